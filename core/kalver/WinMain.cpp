@@ -1,0 +1,282 @@
+// KalverEdition: program entry, start-up order, message loop and shut-down.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/fonts.h"
+#include "core/kalver/mainwnd.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/ui.h"
+#include "core/vars.h"
+
+static const char* const kBuiltinMenusEz[] = {"ZuzOV", "EZList", "EZOpen", "EZClose", "EZSave", "EZEncrypt"};
+static const char* const kBuiltinMenusPlain[] = {"File", "FileEncrypt"};
+static const char* const kBuiltinMenusAlways[] = {
+    "Edit",          "Search",       "Utility",       "UtilityCnv",     "Window",
+    "MyMenu",        "Options",      "OptionsAlias",  "OptionsColor",   "OptionsFont",
+    "OptionsKeys",   "OptionsKeysPF", "OptionsMenu",  "OptionsTranslateTbls", "OptionsRD",
+    "OptionsRDMenu", "OptionsRDTranslateTbls", "Help", "HelpQuick", "HelpReadme", "HelpCTAGS"};
+static const char* const kMenuButtons[VYN_MENU_BUTTONS] = {"ZuzOV",  "File",   "Edit",    "Search", "Utility",
+                                                          "Window", "MyMenu", "Options", "Help"};
+
+static void RegisterClasses(HINSTANCE inst) {
+    struct ClassDef {
+        const char* name;
+        UINT style;
+        WNDPROC proc;
+        int brush;
+    };
+    const ClassDef classes[] = {
+        {"VynMain", CS_HREDRAW | CS_VREDRAW, MainWndProc, LTGRAY_BRUSH},
+        {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynProgress", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, GRAY_BRUSH},
+        {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
+    };
+    for (const ClassDef& c : classes) {
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof wc;
+        wc.style = c.style;
+        wc.lpfnWndProc = c.proc;
+        wc.cbWndExtra = 16;
+        wc.hInstance = inst;
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(c.brush));
+        wc.lpszClassName = c.name;
+        if (strcmp(c.name, "VynMain") == 0) wc.hIcon = LoadIconA(inst, "VYNICON");
+        RegisterClassExA(&wc);
+    }
+}
+
+static void DialogFontMake(SessionContext* s) {
+    const char* spec = VarGet(s, "ZFONT.DIALOG");
+    char face[LF_FACESIZE], weight[32], charset[32];
+    int size = 0;
+    FontSpecSplit(spec, face, sizeof face, &size, weight, sizeof weight, charset, sizeof charset);
+    HFONT font = FontFromSpec(spec, nullptr);
+    if (!font) {
+        // The size as written: the text after the first comma.
+        const char* comma = strchr(spec, ',');
+        char sizeText[32] = "";
+        if (comma) {
+            const char* p = comma + 1;
+            while (*p == ' ') p++;
+            size_t n = strcspn(p, ",");
+            if (n >= sizeof sizeText) n = sizeof sizeText - 1;
+            memcpy(sizeText, p, n);
+            sizeText[n] = '\0';
+        }
+        MsgShowF(s, "", "Unable to set dialog font, '%s, %s', using default font.", face, sizeText);
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    }
+    s->dialogFont = font;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    s->dialogCharWidth = tm.tmAveCharWidth;
+    s->dialogLineHeight = tm.tmHeight + tm.tmExternalLeading;
+}
+
+static HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND parent, int id,
+                  HINSTANCE inst) {
+    return CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
+}
+
+static void ChildWindowsCreate(SessionContext* s) {
+    HINSTANCE inst = s->instance;
+    HWND main = s->mainWindow;
+    s->cmdFrame = Child("static", "", WS_BORDER, 0, main, 1020, inst);
+    for (int i = 0; i < VYN_MENU_BUTTONS; i++) {
+        s->menuButtons[i] = Child("BUTTON", kMenuButtons[i], BS_PUSHBUTTON, 0, main, 1100, inst);
+        SendMessageA(s->menuButtons[i], WM_SETFONT, reinterpret_cast<WPARAM>(s->menuFont), FALSE);
+    }
+    s->oldProcMenuButton = reinterpret_cast<WNDPROC>(GetClassLongPtrA(s->menuButtons[0], GCLP_WNDPROC));
+    s->menuFont = s->editFont;
+    HDC dc = GetDC(main);
+    HGDIOBJ old = SelectObject(dc, s->editFont);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(main, dc);
+    int h = tm.tmHeight + tm.tmExternalLeading;
+    bool highViz = VarIsTrue(s, "ZHIGHVIZ");
+    s->menuBarHeight = highViz ? 2 * h : h + h / 3;
+
+    s->taskBar = Child("VynTaskBar", "", 0, 0, main, 4094, inst);
+    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
+        TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
+        slot->tabWindow = Child("STATIC", " ", WS_BORDER, 0, s->taskBar, 0, inst);
+        SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    }
+    s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
+
+    HWND f = s->cmdFrame;
+    s->cmdPrevButton = Child("BUTTON", "<", 0, 0, f, 1025, inst);
+    s->cmdLabel = Child("STATIC", "Command", 0, 0, f, 1021, inst);
+    s->cmdField = Child("Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, f, 1022, inst);
+    s->cmdBackButton = Child("BUTTON", "<-", 0, 0, f, 1023, inst);
+    s->cmdEnterButton = Child("BUTTON", "3270Enter", 0, 0, f, 1024, inst);
+    s->scrollField = Child("BUTTON", " ", 0, 0, f, 1024, inst);
+    s->cmdClearButton = Child("BUTTON", "x", 0, 0, f, 1025, inst);
+    s->cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
+    HWND cmdControls[] = {s->cmdPrevButton, s->cmdLabel,       s->cmdField,      s->cmdBackButton,
+                          s->cmdEnterButton, s->scrollField, s->cmdClearButton};
+    for (HWND c : cmdControls) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+
+    s->pfBar = Child("VynPFShow", "", 0, 0, main, 4094, inst);
+    for (int i = 0; i < VYN_PF_BUTTONS; i++) {
+        s->pfButtons[i] = Child("BUTTON", "", 0, 0, s->pfBar, i, inst);
+        SendMessageA(s->pfButtons[i], WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    }
+    s->statusWindow = Child("static", "", 0, WS_EX_STATICEDGE, main, 0, inst);
+    SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+}
+
+static void Win32ProcessExit(int code) { ExitProcess((UINT)code); }
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
+    UiInstallWin32();
+    g_ui.processExit = Win32ProcessExit;
+
+    // 1-5: the session, the program's paths and the user.
+    SessionContext* s = SessionCreate(instance, prevInstance);
+    if (!s) return 0;
+    char exe[VYN_PATH_MAX];
+    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
+    StartupProgramPaths(s, exe);
+
+    // 6: options directories.
+    if (OptDirsResolve(s) != 0) return 1;
+
+    // 7-9: defaults and option files, window classes.
+    SessionDefaults(s);
+    s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
+    if (!prevInstance) {
+        OptKindsMigrate(s);
+        RegisterClasses(instance);
+    }
+
+    // 10-11: the saved position.
+    int x, y, width, height, maximized;
+    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
+    if (width < 0) width = 0;
+    if (height < 0) height = 0;
+    s->windowX = x;
+    s->windowY = y;
+    s->windowWidth = width;
+    s->windowHeight = height;
+    s->maximized = (uint32_t)maximized;
+    StartupPositionAdjust(s, &x, &y);
+
+    // 12: the main window.
+    s->mainWindow = CreateWindowExA(0, "VynMain", "Vyn", WS_OVERLAPPEDWINDOW, x, y, width + 16,
+                                    height + 16 + s->captionHeight, nullptr, nullptr, instance, nullptr);
+    if (!s->mainWindow) return 1;
+    s->editContextMenu = CreatePopupMenu();
+
+    // 13: built-in pop-up menus.
+    int m = 0;
+    auto menus = [&](const char* const* names, size_t count) {
+        for (size_t i = 0; i < count && m < VYN_POPUP_MENUS; i++) {
+            s->popupMenus[m] = CreatePopupMenu();
+            InitMenu(s, s->popupMenus[m++], names[i]);
+        }
+    };
+    if (VarIsTrue(s, "ZMENU.EZ")) menus(kBuiltinMenusEz, sizeof kBuiltinMenusEz / sizeof *kBuiltinMenusEz);
+    else menus(kBuiltinMenusPlain, sizeof kBuiltinMenusPlain / sizeof *kBuiltinMenusPlain);
+    menus(kBuiltinMenusAlways, sizeof kBuiltinMenusAlways / sizeof *kBuiltinMenusAlways);
+
+    // 14-17: the attribute choice list, fonts, text grid.
+    StartupAttrChoiceSet(s);
+    DialogFontMake(s);
+    EditFontSet(s);
+    s->textColumns = s->charWidth > 0 ? s->windowWidth / s->charWidth : 0;
+    if (s->textColumns <= 0) s->textColumns = 80;
+    s->textRows = s->textHeight > 0 ? s->windowHeight / s->textHeight : 0;
+    if (s->textRows <= 0) s->textRows = 25;
+
+    // 18-20: child windows.
+    ChildWindowsCreate(s);
+
+    // 21: show.
+    if (s->maximized) {
+        WINDOWPLACEMENT wp = {};
+        wp.length = sizeof wp;
+        wp.showCmd = SW_SHOWMAXIMIZED;
+        wp.rcNormalPosition = {20, 20, s->windowWidth - 40, s->windowHeight - 40};
+        SetWindowPlacement(s->mainWindow, &wp);
+    } else {
+        ShowWindow(s->mainWindow, showCmd);
+    }
+    UpdateWindow(s->mainWindow);
+
+    // 22: first run.
+    StartupFirstRun(s);
+
+    // 23-24: layout, dropped files.
+    MenuBarLayout(s);
+    TaskBarUpdate(s);
+    CmdAreaLayout(s);
+    PfShowLayout(s);
+    StatusLineLayout(s);
+    s->messagePending = 0;
+    StatusLineIdle(s);
+    DragAcceptFiles(s->mainWindow, TRUE);
+
+    // 25: the start-up macro.
+    char macro[VYN_PATH_MAX];
+    StartupMacroFind(s, macro, sizeof macro);
+    if (macro[0]) PcmdExecute(s, macro);
+
+    // 26-27: histories and title.
+    PcmdHistoryLoad(s, "VynPcmdHistory.txt");
+    FileHistoryLoad(s);
+    s->shortMessages = 1;
+    MainTitleBase(s);
+    if (!s->taskList.head) MainTitleUpdate(s, nullptr);
+
+    // 28: the command line, or the automatic File List.
+    if (cmdLine && *cmdLine) {
+        s->startedWithFiles = 1;
+        CmdLineParse(s, cmdLine);
+    } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZMULTILIST", "FALSE");
+            VarPut(s, "ZFLIST.PATH", s->installRoot);
+            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
+            VarPut(s, "ZFLIST.TYPE", "*.*");
+            VarPushValue(s, "ZFLIST.TYPE", "*.*");
+        }
+        PcmdExecute(s, "LISTFILE");
+    }
+
+    // 29: keyboard hint, encrypted paths, menus.
+    KeyboardMsgShow(s);
+    EncryptPathRegRead(s);
+    MenuEnableByContext(s);
+
+    // 30: the message loop.
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+
+    SessionShutdown(s);
+    return (int)msg.wParam;
+}

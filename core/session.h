@@ -1,0 +1,129 @@
+// The session context: the one record of a running edition, reached through g_session.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <windows.h>
+
+#include "core/lists.h"
+
+struct VarTable;
+
+const int VYN_PATH_MAX = 256;         // paths hold at most 255 characters
+const int VYN_HISTORY_ENTRIES = 32;
+const int VYN_TASK_TABS = 16;
+const int VYN_MENU_BUTTONS = 9;
+const int VYN_PF_BUTTONS = 48;
+
+// One task-bar tab slot: {next, tab window, the rest owned by the task bar}.
+struct TaskTabSlot {
+    SListNode link;
+    HWND tabWindow;
+    void* task;
+    uint32_t shown;
+    char label[64];
+};
+
+// Built-in pop-up menus, one per built-in menu name.
+const int VYN_POPUP_MENUS = 32;
+
+struct SessionContext {
+    // Lists and records held by the session.
+    DList pcmdStack;        // the dispatcher's command stack
+    DList pcmdStackSaved;   // where the dispatcher sets a stack aside while a macro runs
+    char pcmdCurrent[1024]; // receives the popped command
+    DList flistList;        // File List records of open File List tasks
+    DList taskList;         // TaskNode, most recently active first; head is the active task
+    SList menuList;
+    SList extColorList;
+    SList cmdAliases;
+    SList profAliases;
+    SList msgRuleList;
+    SList encryptPathList;
+    SList saveDeletedTypes;
+    SList taskTabList;
+    FILE* msgLogFile;
+    char* fileHistory[VYN_HISTORY_ENTRIES];
+    char* commandHistory[VYN_HISTORY_ENTRIES];
+    VarTable* varTable;
+    void* dialogState;
+    void* macroRoot;
+    uint8_t displayCodeMap[256];
+    uint32_t displayCodeMapUsed;
+
+    // Windows, menus and fonts.
+    HINSTANCE instance;
+    HINSTANCE prevInstance;
+    HWND mainWindow;
+    HWND cmdFrame;
+    HWND cmdPrevButton, cmdLabel, cmdField, cmdBackButton, cmdEnterButton, scrollField, cmdClearButton;
+    WNDPROC oldProcCmdField, oldProcBackButton, oldProcEnterButton, oldProcScrollField, oldProcClearButton,
+        oldProcMenuButton;
+    HWND taskBar;
+    HWND pfBar;
+    HWND pfButtons[VYN_PF_BUTTONS];
+    HWND statusWindow;
+    HWND progressWindow, progressText;
+    HWND menuButtons[VYN_MENU_BUTTONS];
+    HMENU editContextMenu;
+    HMENU popupMenus[VYN_POPUP_MENUS];
+    HFONT dialogFont, editFont, menuFont, progressFont;
+
+    // Geometry.
+    int32_t minWidth, minHeight, maxWidth, maxHeight;
+    int32_t captionHeight;
+    int32_t fitColumns;
+    int32_t menuBarHeight;
+    int32_t cmdAreaHeight;
+    int32_t taskBarHeight;
+    int32_t dialogCharWidth, dialogLineHeight;
+    int32_t charWidth;
+    int32_t textColumns, textRows;
+    int32_t windowX, windowY, windowWidth, windowHeight;
+    int32_t rowHeight, textHeight;
+    int32_t pfRowHeight;
+    int32_t taskNumber;
+
+    // Flags and modes.
+    uint32_t taskBarRefresh;
+    uint32_t escPrefixOn, escPending;
+    uint32_t shortMessages;
+    uint32_t noTaskActivation;
+    uint32_t noDsnUpdate;
+    uint32_t startedWithFiles;
+    uint32_t keepOpen;
+    uint32_t messagePending;
+    uint32_t maximized, minimized;
+    char enterKeyName[16];
+    char crKeyName[16];
+    char pathSeparator[2];
+
+    // Kept for other services.
+    uint32_t wideFrame;
+    char arrowKeyMode;
+    char backspaceKeyMode;
+    uint32_t insertMode;
+    uint32_t pfRowCount;
+    uint32_t palette[16];
+    uint32_t keyTranslation;
+
+    // First run: the per-user options directory was made by this start.
+    uint32_t firstRun;
+    char earlierOptionsDir[VYN_PATH_MAX];
+
+    // Texts.
+    char installRoot[64];
+    char userName[64];
+    char postedCommand[256];
+    char userOptionsDir[VYN_PATH_MAX];
+    char allUsersOptionsDir[VYN_PATH_MAX];
+    char installDir[VYN_PATH_MAX];
+    char programFile[VYN_PATH_MAX];
+    char baseTitle[VYN_PATH_MAX];
+};
+
+// The process-wide session pointer; set once right after SessionInit.
+extern SessionContext* g_session;
+
+// Bounded copy of a text into a fixed field; returns 0, or -1 when the text was cut to fit.
+int StrCopyField(char* dst, size_t size, const char* src);
+template <size_t N> int StrCopyField(char (&dst)[N], const char* src) { return StrCopyField(dst, N, src); }

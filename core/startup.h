@@ -1,0 +1,32 @@
+// Session creation, start-up steps that need no window, and shut-down.
+#pragma once
+#include "core/session.h"
+
+// The name of the options-path override variable, put together at run time.
+void OptDirEnvName(char* out, size_t size);
+
+void SessionInit(SessionContext* s);
+// Allocates and sets up a session and makes it the process's session.
+SessionContext* SessionCreate(HINSTANCE instance, HINSTANCE prevInstance);
+
+void OptDirUserSet(SessionContext* s, const char* path);
+void OptDirAllUsersSet(SessionContext* s, const char* path);
+void OptDirCreatedMsg(SessionContext* s, const char* dir, const char* user);
+
+// Program file, install directory, install root and user name (given the program's full name).
+void StartupProgramPaths(SessionContext* s, const char* programFile);
+// Resolves (and creates) the two options directories. Returns 0, or -1 when the program must end.
+int OptDirsResolve(SessionContext* s);
+// Start-up nudge of the window position from ZADJUSTXPOS / ZADJUSTYPOS.
+void StartupPositionAdjust(SessionContext* s, int* x, int* y);
+// The start-up macro's full name ("" when there is none).
+void StartupMacroFind(SessionContext* s, char* out, size_t size);
+// The choice list offered to dialog definitions.
+void StartupAttrChoiceSet(SessionContext* s);
+// Splits a font specification "face, size, weight, charset".
+void FontSpecSplit(const char* spec, char* face, size_t faceSize, int* size, char* weight, size_t weightSize,
+                   char* charset, size_t charsetSize);
+// After the window is up: first-run recovery of earlier options.
+void StartupFirstRun(SessionContext* s);
+// The saves made when the message loop has ended.
+void SessionShutdown(SessionContext* s);

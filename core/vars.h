@@ -1,0 +1,45 @@
+// The session variable pool: every option, dialog field and macro-visible value is a named text.
+#pragma once
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+
+const int VAR_NAME_MIN = 3;
+const int VAR_NAME_MAX = 63;
+
+struct SessionVar {
+    DListNode link;      // bucket neighbours, ascending byte order of the names
+    char* value;         // owned block of `capacity` bytes; null until the first non-empty value
+    uint32_t nameLength;
+    uint32_t capacity;   // multiple of 16; 0 while there is no block
+    uint32_t persistent; // saved to the persistent-variables file
+    char name[64];
+};
+
+struct VarTable {
+    DList buckets[26];   // one per first letter
+    uint32_t longestName;
+};
+
+SessionVar* VarFindOrCreate(SessionContext* s, const char* name);
+const char* VarGet(SessionContext* s, const char* name);
+int VarPut(SessionContext* s, const char* name, const char* value);
+int VarExists(SessionContext* s, const char* name);
+void VarDelete(SessionContext* s, const char* name);
+void VarPushValue(SessionContext* s, const char* stack, const char* value);
+
+// Convenience forms used throughout.
+int VarIsTrue(SessionContext* s, const char* name);  // value is exactly "TRUE"
+int VarPutInt(SessionContext* s, const char* name, long value);
+long VarGetInt(SessionContext* s, const char* name);  // decimal value, 0 when not numeric
+void VarSetPersistent(SessionContext* s, const char* name, int persistent);
+
+int PersistentVarsRead(SessionContext* s);
+int PersistentVarsWrite(SessionContext* s);
+
+void DsnVarsSet(SessionContext* s, const char* fileSpec);
+// Copies a command text into target (targetSize bytes), replacing the &-references to system
+// variables. The copy is bounded by targetSize; returns the length written.
+int SysVarsExpand(SessionContext* s, const char* source, char* target, int targetSize);

@@ -1,0 +1,107 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+
+static void WorkArea(int* w, int* h) {
+    RECT r = {0, 0, 1024, 768};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+    *w = r.right - r.left;
+    *h = r.bottom - r.top;
+}
+
+void WinPosFilePath(SessionContext* s, char* out, const char* name) {
+    char file[VYN_PATH_MAX];
+    OptFileName("VynPosition", name, file, sizeof file);
+    PathJoin(out, VYN_PATH_MAX, s->userOptionsDir, file);
+}
+
+static void WinPosDefaultFor(int W, int H, int* x, int* y, int* width, int* height, int* maximized) {
+    *height = 3 * (H / 4);
+    *width = 5 * (H / 4);
+    *x = *width < W ? (W - *width) / 2 : 0;
+    *y = *height < H ? (H - *height) / 2 : 0;
+    *maximized = 0;
+}
+
+void WinPosDefault(int* x, int* y, int* width, int* height, int* maximized) {
+    int W, H;
+    WorkArea(&W, &H);
+    WinPosDefaultFor(W, H, x, y, width, height, maximized);
+}
+
+static int KeyValue(const char* line, const char* key, const char** value) {
+    size_t n = strlen(key);
+    if (strncmp(line, key, n) != 0 || line[n] != '=') return 0;
+    *value = line + n + 1;
+    return 1;
+}
+
+void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int* maximized, const char* name) {
+    int W, H;
+    WorkArea(&W, &H);
+    int gx, gy, gw, gh, gm;
+    WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
+    char path[VYN_PATH_MAX];
+    WinPosFilePath(s, path, name);
+    FILE* f = fopen(path, "r");
+    if (!f) {
+        if (strcmp(name, "Current") != 0) MsgShowF(s, "", "No Vyn window saved under name:  %s", name);
+    } else {
+        char line[256];
+        while (fgets(line, sizeof line, f)) {
+            const char* v;
+            if (KeyValue(line, "X_POS", &v)) gx = atoi(v);
+            else if (KeyValue(line, "Y_POS", &v)) gy = atoi(v);
+            else if (KeyValue(line, "X_EXTENT", &v)) gw = atoi(v);
+            else if (KeyValue(line, "Y_EXTENT", &v)) gh = atoi(v);
+            else if (KeyValue(line, "MAXIMIZED", &v) && strncmp(v, "TRUE", 4) == 0) gm = 1;
+        }
+        fclose(f);
+        if (gx < -100 || gy < -100 || gx > W || gy > H) {
+            char rule[32];
+            StrCopyField(rule, VarGet(s, "ZOFFSCREEN"));
+            for (char* p = rule; *p; p++)
+                if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 32);
+            if (strcmp(rule, "AUTORECOVERNOTIFY") == 0 || strcmp(rule, "AUTORECOVERSILENT") == 0) {
+                WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
+                if (strcmp(rule, "AUTORECOVERNOTIFY") == 0)
+                    MsgShow(s, "",
+                            "Vyn's last recorded position off screen, auto-recover applied.\n\nTo change action, see "
+                            "OPTIONS, item DISPLAY.");
+            } else if (strcmp(rule, "LEAVEASISNOTIFY") == 0) {
+                MsgShow(s, "",
+                        "Last recorded screen position off screen, left 'as is'.\n\nTo change action, see OPTIONS, "
+                        "item DISPLAY.");
+            }
+        }
+        if (gx < -9) gx = -9;
+        if (gy < -9) gy = -9;
+    }
+    if (gw > W) gw = W;
+    if (gh > H) gh = H;
+    *x = gx;
+    *y = gy;
+    *width = gw;
+    *height = gh;
+    *maximized = gm;
+}
+
+void WinPosWrite(SessionContext* s, const char* name) {
+    if (!name || !*name) {
+        MsgShow(s, "", "name must be specified");
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    WinPosFilePath(s, path, name);
+    FILE* f = fopen(path, "w");
+    if (!f) return;
+    fprintf(f, "X_POS=%d\nY_POS=%d\nX_EXTENT=%d\nY_EXTENT=%d\nMAXIMIZED=%s", s->windowX, s->windowY, s->windowWidth,
+            s->windowHeight, s->maximized ? "TRUE" : "FALSE");
+    fclose(f);
+}

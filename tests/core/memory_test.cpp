@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/lists.h"
+#include "core/memory.h"
+#include "core/session.h"
+#include "support/ui_script.h"
+
+namespace {
+
+struct CountersSnapshot {
+    uint32_t bytes, blocks;
+};
+CountersSnapshot Now() { return {g_memAccounting.bytesInUse, g_memAccounting.blocksInUse}; }
+
+TEST(Memory, BlockSizesRoundAndCount) {
+    TestSession t;
+    MemFree(MemAlloc(8));  // the first allocation of a session takes the reserve
+    struct Case {
+        uint32_t request, block;
+    } cases[] = {{1, 16}, {8, 16}, {9, 24}, {100, 112}, {128096, 128104}};
+    for (const Case& c : cases) {
+        CountersSnapshot before = Now();
+        unsigned char* p = static_cast<unsigned char*>(MemAlloc(c.request));
+        ASSERT_NE(p, nullptr) << c.request;
+        const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(p - 8);
+        EXPECT_EQ(h->magic, MEM_MAGIC);
+        EXPECT_EQ(h->blockSize, c.block) << c.request;
+        EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
+        EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, 1u);
+        for (uint32_t i = 0; i < c.request; i++) ASSERT_EQ(p[i], 0) << "block not cleared";
+        MemFree(p);
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+    }
+}
+
+TEST(Memory, DoubleFreeChangesCountersOnceAndPeakStays) {
+    TestSession t;
+    void* warm = MemAlloc(16);  // takes the reserve
+    CountersSnapshot before = Now();
+    void* p = MemAlloc(5000);
+    uint32_t peak = g_memAccounting.peakBytes;
+    EXPECT_GE(peak, before.bytes + 5008);
+    MemFree(p);
+    EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+    MemFree(p);  // the magic is cleared: ignored
+    EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+    EXPECT_EQ(g_memAccounting.peakBytes, peak);
+    MemFree(warm);
+}
+
+TEST(Memory, ReserveIsTakenOnceTheSessionExists) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    ASSERT_NE(g_memAccounting.reserve, nullptr);
+    EXPECT_GE(g_memAccounting.bytesInUse, MEM_RESERVE_BYTES);
+}
+
+TEST(Memory, SizesOutsideTheRangeAreFatalError14) {
+    for (uint32_t size : {0u, 128097u}) {
+        TestSession t;
+        MemFree(MemAlloc(8));  // the reserve is held: the report can be made
+        ASSERT_NE(g_memAccounting.reserve, nullptr);
+        uint32_t bytes = g_memAccounting.bytesInUse;
+        EXPECT_THROW(MemAlloc(size), ProcessExitCalled) << size;
+        ASSERT_EQ(Ui().messages.size(), 1u);
+        EXPECT_EQ(Ui().messages[0].rfind("Memory allocation error ID = 14\n\nBYTES allocated to Vyn = ", 0), 0u);
+        EXPECT_NE(Ui().messages[0].find("\nVyn terminating now."), std::string::npos);
+        EXPECT_EQ(Ui().lastExitCode, 0);
+        EXPECT_EQ(g_memAccounting.reserve, nullptr);
+        EXPECT_EQ(g_memAccounting.bytesInUse, bytes - MEM_RESERVE_BYTES);
+        // Before the session exists there is no reserve: no report, the request just fails.
+        g_session = nullptr;
+        EXPECT_EQ(MemAlloc(size), nullptr);
+        EXPECT_EQ(Ui().messages.size(), 1u);
+        g_session = t.s;
+    }
+}
+
+TEST(Memory, NullFreeIsFatalError16) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    EXPECT_THROW(MemFree(nullptr), ProcessExitCalled);
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Memory allocation error ID = 16", 0), 0u);
+    g_session = nullptr;
+    MemFree(nullptr);  // no reserve (and no session to take one): nothing happens
+    EXPECT_EQ(Ui().messages.size(), 1u);
+    g_session = t.s;
+}
+
+TEST(Memory, ThresholdWarnsThenReportsError11) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    uint32_t saved = g_memAccounting.bytesInUse;
+    g_memAccounting.bytesInUse = MEM_THRESHOLD - 8;
+    EXPECT_THROW(MemAlloc(8), ProcessExitCalled);
+    ASSERT_EQ(Ui().messages.size(), 2u);
+    EXPECT_EQ(Ui().messages[0],
+              "Vyn at max RAM threshold, continued operation may lead to unpredictable results");
+    EXPECT_EQ(Ui().messages[1].rfind("Memory allocation error ID = 11", 0), 0u);
+    g_memAccounting.bytesInUse = saved;
+}
+
+TEST(Memory, NumFormatThousands) {
+    struct Case {
+        uint32_t n;
+        const char* text;
+    } cases[] = {{0, "0"},         {7, "7"},           {999, "999"},           {1000, "1,000"},
+                 {12345, "12,345"}, {1234567, "1,234,567"}, {2147000000u, "2,147,000,000"},
+                 {2147000001u, "2Gig+"}, {4294967295u, "2Gig+"}};
+    for (const Case& c : cases) {
+        char buf[16];
+        NumFormatThousands(buf, c.n);
+        EXPECT_STREQ(buf, c.text) << c.n;
+    }
+}
+
+struct Item {
+    DListNode link;
+    int v;
+};
+
+std::string Order(const DList& l) {
+    std::string s;
+    for (DListNode* n = l.head; n; n = n->next) s += char('0' + reinterpret_cast<Item*>(n)->v);
+    s += "|";
+    for (DListNode* n = l.tail; n; n = n->prev) s += char('0' + reinterpret_cast<Item*>(n)->v);
+    return s;
+}
+
+TEST(DListOps, AppendPushInsertRemove) {
+    Item a{{}, 1}, b{{}, 2}, c{{}, 3}, d{{}, 4}, e{{}, 5};
+    DList l{};
+    DListInsertBefore(&l, nullptr, &a.link);  // empty list: the only node
+    EXPECT_EQ(Order(l), "1|1");
+    DListAppend(&l, &b.link);
+    DListPush(&l, &c.link);
+    EXPECT_EQ(Order(l), "312|213");
+    DListInsertBefore(&l, l.head, &d.link);  // before the head: new head
+    EXPECT_EQ(Order(l), "4312|2134");
+    DListInsertBefore(&l, &b.link, &e.link);  // before, not after
+    EXPECT_EQ(Order(l), "43152|25134");
+    EXPECT_EQ(l.count, 5u);
+    DListRemove(&l, &d.link);
+    DListRemove(&l, &b.link);
+    DListRemove(&l, &a.link);
+    EXPECT_EQ(Order(l), "35|53");
+    EXPECT_EQ(a.link.prev, nullptr);
+    EXPECT_EQ(a.link.next, nullptr);
+    DListRemove(&l, &c.link);
+    DListRemove(&l, &e.link);
+    EXPECT_EQ(l.head, nullptr);
+    EXPECT_EQ(l.tail, nullptr);
+    EXPECT_EQ(l.count, 0u);
+    DListAppend(nullptr, &a.link);  // null list or node: nothing
+    DListAppend(&l, nullptr);
+    EXPECT_EQ(l.count, 0u);
+}
+
+struct SItem {
+    SListNode link;
+    int v;
+};
+
+std::string SOrder(const SList& l) {
+    std::string s;
+    for (SListNode* n = l.head; n; n = n->next) s += char('0' + reinterpret_cast<SItem*>(n)->v);
+    return s;
+}
+
+TEST(SListOps, ReturnCodesAndTailRules) {
+    SItem a{{}, 1}, b{{}, 2}, c{{}, 3}, x{{}, 9};
+    SList l{};
+    EXPECT_EQ(SListPush(nullptr, &a.link), 2);
+    EXPECT_EQ(SListPush(&l, nullptr), 1);
+    EXPECT_EQ(SListAppend(nullptr, &a.link), 4);
+    EXPECT_EQ(SListAppend(&l, nullptr), 3);
+    EXPECT_EQ(SListRemove(nullptr, &a.link), 8);
+    EXPECT_EQ(SListRemove(&l, nullptr), 7);
+    EXPECT_EQ(SListRemove(&l, &a.link), 6);
+
+    EXPECT_EQ(SListAppend(&l, &a.link), 0);
+    EXPECT_EQ(SListRemove(&l, &a.link), 0);  // only node: head cleared, tail left
+    EXPECT_EQ(l.head, nullptr);
+    EXPECT_EQ(SListAppend(&l, &b.link), 0);  // tests head, not tail
+    EXPECT_EQ(l.head, &b.link);
+    EXPECT_EQ(l.tail, &b.link);
+
+    EXPECT_EQ(SListPush(&l, &a.link), 0);
+    EXPECT_EQ(SListAppend(&l, &c.link), 0);
+    EXPECT_EQ(SOrder(l), "123");
+    EXPECT_EQ(SListRemove(&l, &x.link), 5);
+    EXPECT_EQ(SOrder(l), "123");
+    EXPECT_EQ(SListRemove(&l, &c.link), 0);  // last node: predecessor becomes tail
+    EXPECT_EQ(l.tail, &b.link);
+    EXPECT_EQ(SListInsertBefore(&l.head, &b.link, &c.link), 0);
+    EXPECT_EQ(SOrder(l), "132");
+    EXPECT_EQ(SListInsertBefore(&l.head, l.head, &x.link), 0);
+    EXPECT_EQ(SOrder(l), "9132");
+}
+
+}  // namespace

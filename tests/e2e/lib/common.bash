@@ -1,0 +1,49 @@
+# Shared helpers of the end-to-end tests: start a real edition under Wine on the test display,
+# wait on conditions, and stop exactly what was started.
+set -u
+: "${VYN_INSTALL_DIR:?}" "${WINEPREFIX:?}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+BIN=$VYN_INSTALL_DIR/Bin
+STARTED_PIDS=()
+
+e2e_cleanup() {
+  local p
+  for p in "${STARTED_PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${STARTED_PIDS[@]}"; do wait "$p" 2>/dev/null; done
+  [[ -n ${E2E_TMP:-} ]] && rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display: the one the test run gives, else a private Xvfb with a window manager.
+if [[ -z ${DISPLAY:-} ]]; then
+  d=120; while [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]]; do d=$((d+1)); done
+  Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & STARTED_PIDS+=($!)
+  export DISPLAY=":$d"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & STARTED_PIDS+=($!); fi
+fi
+
+# A folder inside the prefix's C: drive, and its Windows name.
+E2E_TMP=$(mktemp -d "$WINEPREFIX/drive_c/e2e.XXXXXX")
+winpath() { echo "C:\\${1#$WINEPREFIX/drive_c/}" | sed 's|/|\\|g'; }
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  while (( SECONDS < end )); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  return 1
+}
+
+# start_edition EXE ARGS...: starts the program; its pid is in EDITION_PID.
+start_edition() {
+  local exe=$1; shift
+  wine "$BIN/$exe" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  EDITION_PID=$!
+  STARTED_PIDS+=("$EDITION_PID")
+}
+
+drive() { wine "$BIN/vyndrive.exe" "$@"; }
+pid_gone() { ! kill -0 "$1" 2>/dev/null; }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# KalverEdition starts with a prepared options directory, shows its main window, and on close writes
+# the persistent variables, histories and window position.
+source "$(dirname "$0")/lib/common.bash"
+
+opt=$E2E_TMP/options
+mkdir -p "$opt"
+printf 'ZKEYBOARDMSG=DONE\nMY_PROJECT.ROOT=D:\\work\\cobol\nplain.name, kept value \n' > "$opt/VynGlobalProfile.txt"
+export VYNKEZELLRW=$(winpath "$opt")
+
+start_edition KalverEdition.exe
+wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+wait_for 20 xdotool search --name '^Vyn$' || fail "no X window titled Vyn"
+wid=$(xdotool search --name '^Vyn$' | head -1)
+[[ $(xdotool getwindowname "$wid") == Vyn ]] || fail "window title"
+[[ $(drive text VynMain 1021 | tr -d '\r') == Command ]] || fail "command label missing"
+if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-startup.png" 2>/dev/null || true; fi
+
+drive close VynMain || fail "could not post WM_CLOSE"
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+
+prof=$(tr -d '\r' < "$opt/VynGlobalProfile.txt")
+grep -qx 'ZKEYBOARDMSG=DONE' <<<"$prof" || fail "keyboard hint flag not kept: $prof"
+grep -qx 'MY_PROJECT.ROOT=D:\\work\\cobol' <<<"$prof" || fail "underscore variable not kept: $prof"
+grep -qx 'PLAIN.NAME=kept value ' <<<"$prof" || fail "separator forms not read: $prof"
+[[ ! -e $opt/VynGlobalProfile.txt.new ]] || fail "work file left behind"
+pos=$(tr -d '\r' < "$opt/VynPosition.Current.txt")
+grep -q '^X_POS=-\?[0-9]\+$' <<<"$pos" && grep -q '^MAXIMIZED=FALSE' <<<"$pos" || fail "window position: $pos"
+[[ -f $opt/VynPcmdHistory.txt && -f $opt/VynFileHistory.txt ]] || fail "histories not written"
+echo "startup e2e: 1 passed, 0 failed"

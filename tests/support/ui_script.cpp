@@ -1,0 +1,114 @@
+#include "support/ui_script.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/startup.h"
+#include "core/ui.h"
+
+static UiScript g_script;
+
+UiScript& Ui() { return g_script; }
+
+static int ScriptMessageBox(HWND, const char* text, const char*, UINT type) {
+    g_script.messages.push_back(text ? text : "");
+    if (!g_script.answers.empty()) {
+        int a = g_script.answers.front();
+        g_script.answers.erase(g_script.answers.begin());
+        return a;
+    }
+    UINT b = type & MB_TYPEMASK;
+    return (b == MB_YESNO || b == MB_YESNOCANCEL) ? IDNO : IDOK;
+}
+
+static void ScriptProcessExit(int code) {
+    g_script.exitCount++;
+    g_script.lastExitCode = code;
+    throw ProcessExitCalled{code};
+}
+
+static int ScriptDialogRun(SessionContext*, const char* name) {
+    g_script.dialogs.push_back(name ? name : "");
+    if (!g_script.dialogResults.empty()) {
+        int r = g_script.dialogResults.front();
+        g_script.dialogResults.erase(g_script.dialogResults.begin());
+        return r;
+    }
+    return 3;
+}
+
+static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int, DWORD* exitCode) {
+    g_script.processes.push_back(cmd ? cmd : "");
+    if (exitCode) *exitCode = 0;
+    return 0;
+}
+
+std::string TempDirMake() {
+    char base[MAX_PATH];
+    GetTempPathA(sizeof base, base);
+    static int counter = 0;
+    for (;;) {
+        char dir[MAX_PATH];
+        snprintf(dir, sizeof dir, "%svyntest-%lu-%d", base, GetCurrentProcessId(), ++counter);
+        if (CreateDirectoryA(dir, nullptr)) return dir;
+    }
+}
+
+void DirRemoveTree(const std::string& dir) {
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            if (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, "..")) continue;
+            std::string p = dir + "\\" + fd.cFileName;
+            SetFileAttributesA(p.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) DirRemoveTree(p);
+            else DeleteFileA(p.c_str());
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryA(dir.c_str());
+}
+
+std::string FileRead(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return "<missing>";
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+void FileWrite(const std::string& path, const std::string& text) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return;
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
+
+TestSession::TestSession() {
+    g_script = UiScript();
+    g_ui = UiHooks();
+    g_ui.messageBox = ScriptMessageBox;
+    g_ui.processExit = ScriptProcessExit;
+    g_ui.dialogRun = ScriptDialogRun;
+    g_ui.processStart = ScriptProcessStart;
+    g_session = nullptr;
+    s = MemNew<SessionContext>();
+    SessionInit(s);
+    g_session = s;
+    StrCopyField(s->pathSeparator, "\\");
+    dir = TempDirMake();
+    OptDirUserSet(s, dir.c_str());
+    OptDirAllUsersSet(s, dir.c_str());
+}
+
+TestSession::~TestSession() {
+    DirRemoveTree(dir);
+    g_session = nullptr;
+}

@@ -1,0 +1,40 @@
+// Scripted user interface for unit tests: records every message box and answers from a queue.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+
+struct UiScript {
+    std::vector<std::string> messages;  // texts of every message box, in order
+    std::vector<int> answers;           // answers to give, in order (IDYES, IDNO, ...); IDOK/IDNO when empty
+    std::vector<std::string> dialogs;   // names of dialogs run
+    std::vector<int> dialogResults;
+    std::vector<std::string> processes;
+    int exitCount = 0;
+    int lastExitCode = -1;
+};
+
+// The script in force; reset by each TestSession.
+UiScript& Ui();
+
+// Thrown by the scripted process exit so that a test can observe a fatal end.
+struct ProcessExitCalled {
+    int code;
+};
+
+// A fresh session for one test: zero-filled, initialised, set as the process's session, with
+// options directories in a temporary folder of its own (removed at the end).
+class TestSession {
+public:
+    TestSession();
+    ~TestSession();
+    SessionContext* s;
+    std::string dir;   // the test's temporary folder (also both options directories)
+    std::string Path(const std::string& name) const { return dir + "\\" + name; }
+};
+
+std::string TempDirMake();
+void DirRemoveTree(const std::string& dir);
+std::string FileRead(const std::string& path);
+void FileWrite(const std::string& path, const std::string& text);
