@@ -1,6 +1,261 @@
+// Command-line options: file names to open, modes, start-up macros, position and start-up command.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/profile.h"
+#include "filelist/pathopen.h"
 
-void CmdLineParse(SessionContext* s, const char* commandLine) {
-    // Command-line options are not applied yet.
+static const int CMDLINE_NAMES_MAX = 32;
+static const int CMDLINE_TEXT_MAX = 4096;
+
+// The start-up command of /S, run after all files.
+static char s_startupCommand[256];
+
+struct CmdLineState {
+    char mode;                 // 'E', 'B' or 'V'
+    long line, column;         // /L; 0 = not given
+    char merge[VYN_PATH_MAX];  // /R; empty = not given
+    char names[CMDLINE_NAMES_MAX][VYN_PATH_MAX];
+    int nameCount;
+};
+
+static void StrUpper(char* p) {
+    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+}
+
+// Reads a value at p into out: up to `quote` when one is given (the quote is consumed), else up to
+// the next blank. Returns the position after the value; *length gets its full length.
+static const char* CmdValueRead(const char* p, char quote, char* out, size_t size, size_t* length) {
+    const char* start = p;
+    if (quote) {
+        while (*p && *p != quote) ++p;
+    } else {
+        while (*p && *p != ' ') ++p;
+    }
+    size_t n = static_cast<size_t>(p - start);
+    *length = n;
+    if (n >= size) n = size - 1;
+    memcpy(out, start, n);
+    out[n] = 0;
+    if (quote && *p == quote) ++p;
+    return p;
+}
+
+static const char* CmdLocateRead(const char* p, CmdLineState* st) {
+    if (*p == '(') ++p;
+    st->line = strtol(p, nullptr, 10);
+    while (*p && *p != ',' && *p != ')' && *p != ' ') ++p;
+    if (*p == ',') {
+        ++p;
+        st->column = strtol(p, nullptr, 10);
+        while (*p && *p != ')' && *p != ' ') ++p;
+    }
+    if (*p == ')') ++p;
+    return p;
+}
+
+// Reads the tokens; 0, or -1 after the message of the failure.
+static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) {
+    const char* p = text;
+    for (;;) {
+        while (*p == ' ') ++p;
+        if (!*p) return 0;
+        char quote = 0;
+        const char* opt = nullptr;
+        if ((*p == '"' || *p == '\'') && p[1] == '/' && isalpha(static_cast<unsigned char>(p[2]))) {
+            quote = *p;
+            opt = p + 2;
+        } else if (*p == '/' && isalpha(static_cast<unsigned char>(p[1]))) {
+            opt = p + 1;
+        }
+        if (!opt) {
+            // A file name, to the same quote or to the next blank.
+            char q = (*p == '"' || *p == '\'') ? *p : 0;
+            char name[VYN_PATH_MAX];
+            size_t length;
+            p = CmdValueRead(q ? p + 1 : p, q, name, sizeof name, &length);
+            if (st->nameCount >= CMDLINE_NAMES_MAX) {
+                MsgShowF(s, "", "Max number of file names is limited to %d'", CMDLINE_NAMES_MAX);
+                return -1;
+            }
+            if (length >= static_cast<size_t>(VYN_PATH_MAX)) {
+                MsgShowF(s, "", "Drive+Path+Filename too long '%s'", name);
+                return -1;
+            }
+            StrCopyField(st->names[st->nameCount++], name);
+            continue;
+        }
+        char letter = static_cast<char>(toupper(static_cast<unsigned char>(*opt)));
+        p = opt + 1;
+        char value[1024];
+        size_t length;
+        switch (letter) {
+        case 'B':
+        case 'V':
+        case 'E':
+        case 'Z':
+        case 'H':
+            if (letter == 'B' || letter == 'V') {
+                st->mode = letter;
+                // Directly followed by more text: that text is the next token.
+                if (!*p || *p == ' ' || (quote && *p == quote)) VarPut(s, "ZFLIST.MODE", letter == 'B' ? "Browse" : "View");
+            }
+            if (letter == 'H') s->keepOpen = 1;
+            if (quote && *p == quote) ++p;
+            break;
+        case 'L':
+            p = CmdLocateRead(p, st);
+            if (quote && *p == quote) ++p;
+            break;
+        case 'S': {
+            char q = quote;
+            if (!q && (*p == '"' || *p == '\'')) q = *p++;
+            p = CmdValueRead(p, q, value, sizeof value, &length);
+            StrCopyField(s_startupCommand, value);
+            break;
+        }
+        case 'I':
+        case 'M':
+        case 'P':
+        case 'X':
+        case 'R':
+            p = CmdValueRead(p, quote, value, sizeof value, &length);
+            if (letter == 'R') {
+                StrCopyField(st->merge, value);
+                break;
+            }
+            StrUpper(value);
+            VarPut(s, letter == 'I'   ? "ZCMDLINE.IMACRO"
+                      : letter == 'M' ? "ZFLIST.OPTION.MAXRECLEN"
+                      : letter == 'P' ? "ZFLIST.PROF"
+                                      : "ZFLIST.OPTION.XMACRO",
+                   value);
+            break;
+        default:
+            MsgShowF(s, "", "Invalid command option '%c'.", letter);
+            return -1;
+        }
+    }
+}
+
+// The current directory of the name's drive ("d:" not followed by '\'), else of the process.
+static void CmdCurrentDir(const char* name, char* out, size_t size) {
+    out[0] = 0;
+    DWORD n;
+    if (isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':' && name[2] != '\\') {
+        char drive[4] = {name[0], ':', '.', 0};
+        n = GetFullPathNameA(drive, static_cast<DWORD>(size), out, nullptr);
+    } else {
+        n = GetCurrentDirectoryA(static_cast<DWORD>(size), out);
+    }
+    if (n == 0 || n >= size) out[0] = 0;
+}
+
+// After the first file opened as an edit: MERGEMSG, LOCATE and the cursor column of the options.
+static void CmdPositionApply(SessionContext* s, CmdLineState* st) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
+    char command[VYN_PATH_MAX + 16];
+    if (st->merge[0]) {
+        char quoted[VYN_PATH_MAX + 2];
+        if (PathQuoteForCommand(st->merge, quoted, sizeof quoted) == 0) {
+            snprintf(command, sizeof command, "MERGEMSG %s", quoted);
+            PcmdExecute(s, command);
+        }
+        st->merge[0] = 0;
+    }
+    if (st->line) {
+        snprintf(command, sizeof command, "LOCATE %ld", st->line);
+        st->line = 0;
+        PcmdExecute(s, command);
+        if (st->column) {
+            e = EditOfTopTask(s);
+            if (e) {
+                int width;
+                if (e->profile && e->profile->NumberType == NUMTYPE_HEXOFFSET) width = 9;
+                else width = static_cast<int>(VarGetInt(s, e->mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
+                e->cursorCol = static_cast<int32_t>(st->column) + width;
+                e->cursorRow = 1;
+                e->cursorMoved = 1;
+                e->focusPlace = 3;
+                HWND area = EditAreaWindow(e);
+                if (area) SetFocus(area);
+            }
+            st->column = 0;
+        }
+    }
+}
+
+// Opens one name; 0, or -1 when the rest of the command line is to be skipped.
+static int CmdNameOpen(SessionContext* s, CmdLineState* st, char* name) {
+    StrTrimBlanks(name);
+    char cwd[VYN_PATH_MAX], resolved[VYN_PATH_MAX];
+    CmdCurrentDir(name, cwd, sizeof cwd);
+    if (PathResolve(cwd, name, resolved, sizeof resolved) != 0) {
+        MsgShowF(s, "", "Drive+Path+Filename too long '%s'", name);
+        return -1;
+    }
+    VarPut(s, "ZFLIST.PATH", cwd);
+    const char* wild = strpbrk(name, "*?");
+    if (wild) VarPut(s, "ZFLIST.TYPE", wild);
+    char full[VYN_PATH_MAX * 2];
+    if (PathIsFullyQualified(resolved)) {
+        StrCopyField(full, resolved);
+    } else {
+        char base[VYN_PATH_MAX];
+        StrCopyField(base, VarGet(s, "ZDSNPATH"));
+        if (!base[0]) StrCopyField(base, cwd);
+        snprintf(full, sizeof full, "%s\\%s", base, resolved);
+    }
+    if (strlen(full) >= static_cast<size_t>(VYN_PATH_MAX)) {
+        MsgShowF(s, "", "Drive+Path+Filename too long '%s'", full);
+        return -1;
+    }
+    if (!wild && !PathIsDirectory(full)) {
+        if (FileOpenForEdit(s, full, st->mode) != 0) return -1;
+        VarPut(s, "ZEDITVIACMDLINE", "TRUE");
+        CmdPositionApply(s, st);
+        return 0;
+    }
+    VarPut(s, "ZFLIST.MODE", st->mode == 'B' ? "Browse" : st->mode == 'V' ? "View" : "Edit");
+    char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
+    if (PathQuoteForCommand(full, quoted, sizeof quoted) == 0) {
+        snprintf(command, sizeof command, "open %s", quoted);
+        PcmdExecute(s, command);
+    }
+    return 0;
+}
+
+int CmdLineParse(SessionContext* s, const char* commandLine) {
+    CmdLineState* st = MemNew<CmdLineState>();
+    if (!st) return -1;
+    st->mode = 'E';
+    s_startupCommand[0] = 0;
+    char text[CMDLINE_TEXT_MAX];
+    char prefix[1024];
+    DWORD prefixLength = GetEnvironmentVariableA("VYNCMDPREFIX", prefix, sizeof prefix);
+    if (prefixLength == 0 || prefixLength >= sizeof prefix) prefix[0] = 0;
+    snprintf(text, sizeof text, "%s%s%s", prefix, prefix[0] ? " " : "", commandLine ? commandLine : "");
+    size_t n = strlen(text);
+    while (n && text[n - 1] == ' ') text[--n] = 0;
+
+    int rc = CmdTokensRead(s, text, st);
+    if (rc == 0) {
+        for (int i = 0; i < st->nameCount && rc == 0; ++i) rc = CmdNameOpen(s, st, st->names[i]);
+        if (rc == 0 && s_startupCommand[0]) PcmdExecute(s, s_startupCommand);
+    }
+    MemFree(st);
+    return rc;
 }

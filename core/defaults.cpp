@@ -1,15 +1,263 @@
+// Session defaults: the start-up step that fills the variable pool before any window exists, and
+// the small helpers around the options (banner, palette, colour pairs, function-key rows,
+// file-profile list).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/datetime.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/options.h"
 #include "core/ossvc.h"
+#include "core/pathsearch.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "core/version.h"
+#include "shell/menus.h"
+
+#define DEF_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
+
+void ProductBanner(SessionContext* s, char* out, size_t size) {
+    snprintf(out, size, "%s %s %s", VYN_PRODUCT_NAME, VYN_EDITION_NAME, VYN_VERSION);
+}
 
 static void PathVarSet(SessionContext* s, const char* name, const char* value) {
     VarPut(s, name, value);
     VarSetPersistent(s, name, 0);
 }
+
+// Sets the variable when it is empty, then marks it persistent; a null value only marks it.
+static void PersistentDefault(SessionContext* s, const char* name, const char* value) {
+    if (value && !*VarGet(s, name)) VarPut(s, name, value);
+    VarSetPersistent(s, name, 1);
+}
+
+// ---- Built-in menus ----
+
+struct DefMenuItem {
+    const char* menu;  // set on the first item of each menu
+    const char* text;
+    const char* command;
+};
+
+static const DefMenuItem kBuiltinMenus[] = {
+    {"Options", "Alias >", "MENU OptionsAlias"},
+    {nullptr, "BackupPaths", "DIALOG BACKUP"},
+    {nullptr, "Color >", "MENU OptionsColor"},
+    {nullptr, "Display", "DIALOG DISPLAY"},
+    {nullptr, "Editor", "DIALOG EDOPTGEN"},
+    {nullptr, "FileList", "DIALOG FLISTOPTIONS"},
+    {nullptr, "FileProfiles", "PROFILES"},
+    {nullptr, "Filters", "DIALOG FILTERS"},
+    {nullptr, "Font >", "MENU OptionsFont"},
+    {nullptr, "General", "DIALOG GENOPTIONS"},
+    {nullptr, "Keys >", "MENU OptionsKeys"},
+    {nullptr, "MapNetworkDrv", "MAPNETWORKDRIVE"},
+    {nullptr, "Menu >", "MENU OptionsMenu"},
+    {nullptr, "Messages", "DIALOG MESSAGES"},
+    {nullptr, "Paths", "DIALOG PATHS"},
+    {nullptr, "PathAssociate", "DIALOG PATHASSOCIATE"},
+    {nullptr, "PrintStyle", "DIALOG PRNSTYLE"},
+    {nullptr, "RegisterExt", "DIALOG REGEXT"},
+    {nullptr, "SaveDeleted", "DIALOG SAVEDELETEDTYPES"},
+    {nullptr, "TranslateTbls >", "MENU OptionsTranslateTbls"},
+    {nullptr, "RestoreDefaults >", "MENU OptionsRD"},
+    {"OptionsAlias", "Commands", "ALIASCMD"},
+    {nullptr, "FileProfiles", "ALIASPRF"},
+    {"OptionsColor", "Display", "DIALOG COLORSDISPLAY"},
+    {nullptr, "Program", "DIALOG CLRTYPE"},
+    {nullptr, "Palette", "DIALOG CLRPALETTE"},
+    {"OptionsFont", "Dialog", "VARSET ZFONTCONTEXT DIALOG;DIALOG FONT1"},
+    {nullptr, "Edit", "VARSET ZFONTCONTEXT EDIT;DIALOG FONT1"},
+    {nullptr, "Print", "VARSET ZFONTCONTEXT PRINT;DIALOG FONT1"},
+    {"OptionsKeys", "ALT+char", "DIALOG KEYSALT"},
+    {nullptr, "CTRL+char", "DIALOG KEYSCTRL"},
+    {nullptr, "ESC+char", "DIALOG KEYSESC"},
+    {nullptr, "PFKeys >", "MENU OptionsKeysPF"},
+    {nullptr, "Enter", "DIALOG KEYSENTER"},
+    {"OptionsKeysPF", "Show", "DIALOG PFSHOW"},
+    {nullptr, "PF01..PF12", "DIALOG KEYVYNBASE"},
+    {nullptr, "PF13..PF24", "DIALOG KEYVYNSHIFT"},
+    {nullptr, "PF25..PF36", "DIALOG KEYVYNCTRL"},
+    {nullptr, "PF37..PF48", "DIALOG KEYVYNALT"},
+    {"OptionsMenu", "File", "VARSET ZMENU.NAME File;DIALOG MENU"},
+    {nullptr, "Edit", "VARSET ZMENU.NAME Edit;DIALOG MENU"},
+    {nullptr, "Search", "VARSET ZMENU.NAME Search;DIALOG MENU"},
+    {nullptr, "FileEncrypt", "VARSET ZMENU.NAME FileEncrypt;DIALOG MENU"},
+    {nullptr, "Utility", "VARSET ZMENU.NAME Utility;DIALOG MENU"},
+    {nullptr, "UtilityCnv", "VARSET ZMENU.NAME UtilityCnv;DIALOG MENU"},
+    {nullptr, "Window", "VARSET ZMENU.NAME Window;DIALOG MENU"},
+    {nullptr, "MyMenu", "VARSET ZMENU.NAME MyMenu;DIALOG MENU"},
+    {"OptionsTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLEDIT 1"},
+    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLEDIT 2"},
+    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLEDIT 3"},
+    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLEDIT 4"},
+    {"OptionsRD", "AliasCmd", "RESTORE ALIASCMD"},
+    {nullptr, "AliasProf", "RESTORE ALIASFILEPROF"},
+    {nullptr, "BackupPaths", "RESTORE BACKUP"},
+    {nullptr, "ColorsDisplay", "RESTORE COLORDISPLAY"},
+    {nullptr, "ColorPalette", "RESTORE COLORPALETTE"},
+    {nullptr, "Display", "RESTORE DISPLAY"},
+    {nullptr, "Editor", "RESTORE EDITOR"},
+    {nullptr, "FileList", "RESTORE FILELIST"},
+    {nullptr, "Filters", "RESTORE FILTERS"},
+    {nullptr, "General", "RESTORE GENERAL"},
+    {nullptr, "Keys", "RESTORE KEYS"},
+    {nullptr, "Menu >", "MENU OptionsRDMenu"},
+    {nullptr, "Messages", "RESTORE MESSAGES"},
+    {nullptr, "PathAssociate", "RESTORE PATHASSOCIATE"},
+    {nullptr, "RegisterExt", "RESTORE REGISTEREXT"},
+    {nullptr, "SaveDeleted", "RESTORE SAVEDELETED"},
+    {nullptr, "TranslateTbls >", "MENU OptionsRDTranslateTbls"},
+    {"OptionsRDMenu", "File", "RESTORE MENU File"},
+    {nullptr, "Edit", "RESTORE MENU Edit"},
+    {nullptr, "Search", "RESTORE MENU Search"},
+    {nullptr, "FileEncrypt", "RESTORE MENU FileEncrypt"},
+    {nullptr, "Utility", "RESTORE MENU Utility"},
+    {nullptr, "UtilityCnv", "RESTORE MENU UtilityCnv"},
+    {nullptr, "Window", "RESTORE MENU Window"},
+    {nullptr, "MyMenu", "RESTORE MENU MyMenu"},
+    {"OptionsRDTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLRESTORE 1"},
+    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLRESTORE 2"},
+    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLRESTORE 3"},
+    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLRESTORE 4"},
+    {"Help", "QuickRef >", "MENU HelpQuick"},
+    {nullptr, "Contents", "HELP DIALOG HELPTOC"},
+    {nullptr, "Search", "HELP SEARCH"},
+    {nullptr, "FAQ", "HELP FAQ"},
+    {nullptr, "GetLatestBuild", "HELP GETLATESTBUILD"},
+    {nullptr, "ReportProblem", "HELP REPORTPROBLEM"},
+    {nullptr, "Readme >", "MENU HelpReadme"},
+    {nullptr, "License", "HELP LICENSE"},
+    {nullptr, "CTAGS >", "MENU HelpCTAGS"},
+    {nullptr, "About", "HELP ABOUT"},
+    {nullptr, "Uninstall", "HELP UNINSTALL"},
+    {"HelpQuick", "EditPrimaryCommands", "HELP DIALOG QRFEPCMD"},
+    {nullptr, "EditLineCommands", "HELP DIALOG QRFELCMD"},
+    {nullptr, "FileListPrimaryCommands", "HELP DIALOG QRFFPCMD"},
+    {nullptr, "FileListLineCommands", "HELP DIALOG QRFFLCMD"},
+    {nullptr, "GeneralPrimaryCommands", "HELP DIALOG QRFGPCMD"},
+    {"HelpReadme", "Changes", "HELP README CHANGES"},
+    {nullptr, "General", "HELP README GENERAL"},
+    {nullptr, "Network", "HELP README NETWORK"},
+    {nullptr, "Custom", "HELP README CUSTOM"},
+    {nullptr, "MicroFocus", "HELP README MICROFOCUS"},
+    {nullptr, "OpenWith", "HELP README OPENWITH"},
+    {nullptr, "Redirect", "HELP README REDIRECT"},
+    {nullptr, "Win8Tablet", "HELP README WIN8TABLET"},
+    {nullptr, "Encryption", "HELP README ENCRYPT"},
+    {"HelpCTAGS", "Readme", "HELP CTAGS README"},
+    {nullptr, "GNU License", "HELP CTAGS GNULICENSE"},
+    {nullptr, "CmdOptions", "HELP CTAGS CMDOPTIONS"},
+    {nullptr, "Source", "HELP CTAGS SOURCE"},
+};
+
+static void BuiltinMenusCreate(SessionContext* s) {
+    const char* menu = nullptr;
+    for (const DefMenuItem& item : kBuiltinMenus) {
+        if (item.menu) {
+            menu = item.menu;
+            SessionMenuNew(s, menu);
+        }
+        SessionMenuItemNew(s, menu, item.text, item.command);
+    }
+}
+
+// ---- Palette, colours, function-key rows ----
+
+void PaletteDefaults(SessionContext* s) {
+    static const uint32_t kPalette[16] = {0,        8421504, 12632256, 16777215, 32768,    32896,
+                                          65280,    65535,   8388608,  8421440,  16711680, 16776960,
+                                          128,      8388736, 255,      16711935};
+    for (int i = 0; i < 16; i++) PaletteEntryLoad(s, kPalette[i], i);
+}
+
+void PfShowDefaults(SessionContext* s) {
+    s->pfRowCount = 0;
+    if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
+    const char* rows[] = {"ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"};
+    for (const char* r : rows)
+        if (VarIsTrue(s, r)) s->pfRowCount++;
+}
+
+// A decimal number after blanks, 0 when there is none.
+static int ColorNumber(const char* p) {
+    while (*p == ' ') p++;
+    return (int)strtol(p, nullptr, 10);
+}
+
+void ColorPairCheck(SessionContext* s, int selector, const char* text) {
+    if (!text) text = "";
+    int fg = ColorNumber(text);
+    const char* comma = strchr(text, ',');
+    int bg = ColorNumber(comma ? comma + 1 : "");
+    if (fg != bg) {
+        ColorSelectorCheck(s, selector, fg, bg);
+        return;
+    }
+    ColorSelectorCheck(s, selector, 0, 3);
+    MsgShowF(s, "",
+             "For color selector %d, FG = %d, BG = %d\n\nNot allowed to set 'Foreground' color equal to 'Background' "
+             "color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)",
+             selector, fg, bg);
+}
+
+// ---- File-profile list ----
+
+void FileProfListBuild(SessionContext* s) {
+    std::string paths = VarGet(s, "ZPATH.FILEPROFILES");
+    if (paths.empty()) {
+        VarPut(s, "FPType.List.0", "0");
+        return;
+    }
+    bool multi = paths.find(';') != std::string::npos;
+    static const char* const kWords[] = {"User", "AllUser", "Default"};
+    std::vector<std::string> seen;  // upper-cased names of the locations read so far
+    int count = 0, location = 1;
+    char name[48], value[VYN_PATH_MAX + 32];
+    size_t from = 0;
+    for (;;) {
+        size_t end = paths.find(';', from);
+        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!dir.empty() && dir.back() != '\\') dir += '\\';
+        std::vector<std::string> files;
+        if (!dir.empty() && DirFileNames(dir.c_str(), "VynFileProf.*.txt", &files) == 0) {
+            if (multi) {
+                snprintf(name, sizeof name, "FPType.Path%d", location);
+                VarPut(s, name, dir.c_str());
+                snprintf(name, sizeof name, "FPType.List.%d", ++count);
+                snprintf(value, sizeof value, "<File Profiles for: %s>", location <= 3 ? kWords[location - 1] : "");
+                VarPut(s, name, value);
+                location++;
+            }
+            std::vector<std::string> here;
+            for (const std::string& file : files) {
+                // VynFileProf.<name>.txt: the name, upper-cased.
+                std::string profile = file.substr(12);
+                profile = profile.substr(0, profile.find('.'));
+                for (char& c : profile)
+                    if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+                bool earlier = false;
+                for (const std::string& e : seen)
+                    if (e == profile) earlier = true;
+                if (earlier) continue;
+                here.push_back(profile);
+                snprintf(name, sizeof name, "FPType.List.%d", ++count);
+                VarPut(s, name, profile.c_str());
+            }
+            seen.insert(seen.end(), here.begin(), here.end());
+        }
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    VarPutInt(s, "FPType.List.0", count);
+}
+
+// ---- SessionDefaults ----
 
 void SessionDefaults(SessionContext* s) {
     PersistentVarsRead(s);
@@ -30,6 +278,72 @@ void SessionDefaults(SessionContext* s) {
     PathVarSet(s, "ZPATH.TEMP", s->userOptionsDir);
     PathVarSet(s, "ZPATH.WINSAVED", s->userOptionsDir);
 
-    // Option groups: only the Misc group's font defaults are set yet.
+    // Option groups.
+    OptAliasCmdsRead(s, &s->cmdAliases);
+    OptAliasProfsRead(s, &s->profAliases);
+    OptDisplayRead(s);
+    OptEditorRead(s);
+    OptFiltersRead(s);
+    OptFlistRead(s);
+    OptGeneralRead(s);
+    OptMessagesRead(s);
     OptMiscRead(s);
+    OptPathAssociateRead(s);
+    OptRegExtRead(s);
+    OptSaveDeletedTypesRead(s);
+    OptKeysRead(s);
+    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
+
+    // Menus: the user-definable ones from their files, then the built-in ones.
+    static const char* const kUserMenus[] = {"ZuzOV",       "EZList", "EZOpen", "EZClose", "EZSave",
+                                             "EZEncrypt",   "File",   "FileEncrypt", "Edit", "Search",
+                                             "Utility",     "UtilityCnv", "Window", "MyMenu"};
+    for (const char* m : kUserMenus) OptMenuRead(s, m);
+    BuiltinMenusCreate(s);
+    PfShowDefaults(s);
+    MenuEnableByContext(s);
+
+    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
+    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
+
+    // File List and multi-path variables.
+    const struct {
+        const char* name;
+        const char* value;
+    } flist[] = {
+        {"ZFLIST.MODE", "Edit"},  {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.SORT", "NAME"},
+        {"ZFLIST.SORTAD", "A"},   {"ZFLIST.PROF", nullptr},     {"ZFLIST.PATH", s->installRoot},
+        {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
+        {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
+    };
+    for (const auto& v : flist) PersistentDefault(s, v.name, v.value);
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    VarPut(s, "ZFLIST.TYPE.SIZE", "10");
+    VarSetPersistent(s, "ZFLIST.TYPE.SIZE", 1);
+    VarSetPersistent(s, "ZFLIST.PATH.SIZE", 1);
+    std::string path = VarGet(s, "ZFLIST.PATH"), type = VarGet(s, "ZFLIST.TYPE");
+    VarPushValue(s, "ZFLIST.PATH", path.c_str());
+    VarPushValue(s, "ZFLIST.TYPE", type.c_str());
+
+    PaletteDefaults(s);
+    OptDisplayColorsRead(s);
+
+    PersistentDefault(s, "ZINSERT", "TRUE");
+    s->insertMode = VarIsTrue(s, "ZINSERT") ? 1 : 0;
+
+    // Compare options.
+    const struct {
+        const char* name;
+        const char* value;
+    } compare[] = {
+        {"ZCOMP.SPEC.NEW", nullptr},         {"ZCOMP.SPEC.OLD", nullptr},
+        {"ZCOMP.TERMINATORS", "TRUE"},       {"ZCOMP.EBCDIC", "FALSE"},
+        {"ZCOMP.MAXRECLEN", "255"},          {"ZCOMP.COL.START", "1"},
+        {"ZCOMP.COL.END", "255"},            {"ZCOMP.MODE", "Quick"},
+        {"ZCOMP.IGNORE.WHITESPACE", "FALSE"}, {"ZCOMP.IGNORE.EMPTYLINES", "FALSE"},
+        {"ZCOMP.IGNORE.CASE", "FALSE"},
+    };
+    for (const auto& v : compare) PersistentDefault(s, v.name, v.value);
+    const char* compareDirs[] = {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"};
+    for (const char* v : compareDirs) VarSetPersistent(s, v, 1);
 }

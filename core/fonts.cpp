@@ -1,10 +1,28 @@
 #include "core/fonts.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include "core/msg.h"
+#include "core/services.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/vars.h"
+
+// A fixed-pitch font of the face with the given pixel height; the stock fixed font for "Fixedsys".
+static HFONT FontMake(const char* face, int height, const char* weight, const char* charset) {
+    if (strcmp(face, "Fixedsys") == 0) return static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    return CreateFontA(-height, 0, 0, 0, strcmp(weight, "Bold") == 0 ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                       strcmp(charset, "OEM") == 0 ? OEM_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face);
+}
+
+static int ScreenPixelsPerInchY() {
+    HDC dc = GetDC(nullptr);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi;
+}
 
 HFONT FontFromSpec(const char* spec, int* sizeOut) {
     char face[LF_FACESIZE], weight[32], charset[32];
@@ -12,30 +30,111 @@ HFONT FontFromSpec(const char* spec, int* sizeOut) {
     FontSpecSplit(spec, face, sizeof face, &size, weight, sizeof weight, charset, sizeof charset);
     if (sizeOut) *sizeOut = size;
     if (!face[0] || size <= 0) return nullptr;
-    if (_stricmp(face, "Fixedsys") == 0) return static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-    HDC dc = GetDC(nullptr);
-    int height = MulDiv(size, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, dc);
-    return CreateFontA(-height, 0, 0, 0, strcmp(weight, "Bold") == 0 ? FW_BOLD : FW_NORMAL, 0, 0, 0,
-                       strcmp(charset, "OEM") == 0 ? OEM_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face);
+    return FontMake(face, MulDiv(size, ScreenPixelsPerInchY(), 72), weight, charset);
 }
 
-void EditFontSet(SessionContext* s) {
-    const char* spec = VarGet(s, "ZFONT.EDIT");
-    HFONT font = FontFromSpec(*spec ? spec : "Courier New, 10", nullptr);
-    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-    s->editFont = font;
+void FontSpecSizeText(const char* spec, char* out, size_t size) {
+    if (size == 0) return;
+    out[0] = '\0';
+    const char* p = spec ? strchr(spec, ',') : nullptr;
+    if (!p) return;
+    p++;
+    while (*p == ' ' || *p == '\t') p++;
+    size_t n = strcspn(p, ",");
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\t')) n--;
+    if (n >= size) n = size - 1;
+    memcpy(out, p, n);
+    out[n] = '\0';
+}
+
+// Average character width and character height plus external leading of a font.
+static void FontMeasure(HFONT font, int* charWidth, int* cellHeight) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICA tm = {};
     GetTextMetricsA(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    s->charWidth = tm.tmAveCharWidth;
-    s->textHeight = tm.tmHeight;
-    s->rowHeight = tm.tmHeight + tm.tmExternalLeading;
-    s->pfRowHeight = tm.tmHeight + tm.tmExternalLeading + 4;
-    s->menuFont = font;
+    *charWidth = tm.tmAveCharWidth;
+    *cellHeight = tm.tmHeight + tm.tmExternalLeading;
+}
+
+// ZFONT.EDIT.HEIGHTADJUST: "face,+n" or "face,-n" corrects the height while the edit font has
+// that face.
+static int HeightAdjust(SessionContext* s, const char* face, int h) {
+    const char* adjust = VarGet(s, "ZFONT.EDIT.HEIGHTADJUST");
+    if (!*adjust) return h;
+    const char* comma = strchr(adjust, ',');
+    if (!comma) {
+        MsgShow(s, "",
+                "Correct form for font height adjust is:\n\nfont-face-name,adjust-value\n\nAdjust value must be "
+                "signed + or -");
+        return h;
+    }
+    size_t n = (size_t)(comma - adjust);
+    if (n != strlen(face) || strncmp(adjust, face, n) != 0) return h;
+    if (comma[1] == '+') return h + atoi(comma + 2);
+    if (comma[1] == '-') return h - atoi(comma + 2);
+    MsgShow(s, "", "Font height adjust value must be signed + or -");
+    return h;
+}
+
+void EditFontMetricsSet(SessionContext* s, const char* face, int charWidth, int cellHeight) {
+    bool highViz = VarIsTrue(s, "ZHIGHVIZ");
+    s->charWidth = charWidth;
+    int h = HeightAdjust(s, face, cellHeight);
+    s->textHeight = h;
+    long leading = VarGetInt(s, "ZEDIT.LINELEADING");
+    s->rowHeight = leading > 0 ? h + (int)leading : h;
+    if (highViz) s->menuBarHeight = 2 * s->rowHeight;
+    s->pfRowHeight = highViz ? 2 * s->rowHeight : s->rowHeight + 4;
+    s->statusLineHeight = s->textHeight + 4;
+
+    int cw = s->charWidth, rh = s->rowHeight;
+    s->minWidth = 63 * cw + cw / 2;
+    s->maxWidth = 399 * cw + cw / 2;
+    s->minHeight = 15 * rh + rh / 2;
+    s->maxHeight = 200 * rh + rh / 2;
+}
+
+void EditFontSet(SessionContext* s) {
+    const char* spec = VarGet(s, "ZFONT.EDIT");
+    char face[LF_FACESIZE], weight[32], charset[32];
+    int size = 0;
+    FontSpecSplit(spec, face, sizeof face, &size, weight, sizeof weight, charset, sizeof charset);
+
+    HFONT font = nullptr;
+    if (face[0] && size > 0) font = FontMake(face, size * ScreenPixelsPerInchY() / 72, weight, charset);
+    if (font) {
+        uint8_t map[256];
+        memset(map, 0, sizeof map);
+        OptDisplayCodesRead(s, face, map);
+        bool any = false;
+        for (uint8_t c : map) any = any || c != 0;
+        if (any) memcpy(s->displayCodeMap, map, sizeof map);
+        else memset(s->displayCodeMap, 0, sizeof s->displayCodeMap);
+        s->displayCodeMapUsed = any ? 1 : 0;
+    } else {
+        char sizeText[32];
+        FontSpecSizeText(spec, sizeText, sizeof sizeText);
+        MsgShowF(s, "", "Unable to set edit font, '%s,%s,%s', using default font.", face, sizeText, weight);
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    }
+    s->editFont = font;
+
+    int charWidth = 0, cellHeight = 0;
+    FontMeasure(font, &charWidth, &cellHeight);
+    EditFontMetricsSet(s, face, charWidth, cellHeight);
+    if (VarIsTrue(s, "ZHIGHVIZ")) s->menuFont = font;
+
+    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
+        TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
+        if (slot->tabWindow) SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
     s->progressFont = font;
+}
+
+void MenuButtonsFontSet(SessionContext* s) {
+    for (HWND b : s->menuButtons)
+        if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(s->menuFont), TRUE);
 }

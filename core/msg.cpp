@@ -4,16 +4,180 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include "core/memory.h"
+#include "core/ossvc.h"
+#include "core/services.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+
+static const char kCaption[] = "VYN Message";
+static const char kPopup[] = "ShowPopupMsg";
+static const char kShort[] = "ShowShortMsg";
 
 static HWND MsgOwner(SessionContext* s) { return s ? s->mainWindow : nullptr; }
 
+static void MsgBox(SessionContext* s, const char* text) {
+    UiMessageBox(MsgOwner(s), text, kCaption, MB_OK);
+    TaskFocus(s);
+}
+
+// The plain box of a message with an id: the id above the text and how to make it short.
+static void MsgBoxWithId(SessionContext* s, const char* msgId, const char* text) {
+    char box[MSG_TEXT_MAX + 256];
+    char rule[83];
+    memset(rule, '_', 82);
+    rule[82] = '\0';
+    snprintf(box, sizeof box,
+             "ID:  %s\n\n%s\n%s\n\nTo see as short message, invoke OPTIONS, item MESSAGES, click on NEW", msgId,
+             text, rule);
+    MsgBox(s, box);
+}
+
+MsgIdAction* MsgRuleAdd(SessionContext* s, const char* msgId, const char* action) {
+    if (!s || !msgId || !action) return nullptr;
+    MsgIdAction r = {};
+    if (StrCopyField(r.msgId, msgId) != 0 || StrCopyField(r.action, action) != 0) return nullptr;
+    MsgIdAction* rule = MemNew<MsgIdAction>();
+    *rule = r;
+    SListAppend(&s->msgRuleList, &rule->link);
+    return rule;
+}
+
+const char* MsgRuleAction(SessionContext* s, const char* msgId) {
+    if (!s || !msgId || !*msgId) return kPopup;
+    for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
+        MsgIdAction* r = reinterpret_cast<MsgIdAction*>(n);
+        if (!strcmp(r->msgId, msgId)) return r->action;
+    }
+    return kPopup;
+}
+
+void MsgShortLine(const char* msgId, const char* text, char* out, size_t size) {
+    if (!out || size == 0) return;
+    size_t n = 0;
+    auto put = [&](const char* p, size_t len) {
+        for (size_t i = 0; i < len && n + 1 < size; i++) out[n++] = p[i];
+    };
+    put(" ", 1);
+    if (msgId && *msgId) {
+        put(msgId, strlen(msgId));
+        put(": ", 2);
+    }
+    // Newlines become blanks, runs of blanks one blank, '&' "(AMPER)".
+    char prev = 0;
+    for (const char* p = text ? text : ""; *p; p++) {
+        char c = *p == '\n' ? ' ' : *p;
+        if (c == ' ' && prev == ' ') continue;
+        prev = c;
+        if (c == '&') put("(AMPER)", 7);
+        else put(&c, 1);
+    }
+    out[n] = '\0';
+}
+
+int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]) {
+    for (int i = 0; i < MSG_POPUP_LINES; i++) lines[i][0] = '\0';
+    int line = 0;      // the line being filled
+    size_t used = 0;   // its length, each word followed by one blank
+    auto endLine = [&]() {
+        if (used == 0) return;
+        if (line < MSG_POPUP_LINES) lines[line][used - 1] = '\0';  // no trailing blank
+        line++;
+        used = 0;
+    };
+    auto setWord = [&](const char* w, size_t len) {
+        if (used > 0 && used + len > static_cast<size_t>(MSG_POPUP_WIDTH)) endLine();
+        if (line < MSG_POPUP_LINES) {
+            memcpy(lines[line] + used, w, len);
+            lines[line][used + len] = ' ';
+            lines[line][used + len + 1] = '\0';
+        }
+        used += len + 1;
+    };
+    const char* p = text ? text : "";
+    while (*p) {
+        if (*p == ' ') {
+            p++;
+        } else if (*p == '\n') {
+            endLine();
+            p++;
+        } else {
+            size_t len = strcspn(p, " \n");
+            while (len > 0) {
+                size_t piece = len > static_cast<size_t>(MSG_POPUP_WIDTH) ? MSG_POPUP_WIDTH : len;
+                setWord(p, piece);
+                p += piece;
+                len -= piece;
+            }
+        }
+    }
+    endLine();
+    return line < MSG_POPUP_LINES ? line : MSG_POPUP_LINES;
+}
+
+static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
+    char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2];
+    MsgPopupLines(text, lines);
+    for (int i = 0; i < MSG_POPUP_LINES; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "PopupMsg.Msg%d", i + 1);
+        VarPut(s, name, lines[i]);
+    }
+    VarPut(s, "PopupMsg.MsgID", msgId);
+    VarPut(s, "PopupMsg.MsgMode", kPopup);
+    if (UiDialogRun(s, "PopupMsg") == 4) {
+        // The dialog could not be shown (its definition is missing or bad): no task of it was
+        // pushed, and the message must still reach the user.
+        MsgBoxWithId(s, msgId, text);
+        return;
+    }
+    if (!DialogTaskOnTop(s, "PopupMsg")) return;  // never end a task the dialog did not push
+    char mode[16];
+    StrCopyField(mode, VarGet(s, "PopupMsg.MsgMode"));
+    if (!strcmp(mode, kPopup)) {
+        TaskPop(s);
+        return;
+    }
+    VarPut(s, "MessageEdit.MsgID", msgId);
+    VarPut(s, "MessageEdit.MsgAction", mode);
+    DlgMessageEditCommit(s);
+}
+
 void MsgShow(SessionContext* s, const char* msgId, const char* text) {
-    // A message without id gets a plain message box.
-    UiMessageBox(MsgOwner(s), text ? text : "", "Vyn", MB_OK);
+    const char* id = msgId ? msgId : "";
+    const char* t = text ? text : "";
+    if (strlen(t) > static_cast<size_t>(MSG_TEXT_MAX)) {
+        char box[128];
+        snprintf(box, sizeof box, "Message too long, starts with:\n\n%.64s...", t);
+        MsgBox(s, box);
+        return;
+    }
+    if (s && s->msgLogFile) {
+        MsgLogWrite(s, id, t);
+        return;
+    }
+    const char* action = MsgRuleAction(s, id);
+    int shortMode;
+    if (!strcmp(action, kPopup)) shortMode = 0;
+    else if (!strcmp(action, kShort)) shortMode = s->shortMessages ? 1 : 0;
+    else return;  // an unknown action hides the message
+    if (shortMode) {
+        char line[1024];
+        MsgShortLine(id, t, line, sizeof line);
+        MsgSound(s);
+        StatusMsgShow(s, line);
+        return;
+    }
+    MsgSound(s);
+    if (!*id) MsgBox(s, t);
+    else if (!strncmp(id, "DLGC", 4) || !s) MsgBoxWithId(s, id, t);
+    else MsgPopup(s, id, t);
 }
 
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
@@ -25,12 +189,111 @@ void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     MsgShow(s, msgId, text);
 }
 
+void MsgSound(SessionContext* s) {
+    const char* v = s ? VarGet(s, "ZMSGSOUND") : "";
+    if (strncmp(v, "Sound", 5) != 0) return;
+    switch (v[5]) {
+    case '1': MessageBeep(MB_ICONASTERISK); break;
+    case '2': MessageBeep(MB_ICONEXCLAMATION); break;
+    case '3': MessageBeep(MB_ICONHAND); break;
+    case '4': MessageBeep(MB_ICONQUESTION); break;
+    default: break;
+    }
+}
+
 void MsgAskYesNo(SessionContext* s, const char* text) {
-    int r = UiMessageBox(MsgOwner(s), text ? text : "", "Vyn", MB_YESNO | MB_ICONQUESTION);
-    VarPut(s, "ZYESNOANSWER", r == IDYES ? "YES" : "NO");
+    MsgSound(s);
+    int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
+    if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
+    else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
+    if (s && s->mainWindow) SetFocus(s->mainWindow);
 }
 
 void MsgAskYesNoCancel(SessionContext* s, const char* text) {
-    int r = UiMessageBox(MsgOwner(s), text ? text : "", "Vyn", MB_YESNOCANCEL | MB_ICONQUESTION);
-    VarPut(s, "ZYESNOCANCELANSWER", r == IDYES ? "YES" : r == IDNO ? "NO" : "CANCEL");
+    MsgSound(s);
+    int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNOCANCEL);
+    if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
+    else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
+    else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
+    if (s && s->mainWindow) SetFocus(s->mainWindow);
+}
+
+// Message log.
+
+void MsgLogOpen(SessionContext* s, const char* operationName) {
+    if (!s || s->msgLogFile) return;
+    s->msgLogCount = 0;
+    StrCopyField(s->msgLogName, operationName ? operationName : "");
+    if (PathJoin(s->msgLogPath, sizeof s->msgLogPath, VarGet(s, "ZPATH.TEMP"), "VYNmsglog.txt") != 0) return;
+    s->msgLogFile = fopen(s->msgLogPath, "w");
+}
+
+void MsgLogWrite(SessionContext* s, const char* msgId, const char* text) {
+    if (!s || !s->msgLogFile) return;
+    FILE* f = s->msgLogFile;
+    s->msgLogCount++;
+    char rule[81];
+    memset(rule, '-', 80);
+    rule[80] = '\0';
+    fprintf(f, "\n%s\n\n", rule);
+    fprintf(f, "Message#: %d    ID: %s\n\n", s->msgLogCount, msgId && *msgId ? msgId : "None");
+    // Line by line; a blank met once a line holds 70 characters ends it.
+    const char* p = text ? text : "";
+    const char* start = p;
+    while (*p) {
+        if (*p == '\n') {
+            fprintf(f, "%.*s\n", static_cast<int>(p - start), start);
+            start = ++p;
+        } else if (*p == ' ' && p - start >= 70) {
+            fprintf(f, "%.*s\n", static_cast<int>(p - start), start);
+            while (*p == ' ') p++;
+            start = p;
+        } else {
+            p++;
+        }
+    }
+    if (p > start) fprintf(f, "%s\n", start);
+}
+
+void MsgLogClose(SessionContext* s) {
+    if (!s || !s->msgLogFile) return;
+    fputs("\n", s->msgLogFile);
+    fclose(s->msgLogFile);
+    s->msgLogFile = nullptr;
+}
+
+void MsgLogOffer(SessionContext* s, int ask) {
+    if (!s || s->msgLogCount < 1) return;
+    if (ask) {
+        char q[256];
+        snprintf(q, sizeof q, "%d messages were logged during %s.\n\nClick  'Yes'  to see these messages.",
+                 s->msgLogCount, s->msgLogName);
+        MsgAskYesNo(s, q);
+        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+    }
+    char cmd[VYN_PATH_MAX + 16];
+    snprintf(cmd, sizeof cmd, "BROWSE '%s'", s->msgLogPath);
+    PcmdExecute(s, cmd);
+}
+
+// Focus.
+
+HWND TaskFocusWindow(SessionContext* s) {
+    if (!s) return nullptr;
+    TaskNode* t = TaskTop(s);
+    if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
+    if (t && t->kind == TASK_FLIST && t->flist) {
+        HWND pane = FListPaneWindow(t->flist);
+        return pane ? pane : s->cmdField;
+    }
+    if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
+        HWND area = EditAreaWindow(t->edit);
+        if (area) return area;
+    }
+    return s->cmdField;
+}
+
+void TaskFocus(SessionContext* s) {
+    HWND w = TaskFocusWindow(s);
+    if (w) SetFocus(w);
 }

@@ -1,13 +1,59 @@
-// Every message to the user goes through MsgShow.
+// Every message to the user goes through MsgShow: pop-up, short message on the message line, or
+// the message log of a long operation. Also the progress window and the question boxes.
 #pragma once
+#include <windows.h>
+
+#include <cstddef>
+
+#include "core/lists.h"
 
 struct SessionContext;
 
 const int MSG_TEXT_MAX = 1023;
+const int MSG_POPUP_LINES = 6;
+const int MSG_POPUP_WIDTH = 80;
+
+// One display rule of the session's msgRuleList; the first rule whose id equals the message id
+// decides.
+struct MsgIdAction {
+    SListNode link;
+    char msgId[24];
+    char action[16];  // "ShowPopupMsg" or "ShowShortMsg"
+};
 
 void MsgShow(SessionContext* s, const char* msgId, const char* text);
 // printf-style form: formats into a text of at most MSG_TEXT_MAX characters, then MsgShow.
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+void MsgSound(SessionContext* s);
+// Ask and leave "YES"/"NO" in ZYESNOANSWER, or "YES"/"NO"/"CANCEL" in ZYESNOCANCELANSWER.
 void MsgAskYesNo(SessionContext* s, const char* text);
 void MsgAskYesNoCancel(SessionContext* s, const char* text);
+
+// The message log of a long multi-file operation: while it is open every message goes to the
+// file "VYNmsglog.txt" in ZPATH.TEMP and nothing is shown.
+void MsgLogOpen(SessionContext* s, const char* operationName);
+void MsgLogClose(SessionContext* s);
+void MsgLogWrite(SessionContext* s, const char* msgId, const char* text);
+// After the operation: offers the log (ask 1) or browses it at once (ask 0).
+void MsgLogOffer(SessionContext* s, int ask);
+
+void ProgressShow(SessionContext* s, const char* text);
+void ProgressText(SessionContext* s, const char* text);
+void ProgressHide(SessionContext* s);
+
+// Gives the keyboard focus to the current task.
+void TaskFocus(SessionContext* s);
+
+// Building blocks of the message display, kept apart for their callers and tests.
+// Appends a display rule; returns it, or null when the id or action does not fit.
+MsgIdAction* MsgRuleAdd(SessionContext* s, const char* msgId, const char* action);
+// The action of the first rule for the id ("ShowPopupMsg" when there is none or the id is empty).
+const char* MsgRuleAction(SessionContext* s, const char* msgId);
+// The line shown on the message line for a short message (out holds at least 1024 bytes).
+void MsgShortLine(const char* msgId, const char* text, char* out, size_t size);
+// Cuts a text into at most MSG_POPUP_LINES lines of at most MSG_POPUP_WIDTH characters; returns
+// the number of lines filled.
+int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]);
+// The window the keyboard focus goes to for the current task (null: none).
+HWND TaskFocusWindow(SessionContext* s);

@@ -1,5 +1,13 @@
-#include <cstdio>
+#include "core/options.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -8,24 +16,239 @@ void OptFileName(const char* kind, const char* name, char* out, size_t size) {
     snprintf(out, size, "%s.%s.txt", kind, name);
 }
 
+// ZPATH.OPTIONS is worked out afresh at every open, so a value set by hand never lasts.
+static void OptPathSet(SessionContext* s) {
+    char list[VYN_PATH_MAX * 3 + 16];
+    snprintf(list, sizeof list, "%s;%s;%s\\Profiles\\", s->userOptionsDir, s->allUsersOptionsDir, s->installDir);
+    VarPut(s, "ZPATH.OPTIONS", list);
+}
+
+// The group's file name, lower-cased: VynOptions.Editor -> vynoptions.editor.txt.
+static void OptGroupFileName(const char* group, char* out, size_t size) {
+    OptFileName("VynOptions", group, out, size);
+    for (char* p = out; *p; p++)
+        if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
+}
+
+FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode) {
+    OptPathSet(s);
+    char name[256];
+    OptGroupFileName(group, name, sizeof name);
+    return FileOpenByPath(s, "ZPATH.OPTIONS", name, mode);
+}
+
+int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w) {
+    OptPathSet(s);
+    char name[256];
+    OptGroupFileName(group, name, sizeof name);
+    if (PathWriteOpen(s, "ZPATH.OPTIONS", name, w) == 0) return 0;
+    MsgShowF(s, "", "Unable to write option file:\n%s", group);
+    return -1;
+}
+
+int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w) {
+    if (PathWriteClose(s, w) == 0) return 0;
+    MsgShowF(s, "", "Unable to write option file:\n%s", group);
+    return -1;
+}
+
+int OptLineRead(FILE* f, char* line, size_t size) {
+    if (!fgets(line, (int)size, f)) return 0;
+    line[strcspn(line, "\n")] = '\0';
+    return 1;
+}
+
+int OptLineSplit(const char* line, char* keyword, char* value) {
+    keyword[0] = value[0] = '\0';
+    size_t k = strcspn(line, " ");
+    if (k > (size_t)OPT_WORD_MAX) return -1;
+    for (size_t i = 0; i < k; i++) {
+        char c = line[i];
+        keyword[i] = (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
+    }
+    keyword[k] = '\0';
+    const char* v = line + k;
+    while (*v == ' ') v++;
+    StrCopyField(value, OPT_WORD_MAX + 1, v);
+    return 0;
+}
+
+// The row whose keyword, in capitals, is exactly the given upper-cased keyword.
+static const OptKeyword* OptKeywordFind(const OptKeyword* table, int count, const char* keyword) {
+    for (int i = 0; i < count; i++) {
+        const char* a = table[i].keyword;
+        const char* b = keyword;
+        while (*a && *b) {
+            char c = *a;
+            if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+            if (c != *b) break;
+            a++;
+            b++;
+        }
+        if (!*a && !*b) return &table[i];
+    }
+    return nullptr;
+}
+
+void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
+                     OptKeywordHook hook) {
+    FILE* f = OptFileOpen(s, group, "r");
+    if (f) {
+        char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
+        while (OptLineRead(f, line, sizeof line)) {
+            if (OptLineSplit(line, keyword, value) != 0 || !keyword[0]) continue;
+            const OptKeyword* row = OptKeywordFind(table, count, keyword);
+            if (!row) continue;
+            VarPut(s, row->var, value);
+            if (hook) hook(s, row, value);
+        }
+        fclose(f);
+    }
+    for (int i = 0; i < count; i++) {
+        if (!table[i].def || *VarGet(s, table[i].var)) continue;
+        VarPut(s, table[i].var, table[i].def);
+        if (hook) hook(s, &table[i], table[i].def);
+    }
+}
+
+void OptKeywordLinesWrite(SessionContext* s, FILE* f, const OptKeyword* table, int count) {
+    for (int i = 0; i < count; i++) fprintf(f, "%s %s\n", table[i].keyword, VarGet(s, table[i].var));
+}
+
+int OptKeywordsWrite(SessionContext* s, const char* group, const OptKeyword* table, int count) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, group, &w) != 0) return -1;
+    OptKeywordLinesWrite(s, w.stream, table, count);
+    return OptFileWriteClose(s, group, &w);
+}
+
+void OptRestore(SessionContext* s, const char* group) {
+    char name[256], path[VYN_PATH_MAX];
+    // RegExt is kept under its own name where its writer puts it.
+    if (strcmp(group, "RegExt") == 0) StrCopyField(name, "RegExt");
+    else OptFileName("VynOptions", group, name, sizeof name);
+    if (PathJoin(path, sizeof path, s->userOptionsDir, name) != 0 || !FileExists(path)) {
+        MsgShowF(s, "OPTIONS95", "Options already at default settings:\n%s", group);
+        return;
+    }
+    if (FileDelete(s, path) != 0) MsgShowF(s, "", "Unable to restore options:\n%s", group);
+    else MsgShowF(s, "", "Options restored to defaults will take effect on the next invocation of Vyn:\n%s", group);
+}
+
+void OptMenuRestore(SessionContext* s, const char* menu) {
+    char group[VYN_PATH_MAX];
+    snprintf(group, sizeof group, "Menu.%s", menu);
+    OptRestore(s, group);
+}
+
+void OptRestoreCommand(SessionContext* s, const char* params) {
+    static const struct {
+        const char* param;
+        const char* group;
+    } kGroups[] = {
+        {"ALIASCMD", "AliasCmds"},   {"ALIASFILEPROF", "AliasProfs"},   {"BACKUP", "BackupPaths"},
+        {"COLORDISPLAY", "DisplayColors"}, {"DISPLAY", "Display"},     {"EDITOR", "Editor"},
+        {"FILELIST", "Flist"},       {"FILTERS", "Filters"},           {"GENERAL", "General"},
+        {"KEYS", "Keys"},            {"MESSAGES", "Messages"},         {"PATHASSOCIATE", "PathAssociate"},
+        {"REGISTEREXT", "RegExt"},   {"SAVEDELETED", "SaveDeletedTypes"},
+    };
+    if (!params) return;
+    for (const auto& g : kGroups) {
+        if (strcmp(params, g.param) == 0) {
+            OptRestore(s, g.group);
+            return;
+        }
+    }
+    if (strcmp(params, "COLORPALETTE") == 0) {
+        OptPaletteRestore(s);
+    } else if (strncmp(params, "MENU", 4) == 0) {
+        const char* menu = params + 4;
+        while (*menu == ' ') menu++;
+        if (*menu) OptMenuRestore(s, menu);
+    }
+}
+
+void OptPaletteRestore(SessionContext* s) {
+    for (int i = 0; i < 16; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", i);
+        VarPut(s, name, "");
+    }
+    PaletteDefaults(s);
+    PcmdExecute(s, "DIALOG CLRPALETTE");
+}
+
+void XlateTblRestore(SessionContext* s, int n) {
+    char name[64], path[VYN_PATH_MAX];
+    snprintf(name, sizeof name, "VynXlateTbl%d.txt", n);
+    if (PathJoin(path, sizeof path, s->userOptionsDir, name) != 0 || !FileExists(path)) {
+        MsgShowF(s, "OPTIONS95", "Already at default:  Translate Table %d", n);
+        return;
+    }
+    if (FileDelete(s, path) != 0) MsgShowF(s, "", "Unable to restore:  Translate Table %d", n);
+    else MsgShowF(s, "", "Restored:  Translate Table %d", n);
+}
+
+// Kinds of stored objects with the name form each had before: prefix, "*." and extension.
+struct OptKind {
+    const char* kind;
+    const char* formerExt;
+    const char* formerPrefix;
+};
+
+static const OptKind kOptKinds[] = {
+    {"VynClrScheme", "cs", ""},      {"VynClrSource", "clr", ""},   {"VynDialog", "dlg", ""},
+    {"VynFileProf", "fp", ""},       {"VynHelp", "help", ""},       {"VynMenu", "mnu", ""},
+    {"VynNamedLst", "dld", ""},      {"VynOptions", "txt", "Options"}, {"VynPosition", "pos", "Vyn"},
+    {"VynPrntStyle", "pstl", ""},    {"VynStaticLst", "vynsl", ""}, {"VynUserCmd", "ucmd", ""},
+};
+
+static const OptKind* OptKindFind(const char* kind) {
+    for (const OptKind& k : kOptKinds)
+        if (strcmp(k.kind, kind) == 0) return &k;
+    return nullptr;
+}
+
+// The former form, checked on the name itself: the prefix and the extension, without regard to
+// case (the directory search also matches the short forms of long names).
+static int OptFormerNameIs(const char* name, const OptKind* k) {
+    size_t n = strlen(name), p = strlen(k->formerPrefix), e = strlen(k->formerExt);
+    if (n < p + e + 1 || _strnicmp(name, k->formerPrefix, p) != 0) return 0;
+    return name[n - e - 1] == '.' && _stricmp(name + n - e, k->formerExt) == 0;
+}
+
+void OptKindMigrateDir(SessionContext* s, const char* dir, const char* pattern, const char* kind) {
+    if (!dir || !*dir) return;
+    const OptKind* k = OptKindFind(kind);
+    if (!k) return;
+    char d[VYN_PATH_MAX];
+    StrCopyField(d, dir);
+    StrTrimBlanks(d);
+    if (!d[0]) return;
+    std::vector<std::string> names;
+    if (DirFileNames(d, pattern, &names) != 0) return;
+    size_t prefix = strlen(k->formerPrefix);
+    for (const std::string& name : names) {
+        if (!OptFormerNameIs(name.c_str(), k)) continue;
+        std::string stem = name.substr(prefix);
+        stem = stem.substr(0, stem.find('.'));
+        char from[VYN_PATH_MAX], to[VYN_PATH_MAX], newName[VYN_PATH_MAX];
+        if (snprintf(newName, sizeof newName, "%s.%s.txt", kind, stem.c_str()) >= (int)sizeof newName) continue;
+        if (PathJoin(from, sizeof from, d, name.c_str()) != 0 || PathJoin(to, sizeof to, d, newName) != 0) continue;
+        // A file of the new name wins: the old one stays and is tried again at the next start.
+        MoveFileA(from, to);
+    }
+}
+
+void OptKindMigrate(SessionContext* s, const char* kind) {
+    const OptKind* k = OptKindFind(kind);
+    if (!k) return;
+    char pattern[64];
+    snprintf(pattern, sizeof pattern, "%s*.%s", k->formerPrefix, k->formerExt);
+    OptKindMigrateDir(s, s->userOptionsDir, pattern, kind);
+    OptKindMigrateDir(s, s->allUsersOptionsDir, pattern, kind);
+}
+
 void OptKindsMigrate(SessionContext* s) {
-    // No earlier option-file names are migrated yet.
-}
-
-void OptDisplayWrite(SessionContext* s) {
-    // The Display option group is not written yet.
-}
-
-void OptMiscWrite(SessionContext* s) {
-    // The Misc option group is not written yet.
-}
-
-static void DefaultIfEmpty(SessionContext* s, const char* name, const char* value) {
-    if (!*VarGet(s, name)) VarPut(s, name, value);
-}
-
-void OptMiscRead(SessionContext* s) {
-    // Only the font defaults of the group are set yet; no Misc option file is read.
-    DefaultIfEmpty(s, "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT");
-    DefaultIfEmpty(s, "ZFONT.EDIT", "Courier,10,Normal,DEFAULT");
+    for (const OptKind& k : kOptKinds) OptKindMigrate(s, k.kind);
 }

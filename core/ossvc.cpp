@@ -2,35 +2,326 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
+#include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "filelist/fileopmsg.h"
+#include "macro/runtimebuf.h"
+
+static const char kPathTooLong[] = "Drive+Path+Filename too long:\n%s";
+
+static int PathFits(const char* path) { return path && strlen(path) < (size_t)VYN_PATH_MAX; }
+
+// Refuses a path the services cannot hold; 0 when it fits.
+static int PathLengthCheck(SessionContext* s, const char* path) {
+    if (PathFits(path)) return 0;
+    MsgShowF(s, "", kPathTooLong, path ? path : "");
+    return -1;
+}
+
+// Asks a Yes/No question about a path; 1 only for an explicit Yes. The answer is cleared first so
+// that an answer left from an earlier question never stands for this one.
+static int AskYes(SessionContext* s, const char* format, const char* path) {
+    char text[MSG_TEXT_MAX + 1];
+    snprintf(text, sizeof text, format, path);
+    VarPut(s, "ZYESNOANSWER", "");
+    MsgAskYesNo(s, text);
+    return strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0 ? 1 : 0;
+}
+
+// ---- Processes
+
+int ProcessStart(SessionContext* s, const char* program, const char* arguments) {
+    if (!program || !*program) return 0;
+    char cmd[2 * VYN_PATH_MAX + MSG_TEXT_MAX];
+    int n = (arguments && *arguments) ? snprintf(cmd, sizeof cmd, "\"%s\" %s", program, arguments)
+                                      : snprintf(cmd, sizeof cmd, "\"%s\"", program);
+    // A program path cannot hold a double quote; one that does would end the quoting early.
+    if (n < 0 || (size_t)n >= sizeof cmd || strchr(program, '"') ||
+        UiProcessStart(s, cmd, nullptr, UI_WAIT_READY, nullptr) != 0) {
+        MsgShowF(s, "", "Unable to create process for:\n\n%s", cmd);
+        return -1;
+    }
+    return 0;
+}
+
+// ---- Directories and files
+
+int FileCopy(SessionContext* s, const char* source, const char* target, const char* mode) {
+    if (!PathFits(source) || !PathFits(target)) return -1;
+    if (!mode) mode = "";
+    BOOL failIfExists = TRUE;
+    DWORD targetAttrs = GetFileAttributesA(target);
+    if (targetAttrs != INVALID_FILE_ATTRIBUTES) {
+        if (strcmp(mode, "PROMPT") == 0) {
+            if (!AskYes(s, "OK to overwrite:\n\n%s", target)) return -2;
+            failIfExists = FALSE;
+        } else if (strcmp(mode, "ALWAYS") == 0) {
+            failIfExists = FALSE;
+        } else if (strcmp(mode, "NEVER") == 0) {
+            return -2;
+        }
+        // Any other mode keeps the existing target, so the copy fails. Windows refuses to copy over
+        // a read-only or hidden file; so do we, on every system.
+        if (targetAttrs & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN)) return -1;
+    }
+    return CopyFileA(source, target, failIfExists) ? 0 : -1;
+}
+
+int FileDelete(SessionContext* s, const char* path) {
+    if (PathLengthCheck(s, path) != 0) return -1;
+    if (PathIsDirectory(path)) {
+        MsgShowF(s, "OS15", "File delete request on directory ignored:\n%s", path);
+        return -1;
+    }
+    char letters[FILE_ATTR_LETTERS + 1] = "";
+    DWORD a = GetFileAttributesA(path);
+    if (a == INVALID_FILE_ATTRIBUTES) StrCopyField(letters, "....");
+    else FileAttrLetters(letters, sizeof letters, a);
+    DWORD restore = INVALID_FILE_ATTRIBUTES;
+    if (letters[2] == 'R') {
+        if (!AskYes(s, "Trying to delete READ/ONLY file, continue with DELETE?\n\n%s", path)) return -1;
+        a = GetFileAttributesA(path);
+        if (a == INVALID_FILE_ATTRIBUTES) {
+            MsgShowF(s, "", "Unable to get attributes for file:\n\n%s", path);
+            return -1;
+        }
+        DWORD cleared = a & ~(DWORD)FILE_ATTRIBUTE_READONLY;
+        if (SetFileAttributesA(path, cleared ? cleared : FILE_ATTRIBUTE_NORMAL)) restore = a;
+    }
+    if (DeleteFileA(path)) return 0;
+    // The file stays as it was, read-only attribute included.
+    if (restore != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(path, restore);
+    FileOpResultMsg(s, path, "D");
+    return -1;
+}
+
+// The pattern that lists a directory's entries; -1 (after the message) when it does not fit.
+static int DirPattern(SessionContext* s, const char* dir, char* out) {
+    if (PathJoin(out, VYN_PATH_MAX, dir, "*.*") == 0) return 0;
+    MsgShowF(s, "", kPathTooLong, dir);
+    return -1;
+}
+
+// dir + name into a path buffer; -1 (after the message) when the path would be too long.
+static int DirEntryPath(SessionContext* s, const char* dir, const char* name, char* out) {
+    if (PathJoin(out, VYN_PATH_MAX, dir, name) == 0) return 0;
+    char shown[2 * VYN_PATH_MAX + 2];
+    snprintf(shown, sizeof shown, "%s\\%s", dir, name);
+    MsgShowF(s, "", kPathTooLong, shown);
+    return -1;
+}
+
+int DirTreeCopy(SessionContext* s, const char* source, const char* target, const char* mode) {
+    char pattern[VYN_PATH_MAX];
+    if (DirPattern(s, source, pattern) != 0) return -1;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    int result = 0;
+    do {
+        // ".", ".." and every name beginning with a dot (side-file folders among them) stay behind.
+        if (fd.cFileName[0] == '.') continue;
+        char from[VYN_PATH_MAX], to[VYN_PATH_MAX];
+        if (DirEntryPath(s, source, fd.cFileName, from) != 0 || DirEntryPath(s, target, fd.cFileName, to) != 0) {
+            result = -1;
+        } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (!PathIsDirectory(to) && !CreateDirectoryA(to, nullptr)) result = -1;
+            else result = DirTreeCopy(s, from, to, mode);
+        } else {
+            result = FileCopy(s, from, to, mode);
+        }
+    } while (result == 0 && FindNextFileA(h, &fd));
+    FindClose(h);
+    return result;
+}
+
+int DirTreeDelete(SessionContext* s, const char* dir) {
+    char pattern[VYN_PATH_MAX];
+    if (DirPattern(s, dir, pattern) != 0) return -1;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        int result = 0;
+        do {
+            if (strcmp(fd.cFileName, ".") == 0 || strcmp(fd.cFileName, "..") == 0) continue;
+            char path[VYN_PATH_MAX];
+            if (DirEntryPath(s, dir, fd.cFileName, path) != 0) {
+                result = -1;
+            } else if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                       (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                // A link to a directory elsewhere: the link goes, what it points to stays.
+                if (!RemoveDirectoryA(path)) {
+                    MsgShowF(s, "", "Directory not deleted:\n\n%s", path);
+                    result = -1;
+                }
+            } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                result = DirTreeDelete(s, path);
+            } else {
+                result = FileDelete(s, path);
+            }
+        } while (result == 0 && FindNextFileA(h, &fd));
+        FindClose(h);
+        if (result != 0) return result;
+    }
+    if (!RemoveDirectoryA(dir)) {
+        MsgShowF(s, "", "Directory not deleted:\n\n%s", dir);
+        return -1;
+    }
+    return 0;
+}
 
 int FileExists(const char* path) {
     if (!path || !*path) return 0;
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 1 : 0;
 }
 
+// A UNC path's depth: 1 for \\server, 2 for \\server\share, 3 and more below the share (a final
+// backslash counts for nothing).
+static int UncDepth(const char* path, size_t n) {
+    int depth = 0;
+    for (size_t i = 2; i < n; i++) {
+        if (path[i] == '\\') continue;
+        depth++;
+        while (i < n && path[i] != '\\') i++;
+    }
+    return depth;
+}
+
 int PathIsDirectory(const char* path) {
     if (!path || !*path) return 0;
-    DWORD a = GetFileAttributesA(path);
-    if (a == INVALID_FILE_ATTRIBUTES) {
-        // A UNC share named without its final backslash.
-        char withSlash[VYN_PATH_MAX + 1];
-        if (snprintf(withSlash, sizeof withSlash, "%s\\", path) >= (int)sizeof withSlash) return 0;
-        a = GetFileAttributesA(withSlash);
-        if (a == INVALID_FILE_ATTRIBUTES) return 0;
+    char p[VYN_PATH_MAX + 1];
+    if (StrCopyField(p, VYN_PATH_MAX, path) != 0) return 0;
+    size_t n = strlen(p);
+    if (!(p[0] == '\\' && p[1] == '\\')) {
+        if (n > 1 && p[n - 1] == '\\' && p[n - 2] != ':') p[n - 1] = '\0';
+    } else if (UncDepth(p, n) == 2) {
+        // \\server\share names the share's root only with its final backslash.
+        if (p[n - 1] != '\\') {
+            p[n] = '\\';
+            p[n + 1] = '\0';
+        }
+    } else if (n > 2 && p[n - 1] == '\\') {
+        p[n - 1] = '\0';
     }
-    return (a & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+    DWORD a = GetFileAttributesA(p);
+    return (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) ? 1 : 0;
+}
+
+void FileAttrLetters(char* text, size_t size, uint32_t mask) {
+    size_t n = strlen(text);
+    if (n + FILE_ATTR_LETTERS >= size) return;
+    text[n++] = (mask & FILE_ATTRIBUTE_ARCHIVE) ? 'A' : '.';
+    text[n++] = (mask & FILE_ATTRIBUTE_HIDDEN) ? 'H' : '.';
+    text[n++] = (mask & FILE_ATTRIBUTE_READONLY) ? 'R' : '.';
+    text[n++] = (mask & FILE_ATTRIBUTE_SYSTEM) ? 'S' : '.';
+    text[n] = '\0';
+}
+
+// A file time as the local "y m d h min s"; empty when it cannot be converted.
+static void FileTimeText(const FILETIME* ft, char* out, size_t size) {
+    SYSTEMTIME utc, local;
+    out[0] = '\0';
+    if (!FileTimeToSystemTime(ft, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) return;
+    snprintf(out, size, "%d %d %d %d %d %d", local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute,
+             local.wSecond);
+}
+
+static int FileData(const char* path, WIN32_FILE_ATTRIBUTE_DATA* d) {
+    if (!path || !*path || !PathFits(path)) return -1;
+    return GetFileAttributesExA(path, GetFileExInfoStandard, d) ? 0 : -1;
+}
+
+void FileInfoText(const char* path, char* out, size_t size) {
+    if (!size) return;
+    out[0] = '\0';
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (FileData(path, &d) != 0) return;
+    int isDir = (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+    unsigned long long bytes = isDir ? 0 : ((unsigned long long)d.nFileSizeHigh << 32) | d.nFileSizeLow;
+    char attrs[FILE_ATTR_LETTERS + 1] = "";
+    FileAttrLetters(attrs, sizeof attrs, d.dwFileAttributes);
+    char created[FILE_TIME_TEXT_MAX], accessed[FILE_TIME_TEXT_MAX], modified[FILE_TIME_TEXT_MAX];
+    FileTimeText(&d.ftCreationTime, created, sizeof created);
+    FileTimeText(&d.ftLastAccessTime, accessed, sizeof accessed);
+    FileTimeText(&d.ftLastWriteTime, modified, sizeof modified);
+    int n = snprintf(out, size, "Type=%s Size=%llu Attrs=%s Created=(%s) Accessed=(%s) Modified=(%s)",
+                     isDir ? "Directory" : "File", bytes, attrs, created, accessed, modified);
+    if (n < 0 || (size_t)n >= size) out[0] = '\0';
+}
+
+void FileModTimeText(const char* path, char* out, size_t size) {
+    if (!size) return;
+    out[0] = '\0';
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (FileData(path, &d) == 0) FileTimeText(&d.ftLastWriteTime, out, size);
+}
+
+int32_t FileSizeGet(SessionContext* s, const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (FileData(path, &d) != 0 || d.nFileSizeHigh != 0 || d.nFileSizeLow > 0x7FFFFFFFu) {
+        MsgShowF(s, "", "Unable to retrieve file size for:\n\n%s", path ? path : "");
+        return -1;
+    }
+    return (int32_t)d.nFileSizeLow;
+}
+
+int FileTouch(const char* path) {
+    if (!path || !*path || !PathFits(path)) return -1;
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    int result = SetFileTime(h, nullptr, nullptr, &now) ? 0 : -1;
+    CloseHandle(h);
+    return result;
+}
+
+const char* DateTimeNowText() {
+    time_t now = time(nullptr);
+    struct tm* t = localtime(&now);
+    if (!t) snprintf(RuntimeResultBuffer, RUNTIME_RESULT_SIZE, "%d %02d %02d %02d %02d %02d", 0, 0, 0, 0, 0, 0);
+    else
+        snprintf(RuntimeResultBuffer, RUNTIME_RESULT_SIZE, "%d %02d %02d %02d %02d %02d", t->tm_year + 1900,
+                 t->tm_mon + 1, t->tm_mday, t->tm_hour, t->tm_min, t->tm_sec);
+    return RuntimeResultBuffer;
+}
+
+// ---- Texts and paths
+
+void StrTrimBlanks(char* text) {
+    if (!text || !*text) return;
+    size_t lead = strspn(text, " ");
+    size_t n = strlen(text + lead);
+    memmove(text, text + lead, n + 1);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    for (char* p = text; *p; p++)
+        if (*p == '/') *p = '\\';
+}
+
+static const char* QuotesSkip(const char* path) {
+    if (*path == '"') path++;
+    if (*path == '\'') path++;
+    return path;
+}
+
+int PathIsFullyQualified(const char* path) {
+    if (!path) return 0;
+    path = QuotesSkip(path);
+    if (isalpha((unsigned char)path[0]) && path[1] == ':' && path[2] == '\\') return 1;
+    return (path[0] == '\\' && path[1] == '\\') ? 1 : 0;
 }
 
 int PathIsRoot(const char* path, const char* lastChar) {
     if (!path || !lastChar || lastChar < path) return 0;
     size_t n = (size_t)(lastChar - path) + 1;
-    if (n == 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
-        path[2] == '\\')
-        return 1;
+    if (n == 3 && isalpha((unsigned char)path[0]) && path[1] == ':' && path[2] == '\\') return 1;
     if (n > 2 && path[0] == '\\' && path[1] == '\\' && path[n - 1] == '\\') {
         // \\server\share\ : exactly two more backslashes, with text between them.
         const char* p = path + 2;
@@ -48,6 +339,56 @@ void PathAddBackslash(char* path) {
     if (n + 1 >= (size_t)VYN_PATH_MAX) return;
     path[n] = '\\';
     path[n + 1] = '\0';
+}
+
+// Cuts a directory ending in a backslash back to its parent (keeping the parent's backslash);
+// a root, or a directory with no component above it, stays as it is.
+static void PathParentCut(char* d) {
+    size_t n = strlen(d);
+    if (n < 2 || PathIsRoot(d, d + n - 1)) return;
+    size_t i = n - 1;  // the final backslash
+    while (i > 0 && d[i - 1] != '\\') i--;
+    if (i > 0) d[i] = '\0';
+}
+
+int PathResolve(const char* dir, const char* name, char* out, size_t size) {
+    const size_t kBuild = 260;
+    char d[kBuild];
+    char r[kBuild];
+    if (size) out[0] = '\0';
+    if (!dir) dir = "";
+    if (!name) name = "";
+    if (snprintf(d, sizeof d, "%s", dir) >= (int)sizeof d - 1) return -1;
+    size_t dn = strlen(d);
+    if (dn == 0 || d[dn - 1] != '\\') {
+        d[dn] = '\\';
+        d[dn + 1] = '\0';
+    }
+    name = QuotesSkip(name);
+    int n;
+    if (name[0] == '\\' && name[1] != '\\') {
+        n = snprintf(r, sizeof r, "%.2s%s", dir, name);
+    } else if (strcmp(name, ".") == 0) {
+        n = snprintf(r, sizeof r, "%s", d);
+    } else if (strncmp(name, ".\\", 2) == 0) {
+        n = snprintf(r, sizeof r, "%s%s", d, name + 2);
+    } else if (strcmp(name, "..") == 0 || strncmp(name, "..\\", 3) == 0) {
+        PathParentCut(d);
+        n = snprintf(r, sizeof r, "%s%s", d, name[2] ? name + 3 : "");
+    } else if (isalpha((unsigned char)name[0]) && name[1] == ':' && name[2] != '\\') {
+        n = snprintf(r, sizeof r, "%s%s", d, name + 2);
+    } else if (PathIsFullyQualified(name)) {
+        n = snprintf(r, sizeof r, "%s", name);
+    } else {
+        n = snprintf(r, sizeof r, "%s%s", d, name);
+    }
+    if (n < 0 || (size_t)n >= sizeof r) return -1;
+    size_t rn = (size_t)n;
+    if (rn > 0 && (r[rn - 1] == '"' || r[rn - 1] == '\'')) r[--rn] = '\0';
+    if (rn > 1 && r[rn - 1] == '\\' && !PathIsRoot(r, r + rn - 1)) r[--rn] = '\0';
+    if (rn >= (size_t)VYN_PATH_MAX || rn >= size) return -1;
+    memcpy(out, r, rn + 1);
+    return 0;
 }
 
 int PathJoin(char* out, size_t size, const char* dir, const char* name) {

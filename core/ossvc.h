@@ -1,13 +1,55 @@
 // OS and file services, path helpers.
+//
+// Services that can fail return 0 for success and a negative code otherwise: -1 failed, -2 (copies
+// only) not done because the user answered No or the overwrite mode is "NEVER". Paths handled here
+// hold at most VYN_PATH_MAX - 1 characters; a longer path is refused, never cut.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 struct SessionContext;
 
+// Texts built by FileAttrLetters, FileModTimeText and FileInfoText fit in these sizes.
+const int FILE_ATTR_LETTERS = 4;
+const int FILE_TIME_TEXT_MAX = 64;
+const int FILE_INFO_TEXT_MAX = 256;
+
+// Starts `program` as a new process with the command line: the program path in double quotes, a
+// blank and `arguments` (none when empty), and waits (bounded) until it is ready for input.
+// 0 when started or when there is nothing to start, -1 after "Unable to create process for:".
+int ProcessStart(SessionContext* s, const char* program, const char* arguments);
+
+// Overwrite modes of FileCopy and DirTreeCopy: "PROMPT", "ALWAYS" or "NEVER", compared exactly.
+int DirTreeCopy(SessionContext* s, const char* source, const char* target, const char* mode);
+int DirTreeDelete(SessionContext* s, const char* dir);
+int FileCopy(SessionContext* s, const char* source, const char* target, const char* mode);
+int FileDelete(SessionContext* s, const char* path);
+
 int FileExists(const char* path);
 int PathIsDirectory(const char* path);
+// Appends the letters A, H, R, S (or '.') for archive, hidden, read-only and system of `mask` to
+// the text in `text` (a buffer of `size` bytes); nothing when the four letters do not fit.
+void FileAttrLetters(char* text, size_t size, uint32_t mask);
+// "Type=... Size=... Attrs=.... Created=(...) Accessed=(...) Modified=(...)"; empty when the path
+// cannot be examined.
+void FileInfoText(const char* path, char* out, size_t size);
+// The last-modified local time as "y m d h min s"; empty when the file cannot be examined.
+void FileModTimeText(const char* path, char* out, size_t size);
+// Size in bytes, or -1 after "Unable to retrieve file size for:" (also for a file of 2 GB or more,
+// whose size the result cannot hold).
+int32_t FileSizeGet(SessionContext* s, const char* path);
+int FileTouch(const char* path);
+// The local date and time "yyyy mm dd hh mm ss" into RuntimeResultBuffer; returns that buffer.
+const char* DateTimeNowText();
+
+// Trims blanks at both ends in place and turns every '/' into '\'.
+void StrTrimBlanks(char* text);
+int PathIsFullyQualified(const char* path);
 int PathIsRoot(const char* path, const char* lastChar);
 void PathAddBackslash(char* path);  // path buffer holds VYN_PATH_MAX characters
+// The full path of `name` typed relative to `dir`, into out (`size` bytes). 0, or -1 when the
+// result would be longer than a path may be (out then holds the empty text).
+int PathResolve(const char* dir, const char* name, char* out, size_t size);
 // dir + one backslash (added only when dir does not end in one) + name, bounded by size.
 // Returns 0, or -1 when the result did not fit (out then holds the empty text).
 int PathJoin(char* out, size_t size, const char* dir, const char* name);

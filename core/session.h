@@ -42,6 +42,9 @@ struct SessionContext {
     SList saveDeletedTypes;
     SList taskTabList;
     FILE* msgLogFile;
+    int32_t msgLogCount;            // messages written to the open (or last) message log
+    char msgLogName[32];            // the logged operation
+    char msgLogPath[VYN_PATH_MAX];  // full path of the message log
     char* fileHistory[VYN_HISTORY_ENTRIES];
     char* commandHistory[VYN_HISTORY_ENTRIES];
     VarTable* varTable;
@@ -63,6 +66,7 @@ struct SessionContext {
     HWND pfButtons[VYN_PF_BUTTONS];
     HWND statusWindow;
     HWND progressWindow, progressText;
+    uint32_t progressShown;
     HWND menuButtons[VYN_MENU_BUTTONS];
     HMENU editContextMenu;
     HMENU popupMenus[VYN_POPUP_MENUS];
@@ -81,11 +85,18 @@ struct SessionContext {
     int32_t windowX, windowY, windowWidth, windowHeight;
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
+    int32_t statusLineHeight;
+    // Edit windows: bar heights, scroll strip and the bottom of the edit area, in pixels.
+    int32_t toolbarHeight, fieldbarHeight;
+    int32_t stripHeight, stripButtonWidth, vbarWidth;
+    int32_t editAreaBottom;
+    WNDPROC oldProcStripButton;  // the button class's own procedure
     int32_t taskNumber;
 
     // Flags and modes.
     uint32_t taskBarRefresh;
     uint32_t escPrefixOn, escPending;
+    uint32_t ctrlCombination;  // a Ctrl combination was typed while Ctrl is held
     uint32_t shortMessages;
     uint32_t noTaskActivation;
     uint32_t noDsnUpdate;
@@ -104,7 +115,9 @@ struct SessionContext {
     uint32_t insertMode;
     uint32_t pfRowCount;
     uint32_t palette[16];
+    uint8_t colorSelectors[33][2];  // {foreground, background} palette numbers of each display-colour selector
     uint32_t keyTranslation;
+    uint32_t xlateFailShown;  // bit n: the failed load of translate table n has been reported
 
     // First run: the per-user options directory was made by this start.
     uint32_t firstRun;
@@ -114,11 +127,19 @@ struct SessionContext {
     char installRoot[64];
     char userName[64];
     char postedCommand[256];
+    SList postedCommands;  // texts posted to the main window and not yet run (PostedCommandSend)
     char userOptionsDir[VYN_PATH_MAX];
     char allUsersOptionsDir[VYN_PATH_MAX];
     char installDir[VYN_PATH_MAX];
     char programFile[VYN_PATH_MAX];
     char baseTitle[VYN_PATH_MAX];
+
+    // Edits, title and status line.
+    uint32_t outOfRam;            // memory ran short: no edit starts, loads stop
+    uint32_t quietLoad;           // background loads for multi-file commands: no load reports
+    uint32_t pathAssociationSet;  // a path to file-profile association was stored in this run
+    char sessionName[32];         // SETNAME
+    char titleText[256];          // the caption as last composed, without the memory figures
 };
 
 // The process-wide session pointer; set once right after SessionInit.

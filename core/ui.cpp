@@ -41,13 +41,23 @@ static int Win32ProcessStart(SessionContext*, const char* commandLine, const cha
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     char cmd[4096];
-    snprintf(cmd, sizeof cmd, "%s", commandLine ? commandLine : "");
-    if (!CreateProcessA(nullptr, cmd, nullptr, nullptr, FALSE, 0, nullptr,
+    // A command line that would be cut is not started: the cut text could name another program.
+    if (!commandLine || snprintf(cmd, sizeof cmd, "%s", commandLine) >= (int)sizeof cmd) return -1;
+    if (!CreateProcessA(nullptr, cmd, nullptr, nullptr, FALSE,
+                        CREATE_NEW_CONSOLE | CREATE_NEW_PROCESS_GROUP | CREATE_DEFAULT_ERROR_MODE, nullptr,
                         directory && *directory ? directory : nullptr, &si, &pi))
         return -1;
-    if (wait) {
+    if (wait == UI_WAIT_END) {
         WaitForSingleObject(pi.hProcess, INFINITE);
         if (exitCode) GetExitCodeProcess(pi.hProcess, exitCode);
+    } else if (wait == UI_WAIT_READY) {
+        // A program without windows never becomes ready for input: stop when it has ended, when
+        // it has no message queue to wait on, or after the last round.
+        for (int round = 0; round < UI_WAIT_READY_ROUNDS; round++) {
+            DWORD r = WaitForInputIdle(pi.hProcess, 2000);
+            if (r != WAIT_TIMEOUT) break;
+            if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+        }
     }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);

@@ -6,6 +6,15 @@
 
 struct SessionContext;
 
+// How long UiProcessStart waits for the started process.
+enum {
+    UI_WAIT_NONE = 0,   // returns once the process has started
+    UI_WAIT_END = 1,    // returns when the process has ended; its exit code is stored
+    UI_WAIT_READY = 2,  // returns when the process is ready for input, has ended, has no message
+                        // queue to wait on, or after UI_WAIT_READY_ROUNDS rounds of 2 seconds
+};
+const int UI_WAIT_READY_ROUNDS = 15;
+
 struct UiHooks {
     // A message box; returns the button id (IDOK, IDYES, IDNO, IDCANCEL).
     int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
@@ -14,8 +23,8 @@ struct UiHooks {
     // Runs a dialog by name; returns the dialog runner's result (0 button, 1 help, 2 return,
     // 3 cancel, 4 failure).
     int (*dialogRun)(SessionContext* s, const char* name);
-    // Starts a process with a command line; returns 0 when started, -1 on failure. When wait is
-    // set the call returns when the process has ended and its exit code is stored.
+    // Starts a process with a command line (new console, new process group, default error mode,
+    // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
 };

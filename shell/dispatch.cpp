@@ -1,7 +1,216 @@
+// The primary-command dispatcher: every command line, from any source, runs through PcmdExecute.
+#include "shell/dispatch.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+
+PcmdSwitches g_pcmdSwitches = {EditCmdDispatch, FListPcmdSwitch, GeneralPcmdSwitch, MacroRun, PcmdLineCmdRun};
+
+void PcmdSwitchesReset() {
+    g_pcmdSwitches.edit = EditCmdDispatch;
+    g_pcmdSwitches.flist = FListPcmdSwitch;
+    g_pcmdSwitches.general = GeneralPcmdSwitch;
+    g_pcmdSwitches.macro = MacroRun;
+    g_pcmdSwitches.lineCmd = PcmdLineCmdRun;
+}
+
+void PcmdQueuePush(SessionContext* s, const char* text) {
+    if (!s || !text) return;
+    size_t length = strlen(text);
+    if (length > (size_t)PCMD_TEXT_MAX) {
+        char shown[132];
+        memcpy(shown, text, 128);
+        memcpy(shown + 128, "...", 4);
+        MsgShowF(s, "", "Primary command exceeds max length allowed.\nCommand not processed:\n\n%s", shown);
+        return;
+    }
+
+    // The segments in order on a local list first.
+    DList segments = {};
+    const char* p = text;
+    for (;;) {
+        while (*p == ' ') p++;
+        while (*p == ';') p++;
+        while (*p == ' ') p++;
+        if (!*p) break;
+        char segment[1024];
+        size_t n = 0;
+        while (*p && *p != ';') {
+            if (*p == '"' || *p == '\'') {
+                char quote = *p;
+                segment[n++] = *p++;
+                while (*p && *p != quote) segment[n++] = *p++;
+                if (*p) segment[n++] = *p++;
+                continue;
+            }
+            segment[n++] = *p++;
+        }
+        segment[n] = '\0';
+        if (n == 0) continue;
+        PcmdQueueNode* node = MemNew<PcmdQueueNode>();
+        StrCopyField(node->text, segment);
+        DListAppend(&segments, &node->link);
+    }
+
+    // Last segment first onto the head: the line runs in order, before whatever was waiting.
+    while (segments.tail) {
+        DListNode* node = segments.tail;
+        DListRemove(&segments, node);
+        DListPush(&s->pcmdStack, node);
+    }
+}
+
+char* PcmdQueuePop(SessionContext* s) {
+    s->pcmdCurrent[0] = '\0';
+    DListNode* head = s->pcmdStack.head;
+    if (!head) return s->pcmdCurrent;
+    DListRemove(&s->pcmdStack, head);
+    PcmdQueueNode* node = reinterpret_cast<PcmdQueueNode*>(head);
+    StrCopyField(s->pcmdCurrent, node->text);
+    MemFree(node);
+    return s->pcmdCurrent;
+}
+
+int PcmdTableLookup(const PcmdTableEntry* table, const char* word) {
+    if (!table || !word || strlen(word) > (size_t)PCMD_VERB_MAX) return -1;
+    for (int i = 0; table[i].word[0]; i++) {
+        if (table[i].word[0] != word[0]) continue;
+        if (strcmp(table[i].word, word) == 0) return i;
+    }
+    return -1;
+}
+
+int PcmdIsKnown(const char* word) {
+    return PcmdTableLookup(GeneralCmdTable, word) >= 0 || PcmdTableLookup(EditCmdTable, word) >= 0 ||
+           PcmdTableLookup(FListCmdTable, word) >= 0;
+}
+
+int AliasAdd(SessionContext* s, SList* list, const char* text, int refuseCommands) {
+    if (!list || !text || !*text) return -1;
+    char alias[1024];
+    size_t n = strcspn(text, " ");
+    if (n >= sizeof alias) n = sizeof alias - 1;
+    memcpy(alias, text, n);
+    alias[n] = '\0';
+    const char* actual = text + strcspn(text, " ");
+    while (*actual == ' ') actual++;
+    if (refuseCommands && PcmdIsKnown(alias)) {
+        MsgShowF(s, "", "'%s' is an existing Vyn primary command, it can not be used as an alias.", alias);
+        return -1;
+    }
+    AliasNode* node = MemNew<AliasNode>();
+    // Words longer than their limits are cut to fit.
+    StrCopyField(node->alias, ALIAS_WORD_MAX + 1, alias);
+    StrCopyField(node->actual, ALIAS_ACTUAL_MAX + 1, actual);
+    SListAppend(list, &node->link);
+    return 0;
+}
+
+void AliasDelete(SList* list, AliasNode* node) {
+    if (!list || !node) return;
+    SListRemove(list, &node->link);
+    MemFree(node);
+}
+
+AliasNode* AliasFind(SList* list, const char* word) {
+    if (!list || !word) return nullptr;
+    for (SListNode* n = list->head; n; n = n->next) {
+        AliasNode* a = reinterpret_cast<AliasNode*>(n);
+        if (strcmp(a->alias, word) == 0) return a;
+    }
+    return nullptr;
+}
+
+// Runs one segment as a macro on an empty command stack; the stack in force is set aside and put
+// back afterwards. Each call keeps the set-aside stack of any outer macro call, so nesting
+// restores every level.
+static void PcmdMacroRun(SessionContext* s, const char* text) {
+    DList outer = s->pcmdStackSaved;
+    s->pcmdStackSaved = s->pcmdStack;
+    s->pcmdStack = DList{};
+    g_pcmdSwitches.macro(s, text);
+    // The macro's own command lines have emptied the stack; anything pushed and never run goes.
+    while (s->pcmdStack.head) PcmdQueuePop(s);
+    s->pcmdStack = s->pcmdStackSaved;
+    s->pcmdStackSaved = outer;
+}
 
 int PcmdExecute(SessionContext* s, const char* commandLine) {
-    // No command tables are built yet: nothing runs.
+    if (!s || !commandLine || !*commandLine) return 0;
+    PcmdQueuePush(s, commandLine);
+    for (;;) {
+        char segment[1024];
+        StrCopyField(segment, PcmdQueuePop(s));
+        if (!segment[0]) break;
+
+        // Verb up to the first blank, upper-cased; the parameters after the blanks that follow it.
+        char verb[1024];
+        size_t n = strcspn(segment, " ");
+        memcpy(verb, segment, n);
+        verb[n] = '\0';
+        for (char* c = verb; *c; c++) *c = (char)toupper((unsigned char)*c);
+        const char* params = segment + n;
+        while (*params == ' ') params++;
+
+        AliasNode* alias = AliasFind(&s->cmdAliases, verb);
+        if (alias) StrCopyField(verb, alias->actual);
+
+        TaskNode* task = TaskTop(s);
+        uint32_t kind = task ? task->kind : 0;
+        int i;
+        if (kind == TASK_EDIT) {
+            if (segment[0] == ':' || segment[0] == '.') {
+                if (!task->edit) {
+                    MsgShow(s, "", "Not in EDIT, command ignored.");
+                    continue;
+                }
+                const char* text = segment;
+                while (*text == ':') text++;
+                g_pcmdSwitches.lineCmd(s, task->edit, text);
+                continue;
+            }
+            if ((i = PcmdTableLookup(EditCmdTable, verb)) >= 0) {
+                g_pcmdSwitches.edit(s, verb, params, EditCmdTable[i].code);
+                continue;
+            }
+        } else if (kind == TASK_FLIST) {
+            if ((i = PcmdTableLookup(FListCmdTable, verb)) >= 0) {
+                g_pcmdSwitches.flist(s, params, FListCmdTable[i].code);
+                continue;
+            }
+        }
+        if ((i = PcmdTableLookup(GeneralCmdTable, verb)) >= 0) {
+            g_pcmdSwitches.general(s, verb, params, GeneralCmdTable[i].code);
+            continue;
+        }
+        PcmdMacroRun(s, segment);
+    }
     return 0;
+}
+
+void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
+    if (!e) return;
+    LineRecord* line = EditCursorLine(e);
+    if (!line) {
+        // No line on the cursor row: the line on screen row 1, with the cursor moved there.
+        line = e->frame[0];
+        if (!line) return;
+        e->cursorRow = 1;
+        e->cursorCol = 1;
+        e->focusPlace = 3;
+        HWND area = EditAreaWindow(e);
+        if (area) SetFocus(area);
+    }
+    LineCmdFieldSet(e, line, text);
+    LcmdLineRegister(e, line);
+    LcmdProcess(e);
+    e->repaintAll = 1;
 }

@@ -44,3 +44,7 @@ int BufsWrite(SessionContext* s, char** buffers, const char* fileName) {
 int PcmdHistoryLoad(SessionContext* s, const char* fileName) { return BufsRead(s, s->commandHistory, fileName); }
 
 void FileHistoryLoad(SessionContext* s) { BufsRead(s, s->fileHistory, "VynFileHistory.txt"); }
+
+void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {
+    // The command history is kept by its own part of the shell.
+}

@@ -13,3 +13,32 @@ void KeyboardMsgShow(SessionContext* s) {
     VarPut(s, "ZKEYBOARDMSG", "DONE");
     VarSetPersistent(s, "ZKEYBOARDMSG", 1);
 }
+
+int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
+    // No ALT key maps yet: the key is passed on.
+    return 1;
+}
+
+void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode) {
+    // No CTRL key maps yet.
+    value[0] = '\0';
+}
+
+int KeyEscPress(SessionContext* s, int character) {
+    // No ESC key maps yet: the pending prefix ends and the character is used up.
+    EscMarkShow(s, 0);
+    return 0;
+}
+
+int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
+    // Function keys held with ALT are not re-posted yet.
+    return 1;
+}
+
+void PfKeyPress(SessionContext* s, int virtualKey) {
+    // No function-key maps yet.
+}
+
+void KeyCtrlPress(SessionContext* s, int controlCode) {
+    // No CTRL key maps yet.
+}

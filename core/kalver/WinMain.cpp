@@ -14,6 +14,10 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/kalver/dialogwin.h"
+#include "edit/editwnd.h"
+#include "edit/kalver/editwnd_kalver.h"
+#include "shell/kalver/cmdfield.h"
 
 static const char* const kBuiltinMenusEz[] = {"ZuzOV", "EZList", "EZOpen", "EZClose", "EZSave", "EZEncrypt"};
 static const char* const kBuiltinMenusPlain[] = {"File", "FileEncrypt"};
@@ -36,12 +40,12 @@ static void RegisterClasses(HINSTANCE inst) {
         {"VynMain", CS_HREDRAW | CS_VREDRAW, MainWndProc, LTGRAY_BRUSH},
         {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
         {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynProgress", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH},
+        {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH},
         {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
         {"VynPFShow", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, GRAY_BRUSH},
-        {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, EditWndProc, LTGRAY_BRUSH},
+        {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, FieldbarWndProc, LTGRAY_BRUSH},
     };
     for (const ClassDef& c : classes) {
         WNDCLASSEXA wc = {};
@@ -65,17 +69,8 @@ static void DialogFontMake(SessionContext* s) {
     FontSpecSplit(spec, face, sizeof face, &size, weight, sizeof weight, charset, sizeof charset);
     HFONT font = FontFromSpec(spec, nullptr);
     if (!font) {
-        // The size as written: the text after the first comma.
-        const char* comma = strchr(spec, ',');
-        char sizeText[32] = "";
-        if (comma) {
-            const char* p = comma + 1;
-            while (*p == ' ') p++;
-            size_t n = strcspn(p, ",");
-            if (n >= sizeof sizeText) n = sizeof sizeText - 1;
-            memcpy(sizeText, p, n);
-            sizeText[n] = '\0';
-        }
+        char sizeText[32];
+        FontSpecSizeText(spec, sizeText, sizeof sizeText);
         MsgShowF(s, "", "Unable to set dialog font, '%s, %s', using default font.", face, sizeText);
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     }
@@ -100,12 +95,11 @@ static void ChildWindowsCreate(SessionContext* s) {
     HINSTANCE inst = s->instance;
     HWND main = s->mainWindow;
     s->cmdFrame = Child("static", "", WS_BORDER, 0, main, 1020, inst);
-    for (int i = 0; i < VYN_MENU_BUTTONS; i++) {
+    for (int i = 0; i < VYN_MENU_BUTTONS; i++)
         s->menuButtons[i] = Child("BUTTON", kMenuButtons[i], BS_PUSHBUTTON, 0, main, 1100, inst);
-        SendMessageA(s->menuButtons[i], WM_SETFONT, reinterpret_cast<WPARAM>(s->menuFont), FALSE);
-    }
     s->oldProcMenuButton = reinterpret_cast<WNDPROC>(GetClassLongPtrA(s->menuButtons[0], GCLP_WNDPROC));
     s->menuFont = s->editFont;
+    MenuButtonsFontSet(s);
     HDC dc = GetDC(main);
     HGDIOBJ old = SelectObject(dc, s->editFont);
     TEXTMETRICA tm = {};
@@ -150,6 +144,7 @@ static void Win32ProcessExit(int code) { ExitProcess((UINT)code); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
     UiInstallWin32();
+    g_ui.dialogRun = DialogRun;
     g_ui.processExit = Win32ProcessExit;
 
     // 1-5: the session, the program's paths and the user.
@@ -188,6 +183,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
                                     height + 16 + s->captionHeight, nullptr, nullptr, instance, nullptr);
     if (!s->mainWindow) return 1;
     s->editContextMenu = CreatePopupMenu();
+    EditPopupMenuBuild(s);
+    EditWndKalverInstall(s);
 
     // 13: built-in pop-up menus.
     int m = 0;
@@ -212,6 +209,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
 
     // 18-20: child windows.
     ChildWindowsCreate(s);
+    CmdAreaSubclass(s);
 
     // 21: show.
     if (s->maximized) {
@@ -248,7 +246,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     FileHistoryLoad(s);
     s->shortMessages = 1;
     MainTitleBase(s);
-    if (!s->taskList.head) MainTitleUpdate(s, nullptr);
+    if (!s->taskList.head) MainTitleUpdate(s, s->baseTitle);
 
     // 28: the command line, or the automatic File List.
     if (cmdLine && *cmdLine) {

@@ -1,66 +1,135 @@
 #include "core/kalver/mainwnd.h"
 
-#include "core/session.h"
-#include "core/services.h"
+#include <shellapi.h>
 
-int MainWndTasksEnd(SessionContext* s) {
-    // No task kinds exist yet: nothing can refuse to end.
-    return 1;
+#include <cstring>
+
+#include "core/mainframe.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/tasks.h"
+
+// Posted to the main window after a size that had to be clamped: the move is made again once the
+// sizing has been handled, so that a window manager that sized the frame itself follows it too.
+const UINT MAINWND_MOVE_AGAIN = WM_APP + 1;
+
+// The 3270 Enter key ends a short message on the message line.
+static void MessageLineEnd(SessionContext* s) {
+    s->messagePending = 0;
+    StatusLineIdle(s);
 }
 
-static void MainWndGeometryTake(SessionContext* s, HWND w) {
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    GetWindowPlacement(w, &wp);
-    s->maximized = wp.showCmd == SW_SHOWMAXIMIZED ? 1 : 0;
-    s->minimized = wp.showCmd == SW_SHOWMINIMIZED ? 1 : 0;
-    if (s->maximized || s->minimized) return;
-    RECT r, c;
-    GetWindowRect(w, &r);
-    GetClientRect(w, &c);
-    s->windowX = r.left;
-    s->windowY = r.top;
-    s->windowWidth = c.right;
-    s->windowHeight = c.bottom;
+static LRESULT MainWndChar(SessionContext* s, HWND w, WPARAM wp, LPARAM lp) {
+    unsigned ch = static_cast<unsigned>(wp) & 0xFF;
+    if (ch == 0 || ch == '\b' || ch == '\t' || ch == '\n' || ch == '\r') return DefWindowProcA(w, WM_CHAR, wp, lp);
+    if (ch == 27) {
+        if (!s->escPrefixOn) return DefWindowProcA(w, WM_CHAR, wp, lp);
+        EscMarkShow(s, s->escPending ? 0 : 1);
+        return 0;
+    }
+    if (ch < 32) {
+        char value[KEY_VALUE_MAX];
+        KeyCtrlValue(s, value, nullptr, static_cast<int>(ch));
+        if (!value[0]) return DefWindowProcA(w, WM_CHAR, wp, lp);
+        PcmdExecute(s, value);
+        return 0;
+    }
+    if (s->escPending && KeyEscPress(s, static_cast<int>(ch)) == 0) return 0;
+    return DefWindowProcA(w, WM_CHAR, wp, lp);
 }
 
 LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
+    // Until CreateWindow has returned the session does not know its main window yet.
+    if (!s || s->mainWindow != w) {
+        if (msg == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcA(w, msg, wp, lp);
+    }
     switch (msg) {
+    case WM_KEYDOWN:
+        if (wp == VK_RETURN) {
+            if (strcmp(s->enterKeyName, "Enter") == 0 || strcmp(s->enterKeyName, "NumKeypadEnter") == 0)
+                MessageLineEnd(s);
+            break;
+        }
+        if (wp >= VK_F1 && wp <= VK_F12) {
+            PfKeyPress(s, static_cast<int>(wp));
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+        if (wp == VK_CONTROL && (lp & (1 << 24)) && strcmp(s->enterKeyName, "RightCtrl") == 0) MessageLineEnd(s);
+        break;
+    case WM_CHAR:
+        return MainWndChar(s, w, wp, lp);
+    case WM_SYSKEYDOWN:
+        if (KeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
+        if (KeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wp) == 0) {
+            if (lp) PostedCommandRun(s, reinterpret_cast<const char*>(lp));
+            return 0;
+        }
+        if (TaskNode* top = TaskTop(s)) {
+            if (top->kind == TASK_EDIT) EditWndCommand(s, LOWORD(wp), lp);
+        }
+        return 0;
+    case WM_DROPFILES:
+        MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp));
+        return 0;
     case WM_CLOSE:
-        if (s && !MainWndTasksEnd(s)) return 0;
-        DestroyWindow(w);
+        if (MainWndTasksEnd(s) == -1) {
+            s->noTaskActivation = 0;
+            SetFocus(w);
+            return 0;
+        }
+        PostQuitMessage(0);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
-    case WM_MOVE:
-    case WM_SIZE:
-        if (s && s->mainWindow == w) {
-            MainWndGeometryTake(s, w);
-            if (msg == WM_SIZE) {
-                MenuBarLayout(s);
-                CmdAreaLayout(s);
-                PfShowLayout(s);
-                StatusLineLayout(s);
-            }
-        }
-        break;
     case WM_PAINT: {
+        // Drawn between BeginPaint and EndPaint, so that erasing the background cannot wipe it.
         PAINTSTRUCT ps;
-        HDC dc = BeginPaint(w, &ps);
-        if (s) {
-            // The separator under the menu bar.
-            RECT c;
-            GetClientRect(w, &c);
-            MoveToEx(dc, 0, s->menuBarHeight, nullptr);
-            LineTo(dc, c.right, s->menuBarHeight);
-        }
+        BeginPaint(w, &ps);
+        MainWndSeparator(s);
+        if (!TaskTop(s)) MainWndLogo(s);
         EndPaint(w, &ps);
         return 0;
     }
+    case WM_MOVE:
+        MainWndMoved(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
+        break;
+    case WM_SIZE: {
+        int sized = MainWndSized(s, static_cast<int>(wp), LOWORD(lp), HIWORD(lp));
+        if (sized != 1) {
+            CmdAreaLayout(s);
+            PfShowLayout(s);
+            StatusLineLayout(s);
+            TaskBarUpdate(s);
+        }
+        if (sized == -1) PostMessageA(w, MAINWND_MOVE_AGAIN, 0, 0);
+        break;
+    }
+    case MAINWND_MOVE_AGAIN:
+        MainWndMove(s);
+        return 0;
+    case WM_ACTIVATE:
+        if (!TaskTop(s)) MainTitleUpdate(s, s->baseTitle);
+        if (LOWORD(wp) == WA_ACTIVE || LOWORD(wp) == WA_CLICKACTIVE) FileHistoryLoad(s);
+        break;
+    case WM_SETFOCUS:
+        TaskFocus(s);
+        break;
     default:
         break;
     }
+    return DefWindowProcA(w, msg, wp, lp);
+}
+
+LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CLOSE) return 0;
     return DefWindowProcA(w, msg, wp, lp);
 }

@@ -2,6 +2,13 @@
 //   vyndrive close <class>        posts WM_CLOSE to the top-level window of that class
 //   vyndrive exists <class>       exit code 0 when such a window exists
 //   vyndrive text <class> <id>    prints the text of a child control (searched at any depth)
+//   vyndrive size <class>         prints the client width and height of that window
+//   vyndrive rect <class> <id>    prints the screen rectangle (left top right bottom) of a child control
+//                                 of that id that has a size (ids may be shared by hidden controls)
+//   vyndrive texts <class>        prints the text of every child control of that window, one per line
+//   vyndrive box <title>          prints the text of the message box with that title and presses OK
+//   vyndrive cell <face> <points> prints the average character width and the character height
+//                                 plus external leading of that fixed-pitch font on this screen
 #include <windows.h>
 
 #include <cstdio>
@@ -22,15 +29,83 @@ static BOOL CALLBACK ChildById(HWND w, LPARAM lp) {
     return TRUE;
 }
 
+static BOOL CALLBACK ShownChildById(HWND w, LPARAM lp) {
+    ChildFind* f = reinterpret_cast<ChildFind*>(lp);
+    RECT r;
+    if (GetDlgCtrlID(w) == f->id && GetWindowRect(w, &r) && r.right > r.left && r.bottom > r.top) {
+        f->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static BOOL CALLBACK ChildTextPrint(HWND w, LPARAM) {
+    char buf[4096] = "";
+    DWORD_PTR r = 0;
+    SendMessageTimeoutA(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 5000, &r);
+    if (buf[0]) printf("%s\n", buf);
+    return TRUE;
+}
+
+static int MessageBoxAnswer(const char* title) {
+    HWND box = FindWindowA("#32770", title);
+    if (!box) return 1;
+    ChildFind f = {0xFFFF, nullptr};
+    EnumChildWindows(box, ChildById, reinterpret_cast<LPARAM>(&f));
+    char buf[4096] = "";
+    if (f.found) {
+        DWORD_PTR r = 0;
+        SendMessageTimeoutA(f.found, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 5000, &r);
+    }
+    printf("%s\n", buf);
+    return PostMessageA(box, WM_COMMAND, IDOK, 0) ? 0 : 1;
+}
+
+static int FontCell(const char* face, int points) {
+    HDC dc = GetDC(nullptr);
+    int height = points * GetDeviceCaps(dc, LOGPIXELSY) / 72;
+    HFONT font = CreateFontA(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face);
+    if (!font) return 1;
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    printf("%ld %ld\n", tm.tmAveCharWidth, tm.tmHeight + tm.tmExternalLeading);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: vyndrive close|exists|text <class> [id]\n");
+        fprintf(stderr, "usage: vyndrive close|exists|text|size <class> [id] | box <title> | cell <face> <points>\n");
         return 2;
     }
+    if (strcmp(argv[1], "box") == 0) return MessageBoxAnswer(argv[2]);
+    if (strcmp(argv[1], "cell") == 0 && argc > 3) return FontCell(argv[2], atoi(argv[3]));
     HWND w = FindWindowA(argv[2], nullptr);
     if (!w) return 1;
     if (strcmp(argv[1], "exists") == 0) return 0;
     if (strcmp(argv[1], "close") == 0) return PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (strcmp(argv[1], "size") == 0) {
+        RECT c;
+        if (!GetClientRect(w, &c)) return 1;
+        printf("%ld %ld\n", c.right - c.left, c.bottom - c.top);
+        return 0;
+    }
+    if (strcmp(argv[1], "texts") == 0) {
+        EnumChildWindows(w, ChildTextPrint, 0);
+        return 0;
+    }
+    if (strcmp(argv[1], "rect") == 0 && argc > 3) {
+        ChildFind f = {atoi(argv[3]), nullptr};
+        EnumChildWindows(w, ShownChildById, reinterpret_cast<LPARAM>(&f));
+        RECT r;
+        if (!f.found || !GetWindowRect(f.found, &r)) return 1;
+        printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+    }
     if (strcmp(argv[1], "text") == 0 && argc > 3) {
         ChildFind f = {atoi(argv[3]), nullptr};
         EnumChildWindows(w, ChildById, reinterpret_cast<LPARAM>(&f));

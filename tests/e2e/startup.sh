@@ -10,9 +10,10 @@ export VYNKEZELLRW=$(winpath "$opt")
 
 start_edition KalverEdition.exe
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-wait_for 20 xdotool search --name '^Vyn$' || fail "no X window titled Vyn"
-wid=$(xdotool search --name '^Vyn$' | head -1)
-[[ $(xdotool getwindowname "$wid") == Vyn ]] || fail "window title"
+wait_for 20 xdotool search --name '^ Vyn KalverEdition ' || fail "no X window titled with the product banner"
+wid=$(xdotool search --name '^ Vyn KalverEdition ' | head -1)
+title=$(xdotool getwindowname "$wid")
+[[ $title == " Vyn KalverEdition "*"   [Enter]=CarriageReturn   [RightCtrl]=3270ENTER"* ]] || fail "window title: $title"
 [[ $(drive text VynMain 1021 | tr -d '\r') == Command ]] || fail "command label missing"
 if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-startup.png" 2>/dev/null || true; fi
 

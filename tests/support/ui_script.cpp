@@ -30,8 +30,9 @@ static void ScriptProcessExit(int code) {
     throw ProcessExitCalled{code};
 }
 
-static int ScriptDialogRun(SessionContext*, const char* name) {
+static int ScriptDialogRun(SessionContext* s, const char* name) {
     g_script.dialogs.push_back(name ? name : "");
+    if (g_script.onDialog) return g_script.onDialog(s, name);
     if (!g_script.dialogResults.empty()) {
         int r = g_script.dialogResults.front();
         g_script.dialogResults.erase(g_script.dialogResults.begin());

@@ -1,5 +1,6 @@
 // Scripted user interface for unit tests: records every message box and answers from a queue.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ struct UiScript {
     std::vector<int> answers;           // answers to give, in order (IDYES, IDNO, ...); IDOK/IDNO when empty
     std::vector<std::string> dialogs;   // names of dialogs run
     std::vector<int> dialogResults;
+    // When set, runs in place of each dialog (after it is recorded) and gives its result; lets a
+    // test act as the dialog runner and the user (push the dialog's task, change its variables).
+    std::function<int(SessionContext*, const char*)> onDialog;
     std::vector<std::string> processes;
     int exitCount = 0;
     int lastExitCode = -1;

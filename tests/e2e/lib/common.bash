@@ -16,11 +16,16 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display: the one the test run gives, else a private Xvfb with a window manager.
-if [[ -z ${DISPLAY:-} ]]; then
-  d=120; while [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]]; do d=$((d+1)); done
-  Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & STARTED_PIDS+=($!)
-  export DISPLAY=":$d"
+# A display: the one the test run gives, else a private Xvfb with a window manager. A test that
+# needs a screen of its own size sets E2E_SCREEN (WIDTHxHEIGHTxDEPTH) and always gets a private one.
+if [[ -z ${DISPLAY:-} || -n ${E2E_SCREEN:-} ]]; then
+  # The server picks a free display number itself, so that tests run side by side never share one.
+  dfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp 3>"$dfile" >/dev/null 2>&1 & STARTED_PIDS+=($!)
+  for _ in $(seq 100); do [[ -s $dfile ]] && break; sleep 0.1; done
+  [[ -s $dfile ]] || fail "no display for the test"
+  export DISPLAY=":$(head -1 "$dfile")"
+  rm -f "$dfile"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & STARTED_PIDS+=($!); fi
 fi

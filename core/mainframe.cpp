@@ -1,0 +1,198 @@
+#include "core/mainframe.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "edit/editrec.h"
+#include "filelist/pathopen.h"
+
+int MainWndSizeClamp(SessionContext* s, int* width, int* height) {
+    if (s->minWidth < 1 || s->minHeight < 1 || s->maxWidth < 1 || s->maxHeight < 1) return 0;
+    char notes[256] = "";
+    auto note = [&notes](const char* text) {
+        size_t n = strlen(notes);
+        StrCopyField(notes + n, sizeof notes - n, text);
+    };
+    if (*width < s->minWidth) {
+        *width = s->minWidth + 8;
+        note("Vyn main window at minimum width allowed.\n");
+    }
+    if (*height < s->minHeight) {
+        *height = s->minHeight + 8;
+        note("Vyn main window at minimum depth allowed.\n");
+    }
+    if (*width > s->maxWidth) {
+        *width = s->maxWidth - 8;
+        note("Vyn main window at maximum width allowed.\n");
+    }
+    if (*height > s->maxHeight) {
+        *height = s->maxHeight - 8;
+        note("Vyn main window at maximum depth allowed.\n");
+    }
+    if (!notes[0]) return 0;
+    MsgShow(s, "", notes);
+    s->windowWidth = *width;
+    s->windowHeight = *height;
+    MainWndMove(s);
+    return -1;
+}
+
+int MainWndSized(SessionContext* s, int sizeType, int width, int height) {
+    if (sizeType == SIZE_MINIMIZED) {
+        s->minimized = 1;
+        s->maximized = 0;
+        return 1;
+    }
+    s->maximized = sizeType == SIZE_MAXIMIZED ? 1 : 0;
+    s->minimized = 0;
+    int clamped = 0;
+    if (!s->maximized && s->charWidth > 0 && s->rowHeight > 0) clamped = MainWndSizeClamp(s, &width, &height);
+    s->windowWidth = width;
+    s->windowHeight = height;
+    WinPosWrite(s, "Current");
+
+    EditWndLayout(s);
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        EditRecord* e = static_cast<EditRecord*>(reinterpret_cast<TaskNode*>(n)->edit);
+        if (!e) continue;
+        if (e->cursorCol > s->textColumns) e->cursorCol = s->textColumns;
+        if (e->cursorRow > s->textRows) e->cursorRow = s->textRows;
+    }
+    TaskNode* top = TaskTop(s);
+    if (top && top->kind == TASK_EDIT && top->edit) {
+        EditRecord* e = static_cast<EditRecord*>(top->edit);
+        EditFrameBuild(e);
+        e->repaintAll = 1;
+        EditWndPlace(s);
+    }
+    return clamped;
+}
+
+void MainWndMoved(SessionContext* s, int clientX, int clientY) {
+    int x = clientX;
+    int y = clientY - s->captionHeight;
+    if (x >= 8) x -= 8;
+    if (y >= 8) y -= 8;
+    s->windowX = x;
+    s->windowY = y;
+    if (!s->maximized) WinPosWrite(s, "Current");
+}
+
+void MainWndFilesDrop(SessionContext* s, HDROP drop) {
+    UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; i++) {
+        // A name that does not fit whole is not opened under a shortened name.
+        char name[MAX_PATH];
+        UINT n = DragQueryFileA(drop, i, nullptr, 0);
+        if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
+        // A ';' or a quote would end the name early: such a name goes in double quotes, which no
+        // file name holds.
+        char quoted[MAX_PATH + 2], command[MAX_PATH + 8];
+        if (!strpbrk(name, ";'")) StrCopyField(quoted, name);
+        else if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) continue;
+        snprintf(command, sizeof command, "edit %s", quoted);
+        PcmdExecute(s, command);
+    }
+    DragFinish(drop);
+}
+
+int MainWndTasksEnd(SessionContext* s) {
+    s->noTaskActivation = 1;
+    for (int round = 0; round < 64; round++) {
+        TaskNode* top = TaskTop(s);
+        if (!top) return 0;
+        if (top->kind == TASK_EDIT) {
+            int count = TaskCount(s);
+            if (count == 0) return 0;
+            PcmdExecute(s, "END");
+            if (TaskCount(s) == count) {
+                // The edit refused (its save question was cancelled): make it active again.
+                TaskNew(s, "dialog", "dummy");
+                TaskPop(s);
+                return -1;
+            }
+        } else {
+            PcmdExecute(s, "END");
+        }
+    }
+    return 0;
+}
+
+// The idle drawing: two rows of outlined block letters. Shapes are closed outlines in sixths of
+// the unit length (so halves and thirds of a unit are whole numbers); a cell is 3 units wide and
+// 4 units high, letters stand half a unit apart.
+struct LogoPoint {
+    signed char x, y;
+};
+struct LogoShape {
+    char letter;
+    signed char count;
+    LogoPoint points[12];
+};
+
+static const LogoShape kLogoShapes[] = {
+    {'V', 7, {{0, 0}, {4, 0}, {9, 17}, {14, 0}, {18, 0}, {11, 24}, {7, 24}}},
+    {'Y', 9, {{0, 0}, {4, 0}, {9, 9}, {14, 0}, {18, 0}, {11, 13}, {11, 24}, {7, 24}, {7, 13}}},
+    {'N', 10, {{0, 0}, {4, 0}, {14, 16}, {14, 0}, {18, 0}, {18, 24}, {14, 24}, {4, 8}, {4, 24}, {0, 24}}},
+    {'E', 12, {{0, 0}, {18, 0}, {18, 4}, {4, 4}, {4, 10}, {14, 10}, {14, 14}, {4, 14}, {4, 20}, {18, 20}, {18, 24}, {0, 24}}},
+    {'D', 6, {{0, 0}, {12, 0}, {18, 6}, {18, 18}, {12, 24}, {0, 24}}},
+    {'d', 6, {{4, 4}, {10, 4}, {14, 8}, {14, 16}, {10, 20}, {4, 20}}},  // the inside of D
+    {'I', 4, {{6, 0}, {12, 0}, {12, 24}, {6, 24}}},
+    {'T', 8, {{0, 0}, {18, 0}, {18, 4}, {11, 4}, {11, 24}, {7, 24}, {7, 4}, {0, 4}}},
+};
+static const char* const kLogoRows[] = {"VYN", "EDIT"};
+const int LOGO_CELL = 18, LOGO_HEIGHT = 24, LOGO_GAP = 3, LOGO_ROW_GAP = 6;
+
+static int LogoRowWidth(const char* row) {
+    int n = (int)strlen(row);
+    return n > 0 ? n * LOGO_CELL + (n - 1) * LOGO_GAP : 0;
+}
+
+static int LogoShapeAdd(const LogoShape& shape, int left, int top, int unit, RECT* segs, int count, int max) {
+    for (int i = 0; i < shape.count && count < max; i++) {
+        const LogoPoint& a = shape.points[i];
+        const LogoPoint& b = shape.points[(i + 1) % shape.count];
+        segs[count++] = {left + a.x * unit / 6, top + a.y * unit / 6, left + b.x * unit / 6, top + b.y * unit / 6};
+    }
+    return count;
+}
+
+int MainWndLogoSegments(SessionContext* s, RECT* segs, int max) {
+    int above = s->windowHeight - (int)s->pfRowCount * s->pfRowHeight;
+    int unit = 3 * above / 50;
+    if (unit <= 0) return 0;
+    int count = 0;
+    int top = s->menuBarHeight + 2 * unit;
+    for (const char* row : kLogoRows) {
+        int left = (s->windowWidth - LogoRowWidth(row) * unit / 6) / 2;
+        for (int i = 0; row[i]; i++) {
+            int x = left + i * (LOGO_CELL + LOGO_GAP) * unit / 6;
+            for (const LogoShape& shape : kLogoShapes) {
+                if (shape.letter == row[i] || (row[i] == 'D' && shape.letter == 'd'))
+                    count = LogoShapeAdd(shape, x, top, unit, segs, count, max);
+            }
+        }
+        top += (LOGO_HEIGHT + LOGO_ROW_GAP) * unit / 6;
+    }
+    return count;
+}
+
+void MainWndLogo(SessionContext* s) {
+    if (!s->mainWindow) return;
+    RECT segs[128];
+    int n = MainWndLogoSegments(s, segs, 128);
+    HDC dc = GetDC(s->mainWindow);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int i = 0; i < n; i++) {
+        MoveToEx(dc, segs[i].left, segs[i].top, nullptr);
+        LineTo(dc, segs[i].right, segs[i].bottom);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(s->mainWindow, dc);
+}

@@ -1,0 +1,32 @@
+// The main window's logic that needs no window procedure: the size limits, ending every task
+// when the window closes, and the drawing shown while no task is open.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+struct SessionContext;
+
+// Clamps a client width and height (both in and out) to minWidth..maxWidth and
+// minHeight..maxHeight, landing 8 pixels inside the limit that was passed. On a change: says so,
+// stores the size and moves the main window; returns -1. Returns 0 when nothing changed or when
+// the limits are not known yet.
+int MainWndSizeClamp(SessionContext* s, int* width, int* height);
+// The main window was sized (sizeType as the size message gives it): keeps the maximized and
+// minimized states, clamps and stores the client size, writes the window position "Current",
+// recomputes the edit grid, limits every edit's cursor to it and places the active edit again.
+// Returns 1 for a minimize (nothing else done); otherwise the bars are to be laid out again and
+// the result is 0, or -1 when the size was clamped and the window moved.
+int MainWndSized(SessionContext* s, int sizeType, int width, int height);
+// The main window was moved; clientX, clientY as the move message gives them. Stores the window
+// position (frame and caption taken off) and, unless maximized, writes the position "Current".
+void MainWndMoved(SessionContext* s, int clientX, int clientY);
+// Files dropped on the main window: each is opened for editing, in the order of the drop.
+void MainWndFilesDrop(SessionContext* s, HDROP drop);
+// Runs END on the active task up to 64 times. Returns 0 when no task is left (or the rounds ran
+// out), -1 when an edit refused to end: that edit is active again.
+int MainWndTasksEnd(SessionContext* s);
+// The idle drawing as line segments (left, top = one end; right, bottom = the other) in client
+// coordinates; returns the number of segments written to segs (at most max).
+int MainWndLogoSegments(SessionContext* s, RECT* segs, int max);
+// Draws the idle drawing into the main window.
+void MainWndLogo(SessionContext* s);

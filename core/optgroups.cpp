@@ -1,0 +1,702 @@
+// The option groups read at start-up: keyword groups through the common option reader, the others
+// with their built-in contents.
+#include "core/optgroups.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/options.h"
+#include "core/services.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "shell/dispatch.h"
+#include "shell/menus.h"
+
+#define OPT_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
+
+// ---- Editor ----
+
+static const OptKeyword kEditor[] = {
+    {"NewEdits", "ZEDIT.NEWEDITS", "KeepInCurrentSession"},
+    {"NoMatchOnFileProf", "ZEDIT.NOMATCHONFILEPROF", "SYSTEM"},
+    {"PopupCommands", "ZEDIT.POPUP", "Cut,Copy,Paste,Delete,CopyWord,CopyNonBlank,:I,:TS,:TJ"},
+    {"FindPunctuation", "ZEDIT.FIND.PUNCTUATION", "~`!%^&*+-=|;:,.?\"'(){}[]<>/\\"},
+    {"ScrollModeHorizontal", "ZEDIT.SCROLL.H.MODE", "PAGE"},
+    {"ScrollModeVertical", "ZEDIT.SCROLL.V.MODE", "PAGE"},
+    {"ScrollSpeedExtendedSelect", "ZEDIT.SCROLL.SPEED", "5"},
+    {"LineCmdFieldWidthBrowse", "ZEDIT.LCMDCOLS.BROWSE", "0"},
+    {"LineCmdFieldWidthEdit", "ZEDIT.LCMDCOLS.EDIT", "7"},
+    {"DefaultColShiftAmount", "ZEDIT.COLSHIFTAMOUNT", "2"},
+    {"LinePosAfterFind", "ZEDIT.LINEPOSAFTERFIND", "2"},
+    {"LineLeading", "ZEDIT.LINELEADING", "0"},
+    {"CursorWidthInsert", "ZEDIT.CURSORWIDTH.INSERT", "Thin"},
+    {"CursorWidthOvertype", "ZEDIT.CURSORWIDTH.OVERTYPE", "Wide"},
+    {"ArrowKeyMode", "ZEDIT.ARROWKEYMODE", "VYN"},
+    {"BackspaceKeyMode", "ZEDIT.BACKSPACEKEYMODE", "Destructive"},
+    {"ShowLineNumbers", "ZEDIT.SHOWLINENUM", "TRUE"},
+    {"ScrollBars", "ZEDIT.SCROLLBARS", "TRUE"},
+    {"ScrollHWhenCursorAtEdge", "ZEDIT.SCROLL.H.WHENCURSATEDGE", "TRUE"},
+    {"ScrollVWhenCursorAtEdge", "ZEDIT.SCROLL.V.WHENCURSATEDGE", "TRUE"},
+    {"ScrollVWhenEnterAtBottom", "ZEDIT.SCROLL.V.WHENENTERATBOT", "TRUE"},
+    {"LcmdShowModern", "ZEDIT.LCMDSHOWMODERN", "FALSE"},
+    {"LegacyDataShiftInChange", "ZEDIT.DATASHIFTINCHANGE", "FALSE"},
+    {"LocateLiteral", "ZEDIT.LOCATELITERAL", "FALSE"},
+    {"PromptForSaveOnExit", "ZEDIT.PROMPTONEXIT", "TRUE"},
+    {"PromptOnCancel", "ZEDIT.PROMPTONCANCEL", "TRUE"},
+    {"DblClickToMacro", "ZEDIT.DBLCLICKMACRO", "TRUE"},
+    {"UndoEnable", "ZEDIT.UNDO", "TRUE"},
+    {"FindGlobal", "ZEDIT.FIND.GLOBAL", "TRUE"},
+    {"FindVerbose", "ZEDIT.FIND.VERBOSE", "TRUE"},
+    {"CheckFullStop", "ZEDIT.CHECKFULLSTOP", "FALSE"},
+    {"EditWriteLock", "ZEDIT.WRITELOCK", "TRUE"},
+    {"EditVirtualLoad", "ZEDIT.VIRTUALLOAD", "TRUE"},
+    {"ColorCursorLine", "ZEDIT.COLORCURSORLINE", "None"},
+    {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE"},
+};
+
+void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
+void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, OPT_COUNT(kEditor)); }
+
+// ---- Flist ----
+
+static const OptKeyword kFlist[] = {
+    {"STYLE", "ZFLIST.OPTION.STYLE", "SingleCol"},
+    {"FIELD.SIZE", "ZFLIST.OPTION.FIELD.SIZE", "TRUE"},
+    {"FIELD.DATE", "ZFLIST.OPTION.FIELD.DATE", "TRUE"},
+    {"FIELD.ATTR", "ZFLIST.OPTION.FIELD.ATTR", "TRUE"},
+    {"FIELD.ACTION", "ZFLIST.OPTION.FIELD.ACTION", "TRUE"},
+    {"ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.ARCHIVE", "Ignore"},
+    {"ATTR.READONLY", "ZFLIST.OPTION.ATTR.READONLY", "Ignore"},
+    {"ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.SYSTEM", "Ignore"},
+    {"ATTR.HIDDEN", "ZFLIST.OPTION.ATTR.HIDDEN", "Ignore"},
+    {"DIRMASK", "ZFLIST.OPTION.DIRMASK", "*"},
+    {"MAXENTRIES", "ZFLIST.OPTION.MAXENTRIES", "30000"},
+    {"MAXNAMELEN", "ZFLIST.OPTION.MAXNAMELEN", "AUTO"},
+    {"MAXRECLEN", "ZFLIST.OPTION.MAXRECLEN", nullptr},
+    {"MAXPATHHISTORY", "ZFLIST.OPTION.MAXPATHHISTORY", nullptr},
+    {"VSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE"},
+    {"IMACRO", "ZFLIST.OPTION.IMACRO", nullptr},
+    {"XMACRO", "ZFLIST.OPTION.XMACRO", nullptr},
+    {"AUTOSTART", "ZFLIST.OPTION.AUTOSTART", "FALSE"},
+    {"KEEPVISIBLE", "ZFLIST.OPTION.KEEPVISIBLE", "FALSE"},
+    {"CONFIRMDELETE", "ZFLIST.OPTION.CONFIRMDELETE", nullptr},
+    {"REPOSLIST", "ZFLIST.OPTION.REPOSLIST", "TRUE"},
+    {"STARTROOT", "ZFLIST.OPTION.STARTROOT", "TRUE"},
+};
+
+static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* value) {
+    // The path history's size follows MAXPATHHISTORY.
+    if (strcmp(row->keyword, "MAXPATHHISTORY") == 0) VarPut(s, "ZFLIST.PATH.SIZE", value);
+}
+
+void OptFlistRead(SessionContext* s) {
+    OptKeywordsRead(s, "Flist", kFlist, OPT_COUNT(kFlist), OptFlistLine);
+    if (!*VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY")) {
+        VarPut(s, "ZFLIST.OPTION.MAXPATHHISTORY", "10");
+        VarPut(s, "ZFLIST.PATH.SIZE", "10");
+    }
+    const char* confirm = VarGet(s, "ZFLIST.OPTION.CONFIRMDELETE");
+    if (!*confirm || strcmp(confirm, "TRUE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files");
+    else if (strcmp(confirm, "FALSE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
+}
+
+void OptFlistWrite(SessionContext* s) { OptKeywordsWrite(s, "Flist", kFlist, OPT_COUNT(kFlist)); }
+
+// ---- General ----
+
+static const OptKeyword kGeneral[] = {
+    {"MsgSound", "ZMSGSOUND", "Sound1"},
+    {"MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL", "1"},
+    {"MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL", "1"},
+    {"Windows10", "ZWINDOWS10", "FALSE"},
+    {"WantTaskList", "ZWANTTASKLIST", "TRUE"},
+    {"RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY", "FALSE"},
+    {"RecordMacCmds", "ZRECORDMACCMDS", "FALSE"},
+    {"RecentSort", "ZRECENTSORT", "FALSE"},
+    {"HelpUseNotepad", "ZHELPUSENOTEPAD", "TRUE"},
+    {"Date.1", "ZDATE.1", "MM"},
+    {"Date.2", "ZDATE.2", "DD"},
+    {"Date.3", "ZDATE.3", "YYYY"},
+    {"Date.Separator.1", "ZDATE.SEPARATOR.1", "/"},
+    {"Date.Separator.2", "ZDATE.SEPARATOR.2", "/"},
+    {"Time.Separator.1", "ZTIME.SEPARATOR.1", ":"},
+    {"Time.Separator.2", "ZTIME.SEPARATOR.2", ":"},
+    {"Time.Suffix", "ZTIME.SUFFIX", "12am/pm"},
+    {"TextMonday", "ZTEXT.MONDAY", "Monday"},
+    {"TextTuesday", "ZTEXT.TUESDAY", "Tuesday"},
+    {"TextWednesday", "ZTEXT.WEDNESDAY", "Wednesday"},
+    {"TextThursday", "ZTEXT.THURSDAY", "Thursday"},
+    {"TextFriday", "ZTEXT.FRIDAY", "Friday"},
+    {"TextSaturday", "ZTEXT.SATURDAY", "Saturday"},
+    {"TextSunday", "ZTEXT.SUNDAY", "Sunday"},
+};
+
+void OptGeneralRead(SessionContext* s) { OptKeywordsRead(s, "General", kGeneral, OPT_COUNT(kGeneral), nullptr); }
+void OptGeneralWrite(SessionContext* s) { OptKeywordsWrite(s, "General", kGeneral, OPT_COUNT(kGeneral)); }
+
+// ---- Display ----
+
+static const OptKeyword kDisplay[] = {
+    {"OffScreen", "ZOFFSCREEN", "AutoRecoverNotify"},
+    {"AdjustXpos", "ZADJUSTXPOS", "0"},
+    {"AdjustYpos", "ZADJUSTYPOS", "0"},
+    {"WTaskBarDirection", "ZWTASKBARDIRECTION", "None"},
+    {"WTaskBarAdjust", "ZWTASKBARADJUST", "0"},
+    {"TaskBarFlistTabStyle", "ZTASKBARFLISTTABSTYLE", "Path"},
+    {"HighViz", "ZHIGHVIZ", "FALSE"},
+    {"MenuEZ", "ZMENU.EZ", "FALSE"},
+    {"BackBtn", "ZBACKBTN", "FALSE"},
+    {"3270EnterBtn", "Z3270ENTERBTN", "FALSE"},
+    {"ScrollBtn", "ZSCROLLBTN", "TRUE"},
+    {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE"},
+};
+
+void OptDisplayRead(SessionContext* s) { OptKeywordsRead(s, "Display", kDisplay, OPT_COUNT(kDisplay), nullptr); }
+void OptDisplayWrite(SessionContext* s) { OptKeywordsWrite(s, "Display", kDisplay, OPT_COUNT(kDisplay)); }
+
+// ---- Misc ----
+
+static const OptKeyword kMisc[] = {
+    {"BACKUP", "ZBACKUP", "FILEPROF"},
+    {"FONTDIALOG", "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT"},
+    {"FONTEDIT", "ZFONT.EDIT", "Courier,10,Normal,DEFAULT"},
+    {"FONTPRINT", "ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
+    {"PRNSTYLE", "ZPRNSTYLE", "DEFAULT"},
+    {"RECENTMODE", "ZRECENTMODE", "Edit"},
+    {"SIMPLESORTBYNAME", "ZSIMPLE.SORTBYNAME", "FALSE"},
+    {"FLISTVSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE"},
+    {"ENTERKEY3270", "ZENTER.KEY.3270", "RightCtrl"},
+    {"ENTERKEYCR", "ZENTER.KEY.CR", "Enter"},
+    {"PFSHOWGLOBAL", "ZPFSHOW.GLOBAL", "FALSE"},
+    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers"},
+    {"PFSHOWBASE", "ZPFSHOW.BASE", "TRUE"},
+    {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE"},
+    {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE"},
+    {"PFSHOWALT", "ZPFSHOW.ALT", "FALSE"},
+    {"PATHDIALOGS", "ZPATH.DIALOGS", nullptr},
+    {"PATHMACROS", "ZPATH.MACROS", nullptr},
+    {"PATHTEMPLATES", "ZPATH.TEMPLATES", nullptr},
+    {"FINDLASTFINDPARMS", "ZFIND.LAST.FIND.PARMS", nullptr},
+    {"FINDLASTCHANGEPARMS", "ZFIND.LAST.CHANGE.PARMS", nullptr},
+    {"FINDLASTSTR1", "ZFIND.LAST.STR1", nullptr},
+    {"FINDLASTSTR2", "ZFIND.LAST.STR2", nullptr},
+};
+const int kMiscPlainRows = 19;  // the rows before the four FINDLAST rows
+
+static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* value) {
+    // NULL stands for an empty last FIND or CHANGE.
+    if (strncmp(row->keyword, "FINDLAST", 8) == 0 && strcmp(value, "NULL") == 0) VarPut(s, row->var, "");
+}
+
+void OptMiscRead(SessionContext* s) {
+    OptKeywordsRead(s, "Misc", kMisc, OPT_COUNT(kMisc), OptMiscLine);
+    StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
+    StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
+}
+
+void OptMiscWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "Misc", &w) != 0) return;
+    OptKeywordLinesWrite(s, w.stream, kMisc, kMiscPlainRows);
+    bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
+    for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
+        fprintf(w.stream, "%s %s\n", kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
+    OptFileWriteClose(s, "Misc", &w);
+}
+
+// ---- DisplayColors ----
+
+static const OptKeyword kDisplayColors[] = {
+    {"BROWSE_TEXT", "ZCOLOR.EDIT.BROWSE", "0,3"},
+    {"EDIT_TEXT", "ZCOLOR.EDIT.EDIT", "0,3"},
+    {"VIEW_TEXT", "ZCOLOR.EDIT.VIEW", "0,3"},
+    {"SELECT_TEXT", "ZCOLOR.EDIT.SELECT", "3,0"},
+    {"FIND_TEXT", "ZCOLOR.EDIT.FIND", "0,14"},
+    {"ANNOTATION_TEXT", "ZCOLOR.EDIT.ANNOTATION", "3,0"},
+    {"LINE_NUMBERS", "ZCOLOR.EDIT.NUMBERS", "3,0"},
+    {"LINE_COMMANDS", "ZCOLOR.EDIT.LCMDS", "0,11"},
+    {"LINE_LABELS", "ZCOLOR.EDIT.OTHER", "7,10"},
+    {"CURSOR_LINE", "ZCOLOR.EDIT.LINE.CURSOR", "0,11"},
+    {"INSERT_LINE", "ZCOLOR.EDIT.LINE.INSERT", "0,2"},
+    {"TOFBOF_LINE", "ZCOLOR.EDIT.LINE.TOF", "0,2"},
+    {"BNDS_LINE", "ZCOLOR.EDIT.LINE.BNDS", "0,2"},
+    {"COLS_LINE", "ZCOLOR.EDIT.LINE.COLS", "0,2"},
+    {"EXCLUDE_LINE", "ZCOLOR.EDIT.LINE.EXCLUDE", "0,2"},
+    {"HEX_LINE", "ZCOLOR.EDIT.LINE.HEX", "0,2"},
+    {"MASK_LINE", "ZCOLOR.EDIT.LINE.MASK", "0,2"},
+    {"NOTE_LINE", "ZCOLOR.EDIT.LINE.NOTE", "0,2"},
+    {"TABS_LINE", "ZCOLOR.EDIT.LINE.TABS", "0,2"},
+    {"FLIST_SELECT", "ZCOLOR.FLIST.SELECT", "7,0"},
+    {"FLIST_DIR", "ZCOLOR.FLIST.DIR", "3,10"},
+    {"FLIST_FILE1", "ZCOLOR.FLIST.FILE1", "0,3"},
+    {"FLIST_FILE2", "ZCOLOR.FLIST.FILE2", "3,4"},
+    {"FLIST_FILE3", "ZCOLOR.FLIST.FILE3", "0,6"},
+    {"FLIST_FILE4", "ZCOLOR.FLIST.FILE4", "0,7"},
+    {"FLIST_FILE5", "ZCOLOR.FLIST.FILE5", "0,11"},
+    {"FLIST_FILE6", "ZCOLOR.FLIST.FILE6", "3,12"},
+    {"FLIST_FILE7", "ZCOLOR.FLIST.FILE7", "3,14"},
+    {"FLIST_FILE8", "ZCOLOR.FLIST.FILE8", "3,15"},
+    {"FLIST_EXT_FILE1", "ZCOLOR.FLIST.EXT.FILE1", nullptr},
+    {"FLIST_EXT_FILE2", "ZCOLOR.FLIST.EXT.FILE2", nullptr},
+    {"FLIST_EXT_FILE3", "ZCOLOR.FLIST.EXT.FILE3", nullptr},
+    {"FLIST_EXT_FILE4", "ZCOLOR.FLIST.EXT.FILE4", nullptr},
+    {"FLIST_EXT_FILE5", "ZCOLOR.FLIST.EXT.FILE5", nullptr},
+    {"FLIST_EXT_FILE6", "ZCOLOR.FLIST.EXT.FILE6", nullptr},
+    {"FLIST_EXT_FILE7", "ZCOLOR.FLIST.EXT.FILE7", nullptr},
+    {"FLIST_EXT_FILE8", "ZCOLOR.FLIST.EXT.FILE8", nullptr},
+    {"TASKBAR_TAB_ACTIVE", "ZCOLOR.TASKBAR.TAB.ACTIVE", "0,6"},
+    {"TASKBAR_TAB_WAIT", "ZCOLOR.TASKBAR.TAB.WAIT", "0,14"},
+};
+// Display-colour selector of each row above; 0 for the extension classes.
+static const int kDisplayColorSelectors[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                             13, 14, 16, 17, 18, 20, 22, 21, 23, 24, 25, 26, 27,
+                                             28, 29, 30, 0,  0,  0,  0,  0,  0,  0,  0,  31, 32};
+static_assert(sizeof kDisplayColorSelectors / sizeof *kDisplayColorSelectors ==
+                  sizeof kDisplayColors / sizeof *kDisplayColors,
+              "one selector per DisplayColors row");
+
+// 1..8 for FLIST_EXT_FILEn, else 0.
+static int OptExtClass(const OptKeyword* row) {
+    if (strncmp(row->keyword, "FLIST_EXT_FILE", 14) != 0) return 0;
+    return row->keyword[14] - '0';
+}
+
+static void OptDisplayColorsLine(SessionContext* s, const OptKeyword* row, const char* value) {
+    int cls = OptExtClass(row);
+    if (cls) FlistExtColorAdd(s, value, cls);
+    else ColorPairCheck(s, kDisplayColorSelectors[row - kDisplayColors], value);
+}
+
+void OptDisplayColorsRead(SessionContext* s) {
+    OptKeywordsRead(s, "DisplayColors", kDisplayColors, OPT_COUNT(kDisplayColors), OptDisplayColorsLine);
+}
+
+void OptDisplayColorsWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "DisplayColors", &w) != 0) return;
+    for (int i = 0; i < OPT_COUNT(kDisplayColors); i++) {
+        const OptKeyword* row = &kDisplayColors[i];
+        const char* value = VarGet(s, row->var);
+        fprintf(w.stream, "%s %s\n", row->keyword, value);
+        if (!OptExtClass(row) && strncmp(row->keyword, "TASKBAR", 7) != 0)
+            ColorPairCheck(s, kDisplayColorSelectors[i], value);
+    }
+    OptFileWriteClose(s, "DisplayColors", &w);
+}
+
+void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass) {
+    if (!text) return;
+    const char* p = text;
+    for (;;) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        size_t n = strcspn(p, " ");
+        FlistExtColor* e = MemNew<FlistExtColor>();
+        if (!e) return;
+        e->colorClass = (uint32_t)colorClass;
+        size_t keep = n < sizeof e->extension - 1 ? n : sizeof e->extension - 1;  // longer words are cut
+        for (size_t i = 0; i < keep; i++) {
+            char c = p[i];
+            e->extension[i] = (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
+        }
+        SListAppend(&s->extColorList, &e->link);
+        p += n;
+    }
+}
+
+// ---- AliasCmds, AliasProfs ----
+
+static const char* const kBuiltinAliases[] = {
+    "B BROWSE",    "BOT BOTTOM",   "BND BOUNDS",    "BNDS BOUNDS",   "C CHANGE",    "CAN CANCEL",  "CHG CHANGE",
+    "COL RULER",   "COLS RULER",   "CRE CREATE",    "DEL DELETE",    "DOS SYSTEM",  "E EDIT",      "ENTER 3270ENTER",
+    "EX EXCLUDE",  "EXC EXCLUDE",  "F FIND",        "L LOCATE",      "LOC LOCATE",  "MD MAKEDIR",  "NUM NUMBER",
+    "O OPEN",      "PRI PRINT",    "PR PROFILE",    "PRO PROFILE",   "PROF PROFILE", "REN RENUMBER", "RENUM RENUMBER",
+    "REP REPLACE", "REPL REPLACE", "RES RESET",     "S SELECT",      "SAV SAVE",    "TAB TABS",    "TSO SYSTEM",
+    "UNN UNNUMBER", "UNNUM UNNUMBER", "USER USERCMD", "V VIEW",      "X EXCLUDE",
+};
+
+static void OptAliasesWrite(SessionContext* s, const char* group, SList* list) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, group, &w) != 0) return;
+    for (SListNode* n = list->head; n; n = n->next) {
+        AliasNode* a = reinterpret_cast<AliasNode*>(n);
+        fprintf(w.stream, "%s %s\n", a->alias, a->actual);
+    }
+    OptFileWriteClose(s, group, &w);
+}
+
+void OptAliasCmdsRead(SessionContext* s, SList* list) {
+    FILE* f = OptFileOpen(s, "AliasCmds", "r");
+    if (!f) {
+        for (const char* a : kBuiltinAliases) AliasAdd(s, list, a, 1);
+        return;
+    }
+    bool refused = false;
+    char line[OPT_LINE_MAX + 1];
+    while (OptLineRead(f, line, sizeof line))
+        if (AliasAdd(s, list, line, 1) != 0) refused = true;
+    fclose(f);
+    // Refused lines leave the file.
+    if (refused) OptAliasCmdsWrite(s, list);
+}
+
+void OptAliasCmdsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasCmds", list); }
+
+void OptAliasProfsRead(SessionContext* s, SList* list) {
+    FILE* f = OptFileOpen(s, "AliasProfs", "r");
+    if (!f) return;
+    char line[OPT_LINE_MAX + 1];
+    while (OptLineRead(f, line, sizeof line)) AliasAdd(s, list, line, 0);
+    fclose(f);
+}
+
+void OptAliasProfsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasProfs", list); }
+
+// ---- Filters ----
+
+static const char* const kBuiltinFilters[] = {
+    "All Files                 *.*",
+    "COBOL Program Source      *.cbl",
+    "COBOL Copybook            *.cpy",
+    "COBOL All                 *.cbl;*.cpy",
+    "C++ and C Program Source  *.cpp;*.c",
+    "C++ and C Data Structures *.h",
+    "Java Program Source       *.java",
+    "HTML Document Source      *.html;*.htm",
+    "SGML Document Source      *.sgml",
+    "Text Files                *.txt",
+};
+
+void OptFiltersRead(SessionContext* s) {
+    char name[32];
+    FILE* f = OptFileOpen(s, "Filters", "r");
+    if (!f) {
+        for (int i = 0; i < OPT_COUNT(kBuiltinFilters); i++) {
+            snprintf(name, sizeof name, "ZFILTERS.%d", i + 1);
+            VarPut(s, name, kBuiltinFilters[i]);
+        }
+        return;
+    }
+    char line[OPT_LINE_MAX + 1];
+    for (int n = 1; OptLineRead(f, line, sizeof line); n++) {
+        snprintf(name, sizeof name, "ZFILTERS.%d", n);
+        VarPut(s, name, line);
+    }
+    fclose(f);
+}
+
+// ---- Messages, PathAssociate, RegExt, SaveDeletedTypes ----
+
+void OptMessagesRead(SessionContext* s) {
+    FILE* f = OptFileOpen(s, "Messages", "r");
+    if (!f) return;
+    char line[OPT_LINE_MAX + 1];
+    while (OptLineRead(f, line, sizeof line)) {
+        // MsgID=id, blanks, Action=action; a line that lacks either adds nothing.
+        char id[OPT_LINE_MAX + 1] = "";
+        const char* p = line;
+        if (strncmp(p, "MsgID=", 6) == 0) {
+            p += 6;
+            size_t n = strcspn(p, " ");
+            memcpy(id, p, n);
+            id[n] = '\0';
+            p += n;
+        }
+        while (*p == ' ') p++;
+        if (strncmp(p, "Action=", 7) != 0) continue;
+        p += 7;
+        if (id[0] && *p) MsgRuleAdd(s, id, p);
+    }
+    fclose(f);
+}
+
+void OptPathAssociateRead(SessionContext* s) {
+    FILE* f = OptFileOpen(s, "PathAssociate", "r");
+    if (!f) return;
+    // PATH then PROF make pair n; the keywords are compared as written.
+    int n = 1;
+    char line[OPT_LINE_MAX + 1], name[48];
+    while (OptLineRead(f, line, sizeof line)) {
+        size_t k = strcspn(line, " ");
+        const char* value = line + k;
+        while (*value == ' ') value++;
+        if (k == 4 && strncmp(line, "PATH", 4) == 0) {
+            snprintf(name, sizeof name, "ZPATH.ASSOCIATE.PATH%d", n);
+            VarPut(s, name, value);
+        } else if (k == 4 && strncmp(line, "PROF", 4) == 0) {
+            snprintf(name, sizeof name, "ZPATH.ASSOCIATE.PROF%d", n++);
+            VarPut(s, name, value);
+            s->pathAssociationSet = 1;
+        }
+    }
+    fclose(f);
+}
+
+int OptRegExtRead(SessionContext* s) {
+    FILE* f = FileOpenByPath(s, "ZPATH.FILEPROFILES", "RegExt", "r");
+    if (!f) {
+        VarPut(s, "ZREGEXT.0", "0");
+        return -1;
+    }
+    // Entries of three non-empty lines; an incomplete last entry is not counted.
+    int count = 0, lines = 0;
+    char line[400], name[48];
+    while (OptLineRead(f, line, sizeof line)) {
+        const char* p = line;
+        while (*p == ' ') p++;
+        if (!*p) continue;
+        static const char* const kKeys[] = {"Extension=", "Interpret=", "Execute="};
+        static const char* const kVars[] = {"ZREGEXT.EXTENSION", "ZREGEXT.INTERPRET", "ZREGEXT.EXECUTE"};
+        for (int k = 0; k < 3; k++) {
+            size_t n = strlen(kKeys[k]);
+            if (strncmp(p, kKeys[k], n) != 0) continue;
+            snprintf(name, sizeof name, "%s.%d", kVars[k], count + 1);
+            VarPut(s, name, p + n);
+        }
+        if (++lines == 3) {
+            count++;
+            lines = 0;
+        }
+    }
+    fclose(f);
+    VarPutInt(s, "ZREGEXT.0", count);
+    return 0;
+}
+
+void SaveDeletedTypeAdd(SessionContext* s, const char* type) {
+    if (!type || !*type) return;
+    if (SaveDeletedTypeFind(s, type)) {
+        MsgShowF(s, "", "Files of type  %s  are already saved.", type);
+        return;
+    }
+    SaveDeletedType* t = MemNew<SaveDeletedType>();
+    if (!t) return;
+    StrCopyField(t->type, type);  // longer types are cut to fit
+    for (char* p = t->type; *p; p++)
+        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+    SListAppend(&s->saveDeletedTypes, &t->link);
+}
+
+void OptSaveDeletedTypesRead(SessionContext* s) {
+    int types = 0;
+    FILE* f = OptFileOpen(s, "SaveDeletedTypes", "r");
+    if (f) {
+        char line[OPT_LINE_MAX + 1];
+        while (OptLineRead(f, line, sizeof line)) {
+            if (!line[0]) continue;
+            if (strcmp(line, "SaveDeleted=TRUE") == 0) VarPut(s, "ZSAVEDELETED", "TRUE");
+            else if (strcmp(line, "SaveDeleted=FALSE") == 0) VarPut(s, "ZSAVEDELETED", "FALSE");
+            else {
+                SaveDeletedTypeAdd(s, line);
+                types++;
+            }
+        }
+        fclose(f);
+    }
+    if (types) return;
+    // Without types nothing is kept, and the built-in types stand ready.
+    VarPut(s, "ZSAVEDELETED", "FALSE");
+    static const char* const kBuiltinTypes[] = {"ASM", "BAT", "C",  "CBL", "CMD",  "COB", "CPP", "CPY", "FOR",
+                                                "GML", "H",   "HTML", "JCL", "PL1", "PLI", "REXX", "TXT", "XML"};
+    for (const char* type : kBuiltinTypes) SaveDeletedTypeAdd(s, type);
+}
+
+// ---- Keys ----
+
+struct OptKeyDefault {
+    const char* var;
+    const char* value;
+};
+
+static const OptKeyDefault kBuiltinKeys[] = {
+    {"ZALT.F", "MENU File"},    {"ZALT.E", "MENU Edit"},       {"ZALT.S", "MENU Search"},
+    {"ZALT.U", "MENU Utility"}, {"ZALT.O", "MENU Options"},    {"ZALT.W", "MENU Window"},
+    {"ZALT.M", "MENU MyMenu"},  {"ZALT.H", "MENU Help"},       {"ZCTRL.C", "COPY"},
+    {"ZCTRL.N", "DIALOG FILEOPEN"}, {"ZCTRL.O", "DIALOG FILEOPEN"}, {"ZCTRL.P", "PRINT"},
+    {"ZCTRL.S", "SAVE"},        {"ZCTRL.V", "PASTE"},          {"ZCTRL.X", "CUT"},
+    {"ZCTRL.Z", "UNDO"},        {"ZCTRL.DEL", "DELEOL"},       {"ZPF01.MAP", "Help"},
+    {"ZPF02.MAP", "Split V"},   {"ZPF03.MAP", "End"},          {"ZPF04.MAP", "Return"},
+    {"ZPF05.MAP", "Rfind"},     {"ZPF06.MAP", "Rchange"},      {"ZPF07.MAP", "Up"},
+    {"ZPF08.MAP", "Down"},      {"ZPF09.MAP", "Swap"},         {"ZPF10.MAP", "Left"},
+    {"ZPF11.MAP", "Right"},     {"ZPF12.MAP", "Retrieve"},     {"ZPF13.MAP", "Cut"},
+    {"ZPF14.MAP", "Copy"},      {"ZPF15.MAP", "Paste"},        {"ZPF16.MAP", "Import"},
+    {"ZPF17.MAP", "Export"},    {"ZPF18.MAP", "Stoupper"},     {"ZPF19.MAP", "Stolower"},
+    {"ZPF20.MAP", "Sxclude"},   {"ZPF21.MAP", "Delete"},       {"ZPF22.MAP", "Left"},
+    {"ZPF23.MAP", "Right"},     {"ZPF24.MAP", "Retrieve Back"}, {"ZPF40.MAP", "Exit"},
+};
+
+void OptKeysRead(SessionContext* s) {
+    FILE* f = OptFileOpen(s, "Keys", "r");
+    if (f) {
+        char line[OPT_LINE_MAX + 1];
+        while (OptLineRead(f, line, sizeof line)) {
+            // The name as written (the pool upper-cases it), the value after the blanks.
+            char name[OPT_LINE_MAX + 1];
+            size_t n = strcspn(line, " ");
+            memcpy(name, line, n);
+            name[n] = '\0';
+            const char* value = line + n;
+            while (*value == ' ') value++;
+            if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
+            VarPut(s, name, value);
+        }
+        fclose(f);
+    }
+    for (const OptKeyDefault& k : kBuiltinKeys)
+        if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);
+}
+
+// ---- Menu.name ----
+
+struct OptMenuItemDefault {
+    const char* text;
+    const char* command;
+};
+
+#define OPT_MENU(name, items) {name, items, OPT_COUNT(items)}
+
+static const OptMenuItemDefault kMenuFile[] = {
+    {"Recent", "DIALOG RECENT"},   {"Favorites", "DIALOG FAVORITES"},
+    {"FileList", "LISTFILE"},      {"MultiList", "LISTMULTI"},
+    {"NamedList", "LISTDYNAMIC"},  {"DriveList", "LISTDRIVE"},
+    {"New", "VARSET ZFLIST.MODE Edit;DIALOG COD"}, {"Open", "DIALOG COD"},
+    {"-----", ""},                 {"Save", "SAVE"},
+    {"SaveAs", "SAVEAS"},          {"Print", "PRINT"},
+    {"Cancel", "CANCEL"},          {"Exit", "EXIT"},
+    {"-----", ""},                 {"EditCheckpoint", "CHECKPOINT"},
+    {"EditRestart", "RESTART"},    {"Encrypt >", "MENU FileEncrypt"},
+};
+static const OptMenuItemDefault kMenuZuzOV[] = {
+    {"List Files >", "MENU EZList"},   {"Open File >", "MENU EZOpen"},          {"Close File >", "MENU EZClose"},
+    {"Save File >", "MENU EZSave"},    {"Print File", "PRINT"},                 {"Encrypt/Decrypt >", "MENU EZEncrypt"},
+    {"Exit Vyn (prompt for open modified files)", "EXIT"},
+};
+static const OptMenuItemDefault kMenuEZList[] = {
+    {"Recent", "VARSET ZFLIST.MODE Edit;DIALOG RECENT"},
+    {"Favorite", "VARSET ZFLIST.MODE Edit;DIALOG FAVORITES"},
+    {"Single Path", "VARSET ZFLIST.MODE Edit;LISTFILE"},
+    {"Multi Path", "VARSET ZFLIST.MODE Edit;LISTMULTI"},
+    {"By Drive", "VARSET ZFLIST.MODE Edit;LISTDRIVE"},
+    {"By Named Group", "LISTDYNAMIC"},
+};
+static const OptMenuItemDefault kMenuEZOpen[] = {
+    {"Edit new", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
+    {"Edit existing (changes allowed)", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
+    {"View existing (changes allowed - SAVE not allowed)", "VARSET ZFLIST.MODE View;DIALOG COD"},
+    {"Browse existing (changes not allowed)", "VARSET ZFLIST.MODE Browse;DIALOG COD"},
+};
+static const OptMenuItemDefault kMenuEZClose[] = {
+    {"Close file (save changes)", "SAVE;END"},
+    {"Close file (discard changes)", "CANCEL"},
+};
+static const OptMenuItemDefault kMenuEZSave[] = {
+    {"Save Edit changes and continue", "SAVE"},
+    {"Save Edit file under new name", "SAVEAS"},
+};
+static const OptMenuItemDefault kMenuEZEncrypt[] = {
+    {"Encrypt File", "DIALOG ENCRYPT"},
+    {"Decrypt File", "DIALOG DECRYPT"},
+};
+static const OptMenuItemDefault kMenuFileEncrypt[] = {
+    {"EncryptFile", "DIALOG ENCRYPT"},
+    {"DecryptFile", "DIALOG DECRYPT"},
+    {"EncryptPathRegister", "DIALOG ENCRYPTPATHON"},
+    {"EncryptPathDeregister", "DIALOG ENCRYPTPATHOFF"},
+    {"EncryptPathsShow", "DIALOG ENCRYPTPATHSSHOW"},
+};
+static const OptMenuItemDefault kMenuEdit[] = {
+    {"Undo", "UNDO"},         {"ColsPaste", "COLSPASTE"}, {"SelectAll", "SELECT ALL"},
+    {"Import", "IMPORT"},     {"Export", "EXPORT"},       {"Reset", "RESET"},
+};
+static const OptMenuItemDefault kMenuSearch[] = {
+    {"Find", "FIND"},     {"RepeatFind", "RFIND"}, {"Change", "CHANGE"}, {"RepeatChange", "RCHANGE"},
+    {"Locate", "LOCATE"}, {"Match", "MATCH"},      {"Top", "TOP"},       {"Bottom", "BOTTOM"},
+};
+static const OptMenuItemDefault kMenuUtility[] = {
+    {"Compare File to File", "COMPARE"}, {"Compare Dir to Dir", "COMPAREDIR"},
+    {"Merge Error Lines", "DIALOG MERGELINES"}, {"Dialog Test", "DIALOGTEST"},
+    {"Edit Vars", "DIALOG VARS"},        {"Scan File", "FILESCAN"},
+    {"User Commands", "USERCMD"},        {"Convert File >", "MENU  UtilityCnv"},
+};
+static const OptMenuItemDefault kMenuUtilityCnv[] = {
+    {"Recfm=V To Recfm=F", "CONVERT VTOF"},
+    {"Recfm=F To Recfm=V", "CONVERT FTOV"},
+    {"Recfm=F RecLength", "CONVERT FIXED_LRECL"},
+    {"Recfm=V CR+LF to LF", "CONVERT CRLFTOLF"},
+    {"Recfm=V LF to CR+LF", "CONVERT LFTOCRLF"},
+    {"Recfm=V CR+LF to CR", "CONVERT CRLFTOCR"},
+    {"Recfm=V CR to CR+LF", "CONVERT CRTOCRLF"},
+    {"Recfm=V LF to CR", "CONVERT LFTOCR"},
+    {"Recfm=V CR to LF", "CONVERT CRTOLF"},
+    {"EBCDIC to ASCII-ISO8859", "CONVERT CS_EBC_TO_ASCII"},
+    {"EBCDIC to ASCII-IBMPC", "CONVERT CS_EBC_TO_ASCII2"},
+    {"ASCII-ISO8859 to EBCDIC", "CONVERT CS_ASCII_TO_EBCDIC"},
+    {"ASCII-IBMPC to EBCDIC", "CONVERT CS_ASCII2_TO_EBCDIC"},
+};
+static const OptMenuItemDefault kMenuWindow[] = {
+    {"SavedWindows", "DIALOG WINSAVED"},   {"QuickPosition", "DIALOG WINQUICKPOS"},
+    {"QuickPosAndSize", "DIALOG WINQUICKSIZE"}, {"SplitOverUnder", "SPLIT V"},
+    {"SplitSideBySide", "SPLIT H"},        {"ShowPosAndSize", "POSSIZESHOW"},
+};
+static const OptMenuItemDefault kMenuMyMenu[] = {
+    {"undefined", "undefined"},
+};
+
+struct OptMenuDefault {
+    const char* name;
+    const OptMenuItemDefault* items;
+    int count;
+};
+
+// Menus that receive built-in items when they have no file (File and ZuzOV are handled apart).
+static const OptMenuDefault kMenuDefaults[] = {
+    OPT_MENU("EZList", kMenuEZList),           OPT_MENU("EZOpen", kMenuEZOpen),
+    OPT_MENU("EZClose", kMenuEZClose),         OPT_MENU("EZSave", kMenuEZSave),
+    OPT_MENU("EZEncrypt", kMenuEZEncrypt),     OPT_MENU("FileEncrypt", kMenuFileEncrypt),
+    OPT_MENU("Edit", kMenuEdit),               OPT_MENU("Search", kMenuSearch),
+    OPT_MENU("Utility", kMenuUtility),         OPT_MENU("UtilityCnv", kMenuUtilityCnv),
+    OPT_MENU("Window", kMenuWindow),           OPT_MENU("MyMenu", kMenuMyMenu),
+};
+
+static void OptMenuBuiltinAdd(SessionContext* s, const char* name, const OptMenuItemDefault* items, int count) {
+    if (SessionMenuFind(s, name)) return;
+    SessionMenuNew(s, name);
+    for (int i = 0; i < count; i++) SessionMenuItemNew(s, name, items[i].text, items[i].command);
+}
+
+void OptMenuRead(SessionContext* s, const char* name) {
+    char group[VYN_PATH_MAX];
+    snprintf(group, sizeof group, "Menu.%s", name);
+    FILE* f = OptFileOpen(s, group, "r");
+    if (f) {
+        SessionMenuNew(s, name);
+        char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
+        char itemText[OPT_WORD_MAX + 1] = "";
+        bool haveText = false;
+        while (OptLineRead(f, line, sizeof line)) {
+            if (strncmp(line, "//", 2) == 0) continue;
+            if (OptLineSplit(line, keyword, value) != 0) continue;
+            if (strcmp(keyword, "ITEM") == 0) {
+                StrCopyField(itemText, value);
+                haveText = true;
+            } else if (strcmp(keyword, "CMDS") == 0 && haveText) {
+                // A CMDS line with no ITEM line before it has no text to show: it adds nothing.
+                SessionMenuItemNew(s, name, itemText, value);
+            }
+        }
+        fclose(f);
+    }
+    bool ez = VarIsTrue(s, "ZMENU.EZ");
+    if (!ez && strcmp(name, "File") == 0) OptMenuBuiltinAdd(s, name, kMenuFile, OPT_COUNT(kMenuFile));
+    if (ez && strcmp(name, "ZuzOV") == 0) {
+        char cmd[VYN_PATH_MAX];
+        // Alt+I opens the EZ menu.
+        snprintf(cmd, sizeof cmd, "VARSET ZALT.%c MENU %s", 'I', name);
+        PcmdExecute(s, cmd);
+        OptMenuBuiltinAdd(s, name, kMenuZuzOV, OPT_COUNT(kMenuZuzOV));
+    }
+    for (const OptMenuDefault& m : kMenuDefaults)
+        if (strcmp(name, m.name) == 0) OptMenuBuiltinAdd(s, name, m.items, m.count);
+}

@@ -1,0 +1,57 @@
+// The option groups that start-up reads, and the session defaults' helpers around them.
+#pragma once
+#include "core/lists.h"
+#include "core/session.h"
+
+// Option group BackupPaths: one source directory and its backup directory per pair.
+struct BackupPathPair {
+    BackupPathPair* next;
+    char sourcePath[256];
+    char backupPath[256];
+};
+// The pair list, loaded on first use (null when empty); kept for the whole run.
+BackupPathPair* OptBackupPathsRead();
+void OptBackupPathsWrite();
+
+// Keyword groups.
+void OptEditorRead(SessionContext* s);
+void OptEditorWrite(SessionContext* s);
+void OptFlistRead(SessionContext* s);
+void OptFlistWrite(SessionContext* s);
+void OptGeneralRead(SessionContext* s);
+void OptGeneralWrite(SessionContext* s);
+void OptDisplayRead(SessionContext* s);
+void OptDisplayColorsRead(SessionContext* s);
+void OptDisplayColorsWrite(SessionContext* s);
+// (OptDisplayWrite, OptMiscRead and OptMiscWrite are declared in core/services.h.)
+
+// Groups with line forms of their own.
+void OptAliasCmdsRead(SessionContext* s, SList* list);
+void OptAliasCmdsWrite(SessionContext* s, SList* list);
+void OptAliasProfsRead(SessionContext* s, SList* list);
+void OptAliasProfsWrite(SessionContext* s, SList* list);
+void OptFiltersRead(SessionContext* s);
+void OptMessagesRead(SessionContext* s);
+void OptPathAssociateRead(SessionContext* s);
+int OptRegExtRead(SessionContext* s);
+void OptSaveDeletedTypesRead(SessionContext* s);
+// Appends a file type (upper-cased) to the kept types; a type already listed is reported.
+void SaveDeletedTypeAdd(SessionContext* s, const char* type);
+void OptKeysRead(SessionContext* s);
+void OptMenuRead(SessionContext* s, const char* name);
+// Extensions of FLIST_EXT_FILEn colour classes, one entry per word.
+void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass);
+
+// One extension of a File List colour class.
+struct FlistExtColor {
+    SListNode link;
+    uint32_t colorClass;  // 1 to 8
+    char extension[64];   // upper case
+};
+
+// Session defaults' helpers.
+void PaletteDefaults(SessionContext* s);
+void PfShowDefaults(SessionContext* s);
+void ColorPairCheck(SessionContext* s, int selector, const char* text);
+void FileProfListBuild(SessionContext* s);
+void ProductBanner(SessionContext* s, char* out, size_t size);

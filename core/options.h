@@ -1,0 +1,63 @@
+// Option files: the opener, the common reader and writer of keyword groups, RESTORE and the
+// start-up migration of stored-object names. (OptFileName, OptKindsMigrate and the Misc and
+// Display group calls of start-up are declared in core/services.h.)
+#pragma once
+#include <cstdio>
+
+#include "core/pathsearch.h"
+#include "core/session.h"
+
+const int OPT_LINE_MAX = 511;  // characters of an option-file line
+const int OPT_WORD_MAX = 255;  // characters of a keyword or a value
+
+// Sets ZPATH.OPTIONS (user, all users, the install's Profiles folder) and opens the group's file
+// along it: mode "r" the first copy found (null when none), "w" the user's copy, created or emptied.
+FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode);
+// The group's user copy, written through a file beside it. A failure shows
+// "Unable to write option file:\n%s" with the group and leaves the earlier copy whole.
+int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w);
+int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w);
+
+// Reads the next line of an option file (at most OPT_LINE_MAX characters, cut at its line feed);
+// 0 at the end of the file.
+int OptLineRead(FILE* f, char* line, size_t size);
+// Keyword (up to the first blank, upper-cased) and value (the rest after the blanks). 0, or -1 for
+// a keyword longer than OPT_WORD_MAX; a longer value is cut to OPT_WORD_MAX characters.
+int OptLineSplit(const char* line, char* keyword, char* value);
+
+// One row of a keyword group: the keyword in the writer's spelling, its variable and its default
+// (null: none).
+struct OptKeyword {
+    const char* keyword;
+    const char* var;
+    const char* def;
+};
+// Called, after the variable has been set, for each line whose keyword matches a row and for each
+// default given to an unset variable.
+typedef void (*OptKeywordHook)(SessionContext* s, const OptKeyword* row, const char* value);
+
+// The option reader: each matching line sets its variable; afterwards every variable that is
+// unset or empty receives its default. A missing file gives the defaults alone.
+void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
+                     OptKeywordHook hook);
+// "Keyword value\n" for each row, in table order.
+void OptKeywordLinesWrite(SessionContext* s, FILE* f, const OptKeyword* table, int count);
+// The option writer: the group's file holds one line per row. 0, or -1 after the message.
+int OptKeywordsWrite(SessionContext* s, const char* group, const OptKeyword* table, int count);
+
+// RESTORE: removes the user's copy of a group (or of the menu's group) so that the next start
+// reads the defaults.
+void OptRestore(SessionContext* s, const char* group);
+void OptMenuRestore(SessionContext* s, const char* menu);
+// The RESTORE command: the parameter, exactly as typed, names what is restored (the groups in
+// capitals, COLORPALETTE, or MENU and a menu name); anything else does nothing.
+void OptRestoreCommand(SessionContext* s, const char* params);
+// The 16 palette colours back to their built-in values, then the palette dialog.
+void OptPaletteRestore(SessionContext* s);
+// Removes the user's copy of display translate table n.
+void XlateTblRestore(SessionContext* s, int n);
+
+// Renames the files of one kind from the former name form in one directory / in both options
+// directories.
+void OptKindMigrateDir(SessionContext* s, const char* dir, const char* pattern, const char* kind);
+void OptKindMigrate(SessionContext* s, const char* kind);

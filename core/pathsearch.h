@@ -1,0 +1,38 @@
+// Stored objects (option files, profiles, dialogs, macros, ...) found along the directory lists
+// held in ZPATH.* session variables; writes go to the first directory of the list.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+
+const int PATH_SEARCH_OUT = 260;  // size of PathVarSearch's output buffer
+
+// Full path of the first existing file named `name` along the variable's directories, then the
+// install directory (its Dialogs or Macros folder for ZPATH.DIALOGS and ZPATH.MACROS). `out`
+// (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere.
+void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out);
+
+// Mode "r..." opens the file found by PathVarSearch; "w..." opens the file in the first directory
+// of the variable, created or emptied. Null when there is nothing to open; a mode that begins with
+// neither letter is reported.
+FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, const char* mode);
+
+// A file written beside its final place and put there only once it is complete, so that a failed
+// write never loses the file it replaces.
+struct PathWriteFile {
+    FILE* stream;
+    char path[PATH_SEARCH_OUT];      // the final file
+    char temp[PATH_SEARCH_OUT + 8];  // where it is written meanwhile
+};
+
+// Opens `name` for writing in the first directory of the variable. 0, or -1 (nothing opened).
+int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w);
+// Closes the stream and puts the new file in place. 0, or -1 when the file could not be completed;
+// the earlier file then stays as it was.
+int PathWriteClose(SessionContext* s, PathWriteFile* w);
+
+// Names of the files (not directories) of `dir` that match the wildcard mask, sorted by name
+// without regard to case. -1 when the directory cannot be listed.
+int DirFileNames(const char* dir, const char* mask, std::vector<std::string>* names);

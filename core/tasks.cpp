@@ -1,0 +1,291 @@
+#include "core/tasks.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+
+static TaskNode* TaskOf(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
+
+static void FocusSet(HWND w) {
+    if (w) SetFocus(w);
+}
+
+// The program ends as when its window is closed.
+static void MainWndCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }
+
+static void CmdFrameCollapse(SessionContext* s) {
+    if (s->cmdFrame) MoveWindow(s->cmdFrame, 0, 0, 0, 0, TRUE);
+}
+
+TaskNode* TaskTop(SessionContext* s) { return s ? TaskOf(s->taskList.head) : nullptr; }
+
+static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kind == TASK_FLIST; }
+
+// Moves the active task's window out of sight: its File List frame, else its edit window.
+static void TaskTopHide(SessionContext* s) {
+    TaskNode* top = TaskTop(s);
+    if (!top) return;
+    if (top->flist) FListFrameHide(top->flist);
+    else if (top->edit) EditWndHide(s);
+}
+
+TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
+    if (!s) return nullptr;
+    TaskTopHide(s);
+    TaskNode* t = MemNew<TaskNode>();
+    const char* k = kindWord ? kindWord : "";
+    if (!strcmp(k, "filelist")) t->kind = TASK_FLIST;
+    else if (!strcmp(k, "task")) t->kind = TASK_EDIT;
+    else if (!strcmp(k, "dialog")) t->kind = TASK_DIALOG;
+    StrCopyField(t->name, name ? name : "");
+    DListPush(&s->taskList, &t->link);
+    return t;
+}
+
+static void TaskUnlinkFree(SessionContext* s, TaskNode* t) {
+    DListRemove(&s->taskList, &t->link);
+    MemFree(t);
+}
+
+static int TaskAnyFlist(SessionContext* s) {
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskOf(n)->kind == TASK_FLIST) return 1;
+    return 0;
+}
+
+static void FlistOptionsReset(SessionContext* s) {
+    VarPut(s, "ZFLIST.SHOW", "Dir+File");
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+}
+
+// The empty session: the main window waits with its idle drawing.
+static void TaskListEmptied(SessionContext* s) {
+    if (s->startedWithFiles && !s->keepOpen) {
+        EncryptLogonListFree();
+        EncryptPathRegFree(s);
+        MainWndCloseRequest(s);
+        return;
+    }
+    if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
+    FlistOptionsReset(s);
+    s->startedWithFiles = 0;
+    s->keepOpen = 0;
+    MainTitleBase(s);
+    MainTitleUpdate(s, s->baseTitle);
+    TaskBarUpdate(s);
+    CmdFrameCollapse(s);
+    StatusLineIdle(s);
+    CmdAreaLayout(s);
+}
+
+void TaskPop(SessionContext* s) {
+    TaskNode* top = TaskTop(s);
+    if (!top) return;
+    s->ctrlCombination = 0;
+    TaskUnlinkFree(s, top);
+    TaskNode* t = TaskTop(s);
+    if (!t) {
+        TaskListEmptied(s);
+        return;
+    }
+    if (t->kind == TASK_DIALOG) {
+        if (!s->noTaskActivation && strcmp(t->name, "NULL") != 0) {
+            snprintf(s->postedCommand, sizeof s->postedCommand, "DIALOG %s", t->name);
+            PostedCommandSend(s, s->postedCommand);
+        }
+    } else if (TaskIsPane(t)) {
+        if (VarIsTrue(s, "ZSCROLLBTN")) ScrollFieldShow(s);
+        if (t->kind == TASK_FLIST) {
+            if (!s->noTaskActivation) {
+                if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
+                TaskFlistActivate(s);
+            }
+        } else {
+            TaskEditActivate(s);
+        }
+    }
+    if (!TaskAnyFlist(s)) FlistOptionsReset(s);
+}
+
+void TaskEditActivate(SessionContext* s) {
+    TaskNode* t = TaskTop(s);
+    if (!t || !t->edit) return;
+    TaskBarUpdate(s);
+    EditWndPlace(s);
+    EditRecord* e = t->edit;
+    HWND area = e->focusPlace == 3 ? EditAreaWindow(e) : nullptr;
+    FocusSet(area ? area : s->cmdField);
+    e->repaintAll = 1;
+    MainTitleUpdate(s, nullptr);
+    if (!s->noDsnUpdate) DsnVarsSet(s, e->fullName);
+}
+
+void TaskFlistActivate(SessionContext* s) {
+    TaskNode* t = TaskTop(s);
+    if (!t || !t->flist) return;
+    TaskBarUpdate(s);
+    FList* fl = t->flist;
+    if (!FListBuiltForSize(fl, s->windowWidth, s->windowHeight)) {
+        // Built for another window size: make it again from the ZFLIST.* variables.
+        TaskUnlinkFree(s, t);
+        FListDestroy(s, fl);
+        FListLaunch(s);
+        return;
+    }
+    FListProfileSync(s, fl);
+    if (FListRefreshDue(fl)) {
+        PcmdExecute(s, "REFRESH");
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    StrCopyField(path, FListPath(fl));
+    size_t n = strlen(path);
+    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
+    else if (n == 1 && path[0] == '\\') path[0] = '\0';
+    VarPut(s, "ZFLISTPATH", path);
+    FListScrollSync(s);
+    FListTitleText(s);
+    FListFramePlace(fl);
+    FocusSet(s->cmdField);
+}
+
+void TaskFreeTop(SessionContext* s) {
+    TaskNode* t = TaskTop(s);
+    if (t) TaskUnlinkFree(s, t);
+}
+
+void TaskFreeSecond(SessionContext* s) {
+    TaskNode* t = TaskTop(s);
+    if (t && t->link.next) TaskUnlinkFree(s, TaskOf(t->link.next));
+}
+
+void TaskMakeTop(SessionContext* s, TaskNode* node) {
+    TaskNode* top = TaskTop(s);
+    if (!top || !node || node == top) return;
+    if (top->edit) EditWndHide(s);
+    if (top->flist) FListFrameHide(top->flist);
+    DListRemove(&s->taskList, &node->link);
+    DListPush(&s->taskList, &node->link);
+    if (node->kind == TASK_EDIT) TaskEditActivate(s);
+    else if (node->kind == TASK_FLIST) TaskFlistActivate(s);
+}
+
+// Shared start of SWAP and SWAPBACK; 1 when the caller should go on and pick a task.
+static int TaskSwapAllowed(SessionContext* s) {
+    int panes = TaskCount(s);
+    if (panes < 2) {
+        MsgShow(s, "",
+                "No other Edit/Browse tasks in this session.\n\n"
+                "To SWAP between independent Vyn sessions use the Windows task bar.");
+        return 0;
+    }
+    if (panes >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
+        PcmdExecute(s, "TASKLIST");
+        return 0;
+    }
+    return 1;
+}
+
+void TaskSwap(SessionContext* s) {
+    if (!TaskSwapAllowed(s)) return;
+    for (DListNode* n = s->taskList.head->next; n; n = n->next) {
+        if (TaskIsPane(TaskOf(n))) {
+            TaskMakeTop(s, TaskOf(n));
+            return;
+        }
+    }
+}
+
+void TaskSwapBack(SessionContext* s) {
+    if (!TaskSwapAllowed(s)) return;
+    for (DListNode* n = s->taskList.tail; n; n = n->prev) {
+        if (TaskIsPane(TaskOf(n))) {
+            TaskMakeTop(s, TaskOf(n));
+            return;
+        }
+    }
+}
+
+int TaskCount(SessionContext* s) {
+    int count = 0;
+    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next)
+        if (TaskIsPane(TaskOf(n))) count++;
+    return count;
+}
+
+int TaskFileInEdit(SessionContext* s, const char* fileName) {
+    if (!s || !fileName) return 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = TaskOf(n);
+        if (!t->edit || t->edit->mode == 'B') continue;
+        if (!_stricmp(t->edit->fullName, fileName)) return 1;
+    }
+    return 0;
+}
+
+int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
+    if (!s || !fileType) return 0;
+    char up[32];
+    if (StrCopyField(up, fileType) != 0) return 0;  // longer than any entry
+    for (char* p = up; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+    for (SListNode* n = s->saveDeletedTypes.head; n; n = n->next)
+        if (!strcmp(reinterpret_cast<SaveDeletedType*>(n)->type, up)) return 1;
+    return 0;
+}
+
+void SessionExit(SessionContext* s) {
+    EncryptLogonListFree();
+    EncryptPathRegFree(s);
+    MainWndCloseRequest(s);
+}
+
+// Posted commands.
+
+struct PostedCommandNode {
+    SListNode link;
+    char text[1024];
+};
+
+int PostedCommandSend(SessionContext* s, const char* text) {
+    if (!s || !text) return -1;
+    PostedCommandNode* p = MemNew<PostedCommandNode>();
+    StrCopyField(p->text, text);
+    SListAppend(&s->postedCommands, &p->link);
+    if (!PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(p->text))) {
+        SListRemove(&s->postedCommands, &p->link);
+        MemFree(p);
+        return -1;
+    }
+    return 0;
+}
+
+int PostedCommandTake(SessionContext* s, const char* posted, char* out, size_t size) {
+    if (!out || size == 0) return -1;
+    out[0] = '\0';
+    if (!s || !posted) return -1;
+    for (SListNode* n = s->postedCommands.head; n; n = n->next) {
+        PostedCommandNode* p = reinterpret_cast<PostedCommandNode*>(n);
+        if (p->text == posted) {
+            StrCopyField(out, size, p->text);
+            SListRemove(&s->postedCommands, n);
+            MemFree(p);
+            return 0;
+        }
+    }
+    StrCopyField(out, size, posted);
+    return 0;
+}
+
+void PostedCommandRun(SessionContext* s, const char* posted) {
+    char text[1024];
+    if (PostedCommandTake(s, posted, text, sizeof text) == 0) PcmdExecute(s, text);
+}

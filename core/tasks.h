@@ -1,0 +1,65 @@
+// The task list: every edit, File List and dialog of the session, most recently active first.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+struct EditRecord;
+struct FList;
+
+// Task kinds.
+enum { TASK_DIALOG = 1, TASK_EDIT = 2, TASK_FLIST = 3 };
+
+// One task; a node of the session's taskList. The node owns neither record: the edit's and the
+// File List's own code makes and frees them.
+struct TaskNode {
+    DListNode link;
+    FList* flist;       // the File List record of a File List task, else null
+    EditRecord* edit;   // the edit record of an edit task, else null
+    uint32_t kind;      // TASK_DIALOG, TASK_EDIT, TASK_FLIST (0 for an unknown kind word)
+    char name[256];     // the dialog's name for a dialog task; the creator's name otherwise
+};
+
+// One entry of the session's saveDeletedTypes list: a file type in upper case.
+struct SaveDeletedType {
+    SListNode link;
+    char type[32];
+};
+
+// The active task (head of the list), or null.
+TaskNode* TaskTop(SessionContext* s);
+// Kind word "filelist", "task" (an edit) or "dialog"; hides the active task's window, pushes a new
+// node with both record pointers null and returns it (the caller hangs its record on it).
+TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name);
+// Removes the active task and activates the one below.
+void TaskPop(SessionContext* s);
+void TaskEditActivate(SessionContext* s);
+void TaskFlistActivate(SessionContext* s);
+// Remove the head node / the node below the head without activating anything.
+void TaskFreeTop(SessionContext* s);
+void TaskFreeSecond(SessionContext* s);
+void TaskMakeTop(SessionContext* s, TaskNode* node);
+void TaskSwap(SessionContext* s);
+void TaskSwapBack(SessionContext* s);
+// Number of File List and edit tasks (dialog tasks are not counted).
+int TaskCount(SessionContext* s);
+// 1 when an edit in Edit or View mode has the file (compared without regard to case).
+int TaskFileInEdit(SessionContext* s, const char* fileName);
+// 1 when the file type, upper-cased, is in saveDeletedTypes.
+int SaveDeletedTypeFind(SessionContext* s, const char* fileType);
+// EXIT: forgets the encryption keys and asks the main window to close.
+void SessionExit(SessionContext* s);
+
+// Commands posted to the main window to run after the current command has finished: a command
+// message with identifier 0 whose parameter is the address of the text. Each post gets its own
+// copy of the text, so commands posted before the first is handled each run once.
+// Returns 0 when posted, -1 when the text could not be queued or posted.
+int PostedCommandSend(SessionContext* s, const char* text);
+// For the main window's handler: copies the posted text into out (a posted copy is taken off the
+// queue and freed; any other text, e.g. a button's, is copied as it is). Returns 0 when out holds
+// a command, -1 when there is none.
+int PostedCommandTake(SessionContext* s, const char* posted, char* out, size_t size);
+// Takes the posted text and runs it through the dispatcher.
+void PostedCommandRun(SessionContext* s, const char* posted);

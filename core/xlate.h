@@ -1,0 +1,56 @@
+// Display translate tables between EBCDIC, ASCII-ISO8859 and ASCII-IBMPC, and the EBCDIC and
+// hexadecimal helpers.
+//
+// Tables 1 to 6 belong to the process. Each starts "not loaded" (entry 0 holds FF) and is read
+// from its file VynXlateTbl<n>.txt, found along ZPATH.XLATETBLS, on first use:
+//   1 EBCDIC to ASCII-ISO8859    2 ASCII-ISO8859 to EBCDIC
+//   3 EBCDIC to ASCII-IBMPC      4 ASCII-IBMPC to EBCDIC
+//   5 ASCII-IBMPC to ASCII-ISO8859    6 ASCII-ISO8859 to ASCII-IBMPC (typed characters while
+//                                       the session's keyTranslation is on)
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+
+const int XLATE_TABLES = 6;
+const int XLATE_TABLE_SIZE = 256;
+const uint8_t XLATE_NOT_LOADED = 0xFF;  // entry 0 of a table that is not loaded
+
+// Table n (1 to 6), or null for any other number.
+uint8_t* XlateTblGet(int n);
+// Fills table from VynXlateTbl<n>.txt. 0 when the file holds exactly 256 values; -1 otherwise, and
+// the table is then left as it was.
+int XlateTblLoad(SessionContext* s, uint8_t* table, int n);
+
+// Translate count bytes from input to output (which may be the same buffer) through table 1, 2,
+// 3 or 4, loading the table first when it is not loaded. A table that cannot be loaded is reported
+// (once per session) and nothing is translated: the result is then -1, else 0.
+int XlateBuf1(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+int XlateBuf2(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+int XlateBuf3(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+int XlateBuf4(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+// One byte through table 6, as XlateBuf1 does.
+int XlateChar6(SessionContext* s, const char* input, char* output);
+
+// XLATETBLEDIT n: opens the table editor dialog on table n.
+void XlateTblEditCmd(SessionContext* s, int n);
+
+// EBCDIC letters and zoned digits; codes are 0 to 255.
+uint32_t EbcdicCharUpper(uint32_t code);
+uint32_t EbcdicCharLower(uint32_t code);
+char* EbcdicStrUpper(char* text);
+int EbcdicIsAlpha(uint32_t code);
+int EbcdicIsLower(uint32_t code);
+// The number in zoned digits (F0 to F9) at the start of text; 0 for a text of 16 or more bytes.
+int32_t EbcdicZonedToNum(const char* text);
+
+// Hexadecimal digits and bytes.
+int HexIsDigit(int c);
+uint8_t HexPairToByte(int high, int low);
+// Pairs of digits into bytes (output holds at least half the text's length). 0, or -1 at the first
+// pair that is not two digits; count receives the bytes stored.
+int HexToBytes(const char* text, uint8_t* output, int32_t* count);
+// Two upper-case digits into output[0] and output[1], no terminator.
+void ByteToHex(char* output, uint8_t value);
+// Eight upper-case digits and a terminator (nine bytes).
+void WordToHex(char* output, uint32_t value);

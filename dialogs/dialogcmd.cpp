@@ -1,0 +1,172 @@
+// The DIALOG primary command: reaches every dialog by name through the handler table.
+#include <cctype>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+// In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
+// is built; until then its name answers like an unknown one.
+const DialogHandler kDialogHandlers[] = {
+    {"ABOUT", nullptr, nullptr, nullptr, 0},
+    {"ALIASCMD", nullptr, nullptr, nullptr, 0},
+    {"AEDITCMD", nullptr, nullptr, nullptr, 0},
+    {"AEDITPRF", nullptr, nullptr, nullptr, 0},
+    {"ALIASPRF", nullptr, nullptr, nullptr, 0},
+    {"ANNOTATE", nullptr, nullptr, nullptr, 0},
+    {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
+    {"BACKUP", nullptr, nullptr, nullptr, 0},
+    {"BACKUPNEW", nullptr, nullptr, nullptr, 0},
+    {"CHANGE", nullptr, nullptr, nullptr, 0},
+    {"CLRFIELD", nullptr, nullptr, nullptr, 0},
+    {"CLRMODE", nullptr, "clrmode", nullptr, 0},
+    {"CLRNEW", nullptr, nullptr, nullptr, 0},
+    {"CLRPALETTE", nullptr, nullptr, nullptr, 0},
+    {"CLRTYPE", nullptr, nullptr, nullptr, 0},
+    {"CLRWORD", nullptr, nullptr, nullptr, 0},
+    {"COD", nullptr, nullptr, nullptr, 0},
+    {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
+    {"COMPARE", nullptr, nullptr, nullptr, 0},
+    {"COMPDIR", nullptr, nullptr, nullptr, 0},
+    {"CONVERT1", nullptr, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT2", nullptr, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT3", nullptr, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT4", nullptr, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVV1", nullptr, "convv1", nullptr, 0},
+    {"CONVV2", nullptr, nullptr, nullptr, 0},
+    {"CONVF1", nullptr, nullptr, nullptr, 0},
+    {"CONVF2", nullptr, "convf2", nullptr, 0},
+    {"CONVF3", nullptr, nullptr, nullptr, 0},
+    {"CONVF4", nullptr, nullptr, nullptr, 0},
+    {"CONVC1", nullptr, nullptr, nullptr, 0},
+    {"COPY", nullptr, nullptr, nullptr, 0},
+    {"COPYOBJ", nullptr, "CopyObj", nullptr, 0},
+    {"DISPLAY", nullptr, nullptr, nullptr, 0},
+    {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},
+    {"DLGTEST", nullptr, nullptr, nullptr, 0},
+    {"DRIVELIST", nullptr, nullptr, nullptr, 0},
+    {"DRIVETOURL", nullptr, nullptr, nullptr, 0},
+    {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
+    {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
+    {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
+    {"EDITHELP", nullptr, nullptr, nullptr, 0},
+    {"EDOPT", nullptr, "edopt", nullptr, 0},
+    {"EDOPTGEN", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPT", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPTPATHLOGON", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPTPATHON", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPTPATHOFF", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPTPATHSSHOW", nullptr, nullptr, nullptr, 0},
+    {"DECRYPT", nullptr, nullptr, nullptr, 0},
+    {"FAVORITES", nullptr, nullptr, nullptr, 0},
+    {"FILTERS", nullptr, nullptr, nullptr, 0},
+    {"FILTERS2", nullptr, nullptr, nullptr, 0},
+    {"FIND", nullptr, nullptr, nullptr, 0},
+    {"FLISTHELP", nullptr, nullptr, nullptr, 0},
+    {"FLISTOPTIONS", nullptr, nullptr, nullptr, 0},
+    {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
+    {"FONT1", nullptr, nullptr, nullptr, 0},
+    {"FONT2", nullptr, nullptr, nullptr, 0},
+    {"FPNEW", nullptr, "fpnew", nullptr, 0},
+    {"FPTYPE", nullptr, nullptr, nullptr, 0},
+    {"FPRECFMF", nullptr, nullptr, nullptr, 0},
+    {"FPRECFMR", nullptr, nullptr, nullptr, 0},
+    {"FPRECFMV", nullptr, nullptr, nullptr, 0},
+    {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
+    {"HELPIX", nullptr, "HelpIx", nullptr, 0},
+    {"HELPTOC", nullptr, nullptr, nullptr, 0},
+    {"HEXIN", nullptr, nullptr, nullptr, 0},
+    {"IMPORT", nullptr, nullptr, nullptr, 0},
+    {"KEYMAP", nullptr, "KeyMap", nullptr, 0},
+    {"KEYSALT", nullptr, nullptr, nullptr, 0},
+    {"KEYSCTRL", nullptr, nullptr, nullptr, 0},
+    {"KEYSESC", nullptr, nullptr, nullptr, 0},
+    {"KEYSMAP", nullptr, nullptr, nullptr, 0},
+    {"KEYSENTER", nullptr, nullptr, nullptr, 0},
+    {"KEYVYNALT", nullptr, nullptr, nullptr, 0},
+    {"KEYVYNBASE", nullptr, nullptr, nullptr, 0},
+    {"KEYVYNCTRL", nullptr, nullptr, nullptr, 0},
+    {"KEYVYNSHIFT", nullptr, nullptr, nullptr, 0},
+    {"LABELS", nullptr, nullptr, nullptr, 0},
+    {"LOCATE", nullptr, nullptr, nullptr, 0},
+    {"MENU", nullptr, nullptr, nullptr, 0},
+    {"MERGELINES", nullptr, "mergelines", nullptr, 0},
+    {"MESSAGES", nullptr, nullptr, nullptr, 0},
+    {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
+    {"MULTOPEN", nullptr, nullptr, nullptr, 0},
+    {"NEWEXT", nullptr, "NewExt", nullptr, 0},
+    {"NOMATCHONFP", nullptr, "NoMatchOnFP", nullptr, DLGH_FREE_ON_FAIL},
+    {"PATHASSOCIATE", nullptr, nullptr, nullptr, 0},
+    {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", nullptr, 0},
+    {"PATHS", nullptr, nullptr, nullptr, 0},
+    {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
+    {"PFSHOW", nullptr, "PFShow", nullptr, 0},
+    {"PRNSETUP", nullptr, nullptr, nullptr, 0},
+    {"PRNSTYLE", nullptr, nullptr, nullptr, 0},
+    {"RECENT", nullptr, nullptr, nullptr, 0},
+    {"RECOVEROPTIONS", nullptr, nullptr, nullptr, 0},
+    {"REGEXT", nullptr, nullptr, nullptr, 0},
+    {"REGEXTEDIT", nullptr, "RegExtEdit", nullptr, 0},
+    {"RENAMEOBJ", nullptr, "RenameObj", nullptr, 0},
+    {"RPCMD", nullptr, nullptr, nullptr, 0},
+    {"SAVEDELETEDNEW", nullptr, nullptr, nullptr, 0},
+    {"SAVEDELETEDTYPES", nullptr, nullptr, nullptr, 0},
+    {"TASKLIST", nullptr, nullptr, nullptr, 0},
+    {"USERCMD", nullptr, nullptr, nullptr, 0},
+    {"VARS", nullptr, nullptr, nullptr, 0},
+    {"VARS2", nullptr, "vars2", nullptr, 0},
+    {"USERCMD2", nullptr, "usercmd2", nullptr, 0},
+    {"WINSAVED", nullptr, nullptr, nullptr, 0},
+    {"WINQUICKPOS", nullptr, "WinQuickPos", nullptr, 0},
+    {"WINQUICKSIZE", nullptr, nullptr, nullptr, 0},
+    {"WORDNEW", nullptr, "wordnew", nullptr, 0},
+    {"WORDS", nullptr, nullptr, nullptr, 0},
+    {"XCMD", nullptr, nullptr, nullptr, 0},
+    {"XLATECODE", nullptr, nullptr, nullptr, 0},
+    {"XLATETBLEDIT", nullptr, nullptr, nullptr, 0},
+    {nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+const DialogHandler* g_dialogHandlers = kDialogHandlers;
+
+static int HandlerReady(const DialogHandler* h) {
+    if (h->flags & DLGH_CONVERT) return 1;
+    return h->definition ? h->commit != nullptr : h->open != nullptr;
+}
+
+void DialogCommand(SessionContext* s, const char* operand) {
+    const char* p = operand ? operand : "";
+    while (*p == ' ') p++;
+    char name[1024];
+    size_t n = strcspn(p, " ");
+    if (n >= sizeof name) n = sizeof name - 1;
+    for (size_t i = 0; i < n; i++) name[i] = (char)toupper((unsigned char)p[i]);
+    name[n] = '\0';
+
+    const DialogHandler* h = g_dialogHandlers;
+    while (h->name && strcmp(h->name, name) != 0) h++;
+    if (!h->name || !HandlerReady(h)) {
+        MsgShowF(s, "", "Dialog unknown:  %s", name);
+        return;
+    }
+    if (h->flags & DLGH_CONVERT) {
+        if (*VarGet(s, "ZCONVERT.MODE") && h->open) h->open(s);
+        return;
+    }
+    if (!h->definition) {
+        h->open(s);
+        return;
+    }
+    int rc = UiDialogRun(s, h->definition);
+    if (rc == DLGRUN_OK) {
+        h->commit(s);
+    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, h->definition))) {
+        if (h->flags & DLGH_FREE_ON_FAIL) TaskFreeTop(s);
+        else TaskPop(s);
+    }
+}

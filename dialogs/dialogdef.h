@@ -1,0 +1,193 @@
+// Native dialogs: the parsed form of a dialog definition file, the session's cache of them, and the
+// window-free steps of showing a dialog (reading, resolving run-time values, layout, replies).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <windows.h>
+
+#include "core/lists.h"
+
+struct SessionContext;
+
+// Object types; each TYPE word of a definition maps to one of these.
+enum {
+    DLGOBJ_BUTTON = 1,
+    DLGOBJ_BOOL = 2,       // INPUT_BOOL, CHECKBOX
+    DLGOBJ_CHOICE = 3,     // INPUT_CHOICE, COMBO
+    DLGOBJ_NUMBER = 4,     // INPUT_NUMBER
+    DLGOBJ_TEXT = 5,       // INPUT_TEXT, INPUT
+    DLGOBJ_LIST = 6,
+    DLGOBJ_OUTPUT = 7,
+    DLGOBJ_SEPARATOR = 8,
+    DLGOBJ_STATIC = 9,
+};
+
+// Results of DialogRun.
+enum {
+    DLGRUN_OK = 0,       // a button, a COMMIT control, a popup choice or Enter; replies written
+    DLGRUN_HELP = 1,
+    DLGRUN_RETURN = 2,
+    DLGRUN_CANCEL = 3,
+    DLGRUN_FAILED = 4,   // definition missing or invalid, or the dialog could not be created
+};
+
+// Kinds of subclassed controls, the index into DialogState::savedProcs.
+enum {
+    DLGPROC_BUTTON = 0,
+    DLGPROC_COMBOEDIT = 1,
+    DLGPROC_COMBOLIST = 2,
+    DLGPROC_EDIT = 3,
+    DLGPROC_LIST = 4,
+    DLGPROC_SEPARATOR = 5,
+    DLGPROC_STATIC = 6,
+    DLGPROC_KINDS = 7,
+};
+
+const int DLG_NAME_MAX = 31;     // dialog and object names
+const int DLG_TITLE_MAX = 127;
+const int DLG_VARNAME_MAX = 63;
+const int DLG_LINE_MAX = 255;    // a longer definition line continues as the next one
+const int DLG_REPLY_MAX = 1023;  // longest text typed into a field
+const int DLG_FIRST_ID = 32;     // control id of the first object
+const int DLG_CELL_MAX = 1000;   // largest ROW, COL, WIDTH or DEPTH: keeps the layout inside 16 bits
+
+struct DialogObj {
+    DListNode link;
+    HWND control;
+    HMENU popupMenu;
+    char* choices;  // owned texts, null when not given
+    char* label;
+    char* popup;
+    char* text;
+    int32_t type;
+    int32_t rangeMin, rangeMax;
+    int32_t controlId;
+    int32_t row, col, width, depth;  // character cells, counted from 1
+    int32_t x, y, cx, cy;            // dialog units
+    int32_t fg, bg;                  // palette indexes 0..15
+    uint32_t required, multicol, modifiable, multiselect, password, vscroll, hscroll, upcase, lowcase,
+        commit, focus, sort, colorGiven, isDefault, cancel;
+    char name[32];
+    char var[64];
+    // Variables named by &-references, read when the dialog is shown (LABEL and RANGE when read).
+    char choicesVar[64], colVar[64], colorVar[64], depthVar[64], labelVar[64], nameVar[64], popupVar[64],
+        rangeVar[64], rowVar[64], widthVar[64];
+};
+
+struct DialogDef {
+    DListNode link;
+    DList objects;          // DialogObj, in file order (labels before the object they label)
+    DialogObj* currentObj;  // the object treated as focused
+    HGLOBAL tmpl;           // the in-memory dialog template
+    HWND window;
+    int32_t width, height;  // client size in dialog units
+    uint32_t cancelled, helpRequested, returnRequested;
+    char name[32];   // upper case
+    char title[128]; // as written (a literal or an &-reference)
+};
+
+struct DialogState {
+    DList cache;           // DialogDef, at most one per name
+    DialogDef* current;    // the dialog being shown, or shown last
+    WNDPROC savedProcs[DLGPROC_KINDS];
+};
+
+// Keyword table row of DialogPropParse; a table ends with a row whose code is 0.
+struct DialogKeyword {
+    const char* keyword;
+    int code;
+};
+
+// Replaces an owned text of a record with a copy from the tracked allocator.
+void DialogStrSet(char** field, const char* text);
+// A decimal number as definitions and variables give it (sign, digits up to the first other
+// character; 0 when there is none), kept within +-10^9.
+int DialogNumber(const char* text);
+
+// The session's dialog state, created on first use.
+DialogState* DialogStateGet(SessionContext* s);
+
+// Reads the definition of a dialog (name already upper case) along ZPATH.DIALOGS and appends it
+// to the cache; null after a message (none for a file without a DIALOG line).
+DialogDef* DialogDefRead(SessionContext* s, const char* name);
+// Parses one property at text; returns the position after its value. *code is 0 when the keyword
+// is unknown or has no equal sign (the message has been shown). value receives at most size-1
+// characters.
+const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
+                            const DialogKeyword* table, int* code, char* value, size_t size);
+// Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
+// the name cut) when it is longer.
+int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
+void DialogDefFree(SessionContext* s, DialogDef* def);
+void DialogObjFree(DialogObj* obj);
+void DialogDefUncache(SessionContext* s, const char* name);
+// Empties the whole cache (a changed dialog font).
+void DialogCacheFree(SessionContext* s);
+
+// The window-free steps of DialogRun before the window: upper-cases the name, drops the cached
+// definition, reads the file anew, gives control ids, resolves run-time references and lays the
+// objects out. Returns the definition (the state's current one), or null after a message.
+DialogDef* DialogPrepare(SessionContext* s, const char* name);
+// Control ids, run-time references and layout of a definition just read.
+int DialogResolve(SessionContext* s, DialogDef* def);
+void DialogLayout(DialogDef* def);
+// The font the template names: face and point size; size < 6 or an empty face means none.
+void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size);
+// Whether the task on top is a dialog task of this name.
+int DialogTaskOnTop(SessionContext* s, const char* name);
+// The result once the modal run is over (failed: the window was never created).
+int DialogRunResult(SessionContext* s, DialogDef* def, int failed);
+
+// Texts and replies.
+// The caption: "VYN  " and the title, or its variable's value for an &-title; empty title, empty caption.
+void DialogCaption(SessionContext* s, const DialogDef* def, char* out, size_t size);
+// The variable an &-text names: &Zxxx the global Zxxx, &field the dialog's own <Dialog>.<field>.
+void DialogRefVarName(const char* dialogName, const char* ref, char* out, size_t size);
+// A button's text: TEXT, or the value of the global variable of a TEXT of the form &Z....
+const char* DialogButtonText(SessionContext* s, const DialogObj* obj);
+// Texts without one leading '&' (a button's window text as BtnPushed holds it).
+void DialogStripAmpersand(const char* text, char* out, size_t size);
+// An OUTPUT's text: every '&' doubled so that it shows literally.
+void DialogAmpersandDouble(const char* text, char* out, size_t size);
+// Next item of a CHOICES text; returns 0 at the end. Empty items are returned as empty texts.
+int DialogChoiceNext(const char** cursor, char* item, size_t size);
+// Next item of a POPUP text; returns 0 at the end.
+int DialogPopupNext(const char** cursor, char* item, size_t size);
+// The combo box's selected index for its variable's value (last equal choice, else 0), -1 when
+// there are no choices. count receives the number of non-empty items.
+int DialogChoiceSelected(const char* choices, const char* value, int* count);
+// New top row of a list after PageDown (down != 0) or PageUp.
+int DialogListPageTop(int oldTop, int rowCount, int page, int down);
+// Stores an INPUT_NUMBER or INPUT_TEXT reply. Returns 0 to go on, 1 when the walk must stop
+// (the cancelled flag is set and the message shown either way when refused).
+int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text);
+// Stores a list's reply rows and top index.
+void DialogListReplyStore(SessionContext* s, const DialogObj* obj, const char* const* rows, int count, int top);
+// BtnPushed from a button's window text; sets helpRequested for "Help" when checkHelp is set.
+void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowText, int checkHelp);
+// What a function key mapped to value does in a dialog: 1 cancel, 2 help, 3 return, 0 none (the
+// no-meaning message box has been shown).
+int DialogPfKeyAction(SessionContext* s, const char* value);
+// Whether the 3270 Enter key is the right Ctrl key.
+int DialogEnterIsRightCtrl(SessionContext* s);
+
+// One row of the DIALOG command's handler table. A dialog either has an opener, or is run by the
+// command itself from its definition and then committed. A row whose handler has not been built
+// yet (no opener, or no commit for a dialog run here) answers like an unknown name.
+struct DialogHandler {
+    const char* name;                  // the DIALOG operand, upper case
+    void (*open)(SessionContext* s);   // the opener
+    const char* definition;            // run here: the definition name
+    void (*commit)(SessionContext* s); // run here: the commit on result 0
+    uint32_t flags;                    // DLGH_*
+};
+enum {
+    DLGH_FREE_ON_FAIL = 1,  // results 3 and 4 free the task without activating another
+    DLGH_CONVERT = 2,       // no dialog: the opener runs the conversion in ZCONVERT.MODE, if any
+};
+// The table DialogCommand searches, ended by a row whose name is null; a test may put its own.
+extern const DialogHandler* g_dialogHandlers;
+extern const DialogHandler kDialogHandlers[];
+
+// The DIALOG primary command: operand is the command's operand text.
+void DialogCommand(SessionContext* s, const char* operand);

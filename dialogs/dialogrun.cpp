@@ -1,0 +1,382 @@
+// The window-free steps of showing a dialog: run-time values, layout, font choice, the result of
+// a run, and the texts and reply variables the dialog procedure reads and writes.
+#include <cctype>
+#include <initializer_list>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+static int IsOneOf(const char* name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (strcmp(name, n) == 0) return 1;
+    return 0;
+}
+
+static int IsPropSheetDialog(const char* name) {
+    return IsOneOf(name, {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"});
+}
+
+// The width of a LIST whose WIDTH is ZFULLWIDTH: its longest row plus 3, within 40..100.
+static int ListWidth(SessionContext* s, const DialogObj* o) {
+    char name[96];
+    snprintf(name, sizeof name, "%s.0", o->var);
+    long rows = strtol(VarGet(s, name), nullptr, 10);
+    if (rows <= 0) return 40;
+    size_t longest = 0;
+    for (long i = 1; i <= rows; i++) {
+        snprintf(name, sizeof name, "%s.%ld", o->var, i);
+        size_t n = strlen(VarGet(s, name));
+        if (n > longest) longest = n;
+    }
+    long w = (long)longest + 3;
+    if (w < 40) w = 40;
+    if (w > 100) w = 100;
+    return (int)w;
+}
+
+static void ColorResolve(SessionContext* s, DialogDef* def, DialogObj* o) {
+    const char* value = VarGet(s, o->colorVar);
+    int fg = DialogNumber(value);
+    const char* comma = strchr(value, ',');
+    int bg = comma ? DialogNumber(comma + 1) : 0;
+    int fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
+    const char* why = nullptr;
+    if (fgBad) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
+    else if (bgBad) why = "BG color must be in range 0..15.";
+    else if (fg == bg) why = "FG color must be different than BG color.";
+    if (why) {
+        MsgShowF(s, "", "Dialog %s,  %s\n\nDefault color set to BLACK text on WHITE background.", def->name, why);
+        fg = 0;
+        bg = 3;
+        VarPut(s, o->colorVar, "0,3");
+    }
+    o->fg = fg;
+    o->bg = bg;
+    o->colorGiven = 1;
+}
+
+int DialogResolve(SessionContext* s, DialogDef* def) {
+    int id = DLG_FIRST_ID;
+    int number = 0;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObj* o = reinterpret_cast<DialogObj*>(n);
+        o->controlId = id++;
+        number++;
+        if (o->type == DLGOBJ_LIST) {
+            char countName[96];
+            snprintf(countName, sizeof countName, "%s.0", o->var);
+            if (strtol(VarGet(s, countName), nullptr, 10) == 0) MsgShow(s, "DLGC100", "List is empty.");
+        }
+        if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
+        if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
+        if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+        if (o->colorVar[0]) ColorResolve(s, def, o);
+        if (o->depthVar[0]) o->depth = DialogNumber(VarGet(s, o->depthVar));
+        if (o->nameVar[0]) {
+            const char* v = VarGet(s, o->nameVar);
+            if (StrCopyField(o->name, v) != 0) MsgShowF(s, "", "Dialog %s: diagnostic name '%s' too long", def->name, v);
+        }
+        if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
+        if (o->widthVar[0]) {
+            if (_stricmp(o->widthVar, "ZFULLWIDTH") == 0) o->width = o->type == DLGOBJ_LIST ? ListWidth(s, o) : 80;
+            else o->width = DialogNumber(VarGet(s, o->widthVar));
+        }
+        // Values read now cannot go below 0 or beyond the largest the layout holds.
+        struct {
+            int32_t value;
+            const char* what;
+        } cells[] = {{o->col, "column"}, {o->row, "row"}, {o->width, "width"}, {o->depth, "depth"}};
+        for (const auto& c : cells) {
+            if (c.value < 0 || c.value > DLG_CELL_MAX) {
+                MsgShowF(s, "", "Dialog %s: OBJECT %d %s invalid, %d", def->name, number, c.what, c.value);
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+void DialogLayout(DialogDef* def) {
+    int right = 0, bottom = 0;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObj* o = reinterpret_cast<DialogObj*>(n);
+        int x = 4 * (o->col - 1) + 3;
+        int y = 14 * o->row - 10;
+        int cx = 4 * o->width;
+        int cy = 11 * o->depth;
+        int counted = 11 * o->depth;
+        switch (o->type) {
+        case DLGOBJ_CHOICE: counted = 11; break;
+        case DLGOBJ_LIST:
+            cy = 14 * o->depth + 1;
+            counted = 14 * o->depth - 3;
+            break;
+        case DLGOBJ_SEPARATOR:
+            cy = counted = 11;
+            break;
+        default: break;
+        }
+        if (o->type != DLGOBJ_SEPARATOR && x + cx - 1 > right) right = x + cx - 1;
+        if (y + counted - 1 > bottom) bottom = y + counted - 1;
+        if (o->type == DLGOBJ_OUTPUT) y += 2;
+        if (o->type == DLGOBJ_STATIC) x += 2, y += 2;
+        if (o->type == DLGOBJ_SEPARATOR) x = 0;
+        o->x = x;
+        o->y = y;
+        o->cx = cx;
+        o->cy = cy;
+    }
+    def->width = right + 7;
+    def->height = bottom + 8;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObj* o = reinterpret_cast<DialogObj*>(n);
+        if (o->type == DLGOBJ_SEPARATOR) o->cx = def->width;
+    }
+}
+
+DialogDef* DialogPrepare(SessionContext* s, const char* name) {
+    char upper[64];
+    StrCopyField(upper, name ? name : "");
+    for (char* c = upper; *c; c++) *c = (char)toupper((unsigned char)*c);
+    DialogState* st = DialogStateGet(s);
+    DialogDefUncache(s, upper);
+    st->current = nullptr;
+    DialogDef* def = DialogDefRead(s, upper);
+    if (!def) return nullptr;
+    st->current = def;
+    if (DialogResolve(s, def) != 0) return nullptr;
+    DialogLayout(def);
+    return def;
+}
+
+void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size) {
+    StrCopyField(face, faceSize, "Courier");
+    *size = 10;
+    const char* spec = VarGet(s, "ZFONT.DIALOG");
+    if (*spec) {
+        char weight[32], charset[32];
+        FontSpecSplit(spec, face, faceSize, size, weight, sizeof weight, charset, sizeof charset);
+    }
+    if (_stricmp(face, "Courier") != 0 && _stricmp(face, "Fixedsys") != 0 && _stricmp(face, "IBM3270") != 0 &&
+        _stricmp(face, "Terminal") != 0)
+        *size -= 1;
+}
+
+int DialogTaskOnTop(SessionContext* s, const char* name) {
+    TaskNode* t = TaskTop(s);
+    return t && t->kind == TASK_DIALOG && _stricmp(t->name, name) == 0;
+}
+
+HWND DialogWindowShown(SessionContext* s) {
+    DialogState* st = static_cast<DialogState*>(s->dialogState);
+    return st && st->current ? st->current->window : nullptr;
+}
+
+int DialogRunResult(SessionContext* s, DialogDef* def, int failed) {
+    char name[32];
+    StrCopyField(name, def->name);
+    if (failed) {
+        MsgShowF(s, "", "DialogBoxIndirect failed for dialog %s", name);
+        DialogDefUncache(s, name);
+        return DLGRUN_FAILED;
+    }
+    uint32_t cancelled = def->cancelled, help = def->helpRequested, ret = def->returnRequested;
+    if (help) {
+        if (strcmp(name, "MENUNEW") == 0) return DLGRUN_OK;
+        PcmdExecute(s, "HELP");
+        if (IsPropSheetDialog(name)) TaskFreeTop(s);
+        else TaskPop(s);
+        return DLGRUN_HELP;
+    }
+    if (ret) {
+        if (IsPropSheetDialog(name)) MsgShow(s, "", "Apply RETURN again after this dialog terminates.");
+        else PostedCommandSend(s, "RETURN");
+        return DLGRUN_RETURN;
+    }
+    return cancelled ? DLGRUN_CANCEL : DLGRUN_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts.
+
+void DialogCaption(SessionContext* s, const DialogDef* def, char* out, size_t size) {
+    out[0] = '\0';
+    if (!def->title[0]) return;
+    const char* text = def->title;
+    if (text[0] == '&') {
+        char var[DLG_TITLE_MAX + 40];
+        DialogRefVarName(def->name, text, var, sizeof var);
+        text = VarGet(s, var);
+    }
+    snprintf(out, size, "VYN  %s", text);
+}
+
+const char* DialogButtonText(SessionContext* s, const DialogObj* obj) {
+    const char* t = obj->text ? obj->text : "";
+    if (t[0] == '&' && (t[1] == 'Z' || t[1] == 'z')) return VarGet(s, t + 1);
+    return t;
+}
+
+void DialogStripAmpersand(const char* text, char* out, size_t size) {
+    StrCopyField(out, size, text[0] == '&' ? text + 1 : text);
+}
+
+void DialogAmpersandDouble(const char* text, char* out, size_t size) {
+    size_t o = 0;
+    for (const char* p = text; *p && o + 1 < size; p++) {
+        if (*p == '&') {
+            if (o + 2 >= size) break;
+            out[o++] = '&';
+        }
+        out[o++] = *p;
+    }
+    out[o] = '\0';
+}
+
+static void ItemCopy(const char* from, size_t n, char* item, size_t size) {
+    if (n >= size) n = size - 1;
+    memcpy(item, from, n);
+    item[n] = '\0';
+}
+
+int DialogChoiceNext(const char** cursor, char* item, size_t size) {
+    const char* p = *cursor;
+    while (*p == ',' || *p == ' ') p++;
+    if (!*p) {
+        *cursor = p;
+        return 0;
+    }
+    if (*p == '"' || *p == '\'') {
+        const char* end = strchr(p + 1, *p);
+        if (!end) end = p + strlen(p);
+        ItemCopy(p + 1, (size_t)(end - p - 1), item, size);
+        *cursor = *end ? end + 1 : end;
+        return 1;
+    }
+    size_t n = strcspn(p, ",");
+    ItemCopy(p, n, item, size);
+    *cursor = p + n;
+    return 1;
+}
+
+int DialogPopupNext(const char** cursor, char* item, size_t size) {
+    const char* p = *cursor;
+    while (*p == ',' || *p == ' ') p++;
+    if (!*p) {
+        *cursor = p;
+        return 0;
+    }
+    size_t n = strcspn(p, ",");
+    ItemCopy(p, n, item, size);
+    *cursor = p + n;
+    return 1;
+}
+
+int DialogChoiceSelected(const char* choices, const char* value, int* count) {
+    int index = 0, selected = -1;
+    char item[DLG_REPLY_MAX + 1];
+    for (const char* p = choices; DialogChoiceNext(&p, item, sizeof item);) {
+        if (!item[0]) continue;
+        if (strcmp(item, value) == 0) selected = index;
+        index++;
+    }
+    if (count) *count = index;
+    if (index == 0) return -1;
+    return selected < 0 ? 0 : selected;
+}
+
+int DialogListPageTop(int oldTop, int rowCount, int page, int down) {
+    if (page < 1) page = 1;
+    if (!down) return oldTop > page ? oldTop - page : 0;
+    int top = oldTop + page;
+    if (rowCount - top < page) top = rowCount - page;
+    return top < 0 ? 0 : top;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replies.
+
+int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text) {
+    if (!text[0]) {
+        if (obj->required) {
+            MsgShowF(s, "", "Runtime error, field '%s', must be specified", obj->name);
+            def->cancelled = 1;
+            return 1;
+        }
+        VarPut(s, obj->var, "");
+        return 0;
+    }
+    if (obj->type == DLGOBJ_NUMBER) {
+        for (const char* p = text; *p; p++) {
+            if (*p < '0' || *p > '9') {
+                MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
+                def->cancelled = 1;
+                return 0;
+            }
+        }
+        if (obj->rangeMin != 0 || obj->rangeMax != 0) {
+            // Digits only: a number too long for 32 bits is above any maximum.
+            const char* digits = text;
+            size_t n = strlen(digits);
+            while (n > 1 && *digits == '0') digits++, n--;
+            long v = n > 10 ? -1 : strtol(digits, nullptr, 10);
+            if (v < 0 || v < obj->rangeMin || v > obj->rangeMax) {
+                MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name,
+                         obj->rangeMin, obj->rangeMax);
+                def->cancelled = 1;
+                return 1;
+            }
+        }
+    }
+    VarPut(s, obj->var, text);
+    return 0;
+}
+
+void DialogListReplyStore(SessionContext* s, const DialogObj* obj, const char* const* rows, int count, int top) {
+    char name[96];
+    snprintf(name, sizeof name, "%s.Reply.0", obj->var);
+    VarPutInt(s, name, count);
+    for (int i = 0; i < count; i++) {
+        snprintf(name, sizeof name, "%s.Reply.%d", obj->var, i + 1);
+        VarPut(s, name, rows[i]);
+    }
+    VarPutInt(s, "ZLISTTOPINDEX", top);
+}
+
+void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowText, int checkHelp) {
+    char text[DLG_REPLY_MAX + 1];
+    DialogStripAmpersand(windowText, text, sizeof text);
+    char var[64];
+    snprintf(var, sizeof var, "%s.BtnPushed", def->name);
+    VarPut(s, var, text);
+    if (checkHelp && strcmp(text, "Help") == 0) def->helpRequested = 1;
+}
+
+int DialogPfKeyAction(SessionContext* s, const char* value) {
+    char up[256];
+    StrCopyField(up, value);
+    for (char* c = up; *c; c++) *c = (char)toupper((unsigned char)*c);
+    if (strcmp(up, "CANCEL") == 0 || strcmp(up, "END") == 0) return 1;
+    if (strcmp(up, "HELP") == 0) return 2;
+    if (strcmp(up, "RETURN") == 0) return 3;
+    char text[320];
+    snprintf(text, sizeof text, "Command '%s' has no meaning in dialog.", up);
+    UiMessageBox(nullptr, text, "VYN Message", MB_OK);
+    return 0;
+}
+
+int DialogEnterIsRightCtrl(SessionContext* s) {
+    const char* name = s->enterKeyName[0] ? s->enterKeyName : VarGet(s, "ZENTER.KEY.3270");
+    if (!*name) name = "RightCtrl";
+    return _stricmp(name, "RightCtrl") == 0;
+}

@@ -1,0 +1,430 @@
+// Cursor movement, keyboard selection, edge scrolling, caret and scroll-bar positions.
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/line.h"
+#include "edit/load.h"
+#include "edit/profile.h"
+#include "edit/typing.h"
+#include "shell/status.h"
+
+static const int NO_PROFILE_MAXRECLEN = 128;
+
+static int MaxRec(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
+static int Rows(EditRecord* e) {
+    int r = e->session->textRows;
+    return r > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : r;
+}
+static int IsHexRow(LineRecord* l) {
+    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
+}
+static void Moved(EditRecord* e) { e->cursorMoved = 1; }
+
+// Edge scrolls invalidate the view and hand the focus back unless the edit window has it.
+static void ScrollDone(EditRecord* e) {
+    e->repaintAll = 1;
+    if (e->fieldBarShown) EditFieldbarRepaint(e);
+    if (e->focusPlace == 3)
+        Moved(e);
+    else
+        EditCmdFieldFocusGive(e);
+}
+
+// The last row that shows a line (HEX mode: the last row of the last whole group).
+static int LastRow(EditRecord* e) {
+    int rows = Rows(e);
+    if (e->hexMode) {
+        int g = e->hexRowsPerLine + 1;
+        if (g > 0) rows = rows / g * g - e->hexRowsPerLine;
+    }
+    return rows;
+}
+
+void EditScrollUpLine(EditRecord* e, int toFirstRow) {
+    LineRecord* top = e->frame[0];
+    if (!top) return;
+    LineRecord* prev = top->prev;
+    while (prev && (!LineIsShown(e, prev) || IsHexRow(prev))) prev = prev->prev;
+    if (!prev) return;
+    LineRecord* cur = EditCursorLine(e);
+    e->frame[0] = prev;
+    EditFrameBuild(e);
+    if (toFirstRow)
+        e->cursorRow = 1;
+    else if (cur && e->cursorRow < Rows(e))
+        e->cursorRow = EditLineRow(e, cur) ? EditLineRow(e, cur) : e->cursorRow;
+    ScrollDone(e);
+}
+
+void EditScrollDownLine(EditRecord* e, int toLastRow) {
+    LineRecord* top = e->frame[0];
+    if (!top) return;
+    LineRecord* last = EditFrameLastLine(e);
+    if (last && !last->next) FileLoadChunk(e);
+    LineRecord* cur = EditCursorLine(e);
+    LineRecord* next = top->next;
+    if (top->type == LINE_BOTTOM) return;
+    while (next && (!LineIsShown(e, next) || IsHexRow(next))) next = next->next;
+    if (!next) return;
+    e->frame[0] = next;
+    EditFrameBuild(e);
+    if (toLastRow) {
+        int r = LastRow(e);
+        while (r > 1 && !e->frame[r - 1]) --r;
+        e->cursorRow = r;
+    } else if (cur && EditLineRow(e, cur)) {
+        e->cursorRow = EditLineRow(e, cur);
+    } else if (e->cursorRow > 1) {
+        --e->cursorRow;
+    }
+    ScrollDone(e);
+}
+
+void EditScrollLeftCol(EditRecord* e) {
+    e->cursorCol = e->prefixWidth + 1;
+    if (e->horizOffset > 0) --e->horizOffset;
+    ScrollDone(e);
+}
+
+void EditScrollRightCol(EditRecord* e) {
+    const int x = EditUsableColumns(e);
+    if (e->horizOffset - e->prefixWidth + x <= MaxRec(e)) {
+        e->cursorCol = x;
+        ++e->horizOffset;
+    }
+    ScrollDone(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard selection
+
+static int SelectionAllowedOn(EditRecord* e, LineRecord* l) {
+    return l && (l->type == LINE_DATA || l->type == LINE_EXCLUDED) && !e->prefixEntries.head && !e->hexMode;
+}
+
+// Applies the selection to the lines between anchor and end: each line's selected range.
+static void SelectionApply(EditRecord* e) {
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) l->selFrom = l->selTo = 0;
+    if (!e->selAnchorLine || !e->selEndLine) return;
+    // Order anchor and end by list position.
+    LineRecord* first = e->selAnchorLine;
+    LineRecord* last = e->selEndLine;
+    int firstCol = e->selAnchorCol, lastCol = e->selEndCol;
+    for (LineRecord* l = e->selEndLine; l; l = l->next)
+        if (l == e->selAnchorLine && l != e->selEndLine) {
+            first = e->selEndLine;
+            last = e->selAnchorLine;
+            firstCol = e->selEndCol;
+            lastCol = e->selAnchorCol;
+            break;
+        }
+    const int lo = e->selAnchorCol < e->selEndCol ? e->selAnchorCol : e->selEndCol;
+    const int hi = e->selAnchorCol < e->selEndCol ? e->selEndCol : e->selAnchorCol;
+    for (LineRecord* l = first; l; l = l->next) {
+        if (l->type == LINE_DATA) {
+            switch (e->selMode) {
+            case CURSOR_RECT:
+                l->selFrom = lo;
+                l->selTo = hi - 1;
+                break;
+            case CURSOR_LINES:
+                l->selFrom = 1;
+                l->selTo = 128000;
+                break;
+            default:
+                l->selFrom = l == first ? firstCol : 1;
+                l->selTo = l == last ? lastCol - 1 : 128000;
+                if (first == last) {
+                    l->selFrom = lo;
+                    l->selTo = hi - 1;
+                }
+                break;
+            }
+            if (l->selTo < l->selFrom) l->selFrom = l->selTo = 0;
+        }
+        if (l == last) break;
+    }
+}
+
+void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m) {
+    LineRecord* l = EditCursorLine(e);
+    if (!l) l = e->frame[0];
+    if (!l) return;
+    int d = e->cursorCol - e->prefixWidth + e->horizOffset;
+    if (e->cursorCol <= e->prefixWidth) {
+        m = CURSOR_LINES;
+        d = 1;
+    }
+    if (d < 1) d = 1;
+    if (d > l->textLength + 1) d = l->textLength + 1;
+    if (!(l->type == LINE_DATA || l->type == LINE_EXCLUDED || (l->type == LINE_TOP && rowStep == -1) ||
+          (l->type == LINE_BOTTOM && rowStep == 1)))
+        return;
+    if (colStep == 0 && rowStep == 0) {
+        SelectionClear(e);
+        if (l->type == LINE_EXCLUDED && l->next) l = l->next;
+        e->selAnchorLine = e->selEndLine = l;
+        e->selAnchorCol = e->selEndCol = d;
+        e->selMode = m;
+        e->selectionActive = 1;
+    } else if (e->selAnchorLine) {
+        if (colStep) e->selEndCol = d;
+        if (rowStep) {
+            if (l->type == LINE_TOP && l->next) {
+                l = l->next;
+                d = 1;
+            } else if (l->type == LINE_BOTTOM && l->prev) {
+                l = l->prev;
+                d = l->textLength + 1;
+            }
+            e->selEndLine = l;
+            if (e->selMode == CURSOR_LINES) e->selEndCol = 128000;
+            else if (e->selMode == CURSOR_STREAM) e->selEndCol = d;
+        }
+    }
+    SelectionApply(e);
+    e->repaintAll = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor movers
+
+static void SelectStart(EditRecord* e, int m) {
+    if (m == CURSOR_PLAIN) {
+        if (e->selectionActive) SelectionClear(e);
+        return;
+    }
+    if (!e->selectionActive && SelectionAllowedOn(e, EditCursorLine(e))) SelectionExtendKey(e, 0, 0, m);
+}
+
+static void SelectFollow(EditRecord* e, int m, int colStep, int rowStep) {
+    if (m == CURSOR_PLAIN || !e->selectionActive || !SelectionAllowedOn(e, EditCursorLine(e))) return;
+    SelectionExtendKey(e, colStep, rowStep, m);
+}
+
+void CursorUp(EditRecord* e, int m) {
+    SelectStart(e, m);
+    LineRecord* l = EditCursorLine(e);
+    if (m == CURSOR_PLAIN && l && l->type == LINE_TOP) {
+        EditCmdFieldFocusGive(e);
+        return;
+    }
+    if (e->cursorRow > 1) {
+        if (e->frame[e->cursorRow - 2]) {
+            --e->cursorRow;
+            Moved(e);
+        }
+    } else if (e->scrollVAtEdge) {
+        EditScrollUpLine(e, 1);
+    } else {
+        EditCmdFieldFocusGive(e);
+        return;
+    }
+    SelectFollow(e, m, 0, -1);
+}
+
+void CursorDown(EditRecord* e, int m) {
+    SelectStart(e, m);
+    LineRecord* l = EditCursorLine(e);
+    if (m == CURSOR_PLAIN && l && l->type == LINE_BOTTOM) {
+        EditCmdFieldFocusGive(e);
+        return;
+    }
+    const int last = LastRow(e);
+    if (e->cursorRow < last) {
+        if (e->frame[e->cursorRow]) {
+            ++e->cursorRow;
+            Moved(e);
+        }
+    } else if (e->hexMode && l && l->type != LINE_BOTTOM) {
+        MsgShow(e->session, "CURSOR10", "At bottom of file, no more HEX lines.");
+        EditCmdFieldFocusGive(e);
+        return;
+    } else if (e->scrollVAtEdge) {
+        EditScrollDownLine(e, 1);
+    } else {
+        EditCmdFieldFocusGive(e);
+        return;
+    }
+    SelectFollow(e, m, 0, 1);
+}
+
+void CursorLeft(EditRecord* e, int m) {
+    const int p = e->prefixWidth, c = e->cursorCol;
+    if (m != CURSOR_PLAIN && c > p + 1) SelectStart(e, m == CURSOR_LINES ? CURSOR_PLAIN : m);
+    else if (m == CURSOR_PLAIN) SelectStart(e, m);
+    if (c == p + 1 && e->horizOffset > 0 && e->scrollHAtEdge) {
+        EditScrollLeftCol(e);
+    } else if (c == p + 1 && p < 1) {
+        CursorUp(e, CURSOR_PLAIN);
+        e->cursorCol = EditUsableColumns(e);
+        Moved(e);
+    } else if (c > 1) {
+        e->cursorCol = c - 1;
+        Moved(e);
+    } else if (m == CURSOR_PLAIN) {
+        CursorUp(e, CURSOR_PLAIN);
+        e->cursorCol = EditUsableColumns(e);
+        Moved(e);
+    }
+    LineRecord* l = EditCursorLine(e);
+    if (m != CURSOR_LINES && l && l->type == LINE_DATA) SelectFollow(e, m, -1, 0);
+}
+
+void CursorRight(EditRecord* e, int m) {
+    const int p = e->prefixWidth, c = e->cursorCol;
+    const int x = EditUsableColumns(e);
+    const int d = c - p + e->horizOffset;
+    if (m != CURSOR_PLAIN && m != CURSOR_LINES) SelectStart(e, m);
+    else if (m == CURSOR_PLAIN) SelectStart(e, m);
+    if (c >= x && c > p) {
+        if (d <= MaxRec(e) && e->scrollHAtEdge) {
+            EditScrollRightCol(e);
+        } else if (m == CURSOR_PLAIN) {
+            CursorDown(e, CURSOR_PLAIN);
+            e->cursorCol = 1;
+            Moved(e);
+        }
+    } else if (c > p && d > MaxRec(e)) {
+        MsgShow(e->session, "", "Not allowed to move cursor beyond MaxRecLen.");
+        return;
+    } else {
+        e->cursorCol = c + 1;
+        Moved(e);
+    }
+    LineRecord* l = EditCursorLine(e);
+    if (m != CURSOR_LINES && l && l->type == LINE_DATA) SelectFollow(e, m, 1, 0);
+}
+
+static LineRecord* PrevDataRow(EditRecord* e, int* row) {
+    for (int r = *row - 1; r >= 1; --r)
+        if (e->frame[r - 1] && e->frame[r - 1]->type == LINE_DATA) {
+            *row = r;
+            return e->frame[r - 1];
+        }
+    return nullptr;
+}
+
+void CursorWordLeft(EditRecord* e, int m) {
+    LineRecord* l = EditCursorLine(e);
+    if (!l || l->type != LINE_DATA) return;
+    const int p = e->prefixWidth;
+    if (e->cursorCol <= p && e->cursorCol > 1) {
+        e->cursorCol = 1;
+        Moved(e);
+        return;
+    }
+    int d = e->cursorCol - p + e->horizOffset;
+    if (e->cursorCol == 1 || (e->cursorCol == p + 1 && e->horizOffset == 0)) {
+        int row = e->cursorRow;
+        LineRecord* prev = PrevDataRow(e, &row);
+        if (!prev) return;
+        e->horizOffset = 0;
+        e->cursorRow = row;
+        e->cursorCol = p + 1;
+        Moved(e);
+        for (int i = 0; i < prev->textLength; ++i) CursorRight(e, m);
+        return;
+    }
+    int target;
+    if (d > l->textLength + 1) {
+        target = l->textLength + 1;
+    } else {
+        target = d;
+        while (target > 1 && l->text[target - 2] == ' ') --target;  // blanks before the cursor
+        if (target == d && target > 1) --target;
+        while (target > 1 && l->text[target - 2] != ' ') --target;
+    }
+    while (d > target) {
+        CursorLeft(e, m);
+        --d;
+    }
+}
+
+void CursorWordRight(EditRecord* e, int m) {
+    LineRecord* l = EditCursorLine(e);
+    if (!l || l->type != LINE_DATA) return;
+    const int p = e->prefixWidth;
+    if (e->cursorCol <= p) {
+        e->cursorCol = p + 1;
+        Moved(e);
+        return;
+    }
+    int d = e->cursorCol - p + e->horizOffset;
+    if (d > l->textLength) {
+        for (int r = e->cursorRow + 1; r <= Rows(e) && e->frame[r - 1]; ++r)
+            if (e->frame[r - 1]->type == LINE_DATA) {
+                e->horizOffset = 0;
+                e->cursorRow = r;
+                e->cursorCol = p + 1;
+                Moved(e);
+                return;
+            }
+        return;
+    }
+    int target = d;
+    while (target <= l->textLength && l->text[target - 1] != ' ') ++target;
+    while (target <= l->textLength && l->text[target - 1] == ' ') ++target;
+    while (d < target) {
+        CursorRight(e, m);
+        ++d;
+    }
+}
+
+void CursorToLastRow(EditRecord* e) {
+    LineRecord* last = EditFrameLastLine(e);
+    while (last && IsHexRow(last) && last->prev) last = last->prev;
+    e->cursorRow = last ? EditLineRow(e, last) : 0;
+    Moved(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caret, scroll bars, mouse
+
+void EditCaretPlace(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
+    LineRecord* top = e->frame[0];
+    int v = 0;
+    if (top && top->type == LINE_BOTTOM) {
+        v = 100;
+    } else if (top && top->type != LINE_TOP) {
+        long long pos = 0, shown = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+            if (!LineIsShown(e, l)) continue;
+            ++shown;
+            if (l == top) pos = shown;
+        }
+        v = shown ? static_cast<int>(100 * pos / shown) : 0;
+    }
+    e->vScrollPercent = v;
+    e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / MaxRec(e));
+    EditWndHandles* h = e->windows;
+    if (h && h->vScroll) SetScrollPos(h->vScroll, SB_CTL, v, TRUE);
+    if (h && h->hScroll) SetScrollPos(h->hScroll, SB_CTL, e->hScrollPercent, TRUE);
+    StatusLineUpdate(s);
+    if (e->cursorRow > 0 && e->cursorCol > 0 && h)
+        SetCaretPos((e->cursorCol - 1) * s->charWidth + 2, (e->cursorRow - 1) * s->rowHeight + 2);
+}
+
+void MousePointToCell(EditRecord* e, int x, int y) {
+    SessionContext* s = e->session;
+    int col = x > 0 && s->charWidth > 0 ? (x - 2) / s->charWidth + 1 : 0;
+    int row = y > 0 && s->rowHeight > 0 ? (y - 2) / s->rowHeight + 1 : 0;
+    if (col > s->textColumns) col = s->textColumns;
+    if (row > s->textRows) row = s->textRows;
+    if (row > EDIT_FRAME_ROWS) row = EDIT_FRAME_ROWS;
+    const int p = e->prefixWidth;
+    if (col > p && col - p + e->horizOffset > MaxRec(e)) col = MaxRec(e) - e->horizOffset + p;
+    while (row > 1 && !e->frame[row - 1]) --row;
+    e->cursorCol = col;
+    EditCursorRowSet(e, row);
+    Moved(e);
+}

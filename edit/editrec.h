@@ -1,0 +1,191 @@
+// The edit record: the state of one file open in Edit, View or Browse, and its life cycle.
+#pragma once
+#include <cstdint>
+
+#include "core/lists.h"
+#include "edit/profile.h"
+
+struct SessionContext;
+struct LineRecord;
+struct LoadBuffer;
+struct EditWndHandles;
+struct UndoEntry;
+struct FindParms;
+
+const int EDIT_FRAME_ROWS = 200;   // the screen shows at most 200 rows
+const int EDIT_TEXT_FIELD = 256;
+
+// Pending block line commands and destinations: one {first line, last line} pair each.
+enum {
+    SLOT_AB = 0,       // A/B destination
+    SLOT_COLSHIFTL,    // ( and ((
+    SLOT_COLSHIFTR,    // ) and ))
+    SLOT_DATASHIFTL,   // < and <<
+    SLOT_DATASHIFTR,   // > and >>
+    SLOT_ANN,
+    SLOT_CC,
+    SLOT_DD,
+    SLOT_HXX,
+    SLOT_LCC,
+    SLOT_MDD,
+    SLOT_MUU,
+    SLOT_MM,
+    SLOT_OO,
+    SLOT_RR,
+    SLOT_UCC,
+    SLOT_XX,
+    SLOT_ZZ,
+    EDIT_LINE_SLOTS    // 18
+};
+
+// Repeat counts kept beside the slots of (, ), <, > and R.
+enum { REPEAT_COLSHIFTL = 0, REPEAT_COLSHIFTR, REPEAT_DATASHIFTL, REPEAT_DATASHIFTR, REPEAT_RR, EDIT_REPEATS };
+
+struct EditLineSlot {
+    LineRecord* first;
+    LineRecord* last;
+};
+
+// A record-sized work buffer on the edit's scratch list; the data follows the header.
+struct ScratchRecBuf {
+    DListNode link;
+    uint32_t marker;    // 0xFFFFFFFF while the buffer is sound
+    int32_t capacity;   // data bytes: MaxRecLen + 8 when made
+    int32_t inUse;      // 1 while lent out
+};
+const uint32_t SCRATCH_MARKER = 0xFFFFFFFFu;
+
+// Node of the list of lines whose prefix field holds a typed entry.
+struct LcmdLineRef {
+    DListNode link;
+    LineRecord* line;
+    int32_t position;
+};
+
+struct EditRecord {
+    DList lines;                 // LineRecord list: Top of File, records, Bottom of File, special lines
+    DList scratchBufs;           // ScratchRecBuf
+    DList prefixEntries;         // LcmdLineRef, ordered by line number
+    UndoEntry* undoHead;         // newest journal entry
+    UndoEntry* undoTail;
+    SessionContext* session;
+    FileProfile* profile;
+    LoadBuffer* loadBuffer;
+    EditWndHandles* windows;     // null for a background edit
+    LineRecord* entryLine;       // line being entered during insertion / text entry
+    LineRecord* lastFindHit;
+    LineRecord* frame[EDIT_FRAME_ROWS + 1];  // line on each screen row, row 1 first; last slot null
+    EditLineSlot slots[EDIT_LINE_SLOTS];
+    int32_t selectionActive;
+    int32_t focusPlace;          // 2 command field, 3 edit window
+    FindParms* findParms;        // the parsed FIND/CHANGE/EXCLUDE parameters, made on first use
+    int32_t taskNumber;
+    int32_t encryptOnEnd;        // 0 or the cipher format 1..4
+    int32_t hexRowsPerLine;      // 3 while HEX is on
+    int32_t prefixWidth;
+    int32_t wordWrapColumn;
+    int32_t framePixelHeight;
+    int32_t cursorCol;
+    int32_t cursorRow;           // 1-based, 0 = none
+    int32_t vScrollPercent;
+    int32_t horizOffset;
+    int32_t linesChangedInInteraction;
+    int32_t undoSequence;
+    int32_t repeatCounts[EDIT_REPEATS];
+    int32_t annotationsShown;
+    int32_t hasAnnotations;
+    int32_t labelsChanged;
+    int32_t fieldBarShown;
+    int32_t hexRowsPresent;
+    int32_t hexMode;
+    int32_t hideX;
+    int32_t repaintAll;
+    int32_t scrollHAtEdge;
+    int32_t scrollVAtEdge;
+    int32_t cursorMoved;
+    int32_t dataShiftMsgShown;
+    int32_t writeLock;
+    int32_t modified;
+    int32_t newFile;
+    int32_t newFileSaved;
+    int32_t renumberPending;
+    int32_t quietSave;
+    int32_t ending;
+    char mode;                   // 'E' Edit, 'V' View, 'B' Browse
+    char lastChangeParms[EDIT_TEXT_FIELD];
+    char lastFindParms[EDIT_TEXT_FIELD];
+    char findStr1[EDIT_TEXT_FIELD];
+    char findStr2[EDIT_TEXT_FIELD];
+    char exportParms[EDIT_TEXT_FIELD];   // CREATE / REPLACE waiting for its block
+    char extension[EDIT_TEXT_FIELD];     // text after the file name's first '.'
+    char fullName[EDIT_TEXT_FIELD];      // file specification as given to EditStart
+    char fileName[EDIT_TEXT_FIELD];      // after the last '\'
+    char directory[EDIT_TEXT_FIELD];     // up to and including the last '\'
+    // Kept for the status line.
+    int32_t lcmdPending;         // a block line command waits for its other end
+    // Find state: lastFindHit with foundFlag and lastHitCol describe the hit of the last scan;
+    // hitCount and hitLines count the last FIND, CHANGE or EXCLUDE run.
+    int32_t foundFlag;
+    int32_t lastHitCol;
+    int32_t hitCount;
+    int32_t hitLines;
+    int32_t rfindActive, rchangeActive;  // a repeat is running
+    int32_t rfindWrap, rchangeWrap;      // the last repeat ran off the end: the next one starts over
+    int32_t rfindOperands;               // the parse belongs to an RFIND given with operands
+    int32_t keepFindHighlights;          // FINDHK ON
+    int32_t findHitsPainted;             // a line may carry FIND colouring since the last reset
+    // Text selection: anchor and end line and column, mode 1 rectangle, 2 stream, 3 whole line.
+    LineRecord* selAnchorLine;
+    LineRecord* selEndLine;
+    int32_t selMode;
+    int32_t selAnchorCol, selEndCol;
+    // The interaction cycle: special lines typed into, line insertion / text entry in progress.
+    LineRecord* editedBoundsLine;
+    LineRecord* editedMaskLine;
+    LineRecord* editedTabsLine;
+    int32_t boundsEdited, maskEdited, tabsEdited;
+    LineRecord* lastEnteredLine;
+    int32_t noteEntry;           // IN: entered lines become NOTE lines
+    int32_t blockWaiting;        // CREATE / REPLACE waits for a CC or MM block
+    int32_t mouseSelecting;      // the edit window's mouse selection is in progress
+    // The edit window: mouse, scroll bars, keystroke count, remembered position, display switches.
+    int32_t mouseButtonDown;     // left button held after a press in the text
+    int32_t mouseX, mouseY;      // last mouse point
+    int32_t hScrollPercent;
+    int32_t typingCount;         // data-area keystrokes since the last SAVE reminder
+    int32_t rememberedRecord, rememberedCol;
+    int32_t fieldBarRuler;       // RULER ON
+    int32_t showEol;             // SHOWEOL
+};
+
+// Life cycle.
+EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode);
+int EditLoad(EditRecord* e);
+int EditEnd(EditRecord* e);
+void EditFree(EditRecord* e);
+
+// Frame buffer.
+void EditFrameBuild(EditRecord* e);
+int EditLineInFrame(EditRecord* e, LineRecord* line);
+void EditHexRowsTrim(EditRecord* e);
+
+// References held by the record.
+void EditLineRefsForget(EditRecord* e, LineRecord* line);
+void EditLineSlotsClear(EditRecord* e, LineRecord* line);
+char* EditScratchBufGet(EditRecord* e);
+char* EditFindStrField(EditRecord* e, int n);
+
+// Small lookups.
+LineRecord* EditCursorLine(EditRecord* e);
+LineRecord* EditFrameLastLine(EditRecord* e);
+int EditLineRow(EditRecord* e, LineRecord* line);
+void EditCursorToLine(EditRecord* e, LineRecord* line);
+LineRecord* EditNthDataLine(EditRecord* e, int n);
+int EditMaxRecPercent(EditRecord* e, int percent);
+int EditShownLinesPercent(EditRecord* e, int percent);
+int FileProfUsedByEdit(SessionContext* s, const char* profileName);
+
+// The edit record of the active task, or null when the head task carries none.
+EditRecord* EditOfTopTask(SessionContext* s);
+// Splits a file specification into directory, file name and extension as an edit keeps them.
+void EditNameSplit(EditRecord* e, const char* fileSpec);

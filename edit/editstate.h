@@ -1,0 +1,33 @@
+// The engine side of an edit's interaction cycle: RESET, the processing after each input, the
+// hex rows of HEX mode, and small state helpers the edit commands share.
+#pragma once
+#include <cstdint>
+
+struct EditRecord;
+struct LineRecord;
+
+// RESET [words] [.label [.label]]; null or "" resets the default set of marks.
+void EditResetCmd(EditRecord* e, const char* parms);
+
+// After each interaction: applies typed special lines, closes the undo interaction, continues or
+// ends line insertion, runs the typed line commands and renumbers. 1 when it opened a new entry
+// line and moved the cursor there, else the line-command result (0 when there was none).
+int EditPostInput(EditRecord* e);
+void BoundsLineApply(EditRecord* e);
+void MaskLineApply(EditRecord* e);
+void TabsLineApply(EditRecord* e);
+void InsertedLinesSettle(EditRecord* e);
+
+// Hex rows: three rows (high nibbles, low nibbles, separator) after every line but the last.
+void EditHexOn(EditRecord* e);
+void EditHexOff(EditRecord* e);
+void EditHexRowsAdd(EditRecord* e, LineRecord* before, int visible);
+
+void EditCursorRowSet(EditRecord* e, int row);
+// Marks rows first..last of the edit area for repainting; the window call's result (0 without one).
+int EditRowsInvalidate(EditRecord* e, int firstRow, int lastRow, int erase);
+void EditFieldbarRepaint(EditRecord* e);
+
+// The profile's MaxRecLen (128 without a profile) and record format ('V' without a profile).
+int32_t EditMaxRecLen(EditRecord* e);
+char EditRecfm(EditRecord* e);

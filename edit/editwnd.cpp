@@ -1,0 +1,447 @@
+// The edit windows' layout on the shared text grid, the right-click menu's items, the tool bar's
+// tooltips, SHOWRAM, and the internal command ids of the edit window.
+#include "edit/editwnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/line.h"
+#include "edit/paint.h"
+#include "edit/profile.h"
+#include "edit/typing.h"
+
+EditWndHandles* (*g_editWndCreate)(SessionContext* s) = nullptr;
+void (*g_editWndDestroy)(EditWndHandles* h) = nullptr;
+
+EditWndHandles* EditWndCreate(SessionContext* s) {
+    EditWndHandles* h = g_editWndCreate ? g_editWndCreate(s) : nullptr;
+    if (h) EditWndLayout(s);
+    return h;
+}
+
+void EditWndDestroy(EditRecord* e) {
+    if (!e->windows) return;
+    if (g_editWndDestroy) g_editWndDestroy(e->windows);
+    MemFree(e->windows);
+    e->windows = nullptr;
+}
+
+HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// Grid and layout
+
+void EditStripMetricsSet(SessionContext* s) {
+    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
+        s->stripHeight = s->stripButtonWidth = s->vbarWidth = 0;
+    } else if (!VarIsTrue(s, "ZHIGHVIZ")) {
+        s->stripHeight = s->stripButtonWidth = s->vbarWidth = s->textHeight;
+    } else {
+        s->stripHeight = 2 * s->rowHeight;
+        s->stripButtonWidth = 7 * s->charWidth;
+        s->vbarWidth = 0;
+    }
+}
+
+static int PfBarHeight(SessionContext* s) {
+    int n = static_cast<int>(s->pfRowCount);
+    return n >= 1 ? (s->pfRowHeight + 1) * n + 1 : 0;
+}
+
+void EditWndGrid(SessionContext* s, int* columns, int* rows) {
+    RECT rc = {0, 0, 0, 0};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    const int cw = s->charWidth, rh = s->rowHeight;
+    const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
+    int w = rc.right - 4;
+    if (bars) w -= s->vbarWidth + cw;
+    int h = rc.bottom - s->menuBarHeight - 4;
+    if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
+    h -= s->statusLineHeight + s->taskBarHeight + s->cmdAreaHeight;
+    h -= 2 + PfBarHeight(s);
+    EditRecord* top = EditOfTopTask(s);
+    if (top && top->fieldBarShown) h -= s->fieldbarHeight;
+    if (bars) h -= 2 + s->stripHeight;
+    if (w < 1 || h < 1 || cw < 1 || rh < 1) {
+        *columns = *rows = 0;
+        return;
+    }
+    *columns = w / cw;
+    *rows = h / rh;
+}
+
+int EditAnnotWidthFit(EditRecord* e, int columns) {
+    int width = e->profile ? e->profile->annotationWidthRequested : 0;
+    int limit = columns - 16 - (e->mode == 'B' ? 0 : e->prefixWidth);
+    if (width > limit) width = limit;
+    return width < 0 ? 0 : width;
+}
+
+void EditWndLayout(SessionContext* s) {
+    int cols, rows;
+    EditWndGrid(s, &cols, &rows);
+    s->toolbarHeight = EDITWND_TOOLBAR_HEIGHT;
+    s->fieldbarHeight = s->rowHeight + 4;
+    if (cols < 1 || rows < 1) return;
+    s->textColumns = cols;
+    s->textRows = rows;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        EditRecord* e = static_cast<EditRecord*>(reinterpret_cast<TaskNode*>(n)->edit);
+        if (e && e->profile && e->profile->annotationWidthRequested != 0)
+            e->profile->AnnotationWidth = EditAnnotWidthFit(e, cols);
+    }
+}
+
+static void Place(HWND w, int x, int y, int width, int height) {
+    if (w) MoveWindow(w, x, y, width < 0 ? 0 : width, height < 0 ? 0 : height, TRUE);
+}
+
+void EditScrollStripPlace(SessionContext* s, EditRecord* e) {
+    EditWndHandles* h = e->windows;
+    if (!h) return;
+    HWND buttons[12] = {h->lineUp,  h->lineDown,  h->colLeft,  h->colRight,   h->pageUp,    h->pageDown,
+                        h->pageLeft, h->pageRight, h->cursorUp, h->cursorDown, h->cursorLeft, h->cursorRight};
+    const int cw = s->charWidth, t = s->textRows * s->rowHeight, x = s->textColumns * cw;
+    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
+        for (HWND b : buttons) Place(b, 0, 0, 0, 0);
+        Place(h->hScroll, 0, 0, 0, 0);
+        Place(h->vScroll, 0, 0, 0, 0);
+        Place(h->corner, 0, 0, 0, 0);
+        return;
+    }
+    if (!VarIsTrue(s, "ZHIGHVIZ")) {
+        const int v = x + cw / 2;
+        Place(h->vScroll, v, 1, s->vbarWidth, t + 3);
+        Place(h->hScroll, 2, t + 4, v - 2, s->stripHeight);
+        Place(h->corner, v, t + 4, s->vbarWidth, s->stripHeight);
+        if (h->vScroll) SetScrollRange(h->vScroll, SB_CTL, 0, 100, FALSE);
+        if (h->hScroll) SetScrollRange(h->hScroll, SB_CTL, 0, 100, FALSE);
+        for (HWND b : buttons) Place(b, 0, 0, 0, 0);
+        return;
+    }
+    const int bw = s->stripButtonWidth;
+    int y = t + 4;
+    if (s->rowHeight - s->textHeight > 0) y -= s->rowHeight - s->textHeight;
+    int gap = 2 * cw;
+    if (x + 2 > 12 * bw && (x + 2 - 12 * bw) / 2 > gap) gap = (x + 2 - 12 * bw) / 2;
+    for (int i = 0; i < 12; ++i) {
+        int group = i / 4;
+        int bx = 1 + (i % 4) * bw + group * (4 * bw + gap);
+        Place(buttons[i], bx, y, bw, s->stripHeight);
+    }
+    Place(h->hScroll, 0, 0, 0, 0);
+    Place(h->vScroll, 0, 0, 0, 0);
+    Place(h->corner, 0, 0, 0, 0);
+}
+
+void EditAreaPlace(SessionContext* s, EditRecord* e) {
+    int cols, rows;
+    EditWndGrid(s, &cols, &rows);
+    if (cols < 1 || rows < 1) {
+        cols = s->textColumns;
+        rows = s->textRows;
+    }
+    const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
+    int width = cols * s->charWidth + 2 + (bars ? s->vbarWidth + s->charWidth : 0);
+    int height = rows * s->rowHeight + (bars ? s->stripHeight + s->rowHeight : 3);
+    int y = VarIsTrue(s, "ZSHOWTOOLBAR") ? EDITWND_TOOLBAR_HEIGHT - 1 : 0;
+    if (e->fieldBarShown) {
+        y += s->fieldbarHeight - 1;
+        height += 1;
+    }
+    if (e->windows) Place(e->windows->editArea, 1, y, width, height);
+    s->editAreaBottom = y - 1 + height;
+}
+
+void EditWndPlace(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e || !e->windows) return;
+    EditWndHandles* h = e->windows;
+    RECT rc = {0, 0, 0, 0};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    const int y = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
+    Place(h->client, 0, y, rc.right, rc.bottom - y - 2 - s->statusLineHeight - PfBarHeight(s));
+    const int toolbar = VarIsTrue(s, "ZSHOWTOOLBAR");
+    Place(h->toolbar, 1, 0, toolbar ? rc.right - 3 : 0, toolbar ? EDITWND_TOOLBAR_HEIGHT : 0);
+    if (!e->fieldBarShown) {
+        Place(h->fieldbar, 0, 0, 0, 0);
+    } else {
+        int width = s->textColumns * s->charWidth + 2;
+        if (VarIsTrue(s, "ZEDIT.SCROLLBARS")) width += s->vbarWidth + s->charWidth;
+        Place(h->fieldbar, 1, toolbar ? EDITWND_TOOLBAR_HEIGHT - 1 : 0, width, s->fieldbarHeight);
+    }
+    EditAreaPlace(s, e);
+    EditScrollStripPlace(s, e);
+    e->repaintAll = 1;
+    if (h->editArea) InvalidateRect(h->editArea, nullptr, TRUE);
+}
+
+void EditWndHide(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (e && e->windows) Place(e->windows->client, 0, 0, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Right-click menu, tool bar, SHOWRAM
+
+int EditPopupItem(const char* value, int n, char* out) {
+    out[0] = 0;
+    if (!value || n < 1) return 0;
+    const char* p = value;
+    for (int i = 1;; ++i) {
+        while (*p == ',') ++p;
+        if (!*p) return 0;
+        int len = 0;
+        if (*p == '"') {
+            ++p;
+            while (*p && *p != '"' && *p != ',') {
+                if (len < EDIT_POPUP_ITEM_MAX) out[len++] = *p;
+                ++p;
+            }
+            if (*p == '"') ++p;
+        } else {
+            while (*p && *p != ',') {
+                if (len < EDIT_POPUP_ITEM_MAX) out[len++] = *p;
+                ++p;
+            }
+        }
+        out[len] = 0;
+        if (i == n) return 1;
+    }
+}
+
+void EditPopupCmd(SessionContext* s, int item) {
+    char text[EDIT_POPUP_ITEM_MAX + 1];
+    if (!EditPopupItem(VarGet(s, "ZEDIT.POPUP"), item, text) || strcmp(text, "--------") == 0) return;
+    EditRecord* e = EditOfTopTask(s);
+    if (text[0] == ':' && e) SelectionClear(e);
+    PcmdExecute(s, text);
+}
+
+struct ToolbarCmd {
+    int id;
+    const char* tip;
+    const char* command;
+};
+
+static const ToolbarCmd kToolbar[] = {
+    {120, "New", "DIALOG COD"},        {121, "Open", "DIALOG FILEOPEN"},  {126, "Save", "SAVE"},
+    {127, "Print", "PRINT"},           {122, "Cut", "CUT"},               {123, "Copy", "COPY"},
+    {124, "Paste", "PASTE"},           {125, "Delete", "DELETE"},         {128, "Find", "FIND"},
+    {130, "Change", "CHANGE"},         {129, "RFind", "RFIND"},           {131, "RChange", "RCHANGE"},
+    {132, "Usercmd 'Compile'", "USERCMD COMPILE"}, {133, "Usercmd 'Run'", "USERCMD RUN"},
+};
+
+const char* EditToolbarTipText(int id) {
+    for (const ToolbarCmd& t : kToolbar)
+        if (t.id == id) return t.tip;
+    return nullptr;
+}
+
+static void EditToolbarCmd(SessionContext* s, int id) {
+    for (const ToolbarCmd& t : kToolbar) {
+        if (t.id != id) continue;
+        if (id == 120) {
+            VarPut(s, "ZFLIST.MODE", "Edit");
+            VarPut(s, "ZFLIST.PROF", "");
+        } else if (id == 121) {
+            VarPut(s, "ZFLIST.PROF", "");
+        }
+        PcmdExecute(s, t.command);
+        return;
+    }
+}
+
+void EditStatsMsg(EditRecord* e) {
+    uint32_t lines = 0, bytes = 0;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+        ++lines;
+        bytes += 96;
+        const uint32_t cap = static_cast<uint32_t>(l->textCapacity);
+        if (l->colour1) bytes += cap;
+        if (l->colour2) bytes += cap;
+        if (l->displayCopy) bytes += cap;
+        if (l->text) bytes += cap;
+        if (l->annotation) bytes += static_cast<uint32_t>(l->annotCapacity);
+    }
+    char a[32], b[32];
+    NumFormatThousands(a, lines);
+    NumFormatThousands(b, bytes);
+    MsgShowF(e->session, "", "Total lines = %s\nTotal RAM used = %s", a, b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Internal command ids
+
+static int KeyHeld(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+static const char kPrefixPending[] = "Selection is not allowed when unprocessed line commands are present.";
+static const char kHexKeySel[] =
+    "Keyboard selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.";
+
+// Selection by keyboard allowed: no prefix entries pending and not HEX mode (message otherwise).
+static int KeySelectionAllowed(EditRecord* e) {
+    if (e->prefixEntries.head) {
+        MsgShow(e->session, "", kPrefixPending);
+        if (e->hexMode) MsgShow(e->session, "", kHexKeySel);
+        return 0;
+    }
+    if (e->hexMode) {
+        MsgShow(e->session, "", kHexKeySel);
+        return 0;
+    }
+    return 1;
+}
+
+static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
+
+// Arrow keys per ZEDIT.ARROWKEYMODE; which = 0 left, 1 right, 2 up, 3 down.
+static void EditArrow(SessionContext* s, int which, int ctrl, int shift) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
+    static const char* const kNames[] = {"LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
+    void (*move[4])(EditRecord*, int) = {CursorLeft, CursorRight, CursorUp, CursorDown};
+    void (*word[2])(EditRecord*, int) = {CursorWordLeft, CursorWordRight};
+    const char mode = s->arrowKeyMode;
+    if (!ctrl && !shift) {
+        move[which](e, CURSOR_PLAIN);
+    } else if (shift && !ctrl) {
+        if (KeySelectionAllowed(e))
+            move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
+    } else if (ctrl && !shift) {
+        if (mode == 'V') {
+            MsgShowF(s, "", "CTRL+%s has no meaning in ArrowKeyMode=VYN.", kNames[which]);
+        } else if (mode == 'W') {
+            if (which < 2) word[which](e, CURSOR_PLAIN);
+            else if (which == 2) {
+                e->cursorRow = 1;
+                e->cursorMoved = 1;
+            } else CursorToLastRow(e);
+        }
+    } else if (mode == 'V') {
+        if (KeySelectionAllowed(e)) move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
+    } else if (mode == 'W') {
+        if (which >= 2)
+            MsgShowF(s, "", "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
+        else if (KeySelectionAllowed(e))
+            word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
+    }
+}
+
+void EditArrowLeft(SessionContext* s) { EditArrow(s, 0, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowRight(SessionContext* s) { EditArrow(s, 1, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowUp(SessionContext* s) { EditArrow(s, 2, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowDown(SessionContext* s) { EditArrow(s, 3, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+
+// Runs a scroll command, with the command field's text as its amount when there is one.
+static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
+    char cmd[320];
+    if (byOne) {
+        snprintf(cmd, sizeof cmd, "%s 1", verb);
+    } else {
+        char field[256] = "";
+        if (s->cmdField) GetWindowTextA(s->cmdField, field, sizeof field);
+        if (field[0] && (strcmp(verb, "UP") == 0 || strcmp(verb, "DOWN") == 0)) {
+            snprintf(cmd, sizeof cmd, "%s %s", verb, field);
+            SetWindowTextA(s->cmdField, "");
+        } else {
+            snprintf(cmd, sizeof cmd, "%s", verb);
+        }
+    }
+    PcmdExecute(s, cmd);
+}
+
+static void CmdFieldText(SessionContext* s, const char* text) {
+    char upper[256];
+    StrCopyField(upper, text ? text : "");
+    for (char* p = upper; *p; ++p)
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
+    EditRecord* e = EditOfTopTask(s);
+    if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
+        PcmdExecute(s, text);
+    } else if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) {
+        PcmdExecute(s, text);
+        if ((e = EditOfTopTask(s)) != nullptr) EditPostInput(e);
+    } else {
+        if (e) EditPostInput(e);
+        PcmdExecute(s, text);
+    }
+}
+
+int EditWndCommand(SessionContext* s, int id, LPARAM param) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return 0;
+    switch (id) {
+    case 101: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
+    case 102: PcmdExecute(s, "DBLCLICK"); break;
+    case 103: {
+        char text[256] = "";
+        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+        if (text[0]) {
+            PcmdHistoryRecord(s, text);
+            SetWindowTextA(s->cmdField, "");
+            PcmdExecute(s, text);
+        } else {
+            EditEnterKey(e);
+        }
+        break;
+    }
+    case 105: ScrollCmd(s, "UP", param != 0); break;
+    case 106: ScrollCmd(s, "DOWN", param != 0); break;
+    case 107: ScrollCmd(s, "LEFT", param != 0); break;
+    case 108: ScrollCmd(s, "RIGHT", param != 0); break;
+    case 109: PcmdExecute(s, "TOP"); break;
+    case 110: PcmdExecute(s, "BOTTOM"); break;
+    case 210: EditBackspaceKey(e); break;
+    case 212: EditBackTabKey(e); break;
+    case 248:
+    case 249: {
+        const char* v = VarGet(s, id == 248 ? "ZCTRL.DEL" : "ZCTRL.END");
+        if (v && *v) PcmdExecute(s, v);
+        break;
+    }
+    case 276: EditArrowDown(s); break;
+    case 278: EditArrowLeft(s); break;
+    case 280: EditArrowRight(s); break;
+    case 282: EditArrowUp(s); break;
+    case 292: EditDeleteKey(e); break;
+    case 294:
+        if (KeyHeld(VK_SHIFT)) {
+            if (e->prefixEntries.head)
+                MsgShow(s, "", kPrefixPending);
+            else if (e->hexMode)
+                MsgShow(s, "", kHexKeySel);
+            else
+                PcmdExecute(s, "SELECT EOL");
+        } else {
+            EditEndKey(e);
+        }
+        break;
+    case 298: EditNewLineKey(e); break;
+    case 324: EditTabKey(e); break;
+    default:
+        if (id >= 120 && id <= 133) EditToolbarCmd(s, id);
+        else if (id >= 150 && id <= 169) EditPopupCmd(s, id - 149);
+        break;
+    }
+    e = EditOfTopTask(s);
+    if (!e) return 0;
+    if (e->repaintAll) {
+        e->repaintAll = 0;
+        if (EditAreaWindow(e)) InvalidateRect(EditAreaWindow(e), nullptr, FALSE);
+    }
+    if (e->cursorMoved) {
+        e->cursorMoved = 0;
+        EditCaretPlace(s);
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The windows of an edit task (client pane, tool bar, field bar, edit area, scroll strip), their
+// layout on the shared text grid, and the services of the edit commands the edit window uses.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+struct EditRecord;
+
+// One per edit task, held by the edit record; freed by EditWndDestroy.
+struct EditWndHandles {
+    HWND client;
+    HWND toolbar;
+    HWND fieldbar;
+    HWND editArea;
+    HWND colLeft, pageLeft, colRight, pageRight;
+    HWND lineUp, pageUp, lineDown, pageDown;
+    HWND cursorUp, cursorDown, cursorLeft, cursorRight;
+    HWND hScroll;
+    HWND vScroll;
+    HWND corner;
+};
+
+enum {
+    EDITWND_ID_CLIENT = 4095, EDITWND_ID_TOOLBAR = 1002, EDITWND_ID_FIELDBAR = 1005, EDITWND_ID_EDITAREA = 1004,
+    EDITWND_ID_STRIPBUTTON = 1026, EDITWND_ID_HSCROLL = 1006, EDITWND_ID_VSCROLL = 1011, EDITWND_ID_CORNER = 1002,
+};
+const int EDITWND_TOOLBAR_HEIGHT = 28;
+const int EDIT_POPUP_ITEM_MAX = 255;
+const int EDIT_POPUP_FIRST_ID = 150;
+
+// Window creation and destruction (KalverEdition's window code).
+EditWndHandles* EditWndCreate(SessionContext* s);
+void EditWndDestroy(EditRecord* e);
+// Installs the edit windows' classes and creation into the program (KalverEdition's WinMain).
+void EditWndKalverInstall(SessionContext* s);
+extern EditWndHandles* (*g_editWndCreate)(SessionContext* s);
+extern void (*g_editWndDestroy)(EditWndHandles* h);
+
+// The text grid that fits the main window now (0 x 0 when it is too small).
+void EditWndGrid(SessionContext* s, int* columns, int* rows);
+// The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
+void EditStripMetricsSet(SessionContext* s);
+void EditAreaPlace(SessionContext* s, EditRecord* e);
+void EditScrollStripPlace(SessionContext* s, EditRecord* e);
+// Shown annotation width for a grid of the given columns.
+int EditAnnotWidthFit(EditRecord* e, int columns);
+
+// ZEDIT.POPUP: the n-th item (1-based; separators count) into out (EDIT_POPUP_ITEM_MAX + 1
+// bytes); returns 1 when there is one. EditPopupMenuBuild fills the session's menu from it.
+int EditPopupItem(const char* value, int n, char* out);
+void EditPopupMenuBuild(SessionContext* s);
+void EditPopupCmd(SessionContext* s, int item);
+// Tool bar: the tooltip of a command id (120..133), or null.
+const char* EditToolbarTipText(int id);
+// SHOWRAM.
+void EditStatsMsg(EditRecord* e);
+
+// Selection services of the edit commands.
+void SelectionClear(EditRecord* e);
+void SelectionCut(EditRecord* e);

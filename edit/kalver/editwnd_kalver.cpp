@@ -1,0 +1,624 @@
+// KalverEdition's edit windows: creation, window procedures, tool bar and GDI drawing.
+#include "edit/kalver/editwnd_kalver.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "edit/line.h"
+#include "edit/paint.h"
+#include "edit/typing.h"
+#include "shell/status.h"
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+static HWND Child(const char* cls, const char* text, DWORD style, HWND parent, int id, SessionContext* s) {
+    if (!parent) return nullptr;
+    return CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), s->instance, nullptr);
+}
+
+static EditWndHandles* EditWndCreateKalver(SessionContext* s) {
+    EditWndHandles* h = MemNew<EditWndHandles>();
+    h->client = CreateWindowExA(0, "VynClient", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, s->mainWindow,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDITWND_ID_CLIENT)), s->instance, nullptr);
+    if (h->client) {
+        h->toolbar = EditToolbarCreate(s, h->client);
+        h->fieldbar = Child("VynFieldbar", "", WS_BORDER, h->client, EDITWND_ID_FIELDBAR, s);
+        h->editArea = Child("VynEdit", "", WS_BORDER, h->client, EDITWND_ID_EDITAREA, s);
+    }
+    if (h->editArea) {
+        struct Btn {
+            HWND* slot;
+            const char* name;
+        } buttons[] = {{&h->lineUp, "LnUp"},   {&h->lineDown, "LnDn"},  {&h->colLeft, "ColLf"},
+                       {&h->colRight, "ColRt"}, {&h->pageUp, "PgUp"},    {&h->pageDown, "PgDn"},
+                       {&h->pageLeft, "PgLf"},  {&h->pageRight, "PgRt"}, {&h->cursorUp, "CrsUp"},
+                       {&h->cursorDown, "CrsDn"}, {&h->cursorLeft, "CrsLf"}, {&h->cursorRight, "CrsRt"}};
+        for (const Btn& b : buttons) {
+            *b.slot = Child("BUTTON", b.name, BS_PUSHBUTTON, h->editArea, EDITWND_ID_STRIPBUTTON, s);
+            if (*b.slot) {
+                WNDPROC old = reinterpret_cast<WNDPROC>(
+                    SetWindowLongPtrA(*b.slot, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ScrollStripBtnProc)));
+                if (old) s->oldProcStripButton = old;
+            }
+        }
+        h->vScroll = Child("scrollbar", "", SBS_VERT, h->editArea, EDITWND_ID_VSCROLL, s);
+        h->hScroll = Child("scrollbar", "", SBS_HORZ, h->editArea, EDITWND_ID_HSCROLL, s);
+        h->corner = Child("static", "", WS_BORDER, h->editArea, EDITWND_ID_CORNER, s);
+    }
+    EditStripMetricsSet(s);
+    return h;
+}
+
+static void EditWndDestroyKalver(EditWndHandles* h) {
+    HWND all[] = {h->colLeft,  h->pageLeft,  h->colRight,  h->pageRight,  h->lineUp,  h->pageUp,
+                  h->lineDown, h->pageDown,  h->cursorUp,  h->cursorDown, h->cursorLeft, h->cursorRight,
+                  h->hScroll,  h->vScroll,   h->corner,    h->editArea,   h->fieldbar, h->toolbar, h->client};
+    for (HWND w : all)
+        if (w && IsWindow(w)) DestroyWindow(w);
+}
+
+void EditWndKalverInstall(SessionContext* s) {
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    g_editWndCreate = EditWndCreateKalver;
+    g_editWndDestroy = EditWndDestroyKalver;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool bar and right-click menu
+
+HWND EditToolbarCreate(SessionContext* s, HWND parent) {
+    HWND tb = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                              WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 0, 0,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDITWND_ID_TOOLBAR)), s->instance,
+                              nullptr);
+    if (!tb) return nullptr;
+    SendMessageA(tb, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageA(tb, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+    TBADDBITMAP own = {s->instance, 1001};
+    LRESULT ownFirst = SendMessageA(tb, TB_ADDBITMAP, 4, reinterpret_cast<LPARAM>(&own));
+    struct B {
+        int image;  // -1 separator; 100+n own image n
+        int id;
+    } buttons[] = {{STD_FILENEW, 120}, {STD_FILEOPEN, 121}, {STD_FILESAVE, 126}, {STD_PRINT, 127}, {-1, 0},
+                   {STD_CUT, 122},     {STD_COPY, 123},     {STD_PASTE, 124},    {STD_DELETE, 125}, {-1, 0},
+                   {STD_FIND, 128},    {STD_REPLACE, 130},  {-1, 0},             {100, 129},        {101, 131},
+                   {-1, 0},            {102, 132},          {103, 133}};
+    for (const B& b : buttons) {
+        TBBUTTON t = {};
+        if (b.image < 0) {
+            t.fsStyle = BTNS_SEP;
+        } else {
+            t.iBitmap = b.image >= 100 ? (ownFirst >= 0 ? static_cast<int>(ownFirst) + b.image - 100 : I_IMAGENONE)
+                                       : b.image;
+            t.idCommand = b.id;
+            t.fsState = TBSTATE_ENABLED;
+            t.fsStyle = BTNS_BUTTON;
+        }
+        SendMessageA(tb, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&t));
+    }
+    return tb;
+}
+
+int EditToolbarTip(NMHDR* request) {
+    if (!request || (request->code != TTN_GETDISPINFOA && request->code != TTN_NEEDTEXTA)) return 0;
+    NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(request);
+    const char* tip = EditToolbarTipText(static_cast<int>(request->idFrom));
+    if (!tip) return 0;
+    StrCopyField(info->szText, sizeof info->szText, tip);
+    info->lpszText = info->szText;
+    return 1;
+}
+
+void EditPopupMenuBuild(SessionContext* s) {
+    if (!s->editContextMenu) return;
+    const char* value = VarGet(s, "ZEDIT.POPUP");
+    char item[EDIT_POPUP_ITEM_MAX + 1];
+    for (int n = 1; EditPopupItem(value, n, item); ++n) {
+        if (strcmp(item, "--------") == 0)
+            AppendMenuA(s->editContextMenu, MF_SEPARATOR, EDIT_POPUP_FIRST_ID + n - 1, nullptr);
+        else
+            AppendMenuA(s->editContextMenu, MF_STRING, EDIT_POPUP_FIRST_ID + n - 1, item);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void EditPaint(SessionContext* s, EditRecord* e) {
+    HWND w = EditAreaWindow(e);
+    if (!w) return;
+    PAINTSTRUCT ps;
+    if (s->noDsnUpdate) {
+        // Background edits: nothing is painted; the rows stay invalid for a later paint.
+        return;
+    }
+    RECT upd;
+    if (!GetUpdateRect(w, &upd, FALSE)) return;
+    HDC dc = BeginPaint(w, &ps);
+    HGDIOBJ oldFont = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
+    const int rh = s->rowHeight > 0 ? s->rowHeight : 1, cw = s->charWidth;
+    const int leading = rh - s->textHeight > 0 ? rh - s->textHeight : 0;
+    int n = (ps.rcPaint.bottom - ps.rcPaint.top + 2) / rh;
+    if (n > s->textRows) n = s->textRows;
+    int first = ps.rcPaint.top / rh + 1;
+    PaintRow* row = MemNew<PaintRow>();
+    for (int r = first; r < first + n + 1 && r <= s->textRows; ++r) {
+        EditPaintRow(e, r, row);
+        const int y = (r - 1) * rh + 2;
+        int i = 0;
+        while (i < row->count) {
+            int j = i + 1;
+            while (j < row->count && row->fg[j] == row->fg[i] && row->bg[j] == row->bg[i] &&
+                   (j != row->annotStart))
+                ++j;
+            const int shift = i >= row->annotStart ? 1 : 0;
+            RECT cell = {i * cw + 2 + shift, y, j * cw + 2 + shift, y + rh};
+            SetTextColor(dc, row->fg[i]);
+            SetBkColor(dc, row->bg[i]);
+            ExtTextOutA(dc, cell.left, y + leading, ETO_OPAQUE, &cell, row->text + i, static_cast<UINT>(j - i),
+                        nullptr);
+            i = j;
+        }
+        if (row->hiddenMark) {
+            HPEN pen = CreatePen(PS_SOLID, 1, row->fg[0]);
+            if (pen) {
+                HGDIOBJ old = SelectObject(dc, pen);
+                int ly = r * rh - (e->hexMode ? 5 : 2);
+                MoveToEx(dc, 4, ly, nullptr);
+                LineTo(dc, (e->prefixWidth - 1) * cw + 1, ly);
+                SelectObject(dc, old);
+                DeleteObject(pen);
+            }
+        }
+    }
+    MemFree(row);
+    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
+        HBRUSH b = CreateSolidBrush(s->palette[2]);
+        if (b) {
+            RECT band = {2, s->textRows * rh + 2, 2 + s->textColumns * cw, s->textRows * rh + 2 + 2 * rh};
+            FillRect(dc, &band, b);
+            DeleteObject(b);
+        }
+    }
+    if (oldFont) SelectObject(dc, oldFont);
+    EndPaint(w, &ps);
+    MainWndSeparator(s);
+    EditCaretPlace(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caret and input
+
+void EditCaretCreate(HWND w, SessionContext* s) {
+    const char* v = VarGet(s, s->insertMode ? "ZEDIT.CURSORWIDTH.INSERT" : "ZEDIT.CURSORWIDTH.OVERTYPE");
+    int width = s->charWidth;
+    if (strcmp(v, "Thin") == 0) width = 1;
+    else if (strcmp(v, "Narrow") == 0) width = 2;
+    else if (strcmp(v, "Medium") == 0) width = 3;
+    CreateCaret(w, nullptr, width, s->textHeight);
+    ShowCaret(w);
+}
+
+int EditPointInText(EditRecord* e, int x, int y) {
+    SessionContext* s = e->session;
+    int cols = s->textColumns;
+    if (e->annotationsShown && e->hasAnnotations && e->profile && e->profile->AnnotationWidth > 0)
+        cols -= e->profile->AnnotationWidth < cols ? e->profile->AnnotationWidth : 16;
+    return x <= s->charWidth * cols && y <= e->framePixelHeight;
+}
+
+static void FlagsApply(SessionContext* s, EditRecord* e) {
+    if (e->repaintAll) {
+        e->repaintAll = 0;
+        if (EditAreaWindow(e)) InvalidateRect(EditAreaWindow(e), nullptr, FALSE);
+    }
+    if (e->cursorMoved) {
+        e->cursorMoved = 0;
+        EditCaretPlace(s);
+    }
+}
+
+static int Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+static void Post(HWND w, int id, LPARAM lp = 0) { PostMessageA(w, WM_COMMAND, static_cast<WPARAM>(id), lp); }
+
+static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM lp) {
+    const int ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
+    switch (vk) {
+    case VK_BACK: Post(w, 210); break;
+    case VK_TAB: Post(w, shift ? 212 : 324); break;
+    case VK_RETURN: {
+        char text[256] = "";
+        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+        int s3270 = 0, sCr = 0;
+        EnterKeyClassify(s, static_cast<int>(vk), lp, &s3270, &sCr);
+        PcmdCarriageReturn(s, text, s3270, sCr);
+        break;
+    }
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (ctrl) {
+            PcmdExecute(s, vk == VK_PRIOR ? "TOP" : "BOTTOM");
+            if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+        } else {
+            StatusLineIdle(s);
+            Post(w, vk == VK_PRIOR ? 105 : 106);
+        }
+        break;
+    case VK_END: Post(w, ctrl ? 249 : 294); break;
+    case VK_HOME:
+        if (shift) {
+            int x = e->cursorCol * s->charWidth - (e->cursorCol ? s->charWidth / 2 : 0);
+            int y = e->cursorRow * s->textHeight - (e->cursorRow ? s->textHeight / 2 : 0);
+            PostMessageA(w, WM_RBUTTONDOWN, 0, MAKELPARAM(x, y));
+        } else {
+            LineRecord* l = EditCursorLine(e);
+            if (l && l->type == LINE_DATA) {
+                e->rememberedRecord = l->lineNumber;
+                e->rememberedCol =
+                    e->cursorCol > e->prefixWidth ? e->cursorCol - e->prefixWidth + e->horizOffset : 0;
+            } else {
+                e->rememberedRecord = e->rememberedCol = 0;
+            }
+            EditCmdFieldFocusGive(e);
+        }
+        break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        StatusLineIdle(s);
+        Post(w, vk == VK_LEFT ? 278 : vk == VK_RIGHT ? 280 : vk == VK_UP ? 282 : 276);
+        break;
+    case VK_INSERT:
+        if (e->focusPlace == 3 || e->focusPlace == 1) {
+            DestroyCaret();
+            s->insertMode = !s->insertMode;
+            VarPut(s, "ZINSERT", s->insertMode ? "TRUE" : "FALSE");
+            EditCaretCreate(w, s);
+            EditCaretPlace(s);
+        } else {
+            MsgShow(s, "", "Not allowed to change INSERT mode in current context.");
+        }
+        break;
+    case VK_DELETE: Post(w, ctrl ? 248 : 292); break;
+    default:
+        if (vk >= VK_F1 && vk <= VK_F12) PfKeyPress(s, static_cast<int>(vk));
+        break;
+    }
+}
+
+static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
+    if ((ch >= 1 && ch <= 7) || ch == 11 || ch == 12 || (ch >= 14 && ch <= 26)) {
+        s->ctrlCombination = 1;
+        KeyCtrlPress(s, static_cast<int>(ch));
+        return;
+    }
+    if (ch == 27) {
+        if (s->escPrefixOn) EscMarkShow(s, s->escPending ? 0 : 1);
+        return;
+    }
+    if (ch < 32) return;
+    if (s->escPending) {
+        KeyEscPress(s, static_cast<int>(ch));
+        return;
+    }
+    if (ch >= 128 && s->keyTranslation) {
+        char in = static_cast<char>(ch), out = in;
+        XlateChar6(s, &in, &out);
+        ch = static_cast<uint8_t>(out);
+    }
+    EditCharIn(e, static_cast<int>(ch));
+    FlagsApply(s, e);
+}
+
+static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
+    switch (code) {
+    case SB_LINELEFT: Post(w, 107, 1); return;
+    case SB_LINERIGHT: Post(w, 108, 1); return;
+    case SB_PAGELEFT: Post(w, 107, 0); return;
+    case SB_PAGERIGHT: Post(w, 108, 0); return;
+    case SB_THUMBTRACK: {
+        int offset = EditMaxRecPercent(e, pos) - 1;
+        if (offset == e->horizOffset) return;
+        const int change = offset - e->horizOffset;
+        e->horizOffset = offset;
+        e->focusPlace = 3;
+        SetFocus(w);
+        if (e->cursorCol > e->prefixWidth) {
+            int c = e->cursorCol - change;
+            if (c < e->prefixWidth + 1) c = e->prefixWidth + 1;
+            if (c > s->textColumns) c = s->textColumns;
+            e->cursorCol = c;
+        } else {
+            e->cursorCol = 1;
+        }
+        e->repaintAll = 1;
+        SendMessageA(w, WM_COMMAND, 0, 0);
+        return;
+    }
+    default: return;
+    }
+}
+
+static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
+    switch (code) {
+    case SB_LINEUP: Post(w, 105, 1); return;
+    case SB_LINEDOWN: Post(w, 106, 1); return;
+    case SB_PAGEUP: Post(w, 105, 0); return;
+    case SB_PAGEDOWN: Post(w, 106, 0); return;
+    case SB_THUMBTRACK: {
+        int n = EditShownLinesPercent(e, pos);
+        LineRecord* top = nullptr;
+        int i = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+            if (!LineIsShown(e, l)) continue;
+            top = l;
+            if (i++ >= n) break;
+        }
+        if (top) {
+            e->frame[0] = top;
+            EditFrameBuild(e);
+            e->cursorRow = 1;
+            e->repaintAll = 1;
+        }
+        SendMessageA(w, WM_COMMAND, 0, 0);
+        return;
+    }
+    default: return;
+    }
+}
+
+static const char kPrefixPending[] = "Selection is not allowed when unprocessed line commands are present.";
+
+LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (!e) return DefWindowProcA(w, msg, wp, lp);
+    const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+    switch (msg) {
+    case WM_SETFOCUS:
+        e->focusPlace = 3;
+        EditCaretCreate(w, s);
+        EditCaretPlace(s);
+        return 0;
+    case WM_KILLFOCUS:
+        e->mouseButtonDown = 0;
+        HideCaret(w);
+        DestroyCaret();
+        return 0;
+    case WM_PAINT:
+        if (e->lines.head) {
+            EditPaint(s, e);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        EditWndCommand(s, LOWORD(wp), lp);
+        return 0;
+    case WM_KEYDOWN:
+        if (wp >= VK_BACK && wp <= VK_F12) KeyDown(w, s, e, wp, lp);
+        return 0;
+    case WM_KEYUP:
+        if (wp == VK_CONTROL) {
+            if (KeyIsRightCtrlUp(lp) && !s->ctrlCombination) {
+                int s3270 = 0, sCr = 0;
+                RightCtrlClassify(s, &s3270, &sCr);
+                if (s3270 || sCr) {
+                    char text[256] = "";
+                    if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+                    PcmdCarriageReturn(s, text, s3270, sCr);
+                }
+            }
+            s->ctrlCombination = 0;
+        }
+        return 0;
+    case WM_CHAR:
+        CharIn(s, e, static_cast<unsigned>(wp) & 0xFF);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (KeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
+        if (KeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
+        break;
+    case WM_HSCROLL:
+        HScroll(w, s, e, LOWORD(wp), HIWORD(wp));
+        return 0;
+    case WM_VSCROLL:
+        VScroll(w, s, e, LOWORD(wp), HIWORD(wp));
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (!EditPointInText(e, x, y)) break;
+        SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+        e->mouseX = x;
+        e->mouseY = y;
+        if (e->hexMode) {
+            MousePointToCell(e, x, y);
+        } else {
+            SelectionClear(e);
+            MousePointToCell(e, x, y);
+            LineRecord* l = EditCursorLine(e);
+            if (l && l->type == LINE_DATA) {
+                int m = e->cursorCol <= e->prefixWidth ? CURSOR_LINES
+                        : (Held(VK_CONTROL) && Held(VK_SHIFT)) ? CURSOR_RECT
+                                                                : CURSOR_STREAM;
+                e->selAnchorLine = l;
+                e->selEndLine = nullptr;
+                e->selAnchorCol = m == CURSOR_LINES ? 1 : e->cursorCol - e->prefixWidth + e->horizOffset;
+                e->selMode = m;
+            }
+            InvalidateRect(w, nullptr, FALSE);
+        }
+        e->mouseButtonDown = 1;
+        e->cursorMoved = 0;
+        EditCaretPlace(s);
+        SetFocus(w);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (!e->mouseButtonDown || !EditPointInText(e, x, y)) break;
+        if (e->prefixEntries.head) {
+            MsgShow(s, "", kPrefixPending);
+            e->mouseButtonDown = 0;
+            return 0;
+        }
+        if (e->hexMode) {
+            MsgShow(s, "",
+                    "Mouse selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.");
+            e->mouseButtonDown = 0;
+            return 0;
+        }
+        SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+        if (e->selAnchorLine) {
+            LineRecord* anchor = e->selAnchorLine;
+            int mode = e->selMode, col = e->selAnchorCol;
+            MousePointToCell(e, x, y);
+            LineRecord* l = EditCursorLine(e);
+            if (l && (l->type == LINE_DATA || l->type == LINE_EXCLUDED)) {
+                if (!e->selectionActive) {
+                    e->selectionActive = 1;
+                    e->selEndLine = anchor;
+                    e->selEndCol = col;
+                }
+                e->selMode = mode;
+                SelectionExtendKey(e, 1, l == e->selEndLine ? 0 : 1, mode);
+            }
+            InvalidateRect(w, nullptr, FALSE);
+            e->cursorMoved = 0;
+            EditCaretPlace(s);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        if (e->mouseButtonDown) {
+            e->mouseButtonDown = 0;
+            if (EditPointInText(e, x, y)) {
+                e->mouseX = x;
+                e->mouseY = y;
+            }
+            if (e->selAnchorLine && !e->selEndLine) {
+                e->selAnchorLine = nullptr;
+                e->selMode = 0;
+            }
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO"))
+            SendMessageA(w, WM_COMMAND, 102, 0);
+        else if (!e->hexMode)
+            PcmdExecute(s, "SELECT WORD");
+        return 0;
+    case WM_RBUTTONDOWN: {
+        if (!e->selectionActive) {
+            MousePointToCell(e, x, y);
+            e->cursorMoved = 0;
+            EditCaretPlace(s);
+        }
+        POINT pt = {x, y};
+        ClientToScreen(w, &pt);
+        if (s->editContextMenu) TrackPopupMenu(s->editContextMenu, TPM_LEFTALIGN, pt.x, pt.y, 0, w, nullptr);
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        int n = static_cast<int>(VarGetInt(s, "ZMOUSEWHEEL.VSCROLL"));
+        if (n < 1) n = 1;
+        char cmd[32];
+        snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "UP %d" : "DOWN %d", n);
+        PcmdExecute(s, cmd);
+        if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+        return 0;
+    }
+    case WM_MOUSEHWHEEL: {
+        int n = static_cast<int>(VarGetInt(s, "ZMOUSEWHEEL.HSCROLL"));
+        if (n < 1) return 0;
+        char cmd[32];
+        snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "RIGHT %d" : "LEFT %d", n);
+        PcmdExecute(s, cmd);
+        if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+        return 0;
+    }
+    default: break;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scroll-strip buttons and field bar
+
+LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (msg == WM_LBUTTONUP && e && e->windows) {
+        EditWndHandles* h = e->windows;
+        const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
+                        : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"
+                        : w == h->lineDown ? "DOWN 1" : w == h->pageDown ? "DOWN PAGE" : nullptr;
+        LRESULT r = s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp) : 0;
+        if (cmd) {
+            PcmdExecute(s, cmd);
+            EditCmdFieldFocusGive(e);
+        } else {
+            int id = w == h->cursorUp ? 282 : w == h->cursorDown ? 276 : w == h->cursorLeft ? 278 : 280;
+            if (EditCursorLine(e)) {
+                SetFocus(h->editArea);
+                Post(h->editArea, id);
+            } else if (id == 282 || id == 276) {
+                CursorToLastRow(e);
+                if (id == 276) e->cursorRow = 1;
+                e->cursorCol = 1;
+                SetFocus(h->editArea);
+                EditCaretPlace(s);
+            } else {
+                EditCmdFieldFocusGive(e);
+            }
+        }
+        return r;
+    }
+    return s && s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp)
+                                      : DefWindowProcA(w, msg, wp, lp);
+}
+
+LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (msg != WM_PAINT || !e || !e->fieldBarShown || !e->fieldBarRuler) return DefWindowProcA(w, msg, wp, lp);
+    // The column ruler over the data columns.
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    RECT rc;
+    GetClientRect(w, &rc);
+    HBRUSH grey = CreateSolidBrush(RGB(0xC8, 0xC8, 0xC8));
+    if (grey) {
+        FillRect(dc, &rc, grey);
+        DeleteObject(grey);
+    }
+    HGDIOBJ oldFont = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
+    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
+    int usable = EditUsableColumns(e) - e->prefixWidth;
+    int count = maxRec - e->horizOffset < usable ? maxRec - e->horizOffset : usable;
+    if (count > 0) {
+        char* ruler = static_cast<char*>(MemAlloc(static_cast<uint32_t>(count + 1)));
+        for (int i = 0; i < count; ++i) {
+            int c = e->horizOffset + i + 1;
+            ruler[i] = RulerChar(c);
+        }
+        SetBkMode(dc, TRANSPARENT);
+        TextOutA(dc, e->prefixWidth * s->charWidth + 2, 1, ruler, count);
+        MemFree(ruler);
+    }
+    if (oldFont) SelectObject(dc, oldFont);
+    EndPaint(w, &ps);
+    return 0;
+}

@@ -1,0 +1,16 @@
+// KalverEdition's edit windows: creation, the edit area's and field bar's window procedures, the
+// scroll-strip buttons, the tool bar and the GDI drawing of the painter's rows.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+struct EditRecord;
+
+LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+HWND EditToolbarCreate(SessionContext* s, HWND parent);
+// Tooltip need-text request of the tool bar: 1 when a text was supplied.
+int EditToolbarTip(NMHDR* request);
+void EditCaretCreate(HWND w, SessionContext* s);
+int EditPointInText(EditRecord* e, int x, int y);

@@ -1,0 +1,591 @@
+// Line records and the primitives that work on one line at a time.
+#include "edit/line.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "core/xlate.h"
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/profile.h"
+#include "edit/undo.h"
+
+const char LINE_TEXT_TOP[] = "*** Top of File ***";
+const char LINE_TEXT_BOTTOM[] = "*** Bottom of File ***";
+
+static const int NO_PROFILE_RIGHT_BOUND = 255;
+
+static int EditIsEbcdic(EditRecord* edit) {
+    return edit && edit->profile && edit->profile->CharsetFile == CHARSET_EBCDIC;
+}
+
+uint8_t EditPadChar(EditRecord* edit) { return EditIsEbcdic(edit) ? 0x40 : ' '; }
+
+// The pad character of one line: x'40' only for data and mask lines of EBCDIC files.
+static uint8_t LinePadChar(EditRecord* edit, LineRecord* line) {
+    if (EditIsEbcdic(edit) && (line->type == LINE_DATA || line->type == LINE_MASK)) return 0x40;
+    return ' ';
+}
+
+void EditBounds(EditRecord* edit, int* left, int* right) {
+    if (edit && edit->profile) {
+        *left = edit->profile->boundsLeft;
+        *right = edit->profile->boundsRight;
+    } else {
+        *left = 1;
+        *right = NO_PROFILE_RIGHT_BOUND;
+    }
+}
+
+
+static SessionContext* EditSession(EditRecord* edit) { return edit ? edit->session : g_session; }
+
+// Before-image for UNDO while the session's UNDO switch is on.
+static void LineJournal(EditRecord* edit, LineRecord* line) {
+    if (edit && VarIsTrue(EditSession(edit), "ZEDIT.UNDO")) UndoLogChange(edit, line);
+}
+
+// Scratch record buffers: lent by the edit record, given back by clearing the in-use word after
+// the marker was found sound.
+static ScratchRecBuf* ScratchHeader(char* data) {
+    return reinterpret_cast<ScratchRecBuf*>(data - sizeof(ScratchRecBuf));
+}
+
+static void ScratchGiveBack(EditRecord* edit, char* data) {
+    ScratchRecBuf* h = ScratchHeader(data);
+    if (h->marker != SCRATCH_MARKER) {
+        MsgShow(EditSession(edit), "TASK105", "Tried to free corrupted record buffer, can't continue");
+        return;
+    }
+    h->inUse = 0;
+}
+
+LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
+    LineRecord* line = MemNew<LineRecord>();
+    memset(line->lineCmd, ' ', LINE_FIELD_WIDTH);
+    memset(line->label, ' ', LINE_FIELD_WIDTH);
+    line->visible = 1;
+    if (size > 0) LineSetText(edit, line, text, size);
+    return line;
+}
+
+void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
+    if (size < 1) {
+        line->text = nullptr;
+        line->displayCopy = nullptr;
+        line->colour1 = nullptr;
+        line->colour2 = nullptr;
+        line->textCapacity = 0;
+        line->textLength = 0;
+        return;
+    }
+    line->text = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(size)));
+    line->textCapacity = size;
+    if (text) {
+        memcpy(line->text, text, static_cast<size_t>(size));
+        line->textLength = size;
+    } else {
+        line->textLength = 0;
+    }
+}
+
+void LineColorBufsFree(EditRecord* edit, LineRecord* line) {
+    if (line->colour1) MemFree(line->colour1);
+    if (line->colour2) MemFree(line->colour2);
+    line->colour1 = nullptr;
+    line->colour2 = nullptr;
+}
+
+void LineBufsFree(EditRecord* edit, LineRecord* line) {
+    if (line->text) MemFree(line->text);
+    if (line->displayCopy) MemFree(line->displayCopy);
+    if (line->annotation) MemFree(line->annotation);
+    LineColorBufsFree(edit, line);
+    line->text = nullptr;
+    line->displayCopy = nullptr;
+    line->annotation = nullptr;
+    line->annotCapacity = 0;
+    line->textCapacity = 0;
+    line->textLength = 0;
+}
+
+static uint8_t* BytesCopy(const uint8_t* src, int capacity, int count) {
+    uint8_t* p = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+    if (count > 0) memcpy(p, src, static_cast<size_t>(count));
+    return p;
+}
+
+LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
+    LineRecord* copy = LineNew(edit, nullptr, 0);
+    if (line->textLength > 0) {
+        LineSetText(edit, copy, line->text, line->textLength);
+        int keep = line->textLength < line->textCapacity ? line->textLength : line->textCapacity;
+        if (line->colour1) copy->colour1 = BytesCopy(line->colour1, line->textLength, keep);
+        if (line->colour2) copy->colour2 = BytesCopy(line->colour2, line->textLength, keep);
+    }
+    copy->type = line->type;
+    copy->ebcdicText = line->ebcdicText;
+    if (line->annotation) {
+        copy->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
+        StrCopyField(copy->annotation, LINE_ANNOT_CAPACITY, line->annotation);
+        copy->annotCapacity = LINE_ANNOT_CAPACITY;
+    }
+    copy->excludedCount = line->excludedCount;
+    copy->findHit = line->findHit;
+    return copy;
+}
+
+void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
+    if (line->textCapacity >= capacity || capacity < 1) return;
+    if (line->textLength == 0) {
+        LineBufsFree(edit, line);
+        line->text = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        line->textCapacity = capacity;
+        return;
+    }
+    uint8_t* text = BytesCopy(line->text, capacity, line->textLength);
+    MemFree(line->text);
+    line->text = text;
+    line->textCapacity = capacity;
+    // The display copy is sized by the old capacity: it is made again when next painted.
+    if (line->displayCopy) {
+        MemFree(line->displayCopy);
+        line->displayCopy = nullptr;
+    }
+    if (line->colour1 || line->colour2) {
+        LineColorBufsFree(edit, line);
+        line->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        line->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        LineColorize(edit, line);
+    }
+}
+
+static void LinePadWith(EditRecord* edit, LineRecord* line, int length, uint8_t pad) {
+    if (line->textLength >= length) return;
+    LineTextGrow(edit, line, length);
+    memset(line->text + line->textLength, pad, static_cast<size_t>(length - line->textLength));
+    line->textLength = length;
+}
+
+void LinePad(EditRecord* edit, LineRecord* line, int length) {
+    LinePadWith(edit, line, length, LinePadChar(edit, line));
+}
+
+void LinePadToMaxRecLen(EditRecord* edit, LineRecord* line) {
+    if (line->type != LINE_DATA) {
+        MsgShow(EditSession(edit), "LINE72",
+                "ERROR: function 'LinePadToMaxRecLen()' can only be applied to data lines.");
+        return;
+    }
+    LinePad(edit, line, EditMaxRecLen(edit));
+}
+
+void LineTrimPad(EditRecord* edit, LineRecord* line) {
+    if (line->type != LINE_DATA) return;
+    if (edit && edit->profile && edit->profile->Recfm != 'V') return;
+    uint8_t pad = LinePadChar(edit, line);
+    while (line->textLength > 0 && line->text[line->textLength - 1] == pad) line->textLength--;
+}
+
+int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
+    static int s_boundsMessageShown = 0;
+    int left, right;
+    EditBounds(edit, &left, &right);
+    uint8_t pad = EditPadChar(edit);
+    LineJournal(edit, target);
+    LinePadWith(edit, target, source->textLength, pad);
+    if (left > source->textLength) {
+        if (!s_boundsMessageShown) {
+            s_boundsMessageShown = 1;
+            MsgShow(EditSession(edit), "", "Overlay text is not within current bounds, command ignored.");
+        }
+        return -1;
+    }
+    int result = 0;
+    int end = source->textLength < right ? source->textLength : right;
+    for (int c = left; c <= end; c++) {
+        uint8_t sc = source->text[c - 1];
+        uint8_t& tc = target->text[c - 1];
+        if (sc == pad || sc == tc) continue;
+        if (tc == pad)
+            tc = sc;
+        else
+            result = -1;
+    }
+    return result;
+}
+
+// Columns (1-based) of the first and last non-pad character in from..to, or 0 when none.
+static int FirstNonPad(const uint8_t* t, int from, int to, uint8_t pad) {
+    for (int c = from; c <= to; c++)
+        if (t[c - 1] != pad) return c;
+    return 0;
+}
+static int LastNonPad(const uint8_t* t, int from, int to, uint8_t pad) {
+    for (int c = to; c >= from; c--)
+        if (t[c - 1] != pad) return c;
+    return 0;
+}
+
+// Replaces the line's text with count bytes (growing the buffer when needed).
+static void LineTextReplace(EditRecord* edit, LineRecord* line, const uint8_t* bytes, int count) {
+    if (count > 0) {
+        LineTextGrow(edit, line, count);
+        memcpy(line->text, bytes, static_cast<size_t>(count));
+    }
+    line->textLength = count;
+}
+
+int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
+    SessionContext* s = EditSession(edit);
+    int left, right;
+    EditBounds(edit, &left, &right);
+    uint8_t pad = EditPadChar(edit);
+    if (LineHasLineCmd(edit, second)) {
+        MsgShow(s, "", "Second line has pending line command, can't join.");
+        return -1;
+    }
+    if (first->textLength < left || second->textLength < left) {
+        MsgShow(s, "", "First or second line has no text within bounds, can't join.");
+        return -1;
+    }
+    int end1 = first->textLength < right ? first->textLength : right;
+    int aEnd = LastNonPad(first->text, left, end1, pad);
+    if (!aEnd) {
+        MsgShow(s, "", "First line has no text within bounds, can't join.");
+        return -1;
+    }
+    int end2 = second->textLength < right ? second->textLength : right;
+    int bStart = FirstNonPad(second->text, left, end2, pad);
+    if (!bStart) {
+        MsgShow(s, "", "Second line has no text within bounds, can't join.");
+        return -1;
+    }
+    int bEnd = LastNonPad(second->text, left, end2, pad);
+    int aLen = aEnd - left + 1;
+    int bLen = bEnd - bStart + 1;
+    int joined = (left - 1) + aLen + 1 + bLen;
+    if (joined > right) {
+        MsgShow(s, "", "Joined text would be beyond right bound, can't join.");
+        return -1;
+    }
+    int total = joined;
+    if (first->textLength > right) total = first->textLength;
+
+    LineJournal(edit, first);
+    char* scratch = EditScratchBufGet(edit);
+    uint8_t* work = reinterpret_cast<uint8_t*>(scratch);
+    uint8_t* own = nullptr;
+    if (total > ScratchHeader(scratch)->capacity) {
+        // A line longer than the record length (the profile was narrowed after the load).
+        own = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(total)));
+        work = own;
+    }
+    memcpy(work, first->text, static_cast<size_t>(aEnd));
+    work[aEnd] = pad;
+    memcpy(work + aEnd + 1, second->text + bStart - 1, static_cast<size_t>(bLen));
+    if (first->textLength > right) {
+        memset(work + joined, pad, static_cast<size_t>(right - joined));
+        memcpy(work + right, first->text + right, static_cast<size_t>(first->textLength - right));
+    }
+    LineTextReplace(edit, first, work, total);
+    if (own) MemFree(own);
+    LineTrimPad(edit, first);
+    LineColorize(edit, first);
+
+    int deleteSecond = 0;
+    if (left == 1 && second->textLength <= right) deleteSecond = 1;
+    if (left > 1 && edit && edit->profile && edit->profile->NumberType != NUMTYPE_NONE &&
+        edit->profile->NumberColStart == 1)
+        deleteSecond = 1;
+    if (deleteSecond) {
+        LineDelete(edit, second, 1, 0);
+    } else {
+        LineJournal(edit, second);
+        memset(second->text + left - 1, pad, static_cast<size_t>(end2 - left + 1));
+        LineTrimPad(edit, second);
+        LineColorize(edit, second);
+    }
+    ScratchGiveBack(edit, scratch);
+    return 0;
+}
+
+// Column shifts run through a scratch record buffer: the bounded range is rebuilt there and
+// copied back.
+static void ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
+    if (!line->text || line->textLength < 1) return;
+    int left, right;
+    EditBounds(edit, &left, &right);
+    if (line->textLength < left || n < 1 || right < left) return;
+    uint8_t pad = EditPadChar(edit);
+    LineJournal(edit, line);
+    if (toRight) LinePadWith(edit, line, right, pad);
+    int end = line->textLength < right ? line->textLength : right;
+    int w = end - left + 1;
+    int k = n < w ? n : w;
+    char* scratch = EditScratchBufGet(edit);
+    uint8_t* work = reinterpret_cast<uint8_t*>(scratch);
+    uint8_t* own = nullptr;
+    if (w > ScratchHeader(scratch)->capacity) {
+        own = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(w)));
+        work = own;
+    }
+    uint8_t* range = line->text + left - 1;
+    if (toRight) {
+        memset(work, pad, static_cast<size_t>(k));
+        memcpy(work + k, range, static_cast<size_t>(w - k));
+    } else {
+        memcpy(work, range + k, static_cast<size_t>(w - k));
+        memset(work + w - k, pad, static_cast<size_t>(k));
+    }
+    memcpy(range, work, static_cast<size_t>(w));
+    if (own) MemFree(own);
+    ScratchGiveBack(edit, scratch);
+    LineTrimPad(edit, line);
+    LineColorize(edit, line);
+}
+
+void LineColShiftLeft(EditRecord* edit, LineRecord* line, int n) { ColShift(edit, line, n, 0); }
+void LineColShiftRight(EditRecord* edit, LineRecord* line, int n) { ColShift(edit, line, n, 1); }
+
+static int IsGapAt(const uint8_t* t, int c, int right, uint8_t pad) {
+    return c + 1 <= right && t[c - 1] == pad && t[c] == pad;
+}
+
+// Start of the next gap of two or more pad characters at or after column from, or 0.
+static int NextGap(const uint8_t* t, int from, int right, uint8_t pad) {
+    for (int c = from; c + 1 <= right; c++)
+        if (IsGapAt(t, c, right, pad)) return c;
+    return 0;
+}
+
+static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
+    LineTrimPad(edit, line);
+    LineColorize(edit, line);
+    if (n < 1) return;
+    line->error = 1;
+    if (edit && !edit->dataShiftMsgShown) {
+        edit->dataShiftMsgShown = 1;
+        MsgShow(EditSession(edit), "", "Data shift incomplete.");
+    }
+}
+
+void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
+    int left, right;
+    EditBounds(edit, &left, &right);
+    uint8_t pad = EditPadChar(edit);
+    LineJournal(edit, line);
+    while (n >= 1) {
+        if (line->textLength < left) {
+            n = 0;
+            break;
+        }
+        LinePadWith(edit, line, right, pad);
+        uint8_t* t = line->text;
+        // The first gap of two or more pads that a non-pad character follows within the bounds.
+        int gap = 0, seg = 0;
+        for (int c = left; c <= right;) {
+            if (t[c - 1] != pad) {
+                c++;
+                continue;
+            }
+            int e = c;
+            while (e + 1 <= right && t[e] == pad) e++;
+            if (e - c + 1 >= 2 && e + 1 <= right) {
+                gap = c;
+                seg = e + 1;
+                break;
+            }
+            c = e + 1;
+        }
+        if (!gap) break;
+        int segEndGap = NextGap(t, seg, right, pad);
+        if (!segEndGap) break;
+        int segEnd = segEndGap - 1;
+        int moved = 0;
+        while (n >= 1 && seg - gap >= 2) {
+            memmove(t + seg - 2, t + seg - 1, static_cast<size_t>(segEnd - seg + 1));
+            t[segEnd - 1] = pad;
+            seg--;
+            segEnd--;
+            n--;
+            moved = 1;
+        }
+        if (!moved) break;
+    }
+    DataShiftEnd(edit, line, n);
+}
+
+void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
+    int left, right;
+    EditBounds(edit, &left, &right);
+    uint8_t pad = EditPadChar(edit);
+    LineJournal(edit, line);
+    while (n >= 1) {
+        if (line->textLength < left) {
+            n = 0;
+            break;
+        }
+        LinePadWith(edit, line, right, pad);
+        uint8_t* t = line->text;
+        int c = left;
+        while (c <= right && t[c - 1] != pad) c++;
+        int pads = 0;
+        while (c <= right && t[c - 1] == pad) {
+            c++;
+            pads++;
+        }
+        if (pads < 1 || c > right) break;
+        int seg = c;
+        int gap = NextGap(t, seg, right, pad);
+        if (!gap) break;
+        int moved = 0;
+        while (n >= 1 && IsGapAt(t, gap, right, pad)) {
+            memmove(t + seg, t + seg - 1, static_cast<size_t>(gap - seg));
+            t[seg - 1] = pad;
+            seg++;
+            gap++;
+            n--;
+            moved = 1;
+        }
+        if (!moved) break;
+    }
+    DataShiftEnd(edit, line, n);
+}
+
+static uint8_t CaseConvert(EditRecord* edit, uint8_t ch, int mode) {
+    if (EditIsEbcdic(edit))
+        return static_cast<uint8_t>(mode == 1 ? EbcdicCharUpper(ch) : EbcdicCharLower(ch));
+    if (mode == 1 && ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 'a' + 'A');
+    if (mode == 2 && ch >= 'A' && ch <= 'Z') return static_cast<uint8_t>(ch - 'A' + 'a');
+    return ch;
+}
+
+static void CaseRange(EditRecord* edit, LineRecord* line, int from, int to, int mode) {
+    if (from < 1 || from > to) return;
+    LineJournal(edit, line);
+    for (int c = from; c <= to; c++) line->text[c - 1] = CaseConvert(edit, line->text[c - 1], mode);
+}
+
+void LineCaseBounds(EditRecord* edit, LineRecord* line, int mode) {
+    if (!line->text || line->textLength < 1) return;
+    int left, right;
+    EditBounds(edit, &left, &right);
+    if (left > line->textLength) return;
+    CaseRange(edit, line, left, right < line->textLength ? right : line->textLength, mode);
+}
+
+void LineLowerBounds(EditRecord* edit, LineRecord* line) { LineCaseBounds(edit, line, 2); }
+
+void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode) {
+    if (!line->text || line->textLength < 1) return;
+    int e = line->textLength < c2 ? line->textLength : c2;
+    CaseRange(edit, line, c1 < e ? c1 : e, e, mode);
+}
+
+void LineLowerCols(EditRecord* edit, LineRecord* line, int c1, int c2) { LineCaseCols(edit, line, c1, c2, 2); }
+
+void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text) {
+    memset(line->lineCmd, ' ', LINE_FIELD_WIDTH);
+    line->lineCmd[LINE_FIELD_WIDTH] = '\0';
+    if (!text || !*text) return;
+    int width = (edit && edit->prefixWidth) ? edit->prefixWidth : 7;
+    if (width > LINE_FIELD_WIDTH) width = LINE_FIELD_WIDTH;
+    int n = static_cast<int>(strlen(text));
+    if (n > width) {
+        MsgShowF(EditSession(edit), "LINE135", "Line command '%s' truncated to max width for line command field.",
+                 text);
+        n = width;
+    }
+    memcpy(line->lineCmd, text, static_cast<size_t>(n));
+}
+
+void LineLabelClear(EditRecord* edit, LineRecord* line) {
+    memset(line->label, ' ', LINE_FIELD_WIDTH);
+    line->label[LINE_FIELD_WIDTH] = '\0';
+}
+
+int LineHasLineCmd(EditRecord* edit, LineRecord* line) {
+    for (int i = 0; i < LINE_FIELD_WIDTH; i++)
+        if (line->lineCmd[i] != ' ') return 1;
+    return 0;
+}
+
+void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count) {
+    if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
+    marker->excludedCount = count;
+    LineTextGrow(edit, marker, LINE_EXCLUDE_MAX_WIDTH);
+    char text[64];
+    int len = snprintf(text, sizeof text, " %d lines excluded ", count);
+    uint8_t* out = marker->text;
+    if (width - len >= 2) {
+        int h = (width - len) / 2;
+        int hr = h + (width - len) % 2;
+        memset(out, '-', static_cast<size_t>(h));
+        memcpy(out + h, text, static_cast<size_t>(len));
+        memset(out + h + len, '-', static_cast<size_t>(hr));
+        marker->textLength = width;
+    } else {
+        memcpy(out, text, static_cast<size_t>(len));
+        marker->textLength = len;
+    }
+}
+
+const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {
+    if (line->textLength < 1 || (line->type != LINE_DATA && line->type != LINE_MASK) || !EditIsEbcdic(edit))
+        return line->text;
+    if (line->displayCopy) MemFree(line->displayCopy);
+    line->displayCopy = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(line->textCapacity)));
+    SessionContext* s = EditSession(edit);
+    if (edit->profile->CharsetDisplay == CHARSET_ISO8859)
+        XlateBuf1(s, line->text, line->displayCopy, line->textLength);
+    else if (edit->profile->CharsetDisplay == CHARSET_IBMPC)
+        XlateBuf3(s, line->text, line->displayCopy, line->textLength);
+    return line->displayCopy;
+}
+
+int LineIsShown(EditRecord* edit, LineRecord* line) {
+    if (line->type == LINE_EXCLUDED) {
+        EditRecord* current = EditOfTopTask(EditSession(edit));
+        if (current && current->hideX) return 0;
+    }
+    return line->visible;
+}
+
+int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
+    if (line->textLength <= column) return 0;
+    uint8_t pad = LinePadChar(edit, line);
+    int last = 0;
+    for (int c = 1; c <= line->textLength; c++) {
+        if (line->text[c - 1] != pad) last = c;
+        if (last > column) break;
+    }
+    return last;
+}
+
+void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
+    static char s_hintFileName[VYN_PATH_MAX];
+    if (!line->annotation) {
+        line->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
+        line->annotCapacity = LINE_ANNOT_CAPACITY;
+    }
+    StrCopyField(line->annotation, LINE_ANNOT_CAPACITY, text ? text : "");
+    if (!edit) return;
+    edit->hasAnnotations = 1;
+    if (!text || !*text || !edit->profile || edit->profile->AnnotationWidth != 0) return;
+    if (strcmp(edit->fullName, s_hintFileName) == 0) return;
+    StrCopyField(s_hintFileName, edit->fullName);
+    const char* word = edit->mode == 'B' ? "Browse" : edit->mode == 'V' ? "View" : "Edit";
+    MsgShowF(edit->session, "",
+             "To see annotation text for file\n\n%s\n\nexit %s on this file,\n\ninvoke menu OPTIONS, item FILE "
+             "PROFILES, item GENERAL,\n\ndouble click on list entry  '%s',\n\nset field  'AnnotationWidth'  to a "
+             "value greater than 0,\n\nre-launch %s on this file.",
+             edit->fullName, word, edit->profile->profileName, word);
+}

@@ -1,0 +1,108 @@
+// Line records: one per record of an open file plus the special lines shown between them, and the
+// primitives that make, copy, free, pad, trim, shift, join, overlay and case-convert a line.
+#pragma once
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct EditRecord;
+struct SessionContext;
+
+// Line types (the type byte).
+enum {
+    LINE_TOP = 1,        // "*** Top of File ***"
+    LINE_BOTTOM = 2,     // "*** Bottom of File ***"
+    LINE_BOUNDS = 3,     // <BNDS>
+    LINE_COLS = 4,       // <COLS>
+    LINE_EXCLUDED = 5,   // excluded-lines marker
+    LINE_HEX_HIGH = 6,   // hex row, high nibbles (HEX ON)
+    LINE_HEX_LOW = 7,    // hex row, low nibbles (HEX ON)
+    LINE_HEX_SEP = 8,    // hex separator row (HEX ON)
+    LINE_MASK = 9,       // <MASK>
+    LINE_NOTE = 10,      // <NOTE>; with a hex-row flag an HX row, <HEX>
+    LINE_TABS = 11,      // <TABS>
+    LINE_DATA = 12,      // a record of the file
+};
+
+const int LINE_FIELD_WIDTH = 9;       // line-command and label fields, without the NUL
+const int LINE_ANNOT_CAPACITY = 256;  // annotation buffer
+const int LINE_EXCLUDE_MAX_WIDTH = 256;
+
+extern const char LINE_TEXT_TOP[];     // "*** Top of File ***"
+extern const char LINE_TEXT_BOTTOM[];  // "*** Bottom of File ***"
+
+// Allocated zero-filled with MemAlloc; owned by the edit record's line list.
+struct LineRecord {
+    LineRecord* prev;
+    LineRecord* next;
+    uint8_t* colour1;      // colour attribute buffers (text-capacity bytes each), null when not colorized
+    uint8_t* colour2;
+    uint8_t* displayCopy;  // text translated for display (data and mask lines of EBCDIC files)
+    uint8_t* text;         // not NUL-terminated: textLength rules
+    char* annotation;      // NUL-terminated, 256-byte buffer, or null
+    int32_t lineNumber;    // 1-based position among the data lines; 0 on a new line until renumbered
+    int32_t excludedCount; // on an excluded-lines marker: the lines it stands for
+    int32_t textCapacity;
+    int32_t annotCapacity; // 256 once an annotation buffer exists
+    int32_t textLength;
+    int32_t selFrom, selTo;
+    uint8_t type;
+    uint8_t hexRowHigh, hexRowLow;
+    uint8_t ebcdicText;
+    uint8_t error;
+    uint8_t findHit;
+    uint8_t insertedUntyped;
+    uint8_t destinationHeld;
+    uint8_t changed;
+    uint8_t numberChecked;
+    uint8_t journalled;
+    uint8_t visible;
+    uint8_t wasCols, wasNote;
+    int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
+    char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
+    char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
+};
+
+// The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
+typedef DList LineList;
+
+inline LineRecord* LineFirst(const LineList* list) { return reinterpret_cast<LineRecord*>(list->head); }
+inline LineRecord* LineLast(const LineList* list) { return reinterpret_cast<LineRecord*>(list->tail); }
+inline DListNode* LineNode(LineRecord* line) { return reinterpret_cast<DListNode*>(line); }
+
+// Pad character of the file: x'40' when the profile's CharsetFile is EBCDIC, ' ' otherwise.
+uint8_t EditPadChar(EditRecord* edit);
+// Bounds of the edit (profile bounds, else 1..255).
+void EditBounds(EditRecord* edit, int* left, int* right);
+
+LineRecord* LineNew(EditRecord* edit, const void* text, int size);
+void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size);
+void LineBufsFree(EditRecord* edit, LineRecord* line);
+void LineColorBufsFree(EditRecord* edit, LineRecord* line);
+LineRecord* LineClone(EditRecord* edit, LineRecord* line);
+void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity);
+void LinePad(EditRecord* edit, LineRecord* line, int length);
+void LinePadToMaxRecLen(EditRecord* edit, LineRecord* line);
+void LineTrimPad(EditRecord* edit, LineRecord* line);
+int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source);
+int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second);
+void LineColShiftLeft(EditRecord* edit, LineRecord* line, int n);
+void LineColShiftRight(EditRecord* edit, LineRecord* line, int n);
+void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n);
+void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n);
+void LineCaseBounds(EditRecord* edit, LineRecord* line, int mode);  // 1 upper, 2 lower
+void LineLowerBounds(EditRecord* edit, LineRecord* line);
+void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode);
+void LineLowerCols(EditRecord* edit, LineRecord* line, int c1, int c2);
+void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text);
+void LineLabelClear(EditRecord* edit, LineRecord* line);
+int LineHasLineCmd(EditRecord* edit, LineRecord* line);
+void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count);
+const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);
+int LineIsShown(EditRecord* edit, LineRecord* line);
+int LineLastNonPad(EditRecord* edit, LineRecord* line, int column);
+void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text);
+
+// Deletes one line from the edit's line list (Top and Bottom of File lines are kept): the edit
+// forgets it first; with freeLine set a line the journal does not keep is freed with its buffers.
+void LineDelete(EditRecord* edit, LineRecord* line, int freeLine, int noRepaint);

@@ -1,0 +1,781 @@
+// File load and record reader. A load never writes to the file: Edit opens it for reading and
+// writing only to hold it against other writers.
+#include "edit/load.h"
+
+#include <io.h>
+#include <share.h>
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "core/xlate.h"
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/profile.h"
+
+// Shared by all edits: the reader runs for one edit at a time.
+static uint8_t* s_recBuf;      // LOAD_MAX_RECLEN bytes, allocated on first use and kept
+static int s_recLen;
+static uint8_t* s_tabBuf;      // TAB expansion output, grown to the largest record seen
+static int s_tabCap;
+static int s_tabMsgShown;      // the TAB message was shown in the current load
+
+static const int LOAD_PROGRESS_STEP = 1000000;
+
+// Record terminators of strict mode.
+enum { TERM_NONE = 0, TERM_CRLF, TERM_LF, TERM_CR, TERM_EBCDIC_LF, TERM_EBCDIC_NL };
+
+static int TermKind(const char* t) {
+    if (!strcmp(t, "CR+LF") || !strcmp(t, "ASCII_CRLF")) return TERM_CRLF;
+    if (!strcmp(t, "LF") || !strcmp(t, "ASCII_LF")) return TERM_LF;
+    if (!strcmp(t, "CR")) return TERM_CR;
+    if (!strcmp(t, "EBCDIC_LF")) return TERM_EBCDIC_LF;
+    if (!strcmp(t, "EBCDIC_NL")) return TERM_EBCDIC_NL;
+    return TERM_NONE;
+}
+
+static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
+static uint8_t PadOf(FileProfile* p) { return IsEbcdic(p) ? 0x40 : ' '; }
+static uint8_t TabOf(FileProfile* p) { return IsEbcdic(p) ? 0x05 : 0x09; }
+
+// Next raw byte of the file, or -1 at its end (the end-of-file flag is then set).
+static inline int RawByte(LoadBuffer* lb) {
+    if (lb->bufIndex >= lb->bytesInBuffer) {
+        if (!lb->readBuf) {
+            lb->readBuf = static_cast<uint8_t*>(MemAlloc(LOAD_READ_BUF_SIZE));
+            lb->bufSize = LOAD_READ_BUF_SIZE;
+        }
+        size_t n = lb->file ? fread(lb->readBuf, 1, static_cast<size_t>(lb->bufSize), lb->file) : 0;
+        lb->bytesInBuffer = static_cast<int32_t>(n);
+        lb->bufIndex = 0;
+        lb->readPos = lb->readBuf;
+        lb->bytesRead += static_cast<uint32_t>(n);
+        if (n == 0) {
+            lb->endOfFile = 1;
+            return -1;
+        }
+    }
+    lb->readPos = lb->readBuf + lb->bufIndex + 1;
+    return lb->readBuf[lb->bufIndex++];
+}
+
+// Next character: narrowed from two bytes for UTF-16 text, else the raw byte; -1 at the end.
+static inline int NextChar(EditRecord* edit, LoadBuffer* lb) {
+    if (!lb->utf16) return RawByte(lb);
+    int b1 = RawByte(lb);
+    if (b1 < 0) return -1;
+    int b2 = RawByte(lb);
+    if (b2 < 0) return -1;  // a lone last byte is no character
+    int high = lb->bom[0] == 0xFF ? b2 : b1;
+    int low = lb->bom[0] == 0xFF ? b1 : b2;
+    if (high != 0) {
+        lb->replacedChars++;
+        if (edit->mode == 'E') edit->modified = 1;
+        return '?';
+    }
+    return low;
+}
+
+int LoadGetByte(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    if (!lb) return 0;
+    int c = (edit->profile->Recfm == 'V') ? NextChar(edit, lb) : RawByte(lb);
+    return c < 0 ? 0 : c;
+}
+
+// A byte of the reader that is read again as the next one.
+static inline int ReaderByte(EditRecord* edit, LoadBuffer* lb) {
+    if (lb->pushedBack) {
+        lb->pushedBack = 0;
+        return lb->pushedByte;
+    }
+    return NextChar(edit, lb);
+}
+static inline void ReaderPushBack(LoadBuffer* lb, int c) {
+    lb->pushedBack = 1;
+    lb->pushedByte = c;
+}
+
+static void RecBufEnsure() {
+    if (!s_recBuf) s_recBuf = static_cast<uint8_t*>(MemAlloc(LOAD_MAX_RECLEN));
+}
+
+// Appends a data line made of the given bytes to the edit's line list.
+static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int count) {
+    LoadBuffer* lb = edit->loadBuffer;
+    FileProfile* p = edit->profile;
+    LineRecord* line = LineNew(edit, bytes, count);
+    line->type = LINE_DATA;
+    if (IsEbcdic(p)) line->ebcdicText = 1;
+    lb->recordsRead++;
+    line->lineNumber = lb->recordsRead;
+    DListAppend(&edit->lines, LineNode(line));
+    ClrSpec* clr = edit->mode == 'B' ? p->clrBrowse : edit->mode == 'V' ? p->clrView : p->clrEdit;
+    if (clr && line->textLength > 0) LineColorize(edit, line);
+    return line;
+}
+
+void LoadRecordToLine(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    FileProfile* p = edit->profile;
+    uint8_t pad = PadOf(p);
+    const uint8_t* rec = s_recBuf;
+    int len = s_recLen;
+    if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
+        uint8_t tab = TabOf(p);
+        int out = 0;
+        for (int i = 0; i < len; i++)
+            out = rec[i] == tab ? (out / p->TabsIn + 1) * p->TabsIn : out + 1;
+        if (out > p->MaxRecLen) {
+            if (!s_tabMsgShown) {
+                s_tabMsgShown = 1;
+                MsgShowF(edit->session, "",
+                         "File:  %s\n\nTAB expansion would exceed  MaxRecordLength(%d)  in File Profile(%s)\n\nTABs "
+                         "retained.",
+                         edit->fullName, p->MaxRecLen, p->profileName);
+            }
+        } else {
+            if (out > s_tabCap) {
+                if (s_tabBuf) MemFree(s_tabBuf);
+                s_tabBuf = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(out)));
+                s_tabCap = out;
+            }
+            int o = 0;
+            for (int i = 0; i < len; i++) {
+                if (rec[i] == tab) {
+                    int stop = (o / p->TabsIn + 1) * p->TabsIn;
+                    memset(s_tabBuf + o, pad, static_cast<size_t>(stop - o));
+                    o = stop;
+                } else {
+                    s_tabBuf[o++] = rec[i];
+                }
+            }
+            rec = s_tabBuf;
+            len = o;
+        }
+    }
+    char option = p->TrailingBlanksOption[0];
+    if (option == 'S')
+        while (len > 0 && rec[len - 1] == pad) len--;
+    LineRecord* line = DataLineAppend(edit, rec, len);
+    if (option == 'P') LinePadToMaxRecLen(edit, line);
+}
+
+// Ends the load: shown after the message of the reason.
+static void LoadAbort(LoadBuffer* lb) {
+    lb->aborted = 1;
+    lb->endOfFile = 1;
+}
+
+static void AbortNotify(EditRecord* edit) {
+    FileProfile* p = edit->profile;
+    MsgShowF(edit->session, "",
+             "File:  %s\n\nRecord(%d)  length exceeds  MaxRecordLength(%d)  in FileProfile(%s). File load "
+             "terminated.\n\nTo remedy, invoke OPTIONS, item FILE PROFILES, item GENERAL, double-click on "
+             "FileProfile(%s)\n\nReview choices for field  'LongRecordOption', or set field  'MaxRecordLength'  to "
+             "a value greater than  %d.",
+             edit->fullName, edit->loadBuffer->recordsRead + 1, p->MaxRecLen, p->profileName, p->profileName,
+             p->MaxRecLen);
+    LoadAbort(edit->loadBuffer);
+}
+
+// The bytes that the RECFM V reader must look at one by one: terminators, TAB and x'1A'.
+static uint8_t s_special[256];
+static int s_specialKey = -1;
+
+static void SpecialBytesSet(int strict, int term, int ascii, int tab, int eofChar) {
+    int key = strict | (term << 1) | (ascii << 4) | (tab << 5) | ((eofChar >= 0 ? 1 : 0) << 13);
+    if (key == s_specialKey) return;
+    s_specialKey = key;
+    memset(s_special, 0, sizeof s_special);
+    if (strict) {
+        if (term == TERM_CRLF || term == TERM_CR) s_special[0x0D] = 1;
+        if (term == TERM_LF) s_special[0x0A] = 1;
+        if (term == TERM_EBCDIC_LF) s_special[0x25] = 1;
+        if (term == TERM_EBCDIC_NL) s_special[0x15] = 1;
+    } else if (ascii) {
+        s_special[0x0A] = 1;
+        s_special[0x0D] = 1;
+    }
+    s_special[tab & 0xFF] = 1;
+    if (eofChar >= 0) s_special[0x1A] = 1;
+}
+
+// Reads one RECFM V record into the record buffer. Returns 1 when a record is ready, 0 when there
+// is none (end of file or abort).
+static int ReadRecordV(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    FileProfile* p = edit->profile;
+    const int ascii = !IsEbcdic(p);
+    const uint8_t pad = PadOf(p);
+    const int tab = TabOf(p);
+    const int strict = p->BOOLreadeorstrict && lb->recordTerminator[0];
+    const int term = strict ? TermKind(lb->recordTerminator) : TERM_NONE;
+    const int eofChar = p->BOOLeofread ? 0x1A : -1;
+    s_recLen = 0;
+    lb->recordHasTab = 0;
+    SpecialBytesSet(strict, term, ascii, tab, eofChar);
+    for (;;) {
+        // Runs of ordinary bytes go straight from the read buffer into the record.
+        int limit = p->MaxRecLen < LOAD_MAX_RECLEN ? p->MaxRecLen : LOAD_MAX_RECLEN;
+        if (!lb->pushedBack && !lb->utf16 && lb->bufIndex < lb->bytesInBuffer && s_recLen < limit) {
+            const uint8_t* b = lb->readBuf + lb->bufIndex;
+            int avail = lb->bytesInBuffer - lb->bufIndex;
+            if (avail > limit - s_recLen) avail = limit - s_recLen;
+            int i = 0;
+            while (i < avail && !s_special[b[i]]) i++;
+            memcpy(s_recBuf + s_recLen, b, static_cast<size_t>(i));
+            s_recLen += i;
+            lb->bufIndex += i;
+            lb->readPos = lb->readBuf + lb->bufIndex;
+            if (i == avail) continue;
+        }
+        int c = ReaderByte(edit, lb);
+        if (c < 0) break;  // end of file
+        if (c == eofChar) {
+            lb->endOfFile = 1;
+            break;
+        }
+        if (strict) {
+            if ((term == TERM_LF && c == 0x0A) || (term == TERM_CR && c == 0x0D) ||
+                (term == TERM_EBCDIC_LF && c == 0x25) || (term == TERM_EBCDIC_NL && c == 0x15))
+                return 1;
+            if (term == TERM_CRLF && c == 0x0D) {
+                int next = ReaderByte(edit, lb);
+                if (next == 0x0A) return 1;
+                if (next >= 0) ReaderPushBack(lb, next);
+            }
+        } else if (ascii) {
+            if (c == 0x0A) {
+                if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "LF");
+                return 1;
+            }
+            if (c == 0x0D) {
+                int next = ReaderByte(edit, lb);
+                if (next == 0x0A) {
+                    if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "CR+LF");
+                } else {
+                    if (next >= 0) ReaderPushBack(lb, next);
+                    if (!lb->recordTerminator[0] && next != 0x0C) StrCopyField(lb->recordTerminator, "CR");
+                }
+                return 1;
+            }
+        }
+        if (c == tab && p->TabsIn != 0) lb->recordHasTab = 1;
+        if (s_recLen < p->MaxRecLen && s_recLen < LOAD_MAX_RECLEN) {
+            s_recBuf[s_recLen++] = static_cast<uint8_t>(c);
+            continue;
+        }
+        if (s_recLen >= LOAD_MAX_RECLEN) {
+            if (p->MaxRecordOption[0] == 'F') {
+                ReaderPushBack(lb, c);
+                lb->foldedAtAbsMax++;
+                return 1;
+            }
+            MsgShowF(edit->session, "",
+                     "File:  %s\n\nRecord(%d)  length exceeds absolute max of  %d. File load terminated.\n\nTo "
+                     "remedy, invoke OPTIONS, item FILE PROFILES, item GENERAL, double-click on "
+                     "FileProfile(%s)\n\nSet field  'MaxRecordOption'  to  'Fold'",
+                     edit->fullName, lb->recordsRead + 1, LOAD_MAX_RECLEN, p->profileName);
+            LoadAbort(lb);
+            return 0;
+        }
+        switch (p->LongRecordOption[0]) {
+        case 'A':
+            p->MaxRecLen++;
+            s_recBuf[s_recLen++] = static_cast<uint8_t>(c);
+            continue;
+        case 'F':
+            ReaderPushBack(lb, c);
+            lb->foldedAtMaxRecLen++;
+            return 1;
+        case 'I':
+            if (c == pad) {
+                s_recBuf[s_recLen++] = pad;
+                continue;
+            }
+            StrCopyField(p->LongRecordOption, "Notify");
+            AbortNotify(edit);
+            return 0;
+        default:
+            AbortNotify(edit);
+            return 0;
+        }
+    }
+    return s_recLen > 0 ? 1 : 0;
+}
+
+// Reads count raw bytes; returns how many were read before the end of the file.
+static int RawBytes(LoadBuffer* lb, uint8_t* out, int count) {
+    int got = 0;
+    while (got < count) {
+        if (lb->bufIndex >= lb->bytesInBuffer) {
+            int c = RawByte(lb);
+            if (c < 0) break;
+            out[got++] = static_cast<uint8_t>(c);
+            continue;
+        }
+        int take = lb->bytesInBuffer - lb->bufIndex;
+        if (take > count - got) take = count - got;
+        memcpy(out + got, lb->readBuf + lb->bufIndex, static_cast<size_t>(take));
+        lb->bufIndex += take;
+        lb->readPos = lb->readBuf + lb->bufIndex;
+        got += take;
+    }
+    return got;
+}
+
+// Reads and compares static bytes; 1 when they match, 0 at the end of the file, -1 on a difference.
+static int StaticCheck(LoadBuffer* lb, const uint8_t* expected, int count) {
+    uint8_t got[8];
+    int n = RawBytes(lb, got, count);
+    if (n == 0) return 0;
+    if (n < count || memcmp(got, expected, static_cast<size_t>(count)) != 0) return -1;
+    return 1;
+}
+
+// Reads one RDP record into the record buffer: 1 when a record is ready, 0 at the end or on abort.
+static int ReadRecordRdp(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    FileProfile* p = edit->profile;
+    int number = lb->recordsRead + 1;
+    s_recLen = 0;
+    int atStart = 1;  // nothing of this record was read yet
+    if (lb->staticBeforeLen > 0) {
+        int r = StaticCheck(lb, lb->staticBefore, lb->staticBeforeLen);
+        if (r == 0) return 0;
+        if (r < 0) {
+            MsgShowF(edit->session, "",
+                     "Record %d, static data expected before Record Length field was not found.\n\nFile load aborted.",
+                     number);
+            LoadAbort(lb);
+            return 0;
+        }
+        atStart = 0;
+    }
+    uint8_t field[2];
+    int n = RawBytes(lb, field, 2);
+    if (n < 2) {
+        if (n == 1 || !atStart) {
+            // The file ends inside the record's prefix: there is no record to make of it.
+            lb->endOfFile = 1;
+        }
+        return 0;
+    }
+    int value = strcmp(p->RDPReclenByteOrder, "Intel") == 0 ? (field[0] | (field[1] << 8)) : ((field[0] << 8) | field[1]);
+    if (lb->staticAfterLen > 0) {
+        int r = StaticCheck(lb, lb->staticAfter, lb->staticAfterLen);
+        if (r != 1) {
+            MsgShowF(edit->session, "",
+                     "Record %d, static data expected after Record Length field was not found.\n\nFile load aborted.",
+                     number);
+            LoadAbort(lb);
+            return 0;
+        }
+    }
+    int length = value - p->RDPAddToReclen;
+    if (length < 0) {
+        // A damaged length field: taken as unsigned it would claim up to 64 KB of the next records.
+        MsgShowF(edit->session, "",
+                 "Record %d, Record Length field (%d) is smaller than RDPAddToReclen (%d).\n\nFile load aborted.",
+                 number, value, p->RDPAddToReclen);
+        LoadAbort(lb);
+        return 0;
+    }
+    length &= 0xFFFF;
+    s_recLen = RawBytes(lb, s_recBuf, length);
+    if (s_recLen > p->MaxRecLen) p->MaxRecLen = s_recLen;
+    return 1;
+}
+
+// After each record: a session short of memory ends the load. Returns 1 when it did.
+static int OutOfRamAbort(EditRecord* edit) {
+    if (!edit->session->outOfRam) return 0;
+    MsgShowF(edit->session, "", "File load aborted due to  'Out of RAM'  condition:\n\n%s", edit->fullName);
+    LoadAbort(edit->loadBuffer);
+    return 1;
+}
+
+// RECFM F: one read of the chunk buffer, cut into records of exactly MaxRecLen bytes.
+static void ReadChunkF(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    FileProfile* p = edit->profile;
+    int m = p->MaxRecLen;
+    if (m < 1) m = 1;
+    if (!lb->readBuf) {
+        long chunk = static_cast<long>(m) * LOAD_CHUNK_RECORDS;
+        if (chunk < LOAD_READ_BUF_SIZE) chunk = (LOAD_READ_BUF_SIZE / m) * m;
+        if (chunk > LOAD_MAX_RECLEN) chunk = (LOAD_MAX_RECLEN / m) * m;
+        if (chunk < m) chunk = m;
+        lb->bufSize = static_cast<int32_t>(chunk);
+        lb->readBuf = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(chunk)));
+    }
+    size_t n = fread(lb->readBuf, 1, static_cast<size_t>(lb->bufSize), lb->file);
+    lb->bytesInBuffer = static_cast<int32_t>(n);
+    lb->bufIndex = 0;
+    lb->readPos = lb->readBuf;
+    lb->bytesRead += static_cast<uint32_t>(n);
+    if (n < static_cast<size_t>(lb->bufSize)) lb->endOfFile = 1;
+    for (size_t off = 0; off < n; off += static_cast<size_t>(m)) {
+        int len = static_cast<int>(n - off < static_cast<size_t>(m) ? n - off : static_cast<size_t>(m));
+        LineRecord* line = DataLineAppend(edit, lb->readBuf + off, len);
+        if (len < m) {
+            LinePad(edit, line, m);
+            if (edit->mode == 'E')
+                MsgShowF(edit->session, "",
+                         "RecordFormat=Fixed,  RecordLength=%d,  Last record is short.\n\nActual record length does "
+                         "not match File Profile.\n\nSee OPTIONS, item FILE PROFILES, edit File Profile  %s,  set "
+                         "field 'RecordLength' to evenly divide file size.\n\n%s",
+                         m, p->profileName, edit->fullName);
+        }
+        if (OutOfRamAbort(edit)) return;
+    }
+}
+
+static int DigitValue(int c, int ebcdic) {
+    if (ebcdic) return (c >= 0xF0 && c <= 0xF9) ? c - 0xF0 : -1;
+    return (c >= '0' && c <= '9') ? c - '0' : -1;
+}
+
+// Sequence numbers of a numbered file: present, digits only, ascending.
+static void SequenceCheck(EditRecord* edit) {
+    FileProfile* p = edit->profile;
+    if (p->NumberType == NUMTYPE_NONE || p->NumberAuto == NUMAUTO_NONE) return;
+    int from = p->NumberColStart, to = p->NumberColEnd;
+    long long previous = 0;
+    for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+        if (line->type != LINE_DATA) continue;
+        int ok = from >= 1 && to >= from && line->textLength >= to;
+        long long number = 0;
+        for (int c = from; ok && c <= to; c++) {
+            int d = DigitValue(line->text[c - 1], IsEbcdic(p));
+            if (d < 0)
+                ok = 0;
+            else if (number < 100000000000000LL)
+                number = number * 10 + d;
+        }
+        if (ok && number <= previous) ok = 0;
+        if (!ok) {
+            if (edit->mode != 'B')
+                MsgShowF(edit->session, "",
+                         "Line numbers not valid, total lines = %d, check File Profile '%s',\nfields 'NumberType', "
+                         "'NumberAuto', 'NumberStart', and 'NumberIncrement'.\n\nRecommend full renumber.",
+                         edit->loadBuffer->recordsRead, p->profileName);
+            return;
+        }
+        previous = number;
+    }
+}
+
+static void EndOfFileReports(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    SessionContext* s = edit->session;
+    if (lb->replacedChars > 0) {
+        char text[MSG_TEXT_MAX + 1];
+        int n = snprintf(text, sizeof text,
+                         "File is in Unicode format (UTF-16).\n%d  characters with value greater than  x'FF'  were "
+                         "replaced with  '?'.\n\n%s\n\n",
+                         lb->replacedChars, edit->fullName);
+        if (edit->mode == 'E') {
+            if (n > 0 && n < static_cast<int>(sizeof text))
+                snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s",
+                         "If you SAVE this file on exit from Edit, characters replaced with  '?'  will remain  "
+                         "'?'.\n\nTo switch to View mode, click on 'Yes'.\n\nTo continue in Edit mode, click on 'No'.");
+            MsgAskYesNo(s, text);
+            const char* answer = VarGet(s, "ZYESNOANSWER");
+            if (answer && strcmp(answer, "YES") == 0) {
+                edit->mode = 'V';
+                edit->modified = 0;
+            }
+        } else {
+            MsgShow(s, "", text);
+        }
+    }
+    if (s->quietLoad) return;
+    if (lb->foldedAtAbsMax > 0)
+        MsgShowF(s, "",
+                 "File:  %s\n\n%d  records exceeded the absolute max record length of  %d.\n\nThese records were "
+                 "folded during file load.\n\nWARNING:  If you SAVE a file with folded records, they become "
+                 "permanently folded.",
+                 edit->fullName, lb->foldedAtAbsMax, LOAD_MAX_RECLEN);
+    if (lb->foldedAtMaxRecLen > 0)
+        MsgShowF(s, "",
+                 "%s\n\nOn load  %d  records were folded at File Profile MaxRexLength  %d\n\nWARNING:  If you SAVE a "
+                 "file with folded records, they become permanently folded.",
+                 edit->fullName, lb->foldedAtMaxRecLen, edit->profile->MaxRecLen);
+}
+
+void FileLoadClose(EditRecord* edit) {
+    LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    if (lb && lb->file) {
+        fclose(lb->file);
+        lb->file = nullptr;
+    }
+}
+
+void LoadBufferFree(LoadBuffer* lb) {
+    if (!lb) return;
+    if (lb->file) fclose(lb->file);
+    if (lb->readBuf) MemFree(lb->readBuf);
+    MemFree(lb);
+}
+
+static void BottomLineAppend(EditRecord* edit) {
+    LineRecord* line = LineNew(edit, LINE_TEXT_BOTTOM, static_cast<int>(strlen(LINE_TEXT_BOTTOM)));
+    line->type = LINE_BOTTOM;
+    DListAppend(&edit->lines, LineNode(line));
+}
+
+int FileLoadChunk(EditRecord* edit) {
+    LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    if (!lb || !lb->file || lb->endOfFile) return 0;
+    SessionContext* s = edit->session;
+    FileProfile* p = edit->profile;
+    if (!lb->staticsReady) {
+        lb->staticsReady = 1;
+        lb->maxRecLenAtStart = p->MaxRecLen;
+    }
+    if (IsEbcdic(p)) {
+        p->BOOLreadeorstrict = 1;
+        StrCopyField(lb->recordTerminator, p->EbcdicRecordTerminator);
+    }
+    if (p->Recfm == 'R') {
+        lb->staticBeforeLen = lb->staticAfterLen = 0;
+        if (p->RDPStaticBefore[0] && p->RDPStaticBefore[0] != 'N') {
+            int n = 0;
+            HexToBytes(p->RDPStaticBefore, lb->staticBefore, &n);
+            lb->staticBeforeLen = n;
+        }
+        if (p->RDPStaticAfter[0] && p->RDPStaticAfter[0] != 'N') {
+            int n = 0;
+            HexToBytes(p->RDPStaticAfter, lb->staticAfter, &n);
+            lb->staticAfterLen = n;
+        }
+    }
+    RecBufEnsure();
+    if (p->Recfm == 'V' && !lb->bomChecked) {
+        lb->bomChecked = 1;
+        if (lb->fileSize > 2) {
+            int b1 = RawByte(lb);
+            int b2 = b1 < 0 ? -1 : RawByte(lb);
+            if (b2 >= 0) {
+                lb->bom[0] = static_cast<uint8_t>(b1);
+                lb->bom[1] = static_cast<uint8_t>(b2);
+                if ((b1 == 0xFF && b2 == 0xFE) || (b1 == 0xFE && b2 == 0xFF)) {
+                    lb->utf16 = 1;
+                    lb->loadCompletely = 1;
+                } else {
+                    lb->bufIndex -= 2;  // both bytes came with the first read: read them again as data
+                    lb->readPos = lb->readBuf + lb->bufIndex;
+                }
+            }
+        }
+    }
+    if (p->Recfm == 'F') {
+        ReadChunkF(edit);
+    } else if (p->Recfm == 'V' || p->Recfm == 'R') {
+        for (int made = 0; made < LOAD_CHUNK_RECORDS && !lb->endOfFile;) {
+            int ready = p->Recfm == 'V' ? ReadRecordV(edit) : ReadRecordRdp(edit);
+            if (ready) {
+                if (p->Recfm == 'V') {
+                    if (p->LongRecordOption[0] == 'I' && s_recLen > p->MaxRecLen) s_recLen = p->MaxRecLen;
+                    LoadRecordToLine(edit);
+                } else {
+                    DataLineAppend(edit, s_recBuf, s_recLen);
+                }
+                made++;
+                OutOfRamAbort(edit);
+            } else if (!lb->aborted && !lb->endOfFile) {
+                lb->endOfFile = 1;
+            }
+        }
+    } else {
+        MsgShowF(s, "", "RECFM=%c unknown.", p->Recfm);
+        lb->endOfFile = 1;
+    }
+
+    if (lb->endOfFile) {
+        BottomLineAppend(edit);
+        if (!lb->aborted) SequenceCheck(edit);
+    }
+    if (lb->aborted) {
+        edit->modified = 0;
+        if (edit->mode == 'E') edit->mode = 'V';
+        FileLoadClose(edit);
+    } else if (lb->endOfFile) {
+        EndOfFileReports(edit);
+    }
+    // A longer record raised MaxRecLen for this edit only: the bounds follow it here, but the
+    // profile file of the whole file type is left as it is.
+    if (p->MaxRecLen != lb->maxRecLenAtStart) {
+        if (p->boundsRight == lb->maxRecLenAtStart) p->boundsRight = p->MaxRecLen;
+        lb->maxRecLenAtStart = p->MaxRecLen;
+    }
+    if (lb->aborted) return -1;
+    return lb->endOfFile ? 0 : 1;
+}
+
+int FileLoadAll(EditRecord* edit) {
+    LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    if (!lb || lb->endOfFile) return 0;
+    SessionContext* s = edit->session;
+    int titleShown = 0;
+    int r;
+    do {
+        r = FileLoadChunk(edit);
+        if (!s->noDsnUpdate && lb->bytesRead >= static_cast<uint32_t>(lb->lastReportedBytes) + LOAD_PROGRESS_STEP) {
+            lb->lastReportedBytes = static_cast<int32_t>(lb->bytesRead);
+            char title[VYN_PATH_MAX + 64];
+            snprintf(title, sizeof title, "Loading:  %s  FileBytes=%uMeg", edit->fileName,
+                     lb->bytesRead / LOAD_PROGRESS_STEP);
+            MainTitleUpdate(s, title);
+            titleShown = 1;
+        }
+    } while (r == 1);
+    if (titleShown) MainTitleUpdate(s, nullptr);
+    return r;
+}
+
+void NetDriveMap(SessionContext* s, const char* fileName, char* out, size_t outSize) {
+    const char* p = fileName;
+    if (*p == '"') p++;
+    if (*p == '\'') p++;
+    if (isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\') {
+        char letter = static_cast<char>(toupper(static_cast<unsigned char>(p[0])));
+        if (letter >= 'D' && letter <= 'Z') {
+            char name[32];
+            snprintf(name, sizeof name, "ZMAPNETWORKDRIVE.%c", letter);
+            const char* value = VarGet(s, name);
+            if (value && value[0] == '\\' && value[1] == '\\') {
+                int n = snprintf(out, outSize, "%s%s", value, p + 2);
+                if (n >= 0 && static_cast<size_t>(n) < outSize) return;
+            }
+        }
+    }
+    StrCopyField(out, outSize, fileName);
+}
+
+// Caps AUTO: on when the data lines hold at least one letter and no small letter.
+static void CapsAuto(EditRecord* edit) {
+    FileProfile* p = edit->profile;
+    int letter = 0;
+    for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+        if (line->type != LINE_DATA) continue;
+        for (int i = 0; i < line->textLength; i++) {
+            unsigned int c = line->text[i];
+            if (IsEbcdic(p) ? EbcdicIsLower(c) : (c < 128 && islower(static_cast<int>(c)))) return;
+            if (IsEbcdic(p) ? EbcdicIsAlpha(c) : (c < 128 && isalpha(static_cast<int>(c)))) letter = 1;
+        }
+    }
+    if (letter) {
+        p->capsInEffect = 1;
+        MsgShow(edit->session, "", "All alpha characters are upcase, CAPS set ON.");
+    }
+}
+
+int EditFileOpen(EditRecord* edit) {
+    SessionContext* s = edit->session;
+    FileProfile* p = edit->profile;
+    s_tabMsgShown = 0;
+    long maxOption = VarGetInt(s, "ZFLIST.OPTION.MAXRECLEN");
+    if (maxOption >= 1) {
+        if (maxOption > LOAD_MAX_RECLEN) maxOption = LOAD_MAX_RECLEN;
+        if (p->boundsRight == p->MaxRecLen) p->boundsRight = static_cast<int32_t>(maxOption);
+        p->MaxRecLen = static_cast<int32_t>(maxOption);
+    }
+    edit->horizOffset = p->Offset;
+    char mapped[VYN_PATH_MAX];
+    NetDriveMap(s, edit->fullName, mapped, sizeof mapped);
+    LoadBuffer* lb = MemNew<LoadBuffer>();
+    edit->loadBuffer = lb;
+
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    if (GetFileAttributesExA(mapped, GetFileExInfoStandard, &info)) {
+        if (_access(mapped, 4) != 0) {
+            MsgShowF(s, "FILE10", "Access denied:\n%s", mapped);
+            goto fail;
+        }
+        if (edit->mode == 'E' && _access(mapped, 6) != 0) lb->loadCompletely = 1;
+        lb->fileSize = info.nFileSizeLow;
+        if (edit->mode == 'B' || edit->mode == 'V') {
+            lb->file = _fsopen(mapped, "rb", _SH_DENYNO);
+            if (!lb->file) {
+                MsgShowF(s, "", "File exists but unable to open for BROWSE:\n%s", mapped);
+                goto fail;
+            }
+            lb->loadCompletely = 1;
+        } else {
+            lb->file = _fsopen(mapped, "r+b", _SH_DENYWR);
+            if (!lb->file) {
+                lb->file = _fsopen(mapped, "rb", _SH_DENYNO);
+                if (!lb->file) {
+                    MsgShowF(s, "", "File exists but unable to open:\n%s", mapped);
+                    goto fail;
+                }
+                edit->mode = 'V';
+                lb->loadCompletely = 1;
+                MsgShowF(s, "FILE20",
+                         "Access denied:\n\n%s\n\nYou are now in VIEW mode.\n\nYou can modify in memory but you can "
+                         "not SAVE.\n\nUse SAVEAS to save under a different name.",
+                         edit->fullName);
+            }
+        }
+        if (edit->mode == 'E' && !lb->loadCompletely &&
+            ((p->Recfm == 'V' && p->LongRecordOption[0] == 'A') || !VarIsTrue(s, "ZEDIT.VIRTUALLOAD")))
+            lb->loadCompletely = 1;
+        if (!lb->loadCompletely) {
+            int r = FileLoadChunk(edit);
+            if (r == -1) goto fail;
+            if (lb->utf16) lb->loadCompletely = 1;
+        }
+        if (lb->loadCompletely && FileLoadAll(edit) == -1) goto fail;
+        if (edit->mode != 'E' || !edit->writeLock) {
+            if (edit->mode != 'E' || lb->endOfFile) FileLoadClose(edit);
+        }
+    } else {
+        DWORD err = GetLastError();
+        if (err != ERROR_FILE_NOT_FOUND && err != ERROR_PATH_NOT_FOUND) {
+            MsgShowF(s, "FILE10", "Access denied:\n%s", mapped);
+            goto fail;
+        }
+        edit->newFile = 1;
+        if (edit->mode == 'B' || edit->mode == 'V') {
+            MsgShowF(s, "", "File does not exist or has length 0:\n\n%s", mapped);
+            goto fail;
+        }
+        lb->file = _fsopen(mapped, "wb", _SH_DENYWR);
+        if (!lb->file) {
+            MsgShowF(s, "", "Unable to open new file:\n%s", mapped);
+            goto fail;
+        }
+        lb->endOfFile = 1;
+        if (p->BOOLnewfileUTF16 && p->Recfm == 'V') {
+            lb->utf16 = 1;
+            lb->bom[0] = 0xFF;
+            lb->bom[1] = 0xFE;
+        }
+        BottomLineAppend(edit);
+        if (!edit->writeLock) FileLoadClose(edit);
+    }
+
+    p->capsInEffect = p->CapsMode == CAPS_ON ? 1 : 0;
+    if (p->CapsMode == CAPS_AUTO && !s->noDsnUpdate && edit->mode != 'B') {
+        if (FileLoadAll(edit) == -1) goto fail;
+        if (lb->endOfFile && (edit->mode != 'E' || !edit->writeLock)) FileLoadClose(edit);
+        CapsAuto(edit);
+    }
+    return 0;
+
+fail:
+    FileLoadClose(edit);
+    return -1;
+}

@@ -1,0 +1,57 @@
+// File load and record reader: opens the file of an edit and reads its records (RECFM F, V, RDP)
+// into data lines.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+struct EditRecord;
+struct SessionContext;
+
+const int LOAD_MAX_RECLEN = 128000;    // absolute maximum record length (x'1F400')
+const int LOAD_CHUNK_RECORDS = 200;    // records per chunk of a lazy load
+const int LOAD_READ_BUF_SIZE = 4096;   // read buffer of RECFM V and RDP files
+
+// One per edit, allocated zero-filled by EditFileOpen and freed with the edit record.
+struct LoadBuffer {
+    FILE* file;               // null once closed
+    uint8_t* readBuf;         // 4096 bytes for RECFM V and RDP; the chunk buffer for RECFM F
+    uint8_t* readPos;         // next byte in the read buffer
+    uint32_t fileSize;        // size of the file when opened
+    int32_t bytesInBuffer;    // bytes of the last read
+    int32_t bufIndex;         // index of the next byte
+    uint32_t bytesRead;       // total bytes read from the file
+    int32_t bufSize;          // 4096, or the RECFM F chunk size
+    int32_t replacedChars;    // UTF-16 characters above x'FF' replaced by '?'
+    int32_t recordsRead;      // records made into lines so far
+    int32_t loadCompletely;   // the whole file must be loaded at start
+    int32_t endOfFile;        // no more records to read; also set when the load is aborted
+    int32_t recordHasTab;     // the record being read holds a TAB character
+    int32_t bomChecked;       // the first two bytes of a RECFM V file have been examined
+    int32_t utf16;            // the file is UTF-16 text
+    int32_t bomWritten;       // set by the writer once the mark has been written in the current save
+    char modTime[32];         // modification time as text, stored after each successful save
+    char recordTerminator[12];  // "CR+LF", "CR", "LF" (ASCII) or the EBCDIC terminator; empty until known
+    uint8_t bom[2];           // first two bytes of the file (FF FE little-endian, FE FF big-endian)
+
+    // Reader state of this load.
+    int32_t pushedBack;       // a byte is waiting to be read again
+    int32_t pushedByte;
+    int32_t foldedAtMaxRecLen;   // records folded at MaxRecLen
+    int32_t foldedAtAbsMax;      // records folded at the absolute maximum
+    int32_t aborted;             // the load was aborted
+    int32_t staticsReady;        // RDP static bytes converted
+    int32_t staticBeforeLen, staticAfterLen;
+    uint8_t staticBefore[8], staticAfter[8];
+    int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began
+    int32_t lastReportedBytes;   // FileLoadAll progress in the title
+};
+
+int EditFileOpen(EditRecord* edit);
+int FileLoadChunk(EditRecord* edit);
+int FileLoadAll(EditRecord* edit);
+int LoadGetByte(EditRecord* edit);
+void LoadRecordToLine(EditRecord* edit);
+void NetDriveMap(SessionContext* s, const char* fileName, char* out, size_t outSize);
+void FileLoadClose(EditRecord* edit);
+// Frees the load buffer and its read buffer (the file is closed first).
+void LoadBufferFree(LoadBuffer* lb);

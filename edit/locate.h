@@ -1,0 +1,13 @@
+// LOCATE: brings a line to the top of the edit window, by number, label or kind.
+#pragma once
+
+struct EditRecord;
+struct SessionContext;
+
+// LOCATE with its operands; without operands asks for a line number in the "locate" dialog.
+// 0, or -1 after a message.
+int LocateCmd(EditRecord* e, const char* parms);
+int LocateExec(EditRecord* e, const char* parms);
+void LocateDialogRun(SessionContext* s);
+// Puts the n-th shown line (0: the Top of File line) at the top; the vertical scroll bar's jump.
+void EditTopToShownLine(EditRecord* e, int n);

@@ -1,0 +1,59 @@
+// The edit area's picture: which character in which colours stands in each cell of a row. The
+// picture is computed from the edit record alone; the window code only draws it.
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+struct EditRecord;
+struct LineRecord;
+
+// Display-colour selectors of the edit area.
+enum {
+    CLR_BROWSE = 0, CLR_EDIT = 1, CLR_VIEW = 2, CLR_SELECT = 3, CLR_FOUND = 4, CLR_ANNOTATION = 5,
+    CLR_NUMBERS = 6, CLR_LCMD = 7, CLR_LABEL = 8, CLR_CURSORLINE = 9, CLR_INSERT = 10, CLR_TOF = 11,
+    CLR_BNDS = 12, CLR_COLS = 13, CLR_EXCLUDE = 14, CLR_HEX = 16, CLR_MASK = 17, CLR_NOTE = 18, CLR_TABS = 20,
+};
+
+const int PAINT_ROW_CELLS = 1024;  // cells of one painted row, prefix and annotation included
+const int PREFIX_TEXT_MAX = 400;
+
+// One row of the picture: cells 0..count-1 from the left edge of the prefix area. Cells from
+// annotStart on are drawn one pixel further right (the annotation column); annotStart is count
+// when the row has no annotation column.
+struct PaintRow {
+    int32_t count;
+    int32_t annotStart;
+    int32_t hasLine;
+    int32_t hiddenMark;   // a line is drawn under the prefix: the next line is an excluded marker
+    char text[PAINT_ROW_CELLS + 1];
+    uint32_t fg[PAINT_ROW_CELLS];  // RGB, Windows form 0x00BBGGRR
+    uint32_t bg[PAINT_ROW_CELLS];
+};
+
+// Widths the painter works with: data width D, visible record width W, annotation width A.
+void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth);
+// Fills one row (1-based) of the picture. Rewrites the Top/Bottom of Data and hex-row texts as
+// painting does and sets the hex-rows-present flag when a hex row of HEX mode is painted.
+void EditPaintRow(EditRecord* e, int row, PaintRow* out);
+// Whole-window paint of the text grid; the window-free part of it is EditPaintRow.
+void EditPaint(SessionContext* s, EditRecord* e);
+
+// Foreground and background RGB of a line (none: null) by its type and the edit's mode.
+void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint32_t* fg, uint32_t* bg);
+// RGB pair of a display-colour selector through the session's palette.
+void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg);
+// Line number ("%08d " cut to the prefix width) and sequence-field texts; buf holds at least
+// PREFIX_TEXT_MAX + 1 characters.
+void LineNumberText(LineRecord* line, char* buf, int prefixWidth);
+void LineSeqFieldText(EditRecord* e, LineRecord* line, char* buf, struct FileProfile* prof, int prefixWidth);
+// Rebuilds a hex row's text (high row 1 = upper nibbles) from its data line.
+void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow);
+// The prefix text as the screen print writes it (P characters).
+void LinePrintPrefix(EditRecord* e, LineRecord* line, char* buf);
+
+// The column ruler's character for a column (1-based): "----+----1----+----2...".
+char RulerChar(int column);
+// RECOLOR: palette and colour selectors from the ZCOLOR.* variables, every line colorized again.
+void EditColorsLoad(EditRecord* e);
+// PRINT SCREEN: the rows on the screen to "VYNPrntScr.txt" in ZPATH.TEMP, printed, deleted.
+void EditScreenPrint(EditRecord* e);

@@ -1,0 +1,465 @@
+// File save and record writer. A save never leaves the user without the old file: until the new
+// one is complete, the old one is kept aside (".safe" or the backup) and is put back under its
+// name when anything fails.
+#include "edit/save.h"
+
+#include <share.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/load.h"
+#include "edit/profile.h"
+
+static const int SAVE_OUT_BUF = 65536;    // stream buffer of the file being written
+static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest line + 256, at most this
+static const int SAVE_WORK_EXTRA = 256;
+static const int RDP_LENGTH_MAX = 65535;  // the 2-byte length field
+static const int WIDEN_CHUNK = 4096;
+
+static uint32_t s_outTotal;  // bytes written by the save in progress (for the test hook)
+
+static int s_failStep;
+static uint32_t s_failAfter;
+
+void SaveFailInject(int step, uint32_t afterBytes) {
+    s_failStep = step;
+    s_failAfter = afterBytes;
+}
+
+// Where the old file is while the new one is written: renamed (".safe", ".bak") or copied into a
+// backup folder. Kind 0: there was no old file to keep.
+enum { KEPT_NONE = 0, KEPT_RENAMED, KEPT_COPIED };
+struct OldFileKept {
+    int kind;
+    char path[VYN_PATH_MAX];
+};
+static OldFileKept s_kept;
+
+static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
+
+// ---------------------------------------------------------------------------------------------
+// Record writer
+
+int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n) {
+    if (!lb || !lb->file || n < 0) return -1;
+    size_t want = static_cast<size_t>(n);
+    int failing = s_failStep == SAVE_FAIL_WRITE || s_failStep == SAVE_FAIL_RESTORE;
+    if (failing && s_outTotal + want > s_failAfter) want = s_failAfter > s_outTotal ? s_failAfter - s_outTotal : 0;
+    size_t written = want ? fwrite(bytes, 1, want, lb->file) : 0;
+    s_outTotal += static_cast<uint32_t>(written);
+    return written == static_cast<size_t>(n) ? 0 : -1;
+}
+
+void Utf16Widen(LoadBuffer* lb, const uint8_t* input, uint8_t* output, int length) {
+    const int bigEndian = lb->bom[0] == 0xFE;
+    for (int i = 0; i < length; i++) {
+        output[2 * i] = bigEndian ? 0 : input[i];
+        output[2 * i + 1] = bigEndian ? input[i] : 0;
+    }
+}
+
+static int WriteWidened(LoadBuffer* lb, const uint8_t* bytes, int length) {
+    uint8_t wide[2 * WIDEN_CHUNK];
+    while (length > 0) {
+        int n = length < WIDEN_CHUNK ? length : WIDEN_CHUNK;
+        Utf16Widen(lb, bytes, wide, n);
+        if (LoadBufWrite(lb, wide, 2 * n) != 0) return -1;
+        bytes += n;
+        length -= n;
+    }
+    return 0;
+}
+
+// The record terminator of a RECFM V file into out (at most 2 bytes); returns its length.
+static int TerminatorBytes(EditRecord* edit, LoadBuffer* lb, uint8_t* out) {
+    FileProfile* p = edit->profile;
+    out[0] = 0x0D;
+    out[1] = 0x0A;
+    if (IsEbcdic(p)) {
+        const char* t = p->EbcdicRecordTerminator;
+        if (!strcmp(t, "ASCII_LF")) out[0] = 0x0A;
+        else if (!strcmp(t, "EBCDIC_LF")) out[0] = 0x25;
+        else if (!strcmp(t, "EBCDIC_NL")) out[0] = 0x15;
+        else return 2;
+        return 1;
+    }
+    const char* t = lb->recordTerminator[0] ? lb->recordTerminator : p->AsciiRecordTerminator;
+    if (!strcmp(t, "LF")) out[0] = 0x0A;
+    else if (!strcmp(t, "CR")) out[0] = 0x0D;
+    else return 2;
+    return 1;
+}
+
+// Static bytes of an RDP record from their hexadecimal text; none when empty or starting with 'N'.
+static int RdpStatic(const char* hex, uint8_t* out) {
+    int32_t n = 0;
+    if (!hex[0] || hex[0] == 'N') return 0;
+    HexToBytes(hex, out, &n);
+    return n;
+}
+
+int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length) {
+    FileProfile* p = edit->profile;
+    if (p->Recfm == 'V' && lb->utf16 && !lb->bomWritten) {
+        if (LoadBufWrite(lb, lb->bom, 2) != 0) return -1;
+        lb->bomWritten = 1;
+    }
+    if (p->Recfm == 'F') return LoadBufWrite(lb, bytes, length);
+    if (p->Recfm == 'R') {
+        int value = length + p->RDPAddToReclen;
+        if (value < 0 || value > RDP_LENGTH_MAX) return -1;  // never a wrapped length
+        uint8_t before[16], after[16], field[2];
+        int nb = RdpStatic(p->RDPStaticBefore, before);
+        int na = RdpStatic(p->RDPStaticAfter, after);
+        if (strcmp(p->RDPReclenByteOrder, "Intel") == 0) {
+            field[0] = static_cast<uint8_t>(value & 0xFF);
+            field[1] = static_cast<uint8_t>(value >> 8);
+        } else {
+            field[0] = static_cast<uint8_t>(value >> 8);
+            field[1] = static_cast<uint8_t>(value & 0xFF);
+        }
+        if (LoadBufWrite(lb, before, nb) || LoadBufWrite(lb, field, 2) || LoadBufWrite(lb, after, na)) return -1;
+        return LoadBufWrite(lb, bytes, length);
+    }
+    uint8_t term[2];
+    int nt = TerminatorBytes(edit, lb, term);
+    if (lb->utf16) return (WriteWidened(lb, bytes, length) || WriteWidened(lb, term, nt)) ? -1 : 0;
+    return (LoadBufWrite(lb, bytes, length) || LoadBufWrite(lb, term, nt)) ? -1 : 0;
+}
+
+int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int outputLength, int inputLength,
+                 int interval) {
+    const uint8_t pad = EditPadChar(edit);
+    const uint8_t tab = (edit->profile && IsEbcdic(edit->profile)) ? 0x05 : 0x09;
+    int o = 0, c = 0;
+    while (c < inputLength && o < outputLength) {
+        if (input[c] == pad && interval > 0) {
+            int run = 0;
+            while (run < interval && c + run < inputLength && input[c + run] == pad) run++;
+            if (run > 1) {
+                int stop = ((c + run) / interval) * interval;
+                if (stop - c > 1) {
+                    output[o++] = tab;
+                    c = stop;
+                    continue;
+                }
+            }
+        }
+        output[o++] = input[c++];
+    }
+    return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Backups and the old file
+
+int FileBackup(EditRecord* edit, const char* fileName) {
+    SessionContext* s = edit->session;
+    s_kept.kind = KEPT_NONE;
+    WIN32_FILE_ATTRIBUTE_DATA fa;
+    if (!GetFileAttributesExA(fileName, GetFileExInfoStandard, &fa) || (fa.nFileSizeLow == 0 && fa.nFileSizeHigh == 0))
+        return -1;
+    const BackupPathPair* match = nullptr;
+    for (const BackupPathPair* pair = OptBackupPathsRead(); pair && !match; pair = pair->next) {
+        if (strcmp(pair->sourcePath, "*") == 0) {
+            match = pair;
+            break;
+        }
+        char source[VYN_PATH_MAX + 1];
+        StrCopyField(source, pair->sourcePath);
+        size_t n = strlen(source);
+        if (n > 0 && source[n - 1] != '\\') {
+            source[n] = '\\';
+            source[n + 1] = 0;
+        }
+        if (n > 0 && _stricmp(source, edit->directory) == 0) match = pair;
+    }
+    if (!match) {
+        char bak[VYN_PATH_MAX];
+        int n = snprintf(bak, sizeof bak, "%s.bak", fileName);
+        if (n < 0 || n >= static_cast<int>(sizeof bak)) {
+            MsgShowF(s, "", "Unable to rename original file for backup:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
+                     fileName);
+            goto fail;
+        }
+        if (FileExists(bak) && !DeleteFileA(bak)) {
+            MsgShowF(s, "", "Unable to delete old backup file:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
+                     fileName);
+            goto fail;
+        }
+        if (!MoveFileA(fileName, bak)) {
+            MsgShowF(s, "", "Unable to rename original file for backup:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
+                     fileName);
+            goto fail;
+        }
+        s_kept.kind = KEPT_RENAMED;
+        StrCopyField(s_kept.path, bak);
+        return 0;
+    }
+    {
+        char folder[VYN_PATH_MAX];
+        StrCopyField(folder, match->backupPath);
+        if (!PathIsDirectory(folder)) CreateDirectoryA(folder, nullptr);
+        if (!PathIsDirectory(folder)) {
+            MsgShowF(s, "",
+                     "Specified backup path does not exist:\n\n        %s\n\nCreate this path then SAVE your file again.",
+                     folder);
+            goto fail;
+        }
+        char folderSlash[VYN_PATH_MAX + 1];
+        StrCopyField(folderSlash, folder);
+        PathAddBackslash(folderSlash);
+        char fileDir[VYN_PATH_MAX];
+        StrCopyField(fileDir, fileName);
+        char* slash = strrchr(fileDir, '\\');
+        const char* namePart = slash ? fileName + (slash - fileDir) + 1 : fileName;
+        if (slash) slash[1] = 0;
+        if (_stricmp(folderSlash, fileDir) == 0) {
+            MsgShow(s, "",
+                    "Can not backup modified file.\n\nBackup path is same as current path.\n\nUse SAVEAS to save under a "
+                    "different name.");
+            goto fail;
+        }
+        char mapped[VYN_PATH_MAX], copy[VYN_PATH_MAX];
+        NetDriveMap(s, fileName, mapped, sizeof mapped);
+        if (PathJoin(copy, sizeof copy, folder, namePart) != 0 || FileCopy(s, mapped, copy, "ALWAYS") != 0) {
+            MsgShowF(s, "",
+                     "Unable to copy modified file for backup,\n\nFrom:  %s\nTo:  %s\n\nUse SAVEAS to save under a "
+                     "different name.",
+                     fileName, folder);
+            goto fail;
+        }
+        if (!DeleteFileA(mapped)) {
+            MsgShowF(s, "",
+                     "Unable to delete modified file after copy for backup,\n\nFrom:  %s\nTo:  %s\n\nUse SAVEAS to save "
+                     "under a different name.",
+                     fileName, folder);
+            goto fail;
+        }
+        s_kept.kind = KEPT_COPIED;
+        StrCopyField(s_kept.path, copy);
+        return 0;
+    }
+fail:
+    edit->ending = 0;
+    return -1;
+}
+
+// After a failed save: the old file goes back under its name, or the message says where it is.
+static void OldFilePutBack(SessionContext* s, const char* target) {
+    if (s_kept.kind == KEPT_NONE) return;
+    int back = 0;
+    if (s_failStep != SAVE_FAIL_RESTORE) {
+        if (s_kept.kind == KEPT_RENAMED) back = MoveFileExA(s_kept.path, target, MOVEFILE_REPLACE_EXISTING) != 0;
+        else back = CopyFileA(s_kept.path, target, FALSE) != 0;
+    }
+    if (back) MsgShowF(s, "", "File not written, your original file is unchanged:\n\n%s", target);
+    else MsgShowF(s, "", "On write fail, your original file is still intact in:\n\n%s", s_kept.path);
+    s_kept.kind = KEPT_NONE;
+}
+
+// Under the write lock an edit holds its file open between saves.
+static int RelockFile(EditRecord* edit, const char* target) {
+    edit->loadBuffer->file = _fsopen(target, "r+b", _SH_DENYWR);
+    return edit->loadBuffer->file ? 0 : -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileSave
+
+static int LoadComplete(EditRecord* edit) {
+    return FileLoadAll(edit) == 0 && !edit->loadBuffer->aborted ? 0 : -1;
+}
+
+static void SaveMacroRun(EditRecord* edit) {
+    SessionContext* s = edit->session;
+    const char* macro = VarGet(s, "ZFLIST.OPTION.XMACRO");
+    if (!macro || !macro[0]) macro = edit->profile->Xmacro;
+    if (!macro[0]) return;
+    const char* suppress = VarGet(s, "ZSUPPRESSIANDX");
+    if (suppress && strcmp(suppress, "TRUE") == 0) return;
+    char command[VYN_PATH_MAX];
+    StrCopyField(command, macro);
+    PcmdExecute(s, command);
+}
+
+// Checks what must hold before anything on disk changes; returns the longest data line, or -1
+// after a message.
+static int DataLinesCheck(EditRecord* edit, const char* target) {
+    FileProfile* p = edit->profile;
+    int longest = 0, record = 0;
+    for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+        if (line->type != LINE_DATA) continue;
+        record++;
+        if (line->textLength > longest) longest = line->textLength;
+        if (p->Recfm != 'R') continue;
+        int value = line->textLength + p->RDPAddToReclen;
+        if (value < 0 || value > RDP_LENGTH_MAX) {
+            MsgShowF(edit->session, "",
+                     "Record %d, length %d with RDPAddToReclen %d does not fit the 2-byte Record Length field (0 to "
+                     "%d).\n\nFile not written to disk:\n\n%s",
+                     record, line->textLength, p->RDPAddToReclen, RDP_LENGTH_MAX, target);
+            return -1;
+        }
+    }
+    return longest;
+}
+
+// Writes every data line and the end-of-file byte; 0, or -1 at the first write error.
+static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
+    FileProfile* p = edit->profile;
+    uint8_t* work = nullptr;
+    int workSize = 0;
+    if (p->Recfm == 'V' && p->TabsOut > 0) {
+        workSize = longest + SAVE_WORK_EXTRA < SAVE_WORK_MAX ? longest + SAVE_WORK_EXTRA : SAVE_WORK_MAX;
+        work = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(workSize)));
+    }
+    const char option = p->TrailingBlanksOption[0];
+    int rc = 0;
+    for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+        if (line->type != LINE_DATA) continue;
+        if (p->Recfm == 'F') {
+            LinePadToMaxRecLen(edit, line);
+        } else if (p->Recfm == 'V') {
+            if (option == 'P') LinePadToMaxRecLen(edit, line);
+            else if (option == 'S') LineTrimPad(edit, line);
+        }
+        const uint8_t* bytes = line->text;
+        int length = line->textLength;
+        if (work && length <= workSize) {
+            length = TabsCompress(edit, work, bytes, workSize, length, p->TabsOut);
+            bytes = work;
+        }
+        if (RecordWrite(edit, lb, bytes, length) != 0) {
+            rc = -1;
+            break;
+        }
+    }
+    if (work) MemFree(work);
+    static const uint8_t eof = 0x1A;
+    if (rc == 0 && p->Recfm == 'V' && p->BOOLeofwrite) rc = LoadBufWrite(lb, &eof, 1);
+    if (rc == 0 && fflush(lb->file) != 0) rc = -1;
+    return rc;
+}
+
+int FileSave(EditRecord* edit, int ending) {
+    SessionContext* s = edit->session;
+    FileProfile* p = edit->profile;
+    if (!p) return -1;
+    const int checkpoint = strstr(edit->fileName, "-VynCheckpoint") != nullptr;
+    if (edit->mode == 'B' || edit->mode == 'V') {
+        // The changes are still only in memory: the edit stays modified.
+        MsgShow(s, "", "SAVE is disabled, file not written");
+        return -1;
+    }
+    char target[VYN_PATH_MAX];
+    NetDriveMap(s, edit->fullName, target, sizeof target);
+    if (!edit->loadBuffer) {
+        edit->loadBuffer = MemNew<LoadBuffer>();
+        edit->loadBuffer->endOfFile = 1;
+    }
+    LoadBuffer* lb = edit->loadBuffer;
+    lb->bomWritten = 0;
+    int loaded = LoadComplete(edit);
+    if (loaded == 0) SaveMacroRun(edit);
+    FileLoadClose(edit);
+    if (loaded != 0 || LoadComplete(edit) != 0) {
+        MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+        return -1;
+    }
+    int longest = DataLinesCheck(edit, target);
+    if (longest < 0) return -1;
+
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA(target, &found);
+    const int exists = h != INVALID_HANDLE_VALUE && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (h != INVALID_HANDLE_VALUE) FindClose(h);
+    if (exists) {
+        // The name keeps the spelling stored on the disk.
+        char* namePart = strrchr(target, '\\');
+        namePart = namePart ? namePart + 1 : target;
+        size_t room = sizeof target - static_cast<size_t>(namePart - target);
+        if (strcmp(namePart, found.cFileName) != 0 && strlen(found.cFileName) < room)
+            StrCopyField(namePart, room, found.cFileName);
+    }
+    if (exists && (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+        // A read-only file is not written over: it stays as it is.
+        edit->ending = 0;
+        MsgShowF(s, "", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save under a different name.", target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
+
+    const char* mode = VarGet(s, "ZBACKUP");
+    if (!mode) mode = "";
+    int backup = strcmp(mode, "ALWAYS") == 0 || (strcmp(mode, "FILEPROF") == 0 && p->BOOLbackup);
+    if (checkpoint || edit->encryptOnEnd) backup = 0;
+    const int hasBytes = exists && (found.nFileSizeLow != 0 || found.nFileSizeHigh != 0);
+    s_kept.kind = KEPT_NONE;
+    char safe[VYN_PATH_MAX + 8] = "";
+    if (hasBytes && backup) {
+        if (FileBackup(edit, target) != 0) {
+            MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+            if (!ending && edit->writeLock) RelockFile(edit, target);
+            return -1;
+        }
+    } else if (exists) {
+        // The old file is kept as "<name>.safe" until the new one is complete, whatever its size.
+        int n = snprintf(safe, sizeof safe, "%s.safe", target);
+        if (n >= VYN_PATH_MAX || s_failStep == SAVE_FAIL_SAFETY_RENAME ||
+            !MoveFileExA(target, safe, MOVEFILE_REPLACE_EXISTING)) {
+            MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+            if (!ending && edit->writeLock) RelockFile(edit, target);
+            return -1;
+        }
+        s_kept.kind = KEPT_RENAMED;
+        StrCopyField(s_kept.path, safe);
+    }
+
+    lb->file = s_failStep == SAVE_FAIL_CREATE ? nullptr : _fsopen(target, "wb", _SH_DENYWR);
+    if (!lb->file) {
+        edit->ending = 0;
+        MsgShowF(s, "", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save under a different name.", target);
+        OldFilePutBack(s, target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
+    setvbuf(lb->file, nullptr, _IOFBF, SAVE_OUT_BUF);
+    s_outTotal = 0;
+    if (p->NumberAuto == NUMAUTO_FULL && p->NumberType != NUMTYPE_NONE) {
+        EditRenumber(edit);
+        longest = DataLinesCheck(edit, target);
+    }
+    int rc = longest < 0 ? -1 : DataLinesWrite(edit, lb, longest);
+    if (fclose(lb->file) != 0) rc = -1;
+    lb->file = nullptr;
+    if (rc != 0) {
+        MsgShowF(s, "", "Write error on file:\n%s", target);
+        OldFilePutBack(s, target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
+    if (safe[0]) DeleteFileA(safe);
+    s_kept.kind = KEPT_NONE;
+    if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
+    if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
+        MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);
+        return -1;
+    }
+    FileModTimeText(target, lb->modTime, sizeof lb->modTime);
+    edit->modified = 0;
+    if (edit->newFile) edit->newFileSaved = 1;
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Saving an edit's lines back to its file: the record writer, backups and the safety copy,
+// TAB compression, sequence numbers, TOP and BOTTOM.
+#pragma once
+#include <cstdint>
+
+struct EditRecord;
+struct LineRecord;
+struct LoadBuffer;
+
+// Writes the edit's file; ending is 1 when the edit ends after the save. 0 saved, non-zero failed.
+int FileSave(EditRecord* edit, int ending);
+// Moves the file out of the way into its backup: 0 done, -1 failed (message shown, ending cleared).
+int FileBackup(EditRecord* edit, const char* fileName);
+// Writes one record by the file's record format: 0, or -1 on a write error.
+int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length);
+// Writes n bytes to the load buffer's file: 0 when all were written, else -1.
+int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n);
+// Replaces runs of pad characters that reach a tab stop (every interval columns) by one TAB;
+// returns the output length (never more than inputLength; output holds outputLength bytes).
+int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int outputLength, int inputLength,
+                 int interval);
+// Each byte becomes two in the byte order of the load buffer's byte-order mark.
+void Utf16Widen(LoadBuffer* lb, const uint8_t* input, uint8_t* output, int length);
+
+// Sequence numbers in the profile's number columns.
+// Renumbers every data line: 0, or -1 when numbers ran out even at NumberStart 1, increment 1.
+int EditRenumber(EditRecord* edit);
+void UnnumberCmd(EditRecord* edit, const char* parms);
+void LineNumberAssign(EditRecord* edit, LineRecord* line);
+// The number text for a line between above and below (either may be null): out receives width
+// digits and a terminator, or the empty text when no number can be given.
+void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, char* out, int firstColumn0,
+                      int width);
+
+// TOP and BOTTOM.
+void EditTopCmd(EditRecord* edit);
+void EditBottomCmd(EditRecord* edit);
+
+// Test hook: makes one step of the following saves fail, to show that a failed save keeps the
+// original file. SAVE_FAIL_WRITE fails once afterBytes bytes of the new file are out;
+// SAVE_FAIL_RESTORE does the same and then the original cannot be put back either.
+enum { SAVE_FAIL_NONE = 0, SAVE_FAIL_SAFETY_RENAME, SAVE_FAIL_CREATE, SAVE_FAIL_WRITE, SAVE_FAIL_RESTORE };
+void SaveFailInject(int step, uint32_t afterBytes);

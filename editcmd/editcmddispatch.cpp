@@ -1,0 +1,557 @@
+// The Edit command switch: runs an Edit primary command on the edit of the head task. Settings
+// commands are carried out here; the rest go to their handlers. Every command ends in the common
+// exit, which renumbers, repaints and places the caret once.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/clrspec.h"
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/line.h"
+#include "edit/load.h"
+#include "edit/locate.h"
+#include "edit/paint.h"
+#include "edit/profile.h"
+#include "edit/save.h"
+#include "edit/typing.h"
+#include "edit/undo.h"
+#include "editcmd/find.h"
+#include "editcmd/lineprim.h"
+
+static const int TAIL_MAX = 1024;
+static const int INSERTLINE_DIGITS = 23;
+static const int ANNOTATION_WIDTH_MAX = 80;
+static const int COLOR_TYPE_MAX = 7;
+
+// Edit commands whose handlers are not part of the editor yet.
+static void NotAvailable(SessionContext* s, const char* verb) {
+    MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
+}
+
+static void Upper(char* text) {
+    for (char* p = text; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+}
+
+// The tail's first word, upper-cased, into word (TAIL_MAX bytes); returns what follows its blanks.
+static const char* FirstWord(const char* tail, char* word) {
+    const char* p = tail ? tail : "";
+    while (*p == ' ') ++p;
+    size_t n = 0;
+    while (p[n] && p[n] != ' ' && n < static_cast<size_t>(TAIL_MAX - 1)) {
+        word[n] = static_cast<char>(toupper(static_cast<unsigned char>(p[n])));
+        ++n;
+    }
+    word[n] = 0;
+    p += n;
+    while (*p == ' ') ++p;
+    return p;
+}
+
+// Decimal value of the leading digits (at most max; larger values give max + 1).
+static long DigitsValue(const char* p, long max) {
+    long v = 0;
+    for (; isdigit(static_cast<unsigned char>(*p)); ++p)
+        if (v <= max) v = v * 10 + (*p - '0');
+    return v > max ? max + 1 : v;
+}
+
+static void AnnotationCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    if (!tail) {
+        MsgShow(s, "", "ANNOTATION command requires one parameter:\n\nP1 = WIDTH nnn");
+        return;
+    }
+    char word[TAIL_MAX];
+    const char* p = FirstWord(tail, word);
+    if (strcmp(word, "WIDTH") != 0) {
+        MsgShowF(s, "", "ANNOTATION invalid parameter:  %s", tail);
+        return;
+    }
+    if (!isdigit(static_cast<unsigned char>(*p))) {
+        MsgShow(s, "", "ANNOTATION width value absent or invalid.");
+        return;
+    }
+    long n = DigitsValue(p, ANNOTATION_WIDTH_MAX);
+    if (n > ANNOTATION_WIDTH_MAX) {
+        MsgShow(s, "", "ANNOTATION width value may not exceed 80.");
+        return;
+    }
+    e->profile->AnnotationWidth = static_cast<int32_t>(n);
+    e->profile->annotationWidthRequested = static_cast<int32_t>(n);
+    e->annotationsShown = n != 0;
+    EditWndLayout(s);
+    EditFieldbarRepaint(e);
+    e->repaintAll = 1;
+}
+
+static void CapsCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    if (!tail) {
+        MsgShow(s, "", "CAPS requires one parameter:\n\np1 = ON or OFF");
+        return;
+    }
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "ON") != 0 && strcmp(word, "OFF") != 0) {
+        MsgShow(s, "", "CAPS parameter must be ON or OFF");
+        return;
+    }
+    const int on = strcmp(word, "ON") == 0;
+    e->profile->CapsMode = on ? CAPS_ON : CAPS_OFF;
+    e->profile->capsInEffect = on ? 1 : 0;
+    FileProfWrite(s, e->profile, 1);
+}
+
+static void ColormapCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    static const char kNeedTwo[] =
+        "COLORMAP requires two parameters:\n\nP1 = BROWSE | EDIT | VIEW\nP2 = colorization-type";
+    char text[TAIL_MAX];
+    StrCopyField(text, tail ? tail : "");
+    Upper(text);
+    char* blank = strchr(text, ' ');
+    const char* type = blank ? blank : "";
+    while (*type == ' ') ++type;
+    if (!tail || !blank || !*type) {
+        MsgShow(s, "", kNeedTwo);
+        return;
+    }
+    FileProfile* p = e->profile;
+    ClrSpec** spec = nullptr;
+    char* name = nullptr;
+    if (strncmp(text, "BROWSE ", 7) == 0) {
+        spec = &p->clrBrowse, name = p->ColorBrowse;
+    } else if (strncmp(text, "EDIT ", 5) == 0) {
+        spec = &p->clrEdit, name = p->ColorEdit;
+    } else if (strncmp(text, "VIEW ", 5) == 0) {
+        spec = &p->clrView, name = p->ColorView;
+    } else {
+        MsgShow(s, "", kNeedTwo);
+        return;
+    }
+    if (strlen(type) > static_cast<size_t>(COLOR_TYPE_MAX)) {
+        MsgShowF(s, "", "COLORMAP colorization-type may not exceed %d characters:  %s", COLOR_TYPE_MAX, type);
+        return;
+    }
+    ClrSpecFree(*spec);
+    *spec = nullptr;
+    name[0] = 0;
+    if (strcmp(type, "NONE") != 0) {
+        ClrSpec* read = ClrSpecRead(s, type);
+        if (read) {
+            *spec = read;
+            StrCopyField(name, COLOR_TYPE_MAX + 1, type);
+        }
+    }
+    FileProfWrite(s, p, 1);
+    ClrSpec* own = e->mode == 'B' ? p->clrBrowse : e->mode == 'V' ? p->clrView : p->clrEdit;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+        if (l->type != LINE_DATA) continue;
+        if (own)
+            LineColorize(e, l);
+        else
+            LineColorBufsFree(e, l);
+    }
+    e->repaintAll = 1;
+}
+
+static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
+    SessionContext* s = e->session;
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "X") == 0 || strcmp(word, "NX") == 0) {
+        if (e->selAnchorLine) {
+            MsgShowF(s, "",
+                     "COPY %s  can not be used on a selection, this command applies to the entire file.\n\n"
+                     "Command ignored.",
+                     word);
+            return;
+        }
+        NotAvailable(s, verb);
+        return;
+    }
+    if (e->selAnchorLine || e->cursorRow > 0) {
+        NotAvailable(s, verb);
+        return;
+    }
+    MsgShow(s, "EPCMD35", "No selection");
+}
+
+static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
+    SessionContext* s = e->session;
+    if (e->selAnchorLine || e->cursorRow > 0) {
+        NotAvailable(s, verb);
+        return;
+    }
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "X") == 0 || strcmp(word, "NX") == 0) {
+        NotAvailable(s, verb);
+        return;
+    }
+    MsgShow(s, "EPCMD35", "No selection");
+}
+
+static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
+    SessionContext* s = e->session;
+    if (e->selAnchorLine || tail) {
+        NotAvailable(s, verb);
+        return;
+    }
+    LineRecord* line = EditCursorLine(e);
+    if (!line) {
+        MsgShow(s, "EPCMD35", "No selection.");
+        return;
+    }
+    if (line->type == LINE_TOP) {
+        MsgShow(s, "EPCMD54", "Not allowed to delete TOF line.");
+        return;
+    }
+    if (line->type == LINE_BOTTOM) {
+        MsgShow(s, "EPCMD54", "Not allowed to delete BOF line.");
+        return;
+    }
+    LineDelete(e, line, 1, 0);
+    e->undoSequence++;
+}
+
+static void FindhkCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "ON") == 0) {
+        e->keepFindHighlights = 1;
+        MsgShow(s, "FINDHK05", "FIND/CHANGE highlights will be kept across multiple FIND/CHANGE commands.");
+    } else if (strcmp(word, "OFF") == 0) {
+        e->keepFindHighlights = 0;
+        MsgShow(s, "FINDHK10",
+                "FIND/CHANGE highlights will be reset on each new FIND/CHANGE command.\n\n"
+                "RFIND / RCHANGE commands do not reset.");
+    } else {
+        MsgShow(s, "", "FINDHK requires one parameter:  P1 = ON | OFF");
+    }
+}
+
+static void HexCmd(EditRecord* e, const char* tail) {
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (!tail)
+        e->hexMode = !e->hexMode;
+    else
+        e->hexMode = strcmp(word, "ON") == 0;
+    if (e->hexMode) {
+        FileLoadAll(e);
+        EditResetCmd(e, "HX");
+        EditHexOff(e);
+        EditHexOn(e);
+    } else {
+        EditHexOff(e);
+    }
+    EditFrameBuild(e);
+    e->cursorMoved = 1;
+    e->repaintAll = 1;
+    EditWndPlace(e->session);
+}
+
+static void HideCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    if (!tail) {
+        MsgShow(s, "", "HIDE requires one parameter:\n\nP1 = X or EX");
+        return;
+    }
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "X") != 0 && strcmp(word, "EX") != 0) {
+        MsgShow(s, "", "Valid parameter for HIDE is X or EX");
+        return;
+    }
+    e->hideX = 1;
+    EditFrameBuild(e);
+    e->cursorMoved = 1;
+    e->repaintAll = 1;
+}
+
+static void InsertLineCmd(EditRecord* e, const char* verb, const char* tail) {
+    SessionContext* s = e->session;
+    static const char kNeedTwo[] = "INSERTLINE requires two parameters:\n\nP1 = line-number\nP2 = line-data";
+    if (!tail) {
+        MsgShow(s, "", kNeedTwo);
+        return;
+    }
+    const char* p = tail;
+    char digits[INSERTLINE_DIGITS + 1];
+    int nd = 0;
+    long n = 0;
+    for (; isdigit(static_cast<unsigned char>(*p)); ++p) {
+        if (nd >= INSERTLINE_DIGITS) {
+            MsgShowF(s, "", "INSERTLINE line number may have at most %d digits.", INSERTLINE_DIGITS);
+            return;
+        }
+        digits[nd++] = *p;
+        if (n < 1000000000L) n = n * 10 + (*p - '0');
+    }
+    digits[nd] = 0;
+    if (n > 0) {
+        LocateCmd(e, digits);
+        while (*p == ' ') ++p;
+        if (*p) {
+            NotAvailable(s, verb);
+            return;
+        }
+    }
+    MsgShow(s, "", kNeedTwo);
+}
+
+static void LabelsCmd(EditRecord* e, const char* verb, const char* tail) {
+    SessionContext* s = e->session;
+    if (!tail) {
+        MsgShow(s, "", "LABELS requires one parameter:\n\nP1 = SHOW | SAVE | RESTORE");
+        return;
+    }
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "SHOW") == 0)
+        PcmdExecute(s, "DIALOG LABELS");
+    else if (strcmp(word, "SAVE") == 0 || strcmp(word, "RESTORE") == 0)
+        NotAvailable(s, verb);
+}
+
+static void MaxReclenCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    FileProfile* p = e->profile;
+    const char* t = tail ? tail : "";
+    while (*t == ' ') ++t;
+    long n = DigitsValue(t, PROF_MAXRECLEN_MAX);
+    if (n <= p->MaxRecLen) {
+        MsgShowF(s, "", "MAXRECLEN command ignored,\nmust be greater than current value:  %d", p->MaxRecLen);
+        return;
+    }
+    if (n > PROF_MAXRECLEN_MAX) {
+        MsgShowF(s, "", "MAXRECLEN command ignored,\nmay not exceed:  %d", PROF_MAXRECLEN_MAX);
+        return;
+    }
+    if (p->boundsRight == p->MaxRecLen) p->boundsRight = static_cast<int32_t>(n);
+    p->MaxRecLen = static_cast<int32_t>(n);
+    if (e->fieldBarRuler) PcmdExecute(s, "RULER ON");
+    e->repaintAll = 1;
+    EditWndPlace(s);
+}
+
+static void NumberSet(FileProfile* p, uint32_t type, uint32_t autoMode, int start, int colStart, int colEnd,
+                      int left, int right, int offset) {
+    p->NumberType = type;
+    p->NumberAuto = autoMode;
+    p->NumberStart = start;
+    p->NumberIncrement = start;
+    p->NumberColStart = colStart;
+    p->NumberColEnd = colEnd;
+    p->boundsLeft = left;
+    p->boundsRight = right;
+    p->Offset = offset;
+}
+
+static void NumberCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    if (!tail) {
+        MsgShow(s, "", "NUMBER requires one parameter:\n\nP1 = COBOL | STANDARD | COB+STD | OFF");
+        return;
+    }
+    char text[TAIL_MAX];
+    StrCopyField(text, tail);
+    Upper(text);
+    const char* p = text;
+    while (*p == ' ') ++p;
+    if (strncmp(p, "ON", 2) == 0) p += 2;
+    char word[TAIL_MAX];
+    FirstWord(p, word);
+    FileProfile* prof = e->profile;
+    const int reclen = prof->MaxRecLen;
+    if (strcmp(word, "COB") == 0 || strcmp(word, "COBOL") == 0) {
+        NumberSet(prof, NUMTYPE_COBOL, NUMAUTO_INCR, 100, 1, 6, 7, reclen, 6);
+        EditRenumber(e);
+    } else if (strcmp(word, "STD") == 0 || strcmp(word, "STANDARD") == 0) {
+        if (reclen != 80) {
+            MsgShow(s, "", "File profile record length must be set to 80 for number type STANDARD.");
+            return;
+        }
+        NumberSet(prof, NUMTYPE_STANDARD, NUMAUTO_INCR, 100, 73, 80, 1, 72, 0);
+        EditRenumber(e);
+    } else if (strcmp(word, "COB+STD") == 0) {
+        if (reclen != 80) {
+            MsgShow(s, "", "File profile record length must be set to 80 for number type COB+STD.");
+            return;
+        }
+        NumberSet(prof, NUMTYPE_COBSTD, NUMAUTO_INCR, 100, 1, 6, 7, 72, 6);
+        EditRenumber(e);
+    } else if (strcmp(word, "OTHER") == 0) {
+        MsgShow(s, "", "Use menu OPTIONS, item FILE PROFILES to set line number type OTHER.");
+        return;
+    } else if (strcmp(word, "OFF") == 0) {
+        NumberSet(prof, NUMTYPE_NONE, NUMAUTO_NONE, 0, 0, 0, 1, reclen, 0);
+        DataLinesRenumber(e);
+    } else {
+        MsgShow(s, "", "NUMBER parameter must be one of COBOL | STANDARD | COB+STD | OFF");
+        return;
+    }
+    FileProfWrite(s, prof, 1);
+    e->horizOffset = prof->Offset;
+    e->repaintAll = 1;
+}
+
+static void ProfileCmd(EditRecord* e, const char* verb) {
+    SessionContext* s = e->session;
+    MsgShowF(s, "EPCMD90", "File Profile  '%s'  is in use, can not be modified.", e->profile->profileName);
+    NotAvailable(s, verb);
+}
+
+static void RulerCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    int on = !e->fieldBarRuler;
+    if (tail) {
+        char word[TAIL_MAX];
+        FirstWord(tail, word);
+        if (strcmp(word, "ON") == 0) {
+            on = 1;
+        } else if (strcmp(word, "OFF") == 0) {
+            on = 0;
+        } else {
+            MsgShow(s, "", "RULER has one optional parameter:  P1 = ON | OFF");
+            return;
+        }
+    }
+    e->fieldBarShown = on;
+    EditWndLayout(s);
+    e->fieldBarRuler = on;
+    EditWndLayout(s);
+    if (on)
+        EditFieldbarRepaint(e);
+    else
+        EditFrameBuild(e);
+    EditWndPlace(s);
+}
+
+static void SaveCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    if (tail) {
+        MsgShow(s, "EPCMD100", "SAVE does not take parameters. Use SAVEAS to save under new name.");
+        return;
+    }
+    if (!e->modified) {
+        MsgShow(s, "FILE91", "File not modified since last SAVE, command ignored.");
+        return;
+    }
+    if (e->encryptOnEnd >= 1 && e->encryptOnEnd <= 4 && e->mode == 'E') {
+        // The encrypted file is written by the end of the edit; the file is then opened again.
+        static const char* const kExt[] = {"vynenc", "vynenc2", "vynenc3", "vynenc4"};
+        char encrypted[VYN_PATH_MAX + 16];
+        snprintf(encrypted, sizeof encrypted, "%s.%s", e->fullName, kExt[e->encryptOnEnd - 1]);
+        char prompt[16];
+        StrCopyField(prompt, VarGet(s, "ZEDIT.PROMPTONEXIT"));
+        VarPut(s, "ZEDIT.PROMPTONEXIT", "FALSE");
+        const int ended = EditEnd(e);
+        VarPut(s, "ZEDIT.PROMPTONEXIT", prompt);
+        if (!ended) return;  // the save failed and the edit stays open: nothing to open again
+        char command[VYN_PATH_MAX + 32];
+        snprintf(command, sizeof command, "EDIT '%s'", encrypted);
+        PcmdExecute(s, command);
+        return;
+    }
+    FileSave(e, 0);
+}
+
+static void ShowEolCmd(EditRecord* e, const char* tail) {
+    if (!tail) {
+        e->showEol = !e->showEol;
+    } else {
+        char word[TAIL_MAX];
+        FirstWord(tail, word);
+        if (strcmp(word, "ON") == 0)
+            e->showEol = 1;
+        else if (strcmp(word, "OFF") == 0)
+            e->showEol = 0;
+        else
+            MsgShow(e->session, "", "SHOWEOL parameter must be ON or OFF");
+    }
+    e->repaintAll = 1;
+}
+
+static void EditCmdExit(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
+    if (e->renumberPending) DataLinesRenumber(e);
+    FileLoadChunk(e);
+    if (e->renumberPending) DataLinesRenumber(e);
+    if (e->repaintAll) {
+        EditRowsInvalidate(e, 1, s->textRows, 1);
+        e->repaintAll = 0;
+    }
+    if (e->cursorMoved) {
+        e->cursorMoved = 0;
+        EditCaretPlace(s);
+    }
+}
+
+void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e || !e->profile || code < 1 || code > 76) {
+        EditCmdExit(s);
+        return;
+    }
+    // An empty tail is no tail at all.
+    const char* tail = (params && params[0]) ? params : nullptr;
+    switch (code) {
+    case 1: AnnotationCmd(e, tail); break;
+    case 2: EditBottomCmd(e); break;
+    case 4: CapsCmd(e, tail); break;
+    case 6: ChangeFpCmd(e, tail); break;
+    case 7: CharsetCmd(e, tail); break;
+    case 8: ColormapCmd(e, tail); break;
+    case 16: CopyCmd(e, verb, tail); break;
+    case 19: CursorMoveCmd(e, tail); break;
+    case 20: CutCmd(e, verb, tail); break;
+    case 21: EditDataCmd(e, tail); break;
+    case 23: EditDelEolCmd(e); break;
+    case 24: DeleteCmd(e, verb, tail); break;
+    case 25: EditDelWordCmd(e); break;
+    case 27: EditExcludeCmd(e, tail); break;
+    case 29: EditFindCmd(e, tail); break;
+    case 30: FindhkCmd(e, tail); break;
+    case 34: HexCmd(e, tail); break;
+    case 35: EditHexInCmd(e, tail); break;
+    case 36: HideCmd(e, tail); break;
+    case 38: InsertLineCmd(e, verb, tail); break;
+    case 39: LabelsCmd(e, verb, tail); break;
+    case 41: LocateCmd(e, tail); break;
+    case 43: MaxReclenCmd(e, tail); break;
+    case 45: break;
+    case 47: NumberCmd(e, tail); break;
+    case 50: ProfileCmd(e, verb); break;
+    case 52: EditColorsLoad(e); break;
+    case 53: EditRenumber(e); break;
+    case 55: EditResetCmd(e, tail); break;
+    case 56: EditRfindCmd(e, tail); break;
+    case 58: RulerCmd(e, tail); break;
+    case 59: SaveCmd(e, tail); break;
+    case 63: ShowEolCmd(e, tail); break;
+    case 64: EditStatsMsg(e); break;
+    case 71:
+        MsgShow(s, "",
+                "Edit does not support the TABS primary command.\n"
+                "Use PROFILE command to view current file profile (see field 'TabKeyStopsAt').");
+        break;
+    case 72: EditTopCmd(e); break;
+    case 73: UndoCmd(s, tail); break;
+    case 74: UnnumberCmd(e, tail); break;
+    default: NotAvailable(s, verb); break;
+    }
+    EditCmdExit(s);
+}

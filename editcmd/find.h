@@ -1,0 +1,41 @@
+// FIND, RFIND and EXCLUDE, and the screen state that follows a search: hit highlighting and the
+// excluded-line markers.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct EditRecord;
+struct FindParms;
+struct LineRecord;
+
+// The commands (edit, operand text).
+void EditFindCmd(EditRecord* e, const char* operands);
+void EditRfindCmd(EditRecord* e, const char* operands);
+void EditExcludeCmd(EditRecord* e, const char* operands);
+
+// Parses (when operands are given) and runs a FIND: 0, or -1 when the parse failed. The File List's
+// multi-file FIND calls it on hidden edits.
+int FindExecute(EditRecord* e, const char* operands);
+// Runs the parsed search of the edit's FindParms.
+void FindRun(EditRecord* e);
+
+void LineExclude(EditRecord* e, LineRecord* line);
+void LineUnexclude(EditRecord* e, LineRecord* line);
+// Brings a hit (line, column, length) onto the screen and puts the cursor on it.
+void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length);
+void DuplinesReport(EditRecord* e, FindParms* fp);
+void NotFoundReport(EditRecord* e);
+// Turns remembered operands into those of a repeat (ALL and FIRST become NEXT, LAST becomes PREV,
+// QUIET goes). Returns the length written into out (size bytes).
+int RepeatParmsRewrite(const char* text, char* out, size_t size);
+
+// Highlights and markers.
+void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length);
+// Paints the hit of each term (at most capacity positions of the buffers); with any = 0 only when
+// every term of the list has a hit.
+void FindTermsHighlight(DList* terms, uint8_t* foreground, uint8_t* background, int capacity, int fgColour,
+                        int bgColour, int any);
+void FindHighlightsReset(EditRecord* e);
+void ExcludedMarkersRebuild(EditRecord* e);

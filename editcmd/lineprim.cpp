@@ -1,0 +1,350 @@
+// Line primitives and the text line commands TJ, TS and S.
+#include "editcmd/lineprim.h"
+
+#include <cstring>
+
+#include "core/lists.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/line.h"
+#include "edit/load.h"
+#include "edit/profile.h"
+#include "edit/typing.h"
+#include "edit/undo.h"
+
+static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
+
+static int IsHexRow(const LineRecord* l) {
+    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
+}
+
+static int NumbersInCols1To6(EditRecord* e) {
+    return e->profile && (e->profile->NumberType == NUMTYPE_COBOL || e->profile->NumberType == NUMTYPE_COBSTD);
+}
+
+static void Repaint(EditRecord* e) {
+    EditFrameBuild(e);
+    e->repaintAll = 1;
+}
+
+// Sets columns first..last (1-based) of the line to the pad character; the line is padded first.
+static void PadCols(EditRecord* e, LineRecord* line, int first, int last, uint8_t pad) {
+    if (first < 1) first = 1;
+    if (last < first) return;
+    if (line->textLength < last) LinePad(e, line, last);
+    memset(line->text + first - 1, pad, static_cast<size_t>(last - first + 1));
+}
+
+// Removes count bytes from column col (1-based) of the line.
+static void CutCols(LineRecord* line, int col, int count) {
+    if (col < 1 || col > line->textLength || count < 1) return;
+    if (col - 1 + count > line->textLength) count = line->textLength - col + 1;
+    memmove(line->text + col - 1, line->text + col - 1 + count,
+            static_cast<size_t>(line->textLength - (col - 1 + count)));
+    line->textLength -= count;
+}
+
+// Inserts count pad characters at column col (1-based) of the line.
+static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, uint8_t pad) {
+    if (count < 1) return;
+    if (line->textLength < col - 1) LinePad(e, line, col - 1);
+    LineTextGrow(e, line, line->textLength + count);
+    memmove(line->text + col - 1 + count, line->text + col - 1, static_cast<size_t>(line->textLength - (col - 1)));
+    memset(line->text + col - 1, pad, static_cast<size_t>(count));
+    line->textLength += count;
+}
+
+void LineInsertBefore(EditRecord* e, LineRecord* line, LineRecord* newLine) {
+    if (!e || !line || !newLine) return;
+    DListInsertBefore(&e->lines, LineNode(line), LineNode(newLine));
+    e->modified = 1;
+    if (newLine->type == LINE_DATA) {
+        e->renumberPending = 1;
+        if (JournalOn(e)) UndoLogInsert(e, newLine);
+    }
+    if (e->frame[0] == line) {
+        e->frame[0] = newLine;
+        EditFrameBuild(e);
+    }
+}
+
+void LineInsert(EditRecord* e, LineRecord* line, int n) {
+    if (!e || !line) return;
+    if (line->type == LINE_BOTTOM) {
+        MsgShow(e->session, "TASKLINE5", "Can't insert below this line.");
+        return;
+    }
+    if (EditFrameLastLine(e) == line) EditScrollDownLine(e, 0);
+    if (!line->next) FileLoadChunk(e);
+    // New lines go after the excluded group that follows the line (its marker and hidden lines)
+    // and after the line's own hex rows.
+    LineRecord* at = line->next;
+    while (at && (IsHexRow(at) || !at->visible || at->type == LINE_EXCLUDED)) at = at->next;
+    if (n < 1) {
+        Repaint(e);
+        LineInsertCursorPlace(e);
+        return;
+    }
+    LineRecord* first = nullptr;
+    for (int i = 0; i < n; ++i) {
+        LineRecord* l = LineNew(e, nullptr, 0);
+        l->type = LINE_DATA;
+        l->ebcdicText = (e->profile && e->profile->CharsetFile == CHARSET_EBCDIC) ? 1 : 0;
+        l->insertedUntyped = 1;
+        if (at) {
+            LineInsertBefore(e, at, l);
+        } else {
+            DListAppend(&e->lines, LineNode(l));
+            e->modified = 1;
+            e->renumberPending = 1;
+            if (JournalOn(e)) UndoLogInsert(e, l);
+        }
+        if (e->hexMode && at) EditHexRowsAdd(e, at, 1);
+        if (!first) first = l;
+    }
+    EditFrameBuild(e);
+    while (!EditLineInFrame(e, first) && e->frame[0] && e->frame[0] != first) {
+        LineRecord* before = e->frame[0];
+        EditScrollDownLine(e, 0);
+        if (e->frame[0] == before) break;
+    }
+    if (EditLineInFrame(e, first)) EditCursorToLine(e, first);
+    e->repaintAll = 1;
+    LineInsertCursorPlace(e);
+}
+
+void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
+    if (!e || !line || line->type == LINE_TOP || line->type == LINE_BOTTOM) return;
+    EditLineRefsForget(e, line);
+    // Nothing of the edit may keep pointing at a line that leaves the list.
+    if (e->entryLine == line) e->entryLine = nullptr;
+    if (e->lastEnteredLine == line) e->lastEnteredLine = nullptr;
+    if (e->lastFindHit == line) e->lastFindHit = nullptr;
+    if (e->editedBoundsLine == line) e->editedBoundsLine = nullptr, e->boundsEdited = 0;
+    if (e->editedMaskLine == line) e->editedMaskLine = nullptr, e->maskEdited = 0;
+    if (e->editedTabsLine == line) e->editedTabsLine = nullptr, e->tabsEdited = 0;
+    if (e->selAnchorLine == line || e->selEndLine == line) {
+        e->selAnchorLine = e->selEndLine = nullptr;
+        e->selMode = 0;
+        e->selectionActive = 0;
+    }
+    int journalled = 0;
+    if (line->type == LINE_DATA) {
+        e->modified = 1;
+        e->renumberPending = 1;
+        if (JournalOn(e)) {
+            LineRecord* successor = line->next;
+            while (successor && successor->type != LINE_DATA && successor->type != LINE_BOTTOM)
+                successor = successor->next;
+            UndoLogDelete(e, line, successor);
+            journalled = 1;
+        }
+    }
+    int wasTop = e->frame[0] == line;
+    LineRecord* next = line->next;
+    DListRemove(&e->lines, LineNode(line));
+    for (int i = 0; i < EDIT_FRAME_ROWS; ++i)
+        if (e->frame[i] == line) e->frame[i] = nullptr;
+    if (wasTop) {
+        e->frame[0] = next;
+        EditFrameBuild(e);
+    }
+    if (freeLine && !journalled) {
+        LineBufsFree(e, line);
+        MemFree(line);
+    }
+    if (!noRepaint) Repaint(e);
+}
+
+void LineInsertCursorPlace(EditRecord* e) {
+    if (!e) return;
+    int start = e->horizOffset;
+    if (NumbersInCols1To6(e) && start < 6) start = 6;
+    int col = start;
+    LineRecord* cur = EditCursorLine(e);
+    LineRecord* above = cur ? cur->prev : nullptr;
+    while (above && above->type != LINE_DATA && above->type != LINE_TOP) above = above->prev;
+    if (above && above->type == LINE_DATA) {
+        int limit = above->textLength;
+        if (e->profile && (e->profile->NumberType == NUMTYPE_STANDARD || e->profile->NumberType == NUMTYPE_COBSTD) &&
+            limit > 72)
+            limit = 72;
+        if (limit > start) {
+            uint8_t pad = EditPadChar(e);
+            int c = start;
+            while (c < limit && above->text[c] == pad) ++c;
+            col = c < limit ? c : e->horizOffset;
+        }
+    }
+    e->cursorCol = col - e->horizOffset + e->prefixWidth + 1;
+    e->cursorMoved = 1;
+}
+
+void DataLinesRenumber(EditRecord* e) {
+    if (!e) return;
+    e->renumberPending = 0;
+    LineRecord* head = LineFirst(&e->lines);
+    if (!head) return;
+    int n = head->lineNumber;
+    for (LineRecord* l = head->next; l; l = l->next)
+        if (l->type == LINE_DATA) l->lineNumber = ++n;
+}
+
+int LcmdJoinRun(EditRecord* e, LineRecord* line) {
+    char recfm = EditRecfm(e);
+    if (recfm != 'V') {
+        MsgShowF(e->session, "", "Can't join RECFM=%c record.", recfm);
+        return -1;
+    }
+    LineRecord* next = line->next;
+    if (!next) return 0;
+    if (line->type != LINE_DATA || next->type != LINE_DATA) {
+        MsgShow(e->session, "", "Can't join non-text line.");
+        return -1;
+    }
+    int rc = LineJoin(e, line, next);
+    EditFrameBuild(e);
+    if (EditLineInFrame(e, line)) EditCursorToLine(e, line);
+    e->undoSequence++;
+    e->repaintAll = 1;
+    return rc;
+}
+
+void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
+    SessionContext* s = e->session;
+    char recfm = EditRecfm(e);
+    int left, right;
+    EditBounds(e, &left, &right);
+    int maxRec = EditMaxRecLen(e);
+    if (recfm != 'V') {
+        MsgShowF(s, "", "Can't split RECFM=%c record.", recfm);
+        return;
+    }
+    if (line->type != LINE_DATA) {
+        MsgShow(s, "", "Can't split non-text line.");
+        return;
+    }
+    if (right > maxRec) {
+        MsgShowF(s, "", "Line split not allowed when right bound is greater than MaxRecLen %d.", maxRec);
+        return;
+    }
+    if (EditCursorLine(e) != line) {
+        MsgShow(s, "TASKLINE25", "Cursor must be on SPLIT line, SPLIT ignored.");
+        return;
+    }
+    if (c < left || c > right) {
+        MsgShow(s, "TASKLINE20", "SPLIT point outside BOUNDS, SPLIT ignored.");
+        return;
+    }
+    if (c > line->textLength) {
+        MsgShow(s, "TASKLINE15", "No text right of SPLIT point, SPLIT ignored.");
+        return;
+    }
+    uint8_t pad = EditPadChar(e);
+    if (JournalOn(e)) UndoLogChange(e, line);
+    LinePad(e, line, right);
+    int indent = 0;
+    while (left - 1 + indent < line->textLength && line->text[left - 1 + indent] == pad) ++indent;
+
+    LineRecord* copy = LineClone(e, line);
+    if (!copy) return;
+    copy->type = LINE_DATA;
+    copy->ebcdicText = line->ebcdicText;
+    LineRecord* after = line->next;
+    while (after && IsHexRow(after)) after = after->next;
+    if (after) {
+        LineInsertBefore(e, after, copy);
+    } else {
+        DListAppend(&e->lines, LineNode(copy));
+        e->modified = 1;
+        e->renumberPending = 1;
+        if (JournalOn(e)) UndoLogInsert(e, copy);
+    }
+    if (e->hexMode && after) EditHexRowsAdd(e, after, 1);
+
+    if (left > 1 && !NumbersInCols1To6(e)) PadCols(e, copy, 1, left - 1, pad);
+    if (right < maxRec)
+        PadCols(e, line, c, right, pad);
+    else
+        line->textLength = c - 1;
+
+    FileProfile* p = e->profile;
+    if (p && p->NumberType != NUMTYPE_NONE && p->NumberColStart > 1) {
+        if (p->NumberColStart - 1 > right) PadCols(e, copy, right + 1, p->NumberColStart - 1, pad);
+    } else if (copy->textLength > right) {
+        copy->textLength = right;
+    }
+    CutCols(copy, left, c - left);
+    int lead = 0;
+    while (left - 1 + lead < copy->textLength && copy->text[left - 1 + lead] == pad) ++lead;
+    CutCols(copy, left, lead);
+    PadInsert(e, copy, left, indent, pad);
+
+    LineTrimPad(e, line);
+    LineTrimPad(e, copy);
+    LineColorize(e, line);
+    LineColorize(e, copy);
+    e->cursorCol = e->prefixWidth - e->horizOffset + left + indent;
+    e->cursorMoved = 1;
+    e->undoSequence++;
+    Repaint(e);
+}
+
+static int LineAllPad(EditRecord* e, LineRecord* l) {
+    uint8_t pad = EditPadChar(e);
+    for (int i = 0; i < l->textLength; ++i)
+        if (l->text[i] != pad) return 0;
+    return 1;
+}
+
+static int Indentation(EditRecord* e, LineRecord* l) {
+    uint8_t pad = EditPadChar(e);
+    int n = 0;
+    while (n < l->textLength && l->text[n] == pad) ++n;
+    return n;
+}
+
+LineRecord* LinesIndentShow(EditRecord* e, LineRecord* marker, int n) {
+    if (!e || !marker) return nullptr;
+    // The group: the hidden lines after the marker, up to the next shown line.
+    LineRecord* end = marker->next;
+    while (end && (!end->visible || IsHexRow(end))) end = end->next;
+    LineRecord* firstShown = nullptr;
+    const int oneLevel = VarIsTrue(e->session, "ZEDIT.LCMDSHOWMODERN");
+    while (n > 0) {
+        int least = -1;
+        for (LineRecord* l = marker->next; l != end; l = l->next)
+            if (l->type == LINE_DATA && !l->visible && !LineAllPad(e, l)) {
+                int ind = Indentation(e, l);
+                if (least < 0 || ind < least) least = ind;
+            }
+        if (least < 0) break;
+        int shown = 0;
+        for (LineRecord* l = marker->next; l != end && n > 0; l = l->next) {
+            if (l->type != LINE_DATA || l->visible || LineAllPad(e, l) || Indentation(e, l) != least) continue;
+            l->visible = 1;
+            --n;
+            ++shown;
+            if (!firstShown) firstShown = l;
+            LineRecord* p = l->prev;
+            if (p && p->type == LINE_DATA && !p->visible && LineAllPad(e, p) && p->prev &&
+                p->prev->type == LINE_DATA && p->prev->visible)
+                p->visible = 1;
+        }
+        if (!shown || oneLevel) break;
+    }
+    for (LineRecord* l = marker->next; l != end && n > 0; l = l->next) {
+        if (l->type != LINE_DATA || l->visible || !LineAllPad(e, l)) continue;
+        l->visible = 1;
+        --n;
+        if (!firstShown) firstShown = l;
+    }
+    EditFrameBuild(e);
+    e->repaintAll = 1;
+    return firstShown;
+}

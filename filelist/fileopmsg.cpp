@@ -1,0 +1,22 @@
+#include "filelist/fileopmsg.h"
+
+#include <cstring>
+
+#include "core/msg.h"
+
+void FileOpResultMsg(SessionContext* s, const char* path, const char* operation) {
+    if (!path) path = "";
+    if (!operation) operation = "";
+    if (strcmp(operation, "MAKEDIR") == 0) {
+        MsgShowF(s, "", "New directory not created:\n%s", path);
+        return;
+    }
+    const char* done = operation;
+    switch (operation[0]) {
+    case 'C': done = "copied"; break;
+    case 'D': done = "deleted"; break;
+    case 'M': done = "moved"; break;
+    case 'R': done = "renamed"; break;
+    }
+    MsgShowF(s, "", "File not %s:\n\n%s", done, path);
+}

@@ -1,0 +1,18 @@
+// Opening a file by path in Browse, Edit or View, and the BROWSE, EDIT and VIEW commands.
+#pragma once
+#include <cstddef>
+
+struct SessionContext;
+
+// Opens the file (relative paths against the active task's folder) in mode 'B', 'E' or 'V':
+// 0 opened, -1 failed (the reason has been shown).
+int FileOpenForEdit(SessionContext* s, const char* path, char mode);
+// Starts another instance of the program on the file, laid out by ZEDIT.NEWEDITS: 0, or -1 after
+// the message.
+int InstanceStartNew(SessionContext* s, const char* path, char mode);
+// BROWSE, EDIT and VIEW with their operand: a file opens in an edit; a directory or a name with
+// '*' or '?' asks for a File List. The operand may be trimmed in place.
+void PathOpen(SessionContext* s, char* operand, char mode);
+// A file name as a command operand: enclosed in double quotes, so that ';' or a quote in the
+// name stays part of the name. -1 (out empty) when it does not fit.
+int PathQuoteForCommand(const char* path, char* out, size_t size);

@@ -1,0 +1,3 @@
+#include "macro/runtimebuf.h"
+
+char RuntimeResultBuffer[RUNTIME_RESULT_SIZE];

@@ -1,0 +1,29 @@
+// Session menus: named lists of items, each a text and the command line it runs.
+#pragma once
+#include <cstdint>
+#include <windows.h>
+
+#include "core/lists.h"
+
+struct SessionContext;
+
+struct SessionMenuItem {
+    SListNode link;
+    char text[64];     // "-----" is a separator
+    char command[64];
+};
+
+struct SessionMenu {
+    SListNode link;
+    SList items;
+    uint32_t available;  // 0: the bar button is hidden and MENU refuses the menu
+    char name[64];       // compared exactly
+};
+
+// A new empty menu at the end of the session's list (no test for an existing one).
+SessionMenu* SessionMenuNew(SessionContext* s, const char* name);
+// Appends an item to the named menu; reports a menu that does not exist.
+void SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command);
+SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
+// Appends the menu's items to an empty pop-up, each with its accelerator character.
+void MenuPopupFill(HMENU popup, const char* name, const SList* items);

@@ -1,0 +1,222 @@
+// The status line at the bottom of the main window and the display-colour selectors.
+#include "shell/status.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/profile.h"
+
+static const int NO_PROFILE_MAXRECLEN = 128;
+
+// Appends printf-style text, bounded by the buffer.
+static void Append(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+static void Append(char* out, size_t size, const char* format, ...) {
+    size_t n = strlen(out);
+    if (n + 1 >= size) return;
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(out + n, size - n, format, ap);
+    va_end(ap);
+}
+
+static void StatusWindowText(SessionContext* s, const char* text) {
+    if (!s->statusWindow) return;
+    if (s->editFont) SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    SetWindowTextA(s->statusWindow, text);
+}
+
+// Columns of text the edit shows: text columns less annotation and prefix, at least 8.
+static int StatusVisibleWidth(EditRecord* e) {
+    int annotation = e->profile ? e->profile->AnnotationWidth : 0;
+    int w = e->session->textColumns - annotation - e->prefixWidth;
+    return w < 8 ? 8 : w;
+}
+
+static int StatusMaxRecLen(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
+
+void StatusColRange(EditRecord* e, char* out) {
+    int maxRec = StatusMaxRecLen(e);
+    int first = e->horizOffset + 1;
+    if (first > maxRec) first = maxRec;
+    int last = first - 1 + StatusVisibleWidth(e);
+    if (last > maxRec) last = maxRec;
+    int larger = first > last ? first : last;
+    int width = larger < 100 ? 2 : larger < 1000 ? 3 : larger < 10000 ? 4 : larger < 100000 ? 5 : 6;
+    snprintf(out, 16, "%0*d %0*d", width, first, width, last);
+}
+
+// Slots that make the status line say a block line command is pending (ANN and MU/MUU are not).
+static const int kPendingSlots[] = {SLOT_CC,  SLOT_COLSHIFTL, SLOT_COLSHIFTR, SLOT_DATASHIFTL, SLOT_DATASHIFTR,
+                                    SLOT_OO,  SLOT_DD,        SLOT_HXX,       SLOT_LCC,        SLOT_MDD,
+                                    SLOT_MM,  SLOT_AB,        SLOT_RR,        SLOT_UCC,        SLOT_XX,
+                                    SLOT_ZZ};
+
+static int StatusEditTaskCount(SessionContext* s) {
+    int n = 0;
+    for (DListNode* node = s->taskList.head; node; node = node->next)
+        if (reinterpret_cast<TaskNode*>(node)->edit) ++n;
+    return n;
+}
+
+int StatusLineText(SessionContext* s, char* out, size_t size) {
+    out[0] = 0;
+    if (s->noDsnUpdate || s->messagePending) return -1;
+    EditRecord* e = EditOfTopTask(s);
+    if (!e || !e->profile || !e->fullName[0]) return -1;
+    FileProfile* p = e->profile;
+    const int pw = e->prefixWidth, ho = e->horizOffset;
+
+    Append(out, size, " %s", ho > 0 ? "<<< " : "");
+    char range[16];
+    StatusColRange(e, range);
+    Append(out, size, "Cols %s", range);
+
+    LineRecord* line = e->cursorRow ? EditCursorLine(e) : e->frame[0];
+    if (line && line->type == LINE_DATA) Append(out, size, "  Line %d", line->lineNumber);
+    else Append(out, size, "  Line -");
+
+    const int hex = p->NumberType == NUMTYPE_HEXOFFSET;
+    Append(out, size, "  %s", hex ? "Xoffset " : "Col ");
+    if (e->cursorRow && e->cursorCol > pw) {
+        int col = ho + e->cursorCol - pw;
+        if (hex) Append(out, size, "%X", static_cast<unsigned>(col - 1));
+        else Append(out, size, "%d", col);
+    } else {
+        Append(out, size, "-");
+    }
+    Append(out, size, "  Bounds %d,%d", p->boundsLeft, p->boundsRight);
+    int edits = StatusEditTaskCount(s);
+    if (edits > 1) Append(out, size, "  Edits %d", edits);
+    e->lcmdPending = 0;
+    for (int slot : kPendingSlots)
+        if (e->slots[slot].first || e->slots[slot].last) e->lcmdPending = 1;
+    if (e->lcmdPending) Append(out, size, "  LcmdPending");
+    Append(out, size, "  Mode(%s)", e->mode == 'B' ? "Browse" : e->mode == 'V' ? "View" : "Edit");
+    if (!VarIsTrue(s, "ZSCROLLBTN")) Append(out, size, "  Scroll(%s)", VarGet(s, "ZEDIT.SCROLL.V.MODE"));
+
+    int lastCol = ho + StatusVisibleWidth(e);
+    if (lastCol > p->MaxRecLen) lastCol = p->MaxRecLen;
+    int rows = s->textRows < EDIT_FRAME_ROWS ? s->textRows : EDIT_FRAME_ROWS;
+    for (int r = 0; r < rows; ++r) {
+        LineRecord* l = e->frame[r];
+        if (!l || l->type != LINE_DATA || LineLastNonPad(e, l, lastCol) <= lastCol) continue;
+        int keep = s->textColumns - 4;
+        if (keep < 0) keep = 0;
+        if (strlen(out) > static_cast<size_t>(keep)) out[keep] = 0;
+        Append(out, size, " >>>");
+        break;
+    }
+    return 0;
+}
+
+void StatusLineUpdate(SessionContext* s) {
+    char text[STATUS_TEXT_MAX];
+    if (StatusLineText(s, text, sizeof text) == 0) StatusTextSet(s, text);
+}
+
+void StatusTextSet(SessionContext* s, const char* text) {
+    if (!s->messagePending) StatusWindowText(s, text ? text : "");
+}
+
+void StatusMsgFit(SessionContext* s, const char* text, char* out, size_t size) {
+    StrCopyField(out, size, text ? text : "");
+    int cols = s->textColumns;
+    if (cols > 16 && strlen(out) > static_cast<size_t>(cols - 1)) {
+        out[cols - 1] = 0;
+        memcpy(out + cols - 4, "...", 3);
+    }
+}
+
+void StatusMsgShow(SessionContext* s, const char* text) {
+    char shown[STATUS_TEXT_MAX];
+    s->messagePending = 1;
+    StatusMsgFit(s, text, shown, sizeof shown);
+    StatusWindowText(s, shown);
+}
+
+static const char* const kWeekdayVars[] = {"ZTEXT.SUNDAY",   "ZTEXT.MONDAY", "ZTEXT.TUESDAY", "ZTEXT.WEDNESDAY",
+                                           "ZTEXT.THURSDAY", "ZTEXT.FRIDAY", "ZTEXT.SATURDAY"};
+
+void StatusIdleText(SessionContext* s, int weekday, const char* dateTime, char* out, size_t size) {
+    char dt[128];
+    StrCopyField(dt, dateTime ? dateTime : "");
+    size_t n = strlen(dt);
+    if (n >= 5 && isalpha(static_cast<unsigned char>(dt[n - 1]))) {
+        // "... hh:mm:ss pm": the seconds go, the suffix follows the minutes.
+        memmove(dt + n - 5, dt + n - 2, 3);
+    } else if (n >= 3) {
+        dt[n - 3] = 0;
+    }
+    const char* day = (weekday >= 0 && weekday <= 6) ? VarGet(s, kWeekdayVars[weekday]) : "";
+    snprintf(out, size, " %s  %s", day, dt);
+}
+
+void StatusLineIdle(SessionContext* s) {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    if (t.wYear == 0) return;
+    char dateTime[128], text[256];
+    DateTimeFormat(s, dateTime, sizeof dateTime, t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+    StatusIdleText(s, t.wDayOfWeek, dateTime, text, sizeof text);
+    if (!s->messagePending) StatusWindowText(s, text);
+}
+
+void StatusLineLayout(SessionContext* s) {
+    int bar = s->pfRowCount ? static_cast<int>(s->pfRowCount) * (s->pfRowHeight + 1) + 1 : 0;
+    int y = s->windowHeight - s->statusLineHeight - 2 - bar;
+    if (s->statusWindow) MoveWindow(s->statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display-colour selectors
+
+static const char* const kSelectorNames[COLOR_SELECTORS] = {
+    "BROWSE TEXT",  "EDIT TEXT",    "VIEW TEXT",    "SELECT TEXT",  "FOUND TEXT",   "ANNOTATION TEXT",
+    "LINE NUMBER",  "LINE COMMAND", "LINE LABEL",   "CURSOR LINE",  "INSERT LINE",  "TOF/BOF LINE",
+    "BNDS LINE",    "COLS LINE",    "EXCLUDE LINE", "FIELD LINE",   "HEX LINE",     "MASK LINE",
+    "NOTE LINE",    "RULER LINE",   "TABS LINE",    "DIR ENTRY",    "SELECT ENTRY", "FILE ENTRY",
+    "FILE ENTRY 2", "FILE ENTRY 3", "FILE ENTRY 4", "FILE ENTRY 5", "FILE ENTRY 6", "FILE ENTRY 7",
+    "FILE ENTRY 8", "TASKBAR TAB ACTIVE", "TASKBAR TAB WAIT"};
+
+const char* ColorSelectorName(int selector) {
+    return (selector >= 0 && selector < COLOR_SELECTORS) ? kSelectorNames[selector] : "";
+}
+
+int ColorSelectorCheck(SessionContext* s, int selector, int foreground, int background) {
+    const char* name = ColorSelectorName(selector);
+    const uint32_t fg = static_cast<uint32_t>(foreground), bg = static_cast<uint32_t>(background);
+    if (fg > 15) {
+        MsgShowF(s, "", "'%s' foreground color must be between 0 and 15.", name);
+        return -1;
+    }
+    if (bg > 15) {
+        MsgShowF(s, "", "'%s' background color must be between 0 and 15.", name);
+        return -1;
+    }
+    if (fg == bg) {
+        MsgShowF(s, "", "'%s' foreground color must be different than background color.", name);
+        return -1;
+    }
+    if (selector >= 0 && selector < COLOR_SELECTORS) {
+        s->colorSelectors[selector][0] = static_cast<uint8_t>(fg);
+        s->colorSelectors[selector][1] = static_cast<uint8_t>(bg);
+    }
+    return 0;
+}
+
+void ColorSelectorPair(SessionContext* s, int* fg, int* bg, int selector) {
+    if (selector < 0 || selector >= COLOR_SELECTORS) selector = 0;
+    *fg = s->colorSelectors[selector][0];
+    *bg = s->colorSelectors[selector][1];
+}

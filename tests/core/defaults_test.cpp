@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/optgroups.h"
+#include "core/pathsearch.h"
+#include "core/services.h"
+#include "core/vars.h"
+#include "shell/dispatch.h"
+#include "shell/menus.h"
+#include "support/ui_script.h"
+
+namespace {
+
+struct DefaultsDirs {
+    TestSession t;
+    std::string user, all, inst;
+    DefaultsDirs() {
+        user = t.Path("user");
+        all = t.Path("all");
+        inst = t.Path("inst");
+        for (const std::string& d : {user, all, inst, inst + "\\Profiles"}) CreateDirectoryA(d.c_str(), nullptr);
+        StrCopyField(t.s->userOptionsDir, user.c_str());
+        StrCopyField(t.s->allUsersOptionsDir, all.c_str());
+        StrCopyField(t.s->installDir, inst.c_str());
+        StrCopyField(t.s->installRoot, "C:\\");
+    }
+    const char* Get(const char* name) { return VarGet(t.s, name); }
+    int Persistent(const char* name) { return (int)VarFindOrCreate(t.s, name)->persistent; }
+    std::vector<std::string> Items(const char* menu) {
+        std::vector<std::string> out;
+        SessionMenu* m = SessionMenuFind(t.s, menu);
+        if (!m) return {"<no menu>"};
+        for (SListNode* n = m->items.head; n; n = n->next) {
+            SessionMenuItem* i = reinterpret_cast<SessionMenuItem*>(n);
+            out.push_back(std::string(i->text) + "|" + i->command);
+        }
+        return out;
+    }
+};
+
+TEST(SessionDefaults, NoOptionFilesLeaveEveryDefaultInPlace) {
+    DefaultsDirs d;
+    SessionDefaults(d.t.s);
+    std::string profiles = d.user + ";" + d.all + ";" + d.inst + "\\Profiles";
+    struct Case {
+        const char* var;
+        std::string value;
+        int persistent;  // -1: not looked at
+    } cases[] = {
+        {"ZPATH.FILEPROFILES", profiles, 0},
+        {"ZPATH.XLATETBLS", profiles, 0},
+        {"ZPATH.HELP", d.inst + "\\HELP", 0},
+        {"ZPATH.TEMP", d.user, 0},
+        {"ZPATH.WINSAVED", d.user, 0},
+        {"ZPATH.DIALOGS", "", -1},
+        {"ZPATH.MACROS", "", -1},
+        {"ZEDIT.ARROWKEYMODE", "VYN", -1},
+        {"ZEDIT.SCROLLBARS", "TRUE", -1},
+        {"ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files", -1},
+        {"ZMSGSOUND", "Sound1", -1},
+        {"ZOFFSCREEN", "AutoRecoverNotify", -1},
+        {"ZFONT.EDIT", "Courier,10,Normal,DEFAULT", -1},
+        {"ZENTER.KEY.3270", "RightCtrl", -1},
+        {"ZFILTERS.1", "All Files                 *.*", -1},
+        {"ZPF03.MAP", "End", -1},
+        {"ZREGEXT.0", "0", -1},
+        {"ZSAVEDELETED", "FALSE", -1},
+        {"ZFLIST.MODE", "Edit", 1},
+        {"ZFLIST.SHOW", "Dir+File", 1},
+        {"ZFLIST.PROF", "", 1},
+        {"ZFLIST.PATH", "C:\\", 1},
+        {"ZFLIST.PATH.0", "1", -1},
+        {"ZFLIST.PATH.1", "C:\\", -1},
+        {"ZFLIST.TYPE.1", "*.*", -1},
+        {"ZFLIST.TYPE.SIZE", "10", 1},
+        {"ZFLIST.PATH.SIZE", "10", 1},
+        {"ZFLIST.RECURS", "FALSE", -1},
+        {"ZMULT.PATH.0", "1", 1},
+        {"ZMULT.PATH.1", "C:\\", 1},
+        {"ZINSERT", "TRUE", 1},
+        {"ZCOMP.MODE", "Quick", 1},
+        {"ZCOMP.MAXRECLEN", "255", 1},
+        {"ZCOMP.SPEC.NEW", "", 1},
+        {"ZCOMPDIR.PATHA", "", 1},
+        {"ZCOLOR.PALETTE.00", "0", 1},
+        {"ZCOLOR.PALETTE.15", "16711935", 1},
+        {"ZCOLOR.EDIT.EDIT", "0,3", -1},
+        {"ZCOLOR.TASKBAR.TAB.WAIT", "0,14", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::string(d.Get(c.var)), c.value) << c.var;
+        if (c.persistent >= 0) {
+            EXPECT_EQ(d.Persistent(c.var), c.persistent) << c.var;
+        }
+    }
+    EXPECT_EQ(d.t.s->insertMode, 1u);
+    EXPECT_EQ(d.t.s->arrowKeyMode, 'V');
+    EXPECT_EQ(d.t.s->backspaceKeyMode, 'D');
+    EXPECT_EQ(d.t.s->wideFrame, 0u);
+    EXPECT_EQ(d.t.s->pfRowCount, 0u);
+    EXPECT_EQ(d.t.s->palette[3], 16777215u);
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
+    // Nothing was written: a missing option file is not made.
+    std::vector<std::string> files;
+    DirFileNames(d.user.c_str(), "*", &files);
+    EXPECT_TRUE(files.empty());
+}
+
+TEST(SessionDefaults, BuiltInAliasesAndMenus) {
+    DefaultsDirs d;
+    SessionDefaults(d.t.s);
+    AliasNode* f = AliasFind(&d.t.s->cmdAliases, "F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->actual, "FIND");
+    int aliases = 0;
+    for (SListNode* n = d.t.s->cmdAliases.head; n; n = n->next) aliases++;
+    EXPECT_EQ(aliases, 40);
+    EXPECT_EQ(d.t.s->profAliases.head, nullptr);
+
+    std::vector<std::string> names;
+    for (SListNode* n = d.t.s->menuList.head; n; n = n->next) names.push_back(reinterpret_cast<SessionMenu*>(n)->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"EZList", "EZOpen", "EZClose", "EZSave", "EZEncrypt", "File", "FileEncrypt", "Edit", "Search", "Utility", "UtilityCnv",
+                                               "Window", "MyMenu", "Options", "OptionsAlias", "OptionsColor",
+                                               "OptionsFont", "OptionsKeys", "OptionsKeysPF", "OptionsMenu",
+                                               "OptionsTranslateTbls", "OptionsRD", "OptionsRDMenu",
+                                               "OptionsRDTranslateTbls", "Help", "HelpQuick", "HelpReadme",
+                                               "HelpCTAGS"}));
+    EXPECT_EQ(d.Items("Options").size(), 21u);
+    EXPECT_EQ(d.Items("Options")[0], "Alias >|MENU OptionsAlias");
+    EXPECT_EQ(d.Items("OptionsFont")[1], "Edit|VARSET ZFONTCONTEXT EDIT;DIALOG FONT1");
+    EXPECT_EQ(d.Items("OptionsRD").size(), 17u);
+    EXPECT_EQ(d.Items("OptionsRDTranslateTbls")[3], "ASCII-IBMPC to EBCDIC|XLATETBLRESTORE 4");
+    EXPECT_EQ(d.Items("HelpCTAGS").back(), "Source|HELP CTAGS SOURCE");
+    EXPECT_EQ(d.Items("File").size(), 18u);
+    EXPECT_EQ(d.Items("File")[8], "-----|");
+    EXPECT_EQ(d.Items("Utility").back(), "Convert File >|MENU  UtilityCnv");
+    EXPECT_EQ(d.Items("MyMenu"), (std::vector<std::string>{"undefined|undefined"}));
+    EXPECT_EQ(SessionMenuFind(d.t.s, "ZuzOV"), nullptr);
+}
+
+std::vector<std::string> g_generalCommands;
+void RecordGeneral(SessionContext*, const char* verb, const char* params, uint32_t) {
+    g_generalCommands.push_back(std::string(verb) + " " + params);
+}
+
+TEST(SessionDefaults, EzMenusFromTheDisplayGroup) {
+    DefaultsDirs d;
+    g_generalCommands.clear();
+    g_pcmdSwitches.general = RecordGeneral;
+    FileWrite(d.user + "\\vynoptions.display.txt", "MenuEZ TRUE\n");
+    SessionDefaults(d.t.s);
+    EXPECT_EQ(d.Items("ZuzOV").size(), 7u);
+    EXPECT_EQ(d.Items("ZuzOV")[6], "Exit Vyn (prompt for open modified files)|EXIT");
+    EXPECT_EQ(d.Items("EZClose")[0], "Close file (save changes)|SAVE;END");
+    EXPECT_EQ(SessionMenuFind(d.t.s, "File"), nullptr);
+    EXPECT_EQ(g_generalCommands, (std::vector<std::string>{"VARSET ZALT.I MENU ZuzOV"}));
+    PcmdSwitchesReset();
+}
+
+TEST(SessionDefaults, MenuFilesGiveTheirItemsOnly) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\vynoptions.menu.search.txt",
+              "// my search menu\nItem Find it\nCmds FIND it\nITEM Lonely\nCmds \nItem Last\n");
+    FileWrite(d.user + "\\vynoptions.menu.mymenu.txt", "Cmds NOITEM\nItem Mine\nCmds MINE\n");
+    SessionDefaults(d.t.s);
+    EXPECT_EQ(d.Items("Search"), (std::vector<std::string>{"Find it|FIND it", "Lonely|"}));
+    EXPECT_EQ(d.Items("MyMenu"), (std::vector<std::string>{"Mine|MINE"}));
+}
+
+TEST(SessionDefaults, RememberedValuesAndOptionFiles) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\VynGlobalProfile.txt",
+              "ZFLIST.SORT=DATE\nZFLIST.RECURS=TRUE\nZPATH.TEMP=C:\\elsewhere\nZINSERT=FALSE\nZCOLOR.PALETTE.03=255\n");
+    FileWrite(d.user + "\\vynoptions.general.txt", "Windows10 TRUE\n");
+    FileWrite(d.user + "\\vynoptions.misc.txt", "PFSHOWGLOBAL TRUE\nPFSHOWALT TRUE\n");
+    FileWrite(d.user + "\\vynoptions.aliascmds.txt", "F FIND\n");
+    SessionDefaults(d.t.s);
+    EXPECT_STREQ(d.Get("ZFLIST.SORT"), "DATE");
+    EXPECT_STREQ(d.Get("ZFLIST.RECURS"), "FALSE");
+    EXPECT_EQ(std::string(d.Get("ZPATH.TEMP")), d.user);
+    EXPECT_EQ(d.Persistent("ZPATH.TEMP"), 0);
+    EXPECT_STREQ(d.Get("ZINSERT"), "FALSE");
+    EXPECT_EQ(d.t.s->insertMode, 0u);
+    EXPECT_EQ(d.t.s->palette[3], 255u);
+    EXPECT_EQ(d.t.s->wideFrame, 1u);
+    EXPECT_EQ(d.t.s->pfRowCount, 2u);
+    EXPECT_NE(AliasFind(&d.t.s->cmdAliases, "F"), nullptr);
+    EXPECT_EQ(AliasFind(&d.t.s->cmdAliases, "X"), nullptr);
+}
+
+TEST(SessionDefaults, UnreadableOptionDirectoriesKeepTheSessionUsable) {
+    DefaultsDirs d;
+    StrCopyField(d.t.s->userOptionsDir, (d.user + "\\missing").c_str());
+    StrCopyField(d.t.s->allUsersOptionsDir, "");
+    SessionDefaults(d.t.s);
+    EXPECT_STREQ(d.Get("ZEDIT.NEWEDITS"), "KeepInCurrentSession");
+    EXPECT_NE(AliasFind(&d.t.s->cmdAliases, "X"), nullptr);
+    EXPECT_NE(SessionMenuFind(d.t.s, "Help"), nullptr);
+    EXPECT_TRUE(Ui().messages.empty());
+}
+
+TEST(SessionDefaults, RefusedAliasLinesLeaveTheFile) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\vynoptions.aliascmds.txt", "F FIND\nFIND LOCATE\n\nQ QUIT\n");
+    SessionDefaults(d.t.s);
+    EXPECT_EQ(Ui().messages,
+              (std::vector<std::string>{"'FIND' is an existing Vyn primary command, it can not be used as an alias."}));
+    EXPECT_EQ(FileRead(d.user + "\\vynoptions.aliascmds.txt"), "F FIND\r\nQ QUIT\r\n");
+}
+
+TEST(ColorPairCheck, PairsFromOptionValues) {
+    struct Case {
+        const char* text;
+        int fg, bg;
+        bool message;
+    } cases[] = {
+        {"7,7", 0, 3, true}, {"  2 , 5", 2, 5, false}, {"4", 4, 0, false},
+        {"", 0, 3, true},    {"x,9", 0, 9, false},     {"1,2,3", 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        ColorPairCheck(t.s, 1, c.text);
+        int fg = -1, bg = -1;
+        ColorSelectorPair(t.s, &fg, &bg, 1);
+        EXPECT_EQ(fg, c.fg) << c.text;
+        EXPECT_EQ(bg, c.bg) << c.text;
+        EXPECT_EQ(Ui().messages.size(), c.message ? 1u : 0u) << c.text;
+    }
+    TestSession t;
+    ColorPairCheck(t.s, 1, "7,7");
+    EXPECT_EQ(Ui().messages[0],
+              "For color selector 1, FG = 7, BG = 7\n\nNot allowed to set 'Foreground' color equal to 'Background' "
+              "color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)");
+    Ui().messages.clear();
+    ColorPairCheck(t.s, 2, "16,0");
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"'VIEW TEXT' foreground color must be between 0 and 15."}));
+}
+
+TEST(PfShowDefaults, RowsCountedOnlyWhenTheBarIsOn) {
+    struct Case {
+        const char *global, *base, *shift, *ctrl, *alt;
+        uint32_t rows;
+    } cases[] = {
+        {"FALSE", "TRUE", "TRUE", "TRUE", "TRUE", 0}, {"TRUE", "TRUE", "FALSE", "FALSE", "TRUE", 2},
+        {"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", 4},  {"true", "TRUE", "TRUE", "TRUE", "TRUE", 0},
+        {"TRUE", "true", "", "FALSE", "FALSE", 0},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        VarPut(t.s, "ZPFSHOW.GLOBAL", c.global);
+        VarPut(t.s, "ZPFSHOW.BASE", c.base);
+        VarPut(t.s, "ZPFSHOW.SHIFT", c.shift);
+        VarPut(t.s, "ZPFSHOW.CTRL", c.ctrl);
+        VarPut(t.s, "ZPFSHOW.ALT", c.alt);
+        PfShowDefaults(t.s);
+        EXPECT_EQ(t.s->pfRowCount, c.rows);
+    }
+}
+
+TEST(FileProfListBuild, ProfilesListedOnceUnderTheirFirstLocation) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\VynFileProf.cobol.txt", "");
+    FileWrite(d.all + "\\VynFileProf.ASM.txt", "");
+    FileWrite(d.inst + "\\Profiles\\VynFileProf.COBOL.txt", "");
+    FileWrite(d.inst + "\\Profiles\\VynFileProf.JCL.txt", "");
+    FileWrite(d.inst + "\\Profiles\\notaprofile.txt", "");
+    SessionDefaults(d.t.s);
+    FileProfListBuild(d.t.s);
+    std::vector<std::string> list;
+    for (int i = 1; i <= 6; i++) list.push_back(d.Get(("FPType.List." + std::to_string(i)).c_str()));
+    EXPECT_STREQ(d.Get("FPType.List.0"), "6");
+    EXPECT_EQ(list, (std::vector<std::string>{"<File Profiles for: User>", "COBOL", "<File Profiles for: AllUser>",
+                                              "ASM", "<File Profiles for: Default>", "JCL"}));
+    EXPECT_EQ(std::string(d.Get("FPType.Path2")), d.all + "\\");
+    EXPECT_EQ(std::string(d.Get("FPType.Path3")), d.inst + "\\Profiles\\");
+}
+
+TEST(FileProfListBuild, OneDirectoryEmptyOrMissing) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\VynFileProf.b.txt", "");
+    FileWrite(d.user + "\\VynFileProf.A.txt", "");
+    VarPut(d.t.s, "ZPATH.FILEPROFILES", d.user.c_str());
+    FileProfListBuild(d.t.s);
+    EXPECT_STREQ(d.Get("FPType.List.0"), "2");
+    EXPECT_STREQ(d.Get("FPType.List.1"), "A");
+    EXPECT_STREQ(d.Get("FPType.List.2"), "B");
+    EXPECT_STREQ(d.Get("FPType.Path1"), "");
+
+    VarPut(d.t.s, "ZPATH.FILEPROFILES", "");
+    FileProfListBuild(d.t.s);
+    EXPECT_STREQ(d.Get("FPType.List.0"), "0");
+
+    // A directory that cannot be listed gets no header and takes no location number.
+    VarPut(d.t.s, "ZPATH.FILEPROFILES", (d.user + "\\missing;" + d.user).c_str());
+    FileProfListBuild(d.t.s);
+    EXPECT_STREQ(d.Get("FPType.List.0"), "3");
+    EXPECT_STREQ(d.Get("FPType.List.1"), "<File Profiles for: User>");
+}
+
+TEST(ProductBanner, NameEditionAndVersion) {
+    TestSession t;
+    char banner[64];
+    ProductBanner(t.s, banner, sizeof banner);
+    EXPECT_EQ(std::string(banner).rfind("Vyn KalverEdition ", 0), 0u);
+    EXPECT_GT(strlen(banner), strlen("Vyn KalverEdition "));
+}
+
+}  // namespace

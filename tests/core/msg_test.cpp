@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/msg.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "support/ui_script.h"
+
+namespace {
+
+std::string IdBox(const std::string& id, const std::string& text) {
+    return "ID:  " + id + "\n\n" + text + "\n" + std::string(82, '_') +
+           "\n\nTo see as short message, invoke OPTIONS, item MESSAGES, click on NEW";
+}
+
+// Where one MsgShow went.
+struct Seen {
+    std::vector<std::string> boxes;
+    std::vector<std::string> dialogs;
+    bool messageLine;
+};
+
+Seen Show(SessionContext* s, const char* id, const char* text) {
+    Ui().messages.clear();
+    Ui().dialogs.clear();
+    s->messagePending = 0;
+    MsgShow(s, id, text);
+    return {Ui().messages, Ui().dialogs, s->messagePending != 0};
+}
+
+// Acts as the dialog runner for PopupMsg: pushes its task and leaves the mode the user picks.
+void PopupRunner(const char* modeChosen) {
+    std::string mode = modeChosen;
+    Ui().onDialog = [mode](SessionContext* s, const char* name) {
+        TaskNew(s, "dialog", name);
+        VarPut(s, "PopupMsg.MsgMode", mode.c_str());
+        return 0;
+    };
+}
+
+}  // namespace
+
+TEST(Msg, RoutingByDisplayRule) {
+    struct Case {
+        const char* rules;  // "ID=Action;..." in the order added
+        int shortMessages;
+        const char* id;
+        const char* where;  // "box", "idbox", "popup", "line", "none"
+    } cases[] = {
+        {"", 1, "", "box"},
+        {"", 1, "FIND10", "popup"},
+        {"", 1, "DLGC100", "idbox"},
+        {"DLGC100=ShowShortMsg", 1, "DLGC100", "line"},
+        {"FIND10=ShowShortMsg", 1, "FIND10", "line"},
+        {"FIND10=ShowShortMsg", 0, "FIND10", "popup"},  // during start-up a short message pops up
+        {"FIND10=ShowPopupMsg;FIND10=ShowShortMsg", 1, "FIND10", "popup"},
+        {"FIND10=ShowShortMsg;FIND10=ShowPopupMsg", 1, "FIND10", "line"},
+        {"find10=ShowShortMsg", 1, "FIND10", "popup"},  // ids compare case-sensitively
+        {"FIND20=ShowShortMsg", 1, "FIND10", "popup"},
+        {"FIND10=Hide", 1, "FIND10", "none"},
+        {"FIND10=Hide", 0, "FIND10", "none"},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        std::string rules = c.rules;
+        size_t p = 0;
+        while (p < rules.size()) {
+            size_t e = rules.find(';', p);
+            if (e == std::string::npos) e = rules.size();
+            std::string r = rules.substr(p, e - p);
+            size_t eq = r.find('=');
+            ASSERT_NE(nullptr, MsgRuleAdd(t.s, r.substr(0, eq).c_str(), r.substr(eq + 1).c_str()));
+            p = e + 1;
+        }
+        t.s->shortMessages = c.shortMessages;
+        Seen seen = Show(t.s, c.id, "Some text");
+        std::string where = c.where;
+        std::string label = std::string(c.rules) + " / " + c.id;
+        std::vector<std::string> boxes, dialogs;
+        if (where == "box") boxes = {"Some text"};
+        if (where == "idbox") boxes = {IdBox(c.id, "Some text")};
+        if (where == "popup") dialogs = {"PopupMsg"};
+        EXPECT_EQ(boxes, seen.boxes) << label;
+        if (where == "popup") {
+            EXPECT_EQ(dialogs, seen.dialogs) << label;
+        } else {
+            EXPECT_TRUE(seen.dialogs.empty()) << label;
+        }
+        EXPECT_EQ(where == "line", seen.messageLine) << label;
+    }
+}
+
+TEST(Msg, TooLongTextShowsItsStartEvenWhileLogging) {
+    TestSession t;
+    std::string fits(1023, 'a');
+    std::string tooLong = "0123456789" + std::string(1014, 'b');
+    EXPECT_EQ((std::vector<std::string>{fits}), Show(t.s, "", fits.c_str()).boxes);
+    std::string expected = "Message too long, starts with:\n\n0123456789" + std::string(54, 'b') + "...";
+    EXPECT_EQ((std::vector<std::string>{expected}), Show(t.s, "FIND10", tooLong.c_str()).boxes);
+
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    MsgLogOpen(t.s, "File List FIND");
+    EXPECT_EQ((std::vector<std::string>{expected}), Show(t.s, "", tooLong.c_str()).boxes);
+    MsgLogClose(t.s);
+    EXPECT_EQ(0, t.s->msgLogCount);
+}
+
+TEST(Msg, ShortLine) {
+    struct {
+        const char* id;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"BROWSE05", "In BROWSE, no modify allowed", " BROWSE05: In BROWSE, no modify allowed"},
+        {"FIND10", "a\nb   c\n\n d & e", " FIND10: a b c d (AMPER) e"},
+        {"", "plain  text", " plain text"},
+        {"", "", " "},
+    };
+    for (auto& c : cases) {
+        char line[1024];
+        MsgShortLine(c.id, c.text, line, sizeof line);
+        EXPECT_STREQ(c.line, line) << c.text;
+    }
+    // A line that does not fit is cut at the buffer.
+    std::string amps(1000, '&');
+    char line[1024];
+    MsgShortLine("FIND10", amps.c_str(), line, sizeof line);
+    EXPECT_EQ(1023u, strlen(line));
+}
+
+TEST(Msg, PopupLines) {
+    std::string w80(80, 'w');
+    struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Hello world", {"Hello world"}},
+        {"1\n2\n3\n4\n5\n6\n7\n8", {"1", "2", "3", "4", "5", "6"}},
+        {"\n\nA\n\n\nB\n", {"A", "B"}},
+        {w80 + "x", {w80, "x"}},
+        {"ab " + w80, {"ab", w80}},
+        {std::string(78, 'a') + " b", {std::string(78, 'a') + " b"}},  // 79 + 1 is at most 80
+        {std::string(79, 'a') + " b", {std::string(79, 'a'), "b"}},
+        {std::string(77, 'a') + " bb", {std::string(77, 'a') + " bb"}},
+        {std::string(77, 'a') + " bbb", {std::string(77, 'a'), "bbb"}},
+        {"", {}},
+    };
+    for (auto& c : cases) {
+        char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2];
+        int n = MsgPopupLines(c.text.c_str(), lines);
+        std::vector<std::string> got;
+        for (int i = 0; i < n; i++) got.push_back(lines[i]);
+        for (int i = n; i < MSG_POPUP_LINES; i++) EXPECT_STREQ("", lines[i]);
+        EXPECT_EQ(c.lines, got) << c.text;
+    }
+}
+
+TEST(Msg, PopupDialogGetsTheTextAndEndsOnlyItsOwnTask) {
+    TestSession t;
+    TaskNew(t.s, "task", "user edit");
+    PopupRunner("ShowPopupMsg");
+    Seen seen = Show(t.s, "FIND10", "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ((std::vector<std::string>{"PopupMsg"}), seen.dialogs);
+    EXPECT_TRUE(seen.boxes.empty());
+    for (int i = 1; i <= 6; i++)
+        EXPECT_EQ(std::to_string(i), VarGet(t.s, ("PopupMsg.Msg" + std::to_string(i)).c_str()));
+    EXPECT_STREQ("FIND10", VarGet(t.s, "PopupMsg.MsgID"));
+    ASSERT_NE(nullptr, TaskTop(t.s));
+    EXPECT_STREQ("user edit", TaskTop(t.s)->name);
+    EXPECT_EQ(1u, t.s->taskList.count);
+
+    // Lines not filled are emptied.
+    Show(t.s, "FIND10", "one");
+    EXPECT_STREQ("one", VarGet(t.s, "PopupMsg.Msg1"));
+    EXPECT_STREQ("", VarGet(t.s, "PopupMsg.Msg2"));
+
+    // A runner that pushes no task (the dialog failed to come up differently) ends nothing.
+    Ui().onDialog = [](SessionContext*, const char*) { return 3; };
+    Show(t.s, "FIND10", "again");
+    ASSERT_NE(nullptr, TaskTop(t.s));
+    EXPECT_STREQ("user edit", TaskTop(t.s)->name);
+}
+
+TEST(Msg, PopupWithoutItsDialogShowsAPlainBox) {
+    TestSession t;
+    TaskNew(t.s, "task", "user edit");
+    Ui().onDialog = [](SessionContext*, const char*) { return 4; };
+    Seen seen = Show(t.s, "FIND10", "String not found");
+    EXPECT_EQ((std::vector<std::string>{IdBox("FIND10", "String not found")}), seen.boxes);
+    EXPECT_EQ(1u, t.s->taskList.count);
+    EXPECT_STREQ("user edit", TaskTop(t.s)->name);
+}
+
+TEST(Msg, PopupSwitchedToShortStaysShortAfterStartUp) {
+    TestSession t;
+    t.s->shortMessages = 1;
+    TaskNew(t.s, "task", "user edit");
+    PopupRunner("ShowShortMsg");
+    Seen first = Show(t.s, "find10", "String not found");
+    EXPECT_EQ(1u, first.dialogs.size());
+    EXPECT_STREQ("user edit", TaskTop(t.s)->name);
+    EXPECT_EQ(1u, t.s->taskList.count);
+    EXPECT_STREQ("ShowShortMsg", MsgRuleAction(t.s, "FIND10"));
+
+    Ui().onDialog = nullptr;
+    Seen second = Show(t.s, "FIND10", "String not found");
+    EXPECT_TRUE(second.dialogs.empty());
+    EXPECT_TRUE(second.boxes.empty());
+    EXPECT_TRUE(second.messageLine);
+}
+
+TEST(Msg, LogTakesEveryMessageAndIsOfferedAfterwards) {
+    TestSession t;
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    MsgLogOpen(t.s, "File List FIND");
+    ASSERT_NE(nullptr, t.s->msgLogFile);
+    MsgLogOpen(t.s, "Another");  // already open: nothing changes
+    std::string words;
+    for (int i = 0; i < 16; i++) words += "word" + std::to_string(i) + "   ";
+    MsgShow(t.s, "BROWSE05", "In BROWSE, no modify allowed");
+    MsgShow(t.s, "", "first\nsecond\n");
+    MsgShow(t.s, "FIND10", words.c_str());
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_TRUE(Ui().dialogs.empty());
+    MsgLogClose(t.s);
+    EXPECT_EQ(nullptr, t.s->msgLogFile);
+    EXPECT_EQ(3, t.s->msgLogCount);
+    EXPECT_EQ(t.Path("VYNmsglog.txt"), t.s->msgLogPath);
+
+    std::string rule(80, '-');
+    std::string expected = "\n" + rule + "\n\nMessage#: 1    ID: BROWSE05\n\nIn BROWSE, no modify allowed\n" +
+                           "\n" + rule + "\n\nMessage#: 2    ID: None\n\nfirst\nsecond\n" +
+                           "\n" + rule + "\n\nMessage#: 3    ID: FIND10\n\n" +
+                           "word0   word1   word2   word3   word4   word5   word6   word7   word8 \n" +
+                           "word9   word10   word11   word12   word13   word14   word15   \n" + "\n";
+    std::string log = FileRead(t.Path("VYNmsglog.txt"));
+    std::string::size_type pos = 0;
+    while ((pos = log.find("\r\n", pos)) != std::string::npos) log.erase(pos, 1);
+    EXPECT_EQ(expected, log);
+
+    // After the log is closed messages are shown again.
+    EXPECT_EQ(1u, Show(t.s, "", "Summary").boxes.size());
+
+    Ui().messages.clear();
+    Ui().answers = {IDNO};
+    MsgLogOffer(t.s, 1);
+    EXPECT_EQ((std::vector<std::string>{"3 messages were logged during File List FIND.\n\n"
+                                        "Click  'Yes'  to see these messages."}),
+              Ui().messages);
+    EXPECT_STREQ("NO", VarGet(t.s, "ZYESNOANSWER"));
+}
+
+TEST(Msg, LogThatCannotBeOpenedLeavesMessagesShown) {
+    TestSession t;
+    VarPut(t.s, "ZPATH.TEMP", t.Path("no such folder").c_str());
+    MsgLogOpen(t.s, "File List CHANGE");
+    EXPECT_EQ(nullptr, t.s->msgLogFile);
+    EXPECT_EQ(1u, Show(t.s, "", "shown").boxes.size());
+    MsgLogClose(t.s);
+    Ui().messages.clear();
+    MsgLogOffer(t.s, 1);
+    MsgLogOffer(t.s, 0);
+    EXPECT_TRUE(Ui().messages.empty());
+}
+
+TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
+    struct {
+        bool cancelBox;
+        int button;
+        const char* answer;
+    } cases[] = {
+        {false, IDYES, "YES"}, {false, IDNO, "NO"}, {false, IDCANCEL, "old"},
+        {true, IDYES, "YES"},  {true, IDNO, "NO"},  {true, IDCANCEL, "CANCEL"}, {true, IDOK, "old"},
+    };
+    for (auto& c : cases) {
+        TestSession t;
+        const char* var = c.cancelBox ? "ZYESNOCANCELANSWER" : "ZYESNOANSWER";
+        VarPut(t.s, var, "old");
+        Ui().answers = {c.button};
+        if (c.cancelBox) MsgAskYesNoCancel(t.s, "Save?");
+        else MsgAskYesNo(t.s, "Save?");
+        EXPECT_EQ((std::vector<std::string>{"Save?"}), Ui().messages);
+        EXPECT_STREQ(c.answer, VarGet(t.s, var)) << c.cancelBox << " " << c.button;
+    }
+}
+
+TEST(Msg, ProgressWithoutAMainWindowSaysSo) {
+    TestSession t;
+    ProgressShow(t.s, "File List Change");
+    EXPECT_EQ((std::vector<std::string>{"Unable to create progress window"}), Ui().messages);
+    EXPECT_EQ(0u, t.s->progressShown);
+    ProgressText(t.s, "C:\\x.txt");
+    ProgressHide(t.s);
+}
+
+TEST(Msg, FocusGoesToTheCommandFieldWithoutAPane) {
+    TestSession t;
+    HWND field = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x4242));
+    t.s->cmdField = field;
+    EXPECT_EQ(field, TaskFocusWindow(t.s));
+    TaskNew(t.s, "task", "edit without record");
+    EXPECT_EQ(field, TaskFocusWindow(t.s));
+    TaskNew(t.s, "dialog", "Find");
+    EXPECT_EQ(nullptr, TaskFocusWindow(t.s));  // no dialog window is shown
+}

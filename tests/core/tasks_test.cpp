@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/memory.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "support/ui_script.h"
+
+namespace {
+
+// Names of the tasks, head (active task) first.
+std::string Order(SessionContext* s) {
+    std::string out;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        if (!out.empty()) out += ",";
+        out += reinterpret_cast<TaskNode*>(n)->name;
+    }
+    return out;
+}
+
+// Builds the list from a description such as "A:task B:dialog C:filelist" (the first one active).
+void Build(SessionContext* s, const std::string& tasks) {
+    std::vector<std::pair<std::string, std::string>> items;
+    size_t p = 0;
+    while (p < tasks.size()) {
+        size_t e = tasks.find(' ', p);
+        if (e == std::string::npos) e = tasks.size();
+        std::string item = tasks.substr(p, e - p);
+        size_t c = item.find(':');
+        items.push_back({item.substr(0, c), item.substr(c + 1)});
+        p = e + 1;
+    }
+    for (auto it = items.rbegin(); it != items.rend(); ++it) TaskNew(s, it->second.c_str(), it->first.c_str());
+}
+
+// Thread messages the task list posted while the session has no main window.
+struct Posted {
+    std::vector<std::string> commands;  // command texts of command messages with identifier 0
+    int closes = 0;
+};
+
+Posted Drain(SessionContext* s) {
+    Posted out;
+    MSG m;
+    while (PeekMessageA(&m, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE)) {
+        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0) {
+            char text[1024];
+            if (PostedCommandTake(s, reinterpret_cast<const char*>(m.lParam), text, sizeof text) == 0)
+                out.commands.push_back(text);
+        } else if (m.message == WM_CLOSE) {
+            out.closes++;
+        }
+    }
+    return out;
+}
+
+const char kNoOther[] =
+    "No other Edit/Browse tasks in this session.\n\nTo SWAP between independent Vyn sessions use the Windows task bar.";
+
+}  // namespace
+
+TEST(Tasks, NewGivesKindAndBoundedName) {
+    TestSession t;
+    struct {
+        const char* word;
+        uint32_t kind;
+    } cases[] = {{"filelist", TASK_FLIST}, {"task", TASK_EDIT}, {"dialog", TASK_DIALOG}, {"edit", 0}, {"", 0}};
+    for (auto& c : cases) {
+        TaskNode* n = TaskNew(t.s, c.word, "x");
+        ASSERT_EQ(n, TaskTop(t.s));
+        EXPECT_EQ(c.kind, n->kind) << c.word;
+        EXPECT_EQ(nullptr, n->edit);
+        EXPECT_EQ(nullptr, n->flist);
+    }
+    std::string longName(300, 'N');
+    TaskNode* n = TaskNew(t.s, "dialog", longName.c_str());
+    EXPECT_EQ(std::string(255, 'N'), n->name);
+    EXPECT_EQ(6u, t.s->taskList.count);
+}
+
+TEST(Tasks, OrderAfterSwapPopFreeAndMakeTop) {
+    struct Case {
+        const char* tasks;
+        const char* ops;  // S swap, B swapback, P pop, T free top, 2 free second, M<name> make top
+        const char* order;
+        bool noOtherMessage;
+    } cases[] = {
+        {"A:task B:task C:task", "S", "B,A,C", false},
+        {"A:task B:task C:task", "SS", "A,B,C", false},
+        {"A:task B:task C:task", "B", "C,A,B", false},
+        {"A:task B:task C:task", "BB", "B,C,A", false},
+        {"A:task B:task C:task", "BBB", "A,B,C", false},
+        {"A:task D:dialog B:filelist", "S", "B,A,D", false},      // dialogs are passed over
+        {"A:task B:task D:dialog", "B", "B,A,D", false},
+        {"A:task D:dialog E:dialog", "S", "A,D,E", true},         // one pane and two dialogs
+        {"A:task D:dialog E:dialog", "B", "A,D,E", true},
+        {"", "S", "", true},
+        {"A:task B:task C:task", "P", "B,C", false},
+        {"A:task B:task C:task", "T", "B,C", false},
+        {"A:task B:task C:task", "2", "A,C", false},
+        {"A:task", "2", "A", false},
+        {"", "PT2", "", false},
+        {"A:task B:task C:task", "MC", "C,A,B", false},
+        {"A:task B:task C:task", "MA", "A,B,C", false},
+        {"A:task B:task", "SPS", "A", true},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        Build(t.s, c.tasks);
+        for (const char* op = c.ops; *op; op++) {
+            switch (*op) {
+            case 'S': TaskSwap(t.s); break;
+            case 'B': TaskSwapBack(t.s); break;
+            case 'P': TaskPop(t.s); break;
+            case 'T': TaskFreeTop(t.s); break;
+            case '2': TaskFreeSecond(t.s); break;
+            case 'M': {
+                char name[2] = {*++op, 0};
+                for (DListNode* n = t.s->taskList.head; n; n = n->next)
+                    if (!strcmp(reinterpret_cast<TaskNode*>(n)->name, name)) {
+                        TaskMakeTop(t.s, reinterpret_cast<TaskNode*>(n));
+                        break;
+                    }
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(c.order, Order(t.s)) << c.tasks << " / " << c.ops;
+        std::vector<std::string> expected;
+        if (c.noOtherMessage) expected.push_back(kNoOther);
+        EXPECT_EQ(expected, Ui().messages) << c.tasks << " / " << c.ops;
+        Drain(t.s);
+    }
+}
+
+TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
+    struct {
+        const char* tasks;
+        const char* order;
+    } cases[] = {
+        {"A:task B:task C:filelist", "A,B,C"},  // TASKLIST runs instead of the swap
+        {"A:task B:task D:dialog", "B,A,D"},    // two panes: swaps
+    };
+    for (auto& c : cases) {
+        TestSession t;
+        VarPut(t.s, "ZWANTTASKLIST", "TRUE");
+        Build(t.s, c.tasks);
+        TaskSwap(t.s);
+        EXPECT_EQ(c.order, Order(t.s)) << c.tasks;
+        EXPECT_TRUE(Ui().messages.empty());
+    }
+}
+
+TEST(Tasks, CountLeavesOutDialogs) {
+    TestSession t;
+    EXPECT_EQ(0, TaskCount(t.s));
+    Build(t.s, "D:dialog A:task E:dialog F:filelist");
+    EXPECT_EQ(2, TaskCount(t.s));
+}
+
+TEST(Tasks, PopReopensTheDialogBelow) {
+    struct {
+        const char* tasks;
+        int noActivation;
+        std::vector<std::string> posted;
+    } cases[] = {
+        {"A:task Find:dialog", 0, {"DIALOG Find"}},
+        {"A:task NULL:dialog", 0, {}},
+        {"A:task Find:dialog", 1, {}},
+        {"A:task B:task Find:dialog", 0, {}},
+    };
+    for (auto& c : cases) {
+        TestSession t;
+        Drain(t.s);
+        Build(t.s, c.tasks);
+        t.s->noTaskActivation = c.noActivation;
+        TaskPop(t.s);
+        Posted p = Drain(t.s);
+        EXPECT_EQ(c.posted, p.commands) << c.tasks;
+        EXPECT_EQ(0, p.closes);
+        EXPECT_EQ(nullptr, t.s->postedCommands.head);
+    }
+}
+
+TEST(Tasks, CommandsPostedBeforeTheFirstIsHandledEachRunOnce) {
+    TestSession t;
+    Drain(t.s);
+    // Two dialogs left waiting below two edits that end in one go.
+    Build(t.s, "A:task Second:dialog B:task First:dialog");
+    TaskPop(t.s);      // Second is on top: posted again
+    TaskFreeTop(t.s);  // B is on top
+    TaskPop(t.s);      // First is on top: posted again
+    EXPECT_EQ(0, PostedCommandSend(t.s, "RPCMD"));
+    Posted p = Drain(t.s);
+    EXPECT_EQ((std::vector<std::string>{"DIALOG Second", "DIALOG First", "RPCMD"}), p.commands);
+    EXPECT_EQ(nullptr, t.s->postedCommands.head);
+
+    // A text that was not queued (a button's own text) is taken as it is.
+    char out[64];
+    EXPECT_EQ(0, PostedCommandTake(t.s, "END", out, sizeof out));
+    EXPECT_STREQ("END", out);
+    EXPECT_EQ(-1, PostedCommandTake(t.s, nullptr, out, sizeof out));
+    EXPECT_STREQ("", out);
+}
+
+TEST(Tasks, LastTaskEndsTheProgramOnlyWhenStartedWithFiles) {
+    struct {
+        int startedWithFiles, keepOpen;
+        int closes;
+    } cases[] = {{1, 0, 1}, {1, 1, 0}, {0, 0, 0}};
+    for (auto& c : cases) {
+        TestSession t;
+        Drain(t.s);
+        Build(t.s, "A:task");
+        t.s->startedWithFiles = c.startedWithFiles;
+        t.s->keepOpen = c.keepOpen;
+        VarPut(t.s, "ZFLIST.SHOW", "File");
+        TaskPop(t.s);
+        Posted p = Drain(t.s);
+        EXPECT_EQ(c.closes, p.closes);
+        EXPECT_EQ(nullptr, TaskTop(t.s));
+        if (c.closes) {
+            EXPECT_STREQ("File", VarGet(t.s, "ZFLIST.SHOW"));
+        } else {
+            EXPECT_STREQ("Dir+File", VarGet(t.s, "ZFLIST.SHOW"));
+            EXPECT_STREQ("FALSE", VarGet(t.s, "ZFLIST.RECURS"));
+            EXPECT_EQ(0u, t.s->startedWithFiles);
+            EXPECT_EQ(0u, t.s->keepOpen);
+        }
+    }
+}
+
+TEST(Tasks, EndingTheLastFileListResetsItsOptions) {
+    struct {
+        const char* tasks;
+        const char* show;
+    } cases[] = {{"F:filelist A:task", "Dir+File"}, {"F:filelist A:task G:filelist", "File"}};
+    for (auto& c : cases) {
+        TestSession t;
+        Build(t.s, c.tasks);
+        VarPut(t.s, "ZFLIST.SHOW", "File");
+        VarPut(t.s, "ZFLIST.RECURS", "TRUE");
+        t.s->ctrlCombination = 1;
+        TaskPop(t.s);
+        EXPECT_STREQ(c.show, VarGet(t.s, "ZFLIST.SHOW")) << c.tasks;
+        EXPECT_EQ(0u, t.s->ctrlCombination);
+        Drain(t.s);
+    }
+}
+
+TEST(Tasks, FileInEditSkipsBrowse) {
+    struct {
+        char mode;
+        const char* file;
+        const char* asked;
+        int found;
+    } cases[] = {
+        {'E', "c:\\a\\x.txt", "C:\\A\\X.TXT", 1},
+        {'V', "c:\\a\\x.txt", "C:\\A\\X.TXT", 1},
+        {'B', "c:\\a\\x.txt", "C:\\A\\X.TXT", 0},
+        {'E', "c:\\a\\x.txt", "C:\\A\\X.TX", 0},
+    };
+    for (auto& c : cases) {
+        TestSession t;
+        Build(t.s, "A:task D:dialog");
+        EditRecord* e = MemNew<EditRecord>();
+        e->mode = c.mode;
+        StrCopyField(e->fullName, c.file);
+        TaskTop(t.s)->edit = e;
+        EXPECT_EQ(c.found, TaskFileInEdit(t.s, c.asked)) << c.mode << " " << c.asked;
+        TaskTop(t.s)->edit = nullptr;
+        MemFree(e);
+    }
+}
+
+TEST(Tasks, SaveDeletedTypeFindUpperCasesTheType) {
+    TestSession t;
+    for (const char* type : {"CBL", "TXT"}) {
+        SaveDeletedType* d = MemNew<SaveDeletedType>();
+        StrCopyField(d->type, type);
+        SListAppend(&t.s->saveDeletedTypes, &d->link);
+    }
+    struct {
+        const char* type;
+        int found;
+    } cases[] = {{"cbl", 1}, {"CBL", 1}, {"Txt", 1}, {"CB", 0}, {"CBLX", 0}, {"", 0},
+                 {"cblcblcblcblcblcblcblcblcblcblcblcbl", 0}};
+    for (auto& c : cases) EXPECT_EQ(c.found, SaveDeletedTypeFind(t.s, c.type)) << c.type;
+}
+
+TEST(Tasks, ExitAsksTheMainWindowToClose) {
+    TestSession t;
+    Drain(t.s);
+    SessionExit(t.s);
+    EXPECT_EQ(1, Drain(t.s).closes);
+}

@@ -1,0 +1,533 @@
+// Real modal dialogs under Wine: a thread timer inside the dialog's own message loop finds the
+// dialog, acts on its controls through the Win32 API and presses a button. A dialog that is still
+// up once its script has run is ended, so no test can block.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/kalver/dialogwin.h"
+#include "support/ui_script.h"
+
+namespace {
+
+// One step of a script: wait for a dialog with this caption (or for an open pop-up menu when the
+// caption is kMenu), then act on it.
+struct Step {
+    std::string caption;
+    std::function<void(HWND)> act;
+};
+const char* const kMenu = "#32768";
+
+std::vector<Step> g_steps;
+int g_idleTicks;
+bool g_stuck;
+
+struct FindCaption {
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK DialogOfThread(HWND w, LPARAM lp) {
+    FindCaption* f = reinterpret_cast<FindCaption*>(lp);
+    char cls[32], text[256];
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, text, sizeof text);
+    bool menu = f->caption && strcmp(f->caption, kMenu) == 0;
+    if (menu ? strcmp(cls, kMenu) == 0 && IsWindowVisible(w)
+             : strcmp(cls, "#32770") == 0 && IsWindowVisible(w) && (!f->caption || strcmp(text, f->caption) == 0)) {
+        f->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND DialogWithCaption(const char* caption) {
+    FindCaption f = {caption, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), DialogOfThread, reinterpret_cast<LPARAM>(&f));
+    return f.found;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_steps.empty()) {
+        HWND d = DialogWithCaption(g_steps.front().caption.c_str());
+        if (d) {
+            Step step = g_steps.front();
+            g_steps.erase(g_steps.begin());
+            g_idleTicks = 0;
+            step.act(d);  // may run a nested dialog, which ticks on inside it
+            return;
+        }
+    }
+    // Nothing left to do (or the awaited dialog never came): end whatever dialog is still up.
+    if (++g_idleTicks > 100) {
+        if (DialogWithCaption(kMenu)) {
+            g_stuck = true;
+            EndMenu();
+            return;
+        }
+        HWND d = DialogWithCaption(nullptr);
+        if (d) {
+            g_stuck = true;
+            EndDialog(d, 0);
+        }
+    }
+}
+
+// Runs a dialog with the script; returns DialogRun's result.
+int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
+    g_steps = std::move(steps);
+    g_idleTicks = 0;
+    g_stuck = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 30, Tick);
+    int rc = DialogRun(s, name);
+    KillTimer(nullptr, timer);
+    return rc;
+}
+
+void Click(HWND d, int id) { SendMessageA(GetDlgItem(d, id), BM_CLICK, 0, 0); }
+std::string Text(HWND d, int id) {
+    char buf[1024] = "";
+    GetDlgItemTextA(d, id, buf, sizeof buf);
+    return buf;
+}
+
+// Control ids of the form below (the label of Name takes id 32).
+enum { ID_NAME = 33, ID_COUNT = 34, ID_FLAG = 35, ID_MODE = 36, ID_LIST = 37, ID_OUT = 38, ID_OK = 39, ID_CANCEL = 40,
+       ID_ZBTN = 41 };
+
+const char* kForm =
+    "// The form the tests drive.\n"
+    "DIALOG { TITLE=\"Test dialog\" }\n"
+    "OBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=20 LABEL=\"Name:\" VAR=&Name NAME=Name }\n"
+    "OBJ { TYPE=INPUT_NUMBER ROW=2 COL=2 WIDTH=6 RANGE=1,100 VAR=&Count NAME=Count }\n"
+    "OBJ { TYPE=CHECKBOX ROW=3 COL=2 TEXT=\"Flag\" VAR=&Flag }\n"
+    "OBJ { TYPE=COMBO ROW=4 COL=2 WIDTH=12 CHOICES=\"Alpha,Beta,'Gamma, G'\" VAR=&Mode }\n"
+    "OBJ { TYPE=LIST ROW=5 DEPTH=6 MULTISELECT=YES VAR=&List }\n"
+    "OBJ { TYPE=OUTPUT ROW=11 COL=2 WIDTH=20 VAR=&Out }\n"
+    "OBJ { TYPE=BUTTON ROW=12 COL=2 WIDTH=8 TEXT=&OK DEFAULT=YES }\n"
+    "OBJ { TYPE=BUTTON ROW=12 COL=12 WIDTH=8 TEXT=&Cancel }\n"
+    "OBJ { TYPE=BUTTON ROW=12 COL=22 WIDTH=8 TEXT=&ZBTNTEXT }\n";
+
+struct WinFixture {
+    TestSession t;
+    WinFixture() {
+        g_ui.dialogRun = DialogRun;
+        t.s->instance = GetModuleHandleA(nullptr);
+        VarPut(t.s, "ZPATH.DIALOGS", t.dir.c_str());
+        FileWrite(t.Path("vyndialog.tdlg.txt"), kForm);
+        VarPut(t.s, "TDLG.NAME", "Old name");
+        VarPut(t.s, "TDLG.COUNT", "7");
+        VarPut(t.s, "TDLG.FLAG", "FALSE");
+        VarPut(t.s, "TDLG.MODE", "Beta");
+        const char* rows[] = {"row one", "row two", "", "row four", "row five"};
+        for (int i = 0; i < 5; i++) VarPut(t.s, ("TDLG.LIST." + std::to_string(i + 1)).c_str(), rows[i]);
+        VarPut(t.s, "TDLG.LIST.0", "5");
+        VarPut(t.s, "TDLG.OUT", "a&b");
+        VarPut(t.s, "ZBTNTEXT", "Apply");
+    }
+    const char* V(const char* name) { return VarGet(t.s, name); }
+};
+
+TEST(DialogWindow, FieldsAreShownFromTheirVariables) {
+    WinFixture f;
+    std::string caption, name, count, mode, out, zbtn;
+    int flag = -1, rows = -1, selected = -1;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        char text[256];
+        GetWindowTextA(d, text, sizeof text);
+        caption = text;
+        name = Text(d, ID_NAME);
+        count = Text(d, ID_COUNT);
+        flag = (int)IsDlgButtonChecked(d, ID_FLAG);
+        mode = Text(d, ID_MODE);
+        rows = (int)SendDlgItemMessageA(d, ID_LIST, LB_GETCOUNT, 0, 0);
+        selected = (int)SendDlgItemMessageA(d, ID_LIST, LB_GETSELCOUNT, 0, 0);
+        out = Text(d, ID_OUT);
+        zbtn = Text(d, ID_ZBTN);
+        Click(d, ID_CANCEL);
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rc, DLGRUN_CANCEL);
+    EXPECT_EQ(caption, "VYN  Test dialog");
+    EXPECT_EQ(name, "Old name");
+    EXPECT_EQ(count, "7");
+    EXPECT_EQ(flag, BST_UNCHECKED);
+    EXPECT_EQ(mode, "Beta");
+    EXPECT_EQ(rows, 4);  // the empty third row is left out
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(out, "a&&b");  // shown literally
+    EXPECT_EQ(zbtn, "Apply");
+    // The dialog's task was pushed and is left for the caller.
+    ASSERT_NE(TaskTop(f.t.s), nullptr);
+    EXPECT_EQ(TaskTop(f.t.s)->kind, (uint32_t)TASK_DIALOG);
+    EXPECT_STREQ(TaskTop(f.t.s)->name, "TDLG");
+}
+
+TEST(DialogWindow, OkStoresEveryFieldAndTheSelectedRows) {
+    WinFixture f;
+    int rc = RunScripted(f.t.s, "TDLG", {{"VYN  Test dialog", [&](HWND d) {
+        SetDlgItemTextA(d, ID_NAME, "Typed name");
+        SetDlgItemTextA(d, ID_COUNT, "42");
+        CheckDlgButton(d, ID_FLAG, BST_CHECKED);
+        SendDlgItemMessageA(d, ID_MODE, CB_SETCURSEL, 2, 0);
+        SendDlgItemMessageA(d, ID_LIST, LB_SETSEL, TRUE, 1);
+        SendDlgItemMessageA(d, ID_LIST, LB_SETSEL, TRUE, 3);
+        Click(d, ID_OK);
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("TDLG.BtnPushed"), "OK");
+    EXPECT_STREQ(f.V("TDLG.NAME"), "Typed name");
+    EXPECT_STREQ(f.V("TDLG.COUNT"), "42");
+    EXPECT_STREQ(f.V("TDLG.FLAG"), "TRUE");
+    EXPECT_STREQ(f.V("TDLG.MODE"), "Gamma, G");
+    EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "2");
+    EXPECT_STREQ(f.V("TDLG.LIST.REPLY.1"), "row two");
+    EXPECT_STREQ(f.V("TDLG.LIST.REPLY.2"), "row five");
+    EXPECT_STREQ(f.V("ZLISTTOPINDEX"), "0");
+    EXPECT_STREQ(f.V("TDLG.OUT"), "a&b");
+}
+
+TEST(DialogWindow, CancelAndCloseChangeNothing) {
+    for (int how = 0; how < 2; how++) {
+        WinFixture f;
+        VarPut(f.t.s, "TDLG.LIST.REPLY.0", "9");
+        int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+            SetDlgItemTextA(d, ID_NAME, "Typed name");
+            CheckDlgButton(d, ID_FLAG, BST_CHECKED);
+            SendDlgItemMessageA(d, ID_LIST, LB_SETSEL, TRUE, 0);
+            if (how == 0) Click(d, ID_CANCEL);
+            else PostMessageA(d, WM_CLOSE, 0, 0);
+        }}});
+        EXPECT_FALSE(g_stuck);
+        EXPECT_EQ(rc, DLGRUN_CANCEL) << how;
+        EXPECT_STREQ(f.V("TDLG.NAME"), "Old name") << how;
+        EXPECT_STREQ(f.V("TDLG.FLAG"), "FALSE") << how;
+        EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "9") << how;
+        EXPECT_STREQ(f.V("TDLG.BtnPushed"), "") << how;
+    }
+}
+
+TEST(DialogWindow, ButtonTextFromAGlobalVariableIsReported) {
+    WinFixture f;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) { Click(d, ID_ZBTN); }}});
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("TDLG.BtnPushed"), "Apply");
+}
+
+TEST(DialogWindow, EnterPressesTheDefaultButton) {
+    WinFixture f;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND name = GetDlgItem(d, ID_NAME);
+        SetFocus(name);
+        SetWindowTextA(name, "By Enter");
+        PostMessageA(name, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("TDLG.BtnPushed"), "OK");
+    EXPECT_STREQ(f.V("TDLG.NAME"), "By Enter");
+}
+
+TEST(DialogWindow, FieldErrorsEndTheDialogAsCancelled) {
+    struct Case {
+        const char* count;
+        const char* message;
+    } cases[] = {
+        {"-5", "Runtime error, field 'Count', must be an integer"},
+        {"500", "Runtime error, field 'Count', must be an integer between 1 and 100"},
+    };
+    for (const Case& c : cases) {
+        WinFixture f;
+        int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+            SetDlgItemTextA(d, ID_COUNT, c.count);
+            Click(d, ID_OK);
+        }}});
+        EXPECT_EQ(rc, DLGRUN_CANCEL) << c.count;
+        EXPECT_STREQ(f.V("TDLG.COUNT"), "7") << c.count;
+        ASSERT_FALSE(Ui().messages.empty());
+        EXPECT_EQ(Ui().messages.back(), c.message);
+    }
+}
+
+TEST(DialogWindow, FunctionKeysInADialog) {
+    struct Case {
+        const char* var;
+        const char* map;
+        UINT message;
+        WPARAM key;
+        int result;
+    } cases[] = {
+        {"ZPF03.MAP", "END", WM_KEYDOWN, VK_F3, DLGRUN_CANCEL},
+        {"ZPF03.MAP", "cancel", WM_KEYDOWN, VK_F3, DLGRUN_CANCEL},
+        {"ZPF03.MAP", "RETURN", WM_KEYDOWN, VK_F3, DLGRUN_RETURN},
+        {"ZPF10.MAP", "END", WM_SYSKEYDOWN, VK_F10, DLGRUN_CANCEL},  // F10 comes as a system key
+    };
+    for (const Case& c : cases) {
+        WinFixture f;
+        VarPut(f.t.s, c.var, c.map);
+        int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+            HWND name = GetDlgItem(d, ID_NAME);
+            SetFocus(name);
+            PostMessageA(name, c.message, c.key, 0x00010001);
+        }}});
+        EXPECT_FALSE(g_stuck) << c.map;
+        EXPECT_EQ(rc, c.result) << c.map;
+        EXPECT_STREQ(f.V("TDLG.NAME"), "Old name");
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+}
+
+TEST(DialogWindow, CommitListEndsOnDoubleClick) {
+    WinFixture f;
+    FileWrite(f.t.Path("vyndialog.pick.txt"),
+              "DIALOG { TITLE=Pick }\n"
+              "OBJ { TYPE=LIST ROW=1 DEPTH=4 COMMIT=YES VAR=&List }\n"
+              "OBJ { TYPE=BUTTON ROW=6 COL=2 TEXT=Edit DEFAULT=YES }\n");
+    VarPut(f.t.s, "PICK.LIST.1", "first");
+    VarPut(f.t.s, "PICK.LIST.2", "second");
+    VarPut(f.t.s, "PICK.LIST.0", "2");
+    int rc = RunScripted(f.t.s, "pick", {{"VYN  Pick", [&](HWND d) {
+        HWND list = GetDlgItem(d, 32);
+        SendMessageA(list, LB_SETCURSEL, 1, 0);
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(32, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    }}});
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("PICK.LIST.REPLY.0"), "1");
+    EXPECT_STREQ(f.V("PICK.LIST.REPLY.1"), "second");
+    EXPECT_STREQ(f.V("PICK.BtnPushed"), "Edit");  // the DEFAULT button, as Enter would
+}
+
+TEST(DialogWindow, ANestedDialogLeavesTheOuterOneWorking) {
+    WinFixture f;
+    FileWrite(f.t.Path("vyndialog.inner.txt"),
+              "DIALOG { TITLE=Inner }\n"
+              "OBJ { TYPE=INPUT ROW=1 COL=2 WIDTH=10 VAR=&Value }\n"
+              "OBJ { TYPE=BUTTON ROW=2 COL=2 TEXT=&OK }\n");
+    int inner = -1;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        SetDlgItemTextA(d, ID_NAME, "Outer typed");
+        inner = DialogRun(f.t.s, "inner");  // as a message shown from inside a dialog would
+        Click(d, ID_OK);
+    }},
+                                         {"VYN  Inner", [&](HWND d) {
+        SetDlgItemTextA(d, 32, "inner value");
+        Click(d, 33);
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(inner, DLGRUN_OK);
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("INNER.VALUE"), "inner value");
+    EXPECT_STREQ(f.V("TDLG.NAME"), "Outer typed");
+    EXPECT_STREQ(f.V("TDLG.BtnPushed"), "OK");
+}
+
+// Key messages as a real keyboard sends them: the right Ctrl key has scan code 29 and the
+// extended-key bit; a key-up has the previous-state and transition bits.
+const LPARAM kRightCtrlDown = 0x011D0001;
+const LPARAM kRightCtrlUp = static_cast<LPARAM>(0xC11D0001u);
+
+TEST(DialogWindow, RightCtrlIsEnterAndSkipsTheBrowseButton) {
+    struct Case {
+        const char* what;
+        int focusId;  // where the focus is when right Ctrl is released
+        const char* pushed;
+    } cases[] = {
+        {"in a field: the default button", 32, "OK"},
+        {"on the browse button reached by focus: as if it had not been", 33, "OK"},
+        {"on another button: that button", 35, "Other"},
+    };
+    for (const Case& c : cases) {
+        WinFixture f;
+        FileWrite(f.t.Path("vyndialog.browse.txt"),
+                  "DIALOG { TITLE=Browse }\n"
+                  "OBJ { TYPE=INPUT ROW=1 COL=2 WIDTH=10 VAR=&File }\n"
+                  "OBJ { TYPE=BUTTON ROW=1 COL=14 TEXT=... }\n"
+                  "OBJ { TYPE=BUTTON ROW=2 COL=2 TEXT=OK DEFAULT=YES }\n"
+                  "OBJ { TYPE=BUTTON ROW=2 COL=8 TEXT=Other }\n");
+        int rc = RunScripted(f.t.s, "browse", {{"VYN  Browse", [&](HWND d) {
+            SetDlgItemTextA(d, 32, "typed");
+            HWND focus = GetDlgItem(d, c.focusId);
+            SetFocus(focus);
+            PostMessageA(focus, WM_KEYDOWN, VK_CONTROL, kRightCtrlDown);
+            PostMessageA(focus, WM_KEYUP, VK_CONTROL, kRightCtrlUp);
+        }}});
+        EXPECT_FALSE(g_stuck) << c.what;
+        EXPECT_EQ(rc, DLGRUN_OK) << c.what;
+        EXPECT_STREQ(f.V("BROWSE.BtnPushed"), c.pushed) << c.what;
+        EXPECT_STREQ(f.V("BROWSE.FILE"), "typed") << c.what;
+    }
+}
+
+TEST(DialogWindow, EscapeCancelsUnlessItIsMapped) {
+    WinFixture f;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND name = GetDlgItem(d, ID_NAME);
+        SetWindowTextA(name, "typed");
+        PostMessageA(name, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rc, DLGRUN_CANCEL);
+    EXPECT_STREQ(f.V("TDLG.NAME"), "Old name");
+
+    WinFixture g;
+    g.t.s->escPrefixOn = 1;
+    rc = RunScripted(g.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND name = GetDlgItem(d, ID_NAME);
+        SendMessageA(name, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+        // The dialog is still up: OK still ends it.
+        Click(d, ID_OK);
+    }}});
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{"ESC key is mapped but does not operate in dialog."});
+}
+
+TEST(DialogWindow, UpAndDownMoveBetweenInputFields) {
+    WinFixture f;
+    std::vector<int> focus;
+    RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND name = GetDlgItem(d, ID_NAME);
+        SetFocus(name);
+        // Down from the name skips the number field (not among the fields Down visits).
+        SendMessageA(name, WM_KEYDOWN, VK_DOWN, 0x00500001);
+        focus.push_back(GetDlgCtrlID(GetFocus()));
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_UP, 0x00480001);
+        focus.push_back(GetDlgCtrlID(GetFocus()));
+        // Up from the first field wraps to the last such object, the list.
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_UP, 0x00480001);
+        focus.push_back(GetDlgCtrlID(GetFocus()));
+        Click(d, ID_CANCEL);
+    }}});
+    EXPECT_EQ(focus, (std::vector<int>{ID_FLAG, ID_NAME, ID_LIST}));
+}
+
+TEST(DialogWindow, PageKeysScrollTheListByAPage) {
+    WinFixture f;
+    for (int i = 1; i <= 60; i++) VarPut(f.t.s, ("TDLG.LIST." + std::to_string(i)).c_str(), ("row " + std::to_string(i)).c_str());
+    VarPut(f.t.s, "TDLG.LIST.0", "60");
+    VarPut(f.t.s, "TDLG.LIST.TOP", "3");
+    int first = -1, down = -1, up = -1, fromField = -1, visible = 0;
+    RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND list = GetDlgItem(d, ID_LIST);
+        RECT r;
+        GetClientRect(list, &r);
+        visible = r.bottom / (int)SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+        first = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        SetFocus(list);
+        SendMessageA(list, WM_KEYDOWN, VK_NEXT, 0x01510001);
+        down = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        SendMessageA(list, WM_KEYDOWN, VK_PRIOR, 0x01490001);
+        up = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        // From a text field PageDown goes to the list.
+        HWND name = GetDlgItem(d, ID_NAME);
+        SetFocus(name);
+        SendMessageA(name, WM_KEYDOWN, VK_NEXT, 0x01510001);
+        fromField = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        Click(d, ID_CANCEL);
+    }}});
+    ASSERT_GT(visible, 0);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(down, 3 + visible);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(fromField, 3 + visible);
+}
+
+TEST(DialogWindow, SpaceClearsTheSelectionOfAMultiSelectList) {
+    WinFixture f;
+    int after = -1;
+    RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        HWND list = GetDlgItem(d, ID_LIST);
+        SendMessageA(list, LB_SETSEL, TRUE, 0);
+        SendMessageA(list, LB_SETSEL, TRUE, 2);
+        SendMessageA(list, WM_CHAR, ' ', 0x00390001);
+        after = (int)SendMessageA(list, LB_GETSELCOUNT, 0, 0);
+        Click(d, ID_OK);
+    }}});
+    EXPECT_EQ(after, 0);
+    EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "0");
+}
+
+TEST(DialogWindow, PopupMenuChoiceEndsTheDialog) {
+    WinFixture f;
+    FileWrite(f.t.Path("vyndialog.pop.txt"),
+              "DIALOG { TITLE=Pop }\n"
+              "OBJ { TYPE=LIST ROW=1 DEPTH=4 POPUP=\"Edit,SEPARATOR,Delete\" VAR=&List }\n"
+              "OBJ { TYPE=BUTTON ROW=6 COL=2 TEXT=Close }\n");
+    VarPut(f.t.s, "POP.LIST.1", "only row");
+    VarPut(f.t.s, "POP.LIST.0", "1");
+    VarPut(f.t.s, "POP.POPUP.REPLY", "stale");
+    HWND list = nullptr;
+    int rc = RunScripted(f.t.s, "pop", {{"VYN  Pop", [&](HWND d) {
+        list = GetDlgItem(d, 32);
+        SendMessageA(list, LB_SETCURSEL, 0, 0);
+        PostMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    }},
+                                        {kMenu, [&](HWND) {
+        // The menu's own loop reads the keys: first item, past the separator, choose.
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+        PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    }}});
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_STREQ(f.V("POP.POPUP.REPLY"), "Delete");
+    EXPECT_STREQ(f.V("POP.LIST.REPLY.1"), "only row");
+    EXPECT_STREQ(f.V("POP.BtnPushed"), "");
+}
+
+TEST(DialogWindow, MissingOrBrokenDefinitionsShowNothingAndPushNoTask) {
+    WinFixture f;
+    FileWrite(f.t.Path("vyndialog.broken.txt"), "DIALOG { TITLE=x }\nOBJ { TYPE=WHEEL }\n");
+    EXPECT_EQ(RunScripted(f.t.s, "nosuch", {}), DLGRUN_FAILED);
+    EXPECT_EQ(RunScripted(f.t.s, "broken", {}), DLGRUN_FAILED);
+    EXPECT_EQ(TaskTop(f.t.s), nullptr);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Dialog definition 'vyndialog.nosuch.txt' not found.",
+                                                       "Dialog BROKEN: invalid value, TYPE=WHEEL"}));
+}
+
+TEST(DialogWindow, ADialogOnItsOwnTaskReusesIt) {
+    WinFixture f;
+    TaskNew(f.t.s, "dialog", "TDLG");
+    RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) { Click(d, ID_CANCEL); }}});
+    int tasks = 0;
+    for (DListNode* n = f.t.s->taskList.head; n; n = n->next) tasks++;
+    EXPECT_EQ(tasks, 1);
+}
+
+TEST(DialogTemplate, HeaderAndItemsAsWindowsReadsThem) {
+    alignas(4) BYTE buf[512] = {};
+    BYTE* p = DialogTemplateBegin(buf, "Hi", 1, 100, 50, "Courier", 10);
+    const DLGTEMPLATE* h = reinterpret_cast<const DLGTEMPLATE*>(buf);
+    EXPECT_EQ(h->style, 0x10C80000u | DS_SETFONT);
+    EXPECT_EQ(h->cdit, 1);
+    EXPECT_EQ(h->x, -2);
+    EXPECT_EQ(h->y, 1);
+    EXPECT_EQ(h->cx, 100);
+    EXPECT_EQ(h->cy, 50);
+    EXPECT_EQ((p - buf) % 4, 0);
+    // 18 header bytes, menu and class, "Hi", point size, "Courier" and one pad.
+    EXPECT_EQ(p - buf, 18 + 4 + 6 + 2 + 16 + 2);
+    BYTE* q = DialogTemplateItemAdd(p, "BUTTON", "", 0, 0x50010000, 3, 4, 40, 11, 32);
+    const DLGITEMTEMPLATE* item = reinterpret_cast<const DLGITEMTEMPLATE*>(p);
+    EXPECT_EQ(item->id, 32);
+    EXPECT_EQ(item->x, 3);
+    EXPECT_EQ(item->cy, 11);
+    EXPECT_EQ((q - buf) % 4, 0);
+    // Without a usable font there is no font part.
+    BYTE* r = DialogTemplateBegin(buf, "", 0, 10, 10, "Arial", -1);
+    EXPECT_EQ(reinterpret_cast<const DLGTEMPLATE*>(buf)->style, 0x10C80000u);
+    EXPECT_EQ(r - buf, 24);
+}
+
+}  // namespace

@@ -1,0 +1,421 @@
+// Line records and line primitives.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "load_fixture.h"
+
+namespace {
+
+template <size_t N> std::string B(const char (&s)[N]) { return std::string(s, N - 1); }
+
+struct Lines {
+    TestSession t;
+    EditRecord* e;
+    explicit Lines(char recfm = 'V', int left = 1, int right = 80) {
+        e = TestEditNew(t.s, recfm);
+        e->profile->MaxRecLen = 80;
+        e->profile->boundsLeft = left;
+        e->profile->boundsRight = right;
+    }
+    ~Lines() { EditFree(e); }
+    LineRecord* Add(const std::string& text) { return DataLineAdd(e, text); }
+};
+
+TEST(Line, NewSetTextAndFree) {
+    Lines l;
+    LineRecord* a = LineNew(l.e, "abc", 3);
+    EXPECT_EQ(LineText(a), "abc");
+    EXPECT_EQ(a->textCapacity, 3);
+    EXPECT_EQ(a->type, 0);
+    EXPECT_EQ(a->visible, 1);
+    EXPECT_STREQ(a->lineCmd, "         ");
+    EXPECT_STREQ(a->label, "         ");
+    EXPECT_EQ(LineHasLineCmd(l.e, a), 0);
+    LineRecord* empty = LineNew(l.e, nullptr, 0);
+    EXPECT_EQ(empty->text, nullptr);
+    EXPECT_EQ(empty->textCapacity, 0);
+    LineSetText(l.e, empty, nullptr, 10);  // a buffer without text
+    EXPECT_EQ(empty->textCapacity, 10);
+    EXPECT_EQ(empty->textLength, 0);
+    LineAnnotSet(l.e, a, "note");
+    LineBufsFree(l.e, a);
+    EXPECT_EQ(a->text, nullptr);
+    EXPECT_EQ(a->annotation, nullptr);
+    EXPECT_EQ(a->textCapacity + a->textLength + a->annotCapacity, 0);
+    LineBufsFree(l.e, empty);
+    MemFree(a);
+    MemFree(empty);
+}
+
+TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
+    Lines l;
+    LineRecord* a = l.Add("hello");
+    LineTextGrow(l.e, a, 40);
+    a->ebcdicText = 1;
+    a->excludedCount = 7;
+    a->findHit = 1;
+    a->lineNumber = 12;
+    a->error = 1;
+    a->changed = 1;
+    a->selFrom = 2;
+    LineCmdFieldSet(l.e, a, "CC");
+    LineAnnotSet(l.e, a, "remark");
+    LineRecord* c = LineClone(l.e, a);
+    EXPECT_EQ(LineText(c), "hello");
+    EXPECT_EQ(c->textCapacity, 5);
+    EXPECT_EQ(c->type, LINE_DATA);
+    EXPECT_EQ(c->ebcdicText, 1);
+    EXPECT_EQ(c->excludedCount, 7);
+    EXPECT_EQ(c->findHit, 1);
+    EXPECT_STREQ(c->annotation, "remark");
+    EXPECT_NE(c->annotation, a->annotation);
+    EXPECT_EQ(c->annotCapacity, 256);
+    EXPECT_EQ(c->lineNumber, 0);
+    EXPECT_EQ(c->error, 0);
+    EXPECT_EQ(c->changed, 0);
+    EXPECT_EQ(c->selFrom, 0);
+    EXPECT_STREQ(c->lineCmd, "         ");
+    LineBufsFree(l.e, c);
+    MemFree(c);
+}
+
+TEST(Line, GrowingAnEmptyLineDropsItsAnnotation) {
+    Lines l;
+    LineRecord* a = l.Add("");
+    LineAnnotSet(l.e, a, "gone");
+    LineTextGrow(l.e, a, 50);
+    EXPECT_EQ(a->annotation, nullptr);
+    EXPECT_EQ(a->textCapacity, 50);
+    LineRecord* b = l.Add("keep");
+    LineAnnotSet(l.e, b, "stays");
+    LineTextGrow(l.e, b, 50);
+    EXPECT_STREQ(b->annotation, "stays");
+    EXPECT_EQ(LineText(b), "keep");
+    LineTextGrow(l.e, b, 10);  // never shrinks
+    EXPECT_EQ(b->textCapacity, 50);
+}
+
+struct TrimCase {
+    char recfm;
+    uint32_t charset;
+    std::string text;
+    std::string after;
+};
+
+TEST(Line, TrimPadByRecordFormatAndCharset) {
+    const TrimCase cases[] = {
+        {'V', CHARSET_ISO8859, "ab   ", "ab"},
+        {'V', CHARSET_ISO8859, "   ", ""},
+        {'F', CHARSET_ISO8859, "ab   ", "ab   "},
+        {'R', CHARSET_ISO8859, "ab   ", "ab   "},
+        {'V', CHARSET_EBCDIC, B("\xc1\x40\x40"), B("\xc1")},
+        {'V', CHARSET_EBCDIC, B("\xc1\x20"), B("\xc1\x20")},
+    };
+    for (const TrimCase& c : cases) {
+        Lines l(c.recfm);
+        l.e->profile->CharsetFile = c.charset;
+        LineRecord* a = l.Add(c.text);
+        LineTrimPad(l.e, a);
+        EXPECT_EQ(LineText(a), c.after) << c.recfm << c.text;
+    }
+}
+
+TEST(Line, PadAndPadToMaxRecLen) {
+    Lines l;
+    l.e->profile->CharsetFile = CHARSET_EBCDIC;
+    LineRecord* a = l.Add(B("\xc1"));
+    LinePad(l.e, a, 4);
+    EXPECT_EQ(LineText(a), B("\xc1\x40\x40\x40"));
+    LinePadToMaxRecLen(l.e, a);
+    EXPECT_EQ(a->textLength, 80);
+    LineRecord* note = LineNew(l.e, "x", 1);
+    note->type = LINE_NOTE;
+    DListAppend(&l.e->lines, LineNode(note));
+    std::vector<std::string>* popups = PopupsRecord();
+    LinePadToMaxRecLen(l.e, note);
+    EXPECT_EQ(LineText(note), "x");
+    ASSERT_EQ(popups->size(), 1u);
+    EXPECT_EQ((*popups)[0].substr(0, 24), "LINE72: ERROR: function ");
+    LinePad(l.e, note, 3);  // not a data line: ASCII blank even in an EBCDIC file
+    EXPECT_EQ(LineText(note), "x  ");
+}
+
+// Column and data shifts: {bounds, text, shift, result, incomplete}.
+struct ShiftCase {
+    const char* name;
+    void (*shift)(EditRecord*, LineRecord*, int);
+    int left, right;
+    const char* text;
+    int n;
+    const char* result;
+    bool incomplete;
+};
+
+const ShiftCase kShifts[] = {
+    {"col left", LineColShiftLeft, 1, 80, "abcdef", 2, "cdef", false},
+    {"col left past width blanks range", LineColShiftLeft, 3, 6, "abcdefgh", 10, "ab    gh", false},
+    {"col left keeps outside bounds", LineColShiftLeft, 3, 6, "abcdefgh", 1, "abdef gh", false},
+    {"col left short of left bound", LineColShiftLeft, 5, 10, "abc", 1, "abc", false},
+    {"col right", LineColShiftRight, 1, 10, "abcdef", 2, "  abcdef", false},
+    {"col right loses past right bound", LineColShiftRight, 1, 6, "abcdefgh", 2, "  abcdgh", false},
+    {"data left leaves one blank", LineDataShiftLeft, 1, 80, "   ABC", 3, " ABC", true},
+    {"data left moves segment", LineDataShiftLeft, 1, 80, "AB    CD EF  G", 2, "AB  CD EF    G", false},
+    {"data left next segment", LineDataShiftLeft, 1, 80, "AB  CD    EF", 4, "AB CD  EF", false},
+    {"data left nothing to move", LineDataShiftLeft, 1, 80, "ABC", 1, "ABC", true},
+    {"data left short line complete", LineDataShiftLeft, 10, 80, "ABC", 5, "ABC", false},
+    {"data right moves second word", LineDataShiftRight, 1, 80, "ABC DEF", 2, "ABC   DEF", false},
+    {"data right keeps one pad at bound", LineDataShiftRight, 1, 10, "A B", 10, "A       B", true},
+    {"data right after leading blanks", LineDataShiftRight, 1, 80, "  AB", 2, "    AB", false},
+};
+
+class LineShift : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(LineShift, Result) {
+    const ShiftCase& c = GetParam();
+    Lines l('V', c.left, c.right);
+    LineRecord* a = l.Add(c.text);
+    c.shift(l.e, a, c.n);
+    EXPECT_EQ(LineText(a), c.result);
+    EXPECT_EQ(a->error, c.incomplete ? 1 : 0);
+    if (c.incomplete) {
+        ASSERT_EQ(Ui().messages.size(), 1u);
+        EXPECT_EQ(Ui().messages[0], "Data shift incomplete.");
+    } else {
+        EXPECT_TRUE(Ui().messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Line, LineShift, ::testing::ValuesIn(kShifts),
+                         [](const ::testing::TestParamInfo<ShiftCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(Line, DataShiftMessageOncePerCommand) {
+    Lines l;
+    LineRecord* a = l.Add("ABC");
+    LineRecord* b = l.Add("DEF");
+    LineDataShiftLeft(l.e, a, 1);
+    LineDataShiftLeft(l.e, b, 1);
+    EXPECT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(b->error, 1);
+    l.e->dataShiftMsgShown = 0;
+    LineDataShiftLeft(l.e, b, 1);
+    EXPECT_EQ(Ui().messages.size(), 2u);
+}
+
+TEST(Line, ColumnShiftInFixedFileKeepsLength) {
+    Lines l('F', 1, 10);
+    LineRecord* a = l.Add("abcdefghijkl");
+    LineColShiftLeft(l.e, a, 3);
+    EXPECT_EQ(LineText(a), "defghij   kl");
+}
+
+struct JoinCase {
+    int left, right;
+    const char* first;
+    const char* second;
+    const char* secondCmd;
+    int rc;
+    const char* joined;       // first line afterwards
+    const char* secondAfter;  // null: the second line was deleted
+    const char* message;
+};
+
+const JoinCase kJoins[] = {
+    {1, 80, "abc  ", "  def", "", 0, "abc def", nullptr, nullptr},
+    {1, 80, "  abc", "x", "", 0, "  abc x", nullptr, nullptr},
+    {1, 10, "abc", "defgh", "", 0, "abc defgh", nullptr, nullptr},
+    {1, 8, "abc", "defgh", "", -1, "abc", "defgh", "Joined text would be beyond right bound, can't join."},
+    {1, 80, "abc", "def", "D", -1, "abc", "def", "Second line has pending line command, can't join."},
+    {5, 80, "abc", "defghi", "", -1, "abc", "defghi", "First or second line has no text within bounds, can't join."},
+    {1, 80, "   ", "def", "", -1, "   ", "def", "First line has no text within bounds, can't join."},
+    {1, 80, "abc", "    ", "", -1, "abc", "    ", "Second line has no text within bounds, can't join."},
+    // Text beyond the right bound stays at its columns; the second line keeps what lies outside.
+    {1, 6, "ab    XY", "cd", "", 0, "ab cd XY", nullptr, nullptr},
+    {1, 6, "ab", "cd    ZZ", "", 0, "ab cd", "      ZZ", nullptr},
+    {3, 20, "..ab", "..cd", "", 0, "..ab cd", "..", nullptr},
+};
+
+class LineJoinTest : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(LineJoinTest, Result) {
+    const JoinCase& c = GetParam();
+    Lines l('V', c.left, c.right);
+    LineRecord* first = l.Add(c.first);
+    LineRecord* second = l.Add(c.second);
+    l.Add("after");
+    if (*c.secondCmd) LineCmdFieldSet(l.e, second, c.secondCmd);
+    EXPECT_EQ(LineJoin(l.e, first, second), c.rc);
+    EXPECT_EQ(LineText(first), c.joined);
+    std::vector<std::string> lines = DataLines(l.e);
+    if (c.secondAfter) {
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], c.secondAfter);
+    } else {
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "after");
+    }
+    if (c.message) {
+        ASSERT_EQ(Ui().messages.size(), 1u);
+        EXPECT_EQ(Ui().messages[0], c.message);
+    } else {
+        EXPECT_TRUE(Ui().messages.empty());
+    }
+    // The scratch buffer went back sound.
+    ScratchRecBuf* buf = reinterpret_cast<ScratchRecBuf*>(l.e->scratchBufs.head);
+    if (buf) EXPECT_EQ(buf->inUse, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Line, LineJoinTest, ::testing::ValuesIn(kJoins),
+                         [](const ::testing::TestParamInfo<JoinCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(Line, JoinWithNumberedFileDeletesSecondLine) {
+    Lines l('V', 7, 72);
+    l.e->profile->NumberType = NUMTYPE_COBOL;
+    l.e->profile->NumberColStart = 1;
+    LineRecord* first = l.Add("000100abc");
+    LineRecord* second = l.Add("000200def");
+    ASSERT_EQ(LineJoin(l.e, first, second), 0);
+    EXPECT_EQ(LineText(first), "000100abc def");
+    EXPECT_EQ(DataLines(l.e).size(), 1u);
+}
+
+TEST(Line, Overlay) {
+    Lines l('V', 1, 80);
+    LineRecord* target = l.Add("a c  ");
+    LineRecord* source = l.Add(" b  Xe");
+    EXPECT_EQ(LineOverlay(l.e, target, source), 0);
+    EXPECT_EQ(LineText(target), "abc Xe");  // padded to the source's length
+    LineRecord* clash = l.Add("Z");
+    EXPECT_EQ(LineOverlay(l.e, target, clash), -1);
+    EXPECT_EQ(LineText(target), "abc Xe");
+    Lines m('V', 10, 80);
+    LineRecord* t2 = m.Add("abc");
+    LineRecord* s2 = m.Add("xyz");
+    EXPECT_EQ(LineOverlay(m.e, t2, s2), -1);
+    EXPECT_EQ(LineOverlay(m.e, t2, s2), -1);
+    ASSERT_EQ(Ui().messages.size(), 1u);  // once in a program run
+    EXPECT_EQ(Ui().messages[0], "Overlay text is not within current bounds, command ignored.");
+}
+
+TEST(Line, CaseConversion) {
+    Lines l('V', 2, 4);
+    LineRecord* a = l.Add("abcdef");
+    LineCaseBounds(l.e, a, 1);
+    EXPECT_EQ(LineText(a), "aBCDef");
+    LineLowerBounds(l.e, a);
+    EXPECT_EQ(LineText(a), "abcdef");
+    LineCaseCols(l.e, a, 5, 99, 1);
+    EXPECT_EQ(LineText(a), "abcdEF");
+    LineLowerCols(l.e, a, 1, 6);
+    EXPECT_EQ(LineText(a), "abcdef");
+    LineCaseCols(l.e, a, 9, 12, 1);  // cut to the length: only the last column
+    EXPECT_EQ(LineText(a), "abcdeF");
+    LineRecord* digits = l.Add("a1\xe4z");
+    LineCaseCols(l.e, digits, 1, 4, 1);
+    EXPECT_EQ(LineText(digits), "A1\xe4Z");
+    Lines e('V', 1, 80);
+    e.e->profile->CharsetFile = CHARSET_EBCDIC;
+    LineRecord* eb = e.Add(B("\x81\xc1\x42\x8d\x40"));
+    LineCaseBounds(e.e, eb, 1);
+    EXPECT_EQ(LineText(eb), B("\xc1\xc1\x62\xba\x40"));
+    LineCaseBounds(e.e, eb, 2);
+    EXPECT_EQ(LineText(eb), B("\x81\x81\x42\x8d\x40"));
+}
+
+TEST(Line, CommandFieldCutToPrefixWidth) {
+    Lines l;
+    LineRecord* a = l.Add("x");
+    l.e->prefixWidth = 6;
+    std::vector<std::string>* popups = PopupsRecord();
+    LineCmdFieldSet(l.e, a, "ABCDEFGH");
+    EXPECT_STREQ(a->lineCmd, "ABCDEF   ");
+    ASSERT_EQ(popups->size(), 1u);
+    EXPECT_EQ((*popups)[0].substr(0, 31), "LINE135: Line command 'ABCDEFGH");
+    l.e->prefixWidth = 0;  // 7 when unset
+    LineCmdFieldSet(l.e, a, "CC");
+    EXPECT_STREQ(a->lineCmd, "CC       ");
+    EXPECT_EQ(LineHasLineCmd(l.e, a), 1);
+    LineCmdFieldSet(l.e, a, "");
+    EXPECT_EQ(LineHasLineCmd(l.e, a), 0);
+    EXPECT_EQ(popups->size(), 1u);
+    memcpy(a->label, ".A", 2);
+    LineLabelClear(l.e, a);
+    EXPECT_STREQ(a->label, "         ");
+}
+
+TEST(Line, ExcludedMarkerText) {
+    Lines l;
+    LineRecord* m = LineNew(l.e, nullptr, 0);
+    m->type = LINE_EXCLUDED;
+    DListAppend(&l.e->lines, LineNode(m));
+    const struct {
+        int width, count;
+        std::string text;
+    } cases[] = {
+        {30, 12, "----- 12 lines excluded ------"},
+        {20, 12, " 12 lines excluded "},
+        {21, 12, "- 12 lines excluded -"},
+        {400, 1, std::string(119, '-') + " 1 lines excluded " + std::string(119, '-')},
+    };
+    for (const auto& c : cases) {
+        LineExcludeMarkerText(l.e, m, c.width, c.count);
+        EXPECT_EQ(LineText(m), c.text) << c.width;
+        EXPECT_EQ(m->excludedCount, c.count);
+        EXPECT_EQ(m->textCapacity, 256);
+    }
+}
+
+TEST(Line, LastNonPad) {
+    Lines l;
+    LineRecord* a = l.Add("ab   cd  ");
+    const int cases[][2] = {{9, 0}, {20, 0}, {1, 2}, {2, 6}, {3, 6}, {6, 7}, {7, 7}, {8, 7}};
+    for (const auto& c : cases) EXPECT_EQ(LineLastNonPad(l.e, a, c[0]), c[1]) << c[0];
+    LineRecord* blanks = l.Add("    ");
+    EXPECT_EQ(LineLastNonPad(l.e, blanks, 1), 0);
+}
+
+TEST(Line, DisplayTextOnlyForEbcdicDataAndMask) {
+    Lines l;
+    LineRecord* a = l.Add("abc");
+    EXPECT_EQ(LineDisplayText(l.e, a), a->text);
+    l.e->profile->CharsetFile = CHARSET_EBCDIC;
+    const uint8_t* shown = LineDisplayText(l.e, a);
+    EXPECT_NE(shown, a->text);
+    EXPECT_EQ(shown, a->displayCopy);
+    LineRecord* note = LineNew(l.e, "n", 1);
+    note->type = LINE_NOTE;
+    DListAppend(&l.e->lines, LineNode(note));
+    EXPECT_EQ(LineDisplayText(l.e, note), note->text);
+}
+
+TEST(Line, IsShown) {
+    Lines l;
+    LineRecord* a = l.Add("x");
+    EXPECT_EQ(LineIsShown(l.e, a), 1);
+    a->visible = 0;
+    EXPECT_EQ(LineIsShown(l.e, a), 0);
+}
+
+TEST(Line, AnnotationHintOncePerFile) {
+    Lines l;
+    StrCopyField(l.e->fullName, "C:\\d\\a.txt");
+    l.e->mode = 'V';
+    LineRecord* a = l.Add("x");
+    LineAnnotSet(l.e, a, "");
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_EQ(l.e->hasAnnotations, 1);
+    LineAnnotSet(l.e, a, "first");
+    LineAnnotSet(l.e, a, "second");
+    EXPECT_STREQ(a->annotation, "second");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0],
+              "To see annotation text for file\n\nC:\\d\\a.txt\n\nexit View on this file,\n\ninvoke menu OPTIONS, item "
+              "FILE PROFILES, item GENERAL,\n\ndouble click on list entry  'TXT',\n\nset field  'AnnotationWidth'  to "
+              "a value greater than 0,\n\nre-launch View on this file.");
+    l.e->profile->AnnotationWidth = 20;
+    StrCopyField(l.e->fullName, "C:\\d\\b.txt");
+    LineAnnotSet(l.e, a, "shown");
+    EXPECT_EQ(Ui().messages.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,757 @@
+// File save: round trips by record format, terminator and character set, edits through the line
+// primitives, backups and the safety copy, failed saves, sequence numbers.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/vars.h"
+#include "edit/save.h"
+#include "load_fixture.h"
+
+namespace {
+
+template <size_t N> std::string B(const char (&s)[N]) { return std::string(s, N - 1); }
+
+// Replaces a line's text.
+void TextSet(EditRecord* e, LineRecord* l, const char* text, int size) {
+    LineBufsFree(e, l);
+    LineSetText(e, l, text, size);
+}
+
+struct Saver {
+    TestSession t;
+    EditRecord* e = nullptr;
+    std::string path;
+    std::vector<std::string>* popups = PopupsRecord();
+    explicit Saver(char recfm, char mode = 'E') {
+        e = TestEditNew(t.s, recfm, mode);
+        VarPut(t.s, "ZBACKUP", "NEVER");
+    }
+    ~Saver() {
+        SaveFailInject(SAVE_FAIL_NONE, 0);
+        EditFree(e);
+    }
+    FileProfile* p() { return e->profile; }
+    // Writes the fixture byte-exact and loads it; the file is closed again as after an open.
+    void Open(const std::string& bytes, const char* name = "f.dat") {
+        path = t.Path(name);
+        FileWrite(path, bytes);
+        Load();
+    }
+    void Load() {
+        EditNameSplit(e, path.c_str());
+        ASSERT_EQ(EditFileOpen(e), 0);
+        FileLoadClose(e);
+        Ui().messages.clear();  // what the load had to say
+    }
+    LineRecord* Data(int n) { return EditNthDataLine(e, n); }
+    int Save() { return FileSave(e, 0); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Round trips: load, save unchanged, the same bytes (a missing last terminator is added).
+
+struct RoundTrip {
+    const char* name;
+    char recfm;
+    void (*setup)(FileProfile*);
+    std::string bytes;
+    std::string saved;  // empty: the same bytes
+};
+
+void None(FileProfile*) {}
+void Ebcdic(FileProfile* p) { p->CharsetFile = CHARSET_EBCDIC; }
+void EbcdicLf(FileProfile* p) {
+    Ebcdic(p);
+    StrCopyField(p->EbcdicRecordTerminator, "EBCDIC_LF");
+}
+void EbcdicAsciiCrlf(FileProfile* p) {
+    Ebcdic(p);
+    StrCopyField(p->EbcdicRecordTerminator, "ASCII_CRLF");
+}
+void Fixed4(FileProfile* p) {
+    p->MaxRecLen = 4;
+    p->boundsRight = 4;
+}
+void FixedEbcdic4(FileProfile* p) {
+    Fixed4(p);
+    Ebcdic(p);
+}
+void Intel(FileProfile* p) { StrCopyField(p->RDPReclenByteOrder, "Intel"); }
+void RdpStatics(FileProfile* p) {
+    StrCopyField(p->RDPStaticBefore, "C001");
+    StrCopyField(p->RDPStaticAfter, "FF");
+    p->RDPAddToReclen = 2;
+}
+void EofWrite(FileProfile* p) { p->BOOLeofwrite = 1; }
+void Leave(FileProfile* p) { StrCopyField(p->TrailingBlanksOption, "LeaveBlanksAsIs"); }
+void LfProfile(FileProfile* p) { StrCopyField(p->AsciiRecordTerminator, "LF"); }
+
+const RoundTrip kRoundTrips[] = {
+    {"V CR+LF", 'V', None, B("one\r\ntwo\r\n"), ""},
+    {"V LF kept though the profile says CR+LF", 'V', None, B("one\ntwo\n"), ""},
+    {"V CR", 'V', None, B("one\rtwo\r"), ""},
+    {"V CR+LF kept though the profile says LF", 'V', LfProfile, B("a\r\nb\r\n"), ""},
+    {"V last record without terminator", 'V', None, B("one\r\ntwo"), B("one\r\ntwo\r\n")},
+    {"V empty records", 'V', None, B("a\n\nb\n"), ""},
+    {"V empty file", 'V', None, B(""), ""},
+    {"V binary bytes", 'V', None, B("a\0b\xff\x80\r\n\x01\x02\r\n"), ""},
+    {"V trailing blanks left", 'V', Leave, B("ab  \r\n  \r\n"), ""},
+    {"V end-of-file byte written", 'V', EofWrite, B("a\r\nb\r\n"), B("a\r\nb\r\n\x1a")},
+    {"V EBCDIC NL", 'V', Ebcdic, B("\xc1\xc2\x15\xc3\x25\xc4\x15"), ""},
+    {"V EBCDIC NL, last record without", 'V', Ebcdic, B("\xc1\x15\xc2"), B("\xc1\x15\xc2\x15")},
+    {"V EBCDIC LF", 'V', EbcdicLf, B("\xc1\x25\xc2\x25"), ""},
+    {"V EBCDIC with ASCII CR+LF", 'V', EbcdicAsciiCrlf, B("\xc1\x0d\x0a\xc2\x0d\x0a"), ""},
+    {"V UTF-16 little-endian", 'V', None, B("\xff\xfe" "a\0\r\0\n\0b\0c\0\r\0\n\0"), ""},
+    {"V UTF-16 big-endian", 'V', None, B("\xfe\xff\0a\0\n\0b\0\n"), ""},
+    {"F", 'F', Fixed4, B("abcdefgh"), ""},
+    {"F short last record padded", 'F', Fixed4, B("abcdefg"), B("abcdefg ")},
+    {"F EBCDIC short last record padded with x'40'", 'F', FixedEbcdic4, B("\xc1\xc2\xc3\xc4\xc5"),
+     B("\xc1\xc2\xc3\xc4\xc5\x40\x40\x40")},
+    {"RDP IBM", 'R', None, B("\0\x03" "abc\0\x02" "de\0\0"), ""},
+    {"RDP Intel", 'R', Intel, B("\x03\0" "abc\x02\0" "de"), ""},
+    {"RDP statics and add-on", 'R', RdpStatics, B("\xc0\x01\0\x04\xff" "ab\xc0\x01\0\x03\xff" "c"), ""},
+    {"RDP binary data", 'R', None, B("\0\x04\r\n\0\x1a"), ""},
+};
+
+class SaveRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(SaveRoundTrip, UnchangedSaveGivesTheSameBytes) {
+    const RoundTrip& c = GetParam();
+    Saver sv(c.recfm);
+    c.setup(sv.p());
+    sv.Open(c.bytes);
+    sv.e->modified = 1;
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), c.saved.empty() ? c.bytes : c.saved);
+    EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+    EXPECT_EQ(FileRead(sv.path + ".bak"), "<missing>");
+    EXPECT_EQ(sv.e->modified, 0);
+    EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE90: File saved"}));
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_NE(sv.e->loadBuffer->modTime[0], 0);
+    EXPECT_EQ(sv.e->loadBuffer->file, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const ::testing::TestParamInfo<RoundTrip>& i) { return "case" + std::to_string(i.index); });
+
+// ---------------------------------------------------------------------------------------------
+// Edits through the line primitives, then the exact bytes saved.
+
+struct EditCase {
+    const char* name;
+    char recfm;
+    void (*setup)(FileProfile*);
+    std::string bytes;
+    void (*change)(EditRecord*);
+    std::string saved;
+};
+
+void Join12(EditRecord* e) { LineJoin(e, EditNthDataLine(e, 1), EditNthDataLine(e, 2)); }
+void ShiftRight2(EditRecord* e) { LineColShiftRight(e, EditNthDataLine(e, 1), 2); }
+void ShiftLeft1(EditRecord* e) { LineColShiftLeft(e, EditNthDataLine(e, 2), 1); }
+void PadLine1To8(EditRecord* e) { LinePad(e, EditNthDataLine(e, 1), 8); }
+void Upper1(EditRecord* e) { LineCaseBounds(e, EditNthDataLine(e, 1), 1); }
+void NewLast(EditRecord* e) {
+    LineRecord* l = LineNew(e, "new", 3);
+    l->type = LINE_DATA;
+    DListInsertBefore(&e->lines, LineNode(LineLast(&e->lines)), LineNode(l));
+}
+void Tabs8(FileProfile* p) { p->TabsOut = 8; }
+void Tabs8Ebcdic(FileProfile* p) {
+    Tabs8(p);
+    Ebcdic(p);
+}
+void PadTo6(FileProfile* p) {
+    StrCopyField(p->TrailingBlanksOption, "PadBlanksOnWrite");
+    p->MaxRecLen = 6;
+    p->boundsRight = 6;
+}
+void SpacedLine(EditRecord* e) { TextSet(e, EditNthDataLine(e, 1), "ab      X  Y", 12); }
+void SpacedEbcdic(EditRecord* e) { TextSet(e, EditNthDataLine(e, 1), "\xc1\xc2\x40\x40\x40\x40\x40\x40\xc3", 9); }
+
+const EditCase kEditCases[] = {
+    {"join, CR+LF", 'V', None, B("one\r\ntwo\r\nend\r\n"), Join12, B("one two\r\nend\r\n")},
+    {"shift right, LF", 'V', None, B("one\ntwo\n"), ShiftRight2, B("  one\ntwo\n")},
+    {"shift left in RECFM F", 'F', Fixed4, B("abcd1234"), ShiftLeft1, B("abcd234 ")},
+    {"pad stripped on write", 'V', None, B("ab\r\n"), PadLine1To8, B("ab\r\n")},
+    {"pad kept when left as is", 'V', Leave, B("ab\r\n"), PadLine1To8, B("ab      \r\n")},
+    {"padded on write", 'V', PadTo6, B("ab\r\nc\r\n"), Upper1, B("AB    \r\nc     \r\n")},
+    {"new line, CR", 'V', None, B("a\r"), NewLast, B("a\rnew\r")},
+    {"new record in RDP", 'R', Intel, B("\x01\0" "a"), NewLast, B("\x01\0" "a\x03\0" "new")},
+    {"new record in RECFM F padded", 'F', Fixed4, B("abcd"), NewLast, B("abcdnew ")},
+    {"TABs out every 8", 'V', Tabs8, B("x\n"), SpacedLine, B("ab\tX  Y\n")},
+    {"EBCDIC TABs out are x'05'", 'V', Tabs8Ebcdic, B("\xc1\x15"), SpacedEbcdic, B("\xc1\xc2\x05\xc3\x15")},
+};
+
+class SaveAfterEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(SaveAfterEdit, SavedBytesAreExactlyTheExpectedFile) {
+    const EditCase& c = GetParam();
+    Saver sv(c.recfm);
+    c.setup(sv.p());
+    sv.Open(c.bytes);
+    c.change(sv.e);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), c.saved);
+    // Saved again unchanged: the same bytes.
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveAfterEdit, ::testing::ValuesIn(kEditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return "case" + std::to_string(i.index); });
+
+// ---------------------------------------------------------------------------------------------
+// Record writer pieces.
+
+TEST(SaveWriter, TabsCompressTable) {
+    struct Case {
+        const char* in;
+        int interval;
+        const char* out;
+    } cases[] = {
+        {"ab      X", 8, "ab\tX"},             // blanks in columns 3 to 8, text in column 9
+        {"abcdefg X", 8, "abcdefg X"},        // a single blank before the stop stays
+        {"abcdef  X", 8, "abcdef\tX"},        // two blanks reaching the stop
+        {"                  X", 8, "\t\t  X"},  // whole stops, then blanks short of the next
+        {"a   b   c", 4, "a\tb\tc"},
+        {"a b", 4, "a b"},
+        {"ab  ", 4, "ab\t"},
+        {"", 8, ""},
+    };
+    TestSession t;
+    EditRecord* e = TestEditNew(t.s, 'V');
+    for (const Case& c : cases) {
+        uint8_t out[64];
+        int n = TabsCompress(e, out, reinterpret_cast<const uint8_t*>(c.in), sizeof out, static_cast<int>(strlen(c.in)),
+                             c.interval);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(out), n), c.out) << c.in;
+    }
+    EditFree(e);
+}
+
+TEST(SaveWriter, RdpLengthBytesWithAddOnIntel) {
+    Saver sv('R');
+    sv.p()->RDPAddToReclen = 2;
+    Intel(sv.p());
+    sv.path = sv.t.Path("new.rdp");
+    sv.Load();
+    NewLast(sv.e);
+    TextSet(sv.e, sv.Data(1), "abc", 3);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), B("\x05\0" "abc"));
+}
+
+TEST(SaveWriter, NewFileGetsTheProfileTerminatorAndUtf16MarkOnce) {
+    Saver sv('V');
+    LfProfile(sv.p());
+    sv.p()->BOOLnewfileUTF16 = 1;
+    sv.path = sv.t.Path("new.txt");
+    sv.Load();
+    EXPECT_EQ(sv.e->newFile, 1);
+    NewLast(sv.e);
+    NewLast(sv.e);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), B("\xff\xfen\0e\0w\0\n\0n\0e\0w\0\n\0"));
+    EXPECT_EQ(sv.e->newFileSaved, 1);
+}
+
+TEST(SaveWriter, RdpRecordTooLongForItsLengthFieldIsRefused) {
+    Saver sv('R');
+    sv.p()->RDPAddToReclen = 2;
+    sv.Open(B("\0\x03" "a"));
+    std::string big(65534, 'x');
+    TextSet(sv.e, sv.Data(1), big.data(), static_cast<int>(big.size()));
+    sv.e->modified = 1;
+    EXPECT_NE(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), B("\0\x03" "a"));
+    EXPECT_EQ(sv.e->modified, 1);
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0], "Record 1, length 65534 with RDPAddToReclen 2 does not fit the 2-byte Record Length "
+                                "field (0 to 65535).\n\nFile not written to disk:\n\n" + sv.path);
+    // One byte less fits.
+    TextSet(sv.e, sv.Data(1), big.data(), 65533);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path).substr(0, 2), B("\xff\xff"));
+}
+
+TEST(SaveWriter, SaveInViewOrBrowseIsRefusedAndStaysModified) {
+    for (char mode : {'V', 'B'}) {
+        Saver sv('V', mode);
+        sv.Open("a\r\n");
+        sv.e->modified = 1;
+        TextSet(sv.e, sv.Data(1), "b", 1);
+        EXPECT_NE(sv.Save(), 0);
+        EXPECT_EQ(sv.e->modified, 1);
+        EXPECT_EQ(FileRead(sv.path), "a\r\n");
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{"SAVE is disabled, file not written"}));
+    }
+}
+
+TEST(SaveWriter, QuietSaveAndCheckpointCopiesSayNothing) {
+    Saver sv('V');
+    sv.Open("a\r\n");
+    sv.e->quietSave = 1;
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_TRUE(sv.popups->empty());
+    Saver cp('V');
+    cp.Open("a\r\n", "f-VynCheckpoint.txt");
+    VarPut(cp.t.s, "ZBACKUP", "ALWAYS");
+    ASSERT_EQ(cp.Save(), 0);
+    EXPECT_TRUE(cp.popups->empty());
+    EXPECT_EQ(FileRead(cp.path + ".bak"), "<missing>");  // never backed up
+}
+
+TEST(SaveWriter, WriteLockHoldsTheFileAfterASave) {
+    Saver sv('V');
+    sv.Open("a\r\n");
+    sv.e->writeLock = 1;
+    ASSERT_EQ(sv.Save(), 0);
+    ASSERT_NE(sv.e->loadBuffer->file, nullptr);
+    HANDLE h = CreateFileA(sv.path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "another writer got in";
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    // Ending: not held.
+    ASSERT_EQ(FileSave(sv.e, 1), 0);
+    EXPECT_EQ(sv.e->loadBuffer->file, nullptr);
+}
+
+TEST(SaveWriter, StoredSpellingOfTheNameIsKept) {
+    Saver sv('V');
+    FileWrite(sv.t.Path("Data.TXT"), "a\r\n");
+    sv.path = sv.t.Path("data.txt");
+    sv.Load();
+    TextSet(sv.e, sv.Data(1), "b", 1);
+    ASSERT_EQ(sv.Save(), 0);
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(sv.t.Path("*.txt").c_str(), &fd);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FindClose(h);
+    EXPECT_STREQ(fd.cFileName, "Data.TXT");
+    EXPECT_EQ(FileRead(sv.t.Path("Data.TXT")), "b\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Backups.
+
+TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
+    sv.Open("old\r\n", "f.txt");
+    FileWrite(sv.path + ".bak", "older\r\n");
+    TextSet(sv.e, sv.Data(1), "new", 3);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), "new\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".bak"), "old\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+}
+
+TEST(SaveBackup, ProfileDecidesUnderFileprof) {
+    for (int flag : {0, 1}) {
+        Saver sv('V');
+        VarPut(sv.t.s, "ZBACKUP", "FILEPROF");
+        sv.p()->BOOLbackup = static_cast<uint32_t>(flag);
+        sv.Open("old\r\n", "f.txt");
+        ASSERT_EQ(sv.Save(), 0);
+        EXPECT_EQ(FileRead(sv.path + ".bak"), flag ? "old\r\n" : "<missing>");
+    }
+}
+
+TEST(SaveBackup, EmptyFileIsNotBackedUp) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
+    sv.Open("", "f.txt");
+    NewLast(sv.e);
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), "new\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".bak"), "<missing>");
+}
+
+TEST(SaveBackup, BackupPathsCopyIntoTheFolderOrRefuse) {
+    // The pair list is loaded once per run: this test alone gives it, with pairs for its folders.
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
+    std::string dirA = sv.t.Path("a"), dirB = sv.t.Path("b"), dirC = sv.t.Path("c"), store = sv.t.Path("store");
+    for (const std::string& d : {dirA, dirB, dirC}) CreateDirectoryA(d.c_str(), nullptr);
+    FileWrite(sv.t.Path("blocker"), "x");
+    FileWrite(sv.t.Path("vynoptions.backuppaths.txt"), "\"" + dirA + "\" \"" + store + "\"\n\"" + dirB + "\\\" \"" +
+                                                          dirB + "\"\n\"" + dirC + "\" \"" + sv.t.Path("blocker") +
+                                                          "\\sub\"\n");
+    ASSERT_NE(OptBackupPathsRead(), nullptr);
+
+    struct Case {
+        std::string dir;
+        int rc;
+        const char* message;
+    } cases[] = {
+        {dirA, 0, nullptr},
+        {dirB, -1, "Can not backup modified file.\n\nBackup path is same as current path.\n\nUse SAVEAS to save "
+                   "under a different name."},
+        {dirC, -1, "Specified backup path does not exist:"},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        std::string file = c.dir + "\\f.txt";
+        FileWrite(file, "old\r\n");
+        EditRecord* e = TestEditNew(sv.t.s, 'V');
+        EditNameSplit(e, file.c_str());
+        ASSERT_EQ(EditFileOpen(e), 0);
+        TextSet(e, EditNthDataLine(e, 1), "new", 3);
+        e->modified = 1;
+        e->ending = 1;
+        EXPECT_EQ(FileSave(e, 1) == 0 ? 0 : -1, c.rc) << c.dir;
+        if (c.rc == 0) {
+            EXPECT_EQ(FileRead(file), "new\r\n");
+            EXPECT_EQ(FileRead(store + "\\f.txt"), "old\r\n");
+            EXPECT_EQ(FileRead(file + ".bak"), "<missing>");
+        } else {
+            EXPECT_EQ(FileRead(file), "old\r\n");
+            EXPECT_EQ(e->modified, 1);
+            EXPECT_EQ(e->ending, 0);
+            ASSERT_EQ(Ui().messages.size(), 2u);
+            EXPECT_EQ(Ui().messages[0].rfind(c.message, 0), 0u) << Ui().messages[0];
+            EXPECT_EQ(Ui().messages[1], "File not written to disk:\n\n" + file);
+        }
+        EditFree(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failed saves lose nothing: the original stays under its name, and the message says so.
+
+struct FailCase {
+    const char* name;
+    const char* backup;   // ZBACKUP
+    int step;
+    uint32_t afterBytes;
+    std::vector<std::string> messages;  // with <path> for the file's name
+    const char* keptIn;                 // the original also remains here (suffix), or null
+};
+
+const FailCase kFailCases[] = {
+    {"safety copy cannot be made", "NEVER", SAVE_FAIL_SAFETY_RENAME, 0, {"File not written to disk:\n\n<path>"},
+     nullptr},
+    {"target cannot be created", "NEVER", SAVE_FAIL_CREATE, 0,
+     {"Unable to re-open for write:\n\n<path>\n\nUse SAVEAS to save under a different name.",
+      "File not written, your original file is unchanged:\n\n<path>"},
+     nullptr},
+    {"write fails midway", "NEVER", SAVE_FAIL_WRITE, 5,
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+    {"write fails at once", "NEVER", SAVE_FAIL_WRITE, 0,
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+    {"write fails after a backup", "ALWAYS", SAVE_FAIL_WRITE, 5,
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+    {"create fails after a backup", "ALWAYS", SAVE_FAIL_CREATE, 0,
+     {"Unable to re-open for write:\n\n<path>\n\nUse SAVEAS to save under a different name.",
+      "File not written, your original file is unchanged:\n\n<path>"},
+     nullptr},
+    {"write and the way back fail", "NEVER", SAVE_FAIL_RESTORE, 5,
+     {"Write error on file:\n<path>", "On write fail, your original file is still intact in:\n\n<path>.safe"},
+     ".safe"},
+};
+
+std::vector<std::string> WithPath(const std::vector<std::string>& texts, const std::string& path) {
+    std::vector<std::string> out;
+    for (std::string t : texts) {
+        for (size_t at; (at = t.find("<path>")) != std::string::npos;) t.replace(at, 6, path);
+        out.push_back(t);
+    }
+    return out;
+}
+
+class SaveFailure : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(SaveFailure, OriginalStaysUnderItsName) {
+    const FailCase& c = GetParam();
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", c.backup);
+    const std::string original = "first line\r\nsecond line\r\n";
+    sv.Open(original, "f.txt");
+    TextSet(sv.e, sv.Data(1), "changed", 7);
+    sv.e->modified = 1;
+    SaveFailInject(c.step, c.afterBytes);
+    EXPECT_NE(sv.Save(), 0);
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    EXPECT_EQ(Ui().messages, WithPath(c.messages, sv.path));
+    EXPECT_EQ(sv.e->modified, 1);
+    EXPECT_TRUE(sv.popups->empty());
+    if (c.keptIn) {
+        EXPECT_EQ(FileRead(sv.path + c.keptIn), original);
+    } else {
+        EXPECT_EQ(FileRead(sv.path), original);
+        EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+    }
+    // The next save goes through.
+    Ui().messages.clear();
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), "changed\r\nsecond line\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveFailure, ::testing::ValuesIn(kFailCases),
+                         [](const ::testing::TestParamInfo<FailCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(SaveFailures, FileOverTwelveMegabytesIsKeptToo) {
+    Saver sv('V');
+    std::string record(98, 'r');
+    std::string original;
+    for (int i = 0; i < 130000; i++) original += record + "\r\n";  // 13,000,000 bytes
+    sv.Open(original, "big.txt");
+    TextSet(sv.e, sv.Data(1), "changed", 7);
+    SaveFailInject(SAVE_FAIL_WRITE, 6000000);
+    EXPECT_NE(sv.Save(), 0);
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    EXPECT_TRUE(FileRead(sv.path) == original) << "the original is not under its name";
+    EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+}
+
+TEST(SaveFailures, ReadOnlyFileIsLeftAlone) {
+    Saver sv('V');
+    sv.Open("keep\r\n", "ro.txt");
+    SetFileAttributesA(sv.path.c_str(), FILE_ATTRIBUTE_READONLY);
+    TextSet(sv.e, sv.Data(1), "lost?", 5);
+    sv.e->modified = 1;
+    sv.e->ending = 1;
+    EXPECT_NE(FileSave(sv.e, 1), 0);
+    EXPECT_EQ(FileRead(sv.path), "keep\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+    EXPECT_EQ(sv.e->modified, 1);
+    EXPECT_EQ(sv.e->ending, 0);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Unable to re-open for write:\n\n" + sv.path +
+                                                        "\n\nUse SAVEAS to save under a different name."}));
+    SetFileAttributesA(sv.path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(SaveFailures, MissingDirectoryWritesNothing) {
+    Saver sv('V');
+    sv.path = sv.t.Path("gone");
+    CreateDirectoryA(sv.path.c_str(), nullptr);
+    sv.path += "\\new.txt";
+    sv.Load();
+    DeleteFileA(sv.path.c_str());  // the load made the new file empty
+    ASSERT_TRUE(RemoveDirectoryA(sv.t.Path("gone").c_str()));
+    NewLast(sv.e);
+    sv.e->modified = 1;
+    EXPECT_NE(sv.Save(), 0);
+    EXPECT_EQ(sv.e->modified, 1);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Unable to re-open for write:\n\n" + sv.path +
+                                                        "\n\nUse SAVEAS to save under a different name."}));
+    EXPECT_EQ(PathIsDirectory(sv.t.Path("gone").c_str()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sequence numbers.
+
+struct NumberCase {
+    const char* name;
+    uint32_t type;
+    int colStart, colEnd, start, increment;
+    uint32_t charset;
+    std::vector<std::string> lines, numbered;
+};
+
+const NumberCase kNumberCases[] = {
+    {"COBOL columns 1-6", NUMTYPE_COBOL, 1, 6, 100, 100, CHARSET_ISO8859, {"      A", "      B", "C"},
+     {"000100A", "000200B", "000300"}},
+    {"standard columns 73-80", NUMTYPE_STANDARD, 73, 80, 10, 10, CHARSET_ISO8859,
+     {std::string(72, 'x') + "99999999", "short"},
+     {std::string(72, 'x') + "00000010", "short" + std::string(67, ' ') + "00000020"}},
+    {"other columns 3-6", NUMTYPE_OTHER, 3, 6, 1, 1, CHARSET_ISO8859, {"ab....cd", "ef"}, {"ab0001cd", "ef0002"}},
+    {"EBCDIC zoned digits", NUMTYPE_COBOL, 1, 4, 5, 5, CHARSET_EBCDIC, {B("\x40\x40\x40\x40\xc1"), ""},
+     {B("\xf0\xf0\xf0\xf5\xc1"), B("\xf0\xf0\xf1\xf0")}},
+    {"field width outside 4 to 8 left alone", NUMTYPE_OTHER, 1, 3, 1, 1, CHARSET_ISO8859, {"abcd", "a"},
+     {"abcd", "a  "}},
+};
+
+class SaveNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+void NumberSetup(FileProfile* p, const NumberCase& c) {
+    p->NumberType = c.type;
+    p->NumberColStart = c.colStart;
+    p->NumberColEnd = c.colEnd;
+    p->NumberStart = c.start;
+    p->NumberIncrement = c.increment;
+    p->CharsetFile = c.charset;
+}
+
+TEST_P(SaveNumbers, RenumberAndFullAutoSave) {
+    const NumberCase& c = GetParam();
+    Saver sv('V');
+    NumberSetup(sv.p(), c);
+    sv.path = sv.t.Path("n.txt");
+    sv.Load();
+    for (const std::string& l : c.lines) DataLineAdd(sv.e, l);
+    ASSERT_EQ(EditRenumber(sv.e), 0);
+    EXPECT_EQ(DataLines(sv.e), c.numbered);
+    EXPECT_EQ(sv.e->modified, 1);
+
+    // NumberAuto Full numbers on save.
+    Saver full('V');
+    NumberSetup(full.p(), c);
+    full.p()->NumberAuto = NUMAUTO_FULL;
+    StrCopyField(full.p()->TrailingBlanksOption, "LeaveBlanksAsIs");
+    full.path = full.t.Path("n.txt");
+    full.Load();
+    for (const std::string& l : c.lines) DataLineAdd(full.e, l);
+    ASSERT_EQ(full.Save(), 0);
+    std::string expected;
+    const char* term = c.charset == CHARSET_EBCDIC ? "\x15" : "\r\n";
+    for (const std::string& l : c.numbered) expected += l + term;
+    EXPECT_EQ(FileRead(full.path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveNumbers, ::testing::ValuesIn(kNumberCases),
+                         [](const ::testing::TestParamInfo<NumberCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(SaveNumbering, OverflowMakesTheNumbersFinerAndWritesTheProfile) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZPATH.FILEPROFILES", sv.t.dir.c_str());
+    NumberCase c = {"", NUMTYPE_OTHER, 1, 4, 9000, 1000, CHARSET_ISO8859, {}, {}};
+    NumberSetup(sv.p(), c);
+    sv.path = sv.t.Path("n.txt");
+    sv.Load();
+    for (int i = 0; i < 3; i++) DataLineAdd(sv.e, "    x");
+    ASSERT_EQ(EditRenumber(sv.e), 0);
+    EXPECT_EQ(DataLines(sv.e), (std::vector<std::string>{"0100x", "0200x", "0300x"}));
+    EXPECT_EQ(sv.p()->NumberStart, 100);
+    EXPECT_EQ(sv.p()->NumberIncrement, 100);
+    EXPECT_EQ(Ui().messages,
+              (std::vector<std::string>{"Number of records in file exceeds line numbers available under current number "
+                                        "settings.\n\nNew settings:  NumberStart=100,  NumberIncrement=100,  File "
+                                        "Profile 'TXT'."}));
+    std::string prof = FileRead(sv.t.Path("VynFileProf.TXT.txt"));
+    EXPECT_NE(prof.find("NumberStart=100"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("NumberIncrement=100"), std::string::npos) << prof;
+}
+
+TEST(SaveNumbering, OverflowEvenAtIncrementOneStops) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZPATH.FILEPROFILES", sv.t.dir.c_str());
+    NumberCase c = {"", NUMTYPE_OTHER, 1, 4, 50, 7, CHARSET_ISO8859, {}, {}};
+    NumberSetup(sv.p(), c);
+    sv.path = sv.t.Path("n.txt");
+    sv.Load();
+    for (int i = 0; i < 10000; i++) DataLineAdd(sv.e, "    ");
+    EXPECT_EQ(EditRenumber(sv.e), -1);
+    EXPECT_EQ(sv.p()->NumberStart, 1);
+    EXPECT_EQ(sv.p()->NumberIncrement, 1);
+    EXPECT_EQ(LineText(EditNthDataLine(sv.e, 9999)), "9999");
+    EXPECT_EQ(LineText(EditNthDataLine(sv.e, 10000)), "    ");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Number of records in file exceeds line numbers available even with "
+                                     "NumberStart=1 and NumberIncrement=1.", 0),
+              0u);
+    EXPECT_EQ(sv.e->modified, 1);
+}
+
+TEST(SaveNumbering, NumberChoiceTable) {
+    struct Case {
+        const char* above;  // null: none
+        const char* below;
+        int start, increment, stepdown;
+        const char* number;
+    } cases[] = {
+        {"00000100", "00000200", 100, 100, 0, "00000110"},  // gap 100 gives a step of 10
+        {"00000100", "00000250", 100, 100, 0, "00000200"},  // gap above 100: step 100
+        {"00000100", "00000105", 100, 100, 0, "00000101"},
+        {"00000100", "00000101", 100, 100, 0, "00000101"},  // gap 1: the number below, which moves on
+        {"00000100", "00000200", 100, 100, 5, "00000105"},  // the step-down increment
+        {"00000100", nullptr, 100, 100, 0, "00000200"},
+        {"00000100", "00000050", 100, 30, 0, "00000130"},   // below not greater: the increment
+        {nullptr, "00000200", 700, 100, 0, "00000700"},
+        {"ABCDEFGH", nullptr, 700, 100, 0, "00000700"},     // not digits: no number above
+        {"99999990", nullptr, 1, 100, 0, "99999992"},       // near the end: step 2
+    };
+    Saver sv('V');
+    sv.p()->NumberType = NUMTYPE_STANDARD;
+    sv.p()->NumberColStart = 1;
+    sv.p()->NumberColEnd = 8;
+    for (const Case& c : cases) {
+        sv.p()->NumberStart = c.start;
+        sv.p()->NumberIncrement = c.increment;
+        sv.p()->NumberStepdownIncrement = c.stepdown;
+        LineRecord* above = c.above ? LineNew(sv.e, c.above, 8) : nullptr;
+        LineRecord* below = c.below ? LineNew(sv.e, c.below, 8) : nullptr;
+        char out[16];
+        LineNumberChoose(sv.e, above, below, out, 0, 8);
+        EXPECT_STREQ(out, c.number) << (c.above ? c.above : "-") << " " << (c.below ? c.below : "-");
+        for (LineRecord* l : {above, below})
+            if (l) {
+                LineBufsFree(sv.e, l);
+                MemFree(l);
+            }
+    }
+}
+
+TEST(SaveNumbering, AssignCascadesUntilANumberIsGreater) {
+    Saver sv('V');
+    sv.p()->NumberType = NUMTYPE_OTHER;
+    sv.p()->NumberColStart = 1;
+    sv.p()->NumberColEnd = 4;
+    sv.p()->NumberStart = 100;
+    sv.p()->NumberIncrement = 100;
+    sv.path = sv.t.Path("n.txt");
+    sv.Load();
+    for (const char* l : {"0100a", "x", "0101b", "0102c", "0500d"}) DataLineAdd(sv.e, l);
+    LineNumberAssign(sv.e, EditNthDataLine(sv.e, 2));
+    EXPECT_EQ(DataLines(sv.e), (std::vector<std::string>{"0100a", "0101", "0102b", "0202c", "0500d"}));
+}
+
+TEST(SaveNumbering, UnnumberClearsTheColumns) {
+    Saver sv('V');
+    sv.p()->NumberColStart = 1;
+    sv.p()->NumberColEnd = 4;
+    sv.path = sv.t.Path("n.txt");
+    sv.Load();
+    for (const char* l : {"0100a", "01"}) DataLineAdd(sv.e, l);
+    UnnumberCmd(sv.e, "");
+    ASSERT_FALSE(Ui().messages.empty());
+    EXPECT_EQ(Ui().messages[0], "Line numbering currently off, specify line number type or set line numbering on in "
+                                "File Profile TXT");
+    EXPECT_EQ(DataLines(sv.e), (std::vector<std::string>{"0100a", "01"}));
+    Ui().messages.clear();
+    UnnumberCmd(sv.e, "other quiet");
+    EXPECT_EQ(DataLines(sv.e), (std::vector<std::string>{"    a", "01"}));
+    EXPECT_EQ(sv.e->modified, 1);
+    for (const std::string& m : Ui().messages) EXPECT_EQ(m.find("Columns"), std::string::npos) << m;
+    sv.p()->NumberType = NUMTYPE_OTHER;
+    Ui().messages.clear();
+    UnnumberCmd(sv.e, "");
+    ASSERT_FALSE(Ui().messages.empty());
+    EXPECT_EQ(Ui().messages[0], "Columns 1 to 4 cleared, line numbers now OFF for file type TXT.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// TOP and BOTTOM.
+
+TEST(SaveTopBottom, BottomShowsTheLastScreenfulAndTopTheFirst) {
+    Saver sv('V');
+    sv.t.s->textRows = 5;
+    sv.path = sv.t.Path("n.txt");
+    LineRecord* top = LineNew(sv.e, "*** Top of File ***", 19);
+    top->type = LINE_TOP;
+    DListAppend(&sv.e->lines, LineNode(top));
+    sv.Load();
+    for (int i = 1; i <= 10; i++) {
+        LineRecord* l = LineNew(sv.e, "x", 1);
+        l->type = LINE_DATA;
+        DListInsertBefore(&sv.e->lines, LineNode(LineLast(&sv.e->lines)), LineNode(l));
+    }
+    EditNthDataLine(sv.e, 8)->visible = 0;  // hidden lines take no row
+    sv.e->frame[0] = top;
+    EditBottomCmd(sv.e);
+    EXPECT_EQ(sv.e->frame[0], EditNthDataLine(sv.e, 6));
+    EXPECT_EQ(sv.e->frame[4]->type, LINE_BOTTOM);  // the last of five rows
+    EXPECT_EQ(sv.e->cursorRow, 1);
+    EXPECT_EQ(sv.e->focusPlace, 2);
+    EditTopCmd(sv.e);
+    EXPECT_EQ(sv.e->frame[0], top);
+}
+
+}  // namespace

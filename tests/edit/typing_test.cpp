@@ -1,0 +1,464 @@
+// Typing, editing keys and cursor movement through the entry points the edit window calls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/vars.h"
+#include "edit/editwnd.h"
+#include "edit/typing.h"
+#include "load_fixture.h"
+
+namespace {
+
+// An edit of the given data lines between Top and Bottom of File on a 40 x rows grid, prefix 9,
+// the cursor on the first data line at the first data column.
+struct Typing {
+    TestSession t;
+    EditRecord* e;
+    std::vector<std::string>* popups;
+    Typing(const std::vector<std::string>& lines, int rows = 10, char recfm = 'V', int maxRecLen = 80) {
+        popups = PopupsRecord();
+        SessionContext* s = t.s;
+        s->textColumns = 40;
+        s->textRows = rows;
+        s->rowHeight = 16;
+        s->charWidth = 8;
+        s->insertMode = 1;
+        e = TestEditNew(s, recfm);
+        e->profile->MaxRecLen = maxRecLen;
+        e->prefixWidth = 9;
+        e->focusPlace = 3;
+        LineRecord* top = LineNew(e, LINE_TEXT_TOP, static_cast<int>(strlen(LINE_TEXT_TOP)));
+        top->type = LINE_TOP;
+        DListAppend(&e->lines, LineNode(top));
+        int n = 0;
+        for (const std::string& text : lines) DataLineAdd(e, text)->lineNumber = ++n;
+        LineRecord* bottom = LineNew(e, LINE_TEXT_BOTTOM, static_cast<int>(strlen(LINE_TEXT_BOTTOM)));
+        bottom->type = LINE_BOTTOM;
+        DListAppend(&e->lines, LineNode(bottom));
+        e->frame[0] = top;
+        EditFrameBuild(e);
+        At(2, 10);
+    }
+    ~Typing() { EditFree(e); }
+    void At(int row, int col) {
+        e->cursorRow = row;
+        e->cursorCol = col;
+    }
+    void Type(const std::string& text) {
+        for (char c : text) EditCharIn(e, static_cast<unsigned char>(c));
+    }
+    std::string Line(int n) { return LineText(EditNthDataLine(e, n)); }
+    std::string Prefix(int n) { return EditNthDataLine(e, n)->lineCmd; }
+    std::string Message() { return Ui().messages.empty() ? std::string() : Ui().messages.back(); }
+    std::string Popup() { return popups->empty() ? std::string() : popups->back(); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Typing into lines
+
+TEST(Typing, InsertAndOvertypeIntoALine) {
+    struct Case {
+        const char* name;
+        int insert;
+        int col;
+        const char* typed;
+        const char* expected;
+        int cursorCol;
+    } cases[] = {
+        {"insert at start", 1, 10, "ab", "abhello", 12},
+        {"insert in the middle", 1, 12, "XY", "heXYllo", 14},
+        {"overtype", 0, 10, "HE", "HEllo", 12},
+        {"beyond the end pads", 1, 17, "!", "hello  !", 18},
+        {"overtype beyond the end", 0, 16, "ab", "hello ab", 18},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"hello"});
+        ty.t.s->insertMode = static_cast<uint32_t>(c.insert);
+        ty.At(2, c.col);
+        ty.Type(c.typed);
+        EXPECT_EQ(c.expected, ty.Line(1)) << c.name;
+        EXPECT_EQ(c.cursorCol, ty.e->cursorCol) << c.name;
+        EXPECT_EQ(1, ty.e->modified) << c.name;
+    }
+}
+
+TEST(Typing, RefusalsLeaveTheLineAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Typing&)> setup;
+        const char* typed;
+        const char* expectedLine;
+        const char* message;  // empty message id
+        const char* popup;    // "<id>: <text>"
+    } cases[] = {
+        {"browse mode", [](Typing& t) { t.e->mode = 'B'; }, "x", "hello", "", "BROWSE05: In BROWSE, no modify allowed"},
+        {"insert past the maximum record length",
+         [](Typing& t) {
+             t.e->profile->MaxRecLen = 5;
+         },
+         "x", "hello", "Insert would exceed maximum record length.", ""},
+        {"overtype past the maximum record length",
+         [](Typing& t) {
+             t.e->profile->MaxRecLen = 5;
+             t.t.s->insertMode = 0;
+             t.At(2, 15);
+         },
+         "x", "hello", "Overtype string would exceed maximum record length.", ""},
+        {"top of file takes no text",
+         [](Typing& t) {
+             t.At(1, 10);
+         },
+         "x", "hello", "Current line is not modifiable.", ""},
+        {"full fixed-length record",
+         [](Typing& t) {
+             t.e->profile->Recfm = 'F';
+             t.e->profile->MaxRecLen = 8;
+             LineSetText(t.e, EditNthDataLine(t.e, 1), "hellowor", 8);
+         },
+         "x", "hellowor", "Insert would exceed maximum record length or overrun line number field.", ""},
+        {"number field with NUMAUTO: insert",
+         [](Typing& t) {
+             t.e->profile->NumberType = NUMTYPE_COBOL;
+             t.e->profile->NumberAuto = NUMAUTO_FULL;
+             t.e->profile->NumberColStart = 1;
+             t.e->profile->NumberColEnd = 6;
+             LineSetText(t.e, EditNthDataLine(t.e, 1), "000100 A", 8);
+             t.At(2, 12);
+         },
+         "9", "000100 A", "Not allowed to insert chars in line number field, use overtype.", ""},
+        {"number field with NUMAUTO: overtype",
+         [](Typing& t) {
+             t.e->profile->NumberType = NUMTYPE_COBOL;
+             t.e->profile->NumberAuto = NUMAUTO_FULL;
+             t.e->profile->NumberColStart = 1;
+             t.e->profile->NumberColEnd = 6;
+             t.t.s->insertMode = 0;
+             LineSetText(t.e, EditNthDataLine(t.e, 1), "000100 A", 8);
+             t.At(2, 12);
+         },
+         "9", "000100 A", "Not allowed to overtype line number field when NUMAUTO is on.", ""},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"hello"});
+        c.setup(ty);
+        Ui().messages.clear();
+        ty.popups->clear();
+        const int col = ty.e->cursorCol;
+        ty.Type(c.typed);
+        EXPECT_EQ(c.expectedLine, ty.Line(1)) << c.name;
+        EXPECT_EQ(c.message, ty.Message()) << c.name;
+        EXPECT_EQ(c.popup, ty.Popup()) << c.name;
+        EXPECT_EQ(col, ty.e->cursorCol) << c.name;
+    }
+}
+
+TEST(Typing, CobolNumberFieldWithoutNumautoShiftsOnlyTheField) {
+    Typing ty({"000100 ABC"});
+    ty.e->profile->NumberType = NUMTYPE_COBOL;
+    ty.e->profile->NumberAuto = NUMAUTO_NONE;
+    ty.e->profile->NumberColStart = 1;
+    ty.e->profile->NumberColEnd = 6;
+    LineSetText(ty.e, EditNthDataLine(ty.e, 1), "00100  ABC", 10);
+    ty.At(2, 11);  // data column 2
+    ty.Type("9");
+    EXPECT_EQ("090100 ABC", ty.Line(1));  // columns 2..6 shift, the text after the field stays
+    ty.Type("8");  // no blank left at the end of the field
+    EXPECT_EQ("090100 ABC", ty.Line(1));
+    EXPECT_EQ("Insert would exceed maximum record length or overrun line number field.", ty.Message());
+}
+
+TEST(Typing, HexRowsAreProtectedInThePrefix) {
+    Typing ty({"ab"});
+    LineRecord* hex = LineNew(ty.e, nullptr, 0);
+    hex->type = LINE_HEX_SEP;
+    DListAppend(&ty.e->lines, LineNode(hex));
+    ty.e->frame[3] = hex;
+    ty.At(4, 2);
+    ty.Type("d");
+    EXPECT_EQ("CHARIN05: Protected", ty.Popup());
+    ty.popups->clear();
+    ty.At(4, 12);
+    ty.Type("d");
+    EXPECT_EQ("CHARIN05: Protected", ty.Popup());
+}
+
+TEST(Typing, WordWrapCarriesTheRestOfTheLineToANewLine) {
+    Typing ty({"one two three"});
+    ty.e->mode = 'E';
+    ty.e->wordWrapColumn = 10;
+    ty.At(2, 9 + 14);  // data column 14, after "three"
+    ty.Type("s");
+    EXPECT_EQ("one two", ty.Line(1));
+    EXPECT_EQ("threes", ty.Line(2));
+}
+
+TEST(Typing, WordWrapInsideTheLineLosesNothing) {
+    Typing ty({"one two three four"});
+    ty.e->wordWrapColumn = 10;
+    ty.At(2, 9 + 12);  // data column 12, inside "three"
+    ty.Type("X");
+    EXPECT_EQ("one two", ty.Line(1));
+    EXPECT_EQ("thrXee", ty.Line(2));  // the carried text wraps again at column 10
+    EXPECT_EQ("four", ty.Line(3));
+}
+
+TEST(Typing, WordWrapWithoutBlanksRefuses) {
+    Typing ty({"abcdefghijkl"});
+    ty.e->wordWrapColumn = 10;
+    ty.At(2, 9 + 13);
+    ty.Type("x");
+    EXPECT_EQ("Current line full, has no blanks, can not wrap word.", ty.Message());
+    EXPECT_EQ("abcdefghijkl", ty.Line(1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prefix fields
+
+TEST(Typing, PrefixField) {
+    Typing ty({"a", "b"});
+    ty.At(2, 5);
+    ty.Type("dd");
+    EXPECT_EQ("dd       ", ty.Prefix(1));
+    EXPECT_EQ(3, ty.e->cursorCol);
+
+    // A blank in column 1 clears the field and the label.
+    memcpy(EditNthDataLine(ty.e, 1)->label, ".A", 2);
+    ty.At(2, 1);
+    ty.Type(" ");
+    EXPECT_EQ("         ", ty.Prefix(1));
+    EXPECT_STREQ("         ", EditNthDataLine(ty.e, 1)->label);
+    EXPECT_EQ(nullptr, ty.e->prefixEntries.head);
+}
+
+TEST(Typing, PrefixTypingIsAllowedInBrowse) {
+    Typing ty({"a"});
+    ty.e->mode = 'B';
+    ty.At(2, 1);
+    ty.Type("x");
+    EXPECT_EQ("x        ", ty.Prefix(1));
+    EXPECT_EQ("a", ty.Line(1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing keys
+
+TEST(Typing, DeleteBackspaceAndDeleol) {
+    Typing ty({"abcdef"});
+    ty.At(2, 11);
+    EditDeleteKey(ty.e);
+    EXPECT_EQ("acdef", ty.Line(1));
+    EditBackspaceKey(ty.e);  // insert mode: deletes the character left of the cursor
+    EXPECT_EQ("cdef", ty.Line(1));
+    EXPECT_EQ(10, ty.e->cursorCol);
+    ty.At(2, 12);
+    EditDelEolCmd(ty.e);
+    EXPECT_EQ("cd", ty.Line(1));
+
+    // Overtype with the Intelligent backspace only moves.
+    ty.t.s->insertMode = 0;
+    ty.t.s->backspaceKeyMode = 'I';
+    EditBackspaceKey(ty.e);
+    EXPECT_EQ("cd", ty.Line(1));
+    EXPECT_EQ(11, ty.e->cursorCol);
+    ty.t.s->backspaceKeyMode = 'D';
+    EditBackspaceKey(ty.e);
+    EXPECT_EQ("d", ty.Line(1));
+}
+
+TEST(Typing, DeleteKeyInThePrefixAndInBrowse) {
+    Typing ty({"abc"});
+    LineCmdFieldSet(ty.e, EditNthDataLine(ty.e, 1), "CC");
+    ty.At(2, 1);
+    EditDeleteKey(ty.e);
+    EXPECT_EQ("C        ", ty.Prefix(1));
+    ty.e->mode = 'B';
+    ty.At(2, 10);
+    EditDeleteKey(ty.e);
+    EXPECT_EQ("abc", ty.Line(1));
+    EXPECT_EQ("BROWSE05: In BROWSE, no modify allowed", ty.Popup());
+}
+
+TEST(Typing, DeleolWithoutCursorRow) {
+    Typing ty({"abc"});
+    ty.At(0, 0);
+    EditDelEolCmd(ty.e);
+    EXPECT_EQ("The cursor must be on a data line to do DELEOL.", ty.Message());
+}
+
+TEST(Typing, DataAndHexin) {
+    Typing ty({""});
+    EditDataCmd(ty.e, "  'a b'");
+    EXPECT_EQ("a b", ty.Line(1));
+    EditHexInCmd(ty.e, "4");
+    EXPECT_EQ("HEXIN input must be in pairs.", ty.Message());
+    EditHexInCmd(ty.e, "4G");
+    EXPECT_EQ("HEXIN digit must be in range 0..9  A..F", ty.Message());
+    EditHexInCmd(ty.e, "41 42");
+    EXPECT_EQ("a bAB", ty.Line(1));
+}
+
+TEST(Typing, HomeEndAndTab) {
+    Typing ty({"  abc  "});
+    ty.At(2, 10);
+    EditEndKey(ty.e);
+    EXPECT_EQ(9 + 6, ty.e->cursorCol);  // after the last non-blank
+    EditHomeKey(ty.e);
+    EXPECT_EQ(10, ty.e->cursorCol);
+    ty.At(2, 3);
+    EditEndKey(ty.e);  // in the prefix: its last column
+    EXPECT_EQ(9, ty.e->cursorCol);
+    // Tab stops 5 and 10.
+    ty.e->profile->tabStops[0] = 5;
+    ty.e->profile->tabStops[1] = 10;
+    ty.At(2, 10);
+    EditTabKey(ty.e);
+    EXPECT_EQ(9 + 5, ty.e->cursorCol);
+    EditTabKey(ty.e);
+    EXPECT_EQ(9 + 10, ty.e->cursorCol);
+    EditBackTabKey(ty.e);
+    EXPECT_EQ(9 + 5, ty.e->cursorCol);
+}
+
+TEST(Typing, BackTabOnTopOfFileGoesToTheCommandField) {
+    Typing ty({"a"});
+    ty.At(1, 10);
+    EditBackTabKey(ty.e);
+    EXPECT_EQ(2, ty.e->focusPlace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor movement and edge scrolling
+
+TEST(Cursor, CursormoveCommand) {
+    std::vector<std::string> lines(150, "x");
+    Typing ty(lines, 120);
+    ty.At(1, 10);
+    CursorMoveCmd(ty.e, "down 150");
+    EXPECT_EQ(100, ty.e->cursorRow);
+    CursorMoveCmd(ty.e, "UP LEFT");
+    EXPECT_EQ("CURSOR5: CURSORMOVE unknown parameter: LEFT", ty.Popup());
+    CursorMoveCmd(ty.e, "");
+    EXPECT_EQ("CURSOR5: CURSORMOVE command requires parameter", ty.Popup());
+    CursorMoveCmd(ty.e, "LCMD");
+    EXPECT_EQ(1, ty.e->cursorCol);
+}
+
+TEST(Cursor, DownOnTheLastRowScrollsOnlyWhenAsked) {
+    Typing ty({"1", "2", "3", "4", "5"}, 3);
+    ty.At(3, 10);
+    CursorDown(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(2, ty.e->focusPlace);  // not scrolled: the command field
+    EXPECT_EQ(LINE_TOP, ty.e->frame[0]->type);
+    ty.e->focusPlace = 3;
+    ty.e->scrollVAtEdge = 1;
+    CursorDown(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ("1", LineText(ty.e->frame[0]));
+    EXPECT_EQ(3, ty.e->cursorRow);
+    EXPECT_EQ("3", LineText(EditCursorLine(ty.e)));
+    CursorUp(ty.e, CURSOR_PLAIN);
+    CursorUp(ty.e, CURSOR_PLAIN);
+    CursorUp(ty.e, CURSOR_PLAIN);  // first row: scrolls back up
+    EXPECT_EQ(LINE_TOP, ty.e->frame[0]->type);
+    EXPECT_EQ(1, ty.e->cursorRow);
+}
+
+TEST(Cursor, LeftAndRightAtTheEdges) {
+    Typing ty({"abc", "def"});
+    ty.At(2, 1);
+    CursorLeft(ty.e, CURSOR_PLAIN);  // column 1: up one row to the last column
+    EXPECT_EQ(1, ty.e->cursorRow);
+    EXPECT_EQ(40, ty.e->cursorCol);
+    ty.At(2, 40);
+    CursorRight(ty.e, CURSOR_PLAIN);  // last column: down one row to column 1
+    EXPECT_EQ(3, ty.e->cursorRow);
+    EXPECT_EQ(1, ty.e->cursorCol);
+    ty.e->scrollHAtEdge = 1;
+    ty.e->focusPlace = 3;
+    ty.At(2, 40);
+    CursorRight(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(1, ty.e->horizOffset);
+    EXPECT_EQ(40, ty.e->cursorCol);
+    ty.At(2, 10);
+    CursorLeft(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(0, ty.e->horizOffset);
+    EXPECT_EQ(10, ty.e->cursorCol);
+}
+
+TEST(Cursor, NotBeyondTheMaximumRecordLength) {
+    Typing ty({"abc"}, 10, 'V', 20);
+    ty.At(2, 9 + 21);
+    CursorRight(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ("Not allowed to move cursor beyond MaxRecLen.", ty.Message());
+    EXPECT_EQ(30, ty.e->cursorCol);
+}
+
+TEST(Cursor, ShiftMovesSelectByStreamAndWholeLines) {
+    Typing ty({"abcdef", "ghijkl"});
+    ty.At(2, 10);
+    CursorRight(ty.e, CURSOR_STREAM);
+    CursorRight(ty.e, CURSOR_STREAM);
+    EXPECT_EQ(1, ty.e->selectionActive);
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 1)->selFrom);
+    EXPECT_EQ(2, EditNthDataLine(ty.e, 1)->selTo);
+    CursorDown(ty.e, CURSOR_PLAIN);  // a plain move clears it
+    EXPECT_EQ(0, ty.e->selectionActive);
+    ty.At(2, 3);  // prefix area: whole lines
+    CursorDown(ty.e, CURSOR_LINES);
+    EXPECT_EQ(CURSOR_LINES, ty.e->selMode);
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->selFrom);
+}
+
+TEST(Cursor, WordMoves) {
+    Typing ty({"one two  three", "next"});
+    ty.At(2, 10);
+    CursorWordRight(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(9 + 5, ty.e->cursorCol);
+    CursorWordRight(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(9 + 10, ty.e->cursorCol);
+    CursorWordLeft(ty.e, CURSOR_PLAIN);
+    EXPECT_EQ(9 + 5, ty.e->cursorCol);
+    ty.At(2, 9 + 15);
+    CursorWordRight(ty.e, CURSOR_PLAIN);  // past the end: next data line
+    EXPECT_EQ(3, ty.e->cursorRow);
+    EXPECT_EQ(10, ty.e->cursorCol);
+}
+
+TEST(Cursor, MousePointToCell) {
+    Typing ty({"abc"});
+    MousePointToCell(ty.e, 2 + 8 * 11, 2 + 16 * 1);
+    EXPECT_EQ(12, ty.e->cursorCol);
+    EXPECT_EQ(2, ty.e->cursorRow);
+    MousePointToCell(ty.e, 10, 2 + 16 * 8);  // below the last line: its row
+    EXPECT_EQ(3, ty.e->cursorRow);
+}
+
+TEST(Cursor, NewLineKey) {
+    Typing ty({"a", "b"}, 3);
+    ty.At(2, 12);
+    EditNewLineKey(ty.e);
+    EXPECT_EQ(3, ty.e->cursorRow);
+    EXPECT_EQ(1, ty.e->cursorCol);
+    VarPut(ty.t.s, "ZEDIT.SCROLL.V.WHENENTERATBOT", "FALSE");
+    EditNewLineKey(ty.e);
+    EXPECT_EQ(2, ty.e->focusPlace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Right-click menu items
+
+TEST(EditPopup, ItemsAreCountedAsTheMenuIsBuilt) {
+    const char* value = ",,Save,--------,\"Find x\",Cancel";
+    char item[EDIT_POPUP_ITEM_MAX + 1];
+    const char* expected[] = {"Save", "--------", "Find x", "Cancel"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(1, EditPopupItem(value, i + 1, item));
+        EXPECT_STREQ(expected[i], item);
+    }
+    EXPECT_EQ(0, EditPopupItem(value, 5, item));
+    EXPECT_EQ(0, EditPopupItem("", 1, item));
+}
+
+}  // namespace

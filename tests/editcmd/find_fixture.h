@@ -1,0 +1,92 @@
+// An edit over a few lines for the find tests: Top of File, the data lines, Bottom of File; every
+// message (plain boxes and pop-ups with an id) is recorded in Ui().messages in order.
+#pragma once
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/memory.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/load_fixture.h"
+#include "editcmd/findparms.h"
+#include "editcmd/search.h"
+#include "support/ui_script.h"
+
+// The folder of the shipped translate tables: install\Profiles beside install\Bin.
+inline std::string ShippedProfilesDir() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string p = path;
+    p = p.substr(0, p.rfind('\\'));
+    p = p.substr(0, p.rfind('\\'));
+    return p + "\\Profiles";
+}
+
+struct FindEdit {
+    TestSession t;
+    EditRecord* e = nullptr;
+    std::vector<LineRecord*> data;  // data[0] is line 1
+
+    explicit FindEdit(const std::vector<std::string>& lines, int ebcdic = 0) {
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        VarPut(t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+        // The pop-up dialog "cannot be shown": messages with an id come as plain boxes, whole.
+        Ui().onDialog = [](SessionContext*, const char*) { return 4; };
+        t.s->textRows = 20;
+        t.s->textColumns = 80;
+        e = TestEditNew(t.s, 'V');
+        if (ebcdic) e->profile->CharsetFile = CHARSET_EBCDIC;
+        LineRecord* top = LineNew(e, LINE_TEXT_TOP, static_cast<int>(strlen(LINE_TEXT_TOP)));
+        top->type = LINE_TOP;
+        DListAppend(&e->lines, LineNode(top));
+        for (const std::string& s : lines) {
+            std::string bytes = s;
+            if (ebcdic && !bytes.empty())
+                XlateBuf2(t.s, reinterpret_cast<const uint8_t*>(s.data()), reinterpret_cast<uint8_t*>(&bytes[0]),
+                          static_cast<int>(bytes.size()));
+            LineRecord* l = DataLineAdd(e, bytes);
+            l->visible = 1;
+            l->lineNumber = static_cast<int>(data.size()) + 1;
+            data.push_back(l);
+        }
+        LineRecord* bottom = LineNew(e, LINE_TEXT_BOTTOM, static_cast<int>(strlen(LINE_TEXT_BOTTOM)));
+        bottom->type = LINE_BOTTOM;
+        DListAppend(&e->lines, LineNode(bottom));
+        e->frame[0] = top;
+        EditFrameBuild(e);
+        Ui().messages.clear();
+    }
+    ~FindEdit() {
+        EditFree(e);
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+    }
+    FindParms* fp() { return FindParmsOf(e); }
+    // 1-based number of a data line, 0 for none, -1 for another line.
+    int Num(LineRecord* l) {
+        if (!l) return 0;
+        for (size_t i = 0; i < data.size(); ++i)
+            if (data[i] == l) return static_cast<int>(i) + 1;
+        return -1;
+    }
+    LineRecord* Top() { return LineFirst(&e->lines); }
+    // Every message, " | " between them; a message with an id as "ID: text".
+    std::string Messages() {
+        std::string all;
+        for (std::string m : Ui().messages) {
+            if (m.compare(0, 5, "ID:  ") == 0) {
+                size_t idEnd = m.find("\n\n");
+                size_t textEnd = m.rfind("\n___");
+                if (idEnd != std::string::npos && textEnd != std::string::npos && textEnd > idEnd)
+                    m = m.substr(5, idEnd - 5) + ": " + m.substr(idEnd + 2, textEnd - idEnd - 2);
+            }
+            all += (all.empty() ? "" : " | ") + m;
+        }
+        return all;
+    }
+};
