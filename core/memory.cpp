@@ -14,6 +14,62 @@ static char s_fatalBytes[16];
 static char s_fatalBlocks[16];
 static char s_fatalText[256];
 
+// Blocks are carved from chunks committed with VirtualAlloc and kept for the life of the process.
+// A released block goes onto the free list of its size class (one class per multiple of 8 up to
+// the largest block); the link word sits behind the header, so the header keeps its block size and
+// its cleared magic, and a second release of the same block still finds the magic not live.
+static const uint32_t POOL_CHUNK_BYTES = 1u << 20;
+static const uint32_t POOL_MIN_BLOCK = 16u;
+static const uint32_t POOL_CLASSES = (((MEM_MAX_REQUEST + 7u) & ~7u) + 8u) / 8u + 1u;
+
+struct PoolFreeBlock {
+    MemBlockHeader header;  // magic 0, blockSize of the class
+    PoolFreeBlock* next;
+};
+
+static PoolFreeBlock* s_freeLists[POOL_CLASSES];  // index: blockSize / 8
+static unsigned char* s_chunkNext;                // unused part of the current chunk
+static uint32_t s_chunkLeft;
+
+static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
+    PoolFreeBlock* f = reinterpret_cast<PoolFreeBlock*>(block);
+    f->header.magic = 0;
+    f->header.blockSize = blockSize;
+    f->next = s_freeLists[blockSize / 8u];
+    s_freeLists[blockSize / 8u] = f;
+}
+
+// A zero-filled block of blockSize bytes (a multiple of 8, at most the largest block), or null
+// when the system has no memory left.
+static unsigned char* PoolTake(uint32_t blockSize) {
+    PoolFreeBlock* f = s_freeLists[blockSize / 8u];
+    if (f) {
+        s_freeLists[blockSize / 8u] = f->next;
+#if defined(__GNUC__)
+        // The next block of the class is wanted soon (a load takes thousands in a row): fetch its
+        // link word now rather than wait for it then.
+        if (f->next) __builtin_prefetch(f->next, 1);
+#endif
+        unsigned char* block = reinterpret_cast<unsigned char*>(f);
+        memset(block, 0, blockSize);
+        return block;
+    }
+    if (s_chunkLeft < blockSize) {
+        unsigned char* chunk = static_cast<unsigned char*>(
+            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        if (!chunk) return nullptr;
+        // The tail of the old chunk serves later requests of its own size.
+        if (s_chunkLeft >= POOL_MIN_BLOCK) PoolFreePush(s_chunkNext, s_chunkLeft);
+        s_chunkNext = chunk;
+        s_chunkLeft = POOL_CHUNK_BYTES;
+    }
+    // Fresh pages of a committed chunk are already zero.
+    unsigned char* block = s_chunkNext;
+    s_chunkNext += blockSize;
+    s_chunkLeft -= blockSize;
+    return block;
+}
+
 void* MemAlloc(uint32_t size) {
     MemAccounting& m = g_memAccounting;
     if (g_session) {
@@ -29,12 +85,11 @@ void* MemAlloc(uint32_t size) {
         return nullptr;
     }
     uint32_t blockSize = ((size + 7u) & ~7u) + 8u;
-    unsigned char* block = static_cast<unsigned char*>(malloc(blockSize));
+    unsigned char* block = PoolTake(blockSize);
     if (!block) {
         MemFatal(MEMERR_SYSTEM);
         return nullptr;
     }
-    memset(block, 0, blockSize);
     m.blocksInUse += 1;
     m.bytesInUse += blockSize;
     MemBlockHeader* h = reinterpret_cast<MemBlockHeader*>(block);
@@ -59,8 +114,11 @@ void MemFree(void* p) {
     if (h->magic != MEM_MAGIC) return;
     g_memAccounting.bytesInUse -= h->blockSize;
     g_memAccounting.blocksInUse -= 1;
-    h->magic = 0;
-    free(h);
+    // A live magic in front of a size no block can have is not ours to pool: it is only marked released.
+    if (h->blockSize >= POOL_MIN_BLOCK && h->blockSize / 8u < POOL_CLASSES && (h->blockSize & 7u) == 0)
+        PoolFreePush(reinterpret_cast<unsigned char*>(h), h->blockSize);
+    else
+        h->magic = 0;
 }
 
 void MemFatal(int id) {

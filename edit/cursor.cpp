@@ -153,17 +153,24 @@ static void SelectionApply(EditRecord* e) {
     }
 }
 
+// The next shown data line after (dir 1) or before (dir -1) the line, or null.
+static LineRecord* NextShownData(EditRecord* e, LineRecord* l, int dir) {
+    for (l = dir > 0 ? l->next : l->prev; l; l = dir > 0 ? l->next : l->prev)
+        if (l->type == LINE_DATA && LineIsShown(e, l)) return l;
+    return nullptr;
+}
+
 void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m) {
     LineRecord* l = EditCursorLine(e);
     if (!l) l = e->frame[0];
     if (!l) return;
     int d = e->cursorCol - e->prefixWidth + e->horizOffset;
+    if (d > l->textLength + 1) d = l->textLength + 1;
+    if (d < 1) d = 1;
     if (e->cursorCol <= e->prefixWidth) {
         m = CURSOR_LINES;
         d = 1;
     }
-    if (d < 1) d = 1;
-    if (d > l->textLength + 1) d = l->textLength + 1;
     if (!(l->type == LINE_DATA || l->type == LINE_EXCLUDED || (l->type == LINE_TOP && rowStep == -1) ||
           (l->type == LINE_BOTTOM && rowStep == 1)))
         return;
@@ -171,22 +178,50 @@ void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m) {
         SelectionClear(e);
         if (l->type == LINE_EXCLUDED && l->next) l = l->next;
         e->selAnchorLine = e->selEndLine = l;
-        e->selAnchorCol = e->selEndCol = d;
+        e->selAnchorCol = e->selEndCol = m == CURSOR_LINES ? 1 : d;
+        if (m == CURSOR_LINES) e->selEndCol = 128000;
         e->selMode = m;
         e->selectionActive = 1;
     } else if (e->selAnchorLine) {
         if (colStep) e->selEndCol = d;
         if (rowStep) {
-            if (l->type == LINE_TOP && l->next) {
-                l = l->next;
-                d = 1;
-            } else if (l->type == LINE_BOTTOM && l->prev) {
-                l = l->prev;
-                d = l->textLength + 1;
+            LineRecord* end;
+            if (l == e->selAnchorLine) {
+                if (e->selMode != CURSOR_STREAM) {
+                    SelectionClear(e);
+                    return;
+                }
+                end = l;
+            } else if (l == e->selEndLine) {
+                end = NextShownData(e, l, rowStep);
+                if (!end) {
+                    SelectionClear(e);
+                    return;
+                }
+            } else {
+                end = l;
             }
-            e->selEndLine = l;
-            if (e->selMode == CURSOR_LINES) e->selEndCol = 128000;
-            else if (e->selMode == CURSOR_STREAM) e->selEndCol = d;
+            int col = d;
+            if (e->selMode == CURSOR_STREAM && end->type == LINE_TOP && end->next) {
+                end = end->next;
+                col = 1;
+            } else if (e->selMode == CURSOR_STREAM && end->type == LINE_BOTTOM && end->prev) {
+                end = end->prev;
+                col = end->textLength + 1;
+            }
+            if (end->type == LINE_EXCLUDED) {
+                // Over the lines hidden behind the marker.
+                LineRecord* hidden = end->next;
+                if (rowStep > 0) {
+                    while (hidden && !hidden->visible && hidden->next && !hidden->next->visible) hidden = hidden->next;
+                }
+                if (hidden && !hidden->visible) end = hidden;
+            }
+            e->selEndLine = end;
+            if (e->selMode == CURSOR_LINES)
+                e->selEndCol = 128000;
+            else if (e->selMode == CURSOR_STREAM)
+                e->selEndCol = col;
         }
     }
     SelectionApply(e);

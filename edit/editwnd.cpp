@@ -304,8 +304,7 @@ static int KeySelectionAllowed(EditRecord* e) {
 
 static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
 
-// Arrow keys per ZEDIT.ARROWKEYMODE; which = 0 left, 1 right, 2 up, 3 down.
-static void EditArrow(SessionContext* s, int which, int ctrl, int shift) {
+void EditArrowKey(SessionContext* s, int which, int ctrl, int shift) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return;
     static const char* const kNames[] = {"LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
@@ -337,10 +336,10 @@ static void EditArrow(SessionContext* s, int which, int ctrl, int shift) {
     }
 }
 
-void EditArrowLeft(SessionContext* s) { EditArrow(s, 0, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
-void EditArrowRight(SessionContext* s) { EditArrow(s, 1, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
-void EditArrowUp(SessionContext* s) { EditArrow(s, 2, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
-void EditArrowDown(SessionContext* s) { EditArrow(s, 3, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowLeft(SessionContext* s) { EditArrowKey(s, 0, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowRight(SessionContext* s) { EditArrowKey(s, 1, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowUp(SessionContext* s) { EditArrowKey(s, 2, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
+void EditArrowDown(SessionContext* s) { EditArrowKey(s, 3, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }
 
 // Runs a scroll command, with the command field's text as its amount when there is one.
 static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {

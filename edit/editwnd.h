@@ -55,6 +55,14 @@ const char* EditToolbarTipText(int id);
 // SHOWRAM.
 void EditStatsMsg(EditRecord* e);
 
+// The arrow keys of the top edit per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down),
+// and the forms that read the CTRL and Shift states themselves.
+void EditArrowKey(SessionContext* s, int which, int ctrl, int shift);
+void EditArrowLeft(SessionContext* s);
+void EditArrowRight(SessionContext* s);
+void EditArrowUp(SessionContext* s);
+void EditArrowDown(SessionContext* s);
+
 // Selection services of the edit commands.
 void SelectionClear(EditRecord* e);
 void SelectionCut(EditRecord* e);

@@ -191,6 +191,11 @@ static void AbortNotify(EditRecord* edit) {
 // The bytes that the RECFM V reader must look at one by one: terminators, TAB and x'1A'.
 static uint8_t s_special[256];
 static int s_specialKey = -1;
+// The same bytes, each repeated in all eight bytes of a word, for scanning eight bytes at a time
+// (unused places repeat the first); a set of more bytes than there are places is scanned byte by byte.
+static const int SPECIAL_PATTERNS = 4;
+static uint64_t s_specialPattern[SPECIAL_PATTERNS];
+static int s_specialByWord;
 
 static void SpecialBytesSet(int strict, int term, int ascii, int tab, int eofChar) {
     int key = strict | (term << 1) | (ascii << 4) | (tab << 5) | ((eofChar >= 0 ? 1 : 0) << 13);
@@ -208,6 +213,34 @@ static void SpecialBytesSet(int strict, int term, int ascii, int tab, int eofCha
     }
     s_special[tab & 0xFF] = 1;
     if (eofChar >= 0) s_special[0x1A] = 1;
+    int n = 0;
+    for (int b = 0; b < 256; b++) {
+        if (!s_special[b]) continue;
+        if (n < SPECIAL_PATTERNS) s_specialPattern[n] = 0x0101010101010101ull * static_cast<uint64_t>(b);
+        n++;
+    }
+    for (int k = n; k < SPECIAL_PATTERNS; k++) s_specialPattern[k] = s_specialPattern[0];
+    s_specialByWord = n <= SPECIAL_PATTERNS;
+}
+
+// Length of the run of ordinary bytes at the start of b (at most count bytes): whole words are
+// skipped while none of their bytes equals a special byte, the rest is looked at byte by byte.
+static int OrdinaryRun(const uint8_t* b, int count) {
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    int i = 0;
+    while (s_specialByWord && i + 8 <= count) {
+        uint64_t w;
+        memcpy(&w, b + i, sizeof w);
+        uint64_t hit = 0;
+        for (int k = 0; k < SPECIAL_PATTERNS; k++) {
+            uint64_t t = w ^ s_specialPattern[k];  // a zero byte where w holds the special byte
+            hit |= (t - ones) & ~t & highs;
+        }
+        if (hit) break;
+        i += 8;
+    }
+    while (i < count && !s_special[b[i]]) i++;
+    return i;
 }
 
 // Reads one RECFM V record into the record buffer. Returns 1 when a record is ready, 0 when there
@@ -231,8 +264,7 @@ static int ReadRecordV(EditRecord* edit) {
             const uint8_t* b = lb->readBuf + lb->bufIndex;
             int avail = lb->bytesInBuffer - lb->bufIndex;
             if (avail > limit - s_recLen) avail = limit - s_recLen;
-            int i = 0;
-            while (i < avail && !s_special[b[i]]) i++;
+            int i = OrdinaryRun(b, avail);
             memcpy(s_recBuf + s_recLen, b, static_cast<size_t>(i));
             s_recLen += i;
             lb->bufIndex += i;

@@ -297,9 +297,9 @@ void EditCursorRowSet(EditRecord* e, int row) {
 }
 
 void EditFieldbarRepaint(EditRecord* e) {
-    // The field bar is drawn by the edit window with the edit area; until it has a window of its
-    // own, repainting the area repaints it.
-    if (e && e->fieldBarShown) e->repaintAll = 1;
+    if (!e || !e->fieldBarShown || !e->windows || !e->windows->fieldbar) return;
+    InvalidateRect(e->windows->fieldbar, nullptr, TRUE);
+    PostMessageA(e->windows->fieldbar, WM_PAINT, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -434,7 +434,6 @@ int EditCharType(EditRecord* e, int ch) {
     char c = static_cast<char>(ch);
     int rc = s->insertMode ? LineInsertChars(e, l, &c, d, 1) : LineOvertypeChars(e, l, &c, d, 1);
     if (rc != 0) return rc;
-    l->insertedUntyped = 0;
     RowInvalidate(e, e->cursorRow, (e->hexMode || (l->next && (l->next->hexRowHigh))) ? 3 : 1);
     CursorRight(e, CURSOR_PLAIN);
     if (e->profile && e->profile->PromptKeystrokeLimit != 0 &&
@@ -777,11 +776,8 @@ void EditEnterKey(EditRecord* e) {
             ++row;
         } while (row <= Rows(e) && e->frame[row - 1] && e->frame[row - 1]->type != LINE_DATA &&
                  e->frame[row - 1]->type != LINE_BOTTOM);
-        if (row > Rows(e) || !e->frame[row - 1]) {
-            e->cursorRow = Rows(e);
-            EditScrollDownLine(e, 1);
-            row = e->cursorRow;
-        }
+        // Not beyond the last row that shows a line.
+        while (row > 1 && (row > Rows(e) || !e->frame[row - 1])) --row;
         e->cursorRow = row;
     }
     LineRecord* l = EditCursorLine(e);

@@ -26,16 +26,13 @@
 #include "edit/undo.h"
 #include "editcmd/find.h"
 #include "editcmd/lineprim.h"
+#include "shell/dispatch.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
 static const int ANNOTATION_WIDTH_MAX = 80;
 static const int COLOR_TYPE_MAX = 7;
 
-// Edit commands whose handlers are not part of the editor yet.
-static void NotAvailable(SessionContext* s, const char* verb) {
-    MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
-}
 
 static void Upper(char* text) {
     for (char* p = text; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
@@ -176,11 +173,11 @@ static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
                      word);
             return;
         }
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
         return;
     }
     if (e->selAnchorLine || e->cursorRow > 0) {
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
         return;
     }
     MsgShow(s, "EPCMD35", "No selection");
@@ -189,13 +186,13 @@ static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
 static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
     SessionContext* s = e->session;
     if (e->selAnchorLine || e->cursorRow > 0) {
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
         return;
     }
     char word[TAIL_MAX];
     FirstWord(tail, word);
     if (strcmp(word, "X") == 0 || strcmp(word, "NX") == 0) {
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
         return;
     }
     MsgShow(s, "EPCMD35", "No selection");
@@ -204,7 +201,7 @@ static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
 static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
     SessionContext* s = e->session;
     if (e->selAnchorLine || tail) {
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
         return;
     }
     LineRecord* line = EditCursorLine(e);
@@ -304,7 +301,7 @@ static void InsertLineCmd(EditRecord* e, const char* verb, const char* tail) {
         LocateCmd(e, digits);
         while (*p == ' ') ++p;
         if (*p) {
-            NotAvailable(s, verb);
+            PcmdNotAvailable(s, verb);
             return;
         }
     }
@@ -322,7 +319,7 @@ static void LabelsCmd(EditRecord* e, const char* verb, const char* tail) {
     if (strcmp(word, "SHOW") == 0)
         PcmdExecute(s, "DIALOG LABELS");
     else if (strcmp(word, "SAVE") == 0 || strcmp(word, "RESTORE") == 0)
-        NotAvailable(s, verb);
+        PcmdNotAvailable(s, verb);
 }
 
 static void MaxReclenCmd(EditRecord* e, const char* tail) {
@@ -410,7 +407,7 @@ static void NumberCmd(EditRecord* e, const char* tail) {
 static void ProfileCmd(EditRecord* e, const char* verb) {
     SessionContext* s = e->session;
     MsgShowF(s, "EPCMD90", "File Profile  '%s'  is in use, can not be modified.", e->profile->profileName);
-    NotAvailable(s, verb);
+    PcmdNotAvailable(s, verb);
 }
 
 static void RulerCmd(EditRecord* e, const char* tail) {
@@ -551,7 +548,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 72: EditTopCmd(e); break;
     case 73: UndoCmd(s, tail); break;
     case 74: UnnumberCmd(e, tail); break;
-    default: NotAvailable(s, verb); break;
+    default: PcmdNotAvailable(s, verb); break;
     }
     EditCmdExit(s);
 }

@@ -45,14 +45,26 @@ LineRecord* CursorOrTopLine(EditRecord* e) {
     return l;
 }
 
+// Where a NEXT or PREV search goes on from: the cursor line; while the cursor stands in the command
+// field (no cursor row), the last hit, so that a FIND or RFIND typed there moves on from it.
+LineRecord* CursorStartLine(EditRecord* e, int* fromLastHit) {
+    if (e->cursorRow < 1 && e->lastFindHit) {
+        *fromLastHit = 1;
+        return e->lastFindHit;
+    }
+    return CursorOrTopLine(e);
+}
+
 // The text column under the cursor, 1 when the cursor stands in the prefix area.
 int CursorTextCol(EditRecord* e) {
     return e->cursorCol > e->prefixWidth ? e->cursorCol - e->prefixWidth + e->horizOffset : 1;
 }
 
-// Start line of a run by its occurrence; FIRST and LAST become NEXT and PREV.
-LineRecord* StartLine(EditRecord* e, FindParms* fp) {
+// Start line of a run by its occurrence; FIRST and LAST become NEXT and PREV. fromLastHit is set
+// when the run goes on from the last hit rather than from the cursor.
+LineRecord* StartLine(EditRecord* e, FindParms* fp, int* fromLastHit) {
     LineRecord* l = nullptr;
+    *fromLastHit = 0;
     switch (fp->Occurrence) {
     case OCC_FIRST:
         e->lastHitCol = 0;
@@ -70,27 +82,27 @@ LineRecord* StartLine(EditRecord* e, FindParms* fp) {
     case OCC_PREV:
         if (fp->Label2[0]) {
             if (CursorInLabelRange(e, fp->Label1[0] ? fp->Label1 : ".ZFIRST", fp->Label2)) {
-                l = CursorOrTopLine(e);
+                l = CursorStartLine(e, fromLastHit);
             } else {
                 e->lastFindHit = nullptr;
                 e->lastHitCol = 0;
                 l = LabelLineFind(e, fp->Label2);
             }
         } else {
-            l = CursorOrTopLine(e);
+            l = CursorStartLine(e, fromLastHit);
         }
         break;
     case OCC_NEXT:
         if (fp->Label1[0]) {
             if (CursorInLabelRange(e, fp->Label1, fp->Label2)) {
-                l = CursorOrTopLine(e);
+                l = CursorStartLine(e, fromLastHit);
             } else {
                 e->lastFindHit = nullptr;
                 e->lastHitCol = 0;
                 l = LabelLineFind(e, fp->Label1);
             }
         } else {
-            l = CursorOrTopLine(e);
+            l = CursorStartLine(e, fromLastHit);
         }
         break;
     default:  // ALL
@@ -250,10 +262,11 @@ void FindRun(EditRecord* e) {
     }
     {
         padding = PaddingPossible(e, fp);
-        LineRecord* line = StartLine(e, fp);  // may forget the last hit
+        int fromLastHit = 0;
+        LineRecord* line = StartLine(e, fp, &fromLastHit);  // may forget the last hit
         LineRecord* lastHit = e->lastFindHit;
         int lastCol = e->lastHitCol;
-        int col = CursorTextCol(e);
+        int col = fromLastHit ? lastCol : CursorTextCol(e);
         if (fp->Occurrence == OCC_NEXT) {
             if (col + fp->Str1Len - 1 > fp->ColEnd) {
                 line = line->next;
@@ -530,7 +543,8 @@ void EditExcludeCmd(EditRecord* e, const char* operands) {
     } else {
         if (fp->Occurrence == OCC_FIRST) fp->Occurrence = OCC_NEXT;
         if (fp->Occurrence == OCC_LAST) fp->Occurrence = OCC_PREV;
-        LineRecord* line = StartLine(e, fp);
+        int fromLastHit = 0;
+        LineRecord* line = StartLine(e, fp, &fromLastHit);
         int forward = fp->Occurrence != OCC_PREV;
         while (line && !(line->type == LINE_DATA && LineIsShown(e, line))) line = forward ? line->next : line->prev;
         int col = CursorTextCol(e);

@@ -705,7 +705,8 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
             if (str1Required && fp->Str1Len == 0)
                 Fail(ps, "Required parameter STRING1 missing.");
             else if (required == 2 && !fp->Str2Given && fp->Str2Len == 0)
-                Fail(ps, "Required parameter STRING2 missing.\n\nUse QUOTE/QUOTE to indicate null string, CHANGE ignored.");
+                Fail(ps, "Required parameter STRING2 missing.\n\n"
+                         "Use QUOTE/QUOTE to indicate null string, CHANGE ignored.");
         }
     }
     // Labels are resolved before anything is remembered, so a failed parse leaves the remembered

@@ -95,8 +95,8 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
 // cells. endsBlank (may be null) is set when a blank stands right before the end.
 int PictureCellsBuild(const char* text, PictureCell* cells, int form, char endChar, int32_t* endsBlank);
 // Parses the terms of one ANY( or ALL( list (text points after the parenthesis) onto the list.
-// Returns the offset after the closing parenthesis and its following blanks, 0 when the list has
-// none, -1 after a bad hex term (its message shown).
+// Returns the offset after the closing parenthesis and its following blanks, 0 when the text ends
+// before it, -1 after a bad hex term (its message shown).
 int FindTermsParse(EditRecord* e, DList* list, const char* text);
 void FindTermsFree(DList* list);
 // 1 when node is reached from first by the next links (first included), else 0.

@@ -11,6 +11,9 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/typing.h"
 
 static const char* const kEnterKey = "Enter";
 static const char* const kKeypadEnterKey = "NumKeypadEnter";
@@ -101,6 +104,18 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
     if (!signalCr) return;
     if (kind != TASK_FLIST && kind != TASK_EDIT) {
         MsgShow(s, "PROCPCMD50", "'Carriage Return'  signal has no meaning in current context.");
+        return;
+    }
+    EditRecord* e = kind == TASK_EDIT ? top->edit : nullptr;
+    if (e && EditCursorLine(e)) {
+        // To column 1 of the next row.
+        if (e->selectionActive) {
+            SelectionClear(e);
+            EditRowsInvalidate(e, 1, s->textRows, 0);
+        }
+        e->cursorCol = 1;
+        CursorDown(e, CURSOR_PLAIN);
+        EditCaretPlace(s);
         return;
     }
     // Otherwise the command field's Down arrow takes the focus to the first row of the task.

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"
+#include "edit/editstate.h"
 #include "edit/line.h"
 
 PcmdSwitches g_pcmdSwitches = {EditCmdDispatch, FListPcmdSwitch, GeneralPcmdSwitch, MacroRun, PcmdLineCmdRun};
@@ -203,7 +204,7 @@ void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
         // No line on the cursor row: the line on screen row 1, with the cursor moved there.
         line = e->frame[0];
         if (!line) return;
-        e->cursorRow = 1;
+        EditCursorRowSet(e, 1);
         e->cursorCol = 1;
         e->focusPlace = 3;
         HWND area = EditAreaWindow(e);
@@ -213,4 +214,8 @@ void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
     LcmdLineRegister(e, line);
     LcmdProcess(e);
     e->repaintAll = 1;
+}
+
+void PcmdNotAvailable(SessionContext* s, const char* verb) {
+    MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
 }

@@ -67,5 +67,7 @@ void PcmdSwitchesReset();
 
 // The general switch (codes 115..183).
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code);
+// Says that a known command has no handler in this build yet.
+void PcmdNotAvailable(SessionContext* s, const char* verb);
 // The line-command step for an edit: the segment goes into the prefix field of the cursor line.
 void PcmdLineCmdRun(SessionContext* s, EditRecord* edit, const char* text);

@@ -8,6 +8,7 @@
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
+#include "dialogs/dialogdef.h"
 #include "shell/dispatch.h"
 
 static void GeneralEnd(SessionContext* s) {
@@ -35,6 +36,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         PathOpen(s, operand, code == 118 ? 'B' : code == 179 ? 'V' : 'E');
         break;
     }
+    case 132:  // DIALOG
+        DialogCommand(s, params);
+        break;
     case 139: {  // 3270ENTER
         char text[400] = "";
         if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
@@ -57,7 +61,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 129:  // DECRYPT4
     case 130:  // DECRYPTSTRING
     case 131:  // DIAGNOSE
-    case 132:  // DIALOG
     case 133:  // DIALOGTEST
     case 135:  // ENCRYPT
     case 136:  // ENCRYPT4
@@ -104,6 +107,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 181:  // WINDOWSAVE
     case 182:  // XLATETBLEDIT
         // These commands come with their own parts of the system.
+        PcmdNotAvailable(s, verb);
         break;
     case 166:  // RESTORE
         OptRestoreCommand(s, params);

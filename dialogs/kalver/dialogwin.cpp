@@ -230,15 +230,9 @@ static char* WindowTextGet(HWND w) {
 
 static char* ListTextGet(HWND list, int index) {
     LRESULT n = SendMessageA(list, LB_GETTEXTLEN, (WPARAM)index, 0);
-    if (n < 0) n = 0;
-    if ((uint32_t)n >= MEM_MAX_REQUEST) n = MEM_MAX_REQUEST - 1;
+    if (n < 0 || (uint32_t)n >= MEM_MAX_REQUEST) n = 0;  // a row too long for a block reads as empty
     char* text = static_cast<char*>(MemAlloc((uint32_t)n + 1));
-    if (n > 0) {
-        char* all = static_cast<char*>(MemAlloc((uint32_t)n + 1 < MEM_MAX_REQUEST ? (uint32_t)n + 1 : MEM_MAX_REQUEST));
-        SendMessageA(list, LB_GETTEXT, (WPARAM)index, (LPARAM)all);
-        memcpy(text, all, (size_t)n);
-        MemFree(all);
-    }
+    if (n > 0) SendMessageA(list, LB_GETTEXT, (WPARAM)index, (LPARAM)text);
     return text;
 }
 
@@ -288,8 +282,7 @@ static void ChoiceReply(SessionContext* s, DialogObj* o) {
         return;
     }
     LRESULT n = SendMessageA(o->control, CB_GETLBTEXTLEN, (WPARAM)sel, 0);
-    if (n < 0) n = 0;
-    if ((uint32_t)n >= MEM_MAX_REQUEST) n = MEM_MAX_REQUEST - 1;
+    if (n < 0 || (uint32_t)n >= MEM_MAX_REQUEST) n = 0;
     char* text = static_cast<char*>(MemAlloc((uint32_t)n + 1));
     if (n > 0) SendMessageA(o->control, CB_GETLBTEXT, (WPARAM)sel, (LPARAM)text);
     VarPut(s, o->var, text);

@@ -144,7 +144,12 @@ void EditPaint(SessionContext* s, EditRecord* e) {
     if (!w) return;
     PAINTSTRUCT ps;
     if (s->noDsnUpdate) {
-        // Background edits: nothing is painted; the rows stay invalid for a later paint.
+        // Nothing is painted while files open as background edits. The request is answered (an
+        // unanswered one would come back at once, over and over) and the whole area is marked for
+        // the next repaint.
+        BeginPaint(w, &ps);
+        EndPaint(w, &ps);
+        e->repaintAll = 1;
         return;
     }
     RECT upd;

@@ -18,6 +18,8 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/typing.h"
 #include "shell/menus.h"
 
 #ifndef WM_MOUSEHWHEEL
@@ -116,6 +118,12 @@ static LRESULT FieldKeyDown(SessionContext* s, HWND w, WPARAM wp, LPARAM lp) {
     case VK_DOWN:
         MessageEnd(s);
         if (e) {
+            // Up: column 10 of the last of the consecutive rows that show a line; Down: row 1.
+            int row = 1;
+            if (wp == VK_UP)
+                while (row < EDIT_FRAME_ROWS && row < s->textRows && e->frame[row]) row++;
+            EditCursorRowSet(e, row);
+            e->cursorCol = wp == VK_UP ? 10 : 1;
             e->focusPlace = 3;
             HWND area = EditAreaWindow(e);
             if (area) SetFocus(area);
@@ -228,9 +236,10 @@ LRESULT CALLBACK CmdFieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (EditRecord* e = TopEdit(s)) {
             if (e->windows) {
                 e->cursorCol = 0;
-                e->cursorRow = 0;
+                EditCursorRowSet(e, 0);
+                e->focusPlace = 2;
+                EditCaretPlace(s);
             }
-            e->focusPlace = 2;
         }
         break;
     case WM_KEYDOWN:
@@ -358,9 +367,12 @@ LRESULT CALLBACK ClientWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         // A deferred refresh of the edit on top; the window itself is never closed.
         EditRecord* e = TopEdit(s);
         if (e && e->repaintAll) {
-            HWND area = EditAreaWindow(e);
-            if (area) InvalidateRect(area, nullptr, FALSE);
+            EditRowsInvalidate(e, 1, s->textRows, 0);
             e->repaintAll = 0;
+        }
+        if (e && e->cursorMoved) {
+            EditCaretPlace(s);
+            e->cursorMoved = 0;
         }
         return 0;
     }

@@ -105,6 +105,92 @@ TEST(Memory, ThresholdWarnsThenReportsError11) {
     g_memAccounting.bytesInUse = saved;
 }
 
+// A released block serves the next request of its own size class, cleared again, with the
+// counters exactly as for a new block; small blocks and the largest ones alike.
+TEST(Memory, ReleasedBlockIsReusedClearedAndCountedOnce) {
+    TestSession t;
+    MemFree(MemAlloc(8));  // takes the reserve
+    struct Case {
+        uint32_t request, block;
+    } cases[] = {{1, 16}, {80, 88}, {128, 136}, {4000, 4008}, {65536, 65544}, {128096, 128104}};
+    for (const Case& c : cases) {
+        CountersSnapshot before = Now();
+        unsigned char* p = static_cast<unsigned char*>(MemAlloc(c.request));
+        ASSERT_NE(p, nullptr) << c.request;
+        memset(p, 0xA5, c.request);
+        uint32_t peak = g_memAccounting.peakBytes;
+        MemFree(p);
+        const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(p - 8);
+        EXPECT_EQ(h->magic, 0u) << c.request;
+        EXPECT_EQ(h->blockSize, c.block) << c.request;
+        unsigned char* q = static_cast<unsigned char*>(MemAlloc(c.request));
+        EXPECT_EQ(q, p) << "the released block of the class is taken again: " << c.request;
+        EXPECT_EQ(h->magic, MEM_MAGIC);
+        EXPECT_EQ(h->blockSize, c.block);
+        for (uint32_t i = 0; i < c.block - 8; i++) ASSERT_EQ(q[i], 0) << "reused block not cleared: " << c.request;
+        EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
+        EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, 1u);
+        EXPECT_EQ(g_memAccounting.peakBytes, peak) << "reuse below the peak leaves it";
+        MemFree(q);
+        MemFree(p);  // the same block again: ignored
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+    }
+}
+
+TEST(Memory, ClassesDoNotShareBlocks) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    struct Case {
+        uint32_t freed, asked;
+    } cases[] = {{80, 72}, {72, 80}, {8, 16}, {128096, 128088}, {128088, 128096}};
+    for (const Case& c : cases) {
+        void* p = MemAlloc(c.freed);
+        MemFree(p);
+        void* q = MemAlloc(c.asked);
+        EXPECT_NE(q, p) << c.freed << " -> " << c.asked;
+        EXPECT_EQ(reinterpret_cast<MemBlockHeader*>(static_cast<unsigned char*>(q) - 8)->blockSize,
+                  ((c.asked + 7u) & ~7u) + 8u);
+        void* again = MemAlloc(c.freed);  // the released block is still there for its own class
+        EXPECT_EQ(again, p) << c.freed;
+        MemFree(q);
+        MemFree(again);
+    }
+}
+
+// Many live blocks of mixed sizes, past several chunks: none overlaps another, each was handed
+// out cleared, and releasing them all brings the counters back.
+TEST(Memory, ManyLiveBlocksDoNotOverlap) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    CountersSnapshot before = Now();
+    const int count = 400;
+    const uint32_t sizes[] = {1, 80, 128, 3000, 40000, 128096};
+    unsigned char* blocks[count];
+    uint32_t total = 0;
+    for (int i = 0; i < count; i++) {
+        uint32_t size = sizes[i % 6];
+        blocks[i] = static_cast<unsigned char*>(MemAlloc(size));
+        ASSERT_NE(blocks[i], nullptr);
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], 0) << i;
+        memset(blocks[i], i & 0xFF, size);
+        total += ((size + 7u) & ~7u) + 8u;
+    }
+    EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, total);
+    EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, static_cast<uint32_t>(count));
+    for (int i = 0; i < count; i++) {
+        uint32_t size = sizes[i % 6];
+        const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(blocks[i] - 8);
+        ASSERT_EQ(h->magic, MEM_MAGIC) << i;
+        ASSERT_EQ(h->blockSize, ((size + 7u) & ~7u) + 8u) << i;
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], i & 0xFF) << "block " << i << " overwritten";
+    }
+    for (int i = count - 1; i >= 0; i -= 2) MemFree(blocks[i]);
+    for (int i = 0; i < count; i += 2) MemFree(blocks[i]);
+    EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+}
+
 TEST(Memory, NumFormatThousands) {
     struct Case {
         uint32_t n;

@@ -142,9 +142,11 @@ TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
     struct {
         const char* tasks;
         const char* order;
+        std::vector<std::string> messages;
     } cases[] = {
-        {"A:task B:task C:filelist", "A,B,C"},  // TASKLIST runs instead of the swap
-        {"A:task B:task D:dialog", "B,A,D"},    // two panes: swaps
+        // TASKLIST runs instead of the swap (its dialog is not built yet, and says so).
+        {"A:task B:task C:filelist", "A,B,C", {"TASKLIST is not available yet."}},
+        {"A:task B:task D:dialog", "B,A,D", {}},  // two panes: swaps
     };
     for (auto& c : cases) {
         TestSession t;
@@ -152,7 +154,7 @@ TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
         Build(t.s, c.tasks);
         TaskSwap(t.s);
         EXPECT_EQ(c.order, Order(t.s)) << c.tasks;
-        EXPECT_TRUE(Ui().messages.empty());
+        EXPECT_EQ(c.messages, Ui().messages) << c.tasks;
     }
 }
 

@@ -84,6 +84,10 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 // Runs a dialog with the script; returns DialogRun's result.
 int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
+    // Input left in the queue by an earlier dialog must not reach this one.
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
     g_steps = std::move(steps);
     g_idleTicks = 0;
     g_stuck = false;
@@ -215,6 +219,15 @@ TEST(DialogWindow, CancelAndCloseChangeNothing) {
         EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "9") << how;
         EXPECT_STREQ(f.V("TDLG.BtnPushed"), "") << how;
     }
+}
+
+TEST(DialogWindow, AValueLongerThanTypingAllowsComesBackWhole) {
+    WinFixture f;
+    std::string longValue(3000, 'v');
+    VarPut(f.t.s, "TDLG.NAME", longValue.c_str());
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) { Click(d, ID_OK); }}});
+    EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_EQ(std::string(f.V("TDLG.NAME")), longValue);
 }
 
 TEST(DialogWindow, ButtonTextFromAGlobalVariableIsReported) {

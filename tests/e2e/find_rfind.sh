@@ -22,29 +22,42 @@ command() {
   local l t r b
   read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
   xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+  sleep 0.5  # the click moves the focus out of the text area before the keys come
   xdotool key End shift+Home Delete
   xdotool type --delay 20 "$1"
-  wait_for 10 test "$(field)" = "$1" || fail "typed text not in the field: '$(field)'"
+  wait_for 10 test "$(field)" = "$1" || fail "'$1' not in the field: '$(field)'"
   xdotool key Control_R
-  wait_for 10 test -z "$(field)" || fail "'$1' did not run: '$(field)' $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
 }
 box_gone() { ! drive exists '#32770'; }
+# The command ran and left no message: the field is empty and no box is shown.
+ran_quietly() {
+  wait_for 10 test -z "$(field)" || fail "'$1' did not run: '$(field)' $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+  box_gone || fail "'$1' gave a message: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+}
 
+# FIND, then RFIND to the next hit: Y lands there.
 command 'find abc'
-sleep 0.5
-xdotool type --delay 30 'X'
+ran_quietly 'find abc'
 command 'rfind'
-sleep 0.5
+ran_quietly 'rfind'
 xdotool type --delay 30 'Y'
+# FIND FIRST back to the first hit: X lands there.
+command 'find abc first'
+ran_quietly 'find abc first'
+xdotool type --delay 30 'X'
 command 'save'
-wait_for 10 box_gone || fail "a message box after SAVE: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+wait_for 20 drive exists '#32770' || fail "SAVE gave no message"
+shown=$(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')
+[[ $shown == *'File saved'* ]] || fail "SAVE: $shown"
+xdotool key Return
+wait_for 20 box_gone || fail "the SAVE message stayed"
 
 saved=$(tr -d '\r' < "$data/f.txt")
 line2=$(sed -n 2p <<<"$saved")
 line4=$(sed -n 4p <<<"$saved")
 # The typed letter stands where abc began (typed over it, or put in front of it).
-[[ $line2 == 'second Xbc' || $line2 == 'second Xabc' ]] || fail "FIND: typed text landed elsewhere: '$saved'"
 [[ $line4 == 'fourth Ybc here' || $line4 == 'fourth Yabc here' ]] || fail "RFIND: typed text landed elsewhere: '$saved'"
+[[ $line2 == 'second Xbc' || $line2 == 'second Xabc' ]] || fail "FIND FIRST: typed text landed elsewhere: '$saved'"
 [[ $(sed -n 1p <<<"$saved") == 'first line' && $(sed -n 3p <<<"$saved") == 'third' ]] || fail "other lines changed: '$saved'"
 
 drive close VynMain || fail "could not post WM_CLOSE"

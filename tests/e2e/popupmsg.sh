@@ -16,7 +16,7 @@ main=$(xdotool search --all --onlyvisible --class kalveredition.exe | head -1)
 
 # The command field has the focus at start; Enter is the Carriage Return signal.
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" Return
+xdotool key Return
 wait_for 30 xdotool search --name '^VYN  Message$' || fail "the PopupMsg dialog did not appear"
 
 # Its controls, in definition order from id 32: six message lines, the separator, the id's label
@@ -38,7 +38,7 @@ fi
 
 # OK has the focus: Enter acknowledges the message and the dialog goes away.
 xdotool windowactivate --sync "$dlg" 2>/dev/null || true
-xdotool key --window "$dlg" Return
+xdotool key Return
 gone() { ! xdotool search --name '^VYN  Message$'; }
 wait_for 30 gone || fail "the dialog stayed after OK"
 

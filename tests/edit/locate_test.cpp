@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/edit_open_fixture.h"
+#include "edit/load_fixture.h"
 #include "edit/locate.h"
 #include "editcmd/findparms.h"
 
@@ -134,6 +135,18 @@ TEST(Locate, HiddenTargetIsShown) {
     EXPECT_EQ(0, LocateExec(o.e, "4"));
     EXPECT_EQ(1, o.Data(4)->visible);
     EXPECT_EQ("D4", o.Name(o.e->frame[0]));
+}
+
+// A file read in chunks is read far enough for the line asked for.
+TEST(Locate, ReadsChunksUntilTheLineIsThere) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 1500; ++i) lines.push_back("r" + std::to_string(i));
+    OpenEdit o(lines);
+    EXPECT_EQ(0, LocateExec(o.e, "1200"));
+    EXPECT_EQ("r1200", LineText(o.e->frame[0]));
+    EXPECT_EQ(0, LocateExec(o.e, "999999"));
+    EXPECT_EQ("BOF", o.Name(o.e->frame[0]));
+    EXPECT_EQ(1500, static_cast<int>(DataLines(o.e).size()));
 }
 
 // With automatic numbering and ZEDIT.LOCATELITERAL, the number is read in the number columns.

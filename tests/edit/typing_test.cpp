@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
@@ -183,6 +184,35 @@ TEST(Typing, HexRowsAreProtectedInThePrefix) {
     ty.At(4, 12);
     ty.Type("d");
     EXPECT_EQ("CHARIN05: Protected", ty.Popup());
+}
+
+TEST(Typing, HexRowsTypeTheirDigitPairOnTheDataLine) {
+    Typing ty({"A1"});
+    ty.t.s->insertMode = 0;
+    LineRecord* data = EditNthDataLine(ty.e, 1);
+    const char* texts[] = {"43", "11", "--"};
+    const int types[] = {LINE_HEX_HIGH, LINE_HEX_LOW, LINE_HEX_SEP};
+    for (int i = 0; i < 3; ++i) {
+        LineRecord* h = LineNew(ty.e, texts[i], 2);
+        h->type = static_cast<uint8_t>(types[i]);
+        DListInsertBefore(&ty.e->lines, LineNode(data->next), LineNode(h));
+        data = h;
+    }
+    ty.e->hexMode = 1;
+    ty.e->hexRowsPerLine = 3;
+    EditFrameBuild(ty.e);
+    ty.At(3, 10);  // high nibbles of 'A'
+    ty.Type("6");
+    EXPECT_EQ("a1", ty.Line(1));
+    EXPECT_EQ(3, ty.e->cursorRow);
+    ty.At(4, 11);  // low nibble of '1'
+    ty.Type("2");
+    EXPECT_EQ("a2", ty.Line(1));
+    EXPECT_EQ(4, ty.e->cursorRow);
+    ty.At(5, 10);
+    ty.Type("0");
+    EXPECT_EQ("CHARIN05: Protected", ty.Popup());
+    EXPECT_EQ("a2", ty.Line(1));
 }
 
 TEST(Typing, WordWrapCarriesTheRestOfTheLineToANewLine) {
@@ -411,6 +441,32 @@ TEST(Cursor, ShiftMovesSelectByStreamAndWholeLines) {
     EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->selFrom);
 }
 
+TEST(Cursor, KeyboardSelectionAcrossLines) {
+    Typing ty({"abcdef", "ghijkl", "mnopqr"});
+    ty.At(2, 12);  // data column 3 of the first line
+    CursorDown(ty.e, CURSOR_STREAM);
+    EXPECT_EQ(3, EditNthDataLine(ty.e, 1)->selFrom);
+    EXPECT_EQ(128000, EditNthDataLine(ty.e, 1)->selTo);
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->selFrom);
+    EXPECT_EQ(2, EditNthDataLine(ty.e, 2)->selTo);
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->selFrom);
+    CursorUp(ty.e, CURSOR_STREAM);  // back on the anchor line: a stream on that line
+    EXPECT_EQ(1, ty.e->selectionActive);
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 2)->selFrom);
+
+    // Whole lines from the prefix area: back on the anchor line the selection ends.
+    SelectionClear(ty.e);
+    ty.At(2, 2);
+    CursorDown(ty.e, CURSOR_LINES);
+    CursorDown(ty.e, CURSOR_LINES);
+    EXPECT_EQ(CURSOR_LINES, ty.e->selMode);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(1, EditNthDataLine(ty.e, n)->selFrom) << n;
+    CursorUp(ty.e, CURSOR_LINES);
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->selFrom);
+    CursorUp(ty.e, CURSOR_LINES);
+    EXPECT_EQ(0, ty.e->selectionActive);
+}
+
 TEST(Cursor, WordMoves) {
     Typing ty({"one two  three", "next"});
     ty.At(2, 10);
@@ -444,6 +500,60 @@ TEST(Cursor, NewLineKey) {
     VarPut(ty.t.s, "ZEDIT.SCROLL.V.WHENENTERATBOT", "FALSE");
     EditNewLineKey(ty.e);
     EXPECT_EQ(2, ty.e->focusPlace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arrow keys with CTRL and Shift per ZEDIT.ARROWKEYMODE
+
+TEST(ArrowKeys, ModesAndSelections) {
+    struct Case {
+        const char* name;
+        char mode;
+        int which, ctrl, shift;
+        int col;                  // cursor column before the key
+        int selMode;              // selection afterwards (0 none)
+        int cursorCol, cursorRow; // afterwards
+        const char* message;
+    } cases[] = {
+        {"shift+right in the prefix moves only", 'V', 1, 0, 1, 3, 0, 4, 2, ""},
+        {"shift+down in the prefix selects lines", 'V', 3, 0, 1, 3, 3, 3, 3, ""},
+        {"shift+right in the data selects a stream", 'V', 1, 0, 1, 10, 2, 11, 2, ""},
+        {"vyn ctrl+shift+right: rectangle", 'V', 1, 1, 1, 10, 1, 11, 2, ""},
+        {"windows ctrl+shift+right: words as a stream", 'W', 1, 1, 1, 10, 2, 14, 2, ""},
+        {"vyn ctrl+left has no meaning", 'V', 0, 1, 0, 12, 0, 12, 2, "CTRL+LeftArrow has no meaning in ArrowKeyMode=VYN."},
+        {"windows ctrl+shift+up has no meaning", 'W', 2, 1, 1, 12, 0, 12, 2,
+         "CTRL+Shift+UpArrow has no meaning in ArrowKeyMode=WINDOWS."},
+        {"windows ctrl+right: next word", 'W', 1, 1, 0, 10, 0, 14, 2, ""},
+        {"windows ctrl+up: first row", 'W', 2, 1, 0, 10, 0, 10, 1, ""},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"one two", "three"});
+        TaskNode* task = TaskNew(ty.t.s, "task", "typed");
+        task->edit = ty.e;
+        ty.t.s->arrowKeyMode = c.mode;
+        ty.At(2, c.col);
+        Ui().messages.clear();
+        EditArrowKey(ty.t.s, c.which, c.ctrl, c.shift);
+        EXPECT_EQ(c.selMode, ty.e->selectionActive ? ty.e->selMode : 0) << c.name;
+        EXPECT_EQ(c.cursorCol, ty.e->cursorCol) << c.name;
+        EXPECT_EQ(c.cursorRow, ty.e->cursorRow) << c.name;
+        EXPECT_EQ(c.message, ty.Message()) << c.name;
+        task->edit = nullptr;
+        TaskFreeTop(ty.t.s);
+    }
+}
+
+TEST(ArrowKeys, NoKeyboardSelectionInHexModeOrWithPendingLineCommands) {
+    Typing ty({"one"});
+    TaskNode* task = TaskNew(ty.t.s, "task", "typed");
+    task->edit = ty.e;
+    ty.e->hexMode = 1;
+    EditArrowKey(ty.t.s, 1, 0, 1);
+    EXPECT_EQ("Keyboard selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.",
+              ty.Message());
+    EXPECT_EQ(0, ty.e->selectionActive);
+    task->edit = nullptr;
+    TaskFreeTop(ty.t.s);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -118,7 +118,7 @@ TEST(EditSwitch, SettingsTable) {
         {"SAVE", nullptr, [](EditRecord* e) { return Num(e->modified); }, "0",
          "FILE91: File not modified since last SAVE, command ignored."},
         {"COLORMAP EDIT NONE", [](EditRecord* e) { StrCopyField(e->profile->ColorEdit, "C"); },
-         [](EditRecord* e) { return std::string(e->profile->ColorEdit) + (e->profile->clrEdit ? " spec" : ""); }, "",
+         [](EditRecord* e) { return std::string(e->profile->ColorEdit) + (e->profile->clrEdit ? " coloured" : ""); }, "",
          ""},
         {"COLORMAP view nosuch", [](EditRecord* e) { StrCopyField(e->profile->ColorView, "C"); },
          [](EditRecord* e) { return std::string(e->profile->ColorView); }, "", ""},
@@ -246,6 +246,21 @@ TEST(EditSwitch, SaveWritesTheFile) {
     o.Cmd("SAVE");
     EXPECT_EQ(0, o.e->modified);
     EXPECT_EQ("a\r\nchanged\r\n", FileRead(o.t.Path("a.txt")));
+}
+
+// Commands with handlers reach them: FIND, EXCLUDE, RESET, TOP.
+TEST(EditSwitch, HandlersAreReached) {
+    OpenEdit o({"alpha", "beta", "gamma"});
+    o.Cmd("FIND beta");
+    EXPECT_EQ(o.Data(2), o.e->lastFindHit);
+    o.Cmd("EXCLUDE ALL gamma");
+    EXPECT_EQ(0, o.Data(3)->visible);
+    o.Cmd("RESET");
+    EXPECT_EQ(1, o.Data(3)->visible);
+    EXPECT_EQ("TOF D1 D2 D3 BOF", o.Layout());
+    o.e->frame[0] = o.Data(2);
+    o.Cmd("TOP");
+    EXPECT_EQ("TOF", o.Name(o.e->frame[0]));
 }
 
 // The common exit renumbers the data lines and takes the repaint and caret requests.

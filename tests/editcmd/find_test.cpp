@@ -53,6 +53,16 @@ TEST(FindCmd, AllCountsTimesAndLines) {
     EXPECT_EQ(f.e->hitCount, 4);
 }
 
+TEST(FindCmd, AllInAnnotations) {
+    FindEdit f({"abc", "def", "ghi"});
+    LineAnnotSet(f.e, f.data[0], "note abc abc");
+    LineAnnotSet(f.e, f.data[2], "ABC");
+    EditFindCmd(f.e, "abc annotation all");
+    EXPECT_EQ(f.Messages(), "FIND35: Found target annotation 2 times, in 2 lines.");
+    EXPECT_TRUE(f.data[2]->findHit);
+    EXPECT_FALSE(f.data[1]->findHit);
+}
+
 TEST(FindCmd, NextNextPrevFirstLast) {
     FindEdit f({"a x b x", "", "x"});
     struct Step {
@@ -67,6 +77,24 @@ TEST(FindCmd, NextNextPrevFirstLast) {
         EXPECT_EQ(Cursor(f), st.cursor) << st.operands;
         EXPECT_EQ(f.e->hitCount, 1) << st.operands;
     }
+    EXPECT_EQ(f.Messages(), "");
+}
+
+// Typed into the command field (the cursor has no row there), FIND and RFIND go on from the last
+// hit instead of starting over at the top of the screen.
+TEST(FindCmd, FromTheCommandFieldGoesOnFromTheLastHit) {
+    FindEdit f({"a x b x", "x"});
+    EditFindCmd(f.e, "'x'");
+    EXPECT_EQ(Cursor(f), "1:3");
+    f.e->cursorRow = 0;
+    EditFindCmd(f.e, "'x'");
+    EXPECT_EQ(Cursor(f), "1:7");
+    f.e->cursorRow = 0;
+    EditRfindCmd(f.e, "");
+    EXPECT_EQ(Cursor(f), "2:1");
+    f.e->cursorRow = 0;
+    EditFindCmd(f.e, "'x' prev");
+    EXPECT_EQ(Cursor(f), "1:7");
     EXPECT_EQ(f.Messages(), "");
 }
 

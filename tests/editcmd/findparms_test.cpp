@@ -42,7 +42,8 @@ std::string Describe(FindParms* fp) {
     std::string d = kOcc[fp->Occurrence];
     if (fp->LineFilter) d += fp->LineFilter == 1 ? " X" : " NX";
     if (fp->Constraint) d += std::string(" ") + kCon[fp->Constraint];
-    if (fp->ColStart != 1 || fp->ColEnd != 255) d += " cols=" + std::to_string(fp->ColStart) + "-" + std::to_string(fp->ColEnd);
+    if (fp->ColStart != 1 || fp->ColEnd != 255)
+        d += " cols=" + std::to_string(fp->ColStart) + "-" + std::to_string(fp->ColEnd);
     if (fp->Str1Len || fp->Str1[0]) {
         d += " s1=" + Bytes(fp->Str1, fp->Str1Hex ? fp->Str1Len : static_cast<int>(strlen(fp->Str1)));
         d += "/" + std::to_string(fp->Str1Len);
@@ -125,7 +126,8 @@ const ParseCase kCases[] = {
      "COL range for FIND/CHANGE, start 1, end 70000, exceeds max rec length.\n\nInvoke PROF command to see active File "
      "Profile, see field 'MaxRecordLength'"},
     {"abc eol 5", 1, 1, 1, "ERROR", "Not allowed to specify  EOL  parameter and explicit column range."},
-    {"123", 1, 1, 1, "ERROR", "FIND100: If  123  is a string, enclose in quotes. | Expected 1 string parameters, got 0 string parameters."},
+    {"123", 1, 1, 1, "ERROR",
+     "FIND100: If  123  is a string, enclose in quotes. | Expected 1 string parameters, got 0 string parameters."},
     {"'123'", 1, 1, 1, "NEXT s1=123/3", ""},
     // Labels.
     {".a .b abc", 1, 1, 1, "NEXT s1=abc/3 .A .B", ""},

@@ -15,6 +15,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/line.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
 
@@ -503,6 +504,97 @@ TEST(MainWindow, FitColumns) {
         EXPECT_EQ(t.s->windowWidth, c.widthAfter) << c.what;
         EXPECT_EQ(t.s->fitColumns, c.fitAfter) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A line command goes into the prefix field of the cursor line, or of the line on row 1 when the
+// cursor row shows no line (the cursor then moves there).
+TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
+    const struct {
+        const char* what;
+        int cursorRow;
+        const char* line;
+        int target;  // frame row whose line gets the text
+        const char* field;
+        int cursorAfter;
+    } cases[] = {
+        {"cursor on row 2", 2, ":cc", 2, "cc", 2},
+        {"colons dropped, label kept", 2, "::.lab", 2, ".lab", 2},
+        {"no cursor row: row 1", 0, ":d3", 1, "d3", 1},
+        {"cursor row without a line: row 1", 3, ":i", 1, "i", 1},
+    };
+    for (const auto& c : cases) {
+        TestSession t;
+        PcmdSwitchesReset();
+        EditRecord* e = MemNew<EditRecord>();
+        e->session = t.s;
+        LineRecord* lines[2] = {MemNew<LineRecord>(), MemNew<LineRecord>()};
+        e->frame[0] = lines[0];
+        e->frame[1] = lines[1];
+        e->cursorRow = c.cursorRow;
+        TaskNode* task = MemNew<TaskNode>();
+        task->kind = TASK_EDIT;
+        task->edit = e;
+        DListPush(&t.s->taskList, &task->link);
+
+        PcmdExecute(t.s, c.line);
+
+        std::string field(lines[c.target - 1]->lineCmd);
+        EXPECT_EQ(field.substr(0, field.find(' ')), c.field) << c.what;
+        EXPECT_EQ(e->cursorRow, c.cursorAfter) << c.what;
+        EXPECT_EQ(e->repaintAll, 1) << c.what;
+        EXPECT_TRUE(Ui().messages.empty()) << c.what;
+
+        DListRemove(&t.s->taskList, &task->link);
+        MemFree(task);
+        MemFree(lines[0]);
+        MemFree(lines[1]);
+        MemFree(e);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Carriage Return signal in an edit whose cursor row shows a line: column 1 of the next row,
+// nothing runs.
+TEST(EnterKeys, CarriageReturnInAnEditMovesToTheNextRow) {
+    TestSession t;
+    g_calls.clear();
+    g_pcmdSwitches = {RecEdit, RecFlist, RecGeneral, RecMacro, RecLineCmd};
+    t.s->textRows = 20;
+    EditRecord* e = MemNew<EditRecord>();
+    e->session = t.s;
+    LineRecord* lines[2] = {MemNew<LineRecord>(), MemNew<LineRecord>()};
+    lines[0]->type = LINE_DATA;
+    lines[1]->type = LINE_DATA;
+    e->frame[0] = lines[0];
+    e->frame[1] = lines[1];
+    e->cursorRow = 1;
+    e->cursorCol = 17;
+    TaskNode* task = MemNew<TaskNode>();
+    task->kind = TASK_EDIT;
+    task->edit = e;
+    DListPush(&t.s->taskList, &task->link);
+
+    PcmdCarriageReturn(t.s, "FIND X", 0, 1);
+
+    EXPECT_EQ(e->cursorRow, 2);
+    EXPECT_EQ(e->cursorCol, 1);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_TRUE(Ui().dialogs.empty());
+
+    PcmdSwitchesReset();
+    DListRemove(&t.s->taskList, &task->link);
+    MemFree(task);
+    MemFree(lines[0]);
+    MemFree(lines[1]);
+    MemFree(e);
 }
 
 }  // namespace

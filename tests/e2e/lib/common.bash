@@ -16,6 +16,10 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The test run may keep a display with a window manager for the end-to-end tests alone, so that
+# windows made by unit tests running beside them never take the keyboard focus.
+[[ -n ${VYN_E2E_DISPLAY:-} ]] && export DISPLAY=$VYN_E2E_DISPLAY
+
 # A display: the one the test run gives, else a private Xvfb with a window manager. A test that
 # needs a screen of its own size sets E2E_SCREEN (WIDTHxHEIGHTxDEPTH) and always gets a private one.
 if [[ -z ${DISPLAY:-} || -n ${E2E_SCREEN:-} ]]; then

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# LOCATE with a column in a real edit puts the cursor on that column of that line with the focus
+# in the text; a letter typed there lands in that column; SAVE and END write the exact bytes.
+source "$(dirname "$0")/lib/common.bash"
+
+opt=$E2E_TMP/options
+data=$E2E_TMP/data
+mkdir -p "$opt" "$data"
+printf 'ZKEYBOARDMSG=DONE\nZINSERT=FALSE\n' > "$opt/VynGlobalProfile.txt"
+export VYNKEZELLRW=$(winpath "$opt")
+printf 'first\r\nsecond line\r\nthird\r\n' > "$data/g.txt"
+
+start_edition KalverEdition.exe "$(winpath "$data")\\g.txt"
+wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+wait_for 20 xdotool search --name '^ g\.txt  ' || fail "no X window titled after the file"
+wid=$(xdotool search --name '^ g\.txt  ' | head -1)
+
+field() { drive text VynMain 1022 | tr -d '\r'; }
+box_shown() { drive exists '#32770'; }
+box_gone() { ! drive exists '#32770'; }
+# Types a command into the command field and gives the 3270 Enter signal (right Ctrl).
+command() {
+  xdotool windowactivate --sync "$wid" 2>/dev/null || true
+  local l t r b
+  read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
+  # A key can be lost while the window settles after a command: type again until the field holds it.
+  local try
+  for try in 1 2 3; do
+    xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+    xdotool key End shift+Home Delete
+    xdotool type --delay 20 "$1"
+    wait_for 5 test "$(field)" = "$1" && break
+  done
+  [[ "$(field)" == "$1" ]] || fail "typed text not in the field: '$(field)'"
+  xdotool key Control_R
+  # Message boxes shown by the command (END's question, "File saved") are answered with their
+  # default button (Yes, OK), one after the other.
+  if [[ ${2:-} == box ]]; then
+    wait_for 10 box_shown || fail "'$1' showed no message box"
+    local round bx
+    for round in 1 2 3; do
+      box_shown || break
+      bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
+      [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
+      xdotool key Return
+      sleep 1
+    done
+    wait_for 10 box_gone || fail "message box after '$1' stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+  fi
+  wait_for 10 test -z "$(field)" || fail "'$1' did not run: '$(field)' $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+}
+
+command 'locate 2 6'
+sleep 0.5
+xdotool type --delay 30 'X'
+command 'save' box
+same_bytes() { cmp -s <(printf '%s' "$1") "$data/g.txt"; }
+same_bytes $'first\r\nseconX line\r\nthird\r\n' || fail "saved bytes differ: $(od -c "$data/g.txt" | head -5)"
+
+# END after a second change asks whether to save it; Yes saves.
+command 'locate 3 1'
+sleep 0.5
+xdotool type --delay 30 'T'
+command 'end' box
+wait_for 10 same_bytes $'first\r\nseconX line\r\nThird\r\n' || fail "bytes after END differ: $(od -c "$data/g.txt" | head -5)"
+
+# The end of the only edit may end the program; otherwise the main window is closed.
+if ! pid_gone "$EDITION_PID" && drive exists VynMain; then drive close VynMain || true; fi
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
+echo "locate_save e2e: 1 passed, 0 failed"
