@@ -4,7 +4,7 @@
 struct SessionContext;
 struct ClrSpec;
 
-// The specification of a colorization type, or null (empty name, no file, or a faulty file).
+// The colorization rules of a type, or null (empty name, no file, or a faulty file).
 ClrSpec* ClrSpecRead(SessionContext* s, const char* typeName);
 // Releases a specification; nothing for null.
 void ClrSpecFree(ClrSpec* spec);
