@@ -7,6 +7,8 @@
 //                                 of that id that has a size (ids may be shared by hidden controls)
 //   vyndrive texts <class>        prints the text of every child control of that window, one per line
 //   vyndrive box <title>          prints the text of the message box with that title and presses OK
+//   vyndrive focus <class>        prints the class name of the window that has the keyboard focus in
+//                                 the thread of that window
 //   vyndrive cell <face> <points> prints the average character width and the character height
 //                                 plus external leading of that fixed-pitch font on this screen
 #include <windows.h>
@@ -87,6 +89,15 @@ int main(int argc, char** argv) {
     HWND w = FindWindowA(argv[2], nullptr);
     if (!w) return 1;
     if (strcmp(argv[1], "exists") == 0) return 0;
+    if (strcmp(argv[1], "focus") == 0) {
+        GUITHREADINFO gti = {};
+        gti.cbSize = sizeof gti;
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &gti) || !gti.hwndFocus) return 1;
+        char cls[128] = "";
+        GetClassNameA(gti.hwndFocus, cls, sizeof cls);
+        printf("%s\n", cls);
+        return 0;
+    }
     if (strcmp(argv[1], "close") == 0) return PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
     if (strcmp(argv[1], "size") == 0) {
         RECT c;

@@ -14,18 +14,9 @@ start_edition KalverEdition.exe
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
 wait_for 20 xdotool search --onlyvisible --class kalveredition.exe || fail "no X window of the program"
 wid=$(xdotool search --onlyvisible --class kalveredition.exe | head -1)
+E2E_WID=$wid
 
-field() { drive text VynMain 1022 | tr -d '\r'; }
-# Clicks into the command field and empties it the way a user would.
-field_focus() {
-  xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  local l t r b
-  read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
-  (( r > l + 10 )) || fail "command field has no width: $l $t $r $b"
-  xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
-  xdotool key End shift+Home Delete
-  wait_for 10 test -z "$(field)" || fail "field not emptied before typing: '$(field)'"
-}
+field() { field_text; }
 # Takes the next message box: its text goes to box_text and it is dismissed.
 box_text=""
 message_taken() { box_text=$(drive box "VYN Message" | tr -d '\r'); [[ -n $box_text ]]; }
@@ -33,18 +24,14 @@ box_gone() { ! drive exists '#32770'; }
 
 # 1. The 3270 Enter signal: the command runs (an unknown verb reaches the macro driver, which
 #    reports the missing source) and the field is cleared.
-field_focus
-xdotool type --delay 20 'zzmac one'
-wait_for 10 test "$(field)" = 'zzmac one' || fail "typed text not in the field: '$(field)'"
+field_type 'zzmac one'
 xdotool key Control_R
 wait_for 20 message_taken || fail "right Ctrl release ran no command"
 [[ $box_text == *'Unable to find macro source file:'*'ZZMAC.C'* ]] || fail "unexpected message: $box_text"
 wait_for 10 test -z "$(field)" || fail "field not cleared after the command ran: '$(field)'"
 
 # 2. A command with a leading '&' runs without it and stays in the field.
-field_focus
-xdotool type --delay 20 '&zzkeep'
-wait_for 10 test "$(field)" = '&zzkeep' || fail "typed text not in the field: '$(field)'"
+field_type '&zzkeep'
 xdotool key Control_R
 wait_for 20 message_taken || fail "right Ctrl release ran no '&' command"
 [[ $box_text == *'ZZKEEP.C'* ]] || fail "the '&' command ran with its '&': $box_text"
@@ -55,9 +42,7 @@ wait_for 20 box_gone || fail "message box stayed"
 # 3. The main Enter key gives the Carriage Return signal: nothing runs, the field keeps its text.
 #    With no task on top the signal has no meaning and says so; the field is read while that
 #    message is shown.
-field_focus
-xdotool type --delay 20 'zzmac two'
-wait_for 10 test "$(field)" = 'zzmac two' || fail "typed text not in the field: '$(field)'"
+field_type 'zzmac two'
 xdotool key Return
 wait_for 20 drive exists '#32770' || fail "Carriage Return signal gave no message"
 shown=$(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')
@@ -71,9 +56,7 @@ wait_for 20 box_gone || fail "message stayed"
 
 # 4. Right Ctrl released after a Ctrl combination (Ctrl+C copies) runs nothing: the field keeps
 #    its text and takes further typing, which a message box would have taken instead.
-field_focus
-xdotool type --delay 20 'zzmac'
-wait_for 10 test "$(field)" = 'zzmac' || fail "typed text not in the field: '$(field)'"
+field_type 'zzmac'
 xdotool key Control_R+c
 xdotool type --delay 20 'x'
 wait_for 10 test "$(field)" = 'zzmacx' || fail "right Ctrl after Ctrl+C ran the command: '$(field)'"

@@ -36,9 +36,7 @@ xdotool key --delay 60 shift+Tab space
 if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-edit_typing.png" 2>/dev/null || true; fi
 
 # SAVE from the command field.
-read -r cl ct cr cb < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
-xdotool mousemove $(( (cl + cr) / 2 )) $(( (ct + cb) / 2 )) click 1
-xdotool type --delay 30 'save'
+field_type 'save'
 xdotool key Control_R
 printf 'alpha!\r\nbeta?\r\ngamma\r\n' > "$E2E_TMP/expected.txt"
 saved() { cmp -s "$data/typed.txt" "$E2E_TMP/expected.txt"; }

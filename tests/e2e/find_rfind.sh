@@ -14,18 +14,12 @@ start_edition KalverEdition.exe "$(winpath "$data")\\f.txt"
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
 wait_for 20 xdotool search --name '^ f\.txt  ' || fail "no X window titled after the file"
 wid=$(xdotool search --name '^ f\.txt  ' | head -1)
+E2E_WID=$wid
 
-field() { drive text VynMain 1022 | tr -d '\r'; }
+field() { field_text; }
 # Types a command into the command field and gives the 3270 Enter signal (right Ctrl).
 command() {
-  xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  local l t r b
-  read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
-  xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
-  sleep 0.5  # the click moves the focus out of the text area before the keys come
-  xdotool key End shift+Home Delete
-  xdotool type --delay 20 "$1"
-  wait_for 10 test "$(field)" = "$1" || fail "'$1' not in the field: '$(field)'"
+  field_type "$1"
   xdotool key Control_R
 }
 box_gone() { ! drive exists '#32770'; }
@@ -40,10 +34,12 @@ command 'find abc'
 ran_quietly 'find abc'
 command 'rfind'
 ran_quietly 'rfind'
+wait_for 10 focus_in_text || fail "RFIND left the focus in $(focus_class)"
 xdotool type --delay 30 'Y'
 # FIND FIRST back to the first hit: X lands there.
 command 'find abc first'
 ran_quietly 'find abc first'
+wait_for 10 focus_in_text || fail "FIND left the focus in $(focus_class)"
 xdotool type --delay 30 'X'
 command 'save'
 wait_for 20 drive exists '#32770' || fail "SAVE gave no message"

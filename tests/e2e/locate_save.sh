@@ -14,24 +14,15 @@ start_edition KalverEdition.exe "$(winpath "$data")\\g.txt"
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
 wait_for 20 xdotool search --name '^ g\.txt  ' || fail "no X window titled after the file"
 wid=$(xdotool search --name '^ g\.txt  ' | head -1)
+E2E_WID=$wid
 
-field() { drive text VynMain 1022 | tr -d '\r'; }
+field() { field_text; }
 box_shown() { drive exists '#32770'; }
 box_gone() { ! drive exists '#32770'; }
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 # Types a command into the command field and gives the 3270 Enter signal (right Ctrl).
 command() {
-  xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  local l t r b
-  read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
-  # A key can be lost while the window settles after a command: type again until the field holds it.
-  local try
-  for try in 1 2 3; do
-    xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
-    xdotool key End shift+Home Delete
-    xdotool type --delay 20 "$1"
-    wait_for 5 test "$(field)" = "$1" && break
-  done
-  [[ "$(field)" == "$1" ]] || fail "typed text not in the field: '$(field)'"
+  field_type "$1"
   xdotool key Control_R
   # Message boxes shown by the command (END's question, "File saved") are answered with their
   # default button (Yes, OK), one after the other.
@@ -43,7 +34,8 @@ command() {
       bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
       [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
       xdotool key Return
-      sleep 1
+      # The next box (if any) comes once this one has gone.
+      [[ -n $bx ]] && wait_for 10 window_gone "$bx"
     done
     wait_for 10 box_gone || fail "message box after '$1' stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
   fi
@@ -51,7 +43,7 @@ command() {
 }
 
 command 'locate 2 6'
-sleep 0.5
+wait_for 10 focus_in_text || fail "LOCATE left the focus in $(focus_class)"
 xdotool type --delay 30 'X'
 command 'save' box
 same_bytes() { cmp -s <(printf '%s' "$1") "$data/g.txt"; }
@@ -59,7 +51,7 @@ same_bytes $'first\r\nseconX line\r\nthird\r\n' || fail "saved bytes differ: $(o
 
 # END after a second change asks whether to save it; Yes saves.
 command 'locate 3 1'
-sleep 0.5
+wait_for 10 focus_in_text || fail "LOCATE left the focus in $(focus_class)"
 xdotool type --delay 30 'T'
 command 'end' box
 wait_for 10 same_bytes $'first\r\nseconX line\r\nThird\r\n' || fail "bytes after END differ: $(od -c "$data/g.txt" | head -5)"

@@ -22,11 +22,8 @@ expected=" a.txt  $dir\\  Recfm=V  Data=ASCII  Eor=CR+LF   RAM "
 
 # EDIT typed into the command field opens a further file next to the first one.
 printf 'three\n' > "$data/b;c.txt"
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
-xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
-xdotool key End shift+Home Delete
-xdotool type --delay 20 'edit "b;c.txt"'
+E2E_WID=$wid
+field_type 'edit "b;c.txt"'
 xdotool key Control_R
 wait_for 20 xdotool search --name '^ b;c\.txt  ' || fail "EDIT did not open b;c.txt: '$(xdotool getwindowname "$wid")'"
 title=$(xdotool getwindowname "$wid")

@@ -56,3 +56,25 @@ start_edition() {
 
 drive() { wine "$BIN/vyndrive.exe" "$@"; }
 pid_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# The command field (id 1022) of the main window.
+field_text() { drive text VynMain 1022 | tr -d '\r'; }
+field_is() { [[ "$(field_text)" == "$1" ]]; }
+# field_type TEXT: clicks into the command field, empties it and types TEXT, as a user would. A key
+# lost while the window is still settling is made good by typing again (three rounds at most).
+field_type() {
+  local text=$1 try l t r b
+  for try in 1 2 3; do
+    [[ -n ${E2E_WID:-} ]] && { xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true; }
+    read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
+    xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+    xdotool key End shift+Home Delete
+    xdotool type --delay 30 "$text"
+    wait_for 5 field_is "$text" && return 0
+  done
+  fail "typed text not in the field: '$(field_text)'"
+}
+
+# The class of the window that has the keyboard focus in the editor (VynEdit: the text of an edit).
+focus_class() { drive focus VynMain | tr -d '\r'; }
+focus_in_text() { [[ "$(focus_class)" == VynEdit ]]; }
