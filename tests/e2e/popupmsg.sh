@@ -16,7 +16,6 @@ main=$(xdotool search --all --onlyvisible --class kalveredition.exe | head -1)
 
 # The command field has the focus at start; Enter is the Carriage Return signal.
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-focus_in_field() { [[ "$(focus_class)" == Edit ]]; }
 wait_for 20 focus_in_field || fail "the command field does not have the focus: $(focus_class)"
 xdotool key Return
 wait_for 30 xdotool search --name '^VYN  Message$' || fail "the PopupMsg dialog did not appear"

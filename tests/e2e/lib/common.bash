@@ -68,6 +68,8 @@ field_type() {
     [[ -n ${E2E_WID:-} ]] && { xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true; }
     read -r l t r b < <(drive rect VynMain 1022 | tr -d '\r') || fail "command field not found"
     xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+    # Keys typed before the click has moved the focus would land in the text of an edit.
+    wait_for 10 focus_in_field || continue
     xdotool key End shift+Home Delete
     xdotool type --delay 30 "$text"
     wait_for 5 field_is "$text" && return 0
@@ -78,3 +80,4 @@ field_type() {
 # The class of the window that has the keyboard focus in the editor (VynEdit: the text of an edit).
 focus_class() { drive focus VynMain | tr -d '\r'; }
 focus_in_text() { [[ "$(focus_class)" == VynEdit ]]; }
+focus_in_field() { [[ "$(focus_class)" == Edit ]]; }
