@@ -47,8 +47,7 @@ void FontSpecSizeText(const char* spec, char* out, size_t size) {
     out[n] = '\0';
 }
 
-// Average character width and character height plus external leading of a font.
-static void FontMeasure(HFONT font, int* charWidth, int* cellHeight) {
+void FontMeasure(HFONT font, int* charWidth, int* cellHeight) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICA tm = {};

@@ -20,6 +20,8 @@ void MenuButtonsFontSet(SessionContext* s);
 // Makes a font from a specification "face, size, weight, charset" (height rounded as MulDiv
 // does); null when none can be made.
 HFONT FontFromSpec(const char* spec, int* sizeOut);
+// Average character width and character height plus external leading of a font.
+void FontMeasure(HFONT font, int* charWidth, int* cellHeight);
 // The size field of a font specification as written (the text after the first comma, blanks
 // trimmed); "" when there is none.
 void FontSpecSizeText(const char* spec, char* out, size_t size);

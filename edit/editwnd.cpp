@@ -433,7 +433,11 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
         break;
     }
     e = EditOfTopTask(s);
-    if (!e) return 0;
+    if (e) EditFlagsApply(s, e);
+    return 0;
+}
+
+void EditFlagsApply(SessionContext* s, EditRecord* e) {
     if (e->repaintAll) {
         e->repaintAll = 0;
         if (EditAreaWindow(e)) InvalidateRect(EditAreaWindow(e), nullptr, FALSE);
@@ -442,5 +446,4 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
         e->cursorMoved = 0;
         EditCaretPlace(s);
     }
-    return 0;
 }

@@ -54,6 +54,9 @@ void EditPopupCmd(SessionContext* s, int item);
 const char* EditToolbarTipText(int id);
 // SHOWRAM.
 void EditStatsMsg(EditRecord* e);
+// Carries out the deferred flags of an edit: repaint-all invalidates its edit area, cursor-moved
+// places the caret. Both are cleared.
+void EditFlagsApply(SessionContext* s, EditRecord* e);
 
 // The arrow keys of the top edit per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down),
 // and the forms that read the CTRL and Shift states themselves.

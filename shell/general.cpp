@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/msg.h"
 #include "core/options.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/vars.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
 #include "dialogs/dialogdef.h"
@@ -19,6 +21,20 @@ static void GeneralEnd(SessionContext* s) {
     }
     if (task->kind == TASK_EDIT && task->edit) EditEnd(task->edit);
     // Closing a File List comes with the File List subsystem; a dialog task ends nothing.
+}
+
+// CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for. The
+// modified flag is cleared first so that the END that follows does not offer to save.
+static void GeneralCancel(SessionContext* s) {
+    TaskNode* task = TaskTop(s);
+    if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
+    EditRecord* e = task->edit;
+    if (e->modified && e->mode != 'V' && strcmp(VarGet(s, "ZEDIT.PROMPTONCANCEL"), "TRUE") == 0) {
+        MsgAskYesNo(s, "Do you really want to exit without saving changes?");
+        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+    }
+    e->modified = 0;
+    PcmdExecute(s, "end");
 }
 
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
@@ -36,6 +52,21 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         PathOpen(s, operand, code == 118 ? 'B' : code == 179 ? 'V' : 'E');
         break;
     }
+    case 119:  // CANCEL
+        GeneralCancel(s);
+        break;
+    case 140:  // EXIT
+        if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
+        break;
+    case 146:  // FUNCTION
+    case 156:  // NOP
+        break;
+    case 173:  // SWAP
+        TaskSwap(s);
+        break;
+    case 174:  // SWAPBACK
+        TaskSwapBack(s);
+        break;
     case 132:  // DIALOG
         DialogCommand(s, params);
         break;
@@ -48,7 +79,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 115:  // ALIASCMD
     case 116:  // ALIASPRF
     case 117:  // BACKUP
-    case 119:  // CANCEL
     case 120:  // CHECKPOINT
     case 121:  // CMDHISTORYRESTORE
     case 122:  // CMDHISTORYSAVE
@@ -65,13 +95,11 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 135:  // ENCRYPT
     case 136:  // ENCRYPT4
     case 137:  // ENCRYPTSTRING
-    case 140:  // EXIT
     case 141:  // FILEHEAD
     case 142:  // FILELIST
     case 143:  // FILEPARTITION
     case 144:  // FILESCAN
     case 145:  // FONTSET
-    case 146:  // FUNCTION
     case 147:  // HELP
     case 148:  // KEY
     case 149:  // KEYS
@@ -81,7 +109,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 153:  // LISTDYNAMIC
     case 154:  // MAPNETWORKDRIVE
     case 155:  // MENU
-    case 156:  // NOP
     case 157:  // OPEN
     case 158:  // PCMDEDIT
     case 159:  // PCMDFILELIST
@@ -97,8 +124,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 170:  // SETNAME
     case 171:  // SPLIT
     case 172:  // SPLITF, SPLITH, SPLITV
-    case 173:  // SWAP
-    case 174:  // SWAPBACK
     case 175:  // SYSTEM
     case 176:  // TASKLIST
     case 177:  // USERCMD

@@ -75,14 +75,7 @@ static void DialogFontMake(SessionContext* s) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     }
     s->dialogFont = font;
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICA tm = {};
-    GetTextMetricsA(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    s->dialogCharWidth = tm.tmAveCharWidth;
-    s->dialogLineHeight = tm.tmHeight + tm.tmExternalLeading;
+    FontMeasure(font, &s->dialogCharWidth, &s->dialogLineHeight);
 }
 
 static HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND parent, int id,

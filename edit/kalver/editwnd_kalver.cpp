@@ -227,17 +227,6 @@ int EditPointInText(EditRecord* e, int x, int y) {
     return x <= s->charWidth * cols && y <= e->framePixelHeight;
 }
 
-static void FlagsApply(SessionContext* s, EditRecord* e) {
-    if (e->repaintAll) {
-        e->repaintAll = 0;
-        if (EditAreaWindow(e)) InvalidateRect(EditAreaWindow(e), nullptr, FALSE);
-    }
-    if (e->cursorMoved) {
-        e->cursorMoved = 0;
-        EditCaretPlace(s);
-    }
-}
-
 static int Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 static void Post(HWND w, int id, LPARAM lp = 0) { PostMessageA(w, WM_COMMAND, static_cast<WPARAM>(id), lp); }
 
@@ -258,7 +247,7 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
     case VK_NEXT:
         if (ctrl) {
             PcmdExecute(s, vk == VK_PRIOR ? "TOP" : "BOTTOM");
-            if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+            if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         } else {
             StatusLineIdle(s);
             Post(w, vk == VK_PRIOR ? 105 : 106);
@@ -328,7 +317,7 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
         ch = static_cast<uint8_t>(out);
     }
     EditCharIn(e, static_cast<int>(ch));
-    FlagsApply(s, e);
+    EditFlagsApply(s, e);
 }
 
 static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
@@ -542,7 +531,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         char cmd[32];
         snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "UP %d" : "DOWN %d", n);
         PcmdExecute(s, cmd);
-        if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+        if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         return 0;
     }
     case WM_MOUSEHWHEEL: {
@@ -551,7 +540,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         char cmd[32];
         snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "RIGHT %d" : "LEFT %d", n);
         PcmdExecute(s, cmd);
-        if ((e = EditOfTopTask(s)) != nullptr) FlagsApply(s, e);
+        if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         return 0;
     }
     default: break;

@@ -14,6 +14,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "core/services.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -223,6 +224,46 @@ TEST_F(EditFixture, ModifiedEditsAndTheirEnd) {
         EXPECT_EQ(1, EditEnd(e)) << prompt;
         EXPECT_EQ(nullptr, TaskTop(t.s));
         EXPECT_EQ(std::string(prompt) + "\r\n", FileRead(path));
+    }
+}
+
+// CANCEL ends a modified edit without writing; with ZEDIT.PROMPTONCANCEL it asks first and a No
+// keeps the edit. View never asks.
+TEST_F(EditFixture, CancelEndsWithoutSaving) {
+    std::string path = t.Path("c.txt");
+    FileWrite(path, "keep\r\n");
+    struct Case {
+        char mode;
+        const char* prompt;
+        int answer;  // 0: no question expected
+        bool ends;
+    } cases[] = {
+        {'E', "FALSE", 0, true}, {'E', "TRUE", IDNO, false}, {'E', "TRUE", IDYES, true},
+        {'B', "TRUE", IDYES, true}, {'V', "TRUE", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.mode) + " " + c.prompt + " " + std::to_string(c.answer));
+        VarPut(t.s, "ZEDIT.PROMPTONCANCEL", c.prompt);
+        EditRecord* e = EditStart(t.s, path.c_str(), c.mode);
+        ASSERT_NE(nullptr, e);
+        LineSetText(e, EditNthDataLine(e, 1), "gone", 4);
+        e->modified = 1;
+        Ui().messages.clear();
+        Ui().answers.clear();
+        if (c.answer) Ui().answers = {c.answer};
+        VarPut(t.s, "ZYESNOANSWER", "");
+        PcmdExecute(t.s, "CANCEL");
+        if (c.answer)
+            EXPECT_EQ("Do you really want to exit without saving changes?", Ui().messages.front());
+        else
+            EXPECT_TRUE(Ui().messages.empty()) << Ui().messages.front();
+        EXPECT_EQ(c.ends ? nullptr : e, EditOfTopTask(t.s));
+        if (!c.ends) {
+            EXPECT_EQ(1, e->modified);
+            e->modified = 0;
+            EditEnd(e);
+        }
+        EXPECT_EQ("keep\r\n", FileRead(path));
     }
 }
 
