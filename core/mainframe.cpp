@@ -102,9 +102,11 @@ void MainWndFilesDrop(SessionContext* s, HDROP drop) {
     DragFinish(drop);
 }
 
+// Every task is asked, however many there are: the program never quits while an edit below has not
+// been asked whether to save. Each round ends a task, takes one off or stops, so the loop ends.
 int MainWndTasksEnd(SessionContext* s) {
     s->noTaskActivation = 1;
-    for (int round = 0; round < 64; round++) {
+    for (;;) {
         TaskNode* top = TaskTop(s);
         if (!top) return 0;
         if (top->kind == TASK_EDIT) {
@@ -119,9 +121,10 @@ int MainWndTasksEnd(SessionContext* s) {
             }
         } else {
             PcmdExecute(s, "END");
+            // END ends nothing for a dialog: take it off so that the tasks below it are asked.
+            if (TaskTop(s) == top) TaskPop(s);
         }
     }
-    return 0;
 }
 
 // The idle drawing: two rows of outlined block letters. Shapes are closed outlines in sixths of

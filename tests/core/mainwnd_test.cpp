@@ -515,27 +515,38 @@ TEST(MainWndTasksEnd, AnEditThatRefusesKeepsTheProgramOpen) {
     while (TaskTop(s)) TaskFreeTop(s);
 }
 
-TEST(MainWndTasksEnd, ADialogOnTopUsesUpTheRounds) {
+TEST(MainWndTasksEnd, ADialogOnTopIsTakenOffAndTheTasksBelowAsked) {
     TestSession t;
     SessionContext* s = t.s;
     ScriptedEnd end;
     TaskNew(s, "task", "edit");
     TaskNew(s, "dialog", "FIND");
     EXPECT_EQ(0, MainWndTasksEnd(s));
-    EXPECT_EQ(64, g_end.endCalls);
-    EXPECT_EQ((std::vector<std::string>{"FIND", "edit"}), TaskNames(s));
+    EXPECT_EQ((std::vector<std::string>{"edit"}), g_end.ended);
+    EXPECT_EQ(nullptr, TaskTop(s));
+
+    // An edit below the dialog that refuses keeps the program open.
+    TaskNew(s, "task", "refuse");
+    TaskNew(s, "dialog", "FIND");
+    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    EXPECT_EQ((std::vector<std::string>{"refuse"}), TaskNames(s));
     while (TaskTop(s)) TaskFreeTop(s);
 }
 
-TEST(MainWndTasksEnd, AtMost64TasksAreEnded) {
+TEST(MainWndTasksEnd, EveryTaskIsAskedPastSixtyFour) {
     TestSession t;
     SessionContext* s = t.s;
     ScriptedEnd end;
-    for (int i = 0; i < 66; i++) TaskNew(s, "filelist", ("list" + std::to_string(i)).c_str());
-    EXPECT_EQ(0, MainWndTasksEnd(s));
-    EXPECT_EQ(64, g_end.endCalls);
-    EXPECT_EQ((std::vector<std::string>{"list1", "list0"}), TaskNames(s));
+    TaskNew(s, "task", "refuse");
+    for (int i = 0; i < 70; i++) TaskNew(s, "filelist", ("list" + std::to_string(i)).c_str());
+    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    EXPECT_EQ(71, g_end.endCalls);
+    EXPECT_EQ((std::vector<std::string>{"refuse"}), TaskNames(s));
     while (TaskTop(s)) TaskFreeTop(s);
+
+    for (int i = 0; i < 70; i++) TaskNew(s, "filelist", ("list" + std::to_string(i)).c_str());
+    EXPECT_EQ(0, MainWndTasksEnd(s));
+    EXPECT_EQ(nullptr, TaskTop(s));
 }
 
 // ---------------------------------------------------------------------------------------------
