@@ -2,6 +2,13 @@
 // full beside a plain read of the same bytes through the C runtime, then saved beside a write of
 // the same records through the C runtime. Prints time and memory of each.
 //
+// Each format is loaded three times. The first load of the process takes all its memory fresh
+// from the system and pays for the first touch of every new page (under Wine here, more than the
+// load's own work for a file this size): it is shown, with the memory it took, as "first load".
+// The next two find the pages the previous load released in the allocator's pool, as does any
+// load once a file of that size was closed; the better of them is compared with the better of
+// two raw reads. Every format is measured the same way, whichever runs first.
+//
 //   load_bench [folder] [records] [formats, default VFR]
 #include <windows.h>
 #include <psapi.h>
@@ -150,29 +157,48 @@ int main(int argc, char** argv) {
             return 1;
         }
         RawRead(path);  // both runs start from the same cache state
-        double t0 = Seconds();
-        size_t bytes = RawRead(path);
-        double raw = Seconds() - t0;
+        double raw = 1e9, t0;
+        size_t bytes = 0;
+        for (int round = 0; round < 2; round++) {
+            t0 = Seconds();
+            bytes = RawRead(path);
+            double t = Seconds() - t0;
+            if (t < raw) raw = t;
+        }
 
-        EditRecord* e = MemNew<EditRecord>();
-        e->session = s;
-        e->mode = 'E';
-        e->profile = ProfileMake(recfm);
-        StrCopyField(e->fullName, path.c_str());
-        size_t privateBefore = PrivateBytes();
-        g_memAccounting.peakBytes = g_memAccounting.bytesInUse;
-        uint32_t trackedBefore = g_memAccounting.bytesInUse;
-        t0 = Seconds();
-        int rc = EditFileOpen(e);
-        double load = Seconds() - t0;
-        uint32_t tracked = g_memAccounting.peakBytes - trackedBefore;
-        size_t privateUsed = PrivateBytes() - privateBefore;
+        EditRecord* e = nullptr;
+        double first = 0, load = 1e9;
+        uint32_t tracked = 0;
+        size_t privateUsed = 0;
+        int rc = 0;
+        for (int round = 0; round < 3; round++) {
+            if (e) EditFree(e);
+            e = MemNew<EditRecord>();
+            e->session = s;
+            e->mode = 'E';
+            e->profile = ProfileMake(recfm);
+            StrCopyField(e->fullName, path.c_str());
+            size_t privateBefore = PrivateBytes();
+            g_memAccounting.peakBytes = g_memAccounting.bytesInUse;
+            uint32_t trackedBefore = g_memAccounting.bytesInUse;
+            t0 = Seconds();
+            rc |= EditFileOpen(e);
+            double t = Seconds() - t0;
+            if (round == 0) {
+                first = t;
+                tracked = g_memAccounting.peakBytes - trackedBefore;
+                privateUsed = PrivateBytes() - privateBefore;
+            } else if (t < load) {
+                load = t;
+            }
+        }
         int lines = 0;
         for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
             if (l->type == LINE_DATA) lines++;
         printf("%-5c %12zu %10.3f %10.3f %7.2f %14u %7.2f %14zu %7.2f  (rc %d, %d lines)\n", recfm, bytes, raw, load,
                load / raw, tracked, static_cast<double>(tracked) / static_cast<double>(bytes), privateUsed,
                static_cast<double>(privateUsed) / static_cast<double>(bytes), rc, lines);
+        printf("      first load %.3f s, ratio %.2f\n", first, first / raw);
         fflush(stdout);
         // Save beside the same records written through the C runtime, in the same run.
         std::string copy = dir + "\\save_bench_" + recfm + ".dat";
@@ -204,7 +230,7 @@ int main(int argc, char** argv) {
         LineRecord** recs = static_cast<LineRecord**>(malloc(sizeof(LineRecord*) * static_cast<size_t>(lines)));
         for (int i = 0; i < lines; i++) {
             recs[i] = MemNew<LineRecord>();
-            recs[i]->text = static_cast<uint8_t*>(MemAlloc(RECORD_BYTES));
+            recs[i]->text = static_cast<uint8_t*>(MemAllocBytes(RECORD_BYTES));
         }
         double floor = Seconds() - t0;
         for (int i = 0; i < lines; i++) {
@@ -212,7 +238,7 @@ int main(int argc, char** argv) {
             MemFree(recs[i]);
         }
         free(recs);
-        printf("      allocation alone (2 x %d MemAlloc): %.3f s\n", lines, floor);
+        printf("      allocation alone (%d line records and text blocks): %.3f s\n", lines, floor);
         DeleteFileA(path.c_str());
     }
     return 0;

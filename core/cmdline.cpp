@@ -14,11 +14,11 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/editstate.h"
 #include "edit/profile.h"
 #include "filelist/pathopen.h"
 
 static const int CMDLINE_NAMES_MAX = 32;
-static const int CMDLINE_TEXT_MAX = 4096;
 
 // The start-up command of /S, run after all files.
 static char s_startupCommand[256];
@@ -53,13 +53,21 @@ static const char* CmdValueRead(const char* p, char quote, char* out, size_t siz
     return p;
 }
 
+// The number that the digits at p spell (0 without digits), saturated far beyond any line count.
+static long CmdDigits(const char* p) {
+    long v = 0;
+    for (; isdigit(static_cast<unsigned char>(*p)); ++p)
+        if (v < 100000000L) v = v * 10 + (*p - '0');
+    return v;
+}
+
 static const char* CmdLocateRead(const char* p, CmdLineState* st) {
     if (*p == '(') ++p;
-    st->line = strtol(p, nullptr, 10);
+    st->line = CmdDigits(p);
     while (*p && *p != ',' && *p != ')' && *p != ' ') ++p;
     if (*p == ',') {
         ++p;
-        st->column = strtol(p, nullptr, 10);
+        st->column = CmdDigits(p);
         while (*p && *p != ')' && *p != ' ') ++p;
     }
     if (*p == ')') ++p;
@@ -123,6 +131,12 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
             char q = quote;
             if (!q && (*p == '"' || *p == '\'')) q = *p++;
             p = CmdValueRead(p, q, value, sizeof value, &length);
+            // A cut command could do something else than the one given: a longer one is refused.
+            if (length >= sizeof s_startupCommand) {
+                MsgShowF(s, "", "Start-up command too long (at most %d characters) '%s'",
+                         static_cast<int>(sizeof s_startupCommand) - 1, value);
+                return -1;
+            }
             StrCopyField(s_startupCommand, value);
             break;
         }
@@ -133,6 +147,11 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
         case 'R':
             p = CmdValueRead(p, quote, value, sizeof value, &length);
             if (letter == 'R') {
+                // A file name: refused, as the names to open are, when it cannot be held whole.
+                if (length >= sizeof st->merge) {
+                    MsgShowF(s, "", "Drive+Path+Filename too long '%s'", value);
+                    return -1;
+                }
                 StrCopyField(st->merge, value);
                 break;
             }
@@ -187,7 +206,7 @@ static void CmdPositionApply(SessionContext* s, CmdLineState* st) {
                 if (e->profile && e->profile->NumberType == NUMTYPE_HEXOFFSET) width = 9;
                 else width = static_cast<int>(VarGetInt(s, e->mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
                 e->cursorCol = static_cast<int32_t>(st->column) + width;
-                e->cursorRow = 1;
+                EditCursorRowSet(e, 1);
                 e->cursorMoved = 1;
                 e->focusPlace = 3;
                 HWND area = EditAreaWindow(e);
@@ -217,7 +236,10 @@ static int CmdNameOpen(SessionContext* s, CmdLineState* st, char* name) {
         char base[VYN_PATH_MAX];
         StrCopyField(base, VarGet(s, "ZDSNPATH"));
         if (!base[0]) StrCopyField(base, cwd);
-        snprintf(full, sizeof full, "%s\\%s", base, resolved);
+        if (PathJoin(full, sizeof full, base, resolved) != 0) {
+            MsgShowF(s, "", "Drive+Path+Filename too long '%s\\%s'", base, resolved);
+            return -1;
+        }
     }
     if (strlen(full) >= static_cast<size_t>(VYN_PATH_MAX)) {
         MsgShowF(s, "", "Drive+Path+Filename too long '%s'", full);
@@ -243,11 +265,24 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
     if (!st) return -1;
     st->mode = 'E';
     s_startupCommand[0] = 0;
-    char text[CMDLINE_TEXT_MAX];
-    char prefix[1024];
-    DWORD prefixLength = GetEnvironmentVariableA("VYNCMDPREFIX", prefix, sizeof prefix);
-    if (prefixLength == 0 || prefixLength >= sizeof prefix) prefix[0] = 0;
-    snprintf(text, sizeof text, "%s%s%s", prefix, prefix[0] ? " " : "", commandLine ? commandLine : "");
+    // The prefix and the command line are worked on whole: a cut text could end in a shortened
+    // file name and open another file.
+    if (!commandLine) commandLine = "";
+    DWORD prefixLength = GetEnvironmentVariableA("VYNCMDPREFIX", nullptr, 0);  // with its NUL
+    size_t lineLength = strlen(commandLine);
+    char* text = static_cast<char*>(MemAlloc(static_cast<uint32_t>(prefixLength + 1 + lineLength + 1)));
+    if (!text) {
+        MemFree(st);
+        return -1;
+    }
+    text[0] = 0;
+    if (prefixLength > 1) {
+        DWORD got = GetEnvironmentVariableA("VYNCMDPREFIX", text, prefixLength);
+        if (got == 0 || got >= prefixLength) got = 0;
+        text[got] = 0;
+        if (got) strcat(text, " ");
+    }
+    strcat(text, commandLine);
     size_t n = strlen(text);
     while (n && text[n - 1] == ' ') text[--n] = 0;
 
@@ -256,6 +291,7 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
         for (int i = 0; i < st->nameCount && rc == 0; ++i) rc = CmdNameOpen(s, st, st->names[i]);
         if (rc == 0 && s_startupCommand[0]) PcmdExecute(s, s_startupCommand);
     }
+    MemFree(text);
     MemFree(st);
     return rc;
 }

@@ -8,9 +8,7 @@
 #include "core/pathsearch.h"
 #include "core/services.h"
 
-// Reads one line of at most CTL_LINE_MAX characters, cut at its line feed. The rest of a longer
-// line is dropped, so that it is never taken for a line of its own. 0 at the end of the file.
-static int CtlLineRead(FILE* f, char* line, size_t size) {
+int CtlLineRead(FILE* f, char* line, size_t size) {
     if (!fgets(line, (int)size, f)) return 0;
     size_t n = strlen(line);
     if (n > 0 && line[n - 1] == '\n') {
@@ -118,7 +116,8 @@ int PObjWrite(SessionContext* s, const char* pathVar, const char* name, const ch
             MsgShow(s, "", problem);
             return -1;
         }
-        fprintf(w.stream, "%s=%s\n", keywords[i], values[i]);
+        // One line each: a value stops at a line break, which would otherwise start a line of its own.
+        fprintf(w.stream, "%s=%.*s\n", keywords[i], (int)strcspn(values[i], "\r\n"), values[i]);
     }
     if (PathWriteClose(s, &w) != 0) {
         MsgShowF(s, "", "PObjWrite: unable to open control file for write:\n%s", file);

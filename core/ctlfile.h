@@ -2,6 +2,7 @@
 // commands). The file is the kind, a dot, the object's name and .txt, found along a path variable.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 
 #include "core/session.h"
 
@@ -9,6 +10,10 @@ const int CTL_KEYWORD_MAX = 31;  // characters of a keyword
 const int CTL_VALUE_MAX = 199;   // characters of a value
 const int CTL_LINE_MAX = 254;    // characters of a line with its line feed
 
+// Reads one line of a text file into line (`size` bytes), cut at its line feed; the rest of a line
+// longer than size - 1 characters is dropped, so that it is never taken for a line of its own.
+// 0 at the end of the file.
+int CtlLineRead(FILE* f, char* line, size_t size);
 // Reads the object: value slot i (CTL_VALUE_MAX + 1 bytes) receives the value of the line whose
 // keyword is keywords[i], wherever that line stands; a keyword the file lacks leaves its slot
 // empty, and lines of other keywords are passed over. 0, or -1 after a message.

@@ -84,6 +84,36 @@ void MainWndMoved(SessionContext* s, int clientX, int clientY) {
     if (!s->maximized) WinPosWrite(s, "Current");
 }
 
+void MainWndEnterKey(SessionContext* s, UINT msg, WPARAM virtualKey, LPARAM keyData) {
+    const char* key = s->enterKeyName;
+    int ends = 0;
+    if (msg == WM_KEYDOWN && virtualKey == VK_RETURN)
+        ends = strcmp(key, "Enter") == 0 || strcmp(key, "NumKeypadEnter") == 0;
+    else if (msg == WM_KEYUP && virtualKey == VK_CONTROL && (keyData & (1 << 24)))  // the right Ctrl key
+        ends = strcmp(key, "RightCtrl") == 0;
+    if (!ends) return;
+    s->messagePending = 0;
+    StatusLineIdle(s);
+}
+
+int MainWndCharTake(SessionContext* s, unsigned character) {
+    unsigned ch = character & 0xFF;
+    if (ch == 0 || ch == '\b' || ch == '\t' || ch == '\n' || ch == '\r') return 0;
+    if (ch == 27) {
+        if (!s->escPrefixOn) return 0;
+        EscMarkShow(s, s->escPending ? 0 : 1);
+        return 1;
+    }
+    if (ch < 32) {
+        char value[KEY_VALUE_MAX];
+        KeyCtrlValue(s, value, nullptr, static_cast<int>(ch));
+        if (!value[0]) return 0;
+        PcmdExecute(s, value);
+        return 1;
+    }
+    return s->escPending && KeyEscPress(s, static_cast<int>(ch)) == 0 ? 1 : 0;
+}
+
 void MainWndFilesDrop(SessionContext* s, HDROP drop) {
     UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; i++) {
@@ -103,12 +133,14 @@ void MainWndFilesDrop(SessionContext* s, HDROP drop) {
 }
 
 // Every task is asked, however many there are: the program never quits while an edit below has not
-// been asked whether to save. Each round ends a task, takes one off or stops, so the loop ends.
+// been asked whether to save. A dialog at the head is a modal run still waiting for its answer: the
+// close is refused, so that nothing is ended under the command that opened it.
 int MainWndTasksEnd(SessionContext* s) {
     s->noTaskActivation = 1;
     for (;;) {
         TaskNode* top = TaskTop(s);
         if (!top) return 0;
+        if (top->kind == TASK_DIALOG) return -1;
         if (top->kind == TASK_EDIT) {
             int count = TaskCount(s);
             if (count == 0) return 0;
@@ -120,9 +152,9 @@ int MainWndTasksEnd(SessionContext* s) {
                 return -1;
             }
         } else {
+            int count = TaskCount(s);
             PcmdExecute(s, "END");
-            // END ends nothing for a dialog: take it off so that the tasks below it are asked.
-            if (TaskTop(s) == top) TaskPop(s);
+            if (TaskCount(s) == count) return -1;  // a File List that did not close
         }
     }
 }

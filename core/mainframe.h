@@ -20,10 +20,19 @@ int MainWndSized(SessionContext* s, int sizeType, int width, int height);
 // The main window was moved; clientX, clientY as the move message gives them. Stores the window
 // position (frame and caption taken off) and, unless maximized, writes the position "Current".
 void MainWndMoved(SessionContext* s, int clientX, int clientY);
+// A key message of the main window (WM_KEYDOWN or WM_KEYUP with its virtual key and key data):
+// the key chosen as the 3270 Enter key (enterKeyName "Enter" or "NumKeypadEnter" pressed, or
+// "RightCtrl" released) ends the short message on the message line. The default procedure still
+// gets the message.
+void MainWndEnterKey(SessionContext* s, UINT msg, WPARAM virtualKey, LPARAM keyData);
+// A character that reached the main window: runs its CTRL+letter mapping, toggles the ESC prefix
+// or runs the ESC+key mapping. Returns 1 when the character was used up, 0 when the default
+// procedure is to have it.
+int MainWndCharTake(SessionContext* s, unsigned character);
 // Files dropped on the main window: each is opened for editing, in the order of the drop.
 void MainWndFilesDrop(SessionContext* s, HDROP drop);
-// Runs END on the active task up to 64 times. Returns 0 when no task is left (or the rounds ran
-// out), -1 when an edit refused to end: that edit is active again.
+// Runs END on the active task until no task is left. Returns 0 when none is left, -1 when a task
+// refused to end (an edit refused: it is active again) or a dialog is open at the head.
 int MainWndTasksEnd(SessionContext* s);
 // The idle drawing as line segments (left, top = one end; right, bottom = the other) in client
 // coordinates; returns the number of segments written to segs (at most max).

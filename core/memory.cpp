@@ -31,6 +31,21 @@ static PoolFreeBlock* s_freeLists[POOL_CLASSES];  // index: blockSize / 8
 static unsigned char* s_chunkNext;                // unused part of the current chunk
 static uint32_t s_chunkLeft;
 
+// Byte blocks keep the same scheme in chunks of their own, with one class per multiple of 4. A
+// released one holds its link word, unaligned, behind its header word.
+static const uint32_t BYTES_HEADER = 4u;
+static const uint32_t BYTES_MIN_BLOCK = BYTES_HEADER + sizeof(void*);
+static const uint32_t BYTES_MAX_BLOCK = MEM_BYTES_MAX_REQUEST + BYTES_HEADER;
+static const uint32_t BYTES_CLASSES = BYTES_MAX_BLOCK / 4u + 1u;
+
+static_assert(((((MEM_MAX_REQUEST + 7u) & ~7u) + 8u) & MEM_BYTES_MARK_MASK) == 0 &&
+                  (BYTES_MAX_BLOCK & MEM_BYTES_MARK_MASK) == 0,
+              "no block size may reach into the byte-block marks");
+
+static unsigned char* s_bytesFreeLists[BYTES_CLASSES];  // index: blockSize / 4
+static unsigned char* s_bytesChunkNext;
+static uint32_t s_bytesChunkLeft;
+
 static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
     PoolFreeBlock* f = reinterpret_cast<PoolFreeBlock*>(block);
     f->header.magic = 0;
@@ -70,8 +85,39 @@ static unsigned char* PoolTake(uint32_t blockSize) {
     return block;
 }
 
-void* MemAlloc(uint32_t size) {
-    MemAccounting& m = g_memAccounting;
+static void BytesFreePush(unsigned char* block, uint32_t blockSize) {
+    uint32_t word = MEM_BYTES_RELEASED | blockSize;
+    memcpy(block, &word, sizeof word);
+    memcpy(block + BYTES_HEADER, &s_bytesFreeLists[blockSize / 4u], sizeof(void*));
+    s_bytesFreeLists[blockSize / 4u] = block;
+}
+
+// A zero-filled byte block of blockSize bytes (a multiple of 4 from BYTES_MIN_BLOCK to
+// BYTES_MAX_BLOCK), or null when the system has no memory left.
+static unsigned char* BytesTake(uint32_t blockSize) {
+    unsigned char* block = s_bytesFreeLists[blockSize / 4u];
+    if (block) {
+        memcpy(&s_bytesFreeLists[blockSize / 4u], block + BYTES_HEADER, sizeof(void*));
+        memset(block, 0, blockSize);
+        return block;
+    }
+    if (s_bytesChunkLeft < blockSize) {
+        unsigned char* chunk = static_cast<unsigned char*>(
+            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        if (!chunk) return nullptr;
+        if (s_bytesChunkLeft >= BYTES_MIN_BLOCK) BytesFreePush(s_bytesChunkNext, s_bytesChunkLeft);
+        s_bytesChunkNext = chunk;
+        s_bytesChunkLeft = POOL_CHUNK_BYTES;
+    }
+    block = s_bytesChunkNext;
+    s_bytesChunkNext += blockSize;
+    s_bytesChunkLeft -= blockSize;
+    return block;
+}
+
+// Before each request: once the session exists, its main window owns the allocator's message
+// boxes and the reserve is held back.
+static void SessionReserveTake(MemAccounting& m) {
     if (g_session) {
         if (!m.ownerWindow) m.ownerWindow = g_session->mainWindow;
         if (!m.reserve) {
@@ -80,6 +126,23 @@ void* MemAlloc(uint32_t size) {
             m.blocksInUse += 1;
         }
     }
+}
+
+static void BlockCount(MemAccounting& m, uint32_t blockSize) {
+    m.blocksInUse += 1;
+    m.bytesInUse += blockSize;
+    if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
+    if (m.bytesInUse > MEM_THRESHOLD) {
+        UiMessageBox(m.ownerWindow,
+                     "Vyn at max RAM threshold, continued operation may lead to unpredictable results", "",
+                     MB_OK);
+        MemFatal(MEMERR_THRESHOLD);
+    }
+}
+
+void* MemAlloc(uint32_t size) {
+    MemAccounting& m = g_memAccounting;
+    SessionReserveTake(m);
     if (size == 0 || size > MEM_MAX_REQUEST) {
         MemFatal(MEMERR_SIZE);
         return nullptr;
@@ -90,24 +153,45 @@ void* MemAlloc(uint32_t size) {
         MemFatal(MEMERR_SYSTEM);
         return nullptr;
     }
-    m.blocksInUse += 1;
-    m.bytesInUse += blockSize;
     MemBlockHeader* h = reinterpret_cast<MemBlockHeader*>(block);
     h->magic = MEM_MAGIC;
     h->blockSize = blockSize;
-    if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
-    if (m.bytesInUse > MEM_THRESHOLD) {
-        UiMessageBox(m.ownerWindow,
-                     "Vyn at max RAM threshold, continued operation may lead to unpredictable results", "",
-                     MB_OK);
-        MemFatal(MEMERR_THRESHOLD);
-    }
+    BlockCount(m, blockSize);
     return block + sizeof(MemBlockHeader);
+}
+
+void* MemAllocBytes(uint32_t size) {
+    if (size == 0 || size > MEM_BYTES_MAX_REQUEST) return MemAlloc(size);
+    MemAccounting& m = g_memAccounting;
+    SessionReserveTake(m);
+    uint32_t blockSize = ((size + 3u) & ~3u) + BYTES_HEADER;
+    if (blockSize < BYTES_MIN_BLOCK) blockSize = BYTES_MIN_BLOCK;
+    unsigned char* block = BytesTake(blockSize);
+    if (!block) {
+        MemFatal(MEMERR_SYSTEM);
+        return nullptr;
+    }
+    uint32_t word = MEM_BYTES_LIVE | blockSize;
+    memcpy(block, &word, sizeof word);
+    BlockCount(m, blockSize);
+    return block + BYTES_HEADER;
 }
 
 void MemFree(void* p) {
     if (!p) {
         MemFatal(MEMERR_NULLFREE);
+        return;
+    }
+    // The word in front of the block: the size of an ordinary block (always below the marks), or
+    // the mark and size of a byte block.
+    uint32_t word;
+    memcpy(&word, static_cast<unsigned char*>(p) - BYTES_HEADER, sizeof word);
+    if ((word & MEM_BYTES_MARK_MASK) == MEM_BYTES_RELEASED) return;
+    if ((word & MEM_BYTES_MARK_MASK) == MEM_BYTES_LIVE) {
+        uint32_t blockSize = word & ~MEM_BYTES_MARK_MASK;
+        g_memAccounting.bytesInUse -= blockSize;
+        g_memAccounting.blocksInUse -= 1;
+        BytesFreePush(static_cast<unsigned char*>(p) - BYTES_HEADER, blockSize);
         return;
     }
     MemBlockHeader* h = reinterpret_cast<MemBlockHeader*>(static_cast<unsigned char*>(p) - sizeof(MemBlockHeader));

@@ -27,7 +27,18 @@ const uint32_t MEM_THRESHOLD = 2147000000u;
 // Fatal error ids of the allocator.
 enum { MEMERR_THRESHOLD = 11, MEMERR_SYSTEM = 12, MEMERR_SIZE = 14, MEMERR_NULLFREE = 16 };
 
+// Byte blocks: for buffers that hold bytes only (line text, colour attributes) and so need no
+// alignment. Their header is a single word, the block size under a mark of its own, in front of
+// a block of a multiple of 4 bytes; they come from chunks of their own and are released with
+// MemFree like any block. A request above MEM_BYTES_MAX_REQUEST is served as MemAlloc serves it.
+const uint32_t MEM_BYTES_LIVE = 0xB7E40000u;      // mark of a live byte block
+const uint32_t MEM_BYTES_RELEASED = 0xB7E60000u;  // mark of a released one
+const uint32_t MEM_BYTES_MARK_MASK = 0xFFFE0000u; // the mark; the rest is the block size
+const uint32_t MEM_BYTES_MAX_REQUEST = 8192u;
+
 void* MemAlloc(uint32_t size);
+// A zero-filled byte block of size bytes, aligned to 4 bytes only.
+void* MemAllocBytes(uint32_t size);
 void MemFree(void* p);
 void MemFatal(int id);
 void NumFormatThousands(char* out, uint32_t count);

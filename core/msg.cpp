@@ -15,6 +15,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
+#include "filelist/pathopen.h"
 
 static const char kCaption[] = "VYN Message";
 static const char kPopup[] = "ShowPopupMsg";
@@ -181,7 +182,9 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
 }
 
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
-    char text[MSG_TEXT_MAX + 1];
+    // One byte more than a message may hold: a text that comes out longer is not cut to a length
+    // that passes, MsgShow sees it is too long and says so.
+    char text[MSG_TEXT_MAX + 2];
     va_list ap;
     va_start(ap, format);
     vsnprintf(text, sizeof text, format, ap);
@@ -272,7 +275,16 @@ void MsgLogOffer(SessionContext* s, int ask) {
         if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
     }
     char cmd[VYN_PATH_MAX + 16];
-    snprintf(cmd, sizeof cmd, "BROWSE '%s'", s->msgLogPath);
+    if (!strchr(s->msgLogPath, '\'')) {
+        snprintf(cmd, sizeof cmd, "BROWSE '%s'", s->msgLogPath);
+    } else {
+        // A quote in the temporary directory (a user name such as O'Neill) would end the quoted
+        // name early and let the rest of the path run as commands: double quotes, which no path
+        // holds, keep it whole.
+        char quoted[VYN_PATH_MAX + 2];
+        if (PathQuoteForCommand(s->msgLogPath, quoted, sizeof quoted) != 0) return;
+        snprintf(cmd, sizeof cmd, "BROWSE %s", quoted);
+    }
     PcmdExecute(s, cmd);
 }
 

@@ -202,7 +202,7 @@ void OptMiscWrite(SessionContext* s) {
     OptKeywordLinesWrite(s, w.stream, kMisc, kMiscPlainRows);
     bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
     for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
-        fprintf(w.stream, "%s %s\n", kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
+        OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
     OptFileWriteClose(s, "Misc", &w);
 }
 
@@ -279,7 +279,7 @@ void OptDisplayColorsWrite(SessionContext* s) {
     for (int i = 0; i < OPT_COUNT(kDisplayColors); i++) {
         const OptKeyword* row = &kDisplayColors[i];
         const char* value = VarGet(s, row->var);
-        fprintf(w.stream, "%s %s\n", row->keyword, value);
+        OptLineWrite(w.stream, row->keyword, value);
         if (!OptExtClass(row) && strncmp(row->keyword, "TASKBAR", 7) != 0)
             ColorPairCheck(s, kDisplayColorSelectors[i], value);
     }

@@ -23,8 +23,11 @@ static void OptPathSet(SessionContext* s) {
     VarPut(s, "ZPATH.OPTIONS", list);
 }
 
-// The group's file name, lower-cased: VynOptions.Editor -> vynoptions.editor.txt.
+// The group's file name, lower-cased: VynOptions.Editor -> vynoptions.editor.txt. A name that
+// does not fit whole is left empty, so that it opens nothing rather than a file of a cut name.
 static void OptGroupFileName(const char* group, char* out, size_t size) {
+    out[0] = '\0';
+    if (!group || strlen(group) + sizeof "VynOptions..txt" > size) return;
     OptFileName("VynOptions", group, out, size);
     for (char* p = out; *p; p++)
         if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
@@ -41,7 +44,8 @@ int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w) {
     OptPathSet(s);
     char name[256];
     OptGroupFileName(group, name, sizeof name);
-    if (PathWriteOpen(s, "ZPATH.OPTIONS", name, w) == 0) return 0;
+    if (name[0] && PathWriteOpen(s, "ZPATH.OPTIONS", name, w) == 0) return 0;
+    w->stream = nullptr;
     MsgShowF(s, "", "Unable to write option file:\n%s", group);
     return -1;
 }
@@ -111,8 +115,14 @@ void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* tab
     }
 }
 
+void OptLineWrite(FILE* f, const char* keyword, const char* value) {
+    // A value stops at a line break: what follows it would read back as a keyword line of its own.
+    if (!value) value = "";
+    fprintf(f, "%s %.*s\n", keyword, (int)strcspn(value, "\r\n"), value);
+}
+
 void OptKeywordLinesWrite(SessionContext* s, FILE* f, const OptKeyword* table, int count) {
-    for (int i = 0; i < count; i++) fprintf(f, "%s %s\n", table[i].keyword, VarGet(s, table[i].var));
+    for (int i = 0; i < count; i++) OptLineWrite(f, table[i].keyword, VarGet(s, table[i].var));
 }
 
 int OptKeywordsWrite(SessionContext* s, const char* group, const OptKeyword* table, int count) {
@@ -126,8 +136,10 @@ void OptRestore(SessionContext* s, const char* group) {
     char name[256], path[VYN_PATH_MAX];
     // RegExt is kept under its own name where its writer puts it.
     if (strcmp(group, "RegExt") == 0) StrCopyField(name, "RegExt");
-    else OptFileName("VynOptions", group, name, sizeof name);
-    if (PathJoin(path, sizeof path, s->userOptionsDir, name) != 0 || !FileExists(path)) {
+    else OptGroupFileName(group, name, sizeof name);  // file names compare without case
+    // A group name that is no plain file name (a menu name such as "..\x") names no user copy:
+    // nothing outside the user options directory is ever removed.
+    if (!PathNameIsPlain(name) || PathJoin(path, sizeof path, s->userOptionsDir, name) != 0 || !FileExists(path)) {
         MsgShowF(s, "OPTIONS95", "Options already at default settings:\n%s", group);
         return;
     }

@@ -40,6 +40,8 @@ typedef void (*OptKeywordHook)(SessionContext* s, const OptKeyword* row, const c
 // unset or empty receives its default. A missing file gives the defaults alone.
 void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
                      OptKeywordHook hook);
+// One line "Keyword value\n"; the value ends at its first line break, if any.
+void OptLineWrite(FILE* f, const char* keyword, const char* value);
 // "Keyword value\n" for each row, in table order.
 void OptKeywordLinesWrite(SessionContext* s, FILE* f, const OptKeyword* table, int count);
 // The option writer: the group's file holds one line per row. 0, or -1 after the message.

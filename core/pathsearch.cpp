@@ -9,6 +9,16 @@
 #include "core/ossvc.h"
 #include "core/vars.h"
 
+int PathNameIsPlain(const char* name) {
+    if (!name || !*name) return 0;
+    for (const char* p = name; *p; p++) {
+        unsigned char c = (unsigned char)*p;
+        if (c < 32 || strchr("\\/:*?\"<>|", c)) return 0;
+    }
+    // "." and ".." name directories, not files.
+    return strcmp(name, ".") != 0 && strcmp(name, "..") != 0;
+}
+
 // The install-tree folder searched last for this variable.
 static void PathFallbackDir(SessionContext* s, const char* pathVar, char* out, size_t size) {
     out[0] = '\0';
@@ -36,7 +46,7 @@ static int IsPlainFile(const char* path) {
 
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out) {
     out[0] = '\0';
-    if (!name || !*name) return;
+    if (!PathNameIsPlain(name)) return;
     const char* list = (pathVar && *pathVar) ? VarGet(s, pathVar) : "";
     char fallback[PATH_SEARCH_OUT];
     PathFallbackDir(s, pathVar, fallback, sizeof fallback);
@@ -62,7 +72,7 @@ void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, cha
 // does not fit.
 static int PathFirstDirJoin(SessionContext* s, const char* pathVar, const char* name, char* out, size_t size) {
     out[0] = '\0';
-    if (!name || !*name) return -1;
+    if (!PathNameIsPlain(name)) return -1;
     const char* list = (pathVar && *pathVar) ? VarGet(s, pathVar) : "";
     return PathElementJoin(list, strcspn(list, ";"), name, out, size);
 }

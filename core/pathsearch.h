@@ -9,14 +9,20 @@
 
 const int PATH_SEARCH_OUT = 260;  // size of PathVarSearch's output buffer
 
+// 1 when the name is a plain file name: not empty, no directory part (no '\\', '/' or drive
+// colon) and no character that Windows refuses in a file name. Stored objects are found and
+// written only under such names, so that a name can never lead outside the directories of the
+// path list.
+int PathNameIsPlain(const char* name);
+
 // Full path of the first existing file named `name` along the variable's directories, then the
 // install directory (its Dialogs or Macros folder for ZPATH.DIALOGS and ZPATH.MACROS). `out`
-// (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere.
+// (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere or the name is not plain.
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out);
 
 // Mode "r..." opens the file found by PathVarSearch; "w..." opens the file in the first directory
-// of the variable, created or emptied. Null when there is nothing to open; a mode that begins with
-// neither letter is reported.
+// of the variable, created or emptied. Null when there is nothing to open (also for a name that
+// is not plain); a mode that begins with neither letter is reported.
 FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, const char* mode);
 
 // A file written beside its final place and put there only once it is complete, so that a failed

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/memory.h"
 #include "core/msg.h"
@@ -128,25 +129,33 @@ static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* 
 int OptDirsResolve(SessionContext* s) {
     char envName[32];
     OptDirEnvName(envName, sizeof envName);
-    char value[VYN_PATH_MAX * 2];
-    DWORD n = GetEnvironmentVariableA(envName, value, sizeof value);
-    if (n > 0 && n < sizeof value) {
-        if (!FileExists(value) || n >= (DWORD)VYN_PATH_MAX) {
+    // The value is read whole, however long: an override that is set is never passed over.
+    std::string value;
+    DWORD n = GetEnvironmentVariableA(envName, nullptr, 0);
+    if (n > 1) {
+        value.resize(n);
+        n = GetEnvironmentVariableA(envName, &value[0], n);
+        value.resize(n < value.size() ? n : 0);
+    }
+    if (!value.empty()) {
+        // No path holds as many characters: such a value cannot name an existing directory.
+        if (value.size() >= (size_t)VYN_PATH_MAX || !FileExists(value.c_str())) {
+            if (value.size() > 512) value = value.substr(0, 512) + "...";
             MsgShowF(s, "",
                      "Vyn options path from environment variable:\n\n%s  =  %s\n\nError, this path does not exist.  "
                      "Can not continue.",
-                     envName, value);
+                     envName, value.c_str());
             return -1;
         }
-        if (_stricmp(value, s->installDir) == 0) {
+        if (_stricmp(value.c_str(), s->installDir) == 0) {
             MsgShowF(s, "",
                      "Vyn options path from environment variable:\n\n%s  =  %s\n\nError, not allowed to have Vyn "
                      "options path same as Vyn install directory.  Can not continue.",
-                     envName, value);
+                     envName, value.c_str());
             return -1;
         }
-        OptDirUserSet(s, value);
-        OptDirAllUsersSet(s, value);
+        OptDirUserSet(s, value.c_str());
+        OptDirAllUsersSet(s, value.c_str());
         return 0;
     }
     char user[VYN_PATH_MAX], all[VYN_PATH_MAX];

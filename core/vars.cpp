@@ -299,8 +299,11 @@ int PersistentVarsWrite(SessionContext* s) {
                 SessionVar* v = VarOf(n);
                 if (!v->persistent || !v->value || !v->value[0]) continue;
                 // A line holds at most kPersistLine characters with its line end: a longer value is cut.
+                // So is a value at a line break, which would otherwise read back as a line of its own
+                // and set a variable of its choosing.
                 int room = kPersistLine - 2 - (int)v->nameLength;
-                if (fprintf(f, "%s=%.*s\n", v->name, room, v->value) < 0) ok = false;
+                int len = (int)strcspn(v->value, "\r\n");
+                if (fprintf(f, "%s=%.*s\n", v->name, len < room ? len : room, v->value) < 0) ok = false;
             }
         }
     }

@@ -56,12 +56,12 @@ static void EditCmdFieldFocus(SessionContext* s, EditRecord* e) {
     if (s->cmdField) SetFocus(s->cmdField);
 }
 
-// 1 when the full name lies in the help folder of the default options directory.
-static int EditIsHelpFile(SessionContext* s, const char* fullName) {
+int EditIsHelpFile(SessionContext* s, const char* fullName) {
+    if (!s->installDir[0] || !fullName) return 0;
     char prefix[VYN_PATH_MAX + 8];
-    snprintf(prefix, sizeof prefix, "%s\\help", s->userOptionsDir);
+    if (PathJoin(prefix, sizeof prefix, s->installDir, "help") != 0) return 0;
     size_t n = strlen(prefix);
-    if (!s->userOptionsDir[0] || strlen(fullName) < n) return 0;
+    if (strlen(fullName) < n) return 0;
     return _strnicmp(fullName, prefix, n) == 0;
 }
 
@@ -78,6 +78,13 @@ static EditRecord* EditStartFail(SessionContext* s, EditRecord* e) {
 EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     if (s->outOfRam) {
         MsgShow(s, "", "Unable to start Edit/Browse of file due to  'Out of RAM'  condition.");
+        s->noDsnUpdate = 0;
+        return nullptr;
+    }
+    // The name fields hold 255 characters: a longer specification is refused rather than cut to
+    // the name of another file.
+    if (!fileSpec || strlen(fileSpec) >= static_cast<size_t>(EDIT_TEXT_FIELD)) {
+        MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", fileSpec ? fileSpec : "");
         s->noDsnUpdate = 0;
         return nullptr;
     }

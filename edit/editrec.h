@@ -156,6 +156,12 @@ struct EditRecord {
     int32_t rememberedRecord, rememberedCol;
     int32_t fieldBarRuler;       // RULER ON
     int32_t showEol;             // SHOWEOL
+    // Colorization: a begin/end comment left open by the lines colorized so far, the line on which
+    // it began and its colours; and whether the x'00' message was shown for this edit.
+    int32_t clrCommentOpen;
+    LineRecord* clrCommentLine;
+    int32_t clrCommentFg, clrCommentBg;
+    int32_t clrNulMsgShown;
 };
 
 // Life cycle.
@@ -189,3 +195,6 @@ int FileProfUsedByEdit(SessionContext* s, const char* profileName);
 EditRecord* EditOfTopTask(SessionContext* s);
 // Splits a file specification into directory, file name and extension as an edit keeps them.
 void EditNameSplit(EditRecord* e, const char* fileSpec);
+// 1 when the file lies in the help folder of the install directory ("<install>\help..."); such
+// files, opened by HELP, are kept out of the file history.
+int EditIsHelpFile(SessionContext* s, const char* fullName);

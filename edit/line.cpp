@@ -76,6 +76,7 @@ LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
     return line;
 }
 
+// Text, colour and display buffers hold bytes only: they are byte blocks, of the exact size asked.
 void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
     if (size < 1) {
         line->text = nullptr;
@@ -86,7 +87,7 @@ void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size)
         line->textLength = 0;
         return;
     }
-    line->text = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(size)));
+    line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(size)));
     line->textCapacity = size;
     if (text) {
         memcpy(line->text, text, static_cast<size_t>(size));
@@ -117,7 +118,7 @@ void LineBufsFree(EditRecord* edit, LineRecord* line) {
 }
 
 static uint8_t* BytesCopy(const uint8_t* src, int capacity, int count) {
-    uint8_t* p = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+    uint8_t* p = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
     if (count > 0) memcpy(p, src, static_cast<size_t>(count));
     return p;
 }
@@ -146,7 +147,7 @@ void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     if (line->textCapacity >= capacity || capacity < 1) return;
     if (line->textLength == 0) {
         LineBufsFree(edit, line);
-        line->text = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
         line->textCapacity = capacity;
         return;
     }
@@ -161,8 +162,8 @@ void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     }
     if (line->colour1 || line->colour2) {
         LineColorBufsFree(edit, line);
-        line->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
-        line->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        line->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        line->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
         LineColorize(edit, line);
     }
 }
@@ -542,7 +543,7 @@ const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {
     if (line->textLength < 1 || (line->type != LINE_DATA && line->type != LINE_MASK) || !EditIsEbcdic(edit))
         return line->text;
     if (line->displayCopy) MemFree(line->displayCopy);
-    line->displayCopy = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(line->textCapacity)));
+    line->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->textCapacity)));
     SessionContext* s = EditSession(edit);
     if (edit->profile->CharsetDisplay == CHARSET_ISO8859)
         XlateBuf1(s, line->text, line->displayCopy, line->textLength);

@@ -31,7 +31,9 @@ const int LINE_EXCLUDE_MAX_WIDTH = 256;
 extern const char LINE_TEXT_TOP[];     // "*** Top of File ***"
 extern const char LINE_TEXT_BOTTOM[];  // "*** Bottom of File ***"
 
-// Allocated zero-filled with MemAlloc; owned by the edit record's line list.
+// Allocated zero-filled with MemAlloc; owned by the edit record's line list. A file holds one per
+// record, so the fields are packed: pointers, then 32-bit numbers, then the small ones, and the
+// yes/no flags one bit each.
 struct LineRecord {
     LineRecord* prev;
     LineRecord* next;
@@ -43,25 +45,26 @@ struct LineRecord {
     int32_t lineNumber;    // 1-based position among the data lines; 0 on a new line until renumbered
     int32_t excludedCount; // on an excluded-lines marker: the lines it stands for
     int32_t textCapacity;
-    int32_t annotCapacity; // 256 once an annotation buffer exists
     int32_t textLength;
     int32_t selFrom, selTo;
-    uint8_t type;
-    uint8_t hexRowHigh, hexRowLow;
-    uint8_t ebcdicText;
-    uint8_t error;
-    uint8_t findHit;
-    uint8_t insertedUntyped;
-    uint8_t destinationHeld;
-    uint8_t changed;
-    uint8_t numberChecked;
-    uint8_t journalled;
-    uint8_t visible;
-    uint8_t wasCols, wasNote;
     int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
+    int16_t annotCapacity; // 256 once an annotation buffer exists
+    uint8_t type;
+    uint8_t hexRowHigh : 1, hexRowLow : 1;
+    uint8_t ebcdicText : 1;
+    uint8_t error : 1;
+    uint8_t findHit : 1;
+    uint8_t insertedUntyped : 1;
+    uint8_t destinationHeld : 1;
+    uint8_t changed : 1;
+    uint8_t numberChecked : 1;
+    uint8_t journalled : 1;
+    uint8_t visible : 1;
+    uint8_t wasCols : 1, wasNote : 1;
     char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
     char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
 };
+static_assert(sizeof(void*) != 8 || sizeof(LineRecord) == 112, "a line record grew: it is paid once per record");
 
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
 typedef DList LineList;

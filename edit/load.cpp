@@ -9,6 +9,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/memory.h"
 #include "core/msg.h"
@@ -24,6 +27,8 @@
 
 // Shared by all edits: the reader runs for one edit at a time.
 static uint8_t* s_recBuf;      // LOAD_MAX_RECLEN bytes, allocated on first use and kept
+static const uint8_t* s_rec;   // the record read: in s_recBuf, or in place in the read buffer (valid
+                               // until the next read)
 static int s_recLen;
 static uint8_t* s_tabBuf;      // TAB expansion output, grown to the largest record seen
 static int s_tabCap;
@@ -128,7 +133,7 @@ void LoadRecordToLine(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
     uint8_t pad = PadOf(p);
-    const uint8_t* rec = s_recBuf;
+    const uint8_t* rec = s_rec;
     int len = s_recLen;
     if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
         uint8_t tab = TabOf(p);
@@ -196,6 +201,9 @@ static int s_specialKey = -1;
 static const int SPECIAL_PATTERNS = 4;
 static uint64_t s_specialPattern[SPECIAL_PATTERNS];
 static int s_specialByWord;
+#if defined(__SSE2__)
+static __m128i s_specialVector[SPECIAL_PATTERNS];  // the same, sixteen bytes wide
+#endif
 
 static void SpecialBytesSet(int strict, int term, int ascii, int tab, int eofChar) {
     int key = strict | (term << 1) | (ascii << 4) | (tab << 5) | ((eofChar >= 0 ? 1 : 0) << 13);
@@ -221,30 +229,92 @@ static void SpecialBytesSet(int strict, int term, int ascii, int tab, int eofCha
     }
     for (int k = n; k < SPECIAL_PATTERNS; k++) s_specialPattern[k] = s_specialPattern[0];
     s_specialByWord = n <= SPECIAL_PATTERNS;
+#if defined(__SSE2__)
+    for (int k = 0; k < SPECIAL_PATTERNS; k++)
+        s_specialVector[k] = _mm_set1_epi64x(static_cast<long long>(s_specialPattern[k]));
+#endif
 }
 
-// Length of the run of ordinary bytes at the start of b (at most count bytes): whole words are
-// skipped while none of their bytes equals a special byte, the rest is looked at byte by byte.
+// Length of the run of ordinary bytes at the start of b (at most count bytes): sixteen or eight
+// bytes at a time are skipped while none of them equals a special byte, the rest is looked at
+// byte by byte.
 static int OrdinaryRun(const uint8_t* b, int count) {
-    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     int i = 0;
-    while (s_specialByWord && i + 8 <= count) {
-        uint64_t w;
-        memcpy(&w, b + i, sizeof w);
-        uint64_t hit = 0;
-        for (int k = 0; k < SPECIAL_PATTERNS; k++) {
-            uint64_t t = w ^ s_specialPattern[k];  // a zero byte where w holds the special byte
-            hit |= (t - ones) & ~t & highs;
+    if (s_specialByWord) {
+#if defined(__SSE2__)
+        const __m128i p0 = s_specialVector[0], p1 = s_specialVector[1];
+        const __m128i p2 = s_specialVector[2], p3 = s_specialVector[3];
+        while (i + 16 <= count) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, p0), _mm_cmpeq_epi8(w, p1)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(w, p2), _mm_cmpeq_epi8(w, p3)));
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+            if (mask) return i + __builtin_ctz(mask);
+            i += 16;
         }
-        if (hit) break;
-        i += 8;
+#endif
+        const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        while (i + 8 <= count) {
+            uint64_t w;
+            memcpy(&w, b + i, sizeof w);
+            uint64_t hit = 0;
+            for (int k = 0; k < SPECIAL_PATTERNS; k++) {
+                uint64_t t = w ^ s_specialPattern[k];  // a zero byte where w holds the special byte
+                hit |= (t - ones) & ~t & highs;
+            }
+            if (hit) break;
+            i += 8;
+        }
     }
     while (i < count && !s_special[b[i]]) i++;
     return i;
 }
 
-// Reads one RECFM V record into the record buffer. Returns 1 when a record is ready, 0 when there
-// is none (end of file or abort).
+// A record that lies whole in the read buffer, with the terminator that ends it, and holds no
+// byte needing a closer look: taken in place, without a copy, and 1 is returned. Anything else
+// (TAB, x'1A', a terminator not yet in the buffer, a record reaching the length limit, a CR that
+// strict CR+LF may take as data) is left unread for the byte-by-byte reader: 0 is returned.
+static int RecordInPlaceV(LoadBuffer* lb, int strict, int term, int ascii, int limit) {
+    const uint8_t* b = lb->readBuf + lb->bufIndex;
+    const int inBuffer = lb->bytesInBuffer - lb->bufIndex;
+    const int window = inBuffer < limit + 1 ? inBuffer : limit + 1;  // a record of exactly limit bytes too
+    const int i = OrdinaryRun(b, window);
+    if (i >= window) return 0;
+    const int c = b[i];
+    int used;  // record and terminator
+    if (strict) {
+        if ((term == TERM_LF && c == 0x0A) || (term == TERM_CR && c == 0x0D) ||
+            (term == TERM_EBCDIC_LF && c == 0x25) || (term == TERM_EBCDIC_NL && c == 0x15))
+            used = i + 1;
+        else if (term == TERM_CRLF && c == 0x0D && i + 1 < inBuffer && b[i + 1] == 0x0A)
+            used = i + 2;
+        else
+            return 0;
+    } else if (ascii && c == 0x0A) {
+        if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "LF");
+        used = i + 1;
+    } else if (ascii && c == 0x0D && i + 1 < inBuffer) {
+        const int next = b[i + 1];
+        if (next == 0x0A) {
+            if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "CR+LF");
+            used = i + 2;
+        } else {
+            // The byte after a lone CR begins the next record.
+            if (!lb->recordTerminator[0] && next != 0x0C) StrCopyField(lb->recordTerminator, "CR");
+            used = i + 1;
+        }
+    } else {
+        return 0;
+    }
+    s_rec = b;
+    s_recLen = i;
+    lb->bufIndex += used;
+    lb->readPos = lb->readBuf + lb->bufIndex;
+    return 1;
+}
+
+// Reads one RECFM V record, in place when it lies whole in the read buffer, else into the record
+// buffer. Returns 1 when a record is ready, 0 when there is none (end of file or abort).
 static int ReadRecordV(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
@@ -254,9 +324,14 @@ static int ReadRecordV(EditRecord* edit) {
     const int strict = p->BOOLreadeorstrict && lb->recordTerminator[0];
     const int term = strict ? TermKind(lb->recordTerminator) : TERM_NONE;
     const int eofChar = p->BOOLeofread ? 0x1A : -1;
+    s_rec = s_recBuf;
     s_recLen = 0;
     lb->recordHasTab = 0;
     SpecialBytesSet(strict, term, ascii, tab, eofChar);
+    if (!lb->pushedBack && !lb->utf16 && lb->bufIndex < lb->bytesInBuffer) {
+        const int limit = p->MaxRecLen < LOAD_MAX_RECLEN ? p->MaxRecLen : LOAD_MAX_RECLEN;
+        if (RecordInPlaceV(lb, strict, term, ascii, limit)) return 1;
+    }
     for (;;) {
         // Runs of ordinary bytes go straight from the read buffer into the record.
         int limit = p->MaxRecLen < LOAD_MAX_RECLEN ? p->MaxRecLen : LOAD_MAX_RECLEN;
@@ -375,11 +450,13 @@ static int StaticCheck(LoadBuffer* lb, const uint8_t* expected, int count) {
     return 1;
 }
 
-// Reads one RDP record into the record buffer: 1 when a record is ready, 0 at the end or on abort.
-static int ReadRecordRdp(EditRecord* edit) {
+// Reads one RDP record, in place when it lies whole in the read buffer, else into the record buffer:
+// 1 when a record is ready, 0 at the end or on abort. intel: the length field is little-endian.
+static int ReadRecordRdp(EditRecord* edit, int intel) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
     int number = lb->recordsRead + 1;
+    s_rec = s_recBuf;
     s_recLen = 0;
     int atStart = 1;  // nothing of this record was read yet
     if (lb->staticBeforeLen > 0) {
@@ -403,7 +480,7 @@ static int ReadRecordRdp(EditRecord* edit) {
         }
         return 0;
     }
-    int value = strcmp(p->RDPReclenByteOrder, "Intel") == 0 ? (field[0] | (field[1] << 8)) : ((field[0] << 8) | field[1]);
+    int value = intel ? (field[0] | (field[1] << 8)) : ((field[0] << 8) | field[1]);
     if (lb->staticAfterLen > 0) {
         int r = StaticCheck(lb, lb->staticAfter, lb->staticAfterLen);
         if (r != 1) {
@@ -424,7 +501,15 @@ static int ReadRecordRdp(EditRecord* edit) {
         return 0;
     }
     length &= 0xFFFF;
-    s_recLen = RawBytes(lb, s_recBuf, length);
+    if (length <= lb->bytesInBuffer - lb->bufIndex) {
+        // The whole record is in the read buffer: taken in place.
+        s_rec = lb->readBuf + lb->bufIndex;
+        s_recLen = length;
+        lb->bufIndex += length;
+        lb->readPos = lb->readBuf + lb->bufIndex;
+    } else {
+        s_recLen = RawBytes(lb, s_recBuf, length);
+    }
     if (s_recLen > p->MaxRecLen) p->MaxRecLen = s_recLen;
     return 1;
 }
@@ -445,7 +530,7 @@ static void ReadChunkF(EditRecord* edit) {
     if (m < 1) m = 1;
     if (!lb->readBuf) {
         long chunk = static_cast<long>(m) * LOAD_CHUNK_RECORDS;
-        if (chunk < LOAD_READ_BUF_SIZE) chunk = (LOAD_READ_BUF_SIZE / m) * m;
+        if (chunk < LOAD_CHUNK_MIN_BYTES) chunk = (LOAD_CHUNK_MIN_BYTES / m) * m;
         if (chunk > LOAD_MAX_RECLEN) chunk = (LOAD_MAX_RECLEN / m) * m;
         if (chunk < m) chunk = m;
         lb->bufSize = static_cast<int32_t>(chunk);
@@ -615,14 +700,15 @@ int FileLoadChunk(EditRecord* edit) {
     if (p->Recfm == 'F') {
         ReadChunkF(edit);
     } else if (p->Recfm == 'V' || p->Recfm == 'R') {
+        const int intel = strcmp(p->RDPReclenByteOrder, "Intel") == 0;
         for (int made = 0; made < LOAD_CHUNK_RECORDS && !lb->endOfFile;) {
-            int ready = p->Recfm == 'V' ? ReadRecordV(edit) : ReadRecordRdp(edit);
+            int ready = p->Recfm == 'V' ? ReadRecordV(edit) : ReadRecordRdp(edit, intel);
             if (ready) {
                 if (p->Recfm == 'V') {
                     if (p->LongRecordOption[0] == 'I' && s_recLen > p->MaxRecLen) s_recLen = p->MaxRecLen;
                     LoadRecordToLine(edit);
                 } else {
-                    DataLineAppend(edit, s_recBuf, s_recLen);
+                    DataLineAppend(edit, s_rec, s_recLen);
                 }
                 made++;
                 OutOfRamAbort(edit);

@@ -9,18 +9,19 @@ struct SessionContext;
 
 const int LOAD_MAX_RECLEN = 128000;    // absolute maximum record length (x'1F400')
 const int LOAD_CHUNK_RECORDS = 200;    // records per chunk of a lazy load
-const int LOAD_READ_BUF_SIZE = 4096;   // read buffer of RECFM V and RDP files
+const int LOAD_READ_BUF_SIZE = 65536;  // read buffer of RECFM V and RDP files
+const int LOAD_CHUNK_MIN_BYTES = 4096; // smallest chunk buffer of RECFM F
 
 // One per edit, allocated zero-filled by EditFileOpen and freed with the edit record.
 struct LoadBuffer {
     FILE* file;               // null once closed
-    uint8_t* readBuf;         // 4096 bytes for RECFM V and RDP; the chunk buffer for RECFM F
+    uint8_t* readBuf;         // LOAD_READ_BUF_SIZE bytes for RECFM V and RDP; the chunk buffer for RECFM F
     uint8_t* readPos;         // next byte in the read buffer
     uint32_t fileSize;        // size of the file when opened
     int32_t bytesInBuffer;    // bytes of the last read
     int32_t bufIndex;         // index of the next byte
     uint32_t bytesRead;       // total bytes read from the file
-    int32_t bufSize;          // 4096, or the RECFM F chunk size
+    int32_t bufSize;          // LOAD_READ_BUF_SIZE, or the RECFM F chunk size
     int32_t replacedChars;    // UTF-16 characters above x'FF' replaced by '?'
     int32_t recordsRead;      // records made into lines so far
     int32_t loadCompletely;   // the whole file must be loaded at start

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,6 +148,8 @@ static int LocateNumber(EditRecord* e, const char* p) {
     } else if (n == 0) {
         target = LineFirst(&e->lines);
     } else {
+        // No file holds more lines than an int counts: a larger number means the last line.
+        if (n > INT_MAX - 100) n = INT_MAX - 100;
         while (e->loadBuffer && !e->loadBuffer->endOfFile && e->lines.count < static_cast<uint32_t>(n + 100))
             if (FileLoadChunk(e) != 1) break;
         target = EditNthDataLine(e, static_cast<int>(n));

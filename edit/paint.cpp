@@ -322,6 +322,16 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         CellsFill(out, p + drawn, w - drawn, ' ', nfg, nbg);
     else
         CellsFill(out, p + drawn, w - drawn, ' ', lfg, lbg);
+    // A data line shorter than the fields of its colorization shows them to their ends.
+    if (l && !e->showEol && !cursorText) {
+        for (int i = drawn; i < w; ++i) {
+            int f = 0, b = 0;
+            if (LineFieldColourBeyondText(e, l, h + i + 1, &f, &b)) {
+                out->fg[p + i] = s->palette[f & 15];
+                out->bg[p + i] = s->palette[b & 15];
+            }
+        }
+    }
 
     // Annotation column.
     int used = w;

@@ -50,7 +50,7 @@ static void StrUpper(char* p) {
 
 void ChangeFpCmd(EditRecord* e, const char* parm) {
     SessionContext* s = e->session;
-    char name[PROF_NAME_MAX + 1];
+    char name[VYN_PATH_MAX];
     if (ProfCmdParm(parm, name, sizeof name) != 0) {
         MsgShow(s, "", "Command requires one parameter:\n\nP1 = file-profile-name");
         return;
@@ -59,9 +59,13 @@ void ChangeFpCmd(EditRecord* e, const char* parm) {
         MsgShowF(s, "", "File modified, can not change File Profile:\n%s", e->fullName);
         return;
     }
+    // A name longer than a profile name can be names no profile (a shortened one might name
+    // another).
     char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];
-    snprintf(file, sizeof file, "VynFileProf.%s.txt", name);
-    PathVarSearch(s, "ZPATH.FILEPROFILES", file, found);
+    found[0] = 0;
+    if (strlen(name) <= static_cast<size_t>(PROF_NAME_MAX) &&
+        snprintf(file, sizeof file, "VynFileProf.%s.txt", name) < static_cast<int>(sizeof file))
+        PathVarSearch(s, "ZPATH.FILEPROFILES", file, found);
     if (!found[0]) {
         MsgShowF(s, "", "File Profile '%s' does not exist.", name);
         return;

@@ -84,6 +84,26 @@ void UndoJournalFree(EditRecord* edit) {
     edit->undoTail = nullptr;
 }
 
+void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
+    UndoEntry* prev = nullptr;
+    UndoEntry* e = edit->undoHead;
+    while (e) {
+        UndoEntry* next = e->next;
+        if (e->kind == UNDO_DELETED && e->saved == line) e->saved = successor;
+        if (e->kind == UNDO_DELETED || e->line != line) {
+            prev = e;
+            e = next;
+            continue;
+        }
+        if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
+        if (prev) prev->next = next;
+        else edit->undoHead = next;
+        if (edit->undoTail == e) edit->undoTail = prev;
+        MemFree(e);
+        e = next;
+    }
+}
+
 static void EditRepaint(EditRecord* edit) {
     edit->repaintAll = 1;
     HWND w = edit->windows ? EditAreaWindow(edit) : nullptr;

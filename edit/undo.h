@@ -30,5 +30,9 @@ void UndoLogInsert(EditRecord* edit, LineRecord* line);
 void UndoApply(EditRecord* edit);
 // Discards the edit's journal.
 void UndoJournalFree(EditRecord* edit);
+// A line leaves the edit for good without being journalled (UNDO was off, or it is no data line):
+// the journal drops what it kept of the line, and a deleted line that was to come back before it
+// comes back before successor instead.
+void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor);
 // UNDO [n | ALL | CLEAR | ON | OFF | TOGGLE] on the current task's edit.
 void UndoCmd(SessionContext* s, const char* parms);

@@ -40,19 +40,34 @@ static void PadCols(EditRecord* e, LineRecord* line, int first, int last, uint8_
     memset(line->text + first - 1, pad, static_cast<size_t>(last - first + 1));
 }
 
-// Removes count bytes from column col (1-based) of the line.
-static void CutCols(LineRecord* line, int col, int count) {
-    if (col < 1 || col > line->textLength || count < 1) return;
-    if (col - 1 + count > line->textLength) count = line->textLength - col + 1;
+// Removes count bytes from column col (1-based) of the line. Text right of column limit stays in
+// place: what the removal opens before it is filled with pad characters (limit 0: no such text).
+static void CutCols(LineRecord* line, int col, int count, int limit, uint8_t pad) {
+    int end = (limit > 0 && limit < line->textLength) ? limit : line->textLength;
+    if (col < 1 || col > end || count < 1) return;
+    if (col - 1 + count > end) count = end - col + 1;
+    if (end < line->textLength) {
+        memmove(line->text + col - 1, line->text + col - 1 + count, static_cast<size_t>(end - (col - 1 + count)));
+        memset(line->text + end - count, pad, static_cast<size_t>(count));
+        return;
+    }
     memmove(line->text + col - 1, line->text + col - 1 + count,
             static_cast<size_t>(line->textLength - (col - 1 + count)));
     line->textLength -= count;
 }
 
-// Inserts count pad characters at column col (1-based) of the line.
-static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, uint8_t pad) {
+// Inserts count pad characters at column col (1-based) of the line. Text right of column limit
+// stays in place: what is pushed past limit is dropped (limit 0: no such text).
+static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, int limit, uint8_t pad) {
     if (count < 1) return;
     if (line->textLength < col - 1) LinePad(e, line, col - 1);
+    if (limit > 0 && limit < line->textLength) {
+        if (col > limit) return;
+        if (count > limit - col + 1) count = limit - col + 1;
+        memmove(line->text + col - 1 + count, line->text + col - 1, static_cast<size_t>(limit - (col - 1) - count));
+        memset(line->text + col - 1, pad, static_cast<size_t>(count));
+        return;
+    }
     LineTextGrow(e, line, line->textLength + count);
     memmove(line->text + col - 1 + count, line->text + col - 1, static_cast<size_t>(line->textLength - (col - 1)));
     memset(line->text + col - 1, pad, static_cast<size_t>(count));
@@ -133,14 +148,14 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
         e->selMode = 0;
         e->selectionActive = 0;
     }
+    // The line that follows it in the file: the next data line, or the Bottom of File line.
+    LineRecord* successor = line->next;
+    while (successor && successor->type != LINE_DATA && successor->type != LINE_BOTTOM) successor = successor->next;
     int journalled = 0;
     if (line->type == LINE_DATA) {
         e->modified = 1;
         e->renumberPending = 1;
         if (JournalOn(e)) {
-            LineRecord* successor = line->next;
-            while (successor && successor->type != LINE_DATA && successor->type != LINE_BOTTOM)
-                successor = successor->next;
             UndoLogDelete(e, line, successor);
             journalled = 1;
         }
@@ -155,6 +170,9 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
         EditFrameBuild(e);
     }
     if (freeLine && !journalled) {
+        // The journal may still hold the line from a time it was journalled; excluded-lines
+        // markers, deleted by the thousand at each rebuild, never are.
+        if (e->undoHead && line->type != LINE_EXCLUDED) UndoLineForget(e, line, successor);
         LineBufsFree(e, line);
         MemFree(line);
     }
@@ -279,11 +297,14 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
     } else if (copy->textLength > right) {
         copy->textLength = right;
     }
-    CutCols(copy, left, c - left);
+    // A number field right of the bounds stays where it is: the text moves within the bounds.
+    const int limit = copy->textLength > right ? right : 0;
+    CutCols(copy, left, c - left, limit, pad);
+    const int end = limit ? limit : copy->textLength;
     int lead = 0;
-    while (left - 1 + lead < copy->textLength && copy->text[left - 1 + lead] == pad) ++lead;
-    CutCols(copy, left, lead);
-    PadInsert(e, copy, left, indent, pad);
+    while (left - 1 + lead < end && copy->text[left - 1 + lead] == pad) ++lead;
+    CutCols(copy, left, lead, limit, pad);
+    PadInsert(e, copy, left, indent, limit, pad);
 
     LineTrimPad(e, line);
     LineTrimPad(e, copy);

@@ -3,6 +3,9 @@
 #include "editcmd/search.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/msg.h"
 #include "core/session.h"
@@ -45,7 +48,8 @@ int LineIsBlank(LineRecord* l, uint8_t pad) {
     return 1;
 }
 
-// What one scan works out once: the delimiters, and the shift table of a forward string search.
+// What one scan works out once: the delimiters, the shift table of a forward string search and the
+// end bytes of a plain string (each sixteen times over, for the scan sixteen columns at a time).
 struct ScanCtx {
     int loaded;
     uint8_t pad;
@@ -53,6 +57,9 @@ struct ScanCtx {
     int count;
     int skipReady;
     int32_t skip[256];
+#if defined(__SSE2__)
+    uint8_t ends[4][16];  // both cases of the first byte, then of the last byte
+#endif
 };
 
 // Shift of the window by its last byte (Horspool): both cases of a letter shift alike.
@@ -131,6 +138,52 @@ int TermMatchAt(EditRecord* e, FindTerm* term, const uint8_t* t) {
     return 1;
 }
 
+#if defined(__SSE2__)
+// The end bytes of a plain string: both cases of its first and of its last byte (the same byte twice
+// when exact); every match shows one of each at its two ends.
+struct EndBytes {
+    __m128i firstLo, firstUp, lastLo, lastUp;
+};
+
+EndBytes EndBytesOf(const ScanCtx* d) {
+    const __m128i* v = reinterpret_cast<const __m128i*>(d->ends);
+    return {_mm_loadu_si128(v), _mm_loadu_si128(v + 1), _mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)};
+}
+
+// Sixteen positions from pos (1-based) at once: bit i is set when position pos + i has fitting
+// bytes at both ends of the string. Reads t[pos - 1] to t[pos + 15 + n - 2].
+inline unsigned EndsMask(const uint8_t* t, int pos, int n, const EndBytes& k) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos - 1));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + n - 2));
+    __m128i first = _mm_or_si128(_mm_cmpeq_epi8(a, k.firstLo), _mm_cmpeq_epi8(a, k.firstUp));
+    __m128i last = _mm_or_si128(_mm_cmpeq_epi8(b, k.lastLo), _mm_cmpeq_epi8(b, k.lastUp));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, last)));
+}
+
+// The first position from pos to lastPos (1-based) with fitting bytes at both ends of the string,
+// else 0. The string ends at the latest in column lastPos + n - 1, which lies within the text.
+int CandidateNext(const ScanCtx* d, const uint8_t* t, int pos, int lastPos, int n) {
+    if (pos + 15 <= lastPos || lastPos >= 16) {
+        EndBytes k = EndBytesOf(d);
+        for (; pos + 15 <= lastPos; pos += 16) {
+            unsigned m = EndsMask(t, pos, n, k);
+            if (m) return pos + __builtin_ctz(m);
+        }
+        if (pos > lastPos) return 0;
+        // The last sixteen positions, less those already looked at.
+        int base = lastPos - 15;
+        unsigned m = EndsMask(t, base, n, k) & (0xFFFFu << (pos - base));
+        return m ? base + __builtin_ctz(m) : 0;
+    }
+    // Fewer than sixteen positions, too near the start of the text for sixteen at once.
+    for (; pos <= lastPos; ++pos) {
+        uint8_t a = t[pos - 1], b = t[pos + n - 2];
+        if ((a == d->ends[0][0] || a == d->ends[1][0]) && (b == d->ends[2][0] || b == d->ends[3][0])) return pos;
+    }
+    return 0;
+}
+#endif
+
 // Searches one line; 1 with the hit column, 0 without, -1 when the expression was refused.
 int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col, int forward, int* hitCol) {
     if (line->type != LINE_DATA) return 0;
@@ -195,6 +248,18 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
     if (n < 1) return 0;
     if (forward) {
         int lastPos = winEnd - n + 1;
+#if defined(__SSE2__)
+        if (!fp->Str1Picture) {
+            // Positions whose two end bytes fit, sixteen at a time; the whole string is compared
+            // only there.
+            for (int pos = col < 1 ? 1 : col; (pos = CandidateNext(d, t, pos, lastPos, n)) != 0; ++pos)
+                if (StringMatchAt(e, fp, t + pos - 1) && ConstraintHolds(e, fp, d, t, len, pos, n)) {
+                    *hitCol = pos;
+                    return 1;
+                }
+            return 0;
+        }
+#endif
         if (!fp->Str1Picture && n >= 3) {
             if (!d->skipReady) SkipBuild(fp, d);
             const uint8_t* lo = reinterpret_cast<const uint8_t*>(fp->Str1Exact ? fp->Str1 : fp->Str1Lower);
@@ -384,8 +449,21 @@ LineRecord* FindLineScan(EditRecord* e, FindParms* fp, LineRecord* start, int st
     *hitCol = 0;
     int forward = fp->Occurrence == OCC_NEXT || fp->Occurrence == OCC_ALL;
     int annotation = fp->Constraint == CONSTR_ANNOTATION;
-    ScanCtx d = {};
+    ScanCtx d;  // the delimiter list and shift table fill on first use
+    d.loaded = 0;
+    d.count = 0;
+    d.skipReady = 0;
     d.pad = EditPadChar(e);
+#if defined(__SSE2__)
+    if (fp->Str1Len > 0 && !fp->Str1Picture) {
+        const char* lo = fp->Str1Exact ? fp->Str1 : fp->Str1Lower;
+        const char* up = fp->Str1Exact ? fp->Str1 : fp->Str1Upper;
+        memset(d.ends[0], lo[0], 16);
+        memset(d.ends[1], up[0], 16);
+        memset(d.ends[2], lo[fp->Str1Len - 1], 16);
+        memset(d.ends[3], up[fp->Str1Len - 1], 16);
+    }
+#endif
     LineRecord* line = start;
     int col = startCol;
     if (fp->EmptyLine && line && line->type == LINE_DATA && LineIsBlank(line, d.pad)) {

@@ -89,7 +89,7 @@ int InstanceStartNew(SessionContext* s, const char* path, char mode) {
         const char* value = VarGet(s, o.var);
         if (value[0]) bad |= CmdAppend(cmd, sizeof cmd, o.option, value);
     }
-    if (bad || UiProcessStart(s, cmd, nullptr, 0, nullptr) != 0) {
+    if (bad || UiProcessStart(s, cmd, nullptr, UI_WAIT_READY, nullptr) != 0) {
         MsgShow(s, "", "Unable to create process to execute VYN.");
         return -1;
     }
@@ -132,11 +132,13 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
     return 0;
 }
 
-// A File List of folder P with mask T.
+// A File List of folder P with mask T; both become the latest entries of their histories.
 static void PathOpenList(SessionContext* s, const char* folder, const char* mask, char mode) {
     VarPut(s, "ZFLIST.MODE", ModeWord(mode));
     VarPut(s, "ZFLIST.PATH", folder);
+    VarPushValue(s, "ZFLIST.PATH", folder);
     VarPut(s, "ZFLIST.TYPE", mask);
+    VarPushValue(s, "ZFLIST.TYPE", mask);
     MsgShowF(s, "", "File Lists are not available yet:\n\n%s%s%s", folder,
              (folder[0] && folder[strlen(folder) - 1] != '\\') ? "\\" : "", mask);
 }

@@ -1,15 +1,20 @@
-// The command area: the two Enter signals, command text handed to the task on top, the
-// scroll-amount caption, the layout of the command area and the fitting of the main window.
+// The command area: the two Enter signals, command text handed to the task on top, what the keys,
+// the wheels and the buttons of the command area do, the scroll-amount caption, the layout of the
+// command area and the fitting of the main window.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "shell/cmdarea.h"
+
 #include "core/msg.h"
+#include "core/optgroups.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/xlate.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -120,6 +125,221 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
     }
     // Otherwise the command field's Down arrow takes the focus to the first row of the task.
     if (s->cmdField) SendMessageA(s->cmdField, WM_KEYDOWN, VK_DOWN, 0);
+}
+
+// ---- Keys, wheels and buttons of the command area ----------------------------------------------
+
+// The command field's text, at most size - 1 characters.
+static void FieldText(SessionContext* s, char* out, int size) {
+    out[0] = '\0';
+    if (s->cmdField) GetWindowTextA(s->cmdField, out, size);
+}
+
+// PageUp / PageDown and the wheels: the scroll commands of the task on top.
+static void FieldScroll(SessionContext* s, const char* verb, const char* amount) {
+    char line[1100];
+    snprintf(line, sizeof line, "%s %s", verb, amount);
+    PcmdExecute(s, line);
+}
+
+void CmdFieldFocus(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e || !e->windows) return;
+    e->cursorCol = 0;
+    EditCursorRowSet(e, 0);
+    e->focusPlace = 2;
+    EditCaretPlace(s);
+}
+
+int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
+    uint32_t kind = TopKind(s);
+    bool pane = kind == TASK_EDIT || kind == TASK_FLIST;
+    bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    EditRecord* e = EditOfTopTask(s);
+    char text[1024];
+    switch (virtualKey) {
+    case VK_RETURN: {
+        FieldText(s, text, 1023);
+        int signal3270 = 0, signalCr = 0;
+        EnterKeyClassify(s, virtualKey, keyFlags, &signal3270, &signalCr);
+        PcmdCarriageReturn(s, text, signal3270, signalCr);
+        return 1;
+    }
+    case VK_BACK:
+    case VK_DELETE:
+        FieldText(s, text, sizeof text);
+        if (e && e->selectionActive && !text[0] && !(virtualKey == VK_DELETE && ctrl)) {
+            PcmdExecute(s, "DELETE");
+            return 1;
+        }
+        return 0;
+    case VK_TAB:
+        if (pane && s->cmdField)
+            SendMessageA(s->cmdField, WM_KEYDOWN, GetKeyState(VK_SHIFT) < 0 ? VK_UP : VK_DOWN, 0);
+        return 1;
+    case VK_PRIOR:
+    case VK_NEXT: {
+        if (!pane) return 0;
+        MessageEnd(s);
+        bool up = virtualKey == VK_PRIOR;
+        if (ctrl) {
+            PcmdExecute(s, up ? "TOP" : "BOTTOM");
+            return 1;
+        }
+        FieldText(s, text, sizeof text);
+        if (!text[0]) {
+            PcmdExecute(s, up ? "UP" : "DOWN");
+            return 1;
+        }
+        SetWindowTextA(s->cmdField, "");
+        FieldScroll(s, up ? "UP" : "DOWN", text);
+        return 1;
+    }
+    case VK_END:
+        if (!ctrl || !e) return 0;
+        FieldText(s, text, sizeof text);
+        if (text[0]) return 0;
+        // The CTRL.END mapping, run by the field as an edit command once this key is done.
+        PostMessageA(s->cmdField, WM_COMMAND, 249, 0);
+        return 1;
+    case VK_UP:
+    case VK_DOWN:
+        MessageEnd(s);
+        if (e) {
+            // Up: column 10 of the last of the consecutive rows that show a line; Down: row 1.
+            int row = 1;
+            if (virtualKey == VK_UP)
+                while (row < EDIT_FRAME_ROWS && row < s->textRows && e->frame[row]) row++;
+            EditCursorRowSet(e, row);
+            e->cursorCol = virtualKey == VK_UP ? 10 : 1;
+            e->focusPlace = 3;
+            HWND area = EditAreaWindow(e);
+            if (area) SetFocus(area);
+            return 1;
+        }
+        if (kind == TASK_FLIST) {
+            HWND list = FListPaneWindow(static_cast<FList*>(TaskTop(s)->flist));
+            if (list) SetFocus(list);
+            return 1;
+        }
+        return 0;
+    case VK_INSERT:
+        MsgShow(s, "", "Not allowed to change INSERT mode in current context.");
+        return 1;
+    default:
+        if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
+            PfKeyPress(s, virtualKey);
+            return 1;
+        }
+        return 0;
+    }
+}
+
+int CmdFieldKeyUp(SessionContext* s, int virtualKey, LPARAM keyFlags) {
+    if (virtualKey != VK_CONTROL) return 0;
+    if (KeyIsRightCtrlUp(keyFlags)) {
+        char text[1024];
+        FieldText(s, text, 1023);
+        int signal3270 = 0, signalCr = 0;
+        RightCtrlClassify(s, &signal3270, &signalCr);
+        bool combination = s->ctrlCombination != 0;
+        s->ctrlCombination = 0;
+        if (!combination) {
+            PcmdCarriageReturn(s, text, signal3270, signalCr);
+            if (signal3270 || signalCr) return 1;
+        }
+    } else if (KeyIsLeftCtrlUp(keyFlags) && GetKeyState(VK_RCONTROL) >= 0) {
+        // The right Ctrl key may still be held (some systems report a left release first): its
+        // own release ends the combination then.
+        s->ctrlCombination = 0;
+    }
+    return 0;
+}
+
+int CmdFieldChar(SessionContext* s, unsigned* character) {
+    unsigned ch = *character & 0xFF;
+    switch (ch) {
+    case 3:    // Ctrl+C
+    case 22:   // Ctrl+V
+    case 24:   // Ctrl+X: the control copies, pastes or cuts
+        s->ctrlCombination = 1;
+        return 0;
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+        return 0;
+    case 27:
+        if (s->escPrefixOn) EscMarkShow(s, s->escPending ? 0 : 1);
+        return 1;
+    default:
+        break;
+    }
+    if (ch >= 1 && ch <= 26) {
+        s->ctrlCombination = 1;
+        KeyCtrlPress(s, (int)ch);
+        return 1;
+    }
+    if (ch >= 32 && s->escPending) {
+        KeyEscPress(s, (int)ch);
+        return 1;
+    }
+    if (ch >= 128 && s->keyTranslation) {
+        char in = (char)ch, out = (char)ch;
+        XlateChar6(s, &in, &out);
+        *character = (unsigned char)out;
+    }
+    return 0;
+}
+
+int CmdFieldWheel(SessionContext* s, int horizontal, int delta) {
+    uint32_t kind = TopKind(s);
+    if (kind != TASK_EDIT && kind != TASK_FLIST) return horizontal;
+    char amount[32];
+    if (!horizontal) {
+        long lines = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
+        snprintf(amount, sizeof amount, "%ld", lines < 1 ? 1L : lines);
+        FieldScroll(s, delta > 0 ? "UP" : "DOWN", amount);
+        return 1;
+    }
+    long columns = VarGetInt(s, "ZMOUSEWHEEL.HSCROLL");
+    if (columns >= 1) {
+        snprintf(amount, sizeof amount, "%ld", columns);
+        FieldScroll(s, delta > 0 ? "RIGHT" : "LEFT", amount);
+    }
+    return 1;
+}
+
+void CmdFieldButtonUp(SessionContext* s) {
+    // A drag begun in the edit area and let go over the field ends here: the edit must not go on
+    // selecting with the button up.
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
+    e->mouseButtonDown = 0;
+    if (e->selAnchorLine && !e->selEndLine) {
+        e->selAnchorLine = nullptr;
+        e->selMode = 0;
+    }
+}
+
+void Enter3270BtnClick(SessionContext* s) {
+    char text[1024];
+    FieldText(s, text, 1023);
+    EditRecord* e = EditOfTopTask(s);
+    HWND area = e && EditCursorLine(e) ? EditAreaWindow(e) : nullptr;
+    if (area) SetFocus(area);
+    else if (s->cmdField) SetFocus(s->cmdField);
+    PcmdCarriageReturn(s, text, 1, 0);
+}
+
+void ScrollBtnClick(SessionContext* s) {
+    uint32_t kind = TopKind(s);
+    const char* name = kind == TASK_EDIT ? "ZEDIT.SCROLL.V.MODE" : kind == TASK_FLIST ? "ZFLIST.OPTION.VSCROLL" : nullptr;
+    if (!name || !*VarGet(s, name)) return;
+    VarPut(s, name, ScrollModeNext(VarGet(s, name)));
+    if (kind == TASK_EDIT) OptEditorWrite(s);
+    ScrollFieldShow(s);
+    if (s->cmdField) SetFocus(s->cmdField);
 }
 
 const char* ScrollModeNext(const char* mode) {

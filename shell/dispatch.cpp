@@ -103,13 +103,17 @@ int AliasAdd(SessionContext* s, SList* list, const char* text, int refuseCommand
     alias[n] = '\0';
     const char* actual = text + strcspn(text, " ");
     while (*actual == ' ') actual++;
-    if (refuseCommands && PcmdIsKnown(alias)) {
-        MsgShowF(s, "", "'%s' is an existing Vyn primary command, it can not be used as an alias.", alias);
+    // Words longer than their limits are cut to fit; an alias that is a command once cut would
+    // hide that command, so it is refused as well.
+    char stored[ALIAS_WORD_MAX + 1];
+    StrCopyField(stored, alias);
+    if (refuseCommands && (PcmdIsKnown(alias) || PcmdIsKnown(stored))) {
+        MsgShowF(s, "", "'%s' is an existing Vyn primary command, it can not be used as an alias.",
+                 PcmdIsKnown(alias) ? alias : stored);
         return -1;
     }
     AliasNode* node = MemNew<AliasNode>();
-    // Words longer than their limits are cut to fit.
-    StrCopyField(node->alias, ALIAS_WORD_MAX + 1, alias);
+    StrCopyField(node->alias, stored);
     StrCopyField(node->actual, ALIAS_ACTUAL_MAX + 1, actual);
     SListAppend(list, &node->link);
     return 0;

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/xlate.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
 #include "dialogs/dialogdef.h"
@@ -56,7 +57,10 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         GeneralCancel(s);
         break;
     case 140:  // EXIT
-        if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
+        SessionExit(s);
+        break;
+    case 182:  // XLATETBLEDIT
+        XlateTblEditCmd(s, (int)strtol(params, nullptr, 10));
         break;
     case 146:  // FUNCTION
     case 156:  // NOP
@@ -130,7 +134,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case 178:  // VARSET
     case 180:  // WINDOW
     case 181:  // WINDOWSAVE
-    case 182:  // XLATETBLEDIT
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
         break;

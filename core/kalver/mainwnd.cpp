@@ -2,7 +2,6 @@
 
 #include <shellapi.h>
 
-#include <cstring>
 
 #include "core/mainframe.h"
 #include "core/msg.h"
@@ -14,31 +13,6 @@
 // sizing has been handled, so that a window manager that sized the frame itself follows it too.
 const UINT MAINWND_MOVE_AGAIN = WM_APP + 1;
 
-// The 3270 Enter key ends a short message on the message line.
-static void MessageLineEnd(SessionContext* s) {
-    s->messagePending = 0;
-    StatusLineIdle(s);
-}
-
-static LRESULT MainWndChar(SessionContext* s, HWND w, WPARAM wp, LPARAM lp) {
-    unsigned ch = static_cast<unsigned>(wp) & 0xFF;
-    if (ch == 0 || ch == '\b' || ch == '\t' || ch == '\n' || ch == '\r') return DefWindowProcA(w, WM_CHAR, wp, lp);
-    if (ch == 27) {
-        if (!s->escPrefixOn) return DefWindowProcA(w, WM_CHAR, wp, lp);
-        EscMarkShow(s, s->escPending ? 0 : 1);
-        return 0;
-    }
-    if (ch < 32) {
-        char value[KEY_VALUE_MAX];
-        KeyCtrlValue(s, value, nullptr, static_cast<int>(ch));
-        if (!value[0]) return DefWindowProcA(w, WM_CHAR, wp, lp);
-        PcmdExecute(s, value);
-        return 0;
-    }
-    if (s->escPending && KeyEscPress(s, static_cast<int>(ch)) == 0) return 0;
-    return DefWindowProcA(w, WM_CHAR, wp, lp);
-}
-
 LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     // Until CreateWindow has returned the session does not know its main window yet.
@@ -48,21 +22,18 @@ LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     }
     switch (msg) {
     case WM_KEYDOWN:
-        if (wp == VK_RETURN) {
-            if (strcmp(s->enterKeyName, "Enter") == 0 || strcmp(s->enterKeyName, "NumKeypadEnter") == 0)
-                MessageLineEnd(s);
-            break;
-        }
         if (wp >= VK_F1 && wp <= VK_F12) {
             PfKeyPress(s, static_cast<int>(wp));
             return 0;
         }
+        MainWndEnterKey(s, msg, wp, lp);
         break;
     case WM_KEYUP:
-        if (wp == VK_CONTROL && (lp & (1 << 24)) && strcmp(s->enterKeyName, "RightCtrl") == 0) MessageLineEnd(s);
+        MainWndEnterKey(s, msg, wp, lp);
         break;
     case WM_CHAR:
-        return MainWndChar(s, w, wp, lp);
+        if (MainWndCharTake(s, static_cast<unsigned>(wp))) return 0;
+        break;
     case WM_SYSKEYDOWN:
         if (KeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
         if (KeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
@@ -82,7 +53,8 @@ LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         if (MainWndTasksEnd(s) == -1) {
             s->noTaskActivation = 0;
-            SetFocus(w);
+            // An open dialog keeps the focus: it is answered first.
+            if (!TaskTop(s) || TaskTop(s)->kind != TASK_DIALOG) SetFocus(w);
             return 0;
         }
         PostQuitMessage(0);

@@ -58,6 +58,19 @@ TEST(ControlFile, RoundTrip) {
     EXPECT_TRUE(Ui().messages.empty());
 }
 
+TEST(ControlFile, AWrittenValueEndsAtALineBreak) {
+    // The rest would read back as a line of its own and could stand for another keyword.
+    CtlDirs d;
+    const char* keys[] = {"Describe", "Command"};
+    const char* values[] = {"d\nCommand=other", "c"};
+    ASSERT_EQ(PObjWrite(d.t.s, "ZPATH.USERCOMMANDS", "X", "VynUserCmd", 2, keys, values), 0);
+    EXPECT_EQ(FileRead(d.user + "\\VynUserCmd.X.txt"), "Describe=d\r\nCommand=c\r\n");
+    Slots slots({"Command", "Describe"});
+    EXPECT_EQ(slots.Read(d.t.s, "X"), 0);
+    EXPECT_EQ(slots[0], "c");
+    EXPECT_EQ(slots[1], "d");
+}
+
 TEST(ControlFile, ValuesAreTakenByKeywordWhateverTheLines) {
     struct Case {
         const char* file;

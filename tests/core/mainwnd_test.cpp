@@ -444,6 +444,81 @@ TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keys and characters that reach the main window
+
+std::string WindowTextOf(HWND w) {
+    char text[256] = "";
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+TEST(MainWndEnterKey, OnlyTheChosen3270EnterKeyEndsTheShortMessage) {
+    const LPARAM extended = 1 << 24;
+    struct {
+        const char* enterKey;
+        UINT msg;
+        WPARAM key;
+        LPARAM data;
+        bool ends;
+    } cases[] = {
+        {"Enter", WM_KEYDOWN, VK_RETURN, 0, true},
+        {"NumKeypadEnter", WM_KEYDOWN, VK_RETURN, extended, true},
+        {"RightCtrl", WM_KEYUP, VK_CONTROL, extended, true},
+        {"RightCtrl", WM_KEYUP, VK_CONTROL, 0, false},          // the left Ctrl key
+        {"RightCtrl", WM_KEYDOWN, VK_CONTROL, extended, false},  // pressed, not yet released
+        {"RightCtrl", WM_KEYDOWN, VK_RETURN, 0, false},
+        {"CtrlEnter", WM_KEYDOWN, VK_RETURN, 0, false},
+        {"Enter", WM_KEYUP, VK_CONTROL, extended, false},
+        {"Enter", WM_KEYUP, VK_RETURN, 0, false},
+        {"Enter", WM_KEYDOWN, 'A', 0, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enterKey << " msg " << c.msg << " key " << c.key << " data " << c.data);
+        TestSession t;
+        SessionContext* s = t.s;
+        StrCopyField(s->enterKeyName, c.enterKey);
+        s->statusWindow = CreateWindowA("STATIC", " FIND10: String not found", 0, 0, 0, 400, 20, nullptr, nullptr,
+                                        nullptr, nullptr);
+        ASSERT_NE(nullptr, s->statusWindow);
+        s->messagePending = 1;
+        MainWndEnterKey(s, c.msg, c.key, c.data);
+        EXPECT_EQ(c.ends ? 0u : 1u, s->messagePending);
+        // The message line goes back to its idle text only when the message ended.
+        EXPECT_EQ(!c.ends, WindowTextOf(s->statusWindow) == " FIND10: String not found");
+        DestroyWindow(s->statusWindow);
+    }
+}
+
+TEST(MainWndCharTake, EscPrefixAndControlCharacters) {
+    struct {
+        const char* what;
+        uint32_t prefixOn;
+        std::vector<unsigned> typed;
+        std::vector<int> taken;  // per character: 1 used up, 0 left to the default procedure
+        uint32_t pendingAfter;
+    } cases[] = {
+        {"ESC starts the prefix", 1, {27}, {1}, 1},
+        {"a second ESC clears it", 1, {27, 27}, {1, 1}, 0},
+        {"ESC then a letter runs its ESC mapping", 1, {27, 'a'}, {1, 1}, 0},
+        {"a letter without the prefix is typed", 1, {'a', 'b'}, {0, 0}, 0},
+        {"prefix off: ESC is an ordinary key", 0, {27, 'a'}, {0, 0}, 0},
+        {"editing controls go on while the prefix waits", 1, {27, 0, 8, 9, 10, 13}, {1, 0, 0, 0, 0, 0}, 1},
+        {"a CTRL letter without a mapping goes on", 1, {1, 26}, {0, 0}, 0},
+        {"only the low byte counts", 1, {0x100 + 27}, {1}, 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        SessionContext* s = t.s;
+        s->escPrefixOn = c.prefixOn;
+        std::vector<int> taken;
+        for (unsigned ch : c.typed) taken.push_back(MainWndCharTake(s, ch));
+        EXPECT_EQ(c.taken, taken);
+        EXPECT_EQ(c.pendingAfter, s->escPending);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Ending every task on close
 
 struct EndScript {
@@ -515,21 +590,16 @@ TEST(MainWndTasksEnd, AnEditThatRefusesKeepsTheProgramOpen) {
     while (TaskTop(s)) TaskFreeTop(s);
 }
 
-TEST(MainWndTasksEnd, ADialogOnTopIsTakenOffAndTheTasksBelowAsked) {
+TEST(MainWndTasksEnd, AnOpenDialogKeepsTheProgramAndItsTasks) {
     TestSession t;
     SessionContext* s = t.s;
     ScriptedEnd end;
     TaskNew(s, "task", "edit");
-    TaskNew(s, "dialog", "FIND");
-    EXPECT_EQ(0, MainWndTasksEnd(s));
-    EXPECT_EQ((std::vector<std::string>{"edit"}), g_end.ended);
-    EXPECT_EQ(nullptr, TaskTop(s));
-
-    // An edit below the dialog that refuses keeps the program open.
-    TaskNew(s, "task", "refuse");
+    TaskNew(s, "filelist", "list");
     TaskNew(s, "dialog", "FIND");
     EXPECT_EQ(-1, MainWndTasksEnd(s));
-    EXPECT_EQ((std::vector<std::string>{"refuse"}), TaskNames(s));
+    EXPECT_EQ(0, g_end.endCalls);
+    EXPECT_EQ((std::vector<std::string>{"FIND", "list", "edit"}), TaskNames(s));
     while (TaskTop(s)) TaskFreeTop(s);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/memory.h"
@@ -183,6 +185,129 @@ TEST(Memory, ManyLiveBlocksDoNotOverlap) {
         const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(blocks[i] - 8);
         ASSERT_EQ(h->magic, MEM_MAGIC) << i;
         ASSERT_EQ(h->blockSize, ((size + 7u) & ~7u) + 8u) << i;
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], i & 0xFF) << "block " << i << " overwritten";
+    }
+    for (int i = count - 1; i >= 0; i -= 2) MemFree(blocks[i]);
+    for (int i = 0; i < count; i += 2) MemFree(blocks[i]);
+    EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+}
+
+// Byte blocks: a one-word header in front of a block of a multiple of 4 bytes; requests above
+// MEM_BYTES_MAX_REQUEST (and 0) are served as MemAlloc serves them.
+uint32_t ByteWord(const void* p) {
+    uint32_t word;
+    memcpy(&word, static_cast<const unsigned char*>(p) - 4, sizeof word);
+    return word;
+}
+
+TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
+    TestSession t;
+    MemFree(MemAlloc(8));  // takes the reserve
+    const uint32_t smallest = 4 + sizeof(void*);
+    struct Case {
+        uint32_t request, block;
+    } cases[] = {{1, smallest}, {4, smallest}, {5, smallest > 12 ? smallest : 12}, {9, 16}, {80, 84},
+                 {81, 88},      {84, 88},      {8191, 8196},                         {8192, 8196}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        CountersSnapshot before = Now();
+        unsigned char* p = static_cast<unsigned char*>(MemAllocBytes(c.request));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4, 0u);
+        EXPECT_EQ(ByteWord(p), MEM_BYTES_LIVE | c.block);
+        EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
+        EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, 1u);
+        for (uint32_t i = 0; i < c.block - 4; i++) ASSERT_EQ(p[i], 0) << "block not cleared";
+        memset(p, 0xA5, c.block - 4);
+        uint32_t peak = g_memAccounting.peakBytes;
+        MemFree(p);
+        EXPECT_EQ(ByteWord(p), MEM_BYTES_RELEASED | c.block);
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+        MemFree(p);  // released twice: ignored
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+        unsigned char* q = static_cast<unsigned char*>(MemAllocBytes(c.request));
+        EXPECT_EQ(q, p) << "the released block of the class is taken again";
+        EXPECT_EQ(ByteWord(q), MEM_BYTES_LIVE | c.block);
+        for (uint32_t i = 0; i < c.block - 4; i++) ASSERT_EQ(q[i], 0) << "reused block not cleared";
+        EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
+        EXPECT_EQ(g_memAccounting.peakBytes, peak) << "reuse below the peak leaves it";
+        MemFree(q);
+    }
+}
+
+TEST(MemoryBytes, LargeRequestsAreOrdinaryBlocksAndZeroIsFatal) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    for (uint32_t size : {8193u, 128096u}) {
+        CountersSnapshot before = Now();
+        unsigned char* p = static_cast<unsigned char*>(MemAllocBytes(size));
+        ASSERT_NE(p, nullptr) << size;
+        const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(p - 8);
+        EXPECT_EQ(h->magic, MEM_MAGIC) << size;
+        EXPECT_EQ(h->blockSize, ((size + 7u) & ~7u) + 8u) << size;
+        MemFree(p);
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes) << size;
+        EXPECT_EQ(h->magic, 0u) << size;
+    }
+    EXPECT_THROW(MemAllocBytes(0), ProcessExitCalled);
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Memory allocation error ID = 14", 0), 0u);
+}
+
+// Released byte blocks serve only byte requests of their own class, released ordinary blocks only
+// ordinary requests.
+TEST(MemoryBytes, KindsAndClassesDoNotShareBlocks) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    struct Case {
+        bool freedBytes;
+        uint32_t freed;
+        bool askedBytes;
+        uint32_t asked;
+    } cases[] = {{true, 80, false, 80}, {false, 80, true, 80}, {true, 80, true, 76},
+                 {true, 76, true, 80},  {true, 8, false, 8},   {false, 16, true, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freed) + (c.freedBytes ? " bytes -> " : " -> ") + std::to_string(c.asked) +
+                     (c.askedBytes ? " bytes" : ""));
+        void* p = c.freedBytes ? MemAllocBytes(c.freed) : MemAlloc(c.freed);
+        MemFree(p);
+        void* q = c.askedBytes ? MemAllocBytes(c.asked) : MemAlloc(c.asked);
+        EXPECT_NE(q, p);
+        void* again = c.freedBytes ? MemAllocBytes(c.freed) : MemAlloc(c.freed);
+        EXPECT_EQ(again, p) << "the released block is still there for its own class";
+        MemFree(q);
+        MemFree(again);
+    }
+}
+
+// Byte blocks and ordinary blocks of mixed sizes, past several chunks of each: none overlaps
+// another, each was handed out cleared, and releasing them all brings the counters back.
+TEST(MemoryBytes, ManyLiveBlocksOfBothKindsDoNotOverlap) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    CountersSnapshot before = Now();
+    const int count = 3000;
+    const uint32_t sizes[] = {1, 80, 81, 3, 8192, 700, 120, 5000};
+    std::vector<unsigned char*> blocks(count);
+    uint32_t total = 0;
+    for (int i = 0; i < count; i++) {
+        uint32_t size = sizes[i % 8];
+        bool bytes = i % 3 != 0;
+        blocks[i] = static_cast<unsigned char*>(bytes ? MemAllocBytes(size) : MemAlloc(size));
+        ASSERT_NE(blocks[i], nullptr);
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], 0) << i;
+        memset(blocks[i], i & 0xFF, size);
+        uint32_t block = bytes ? ((size + 3u) & ~3u) + 4u : ((size + 7u) & ~7u) + 8u;
+        if (bytes && block < 4 + sizeof(void*)) block = 4 + sizeof(void*);
+        total += block;
+    }
+    EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, total);
+    EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, static_cast<uint32_t>(count));
+    for (int i = 0; i < count; i++) {
+        uint32_t size = sizes[i % 8];
         for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], i & 0xFF) << "block " << i << " overwritten";
     }
     for (int i = count - 1; i >= 0; i -= 2) MemFree(blocks[i]);

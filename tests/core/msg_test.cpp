@@ -8,6 +8,7 @@
 #include "core/msg.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "shell/dispatch.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -107,6 +108,17 @@ TEST(Msg, TooLongTextShowsItsStartEvenWhileLogging) {
     EXPECT_EQ((std::vector<std::string>{expected}), Show(t.s, "", tooLong.c_str()).boxes);
     MsgLogClose(t.s);
     EXPECT_EQ(0, t.s->msgLogCount);
+
+    // A formatted text is not cut down to a length that would pass.
+    std::string path(1100, 'p');
+    Ui().messages.clear();
+    MsgShowF(t.s, "", "File not found:\n\n%s", path.c_str());
+    EXPECT_EQ((std::vector<std::string>{"Message too long, starts with:\n\nFile not found:\n\n" + std::string(47, 'p') +
+                                        "..."}),
+              Ui().messages);
+    Ui().messages.clear();
+    MsgShowF(t.s, "", "%s", fits.c_str());
+    EXPECT_EQ((std::vector<std::string>{fits}), Ui().messages);
 }
 
 TEST(Msg, ShortLine) {
@@ -254,6 +266,58 @@ TEST(Msg, LogTakesEveryMessageAndIsOfferedAfterwards) {
     EXPECT_STREQ("NO", VarGet(t.s, "ZYESNOANSWER"));
 }
 
+namespace {
+
+// BROWSE commands that reach the general switch, with their operands.
+std::vector<std::string> g_browsed;
+void RecordBrowse(SessionContext*, const char*, const char* params, uint32_t code) {
+    if (code == 118) g_browsed.push_back(params ? params : "");
+}
+
+}  // namespace
+
+TEST(Msg, LogOfferBrowsesTheLogWhole) {
+    struct {
+        const char* what;
+        const char* tempSub;  // folder under the test's folder that is ZPATH.TEMP
+        int ask;
+        int answer;
+        char quote;  // the quote the log's name is given on the command, 0 when it is not browsed
+    } cases[] = {
+        {"shown at once", "temp", 0, 0, '\''},
+        {"asked and wanted", "temp", 1, IDYES, '\''},
+        {"asked and declined", "temp", 1, IDNO, 0},
+        {"a ';' stays inside the quotes", "a;b", 0, 0, '\''},
+        // A quote in the folder would end the quoted name early: such a name goes in double quotes.
+        {"a quote in the folder", "O'Neill;x", 0, 0, '"'},
+        {"a quote in the folder, asked", "O'Neill", 1, IDYES, '"'},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        std::string temp = t.Path(c.tempSub);
+        ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+        VarPut(t.s, "ZPATH.TEMP", temp.c_str());
+        MsgLogOpen(t.s, "File List FIND");
+        MsgShow(t.s, "FIND10", "String not found");
+        MsgShow(t.s, "", "Unable to open file");
+        MsgLogClose(t.s);
+        EXPECT_EQ(temp + "\\VYNmsglog.txt", t.s->msgLogPath);
+
+        g_browsed.clear();
+        g_pcmdSwitches.general = RecordBrowse;
+        if (c.ask) Ui().answers = {c.answer};
+        MsgLogOffer(t.s, c.ask);
+        PcmdSwitchesReset();
+        std::vector<std::string> asked;
+        if (c.ask) asked.push_back("2 messages were logged during File List FIND.\n\nClick  'Yes'  to see these messages.");
+        EXPECT_EQ(asked, Ui().messages);
+        std::vector<std::string> browsed;
+        if (c.quote) browsed.push_back(c.quote + std::string(t.s->msgLogPath) + c.quote);
+        EXPECT_EQ(browsed, g_browsed);
+    }
+}
+
 TEST(Msg, LogThatCannotBeOpenedLeavesMessagesShown) {
     TestSession t;
     VarPut(t.s, "ZPATH.TEMP", t.Path("no such folder").c_str());
@@ -295,6 +359,91 @@ TEST(Msg, ProgressWithoutAMainWindowSaysSo) {
     EXPECT_EQ(0u, t.s->progressShown);
     ProgressText(t.s, "C:\\x.txt");
     ProgressHide(t.s);
+}
+
+namespace {
+
+// The window class of the progress window, as the program registers it.
+void ProgressClassRegister() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "VynProgress";
+    RegisterClassA(&wc);
+}
+
+// Where a child window stands in its parent's client area, and its size.
+RECT ChildPlace(HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
+    TestSession t;
+    SessionContext* s = t.s;
+    ProgressClassRegister();
+    s->mainWindow = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(nullptr, s->mainWindow);
+    s->windowWidth = 640;
+    s->dialogCharWidth = 8;
+    s->dialogLineHeight = 20;
+    s->progressFont = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+
+    ProgressShow(s, "File List Change");
+    EXPECT_TRUE(Ui().messages.empty());
+    ASSERT_NE(nullptr, s->progressWindow);
+    ASSERT_NE(nullptr, s->progressText);
+    EXPECT_EQ(1u, s->progressShown);
+    EXPECT_EQ(s->mainWindow, GetParent(s->progressWindow));
+    EXPECT_EQ("File List Change", [&] {
+        char text[64] = "";
+        GetWindowTextA(s->progressWindow, text, sizeof text);
+        return std::string(text);
+    }());
+    RECT frame = ChildPlace(s->progressWindow);
+    EXPECT_EQ(1, frame.left);
+    EXPECT_EQ(1, frame.top);
+    EXPECT_EQ(640, frame.right - frame.left);
+    EXPECT_EQ(80, frame.bottom - frame.top);
+    // The text field: control 500, bordered and sunken, in the progress font.
+    EXPECT_EQ(s->progressText, GetDlgItem(s->progressWindow, 500));
+    EXPECT_TRUE(GetWindowLongA(s->progressText, GWL_STYLE) & WS_BORDER);
+    EXPECT_TRUE(GetWindowLongA(s->progressText, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(s->progressFont), SendMessageA(s->progressText, WM_GETFONT, 0, 0));
+    RECT field = ChildPlace(s->progressText);
+    EXPECT_EQ(1, field.left);
+    EXPECT_EQ(1, field.top);
+    EXPECT_EQ(632, field.right - field.left);
+    EXPECT_EQ(40, field.bottom - field.top);
+
+    ProgressText(s, "C:\\data\\a.cbl");
+    char text[64] = "";
+    GetWindowTextA(s->progressText, text, sizeof text);
+    EXPECT_STREQ("C:\\data\\a.cbl", text);
+
+    // Hidden by shrinking; the same window comes back for the next operation.
+    HWND first = s->progressWindow;
+    ProgressHide(s);
+    EXPECT_EQ(0u, s->progressShown);
+    frame = ChildPlace(first);
+    EXPECT_EQ(0, frame.left);
+    EXPECT_EQ(0, frame.top);
+    EXPECT_EQ(0, frame.right - frame.left);
+    EXPECT_EQ(0, frame.bottom - frame.top);
+    s->windowWidth = 800;
+    ProgressShow(s, "File List SETEOR");
+    EXPECT_EQ(first, s->progressWindow);
+    EXPECT_EQ(1u, s->progressShown);
+    frame = ChildPlace(first);
+    EXPECT_EQ(800, frame.right - frame.left);
+    EXPECT_EQ(80, frame.bottom - frame.top);
+    EXPECT_TRUE(Ui().messages.empty());
+    DestroyWindow(s->mainWindow);
 }
 
 TEST(Msg, FocusGoesToTheCommandFieldWithoutAPane) {

@@ -154,6 +154,29 @@ TEST(OptionWriter, WritesEveryKeywordInOrderAndReadsBack) {
     EXPECT_STREQ(again.Get("ZEDIT.FIND.PUNCTUATION"), "~`!%^&*+-=|;:,.?\"'(){}[]<>/\\");
 }
 
+TEST(OptionWriter, AValueEndsAtALineBreak) {
+    // What follows a line break would read back as a keyword line of its own.
+    struct Case {
+        const char* value;
+        const char* readBack;
+    } cases[] = {
+        {"Cut\nNewEdits NewSessionCascade", "Cut"},
+        {"Cut\r\nNewEdits NewSessionCascade", "Cut"},
+        {"\nNewEdits NewSessionCascade", "Cut,Copy,Paste,Delete,CopyWord,CopyNonBlank,:I,:TS,:TJ"},  // empty: default
+    };
+    for (const Case& c : cases) {
+        OptDirs d;
+        OptEditorRead(d.t.s);
+        VarPut(d.t.s, "ZEDIT.POPUP", c.value);
+        OptEditorWrite(d.t.s);
+        OptDirs again;
+        FileWrite(again.user + "\\vynoptions.editor.txt", FileRead(d.user + "\\vynoptions.editor.txt"));
+        OptEditorRead(again.t.s);
+        EXPECT_STREQ(again.Get("ZEDIT.POPUP"), c.readBack) << c.value;
+        EXPECT_STREQ(again.Get("ZEDIT.NEWEDITS"), "KeepInCurrentSession") << c.value;
+    }
+}
+
 TEST(OptionWriter, UnwritableUserDirectoryReportsAndLosesNothing) {
     OptDirs d;
     FileWrite(d.all + "\\vynoptions.display.txt", "HighViz TRUE\n");
@@ -442,6 +465,19 @@ TEST(OptRestore, ThroughTheDispatcher) {
                   "Restored:  Translate Table 2"}));
     PcmdExecute(d.t.s, "XLATETBLRESTORE");
     EXPECT_EQ(PopupShown(d.t.s), "OPTIONS95:\nAlready at default: Translate Table 0");
+}
+
+TEST(OptRestore, AMenuNameWithAPathRemovesNothingOutsideTheUserDirectory) {
+    // Joined as they stand, these menu names lead from the user directory to the test folder.
+    for (const char* param : {"MENU x\\..\\..\\victim", "MENU x/../../victim"}) {
+        OptDirs d;
+        std::string victim = d.t.Path("victim.txt");
+        FileWrite(victim, "kept");
+        OptRestoreCommand(d.t.s, param);
+        EXPECT_EQ(FileRead(victim), "kept") << param;
+        EXPECT_TRUE(Ui().messages.empty()) << param;
+        EXPECT_EQ(PopupShown(d.t.s).rfind("OPTIONS95:\nOptions already at default settings:\nMenu.x", 0), 0u) << param;
+    }
 }
 
 TEST(OptRestore, AUserCopyThatIsADirectoryIsNotRemoved) {

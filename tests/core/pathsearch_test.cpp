@@ -154,6 +154,37 @@ TEST(PathSearch, AFileThatCannotBeReplacedKeepsItsContents) {
     EXPECT_EQ(FileRead(d.user + "\\q.txt.new"), "<missing>");
 }
 
+TEST(PathSearch, NamesWithADirectoryPartFindAndOpenNothing) {
+    // Joined as it stands, each name would reach the file outside.txt beside the list's directories.
+    for (const char* name : {"..\\outside.txt", "../outside.txt", "x\\..\\..\\outside.txt"}) {
+        SearchDirs d;
+        std::string target = d.t.Path("outside.txt");
+        FileWrite(target, "kept");
+        VarPut(d.t.s, "ZPATH.OPTIONS", (d.user + ";" + d.all).c_str());
+        EXPECT_EQ(d.Search("ZPATH.OPTIONS", name), "") << name;
+        EXPECT_EQ(FileOpenByPath(d.t.s, "ZPATH.OPTIONS", name, "r"), nullptr) << name;
+        EXPECT_EQ(FileOpenByPath(d.t.s, "ZPATH.OPTIONS", name, "w"), nullptr) << name;
+        PathWriteFile w;
+        EXPECT_EQ(PathWriteOpen(d.t.s, "ZPATH.OPTIONS", name, &w), -1) << name;
+        EXPECT_EQ(FileRead(target), "kept") << name;
+        EXPECT_TRUE(Ui().messages.empty()) << name;
+    }
+}
+
+TEST(PathSearch, PlainNames) {
+    struct Case {
+        const char* name;
+        int plain;
+    } cases[] = {
+        {"vynoptions.editor.txt", 1}, {"VynFileProf.COBOL.txt", 1}, {"RegExt", 1}, {"..x", 1},
+        {"a b.txt", 1},               {"", 0},                      {nullptr, 0},  {".", 0},
+        {"..", 0},                    {"a\\b", 0},                 {"a/b", 0},    {"C:x", 0},
+        {"x.txt:stream", 0},          {"a*.txt", 0},                {"a?.txt", 0}, {"a\"b", 0},
+        {"a<b", 0},                   {"a>b", 0},                   {"a|b", 0},    {"a\tb", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathNameIsPlain(c.name), c.plain) << (c.name ? c.name : "(null)");
+}
+
 TEST(DirFileNames, FilesOnlySortedByNameWithoutCase) {
     TestSession t;
     for (const char* n : {"b.fp", "A.fp", "c.txt"}) FileWrite(t.Path(n), "");

@@ -80,6 +80,18 @@ TEST(OptionsDirs, OverrideVariableMustExistAndDifferFromTheInstallDir) {
     EXPECT_NE(Ui().messages[0].find("not allowed to have Vyn options path same as Vyn install directory"),
               std::string::npos);
 
+    // A value longer than any path is reported too; the profile directories are not used instead.
+    Ui().messages.clear();
+    std::string longValue = t.dir + "\\" + std::string(600, 'x');
+    env.Set(envName, longValue.c_str());
+    env.Set("USERPROFILE", t.dir.c_str());
+    env.Set("ALLUSERSPROFILE", t.dir.c_str());
+    EXPECT_EQ(OptDirsResolve(t.s), -1);
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Vyn options path from environment variable:\n\nVYNKEZELLRW  =  " + t.dir, 0), 0u);
+    EXPECT_NE(Ui().messages[0].find("\n\nError, this path does not exist.  Can not continue."), std::string::npos);
+    EXPECT_FALSE(PathIsDirectory((t.dir + "\\Vyn-Options").c_str()));
+
     Ui().messages.clear();
     std::string opts = t.dir + "\\opts";
     CreateDirectoryA(opts.c_str(), nullptr);

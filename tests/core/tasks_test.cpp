@@ -280,6 +280,54 @@ TEST(Tasks, FileInEditSkipsBrowse) {
     }
 }
 
+// The edit that becomes active sets the file variables (unless they are held), and is marked for a
+// full repaint; a File List or dialog on top activates nothing of the edits.
+TEST(Tasks, ActivatedEditSetsTheFileVariables) {
+    struct {
+        const char* what;
+        const char* tasks;  // the edit records hang on the tasks named A and B
+        const char* op;     // P pop, S swap, B swapback
+        uint32_t noDsnUpdate, noTaskActivation;
+        const char* dsn;  // ZDSN afterwards ("" when no edit was activated)
+        bool repaintA, repaintB;
+    } cases[] = {
+        {"pop to the edit below", "X:task B:task A:task", "P", 0, 0, "C:\\data\\b.cbl", false, true},
+        {"pop while closing still activates an edit", "X:task B:task", "P", 0, 1, "C:\\data\\b.cbl", false, true},
+        {"file variables held", "X:task B:task", "P", 1, 0, "", false, true},
+        {"swap", "A:task D:dialog B:task", "S", 0, 0, "C:\\data\\b.cbl", false, true},
+        {"swapback to the oldest", "A:task B:task", "B", 0, 0, "C:\\data\\b.cbl", false, true},
+        {"pop to a dialog", "X:task D:dialog A:task", "P", 0, 0, "", false, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        Build(t.s, c.tasks);
+        EditRecord* records[2] = {MemNew<EditRecord>(), MemNew<EditRecord>()};
+        StrCopyField(records[0]->fullName, "C:\\data\\a.cbl");
+        StrCopyField(records[1]->fullName, "C:\\data\\b.cbl");
+        for (DListNode* n = t.s->taskList.head; n; n = n->next) {
+            TaskNode* task = reinterpret_cast<TaskNode*>(n);
+            if (!strcmp(task->name, "A")) task->edit = records[0];
+            if (!strcmp(task->name, "B")) task->edit = records[1];
+        }
+        t.s->noDsnUpdate = c.noDsnUpdate;
+        t.s->noTaskActivation = c.noTaskActivation;
+        if (*c.op == 'P') TaskPop(t.s);
+        else if (*c.op == 'S') TaskSwap(t.s);
+        else TaskSwapBack(t.s);
+        EXPECT_STREQ(c.dsn, VarGet(t.s, "ZDSN"));
+        if (*c.dsn) {
+            EXPECT_STREQ("C:\\data", VarGet(t.s, "ZDSNPATH"));
+            EXPECT_STREQ("b.cbl", VarGet(t.s, "ZDSNNAME"));
+        }
+        EXPECT_EQ(c.repaintA ? 1 : 0, records[0]->repaintAll);
+        EXPECT_EQ(c.repaintB ? 1 : 0, records[1]->repaintAll);
+        for (DListNode* n = t.s->taskList.head; n; n = n->next) reinterpret_cast<TaskNode*>(n)->edit = nullptr;
+        for (EditRecord* e : records) MemFree(e);
+        Drain(t.s);
+    }
+}
+
 TEST(Tasks, SaveDeletedTypeFindUpperCasesTheType) {
     TestSession t;
     for (const char* type : {"CBL", "TXT"}) {

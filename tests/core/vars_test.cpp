@@ -198,6 +198,24 @@ TEST(PersistentVars, WriteThenReadRoundTrips) {
     EXPECT_EQ(strlen(VarGet(u.s, "AAA.LONG")), 2046u - 9u);
 }
 
+TEST(PersistentVars, AValueEndsAtALineBreak) {
+    // The rest of the value would read back as a line of its own and set the variable it names.
+    TestSession t;
+    VarPut(t.s, "NOTE.A", "first\nZEDIT.NEWEDITS=NewSessionCascade");
+    VarSetPersistent(t.s, "NOTE.A", 1);
+    VarPut(t.s, "NOTE.B", "second\r\nMORE=1");
+    VarSetPersistent(t.s, "NOTE.B", 1);
+    ASSERT_EQ(PersistentVarsWrite(t.s), 0);
+    EXPECT_EQ(FileRead(t.Path("VynGlobalProfile.txt")), "NOTE.A=first\r\nNOTE.B=second\r\n");
+    TestSession u;
+    FileWrite(u.Path("VynGlobalProfile.txt"), FileRead(t.Path("VynGlobalProfile.txt")));
+    ASSERT_EQ(PersistentVarsRead(u.s), 0);
+    EXPECT_STREQ(VarGet(u.s, "NOTE.A"), "first");
+    EXPECT_STREQ(VarGet(u.s, "NOTE.B"), "second");
+    EXPECT_EQ(VarExists(u.s, "ZEDIT.NEWEDITS"), 0);
+    EXPECT_EQ(VarExists(u.s, "MORE"), 0);
+}
+
 TEST(PersistentVars, MissingFilesAndClientProfileRename) {
     TestSession t;
     EXPECT_EQ(PersistentVarsRead(t.s), -1);

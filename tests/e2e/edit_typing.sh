@@ -38,6 +38,7 @@ if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-ed
 # SAVE from the command field.
 field_type 'save'
 xdotool key Control_R
+boxes_answer "SAVE"  # "File saved"
 printf 'alpha!\r\nbeta?\r\ngamma\r\n' > "$E2E_TMP/expected.txt"
 saved() { cmp -s "$data/typed.txt" "$E2E_TMP/expected.txt"; }
 wait_for 20 saved || fail "saved file: $(od -c "$data/typed.txt" | head)"

@@ -17,28 +17,12 @@ wid=$(xdotool search --name '^ g\.txt  ' | head -1)
 E2E_WID=$wid
 
 field() { field_text; }
-box_shown() { drive exists '#32770'; }
-box_gone() { ! drive exists '#32770'; }
-window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
-# Types a command into the command field and gives the 3270 Enter signal (right Ctrl).
+# Types a command into the command field and gives the 3270 Enter signal (right Ctrl); with "box",
+# the message boxes the command shows (END's question, "File saved") are answered.
 command() {
   field_type "$1"
   xdotool key Control_R
-  # Message boxes shown by the command (END's question, "File saved") are answered with their
-  # default button (Yes, OK), one after the other.
-  if [[ ${2:-} == box ]]; then
-    wait_for 10 box_shown || fail "'$1' showed no message box"
-    local round bx
-    for round in 1 2 3; do
-      box_shown || break
-      bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
-      [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
-      xdotool key Return
-      # The next box (if any) comes once this one has gone.
-      [[ -n $bx ]] && wait_for 10 window_gone "$bx"
-    done
-    wait_for 10 box_gone || fail "message box after '$1' stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
-  fi
+  [[ ${2:-} == box ]] && boxes_answer "'$1'"
   wait_for 10 test -z "$(field)" || fail "'$1' did not run: '$(field)' $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
 }
 

@@ -72,6 +72,31 @@ TEST_F(EditFixture, NameSplit) {
     }
 }
 
+// Files that HELP opens live in the help folder of the install directory and stay out of the file
+// history; the user's own options folder is not where help lives.
+TEST_F(EditFixture, HelpFilesAreToldByTheInstallDirectory) {
+    StrCopyField(t.s->installDir, "C:\\Vyn");
+    StrCopyField(t.s->userOptionsDir, "C:\\Users\\me\\Vyn-Options\\Kalver");
+    const struct {
+        const char* file;
+        int help;
+    } cases[] = {
+        {"C:\\Vyn\\HELP\\VynHelp.general.txt", 1},
+        {"c:\\vyn\\help\\vynhelp.faq.txt", 1},
+        {"C:\\Vyn\\Help", 1},
+        {"C:\\Users\\me\\Vyn-Options\\Kalver\\help\\notes.txt", 0},
+        {"C:\\Vyn\\Bin\\HELP.txt", 0},
+        {"C:\\Vy", 0},
+        {"D:\\Vyn\\HELP\\VynHelp.general.txt", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.help, EditIsHelpFile(t.s, c.file)) << c.file;
+    // An install directory given with its final backslash names the same folder.
+    StrCopyField(t.s->installDir, "C:\\Vyn\\");
+    EXPECT_EQ(1, EditIsHelpFile(t.s, "C:\\Vyn\\HELP\\VynHelp.general.txt"));
+    t.s->installDir[0] = 0;
+    EXPECT_EQ(0, EditIsHelpFile(t.s, "C:\\Vyn\\HELP\\VynHelp.general.txt"));
+}
+
 TEST_F(EditFixture, EditStartsAndEndsOnASmallFile) {
     std::string path = t.Path("a.txt");
     FileWrite(path, "one\r\ntwo\r\n");
@@ -155,6 +180,20 @@ TEST_F(EditFixture, FailedStartsLeaveNoTaskBehind) {
     EXPECT_EQ(nullptr, EditStart(t.s, t.Path("w.txt").c_str(), 'E'));
     g_editWndCreate = nullptr;
     EXPECT_EQ(nullptr, TaskTop(t.s));
+
+    // A specification longer than the name fields is refused, even when its first 255
+    // characters name a file that exists.
+    std::string held = t.Path(std::string(254 - t.dir.size(), 'h'));
+    ASSERT_EQ(255u, held.size());
+    FileWrite(held, "h\n");
+    ASSERT_TRUE(FileExists(held.c_str()));
+    Ui().messages.clear();
+    t.s->noDsnUpdate = 1;
+    EXPECT_EQ(nullptr, EditStart(t.s, (held + "x").c_str(), 'E'));
+    EXPECT_EQ(0u, t.s->noDsnUpdate);
+    EXPECT_EQ(nullptr, TaskTop(t.s));
+    ASSERT_EQ(1u, Ui().messages.size());
+    EXPECT_EQ("Drive+Path+Filename too long:\n" + held + "x", Ui().messages[0]);
 
     Ui().messages.clear();
     t.s->outOfRam = 1;

@@ -48,6 +48,77 @@ TEST(Line, NewSetTextAndFree) {
     MemFree(empty);
 }
 
+// A file holds a line per record: a line costs its record and a byte block of exactly its text,
+// and gives both back.
+TEST(Line, NewLineCostsItsRecordAndAnExactTextBlock) {
+    Lines l;
+    const uint32_t recordBlock = ((sizeof(LineRecord) + 7u) & ~7u) + 8u;
+    for (int size : {1, 3, 4, 5, 80, 81, 255}) {
+        SCOPED_TRACE(size);
+        std::string text(static_cast<size_t>(size), 'x');
+        uint32_t bytes = g_memAccounting.bytesInUse, blocks = g_memAccounting.blocksInUse;
+        LineRecord* a = LineNew(l.e, text.data(), size);
+        uint32_t textBlock = ((static_cast<uint32_t>(size) + 3u) & ~3u) + 4u;
+        if (textBlock < 4u + sizeof(void*)) textBlock = 4u + sizeof(void*);
+        EXPECT_EQ(a->textCapacity, size);
+        EXPECT_EQ(LineText(a), text);
+        EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 2u);
+        EXPECT_EQ(g_memAccounting.bytesInUse - bytes, recordBlock + textBlock);
+        LineBufsFree(l.e, a);
+        MemFree(a);
+        EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
+    }
+}
+
+// The yes/no flags of a line are one bit each: setting one leaves every other field as it was.
+TEST(Line, FlagsAreIndependent) {
+    Lines l;
+    struct Flag {
+        const char* name;
+        void (*set)(LineRecord*);
+    } flags[] = {
+        {"hexRowHigh", [](LineRecord* a) { a->hexRowHigh = 1; }},
+        {"hexRowLow", [](LineRecord* a) { a->hexRowLow = 1; }},
+        {"ebcdicText", [](LineRecord* a) { a->ebcdicText = 1; }},
+        {"error", [](LineRecord* a) { a->error = 1; }},
+        {"findHit", [](LineRecord* a) { a->findHit = 1; }},
+        {"insertedUntyped", [](LineRecord* a) { a->insertedUntyped = 1; }},
+        {"destinationHeld", [](LineRecord* a) { a->destinationHeld = 1; }},
+        {"changed", [](LineRecord* a) { a->changed = 1; }},
+        {"numberChecked", [](LineRecord* a) { a->numberChecked = 1; }},
+        {"journalled", [](LineRecord* a) { a->journalled = 1; }},
+        {"visible", [](LineRecord* a) { a->visible = 1; }},
+        {"wasCols", [](LineRecord* a) { a->wasCols = 1; }},
+        {"wasNote", [](LineRecord* a) { a->wasNote = 1; }},
+    };
+    auto bits = [](const LineRecord* a) {
+        return std::string() + char('0' + a->hexRowHigh) + char('0' + a->hexRowLow) + char('0' + a->ebcdicText) +
+               char('0' + a->error) + char('0' + a->findHit) + char('0' + a->insertedUntyped) +
+               char('0' + a->destinationHeld) + char('0' + a->changed) + char('0' + a->numberChecked) +
+               char('0' + a->journalled) + char('0' + a->visible) + char('0' + a->wasCols) + char('0' + a->wasNote);
+    };
+    const int count = static_cast<int>(sizeof flags / sizeof flags[0]);
+    for (int i = 0; i < count; i++) {
+        SCOPED_TRACE(flags[i].name);
+        LineRecord* a = LineNew(l.e, "abc", 3);
+        a->visible = 0;
+        a->type = LINE_DATA;
+        a->annotCapacity = 256;
+        a->findSavedLength = 128001;
+        flags[i].set(a);
+        std::string expected(static_cast<size_t>(count), '0');
+        expected[static_cast<size_t>(i)] = '1';
+        EXPECT_EQ(bits(a), expected);
+        EXPECT_EQ(a->type, LINE_DATA);
+        EXPECT_EQ(a->annotCapacity, 256);
+        EXPECT_EQ(a->findSavedLength, 128001);
+        EXPECT_STREQ(a->lineCmd, "         ");
+        LineBufsFree(l.e, a);
+        MemFree(a);
+    }
+}
+
 TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     Lines l;
     LineRecord* a = l.Add("hello");

@@ -1,6 +1,8 @@
-// The RECFM V reader takes runs of ordinary bytes eight at a time: a terminator, TAB or x'1A'
-// must end the run wherever it falls in a word or in the read buffer, and no ordinary byte, even
-// one a bit away from a special one, may be taken for one.
+// The RECFM V reader takes runs of ordinary bytes many at a time, and a record that lies whole in
+// the read buffer in place: a terminator, TAB or x'1A' must end the run wherever it falls in a
+// word or in the read buffer, no ordinary byte, even one a bit away from a special one, may be
+// taken for one, and a record or terminator cut by the end of the read buffer must come back as
+// if it were not. RDP records cut by the end of the read buffer likewise.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,9 +74,10 @@ TEST(LoadRuns, RecordsOfEveryLengthAcrossBuffers) {
         SCOPED_TRACE(c.name);
         RunLoader l;
         c.setup(l.e->profile);
+        const int count = 4500;
         std::string bytes;
         std::vector<std::string> records;
-        for (int i = 0; i < 300; i++) {
+        for (int i = 0; i < count; i++) {
             records.push_back(Ordinary(i, (i * 37) % 101));
             bytes += records.back() + c.terminator;
         }
@@ -82,7 +85,7 @@ TEST(LoadRuns, RecordsOfEveryLengthAcrossBuffers) {
         ASSERT_EQ(l.Open(bytes), 0);
         EXPECT_EQ(DataLines(l.e), records);
         EXPECT_STREQ(l.e->loadBuffer->recordTerminator, c.found);
-        EXPECT_EQ(l.e->loadBuffer->recordsRead, 300);
+        EXPECT_EQ(l.e->loadBuffer->recordsRead, count);
     }
 }
 
@@ -130,6 +133,110 @@ TEST(LoadRuns, SpecialByteAtEveryPlaceInAWord) {
             ASSERT_EQ(l.Open(record + "\n"), 0);
             EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{record}));
         }
+    }
+}
+
+// Records whose terminator begins a few bytes before, at, or just after the end of the first read
+// buffer, under every terminator: the record, its terminator and the next record are all whole.
+TEST(LoadRuns, TerminatorAtTheEndOfTheReadBuffer) {
+    for (const RunCase& c : kRunCases) {
+        for (int d = -3; d <= 2; d++) {
+            SCOPED_TRACE(std::string(c.name) + ", terminator at " + std::to_string(d));
+            RunLoader l;
+            c.setup(l.e->profile);
+            const int at = LOAD_READ_BUF_SIZE + d;  // where the cut record's terminator begins
+            const int filler = 99;
+            const int each = filler + static_cast<int>(c.terminator.size());
+            std::string bytes;
+            std::vector<std::string> records;
+            for (int k = 0; k < at / each - 1; k++) {
+                records.push_back(Ordinary(k, filler));
+                bytes += records.back() + c.terminator;
+            }
+            records.push_back(Ordinary(7, at - static_cast<int>(bytes.size())));
+            bytes += records.back() + c.terminator;
+            for (int k = 0; k < 3; k++) {
+                records.push_back(Ordinary(k + 11, 5 + k));
+                bytes += records.back() + c.terminator;
+            }
+            ASSERT_EQ(bytes.substr(static_cast<size_t>(at), c.terminator.size()), c.terminator);
+            ASSERT_EQ(l.Open(bytes), 0);
+            EXPECT_EQ(DataLines(l.e), records);
+            EXPECT_STREQ(l.e->loadBuffer->recordTerminator, c.found);
+        }
+    }
+}
+
+// The first terminator of the file is a CR that ends the read buffer: what follows it, in the next
+// read, decides whether it was CR+LF, CR, or a CR that fixes nothing (before a form feed).
+TEST(LoadRuns, FirstTerminatorCrAtTheEndOfTheReadBuffer) {
+    const struct {
+        std::string after;
+        std::vector<std::string> rest;
+        const char* found;
+    } cases[] = {
+        {"\nb\r\nc", {"b", "c"}, "CR+LF"},
+        {"b\nc", {"b", "c"}, "CR"},
+        {"\x0c" "b\nc", {"\x0c" "b", "c"}, "LF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        RunLoader l;
+        l.e->profile->MaxRecLen = LOAD_MAX_RECLEN;
+        std::string first = Ordinary(3, LOAD_READ_BUF_SIZE - 1);
+        ASSERT_EQ(l.Open(first + "\r" + c.after), 0);
+        std::vector<std::string> expected = {first};
+        expected.insert(expected.end(), c.rest.begin(), c.rest.end());
+        EXPECT_EQ(DataLines(l.e), expected);
+        EXPECT_STREQ(l.e->loadBuffer->recordTerminator, c.found);
+    }
+}
+
+// A record exactly MaxRecLen long is whole under every LongRecordOption, and nothing is said.
+TEST(LoadRuns, RecordOfExactlyMaxRecLen) {
+    for (const char* option : {"Notify", "Fold", "AutoIncrease", "IgnoreExcessBlanks"}) {
+        for (const std::string terminator : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE(std::string(option) + ", " + std::to_string(terminator.size()) + "-byte terminator");
+            RunLoader l;
+            StrCopyField(l.e->profile->LongRecordOption, option);
+            l.e->profile->MaxRecLen = 8;
+            l.e->profile->boundsRight = 8;
+            ASSERT_EQ(l.Open("12345678" + terminator + "abcdefgh" + terminator + "x"), 0);
+            EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"12345678", "abcdefgh", "x"}));
+            EXPECT_EQ(l.e->profile->MaxRecLen, 8);
+            EXPECT_TRUE(Ui().messages.empty());
+        }
+    }
+}
+
+// RDP records whose length field or data is cut by the end of the read buffer, at each place.
+TEST(LoadRuns, RdpRecordsAcrossTheEndOfTheReadBuffer) {
+    for (int d = -6; d <= 2; d++) {
+        SCOPED_TRACE(d);
+        TestSession t;
+        EditRecord* e = TestEditNew(t.s, 'R');
+        const int at = LOAD_READ_BUF_SIZE + d;  // where the cut record's length field begins
+        std::string bytes;
+        std::vector<std::string> records;
+        auto add = [&](const std::string& data) {
+            records.push_back(data);
+            bytes += static_cast<char>(data.size() >> 8);
+            bytes += static_cast<char>(data.size() & 0xFF);
+            bytes += data;
+        };
+        for (int k = 0; static_cast<int>(bytes.size()) + 2 * 302 < at; k++) add(Ordinary(k, 300));
+        add(Ordinary(5, at - static_cast<int>(bytes.size()) - 2));
+        ASSERT_EQ(static_cast<int>(bytes.size()), at);
+        add(Ordinary(6, 4));
+        add(Ordinary(7, 0));
+        add(Ordinary(8, 9));
+        std::string path = t.Path("rdp.dat");
+        FileWrite(path, bytes);
+        StrCopyField(e->fullName, path.c_str());
+        ASSERT_EQ(EditFileOpen(e), 0);
+        FileLoadClose(e);
+        EXPECT_EQ(DataLines(e), records);
+        EditFree(e);
     }
 }
 

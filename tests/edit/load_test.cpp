@@ -97,8 +97,11 @@ TEST_P(LoadV, RecordsAndTerminator) {
     EXPECT_EQ(l.e->loadBuffer->recordsRead, static_cast<int>(c.lines.size()));
     EXPECT_EQ(l.e->mode, 'E');
     int n = 0;
-    for (LineRecord* line = LineFirst(&l.e->lines); line; line = line->next)
-        if (line->type == LINE_DATA) EXPECT_EQ(line->lineNumber, ++n);
+    for (LineRecord* line = LineFirst(&l.e->lines); line; line = line->next) {
+        if (line->type != LINE_DATA) continue;
+        EXPECT_EQ(line->lineNumber, ++n);
+        EXPECT_EQ(line->textCapacity, line->textLength) << "a loaded line holds its text exactly";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, LoadV, ::testing::ValuesIn(kVCases),

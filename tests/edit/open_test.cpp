@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
@@ -41,6 +42,8 @@ struct OpenFixture : ::testing::Test {
         VarPut(t.s, "ZEDIT.NOMATCHONFILEPROF", "SYSTEM");
         VarPut(t.s, "ZEDIT.LCMDCOLS.EDIT", "6");
         VarPut(t.s, "ZEDIT.LCMDCOLS.BROWSE", "4");
+        VarPut(t.s, "ZFLIST.PATH.SIZE", "10");
+        VarPut(t.s, "ZFLIST.TYPE.SIZE", "10");
         t.s->textRows = 25;
         t.s->textColumns = 80;
         g_run.clear();
@@ -141,6 +144,10 @@ TEST_F(OpenFixture, FailuresStopTheLine) {
          }(),
          "Max number of file names is limited to 32'"},
         {"a.txt " + std::string(256, 'n'), "Drive+Path+Filename too long '" + std::string(255, 'n') + "'"},
+        // A start-up command or a message file name that would be cut is refused, not shortened.
+        {"a.txt /s'" + std::string(256, 'c') + "'",
+         "Start-up command too long (at most 255 characters) '" + std::string(256, 'c') + "'"},
+        {"a.txt /R" + std::string(260, 'm'), "Drive+Path+Filename too long '" + std::string(260, 'm') + "'"},
     };
     for (const auto& c : cases) {
         Ui().messages.clear();
@@ -175,6 +182,40 @@ TEST_F(OpenFixture, NamesInCommandsStayOneName) {
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH"));
 }
 
+TEST_F(OpenFixture, LocateTakesOnlyDigits) {
+    // /L reads the digits that follow it: a sign or a blank gives no line.
+    const struct {
+        const char* line;
+        std::vector<std::string> run;
+    } cases[] = {
+        {"/L-3 a.txt", {}},
+        {"/L(7) a.txt", {"a.txt: LOCATE 7"}},
+        {"/l12,x a.txt", {"a.txt: LOCATE 12"}},
+    };
+    for (const auto& c : cases) {
+        g_run.clear();
+        EXPECT_EQ(0, CmdLineParse(t.s, c.line));
+        EXPECT_EQ(c.run, g_run) << c.line;
+    }
+}
+
+TEST_F(OpenFixture, LongCommandLinesAreReadWhole) {
+    // Two dozen long names make a command line of over 4000 characters: each opens whole, none is
+    // cut into the name of another file.
+    const std::string name = std::string(180, 'L') + ".txt";
+    FileWrite(t.Path(name), "1\n");
+    std::string line;
+    for (int i = 0; i < 24; ++i) line += name + " ";
+    SetEnvironmentVariableA("VYNCMDPREFIX", ("/v /Pnone" + std::string(1200, ' ')).c_str());
+    Ui().messages.clear();
+    EXPECT_EQ(0, CmdLineParse(t.s, line.c_str()));
+    const std::vector<std::string> edits = Edits();
+    EXPECT_EQ(24u, edits.size());
+    for (const std::string& e : edits) EXPECT_EQ("V " + name, e);
+    EXPECT_STREQ("NONE", VarGet(t.s, "ZFLIST.PROF"));
+    VarPut(t.s, "ZFLIST.PROF", "");
+}
+
 TEST_F(OpenFixture, EditViewBrowseCommands) {
     g_pcmdSwitches.general = GeneralPcmdSwitch;
     PcmdExecute(t.s, ("EDIT " + t.Path("a.txt")).c_str());
@@ -192,11 +233,17 @@ TEST_F(OpenFixture, EditViewBrowseCommands) {
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH"));
     EXPECT_STREQ("*.c", VarGet(t.s, "ZFLIST.TYPE"));
     EXPECT_STREQ("Edit", VarGet(t.s, "ZFLIST.MODE"));
+    // Folder and mask are the latest entries of their histories.
+    EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH.1"));
+    EXPECT_STREQ("*.c", VarGet(t.s, "ZFLIST.TYPE.1"));
     ASSERT_EQ(1u, Ui().messages.size());
     EXPECT_EQ(0u, Ui().messages[0].find("File Lists are not available yet"));
     PcmdExecute(t.s, "VIEW C:\\*.c");
     EXPECT_STREQ("C:\\", VarGet(t.s, "ZFLIST.PATH"));
     EXPECT_STREQ("View", VarGet(t.s, "ZFLIST.MODE"));
+    EXPECT_STREQ("C:\\", VarGet(t.s, "ZFLIST.PATH.1"));
+    EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH.2"));
+    EXPECT_STREQ("1", VarGet(t.s, "ZFLIST.TYPE.0"));  // the same mask is not pushed twice
     PcmdExecute(t.s, "BROWSE");
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH"));
     EXPECT_STREQ("*.*", VarGet(t.s, "ZFLIST.TYPE"));
@@ -226,6 +273,15 @@ TEST_F(OpenFixture, InitialMacroRunsOnce) {
 }
 
 TEST_F(OpenFixture, NewInstanceForFilesOpenedFromAnEdit) {
+    // The new instance is waited for until it is ready for input.
+    static std::vector<int> waits;
+    waits.clear();
+    static auto scripted = g_ui.processStart;
+    scripted = g_ui.processStart;
+    g_ui.processStart = [](SessionContext* s, const char* cmd, const char* dir, int wait, DWORD* code) {
+        waits.push_back(wait);
+        return scripted(s, cmd, dir, wait, code);
+    };
     StrCopyField(t.s->programFile, "C:\\Vyn\\Bin\\KalverEdition.exe");
     VarPut(t.s, "ZEDIT.NEWEDITS", "NewSessionSideBySide");
     // Without an edit at the head the file opens here.
@@ -247,6 +303,8 @@ TEST_F(OpenFixture, NewInstanceForFilesOpenedFromAnEdit) {
     VarPut(t.s, "ZFLIST.OPTION.MAXRECLEN", "");
     EXPECT_EQ(0, FileOpenForEdit(t.s, t.Path("x.txt").c_str(), 'E'));
     EXPECT_EQ("\"C:\\Vyn\\Bin\\KalverEdition.exe\" \"" + t.dir + "\\x.txt\"", Ui().processes[1]);
+    EXPECT_EQ((std::vector<int>{UI_WAIT_READY, UI_WAIT_READY}), waits);
+    g_ui.processStart = scripted;
 
     // The command line the new instance gets opens the same file there.
     TearDown();

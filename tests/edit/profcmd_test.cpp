@@ -50,6 +50,10 @@ TEST_F(ProfCmdFixture, ChangeFpReopensUnderTheNamedProfile) {
     ASSERT_NE(nullptr, e);
     EXPECT_STREQ("TXT", e->profile->profileName);
 
+    // A name longer than profile names may be is none, even when its first 63 characters are one.
+    const std::string name63(63, 'P'), tooLong = name63 + "Q";
+    FileWrite(t.Path("VynFileProf." + name63 + ".txt"), "Recfm=FIXED\nMaxRecLen=8\n");
+    const std::string tooLongMessage = "File Profile '" + tooLong + "' does not exist.";
     const struct {
         const char* parm;
         const char* message;
@@ -57,6 +61,7 @@ TEST_F(ProfCmdFixture, ChangeFpReopensUnderTheNamedProfile) {
         {nullptr, "Command requires one parameter:\n\nP1 = file-profile-name"},
         {"   ", "Command requires one parameter:\n\nP1 = file-profile-name"},
         {"nosuch", "File Profile 'nosuch' does not exist."},
+        {tooLong.c_str(), tooLongMessage.c_str()},
     };
     for (const auto& r : refusals) {
         Ui().messages.clear();

@@ -250,6 +250,31 @@ TEST(Undo, OffDiscardsTheJournalsOfEveryEdit) {
     EditFree(other);
 }
 
+// ZEDIT.UNDO can be switched off without the UNDO command (VARSET, the options): lines deleted
+// meanwhile are freed, and what the journal kept of them must go with them.
+TEST(Undo, LinesFreedWhileTheSwitchWasOffLeaveTheJournal) {
+    Journal j({"a", "b", "c", "d"});
+    LineRecord* b = j.Data(2);
+    LineRecord* c = j.Data(3);
+    j.Change(b, "B");  // a before-image of b
+    j.Delete(c);       // c is to come back before d
+    j.NextInteraction();
+    VarPut(j.t.s, "ZEDIT.UNDO", "FALSE");
+    LineRecord* d = j.Data(3);
+    LineDelete(j.e, b, 1, 0);
+    LineDelete(j.e, d, 1, 0);
+    VarPut(j.t.s, "ZEDIT.UNDO", "TRUE");
+    for (UndoEntry* e = j.e->undoHead; e; e = e->next) {
+        EXPECT_NE(e->line, b);
+        EXPECT_NE(e->saved, d);
+    }
+    EXPECT_EQ(DataLines(j.e), (Lines{"a"}));
+    UndoApply(j.e);  // c comes back before the line that now follows: Bottom of File
+    EXPECT_EQ(DataLines(j.e), (Lines{"a", "c"}));
+    EXPECT_EQ(j.e->undoHead, nullptr);
+    EXPECT_EQ(j.e->undoTail, nullptr);
+}
+
 TEST(Undo, JournalFreeReleasesKeptLinesAndCopies) {
     Journal j({"a", "b", "c"});
     uint32_t blocks = g_memAccounting.blocksInUse;

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "edit/edit_open_fixture.h"
+#include "core/tasks.h"
+#include "edit/save.h"
+#include "edit/editstate.h"
 #include "edit/load_fixture.h"
 #include "edit/undo.h"
 
@@ -151,6 +154,40 @@ TEST(EditSwitch, SettingsTable) {
     }
 }
 
+// HEX: no word toggles, ON switches on, any other word off; switching on drops the HX rows and
+// gives every line but the last its three hex rows, once.
+TEST(EditSwitch, HexRows) {
+    const struct {
+        const char* command;
+        int wasOn;
+        int on;
+        const char* layout;
+    } cases[] = {
+        {"HEX", 0, 1, "TOF h l s D1 h l s D2 h l s BOF"},
+        {"HEX", 1, 0, "TOF D1 T10 D2 BOF"},
+        {"HEX on", 0, 1, "TOF h l s D1 h l s D2 h l s BOF"},
+        {"HEX ON", 1, 1, "TOF h l s D1 h l s D2 h l s BOF"},  // no rows twice
+        {"HEX OFF", 1, 0, "TOF D1 T10 D2 BOF"},
+        {"HEX YES", 1, 0, "TOF D1 T10 D2 BOF"},
+        {"HEX YES", 0, 0, "TOF D1 T10 D2 BOF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command + std::string(c.wasOn ? " on" : " off"));
+        OpenEdit o({"a", "b"});
+        LineRecord* hx = o.SpecialBefore(o.Data(2), LINE_NOTE, "8182");
+        hx->hexRowHigh = 1;
+        if (c.wasOn) {
+            o.e->hexMode = 1;
+            EditHexOn(o.e);
+        }
+        o.e->repaintAll = 0;
+        o.Cmd(c.command);
+        EXPECT_EQ(c.on, o.e->hexMode);
+        EXPECT_EQ(c.layout, o.Layout());
+        EXPECT_EQ("", o.Messages());
+    }
+}
+
 // Sequence numbers written by NUMBER COBOL into columns 1 to 6.
 TEST(EditSwitch, NumberCobolRenumbers) {
     OpenEdit o({"      alpha", "      beta"});
@@ -246,6 +283,50 @@ TEST(EditSwitch, SaveWritesTheFile) {
     o.Cmd("SAVE");
     EXPECT_EQ(0, o.e->modified);
     EXPECT_EQ("a\r\nchanged\r\n", FileRead(o.t.Path("a.txt")));
+}
+
+// SAVE of an edit opened from an encrypted file ends the edit (saving without a question) and
+// opens the encrypted file again; the question setting comes back. A failed save ends nothing and
+// opens nothing. In View mode it is the ordinary save.
+TEST(EditSwitch, SaveOfAnEncryptedFile) {
+    {
+        OpenEdit o({"a"});
+        std::string path = o.e->fullName;
+        VarPut(o.t.s, "ZEDIT.PROMPTONEXIT", "TRUE");
+        LineSetText(o.e, o.Data(1), "clear text", 10);
+        o.e->modified = 1;
+        o.e->encryptOnEnd = 2;
+        o.Cmd("SAVE");
+        EXPECT_EQ("clear text\r\n", FileRead(path));
+        EXPECT_STREQ("TRUE", VarGet(o.t.s, "ZEDIT.PROMPTONEXIT"));
+        o.e = EditOfTopTask(o.t.s);
+        ASSERT_NE(nullptr, o.e);
+        EXPECT_EQ(path + ".vynenc2", std::string(o.e->fullName));
+        EXPECT_EQ(1, TaskCount(o.t.s));
+    }
+    {
+        OpenEdit o({"a"});
+        std::string path = o.e->fullName;
+        VarPut(o.t.s, "ZBACKUP", "NEVER");
+        o.e->modified = 1;
+        o.e->encryptOnEnd = 1;
+        SaveFailInject(SAVE_FAIL_CREATE, 0);
+        o.Cmd("SAVE");
+        SaveFailInject(SAVE_FAIL_NONE, 0);
+        EXPECT_EQ(o.e, EditOfTopTask(o.t.s));
+        EXPECT_EQ(1, TaskCount(o.t.s));
+        EXPECT_EQ(1, o.e->modified);
+        EXPECT_EQ("a\r\n", FileRead(path));
+    }
+    {
+        OpenEdit o({"a"});
+        o.e->mode = 'V';
+        o.e->modified = 1;
+        o.e->encryptOnEnd = 3;
+        o.Cmd("SAVE");
+        EXPECT_EQ(o.e, EditOfTopTask(o.t.s));
+        EXPECT_EQ("SAVE is disabled, file not written", o.Messages());
+    }
 }
 
 // Commands with handlers reach them: FIND, EXCLUDE, RESET, TOP.

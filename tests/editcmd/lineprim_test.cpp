@@ -168,6 +168,26 @@ TEST(TextSplit, Table) {
     }
 }
 
+// Standard numbering: the sequence number in columns 73 to 80 stays in its columns on both lines;
+// only the text within the bounds 1 to 72 moves.
+TEST(TextSplit, NumberFieldRightOfTheBoundsStaysInPlace) {
+    const std::string number = "00000100";
+    OpenEdit o({"    abc def" + std::string(61, ' ') + number});
+    FileProfile* p = o.e->profile;
+    p->MaxRecLen = 80;
+    p->boundsLeft = 1;
+    p->boundsRight = 72;
+    p->NumberType = NUMTYPE_STANDARD;
+    p->NumberColStart = 73;
+    p->NumberColEnd = 80;
+    o.CursorOn(o.Data(1));
+    LcmdSplitRun(o.e, o.Data(1), 9);
+    EXPECT_EQ("", o.Messages());
+    EXPECT_EQ((std::vector<std::string>{"    abc" + std::string(65, ' ') + number,
+                                        "    def" + std::string(65, ' ') + number}),
+              DataLines(o.e));
+}
+
 TEST(TextSplit, CursorMustBeOnTheLine) {
     OpenEdit o({"abc def", "x"});
     o.CursorOn(o.Data(2));

@@ -23,13 +23,13 @@ const std::vector<std::string> kFixture = {
 };
 
 // Every hit of a forward scan from the top, as FIND ALL steps through them: "line:col ...".
-std::string Hits(FindEdit& f) {
+std::string Hits(FindEdit& f, int most = 100) {
     FindParms* fp = f.fp();
     if (fp->Error) return "ERROR";
     std::string out;
     LineRecord* line = f.Top();
     int col = 1;
-    for (int guard = 0; guard < 100 && line; ++guard) {
+    for (int guard = 0; guard < most && line; ++guard) {
         int hc = 0;
         LineRecord* h = FindLineScan(f.e, fp, line, col, &hc);
         if (!h) break;
@@ -99,6 +99,61 @@ TEST(FindLineScan, Table) {
         FindEdit f(kFixture);
         FindParmsParse(f.e, c.operands, 1, 1, 1);
         EXPECT_EQ(Hits(f), c.hits) << c.operands << " " << f.Messages();
+    }
+}
+
+// Lines long enough to be scanned many columns at a time, the string at every place in them: every
+// hit of a forward scan is the one a column-by-column comparison finds.
+TEST(FindLineScan, LongLinesAgainstAColumnByColumnScan) {
+    std::vector<std::string> lines;
+    unsigned seed = 12345;
+    const char alphabet[] = "abcABC x";
+    for (int length = 0; length <= 90; ++length)
+        for (int copy = 0; copy < 3; ++copy) {
+            std::string l;
+            for (int i = 0; i < length; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                l += alphabet[(seed >> 16) % 8];
+            }
+            lines.push_back(l);
+        }
+    struct Case {
+        const char* operands;
+        const char* lower;  // both cases the string matches, or the exact bytes twice
+        const char* upper;
+    } cases[] = {
+        {"abc", "abc", "ABC"},
+        {"C'aBc'", "aBc", "aBc"},
+        {"a", "a", "A"},
+        {"' c'", " c", " C"},
+        {"'abcab'", "abcab", "ABCAB"},
+        {"X'2043'", " C", " C"},
+        {"bca 5 40", "bca", "BCA"},
+        {"'x a' 17 64", "x a", "X A"},
+        {"cab 33", "cab", "CAB"},
+    };
+    for (const Case& c : cases) {
+        FindEdit f(lines);
+        FindParmsParse(f.e, c.operands, 1, 1, 1);
+        ASSERT_FALSE(f.fp()->Error) << c.operands;
+        int n = static_cast<int>(strlen(c.lower));
+        int from = f.fp()->ColStart, to = f.fp()->ColEnd;
+        std::string expected;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            int end = to < static_cast<int>(l.size()) ? to : static_cast<int>(l.size());
+            for (int pos = from; pos + n - 1 <= end;) {
+                int k = 0;
+                while (k < n && (l[pos - 1 + k] == c.lower[k] || l[pos - 1 + k] == c.upper[k])) ++k;
+                if (k < n) {
+                    ++pos;
+                    continue;
+                }
+                expected += (expected.empty() ? "" : " ") + std::to_string(i + 1) + ":" + std::to_string(pos);
+                pos += n;
+            }
+        }
+        EXPECT_EQ(Hits(f, 100000), expected) << c.operands;
     }
 }
 

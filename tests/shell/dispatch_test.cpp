@@ -1,5 +1,6 @@
 // The dispatcher: splitting, quoting, the command stack, aliases, the table chosen by the task on
-// top, macros for unknown verbs, the limits; the Enter key signals of the command field.
+// top, macros for unknown verbs, the limits; the Enter key signals of the command field and what
+// the keys, wheels and buttons of the command area run; its layout.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
+#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
 
@@ -280,6 +282,27 @@ TEST(Aliases, AddFindDelete) {
     while (list.head) AliasDelete(&list, reinterpret_cast<AliasNode*>(list.head));
 }
 
+// An alias cut to its 14 characters must not become a command word and hide that command.
+TEST(Aliases, CutAliasThatIsACommandIsRefused) {
+    TestSession t;
+    SList list = {};
+    EXPECT_EQ(AliasAdd(t.s, &list, "CMDHISTORYSAVEX MYSAVE", 1), -1);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{
+                                 "'CMDHISTORYSAVE' is an existing Vyn primary command, it can not be used as an alias."}));
+    EXPECT_EQ(AliasFind(&list, "CMDHISTORYSAVE"), nullptr);
+    EXPECT_EQ(AliasAdd(t.s, &list, "CMDHISTORYSAVEX MYSAVE", 0), 0);  // profile aliases are not checked
+    while (list.head) AliasDelete(&list, reinterpret_cast<AliasNode*>(list.head));
+
+    // Through the dispatcher: the command keeps its meaning.
+    g_calls.clear();
+    g_pcmdSwitches = {RecEdit, RecFlist, RecGeneral, RecMacro, RecLineCmd};
+    AliasAdd(t.s, &t.s->cmdAliases, "CMDHISTORYSAVEX MYSAVE", 1);
+    PcmdExecute(t.s, "cmdhistorysave");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"G CMDHISTORYSAVE||122"}));
+    PcmdSwitchesReset();
+    while (t.s->cmdAliases.head) AliasDelete(&t.s->cmdAliases, reinterpret_cast<AliasNode*>(t.s->cmdAliases.head));
+}
+
 TEST(Dispatcher, UnknownVerbReachesTheMacroDriver) {
     TestSession t;
     PcmdSwitchesReset();
@@ -443,6 +466,13 @@ TEST_F(CarriageReturn, Signal3270RunsTheTextAndClearsTheField) {
         PcmdCarriageReturn(t.s, c.typed, 1, 0);
         EXPECT_EQ(g_calls, c.calls) << c.typed;
         ExpectField(c.after, c.typed);
+        // The "3270Enter" button gives the same signal with the field's text.
+        if (!field) continue;
+        g_calls.clear();
+        Type(c.typed);
+        Enter3270BtnClick(t.s);
+        EXPECT_EQ(g_calls, c.calls) << "button: " << c.typed;
+        ExpectField(c.after, c.typed);
     }
 }
 
@@ -595,6 +625,408 @@ TEST(EnterKeys, CarriageReturnInAnEditMovesToTheNextRow) {
     MemFree(lines[0]);
     MemFree(lines[1]);
     MemFree(e);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Keys, wheels and buttons of the command area ----------------------------------------------
+
+// The command field as its window procedure has it: key-downs go to the command area first, so
+// that a key the command area sends to the field (Tab, the Carriage Return signal) is handled too.
+WNDPROC g_fieldPrevious;
+LRESULT CALLBACK FieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_KEYDOWN && g_session && CmdFieldKeyDown(g_session, (int)wp, lp)) return 0;
+    return CallWindowProcA(g_fieldPrevious, w, msg, wp, lp);
+}
+
+struct CommandField : CarriageReturn {
+    LineRecord lines[3] = {};
+    void SetUp() override {
+        CarriageReturn::SetUp();
+        if (field)
+            g_fieldPrevious = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
+        // An edit showing three lines on rows 1 to 3, the cursor in the command field.
+        editRecord.session = t.s;
+        for (int i = 0; i < 3; i++) {
+            lines[i].type = LINE_DATA;
+            editRecord.frame[i] = &lines[i];
+        }
+        t.s->textRows = 20;
+        StrCopyField(t.s->enterKeyName, "RightCtrl");
+        StrCopyField(t.s->crKeyName, "Enter");
+    }
+    void TearDown() override {
+        CtrlHeld(false);
+        CarriageReturn::TearDown();
+    }
+    void Fresh(Context c) {
+        for (TaskNode* n : tasks) {
+            DListRemove(&t.s->taskList, &n->link);
+            MemFree(n);
+        }
+        tasks.clear();
+        Enter(c);
+        g_calls.clear();
+        Ui().messages.clear();
+        Ui().dialogs.clear();
+        editRecord.cursorRow = 0;
+        editRecord.cursorCol = 0;
+        editRecord.selectionActive = 0;
+        t.s->ctrlCombination = 0;
+        t.s->escPending = 0;
+    }
+    std::string Field() {
+        char text[1024] = "";
+        if (field) GetWindowTextA(field, text, sizeof text);
+        return text;
+    }
+};
+
+TEST_F(CommandField, KeyDowns) {
+    if (!field) GTEST_SKIP() << "no display for the command field";
+    const struct {
+        const char* what;
+        Context context;
+        const char* typed;
+        int key;
+        bool ctrl;
+        int selection;
+        int handled;
+        std::vector<std::string> calls;
+        const char* after;  // the field afterwards
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"PageUp with an amount", EDIT, "10", VK_PRIOR, false, 0, 1, {"E UP|10|75"}, "", {}},
+        {"PageDown, empty field", EDIT, "", VK_NEXT, false, 0, 1, {"E DOWN||26"}, "", {}},
+        {"Ctrl+PageUp", EDIT, "10", VK_PRIOR, true, 0, 1, {"E TOP||72"}, "10", {}},
+        {"Ctrl+PageDown", EDIT, "", VK_NEXT, true, 0, 1, {"E BOTTOM||2"}, "", {}},
+        {"PageUp in a File List", FLIST, "5", VK_PRIOR, false, 0, 1, {"F |5|113"}, "", {}},
+        {"PageUp with nothing on top is the field's own", NONE, "10", VK_PRIOR, false, 0, 0, {}, "10", {}},
+        {"Backspace deletes the selection", EDIT, "", VK_BACK, false, 1, 1, {"E DELETE||24"}, "", {}},
+        {"Delete deletes the selection", EDIT, "", VK_DELETE, false, 1, 1, {"E DELETE||24"}, "", {}},
+        {"Ctrl+Delete edits the field", EDIT, "", VK_DELETE, true, 1, 0, {}, "", {}},
+        {"Backspace with text edits the field", EDIT, "ab", VK_BACK, false, 1, 0, {}, "ab", {}},
+        {"Backspace without a selection edits the field", EDIT, "", VK_BACK, false, 0, 0, {}, "", {}},
+        {"Insert is refused", EDIT, "x", VK_INSERT, false, 0, 1, {}, "x",
+         {"Not allowed to change INSERT mode in current context."}},
+        {"Tab with nothing on top is ignored", NONE, "x", VK_TAB, false, 0, 1, {}, "x", {}},
+        {"3270 Enter is the right Ctrl: Enter runs nothing", NONE, "NOP a", VK_RETURN, false, 0, 1, {}, "NOP a", {}},
+        {"a plain key is the field's own", EDIT, "x", 'A', false, 0, 0, {}, "x", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.context);
+        editRecord.selectionActive = c.selection;
+        Type(c.typed);
+        CtrlHeld(c.ctrl);
+        EXPECT_EQ(CmdFieldKeyDown(t.s, c.key, 0), c.handled);
+        CtrlHeld(false);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(Field(), c.after);
+        EXPECT_EQ(Ui().messages, c.messages);
+    }
+}
+
+TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
+    if (!field) GTEST_SKIP() << "no display for the command field";
+    const struct {
+        const char* what;
+        int key;
+        bool shift;
+        int row, col;
+    } cases[] = {
+        // Enter gives the Carriage Return signal, which goes down from the field to row 1.
+        {"Enter with the default keys", VK_RETURN, false, 1, 1},
+        {"Down arrow", VK_DOWN, false, 1, 1},
+        {"Up arrow: the last row that shows a line", VK_UP, false, 3, 10},
+        {"Tab", VK_TAB, false, 1, 1},
+        {"Shift+Tab", VK_TAB, true, 3, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(EDIT);
+        editRecord.focusPlace = 2;
+        Type("FIND X");
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = c.shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        EXPECT_EQ(CmdFieldKeyDown(t.s, c.key, 0x001C0001), 1);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        EXPECT_EQ(editRecord.cursorRow, c.row);
+        EXPECT_EQ(editRecord.cursorCol, c.col);
+        EXPECT_EQ(editRecord.focusPlace, 3);
+        EXPECT_TRUE(g_calls.empty());
+        EXPECT_EQ(Field(), "FIND X");
+    }
+}
+
+// The release of the right Ctrl key gives the configured signal, unless a Ctrl combination was
+// typed while it was held.
+TEST_F(CommandField, RightCtrlRelease) {
+    if (!field) GTEST_SKIP() << "no display for the command field";
+    const DWORD kRightUp = 0xC11D0001, kLeftUp = 0xC01D0001;
+    const struct {
+        const char* what;
+        const char* key3270;
+        const char* keyCr;
+        std::vector<unsigned> typedWhileHeld;
+        DWORD release;
+        int handled;
+        std::vector<std::string> calls;
+        const char* after;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"runs the field", "RightCtrl", "Enter", {}, kRightUp, 1, {"G NOP|b|156"}, "", {}},
+        {"not after Ctrl+C", "RightCtrl", "Enter", {3}, kRightUp, 0, {}, "NOP b", {}},
+        {"not after Ctrl+X", "RightCtrl", "Enter", {24}, kRightUp, 0, {}, "NOP b", {}},
+        {"not after a CTRL key map letter", "RightCtrl", "Enter", {1}, kRightUp, 0, {}, "NOP b", {}},
+        {"the left Ctrl key runs nothing", "RightCtrl", "Enter", {}, kLeftUp, 0, {}, "NOP b", {}},
+        {"as Carriage Return with nothing on top", "Enter", "RightCtrl", {}, kRightUp, 1, {}, "NOP b",
+         {"PopupMsg"}},
+        {"neither signal", "Enter", "NumKeypadEnter", {}, kRightUp, 0, {}, "NOP b", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(NONE);
+        StrCopyField(t.s->enterKeyName, c.key3270);
+        StrCopyField(t.s->crKeyName, c.keyCr);
+        Type("NOP b");
+        for (unsigned ch : c.typedWhileHeld) CmdFieldChar(t.s, &ch);
+        EXPECT_EQ(CmdFieldKeyUp(t.s, VK_CONTROL, (LPARAM)c.release), c.handled);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(Field(), c.after);
+        EXPECT_EQ(Ui().dialogs, c.dialogs);
+        if (c.release == kRightUp) {
+            EXPECT_EQ(t.s->ctrlCombination, 0u) << "the release ends the combination";
+        }
+    }
+    // After a combination the next release runs the field again.
+    Fresh(NONE);
+    StrCopyField(t.s->enterKeyName, "RightCtrl");
+    StrCopyField(t.s->crKeyName, "Enter");
+    Type("NOP c");
+    unsigned copy = 3;
+    EXPECT_EQ(CmdFieldChar(t.s, &copy), 0);  // the control copies
+    EXPECT_EQ(CmdFieldKeyUp(t.s, VK_CONTROL, (LPARAM)kRightUp), 0);
+    EXPECT_EQ(CmdFieldKeyUp(t.s, VK_CONTROL, (LPARAM)kRightUp), 1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"G NOP|c|156"}));
+}
+
+TEST_F(CommandField, Characters) {
+    const struct {
+        const char* what;
+        int escPrefix, escPending;
+        unsigned ch;
+        int handled;
+        unsigned pendingAfter, combinationAfter;
+    } cases[] = {
+        {"ESC with ESC key maps sets the prefix", 1, 0, 27, 1, 1, 0},
+        {"a second ESC clears it", 1, 1, 27, 1, 0, 0},
+        {"ESC without ESC key maps is swallowed", 0, 0, 27, 1, 0, 0},
+        {"a letter after ESC goes to the ESC key map", 1, 1, 'a', 1, 0, 0},
+        {"a plain letter is typed", 1, 0, 'a', 0, 0, 0},
+        {"Ctrl+A runs the CTRL key map", 0, 0, 1, 1, 0, 1},
+        {"Ctrl+Z too", 0, 0, 26, 1, 0, 1},
+        {"Ctrl+V pastes in the field", 0, 0, 22, 0, 0, 1},
+        {"Backspace is the field's", 0, 0, 8, 0, 0, 0},
+        {"Enter is the field's", 0, 0, 13, 0, 0, 0},
+        {"Ctrl+J is the field's", 0, 0, 10, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(EDIT);
+        t.s->escPrefixOn = c.escPrefix;
+        t.s->escPending = c.escPending;
+        unsigned ch = c.ch;
+        EXPECT_EQ(CmdFieldChar(t.s, &ch), c.handled);
+        EXPECT_EQ(ch, c.ch);
+        EXPECT_EQ(t.s->escPending, c.pendingAfter);
+        EXPECT_EQ(t.s->ctrlCombination, c.combinationAfter);
+        EXPECT_TRUE(g_calls.empty());
+    }
+    t.s->escPrefixOn = 0;
+}
+
+TEST_F(CommandField, Wheels) {
+    const struct {
+        const char* what;
+        Context context;
+        const char* vertical;    // ZMOUSEWHEEL.VSCROLL
+        const char* horizontal;  // ZMOUSEWHEEL.HSCROLL
+        int tilt, delta, handled;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"turned away: up", EDIT, "3", "", 0, 120, 1, {"E UP|3|75"}},
+        {"turned back: down", EDIT, "3", "", 0, -120, 1, {"E DOWN|3|26"}},
+        {"at least one line", EDIT, "0", "", 0, 120, 1, {"E UP|1|75"}},
+        {"no number: one line", FLIST, "", "", 0, -240, 1, {"F |1|84"}},
+        {"tilt right", EDIT, "", "4", 1, 120, 1, {"E RIGHT|4|57"}},
+        {"tilt left", EDIT, "", "4", 1, -120, 1, {"E LEFT|4|40"}},
+        {"tilt switched off", EDIT, "", "0", 1, 120, 1, {}},
+        {"nothing on top: the field scrolls", NONE, "3", "", 0, 120, 0, {}},
+        {"nothing on top: the tilt is swallowed", NONE, "", "4", 1, 120, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.context);
+        VarPut(t.s, "ZMOUSEWHEEL.VSCROLL", c.vertical);
+        VarPut(t.s, "ZMOUSEWHEEL.HSCROLL", c.horizontal);
+        EXPECT_EQ(CmdFieldWheel(t.s, c.tilt, c.delta), c.handled);
+        EXPECT_EQ(g_calls, c.calls);
+    }
+}
+
+// A drag begun in the edit area and let go over the command field ends there.
+TEST_F(CommandField, ButtonUpEndsAPendingDrag) {
+    const struct {
+        const char* what;
+        bool endLine;
+        bool anchorAfter;
+    } cases[] = {
+        {"an anchor without an end goes", false, false},
+        {"a selection made stays", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(EDIT);
+        editRecord.mouseButtonDown = 1;
+        editRecord.selAnchorLine = &lines[0];
+        editRecord.selEndLine = c.endLine ? &lines[1] : nullptr;
+        editRecord.selMode = 2;
+        CmdFieldButtonUp(t.s);
+        EXPECT_EQ(editRecord.mouseButtonDown, 0);
+        EXPECT_EQ(editRecord.selAnchorLine != nullptr, c.anchorAfter);
+        EXPECT_EQ(editRecord.selMode, c.anchorAfter ? 2 : 0);
+    }
+    editRecord.selAnchorLine = editRecord.selEndLine = nullptr;
+}
+
+TEST_F(CommandField, ScrollAmountButton) {
+    HWND button = CreateWindowExA(0, "BUTTON", " ", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    t.s->scrollField = button;
+    const struct {
+        const char* what;
+        Context context;
+        const char* before;
+        const char* editAfter;
+        const char* flistAfter;
+        const char* caption;
+    } cases[] = {
+        {"MAX steps to CSR", EDIT, "MAX", "CSR", "PAGE", "Scroll=CSR"},
+        {"CSR steps to HALF", EDIT, "CSR", "HALF", "PAGE", "Scroll=HALF"},
+        {"an unknown amount becomes PAGE", EDIT, "7", "PAGE", "PAGE", "Scroll=PAGE"},
+        {"an empty amount: nothing", EDIT, "", "", "PAGE", "old"},
+        {"a File List steps its own", FLIST, "DATA", "DATA", "MAX", "Scroll=MAX"},
+        {"nothing on top: nothing", NONE, "MAX", "MAX", "MAX", "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.context);
+        VarPut(t.s, "ZEDIT.SCROLL.V.MODE", c.context == FLIST ? "DATA" : c.before);
+        VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.context == FLIST ? c.before : "PAGE");
+        if (c.context == NONE) VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.before);
+        if (button) SetWindowTextA(button, "old");
+        ScrollBtnClick(t.s);
+        EXPECT_STREQ(VarGet(t.s, "ZEDIT.SCROLL.V.MODE"), c.editAfter);
+        EXPECT_STREQ(VarGet(t.s, "ZFLIST.OPTION.VSCROLL"), c.flistAfter);
+        if (button) {
+            char caption[64] = "";
+            GetWindowTextA(button, caption, sizeof caption);
+            EXPECT_STREQ(caption, c.caption);
+        }
+    }
+    t.s->scrollField = nullptr;
+    if (button) DestroyWindow(button);
+}
+
+// A control's place in its parent.
+struct Box {
+    int x, y, w, h;
+    bool operator==(const Box& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+std::ostream& operator<<(std::ostream& o, const Box& b) {
+    return o << "{" << b.x << ", " << b.y << ", " << b.w << ", " << b.h << "}";
+}
+
+// The controls of the command area laid out from the right and the left edge, hidden ones at size 0.
+TEST_F(CommandField, Layout) {
+    if (!field) GTEST_SKIP() << "no display for the command area";
+    HINSTANCE inst = GetModuleHandleA(nullptr);
+    HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 400, nullptr, nullptr, inst, nullptr);
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, inst, nullptr);
+    auto child = [&](const char* cls) {
+        return CreateWindowExA(0, cls, "", WS_CHILD, 0, 0, 10, 10, frame, nullptr, inst, nullptr);
+    };
+    SessionContext* s = t.s;
+    s->mainWindow = main;
+    s->cmdFrame = frame;
+    s->cmdPrevButton = child("BUTTON");
+    s->cmdLabel = child("STATIC");
+    HWND ownField = child("EDIT");
+    s->cmdField = ownField;
+    s->cmdBackButton = child("BUTTON");
+    s->cmdEnterButton = child("BUTTON");
+    s->scrollField = child("BUTTON");
+    s->cmdClearButton = child("BUTTON");
+    s->charWidth = 8;
+    s->textHeight = 16;
+    s->cmdAreaHeight = 28;
+    s->menuBarHeight = 20;
+    s->taskBarHeight = 18;
+
+    auto box = [&](HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+        Box b = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+        if (b.w == 0 && b.h == 0) b.x = b.y = 0;
+        return b;
+    };
+    const Box kHidden = {0, 0, 0, 0};
+    const struct {
+        const char* what;
+        bool all, highViz;
+        Context context;
+        Box frame, back, label, field, retrieve, enter, scroll, close;
+    } cases[] = {
+        {"the defaults, nothing on top", false, false, NONE, {1, 20, 798, 28}, kHidden, {10, 5, 64, 18},
+         {74, 3, 659, 22}, {739, 2, 32, 23}, kHidden, kHidden, {773, 2, 21, 23}},
+        {"every button, high visibility, an edit", true, true, EDIT, {1, 38, 798, 28}, {2, 2, 40, 23},
+         {50, 5, 64, 18}, {114, 3, 396, 22}, {516, 2, 40, 23}, {558, 2, 88, 23}, {648, 2, 104, 23},
+         {754, 2, 40, 23}},
+        {"the scroll amount needs a task", true, false, NONE, {1, 20, 798, 28}, {2, 2, 24, 23},
+         {34, 5, 64, 18}, {98, 3, 545, 22}, {649, 2, 32, 23}, {683, 2, 88, 23}, kHidden, {773, 2, 21, 23}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.context);
+        for (const char* name : {"ZBACKBTN", "Z3270ENTERBTN", "ZSCROLLBTN"}) VarPut(s, name, c.all ? "TRUE" : "FALSE");
+        VarPut(s, "ZHIGHVIZ", c.highViz ? "TRUE" : "FALSE");
+        SetWindowTextA(ownField, "left over");
+        CmdAreaLayout(s);
+        EXPECT_EQ(box(frame), c.frame);
+        EXPECT_EQ(box(s->cmdPrevButton), c.back);
+        EXPECT_EQ(box(s->cmdLabel), c.label);
+        EXPECT_EQ(box(ownField), c.field);
+        EXPECT_EQ(box(s->cmdBackButton), c.retrieve);
+        EXPECT_EQ(box(s->cmdEnterButton), c.enter);
+        EXPECT_EQ(box(s->scrollField), c.scroll);
+        EXPECT_EQ(box(s->cmdClearButton), c.close);
+        char text[64] = "x";
+        GetWindowTextA(ownField, text, sizeof text);
+        EXPECT_STREQ(text, "") << "the field is emptied";
+    }
+    s->cmdField = field;
+    s->mainWindow = nullptr;
+    s->cmdFrame = s->cmdPrevButton = s->cmdLabel = s->cmdBackButton = s->cmdEnterButton = nullptr;
+    s->scrollField = s->cmdClearButton = nullptr;
+    DestroyWindow(main);
 }
 
 }  // namespace

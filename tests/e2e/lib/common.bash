@@ -14,7 +14,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; [[ -n ${E2E_SHOT_ON_FAIL:-} ]] && import -window root "$E2E_SHOT_ON_FAIL" 2>/dev/null; exit 1; }
 
 # The test run may keep a display with a window manager for the end-to-end tests alone, so that
 # windows made by unit tests running beside them never take the keyboard focus.
@@ -81,3 +81,23 @@ field_type() {
 focus_class() { drive focus VynMain | tr -d '\r'; }
 focus_in_text() { [[ "$(focus_class)" == VynEdit ]]; }
 focus_in_field() { [[ "$(focus_class)" == Edit ]]; }
+
+# Message boxes and pop-ups of the editor (dialog class #32770).
+box_shown() { drive exists '#32770'; }
+box_gone() { ! drive exists '#32770'; }
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
+# Waits for the message boxes that $1 (a description) shows and answers each with its default
+# button (Yes, OK), one after the other.
+boxes_answer() {
+  wait_for 10 box_shown || fail "$1 showed no message box"
+  local round bx
+  for round in 1 2 3; do
+    box_shown || break
+    bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
+    [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
+    xdotool key Return
+    # The next box (if any) comes once this one has gone.
+    [[ -n $bx ]] && wait_for 10 window_gone "$bx"
+  done
+  wait_for 10 box_gone || fail "message box after $1 stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+}
