@@ -148,8 +148,7 @@ int EditLoad(EditRecord* e) {
     e->frame[0] = top;
     EditFrameBuild(e);
     if (!e->session->noDsnUpdate) {
-        FileProfile* p = e->profile;
-        ClrSpec* spec = e->mode == 'B' ? p->clrBrowse : e->mode == 'V' ? p->clrView : p->clrEdit;
+        ClrSpec* spec = EditClrSpec(e);
         e->fieldBarShown = (spec && ClrSpecFieldCount(spec) > 0) ? 1 : 0;
         EditWndPlace(e->session);
     }

@@ -1,5 +1,6 @@
 // File load and record reader. A load never writes to the file: Edit opens it for reading and
 // writing only to hold it against other writers.
+#include "edit/clrspec.h"
 #include "edit/load.h"
 
 #include <io.h>
@@ -124,7 +125,7 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
     lb->recordsRead++;
     line->lineNumber = lb->recordsRead;
     DListAppend(&edit->lines, LineNode(line));
-    ClrSpec* clr = edit->mode == 'B' ? p->clrBrowse : edit->mode == 'V' ? p->clrView : p->clrEdit;
+    ClrSpec* clr = EditClrSpec(edit);
     if (clr && line->textLength > 0) LineColorize(edit, line);
     return line;
 }

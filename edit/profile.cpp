@@ -458,8 +458,10 @@ int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
         fprintf(f, "RDPStaticAfter=%s\n", p->RDPStaticAfter);
     }
     if (p->Recfm == 'V') {
-        fprintf(f, "AsciiRecordTerminator=%s\n", p->AsciiRecordTerminator);
-        fprintf(f, "EbcdicRecordTerminator=%s\n", p->EbcdicRecordTerminator);
+        // An unset terminator is written as the one in force, so that the file reads back.
+        fprintf(f, "AsciiRecordTerminator=%s\n", p->AsciiRecordTerminator[0] ? p->AsciiRecordTerminator : "CR+LF");
+        fprintf(f, "EbcdicRecordTerminator=%s\n",
+                p->EbcdicRecordTerminator[0] ? p->EbcdicRecordTerminator : "EBCDIC_NL");
         fprintf(f, "LongRecordOption=%s\n", p->LongRecordOption);
         fprintf(f, "MaxRecordOption=%s\n", p->MaxRecordOption);
         fprintf(f, "TrailingBlanksOption=%s\n", p->TrailingBlanksOption);

@@ -627,11 +627,6 @@ static const int32_t* TabStops(EditRecord* e, int* n) {
     return e->profile->tabStops;
 }
 
-static ClrSpec* ModeSpec(EditRecord* e) {
-    if (!e->profile) return nullptr;
-    return e->mode == 'B' ? e->profile->clrBrowse : e->mode == 'V' ? e->profile->clrView : e->profile->clrEdit;
-}
-
 static void DownToColumn(EditRecord* e, int col) {
     CursorDown(e, CURSOR_PLAIN);
     CursorSet(e, e->cursorRow, col);
@@ -659,7 +654,7 @@ void EditTabKey(EditRecord* e) {
                 CursorSet(e, e->cursorRow, stops[i] - e->horizOffset + p);
                 return;
             }
-    } else if (ModeSpec(e) && ClrSpecFieldCount(ModeSpec(e)) > 0) {
+    } else if (EditClrSpec(e) && ClrSpecFieldCount(EditClrSpec(e)) > 0) {
         // Field starts are the colorization's business; without them the plain rule below holds.
     }
     if (c <= p)

@@ -1,5 +1,6 @@
 // Undo journal: the code that changes, deletes or inserts a line journals it first; UNDO takes
 // back the entries of the newest interaction together.
+#include "edit/clrspec.h"
 #include "edit/undo.h"
 
 #include <windows.h>
@@ -110,11 +111,7 @@ static void EditRepaint(EditRecord* edit) {
     if (w) InvalidateRect(w, nullptr, FALSE);
 }
 
-static int EditHasColorization(EditRecord* edit) {
-    FileProfile* p = edit->profile;
-    if (!p) return 0;
-    return (edit->mode == 'B' ? p->clrBrowse : edit->mode == 'V' ? p->clrView : p->clrEdit) != nullptr;
-}
+static int EditHasColorization(EditRecord* edit) { return EditClrSpec(edit) != nullptr; }
 
 static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;

@@ -150,7 +150,7 @@ static void ColormapCmd(EditRecord* e, const char* tail) {
         }
     }
     FileProfWrite(s, p, 1);
-    ClrSpec* own = e->mode == 'B' ? p->clrBrowse : e->mode == 'V' ? p->clrView : p->clrEdit;
+    ClrSpec* own = EditClrSpec(e);
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
         if (own)

@@ -167,6 +167,14 @@ TEST_F(ProfFixture, BuiltInDefaultsWithoutAnyFile) {
     EXPECT_STREQ("Notify", p->MaxRecordOption);
     EXPECT_STREQ("StripBlanksOnWrite", p->TrailingBlanksOption);
     EXPECT_TRUE(Ui().messages.empty());
+
+    // Written as it is (COLORMAP writes such a profile), it reads back without a complaint.
+    ASSERT_EQ(0, FileProfWrite(t.s, p, 0));
+    FileProfile* back = Read("NONE");
+    ASSERT_NE(nullptr, back);
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages.front();
+    EXPECT_STREQ("CR+LF", back->AsciiRecordTerminator);
+    FileProfFree(back);
     FileProfFree(p);
 }
 
