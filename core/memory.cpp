@@ -121,9 +121,13 @@ static void SessionReserveTake(MemAccounting& m) {
     if (g_session) {
         if (!m.ownerWindow) m.ownerWindow = g_session->mainWindow;
         if (!m.reserve) {
+            // Counted only when the system gave it: a refusal is tried again next time, and
+            // never adds to the counters.
             m.reserve = malloc(MEM_RESERVE_BYTES);
-            m.bytesInUse += MEM_RESERVE_BYTES;
-            m.blocksInUse += 1;
+            if (m.reserve) {
+                m.bytesInUse += MEM_RESERVE_BYTES;
+                m.blocksInUse += 1;
+            }
         }
     }
 }
@@ -175,6 +179,17 @@ void* MemAllocBytes(uint32_t size) {
     memcpy(block, &word, sizeof word);
     BlockCount(m, blockSize);
     return block + BYTES_HEADER;
+}
+
+uint32_t MemBlockCapacity(const void* p) {
+    if (!p) return 0;
+    uint32_t word;
+    memcpy(&word, static_cast<const unsigned char*>(p) - BYTES_HEADER, sizeof word);
+    if ((word & MEM_BYTES_MARK_MASK) == MEM_BYTES_LIVE) return (word & ~MEM_BYTES_MARK_MASK) - BYTES_HEADER;
+    if ((word & MEM_BYTES_MARK_MASK) == MEM_BYTES_RELEASED) return 0;
+    const MemBlockHeader* h =
+        reinterpret_cast<const MemBlockHeader*>(static_cast<const unsigned char*>(p) - sizeof(MemBlockHeader));
+    return h->magic == MEM_MAGIC ? h->blockSize - static_cast<uint32_t>(sizeof(MemBlockHeader)) : 0;
 }
 
 void MemFree(void* p) {

@@ -40,6 +40,9 @@ void* MemAlloc(uint32_t size);
 // A zero-filled byte block of size bytes, aligned to 4 bytes only.
 void* MemAllocBytes(uint32_t size);
 void MemFree(void* p);
+// The bytes a live block of MemAlloc or MemAllocBytes can hold (at least what was asked for);
+// 0 for a released block.
+uint32_t MemBlockCapacity(const void* p);
 void MemFatal(int id);
 void NumFormatThousands(char* out, uint32_t count);
 

@@ -33,8 +33,7 @@ static const uint8_t* UpperCopy(const uint8_t* text, int32_t n) {
 
 // A colour buffer from the tracked allocator that holds at least `capacity` bytes.
 static int ColourBufFits(const uint8_t* buf, int32_t capacity) {
-    const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(buf) - 1;
-    return h->magic == MEM_MAGIC && h->blockSize - sizeof(MemBlockHeader) >= static_cast<uint32_t>(capacity);
+    return MemBlockCapacity(buf) >= static_cast<uint32_t>(capacity);
 }
 
 // Both colour buffers, sized for the line's text capacity (kept when they already are).
@@ -42,8 +41,8 @@ static void ColourBufsEnsure(EditRecord* e, LineRecord* l) {
     const int32_t cap = l->textCapacity;
     if (l->colour1 && l->colour2 && ColourBufFits(l->colour1, cap) && ColourBufFits(l->colour2, cap)) return;
     LineColorBufsFree(e, l);
-    l->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(cap)));
-    l->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(cap)));
+    l->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
+    l->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
 }
 
 // The first data line of its edit: no comment can be open before it.

@@ -85,8 +85,8 @@ void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) 
         int fg = 0, bg = 0;
         ColorSelectorPair(s, &fg, &bg, e->mode == 'B' ? SELECTOR_BROWSE : SELECTOR_EDIT);
         LineColorBufsFree(e, line);
-        line->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
-        line->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(capacity)));
+        line->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        line->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
         memset(line->colour1, fg, static_cast<size_t>(capacity));
         memset(line->colour2, bg, static_cast<size_t>(capacity));
     }

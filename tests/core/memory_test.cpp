@@ -218,11 +218,13 @@ TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
         EXPECT_EQ(ByteWord(p), MEM_BYTES_LIVE | c.block);
         EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
         EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, 1u);
+        EXPECT_EQ(MemBlockCapacity(p), c.block - 4);
         for (uint32_t i = 0; i < c.block - 4; i++) ASSERT_EQ(p[i], 0) << "block not cleared";
         memset(p, 0xA5, c.block - 4);
         uint32_t peak = g_memAccounting.peakBytes;
         MemFree(p);
         EXPECT_EQ(ByteWord(p), MEM_BYTES_RELEASED | c.block);
+        EXPECT_EQ(MemBlockCapacity(p), 0u);
         EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
         EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
         MemFree(p);  // released twice: ignored
@@ -235,6 +237,22 @@ TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
         EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
         EXPECT_EQ(g_memAccounting.peakBytes, peak) << "reuse below the peak leaves it";
         MemFree(q);
+    }
+}
+
+// What a block can hold, for either kind; a colour buffer is kept or made afresh by it.
+TEST(MemoryBytes, CapacityOfEitherKind) {
+    TestSession t;
+    for (uint32_t n : {1u, 80u, 100u, 9000u}) {
+        SCOPED_TRACE(n);
+        void* ordinary = MemAlloc(n);
+        void* bytes = MemAllocBytes(n);
+        EXPECT_GE(MemBlockCapacity(ordinary), n);
+        EXPECT_LT(MemBlockCapacity(ordinary), n + 16);
+        EXPECT_GE(MemBlockCapacity(bytes), n);
+        EXPECT_LT(MemBlockCapacity(bytes), n + 16);
+        MemFree(ordinary);
+        MemFree(bytes);
     }
 }
 
