@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/clrspec.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
@@ -277,6 +278,48 @@ void EditStatsMsg(EditRecord* e) {
     NumFormatThousands(a, lines);
     NumFormatThousands(b, bytes);
     MsgShowF(e->session, "", "Total lines = %s\nTotal RAM used = %s", a, b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field bar
+
+int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn) {
+    *drawn = 0;
+    const ClrSpec* spec = EditClrSpec(e);
+    if (!spec) return 0;
+    const int cw = e->session->charWidth;
+    int noted = 0;
+    for (int i = 0; i < spec->fieldCount && i < CLR_FIELDS; ++i) {
+        const ClrField& f = spec->fields[i];
+        if (strcmp(f.name, "Undefined") == 0) continue;
+        ++noted;
+        if (f.from < 1 || f.to < f.from || !f.name[0]) continue;
+        out[*drawn].x = (e->prefixWidth - 1 + f.from - e->horizOffset) * cw + 2;
+        out[*drawn].name = f.name;
+        ++*drawn;
+    }
+    return noted;
+}
+
+int EditFieldbarRuler(EditRecord* e, char* out, int size) {
+    if (size < 1) return 0;
+    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
+    const int usable = EditUsableColumns(e);
+    int count = maxRec - e->horizOffset;
+    if (count > usable - e->prefixWidth) count = usable - e->prefixWidth;
+    if (count < 0) count = 0;
+    int n = 0;
+    for (int i = 0; i < count && n < size - 1; ++i) out[n++] = RulerChar(e->horizOffset + i + 1);
+    if (usable < e->session->textColumns) {
+        // Annotations are shown: a blank, then a ruler of its own over the annotation column.
+        const int annot = e->session->textColumns - e->prefixWidth - count - 1;
+        if (annot > 0 && n < size - 1) {
+            out[n++] = ' ';
+            for (int c = 1; c <= annot && n < size - 1; ++c) out[n++] = RulerChar(c);
+        }
+    }
+    out[n] = 0;
+    return n;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,6 +54,20 @@ void EditPopupCmd(SessionContext* s, int item);
 const char* EditToolbarTipText(int id);
 // SHOWRAM.
 void EditStatsMsg(EditRecord* e);
+// The field bar. Without its ruler it shows the names of the fields of the mode's colorization
+// over their columns: EditFieldbarLabels returns the number of fields with a name other than
+// "Undefined" (0: the bar is left to the default paint) and puts those that can be drawn (a start
+// column above 0, an end not below it, a non-empty name) into out, at most CLR_FIELDS, with their
+// pixel x, counting them in *drawn. With its ruler on, EditFieldbarRuler writes the ruler of the
+// visible data columns and, when annotations are shown, a blank and a second ruler over the
+// annotation column into out (size bytes); it returns the characters written, drawn from
+// x = prefix width x character width + 2.
+struct FieldbarLabel {
+    int x;
+    const char* name;
+};
+int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn);
+int EditFieldbarRuler(EditRecord* e, char* out, int size);
 // Carries out the deferred flags of an edit: repaint-all invalidates its edit area, cursor-moved
 // places the caret. Both are cleared.
 void EditFlagsApply(SessionContext* s, EditRecord* e);

@@ -35,6 +35,17 @@ void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* b
     *bg = s->palette[b & 15];
 }
 
+int EditLeadingWiden(SessionContext* s) {
+    if (s->rowHeight - s->textHeight <= 0) return 0;
+    const char* font = VarGet(s, "ZFONT.EDIT");
+    const char* comma = strchr(font, ',');
+    const size_t n = comma ? static_cast<size_t>(comma - font) : strlen(font);
+    static const char* const kFaces[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
+    for (const char* face : kFaces)
+        if (strlen(face) == n && strncmp(font, face, n) == 0) return 0;
+    return 2;
+}
+
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth) {
     int d = e->session->textColumns - e->prefixWidth;
     if (d < 16) d = 16;

@@ -51,6 +51,10 @@ void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow);
 // The prefix text as the screen print writes it (P characters).
 void LinePrintPrefix(EditRecord* e, LineRecord* line, char* buf);
 
+// Extra pixels of width for the fills of the leading band above each row: 2 when the rows have
+// leading and the edit font's face (ZFONT.EDIT up to its first comma) is none of the bitmap faces
+// "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells leave no gap; else 0.
+int EditLeadingWiden(SessionContext* s);
 // The column ruler's character for a column (1-based): "----+----1----+----2...".
 char RulerChar(int column);
 // RECOLOR: palette and colour selectors from the ZCOLOR.* variables, every line colorized again.

@@ -632,6 +632,21 @@ static void DownToColumn(EditRecord* e, int col) {
     CursorSet(e, e->cursorRow, col);
 }
 
+// The start column of a field of the mode's colorization next to data column d: the first start
+// beyond d (dir 1) or the last one before it (dir -1); 0 when there is none. "Undefined" fields
+// are empty slots.
+static int FieldStartBeside(EditRecord* e, int d, int dir) {
+    const ClrSpec* spec = EditClrSpec(e);
+    if (!spec) return 0;
+    int best = 0;
+    for (int i = 0; i < spec->fieldCount && i < CLR_FIELDS; ++i) {
+        const ClrField& f = spec->fields[i];
+        if (f.from < 1 || strcmp(f.name, "Undefined") == 0) continue;
+        if (dir > 0 ? (f.from > d && (!best || f.from < best)) : (f.from < d && f.from > best)) best = f.from;
+    }
+    return best;
+}
+
 void EditTabKey(EditRecord* e) {
     const int p = e->prefixWidth, c = e->cursorCol;
     const int d = c - p + e->horizOffset;
@@ -654,8 +669,12 @@ void EditTabKey(EditRecord* e) {
                 CursorSet(e, e->cursorRow, stops[i] - e->horizOffset + p);
                 return;
             }
-    } else if (EditClrSpec(e) && ClrSpecFieldCount(EditClrSpec(e)) > 0) {
-        // Field starts are the colorization's business; without them the plain rule below holds.
+    } else if (c > p) {
+        const int start = FieldStartBeside(e, d, 1);
+        if (start > 0) {
+            CursorSet(e, e->cursorRow, start - e->horizOffset + p);
+            return;
+        }
     }
     if (c <= p)
         CursorSet(e, e->cursorRow, p + 1);
@@ -689,6 +708,13 @@ void EditBackTabKey(EditRecord* e) {
             if (stops[i] < d && stops[i] - e->horizOffset + p > p) target = stops[i] - e->horizOffset + p;
         CursorSet(e, e->cursorRow, target);
         return;
+    }
+    if (c > p) {
+        const int start = FieldStartBeside(e, d, -1);
+        if (start > 0 && start - e->horizOffset > 0) {
+            CursorSet(e, e->cursorRow, start - e->horizOffset + p);
+            return;
+        }
     }
     if (c > p)
         CursorSet(e, e->cursorRow, c == p + 1 ? 1 : p + 1);

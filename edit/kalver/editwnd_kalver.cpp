@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/clrspec.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
@@ -139,6 +140,33 @@ void EditPopupMenuBuild(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour) {
+    HBRUSH b = CreateSolidBrush(colour);
+    if (!b) return;
+    RECT rc = {x, y, x + width, y + height};
+    FillRect(dc, &rc, b);
+    DeleteObject(b);
+}
+
+void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row) {
+    SessionContext* s = e->session;
+    if (e->prefixWidth <= 1) return;
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    if (!pen) return;
+    HGDIOBJ old = SelectObject(dc, pen);
+    const int y = row * s->rowHeight - (e->hexMode ? 5 : 2);
+    const int right = (e->prefixWidth - 1) * s->charWidth + 1;
+    MoveToEx(dc, 4, y, nullptr);
+    LineTo(dc, right, y);
+    if (e->hexMode) {
+        // Under a hex group the mark is two pixels thick.
+        MoveToEx(dc, 4, y + 1, nullptr);
+        LineTo(dc, right, y + 1);
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void EditPaint(SessionContext* s, EditRecord* e) {
     HWND w = EditAreaWindow(e);
     if (!w) return;
@@ -158,6 +186,7 @@ void EditPaint(SessionContext* s, EditRecord* e) {
     HGDIOBJ oldFont = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
     const int rh = s->rowHeight > 0 ? s->rowHeight : 1, cw = s->charWidth;
     const int leading = rh - s->textHeight > 0 ? rh - s->textHeight : 0;
+    const int widen = leading > 0 ? EditLeadingWiden(s) : 0;
     int n = (ps.rcPaint.bottom - ps.rcPaint.top + 2) / rh;
     if (n > s->textRows) n = s->textRows;
     int first = ps.rcPaint.top / rh + 1;
@@ -177,29 +206,14 @@ void EditPaint(SessionContext* s, EditRecord* e) {
             SetBkColor(dc, row->bg[i]);
             ExtTextOutA(dc, cell.left, y + leading, ETO_OPAQUE, &cell, row->text + i, static_cast<UINT>(j - i),
                         nullptr);
+            if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, row->bg[i]);
             i = j;
         }
-        if (row->hiddenMark) {
-            HPEN pen = CreatePen(PS_SOLID, 1, row->fg[0]);
-            if (pen) {
-                HGDIOBJ old = SelectObject(dc, pen);
-                int ly = r * rh - (e->hexMode ? 5 : 2);
-                MoveToEx(dc, 4, ly, nullptr);
-                LineTo(dc, (e->prefixWidth - 1) * cw + 1, ly);
-                SelectObject(dc, old);
-                DeleteObject(pen);
-            }
-        }
+        if (row->hiddenMark) EditHiddenMarkLine(e, dc, row->fg[0], r);
     }
     MemFree(row);
-    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
-        HBRUSH b = CreateSolidBrush(s->palette[2]);
-        if (b) {
-            RECT band = {2, s->textRows * rh + 2, 2 + s->textColumns * cw, s->textRows * rh + 2 + 2 * rh};
-            FillRect(dc, &band, b);
-            DeleteObject(b);
-        }
-    }
+    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS"))
+        EditRectFill(dc, 2, s->textRows * rh + 2, s->textColumns * cw, 2 * rh, s->palette[2]);
     if (oldFont) SelectObject(dc, oldFont);
     EndPaint(w, &ps);
     MainWndSeparator(s);
@@ -587,30 +601,31 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (msg != WM_PAINT || !e || !e->fieldBarShown || !e->fieldBarRuler) return DefWindowProcA(w, msg, wp, lp);
-    // The column ruler over the data columns.
+    if (msg != WM_PAINT || !e || !e->fieldBarShown) return DefWindowProcA(w, msg, wp, lp);
+    FieldbarLabel labels[CLR_FIELDS];
+    int drawn = 0;
+    if (!e->fieldBarRuler && EditFieldbarLabels(e, labels, &drawn) == 0) return DefWindowProcA(w, msg, wp, lp);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
     RECT rc;
     GetClientRect(w, &rc);
-    HBRUSH grey = CreateSolidBrush(RGB(0xC8, 0xC8, 0xC8));
-    if (grey) {
-        FillRect(dc, &rc, grey);
-        DeleteObject(grey);
+    HBRUSH back = CreateSolidBrush(e->fieldBarRuler ? RGB(0xC8, 0xC8, 0xC8) : RGB(0xC0, 0xC0, 0xC0));
+    if (back) {
+        FillRect(dc, &rc, back);
+        DeleteObject(back);
     }
     HGDIOBJ oldFont = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
-    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
-    int usable = EditUsableColumns(e) - e->prefixWidth;
-    int count = maxRec - e->horizOffset < usable ? maxRec - e->horizOffset : usable;
-    if (count > 0) {
-        char* ruler = static_cast<char*>(MemAlloc(static_cast<uint32_t>(count + 1)));
-        for (int i = 0; i < count; ++i) {
-            int c = e->horizOffset + i + 1;
-            ruler[i] = RulerChar(c);
-        }
-        SetBkMode(dc, TRANSPARENT);
-        TextOutA(dc, e->prefixWidth * s->charWidth + 2, 1, ruler, count);
+    SetBkMode(dc, TRANSPARENT);
+    if (e->fieldBarRuler) {
+        // The column ruler over the data columns (and the annotation column when it is shown).
+        const int size = s->textColumns + 2;
+        char* ruler = static_cast<char*>(MemAlloc(static_cast<uint32_t>(size)));
+        int count = EditFieldbarRuler(e, ruler, size);
+        if (count > 0) TextOutA(dc, e->prefixWidth * s->charWidth + 2, 1, ruler, count);
         MemFree(ruler);
+    } else {
+        for (int i = 0; i < drawn; ++i)
+            TextOutA(dc, labels[i].x, 1, labels[i].name, static_cast<int>(strlen(labels[i].name)));
     }
     if (oldFont) SelectObject(dc, oldFont);
     EndPaint(w, &ps);

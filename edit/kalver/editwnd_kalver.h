@@ -14,3 +14,7 @@ HWND EditToolbarCreate(SessionContext* s, HWND parent);
 int EditToolbarTip(NMHDR* request);
 void EditCaretCreate(HWND w, SessionContext* s);
 int EditPointInText(EditRecord* e, int x, int y);
+// A solid rectangle of one colour (nothing when the brush cannot be made).
+void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour);
+// The line under the prefix of a row whose next lines are hidden excluded lines.
+void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row);

@@ -2,10 +2,13 @@
 // that need no window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/services.h"
 #include "core/vars.h"
+#include "edit/clrspec.h"
 #include "edit/editwnd.h"
 #include "load_fixture.h"
 
@@ -90,6 +93,76 @@ TEST(EditStats, ShowramCountsRecordsAndBuffers) {
     EditStatsMsg(e);
     EXPECT_EQ("Total lines = 3\nTotal RAM used = 784", Ui().messages.back());
     EditFree(e);
+}
+
+TEST(EditFieldbar, FieldNamesOverTheirColumns) {
+    TestSession t;
+    t.s->charWidth = 8;
+    EditRecord* e = TestEditNew(t.s, 'V', 'E');
+    e->prefixWidth = 9;
+    FieldbarLabel labels[CLR_FIELDS];
+    int drawn = -1;
+    EXPECT_EQ(0, EditFieldbarLabels(e, labels, &drawn));  // no colorization: default paint
+    EXPECT_EQ(0, drawn);
+
+    ClrSpec* spec = ClrSpecNew("t");
+    struct Field {
+        int from, to;
+        const char* name;
+    } fields[] = {{1, 6, "Seq"}, {7, 7, "Undefined"}, {8, 72, "Code"}, {0, 4, "NoStart"}, {10, 9, "Back"},
+                  {73, 80, ""}};
+    for (const Field& f : fields) {
+        ClrField& c = spec->fields[spec->fieldCount++];
+        c.from = f.from;
+        c.to = f.to;
+        snprintf(c.name, sizeof c.name, "%s", f.name);
+    }
+    e->profile->clrEdit = spec;
+    struct Case {
+        int offset;
+        int seqX, codeX;
+    } cases[] = {{0, 9 * 8 + 2, 16 * 8 + 2}, {5, 4 * 8 + 2, 11 * 8 + 2}};
+    for (const Case& c : cases) {
+        e->horizOffset = c.offset;
+        EXPECT_EQ(5, EditFieldbarLabels(e, labels, &drawn)) << c.offset;  // all but "Undefined"
+        ASSERT_EQ(2, drawn) << c.offset;
+        EXPECT_STREQ("Seq", labels[0].name);
+        EXPECT_EQ(c.seqX, labels[0].x) << c.offset;
+        EXPECT_STREQ("Code", labels[1].name);
+        EXPECT_EQ(c.codeX, labels[1].x) << c.offset;
+    }
+    e->profile->clrEdit = nullptr;
+    ClrSpecFree(spec);
+    EditFree(e);
+}
+
+TEST(EditFieldbar, RulerOverDataAndAnnotationColumns) {
+    struct Case {
+        int maxRec, offset, annotWidth;
+        const char* expected;
+    } cases[] = {
+        {30, 0, 0, "----+----1----+----2----+----3"},  // the record is narrower than the grid
+        {80, 0, 0, "----+----1----+----2----+----3----+"},
+        {80, 12, 0, "--+----2----+----3----+----4----+--"},
+        {20, 0, 10, "----+----1----+----2 ----+----1----"},  // a blank, then the annotation's own ruler
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        t.s->textColumns = 44;
+        EditRecord* e = TestEditNew(t.s, 'V', 'E');
+        e->prefixWidth = 9;
+        e->profile->MaxRecLen = c.maxRec;
+        e->horizOffset = c.offset;
+        if (c.annotWidth) {
+            e->profile->AnnotationWidth = c.annotWidth;
+            e->hasAnnotations = 1;
+            e->annotationsShown = 1;
+        }
+        char out[64];
+        EXPECT_EQ(static_cast<int>(strlen(c.expected)), EditFieldbarRuler(e, out, sizeof out)) << c.maxRec;
+        EXPECT_STREQ(c.expected, out) << c.maxRec << " " << c.offset;
+        EditFree(e);
+    }
 }
 
 }  // namespace

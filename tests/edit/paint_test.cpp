@@ -318,6 +318,25 @@ TEST(EditPaint, AnnotationColumnAfterTheRecordWidth) {
     EXPECT_EQ(r.count, r.annotStart);
 }
 
+TEST(EditPaint, LeadingFillsAreWiderOutsideTheBitmapFaces) {
+    struct Case {
+        const char* font;
+        int rowHeight;
+        int widen;
+    } cases[] = {
+        {"Courier,10", 18, 0},          {"Fixedsys", 18, 0},  {"IBM3270,12,B", 18, 0}, {"Terminal,9", 18, 0},
+        {"Courier New,10", 18, 2},      {"Consolas,11", 18, 2}, {"courier,10", 18, 2},  // the face is matched exactly
+        {"Consolas,11", 15, 0},         // no leading: nothing to fill
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        t.s->textHeight = 15;
+        t.s->rowHeight = c.rowHeight;
+        VarPut(t.s, "ZFONT.EDIT", c.font);
+        EXPECT_EQ(c.widen, EditLeadingWiden(t.s)) << c.font << " " << c.rowHeight;
+    }
+}
+
 TEST(EditPaint, ShowEolFillsWithLineNumberColours) {
     Screen s(1, 40, 10);
     s.e->mode = 'E';

@@ -1,12 +1,14 @@
 // Typing, editing keys and cursor movement through the entry points the edit window calls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/clrspec.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
 #include "load_fixture.h"
@@ -318,6 +320,56 @@ TEST(Typing, DeleolWithoutCursorRow) {
     EXPECT_EQ("The cursor must be on a data line to do DELEOL.", ty.Message());
 }
 
+TEST(Typing, DelwordDeletesTheWordUnderTheCursorAndItsBlanks) {
+    struct Case {
+        const char* text;
+        int col;  // screen column (prefix 9)
+        char mode;
+        const char* expected;
+        int cursorCol;
+        const char* message;
+    } cases[] = {
+        {"one two  three", 15, 'E', "one three", 14, ""},    // middle of "two": back to its start
+        {"one two  three", 10, 'E', "two  three", 10, ""},   // first word
+        {"one two  three", 23, 'E', "one two  ", 19, ""},    // last word, nothing after it
+        {"one two", 13, 'E', "one two", 13, "Cursor must be on non-blank, command ignored."},
+        {"one two", 30, 'E', "one two", 30, "Cursor must be on non-blank, command ignored."},
+        {"one two", 5, 'E', "one two", 5, "Cursor must be in data area, command ignored."},
+        {"one two", 10, 'B', "one two", 10, "In BROWSE, no modify allowed"},
+    };
+    for (const Case& c : cases) {
+        Typing ty({c.text});
+        ty.e->mode = c.mode;
+        ty.At(2, c.col);
+        Ui().messages.clear();
+        ty.popups->clear();
+        EditDelWordCmd(ty.e);
+        EXPECT_EQ(c.expected, ty.Line(1)) << c.text << " @" << c.col;
+        EXPECT_EQ(c.cursorCol, ty.e->cursorCol) << c.text << " @" << c.col;
+        std::string said = ty.Message().empty() ? ty.Popup() : ty.Message();
+        if (said.rfind("BROWSE05: ", 0) == 0) said = said.substr(10);
+        EXPECT_EQ(c.message, said) << c.text << " @" << c.col;
+    }
+}
+
+TEST(Typing, SaveReminderAfterTheKeystrokeLimit) {
+    Typing ty({""});
+    ty.e->profile->PromptKeystrokeLimit = 3;
+    const std::string reminder = "You requested to be prompted for a possible SAVE after ";
+    ty.Type("abc");
+    EXPECT_EQ(std::string::npos, ty.Message().find(reminder));
+    ty.Type("d");  // the counter now exceeds the limit
+    EXPECT_EQ(0u, ty.Message().rfind(reminder, 0)) << ty.Message();
+    EXPECT_EQ(0, ty.e->typingCount);
+    EXPECT_EQ("abcd", ty.Line(1));
+    Ui().messages.clear();
+    ty.Type("efg");
+    EXPECT_TRUE(ty.Message().empty());  // counted again from 0
+    ty.e->profile->PromptKeystrokeLimit = 0;
+    ty.Type("hijkl");
+    EXPECT_TRUE(ty.Message().empty());
+}
+
 TEST(Typing, DataAndHexin) {
     Typing ty({""});
     EditDataCmd(ty.e, "  'a b'");
@@ -350,6 +402,51 @@ TEST(Typing, HomeEndAndTab) {
     EXPECT_EQ(9 + 10, ty.e->cursorCol);
     EditBackTabKey(ty.e);
     EXPECT_EQ(9 + 5, ty.e->cursorCol);
+}
+
+TEST(Typing, TabAndBackTabStepThroughColorizationFields) {
+    // Without tab stops the starts of the mode's colorization fields are the stops; an "Undefined"
+    // slot is none. Prefix 9: data column d stands at screen column 9 + d.
+    struct Case {
+        int offset;
+        int row, col;
+        int back;  // 0 Tab, 1 Shift+Tab
+        int row2, col2;
+    } cases[] = {
+        {0, 2, 10, 0, 2, 9 + 8},    // column 1 -> field at 8 (the Undefined one at 5 is skipped)
+        {0, 2, 9 + 8, 0, 2, 9 + 20},
+        {0, 2, 9 + 20, 0, 3, 10},   // beyond the last field: next row, first data column
+        {0, 2, 3, 0, 2, 10},        // from the prefix to the first data column
+        {0, 2, 9 + 25, 1, 2, 9 + 20},
+        {0, 2, 9 + 20, 1, 2, 9 + 8},
+        {0, 2, 9 + 8, 1, 2, 10},    // no field before: to the first data column
+        {0, 2, 10, 1, 2, 1},        // from the first data column to the prefix
+        {4, 2, 10, 0, 2, 9 + 4},    // scrolled by 4: field 8 stands at data screen column 4
+        {4, 2, 9 + 16, 1, 2, 9 + 4},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"one two three four five six", "second"});
+        ClrSpec* spec = ClrSpecNew("t");
+        const int starts[] = {20, 5, 8};
+        const char* names[] = {"Third", "Undefined", "Second"};
+        for (int i = 0; i < 3; ++i) {
+            ClrField& f = spec->fields[spec->fieldCount++];
+            f.from = starts[i];
+            f.to = starts[i] + 2;
+            snprintf(f.name, sizeof f.name, "%s", names[i]);
+        }
+        ty.e->profile->clrEdit = spec;
+        ty.e->horizOffset = c.offset;
+        ty.At(c.row, c.col);
+        if (c.back)
+            EditBackTabKey(ty.e);
+        else
+            EditTabKey(ty.e);
+        EXPECT_EQ(c.row2, ty.e->cursorRow) << c.col << (c.back ? " back" : " tab");
+        EXPECT_EQ(c.col2, ty.e->cursorCol) << c.col << (c.back ? " back" : " tab");
+        ty.e->profile->clrEdit = nullptr;
+        ClrSpecFree(spec);
+    }
 }
 
 TEST(Typing, BackTabOnTopOfFileGoesToTheCommandField) {
