@@ -1,4 +1,4 @@
-// Colorization specifications: reading, writing, words and the consistency check.
+// Colorizations: reading, writing, words and the consistency check.
 #include "edit/clrspec.h"
 
 #include <cstdio>
@@ -222,7 +222,7 @@ struct ClrReadState {
     ClrWordSet* set;    // current word set, null before the first COLOR_WORD_SET
 };
 
-// Applies one line (leading blanks skipped): 0, or -1 when the specification is to be dropped.
+// Applies one line (leading blanks skipped): 0, or -1 when the colorization is to be dropped.
 static int ClrLineApply(SessionContext* s, ClrSpec* spec, ClrReadState* st, const char* line) {
     static const char* const kKeywords[] = {
         "COLOR_ALIAS",    "COLOR_DELIMITERS", "COLOR_BLANK_IS_DELIMITER", "COLOR_CASE_SENSE",

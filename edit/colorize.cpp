@@ -1,4 +1,4 @@
-// The line colorizer: a field specification colours fixed column ranges; a word specification
+// The line colorizer: a field colorization colours fixed column ranges; a word colorization
 // judges the line's tokens against comments, literals, integers and word sets in one
 // left-to-right pass.
 #include "edit/colorize.h"
@@ -14,7 +14,7 @@
 #include "edit/line.h"
 #include "edit/paint.h"
 
-// The upper-cased working copy of a line of a specification without case sense: one buffer for
+// The upper-cased working copy of a line of a colorization without case sense: one buffer for
 // the whole run, only ever enlarged.
 static uint8_t* s_upper;
 static int32_t s_upperCapacity;
@@ -54,7 +54,7 @@ static int FirstDataLine(EditRecord* e, LineRecord* l) {
 
 namespace {
 
-// One colorizing pass over a line of a word specification.
+// One colorizing pass over a line of a word colorization.
 struct WordPass {
     EditRecord* e;
     LineRecord* line;
@@ -67,7 +67,7 @@ struct WordPass {
     int literals, integers;  // literal / integer colours are set
     uint8_t separator[256];
     // The four comment texts as the working text is compared with them (upper-cased when the
-    // specification has no case sense, as the working text is).
+    // colorization has no case sense, as the working text is).
     uint8_t begin[CLR_COMMENT_MAX + 1], end[CLR_COMMENT_MAX + 1];
     uint8_t toEnd[CLR_COMMENT_MAX + 1], colToEnd[CLR_COMMENT_MAX + 1];
 

@@ -81,7 +81,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
         s->noDsnUpdate = 0;
         return nullptr;
     }
-    // The name fields hold 255 characters: a longer specification is refused rather than cut to
+    // The name fields hold 255 characters: a longer name is refused rather than cut to
     // the name of another file.
     if (!fileSpec || strlen(fileSpec) >= static_cast<size_t>(EDIT_TEXT_FIELD)) {
         MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", fileSpec ? fileSpec : "");

@@ -1,4 +1,4 @@
-// Colorization specifications (reading, writing, the consistency check) and the line colorizer,
+// Colorizations (reading, writing, the consistency check) and the line colorizer,
 // down to the cells the painter fills.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct Clr {
         DListAppend(&e->lines, LineNode(top));
     }
     ~Clr() { EditFree(e); }
-    // Writes VynClrSource.<type>.txt and reads it as the Edit mode's specification.
+    // Writes VynClrSource.<type>.txt and reads it as the Edit mode's colorization.
     ClrSpec* Use(const std::string& text, const char* type = "T") {
         FileWrite(t.Path(std::string("VynClrSource.") + type + ".txt"), text);
         ClrSpecFree(e->profile->clrEdit);
@@ -76,7 +76,7 @@ std::string Printable(const char* text, size_t n) {
     return out;
 }
 
-// A specification in a few words: delimiters, the three flags, the colour pairs and texts that
+// A colorization in a few words: delimiters, the three flags, the colour pairs and texts that
 // are set, the fields and the words of each set in bucket order.
 std::string Summary(const ClrSpec* spec) {
     if (!spec) return "null";
@@ -127,7 +127,7 @@ struct ReadCase {
     std::string messages;
 };
 
-TEST(ClrSpecRead, FileLinesMakeTheSpecification) {
+TEST(ClrSpecRead, FileLinesMakeTheColorization) {
     std::string ninthSet, ninthField;
     for (int i = 1; i <= 9; ++i) {
         ninthSet += "COLOR_WORD_SET " + std::to_string(i) + ",0\nCOLOR_WORD W" + std::to_string(i) + "\n";
@@ -170,7 +170,7 @@ TEST(ClrSpecRead, FileLinesMakeTheSpecification) {
          "Colorization file vynclrsource.t.txt, COLOR_FIELD, more than 8 fields; the field is ignored."},
         {"the rest of a line longer than 255 characters is not read as a line",
          "//" + std::string(253, 'x') + "COLOR_ALIAS x\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A\n", "d= b1 c0 l1 s1(1,0):A", ""},
-        {"COLOR_ALIAS drops the specification", "COLOR_WORD_SET 1,0\nCOLOR_WORD A\nCOLOR_ALIAS C\n", "null",
+        {"COLOR_ALIAS drops the colorization", "COLOR_WORD_SET 1,0\nCOLOR_WORD A\nCOLOR_ALIAS C\n", "null",
          "COLOR_ALIAS no longer supported."},
         {"a YES/NO value that is neither", "COLOR_BLANK_IS_DELIMITER maybe\n", "null",
          "Colorization file vynclrsource.t.txt, COLOR_BLANK_IS_DELIMITER, must be YES or NO."},
@@ -239,7 +239,7 @@ TEST(ClrSpecWrite, WritesWhatReadsBack) {
     EXPECT_TRUE(Ui().messages.empty()) << Joined(Ui().messages);
 }
 
-TEST(ClrSpecWrite, FieldsEmptySpecificationsAndFailures) {
+TEST(ClrSpecWrite, FieldsEmptyColorizationsAndFailures) {
     Clr x;
     ClrSpec* fields = x.Use("COLOR_DELIMITERS ,\nCOLOR_FIELD 1,2,1,6,Sequence\nCOLOR_FIELD 3,4,73,80,Ident name\n");
     ASSERT_EQ(0, ClrSpecWrite(x.t.s, fields));
@@ -313,7 +313,7 @@ struct ColourCase {
     std::string fg;
 };
 
-TEST(LineColorize, TokensOfAWordSpecification) {
+TEST(LineColorize, TokensOfAWordColorization) {
     const char* caseSense = "COLOR_DELIMITERS ,\nCOLOR_CASE_SENSE YES\nCOLOR_WORD_SET 1,0\nCOLOR_WORD MOVE\n";
     const char* oneChar = "COLOR_DELIMITERS , . )\nCOLOR_CASE_SENSE YES\nCOLOR_WORD_SET 1,0\nCOLOR_WORD ( I\n";
     const char* noBlank = "COLOR_DELIMITERS ,\nCOLOR_BLANK_IS_DELIMITER NO\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A B\n";
@@ -383,7 +383,7 @@ TEST(LineColorize, NoCommentIsOpenOnTheFirstLineOfAFile) {
     }
 }
 
-TEST(LineColorize, FieldSpecificationLeavesAShortLineAsItIs) {
+TEST(LineColorize, FieldColorizationLeavesAShortLineAsItIs) {
     struct Case {
         const char* name;
         std::string fields;
@@ -420,7 +420,7 @@ TEST(LineColorize, NulBytesKeepTextColoursWithOneMessagePerEdit) {
     EXPECT_EQ("777777", Colours(a));
     EXPECT_EQ("777", Colours(b));
     EXPECT_EQ("LINECLR5: Lines with x'00' character will not be colorized.", Joined(*x.popups));
-    // A field specification still applies its fields.
+    // A field colorization still applies its fields.
     ASSERT_NE(nullptr, x.Use("COLOR_FIELD 2,0,1,2,A\n"));
     LineColorize(x.e, a);
     EXPECT_EQ("227777", Colours(a));
@@ -433,7 +433,7 @@ TEST(LineColorize, BuffersGoWhenColorizingDoesNotApply) {
         void (*setup)(Clr&, LineRecord*);
     };
     const Case cases[] = {
-        {"no specification for the mode", [](Clr& x, LineRecord*) { x.e->mode = 'B'; }},
+        {"no colorization for the mode", [](Clr& x, LineRecord*) { x.e->mode = 'B'; }},
         {"quiet load", [](Clr& x, LineRecord*) { x.t.s->quietLoad = 1; }},
         {"empty line", [](Clr& x, LineRecord* l) { l->textLength = 0; }},
     };
@@ -491,7 +491,7 @@ TEST(LineColorize, PainterShowsTheColoursAndShortLinesFields) {
         EXPECT_EQ(s->palette[0], r.bg[p + i]) << "column " << i + 1;
     }
 
-    // A field specification over a 20-character line: the fields show to their ends, the text
+    // A field colorization over a 20-character line: the fields show to their ends, the text
     // stays 20 characters long.
     ASSERT_NE(nullptr, x.Use("COLOR_FIELD 2,5,1,6,Seq\nCOLOR_FIELD 4,6,73,80,Id\n"));
     LineRecord* shortLine = x.Colorize("ABCDEFGHIJKLMNOPQRST");

@@ -181,7 +181,7 @@ TEST_F(EditFixture, FailedStartsLeaveNoTaskBehind) {
     g_editWndCreate = nullptr;
     EXPECT_EQ(nullptr, TaskTop(t.s));
 
-    // A specification longer than the name fields is refused, even when its first 255
+    // A name longer than the name fields is refused, even when its first 255
     // characters name a file that exists.
     std::string held = t.Path(std::string(254 - t.dir.size(), 'h'));
     ASSERT_EQ(255u, held.size());
