@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_common.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -22,22 +23,9 @@
 #include "edit/profile.h"
 #include "editcmd/find.h"
 
-static const int RECORD_BYTES = 80;
+static const int RECORD_BYTES = BENCH_RECORD_BYTES;
 static const char FREQUENT[] = "NEEDLE";       // in every 100th record
 static const char ABSENT[] = "QQZZQQ";         // in none
-
-static int BenchMessageBox(HWND, const char* text, const char*, UINT) {
-    printf("message: %s\n", text);
-    return IDOK;
-}
-
-static double Seconds() {
-    static LARGE_INTEGER freq;
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 static int FileMake(const std::string& path, int records) {
     FILE* f = fopen(path.c_str(), "wb");
@@ -52,25 +40,6 @@ static int FileMake(const std::string& path, int records) {
     }
     fclose(f);
     return 0;
-}
-
-static FileProfile* ProfileMake() {
-    FileProfile* p = MemNew<FileProfile>();
-    StrCopyField(p->tag, "FILEPROF");
-    p->Recfm = 'V';
-    p->CharsetFile = CHARSET_ISO8859;
-    p->CharsetDisplay = CHARSET_ISO8859;
-    p->MaxRecLen = 64000;
-    p->boundsLeft = 1;
-    p->boundsRight = 255;
-    StrCopyField(p->LongRecordOption, "Notify");
-    StrCopyField(p->MaxRecordOption, "Notify");
-    StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
-    StrCopyField(p->AsciiRecordTerminator, "CR+LF");
-    StrCopyField(p->EbcdicRecordTerminator, "EBCDIC_NL");
-    StrCopyField(p->RDPReclenByteOrder, "IBM");
-    StrCopyField(p->profileName, "BENCH");
-    return p;
 }
 
 static void ShowAll(EditRecord* e) {
@@ -101,7 +70,7 @@ int main(int argc, char** argv) {
     EditRecord* e = MemNew<EditRecord>();
     e->session = s;
     e->mode = 'E';
-    e->profile = ProfileMake();
+    e->profile = BenchProfileNew('V', 0);
     StrCopyField(e->fullName, path.c_str());
     int rc = EditFileOpen(e);
     FileLoadAll(e);

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_common.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -28,20 +29,7 @@
 #include "edit/profile.h"
 #include "edit/save.h"
 
-static const int RECORD_BYTES = 80;
-
-static int BenchMessageBox(HWND, const char* text, const char*, UINT) {
-    printf("message: %s\n", text);
-    return IDOK;
-}
-
-static double Seconds() {
-    static LARGE_INTEGER freq;
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+static const int RECORD_BYTES = BENCH_RECORD_BYTES;
 
 static size_t PrivateBytes() {
     PROCESS_MEMORY_COUNTERS pmc = {};
@@ -118,26 +106,6 @@ static int FilesEqual(const std::string& a, const std::string& b) {
     return same;
 }
 
-static FileProfile* ProfileMake(char recfm) {
-    FileProfile* p = MemNew<FileProfile>();
-    StrCopyField(p->tag, "FILEPROF");
-    p->Recfm = recfm;
-    p->CharsetFile = CHARSET_ISO8859;
-    p->CharsetDisplay = CHARSET_ISO8859;
-    p->MaxRecLen = recfm == 'F' ? RECORD_BYTES : 64000;
-    p->boundsLeft = 1;
-    p->boundsRight = recfm == 'F' ? RECORD_BYTES : 255;
-    p->TabsIn = 2;
-    StrCopyField(p->LongRecordOption, "Notify");
-    StrCopyField(p->MaxRecordOption, "Notify");
-    StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
-    StrCopyField(p->AsciiRecordTerminator, "CR+LF");
-    StrCopyField(p->EbcdicRecordTerminator, "EBCDIC_NL");
-    StrCopyField(p->RDPReclenByteOrder, "IBM");
-    StrCopyField(p->profileName, "BENCH");
-    return p;
-}
-
 int main(int argc, char** argv) {
     std::string dir = argc > 1 ? argv[1] : ".";
     int records = argc > 2 ? atoi(argv[2]) : 1000000;
@@ -176,7 +144,7 @@ int main(int argc, char** argv) {
             e = MemNew<EditRecord>();
             e->session = s;
             e->mode = 'E';
-            e->profile = ProfileMake(recfm);
+            e->profile = BenchProfileNew(recfm, 2);
             StrCopyField(e->fullName, path.c_str());
             size_t privateBefore = PrivateBytes();
             g_memAccounting.peakBytes = g_memAccounting.bytesInUse;
