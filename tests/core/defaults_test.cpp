@@ -19,13 +19,7 @@ struct DefaultsDirs {
     TestSession t;
     std::string user, all, inst;
     DefaultsDirs() {
-        user = t.Path("user");
-        all = t.Path("all");
-        inst = t.Path("inst");
-        for (const std::string& d : {user, all, inst, inst + "\\Profiles"}) CreateDirectoryA(d.c_str(), nullptr);
-        StrCopyField(t.s->userOptionsDir, user.c_str());
-        StrCopyField(t.s->allUsersOptionsDir, all.c_str());
-        StrCopyField(t.s->installDir, inst.c_str());
+        t.OptionDirsSplit(&user, &all, &inst);
         StrCopyField(t.s->installRoot, "C:\\");
     }
     const char* Get(const char* name) { return VarGet(t.s, name); }

@@ -22,13 +22,7 @@ struct OptDirs {
     TestSession t;
     std::string user, all, inst;
     OptDirs() {
-        user = t.Path("user");
-        all = t.Path("all");
-        inst = t.Path("inst");
-        for (const std::string& d : {user, all, inst, inst + "\\Profiles"}) CreateDirectoryA(d.c_str(), nullptr);
-        StrCopyField(t.s->userOptionsDir, user.c_str());
-        StrCopyField(t.s->allUsersOptionsDir, all.c_str());
-        StrCopyField(t.s->installDir, inst.c_str());
+        t.OptionDirsSplit(&user, &all, &inst);
     }
     std::string ReadGroup(const char* group) {
         FILE* f = OptFileOpen(t.s, group, "r");

@@ -4,11 +4,9 @@
 # into a prefix field stay out of the text, and SAVE writes the typed lines.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
+options_dir_make
 data=$E2E_TMP/data
-mkdir -p "$opt" "$data"
-printf 'ZKEYBOARDMSG=DONE\n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+mkdir -p "$data"
 printf 'alpha\r\nbeta\r\ngamma\r\n' > "$data/typed.txt"
 
 start_edition KalverEdition.exe "$(winpath "$data")\\typed.txt"

@@ -3,11 +3,9 @@
 # the keyboard focus in the text, so that text typed next lands at the hit; SAVE writes it out.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
+options_dir_make
 data=$E2E_TMP/data
-mkdir -p "$opt" "$data"
-printf 'ZKEYBOARDMSG=DONE\n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+mkdir -p "$data"
 printf 'first line\r\nsecond abc\r\nthird\r\nfourth abc here\r\n' > "$data/f.txt"
 
 start_edition KalverEdition.exe "$(winpath "$data")\\f.txt"

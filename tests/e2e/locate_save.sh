@@ -3,11 +3,9 @@
 # in the text; a letter typed there lands in that column; SAVE and END write the exact bytes.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
+options_dir_make 'ZINSERT=FALSE'
 data=$E2E_TMP/data
-mkdir -p "$opt" "$data"
-printf 'ZKEYBOARDMSG=DONE\nZINSERT=FALSE\n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+mkdir -p "$data"
 printf 'first\r\nsecond line\r\nthird\r\n' > "$data/g.txt"
 
 start_edition KalverEdition.exe "$(winpath "$data")\\g.txt"

@@ -4,11 +4,9 @@
 # program and leaves the file as it was.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
+options_dir_make
 data="$E2E_TMP/my data"
-mkdir -p "$opt" "$data"
-printf 'ZKEYBOARDMSG=DONE\n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+mkdir -p "$data"
 printf 'one\r\ntwo\r\n' > "$data/a.txt"
 dir=$(winpath "$data")
 

@@ -4,10 +4,7 @@
 # message PROCPCMD50. The dialog is photographed, checked control by control and acknowledged.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
-mkdir -p "$opt"
-printf 'ZKEYBOARDMSG=DONE\n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+options_dir_make
 
 start_edition KalverEdition.exe
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }

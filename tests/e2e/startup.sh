@@ -3,10 +3,7 @@
 # the persistent variables, histories and window position.
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
-mkdir -p "$opt"
-printf 'ZKEYBOARDMSG=DONE\nMY_PROJECT.ROOT=D:\\work\\cobol\nplain.name, kept value \n' > "$opt/VynGlobalProfile.txt"
-export VYNKEZELLRW=$(winpath "$opt")
+options_dir_make 'MY_PROJECT.ROOT=D:\work\cobol' 'plain.name, kept value '
 
 start_edition KalverEdition.exe
 wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }

@@ -10,11 +10,8 @@ export WINEPREFIX=${VYN_BUILD_DIR:?}/wineprefix-bigscreen
 "${VYN_SOURCE_DIR:?}/tools/wine-prefix-init" "$WINEPREFIX" >/dev/null || { echo "FAIL: no wine prefix"; exit 1; }
 source "$(dirname "$0")/lib/common.bash"
 
-opt=$E2E_TMP/options
-mkdir -p "$opt"
-printf 'ZKEYBOARDMSG=DONE\n' > "$opt/VynGlobalProfile.txt"
+options_dir_make
 printf 'X_POS=40\nY_POS=40\nX_EXTENT=800\nY_EXTENT=600\nMAXIMIZED=FALSE' > "$opt/VynPosition.Current.txt"
-export VYNKEZELLRW=$(winpath "$opt")
 
 # The limits, from the default edit font "Courier,10": 63.5 to 399.5 columns, 15.5 to 200.5 rows.
 read -r cw rh < <(drive cell Courier 10 | tr -d '\r')

@@ -109,6 +109,16 @@ TestSession::TestSession() {
     OptDirAllUsersSet(s, dir.c_str());
 }
 
+void TestSession::OptionDirsSplit(std::string* user, std::string* all, std::string* inst) {
+    *user = Path("user");
+    *all = Path("all");
+    *inst = Path("inst");
+    for (const std::string& d : {*user, *all, *inst, *inst + "\\Profiles"}) CreateDirectoryA(d.c_str(), nullptr);
+    StrCopyField(s->userOptionsDir, user->c_str());
+    StrCopyField(s->allUsersOptionsDir, all->c_str());
+    StrCopyField(s->installDir, inst->c_str());
+}
+
 TestSession::~TestSession() {
     DirRemoveTree(dir);
     g_session = nullptr;

@@ -36,6 +36,9 @@ public:
     SessionContext* s;
     std::string dir;   // the test's temporary folder (also both options directories)
     std::string Path(const std::string& name) const { return dir + "\\" + name; }
+    // Separate user, all-users and install directories (the last with its Profiles folder)
+    // inside the test folder, made and set on the session in place of the shared one.
+    void OptionDirsSplit(std::string* user, std::string* all, std::string* inst);
 };
 
 std::string TempDirMake();

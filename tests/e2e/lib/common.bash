@@ -101,3 +101,12 @@ boxes_answer() {
   done
   wait_for 10 box_gone || fail "message box after $1 stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
 }
+
+# A private options directory for the program (VYNKEZELLRW), whose persistent variables say the
+# keyboard message has been shown, followed by the lines given. Sets opt.
+options_dir_make() {
+  opt=$E2E_TMP/options
+  mkdir -p "$opt"
+  { printf 'ZKEYBOARDMSG=DONE\n'; if [[ $# -gt 0 ]]; then printf '%s\n' "$@"; fi; } > "$opt/VynGlobalProfile.txt"
+  export VYNKEZELLRW=$(winpath "$opt")
+}
