@@ -18,10 +18,12 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "edit/editrec.h"
+#include "edit/excluded.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "editcmd/find.h"
+#include "shell/calls_install.h"
 
 static const int RECORD_BYTES = BENCH_RECORD_BYTES;
 static const char FREQUENT[] = "NEEDLE";       // in every 100th record
@@ -54,6 +56,7 @@ static void ShowAll(EditRecord* e) {
 int main(int argc, char** argv) {
     std::string dir = argc > 1 ? argv[1] : ".";
     int records = argc > 2 ? atoi(argv[2]) : 1000000;
+    SessionCallsInstall();
     g_ui.messageBox = BenchMessageBox;
     SessionContext* s = MemNew<SessionContext>();
     SessionInit(s);

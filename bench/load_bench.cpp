@@ -28,6 +28,7 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "shell/calls_install.h"
 
 static const int RECORD_BYTES = BENCH_RECORD_BYTES;
 
@@ -109,6 +110,7 @@ static int FilesEqual(const std::string& a, const std::string& b) {
 int main(int argc, char** argv) {
     std::string dir = argc > 1 ? argv[1] : ".";
     int records = argc > 2 ? atoi(argv[2]) : 1000000;
+    SessionCallsInstall();
     g_ui.messageBox = BenchMessageBox;
     SessionContext* s = MemNew<SessionContext>();
     SessionInit(s);
