@@ -32,7 +32,7 @@ struct SessionCalls {
     void (*editFindParmsFree)(EditRecord* e);
 
     // ---- Main window: status line, title, bars (shell) ----
-    // The idle text of the status line.
+    // Shows the idle text (day, date and time) on the status line unless a message is pending.
     void (*statusLineIdle)(SessionContext* s);
     // Places the status line in the main window.
     void (*statusLineLayout)(SessionContext* s);
