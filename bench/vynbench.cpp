@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/services.h"
+#include "core/defaults.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/ui.h"
@@ -28,6 +28,8 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "shell/calls_install.h"
+#include "shell/dispatch.h"
 
 // Messages are printed, never asked: the run goes on as a user pressing OK would.
 static int PrintMessageBox(HWND, const char* text, const char*, UINT) {
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     const char format = argv[2][0];
     if (!strchr("VFRE", format) || !format || argv[2][1]) return Usage();
 
+    SessionCallsInstall();
     g_ui.messageBox = PrintMessageBox;
     g_ui.dialogRun = PrintDialogRun;
     const double t0 = Seconds();

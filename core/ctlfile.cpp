@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 
 int CtlLineRead(FILE* f, char* line, size_t size) {
     if (!fgets(line, (int)size, f)) return 0;

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
+
+#include "core/colorsel.h"
 #include "core/datetime.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/version.h"
-#include "shell/menus.h"
 
 #define DEF_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
 
@@ -34,137 +35,6 @@ static void PathVarSet(SessionContext* s, const char* name, const char* value) {
 static void PersistentDefault(SessionContext* s, const char* name, const char* value) {
     if (value && !*VarGet(s, name)) VarPut(s, name, value);
     VarSetPersistent(s, name, 1);
-}
-
-// ---- Built-in menus ----
-
-struct DefMenuItem {
-    const char* menu;  // set on the first item of each menu
-    const char* text;
-    const char* command;
-};
-
-static const DefMenuItem kBuiltinMenus[] = {
-    {"Options", "Alias >", "MENU OptionsAlias"},
-    {nullptr, "BackupPaths", "DIALOG BACKUP"},
-    {nullptr, "Color >", "MENU OptionsColor"},
-    {nullptr, "Display", "DIALOG DISPLAY"},
-    {nullptr, "Editor", "DIALOG EDOPTGEN"},
-    {nullptr, "FileList", "DIALOG FLISTOPTIONS"},
-    {nullptr, "FileProfiles", "PROFILES"},
-    {nullptr, "Filters", "DIALOG FILTERS"},
-    {nullptr, "Font >", "MENU OptionsFont"},
-    {nullptr, "General", "DIALOG GENOPTIONS"},
-    {nullptr, "Keys >", "MENU OptionsKeys"},
-    {nullptr, "MapNetworkDrv", "MAPNETWORKDRIVE"},
-    {nullptr, "Menu >", "MENU OptionsMenu"},
-    {nullptr, "Messages", "DIALOG MESSAGES"},
-    {nullptr, "Paths", "DIALOG PATHS"},
-    {nullptr, "PathAssociate", "DIALOG PATHASSOCIATE"},
-    {nullptr, "PrintStyle", "DIALOG PRNSTYLE"},
-    {nullptr, "RegisterExt", "DIALOG REGEXT"},
-    {nullptr, "SaveDeleted", "DIALOG SAVEDELETEDTYPES"},
-    {nullptr, "TranslateTbls >", "MENU OptionsTranslateTbls"},
-    {nullptr, "RestoreDefaults >", "MENU OptionsRD"},
-    {"OptionsAlias", "Commands", "ALIASCMD"},
-    {nullptr, "FileProfiles", "ALIASPRF"},
-    {"OptionsColor", "Display", "DIALOG COLORSDISPLAY"},
-    {nullptr, "Program", "DIALOG CLRTYPE"},
-    {nullptr, "Palette", "DIALOG CLRPALETTE"},
-    {"OptionsFont", "Dialog", "VARSET ZFONTCONTEXT DIALOG;DIALOG FONT1"},
-    {nullptr, "Edit", "VARSET ZFONTCONTEXT EDIT;DIALOG FONT1"},
-    {nullptr, "Print", "VARSET ZFONTCONTEXT PRINT;DIALOG FONT1"},
-    {"OptionsKeys", "ALT+char", "DIALOG KEYSALT"},
-    {nullptr, "CTRL+char", "DIALOG KEYSCTRL"},
-    {nullptr, "ESC+char", "DIALOG KEYSESC"},
-    {nullptr, "PFKeys >", "MENU OptionsKeysPF"},
-    {nullptr, "Enter", "DIALOG KEYSENTER"},
-    {"OptionsKeysPF", "Show", "DIALOG PFSHOW"},
-    {nullptr, "PF01..PF12", "DIALOG KEYVYNBASE"},
-    {nullptr, "PF13..PF24", "DIALOG KEYVYNSHIFT"},
-    {nullptr, "PF25..PF36", "DIALOG KEYVYNCTRL"},
-    {nullptr, "PF37..PF48", "DIALOG KEYVYNALT"},
-    {"OptionsMenu", "File", "VARSET ZMENU.NAME File;DIALOG MENU"},
-    {nullptr, "Edit", "VARSET ZMENU.NAME Edit;DIALOG MENU"},
-    {nullptr, "Search", "VARSET ZMENU.NAME Search;DIALOG MENU"},
-    {nullptr, "FileEncrypt", "VARSET ZMENU.NAME FileEncrypt;DIALOG MENU"},
-    {nullptr, "Utility", "VARSET ZMENU.NAME Utility;DIALOG MENU"},
-    {nullptr, "UtilityCnv", "VARSET ZMENU.NAME UtilityCnv;DIALOG MENU"},
-    {nullptr, "Window", "VARSET ZMENU.NAME Window;DIALOG MENU"},
-    {nullptr, "MyMenu", "VARSET ZMENU.NAME MyMenu;DIALOG MENU"},
-    {"OptionsTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLEDIT 1"},
-    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLEDIT 2"},
-    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLEDIT 3"},
-    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLEDIT 4"},
-    {"OptionsRD", "AliasCmd", "RESTORE ALIASCMD"},
-    {nullptr, "AliasProf", "RESTORE ALIASFILEPROF"},
-    {nullptr, "BackupPaths", "RESTORE BACKUP"},
-    {nullptr, "ColorsDisplay", "RESTORE COLORDISPLAY"},
-    {nullptr, "ColorPalette", "RESTORE COLORPALETTE"},
-    {nullptr, "Display", "RESTORE DISPLAY"},
-    {nullptr, "Editor", "RESTORE EDITOR"},
-    {nullptr, "FileList", "RESTORE FILELIST"},
-    {nullptr, "Filters", "RESTORE FILTERS"},
-    {nullptr, "General", "RESTORE GENERAL"},
-    {nullptr, "Keys", "RESTORE KEYS"},
-    {nullptr, "Menu >", "MENU OptionsRDMenu"},
-    {nullptr, "Messages", "RESTORE MESSAGES"},
-    {nullptr, "PathAssociate", "RESTORE PATHASSOCIATE"},
-    {nullptr, "RegisterExt", "RESTORE REGISTEREXT"},
-    {nullptr, "SaveDeleted", "RESTORE SAVEDELETED"},
-    {nullptr, "TranslateTbls >", "MENU OptionsRDTranslateTbls"},
-    {"OptionsRDMenu", "File", "RESTORE MENU File"},
-    {nullptr, "Edit", "RESTORE MENU Edit"},
-    {nullptr, "Search", "RESTORE MENU Search"},
-    {nullptr, "FileEncrypt", "RESTORE MENU FileEncrypt"},
-    {nullptr, "Utility", "RESTORE MENU Utility"},
-    {nullptr, "UtilityCnv", "RESTORE MENU UtilityCnv"},
-    {nullptr, "Window", "RESTORE MENU Window"},
-    {nullptr, "MyMenu", "RESTORE MENU MyMenu"},
-    {"OptionsRDTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLRESTORE 1"},
-    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLRESTORE 2"},
-    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLRESTORE 3"},
-    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLRESTORE 4"},
-    {"Help", "QuickRef >", "MENU HelpQuick"},
-    {nullptr, "Contents", "HELP DIALOG HELPTOC"},
-    {nullptr, "Search", "HELP SEARCH"},
-    {nullptr, "FAQ", "HELP FAQ"},
-    {nullptr, "GetLatestBuild", "HELP GETLATESTBUILD"},
-    {nullptr, "ReportProblem", "HELP REPORTPROBLEM"},
-    {nullptr, "Readme >", "MENU HelpReadme"},
-    {nullptr, "License", "HELP LICENSE"},
-    {nullptr, "CTAGS >", "MENU HelpCTAGS"},
-    {nullptr, "About", "HELP ABOUT"},
-    {nullptr, "Uninstall", "HELP UNINSTALL"},
-    {"HelpQuick", "EditPrimaryCommands", "HELP DIALOG QRFEPCMD"},
-    {nullptr, "EditLineCommands", "HELP DIALOG QRFELCMD"},
-    {nullptr, "FileListPrimaryCommands", "HELP DIALOG QRFFPCMD"},
-    {nullptr, "FileListLineCommands", "HELP DIALOG QRFFLCMD"},
-    {nullptr, "GeneralPrimaryCommands", "HELP DIALOG QRFGPCMD"},
-    {"HelpReadme", "Changes", "HELP README CHANGES"},
-    {nullptr, "General", "HELP README GENERAL"},
-    {nullptr, "Network", "HELP README NETWORK"},
-    {nullptr, "Custom", "HELP README CUSTOM"},
-    {nullptr, "MicroFocus", "HELP README MICROFOCUS"},
-    {nullptr, "OpenWith", "HELP README OPENWITH"},
-    {nullptr, "Redirect", "HELP README REDIRECT"},
-    {nullptr, "Win8Tablet", "HELP README WIN8TABLET"},
-    {nullptr, "Encryption", "HELP README ENCRYPT"},
-    {"HelpCTAGS", "Readme", "HELP CTAGS README"},
-    {nullptr, "GNU License", "HELP CTAGS GNULICENSE"},
-    {nullptr, "CmdOptions", "HELP CTAGS CMDOPTIONS"},
-    {nullptr, "Source", "HELP CTAGS SOURCE"},
-};
-
-static void BuiltinMenusCreate(SessionContext* s) {
-    const char* menu = nullptr;
-    for (const DefMenuItem& item : kBuiltinMenus) {
-        if (item.menu) {
-            menu = item.menu;
-            SessionMenuNew(s, menu);
-        }
-        SessionMenuItemNew(s, menu, item.text, item.command);
-    }
 }
 
 // ---- Palette, colours, function-key rows ----
@@ -294,14 +164,7 @@ void SessionDefaults(SessionContext* s) {
     OptKeysRead(s);
     if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
 
-    // Menus: the user-definable ones from their files, then the built-in ones.
-    static const char* const kUserMenus[] = {"ZuzOV",       "EZList", "EZOpen", "EZClose", "EZSave",
-                                             "EZEncrypt",   "File",   "FileEncrypt", "Edit", "Search",
-                                             "Utility",     "UtilityCnv", "Window", "MyMenu"};
-    for (const char* m : kUserMenus) OptMenuRead(s, m);
-    BuiltinMenusCreate(s);
     PfShowDefaults(s);
-    MenuEnableByContext(s);
 
     s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
     s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];

@@ -1,6 +1,8 @@
+// Display codes: the characters a font face shows in place of codes it cannot draw.
+#include "core/displaycodes.h"
+
 #include <cstring>
 
-#include "core/services.h"
 #include "core/session.h"
 
 void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/displaycodes.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/vars.h"

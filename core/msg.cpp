@@ -6,16 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/dialogdef.h"
-#include "edit/editrec.h"
-#include "filelist/pathopen.h"
 
 static const char kCaption[] = "VYN Message";
 static const char kPopup[] = "ShowPopupMsg";
@@ -147,7 +144,7 @@ static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
     }
     VarPut(s, "MessageEdit.MsgID", msgId);
     VarPut(s, "MessageEdit.MsgAction", mode);
-    DlgMessageEditCommit(s);
+    CallDlgMessageEditCommit(s);
 }
 
 void MsgShow(SessionContext* s, const char* msgId, const char* text) {
@@ -172,7 +169,7 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
         char line[1024];
         MsgShortLine(id, t, line, sizeof line);
         MsgSound(s);
-        StatusMsgShow(s, line);
+        CallStatusMsgShow(s, line);
         return;
     }
     MsgSound(s);
@@ -219,6 +216,10 @@ void MsgAskYesNoCancel(SessionContext* s, const char* text) {
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
     else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
     if (s && s->mainWindow) SetFocus(s->mainWindow);
+}
+
+void PcmdNotAvailable(SessionContext* s, const char* verb) {
+    MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
 }
 
 // Message log.
@@ -285,7 +286,7 @@ void MsgLogOffer(SessionContext* s, int ask) {
         if (PathQuoteForCommand(s->msgLogPath, quoted, sizeof quoted) != 0) return;
         snprintf(cmd, sizeof cmd, "BROWSE %s", quoted);
     }
-    PcmdExecute(s, cmd);
+    CallPcmdExecute(s, cmd);
 }
 
 // Focus.
@@ -293,13 +294,13 @@ void MsgLogOffer(SessionContext* s, int ask) {
 HWND TaskFocusWindow(SessionContext* s) {
     if (!s) return nullptr;
     TaskNode* t = TaskTop(s);
-    if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
+    if (t && t->kind == TASK_DIALOG) return CallDialogWindowShown(s);
     if (t && t->kind == TASK_FLIST && t->flist) {
-        HWND pane = FListPaneWindow(t->flist);
+        HWND pane = CallFListPaneWindow(t->flist);
         return pane ? pane : s->cmdField;
     }
-    if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
-        HWND area = EditAreaWindow(t->edit);
+    if (t && t->kind == TASK_EDIT && t->edit) {
+        HWND area = CallEditFocusWindow(t->edit);
         if (area) return area;
     }
     return s->cmdField;

@@ -29,6 +29,8 @@ void MsgSound(SessionContext* s);
 // Ask and leave "YES"/"NO" in ZYESNOANSWER, or "YES"/"NO"/"CANCEL" in ZYESNOCANCELANSWER.
 void MsgAskYesNo(SessionContext* s, const char* text);
 void MsgAskYesNoCancel(SessionContext* s, const char* text);
+// Says that a known command has no handler in this build yet.
+void PcmdNotAvailable(SessionContext* s, const char* verb);
 
 // The message log of a long multi-file operation: while it is open every message goes to the
 // file "VYNmsglog.txt" in ZPATH.TEMP and nothing is shown.

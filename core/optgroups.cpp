@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/alias.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
-#include "core/services.h"
 #include "core/tasks.h"
 #include "core/vars.h"
-#include "shell/dispatch.h"
-#include "shell/menus.h"
 
 #define OPT_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
 
@@ -546,157 +544,4 @@ void OptKeysRead(SessionContext* s) {
     }
     for (const OptKeyDefault& k : kBuiltinKeys)
         if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);
-}
-
-// ---- Menu.name ----
-
-struct OptMenuItemDefault {
-    const char* text;
-    const char* command;
-};
-
-#define OPT_MENU(name, items) {name, items, OPT_COUNT(items)}
-
-static const OptMenuItemDefault kMenuFile[] = {
-    {"Recent", "DIALOG RECENT"},   {"Favorites", "DIALOG FAVORITES"},
-    {"FileList", "LISTFILE"},      {"MultiList", "LISTMULTI"},
-    {"NamedList", "LISTDYNAMIC"},  {"DriveList", "LISTDRIVE"},
-    {"New", "VARSET ZFLIST.MODE Edit;DIALOG COD"}, {"Open", "DIALOG COD"},
-    {"-----", ""},                 {"Save", "SAVE"},
-    {"SaveAs", "SAVEAS"},          {"Print", "PRINT"},
-    {"Cancel", "CANCEL"},          {"Exit", "EXIT"},
-    {"-----", ""},                 {"EditCheckpoint", "CHECKPOINT"},
-    {"EditRestart", "RESTART"},    {"Encrypt >", "MENU FileEncrypt"},
-};
-static const OptMenuItemDefault kMenuZuzOV[] = {
-    {"List Files >", "MENU EZList"},   {"Open File >", "MENU EZOpen"},          {"Close File >", "MENU EZClose"},
-    {"Save File >", "MENU EZSave"},    {"Print File", "PRINT"},                 {"Encrypt/Decrypt >", "MENU EZEncrypt"},
-    {"Exit Vyn (prompt for open modified files)", "EXIT"},
-};
-static const OptMenuItemDefault kMenuEZList[] = {
-    {"Recent", "VARSET ZFLIST.MODE Edit;DIALOG RECENT"},
-    {"Favorite", "VARSET ZFLIST.MODE Edit;DIALOG FAVORITES"},
-    {"Single Path", "VARSET ZFLIST.MODE Edit;LISTFILE"},
-    {"Multi Path", "VARSET ZFLIST.MODE Edit;LISTMULTI"},
-    {"By Drive", "VARSET ZFLIST.MODE Edit;LISTDRIVE"},
-    {"By Named Group", "LISTDYNAMIC"},
-};
-static const OptMenuItemDefault kMenuEZOpen[] = {
-    {"Edit new", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
-    {"Edit existing (changes allowed)", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
-    {"View existing (changes allowed - SAVE not allowed)", "VARSET ZFLIST.MODE View;DIALOG COD"},
-    {"Browse existing (changes not allowed)", "VARSET ZFLIST.MODE Browse;DIALOG COD"},
-};
-static const OptMenuItemDefault kMenuEZClose[] = {
-    {"Close file (save changes)", "SAVE;END"},
-    {"Close file (discard changes)", "CANCEL"},
-};
-static const OptMenuItemDefault kMenuEZSave[] = {
-    {"Save Edit changes and continue", "SAVE"},
-    {"Save Edit file under new name", "SAVEAS"},
-};
-static const OptMenuItemDefault kMenuEZEncrypt[] = {
-    {"Encrypt File", "DIALOG ENCRYPT"},
-    {"Decrypt File", "DIALOG DECRYPT"},
-};
-static const OptMenuItemDefault kMenuFileEncrypt[] = {
-    {"EncryptFile", "DIALOG ENCRYPT"},
-    {"DecryptFile", "DIALOG DECRYPT"},
-    {"EncryptPathRegister", "DIALOG ENCRYPTPATHON"},
-    {"EncryptPathDeregister", "DIALOG ENCRYPTPATHOFF"},
-    {"EncryptPathsShow", "DIALOG ENCRYPTPATHSSHOW"},
-};
-static const OptMenuItemDefault kMenuEdit[] = {
-    {"Undo", "UNDO"},         {"ColsPaste", "COLSPASTE"}, {"SelectAll", "SELECT ALL"},
-    {"Import", "IMPORT"},     {"Export", "EXPORT"},       {"Reset", "RESET"},
-};
-static const OptMenuItemDefault kMenuSearch[] = {
-    {"Find", "FIND"},     {"RepeatFind", "RFIND"}, {"Change", "CHANGE"}, {"RepeatChange", "RCHANGE"},
-    {"Locate", "LOCATE"}, {"Match", "MATCH"},      {"Top", "TOP"},       {"Bottom", "BOTTOM"},
-};
-static const OptMenuItemDefault kMenuUtility[] = {
-    {"Compare File to File", "COMPARE"}, {"Compare Dir to Dir", "COMPAREDIR"},
-    {"Merge Error Lines", "DIALOG MERGELINES"}, {"Dialog Test", "DIALOGTEST"},
-    {"Edit Vars", "DIALOG VARS"},        {"Scan File", "FILESCAN"},
-    {"User Commands", "USERCMD"},        {"Convert File >", "MENU  UtilityCnv"},
-};
-static const OptMenuItemDefault kMenuUtilityCnv[] = {
-    {"Recfm=V To Recfm=F", "CONVERT VTOF"},
-    {"Recfm=F To Recfm=V", "CONVERT FTOV"},
-    {"Recfm=F RecLength", "CONVERT FIXED_LRECL"},
-    {"Recfm=V CR+LF to LF", "CONVERT CRLFTOLF"},
-    {"Recfm=V LF to CR+LF", "CONVERT LFTOCRLF"},
-    {"Recfm=V CR+LF to CR", "CONVERT CRLFTOCR"},
-    {"Recfm=V CR to CR+LF", "CONVERT CRTOCRLF"},
-    {"Recfm=V LF to CR", "CONVERT LFTOCR"},
-    {"Recfm=V CR to LF", "CONVERT CRTOLF"},
-    {"EBCDIC to ASCII-ISO8859", "CONVERT CS_EBC_TO_ASCII"},
-    {"EBCDIC to ASCII-IBMPC", "CONVERT CS_EBC_TO_ASCII2"},
-    {"ASCII-ISO8859 to EBCDIC", "CONVERT CS_ASCII_TO_EBCDIC"},
-    {"ASCII-IBMPC to EBCDIC", "CONVERT CS_ASCII2_TO_EBCDIC"},
-};
-static const OptMenuItemDefault kMenuWindow[] = {
-    {"SavedWindows", "DIALOG WINSAVED"},   {"QuickPosition", "DIALOG WINQUICKPOS"},
-    {"QuickPosAndSize", "DIALOG WINQUICKSIZE"}, {"SplitOverUnder", "SPLIT V"},
-    {"SplitSideBySide", "SPLIT H"},        {"ShowPosAndSize", "POSSIZESHOW"},
-};
-static const OptMenuItemDefault kMenuMyMenu[] = {
-    {"undefined", "undefined"},
-};
-
-struct OptMenuDefault {
-    const char* name;
-    const OptMenuItemDefault* items;
-    int count;
-};
-
-// Menus that receive built-in items when they have no file (File and ZuzOV are handled apart).
-static const OptMenuDefault kMenuDefaults[] = {
-    OPT_MENU("EZList", kMenuEZList),           OPT_MENU("EZOpen", kMenuEZOpen),
-    OPT_MENU("EZClose", kMenuEZClose),         OPT_MENU("EZSave", kMenuEZSave),
-    OPT_MENU("EZEncrypt", kMenuEZEncrypt),     OPT_MENU("FileEncrypt", kMenuFileEncrypt),
-    OPT_MENU("Edit", kMenuEdit),               OPT_MENU("Search", kMenuSearch),
-    OPT_MENU("Utility", kMenuUtility),         OPT_MENU("UtilityCnv", kMenuUtilityCnv),
-    OPT_MENU("Window", kMenuWindow),           OPT_MENU("MyMenu", kMenuMyMenu),
-};
-
-static void OptMenuBuiltinAdd(SessionContext* s, const char* name, const OptMenuItemDefault* items, int count) {
-    if (SessionMenuFind(s, name)) return;
-    SessionMenuNew(s, name);
-    for (int i = 0; i < count; i++) SessionMenuItemNew(s, name, items[i].text, items[i].command);
-}
-
-void OptMenuRead(SessionContext* s, const char* name) {
-    char group[VYN_PATH_MAX];
-    snprintf(group, sizeof group, "Menu.%s", name);
-    FILE* f = OptFileOpen(s, group, "r");
-    if (f) {
-        SessionMenuNew(s, name);
-        char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
-        char itemText[OPT_WORD_MAX + 1] = "";
-        bool haveText = false;
-        while (OptLineRead(f, line, sizeof line)) {
-            if (strncmp(line, "//", 2) == 0) continue;
-            if (OptLineSplit(line, keyword, value) != 0) continue;
-            if (strcmp(keyword, "ITEM") == 0) {
-                StrCopyField(itemText, value);
-                haveText = true;
-            } else if (strcmp(keyword, "CMDS") == 0 && haveText) {
-                // A CMDS line with no ITEM line before it has no text to show: it adds nothing.
-                SessionMenuItemNew(s, name, itemText, value);
-            }
-        }
-        fclose(f);
-    }
-    bool ez = VarIsTrue(s, "ZMENU.EZ");
-    if (!ez && strcmp(name, "File") == 0) OptMenuBuiltinAdd(s, name, kMenuFile, OPT_COUNT(kMenuFile));
-    if (ez && strcmp(name, "ZuzOV") == 0) {
-        char cmd[VYN_PATH_MAX];
-        // Alt+I opens the EZ menu.
-        snprintf(cmd, sizeof cmd, "VARSET ZALT.%c MENU %s", 'I', name);
-        PcmdExecute(s, cmd);
-        OptMenuBuiltinAdd(s, name, kMenuZuzOV, OPT_COUNT(kMenuZuzOV));
-    }
-    for (const OptMenuDefault& m : kMenuDefaults)
-        if (strcmp(name, m.name) == 0) OptMenuBuiltinAdd(s, name, m.items, m.count);
 }

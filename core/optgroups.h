@@ -23,7 +23,9 @@ void OptGeneralWrite(SessionContext* s);
 void OptDisplayRead(SessionContext* s);
 void OptDisplayColorsRead(SessionContext* s);
 void OptDisplayColorsWrite(SessionContext* s);
-// (OptDisplayWrite, OptMiscRead and OptMiscWrite are declared in core/services.h.)
+void OptDisplayWrite(SessionContext* s);
+void OptMiscRead(SessionContext* s);
+void OptMiscWrite(SessionContext* s);
 
 // Groups with line forms of their own.
 void OptAliasCmdsRead(SessionContext* s, SList* list);
@@ -38,7 +40,6 @@ void OptSaveDeletedTypesRead(SessionContext* s);
 // Appends a file type (upper-cased) to the kept types; a type already listed is reported.
 void SaveDeletedTypeAdd(SessionContext* s, const char* type);
 void OptKeysRead(SessionContext* s);
-void OptMenuRead(SessionContext* s, const char* name);
 // Extensions of FLIST_EXT_FILEn colour classes, one entry per word.
 void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass);
 

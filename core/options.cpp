@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 
@@ -187,7 +187,7 @@ void OptPaletteRestore(SessionContext* s) {
         VarPut(s, name, "");
     }
     PaletteDefaults(s);
-    PcmdExecute(s, "DIALOG CLRPALETTE");
+    CallPcmdExecute(s, "DIALOG CLRPALETTE");
 }
 
 void XlateTblRestore(SessionContext* s, int n) {

@@ -1,6 +1,5 @@
 // Option files: the opener, the common reader and writer of keyword groups, RESTORE and the
-// start-up migration of stored-object names. (OptFileName, OptKindsMigrate and the Misc and
-// Display group calls of start-up are declared in core/services.h.)
+// start-up migration of stored-object names.
 #pragma once
 #include <cstdio>
 
@@ -63,3 +62,8 @@ void XlateTblRestore(SessionContext* s, int n);
 // directories.
 void OptKindMigrateDir(SessionContext* s, const char* dir, const char* pattern, const char* kind);
 void OptKindMigrate(SessionContext* s, const char* kind);
+
+// The file name of a stored object of a kind ("<kind>.<name>.txt"), bounded by size.
+void OptFileName(const char* kind, const char* name, char* out, size_t size);
+// Renames files of the older per-kind names (such as COBOL.fp) to <Kind>.<name>.txt.
+void OptKindsMigrate(SessionContext* s);

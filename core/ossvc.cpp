@@ -7,12 +7,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/fileopmsg.h"
 #include "core/msg.h"
+#include "core/runtimebuf.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "filelist/fileopmsg.h"
-#include "macro/runtimebuf.h"
 
 static const char kPathTooLong[] = "Drive+Path+Filename too long:\n%s";
 
@@ -397,6 +397,15 @@ int PathJoin(char* out, size_t size, const char* dir, const char* name) {
     int n = snprintf(out, size, "%s%s%s", dir, sep, name);
     if (n < 0 || (size_t)n >= size) {
         if (size) out[0] = '\0';
+        return -1;
+    }
+    return 0;
+}
+
+int PathQuoteForCommand(const char* path, char* out, size_t size) {
+    int n = snprintf(out, size, "\"%s\"", path ? path : "");
+    if (n < 0 || static_cast<size_t>(n) >= size) {
+        if (size) out[0] = 0;
         return -1;
     }
     return 0;

@@ -53,3 +53,6 @@ int PathResolve(const char* dir, const char* name, char* out, size_t size);
 // dir + one backslash (added only when dir does not end in one) + name, bounded by size.
 // Returns 0, or -1 when the result did not fit (out then holds the empty text).
 int PathJoin(char* out, size_t size, const char* dir, const char* name);
+// A file name as a command operand: enclosed in double quotes, so that ';' or a quote in the
+// name stays part of the name. -1 (out empty) when it does not fit.
+int PathQuoteForCommand(const char* path, char* out, size_t size);

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
+#include "core/histfile.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/vars.h"
+#include "core/winpos.h"
 
 SessionContext* g_session = nullptr;
 
@@ -250,11 +253,11 @@ void StartupFirstRun(SessionContext* s) {
     if (s->earlierOptionsDir[0] && PathIsDirectory(s->earlierOptionsDir)) {
         VarPut(s, "RecoverOptions.BtnPushed", "");
         VarPut(s, "RecoverOptions.Path", s->earlierOptionsDir);
-        DlgRecoverOptionsCommit(s);
+        CallDlgRecoverOptionsCommit(s);
         return;
     }
     MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?");
-    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0) PcmdExecute(s, "DIALOG RECOVEROPTIONS");
+    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0) CallPcmdExecute(s, "DIALOG RECOVEROPTIONS");
 }
 
 void SessionShutdown(SessionContext* s) {

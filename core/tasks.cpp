@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "edit/editrec.h"
 
 static TaskNode* TaskOf(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
 
@@ -34,8 +33,8 @@ static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kin
 static void TaskTopHide(SessionContext* s) {
     TaskNode* top = TaskTop(s);
     if (!top) return;
-    if (top->flist) FListFrameHide(top->flist);
-    else if (top->edit) EditWndHide(s);
+    if (top->flist) CallFListFrameHide(top->flist);
+    else if (top->edit) CallEditWndHide(s);
 }
 
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
@@ -70,21 +69,21 @@ static void FlistOptionsReset(SessionContext* s) {
 // The empty session: the main window waits with its idle drawing.
 static void TaskListEmptied(SessionContext* s) {
     if (s->startedWithFiles && !s->keepOpen) {
-        EncryptLogonListFree();
-        EncryptPathRegFree(s);
+        CallEncryptLogonListFree();
+        CallEncryptPathRegFree(s);
         MainWndCloseRequest(s);
         return;
     }
-    if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
+    if (s->fitColumns > 0) CallMainWndFitColumns(s, s->fitColumns);
     FlistOptionsReset(s);
     s->startedWithFiles = 0;
     s->keepOpen = 0;
-    MainTitleBase(s);
-    MainTitleUpdate(s, s->baseTitle);
-    TaskBarUpdate(s);
+    CallMainTitleBase(s);
+    CallMainTitleUpdate(s, s->baseTitle);
+    CallTaskBarUpdate(s);
     CmdFrameCollapse(s);
-    StatusLineIdle(s);
-    CmdAreaLayout(s);
+    CallStatusLineIdle(s);
+    CallCmdAreaLayout(s);
 }
 
 void TaskPop(SessionContext* s) {
@@ -103,10 +102,10 @@ void TaskPop(SessionContext* s) {
             PostedCommandSend(s, s->postedCommand);
         }
     } else if (TaskIsPane(t)) {
-        if (VarIsTrue(s, "ZSCROLLBTN")) ScrollFieldShow(s);
+        if (VarIsTrue(s, "ZSCROLLBTN")) CallScrollFieldShow(s);
         if (t->kind == TASK_FLIST) {
             if (!s->noTaskActivation) {
-                if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
+                if (s->fitColumns > 0) CallMainWndFitColumns(s, s->fitColumns);
                 TaskFlistActivate(s);
             }
         } else {
@@ -119,42 +118,42 @@ void TaskPop(SessionContext* s) {
 void TaskEditActivate(SessionContext* s) {
     TaskNode* t = TaskTop(s);
     if (!t || !t->edit) return;
-    TaskBarUpdate(s);
-    EditWndPlace(s);
+    CallTaskBarUpdate(s);
+    CallEditWndPlace(s);
     EditRecord* e = t->edit;
-    HWND area = e->focusPlace == 3 ? EditAreaWindow(e) : nullptr;
+    HWND area = CallEditFocusWindow(e);
     FocusSet(area ? area : s->cmdField);
-    e->repaintAll = 1;
-    MainTitleUpdate(s, nullptr);
-    if (!s->noDsnUpdate) DsnVarsSet(s, e->fullName);
+    CallEditRepaintAll(e);
+    CallMainTitleUpdate(s, nullptr);
+    if (!s->noDsnUpdate) DsnVarsSet(s, CallEditFileName(e));
 }
 
 void TaskFlistActivate(SessionContext* s) {
     TaskNode* t = TaskTop(s);
     if (!t || !t->flist) return;
-    TaskBarUpdate(s);
+    CallTaskBarUpdate(s);
     FList* fl = t->flist;
-    if (!FListBuiltForSize(fl, s->windowWidth, s->windowHeight)) {
+    if (!CallFListBuiltForSize(fl, s->windowWidth, s->windowHeight)) {
         // Built for another window size: make it again from the ZFLIST.* variables.
         TaskUnlinkFree(s, t);
-        FListDestroy(s, fl);
-        FListLaunch(s);
+        CallFListDestroy(s, fl);
+        CallFListLaunch(s);
         return;
     }
-    FListProfileSync(s, fl);
-    if (FListRefreshDue(fl)) {
-        PcmdExecute(s, "REFRESH");
+    CallFListProfileSync(s, fl);
+    if (CallFListRefreshDue(fl)) {
+        CallPcmdExecute(s, "REFRESH");
         return;
     }
     char path[VYN_PATH_MAX];
-    StrCopyField(path, FListPath(fl));
+    StrCopyField(path, CallFListPath(fl));
     size_t n = strlen(path);
     if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
     else if (n == 1 && path[0] == '\\') path[0] = '\0';
     VarPut(s, "ZFLISTPATH", path);
-    FListScrollSync(s);
-    FListTitleText(s);
-    FListFramePlace(fl);
+    CallFListScrollSync(s);
+    CallFListTitleText(s);
+    CallFListFramePlace(fl);
     FocusSet(s->cmdField);
 }
 
@@ -171,8 +170,8 @@ void TaskFreeSecond(SessionContext* s) {
 void TaskMakeTop(SessionContext* s, TaskNode* node) {
     TaskNode* top = TaskTop(s);
     if (!top || !node || node == top) return;
-    if (top->edit) EditWndHide(s);
-    if (top->flist) FListFrameHide(top->flist);
+    if (top->edit) CallEditWndHide(s);
+    if (top->flist) CallFListFrameHide(top->flist);
     DListRemove(&s->taskList, &node->link);
     DListPush(&s->taskList, &node->link);
     if (node->kind == TASK_EDIT) TaskEditActivate(s);
@@ -189,7 +188,7 @@ static int TaskSwapAllowed(SessionContext* s) {
         return 0;
     }
     if (panes >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
-        PcmdExecute(s, "TASKLIST");
+        CallPcmdExecute(s, "TASKLIST");
         return 0;
     }
     return 1;
@@ -222,14 +221,9 @@ int TaskCount(SessionContext* s) {
     return count;
 }
 
-int TaskFileInEdit(SessionContext* s, const char* fileName) {
-    if (!s || !fileName) return 0;
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = TaskOf(n);
-        if (!t->edit || t->edit->mode == 'B') continue;
-        if (!_stricmp(t->edit->fullName, fileName)) return 1;
-    }
-    return 0;
+int DialogTaskOnTop(SessionContext* s, const char* name) {
+    TaskNode* t = TaskTop(s);
+    return t && t->kind == TASK_DIALOG && _stricmp(t->name, name) == 0;
 }
 
 int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
@@ -243,8 +237,8 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
 }
 
 void SessionExit(SessionContext* s) {
-    EncryptLogonListFree();
-    EncryptPathRegFree(s);
+    CallEncryptLogonListFree();
+    CallEncryptPathRegFree(s);
     MainWndCloseRequest(s);
 }
 
@@ -287,5 +281,5 @@ int PostedCommandTake(SessionContext* s, const char* posted, char* out, size_t s
 
 void PostedCommandRun(SessionContext* s, const char* posted) {
     char text[1024];
-    if (PostedCommandTake(s, posted, text, sizeof text) == 0) PcmdExecute(s, text);
+    if (PostedCommandTake(s, posted, text, sizeof text) == 0) CallPcmdExecute(s, text);
 }

@@ -45,8 +45,8 @@ void TaskSwap(SessionContext* s);
 void TaskSwapBack(SessionContext* s);
 // Number of File List and edit tasks (dialog tasks are not counted).
 int TaskCount(SessionContext* s);
-// 1 when an edit in Edit or View mode has the file (compared without regard to case).
-int TaskFileInEdit(SessionContext* s, const char* fileName);
+// Whether the task on top is a dialog task of this name (compared without regard to case).
+int DialogTaskOnTop(SessionContext* s, const char* name);
 // 1 when the file type, upper-cased, is in saveDeletedTypes.
 int SaveDeletedTypeFind(SessionContext* s, const char* fileType);
 // EXIT: forgets the encryption keys and asks the main window to close.

@@ -3,10 +3,11 @@
 #include <cstring>
 
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "core/winpos.h"
 
 static void WorkArea(int* w, int* h) {
     RECT r = {0, 0, 1024, 768};

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 
@@ -128,7 +128,7 @@ void XlateTblEditCmd(SessionContext* s, int n) {
         return;
     }
     VarPutInt(s, "ZXLATETBLEDIT", n);
-    PcmdExecute(s, "DIALOG XLATETBLEDIT");
+    CallPcmdExecute(s, "DIALOG XLATETBLEDIT");
 }
 
 // ---- EBCDIC helpers

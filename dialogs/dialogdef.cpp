@@ -9,8 +9,8 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 

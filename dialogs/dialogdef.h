@@ -133,10 +133,10 @@ int DialogResolve(SessionContext* s, DialogDef* def);
 void DialogLayout(DialogDef* def);
 // The font the template names: face and point size; size < 6 or an empty face means none.
 void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size);
-// Whether the task on top is a dialog task of this name.
-int DialogTaskOnTop(SessionContext* s, const char* name);
 // The result once the modal run is over (failed: the window was never created).
 int DialogRunResult(SessionContext* s, DialogDef* def, int failed);
+// The window of the dialog being shown, or null.
+HWND DialogWindowShown(SessionContext* s);
 
 // Texts and replies.
 // The caption: "VYN  " and the title, or its variable's value for an &-title; empty title, empty caption.

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/tasks.h"
@@ -172,11 +172,6 @@ void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size)
         *size -= 1;
 }
 
-int DialogTaskOnTop(SessionContext* s, const char* name) {
-    TaskNode* t = TaskTop(s);
-    return t && t->kind == TASK_DIALOG && _stricmp(t->name, name) == 0;
-}
-
 HWND DialogWindowShown(SessionContext* s) {
     DialogState* st = static_cast<DialogState*>(s->dialogState);
     return st && st->current ? st->current->window : nullptr;
@@ -193,7 +188,7 @@ int DialogRunResult(SessionContext* s, DialogDef* def, int failed) {
     uint32_t cancelled = def->cancelled, help = def->helpRequested, ret = def->returnRequested;
     if (help) {
         if (strcmp(name, "MENUNEW") == 0) return DLGRUN_OK;
-        PcmdExecute(s, "HELP");
+        CallPcmdExecute(s, "HELP");
         if (IsPropSheetDialog(name)) TaskFreeTop(s);
         else TaskPop(s);
         return DLGRUN_HELP;

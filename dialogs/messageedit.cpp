@@ -1,9 +1,11 @@
+// The MessageEdit dialog: how a message of an id is shown.
+#include "dialogs/messageedit.h"
+
 #include <cctype>
 #include <cstring>
 
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"

@@ -1,4 +1,6 @@
-#include "core/services.h"
+// The RecoverOptions dialog: options of an earlier version.
+#include "dialogs/recover.h"
+
 #include "core/session.h"
 
 void DlgRecoverOptionsCommit(SessionContext* s) {

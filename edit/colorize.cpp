@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "core/colorsel.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
@@ -13,7 +13,6 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/typing.h"
-#include "shell/status.h"
 
 static const int NO_PROFILE_MAXRECLEN = 128;
 
@@ -444,7 +443,7 @@ void EditCaretPlace(SessionContext* s) {
     EditWndHandles* h = e->windows;
     if (h && h->vScroll) SetScrollPos(h->vScroll, SB_CTL, v, TRUE);
     if (h && h->hScroll) SetScrollPos(h->hScroll, SB_CTL, e->hScrollPercent, TRUE);
-    StatusLineUpdate(s);
+    CallStatusLineUpdate(s);
     if (e->cursorRow > 0 && e->cursorCol > 0 && h)
         SetCaretPos((e->cursorCol - 1) * s->charWidth + 2, (e->cursorRow - 1) * s->rowHeight + 2);
 }

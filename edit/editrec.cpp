@@ -7,17 +7,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
-#include "editcmd/findparms.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/save.h"
@@ -28,6 +27,16 @@ static const int NO_PROFILE_MAXRECLEN = 128;
 EditRecord* EditOfTopTask(SessionContext* s) {
     TaskNode* t = s ? TaskTop(s) : nullptr;
     return (t && t->kind == TASK_EDIT) ? static_cast<EditRecord*>(t->edit) : nullptr;
+}
+
+int TaskFileInEdit(SessionContext* s, const char* fileName) {
+    if (!s || !fileName) return 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (!t->edit || t->edit->mode == 'B') continue;
+        if (!_stricmp(t->edit->fullName, fileName)) return 1;
+    }
+    return 0;
 }
 
 static TaskNode* EditTaskOf(SessionContext* s, EditRecord* e) {
@@ -114,8 +123,8 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
         t->edit = e;
         e->windows = EditWndCreate(s);
         if (!e->windows && g_editWndCreate) return EditStartFail(s, e);
-        ScrollFieldShow(s);
-        StatusLineLayout(s);
+        CallScrollFieldShow(s);
+        CallStatusLineLayout(s);
     }
     char profName[PROF_NAME_MAX + 1];
     FileProfChoose(s, e->fullName, profName);
@@ -127,13 +136,13 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     if (background) return e;
 
     EditCmdFieldFocus(s, e);
-    MenuEnableByContext(s);
+    CallMenuEnableByContext(s);
     if (e->mode == 'V') MsgShow(s, "VIEW05", "In VIEW mode, if you modify this file, you can not save changes.");
     EditRowsInvalidate(e, 1, s->textRows, 1);
     if (!EditIsHelpFile(s, e->fullName)) FileHistoryRecord(s, e->fullName);
-    MainTitleUpdate(s, nullptr);
-    if (e->profile->BOOLhexview) PcmdExecute(s, "HEX ON");
-    TaskBarUpdate(s);
+    CallMainTitleUpdate(s, nullptr);
+    if (e->profile->BOOLhexview) CallPcmdExecute(s, "HEX ON");
+    CallTaskBarUpdate(s);
     EditWndPlace(s);
     return e;
 }
@@ -203,11 +212,11 @@ int EditEnd(EditRecord* e) {
     if (t && t != TaskTop(s)) TaskMakeTop(s, t);
     EditFree(e);
     if (background) return 1;
-    StatusLineLayout(s);
-    MenuEnableByContext(s);
+    CallStatusLineLayout(s);
+    CallMenuEnableByContext(s);
     if (t) TaskPop(s);
-    StatusLineIdle(s);
-    if (TaskCount(s) <= 1) MenuEnableByContext(s);
+    CallStatusLineIdle(s);
+    if (TaskCount(s) <= 1) CallMenuEnableByContext(s);
     return 1;
 }
 
@@ -217,7 +226,7 @@ void EditFree(EditRecord* e) {
     FileProfFree(e->profile);
     e->profile = nullptr;
     UndoJournalFree(e);
-    FindParmsFree(e);
+    CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {
         DListNode* n = e->prefixEntries.head;
         DListRemove(&e->prefixEntries, n);

@@ -191,8 +191,12 @@ int EditMaxRecPercent(EditRecord* e, int percent);
 int EditShownLinesPercent(EditRecord* e, int percent);
 int FileProfUsedByEdit(SessionContext* s, const char* profileName);
 
+// Records a file opened for editing in the file history.
+void FileHistoryRecord(SessionContext* s, const char* fullName);
 // The edit record of the active task, or null when the head task carries none.
 EditRecord* EditOfTopTask(SessionContext* s);
+// 1 when an edit in Edit or View mode has the file (compared without regard to case).
+int TaskFileInEdit(SessionContext* s, const char* fileName);
 // Splits a file specification into directory, file name and extension as an edit keeps them.
 void EditNameSplit(EditRecord* e, const char* fileSpec);
 // 1 when the file lies in the help folder of the install directory ("<install>\help..."); such

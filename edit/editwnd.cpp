@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -37,6 +37,8 @@ void EditWndDestroy(EditRecord* e) {
 }
 
 HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+
+HWND EditFocusWindow(EditRecord* e) { return e && e->focusPlace == 3 ? EditAreaWindow(e) : nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Grid and layout
@@ -225,7 +227,7 @@ void EditPopupCmd(SessionContext* s, int item) {
     if (!EditPopupItem(VarGet(s, "ZEDIT.POPUP"), item, text) || strcmp(text, "--------") == 0) return;
     EditRecord* e = EditOfTopTask(s);
     if (text[0] == ':' && e) SelectionClear(e);
-    PcmdExecute(s, text);
+    CallPcmdExecute(s, text);
 }
 
 struct ToolbarCmd {
@@ -257,7 +259,7 @@ static void EditToolbarCmd(SessionContext* s, int id) {
         } else if (id == 121) {
             VarPut(s, "ZFLIST.PROF", "");
         }
-        PcmdExecute(s, t.command);
+        CallPcmdExecute(s, t.command);
         return;
     }
 }
@@ -399,7 +401,7 @@ static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
             snprintf(cmd, sizeof cmd, "%s", verb);
         }
     }
-    PcmdExecute(s, cmd);
+    CallPcmdExecute(s, cmd);
 }
 
 static void CmdFieldText(SessionContext* s, const char* text) {
@@ -409,13 +411,13 @@ static void CmdFieldText(SessionContext* s, const char* text) {
         if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
     EditRecord* e = EditOfTopTask(s);
     if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
-        PcmdExecute(s, text);
+        CallPcmdExecute(s, text);
     } else if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) {
-        PcmdExecute(s, text);
+        CallPcmdExecute(s, text);
         if ((e = EditOfTopTask(s)) != nullptr) EditPostInput(e);
     } else {
         if (e) EditPostInput(e);
-        PcmdExecute(s, text);
+        CallPcmdExecute(s, text);
     }
 }
 
@@ -424,14 +426,14 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     if (!e) return 0;
     switch (id) {
     case 101: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
-    case 102: PcmdExecute(s, "DBLCLICK"); break;
+    case 102: CallPcmdExecute(s, "DBLCLICK"); break;
     case 103: {
         char text[256] = "";
         if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
         if (text[0]) {
-            PcmdHistoryRecord(s, text);
+            CallPcmdHistoryRecord(s, text);
             SetWindowTextA(s->cmdField, "");
-            PcmdExecute(s, text);
+            CallPcmdExecute(s, text);
         } else {
             EditEnterKey(e);
         }
@@ -441,14 +443,14 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     case 106: ScrollCmd(s, "DOWN", param != 0); break;
     case 107: ScrollCmd(s, "LEFT", param != 0); break;
     case 108: ScrollCmd(s, "RIGHT", param != 0); break;
-    case 109: PcmdExecute(s, "TOP"); break;
-    case 110: PcmdExecute(s, "BOTTOM"); break;
+    case 109: CallPcmdExecute(s, "TOP"); break;
+    case 110: CallPcmdExecute(s, "BOTTOM"); break;
     case 210: EditBackspaceKey(e); break;
     case 212: EditBackTabKey(e); break;
     case 248:
     case 249: {
         const char* v = VarGet(s, id == 248 ? "ZCTRL.DEL" : "ZCTRL.END");
-        if (v && *v) PcmdExecute(s, v);
+        if (v && *v) CallPcmdExecute(s, v);
         break;
     }
     case 276: EditArrowDown(s); break;
@@ -463,7 +465,7 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
             else if (e->hexMode)
                 MsgShow(s, "", kHexKeySel);
             else
-                PcmdExecute(s, "SELECT EOL");
+                CallPcmdExecute(s, "SELECT EOL");
         } else {
             EditEndKey(e);
         }

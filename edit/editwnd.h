@@ -36,6 +36,19 @@ void EditWndKalverInstall(SessionContext* s);
 extern EditWndHandles* (*g_editWndCreate)(SessionContext* s);
 extern void (*g_editWndDestroy)(EditWndHandles* h);
 
+// The top task's edit window out of sight / placed in the main window.
+void EditWndHide(SessionContext* s);
+void EditWndPlace(SessionContext* s);
+// The edit's text area window, or null.
+HWND EditAreaWindow(EditRecord* e);
+// The window the keyboard focus goes to for the edit: its text area while the cursor is in it,
+// else null (the command field takes the focus).
+HWND EditFocusWindow(EditRecord* e);
+// Text columns and rows for the current window size.
+void EditWndLayout(SessionContext* s);
+// A command of the edit window (tool bar, scroll strip, pop-up menu, command text).
+int EditWndCommand(SessionContext* s, int commandId, LPARAM param);
+
 // The text grid that fits the main window now (0 x 0 when it is too small).
 void EditWndGrid(SessionContext* s, int* columns, int* rows);
 // The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.

@@ -6,10 +6,8 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "core/xlate.h"
 #include "core/xlate.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"

@@ -1,5 +1,6 @@
 // File load and record reader. A load never writes to the file: Edit opens it for reading and
 // writing only to hold it against other writers.
+#include "core/calls.h"
 #include "edit/clrspec.h"
 #include "edit/load.h"
 
@@ -16,10 +17,8 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "core/xlate.h"
 #include "core/xlate.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
@@ -756,11 +755,11 @@ int FileLoadAll(EditRecord* edit) {
             char title[VYN_PATH_MAX + 64];
             snprintf(title, sizeof title, "Loading:  %s  FileBytes=%uMeg", edit->fileName,
                      lb->bytesRead / LOAD_PROGRESS_STEP);
-            MainTitleUpdate(s, title);
+            CallMainTitleUpdate(s, title);
             titleShown = 1;
         }
     } while (r == 1);
-    if (titleShown) MainTitleUpdate(s, nullptr);
+    if (titleShown) CallMainTitleUpdate(s, nullptr);
     return r;
 }
 

@@ -10,18 +10,17 @@
 #include <cstring>
 
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/excluded.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
-#include "editcmd/find.h"
-#include "editcmd/findparms.h"
 
 static const int LOCATE_DIGITS_MAX = 23;
 
@@ -271,4 +270,33 @@ void EditTopToShownLine(EditRecord* e, int n) {
     e->frame[0] = target;
     EditFrameBuild(e);
     e->repaintAll = 1;
+}
+
+LineRecord* LabelLineFind(EditRecord* e, const char* name) {
+    if (!name || name[0] != '.') return nullptr;
+    if (name[1] == 'Z') {
+        // Reserved names: the first and last data line and the cursor line; other .Z names are none.
+        if (strcmp(name, ".ZF") == 0 || strcmp(name, ".ZFIRST") == 0) {
+            for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
+                if (l->type == LINE_DATA) return l;
+            return nullptr;
+        }
+        if (strcmp(name, ".ZL") == 0 || strcmp(name, ".ZLAST") == 0) {
+            for (LineRecord* l = LineLast(&e->lines); l; l = l->prev)
+                if (l->type == LINE_DATA) return l;
+            return nullptr;
+        }
+        if (strcmp(name, ".ZC") == 0 || strcmp(name, ".ZCSR") == 0) {
+            LineRecord* l = EditCursorLine(e);
+            return l ? l : e->frame[0];
+        }
+        return nullptr;
+    }
+    size_t n = strlen(name);
+    if (n > static_cast<size_t>(LINE_FIELD_WIDTH)) return nullptr;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+        if (strncmp(l->label, name, n) != 0) continue;
+        if (n == static_cast<size_t>(LINE_FIELD_WIDTH) || l->label[n] == ' ' || l->label[n] == 0) return l;
+    }
+    return nullptr;
 }

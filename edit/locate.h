@@ -2,6 +2,7 @@
 #pragma once
 
 struct EditRecord;
+struct LineRecord;
 struct SessionContext;
 
 // LOCATE with its operands; without operands asks for a line number in the "locate" dialog.
@@ -9,5 +10,7 @@ struct SessionContext;
 int LocateCmd(EditRecord* e, const char* parms);
 int LocateExec(EditRecord* e, const char* parms);
 void LocateDialogRun(SessionContext* s);
+// The line that carries a label (.ZF/.ZFIRST, .ZL/.ZLAST, .ZC/.ZCSR or a line's own label), or null.
+LineRecord* LabelLineFind(EditRecord* e, const char* name);
 // Puts the n-th shown line (0: the Top of File line) at the top; the vertical scroll bar's jump.
 void EditTopToShownLine(EditRecord* e, int n);

@@ -7,17 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
+#include "core/colorsel.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
-#include "edit/line.h"
-#include "edit/profile.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/line.h"
+#include "edit/profile.h"
 
 static const int NO_PROFILE_MAXRECLEN = 128;
 
@@ -486,6 +487,6 @@ void EditScreenPrint(EditRecord* e) {
         fputc('\n', f);
     }
     fclose(f);
-    FilePrintByName(s, name, e->fullName);
+    CallFilePrintByName(s, name, e->fullName);
     DeleteFileA(name);
 }

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
+#include "core/ossvc.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
-#include "filelist/pathopen.h"
 
 // The first word of a command's parameter text into out (cut to fit); 0, or -1 when there is none.
 static int ProfCmdParm(const char* parm, char* out, size_t size) {
@@ -39,7 +39,7 @@ static int ProfCmdReopenText(EditRecord* e, char* out, size_t size) {
 static void ProfCmdEndHeldOpen(SessionContext* s) {
     uint32_t startedWithFiles = s->startedWithFiles, keepOpen = s->keepOpen;
     s->keepOpen = 1;
-    PcmdExecute(s, "end");
+    CallPcmdExecute(s, "end");
     s->startedWithFiles = startedWithFiles;
     s->keepOpen = keepOpen;
 }
@@ -76,9 +76,9 @@ void ChangeFpCmd(EditRecord* e, const char* parm) {
     ProfCmdEndHeldOpen(s);
     StrUpper(name);
     VarPut(s, "ZFLIST.PROF", name);
-    PcmdExecute(s, reopen);
+    CallPcmdExecute(s, reopen);
     VarPut(s, "ZFLIST.PROF", "");
-    if (hex) PcmdExecute(s, "hex on");
+    if (hex) CallPcmdExecute(s, "hex on");
 }
 
 void CharsetCmd(EditRecord* e, const char* parm) {
@@ -121,8 +121,8 @@ void CharsetCmd(EditRecord* e, const char* parm) {
     TaskNode* below = top ? reinterpret_cast<TaskNode*>(top->link.next) : nullptr;
     if (below && below->kind == TASK_DIALOG && strcmp(below->name, "COD") == 0) TaskFreeSecond(s);
     ProfCmdEndHeldOpen(s);
-    PcmdExecute(s, reopen);
-    if (hex) PcmdExecute(s, "hex on");
+    CallPcmdExecute(s, reopen);
+    if (hex) CallPcmdExecute(s, "hex on");
     MsgShowF(s, "CHARSET22", "Character set for all files of type %s is now %s.", profileName, word);
-    MainTitleUpdate(s, nullptr);
+    CallMainTitleUpdate(s, nullptr);
 }

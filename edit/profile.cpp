@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/alias.h"
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
-#include "shell/dispatch.h"
 
 static const char PROF_TAG[] = "FILEPROF";
 static const char PROF_PATH_VAR[] = "ZPATH.FILEPROFILES";
@@ -573,7 +573,7 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
         VarPut(s, "ZNOMATCHFILENAME", base);
         VarPut(s, "ZNOMATCHRESPONSE", "");
         VarPut(s, "ZNOMATCHEXT", ext[0] ? ext : "NONE");
-        PcmdExecute(s, "DIALOG NOMATCHONFP");
+        CallPcmdExecute(s, "DIALOG NOMATCHONFP");
         char response[PROF_NAME_MAX + 1];
         StrCopyField(response, VarGet(s, "ZNOMATCHRESPONSE"));
         if (!response[0])
@@ -598,7 +598,7 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
             return;
         }
         VarPut(s, "FPNew.Type", ext);
-        PcmdExecute(s, "DIALOG FPNEW");
+        CallPcmdExecute(s, "DIALOG FPNEW");
         if (ext[0] && ProfFileExists(s, ext))
             StrCopyField(outName, size, ext);
         else

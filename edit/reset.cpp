@@ -5,22 +5,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/lists.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/excluded.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
+#include "edit/locate.h"
 #include "edit/profile.h"
 #include "edit/save.h"
-#include "edit/editwnd.h"
-#include "editcmd/find.h"
-#include "editcmd/findparms.h"
-#include "editcmd/lineprim.h"
 
 static const int NO_PROFILE_MAXRECLEN = 128;
 static const int MASK_LINE_MAX = 127;
@@ -327,7 +327,7 @@ void BoundsLineApply(EditRecord* e) {
     if (newLeft < 1 || newRight <= newLeft) return;
     char command[64];
     snprintf(command, sizeof command, "BOUNDS %d %d", newLeft, newRight);
-    PcmdExecute(e->session, command);
+    CallPcmdExecute(e->session, command);
 }
 
 void MaskLineApply(EditRecord* e) {
@@ -418,7 +418,7 @@ void InsertedLinesSettle(EditRecord* e) {
 int EditPostInput(EditRecord* e) {
     if (!e) return 0;
     SessionContext* s = e->session;
-    EscMarkShow(s, 0);
+    CallEscMarkShow(s, 0);
     if (e->boundsEdited) BoundsLineApply(e);
     if (e->maskEdited) MaskLineApply(e);
     if (e->tabsEdited) TabsLineApply(e);
@@ -453,7 +453,7 @@ int EditPostInput(EditRecord* e) {
         }
     }
     if (e->prefixEntries.head) {
-        int rc = LcmdProcess(e);
+        int rc = CallLcmdProcess(e);
         if (!result) result = rc;
     }
     if (e->renumberPending) DataLinesRenumber(e);

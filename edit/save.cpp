@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -292,7 +292,7 @@ static void SaveMacroRun(EditRecord* edit) {
     if (suppress && strcmp(suppress, "TRUE") == 0) return;
     char command[VYN_PATH_MAX];
     StrCopyField(command, macro);
-    PcmdExecute(s, command);
+    CallPcmdExecute(s, command);
 }
 
 // Checks what must hold before anything on disk changes; returns the longest data line, or -1

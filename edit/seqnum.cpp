@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/editwnd.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
@@ -224,7 +225,7 @@ void UnnumberCmd(EditRecord* edit, const char* parms) {
     if (!quiet)
         MsgShowF(s, "", "Columns %d to %d cleared, line numbers now OFF for file type %s.", first, last,
                  p->profileName);
-    PcmdExecute(s, "number off");
+    CallPcmdExecute(s, "number off");
 }
 
 // ---------------------------------------------------------------------------------------------

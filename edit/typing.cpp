@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -20,11 +20,10 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/undo.h"
-#include "editcmd/lineprim.h"
-#include "shell/status.h"
 
 static const int NO_PROFILE_MAXRECLEN = 128;
 
@@ -321,14 +320,14 @@ static int PrefixType(EditRecord* e, LineRecord* l, int ch) {
         if (!LineHasLineCmd(e, l))
             EditLineRefsForget(e, l);
         else
-            LcmdLineRegister(e, l);
+            CallLcmdLineRegister(e, l);
     } else {
         while (l->lineCmd[0] == ' ' && k < LINE_FIELD_WIDTH) {
             memmove(l->lineCmd, l->lineCmd + 1, LINE_FIELD_WIDTH - 1);
             l->lineCmd[LINE_FIELD_WIDTH - 1] = ' ';
             ++k;
         }
-        LcmdLineRegister(e, l);
+        CallLcmdLineRegister(e, l);
     }
     RowInvalidate(e, e->cursorRow, 1);
     int col = c - k + 1;
@@ -484,7 +483,7 @@ void EditDeleteKey(EditRecord* e) {
             const int width = p < LINE_FIELD_WIDTH ? p : LINE_FIELD_WIDTH;
             memmove(l->lineCmd + c - 1, l->lineCmd + c, static_cast<size_t>(width - c));
             l->lineCmd[width - 1] = ' ';
-            if (LineHasLineCmd(e, l)) LcmdLineRegister(e, l);
+            if (LineHasLineCmd(e, l)) CallLcmdLineRegister(e, l);
         }
     } else {
         if (e->mode == 'B') {
@@ -537,7 +536,7 @@ void EditDelWordCmd(EditRecord* e) {
         if (e->mode == 'B')
             MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
         else
-            PcmdExecute(s, "DELETE");
+            CallPcmdExecute(s, "DELETE");
         return;
     }
     LineRecord* l = EditCursorLine(e);
@@ -588,7 +587,7 @@ void EditDataCmd(EditRecord* e, const char* parm) {
 int EditHexInCmd(EditRecord* e, const char* parm) {
     SessionContext* s = e->session;
     if (!parm || !*parm) {
-        PcmdExecute(s, "DIALOG HEXIN");
+        CallPcmdExecute(s, "DIALOG HEXIN");
         return 0;
     }
     LineRecord* l = EditCursorLine(e);

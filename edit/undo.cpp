@@ -11,13 +11,13 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
 #include "edit/line.h"
 #include "edit/profile.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
@@ -17,6 +17,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/load.h"
 #include "edit/locate.h"
 #include "edit/paint.h"
@@ -25,8 +26,6 @@
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "editcmd/find.h"
-#include "editcmd/lineprim.h"
-#include "shell/dispatch.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -317,7 +316,7 @@ static void LabelsCmd(EditRecord* e, const char* verb, const char* tail) {
     char word[TAIL_MAX];
     FirstWord(tail, word);
     if (strcmp(word, "SHOW") == 0)
-        PcmdExecute(s, "DIALOG LABELS");
+        CallPcmdExecute(s, "DIALOG LABELS");
     else if (strcmp(word, "SAVE") == 0 || strcmp(word, "RESTORE") == 0)
         PcmdNotAvailable(s, verb);
 }
@@ -338,7 +337,7 @@ static void MaxReclenCmd(EditRecord* e, const char* tail) {
     }
     if (p->boundsRight == p->MaxRecLen) p->boundsRight = static_cast<int32_t>(n);
     p->MaxRecLen = static_cast<int32_t>(n);
-    if (e->fieldBarRuler) PcmdExecute(s, "RULER ON");
+    if (e->fieldBarRuler) CallPcmdExecute(s, "RULER ON");
     e->repaintAll = 1;
     EditWndPlace(s);
 }
@@ -459,7 +458,7 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         if (!ended) return;  // the save failed and the edit stays open: nothing to open again
         char command[VYN_PATH_MAX + 32];
         snprintf(command, sizeof command, "EDIT '%s'", encrypted);
-        PcmdExecute(s, command);
+        CallPcmdExecute(s, command);
         return;
     }
     FileSave(e, 0);

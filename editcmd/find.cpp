@@ -8,15 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "edit/excluded.h"
 #include "edit/line.h"
 #include "edit/load.h"
+#include "edit/locate.h"
 #include "edit/profile.h"
 #include "editcmd/findparms.h"
 #include "editcmd/search.h"
@@ -378,7 +381,7 @@ void EditFindCmd(EditRecord* e, const char* operands) {
     FileLoadAll(e);
     e->rfindActive = e->rchangeActive = e->rfindWrap = e->rchangeWrap = 0;
     if (!operands || !operands[0]) {
-        PcmdExecute(s, "DIALOG FIND");
+        CallPcmdExecute(s, "DIALOG FIND");
         return;
     }
     VarPut(s, "ZFIND.SAVE", "TRUE");
@@ -469,7 +472,7 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
             FindParmsParse(e, text, 1, 1, 1);
     } else {
         VarPut(s, "ZFIND.SAVE", "TRUE");
-        PcmdHistoryRecord(s, operands);
+        CallPcmdHistoryRecord(s, operands);
         const char* p = operands;
         while (*p == ' ') ++p;
         char word[8];

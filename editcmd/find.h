@@ -1,5 +1,5 @@
-// FIND, RFIND and EXCLUDE, and the screen state that follows a search: hit highlighting and the
-// excluded-line markers.
+// FIND, RFIND and EXCLUDE, and the screen state that follows a search: hit highlighting (the
+// excluded-line markers are edit/excluded.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,4 +38,3 @@ void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length);
 void FindTermsHighlight(DList* terms, uint8_t* foreground, uint8_t* background, int capacity, int fgColour,
                         int bgColour, int any);
 void FindHighlightsReset(EditRecord* e);
-void ExcludedMarkersRebuild(EditRecord* e);

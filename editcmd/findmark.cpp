@@ -1,24 +1,20 @@
-// Screen state that follows a search: the FIND colouring of hits and the marker lines that stand
-// for runs of excluded lines.
+// Screen state that follows a search: the FIND colouring of hits.
 #include <cstring>
 
+#include "core/colorsel.h"
 #include "core/memory.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
-#include "edit/profile.h"
 #include "editcmd/find.h"
 #include "editcmd/findparms.h"
-#include "editcmd/lineprim.h"
 
 namespace {
 
 const int SELECTOR_BROWSE = 0;
 const int SELECTOR_EDIT = 1;
 const int SELECTOR_FIND = 4;
-const int KEPT_MARKERS_MAX = 64;
 
 void Paint(uint8_t* fg, uint8_t* bg, int capacity, int column, int length, int fgColour, int bgColour) {
     int from = column - 1 < 0 ? 0 : column - 1;
@@ -28,35 +24,6 @@ void Paint(uint8_t* fg, uint8_t* bg, int capacity, int column, int length, int f
         fg[i] = static_cast<uint8_t>(fgColour);
         bg[i] = static_cast<uint8_t>(bgColour);
     }
-}
-
-int IsMarker(LineRecord* l) { return l->type == LINE_EXCLUDED; }
-
-// A line that belongs to a run of excluded lines (markers are never part of a run).
-int IsExcludedLine(LineRecord* l) { return !l->visible && !IsMarker(l); }
-
-// A marker whose prefix field holds a pending block command stays through a rebuild.
-int MarkerKeeps(LineRecord* l) {
-    char word[9];
-    int n = 0;
-    const char* p = l->lineCmd;
-    while (*p == ' ') ++p;
-    while (p[n] && p[n] != ' ' && n < 8) {
-        char c = p[n];
-        word[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    word[n] = 0;
-    static const char* const kKept[] = {"A", "B", "C", "CC", "D", "DD", "M", "MM"};
-    for (const char* k : kKept)
-        if (strcmp(word, k) == 0) return 1;
-    return 0;
-}
-
-int MarkerWidth(EditRecord* e) {
-    int maxRec = e->profile ? e->profile->MaxRecLen - e->profile->Offset : 128;
-    int screen = e->session->textColumns - e->prefixWidth;
-    int w = maxRec < screen ? maxRec : screen;
-    return w < 1 ? 1 : w;
 }
 
 }  // namespace
@@ -115,80 +82,4 @@ void FindHighlightsReset(EditRecord* e) {
     EditFrameBuild(e);
     e->cursorMoved = 1;
     e->repaintAll = 1;
-}
-
-void ExcludedMarkersRebuild(EditRecord* e) {
-    int modified = e->modified;
-
-    // The top line of the screen may be a marker that goes: choose what stands there afterwards.
-    LineRecord* top = e->frame[0];
-    LineRecord* runLine = nullptr;  // the new top is the marker heading this line's run
-    if (top && IsMarker(top)) {
-        LineRecord* after = top->next;
-        while (after && IsMarker(after) && !LineIsShown(e, after)) after = after->next;
-        LineRecord* before = top->prev;
-        while (before && IsMarker(before) && !LineIsShown(e, before)) before = before->prev;
-        if (after && IsExcludedLine(after)) {
-            runLine = after;
-        } else if (before && IsExcludedLine(before)) {
-            runLine = before;
-        } else {
-            top = nullptr;
-            for (LineRecord* p = e->frame[0]->prev; p; p = p->prev)
-                if (!IsMarker(p) && LineIsShown(e, p)) {
-                    top = p;
-                    break;
-                }
-            if (!top) top = LineFirst(&e->lines);
-        }
-    }
-
-    // One pass: old markers go unless they hold a pending block command; a kept marker counts the
-    // run that follows it; every other run of excluded lines gets a new marker before it.
-    int width = MarkerWidth(e);
-    int kept = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l;) {
-        LineRecord* marker = nullptr;
-        if (IsMarker(l)) {
-            if (kept >= KEPT_MARKERS_MAX || !MarkerKeeps(l)) {
-                LineRecord* next = l->next;
-                LineDelete(e, l, 1, 1);
-                l = next;
-                continue;
-            }
-            ++kept;
-            marker = l;
-            l = l->next;
-        } else if (IsExcludedLine(l)) {
-            marker = LineNew(e, "", 0);
-            marker->type = LINE_EXCLUDED;
-            marker->visible = 1;
-            LineInsertBefore(e, l, marker);
-        } else {
-            l = l->next;
-            continue;
-        }
-        // The run after the marker; old markers inside it go.
-        int count = 0;
-        while (l && (IsExcludedLine(l) || (IsMarker(l) && !MarkerKeeps(l)))) {
-            LineRecord* next = l->next;
-            if (IsMarker(l))
-                LineDelete(e, l, 1, 1);
-            else if (l->type == LINE_DATA)
-                ++count;
-            l = next;
-        }
-        LineExcludeMarkerText(e, marker, width, count);
-    }
-
-    if (runLine) {
-        LineRecord* m = runLine;
-        while (m && !IsMarker(m)) m = m->prev;
-        top = m ? m : runLine;
-    }
-    if (top) e->frame[0] = top;
-    EditFrameBuild(e);
-    e->cursorMoved = 1;
-    e->repaintAll = 1;
-    e->modified = modified;
 }

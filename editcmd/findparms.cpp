@@ -15,6 +15,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
+#include "edit/locate.h"
 #include "edit/profile.h"
 #include "edit/typing.h"
 
@@ -793,33 +794,4 @@ void FindLastFindParmsSave(EditRecord* e, const char* text) {
 void FindLastChangeParmsSave(EditRecord* e, const char* text) {
     StrCopyField(e->lastChangeParms, text ? text : "");
     VarPut(e->session, "ZFIND.LAST.CHANGE.PARMS", e->lastChangeParms);
-}
-
-LineRecord* LabelLineFind(EditRecord* e, const char* name) {
-    if (!name || name[0] != '.') return nullptr;
-    if (name[1] == 'Z') {
-        // Reserved names: the first and last data line and the cursor line; other .Z names are none.
-        if (strcmp(name, ".ZF") == 0 || strcmp(name, ".ZFIRST") == 0) {
-            for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-                if (l->type == LINE_DATA) return l;
-            return nullptr;
-        }
-        if (strcmp(name, ".ZL") == 0 || strcmp(name, ".ZLAST") == 0) {
-            for (LineRecord* l = LineLast(&e->lines); l; l = l->prev)
-                if (l->type == LINE_DATA) return l;
-            return nullptr;
-        }
-        if (strcmp(name, ".ZC") == 0 || strcmp(name, ".ZCSR") == 0) {
-            LineRecord* l = EditCursorLine(e);
-            return l ? l : e->frame[0];
-        }
-        return nullptr;
-    }
-    size_t n = strlen(name);
-    if (n > static_cast<size_t>(LINE_FIELD_WIDTH)) return nullptr;
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-        if (strncmp(l->label, name, n) != 0) continue;
-        if (n == static_cast<size_t>(LINE_FIELD_WIDTH) || l->label[n] == ' ' || l->label[n] == 0) return l;
-    }
-    return nullptr;
 }

@@ -106,5 +106,3 @@ int ListHasNode(DListNode* first, DListNode* node);
 void FindLastStrsSave(EditRecord* e, int which);
 void FindLastFindParmsSave(EditRecord* e, const char* text);
 void FindLastChangeParmsSave(EditRecord* e, const char* text);
-// The line that carries a label (.ZF/.ZFIRST, .ZL/.ZLAST, .ZC/.ZCSR or a line's own label), or null.
-LineRecord* LabelLineFind(EditRecord* e, const char* name);

@@ -1,5 +1,6 @@
 // Line commands typed into the prefix fields of an edit.
-#include "core/services.h"
+#include "editcmd/lcmd.h"
+
 #include "core/session.h"
 
 void LcmdLineRegister(EditRecord* e, LineRecord* line) {

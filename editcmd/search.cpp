@@ -14,6 +14,7 @@
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
+#include "edit/locate.h"
 #include "edit/profile.h"
 #include "editcmd/findparms.h"
 

@@ -1,4 +1,6 @@
-#include "core/services.h"
+// Encryption keys held by the session.
+#include "filelist/encrypt.h"
+
 #include "core/session.h"
 
 void EncryptPathRegRead(SessionContext* s) {

@@ -1,5 +1,6 @@
 // The File List as a task: what the task list needs when it hides, shows or rebuilds one.
-#include "core/services.h"
+#include "filelist/flisttask.h"
+
 #include "core/session.h"
 
 void FListLaunch(SessionContext* s) {

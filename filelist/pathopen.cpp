@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
+#include "core/histfile.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -16,15 +17,7 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
-
-int PathQuoteForCommand(const char* path, char* out, size_t size) {
-    int n = snprintf(out, size, "\"%s\"", path ? path : "");
-    if (n < 0 || static_cast<size_t>(n) >= size) {
-        if (size) out[0] = 0;
-        return -1;
-    }
-    return 0;
-}
+#include "filelist/flisttask.h"
 
 // The folder relative names are taken against: the active edit's folder, the File List's path,
 // else the process's current directory.
@@ -76,7 +69,7 @@ int InstanceStartNew(SessionContext* s, const char* path, char mode) {
     int bad = CmdAppend(cmd, sizeof cmd, "\"%s\" ", s->programFile);
     bad |= CmdAppend(cmd, sizeof cmd, "%s", mode == 'B' ? "/b" : mode == 'V' ? "/v" : "");
     bad |= CmdAppend(cmd, sizeof cmd, "\"%s\"", path);
-    if (kInstanceLayouts[layout].here[0]) PcmdExecute(s, kInstanceLayouts[layout].here);
+    if (kInstanceLayouts[layout].here[0]) CallPcmdExecute(s, kInstanceLayouts[layout].here);
     if (kInstanceLayouts[layout].there[0]) bad |= CmdAppend(cmd, sizeof cmd, " /S\"%s\"", kInstanceLayouts[layout].there);
     const struct {
         const char* var;
@@ -127,7 +120,7 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
     if (!macro[0] && e->profile) StrCopyField(macro, e->profile->Imacro);
     if (macro[0] && !VarIsTrue(s, "ZSUPPRESSIANDX")) {
         FileLoadAll(e);
-        PcmdExecute(s, macro);
+        CallPcmdExecute(s, macro);
     }
     return 0;
 }

@@ -13,6 +13,3 @@ int InstanceStartNew(SessionContext* s, const char* path, char mode);
 // BROWSE, EDIT and VIEW with their operand: a file opens in an edit; a directory or a name with
 // '*' or '?' asks for a File List. The operand may be trimmed in place.
 void PathOpen(SessionContext* s, char* operand, char mode);
-// A file name as a command operand: enclosed in double quotes, so that ';' or a quote in the
-// name stays part of the name. -1 (out empty) when it does not fit.
-int PathQuoteForCommand(const char* path, char* out, size_t size);

@@ -1,10 +1,11 @@
 // The print device: until printing exists, a printed file is copied to a device file beside it.
+#include "filelist/printdevice.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "core/services.h"
 #include "core/session.h"
 
 int FilePrintByName(SessionContext* s, const char* path, const char* printName) {

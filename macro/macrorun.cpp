@@ -1,9 +1,10 @@
 // The macro run driver: runs the macro named by the first word of a command text.
+#include "macro/macrorun.h"
+
 #include <cctype>
 #include <cstring>
 
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 
 int MacroRun(SessionContext* s, const char* text) {

@@ -10,7 +10,6 @@
 
 #include "core/msg.h"
 #include "core/optgroups.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -19,6 +18,13 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
+#include "filelist/flistbar.h"
+#include "filelist/flisttask.h"
+#include "shell/dispatch.h"
+#include "shell/frame.h"
+#include "shell/history.h"
+#include "shell/keys.h"
+#include "shell/status.h"
 
 static const char* const kEnterKey = "Enter";
 static const char* const kKeypadEnterKey = "NumKeypadEnter";

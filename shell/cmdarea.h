@@ -20,3 +20,29 @@ void CmdFieldButtonUp(SessionContext* s);
 // The "3270Enter" and scroll-amount buttons were clicked.
 void Enter3270BtnClick(SessionContext* s);
 void ScrollBtnClick(SessionContext* s);
+
+struct EditRecord;
+
+// The two Enter signals: the 3270 Enter signal runs the command text, the Carriage Return signal
+// moves to the next line. Both 0: nothing happens.
+void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
+// Names the Enter key of a key-down (Ctrl held, keypad or main Enter) and compares it with the
+// session's two Enter key names.
+void EnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
+// The signal that the release of the right Ctrl key gives.
+void RightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);
+// 1 when a key-up message's key flags are the release of the right / the left Ctrl key.
+int KeyIsRightCtrlUp(LPARAM keyFlags);
+int KeyIsLeftCtrlUp(LPARAM keyFlags);
+// Command text for the edit task on top, and for no task on top.
+void EditCmdFieldApply(EditRecord* e, const char* text);
+void PcmdLineNoPane(SessionContext* s, const char* text);
+// The scroll amount that the scroll-amount button steps to from the given one.
+const char* ScrollModeNext(const char* mode);
+// Shows the scroll-amount field of the active task.
+void ScrollFieldShow(SessionContext* s);
+// Lays out the command area; sets its font.
+void CmdAreaLayout(SessionContext* s);
+void CmdAreaFontSet(SessionContext* s);
+// Sizes the main window to the given number of text columns.
+void MainWndFitColumns(SessionContext* s, int columns);

@@ -4,14 +4,19 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/alias.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
 #include "edit/line.h"
+#include "editcmd/editcmddispatch.h"
+#include "editcmd/lcmd.h"
+#include "filelist/flistpcmdswitch.h"
+#include "macro/macrorun.h"
 
 PcmdSwitches g_pcmdSwitches = {EditCmdDispatch, FListPcmdSwitch, GeneralPcmdSwitch, MacroRun, PcmdLineCmdRun};
 
@@ -92,46 +97,6 @@ int PcmdTableLookup(const PcmdTableEntry* table, const char* word) {
 int PcmdIsKnown(const char* word) {
     return PcmdTableLookup(GeneralCmdTable, word) >= 0 || PcmdTableLookup(EditCmdTable, word) >= 0 ||
            PcmdTableLookup(FListCmdTable, word) >= 0;
-}
-
-int AliasAdd(SessionContext* s, SList* list, const char* text, int refuseCommands) {
-    if (!list || !text || !*text) return -1;
-    char alias[1024];
-    size_t n = strcspn(text, " ");
-    if (n >= sizeof alias) n = sizeof alias - 1;
-    memcpy(alias, text, n);
-    alias[n] = '\0';
-    const char* actual = text + strcspn(text, " ");
-    while (*actual == ' ') actual++;
-    // Words longer than their limits are cut to fit; an alias that is a command once cut would
-    // hide that command, so it is refused as well.
-    char stored[ALIAS_WORD_MAX + 1];
-    StrCopyField(stored, alias);
-    if (refuseCommands && (PcmdIsKnown(alias) || PcmdIsKnown(stored))) {
-        MsgShowF(s, "", "'%s' is an existing Vyn primary command, it can not be used as an alias.",
-                 PcmdIsKnown(alias) ? alias : stored);
-        return -1;
-    }
-    AliasNode* node = MemNew<AliasNode>();
-    StrCopyField(node->alias, stored);
-    StrCopyField(node->actual, ALIAS_ACTUAL_MAX + 1, actual);
-    SListAppend(list, &node->link);
-    return 0;
-}
-
-void AliasDelete(SList* list, AliasNode* node) {
-    if (!list || !node) return;
-    SListRemove(list, &node->link);
-    MemFree(node);
-}
-
-AliasNode* AliasFind(SList* list, const char* word) {
-    if (!list || !word) return nullptr;
-    for (SListNode* n = list->head; n; n = n->next) {
-        AliasNode* a = reinterpret_cast<AliasNode*>(n);
-        if (strcmp(a->alias, word) == 0) return a;
-    }
-    return nullptr;
 }
 
 // Runs one segment as a macro on an empty command stack; the stack in force is set aside and put
@@ -218,8 +183,4 @@ void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
     LcmdLineRegister(e, line);
     LcmdProcess(e);
     e->repaintAll = 1;
-}
-
-void PcmdNotAvailable(SessionContext* s, const char* verb) {
-    MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
 }

@@ -9,8 +9,6 @@ struct EditRecord;
 
 const int PCMD_TEXT_MAX = 1023;  // longest command line accepted
 const int PCMD_VERB_MAX = 31;    // longest command word a table can hold
-const int ALIAS_WORD_MAX = 14;   // alias word
-const int ALIAS_ACTUAL_MAX = 15; // the command word it stands for
 
 // One row of a command table; a table ends with a row whose word is "".
 struct PcmdTableEntry {
@@ -29,14 +27,8 @@ struct PcmdQueueNode {
     char text[1024];
 };
 
-// One alias of cmdAliases or profAliases.
-struct AliasNode {
-    SListNode link;
-    char alias[15];
-    char actual[17];
-};
-
-// PcmdExecute, the entry for every command line, is declared in core/services.h.
+// The entry for every command line, from any source: runs its segments in order. Returns 0.
+int PcmdExecute(SessionContext* s, const char* commandLine);
 // Splits a command line and pushes its segments in front of what the stack holds.
 void PcmdQueuePush(SessionContext* s, const char* text);
 // Takes the head segment into s->pcmdCurrent and returns it ("" when the stack is empty).
@@ -45,11 +37,6 @@ char* PcmdQueuePop(SessionContext* s);
 int PcmdTableLookup(const PcmdTableEntry* table, const char* word);
 // 1 when the word is a command of the general, Edit or File List table.
 int PcmdIsKnown(const char* word);
-
-// Text "alias actual"; refuseCommands refuses an alias that is itself a command. 0, or -1.
-int AliasAdd(SessionContext* s, SList* list, const char* text, int refuseCommands);
-void AliasDelete(SList* list, AliasNode* node);
-AliasNode* AliasFind(SList* list, const char* word);
 
 // The switches the dispatcher hands commands to. The table holds the real switches; a test may
 // put recording functions in their place.
@@ -67,7 +54,5 @@ void PcmdSwitchesReset();
 
 // The general switch (codes 115..183).
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code);
-// Says that a known command has no handler in this build yet.
-void PcmdNotAvailable(SessionContext* s, const char* verb);
 // The line-command step for an edit: the segment goes into the prefix field of the cursor line.
 void PcmdLineCmdRun(SessionContext* s, EditRecord* edit, const char* text);

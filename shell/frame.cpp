@@ -1,10 +1,11 @@
 // The main window's frame as the command area sees it: the separator lines under the menu bar,
 // moving the window to its stored geometry, and the ESC-pending mark of the status line.
+#include "shell/frame.h"
+
 #include <windows.h>
 
 #include <cstring>
 
-#include "core/services.h"
 #include "core/session.h"
 
 void MainWndSeparator(SessionContext* s) {

@@ -4,14 +4,14 @@
 
 #include "core/msg.h"
 #include "core/options.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
-#include "dialogs/dialogdef.h"
+#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 
 static void GeneralEnd(SessionContext* s) {

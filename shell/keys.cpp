@@ -1,7 +1,10 @@
+// Key maps: ALT, CTRL and ESC combinations and the function keys.
+#include "shell/keys.h"
+
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "shell/frame.h"
 
 void KeyboardMsgShow(SessionContext* s) {
     if (*VarGet(s, "ZKEYBOARDMSG")) return;

@@ -1,3 +1,5 @@
+// Session menus: the named lists of items, their pop-ups, and building them at start from their
+// option files and the built-in menus.
 #include "shell/menus.h"
 
 #include <cstdio>
@@ -5,8 +7,12 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
+#include "core/options.h"
 #include "core/session.h"
+#include "core/vars.h"
+#include "shell/dispatch.h"
+
+#define MENU_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
 
 SessionMenu* SessionMenuNew(SessionContext* s, const char* name) {
     SessionMenu* m = MemNew<SessionMenu>();
@@ -74,4 +80,298 @@ void InitMenu(SessionContext* s, HMENU popup, const char* name) {
 
 void MenuEnableByContext(SessionContext* s) {
     // Menus are enabled by the current task when the menu bar lands.
+}
+
+// ---- Menu.name ----
+
+struct OptMenuItemDefault {
+    const char* text;
+    const char* command;
+};
+
+#define OPT_MENU(name, items) {name, items, MENU_COUNT(items)}
+
+static const OptMenuItemDefault kMenuFile[] = {
+    {"Recent", "DIALOG RECENT"},   {"Favorites", "DIALOG FAVORITES"},
+    {"FileList", "LISTFILE"},      {"MultiList", "LISTMULTI"},
+    {"NamedList", "LISTDYNAMIC"},  {"DriveList", "LISTDRIVE"},
+    {"New", "VARSET ZFLIST.MODE Edit;DIALOG COD"}, {"Open", "DIALOG COD"},
+    {"-----", ""},                 {"Save", "SAVE"},
+    {"SaveAs", "SAVEAS"},          {"Print", "PRINT"},
+    {"Cancel", "CANCEL"},          {"Exit", "EXIT"},
+    {"-----", ""},                 {"EditCheckpoint", "CHECKPOINT"},
+    {"EditRestart", "RESTART"},    {"Encrypt >", "MENU FileEncrypt"},
+};
+static const OptMenuItemDefault kMenuZuzOV[] = {
+    {"List Files >", "MENU EZList"},   {"Open File >", "MENU EZOpen"},          {"Close File >", "MENU EZClose"},
+    {"Save File >", "MENU EZSave"},    {"Print File", "PRINT"},                 {"Encrypt/Decrypt >", "MENU EZEncrypt"},
+    {"Exit Vyn (prompt for open modified files)", "EXIT"},
+};
+static const OptMenuItemDefault kMenuEZList[] = {
+    {"Recent", "VARSET ZFLIST.MODE Edit;DIALOG RECENT"},
+    {"Favorite", "VARSET ZFLIST.MODE Edit;DIALOG FAVORITES"},
+    {"Single Path", "VARSET ZFLIST.MODE Edit;LISTFILE"},
+    {"Multi Path", "VARSET ZFLIST.MODE Edit;LISTMULTI"},
+    {"By Drive", "VARSET ZFLIST.MODE Edit;LISTDRIVE"},
+    {"By Named Group", "LISTDYNAMIC"},
+};
+static const OptMenuItemDefault kMenuEZOpen[] = {
+    {"Edit new", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
+    {"Edit existing (changes allowed)", "VARSET ZFLIST.MODE Edit;DIALOG COD"},
+    {"View existing (changes allowed - SAVE not allowed)", "VARSET ZFLIST.MODE View;DIALOG COD"},
+    {"Browse existing (changes not allowed)", "VARSET ZFLIST.MODE Browse;DIALOG COD"},
+};
+static const OptMenuItemDefault kMenuEZClose[] = {
+    {"Close file (save changes)", "SAVE;END"},
+    {"Close file (discard changes)", "CANCEL"},
+};
+static const OptMenuItemDefault kMenuEZSave[] = {
+    {"Save Edit changes and continue", "SAVE"},
+    {"Save Edit file under new name", "SAVEAS"},
+};
+static const OptMenuItemDefault kMenuEZEncrypt[] = {
+    {"Encrypt File", "DIALOG ENCRYPT"},
+    {"Decrypt File", "DIALOG DECRYPT"},
+};
+static const OptMenuItemDefault kMenuFileEncrypt[] = {
+    {"EncryptFile", "DIALOG ENCRYPT"},
+    {"DecryptFile", "DIALOG DECRYPT"},
+    {"EncryptPathRegister", "DIALOG ENCRYPTPATHON"},
+    {"EncryptPathDeregister", "DIALOG ENCRYPTPATHOFF"},
+    {"EncryptPathsShow", "DIALOG ENCRYPTPATHSSHOW"},
+};
+static const OptMenuItemDefault kMenuEdit[] = {
+    {"Undo", "UNDO"},         {"ColsPaste", "COLSPASTE"}, {"SelectAll", "SELECT ALL"},
+    {"Import", "IMPORT"},     {"Export", "EXPORT"},       {"Reset", "RESET"},
+};
+static const OptMenuItemDefault kMenuSearch[] = {
+    {"Find", "FIND"},     {"RepeatFind", "RFIND"}, {"Change", "CHANGE"}, {"RepeatChange", "RCHANGE"},
+    {"Locate", "LOCATE"}, {"Match", "MATCH"},      {"Top", "TOP"},       {"Bottom", "BOTTOM"},
+};
+static const OptMenuItemDefault kMenuUtility[] = {
+    {"Compare File to File", "COMPARE"}, {"Compare Dir to Dir", "COMPAREDIR"},
+    {"Merge Error Lines", "DIALOG MERGELINES"}, {"Dialog Test", "DIALOGTEST"},
+    {"Edit Vars", "DIALOG VARS"},        {"Scan File", "FILESCAN"},
+    {"User Commands", "USERCMD"},        {"Convert File >", "MENU  UtilityCnv"},
+};
+static const OptMenuItemDefault kMenuUtilityCnv[] = {
+    {"Recfm=V To Recfm=F", "CONVERT VTOF"},
+    {"Recfm=F To Recfm=V", "CONVERT FTOV"},
+    {"Recfm=F RecLength", "CONVERT FIXED_LRECL"},
+    {"Recfm=V CR+LF to LF", "CONVERT CRLFTOLF"},
+    {"Recfm=V LF to CR+LF", "CONVERT LFTOCRLF"},
+    {"Recfm=V CR+LF to CR", "CONVERT CRLFTOCR"},
+    {"Recfm=V CR to CR+LF", "CONVERT CRTOCRLF"},
+    {"Recfm=V LF to CR", "CONVERT LFTOCR"},
+    {"Recfm=V CR to LF", "CONVERT CRTOLF"},
+    {"EBCDIC to ASCII-ISO8859", "CONVERT CS_EBC_TO_ASCII"},
+    {"EBCDIC to ASCII-IBMPC", "CONVERT CS_EBC_TO_ASCII2"},
+    {"ASCII-ISO8859 to EBCDIC", "CONVERT CS_ASCII_TO_EBCDIC"},
+    {"ASCII-IBMPC to EBCDIC", "CONVERT CS_ASCII2_TO_EBCDIC"},
+};
+static const OptMenuItemDefault kMenuWindow[] = {
+    {"SavedWindows", "DIALOG WINSAVED"},   {"QuickPosition", "DIALOG WINQUICKPOS"},
+    {"QuickPosAndSize", "DIALOG WINQUICKSIZE"}, {"SplitOverUnder", "SPLIT V"},
+    {"SplitSideBySide", "SPLIT H"},        {"ShowPosAndSize", "POSSIZESHOW"},
+};
+static const OptMenuItemDefault kMenuMyMenu[] = {
+    {"undefined", "undefined"},
+};
+
+struct OptMenuDefault {
+    const char* name;
+    const OptMenuItemDefault* items;
+    int count;
+};
+
+// Menus that receive built-in items when they have no file (File and ZuzOV are handled apart).
+static const OptMenuDefault kMenuDefaults[] = {
+    OPT_MENU("EZList", kMenuEZList),           OPT_MENU("EZOpen", kMenuEZOpen),
+    OPT_MENU("EZClose", kMenuEZClose),         OPT_MENU("EZSave", kMenuEZSave),
+    OPT_MENU("EZEncrypt", kMenuEZEncrypt),     OPT_MENU("FileEncrypt", kMenuFileEncrypt),
+    OPT_MENU("Edit", kMenuEdit),               OPT_MENU("Search", kMenuSearch),
+    OPT_MENU("Utility", kMenuUtility),         OPT_MENU("UtilityCnv", kMenuUtilityCnv),
+    OPT_MENU("Window", kMenuWindow),           OPT_MENU("MyMenu", kMenuMyMenu),
+};
+
+static void OptMenuBuiltinAdd(SessionContext* s, const char* name, const OptMenuItemDefault* items, int count) {
+    if (SessionMenuFind(s, name)) return;
+    SessionMenuNew(s, name);
+    for (int i = 0; i < count; i++) SessionMenuItemNew(s, name, items[i].text, items[i].command);
+}
+
+void OptMenuRead(SessionContext* s, const char* name) {
+    char group[VYN_PATH_MAX];
+    snprintf(group, sizeof group, "Menu.%s", name);
+    FILE* f = OptFileOpen(s, group, "r");
+    if (f) {
+        SessionMenuNew(s, name);
+        char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
+        char itemText[OPT_WORD_MAX + 1] = "";
+        bool haveText = false;
+        while (OptLineRead(f, line, sizeof line)) {
+            if (strncmp(line, "//", 2) == 0) continue;
+            if (OptLineSplit(line, keyword, value) != 0) continue;
+            if (strcmp(keyword, "ITEM") == 0) {
+                StrCopyField(itemText, value);
+                haveText = true;
+            } else if (strcmp(keyword, "CMDS") == 0 && haveText) {
+                // A CMDS line with no ITEM line before it has no text to show: it adds nothing.
+                SessionMenuItemNew(s, name, itemText, value);
+            }
+        }
+        fclose(f);
+    }
+    bool ez = VarIsTrue(s, "ZMENU.EZ");
+    if (!ez && strcmp(name, "File") == 0) OptMenuBuiltinAdd(s, name, kMenuFile, MENU_COUNT(kMenuFile));
+    if (ez && strcmp(name, "ZuzOV") == 0) {
+        char cmd[VYN_PATH_MAX];
+        // Alt+I opens the EZ menu.
+        snprintf(cmd, sizeof cmd, "VARSET ZALT.%c MENU %s", 'I', name);
+        PcmdExecute(s, cmd);
+        OptMenuBuiltinAdd(s, name, kMenuZuzOV, MENU_COUNT(kMenuZuzOV));
+    }
+    for (const OptMenuDefault& m : kMenuDefaults)
+        if (strcmp(name, m.name) == 0) OptMenuBuiltinAdd(s, name, m.items, m.count);
+}
+
+// ---- Built-in menus ----
+
+struct DefMenuItem {
+    const char* menu;  // set on the first item of each menu
+    const char* text;
+    const char* command;
+};
+
+static const DefMenuItem kBuiltinMenus[] = {
+    {"Options", "Alias >", "MENU OptionsAlias"},
+    {nullptr, "BackupPaths", "DIALOG BACKUP"},
+    {nullptr, "Color >", "MENU OptionsColor"},
+    {nullptr, "Display", "DIALOG DISPLAY"},
+    {nullptr, "Editor", "DIALOG EDOPTGEN"},
+    {nullptr, "FileList", "DIALOG FLISTOPTIONS"},
+    {nullptr, "FileProfiles", "PROFILES"},
+    {nullptr, "Filters", "DIALOG FILTERS"},
+    {nullptr, "Font >", "MENU OptionsFont"},
+    {nullptr, "General", "DIALOG GENOPTIONS"},
+    {nullptr, "Keys >", "MENU OptionsKeys"},
+    {nullptr, "MapNetworkDrv", "MAPNETWORKDRIVE"},
+    {nullptr, "Menu >", "MENU OptionsMenu"},
+    {nullptr, "Messages", "DIALOG MESSAGES"},
+    {nullptr, "Paths", "DIALOG PATHS"},
+    {nullptr, "PathAssociate", "DIALOG PATHASSOCIATE"},
+    {nullptr, "PrintStyle", "DIALOG PRNSTYLE"},
+    {nullptr, "RegisterExt", "DIALOG REGEXT"},
+    {nullptr, "SaveDeleted", "DIALOG SAVEDELETEDTYPES"},
+    {nullptr, "TranslateTbls >", "MENU OptionsTranslateTbls"},
+    {nullptr, "RestoreDefaults >", "MENU OptionsRD"},
+    {"OptionsAlias", "Commands", "ALIASCMD"},
+    {nullptr, "FileProfiles", "ALIASPRF"},
+    {"OptionsColor", "Display", "DIALOG COLORSDISPLAY"},
+    {nullptr, "Program", "DIALOG CLRTYPE"},
+    {nullptr, "Palette", "DIALOG CLRPALETTE"},
+    {"OptionsFont", "Dialog", "VARSET ZFONTCONTEXT DIALOG;DIALOG FONT1"},
+    {nullptr, "Edit", "VARSET ZFONTCONTEXT EDIT;DIALOG FONT1"},
+    {nullptr, "Print", "VARSET ZFONTCONTEXT PRINT;DIALOG FONT1"},
+    {"OptionsKeys", "ALT+char", "DIALOG KEYSALT"},
+    {nullptr, "CTRL+char", "DIALOG KEYSCTRL"},
+    {nullptr, "ESC+char", "DIALOG KEYSESC"},
+    {nullptr, "PFKeys >", "MENU OptionsKeysPF"},
+    {nullptr, "Enter", "DIALOG KEYSENTER"},
+    {"OptionsKeysPF", "Show", "DIALOG PFSHOW"},
+    {nullptr, "PF01..PF12", "DIALOG KEYVYNBASE"},
+    {nullptr, "PF13..PF24", "DIALOG KEYVYNSHIFT"},
+    {nullptr, "PF25..PF36", "DIALOG KEYVYNCTRL"},
+    {nullptr, "PF37..PF48", "DIALOG KEYVYNALT"},
+    {"OptionsMenu", "File", "VARSET ZMENU.NAME File;DIALOG MENU"},
+    {nullptr, "Edit", "VARSET ZMENU.NAME Edit;DIALOG MENU"},
+    {nullptr, "Search", "VARSET ZMENU.NAME Search;DIALOG MENU"},
+    {nullptr, "FileEncrypt", "VARSET ZMENU.NAME FileEncrypt;DIALOG MENU"},
+    {nullptr, "Utility", "VARSET ZMENU.NAME Utility;DIALOG MENU"},
+    {nullptr, "UtilityCnv", "VARSET ZMENU.NAME UtilityCnv;DIALOG MENU"},
+    {nullptr, "Window", "VARSET ZMENU.NAME Window;DIALOG MENU"},
+    {nullptr, "MyMenu", "VARSET ZMENU.NAME MyMenu;DIALOG MENU"},
+    {"OptionsTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLEDIT 1"},
+    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLEDIT 2"},
+    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLEDIT 3"},
+    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLEDIT 4"},
+    {"OptionsRD", "AliasCmd", "RESTORE ALIASCMD"},
+    {nullptr, "AliasProf", "RESTORE ALIASFILEPROF"},
+    {nullptr, "BackupPaths", "RESTORE BACKUP"},
+    {nullptr, "ColorsDisplay", "RESTORE COLORDISPLAY"},
+    {nullptr, "ColorPalette", "RESTORE COLORPALETTE"},
+    {nullptr, "Display", "RESTORE DISPLAY"},
+    {nullptr, "Editor", "RESTORE EDITOR"},
+    {nullptr, "FileList", "RESTORE FILELIST"},
+    {nullptr, "Filters", "RESTORE FILTERS"},
+    {nullptr, "General", "RESTORE GENERAL"},
+    {nullptr, "Keys", "RESTORE KEYS"},
+    {nullptr, "Menu >", "MENU OptionsRDMenu"},
+    {nullptr, "Messages", "RESTORE MESSAGES"},
+    {nullptr, "PathAssociate", "RESTORE PATHASSOCIATE"},
+    {nullptr, "RegisterExt", "RESTORE REGISTEREXT"},
+    {nullptr, "SaveDeleted", "RESTORE SAVEDELETED"},
+    {nullptr, "TranslateTbls >", "MENU OptionsRDTranslateTbls"},
+    {"OptionsRDMenu", "File", "RESTORE MENU File"},
+    {nullptr, "Edit", "RESTORE MENU Edit"},
+    {nullptr, "Search", "RESTORE MENU Search"},
+    {nullptr, "FileEncrypt", "RESTORE MENU FileEncrypt"},
+    {nullptr, "Utility", "RESTORE MENU Utility"},
+    {nullptr, "UtilityCnv", "RESTORE MENU UtilityCnv"},
+    {nullptr, "Window", "RESTORE MENU Window"},
+    {nullptr, "MyMenu", "RESTORE MENU MyMenu"},
+    {"OptionsRDTranslateTbls", "EBCDIC to ASCII-ISO8859", "XLATETBLRESTORE 1"},
+    {nullptr, "ASCII-ISO8859 to EBCDIC", "XLATETBLRESTORE 2"},
+    {nullptr, "EBCDIC to ASCII-IBMPC", "XLATETBLRESTORE 3"},
+    {nullptr, "ASCII-IBMPC to EBCDIC", "XLATETBLRESTORE 4"},
+    {"Help", "QuickRef >", "MENU HelpQuick"},
+    {nullptr, "Contents", "HELP DIALOG HELPTOC"},
+    {nullptr, "Search", "HELP SEARCH"},
+    {nullptr, "FAQ", "HELP FAQ"},
+    {nullptr, "GetLatestBuild", "HELP GETLATESTBUILD"},
+    {nullptr, "ReportProblem", "HELP REPORTPROBLEM"},
+    {nullptr, "Readme >", "MENU HelpReadme"},
+    {nullptr, "License", "HELP LICENSE"},
+    {nullptr, "CTAGS >", "MENU HelpCTAGS"},
+    {nullptr, "About", "HELP ABOUT"},
+    {nullptr, "Uninstall", "HELP UNINSTALL"},
+    {"HelpQuick", "EditPrimaryCommands", "HELP DIALOG QRFEPCMD"},
+    {nullptr, "EditLineCommands", "HELP DIALOG QRFELCMD"},
+    {nullptr, "FileListPrimaryCommands", "HELP DIALOG QRFFPCMD"},
+    {nullptr, "FileListLineCommands", "HELP DIALOG QRFFLCMD"},
+    {nullptr, "GeneralPrimaryCommands", "HELP DIALOG QRFGPCMD"},
+    {"HelpReadme", "Changes", "HELP README CHANGES"},
+    {nullptr, "General", "HELP README GENERAL"},
+    {nullptr, "Network", "HELP README NETWORK"},
+    {nullptr, "Custom", "HELP README CUSTOM"},
+    {nullptr, "MicroFocus", "HELP README MICROFOCUS"},
+    {nullptr, "OpenWith", "HELP README OPENWITH"},
+    {nullptr, "Redirect", "HELP README REDIRECT"},
+    {nullptr, "Win8Tablet", "HELP README WIN8TABLET"},
+    {nullptr, "Encryption", "HELP README ENCRYPT"},
+    {"HelpCTAGS", "Readme", "HELP CTAGS README"},
+    {nullptr, "GNU License", "HELP CTAGS GNULICENSE"},
+    {nullptr, "CmdOptions", "HELP CTAGS CMDOPTIONS"},
+    {nullptr, "Source", "HELP CTAGS SOURCE"},
+};
+
+static void BuiltinMenusCreate(SessionContext* s) {
+    const char* menu = nullptr;
+    for (const DefMenuItem& item : kBuiltinMenus) {
+        if (item.menu) {
+            menu = item.menu;
+            SessionMenuNew(s, menu);
+        }
+        SessionMenuItemNew(s, menu, item.text, item.command);
+    }
+}
+
+void SessionMenusBuild(SessionContext* s) {
+    // The user-definable menus from their files, then the built-in ones.
+    static const char* const kUserMenus[] = {"ZuzOV",       "EZList", "EZOpen", "EZClose", "EZSave",
+                                             "EZEncrypt",   "File",   "FileEncrypt", "Edit", "Search",
+                                             "Utility",     "UtilityCnv", "Window", "MyMenu"};
+    for (const char* m : kUserMenus) OptMenuRead(s, m);
+    BuiltinMenusCreate(s);
+    MenuEnableByContext(s);
 }

@@ -27,3 +27,13 @@ void SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, c
 SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
 // Appends the menu's items to an empty pop-up, each with its accelerator character.
 void MenuPopupFill(HMENU popup, const char* name, const SList* items);
+// Fills a pop-up with the items of the named session menu; reports a menu that does not exist.
+void InitMenu(SessionContext* s, HMENU popup, const char* name);
+// Enables the menus that the current task allows.
+void MenuEnableByContext(SessionContext* s);
+
+// Option group Menu.<name>: the menu's items from its file, or its built-in items.
+void OptMenuRead(SessionContext* s, const char* name);
+// The session menus at start (after the session defaults): the user-definable menus from their
+// option files, then the built-in menus.
+void SessionMenusBuild(SessionContext* s);

@@ -1,5 +1,5 @@
-// Status line, window title and the display-colour selectors. The texts are built by plain
-// functions; the window functions only put them on the screen.
+// Status line and window title. The texts are built by plain functions; the window functions only
+// put them on the screen.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +7,14 @@
 struct SessionContext;
 struct EditRecord;
 
-const int COLOR_SELECTORS = 33;
 const int STATUS_TEXT_MAX = 1024;
 
+// The idle text (day, date and time) when no short message is shown.
+void StatusLineIdle(SessionContext* s);
+// Places the status line above the function-key bar.
+void StatusLineLayout(SessionContext* s);
+// Shows a short message on the status line.
+void StatusMsgShow(SessionContext* s, const char* text);
 // Rebuilds the edit status line of the active edit and shows it.
 void StatusLineUpdate(SessionContext* s);
 // The edit status line's text; -1 (out empty) when there is nothing to show.
@@ -25,6 +30,3 @@ void StatusIdleText(SessionContext* s, int weekday, const char* dateTime, char* 
 
 // The caption without the memory figures (also stored in titleText).
 void MainTitleText(SessionContext* s, const char* text, char* out, size_t size);
-
-// ColorSelectorCheck and ColorSelectorPair are declared in core/services.h.
-const char* ColorSelectorName(int selector);

@@ -1,6 +1,8 @@
+// The task bar: one tab per open edit and File List, shown while any is open.
+#include "shell/taskbar.h"
+
 #include <windows.h>
 
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 

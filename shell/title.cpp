@@ -1,5 +1,7 @@
 // The main window's caption: the product banner with the apply keys, or the open file's name,
 // directory and record format, always followed by the memory in use.
+#include "shell/title.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "core/memory.h"
 #include "core/optgroups.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "edit/editrec.h"
 #include "edit/load.h"

@@ -1,4 +1,4 @@
-#include "core/kalver/mainwnd.h"
+#include "core/kalver/layout.h"
 #include "core/session.h"
 
 void PfShowLayout(SessionContext* s) {

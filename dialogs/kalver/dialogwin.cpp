@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/kalver/mainwnd.h"
+#include "core/calls.h"
+#include "core/kalver/layout.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -901,7 +901,7 @@ int DialogRun(SessionContext* s, const char* name) {
     def->window = nullptr;
     if (s->pfBar) PfShowLayout(s);
     s->messagePending = 0;
-    StatusLineIdle(s);
+    CallStatusLineIdle(s);
 
     int result = DialogRunResult(s, def, !created || rc == -1);
     restore();

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -20,7 +20,6 @@
 #include "edit/line.h"
 #include "edit/paint.h"
 #include "edit/typing.h"
-#include "shell/status.h"
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -216,7 +215,7 @@ void EditPaint(SessionContext* s, EditRecord* e) {
         EditRectFill(dc, 2, s->textRows * rh + 2, s->textColumns * cw, 2 * rh, s->palette[2]);
     if (oldFont) SelectObject(dc, oldFont);
     EndPaint(w, &ps);
-    MainWndSeparator(s);
+    CallMainWndSeparator(s);
     EditCaretPlace(s);
 }
 
@@ -253,17 +252,17 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
         char text[256] = "";
         if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
         int s3270 = 0, sCr = 0;
-        EnterKeyClassify(s, static_cast<int>(vk), lp, &s3270, &sCr);
-        PcmdCarriageReturn(s, text, s3270, sCr);
+        CallEnterKeyClassify(s, static_cast<int>(vk), lp, &s3270, &sCr);
+        CallPcmdCarriageReturn(s, text, s3270, sCr);
         break;
     }
     case VK_PRIOR:
     case VK_NEXT:
         if (ctrl) {
-            PcmdExecute(s, vk == VK_PRIOR ? "TOP" : "BOTTOM");
+            CallPcmdExecute(s, vk == VK_PRIOR ? "TOP" : "BOTTOM");
             if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         } else {
-            StatusLineIdle(s);
+            CallStatusLineIdle(s);
             Post(w, vk == VK_PRIOR ? 105 : 106);
         }
         break;
@@ -289,7 +288,7 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
     case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
-        StatusLineIdle(s);
+        CallStatusLineIdle(s);
         Post(w, vk == VK_LEFT ? 278 : vk == VK_RIGHT ? 280 : vk == VK_UP ? 282 : 276);
         break;
     case VK_INSERT:
@@ -305,7 +304,7 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
         break;
     case VK_DELETE: Post(w, ctrl ? 248 : 292); break;
     default:
-        if (vk >= VK_F1 && vk <= VK_F12) PfKeyPress(s, static_cast<int>(vk));
+        if (vk >= VK_F1 && vk <= VK_F12) CallPfKeyPress(s, static_cast<int>(vk));
         break;
     }
 }
@@ -313,16 +312,16 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
 static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
     if ((ch >= 1 && ch <= 7) || ch == 11 || ch == 12 || (ch >= 14 && ch <= 26)) {
         s->ctrlCombination = 1;
-        KeyCtrlPress(s, static_cast<int>(ch));
+        CallKeyCtrlPress(s, static_cast<int>(ch));
         return;
     }
     if (ch == 27) {
-        if (s->escPrefixOn) EscMarkShow(s, s->escPending ? 0 : 1);
+        if (s->escPrefixOn) CallEscMarkShow(s, s->escPending ? 0 : 1);
         return;
     }
     if (ch < 32) return;
     if (s->escPending) {
-        KeyEscPress(s, static_cast<int>(ch));
+        CallKeyEscPress(s, static_cast<int>(ch));
         return;
     }
     if (ch >= 128 && s->keyTranslation) {
@@ -423,13 +422,13 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_KEYUP:
         if (wp == VK_CONTROL) {
-            if (KeyIsRightCtrlUp(lp) && !s->ctrlCombination) {
+            if (CallKeyIsRightCtrlUp(lp) && !s->ctrlCombination) {
                 int s3270 = 0, sCr = 0;
-                RightCtrlClassify(s, &s3270, &sCr);
+                CallRightCtrlClassify(s, &s3270, &sCr);
                 if (s3270 || sCr) {
                     char text[256] = "";
                     if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
-                    PcmdCarriageReturn(s, text, s3270, sCr);
+                    CallPcmdCarriageReturn(s, text, s3270, sCr);
                 }
             }
             s->ctrlCombination = 0;
@@ -439,8 +438,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         CharIn(s, e, static_cast<unsigned>(wp) & 0xFF);
         return 0;
     case WM_SYSKEYDOWN:
-        if (KeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
-        if (KeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
+        if (CallKeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
+        if (CallKeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
         break;
     case WM_HSCROLL:
         HScroll(w, s, e, LOWORD(wp), HIWORD(wp));
@@ -526,7 +525,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO"))
             SendMessageA(w, WM_COMMAND, 102, 0);
         else if (!e->hexMode)
-            PcmdExecute(s, "SELECT WORD");
+            CallPcmdExecute(s, "SELECT WORD");
         return 0;
     case WM_RBUTTONDOWN: {
         if (!e->selectionActive) {
@@ -544,7 +543,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (n < 1) n = 1;
         char cmd[32];
         snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "UP %d" : "DOWN %d", n);
-        PcmdExecute(s, cmd);
+        CallPcmdExecute(s, cmd);
         if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         return 0;
     }
@@ -553,7 +552,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (n < 1) return 0;
         char cmd[32];
         snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "RIGHT %d" : "LEFT %d", n);
-        PcmdExecute(s, cmd);
+        CallPcmdExecute(s, cmd);
         if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         return 0;
     }
@@ -575,7 +574,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
                         : w == h->lineDown ? "DOWN 1" : w == h->pageDown ? "DOWN PAGE" : nullptr;
         LRESULT r = s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp) : 0;
         if (cmd) {
-            PcmdExecute(s, cmd);
+            CallPcmdExecute(s, cmd);
             EditCmdFieldFocusGive(e);
         } else {
             int id = w == h->cursorUp ? 282 : w == h->cursorDown ? 276 : w == h->cursorLeft ? 278 : 280;

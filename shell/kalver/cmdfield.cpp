@@ -1,22 +1,25 @@
 // KalverEdition's command area: the subclassed command field and buttons, and the layout of the
 // menu-bar buttons.
 #include "shell/kalver/cmdfield.h"
+#include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 
-#include "core/kalver/mainwnd.h"
+#include "shell/dispatch.h"
+#include "shell/frame.h"
+#include "shell/kalver/mainwnd.h"
 
 #include <windows.h>
 
 #include <cstring>
 
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/typing.h"
 #include "shell/cmdarea.h"
+#include "shell/keys.h"
 #include "shell/menus.h"
 
 #ifndef WM_MOUSEHWHEEL

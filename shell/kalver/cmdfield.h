@@ -14,3 +14,5 @@ LRESULT CALLBACK ScrollBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK ClientWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // Puts the procedures above on the command area's controls, keeping their previous procedures.
 void CmdAreaSubclass(SessionContext* s);
+// Lays out the menu bar's buttons.
+void MenuBarLayout(SessionContext* s);

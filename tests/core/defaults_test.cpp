@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/alias.h"
+#include "core/colorsel.h"
+#include "core/defaults.h"
 #include "core/optgroups.h"
 #include "core/pathsearch.h"
-#include "core/services.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "shell/menus.h"
@@ -21,6 +23,11 @@ struct DefaultsDirs {
     DefaultsDirs() {
         t.OptionDirsSplit(&user, &all, &inst);
         StrCopyField(t.s->installRoot, "C:\\");
+    }
+    // The start-up steps of the defaults, as the program takes them.
+    void Start() {
+        SessionDefaults(t.s);
+        SessionMenusBuild(t.s);
     }
     const char* Get(const char* name) { return VarGet(t.s, name); }
     int Persistent(const char* name) { return (int)VarFindOrCreate(t.s, name)->persistent; }
@@ -38,7 +45,7 @@ struct DefaultsDirs {
 
 TEST(SessionDefaults, NoOptionFilesLeaveEveryDefaultInPlace) {
     DefaultsDirs d;
-    SessionDefaults(d.t.s);
+    d.Start();
     std::string profiles = d.user + ";" + d.all + ";" + d.inst + "\\Profiles";
     struct Case {
         const char* var;
@@ -106,7 +113,7 @@ TEST(SessionDefaults, NoOptionFilesLeaveEveryDefaultInPlace) {
 
 TEST(SessionDefaults, BuiltInAliasesAndMenus) {
     DefaultsDirs d;
-    SessionDefaults(d.t.s);
+    d.Start();
     AliasNode* f = AliasFind(&d.t.s->cmdAliases, "F");
     ASSERT_NE(f, nullptr);
     EXPECT_STREQ(f->actual, "FIND");
@@ -146,7 +153,7 @@ TEST(SessionDefaults, EzMenusFromTheDisplayGroup) {
     g_generalCommands.clear();
     g_pcmdSwitches.general = RecordGeneral;
     FileWrite(d.user + "\\vynoptions.display.txt", "MenuEZ TRUE\n");
-    SessionDefaults(d.t.s);
+    d.Start();
     EXPECT_EQ(d.Items("ZuzOV").size(), 7u);
     EXPECT_EQ(d.Items("ZuzOV")[6], "Exit Vyn (prompt for open modified files)|EXIT");
     EXPECT_EQ(d.Items("EZClose")[0], "Close file (save changes)|SAVE;END");
@@ -160,7 +167,7 @@ TEST(SessionDefaults, MenuFilesGiveTheirItemsOnly) {
     FileWrite(d.user + "\\vynoptions.menu.search.txt",
               "// my search menu\nItem Find it\nCmds FIND it\nITEM Lonely\nCmds \nItem Last\n");
     FileWrite(d.user + "\\vynoptions.menu.mymenu.txt", "Cmds NOITEM\nItem Mine\nCmds MINE\n");
-    SessionDefaults(d.t.s);
+    d.Start();
     EXPECT_EQ(d.Items("Search"), (std::vector<std::string>{"Find it|FIND it", "Lonely|"}));
     EXPECT_EQ(d.Items("MyMenu"), (std::vector<std::string>{"Mine|MINE"}));
 }
@@ -172,7 +179,7 @@ TEST(SessionDefaults, RememberedValuesAndOptionFiles) {
     FileWrite(d.user + "\\vynoptions.general.txt", "Windows10 TRUE\n");
     FileWrite(d.user + "\\vynoptions.misc.txt", "PFSHOWGLOBAL TRUE\nPFSHOWALT TRUE\n");
     FileWrite(d.user + "\\vynoptions.aliascmds.txt", "F FIND\n");
-    SessionDefaults(d.t.s);
+    d.Start();
     EXPECT_STREQ(d.Get("ZFLIST.SORT"), "DATE");
     EXPECT_STREQ(d.Get("ZFLIST.RECURS"), "FALSE");
     EXPECT_EQ(std::string(d.Get("ZPATH.TEMP")), d.user);
@@ -190,7 +197,7 @@ TEST(SessionDefaults, UnreadableOptionDirectoriesKeepTheSessionUsable) {
     DefaultsDirs d;
     StrCopyField(d.t.s->userOptionsDir, (d.user + "\\missing").c_str());
     StrCopyField(d.t.s->allUsersOptionsDir, "");
-    SessionDefaults(d.t.s);
+    d.Start();
     EXPECT_STREQ(d.Get("ZEDIT.NEWEDITS"), "KeepInCurrentSession");
     EXPECT_NE(AliasFind(&d.t.s->cmdAliases, "X"), nullptr);
     EXPECT_NE(SessionMenuFind(d.t.s, "Help"), nullptr);
@@ -200,7 +207,7 @@ TEST(SessionDefaults, UnreadableOptionDirectoriesKeepTheSessionUsable) {
 TEST(SessionDefaults, RefusedAliasLinesLeaveTheFile) {
     DefaultsDirs d;
     FileWrite(d.user + "\\vynoptions.aliascmds.txt", "F FIND\nFIND LOCATE\n\nQ QUIT\n");
-    SessionDefaults(d.t.s);
+    d.Start();
     EXPECT_EQ(Ui().messages,
               (std::vector<std::string>{"'FIND' is an existing Vyn primary command, it can not be used as an alias."}));
     EXPECT_EQ(FileRead(d.user + "\\vynoptions.aliascmds.txt"), "F FIND\r\nQ QUIT\r\n");
@@ -262,7 +269,7 @@ TEST(FileProfListBuild, ProfilesListedOnceUnderTheirFirstLocation) {
     FileWrite(d.inst + "\\Profiles\\VynFileProf.COBOL.txt", "");
     FileWrite(d.inst + "\\Profiles\\VynFileProf.JCL.txt", "");
     FileWrite(d.inst + "\\Profiles\\notaprofile.txt", "");
-    SessionDefaults(d.t.s);
+    d.Start();
     FileProfListBuild(d.t.s);
     std::vector<std::string> list;
     for (int i = 1; i <= 6; i++) list.push_back(d.Get(("FPType.List." + std::to_string(i)).c_str()));

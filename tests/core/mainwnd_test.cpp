@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "core/fonts.h"
-#include "core/mainframe.h"
 #include "core/memory.h"
-#include "core/services.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "shell/dispatch.h"
+#include "shell/mainframe.h"
 #include "support/ui_script.h"
 
 namespace {

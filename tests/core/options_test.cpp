@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/colorsel.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
-#include "core/services.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/ossvc.h"
+#include "core/runtimebuf.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "macro/runtimebuf.h"
 #include "support/ui_script.h"
 
 namespace {

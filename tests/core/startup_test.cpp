@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "core/histfile.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/vars.h"
+#include "core/winpos.h"
+#include "shell/history.h"
 #include "support/ui_script.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"

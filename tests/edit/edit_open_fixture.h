@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
+#include "shell/dispatch.h"
 #include "support/ui_script.h"
 
 struct OpenEdit {

@@ -14,7 +14,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
-#include "core/services.h"
+#include "shell/dispatch.h"
 #include "support/ui_script.h"
 
 namespace {

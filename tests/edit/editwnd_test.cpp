@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/services.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/editwnd.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
+#include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
 

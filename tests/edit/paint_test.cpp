@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/services.h"
+#include "core/colorsel.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
 #include "edit/paint.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/alias.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/profile.h"

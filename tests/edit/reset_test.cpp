@@ -8,8 +8,8 @@
 #include "core/memory.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/editstate.h"
+#include "edit/lineprim.h"
 #include "edit/load_fixture.h"
-#include "editcmd/lineprim.h"
 #include "shell/dispatch.h"
 
 namespace {

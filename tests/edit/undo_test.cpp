@@ -7,9 +7,9 @@
 
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/lineprim.h"
 #include "edit/save.h"
 #include "edit/undo.h"
-#include "editcmd/lineprim.h"
 #include "load_fixture.h"
 
 namespace {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "edit/edit_open_fixture.h"
 #include "core/tasks.h"
-#include "edit/save.h"
+#include "edit/edit_open_fixture.h"
 #include "edit/editstate.h"
 #include "edit/load_fixture.h"
+#include "edit/save.h"
 #include "edit/undo.h"
+#include "editcmd/editcmddispatch.h"
 
 namespace {
 

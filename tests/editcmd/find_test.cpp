@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/excluded.h"
 #include "editcmd/find.h"
 #include "editcmd/find_fixture.h"
 

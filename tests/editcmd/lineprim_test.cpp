@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "edit/edit_open_fixture.h"
+#include "edit/lineprim.h"
 #include "edit/load_fixture.h"
 #include "edit/undo.h"
-#include "editcmd/lineprim.h"
 
 namespace {
 

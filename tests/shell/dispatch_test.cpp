@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/alias.h"
 #include "core/memory.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"

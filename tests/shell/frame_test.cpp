@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/services.h"
+#include "shell/frame.h"
 #include "support/ui_script.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/colorsel.h"
 #include "core/memory.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -14,6 +14,7 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "shell/status.h"
+#include "shell/title.h"
 #include "support/ui_script.h"
 
 namespace {

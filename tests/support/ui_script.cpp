@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/startup.h"
 #include "core/ui.h"
+#include "shell/calls_install.h"
 
 static UiScript g_script;
 
@@ -94,6 +95,7 @@ void FileWrite(const std::string& path, const std::string& text) {
 
 TestSession::TestSession() {
     g_script = UiScript();
+    SessionCallsInstall();
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
     g_ui.processExit = ScriptProcessExit;

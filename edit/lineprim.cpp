@@ -1,5 +1,5 @@
 // Line primitives and the text line commands TJ, TS and S.
-#include "editcmd/lineprim.h"
+#include "edit/lineprim.h"
 
 #include <cstring>
 

@@ -5,19 +5,33 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/defaults.h"
 #include "core/fonts.h"
-#include "core/kalver/mainwnd.h"
+#include "core/kalver/layout.h"
 #include "core/memory.h"
 #include "core/msg.h"
-#include "core/services.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/winpos.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
+#include "filelist/encrypt.h"
+#include "shell/calls_install.h"
+#include "shell/cmdarea.h"
+#include "shell/cmdline.h"
+#include "shell/dispatch.h"
+#include "shell/history.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/mainwnd.h"
+#include "shell/keys.h"
+#include "shell/menus.h"
+#include "shell/status.h"
+#include "shell/taskbar.h"
+#include "shell/title.h"
 
 static const char* const kBuiltinMenusEz[] = {"ZuzOV", "EZList", "EZOpen", "EZClose", "EZSave", "EZEncrypt"};
 static const char* const kBuiltinMenusPlain[] = {"File", "FileEncrypt"};
@@ -136,6 +150,7 @@ static void ChildWindowsCreate(SessionContext* s) {
 static void Win32ProcessExit(int code) { ExitProcess((UINT)code); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
+    SessionCallsInstall();
     UiInstallWin32();
     g_ui.dialogRun = DialogRun;
     g_ui.processExit = Win32ProcessExit;
@@ -151,8 +166,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // 6: options directories.
     if (OptDirsResolve(s) != 0) return 1;
 
-    // 7-9: defaults and option files, window classes.
+    // 7-9: defaults and option files, session menus, window classes.
     SessionDefaults(s);
+    SessionMenusBuild(s);
     s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
     if (!prevInstance) {
         OptKindsMigrate(s);

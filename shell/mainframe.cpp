@@ -1,4 +1,4 @@
-#include "core/mainframe.h"
+#include "shell/mainframe.h"
 
 #include <shellapi.h>
 
@@ -6,11 +6,17 @@
 #include <cstring>
 
 #include "core/msg.h"
-#include "core/services.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/winpos.h"
 #include "edit/editrec.h"
+#include "edit/editwnd.h"
 #include "filelist/pathopen.h"
+#include "shell/dispatch.h"
+#include "shell/frame.h"
+#include "shell/keys.h"
+#include "shell/status.h"
 
 int MainWndSizeClamp(SessionContext* s, int* width, int* height) {
     if (s->minWidth < 1 || s->minHeight < 1 || s->maxWidth < 1 || s->maxHeight < 1) return 0;

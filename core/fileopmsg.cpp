@@ -1,4 +1,4 @@
-#include "filelist/fileopmsg.h"
+#include "core/fileopmsg.h"
 
 #include <cstring>
 

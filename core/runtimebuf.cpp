@@ -1,3 +1,3 @@
-#include "macro/runtimebuf.h"
+#include "core/runtimebuf.h"
 
 char RuntimeResultBuffer[RUNTIME_RESULT_SIZE];

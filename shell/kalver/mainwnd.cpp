@@ -1,13 +1,21 @@
-#include "core/kalver/mainwnd.h"
+#include "shell/kalver/mainwnd.h"
 
 #include <shellapi.h>
 
 
-#include "core/mainframe.h"
+#include "core/kalver/layout.h"
 #include "core/msg.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "edit/editwnd.h"
+#include "shell/cmdarea.h"
+#include "shell/frame.h"
+#include "shell/history.h"
+#include "shell/keys.h"
+#include "shell/mainframe.h"
+#include "shell/status.h"
+#include "shell/taskbar.h"
+#include "shell/title.h"
 
 // Posted to the main window after a size that had to be clamped: the move is made again once the
 // sizing has been handled, so that a window manager that sized the frame itself follows it too.

@@ -9,14 +9,15 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
 #include "edit/profile.h"
 #include "filelist/pathopen.h"
+#include "shell/dispatch.h"
 
 static const int CMDLINE_NAMES_MAX = 32;
 

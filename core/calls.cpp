@@ -1,0 +1,214 @@
+// The table of upward calls and its wrappers, each with its cautious answer while unset.
+#include "core/calls.h"
+
+SessionCalls g_calls = {};
+
+int CallPcmdExecute(SessionContext* s, const char* commandLine) {
+    return g_calls.pcmdExecute ? g_calls.pcmdExecute(s, commandLine) : -1;
+}
+
+int CallPcmdIsKnown(const char* word) {
+    return g_calls.pcmdIsKnown ? g_calls.pcmdIsKnown(word) : 0;
+}
+
+void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine) {
+    if (g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, commandLine);
+}
+
+void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr) {
+    if (g_calls.pcmdCarriageReturn) g_calls.pcmdCarriageReturn(s, text, signal3270, signalCr);
+}
+
+void CallLcmdLineRegister(EditRecord* e, LineRecord* line) {
+    if (g_calls.lcmdLineRegister) g_calls.lcmdLineRegister(e, line);
+}
+
+int CallLcmdProcess(EditRecord* e) {
+    return g_calls.lcmdProcess ? g_calls.lcmdProcess(e) : 0;
+}
+
+void CallEditFindParmsFree(EditRecord* e) {
+    if (g_calls.editFindParmsFree) g_calls.editFindParmsFree(e);
+}
+
+void CallStatusLineIdle(SessionContext* s) {
+    if (g_calls.statusLineIdle) g_calls.statusLineIdle(s);
+}
+
+void CallStatusLineLayout(SessionContext* s) {
+    if (g_calls.statusLineLayout) g_calls.statusLineLayout(s);
+}
+
+void CallStatusLineUpdate(SessionContext* s) {
+    if (g_calls.statusLineUpdate) g_calls.statusLineUpdate(s);
+}
+
+void CallStatusMsgShow(SessionContext* s, const char* text) {
+    if (g_calls.statusMsgShow) g_calls.statusMsgShow(s, text);
+}
+
+void CallMainTitleBase(SessionContext* s) {
+    if (g_calls.mainTitleBase) g_calls.mainTitleBase(s);
+}
+
+void CallMainTitleUpdate(SessionContext* s, const char* text) {
+    if (g_calls.mainTitleUpdate) g_calls.mainTitleUpdate(s, text);
+}
+
+void CallTaskBarUpdate(SessionContext* s) {
+    if (g_calls.taskBarUpdate) g_calls.taskBarUpdate(s);
+}
+
+void CallCmdAreaLayout(SessionContext* s) {
+    if (g_calls.cmdAreaLayout) g_calls.cmdAreaLayout(s);
+}
+
+void CallScrollFieldShow(SessionContext* s) {
+    if (g_calls.scrollFieldShow) g_calls.scrollFieldShow(s);
+}
+
+void CallMainWndFitColumns(SessionContext* s, int columns) {
+    if (g_calls.mainWndFitColumns) g_calls.mainWndFitColumns(s, columns);
+}
+
+void CallMainWndSeparator(SessionContext* s) {
+    if (g_calls.mainWndSeparator) g_calls.mainWndSeparator(s);
+}
+
+void CallEscMarkShow(SessionContext* s, int on) {
+    if (g_calls.escMarkShow) g_calls.escMarkShow(s, on);
+}
+
+void CallMenuEnableByContext(SessionContext* s) {
+    if (g_calls.menuEnableByContext) g_calls.menuEnableByContext(s);
+}
+
+int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
+    return g_calls.keyAltPress ? g_calls.keyAltPress(s, virtualKey, keyData) : 1;
+}
+
+void CallKeyCtrlPress(SessionContext* s, int controlCode) {
+    if (g_calls.keyCtrlPress) g_calls.keyCtrlPress(s, controlCode);
+}
+
+int CallKeyEscPress(SessionContext* s, int character) {
+    return g_calls.keyEscPress ? g_calls.keyEscPress(s, character) : 1;
+}
+
+int CallKeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
+    return g_calls.keySysFkeyRepost ? g_calls.keySysFkeyRepost(w, virtualKey, keyData) : 1;
+}
+
+void CallPfKeyPress(SessionContext* s, int virtualKey) {
+    if (g_calls.pfKeyPress) g_calls.pfKeyPress(s, virtualKey);
+}
+
+void CallEnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr) {
+    if (g_calls.enterKeyClassify) {
+        g_calls.enterKeyClassify(s, virtualKey, keyFlags, signal3270, signalCr);
+        return;
+    }
+    *signal3270 = 0;
+    *signalCr = 0;
+}
+
+void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr) {
+    if (g_calls.rightCtrlClassify) {
+        g_calls.rightCtrlClassify(s, signal3270, signalCr);
+        return;
+    }
+    *signal3270 = 0;
+    *signalCr = 0;
+}
+
+int CallKeyIsRightCtrlUp(LPARAM keyFlags) {
+    return g_calls.keyIsRightCtrlUp ? g_calls.keyIsRightCtrlUp(keyFlags) : 0;
+}
+
+void CallEditWndHide(SessionContext* s) {
+    if (g_calls.editWndHide) g_calls.editWndHide(s);
+}
+
+void CallEditWndPlace(SessionContext* s) {
+    if (g_calls.editWndPlace) g_calls.editWndPlace(s);
+}
+
+HWND CallEditFocusWindow(EditRecord* e) {
+    return g_calls.editFocusWindow ? g_calls.editFocusWindow(e) : nullptr;
+}
+
+void CallEditRepaintAll(EditRecord* e) {
+    if (g_calls.editRepaintAll) g_calls.editRepaintAll(e);
+}
+
+const char* CallEditFileName(EditRecord* e) {
+    return g_calls.editFileName ? g_calls.editFileName(e) : "";
+}
+
+void CallFListLaunch(SessionContext* s) {
+    if (g_calls.fListLaunch) g_calls.fListLaunch(s);
+}
+
+void CallFListDestroy(SessionContext* s, FList* fl) {
+    if (g_calls.fListDestroy) g_calls.fListDestroy(s, fl);
+}
+
+void CallFListScrollSync(SessionContext* s) {
+    if (g_calls.fListScrollSync) g_calls.fListScrollSync(s);
+}
+
+void CallFListTitleText(SessionContext* s) {
+    if (g_calls.fListTitleText) g_calls.fListTitleText(s);
+}
+
+void CallFListFrameHide(FList* fl) {
+    if (g_calls.fListFrameHide) g_calls.fListFrameHide(fl);
+}
+
+void CallFListFramePlace(FList* fl) {
+    if (g_calls.fListFramePlace) g_calls.fListFramePlace(fl);
+}
+
+int CallFListBuiltForSize(FList* fl, int width, int height) {
+    return g_calls.fListBuiltForSize ? g_calls.fListBuiltForSize(fl, width, height) : 1;
+}
+
+void CallFListProfileSync(SessionContext* s, FList* fl) {
+    if (g_calls.fListProfileSync) g_calls.fListProfileSync(s, fl);
+}
+
+int CallFListRefreshDue(FList* fl) {
+    return g_calls.fListRefreshDue ? g_calls.fListRefreshDue(fl) : 0;
+}
+
+const char* CallFListPath(FList* fl) {
+    return g_calls.fListPath ? g_calls.fListPath(fl) : "";
+}
+
+HWND CallFListPaneWindow(FList* fl) {
+    return g_calls.fListPaneWindow ? g_calls.fListPaneWindow(fl) : nullptr;
+}
+
+void CallEncryptLogonListFree() {
+    if (g_calls.encryptLogonListFree) g_calls.encryptLogonListFree();
+}
+
+void CallEncryptPathRegFree(SessionContext* s) {
+    if (g_calls.encryptPathRegFree) g_calls.encryptPathRegFree(s);
+}
+
+int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {
+    return g_calls.filePrintByName ? g_calls.filePrintByName(s, path, printName) : -1;
+}
+
+void CallDlgMessageEditCommit(SessionContext* s) {
+    if (g_calls.dlgMessageEditCommit) g_calls.dlgMessageEditCommit(s);
+}
+
+void CallDlgRecoverOptionsCommit(SessionContext* s) {
+    if (g_calls.dlgRecoverOptionsCommit) g_calls.dlgRecoverOptionsCommit(s);
+}
+
+HWND CallDialogWindowShown(SessionContext* s) {
+    return g_calls.dialogWindowShown ? g_calls.dialogWindowShown(s) : nullptr;
+}

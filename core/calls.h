@@ -1,0 +1,179 @@
+// The one table through which a lower layer calls up into a higher one (the layers, bottom to
+// top: core, edit, editcmd, filelist, macro, dialogs, shell). The top layer fills g_calls at start
+// (SessionCallsInstall in shell/calls_install.h); the tests' session fixture fills it the same way.
+// Each Call* wrapper does nothing and gives a cautious answer while its field is unset.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+struct EditRecord;
+struct LineRecord;
+struct FList;
+
+struct SessionCalls {
+    // ---- Commands (shell) ----
+    // Runs a command line through the dispatcher; 0 (unset: -1, nothing runs).
+    int (*pcmdExecute)(SessionContext* s, const char* commandLine);
+    // 1 when the word is a command of the general, Edit or File List table (unset: 0).
+    int (*pcmdIsKnown)(const char* word);
+    // Records a command line that was run in the command history.
+    void (*pcmdHistoryRecord)(SessionContext* s, const char* commandLine);
+    // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
+    // signal moves to the next line.
+    void (*pcmdCarriageReturn)(SessionContext* s, const char* text, int signal3270, int signalCr);
+
+    // ---- Line commands (editcmd) ----
+    // Lists the line among the edit's typed prefix entries.
+    void (*lcmdLineRegister)(EditRecord* e, LineRecord* line);
+    // Processes the pending prefix entries; non-zero when that ended the Enter key's handling
+    // (unset: 0).
+    int (*lcmdProcess)(EditRecord* e);
+    // Frees the edit's parsed FIND/CHANGE/EXCLUDE parameters (unset: they are kept).
+    void (*editFindParmsFree)(EditRecord* e);
+
+    // ---- Main window: status line, title, bars (shell) ----
+    // Shows the idle text (day, date and time) on the status line unless a message is pending.
+    void (*statusLineIdle)(SessionContext* s);
+    // Places the status line in the main window.
+    void (*statusLineLayout)(SessionContext* s);
+    // Rebuilds the edit status line of the active edit and shows it.
+    void (*statusLineUpdate)(SessionContext* s);
+    // Shows a short message on the status line.
+    void (*statusMsgShow)(SessionContext* s, const char* text);
+    // Works out the caption shown while no file is open (s->baseTitle).
+    void (*mainTitleBase)(SessionContext* s);
+    // Sets the main window's caption (null text: the caption of the active task).
+    void (*mainTitleUpdate)(SessionContext* s, const char* text);
+    // Shows or hides the task bar for the tasks open now.
+    void (*taskBarUpdate)(SessionContext* s);
+    // Lays out the command area.
+    void (*cmdAreaLayout)(SessionContext* s);
+    // Shows the scroll-amount field of the active task.
+    void (*scrollFieldShow)(SessionContext* s);
+    // Sizes the main window to the given number of text columns.
+    void (*mainWndFitColumns)(SessionContext* s, int columns);
+    // Draws the separator lines under the menu bar.
+    void (*mainWndSeparator)(SessionContext* s);
+    // Sets the ESC-pending flag and its "[ESC]" mark in the status line.
+    void (*escMarkShow)(SessionContext* s, int on);
+    // Enables the menus that the current task allows.
+    void (*menuEnableByContext)(SessionContext* s);
+
+    // ---- Keys (shell), for the edit window's key messages ----
+    // ALT+key: 0 when a mapping ran (unset: 1, the key is passed on).
+    int (*keyAltPress)(SessionContext* s, int virtualKey, LPARAM keyData);
+    // CTRL+letter (codes 1..26).
+    void (*keyCtrlPress)(SessionContext* s, int controlCode);
+    // ESC+character: nonzero when the character is to be passed on (unset: 1).
+    int (*keyEscPress)(SessionContext* s, int character);
+    // A function key held with ALT: 0 when re-posted (unset: 1).
+    int (*keySysFkeyRepost)(HWND w, int virtualKey, LPARAM keyData);
+    // A function key.
+    void (*pfKeyPress)(SessionContext* s, int virtualKey);
+    // Which of the two Enter signals a key-down of the Enter key gives (unset: neither).
+    void (*enterKeyClassify)(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
+    // Which signal the release of the right Ctrl key gives (unset: neither).
+    void (*rightCtrlClassify)(SessionContext* s, int* signal3270, int* signalCr);
+    // 1 when a key-up message's key flags are the release of the right Ctrl key (unset: 0).
+    int (*keyIsRightCtrlUp)(LPARAM keyFlags);
+
+    // ---- The edit of a task (edit) ----
+    // Moves the top task's edit window out of sight / back into place.
+    void (*editWndHide)(SessionContext* s);
+    void (*editWndPlace)(SessionContext* s);
+    // The window that takes the keyboard focus for the edit: its text area when the cursor is
+    // there, else null (the command field takes it).
+    HWND (*editFocusWindow)(EditRecord* e);
+    // Marks the whole edit area for repainting.
+    void (*editRepaintAll)(EditRecord* e);
+    // The edit's full file name (unset: "").
+    const char* (*editFileName)(EditRecord* e);
+
+    // ---- The File List of a task, encryption, printing (filelist) ----
+    // Builds a File List from the ZFLIST.* variables.
+    void (*fListLaunch)(SessionContext* s);
+    // Frees a File List and its windows.
+    void (*fListDestroy)(SessionContext* s, FList* fl);
+    // The active File List's scroll bar and title text.
+    void (*fListScrollSync)(SessionContext* s);
+    void (*fListTitleText)(SessionContext* s);
+    // Frame to size zero at (0, 0) / back at x 0 with its recorded y and size.
+    void (*fListFrameHide)(FList* fl);
+    void (*fListFramePlace)(FList* fl);
+    // 1 when built for that main window size (unset: 1).
+    int (*fListBuiltForSize)(FList* fl, int width, int height);
+    // Takes ZFLIST.PROF as the File List's profile when it differs.
+    void (*fListProfileSync)(SessionContext* s, FList* fl);
+    // 1 for a plain listing marked as changed since it was built (unset: 0).
+    int (*fListRefreshDue)(FList* fl);
+    // The File List's path (unset: "").
+    const char* (*fListPath)(FList* fl);
+    // Its list pane window (unset: null).
+    HWND (*fListPaneWindow)(FList* fl);
+    // Forgets the encryption keys logged on / the registered encrypted paths.
+    void (*encryptLogonListFree)();
+    void (*encryptPathRegFree)(SessionContext* s);
+    // Prints a text file under the given name: 0, or -1 (unset: -1).
+    int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
+
+    // ---- Dialogs (dialogs) ----
+    // Applies the MessageEdit dialog's answer (a message display rule) and ends its task.
+    void (*dlgMessageEditCommit)(SessionContext* s);
+    // Applies the RecoverOptions dialog's answer.
+    void (*dlgRecoverOptionsCommit)(SessionContext* s);
+    // The window of the dialog being shown (unset: null).
+    HWND (*dialogWindowShown)(SessionContext* s);
+};
+
+extern SessionCalls g_calls;
+
+int CallPcmdExecute(SessionContext* s, const char* commandLine);
+int CallPcmdIsKnown(const char* word);
+void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine);
+void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
+void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
+int CallLcmdProcess(EditRecord* e);
+void CallEditFindParmsFree(EditRecord* e);
+void CallStatusLineIdle(SessionContext* s);
+void CallStatusLineLayout(SessionContext* s);
+void CallStatusLineUpdate(SessionContext* s);
+void CallStatusMsgShow(SessionContext* s, const char* text);
+void CallMainTitleBase(SessionContext* s);
+void CallMainTitleUpdate(SessionContext* s, const char* text);
+void CallTaskBarUpdate(SessionContext* s);
+void CallCmdAreaLayout(SessionContext* s);
+void CallScrollFieldShow(SessionContext* s);
+void CallMainWndFitColumns(SessionContext* s, int columns);
+void CallMainWndSeparator(SessionContext* s);
+void CallEscMarkShow(SessionContext* s, int on);
+void CallMenuEnableByContext(SessionContext* s);
+int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
+void CallKeyCtrlPress(SessionContext* s, int controlCode);
+int CallKeyEscPress(SessionContext* s, int character);
+int CallKeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);
+void CallPfKeyPress(SessionContext* s, int virtualKey);
+void CallEnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
+void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);
+int CallKeyIsRightCtrlUp(LPARAM keyFlags);
+void CallEditWndHide(SessionContext* s);
+void CallEditWndPlace(SessionContext* s);
+HWND CallEditFocusWindow(EditRecord* e);
+void CallEditRepaintAll(EditRecord* e);
+const char* CallEditFileName(EditRecord* e);
+void CallFListLaunch(SessionContext* s);
+void CallFListDestroy(SessionContext* s, FList* fl);
+void CallFListScrollSync(SessionContext* s);
+void CallFListTitleText(SessionContext* s);
+void CallFListFrameHide(FList* fl);
+void CallFListFramePlace(FList* fl);
+int CallFListBuiltForSize(FList* fl, int width, int height);
+void CallFListProfileSync(SessionContext* s, FList* fl);
+int CallFListRefreshDue(FList* fl);
+const char* CallFListPath(FList* fl);
+HWND CallFListPaneWindow(FList* fl);
+void CallEncryptLogonListFree();
+void CallEncryptPathRegFree(SessionContext* s);
+int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
+void CallDlgMessageEditCommit(SessionContext* s);
+void CallDlgRecoverOptionsCommit(SessionContext* s);
+HWND CallDialogWindowShown(SessionContext* s);

@@ -1,0 +1,18 @@
+// The File List as a task: what the task list needs when it hides, shows or rebuilds one.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+struct FList;
+
+void FListLaunch(SessionContext* s);
+void FListDestroy(SessionContext* s, FList* fl);
+void FListScrollSync(SessionContext* s);
+void FListTitleText(SessionContext* s);
+void FListFrameHide(FList* fl);                        // frame to size zero at (0, 0)
+void FListFramePlace(FList* fl);                       // frame back at x 0 with its recorded y and size
+int FListBuiltForSize(FList* fl, int width, int height);  // 1 when built for that main window size
+void FListProfileSync(SessionContext* s, FList* fl);  // takes ZFLIST.PROF as its profile when it differs
+int FListRefreshDue(FList* fl);  // 1 for a plain listing marked as changed since it was built
+const char* FListPath(FList* fl);
+HWND FListPaneWindow(FList* fl);  // its list pane, or null

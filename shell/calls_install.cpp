@@ -1,0 +1,89 @@
+// Fills the table of upward calls (core/calls.h) with the real functions of the higher layers.
+#include "shell/calls_install.h"
+
+#include "core/calls.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/messageedit.h"
+#include "dialogs/recover.h"
+#include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "editcmd/findparms.h"
+#include "editcmd/lcmd.h"
+#include "filelist/encrypt.h"
+#include "filelist/flisttask.h"
+#include "filelist/printdevice.h"
+#include "shell/cmdarea.h"
+#include "shell/dispatch.h"
+#include "shell/frame.h"
+#include "shell/history.h"
+#include "shell/keys.h"
+#include "shell/menus.h"
+#include "shell/status.h"
+#include "shell/taskbar.h"
+#include "shell/title.h"
+
+// Two plain fields of the edit record that the task list reads and sets.
+static void EditRepaintAllSet(EditRecord* e) { e->repaintAll = 1; }
+static const char* EditFullName(EditRecord* e) { return e->fullName; }
+
+void SessionCallsInstall() {
+    SessionCalls& c = g_calls;
+    c = SessionCalls();
+    // Commands.
+    c.pcmdExecute = PcmdExecute;
+    c.pcmdIsKnown = PcmdIsKnown;
+    c.pcmdHistoryRecord = PcmdHistoryRecord;
+    c.pcmdCarriageReturn = PcmdCarriageReturn;
+    // Line commands and FIND.
+    c.lcmdLineRegister = LcmdLineRegister;
+    c.lcmdProcess = LcmdProcess;
+    c.editFindParmsFree = FindParmsFree;
+    // Main window.
+    c.statusLineIdle = StatusLineIdle;
+    c.statusLineLayout = StatusLineLayout;
+    c.statusLineUpdate = StatusLineUpdate;
+    c.statusMsgShow = StatusMsgShow;
+    c.mainTitleBase = MainTitleBase;
+    c.mainTitleUpdate = MainTitleUpdate;
+    c.taskBarUpdate = TaskBarUpdate;
+    c.cmdAreaLayout = CmdAreaLayout;
+    c.scrollFieldShow = ScrollFieldShow;
+    c.mainWndFitColumns = MainWndFitColumns;
+    c.mainWndSeparator = MainWndSeparator;
+    c.escMarkShow = EscMarkShow;
+    c.menuEnableByContext = MenuEnableByContext;
+    // Keys.
+    c.keyAltPress = KeyAltPress;
+    c.keyCtrlPress = KeyCtrlPress;
+    c.keyEscPress = KeyEscPress;
+    c.keySysFkeyRepost = KeySysFkeyRepost;
+    c.pfKeyPress = PfKeyPress;
+    c.enterKeyClassify = EnterKeyClassify;
+    c.rightCtrlClassify = RightCtrlClassify;
+    c.keyIsRightCtrlUp = KeyIsRightCtrlUp;
+    // The edit of a task.
+    c.editWndHide = EditWndHide;
+    c.editWndPlace = EditWndPlace;
+    c.editFocusWindow = EditFocusWindow;
+    c.editRepaintAll = EditRepaintAllSet;
+    c.editFileName = EditFullName;
+    // File Lists, encryption, printing.
+    c.fListLaunch = FListLaunch;
+    c.fListDestroy = FListDestroy;
+    c.fListScrollSync = FListScrollSync;
+    c.fListTitleText = FListTitleText;
+    c.fListFrameHide = FListFrameHide;
+    c.fListFramePlace = FListFramePlace;
+    c.fListBuiltForSize = FListBuiltForSize;
+    c.fListProfileSync = FListProfileSync;
+    c.fListRefreshDue = FListRefreshDue;
+    c.fListPath = FListPath;
+    c.fListPaneWindow = FListPaneWindow;
+    c.encryptLogonListFree = EncryptLogonListFree;
+    c.encryptPathRegFree = EncryptPathRegFree;
+    c.filePrintByName = FilePrintByName;
+    // Dialogs.
+    c.dlgMessageEditCommit = DlgMessageEditCommit;
+    c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
+    c.dialogWindowShown = DialogWindowShown;
+}
