@@ -4,7 +4,7 @@
 //   vyndrive text <class> <id>    prints the text of a child control (searched at any depth)
 //   vyndrive size <class>         prints the client width and height of that window
 //   vyndrive rect <class> <id>    prints the screen rectangle (left top right bottom) of a child control
-//                                 of that id that has a size (ids may be shared by hidden controls)
+//                                 of that id that the user can see (ids may be shared by hidden controls)
 //   vyndrive texts <class>        prints the text of every child control of that window, one per line
 //   vyndrive box <title>          prints the text of the message box with that title and presses OK
 //   vyndrive focus <class>        prints the class name of the window that has the keyboard focus in
@@ -31,10 +31,20 @@ static BOOL CALLBACK ChildById(HWND w, LPARAM lp) {
     return TRUE;
 }
 
+// A control the user can see: it and every window it sits in are visible and have a size (a hidden
+// edit's windows keep their size inside a parent sized to nothing).
+static int ControlShown(HWND w) {
+    for (; w; w = GetParent(w)) {
+        RECT r;
+        if (!IsWindowVisible(w) || !GetWindowRect(w, &r) || r.right <= r.left || r.bottom <= r.top) return 0;
+        if (!(GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) break;
+    }
+    return 1;
+}
+
 static BOOL CALLBACK ShownChildById(HWND w, LPARAM lp) {
     ChildFind* f = reinterpret_cast<ChildFind*>(lp);
-    RECT r;
-    if (GetDlgCtrlID(w) == f->id && GetWindowRect(w, &r) && r.right > r.left && r.bottom > r.top) {
+    if (GetDlgCtrlID(w) == f->id && ControlShown(w)) {
         f->found = w;
         return FALSE;
     }

@@ -110,3 +110,102 @@ options_dir_make() {
   { printf 'ZKEYBOARDMSG=DONE\n'; if [[ $# -gt 0 ]]; then printf '%s\n' "$@"; fi; } > "$opt/VynGlobalProfile.txt"
   export VYNKEZELLRW=$(winpath "$opt")
 }
+
+# ---- A file in an edit of KalverEdition
+
+# A folder for the files a test edits (data).
+data_dir_make() { data=$E2E_TMP/data; mkdir -p "$data"; }
+
+# The main window's title, and whether it names the file NAME (the title begins with it).
+main_title() { xdotool getwindowname "$E2E_WID" 2>/dev/null; }
+title_names() { [[ $(main_title) == " $1  "* ]]; }
+
+# edition_open NAME: starts KalverEdition on the file NAME of $data, as named on its command line,
+# and waits until its main window is titled after the file. Sets E2E_WID.
+edition_open() {
+  local pattern
+  pattern="^ $(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")  "
+  start_edition KalverEdition.exe "$(winpath "$data")\\$1"
+  wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+  wait_for 20 xdotool search --name "$pattern" || fail "no window titled after $1"
+  E2E_WID=$(xdotool search --name "$pattern" | head -1)
+}
+
+# run_command TEXT: types TEXT into the command field and gives the 3270 Enter signal (right Ctrl).
+run_command() {
+  field_type "$1"
+  xdotool key Control_R
+}
+
+# text_click ROW COLUMN: clicks the cell of the edit area at that screen row and column (1-based,
+# the prefix area included) and waits until the text has the keyboard focus.
+text_click() {
+  local l t r b cw rh
+  read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r') || fail "no edit area"
+  read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+  # The text grid starts two pixels inside the edit area's one-pixel border.
+  xdotool mousemove $((l + 3 + ($2 - 1) * cw + cw / 2)) $((t + 3 + ($1 - 1) * rh + rh / 2)) click 1
+  wait_for 10 focus_in_text || fail "a click into the text left the focus in $(focus_class)"
+}
+
+# The text of the message box shown (every control, blanks and line ends squeezed to one blank).
+box_text() { drive texts '#32770' | tr -d '\r' | tr -s ' \n' '  '; }
+# box_press KEY: presses KEY in the message box shown and waits until it has gone.
+box_press() {
+  local bx
+  bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
+  [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
+  xdotool key "$1"
+  wait_for 10 box_gone || fail "message box stayed after $1: $(box_text)"
+}
+# box_click ID: clicks the button of that id (Yes 6, No 7, Cancel 2) in the message box shown and
+# waits until the box has gone.
+box_click() {
+  local l t r b
+  read -r l t r b < <(drive rect '#32770' "$1" | tr -d '\r') || fail "no button $1 in the message box: $(box_text)"
+  xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+  wait_for 10 box_gone || fail "message box stayed after a click on button $1: $(box_text)"
+}
+# box_says TEXT: waits for a message box and checks that it says TEXT (blanks and line ends count as
+# one blank). box_ack TEXT also acknowledges it with its default button.
+box_says() {
+  wait_for 10 box_shown || fail "no message box saying: $1"
+  local want shown
+  want=$(printf '%s' "$1" | tr -s ' \n' '  ')
+  shown=$(box_text)
+  [[ $shown == *"$want"* ]] || fail "the message box says: '$shown'; expected: '$want'"
+}
+box_ack() { box_says "$1"; box_press Return; }
+
+# window_close: closes the main window as a user does, with Alt+F4.
+window_close() {
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool key alt+F4
+}
+
+# file_check FILE FORMAT WHAT: the file holds exactly the bytes that printf makes of FORMAT; else
+# fails, saying WHAT, with the bytes it holds.
+file_check() { cmp -s "$1" <(printf "$2") || fail "$3: $(od -An -c "$1" | head -5 | tr -s ' ')"; }
+
+# The status line under the edit area (" Cols 001 115  Line 69  Col -  ...").
+status_text() { drive texts VynMain | tr -d '\r' | grep -m1 '^ \(<<< \)\?Cols '; }
+
+# shown_rows PREFIX: what the edit area shows, from a screenshot of the display: one number per text
+# row from the top, the count of columns that the dark ink of the row's data area spans (0 for an
+# empty row). PREFIX is the width of the prefix area in columns. A file whose lines are runs of one
+# mark of different lengths is read back from it line by line; the Top and Bottom of File rows span
+# the whole width.
+shown_rows() {
+  local l t r b hl ht hr hb cw rh shot width
+  read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r') || fail "no edit area"
+  read -r hl ht hr hb < <(drive rect VynMain 1006 | tr -d '\r') || fail "no horizontal scroll bar"
+  read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+  local x=$((l + 3 + $1 * cw)) y=$((t + 3))
+  local rows=$(( (ht - y) / rh )) columns=$(( (hr - x) / cw ))
+  shot=$E2E_TMP/shown.png
+  import -window root "$shot" 2>/dev/null || fail "no screenshot"
+  # Each row cut out, dark ink kept (the grey of the Top and Bottom rows goes), its extent measured.
+  convert "$shot" -crop $((columns * cw))x$((rows * rh))+$x+$y +repage -threshold 50% \
+    -crop $((columns * cw))x$rh +repage -format '%@\n' info: 2>/dev/null |
+    while IFS=x read -r width _; do echo $(( (width + cw / 2) / cw )); done
+}
