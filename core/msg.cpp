@@ -209,7 +209,7 @@ void MsgAskYesNo(SessionContext* s, const char* text) {
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
     if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
-    if (s && s->mainWindow) SetFocus(s->mainWindow);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
 void MsgAskYesNoCancel(SessionContext* s, const char* text) {
@@ -218,7 +218,7 @@ void MsgAskYesNoCancel(SessionContext* s, const char* text) {
     if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
     else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
-    if (s && s->mainWindow) SetFocus(s->mainWindow);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
 // Message log.
@@ -306,6 +306,5 @@ HWND TaskFocusWindow(SessionContext* s) {
 }
 
 void TaskFocus(SessionContext* s) {
-    HWND w = TaskFocusWindow(s);
-    if (w) SetFocus(w);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_TASK);
 }

@@ -70,7 +70,6 @@ void TaskBarUpdate(SessionContext* s);
 void CmdAreaLayout(SessionContext* s);
 void ScrollFieldShow(SessionContext* s);
 void MainWndFitColumns(SessionContext* s, int columns);
-void CmdAreaFontSet(SessionContext* s);
 // The two Enter signals: the 3270 Enter signal runs the command text, the Carriage Return signal
 // moves to the next line. Both 0: nothing happens.
 void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
@@ -87,9 +86,8 @@ void EditCmdFieldApply(EditRecord* e, const char* text);
 void PcmdLineNoPane(SessionContext* s, const char* text);
 // The scroll amount that the scroll-amount button steps to from the given one.
 const char* ScrollModeNext(const char* mode);
-// The main window's frame: the separator lines under the menu bar; a move to the stored position
-// and client size; the ESC-pending flag and its "[ESC]" mark in the status line.
-void MainWndSeparator(SessionContext* s);
+// The main window's frame: a move to the stored position and client size; the ESC-pending flag
+// and its "[ESC]" mark in the status line.
 void MainWndMove(SessionContext* s);
 void EscMarkShow(SessionContext* s, int on);
 // Key maps. Mapping values are at most KEY_VALUE_MAX - 1 characters.

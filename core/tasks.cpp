@@ -10,21 +10,11 @@
 #include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 
 static TaskNode* TaskOf(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
-
-static void FocusSet(HWND w) {
-    if (w) SetFocus(w);
-}
-
-// The program ends as when its window is closed.
-static void MainWndCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }
-
-static void CmdFrameCollapse(SessionContext* s) {
-    if (s->cmdFrame) MoveWindow(s->cmdFrame, 0, 0, 0, 0, TRUE);
-}
 
 TaskNode* TaskTop(SessionContext* s) { return s ? TaskOf(s->taskList.head) : nullptr; }
 
@@ -72,7 +62,7 @@ static void TaskListEmptied(SessionContext* s) {
     if (s->startedWithFiles && !s->keepOpen) {
         EncryptLogonListFree();
         EncryptPathRegFree(s);
-        MainWndCloseRequest(s);
+        UiCloseRequest(s);
         return;
     }
     if (s->fitColumns > 0) MainWndFitColumns(s, s->fitColumns);
@@ -82,7 +72,6 @@ static void TaskListEmptied(SessionContext* s) {
     MainTitleBase(s);
     MainTitleUpdate(s, s->baseTitle);
     TaskBarUpdate(s);
-    CmdFrameCollapse(s);
     StatusLineIdle(s);
     CmdAreaLayout(s);
 }
@@ -122,8 +111,7 @@ void TaskEditActivate(SessionContext* s) {
     TaskBarUpdate(s);
     EditWndPlace(s);
     EditRecord* e = t->edit;
-    HWND area = e->focusPlace == 3 ? EditAreaWindow(e) : nullptr;
-    FocusSet(area ? area : s->cmdField);
+    UiFocus(s, e, e->focusPlace == 3 ? UI_FOCUS_EDITAREA : UI_FOCUS_CMDFIELD);
     e->repaintAll = 1;
     MainTitleUpdate(s, nullptr);
     if (!s->noDsnUpdate) DsnVarsSet(s, e->fullName);
@@ -155,7 +143,7 @@ void TaskFlistActivate(SessionContext* s) {
     FListScrollSync(s);
     FListTitleText(s);
     FListFramePlace(fl);
-    FocusSet(s->cmdField);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
 void TaskFreeTop(SessionContext* s) {
@@ -245,7 +233,7 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
 void SessionExit(SessionContext* s) {
     EncryptLogonListFree();
     EncryptPathRegFree(s);
-    MainWndCloseRequest(s);
+    UiCloseRequest(s);
 }
 
 // Posted commands.
@@ -260,7 +248,7 @@ int PostedCommandSend(SessionContext* s, const char* text) {
     PostedCommandNode* p = MemNew<PostedCommandNode>();
     StrCopyField(p->text, text);
     SListAppend(&s->postedCommands, &p->link);
-    if (!PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(p->text))) {
+    if (UiCommandPost(s, p->text) != 0) {
         SListRemove(&s->postedCommands, &p->link);
         MemFree(p);
         return -1;

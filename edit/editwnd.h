@@ -40,8 +40,8 @@ extern void (*g_editWndDestroy)(EditWndHandles* h);
 void EditWndGrid(SessionContext* s, int* columns, int* rows);
 // The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
 void EditStripMetricsSet(SessionContext* s);
-void EditAreaPlace(SessionContext* s, EditRecord* e);
-void EditScrollStripPlace(SessionContext* s, EditRecord* e);
+// Height of the function-key bar, in pixels (0 without rows).
+int PfBarHeight(SessionContext* s);
 // Shown annotation width for a grid of the given columns.
 int EditAnnotWidthFit(EditRecord* e, int columns);
 
@@ -68,8 +68,8 @@ struct FieldbarLabel {
 };
 int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn);
 int EditFieldbarRuler(EditRecord* e, char* out, int size);
-// Carries out the deferred flags of an edit: repaint-all invalidates its edit area, cursor-moved
-// places the caret. Both are cleared.
+// Carries out the deferred flags of an edit once its input or command is done: repaintAll asks for
+// the whole edit area to be repainted, cursorMoved places the caret. Both are cleared.
 void EditFlagsApply(SessionContext* s, EditRecord* e);
 
 // The arrow keys of the top edit per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down),

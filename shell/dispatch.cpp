@@ -12,6 +12,7 @@
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
+#include "edit/typing.h"
 
 PcmdSwitches g_pcmdSwitches = {EditCmdDispatch, FListPcmdSwitch, GeneralPcmdSwitch, MacroRun, PcmdLineCmdRun};
 
@@ -210,9 +211,7 @@ void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
         if (!line) return;
         EditCursorRowSet(e, 1);
         e->cursorCol = 1;
-        e->focusPlace = 3;
-        HWND area = EditAreaWindow(e);
-        if (area) SetFocus(area);
+        EditAreaFocusGive(e);
     }
     LineCmdFieldSet(e, line, text);
     LcmdLineRegister(e, line);

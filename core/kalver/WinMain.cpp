@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/fonts.h"
+#include "core/kalver/fonts_kalver.h"
 #include "core/kalver/mainwnd.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -18,6 +19,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/ui_kalver.h"
 
 static const char* const kBuiltinMenusEz[] = {"ZuzOV", "EZList", "EZOpen", "EZClose", "EZSave", "EZEncrypt"};
 static const char* const kBuiltinMenusPlain[] = {"File", "FileEncrypt"};
@@ -133,12 +135,8 @@ static void ChildWindowsCreate(SessionContext* s) {
     SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
 }
 
-static void Win32ProcessExit(int code) { ExitProcess((UINT)code); }
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
-    UiInstallWin32();
-    g_ui.dialogRun = DialogRun;
-    g_ui.processExit = Win32ProcessExit;
+    UiInstallKalver();
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);

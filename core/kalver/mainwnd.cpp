@@ -1,3 +1,5 @@
+// KalverEdition's main window: its window procedure, the drawing on it, and its forms of the
+// seam's main-window services.
 #include "core/kalver/mainwnd.h"
 
 #include <shellapi.h>
@@ -105,3 +107,58 @@ LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_CLOSE) return 0;
     return DefWindowProcA(w, msg, wp, lp);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void MainWndSeparator(SessionContext* s) {
+    if (!s->mainWindow) return;
+    RECT c;
+    GetClientRect(s->mainWindow, &c);
+    HDC dc = GetDC(s->mainWindow);
+    HPEN grey = CreatePen(PS_SOLID, 1, RGB(100, 100, 100));
+    HGDIOBJ old = SelectObject(dc, grey);
+    MoveToEx(dc, 0, s->menuBarHeight, nullptr);
+    LineTo(dc, c.right, s->menuBarHeight);
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    MoveToEx(dc, 0, s->menuBarHeight + 1, nullptr);
+    LineTo(dc, c.right, s->menuBarHeight + 1);
+    SelectObject(dc, old);
+    DeleteObject(grey);
+    ReleaseDC(s->mainWindow, dc);
+}
+
+void MainWndLogo(SessionContext* s) {
+    if (!s->mainWindow) return;
+    RECT segs[128];
+    int n = MainWndLogoSegments(s, segs, 128);
+    HDC dc = GetDC(s->mainWindow);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int i = 0; i < n; i++) {
+        MoveToEx(dc, segs[i].left, segs[i].top, nullptr);
+        LineTo(dc, segs[i].right, segs[i].bottom);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(s->mainWindow, dc);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The seam's forms
+
+void KalverTitleSet(SessionContext* s, const char* caption) {
+    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
+}
+
+void KalverMainWindowMove(SessionContext* s) {
+    if (!s->mainWindow) return;
+    int frame = s->wideFrame ? 16 : 8;
+    int x = s->windowX == 0 ? -8 : s->windowX;
+    MoveWindow(s->mainWindow, x, s->windowY, s->windowWidth + frame, s->menuBarHeight + s->windowHeight + frame, TRUE);
+}
+
+// A command message with identifier 0 whose parameter is the address of the text.
+int KalverCommandPost(SessionContext* s, const char* text) {
+    return PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;
+}
+
+void KalverCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }

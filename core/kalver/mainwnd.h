@@ -1,12 +1,28 @@
-// KalverEdition's main window.
+// KalverEdition's main window: its window procedures, the drawing on it, the layout of its bars,
+// and its forms of the seam's main-window services (core/ui.h).
 #pragma once
 #include <windows.h>
+
+struct SessionContext;
 
 LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The progress window: the user cannot close it.
 LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 
-// Layout of the main window's bars (menu bar, function-key bar, status line).
-void MenuBarLayout(struct SessionContext* s);
-void PfShowLayout(struct SessionContext* s);
-void StatusLineLayout(struct SessionContext* s);
+// Layout of the main window's menu bar and function-key bar.
+void MenuBarLayout(SessionContext* s);
+void PfShowLayout(SessionContext* s);
+
+// The separator lines under the menu bar, and the idle drawing shown while no task is open.
+void MainWndSeparator(SessionContext* s);
+void MainWndLogo(SessionContext* s);
+
+// The seam's forms (core/ui.h): caption, geometry, posted commands, close request.
+void KalverTitleSet(SessionContext* s, const char* caption);
+void KalverMainWindowMove(SessionContext* s);
+int KalverCommandPost(SessionContext* s, const char* text);
+void KalverCloseRequest(SessionContext* s);
+// The progress window (core/kalver/progress.cpp).
+int KalverProgressShow(SessionContext* s, const char* caption);
+void KalverProgressText(SessionContext* s, const char* text);
+void KalverProgressHide(SessionContext* s);

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/kalver/mainwnd.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
@@ -250,8 +252,8 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
     case VK_BACK: Post(w, 210); break;
     case VK_TAB: Post(w, shift ? 212 : 324); break;
     case VK_RETURN: {
-        char text[256] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+        char text[256];
+        UiCmdFieldGet(s, text, sizeof text);
         int s3270 = 0, sCr = 0;
         EnterKeyClassify(s, static_cast<int>(vk), lp, &s3270, &sCr);
         PcmdCarriageReturn(s, text, s3270, sCr);
@@ -427,8 +429,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
                 int s3270 = 0, sCr = 0;
                 RightCtrlClassify(s, &s3270, &sCr);
                 if (s3270 || sCr) {
-                    char text[256] = "";
-                    if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+                    char text[256];
+                    UiCmdFieldGet(s, text, sizeof text);
                     PcmdCarriageReturn(s, text, s3270, sCr);
                 }
             }
