@@ -72,6 +72,11 @@ void UiMainWindowMove(SessionContext* s) {
     if (g_ui.mainWindowMove) g_ui.mainWindowMove(s);
 }
 
+void UiClientSize(SessionContext* s, int* width, int* height) {
+    *width = *height = 0;
+    if (g_ui.clientSize) g_ui.clientSize(s, width, height);
+}
+
 // ---- Focus and command field: without a user interface there is no focus and the field is empty.
 
 void UiFocus(SessionContext* s, EditRecord* e, int target) {

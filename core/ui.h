@@ -60,6 +60,8 @@ struct UiHooks {
     // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
     // windowWidth, windowHeight).
     void (*mainWindowMove)(SessionContext* s);
+    // The size of the main window's client area, in pixels (0 x 0 when there is none).
+    void (*clientSize)(SessionContext* s, int* width, int* height);
 
     // ---- Keyboard focus ----------------------------------------------------------------------
     // Moves the keyboard focus to target (UI_FOCUS_*). e is the edit concerned (the edit whose
@@ -127,6 +129,7 @@ void UiTaskBarPlace(SessionContext* s, int shown);
 void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
+void UiClientSize(SessionContext* s, int* width, int* height);
 
 void UiFocus(SessionContext* s, EditRecord* e, int target);
 

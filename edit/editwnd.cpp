@@ -60,13 +60,13 @@ int PfBarHeight(SessionContext* s) {
 }
 
 void EditWndGrid(SessionContext* s, int* columns, int* rows) {
-    RECT rc = {0, 0, 0, 0};
-    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    int clientWidth, clientHeight;
+    UiClientSize(s, &clientWidth, &clientHeight);
     const int cw = s->charWidth, rh = s->rowHeight;
     const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
-    int w = rc.right - 4;
+    int w = clientWidth - 4;
     if (bars) w -= s->vbarWidth + cw;
-    int h = rc.bottom - s->menuBarHeight - 4;
+    int h = clientHeight - s->menuBarHeight - 4;
     if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
     h -= s->statusLineHeight + s->taskBarHeight + s->cmdAreaHeight;
     h -= 2 + PfBarHeight(s);

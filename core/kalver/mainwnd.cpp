@@ -156,6 +156,13 @@ void KalverMainWindowMove(SessionContext* s) {
     MoveWindow(s->mainWindow, x, s->windowY, s->windowWidth + frame, s->menuBarHeight + s->windowHeight + frame, TRUE);
 }
 
+void KalverClientSize(SessionContext* s, int* width, int* height) {
+    RECT rc = {0, 0, 0, 0};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    *width = rc.right;
+    *height = rc.bottom;
+}
+
 // A command message with identifier 0 whose parameter is the address of the text.
 int KalverCommandPost(SessionContext* s, const char* text) {
     return PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;

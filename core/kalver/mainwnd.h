@@ -20,6 +20,7 @@ void MainWndLogo(SessionContext* s);
 // The seam's forms (core/ui.h): caption, geometry, posted commands, close request.
 void KalverTitleSet(SessionContext* s, const char* caption);
 void KalverMainWindowMove(SessionContext* s);
+void KalverClientSize(SessionContext* s, int* width, int* height);
 int KalverCommandPost(SessionContext* s, const char* text);
 void KalverCloseRequest(SessionContext* s);
 // The progress window (core/kalver/progress.cpp).

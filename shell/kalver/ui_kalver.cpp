@@ -46,6 +46,7 @@ void UiInstallKalver() {
     g_ui.cmdAreaPlace = KalverCmdAreaPlace;
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
+    g_ui.clientSize = KalverClientSize;
 
     g_ui.focus = KalverFocus;
     g_ui.cmdFieldGet = KalverCmdFieldGet;

@@ -71,6 +71,34 @@ TEST(EditWndLayout, AWindowTooSmallKeepsThePreviousGrid) {
     EXPECT_EQ(20, t.s->fieldbarHeight);
 }
 
+// The grid fills the client area the running edition reports, less the bars.
+TEST(EditWndLayout, GridFromTheClientSizeOfTheEdition) {
+    struct Case {
+        const char* toolbar;
+        int width, height, menuBar, status;
+        int cols, rows;
+    } cases[] = {
+        {"FALSE", 804, 500, 0, 0, 100, 30},  // 4 pixels of frame, 2 under the bars
+        {"TRUE", 804, 500, 20, 18, 100, 26},
+        {"FALSE", 3, 500, 0, 0, 0, 0},  // too narrow: nothing fits
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        t.s->charWidth = 8;
+        t.s->rowHeight = 16;
+        t.s->menuBarHeight = c.menuBar;
+        t.s->statusLineHeight = c.status;
+        VarPut(t.s, "ZEDIT.SCROLLBARS", "FALSE");
+        VarPut(t.s, "ZSHOWTOOLBAR", c.toolbar);
+        Ui().clientWidth = c.width;
+        Ui().clientHeight = c.height;
+        int cols = -1, rows = -1;
+        EditWndGrid(t.s, &cols, &rows);
+        EXPECT_EQ(c.cols, cols) << c.toolbar << " " << c.width;
+        EXPECT_EQ(c.rows, rows) << c.toolbar << " " << c.width;
+    }
+}
+
 TEST(EditWndToolbar, TooltipsOfTheCommandIds) {
     EXPECT_STREQ("New", EditToolbarTipText(120));
     EXPECT_STREQ("Change", EditToolbarTipText(130));

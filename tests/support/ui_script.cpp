@@ -74,6 +74,11 @@ static void ScriptScrollAmountShow(SessionContext*, const char* caption) {
 
 static void ScriptMainWindowMove(SessionContext*) { g_script.bars.push_back("move"); }
 
+static void ScriptClientSize(SessionContext*, int* width, int* height) {
+    *width = g_script.clientWidth;
+    *height = g_script.clientHeight;
+}
+
 static void ScriptFocus(SessionContext*, EditRecord*, int target) {
     static const char* const kNames[] = {"?", "cmdfield", "editarea", "main", "task"};
     g_script.focus.push_back(target >= 1 && target <= 4 ? kNames[target] : "?");
@@ -147,6 +152,7 @@ void UiScriptInstall() {
     g_ui.cmdAreaPlace = ScriptCmdAreaPlace;
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
+    g_ui.clientSize = ScriptClientSize;
     g_ui.focus = ScriptFocus;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;

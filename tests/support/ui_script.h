@@ -32,6 +32,7 @@ struct UiScript {
     std::vector<std::string> edit;
     int caretRow = 0, caretCol = 0;        // the caret's last cell (0: never placed)
     int vScroll = -1, hScroll = -1;        // the scroll bars' last positions (-1: never set)
+    int clientWidth = 0, clientHeight = 0;  // the main window's client size
     // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
     // "scroll <caption>".
     std::vector<std::string> bars;
