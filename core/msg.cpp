@@ -290,21 +290,6 @@ void MsgLogOffer(SessionContext* s, int ask) {
 
 // Focus.
 
-HWND TaskFocusWindow(SessionContext* s) {
-    if (!s) return nullptr;
-    TaskNode* t = TaskTop(s);
-    if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
-    if (t && t->kind == TASK_FLIST && t->flist) {
-        HWND pane = FListPaneWindow(t->flist);
-        return pane ? pane : s->cmdField;
-    }
-    if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
-        HWND area = EditAreaWindow(t->edit);
-        if (area) return area;
-    }
-    return s->cmdField;
-}
-
 void TaskFocus(SessionContext* s) {
     if (s) UiFocus(s, nullptr, UI_FOCUS_TASK);
 }

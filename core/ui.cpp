@@ -103,7 +103,16 @@ int UiCmdFieldTake(SessionContext* s, char* out, int size) {
     return 1;
 }
 
-// ---- Edit area: without a user interface no edit is shown.
+// ---- Edit windows and edit area: without a user interface no edit has windows or is shown.
+
+int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
+    *out = nullptr;
+    return g_ui.editWindowsCreate ? g_ui.editWindowsCreate(s, out) : 0;
+}
+
+void UiEditWindowsDestroy(EditWndHandles* h) {
+    if (h && g_ui.editWindowsDestroy) g_ui.editWindowsDestroy(h);
+}
 
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase) {
     if (!e || !g_ui.editRepaint) return 0;

@@ -8,6 +8,7 @@
 
 struct SessionContext;
 struct EditRecord;
+struct EditWndHandles;
 
 // How long UiProcessStart waits for the started process.
 enum {
@@ -75,7 +76,12 @@ struct UiHooks {
     // Replaces the command field's text ("" empties it).
     void (*cmdFieldSet)(SessionContext* s, const char* text);
 
-    // ---- Edit area ---------------------------------------------------------------------------
+    // ---- Edit windows and edit area --------------------------------------------------------
+    // Makes the windows of a new edit; returns 0 with *out set (null when the edition draws its
+    // edits without windows of their own), or -1 when they could not be made.
+    int (*editWindowsCreate)(SessionContext* s, EditWndHandles** out);
+    // Destroys the windows editWindowsCreate made (the caller frees the record itself).
+    void (*editWindowsDestroy)(EditWndHandles* h);
     // Asks for rows firstRow..lastRow (1-based) of the edit's area to be drawn again, erased
     // first when erase is 1; firstRow 0 asks for the whole area. Returns 1 when the edit is shown
     // and the repaint was asked for, 0 otherwise.
@@ -140,6 +146,8 @@ void UiCmdFieldClear(SessionContext* s);
 // was a text, 0 (out "", the field untouched) when the field was empty.
 int UiCmdFieldTake(SessionContext* s, char* out, int size);
 
+int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+void UiEditWindowsDestroy(EditWndHandles* h);
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);
 void UiFieldbarRepaint(EditRecord* e);
 void UiCaretPlace(EditRecord* e, int row, int col);

@@ -108,8 +108,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
             return nullptr;
         }
         t->edit = e;
-        e->windows = EditWndCreate(s);
-        if (!e->windows && g_editWndCreate) return EditStartFail(s, e);
+        if (EditWndCreate(s, &e->windows) != 0) return EditStartFail(s, e);
         ScrollFieldShow(s);
         StatusLineLayout(s);
     }

@@ -10,8 +10,8 @@
 #include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
-#include "core/ui.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"
@@ -21,18 +21,15 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 
-EditWndHandles* (*g_editWndCreate)(SessionContext* s) = nullptr;
-void (*g_editWndDestroy)(EditWndHandles* h) = nullptr;
-
-EditWndHandles* EditWndCreate(SessionContext* s) {
-    EditWndHandles* h = g_editWndCreate ? g_editWndCreate(s) : nullptr;
-    if (h) EditWndLayout(s);
-    return h;
+int EditWndCreate(SessionContext* s, EditWndHandles** out) {
+    if (UiEditWindowsCreate(s, out) != 0) return -1;
+    if (*out) EditWndLayout(s);
+    return 0;
 }
 
 void EditWndDestroy(EditRecord* e) {
     if (!e->windows) return;
-    if (g_editWndDestroy) g_editWndDestroy(e->windows);
+    UiEditWindowsDestroy(e->windows);
     MemFree(e->windows);
     e->windows = nullptr;
 }

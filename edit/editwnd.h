@@ -28,13 +28,11 @@ const int EDITWND_TOOLBAR_HEIGHT = 28;
 const int EDIT_POPUP_ITEM_MAX = 255;
 const int EDIT_POPUP_FIRST_ID = 150;
 
-// Window creation and destruction (KalverEdition's window code).
-EditWndHandles* EditWndCreate(SessionContext* s);
+// The windows of a new edit, made by the running edition (core/ui.h) and fitted to the grid:
+// returns 0 with *out set (null when the edition has no windows for edits), -1 when they could not
+// be made. EditWndDestroy destroys them and frees the record.
+int EditWndCreate(SessionContext* s, EditWndHandles** out);
 void EditWndDestroy(EditRecord* e);
-// Installs the edit windows' classes and creation into the program (KalverEdition's WinMain).
-void EditWndKalverInstall(SessionContext* s);
-extern EditWndHandles* (*g_editWndCreate)(SessionContext* s);
-extern void (*g_editWndDestroy)(EditWndHandles* h);
 
 // The text grid that fits the main window now (0 x 0 when it is too small).
 void EditWndGrid(SessionContext* s, int* columns, int* rows);

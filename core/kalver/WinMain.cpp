@@ -175,7 +175,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (!s->mainWindow) return 1;
     s->editContextMenu = CreatePopupMenu();
     EditPopupMenuBuild(s);
-    EditWndKalverInstall(s);
 
     // 13: built-in pop-up menus.
     int m = 0;

@@ -33,7 +33,7 @@ static HWND Child(const char* cls, const char* text, DWORD style, HWND parent, i
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), s->instance, nullptr);
 }
 
-static EditWndHandles* EditWndCreateKalver(SessionContext* s) {
+int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
     EditWndHandles* h = MemNew<EditWndHandles>();
     h->client = CreateWindowExA(0, "VynClient", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, s->mainWindow,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDITWND_ID_CLIENT)), s->instance, nullptr);
@@ -63,10 +63,11 @@ static EditWndHandles* EditWndCreateKalver(SessionContext* s) {
         h->corner = Child("static", "", WS_BORDER, h->editArea, EDITWND_ID_CORNER, s);
     }
     EditStripMetricsSet(s);
-    return h;
+    *out = h;
+    return 0;
 }
 
-static void EditWndDestroyKalver(EditWndHandles* h) {
+void KalverEditWindowsDestroy(EditWndHandles* h) {
     HWND all[] = {h->colLeft,  h->pageLeft,  h->colRight,  h->pageRight,  h->lineUp,  h->pageUp,
                   h->lineDown, h->pageDown,  h->cursorUp,  h->cursorDown, h->cursorLeft, h->cursorRight,
                   h->hScroll,  h->vScroll,   h->corner,    h->editArea,   h->fieldbar, h->toolbar, h->client};
@@ -74,11 +75,9 @@ static void EditWndDestroyKalver(EditWndHandles* h) {
         if (w && IsWindow(w)) DestroyWindow(w);
 }
 
-void EditWndKalverInstall(SessionContext* s) {
+void EditWndClassesInit() {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
-    g_editWndCreate = EditWndCreateKalver;
-    g_editWndDestroy = EditWndDestroyKalver;
 }
 
 // ---------------------------------------------------------------------------------------------

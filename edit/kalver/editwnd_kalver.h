@@ -6,6 +6,7 @@
 
 struct SessionContext;
 struct EditRecord;
+struct EditWndHandles;
 
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
@@ -20,9 +21,13 @@ void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour);
 // The line under the prefix of a row whose next lines are hidden excluded lines.
 void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row);
 
-// The seam's forms (edit/kalver/editui_kalver.cpp): placing and hiding the edit windows, repaint
+// The common controls the edit windows use (the tool bar); once, before the first edit.
+void EditWndClassesInit();
+// The seam's forms: making and destroying an edit's windows; and (edit/kalver/editui_kalver.cpp) placing and hiding the edit windows, repaint
 // of rows or the whole area and of the field bar, the caret, the scroll bars, and the edit
 // window's internal commands.
+int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+void KalverEditWindowsDestroy(EditWndHandles* h);
 int KalverEditPlace(EditRecord* e);
 void KalverEditHide(EditRecord* e);
 int KalverEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);

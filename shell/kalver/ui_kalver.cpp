@@ -8,12 +8,28 @@
 #include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "edit/editrec.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/cmdfield.h"
+
+HWND TaskFocusWindow(SessionContext* s) {
+    if (!s) return nullptr;
+    TaskNode* t = TaskTop(s);
+    if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
+    if (t && t->kind == TASK_FLIST && t->flist) {
+        HWND pane = FListPaneWindow(t->flist);
+        return pane ? pane : s->cmdField;
+    }
+    if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
+        HWND area = EditAreaWindow(t->edit);
+        if (area) return area;
+    }
+    return s->cmdField;
+}
 
 void KalverFocus(SessionContext* s, EditRecord* e, int target) {
     HWND w = nullptr;
@@ -52,6 +68,9 @@ void UiInstallKalver() {
     g_ui.cmdFieldGet = KalverCmdFieldGet;
     g_ui.cmdFieldSet = KalverCmdFieldSet;
 
+    EditWndClassesInit();
+    g_ui.editWindowsCreate = KalverEditWindowsCreate;
+    g_ui.editWindowsDestroy = KalverEditWindowsDestroy;
     g_ui.editRepaint = KalverEditRepaint;
     g_ui.fieldbarRepaint = KalverFieldbarRepaint;
     g_ui.caretPlace = KalverCaretPlace;

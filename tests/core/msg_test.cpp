@@ -11,6 +11,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
+#include "shell/kalver/ui_kalver.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -467,6 +468,18 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     EXPECT_EQ(80, frame.bottom - frame.top);
     EXPECT_TRUE(Ui().messages.empty());
     DestroyWindow(s->mainWindow);
+}
+
+// After a message the focus goes back to the active task's window; after a question, to the main
+// window.
+TEST(Msg, AnsweredBoxesHandTheFocusBack) {
+    TestSession t;
+    MsgShow(t.s, "", "Plain.");
+    EXPECT_EQ((std::vector<std::string>{"task"}), Ui().focus);
+    Ui().focus.clear();
+    MsgAskYesNo(t.s, "Save?");
+    MsgAskYesNoCancel(t.s, "Save?");
+    EXPECT_EQ((std::vector<std::string>{"main", "main"}), Ui().focus);
 }
 
 TEST(Msg, FocusGoesToTheCommandFieldWithoutAPane) {
