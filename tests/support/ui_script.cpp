@@ -88,7 +88,6 @@ static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy
 
 static void ScriptCmdFieldSet(SessionContext*, const char* text) {
     g_script.cmdField = text;
-    g_script.cmdFieldSets.push_back(text);
 }
 
 static int ScriptEditRepaint(EditRecord*, int firstRow, int lastRow, int erase) {

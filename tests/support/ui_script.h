@@ -24,7 +24,6 @@ struct UiScript {
     std::vector<std::string> statusTexts;  // every text put on the status line
     std::string title;                     // the main window's caption as last shown
     std::string cmdField;                  // the command field's text (tests type into it)
-    std::vector<std::string> cmdFieldSets; // every text the command field was given ("" = emptied)
     // Focus moves: "cmdfield", "editarea", "main", "task".
     std::vector<std::string> focus;
     // Edit area: "rows F-L" or "area" (with " erase" when erased first), "fieldbar", "place",
