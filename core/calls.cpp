@@ -1,6 +1,8 @@
 // The table of upward calls and its wrappers, each with its cautious answer while unset.
 #include "core/calls.h"
 
+#include "core/ui.h"
+
 SessionCalls g_calls = {};
 
 int CallPcmdExecute(SessionContext* s, const char* commandLine) {
@@ -71,10 +73,6 @@ void CallMainWndFitColumns(SessionContext* s, int columns) {
     if (g_calls.mainWndFitColumns) g_calls.mainWndFitColumns(s, columns);
 }
 
-void CallMainWndSeparator(SessionContext* s) {
-    if (g_calls.mainWndSeparator) g_calls.mainWndSeparator(s);
-}
-
 void CallEscMarkShow(SessionContext* s, int on) {
     if (g_calls.escMarkShow) g_calls.escMarkShow(s, on);
 }
@@ -133,9 +131,10 @@ void CallEditWndPlace(SessionContext* s) {
     if (g_calls.editWndPlace) g_calls.editWndPlace(s);
 }
 
-HWND CallEditFocusWindow(EditRecord* e) {
-    return g_calls.editFocusWindow ? g_calls.editFocusWindow(e) : nullptr;
+int CallEditFocusTarget(EditRecord* e) {
+    return g_calls.editFocusTarget ? g_calls.editFocusTarget(e) : UI_FOCUS_CMDFIELD;
 }
+
 
 void CallEditRepaintAll(EditRecord* e) {
     if (g_calls.editRepaintAll) g_calls.editRepaintAll(e);
@@ -185,9 +184,6 @@ const char* CallFListPath(FList* fl) {
     return g_calls.fListPath ? g_calls.fListPath(fl) : "";
 }
 
-HWND CallFListPaneWindow(FList* fl) {
-    return g_calls.fListPaneWindow ? g_calls.fListPaneWindow(fl) : nullptr;
-}
 
 void CallEncryptLogonListFree() {
     if (g_calls.encryptLogonListFree) g_calls.encryptLogonListFree();
@@ -209,6 +205,3 @@ void CallDlgRecoverOptionsCommit(SessionContext* s) {
     if (g_calls.dlgRecoverOptionsCommit) g_calls.dlgRecoverOptionsCommit(s);
 }
 
-HWND CallDialogWindowShown(SessionContext* s) {
-    return g_calls.dialogWindowShown ? g_calls.dialogWindowShown(s) : nullptr;
-}

@@ -52,8 +52,6 @@ struct SessionCalls {
     void (*scrollFieldShow)(SessionContext* s);
     // Sizes the main window to the given number of text columns.
     void (*mainWndFitColumns)(SessionContext* s, int columns);
-    // Draws the separator lines under the menu bar.
-    void (*mainWndSeparator)(SessionContext* s);
     // Sets the ESC-pending flag and its "[ESC]" mark in the status line.
     void (*escMarkShow)(SessionContext* s, int on);
     // Enables the menus that the current task allows.
@@ -81,9 +79,9 @@ struct SessionCalls {
     // Moves the top task's edit window out of sight / back into place.
     void (*editWndHide)(SessionContext* s);
     void (*editWndPlace)(SessionContext* s);
-    // The window that takes the keyboard focus for the edit: its text area when the cursor is
-    // there, else null (the command field takes it).
-    HWND (*editFocusWindow)(EditRecord* e);
+    // Where the focus goes when the edit becomes active: UI_FOCUS_EDITAREA or UI_FOCUS_CMDFIELD
+    // (unset: the command field).
+    int (*editFocusTarget)(EditRecord* e);
     // Marks the whole edit area for repainting.
     void (*editRepaintAll)(EditRecord* e);
     // The edit's full file name (unset: "").
@@ -108,8 +106,6 @@ struct SessionCalls {
     int (*fListRefreshDue)(FList* fl);
     // The File List's path (unset: "").
     const char* (*fListPath)(FList* fl);
-    // Its list pane window (unset: null).
-    HWND (*fListPaneWindow)(FList* fl);
     // Forgets the encryption keys logged on / the registered encrypted paths.
     void (*encryptLogonListFree)();
     void (*encryptPathRegFree)(SessionContext* s);
@@ -121,8 +117,6 @@ struct SessionCalls {
     void (*dlgMessageEditCommit)(SessionContext* s);
     // Applies the RecoverOptions dialog's answer.
     void (*dlgRecoverOptionsCommit)(SessionContext* s);
-    // The window of the dialog being shown (unset: null).
-    HWND (*dialogWindowShown)(SessionContext* s);
 };
 
 extern SessionCalls g_calls;
@@ -144,7 +138,6 @@ void CallTaskBarUpdate(SessionContext* s);
 void CallCmdAreaLayout(SessionContext* s);
 void CallScrollFieldShow(SessionContext* s);
 void CallMainWndFitColumns(SessionContext* s, int columns);
-void CallMainWndSeparator(SessionContext* s);
 void CallEscMarkShow(SessionContext* s, int on);
 void CallMenuEnableByContext(SessionContext* s);
 int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
@@ -157,7 +150,7 @@ void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);
 int CallKeyIsRightCtrlUp(LPARAM keyFlags);
 void CallEditWndHide(SessionContext* s);
 void CallEditWndPlace(SessionContext* s);
-HWND CallEditFocusWindow(EditRecord* e);
+int CallEditFocusTarget(EditRecord* e);
 void CallEditRepaintAll(EditRecord* e);
 const char* CallEditFileName(EditRecord* e);
 void CallFListLaunch(SessionContext* s);
@@ -170,10 +163,8 @@ int CallFListBuiltForSize(FList* fl, int width, int height);
 void CallFListProfileSync(SessionContext* s, FList* fl);
 int CallFListRefreshDue(FList* fl);
 const char* CallFListPath(FList* fl);
-HWND CallFListPaneWindow(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
-HWND CallDialogWindowShown(SessionContext* s);

@@ -206,7 +206,7 @@ void MsgAskYesNo(SessionContext* s, const char* text) {
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
     if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
-    if (s && s->mainWindow) SetFocus(s->mainWindow);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
 void MsgAskYesNoCancel(SessionContext* s, const char* text) {
@@ -215,7 +215,7 @@ void MsgAskYesNoCancel(SessionContext* s, const char* text) {
     if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
     else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
-    if (s && s->mainWindow) SetFocus(s->mainWindow);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
 void PcmdNotAvailable(SessionContext* s, const char* verb) {
@@ -291,22 +291,6 @@ void MsgLogOffer(SessionContext* s, int ask) {
 
 // Focus.
 
-HWND TaskFocusWindow(SessionContext* s) {
-    if (!s) return nullptr;
-    TaskNode* t = TaskTop(s);
-    if (t && t->kind == TASK_DIALOG) return CallDialogWindowShown(s);
-    if (t && t->kind == TASK_FLIST && t->flist) {
-        HWND pane = CallFListPaneWindow(t->flist);
-        return pane ? pane : s->cmdField;
-    }
-    if (t && t->kind == TASK_EDIT && t->edit) {
-        HWND area = CallEditFocusWindow(t->edit);
-        if (area) return area;
-    }
-    return s->cmdField;
-}
-
 void TaskFocus(SessionContext* s) {
-    HWND w = TaskFocusWindow(s);
-    if (w) SetFocus(w);
+    if (s) UiFocus(s, nullptr, UI_FOCUS_TASK);
 }

@@ -57,5 +57,3 @@ void MsgShortLine(const char* msgId, const char* text, char* out, size_t size);
 // Cuts a text into at most MSG_POPUP_LINES lines of at most MSG_POPUP_WIDTH characters; returns
 // the number of lines filled.
 int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]);
-// The window the keyboard focus goes to for the current task (null: none).
-HWND TaskFocusWindow(SessionContext* s);

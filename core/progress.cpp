@@ -1,54 +1,13 @@
-// The progress window shown across the top of the main window during a long operation. It is
-// made on first use and hidden by shrinking it to zero size.
-#include <windows.h>
-
+// The progress window shown across the top of the main window during a long operation; the
+// running edition draws it (core/ui.h), this says when it could not be made.
 #include "core/msg.h"
 #include "core/session.h"
-
-static const int kProgressTextId = 500;
-
-static HWND ProgressFrameMake(SessionContext* s, const char* caption) {
-    return CreateWindowExA(0, "VynProgress", caption, WS_CHILD | WS_VISIBLE | WS_CAPTION, 0, 0, 0, 0,
-                           s->mainWindow, nullptr, s->instance, nullptr);
-}
-
-static HWND ProgressFieldMake(SessionContext* s) {
-    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
-                                 s->progressWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressTextId)),
-                                 s->instance, nullptr);
-    if (field && s->progressFont) SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(s->progressFont), TRUE);
-    return field;
-}
+#include "core/ui.h"
 
 void ProgressShow(SessionContext* s, const char* text) {
-    const char* t = text ? text : "";
-    if (!s->progressWindow && s->mainWindow) s->progressWindow = ProgressFrameMake(s, t);
-    if (!s->progressText) {
-        if (s->progressWindow) s->progressText = ProgressFieldMake(s);
-        if (!s->progressText) MsgShow(s, "", "Unable to create progress window");
-    }
-    if (!s->progressWindow) return;
-    s->progressShown = 1;
-    MoveWindow(s->progressWindow, 1, 1, s->windowWidth, 4 * s->dialogLineHeight, TRUE);
-    SetWindowTextA(s->progressWindow, t);
-    if (s->progressText)
-        MoveWindow(s->progressText, 1, 1, s->windowWidth - s->dialogCharWidth, 2 * s->dialogLineHeight, TRUE);
+    if (UiProgressShow(s, text ? text : "") != 0) MsgShow(s, "", "Unable to create progress window");
 }
 
-void ProgressText(SessionContext* s, const char* text) {
-    if (!s->progressWindow) return;
-    if (s->progressText) SetWindowTextA(s->progressText, text ? text : "");
-    // The operation keeps the message loop busy: draw now.
-    HWND windows[2] = {s->progressWindow, s->progressText};
-    for (HWND w : windows) {
-        if (!w) continue;
-        InvalidateRect(w, nullptr, TRUE);
-        UpdateWindow(w);
-    }
-}
+void ProgressText(SessionContext* s, const char* text) { UiProgressText(s, text ? text : ""); }
 
-void ProgressHide(SessionContext* s) {
-    if (!s->progressWindow) return;
-    s->progressShown = 0;
-    MoveWindow(s->progressWindow, 0, 0, 0, 0, TRUE);
-}
+void ProgressHide(SessionContext* s) { UiProgressHide(s); }

@@ -10,20 +10,10 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 
 static TaskNode* TaskOf(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
-
-static void FocusSet(HWND w) {
-    if (w) SetFocus(w);
-}
-
-// The program ends as when its window is closed.
-static void MainWndCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }
-
-static void CmdFrameCollapse(SessionContext* s) {
-    if (s->cmdFrame) MoveWindow(s->cmdFrame, 0, 0, 0, 0, TRUE);
-}
 
 TaskNode* TaskTop(SessionContext* s) { return s ? TaskOf(s->taskList.head) : nullptr; }
 
@@ -71,7 +61,7 @@ static void TaskListEmptied(SessionContext* s) {
     if (s->startedWithFiles && !s->keepOpen) {
         CallEncryptLogonListFree();
         CallEncryptPathRegFree(s);
-        MainWndCloseRequest(s);
+        UiCloseRequest(s);
         return;
     }
     if (s->fitColumns > 0) CallMainWndFitColumns(s, s->fitColumns);
@@ -81,7 +71,6 @@ static void TaskListEmptied(SessionContext* s) {
     CallMainTitleBase(s);
     CallMainTitleUpdate(s, s->baseTitle);
     CallTaskBarUpdate(s);
-    CmdFrameCollapse(s);
     CallStatusLineIdle(s);
     CallCmdAreaLayout(s);
 }
@@ -121,8 +110,7 @@ void TaskEditActivate(SessionContext* s) {
     CallTaskBarUpdate(s);
     CallEditWndPlace(s);
     EditRecord* e = t->edit;
-    HWND area = CallEditFocusWindow(e);
-    FocusSet(area ? area : s->cmdField);
+    UiFocus(s, e, CallEditFocusTarget(e));
     CallEditRepaintAll(e);
     CallMainTitleUpdate(s, nullptr);
     if (!s->noDsnUpdate) DsnVarsSet(s, CallEditFileName(e));
@@ -154,7 +142,7 @@ void TaskFlistActivate(SessionContext* s) {
     CallFListScrollSync(s);
     CallFListTitleText(s);
     CallFListFramePlace(fl);
-    FocusSet(s->cmdField);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
 void TaskFreeTop(SessionContext* s) {
@@ -237,9 +225,9 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
 }
 
 void SessionExit(SessionContext* s) {
-    CallEncryptLogonListFree();
-    CallEncryptPathRegFree(s);
-    MainWndCloseRequest(s);
+        CallEncryptLogonListFree();
+        CallEncryptPathRegFree(s);
+        UiCloseRequest(s);
 }
 
 // Posted commands.
@@ -254,7 +242,7 @@ int PostedCommandSend(SessionContext* s, const char* text) {
     PostedCommandNode* p = MemNew<PostedCommandNode>();
     StrCopyField(p->text, text);
     SListAppend(&s->postedCommands, &p->link);
-    if (!PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(p->text))) {
+    if (UiCommandPost(s, p->text) != 0) {
         SListRemove(&s->postedCommands, &p->link);
         MemFree(p);
         return -1;

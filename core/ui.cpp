@@ -1,5 +1,7 @@
+// The seam's wrappers with their cautious defaults, and the Win32 forms of the modal services.
 #include "core/ui.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +32,142 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
     if (g_ui.processStart) return g_ui.processStart(s, commandLine, directory, wait, exitCode);
     return -1;
 }
+
+// ---- Main window and its bars: without a user interface nothing is shown.
+
+void UiStatusTextSet(SessionContext* s, const char* text) {
+    if (g_ui.statusTextSet) g_ui.statusTextSet(s, text ? text : "");
+}
+
+static void TextEmpty(char* out, int size) {
+    if (out && size > 0) out[0] = '\0';
+}
+
+void UiStatusTextGet(SessionContext* s, char* out, int size) {
+    TextEmpty(out, size);
+    if (g_ui.statusTextGet && out && size > 0) g_ui.statusTextGet(s, out, size);
+}
+
+void UiStatusLinePlace(SessionContext* s) {
+    if (g_ui.statusLinePlace) g_ui.statusLinePlace(s);
+}
+
+void UiTitleSet(SessionContext* s, const char* caption) {
+    if (g_ui.titleSet) g_ui.titleSet(s, caption ? caption : "");
+}
+
+void UiTaskBarPlace(SessionContext* s, int shown) {
+    if (g_ui.taskBarPlace) g_ui.taskBarPlace(s, shown);
+}
+
+void UiCmdAreaPlace(SessionContext* s) {
+    if (g_ui.cmdAreaPlace) g_ui.cmdAreaPlace(s);
+}
+
+void UiScrollAmountShow(SessionContext* s, const char* caption) {
+    if (g_ui.scrollAmountShow) g_ui.scrollAmountShow(s, caption ? caption : "");
+}
+
+void UiMainWindowMove(SessionContext* s) {
+    if (g_ui.mainWindowMove) g_ui.mainWindowMove(s);
+}
+
+void UiClientSize(SessionContext* s, int* width, int* height) {
+    *width = *height = 0;
+    if (g_ui.clientSize) g_ui.clientSize(s, width, height);
+}
+
+// ---- Focus and command field: without a user interface there is no focus and the field is empty.
+
+void UiFocus(SessionContext* s, EditRecord* e, int target) {
+    assert(target >= UI_FOCUS_CMDFIELD && target <= UI_FOCUS_TASK);
+    assert(target != UI_FOCUS_EDITAREA || e);
+    if (g_ui.focus) g_ui.focus(s, e, target);
+}
+
+void UiCmdFieldGet(SessionContext* s, char* out, int size) {
+    TextEmpty(out, size);
+    if (g_ui.cmdFieldGet && out && size > 0) g_ui.cmdFieldGet(s, out, size);
+}
+
+void UiCmdFieldSet(SessionContext* s, const char* text) {
+    if (g_ui.cmdFieldSet) g_ui.cmdFieldSet(s, text ? text : "");
+}
+
+void UiCmdFieldClear(SessionContext* s) { UiCmdFieldSet(s, ""); }
+
+int UiCmdFieldTake(SessionContext* s, char* out, int size) {
+    UiCmdFieldGet(s, out, size);
+    if (!out || size <= 0 || !out[0]) return 0;
+    UiCmdFieldClear(s);
+    return 1;
+}
+
+// ---- Edit windows and edit area: without a user interface no edit has windows or is shown.
+
+int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
+    *out = nullptr;
+    return g_ui.editWindowsCreate ? g_ui.editWindowsCreate(s, out) : 0;
+}
+
+void UiEditWindowsDestroy(EditWndHandles* h) {
+    if (h && g_ui.editWindowsDestroy) g_ui.editWindowsDestroy(h);
+}
+
+int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase) {
+    if (!e || !g_ui.editRepaint) return 0;
+    assert(firstRow == 0 || firstRow <= lastRow);
+    return g_ui.editRepaint(e, firstRow, lastRow, erase);
+}
+
+void UiFieldbarRepaint(EditRecord* e) {
+    if (e && g_ui.fieldbarRepaint) g_ui.fieldbarRepaint(e);
+}
+
+void UiCaretPlace(EditRecord* e, int row, int col) {
+    assert(row >= 1 && col >= 1);
+    if (e && g_ui.caretPlace) g_ui.caretPlace(e, row, col);
+}
+
+void UiScrollBarsSet(EditRecord* e, int vPercent, int hPercent) {
+    if (e && g_ui.scrollBarsSet) g_ui.scrollBarsSet(e, vPercent, hPercent);
+}
+
+int UiEditPlace(EditRecord* e) { return e && g_ui.editPlace ? g_ui.editPlace(e) : 0; }
+
+void UiEditHide(EditRecord* e) {
+    if (e && g_ui.editHide) g_ui.editHide(e);
+}
+
+void UiEditCommandPost(EditRecord* e, int id) {
+    if (e && g_ui.editCommandPost) g_ui.editCommandPost(e, id);
+}
+
+// ---- Progress window: without a user interface nothing is shown and nothing is reported.
+
+int UiProgressShow(SessionContext* s, const char* caption) {
+    return g_ui.progressShow ? g_ui.progressShow(s, caption ? caption : "") : 0;
+}
+
+void UiProgressText(SessionContext* s, const char* text) {
+    if (g_ui.progressText) g_ui.progressText(s, text ? text : "");
+}
+
+void UiProgressHide(SessionContext* s) {
+    if (g_ui.progressHide) g_ui.progressHide(s);
+}
+
+// ---- Requests to the main window: without one a command cannot be queued.
+
+int UiCommandPost(SessionContext* s, const char* text) {
+    return g_ui.commandPost && text ? g_ui.commandPost(s, text) : -1;
+}
+
+void UiCloseRequest(SessionContext* s) {
+    if (g_ui.closeRequest) g_ui.closeRequest(s);
+}
+
+// ---- The Win32 forms of the modal services
 
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return MessageBoxA(owner, text, caption, type);

@@ -1,10 +1,14 @@
 // The one seam through which shared code reaches the user interface of the running edition.
-// Each program's WinMain fills g_ui; tests fill it with scripted versions, so no shared code ever
-// blocks on a window it cannot see.
+// Each program fills g_ui at start (KalverEdition: UiInstallKalver); tests fill it with recording
+// versions, so no shared code ever blocks on a window it cannot see or draws on one it does not
+// own. Shared code calls the Ui* wrappers below, never a hook directly: an unset hook takes the
+// cautious default written beside its wrapper (nothing shown, nothing moved, no answer).
 #pragma once
 #include <windows.h>
 
 struct SessionContext;
+struct EditRecord;
+struct EditWndHandles;
 
 // How long UiProcessStart waits for the started process.
 enum {
@@ -15,7 +19,17 @@ enum {
 };
 const int UI_WAIT_READY_ROUNDS = 15;
 
+// Where UiFocus puts the keyboard focus.
+enum {
+    UI_FOCUS_CMDFIELD = 1,  // the command field
+    UI_FOCUS_EDITAREA = 2,  // the edit area of the given edit
+    UI_FOCUS_MAIN = 3,      // the main window itself
+    UI_FOCUS_TASK = 4,      // the window of the active task: its dialog, its File List pane, or
+                            // the edit area or command field as the edit's focus place says
+};
+
 struct UiHooks {
+    // ---- Modal services -------------------------------------------------------------------
     // A message box; returns the button id (IDOK, IDYES, IDNO, IDCANCEL).
     int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
     // Ends the process (the allocator's fatal report, start-up failures).
@@ -27,6 +41,82 @@ struct UiHooks {
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+
+    // ---- Main window and its bars ------------------------------------------------------------
+    // Puts a text on the status line.
+    void (*statusTextSet)(SessionContext* s, const char* text);
+    // The text the status line shows now, at most size - 1 characters ("" when none).
+    void (*statusTextGet)(SessionContext* s, char* out, int size);
+    // Places the status line for the main window's present size and function-key rows.
+    void (*statusLinePlace)(SessionContext* s);
+    // Shows the main window's caption.
+    void (*titleSet)(SessionContext* s, const char* caption);
+    // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
+    void (*taskBarPlace)(SessionContext* s, int shown);
+    // Lays out the command area (its field and buttons) for the main window's present size, the
+    // button options and the kind of the active task.
+    void (*cmdAreaPlace)(SessionContext* s);
+    // Shows the caption of the scroll-amount button ("Scroll=PAGE", or " " without a task).
+    void (*scrollAmountShow)(SessionContext* s, const char* caption);
+    // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
+    // windowWidth, windowHeight).
+    void (*mainWindowMove)(SessionContext* s);
+    // The size of the main window's client area, in pixels (0 x 0 when there is none).
+    void (*clientSize)(SessionContext* s, int* width, int* height);
+
+    // ---- Keyboard focus ----------------------------------------------------------------------
+    // Moves the keyboard focus to target (UI_FOCUS_*). e is the edit concerned (the edit whose
+    // area takes the focus, or the edit handing it to the command field), or null; an edit
+    // loaded in the background has no window and never takes or hands over the focus.
+    void (*focus)(SessionContext* s, EditRecord* e, int target);
+
+    // ---- Command field -----------------------------------------------------------------------
+    // The command field's text, at most size - 1 characters ("" when none).
+    void (*cmdFieldGet)(SessionContext* s, char* out, int size);
+    // Replaces the command field's text ("" empties it).
+    void (*cmdFieldSet)(SessionContext* s, const char* text);
+
+    // ---- Edit windows and edit area --------------------------------------------------------
+    // Makes the windows of a new edit; returns 0 with *out set (null when the edition draws its
+    // edits without windows of their own), or -1 when they could not be made.
+    int (*editWindowsCreate)(SessionContext* s, EditWndHandles** out);
+    // Destroys the windows editWindowsCreate made (the caller frees the record itself).
+    void (*editWindowsDestroy)(EditWndHandles* h);
+    // Asks for rows firstRow..lastRow (1-based) of the edit's area to be drawn again, erased
+    // first when erase is 1; firstRow 0 asks for the whole area. Returns 1 when the edit is shown
+    // and the repaint was asked for, 0 otherwise.
+    int (*editRepaint)(EditRecord* e, int firstRow, int lastRow, int erase);
+    // Asks for the edit's field bar to be drawn again now.
+    void (*fieldbarRepaint)(EditRecord* e);
+    // Puts the caret on a cell of the edit area (row and column 1-based).
+    void (*caretPlace)(EditRecord* e, int row, int col);
+    // Sets the positions of the edit's scroll bars, each 0..100.
+    void (*scrollBarsSet)(EditRecord* e, int vPercent, int hPercent);
+    // Places the edit's windows (tool bar, field bar, edit area, scroll strip) for the main
+    // window's present size and options; returns 1 when the edit has windows and they were placed.
+    int (*editPlace)(EditRecord* e);
+    // Takes the edit's windows out of sight (another task comes on top).
+    void (*editHide)(EditRecord* e);
+    // Has the edit's window run one of its internal commands (EditWndCommand's ids) once the
+    // input now being handled is done.
+    void (*editCommandPost)(EditRecord* e, int id);
+
+    // ---- Progress window ---------------------------------------------------------------------
+    // Shows the progress window across the top of the main window with a caption; returns 0, or
+    // -1 when its text field could not be made (the caller reports it).
+    int (*progressShow)(SessionContext* s, const char* caption);
+    // Puts a text in the shown progress window and draws it at once (the operation keeps the
+    // message loop busy).
+    void (*progressText)(SessionContext* s, const char* text);
+    // Takes the progress window out of sight.
+    void (*progressHide)(SessionContext* s);
+
+    // ---- Requests to the main window ---------------------------------------------------------
+    // Queues a command text to run after the current command has finished (PostedCommandRun
+    // runs it); returns 0 when queued, -1 when it could not be.
+    int (*commandPost)(SessionContext* s, const char* text);
+    // Asks the main window to close, as when the user closes it (the program then ends).
+    void (*closeRequest)(SessionContext* s);
 };
 
 extern UiHooks g_ui;
@@ -37,5 +127,41 @@ int UiDialogRun(SessionContext* s, const char* name);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
 
-// The real Win32 forms, installed by the programs.
+void UiStatusTextSet(SessionContext* s, const char* text);
+void UiStatusTextGet(SessionContext* s, char* out, int size);
+void UiStatusLinePlace(SessionContext* s);
+void UiTitleSet(SessionContext* s, const char* caption);
+void UiTaskBarPlace(SessionContext* s, int shown);
+void UiCmdAreaPlace(SessionContext* s);
+void UiScrollAmountShow(SessionContext* s, const char* caption);
+void UiMainWindowMove(SessionContext* s);
+void UiClientSize(SessionContext* s, int* width, int* height);
+
+void UiFocus(SessionContext* s, EditRecord* e, int target);
+
+void UiCmdFieldGet(SessionContext* s, char* out, int size);
+void UiCmdFieldSet(SessionContext* s, const char* text);
+void UiCmdFieldClear(SessionContext* s);
+// Takes the command field's text: copies it into out and empties the field. Returns 1 when there
+// was a text, 0 (out "", the field untouched) when the field was empty.
+int UiCmdFieldTake(SessionContext* s, char* out, int size);
+
+int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+void UiEditWindowsDestroy(EditWndHandles* h);
+int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);
+void UiFieldbarRepaint(EditRecord* e);
+void UiCaretPlace(EditRecord* e, int row, int col);
+void UiScrollBarsSet(EditRecord* e, int vPercent, int hPercent);
+int UiEditPlace(EditRecord* e);
+void UiEditHide(EditRecord* e);
+void UiEditCommandPost(EditRecord* e, int id);
+
+int UiProgressShow(SessionContext* s, const char* caption);
+void UiProgressText(SessionContext* s, const char* text);
+void UiProgressHide(SessionContext* s);
+
+int UiCommandPost(SessionContext* s, const char* text);
+void UiCloseRequest(SessionContext* s);
+
+// The Win32 forms of the modal services (message box, process start), shared by the programs.
 void UiInstallWin32();

@@ -6,6 +6,7 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -440,12 +441,9 @@ void EditCaretPlace(SessionContext* s) {
     }
     e->vScrollPercent = v;
     e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / MaxRec(e));
-    EditWndHandles* h = e->windows;
-    if (h && h->vScroll) SetScrollPos(h->vScroll, SB_CTL, v, TRUE);
-    if (h && h->hScroll) SetScrollPos(h->hScroll, SB_CTL, e->hScrollPercent, TRUE);
+    UiScrollBarsSet(e, v, e->hScrollPercent);
     CallStatusLineUpdate(s);
-    if (e->cursorRow > 0 && e->cursorCol > 0 && h)
-        SetCaretPos((e->cursorCol - 1) * s->charWidth + 2, (e->cursorRow - 1) * s->rowHeight + 2);
+    if (e->cursorRow > 0 && e->cursorCol > 0) UiCaretPlace(e, e->cursorRow, e->cursorCol);
 }
 
 void MousePointToCell(EditRecord* e, int x, int y) {

@@ -20,6 +20,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/save.h"
+#include "edit/typing.h"
 #include "edit/undo.h"
 
 static const int NO_PROFILE_MAXRECLEN = 128;
@@ -58,11 +59,6 @@ void EditNameSplit(EditRecord* e, const char* fileSpec) {
     StrCopyField(e->fileName, slash + 1);
     const char* dot = strchr(e->fileName, '.');
     if (dot && dot != e->fileName) StrCopyField(e->extension, dot + 1);
-}
-
-static void EditCmdFieldFocus(SessionContext* s, EditRecord* e) {
-    e->focusPlace = 2;
-    if (s->cmdField) SetFocus(s->cmdField);
 }
 
 int EditIsHelpFile(SessionContext* s, const char* fullName) {
@@ -121,8 +117,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
             return nullptr;
         }
         t->edit = e;
-        e->windows = EditWndCreate(s);
-        if (!e->windows && g_editWndCreate) return EditStartFail(s, e);
+        if (EditWndCreate(s, &e->windows) != 0) return EditStartFail(s, e);
         CallScrollFieldShow(s);
         CallStatusLineLayout(s);
     }
@@ -135,7 +130,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     if (e->profile->NumberType == NUMTYPE_HEXOFFSET) e->prefixWidth = 9;
     if (background) return e;
 
-    EditCmdFieldFocus(s, e);
+    EditCmdFieldFocusGive(e);
     CallMenuEnableByContext(s);
     if (e->mode == 'V') MsgShow(s, "VIEW05", "In VIEW mode, if you modify this file, you can not save changes.");
     EditRowsInvalidate(e, 1, s->textRows, 1);
@@ -196,7 +191,7 @@ int EditEnd(EditRecord* e) {
     }
     if (!e->ending || saveFailed) {
         e->ending = 0;
-        EditCmdFieldFocus(s, e);
+        EditCmdFieldFocusGive(e);
         return 0;
     }
     FileLoadClose(e);

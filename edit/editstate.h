@@ -24,8 +24,12 @@ void EditHexOff(EditRecord* e);
 void EditHexRowsAdd(EditRecord* e, LineRecord* before, int visible);
 
 void EditCursorRowSet(EditRecord* e, int row);
-// Marks rows first..last of the edit area for repainting; the window call's result (0 without one).
+// Asks for rows first..last of the edit area to be repainted (erased first when erase); 1 when the
+// edit is shown and the repaint was asked for, 0 otherwise.
 int EditRowsInvalidate(EditRecord* e, int firstRow, int lastRow, int erase);
+// Marks the whole edit area for repainting (repaintAll) and asks for the repaint now.
+void EditAreaRepaint(EditRecord* e);
+// Asks for the field bar to be repainted now, when it is shown.
 void EditFieldbarRepaint(EditRecord* e);
 
 // The profile's MaxRecLen (128 without a profile) and record format ('V' without a profile).

@@ -11,6 +11,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"
@@ -20,25 +21,22 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 
-EditWndHandles* (*g_editWndCreate)(SessionContext* s) = nullptr;
-void (*g_editWndDestroy)(EditWndHandles* h) = nullptr;
-
-EditWndHandles* EditWndCreate(SessionContext* s) {
-    EditWndHandles* h = g_editWndCreate ? g_editWndCreate(s) : nullptr;
-    if (h) EditWndLayout(s);
-    return h;
+int EditWndCreate(SessionContext* s, EditWndHandles** out) {
+    if (UiEditWindowsCreate(s, out) != 0) return -1;
+    if (*out) EditWndLayout(s);
+    return 0;
 }
 
 void EditWndDestroy(EditRecord* e) {
     if (!e->windows) return;
-    if (g_editWndDestroy) g_editWndDestroy(e->windows);
+    UiEditWindowsDestroy(e->windows);
     MemFree(e->windows);
     e->windows = nullptr;
 }
 
 HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
 
-HWND EditFocusWindow(EditRecord* e) { return e && e->focusPlace == 3 ? EditAreaWindow(e) : nullptr; }
+int EditFocusTarget(EditRecord* e) { return e && e->focusPlace == 3 ? UI_FOCUS_EDITAREA : UI_FOCUS_CMDFIELD; }
 
 // ---------------------------------------------------------------------------------------------
 // Grid and layout
@@ -55,19 +53,19 @@ void EditStripMetricsSet(SessionContext* s) {
     }
 }
 
-static int PfBarHeight(SessionContext* s) {
+int PfBarHeight(SessionContext* s) {
     int n = static_cast<int>(s->pfRowCount);
     return n >= 1 ? (s->pfRowHeight + 1) * n + 1 : 0;
 }
 
 void EditWndGrid(SessionContext* s, int* columns, int* rows) {
-    RECT rc = {0, 0, 0, 0};
-    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    int clientWidth, clientHeight;
+    UiClientSize(s, &clientWidth, &clientHeight);
     const int cw = s->charWidth, rh = s->rowHeight;
     const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
-    int w = rc.right - 4;
+    int w = clientWidth - 4;
     if (bars) w -= s->vbarWidth + cw;
-    int h = rc.bottom - s->menuBarHeight - 4;
+    int h = clientHeight - s->menuBarHeight - 4;
     if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
     h -= s->statusLineHeight + s->taskBarHeight + s->cmdAreaHeight;
     h -= 2 + PfBarHeight(s);
@@ -104,93 +102,16 @@ void EditWndLayout(SessionContext* s) {
     }
 }
 
-static void Place(HWND w, int x, int y, int width, int height) {
-    if (w) MoveWindow(w, x, y, width < 0 ? 0 : width, height < 0 ? 0 : height, TRUE);
-}
-
-void EditScrollStripPlace(SessionContext* s, EditRecord* e) {
-    EditWndHandles* h = e->windows;
-    if (!h) return;
-    HWND buttons[12] = {h->lineUp,  h->lineDown,  h->colLeft,  h->colRight,   h->pageUp,    h->pageDown,
-                        h->pageLeft, h->pageRight, h->cursorUp, h->cursorDown, h->cursorLeft, h->cursorRight};
-    const int cw = s->charWidth, t = s->textRows * s->rowHeight, x = s->textColumns * cw;
-    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
-        for (HWND b : buttons) Place(b, 0, 0, 0, 0);
-        Place(h->hScroll, 0, 0, 0, 0);
-        Place(h->vScroll, 0, 0, 0, 0);
-        Place(h->corner, 0, 0, 0, 0);
-        return;
-    }
-    if (!VarIsTrue(s, "ZHIGHVIZ")) {
-        const int v = x + cw / 2;
-        Place(h->vScroll, v, 1, s->vbarWidth, t + 3);
-        Place(h->hScroll, 2, t + 4, v - 2, s->stripHeight);
-        Place(h->corner, v, t + 4, s->vbarWidth, s->stripHeight);
-        if (h->vScroll) SetScrollRange(h->vScroll, SB_CTL, 0, 100, FALSE);
-        if (h->hScroll) SetScrollRange(h->hScroll, SB_CTL, 0, 100, FALSE);
-        for (HWND b : buttons) Place(b, 0, 0, 0, 0);
-        return;
-    }
-    const int bw = s->stripButtonWidth;
-    int y = t + 4;
-    if (s->rowHeight - s->textHeight > 0) y -= s->rowHeight - s->textHeight;
-    int gap = 2 * cw;
-    if (x + 2 > 12 * bw && (x + 2 - 12 * bw) / 2 > gap) gap = (x + 2 - 12 * bw) / 2;
-    for (int i = 0; i < 12; ++i) {
-        int group = i / 4;
-        int bx = 1 + (i % 4) * bw + group * (4 * bw + gap);
-        Place(buttons[i], bx, y, bw, s->stripHeight);
-    }
-    Place(h->hScroll, 0, 0, 0, 0);
-    Place(h->vScroll, 0, 0, 0, 0);
-    Place(h->corner, 0, 0, 0, 0);
-}
-
-void EditAreaPlace(SessionContext* s, EditRecord* e) {
-    int cols, rows;
-    EditWndGrid(s, &cols, &rows);
-    if (cols < 1 || rows < 1) {
-        cols = s->textColumns;
-        rows = s->textRows;
-    }
-    const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
-    int width = cols * s->charWidth + 2 + (bars ? s->vbarWidth + s->charWidth : 0);
-    int height = rows * s->rowHeight + (bars ? s->stripHeight + s->rowHeight : 3);
-    int y = VarIsTrue(s, "ZSHOWTOOLBAR") ? EDITWND_TOOLBAR_HEIGHT - 1 : 0;
-    if (e->fieldBarShown) {
-        y += s->fieldbarHeight - 1;
-        height += 1;
-    }
-    if (e->windows) Place(e->windows->editArea, 1, y, width, height);
-    s->editAreaBottom = y - 1 + height;
-}
-
 void EditWndPlace(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
-    if (!e || !e->windows) return;
-    EditWndHandles* h = e->windows;
-    RECT rc = {0, 0, 0, 0};
-    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
-    const int y = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
-    Place(h->client, 0, y, rc.right, rc.bottom - y - 2 - s->statusLineHeight - PfBarHeight(s));
-    const int toolbar = VarIsTrue(s, "ZSHOWTOOLBAR");
-    Place(h->toolbar, 1, 0, toolbar ? rc.right - 3 : 0, toolbar ? EDITWND_TOOLBAR_HEIGHT : 0);
-    if (!e->fieldBarShown) {
-        Place(h->fieldbar, 0, 0, 0, 0);
-    } else {
-        int width = s->textColumns * s->charWidth + 2;
-        if (VarIsTrue(s, "ZEDIT.SCROLLBARS")) width += s->vbarWidth + s->charWidth;
-        Place(h->fieldbar, 1, toolbar ? EDITWND_TOOLBAR_HEIGHT - 1 : 0, width, s->fieldbarHeight);
-    }
-    EditAreaPlace(s, e);
-    EditScrollStripPlace(s, e);
+    if (!e || !UiEditPlace(e)) return;
     e->repaintAll = 1;
-    if (h->editArea) InvalidateRect(h->editArea, nullptr, TRUE);
+    UiEditRepaint(e, 0, 0, 1);
 }
 
 void EditWndHide(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
-    if (e && e->windows) Place(e->windows->client, 0, 0, 0, 0);
+    if (e) UiEditHide(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,11 +313,10 @@ static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
     if (byOne) {
         snprintf(cmd, sizeof cmd, "%s 1", verb);
     } else {
-        char field[256] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, field, sizeof field);
-        if (field[0] && (strcmp(verb, "UP") == 0 || strcmp(verb, "DOWN") == 0)) {
+        char field[256];
+        const int amount = strcmp(verb, "UP") == 0 || strcmp(verb, "DOWN") == 0;
+        if (amount && UiCmdFieldTake(s, field, sizeof field)) {
             snprintf(cmd, sizeof cmd, "%s %s", verb, field);
-            SetWindowTextA(s->cmdField, "");
         } else {
             snprintf(cmd, sizeof cmd, "%s", verb);
         }
@@ -428,11 +348,9 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     case 101: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
     case 102: CallPcmdExecute(s, "DBLCLICK"); break;
     case 103: {
-        char text[256] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
-        if (text[0]) {
+        char text[256];
+        if (UiCmdFieldTake(s, text, sizeof text)) {
             CallPcmdHistoryRecord(s, text);
-            SetWindowTextA(s->cmdField, "");
             CallPcmdExecute(s, text);
         } else {
             EditEnterKey(e);
@@ -485,7 +403,7 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
 void EditFlagsApply(SessionContext* s, EditRecord* e) {
     if (e->repaintAll) {
         e->repaintAll = 0;
-        if (EditAreaWindow(e)) InvalidateRect(EditAreaWindow(e), nullptr, FALSE);
+        UiEditRepaint(e, 0, 0, 0);
     }
     if (e->cursorMoved) {
         e->cursorMoved = 0;

@@ -28,22 +28,20 @@ const int EDITWND_TOOLBAR_HEIGHT = 28;
 const int EDIT_POPUP_ITEM_MAX = 255;
 const int EDIT_POPUP_FIRST_ID = 150;
 
-// Window creation and destruction (KalverEdition's window code).
-EditWndHandles* EditWndCreate(SessionContext* s);
+// The windows of a new edit, made by the running edition (core/ui.h) and fitted to the grid:
+// returns 0 with *out set (null when the edition has no windows for edits), -1 when they could not
+// be made. EditWndDestroy destroys them and frees the record.
+int EditWndCreate(SessionContext* s, EditWndHandles** out);
 void EditWndDestroy(EditRecord* e);
-// Installs the edit windows' classes and creation into the program (KalverEdition's WinMain).
-void EditWndKalverInstall(SessionContext* s);
-extern EditWndHandles* (*g_editWndCreate)(SessionContext* s);
-extern void (*g_editWndDestroy)(EditWndHandles* h);
 
 // The top task's edit window out of sight / placed in the main window.
 void EditWndHide(SessionContext* s);
 void EditWndPlace(SessionContext* s);
 // The edit's text area window, or null.
 HWND EditAreaWindow(EditRecord* e);
-// The window the keyboard focus goes to for the edit: its text area while the cursor is in it,
-// else null (the command field takes the focus).
-HWND EditFocusWindow(EditRecord* e);
+// Where the keyboard focus goes when the edit becomes the active task: UI_FOCUS_EDITAREA when
+// the cursor was last in its text area, else UI_FOCUS_CMDFIELD.
+int EditFocusTarget(EditRecord* e);
 // Text columns and rows for the current window size.
 void EditWndLayout(SessionContext* s);
 // A command of the edit window (tool bar, scroll strip, pop-up menu, command text).
@@ -53,8 +51,8 @@ int EditWndCommand(SessionContext* s, int commandId, LPARAM param);
 void EditWndGrid(SessionContext* s, int* columns, int* rows);
 // The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
 void EditStripMetricsSet(SessionContext* s);
-void EditAreaPlace(SessionContext* s, EditRecord* e);
-void EditScrollStripPlace(SessionContext* s, EditRecord* e);
+// Height of the function-key bar, in pixels (0 without rows).
+int PfBarHeight(SessionContext* s);
 // Shown annotation width for a grid of the given columns.
 int EditAnnotWidthFit(EditRecord* e, int columns);
 
@@ -81,8 +79,8 @@ struct FieldbarLabel {
 };
 int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn);
 int EditFieldbarRuler(EditRecord* e, char* out, int size);
-// Carries out the deferred flags of an edit: repaint-all invalidates its edit area, cursor-moved
-// places the caret. Both are cleared.
+// Carries out the deferred flags of an edit once its input or command is done: repaintAll asks for
+// the whole edit area to be repainted, cursorMoved places the caret. Both are cleared.
 void EditFlagsApply(SessionContext* s, EditRecord* e);
 
 // The arrow keys of the top edit per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down),

@@ -21,6 +21,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/typing.h"
 
 static const int LOCATE_DIGITS_MAX = 23;
 
@@ -83,7 +84,6 @@ static LineRecord* LiteralNumberLine(EditRecord* e, long long n) {
 
 // Puts the target at the top of the window; with a column (col >= 0) the cursor goes there too.
 static void LocateShow(EditRecord* e, LineRecord* target, int col) {
-    SessionContext* s = e->session;
     if (!LineIsShown(e, target)) {
         target->visible = 1;
         ExcludedMarkersRebuild(e);
@@ -92,17 +92,14 @@ static void LocateShow(EditRecord* e, LineRecord* target, int col) {
     EditFrameBuild(e);
     e->repaintAll = 1;
     if (col < 0) {
-        e->focusPlace = 2;
-        if (s->cmdField) SetFocus(s->cmdField);
+        EditCmdFieldFocusGive(e);
         return;
     }
     int offset = e->profile ? e->profile->Offset : 0;
     e->horizOffset = offset;
     e->cursorCol = e->prefixWidth - offset + col;
     e->cursorMoved = 1;
-    e->focusPlace = 3;
-    HWND area = EditAreaWindow(e);
-    if (area) SetFocus(area);
+    EditAreaFocusGive(e);
     EditCursorRowSet(e, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
@@ -274,16 +275,12 @@ void EditHexOff(EditRecord* e) {
 // Rows, cursor and field bar
 
 int EditRowsInvalidate(EditRecord* e, int firstRow, int lastRow, int erase) {
-    if (!e) return 0;
-    HWND w = EditAreaWindow(e);
-    if (!w) return 0;
-    SessionContext* s = e->session;
-    RECT r;
-    r.left = 0;
-    r.right = s->textColumns * s->charWidth + 2;
-    r.top = (firstRow - 1) * s->rowHeight;
-    r.bottom = lastRow * s->rowHeight + 2;
-    return InvalidateRect(w, &r, erase ? TRUE : FALSE);
+    return UiEditRepaint(e, firstRow, lastRow, erase ? 1 : 0);
+}
+
+void EditAreaRepaint(EditRecord* e) {
+    e->repaintAll = 1;
+    UiEditRepaint(e, 0, 0, 0);
 }
 
 void EditCursorRowSet(EditRecord* e, int row) {
@@ -297,9 +294,7 @@ void EditCursorRowSet(EditRecord* e, int row) {
 }
 
 void EditFieldbarRepaint(EditRecord* e) {
-    if (!e || !e->fieldBarShown || !e->windows || !e->windows->fieldbar) return;
-    InvalidateRect(e->windows->fieldbar, nullptr, TRUE);
-    PostMessageA(e->windows->fieldbar, WM_PAINT, 0, 0);
+    if (e && e->fieldBarShown) UiFieldbarRepaint(e);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,22 +12,18 @@
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
+#include "edit/editstate.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "edit/typing.h"
 
 static const int NUMBER_WIDTH_MIN = 4;
 static const int NUMBER_WIDTH_MAX = 8;
 static const long long kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
-
-static void EditRepaint(EditRecord* edit) {
-    edit->repaintAll = 1;
-    HWND w = edit->windows ? EditAreaWindow(edit) : nullptr;
-    if (w) InvalidateRect(w, nullptr, FALSE);
-}
 
 // The number as width digits (EBCDIC zoned digits in EBCDIC files) into out; -1 when it does not fit.
 static int NumberFormat(FileProfile* p, long long n, int width, char* out) {
@@ -92,7 +88,7 @@ int EditRenumber(EditRecord* edit) {
         if (p->NumberStart == 1 && p->NumberIncrement == 1) {
             // Even the finest settings cannot number every record: the renumbering stops here.
             edit->modified = 1;
-            EditRepaint(edit);
+            EditAreaRepaint(edit);
             MsgShowF(s, "",
                      "Number of records in file exceeds line numbers available even with NumberStart=1 and "
                      "NumberIncrement=1.\n\nRenumbering stopped, records beyond the last number keep their "
@@ -108,7 +104,7 @@ int EditRenumber(EditRecord* edit) {
         adjusted = 1;
     }
     edit->modified = 1;
-    EditRepaint(edit);
+    EditAreaRepaint(edit);
     if (adjusted)
         MsgShowF(s, "",
                  "Number of records in file exceeds line numbers available under current number settings.\n\nNew "
@@ -221,7 +217,7 @@ void UnnumberCmd(EditRecord* edit, const char* parms) {
         line->numberChecked = 0;
         edit->modified = 1;
     }
-    EditRepaint(edit);
+    EditAreaRepaint(edit);
     if (!quiet)
         MsgShowF(s, "", "Columns %d to %d cleared, line numbers now OFF for file type %s.", first, last,
                  p->profileName);
@@ -236,10 +232,8 @@ static int IsHexRow(LineRecord* l) {
 }
 
 static void ViewSettle(EditRecord* edit) {
-    SessionContext* s = edit->session;
-    edit->focusPlace = 2;
-    if (s->cmdField && edit->windows) SetFocus(s->cmdField);
-    EditRepaint(edit);
+    EditCmdFieldFocusGive(edit);
+    EditAreaRepaint(edit);
     EditHexRowsTrim(edit);
 }
 

@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
@@ -55,7 +56,12 @@ int EditUsableColumns(EditRecord* e) {
 
 void EditCmdFieldFocusGive(EditRecord* e) {
     e->focusPlace = 2;
-    if (e->session->cmdField && e->windows) SetFocus(e->session->cmdField);
+    UiFocus(e->session, e, UI_FOCUS_CMDFIELD);
+}
+
+void EditAreaFocusGive(EditRecord* e) {
+    e->focusPlace = 3;
+    UiFocus(e->session, e, UI_FOCUS_EDITAREA);
 }
 
 static void CursorSet(EditRecord* e, int row, int col) {

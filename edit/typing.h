@@ -51,5 +51,8 @@ void EditScrollRightCol(EditRecord* e);
 void TabsAutoRepeatMsg(SessionContext* s, struct FileProfile* prof);
 // Columns usable for text: the text columns less the shown annotation width.
 int EditUsableColumns(EditRecord* e);
-// Gives the keyboard focus to the command field.
+// The edit hands the keyboard focus to the command field / takes it into its edit area: the
+// edit's focus place is set and the running edition is asked to move the focus (core/ui.h; for an
+// edit loaded in the background, which has no window, it moves none).
 void EditCmdFieldFocusGive(EditRecord* e);
+void EditAreaFocusGive(EditRecord* e);

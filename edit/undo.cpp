@@ -105,12 +105,6 @@ void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
     }
 }
 
-static void EditRepaint(EditRecord* edit) {
-    edit->repaintAll = 1;
-    HWND w = edit->windows ? EditAreaWindow(edit) : nullptr;
-    if (w) InvalidateRect(w, nullptr, FALSE);
-}
-
 static int EditHasColorization(EditRecord* edit) { return EditClrSpec(edit) != nullptr; }
 
 static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
@@ -205,7 +199,7 @@ void UndoApply(EditRecord* edit) {
         else if (e->kind == UNDO_INSERTED) InsertTakeBack(edit, e);
         MemFree(e);
     }
-    EditRepaint(edit);
+    EditAreaRepaint(edit);
 }
 
 // Switching UNDO off ends journalling in every edit: a journal kept through a time without

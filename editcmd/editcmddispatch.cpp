@@ -486,14 +486,7 @@ static void EditCmdExit(SessionContext* s) {
     if (e->renumberPending) DataLinesRenumber(e);
     FileLoadChunk(e);
     if (e->renumberPending) DataLinesRenumber(e);
-    if (e->repaintAll) {
-        EditRowsInvalidate(e, 1, s->textRows, 1);
-        e->repaintAll = 0;
-    }
-    if (e->cursorMoved) {
-        e->cursorMoved = 0;
-        EditCaretPlace(s);
-    }
+    EditFlagsApply(s, e);
 }
 
 void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, uint32_t code) {

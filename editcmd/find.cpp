@@ -21,6 +21,7 @@
 #include "edit/load.h"
 #include "edit/locate.h"
 #include "edit/profile.h"
+#include "edit/typing.h"
 #include "editcmd/findparms.h"
 #include "editcmd/search.h"
 
@@ -29,17 +30,6 @@ namespace {
 int IsHexRow(LineRecord* l) { return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP; }
 
 int BatchRun(EditRecord* e) { return e->session->noDsnUpdate != 0; }
-
-void EditFocus(EditRecord* e) {
-    e->focusPlace = 3;
-    HWND w = EditAreaWindow(e);
-    if (w) SetFocus(w);
-}
-
-void CommandFocus(EditRecord* e) {
-    e->focusPlace = 2;
-    if (e->session->cmdField) SetFocus(e->session->cmdField);
-}
 
 LineRecord* CursorOrTopLine(EditRecord* e) {
     LineRecord* l = EditCursorLine(e);
@@ -345,7 +335,7 @@ void FindRun(EditRecord* e) {
         if (hits > 0 && !BatchRun(e)) {
             if (shownAgain) ExcludedMarkersRebuild(e);
             FindCursorPlace(e, firstLine, firstCol, fp->Constraint == CONSTR_ANNOTATION ? 0 : fp->Str1Len);
-            EditFocus(e);
+            EditAreaFocusGive(e);
             if (fp->Occurrence == OCC_ALL && !fp->Quiet) {
                 char text[128];
                 snprintf(text, sizeof text, "Found target %s%d times, in %d lines.",
@@ -500,9 +490,9 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
     FindRun(e);
     if (e->hitCount == 0) {
         if (row == 0)
-            CommandFocus(e);
+            EditCmdFieldFocusGive(e);
         else
-            EditFocus(e);
+            EditAreaFocusGive(e);
         e->frame[0] = top;
         e->horizOffset = horiz;
         e->cursorCol = col;
@@ -643,7 +633,7 @@ void DuplinesReport(EditRecord* e, FindParms* fp) {
         ExcludedMarkersRebuild(e);
         e->frame[0] = LineFirst(&e->lines);
         EditFrameBuild(e);
-        CommandFocus(e);
+        EditCmdFieldFocusGive(e);
         e->repaintAll = 1;
         EditHexRowsTrim(e);
     }

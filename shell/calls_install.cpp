@@ -49,7 +49,6 @@ void SessionCallsInstall() {
     c.cmdAreaLayout = CmdAreaLayout;
     c.scrollFieldShow = ScrollFieldShow;
     c.mainWndFitColumns = MainWndFitColumns;
-    c.mainWndSeparator = MainWndSeparator;
     c.escMarkShow = EscMarkShow;
     c.menuEnableByContext = MenuEnableByContext;
     // Keys.
@@ -64,7 +63,7 @@ void SessionCallsInstall() {
     // The edit of a task.
     c.editWndHide = EditWndHide;
     c.editWndPlace = EditWndPlace;
-    c.editFocusWindow = EditFocusWindow;
+    c.editFocusTarget = EditFocusTarget;
     c.editRepaintAll = EditRepaintAllSet;
     c.editFileName = EditFullName;
     // File Lists, encryption, printing.
@@ -78,12 +77,10 @@ void SessionCallsInstall() {
     c.fListProfileSync = FListProfileSync;
     c.fListRefreshDue = FListRefreshDue;
     c.fListPath = FListPath;
-    c.fListPaneWindow = FListPaneWindow;
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
     c.filePrintByName = FilePrintByName;
     // Dialogs.
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
-    c.dialogWindowShown = DialogWindowShown;
 }

@@ -12,6 +12,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/editrec.h"
@@ -77,7 +78,7 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
     MessageEnd(s);
     if (!text || !*text) {
         // Only what was typed on the screen is processed.
-        PostMessageA(EditAreaWindow(e), WM_COMMAND, 103, 0);
+        UiEditCommandPost(e, 103);
         return;
     }
     if (*text == '&') text++;
@@ -86,7 +87,7 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
 
 void PcmdLineNoPane(SessionContext* s, const char* text) {
     if (!text || !*text) {
-        if (s->cmdField) SetFocus(s->cmdField);
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
         return;
     }
     PcmdExecute(s, text);
@@ -107,9 +108,9 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
         else if (kind == TASK_EDIT) EditCmdFieldApply(static_cast<EditRecord*>(top->edit), line);
         else PcmdLineNoPane(s, line);
         // A command typed with a leading '&' stays in the field for repetition.
-        char field[1024] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, field, sizeof field);
-        if (field[0] && field[0] != '&') SetWindowTextA(s->cmdField, "");
+        char field[1024];
+        UiCmdFieldGet(s, field, sizeof field);
+        if (field[0] && field[0] != '&') UiCmdFieldClear(s);
         return;
     }
     if (!signalCr) return;
@@ -130,16 +131,10 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
         return;
     }
     // Otherwise the command field's Down arrow takes the focus to the first row of the task.
-    if (s->cmdField) SendMessageA(s->cmdField, WM_KEYDOWN, VK_DOWN, 0);
+    CmdFieldKeyDown(s, VK_DOWN, 0);
 }
 
 // ---- Keys, wheels and buttons of the command area ----------------------------------------------
-
-// The command field's text, at most size - 1 characters.
-static void FieldText(SessionContext* s, char* out, int size) {
-    out[0] = '\0';
-    if (s->cmdField) GetWindowTextA(s->cmdField, out, size);
-}
 
 // PageUp / PageDown and the wheels: the scroll commands of the task on top.
 static void FieldScroll(SessionContext* s, const char* verb, const char* amount) {
@@ -165,7 +160,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
     char text[1024];
     switch (virtualKey) {
     case VK_RETURN: {
-        FieldText(s, text, 1023);
+        UiCmdFieldGet(s, text, 1023);
         int signal3270 = 0, signalCr = 0;
         EnterKeyClassify(s, virtualKey, keyFlags, &signal3270, &signalCr);
         PcmdCarriageReturn(s, text, signal3270, signalCr);
@@ -173,15 +168,15 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
     }
     case VK_BACK:
     case VK_DELETE:
-        FieldText(s, text, sizeof text);
+        UiCmdFieldGet(s, text, sizeof text);
         if (e && e->selectionActive && !text[0] && !(virtualKey == VK_DELETE && ctrl)) {
             PcmdExecute(s, "DELETE");
             return 1;
         }
         return 0;
     case VK_TAB:
-        if (pane && s->cmdField)
-            SendMessageA(s->cmdField, WM_KEYDOWN, GetKeyState(VK_SHIFT) < 0 ? VK_UP : VK_DOWN, 0);
+        // As the Up / Down arrow of the field.
+        if (pane) CmdFieldKeyDown(s, GetKeyState(VK_SHIFT) < 0 ? VK_UP : VK_DOWN, 0);
         return 1;
     case VK_PRIOR:
     case VK_NEXT: {
@@ -192,21 +187,19 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
             PcmdExecute(s, up ? "TOP" : "BOTTOM");
             return 1;
         }
-        FieldText(s, text, sizeof text);
-        if (!text[0]) {
+        if (!UiCmdFieldTake(s, text, sizeof text)) {
             PcmdExecute(s, up ? "UP" : "DOWN");
             return 1;
         }
-        SetWindowTextA(s->cmdField, "");
         FieldScroll(s, up ? "UP" : "DOWN", text);
         return 1;
     }
     case VK_END:
         if (!ctrl || !e) return 0;
-        FieldText(s, text, sizeof text);
+        UiCmdFieldGet(s, text, sizeof text);
         if (text[0]) return 0;
-        // The CTRL.END mapping, run by the field as an edit command once this key is done.
-        PostMessageA(s->cmdField, WM_COMMAND, 249, 0);
+        // The CTRL.END mapping, run as an edit command once this key is done.
+        UiEditCommandPost(e, 249);
         return 1;
     case VK_UP:
     case VK_DOWN:
@@ -218,14 +211,12 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
                 while (row < EDIT_FRAME_ROWS && row < s->textRows && e->frame[row]) row++;
             EditCursorRowSet(e, row);
             e->cursorCol = virtualKey == VK_UP ? 10 : 1;
-            e->focusPlace = 3;
-            HWND area = EditAreaWindow(e);
-            if (area) SetFocus(area);
+            EditAreaFocusGive(e);
             return 1;
         }
         if (kind == TASK_FLIST) {
-            HWND list = FListPaneWindow(static_cast<FList*>(TaskTop(s)->flist));
-            if (list) SetFocus(list);
+            // The File List's pane.
+            UiFocus(s, nullptr, UI_FOCUS_TASK);
             return 1;
         }
         return 0;
@@ -245,7 +236,7 @@ int CmdFieldKeyUp(SessionContext* s, int virtualKey, LPARAM keyFlags) {
     if (virtualKey != VK_CONTROL) return 0;
     if (KeyIsRightCtrlUp(keyFlags)) {
         char text[1024];
-        FieldText(s, text, 1023);
+        UiCmdFieldGet(s, text, 1023);
         int signal3270 = 0, signalCr = 0;
         RightCtrlClassify(s, &signal3270, &signalCr);
         bool combination = s->ctrlCombination != 0;
@@ -330,11 +321,11 @@ void CmdFieldButtonUp(SessionContext* s) {
 
 void Enter3270BtnClick(SessionContext* s) {
     char text[1024];
-    FieldText(s, text, 1023);
+    UiCmdFieldGet(s, text, 1023);
     EditRecord* e = EditOfTopTask(s);
-    HWND area = e && EditCursorLine(e) ? EditAreaWindow(e) : nullptr;
-    if (area) SetFocus(area);
-    else if (s->cmdField) SetFocus(s->cmdField);
+    if (e && EditCursorLine(e)) EditAreaFocusGive(e);
+    else if (e) EditCmdFieldFocusGive(e);
+    else UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
     PcmdCarriageReturn(s, text, 1, 0);
 }
 
@@ -345,7 +336,7 @@ void ScrollBtnClick(SessionContext* s) {
     VarPut(s, name, ScrollModeNext(VarGet(s, name)));
     if (kind == TASK_EDIT) OptEditorWrite(s);
     ScrollFieldShow(s);
-    if (s->cmdField) SetFocus(s->cmdField);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
 const char* ScrollModeNext(const char* mode) {
@@ -362,65 +353,13 @@ void ScrollFieldShow(SessionContext* s) {
     uint32_t kind = TopKind(s);
     if (kind == TASK_EDIT) snprintf(caption, sizeof caption, "Scroll=%s", VarGet(s, "ZEDIT.SCROLL.V.MODE"));
     else if (kind == TASK_FLIST) snprintf(caption, sizeof caption, "Scroll=%s", VarGet(s, "ZFLIST.OPTION.VSCROLL"));
-    if (s->scrollField) SetWindowTextA(s->scrollField, caption);
+    UiScrollAmountShow(s, caption);
 }
 
 void CmdAreaLayout(SessionContext* s) {
-    if (!s->mainWindow) return;
-    if (s->cmdField) SetWindowTextA(s->cmdField, "");
-    RECT client;
-    GetClientRect(s->mainWindow, &client);
-    int cw = s->charWidth > 0 ? s->charWidth : 8;
-    int fontHeight = s->textHeight > 0 ? s->textHeight : 16;
-    int areaHeight = s->cmdAreaHeight;
-    int frameY = s->menuBarHeight + (TaskCount(s) > 0 ? s->taskBarHeight : 0);
-    int frameWidth = client.right - 2;
-    if (s->cmdFrame) MoveWindow(s->cmdFrame, 1, frameY, frameWidth, areaHeight, TRUE);
-
-    bool highViz = VarIsTrue(s, "ZHIGHVIZ");
-    uint32_t kind = TopKind(s);
-    int backWidth = VarIsTrue(s, "ZBACKBTN") ? (highViz ? 5 * cw : 3 * cw) : 0;
-    int labelWidth = 8 * cw;
-    int retrieveWidth = highViz ? 5 * cw : 4 * cw;
-    int enterWidth = VarIsTrue(s, "Z3270ENTERBTN") ? 11 * cw : 0;
-    int scrollWidth = VarIsTrue(s, "ZSCROLLBTN") && (kind == TASK_EDIT || kind == TASK_FLIST) ? 13 * cw : 0;
-    int closeWidth = highViz ? 5 * cw : 5 * cw / 2 + 1;
-
-    int buttonY = 2;
-    int buttonHeight = areaHeight - 5;
-    auto place = [](HWND w, int x, int y, int width, int height) {
-        if (!w) return;
-        if (width <= 0) MoveWindow(w, 0, 0, 0, 0, TRUE);
-        else MoveWindow(w, x, y, width, height, TRUE);
-    };
-    place(s->cmdPrevButton, 2, buttonY, backWidth, buttonHeight);
-    int labelX = backWidth + cw + 2;
-    place(s->cmdLabel, labelX, (areaHeight - (fontHeight + 2)) / 2, labelWidth, fontHeight + 2);
-
-    int right = frameWidth - 4;
-    int closeX = right - closeWidth;
-    place(s->cmdClearButton, closeX, buttonY, closeWidth, buttonHeight);
-    int x = closeX;
-    if (scrollWidth) x -= 2 + scrollWidth;
-    place(s->scrollField, x, buttonY, scrollWidth, buttonHeight);
-    if (enterWidth) x -= 2 + enterWidth;
-    place(s->cmdEnterButton, x, buttonY, enterWidth, buttonHeight);
-    x -= 2 + retrieveWidth;
-    place(s->cmdBackButton, x, buttonY, retrieveWidth, buttonHeight);
-
-    int fieldX = labelX + labelWidth;
-    int fieldWidth = x - fieldX - 6;
-    if (fieldWidth < 0) fieldWidth = 0;
-    place(s->cmdField, fieldX, (areaHeight - (fontHeight + 6)) / 2, fieldWidth, fontHeight + 6);
-    if (s->cmdField) SetFocus(s->cmdField);
-}
-
-void CmdAreaFontSet(SessionContext* s) {
-    HWND controls[] = {s->cmdPrevButton, s->cmdLabel,    s->cmdField,      s->cmdBackButton,
-                       s->cmdEnterButton, s->scrollField, s->cmdClearButton};
-    for (HWND c : controls)
-        if (c) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), TRUE);
-    if (s->cmdLabel) SetWindowTextA(s->cmdLabel, "Command");
+    UiCmdFieldClear(s);
+    UiCmdAreaPlace(s);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
 void MainWndFitColumns(SessionContext* s, int columns) {

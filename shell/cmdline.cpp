@@ -16,6 +16,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/profile.h"
+#include "edit/typing.h"
 #include "filelist/pathopen.h"
 #include "shell/dispatch.h"
 
@@ -209,9 +210,7 @@ static void CmdPositionApply(SessionContext* s, CmdLineState* st) {
                 e->cursorCol = static_cast<int32_t>(st->column) + width;
                 EditCursorRowSet(e, 1);
                 e->cursorMoved = 1;
-                e->focusPlace = 3;
-                HWND area = EditAreaWindow(e);
-                if (area) SetFocus(area);
+                EditAreaFocusGive(e);
             }
             st->column = 0;
         }

@@ -17,6 +17,7 @@
 #include "editcmd/lcmd.h"
 #include "filelist/flistpcmdswitch.h"
 #include "macro/macrorun.h"
+#include "edit/typing.h"
 
 PcmdSwitches g_pcmdSwitches = {EditCmdDispatch, FListPcmdSwitch, GeneralPcmdSwitch, MacroRun, PcmdLineCmdRun};
 
@@ -175,9 +176,7 @@ void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
         if (!line) return;
         EditCursorRowSet(e, 1);
         e->cursorCol = 1;
-        e->focusPlace = 3;
-        HWND area = EditAreaWindow(e);
-        if (area) SetFocus(area);
+        EditAreaFocusGive(e);
     }
     LineCmdFieldSet(e, line, text);
     LcmdLineRegister(e, line);

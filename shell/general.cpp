@@ -5,6 +5,7 @@
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -76,7 +77,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case 139: {  // 3270ENTER
         char text[400] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+        UiCmdFieldGet(s, text, sizeof text);
         PcmdCarriageReturn(s, text, 1, 0);
         break;
     }

@@ -223,17 +223,3 @@ int MainWndLogoSegments(SessionContext* s, RECT* segs, int max) {
     }
     return count;
 }
-
-void MainWndLogo(SessionContext* s) {
-    if (!s->mainWindow) return;
-    RECT segs[128];
-    int n = MainWndLogoSegments(s, segs, 128);
-    HDC dc = GetDC(s->mainWindow);
-    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
-    for (int i = 0; i < n; i++) {
-        MoveToEx(dc, segs[i].left, segs[i].top, nullptr);
-        LineTo(dc, segs[i].right, segs[i].bottom);
-    }
-    SelectObject(dc, old);
-    ReleaseDC(s->mainWindow, dc);
-}

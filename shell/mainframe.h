@@ -35,7 +35,6 @@ void MainWndFilesDrop(SessionContext* s, HDROP drop);
 // refused to end (an edit refused: it is active again) or a dialog is open at the head.
 int MainWndTasksEnd(SessionContext* s);
 // The idle drawing as line segments (left, top = one end; right, bottom = the other) in client
-// coordinates; returns the number of segments written to segs (at most max).
+// coordinates; returns the number of segments written to segs (at most max). KalverEdition's
+// MainWndLogo draws them.
 int MainWndLogoSegments(SessionContext* s, RECT* segs, int max);
-// Draws the idle drawing into the main window.
-void MainWndLogo(SessionContext* s);

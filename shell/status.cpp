@@ -12,6 +12,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
@@ -28,12 +29,6 @@ static void Append(char* out, size_t size, const char* format, ...) {
     va_start(ap, format);
     vsnprintf(out + n, size - n, format, ap);
     va_end(ap);
-}
-
-static void StatusWindowText(SessionContext* s, const char* text) {
-    if (!s->statusWindow) return;
-    if (s->editFont) SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
-    SetWindowTextA(s->statusWindow, text);
 }
 
 // Columns of text the edit shows: text columns less annotation and prefix, at least 8.
@@ -126,7 +121,7 @@ void StatusLineUpdate(SessionContext* s) {
 }
 
 void StatusTextSet(SessionContext* s, const char* text) {
-    if (!s->messagePending) StatusWindowText(s, text ? text : "");
+    if (!s->messagePending) UiStatusTextSet(s, text ? text : "");
 }
 
 void StatusMsgFit(SessionContext* s, const char* text, char* out, size_t size) {
@@ -142,7 +137,7 @@ void StatusMsgShow(SessionContext* s, const char* text) {
     char shown[STATUS_TEXT_MAX];
     s->messagePending = 1;
     StatusMsgFit(s, text, shown, sizeof shown);
-    StatusWindowText(s, shown);
+    UiStatusTextSet(s, shown);
 }
 
 static const char* const kWeekdayVars[] = {"ZTEXT.SUNDAY",   "ZTEXT.MONDAY", "ZTEXT.TUESDAY", "ZTEXT.WEDNESDAY",
@@ -169,11 +164,7 @@ void StatusLineIdle(SessionContext* s) {
     char dateTime[128], text[256];
     DateTimeFormat(s, dateTime, sizeof dateTime, t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
     StatusIdleText(s, t.wDayOfWeek, dateTime, text, sizeof text);
-    if (!s->messagePending) StatusWindowText(s, text);
+    if (!s->messagePending) UiStatusTextSet(s, text);
 }
 
-void StatusLineLayout(SessionContext* s) {
-    int bar = s->pfRowCount ? static_cast<int>(s->pfRowCount) * (s->pfRowHeight + 1) + 1 : 0;
-    int y = s->windowHeight - s->statusLineHeight - 2 - bar;
-    if (s->statusWindow) MoveWindow(s->statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
-}
+void StatusLineLayout(SessionContext* s) { UiStatusLinePlace(s); }

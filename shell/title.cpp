@@ -10,6 +10,7 @@
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
@@ -80,5 +81,5 @@ void MainTitleUpdate(SessionContext* s, const char* text) {
     char caption[sizeof s->titleText + 64];
     snprintf(caption, sizeof caption, "%s   RAM %uM/%uM", s->titleText, g_memAccounting.bytesInUse / 1000000u,
              g_memAccounting.peakBytes / 1000000u);
-    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
+    UiTitleSet(s, caption);
 }

@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/kalver/layout.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
@@ -30,7 +32,7 @@ static HWND Child(const char* cls, const char* text, DWORD style, HWND parent, i
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), s->instance, nullptr);
 }
 
-static EditWndHandles* EditWndCreateKalver(SessionContext* s) {
+int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
     EditWndHandles* h = MemNew<EditWndHandles>();
     h->client = CreateWindowExA(0, "VynClient", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, s->mainWindow,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDITWND_ID_CLIENT)), s->instance, nullptr);
@@ -60,10 +62,11 @@ static EditWndHandles* EditWndCreateKalver(SessionContext* s) {
         h->corner = Child("static", "", WS_BORDER, h->editArea, EDITWND_ID_CORNER, s);
     }
     EditStripMetricsSet(s);
-    return h;
+    *out = h;
+    return 0;
 }
 
-static void EditWndDestroyKalver(EditWndHandles* h) {
+void KalverEditWindowsDestroy(EditWndHandles* h) {
     HWND all[] = {h->colLeft,  h->pageLeft,  h->colRight,  h->pageRight,  h->lineUp,  h->pageUp,
                   h->lineDown, h->pageDown,  h->cursorUp,  h->cursorDown, h->cursorLeft, h->cursorRight,
                   h->hScroll,  h->vScroll,   h->corner,    h->editArea,   h->fieldbar, h->toolbar, h->client};
@@ -71,11 +74,9 @@ static void EditWndDestroyKalver(EditWndHandles* h) {
         if (w && IsWindow(w)) DestroyWindow(w);
 }
 
-void EditWndKalverInstall(SessionContext* s) {
+void EditWndClassesInit() {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
-    g_editWndCreate = EditWndCreateKalver;
-    g_editWndDestroy = EditWndDestroyKalver;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,7 +216,7 @@ void EditPaint(SessionContext* s, EditRecord* e) {
         EditRectFill(dc, 2, s->textRows * rh + 2, s->textColumns * cw, 2 * rh, s->palette[2]);
     if (oldFont) SelectObject(dc, oldFont);
     EndPaint(w, &ps);
-    CallMainWndSeparator(s);
+    MainWndSeparator(s);
     EditCaretPlace(s);
 }
 
@@ -249,8 +250,8 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
     case VK_BACK: Post(w, 210); break;
     case VK_TAB: Post(w, shift ? 212 : 324); break;
     case VK_RETURN: {
-        char text[256] = "";
-        if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+        char text[256];
+        UiCmdFieldGet(s, text, sizeof text);
         int s3270 = 0, sCr = 0;
         CallEnterKeyClassify(s, static_cast<int>(vk), lp, &s3270, &sCr);
         CallPcmdCarriageReturn(s, text, s3270, sCr);
@@ -426,8 +427,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
                 int s3270 = 0, sCr = 0;
                 CallRightCtrlClassify(s, &s3270, &sCr);
                 if (s3270 || sCr) {
-                    char text[256] = "";
-                    if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
+                    char text[256];
+                    UiCmdFieldGet(s, text, sizeof text);
                     CallPcmdCarriageReturn(s, text, s3270, sCr);
                 }
             }

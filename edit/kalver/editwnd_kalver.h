@@ -1,10 +1,12 @@
 // KalverEdition's edit windows: creation, the edit area's and field bar's window procedures, the
-// scroll-strip buttons, the tool bar and the GDI drawing of the painter's rows.
+// scroll-strip buttons, the tool bar, the GDI drawing of the painter's rows, and the seam's forms
+// for the edit area (core/ui.h).
 #pragma once
 #include <windows.h>
 
 struct SessionContext;
 struct EditRecord;
+struct EditWndHandles;
 
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
@@ -18,3 +20,18 @@ int EditPointInText(EditRecord* e, int x, int y);
 void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour);
 // The line under the prefix of a row whose next lines are hidden excluded lines.
 void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row);
+
+// The common controls the edit windows use (the tool bar); once, before the first edit.
+void EditWndClassesInit();
+// The seam's forms: making and destroying an edit's windows; and (edit/kalver/editui_kalver.cpp) placing and hiding the edit windows, repaint
+// of rows or the whole area and of the field bar, the caret, the scroll bars, and the edit
+// window's internal commands.
+int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+void KalverEditWindowsDestroy(EditWndHandles* h);
+int KalverEditPlace(EditRecord* e);
+void KalverEditHide(EditRecord* e);
+int KalverEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);
+void KalverFieldbarRepaint(EditRecord* e);
+void KalverCaretPlace(EditRecord* e, int row, int col);
+void KalverScrollBarsSet(EditRecord* e, int vPercent, int hPercent);
+void KalverEditCommandPost(EditRecord* e, int id);

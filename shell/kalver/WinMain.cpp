@@ -7,7 +7,9 @@
 
 #include "core/defaults.h"
 #include "core/fonts.h"
+#include "core/kalver/fonts_kalver.h"
 #include "core/kalver/layout.h"
+#include "core/kalver/progress.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -27,6 +29,7 @@
 #include "shell/history.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/mainwnd.h"
+#include "shell/kalver/ui_kalver.h"
 #include "shell/keys.h"
 #include "shell/menus.h"
 #include "shell/status.h"
@@ -147,13 +150,9 @@ static void ChildWindowsCreate(SessionContext* s) {
     SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
 }
 
-static void Win32ProcessExit(int code) { ExitProcess((UINT)code); }
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
     SessionCallsInstall();
-    UiInstallWin32();
-    g_ui.dialogRun = DialogRun;
-    g_ui.processExit = Win32ProcessExit;
+    UiInstallKalver();
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);
@@ -193,7 +192,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (!s->mainWindow) return 1;
     s->editContextMenu = CreatePopupMenu();
     EditPopupMenuBuild(s);
-    EditWndKalverInstall(s);
 
     // 13: built-in pop-up menus.
     int m = 0;

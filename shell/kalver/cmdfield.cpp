@@ -1,5 +1,5 @@
-// KalverEdition's command area: the subclassed command field and buttons, and the layout of the
-// menu-bar buttons.
+// KalverEdition's command area: the subclassed command field and buttons, the layout of the
+// menu-bar buttons, and the seam's forms for the command field and the command area.
 #include "shell/kalver/cmdfield.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
@@ -15,8 +15,11 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/editwnd.h"
 #include "edit/typing.h"
 #include "shell/cmdarea.h"
 #include "shell/keys.h"
@@ -143,11 +146,11 @@ LRESULT CALLBACK ClientWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         EditRecord* e = EditOfTopTask(s);
         HWND area = e ? EditAreaWindow(e) : nullptr;
         if (e && area && e->cursorRow >= 1) {
-            e->focusPlace = 3;
-            SetFocus(area);
+            EditAreaFocusGive(e);
+        } else if (e) {
+            EditCmdFieldFocusGive(e);
         } else if (t && t->kind == TASK_EDIT) {
-            if (e) e->focusPlace = 2;
-            if (s->cmdField) SetFocus(s->cmdField);
+            UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
         } else {
             HideCaret(w);
             DestroyCaret();
@@ -157,14 +160,7 @@ LRESULT CALLBACK ClientWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE: {
         // A deferred refresh of the edit on top; the window itself is never closed.
         EditRecord* e = EditOfTopTask(s);
-        if (e && e->repaintAll) {
-            EditRowsInvalidate(e, 1, s->textRows, 0);
-            e->repaintAll = 0;
-        }
-        if (e && e->cursorMoved) {
-            EditCaretPlace(s);
-            e->cursorMoved = 0;
-        }
+        if (e) EditFlagsApply(s, e);
         return 0;
     }
     default:
@@ -204,4 +200,75 @@ void MenuBarLayout(SessionContext* s) {
         MoveWindow(b, x, 1, width, s->menuBarHeight, TRUE);
         x += width;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The seam's forms for the command area (core/ui.h)
+
+void KalverCmdFieldGet(SessionContext* s, char* out, int size) {
+    if (s->cmdField) GetWindowTextA(s->cmdField, out, size);
+}
+
+void KalverCmdFieldSet(SessionContext* s, const char* text) {
+    if (s->cmdField) SetWindowTextA(s->cmdField, text);
+}
+
+void KalverScrollAmountShow(SessionContext* s, const char* caption) {
+    if (s->scrollField) SetWindowTextA(s->scrollField, caption);
+}
+
+void KalverCmdAreaPlace(SessionContext* s) {
+    if (!s->mainWindow) return;
+    RECT client;
+    GetClientRect(s->mainWindow, &client);
+    int cw = s->charWidth > 0 ? s->charWidth : 8;
+    int fontHeight = s->textHeight > 0 ? s->textHeight : 16;
+    int areaHeight = s->cmdAreaHeight;
+    int frameY = s->menuBarHeight + (TaskCount(s) > 0 ? s->taskBarHeight : 0);
+    int frameWidth = client.right - 2;
+    if (s->cmdFrame) MoveWindow(s->cmdFrame, 1, frameY, frameWidth, areaHeight, TRUE);
+
+    bool highViz = VarIsTrue(s, "ZHIGHVIZ");
+    uint32_t kind = TaskTop(s) ? TaskTop(s)->kind : 0;
+    int backWidth = VarIsTrue(s, "ZBACKBTN") ? (highViz ? 5 * cw : 3 * cw) : 0;
+    int labelWidth = 8 * cw;
+    int retrieveWidth = highViz ? 5 * cw : 4 * cw;
+    int enterWidth = VarIsTrue(s, "Z3270ENTERBTN") ? 11 * cw : 0;
+    int scrollWidth = VarIsTrue(s, "ZSCROLLBTN") && (kind == TASK_EDIT || kind == TASK_FLIST) ? 13 * cw : 0;
+    int closeWidth = highViz ? 5 * cw : 5 * cw / 2 + 1;
+
+    int buttonY = 2;
+    int buttonHeight = areaHeight - 5;
+    auto place = [](HWND w, int x, int y, int width, int height) {
+        if (!w) return;
+        if (width <= 0) MoveWindow(w, 0, 0, 0, 0, TRUE);
+        else MoveWindow(w, x, y, width, height, TRUE);
+    };
+    place(s->cmdPrevButton, 2, buttonY, backWidth, buttonHeight);
+    int labelX = backWidth + cw + 2;
+    place(s->cmdLabel, labelX, (areaHeight - (fontHeight + 2)) / 2, labelWidth, fontHeight + 2);
+
+    int right = frameWidth - 4;
+    int closeX = right - closeWidth;
+    place(s->cmdClearButton, closeX, buttonY, closeWidth, buttonHeight);
+    int x = closeX;
+    if (scrollWidth) x -= 2 + scrollWidth;
+    place(s->scrollField, x, buttonY, scrollWidth, buttonHeight);
+    if (enterWidth) x -= 2 + enterWidth;
+    place(s->cmdEnterButton, x, buttonY, enterWidth, buttonHeight);
+    x -= 2 + retrieveWidth;
+    place(s->cmdBackButton, x, buttonY, retrieveWidth, buttonHeight);
+
+    int fieldX = labelX + labelWidth;
+    int fieldWidth = x - fieldX - 6;
+    if (fieldWidth < 0) fieldWidth = 0;
+    place(s->cmdField, fieldX, (areaHeight - (fontHeight + 6)) / 2, fieldWidth, fontHeight + 6);
+}
+
+void CmdAreaFontSet(SessionContext* s) {
+    HWND controls[] = {s->cmdPrevButton, s->cmdLabel,    s->cmdField,      s->cmdBackButton,
+                       s->cmdEnterButton, s->scrollField, s->cmdClearButton};
+    for (HWND c : controls)
+        if (c) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), TRUE);
+    if (s->cmdLabel) SetWindowTextA(s->cmdLabel, "Command");
 }

@@ -1,3 +1,5 @@
+// KalverEdition's main window: its window procedure, the drawing on it, and its forms of the
+// seam's main-window services.
 #include "shell/kalver/mainwnd.h"
 
 #include <shellapi.h>
@@ -113,3 +115,48 @@ LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_CLOSE) return 0;
     return DefWindowProcA(w, msg, wp, lp);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void MainWndLogo(SessionContext* s) {
+    if (!s->mainWindow) return;
+    RECT segs[128];
+    int n = MainWndLogoSegments(s, segs, 128);
+    HDC dc = GetDC(s->mainWindow);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int i = 0; i < n; i++) {
+        MoveToEx(dc, segs[i].left, segs[i].top, nullptr);
+        LineTo(dc, segs[i].right, segs[i].bottom);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(s->mainWindow, dc);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The seam's forms
+
+void KalverTitleSet(SessionContext* s, const char* caption) {
+    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
+}
+
+void KalverMainWindowMove(SessionContext* s) {
+    if (!s->mainWindow) return;
+    int frame = s->wideFrame ? 16 : 8;
+    int x = s->windowX == 0 ? -8 : s->windowX;
+    MoveWindow(s->mainWindow, x, s->windowY, s->windowWidth + frame, s->menuBarHeight + s->windowHeight + frame, TRUE);
+}
+
+void KalverClientSize(SessionContext* s, int* width, int* height) {
+    RECT rc = {0, 0, 0, 0};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    *width = rc.right;
+    *height = rc.bottom;
+}
+
+// A command message with identifier 0 whose parameter is the address of the text.
+int KalverCommandPost(SessionContext* s, const char* text) {
+    return PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;
+}
+
+void KalverCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/fonts.h"
+#include "core/kalver/fonts_kalver.h"
 #include "core/memory.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -445,12 +446,6 @@ TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
 // ---------------------------------------------------------------------------------------------
 // Keys and characters that reach the main window
 
-std::string WindowTextOf(HWND w) {
-    char text[256] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
-
 TEST(MainWndEnterKey, OnlyTheChosen3270EnterKeyEndsTheShortMessage) {
     const LPARAM extended = 1 << 24;
     struct {
@@ -476,15 +471,12 @@ TEST(MainWndEnterKey, OnlyTheChosen3270EnterKeyEndsTheShortMessage) {
         TestSession t;
         SessionContext* s = t.s;
         StrCopyField(s->enterKeyName, c.enterKey);
-        s->statusWindow = CreateWindowA("STATIC", " FIND10: String not found", 0, 0, 0, 400, 20, nullptr, nullptr,
-                                        nullptr, nullptr);
-        ASSERT_NE(nullptr, s->statusWindow);
+        Ui().status = " FIND10: String not found";
         s->messagePending = 1;
         MainWndEnterKey(s, c.msg, c.key, c.data);
         EXPECT_EQ(c.ends ? 0u : 1u, s->messagePending);
         // The message line goes back to its idle text only when the message ended.
-        EXPECT_EQ(!c.ends, WindowTextOf(s->statusWindow) == " FIND10: String not found");
-        DestroyWindow(s->statusWindow);
+        EXPECT_EQ(!c.ends, Ui().status == " FIND10: String not found");
     }
 }
 

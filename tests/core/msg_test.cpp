@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/kalver/progress.h"
+#include "shell/kalver/mainwnd.h"
 #include "core/msg.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
+#include "shell/kalver/ui_kalver.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -352,16 +356,26 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
     }
 }
 
-TEST(Msg, ProgressWithoutAMainWindowSaysSo) {
+TEST(Msg, ProgressGoesThroughTheSeamAndAFailureIsSaid) {
     TestSession t;
     ProgressShow(t.s, "File List Change");
-    EXPECT_EQ((std::vector<std::string>{"Unable to create progress window"}), Ui().messages);
-    EXPECT_EQ(0u, t.s->progressShown);
     ProgressText(t.s, "C:\\x.txt");
     ProgressHide(t.s);
+    EXPECT_EQ((std::vector<std::string>{"show File List Change", "text C:\\x.txt", "hide"}), Ui().progress);
+    EXPECT_TRUE(Ui().messages.empty());
+    Ui().progressShowResult = -1;
+    ProgressShow(t.s, "File List Change");
+    EXPECT_EQ((std::vector<std::string>{"Unable to create progress window"}), Ui().messages);
 }
 
 namespace {
+
+// KalverEdition's progress window in place of the scripted one.
+void ProgressKalverInstall() {
+    g_ui.progressShow = KalverProgressShow;
+    g_ui.progressText = KalverProgressText;
+    g_ui.progressHide = KalverProgressHide;
+}
 
 // The window class of the progress window, as the program registers it.
 void ProgressClassRegister() {
@@ -382,9 +396,20 @@ RECT ChildPlace(HWND child) {
 
 }  // namespace
 
+TEST(Msg, ProgressWithoutAMainWindowSaysSo) {
+    TestSession t;
+    ProgressKalverInstall();
+    ProgressShow(t.s, "File List Change");
+    EXPECT_EQ((std::vector<std::string>{"Unable to create progress window"}), Ui().messages);
+    EXPECT_EQ(0u, t.s->progressShown);
+    ProgressText(t.s, "C:\\x.txt");
+    ProgressHide(t.s);
+}
+
 TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     TestSession t;
     SessionContext* s = t.s;
+    ProgressKalverInstall();
     ProgressClassRegister();
     s->mainWindow = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, nullptr, nullptr,
                                   nullptr);
@@ -444,6 +469,18 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     EXPECT_EQ(80, frame.bottom - frame.top);
     EXPECT_TRUE(Ui().messages.empty());
     DestroyWindow(s->mainWindow);
+}
+
+// After a message the focus goes back to the active task's window; after a question, to the main
+// window.
+TEST(Msg, AnsweredBoxesHandTheFocusBack) {
+    TestSession t;
+    MsgShow(t.s, "", "Plain.");
+    EXPECT_EQ((std::vector<std::string>{"task"}), Ui().focus);
+    Ui().focus.clear();
+    MsgAskYesNo(t.s, "Save?");
+    MsgAskYesNoCancel(t.s, "Save?");
+    EXPECT_EQ((std::vector<std::string>{"main", "main"}), Ui().focus);
 }
 
 TEST(Msg, FocusGoesToTheCommandFieldWithoutAPane) {

@@ -38,24 +38,23 @@ void Build(SessionContext* s, const std::string& tasks) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) TaskNew(s, it->second.c_str(), it->first.c_str());
 }
 
-// Thread messages the task list posted while the session has no main window.
+// What the task list asked of the main window: the queued commands (taken off the queue as the
+// main window takes them) and the close requests. The script is emptied.
 struct Posted {
-    std::vector<std::string> commands;  // command texts of command messages with identifier 0
+    std::vector<std::string> commands;
     int closes = 0;
 };
 
 Posted Drain(SessionContext* s) {
     Posted out;
-    MSG m;
-    while (PeekMessageA(&m, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE)) {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0) {
-            char text[1024];
-            if (PostedCommandTake(s, reinterpret_cast<const char*>(m.lParam), text, sizeof text) == 0)
-                out.commands.push_back(text);
-        } else if (m.message == WM_CLOSE) {
-            out.closes++;
-        }
+    for (const char* posted : Ui().postedAt) {
+        char text[1024];
+        if (PostedCommandTake(s, posted, text, sizeof text) == 0) out.commands.push_back(text);
     }
+    out.closes = Ui().closeRequests;
+    Ui().posted.clear();
+    Ui().postedAt.clear();
+    Ui().closeRequests = 0;
     return out;
 }
 
@@ -325,6 +324,40 @@ TEST(Tasks, ActivatedEditSetsTheFileVariables) {
         for (DListNode* n = t.s->taskList.head; n; n = n->next) reinterpret_cast<TaskNode*>(n)->edit = nullptr;
         for (EditRecord* e : records) MemFree(e);
         Drain(t.s);
+    }
+}
+
+// Activating an edit asks the running edition to hide the edit that was on top, place the new
+// one and give the focus back where the edit had it; a File List on top takes the command field.
+TEST(Tasks, ActivationHidesPlacesAndFocusesThroughTheSeam) {
+    struct {
+        const char* what;
+        int focusPlace;     // of the edit B that comes on top
+        const char* focus;  // the last focus move
+    } cases[] = {
+        {"edit area kept", 3, "editarea"},
+        {"command field kept", 2, "cmdfield"},
+        {"never focused yet", 0, "cmdfield"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        Build(t.s, "A:task B:task");
+        EditRecord* records[2] = {MemNew<EditRecord>(), MemNew<EditRecord>()};
+        for (DListNode* n = t.s->taskList.head; n; n = n->next) {
+            TaskNode* task = reinterpret_cast<TaskNode*>(n);
+            task->edit = records[!strcmp(task->name, "A") ? 0 : 1];
+        }
+        records[1]->focusPlace = c.focusPlace;
+        Ui().edit.clear();
+        Ui().focus.clear();
+        TaskSwap(t.s);
+        EXPECT_EQ((std::vector<std::string>{"hide", "place"}), Ui().edit);
+        ASSERT_FALSE(Ui().focus.empty());
+        EXPECT_EQ(c.focus, Ui().focus.back());
+        EXPECT_EQ(c.focusPlace, records[1]->focusPlace);  // the edit's own record is left as it was
+        for (DListNode* n = t.s->taskList.head; n; n = n->next) reinterpret_cast<TaskNode*>(n)->edit = nullptr;
+        for (EditRecord* e : records) MemFree(e);
     }
 }
 

@@ -198,10 +198,7 @@ TEST(DialogRunResult, HowTheRunEnded) {
     // RETURN wins over the cancel that closing the dialog sets, and is posted to the main window.
     def->returnRequested = 1;
     EXPECT_EQ(DialogRunResult(f.t.s, def, 0), DLGRUN_RETURN);
-    MSG m;
-    ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
-    EXPECT_EQ(m.wParam, 0u);
-    EXPECT_STREQ(reinterpret_cast<const char*>(m.lParam), "RETURN");
+    EXPECT_EQ(Ui().posted, (std::vector<std::string>{"RETURN"}));
     // HELP pops the dialog's task.
     TaskNew(f.t.s, "dialog", "BELOW");
     TaskNew(f.t.s, "dialog", "TDLG");
@@ -209,8 +206,7 @@ TEST(DialogRunResult, HowTheRunEnded) {
     EXPECT_EQ(DialogRunResult(f.t.s, def, 0), DLGRUN_HELP);
     ASSERT_NE(TaskTop(f.t.s), nullptr);
     EXPECT_STREQ(TaskTop(f.t.s)->name, "BELOW");
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    Ui().posted.clear();
     // A dialog that could not be created leaves the cache.
     EXPECT_EQ(DialogRunResult(f.t.s, def, 1), DLGRUN_FAILED);
     EXPECT_EQ(Ui().messages.back(), "DialogBoxIndirect failed for dialog TDLG");
@@ -232,8 +228,7 @@ TEST(DialogRunResult, PropertySheetDialogs) {
     TaskNew(f.t.s, "dialog", "PSBOOL");
     EXPECT_EQ(DialogRunResult(f.t.s, def, 0), DLGRUN_HELP);
     EXPECT_STREQ(TaskTop(f.t.s)->name, "PROPSHEET");
-    MSG m;
-    EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_TRUE(Ui().posted.empty());
 }
 
 TEST(DialogTexts, CaptionButtonAndOutput) {
@@ -486,8 +481,7 @@ TEST(DialogCommand, FreeOnFailDoesNotReopenTheDialogBelow) {
     Ui().dialogResults = {3};
     DialogCommand(f.t.s, "GAMMA");
     EXPECT_EQ(f.Top(), "BELOW");
-    MSG m;
-    EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_TRUE(Ui().posted.empty());
 }
 
 TEST(DialogCommand, TheTableHoldsEveryNameOnce) {

@@ -8,6 +8,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -176,9 +177,9 @@ TEST_F(EditFixture, FailedStartsLeaveNoTaskBehind) {
 
     // The edit's windows cannot be made.
     FileWrite(t.Path("w.txt"), "w\n");
-    g_editWndCreate = [](SessionContext*) -> EditWndHandles* { return nullptr; };
+    g_ui.editWindowsCreate = [](SessionContext*, EditWndHandles**) { return -1; };
     EXPECT_EQ(nullptr, EditStart(t.s, t.Path("w.txt").c_str(), 'E'));
-    g_editWndCreate = nullptr;
+    g_ui.editWindowsCreate = nullptr;
     EXPECT_EQ(nullptr, TaskTop(t.s));
 
     // A name longer than the name fields is refused, even when its first 255

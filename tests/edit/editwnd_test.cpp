@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/editwnd.h"
+#include "shell/dispatch.h"
 #include "load_fixture.h"
 
 namespace {
@@ -68,6 +71,75 @@ TEST(EditWndLayout, AWindowTooSmallKeepsThePreviousGrid) {
     EXPECT_EQ(80, t.s->textColumns);
     EXPECT_EQ(24, t.s->textRows);
     EXPECT_EQ(20, t.s->fieldbarHeight);
+}
+
+// The grid fills the client area the running edition reports, less the bars.
+TEST(EditWndLayout, GridFromTheClientSizeOfTheEdition) {
+    struct Case {
+        const char* toolbar;
+        int width, height, menuBar, status;
+        int cols, rows;
+    } cases[] = {
+        {"FALSE", 804, 500, 0, 0, 100, 30},  // 4 pixels of frame, 2 under the bars
+        {"TRUE", 804, 500, 20, 18, 100, 26},
+        {"FALSE", 3, 500, 0, 0, 0, 0},  // too narrow: nothing fits
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        t.s->charWidth = 8;
+        t.s->rowHeight = 16;
+        t.s->menuBarHeight = c.menuBar;
+        t.s->statusLineHeight = c.status;
+        VarPut(t.s, "ZEDIT.SCROLLBARS", "FALSE");
+        VarPut(t.s, "ZSHOWTOOLBAR", c.toolbar);
+        Ui().clientWidth = c.width;
+        Ui().clientHeight = c.height;
+        int cols = -1, rows = -1;
+        EditWndGrid(t.s, &cols, &rows);
+        EXPECT_EQ(c.cols, cols) << c.toolbar << " " << c.width;
+        EXPECT_EQ(c.rows, rows) << c.toolbar << " " << c.width;
+    }
+}
+
+// The scroll commands and the Enter of the edit window take their amount or command out of the
+// command field (through the seam), and the deferred repaint is asked for afterwards.
+std::vector<std::string> g_run;
+
+TEST(EditWndCommand, CommandFieldTextIsTakenAndTheRepaintAsked) {
+    struct Case {
+        const char* what;
+        int id;
+        LPARAM byOne;
+        const char* field;
+        const char* run;
+        const char* after;  // the field afterwards
+    } cases[] = {
+        {"down by the field's amount", 106, 0, "5", "DOWN 5", ""},
+        {"up without an amount", 105, 0, "", "UP", ""},
+        {"one line leaves the field", 105, 1, "5", "UP 1", "5"},
+        {"left takes no amount", 107, 0, "5", "LEFT", "5"},
+        {"Enter runs the field's command", 103, 0, "TOP", "TOP", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        EditRecord* e = TestEditNew(t.s, 'V');
+        TaskNew(t.s, "task", "a.txt")->edit = e;
+        g_run.clear();
+        g_pcmdSwitches.edit = [](SessionContext*, const char* verb, const char* params, uint32_t) {
+            g_run.push_back(std::string(verb) + (*params ? " " : "") + params);
+        };
+        Ui().cmdField = c.field;
+        e->repaintAll = 1;
+        EditWndCommand(t.s, c.id, c.byOne);
+        PcmdSwitchesReset();
+        EXPECT_EQ(std::vector<std::string>{c.run}, g_run);
+        EXPECT_EQ(c.after, Ui().cmdField);
+        EXPECT_EQ(0, e->repaintAll);
+        EXPECT_EQ(std::vector<std::string>{"area"}, Ui().edit);
+        TaskFreeTop(t.s);
+        EditFree(e);
+    }
 }
 
 TEST(EditWndToolbar, TooltipsOfTheCommandIds) {

@@ -235,6 +235,24 @@ TEST(FindCmd, BatchRunLeavesTheEditAlone) {
     EXPECT_EQ(FindExecute(f.e, ""), -1);  // the record still holds the failed parse
 }
 
+// A hit takes the focus into the edit area through the seam; a batch run moves no focus.
+TEST(FindCmd, AHitTakesTheFocusIntoTheEditArea) {
+    FindEdit f({"abc", "x"});
+    f.e->focusPlace = 2;
+    Ui().focus.clear();
+    EditFindCmd(f.e, "'x'");
+    EXPECT_EQ(Ui().focus, (std::vector<std::string>{"editarea"})) << f.Messages();
+    EXPECT_EQ(f.e->focusPlace, 3);
+
+    f.e->focusPlace = 2;
+    Ui().focus.clear();
+    f.t.s->noDsnUpdate = 1;
+    EXPECT_EQ(FindExecute(f.e, "'x' all quiet"), 0);
+    f.t.s->noDsnUpdate = 0;
+    EXPECT_TRUE(Ui().focus.empty());
+    EXPECT_EQ(f.e->focusPlace, 2);
+}
+
 TEST(FindCmd, HighlightsResetUnlessKept) {
     FindEdit f({"abc", "def"});
     EditFindCmd(f.e, "abc");

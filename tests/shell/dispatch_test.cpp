@@ -14,11 +14,13 @@
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
+#include "shell/kalver/cmdfield.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -423,30 +425,11 @@ TEST(EnterKeys, ScrollModeSteps) {
     for (const auto& c : cases) EXPECT_STREQ(ScrollModeNext(c.from), c.to) << c.from;
 }
 
-// The carriage-return step with no task on top. With a display the field is a real (hidden) edit
-// control, so that what the step leaves in it can be checked; without one only the calls are.
+// The carriage-return step with no task on top. The command field is the scripted one, so that
+// what the step leaves in it can be checked.
 struct CarriageReturn : Dispatch {
-    HWND field = nullptr;
-    void SetUp() override {
-        Dispatch::SetUp();
-        field = CreateWindowExA(0, "EDIT", "", WS_POPUP | ES_AUTOHSCROLL, 0, 0, 200, 20, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        t.s->cmdField = field;
-    }
-    void TearDown() override {
-        t.s->cmdField = nullptr;
-        if (field) DestroyWindow(field);
-        Dispatch::TearDown();
-    }
-    void Type(const char* text) {
-        if (field) SetWindowTextA(field, text);
-    }
-    void ExpectField(const std::string& expected, const char* what) {
-        if (!field) return;
-        char text[1024] = "";
-        GetWindowTextA(field, text, sizeof text);
-        EXPECT_EQ(std::string(text), expected) << what;
-    }
+    void Type(const char* text) { Ui().cmdField = text; }
+    void ExpectField(const std::string& expected, const char* what) { EXPECT_EQ(Ui().cmdField, expected) << what; }
 };
 
 TEST_F(CarriageReturn, Signal3270RunsTheTextAndClearsTheField) {
@@ -467,7 +450,6 @@ TEST_F(CarriageReturn, Signal3270RunsTheTextAndClearsTheField) {
         EXPECT_EQ(g_calls, c.calls) << c.typed;
         ExpectField(c.after, c.typed);
         // The "3270Enter" button gives the same signal with the field's text.
-        if (!field) continue;
         g_calls.clear();
         Type(c.typed);
         Enter3270BtnClick(t.s);
@@ -492,7 +474,6 @@ TEST_F(CarriageReturn, CarriageReturnRunsNothing) {
 }
 
 TEST_F(CarriageReturn, ThreeTwentyEnterCommandReadsTheField) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     Type("NOP z");
     // The recording general switch took 3270ENTER itself; the real one hands the field on.
     g_pcmdSwitches.general = [](SessionContext* s, const char* verb, const char* params, uint32_t code) {
@@ -633,21 +614,10 @@ namespace {
 
 // ---- Keys, wheels and buttons of the command area ----------------------------------------------
 
-// The command field as its window procedure has it: key-downs go to the command area first, so
-// that a key the command area sends to the field (Tab, the Carriage Return signal) is handled too.
-WNDPROC g_fieldPrevious;
-LRESULT CALLBACK FieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_KEYDOWN && g_session && CmdFieldKeyDown(g_session, (int)wp, lp)) return 0;
-    return CallWindowProcA(g_fieldPrevious, w, msg, wp, lp);
-}
-
 struct CommandField : CarriageReturn {
     LineRecord lines[3] = {};
     void SetUp() override {
         CarriageReturn::SetUp();
-        if (field)
-            g_fieldPrevious = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
         // An edit showing three lines on rows 1 to 3, the cursor in the command field.
         editRecord.session = t.s;
         for (int i = 0; i < 3; i++) {
@@ -678,15 +648,10 @@ struct CommandField : CarriageReturn {
         t.s->ctrlCombination = 0;
         t.s->escPending = 0;
     }
-    std::string Field() {
-        char text[1024] = "";
-        if (field) GetWindowTextA(field, text, sizeof text);
-        return text;
-    }
+    std::string Field() { return Ui().cmdField; }
 };
 
 TEST_F(CommandField, KeyDowns) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const struct {
         const char* what;
         Context context;
@@ -731,7 +696,6 @@ TEST_F(CommandField, KeyDowns) {
 }
 
 TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const struct {
         const char* what;
         int key;
@@ -760,6 +724,8 @@ TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
         EXPECT_EQ(editRecord.cursorRow, c.row);
         EXPECT_EQ(editRecord.cursorCol, c.col);
         EXPECT_EQ(editRecord.focusPlace, 3);
+        ASSERT_FALSE(Ui().focus.empty());
+        EXPECT_EQ(Ui().focus.back(), "editarea");
         EXPECT_TRUE(g_calls.empty());
         EXPECT_EQ(Field(), "FIND X");
     }
@@ -768,7 +734,6 @@ TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
 // The release of the right Ctrl key gives the configured signal, unless a Ctrl combination was
 // typed while it was held.
 TEST_F(CommandField, RightCtrlRelease) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const DWORD kRightUp = 0xC11D0001, kLeftUp = 0xC01D0001;
     const struct {
         const char* what;
@@ -907,9 +872,6 @@ TEST_F(CommandField, ButtonUpEndsAPendingDrag) {
 }
 
 TEST_F(CommandField, ScrollAmountButton) {
-    HWND button = CreateWindowExA(0, "BUTTON", " ", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    t.s->scrollField = button;
     const struct {
         const char* what;
         Context context;
@@ -931,18 +893,15 @@ TEST_F(CommandField, ScrollAmountButton) {
         VarPut(t.s, "ZEDIT.SCROLL.V.MODE", c.context == FLIST ? "DATA" : c.before);
         VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.context == FLIST ? c.before : "PAGE");
         if (c.context == NONE) VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.before);
-        if (button) SetWindowTextA(button, "old");
+        Ui().bars.clear();
         ScrollBtnClick(t.s);
         EXPECT_STREQ(VarGet(t.s, "ZEDIT.SCROLL.V.MODE"), c.editAfter);
         EXPECT_STREQ(VarGet(t.s, "ZFLIST.OPTION.VSCROLL"), c.flistAfter);
-        if (button) {
-            char caption[64] = "";
-            GetWindowTextA(button, caption, sizeof caption);
-            EXPECT_STREQ(caption, c.caption);
-        }
+        std::string caption = "old";  // the button's caption: the last one shown
+        for (const std::string& b : Ui().bars)
+            if (b.compare(0, 7, "scroll ") == 0) caption = b.substr(7);
+        EXPECT_EQ(caption, c.caption);
     }
-    t.s->scrollField = nullptr;
-    if (button) DestroyWindow(button);
 }
 
 // A control's place in its parent.
@@ -956,9 +915,13 @@ std::ostream& operator<<(std::ostream& o, const Box& b) {
 
 // The controls of the command area laid out from the right and the left edge, hidden ones at size 0.
 TEST_F(CommandField, Layout) {
-    if (!field) GTEST_SKIP() << "no display for the command area";
+    // KalverEdition's command area and field.
+    g_ui.cmdAreaPlace = KalverCmdAreaPlace;
+    g_ui.cmdFieldGet = KalverCmdFieldGet;
+    g_ui.cmdFieldSet = KalverCmdFieldSet;
     HINSTANCE inst = GetModuleHandleA(nullptr);
     HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 400, nullptr, nullptr, inst, nullptr);
+    ASSERT_NE(main, nullptr) << "the command area's windows need a display (DISPLAY)";
     HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, inst, nullptr);
     auto child = [&](const char* cls) {
         return CreateWindowExA(0, cls, "", WS_CHILD, 0, 0, 10, 10, frame, nullptr, inst, nullptr);
@@ -1022,7 +985,7 @@ TEST_F(CommandField, Layout) {
         GetWindowTextA(ownField, text, sizeof text);
         EXPECT_STREQ(text, "") << "the field is emptied";
     }
-    s->cmdField = field;
+    s->cmdField = nullptr;
     s->mainWindow = nullptr;
     s->cmdFrame = s->cmdPrevButton = s->cmdLabel = s->cmdBackButton = s->cmdEnterButton = nullptr;
     s->scrollField = s->cmdClearButton = nullptr;

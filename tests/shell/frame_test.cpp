@@ -1,4 +1,4 @@
-// The ESC-pending mark in the status line.
+// The ESC-pending mark in the status line, read from and written back through the seam.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -17,12 +17,6 @@ struct EscCase {
     const char* after;
 };
 
-std::string WindowText(HWND w) {
-    char text[300] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
-
 TEST(EscMarkShow, MarkFollowsThePendingFlag) {
     const EscCase cases[] = {
         {"mark put in front", 1, "  Line 5 Col 3", 1, " [ESC]Line 5 Col 3"},
@@ -35,14 +29,12 @@ TEST(EscMarkShow, MarkFollowsThePendingFlag) {
         SCOPED_TRACE(c.what);
         TestSession t;
         SessionContext* s = t.s;
-        s->statusWindow = CreateWindowA("STATIC", c.before, 0, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(nullptr, s->statusWindow);
+        Ui().status = c.before;
         s->escPrefixOn = c.prefixOn;
         s->escPending = c.on ? 0 : 1;
         EscMarkShow(s, c.on);
         EXPECT_EQ(static_cast<uint32_t>(c.on), s->escPending);
-        EXPECT_EQ(c.after, WindowText(s->statusWindow));
-        DestroyWindow(s->statusWindow);
+        EXPECT_EQ(c.after, Ui().status);
     }
 }
 
@@ -50,12 +42,10 @@ TEST(EscMarkShow, LongStatusTextIsCutNotOverrun) {
     TestSession t;
     SessionContext* s = t.s;
     std::string longText(400, 'x');
-    s->statusWindow = CreateWindowA("STATIC", longText.c_str(), 0, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+    Ui().status = longText;
     s->escPrefixOn = 1;
     EscMarkShow(s, 1);
-    std::string shown = WindowText(s->statusWindow);
-    EXPECT_EQ(" [ESC]" + std::string(254, 'x'), shown);
-    DestroyWindow(s->statusWindow);
+    EXPECT_EQ(" [ESC]" + std::string(254, 'x'), Ui().status);
 }
 
 }  // namespace

@@ -307,6 +307,30 @@ TEST_F(TitleFixture, ShortMessagesAndIdleText) {
     EXPECT_STREQ(" Sun  2026.12.17 19:14", out);
 }
 
+// The caption and the status line are handed to the running edition; a short message holds the
+// status line until it ends.
+TEST_F(TitleFixture, CaptionAndStatusLineGoToTheSeam) {
+    MainTitleUpdate(t.s, "Hello");
+    EXPECT_EQ(0u, Ui().title.find(" Hello   RAM ")) << Ui().title;
+
+    e->profile->MaxRecLen = 80;
+    t.s->textColumns = 88;
+    t.s->textRows = 10;
+    e->frame[0] = DataLine("short", 3);
+    t.s->messagePending = 0;
+    StatusLineUpdate(t.s);
+    ASSERT_NE("<none>", Status());
+    EXPECT_EQ(Status(), Ui().status);
+
+    StatusMsgShow(t.s, "FIND10: String not found");
+    EXPECT_EQ("FIND10: String not found", Ui().status);
+    const size_t shown = Ui().statusTexts.size();
+    StatusLineUpdate(t.s);
+    StatusTextSet(t.s, "other");
+    EXPECT_EQ(shown, Ui().statusTexts.size()) << "nothing replaces a short message";
+    EXPECT_EQ("FIND10: String not found", Ui().status);
+}
+
 TEST_F(TitleFixture, ColorSelectors) {
     struct Case {
         int selector, fg, bg, result;

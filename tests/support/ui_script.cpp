@@ -48,6 +48,128 @@ static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int
     return 0;
 }
 
+static void ScriptCopy(const std::string& from, char* out, int size) {
+    snprintf(out, static_cast<size_t>(size), "%s", from.c_str());
+}
+
+static void ScriptStatusTextSet(SessionContext*, const char* text) {
+    g_script.status = text;
+    g_script.statusTexts.push_back(text);
+}
+
+static void ScriptStatusTextGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.status, out, size); }
+
+static void ScriptStatusLinePlace(SessionContext*) { g_script.bars.push_back("statusline"); }
+
+static void ScriptTitleSet(SessionContext*, const char* caption) { g_script.title = caption; }
+
+static void ScriptTaskBarPlace(SessionContext*, int shown) {
+    g_script.bars.push_back(shown ? "taskbar on" : "taskbar off");
+}
+
+static void ScriptCmdAreaPlace(SessionContext*) { g_script.bars.push_back("cmdarea"); }
+
+static void ScriptScrollAmountShow(SessionContext*, const char* caption) {
+    g_script.bars.push_back(std::string("scroll ") + caption);
+}
+
+static void ScriptMainWindowMove(SessionContext*) { g_script.bars.push_back("move"); }
+
+static void ScriptClientSize(SessionContext*, int* width, int* height) {
+    *width = g_script.clientWidth;
+    *height = g_script.clientHeight;
+}
+
+static void ScriptFocus(SessionContext*, EditRecord*, int target) {
+    static const char* const kNames[] = {"?", "cmdfield", "editarea", "main", "task"};
+    g_script.focus.push_back(target >= 1 && target <= 4 ? kNames[target] : "?");
+}
+
+static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
+
+static void ScriptCmdFieldSet(SessionContext*, const char* text) {
+    g_script.cmdField = text;
+}
+
+static int ScriptEditRepaint(EditRecord*, int firstRow, int lastRow, int erase) {
+    std::string what = firstRow ? "rows " + std::to_string(firstRow) + "-" + std::to_string(lastRow) : "area";
+    g_script.edit.push_back(what + (erase ? " erase" : ""));
+    return 1;
+}
+
+static void ScriptFieldbarRepaint(EditRecord*) { g_script.edit.push_back("fieldbar"); }
+
+static void ScriptCaretPlace(EditRecord*, int row, int col) {
+    g_script.caretRow = row;
+    g_script.caretCol = col;
+}
+
+static void ScriptScrollBarsSet(EditRecord*, int v, int h) {
+    g_script.vScroll = v;
+    g_script.hScroll = h;
+}
+
+// The scripted edits have no windows: placing reports none placed, as for a background edit.
+static int ScriptEditPlace(EditRecord*) {
+    g_script.edit.push_back("place");
+    return 0;
+}
+
+static void ScriptEditHide(EditRecord*) { g_script.edit.push_back("hide"); }
+
+static void ScriptEditCommandPost(EditRecord*, int id) { g_script.edit.push_back("command " + std::to_string(id)); }
+
+static int ScriptProgressShow(SessionContext*, const char* caption) {
+    g_script.progress.push_back(std::string("show ") + caption);
+    return g_script.progressShowResult;
+}
+
+static void ScriptProgressText(SessionContext*, const char* text) {
+    g_script.progress.push_back(std::string("text ") + text);
+}
+
+static void ScriptProgressHide(SessionContext*) { g_script.progress.push_back("hide"); }
+
+static int ScriptCommandPost(SessionContext*, const char* text) {
+    g_script.posted.push_back(text);
+    g_script.postedAt.push_back(text);
+    return 0;
+}
+
+static void ScriptCloseRequest(SessionContext*) { g_script.closeRequests++; }
+
+void UiScriptInstall() {
+    g_ui = UiHooks();
+    g_ui.messageBox = ScriptMessageBox;
+    g_ui.processExit = ScriptProcessExit;
+    g_ui.dialogRun = ScriptDialogRun;
+    g_ui.processStart = ScriptProcessStart;
+    g_ui.statusTextSet = ScriptStatusTextSet;
+    g_ui.statusTextGet = ScriptStatusTextGet;
+    g_ui.statusLinePlace = ScriptStatusLinePlace;
+    g_ui.titleSet = ScriptTitleSet;
+    g_ui.taskBarPlace = ScriptTaskBarPlace;
+    g_ui.cmdAreaPlace = ScriptCmdAreaPlace;
+    g_ui.scrollAmountShow = ScriptScrollAmountShow;
+    g_ui.mainWindowMove = ScriptMainWindowMove;
+    g_ui.clientSize = ScriptClientSize;
+    g_ui.focus = ScriptFocus;
+    g_ui.cmdFieldGet = ScriptCmdFieldGet;
+    g_ui.cmdFieldSet = ScriptCmdFieldSet;
+    g_ui.editRepaint = ScriptEditRepaint;
+    g_ui.fieldbarRepaint = ScriptFieldbarRepaint;
+    g_ui.caretPlace = ScriptCaretPlace;
+    g_ui.scrollBarsSet = ScriptScrollBarsSet;
+    g_ui.editPlace = ScriptEditPlace;
+    g_ui.editHide = ScriptEditHide;
+    g_ui.editCommandPost = ScriptEditCommandPost;
+    g_ui.progressShow = ScriptProgressShow;
+    g_ui.progressText = ScriptProgressText;
+    g_ui.progressHide = ScriptProgressHide;
+    g_ui.commandPost = ScriptCommandPost;
+    g_ui.closeRequest = ScriptCloseRequest;
+}
+
 std::string TempDirMake() {
     char base[MAX_PATH];
     GetTempPathA(sizeof base, base);
@@ -96,11 +218,7 @@ void FileWrite(const std::string& path, const std::string& text) {
 TestSession::TestSession() {
     g_script = UiScript();
     SessionCallsInstall();
-    g_ui = UiHooks();
-    g_ui.messageBox = ScriptMessageBox;
-    g_ui.processExit = ScriptProcessExit;
-    g_ui.dialogRun = ScriptDialogRun;
-    g_ui.processStart = ScriptProcessStart;
+    UiScriptInstall();
     g_session = nullptr;
     s = MemNew<SessionContext>();
     SessionInit(s);

@@ -1,4 +1,5 @@
-// Scripted user interface for unit tests: records every message box and answers from a queue.
+// Scripted user interface for unit tests: records every message box and answers from a queue, and
+// records everything else shared code asks of the screen (core/ui.h).
 #pragma once
 #include <functional>
 #include <string>
@@ -17,10 +18,35 @@ struct UiScript {
     std::vector<std::string> processes;
     int exitCount = 0;
     int lastExitCode = -1;
+
+    // What shared code asked of the screen. Events are recorded as short texts, in order.
+    std::string status;                    // the status line's text now (tests may set it)
+    std::vector<std::string> statusTexts;  // every text put on the status line
+    std::string title;                     // the main window's caption as last shown
+    std::string cmdField;                  // the command field's text (tests type into it)
+    // Focus moves: "cmdfield", "editarea", "main", "task".
+    std::vector<std::string> focus;
+    // Edit area: "rows F-L" or "area" (with " erase" when erased first), "fieldbar", "place",
+    // "hide", "command N".
+    std::vector<std::string> edit;
+    int caretRow = 0, caretCol = 0;        // the caret's last cell (0: never placed)
+    int vScroll = -1, hScroll = -1;        // the scroll bars' last positions (-1: never set)
+    int clientWidth = 0, clientHeight = 0;  // the main window's client size
+    // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
+    // "scroll <caption>".
+    std::vector<std::string> bars;
+    // Progress window: "show <caption>", "text <text>", "hide".
+    std::vector<std::string> progress;
+    int progressShowResult = 0;            // what the progress window's show answers
+    std::vector<std::string> posted;       // command texts queued for the main window
+    std::vector<const char*> postedAt;     // the addresses handed over with them (PostedCommandTake)
+    int closeRequests = 0;                 // close requests to the main window
 };
 
 // The script in force; reset by each TestSession.
 UiScript& Ui();
+// Fills g_ui with the scripted hooks (each TestSession does).
+void UiScriptInstall();
 
 // Thrown by the scripted process exit so that a test can observe a fatal end.
 struct ProcessExitCalled {

@@ -1,0 +1,91 @@
+// KalverEdition's filling of the seam: the table of hooks gets the Win32 forms, which live beside
+// the windows they drive (core/kalver, edit/kalver, shell/kalver, dialogs/kalver).
+#include "shell/kalver/ui_kalver.h"
+
+#include <windows.h>
+
+#include "shell/kalver/mainwnd.h"
+#include "core/kalver/progress.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "dialogs/kalver/dialogwin.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "filelist/flisttask.h"
+#include "edit/kalver/editwnd_kalver.h"
+#include "shell/kalver/bars.h"
+#include "shell/kalver/cmdfield.h"
+
+HWND TaskFocusWindow(SessionContext* s) {
+    if (!s) return nullptr;
+    TaskNode* t = TaskTop(s);
+    if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
+    if (t && t->kind == TASK_FLIST && t->flist) {
+        HWND pane = FListPaneWindow(t->flist);
+        return pane ? pane : s->cmdField;
+    }
+    if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
+        HWND area = EditAreaWindow(t->edit);
+        if (area) return area;
+    }
+    return s->cmdField;
+}
+
+void KalverFocus(SessionContext* s, EditRecord* e, int target) {
+    HWND w = nullptr;
+    switch (target) {
+    case UI_FOCUS_CMDFIELD:
+        // An edit loaded in the background has no window and hands over no focus.
+        if (e && !e->windows) return;
+        w = s->cmdField;
+        break;
+    case UI_FOCUS_EDITAREA: w = EditAreaWindow(e); break;
+    case UI_FOCUS_MAIN: w = s->mainWindow; break;
+    case UI_FOCUS_TASK: w = TaskFocusWindow(s); break;
+    default: break;
+    }
+    if (w) SetFocus(w);
+}
+
+static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
+
+void UiInstallKalver() {
+    UiInstallWin32();
+    g_ui.dialogRun = DialogRun;
+    g_ui.processExit = KalverProcessExit;
+
+    g_ui.statusTextSet = KalverStatusTextSet;
+    g_ui.statusTextGet = KalverStatusTextGet;
+    g_ui.statusLinePlace = KalverStatusLinePlace;
+    g_ui.titleSet = KalverTitleSet;
+    g_ui.taskBarPlace = KalverTaskBarPlace;
+    g_ui.cmdAreaPlace = KalverCmdAreaPlace;
+    g_ui.scrollAmountShow = KalverScrollAmountShow;
+    g_ui.mainWindowMove = KalverMainWindowMove;
+    g_ui.clientSize = KalverClientSize;
+
+    g_ui.focus = KalverFocus;
+    g_ui.cmdFieldGet = KalverCmdFieldGet;
+    g_ui.cmdFieldSet = KalverCmdFieldSet;
+
+    EditWndClassesInit();
+    g_ui.editWindowsCreate = KalverEditWindowsCreate;
+    g_ui.editWindowsDestroy = KalverEditWindowsDestroy;
+    g_ui.editRepaint = KalverEditRepaint;
+    g_ui.fieldbarRepaint = KalverFieldbarRepaint;
+    g_ui.caretPlace = KalverCaretPlace;
+    g_ui.scrollBarsSet = KalverScrollBarsSet;
+    g_ui.editPlace = KalverEditPlace;
+    g_ui.editHide = KalverEditHide;
+    g_ui.editCommandPost = KalverEditCommandPost;
+
+    g_ui.progressShow = KalverProgressShow;
+    g_ui.progressText = KalverProgressText;
+    g_ui.progressHide = KalverProgressHide;
+
+    g_ui.commandPost = KalverCommandPost;
+    g_ui.closeRequest = KalverCloseRequest;
+}
