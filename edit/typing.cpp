@@ -453,9 +453,14 @@ int EditCharIn(EditRecord* e, int ch) {
     if (e->profile && e->profile->CharsetFile == CHARSET_EBCDIC && l &&
         (l->type == LINE_DATA || l->type == LINE_MASK) && e->cursorCol > e->prefixWidth) {
         uint8_t in = static_cast<uint8_t>(ch), out = in;
-        if (e->profile->CharsetDisplay == CHARSET_ISO8859)
+        const int table = e->profile->CharsetDisplay == CHARSET_ISO8859 ? 2
+                          : e->profile->CharsetDisplay == CHARSET_IBMPC ? 4
+                                                                        : 0;
+        // Without its table the key cannot become the file's code: it is refused, nothing stored.
+        if (table && XlateTblRequire(e->session, table) != 0) return -1;
+        if (table == 2)
             XlateBuf2(e->session, &in, &out, 1);
-        else if (e->profile->CharsetDisplay == CHARSET_IBMPC)
+        else if (table == 4)
             XlateBuf4(e->session, &in, &out, 1);
         ch = out;
     }

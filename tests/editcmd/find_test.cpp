@@ -121,6 +121,39 @@ TEST(FindCmd, NotFoundMessages) {
     }
 }
 
+// In an EBCDIC file FIND translates its strings to the file's code and back; when a translate
+// table cannot be loaded every FIND is refused with the table named, and nothing is searched
+// for or remembered.
+TEST(FindCmd, EbcdicFileRefusedWhenATranslateTableFails) {
+    FindEdit f({"abc", "x abc"}, 1);
+    const std::string cursor = Cursor(f);
+    const struct {
+        const char* missing;  // tables that cannot be loaded
+        const char* named;
+    } tables[] = {{"24", "2"}, {"1", "1"}};
+    for (const auto& t : tables) {
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        VarPut(f.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+        for (int n = 1; n <= 4; n++) {
+            if (!strchr(t.missing, '0' + n)) ASSERT_EQ(XlateTblLoad(f.t.s, XlateTblGet(n), n), 0);
+        }
+        VarPut(f.t.s, "ZPATH.XLATETBLS", f.t.dir.c_str());  // holds no tables
+        f.t.s->xlateFailShown = 0;
+        const std::string refused = std::string("Error on initialization of display character Translate Table:  ") + t.named;
+        const char* const finds[] = {"abc", "'abc' all", "EXP(ANY(abc))", "x'81'", "x 1 5 prev"};
+        for (const char* operands : finds) {
+            Ui().messages.clear();
+            EditFindCmd(f.e, operands);
+            EXPECT_EQ(Ui().messages.back(), refused) << operands;
+            EXPECT_EQ(f.e->hitCount, 0) << operands;
+            EXPECT_EQ(Cursor(f), cursor) << operands;
+            EXPECT_FALSE(f.data[0]->findHit || f.data[1]->findHit) << operands;
+            EXPECT_STREQ(f.e->findStr1, "") << operands;
+            EXPECT_STREQ(f.e->lastFindParms, "") << operands;
+        }
+    }
+}
+
 TEST(FindCmd, RfindRepeatsThenWraps) {
     FindEdit f({"abc", "x abc", "def"});
     EditFindCmd(f.e, "abc");
