@@ -80,7 +80,10 @@ static inline int NextChar(EditRecord* edit, LoadBuffer* lb) {
     int b1 = RawByte(lb);
     if (b1 < 0) return -1;
     int b2 = RawByte(lb);
-    if (b2 < 0) return -1;  // a lone last byte is no character
+    if (b2 < 0) {
+        lb->oddLastByte = 1;  // a lone last byte is no character
+        return -1;
+    }
     int high = lb->bom[0] == 0xFF ? b2 : b1;
     int low = lb->bom[0] == 0xFF ? b1 : b2;
     if (high != 0) {
@@ -597,6 +600,19 @@ static void SequenceCheck(EditRecord* edit) {
 static void EndOfFileReports(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     SessionContext* s = edit->session;
+    if (lb->oddLastByte) {
+        // No line holds the lone byte, so a SAVE would drop it: an Edit becomes a Browse.
+        const int toBrowse = edit->mode == 'E';
+        if (toBrowse) {
+            edit->mode = 'B';
+            edit->modified = 0;
+        }
+        MsgShowF(s, "",
+                 "File is in Unicode format (UTF-16), but its length is an odd number of bytes: the last byte is no "
+                 "whole character and is not shown.\n\n%s%s",
+                 edit->fullName,
+                 toBrowse ? "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode." : "");
+    }
     if (lb->replacedChars > 0) {
         char text[MSG_TEXT_MAX + 1];
         int n = snprintf(text, sizeof text,

@@ -23,6 +23,7 @@ struct LoadBuffer {
     uint32_t bytesRead;       // total bytes read from the file
     int32_t bufSize;          // LOAD_READ_BUF_SIZE, or the RECFM F chunk size
     int32_t replacedChars;    // UTF-16 characters above x'FF' replaced by '?'
+    int32_t oddLastByte;      // the UTF-16 text ended in a lone byte, which no character holds
     int32_t recordsRead;      // records made into lines so far
     int32_t loadCompletely;   // the whole file must be loaded at start
     int32_t endOfFile;        // no more records to read; also set when the load is aborted

@@ -280,6 +280,40 @@ TEST(Load, Utf16InViewOnlyTells) {
                                     l.path + "\n\n");
 }
 
+// A UTF-16 file of odd length ends in half a character, which no line can hold: an Edit opens in
+// Browse so that no SAVE can drop that byte, and every mode says why the byte is not shown.
+TEST(Load, Utf16OddLengthOpensInBrowseAndTells) {
+    const std::string text = "File is in Unicode format (UTF-16), but its length is an odd number of bytes: the last "
+                             "byte is no whole character and is not shown.\n\n";
+    const struct {
+        char mode, after;
+        const char* tail;
+    } cases[] = {
+        {'E', 'B', "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode."},
+        {'V', 'V', ""},
+        {'B', 'B', ""},
+    };
+    for (const auto& c : cases) {
+        Loader l('V', c.mode);
+        ASSERT_EQ(l.Open(B("\xff\xfe" "a\0\n\0" "b\0" "c")), 0);
+        EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"a", "b"})) << c.mode;
+        EXPECT_EQ(l.e->mode, c.after);
+        EXPECT_EQ(l.e->modified, 0);
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{text + l.path + c.tail})) << c.mode;
+    }
+    // With characters replaced as well, an Edit asks no question about View: it is a Browse.
+    Loader l('V');
+    ASSERT_EQ(l.Open(B("\xfe\xff\x01\x00\0a\0")), 0);
+    EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"?a"}));
+    EXPECT_EQ(l.e->mode, 'B');
+    EXPECT_EQ(l.e->modified, 0);
+    ASSERT_EQ(Ui().messages.size(), 2u);
+    EXPECT_EQ(Ui().messages[0], text + l.path + "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode.");
+    EXPECT_EQ(Ui().messages[1], "File is in Unicode format (UTF-16).\n1  characters with value greater than  x'FF'  "
+                                "were replaced with  '?'.\n\n" +
+                                    l.path + "\n\n");
+}
+
 TEST(Load, TwoByteFileIsNeverTakenForAMark) {
     Loader l('V');
     ASSERT_EQ(l.Open(B("\xff\xfe")), 0);
