@@ -95,8 +95,13 @@ static int SpecialLineTyped(EditRecord* e, LineRecord* l) {
     return 0;
 }
 
+// A data line is journalled once per interaction; post-input processing clears the mark and closes
+// the interaction, so that one UNDO takes back the typing up to one Enter.
 static void Journal(EditRecord* e, LineRecord* l) {
-    if (l->type == LINE_DATA && !l->journalled && VarIsTrue(e->session, "ZEDIT.UNDO")) UndoLogChange(e, l);
+    if (l->type != LINE_DATA || l->journalled || !VarIsTrue(e->session, "ZEDIT.UNDO")) return;
+    UndoLogChange(e, l);
+    l->journalled = 1;
+    e->linesChangedInInteraction++;
 }
 
 static void CapsApply(EditRecord* e, LineRecord* l) {
