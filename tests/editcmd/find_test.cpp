@@ -405,4 +405,23 @@ TEST(FindCmd, Duplines) {
     EXPECT_EQ(Layout(f), "1 [1] 3 4 5 [1]");
 }
 
+// Any number of excluded lines is compared: far more than one block of the allocator can list.
+TEST(FindCmd, DuplinesOnFortyThousandLines) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40000; ++i)  // every fourth line has one twin; the others are unique
+        lines.push_back(i % 4 == 0 ? "dup " + std::to_string(i / 4 % 5000) : "unique " + std::to_string(i));
+    FindEdit f(lines);
+    EditExcludeCmd(f.e, "all");
+    Ui().messages.clear();
+    EditFindCmd(f.e, "duplines");
+    EXPECT_EQ(f.Messages(), "FIND201: 10000 duplicate lines found");
+    int shown = 0, wrong = 0;
+    for (int i = 0; i < 40000; ++i) {
+        shown += f.data[i]->visible;
+        wrong += f.data[i]->visible != (i % 4 == 0);
+    }
+    EXPECT_EQ(shown, 10000);
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
