@@ -7,6 +7,7 @@
 #include <share.h>
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -674,6 +675,7 @@ void LoadBufferFree(LoadBuffer* lb) {
 static void MaxRecLenRemember(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     if (lb->maxRecLenSound < 1) return;
+    assert(lb->maxRecLenSound <= edit->profile->MaxRecLen);  // sound records raised it at most as far
     FileProfile kept = *edit->profile;
     if (kept.MaxRecLen != lb->maxRecLenSound) {  // a damaged record raised it further
         if (kept.boundsRight == kept.MaxRecLen) kept.boundsRight = lb->maxRecLenSound;
