@@ -142,7 +142,8 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     e->profile = FileProfRead(s, profName);
     if (!background) DsnVarsSet(s, e->fullName);
     if (EditLoad(e) != 0) return EditStartFail(s, e);
-    e->prefixWidth = static_cast<int32_t>(VarGetInt(s, e->mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
+    e->prefixWidth =
+        static_cast<int32_t>(VarGetInt(s, e->mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
     if (e->profile->NumberType == NUMTYPE_HEXOFFSET) e->prefixWidth = 9;
     if (background) return e;
 

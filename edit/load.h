@@ -44,7 +44,7 @@ struct LoadBuffer {
     int32_t staticsReady;        // RDP static bytes converted
     int32_t staticBeforeLen, staticAfterLen;
     uint8_t staticBefore[8], staticAfter[8];
-    int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began (then as the bounds last followed it)
+    int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began, then as the bounds last followed it
     int32_t maxRecLenSound;      // MaxRecLen as sound records raised it, damaged ones aside; 0 while not raised
     uint32_t readEorStrictAtStart;  // the profile's BOOLreadeorstrict before an EBCDIC load forced it
     int32_t lastReportedBytes;   // FileLoadAll progress in the title

@@ -307,7 +307,7 @@ TEST(Load, Utf16OddLengthOpensInBrowseAndTells) {
     EXPECT_EQ(l.e->mode, 'B');
     EXPECT_EQ(l.e->modified, 0);
     ASSERT_EQ(Ui().messages.size(), 2u);
-    EXPECT_EQ(Ui().messages[0], text + l.path + "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode.");
+    EXPECT_EQ(Ui().messages[0], text + l.path + cases[0].tail);
     EXPECT_EQ(Ui().messages[1], "File is in Unicode format (UTF-16).\n1  characters with value greater than  x'FF'  "
                                 "were replaced with  '?'.\n\n" +
                                     l.path + "\n\n");
@@ -499,7 +499,8 @@ TEST(Load, RaisedMaxRecLenIsWrittenToTheProfileUnlessDamaged) {
         int written;    // MaxRecLen in the profile file, 0 when none is written
     } cases[] = {
         {"V AutoIncrease", 'V', CHARSET_ISO8859, "", B("123456789AB\r\nx\r\n"), 0, 11, 11},
-        {"V AutoIncrease, EBCDIC", 'V', CHARSET_EBCDIC, "", B("\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xd1\x15"), 0, 10, 10},
+        {"V AutoIncrease, EBCDIC", 'V', CHARSET_EBCDIC, "", B("\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xd1\x15"), 0,
+         10, 10},
         {"V, no record longer", 'V', CHARSET_ISO8859, "", B("12345678\r\n"), 0, 8, 0},
         {"RDP whole record", 'R', CHARSET_ISO8859, "", B("\x01\x2c") + x300, 0, 300, 300},
         {"RDP whole, then cut short", 'R', CHARSET_ISO8859, "", B("\x01\x2c") + x300 + B("\x02\x00") + y400, 0, 400,

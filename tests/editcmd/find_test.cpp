@@ -139,7 +139,8 @@ TEST(FindCmd, EbcdicFileRefusedWhenATranslateTableFails) {
         }
         VarPut(f.t.s, "ZPATH.XLATETBLS", f.t.dir.c_str());  // holds no tables
         f.t.s->xlateFailShown = 0;
-        const std::string refused = std::string("Error on initialization of display character Translate Table:  ") + t.named;
+        const std::string refused =
+            std::string("Error on initialization of display character Translate Table:  ") + t.named;
         const char* const finds[] = {"abc", "'abc' all", "EXP(ANY(abc))", "x'81'", "x 1 5 prev"};
         for (const char* operands : finds) {
             Ui().messages.clear();
