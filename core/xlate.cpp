@@ -74,8 +74,9 @@ int XlateTblLoad(SessionContext* s, uint8_t* table, int n) {
 }
 
 // Table n ready for use: 0, or -1 when it cannot be loaded. Only the first failure of a table in a
-// session is reported; later uses try the load again without a word.
-static int XlateReady(SessionContext* s, int n) {
+// session is reported in full; later uses try the load again without a word, unless everyTime asks
+// for the failure to be named again.
+static int XlateReady(SessionContext* s, int n, int everyTime) {
     uint8_t* table = XlateTblGet(n);
     if (table[0] != XLATE_NOT_LOADED) return 0;
     uint32_t bit = 1u << n;
@@ -84,15 +85,20 @@ static int XlateReady(SessionContext* s, int n) {
         s->xlateFailShown &= ~bit;
         return 0;
     }
-    if (!quiet) {
+    if (!quiet || everyTime) {
         MsgShowF(s, "", "Error on initialization of display character Translate Table:  %d", n);
         s->xlateFailShown |= bit;
     }
     return -1;
 }
 
+int XlateTblRequire(SessionContext* s, int n) {
+    if (!XlateTblGet(n)) return -1;
+    return XlateReady(s, n, 1);
+}
+
 static int XlateBuf(SessionContext* s, int n, const uint8_t* input, uint8_t* output, int32_t count) {
-    if (XlateReady(s, n) != 0) return -1;
+    if (XlateReady(s, n, 0) != 0) return -1;
     if (!input || !output || count < 1) return 0;
     const uint8_t* table = XlateTblGet(n);
     for (int32_t i = 0; i < count; i++) output[i] = table[input[i]];

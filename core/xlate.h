@@ -31,6 +31,10 @@ int XlateBuf3(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t 
 int XlateBuf4(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
 // One byte through table 6, as XlateBuf1 does.
 int XlateChar6(SessionContext* s, const char* input, char* output);
+// Table n loaded for a caller that refuses its work without it: 0 when it is loaded (it is loaded
+// first when it is not), else -1 after "Error on initialization of display character Translate
+// Table:  %d" with n, shown at every refusal.
+int XlateTblRequire(SessionContext* s, int n);
 
 // XLATETBLEDIT n: opens the table editor dialog on table n.
 void XlateTblEditCmd(SessionContext* s, int n);

@@ -70,6 +70,18 @@ int EditIsHelpFile(SessionContext* s, const char* fullName) {
     return _strnicmp(fullName, prefix, n) == 0;
 }
 
+// 1 to 4 when the name's extension (after its last '.', not looking past the last backslash) is
+// that of an encrypted file, VYNENC, VYNENC2, VYNENC3 or VYNENC4 in any case; else 0.
+static int EncryptFormatOfName(const char* name) {
+    const char* dot = strrchr(name, '.');
+    const char* slash = strrchr(name, '\\');
+    if (!dot || (slash && slash > dot)) return 0;
+    static const char* const kExt[] = {"VYNENC", "VYNENC2", "VYNENC3", "VYNENC4"};
+    for (int i = 0; i < 4; ++i)
+        if (_stricmp(dot + 1, kExt[i]) == 0) return i + 1;
+    return 0;
+}
+
 // A start that failed half way: the record goes, and the task pushed for it must not outlive it.
 static EditRecord* EditStartFail(SessionContext* s, EditRecord* e) {
     s->noDsnUpdate = 0;
@@ -92,6 +104,14 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
         MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", fileSpec ? fileSpec : "");
         s->noDsnUpdate = 0;
         return nullptr;
+    }
+    if (EncryptFormatOfName(fileSpec)) {
+        // Until files can be decrypted, an encrypted file is shown as it is stored and never saved.
+        mode = 'B';
+        MsgShowF(s, "",
+                 "Decryption is not available yet:\n\n%s\n\nThe encrypted file is opened in BROWSE mode, as it is "
+                 "stored, so that no SAVE can change it.",
+                 fileSpec);
     }
     EditRecord* e = MemNew<EditRecord>();
     if (!e) return nullptr;
@@ -126,7 +146,8 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     e->profile = FileProfRead(s, profName);
     if (!background) DsnVarsSet(s, e->fullName);
     if (EditLoad(e) != 0) return EditStartFail(s, e);
-    e->prefixWidth = static_cast<int32_t>(VarGetInt(s, mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
+    e->prefixWidth =
+        static_cast<int32_t>(VarGetInt(s, e->mode == 'B' ? "ZEDIT.LCMDCOLS.BROWSE" : "ZEDIT.LCMDCOLS.EDIT"));
     if (e->profile->NumberType == NUMTYPE_HEXOFFSET) e->prefixWidth = 9;
     if (background) return e;
 

@@ -543,10 +543,13 @@ const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {
     if (line->displayCopy) MemFree(line->displayCopy);
     line->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->textCapacity)));
     SessionContext* s = EditSession(edit);
+    int rc = 0;
     if (edit->profile->CharsetDisplay == CHARSET_ISO8859)
-        XlateBuf1(s, line->text, line->displayCopy, line->textLength);
+        rc = XlateBuf1(s, line->text, line->displayCopy, line->textLength);
     else if (edit->profile->CharsetDisplay == CHARSET_IBMPC)
-        XlateBuf3(s, line->text, line->displayCopy, line->textLength);
+        rc = XlateBuf3(s, line->text, line->displayCopy, line->textLength);
+    // A table that cannot be loaded has been named; the bytes show as dots, never untranslated.
+    if (rc != 0) memset(line->displayCopy, '.', static_cast<size_t>(line->textLength));
     return line->displayCopy;
 }
 

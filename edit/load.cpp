@@ -8,6 +8,7 @@
 #include <share.h>
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -79,7 +80,10 @@ static inline int NextChar(EditRecord* edit, LoadBuffer* lb) {
     int b1 = RawByte(lb);
     if (b1 < 0) return -1;
     int b2 = RawByte(lb);
-    if (b2 < 0) return -1;  // a lone last byte is no character
+    if (b2 < 0) {
+        lb->oddLastByte = 1;  // a lone last byte is no character
+        return -1;
+    }
     int high = lb->bom[0] == 0xFF ? b2 : b1;
     int low = lb->bom[0] == 0xFF ? b1 : b2;
     if (high != 0) {
@@ -399,6 +403,7 @@ static int ReadRecordV(EditRecord* edit) {
         switch (p->LongRecordOption[0]) {
         case 'A':
             p->MaxRecLen++;
+            lb->maxRecLenSound = p->MaxRecLen;
             s_recBuf[s_recLen++] = static_cast<uint8_t>(c);
             continue;
         case 'F':
@@ -510,7 +515,11 @@ static int ReadRecordRdp(EditRecord* edit, int intel) {
     } else {
         s_recLen = RawBytes(lb, s_recBuf, length);
     }
-    if (s_recLen > p->MaxRecLen) p->MaxRecLen = s_recLen;
+    if (s_recLen > p->MaxRecLen) {
+        p->MaxRecLen = s_recLen;
+        // A record cut short by the end of the file is damaged: its length is for this edit only.
+        if (s_recLen == length) lb->maxRecLenSound = s_recLen;
+    }
     return 1;
 }
 
@@ -596,6 +605,19 @@ static void SequenceCheck(EditRecord* edit) {
 static void EndOfFileReports(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     SessionContext* s = edit->session;
+    if (lb->oddLastByte) {
+        // No line holds the lone byte, so a SAVE would drop it: an Edit becomes a Browse.
+        const int toBrowse = edit->mode == 'E';
+        if (toBrowse) {
+            edit->mode = 'B';
+            edit->modified = 0;
+        }
+        MsgShowF(s, "",
+                 "File is in Unicode format (UTF-16), but its length is an odd number of bytes: the last byte is no "
+                 "whole character and is not shown.\n\n%s%s",
+                 edit->fullName,
+                 toBrowse ? "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode." : "");
+    }
     if (lb->replacedChars > 0) {
         char text[MSG_TEXT_MAX + 1];
         int n = snprintf(text, sizeof text,
@@ -646,6 +668,23 @@ void LoadBufferFree(LoadBuffer* lb) {
     MemFree(lb);
 }
 
+// Writes a MaxRecLen that sound records raised to the profile file, with the right bound when it
+// followed; the length of a damaged record and the other changes a load makes to the profile in
+// memory stay with this edit.
+static void MaxRecLenRemember(EditRecord* edit) {
+    LoadBuffer* lb = edit->loadBuffer;
+    if (lb->maxRecLenSound < 1) return;
+    assert(lb->maxRecLenSound <= edit->profile->MaxRecLen);  // sound records raised it at most as far
+    FileProfile kept = *edit->profile;
+    if (kept.MaxRecLen != lb->maxRecLenSound) {  // a damaged record raised it further
+        if (kept.boundsRight == kept.MaxRecLen) kept.boundsRight = lb->maxRecLenSound;
+        kept.MaxRecLen = lb->maxRecLenSound;
+    }
+    kept.BOOLreadeorstrict = lb->readEorStrictAtStart;
+    FileProfWrite(edit->session, &kept, 1);
+    lb->maxRecLenSound = 0;
+}
+
 static void BottomLineAppend(EditRecord* edit) {
     LineRecord* line = LineNew(edit, LINE_TEXT_BOTTOM, static_cast<int>(strlen(LINE_TEXT_BOTTOM)));
     line->type = LINE_BOTTOM;
@@ -660,6 +699,7 @@ int FileLoadChunk(EditRecord* edit) {
     if (!lb->staticsReady) {
         lb->staticsReady = 1;
         lb->maxRecLenAtStart = p->MaxRecLen;
+        lb->readEorStrictAtStart = p->BOOLreadeorstrict;
     }
     if (IsEbcdic(p)) {
         p->BOOLreadeorstrict = 1;
@@ -732,12 +772,13 @@ int FileLoadChunk(EditRecord* edit) {
     } else if (lb->endOfFile) {
         EndOfFileReports(edit);
     }
-    // A longer record raised MaxRecLen for this edit only: the bounds follow it here, but the
-    // profile file of the whole file type is left as it is.
+    // A longer record raised MaxRecLen: the bounds follow it, and once the whole file has been
+    // read soundly the profile of the file type learns it.
     if (p->MaxRecLen != lb->maxRecLenAtStart) {
         if (p->boundsRight == lb->maxRecLenAtStart) p->boundsRight = p->MaxRecLen;
         lb->maxRecLenAtStart = p->MaxRecLen;
     }
+    if (lb->endOfFile && !lb->aborted) MaxRecLenRemember(edit);
     if (lb->aborted) return -1;
     return lb->endOfFile ? 0 : 1;
 }

@@ -23,6 +23,7 @@ struct LoadBuffer {
     uint32_t bytesRead;       // total bytes read from the file
     int32_t bufSize;          // LOAD_READ_BUF_SIZE, or the RECFM F chunk size
     int32_t replacedChars;    // UTF-16 characters above x'FF' replaced by '?'
+    int32_t oddLastByte;      // the UTF-16 text ended in a lone byte, which no character holds
     int32_t recordsRead;      // records made into lines so far
     int32_t loadCompletely;   // the whole file must be loaded at start
     int32_t endOfFile;        // no more records to read; also set when the load is aborted
@@ -43,7 +44,9 @@ struct LoadBuffer {
     int32_t staticsReady;        // RDP static bytes converted
     int32_t staticBeforeLen, staticAfterLen;
     uint8_t staticBefore[8], staticAfter[8];
-    int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began
+    int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began, then as the bounds last followed it
+    int32_t maxRecLenSound;      // MaxRecLen as sound records raised it, damaged ones aside; 0 while not raised
+    uint32_t readEorStrictAtStart;  // the profile's BOOLreadeorstrict before an EBCDIC load forced it
     int32_t lastReportedBytes;   // FileLoadAll progress in the title
 };
 

@@ -100,8 +100,13 @@ static int SpecialLineTyped(EditRecord* e, LineRecord* l) {
     return 0;
 }
 
+// A data line is journalled once per interaction; post-input processing clears the mark and closes
+// the interaction, so that one UNDO takes back the typing up to one Enter.
 static void Journal(EditRecord* e, LineRecord* l) {
-    if (l->type == LINE_DATA && !l->journalled && VarIsTrue(e->session, "ZEDIT.UNDO")) UndoLogChange(e, l);
+    if (l->type != LINE_DATA || l->journalled || !VarIsTrue(e->session, "ZEDIT.UNDO")) return;
+    UndoLogChange(e, l);
+    l->journalled = 1;
+    e->linesChangedInInteraction++;
 }
 
 static void CapsApply(EditRecord* e, LineRecord* l) {
@@ -458,9 +463,14 @@ int EditCharIn(EditRecord* e, int ch) {
     if (e->profile && e->profile->CharsetFile == CHARSET_EBCDIC && l &&
         (l->type == LINE_DATA || l->type == LINE_MASK) && e->cursorCol > e->prefixWidth) {
         uint8_t in = static_cast<uint8_t>(ch), out = in;
-        if (e->profile->CharsetDisplay == CHARSET_ISO8859)
+        const int table = e->profile->CharsetDisplay == CHARSET_ISO8859 ? 2
+                          : e->profile->CharsetDisplay == CHARSET_IBMPC ? 4
+                                                                        : 0;
+        // Without its table the key cannot become the file's code: it is refused, nothing stored.
+        if (table && XlateTblRequire(e->session, table) != 0) return -1;
+        if (table == 2)
             XlateBuf2(e->session, &in, &out, 1);
-        else if (e->profile->CharsetDisplay == CHARSET_IBMPC)
+        else if (table == 4)
             XlateBuf4(e->session, &in, &out, 1);
         ch = out;
     }

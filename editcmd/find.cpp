@@ -589,45 +589,103 @@ int DupWindow(const LineRecord* l, const uint8_t** text) {
     return n > 0 ? n : 0;
 }
 
-int DupCompare(const void* a, const void* b) {
+int DupCompare(const LineRecord* a, const LineRecord* b) {
     const uint8_t *x, *y;
-    int nx = DupWindow(*static_cast<LineRecord* const*>(a), &x);
-    int ny = DupWindow(*static_cast<LineRecord* const*>(b), &y);
+    int nx = DupWindow(a, &x);
+    int ny = DupWindow(b, &y);
     int c = memcmp(x, y, static_cast<size_t>(nx < ny ? nx : ny));
     if (c) return c;
     return nx < ny ? -1 : nx > ny;
 }
 
 int DupEligible(LineRecord* l) { return l->type == LINE_DATA && !l->visible; }
+
+// The lines to compare, linked for a merge sort. The nodes come in pages well below the
+// allocator's single-request limit, so any number of lines can take part.
+struct DupNode {
+    DupNode* next;
+    LineRecord* line;
+};
+const int DUP_PAGE_NODES = 2048;
+struct DupPage {
+    DupPage* next;
+    DupNode nodes[DUP_PAGE_NODES];
+};
+static_assert(sizeof(DupPage) <= MEM_MAX_REQUEST, "a page of nodes is one request of the allocator");
+
+DupNode* DupMerge(DupNode* a, DupNode* b) {
+    DupNode head = {nullptr, nullptr};
+    DupNode* tail = &head;
+    while (a && b) {
+        DupNode** from = DupCompare(b->line, a->line) < 0 ? &b : &a;
+        tail->next = *from;
+        tail = *from;
+        *from = (*from)->next;
+    }
+    tail->next = a ? a : b;
+    return head.next;
+}
+
+// Bottom-up merge sort: bins[i] holds a sorted run of 2^i nodes, as a binary counter.
+DupNode* DupSort(DupNode* list) {
+    const int BINS = 40;
+    DupNode* bins[BINS] = {};
+    while (list) {
+        DupNode* run = list;
+        list = list->next;
+        run->next = nullptr;
+        int i = 0;
+        for (; i < BINS - 1 && bins[i]; ++i) {
+            run = DupMerge(bins[i], run);
+            bins[i] = nullptr;
+        }
+        bins[i] = bins[i] ? DupMerge(bins[i], run) : run;
+    }
+    DupNode* sorted = nullptr;
+    for (int i = 0; i < BINS; ++i)
+        if (bins[i]) sorted = DupMerge(bins[i], sorted);
+    return sorted;
+}
 }  // namespace
 
 void DuplinesReport(EditRecord* e, FindParms* fp) {
     SessionContext* s = e->session;
     LineRecord* first = fp->Label1[0] ? LabelLineFind(e, fp->Label1) : LineFirst(&e->lines);
     LineRecord* last = fp->Label2[0] ? LabelLineFind(e, fp->Label2) : LineLast(&e->lines);
-    int n = 0;
+    DupPage* pages = nullptr;
+    DupNode* list = nullptr;
+    DupNode** tail = &list;
+    int used = DUP_PAGE_NODES;  // nodes taken from the newest page
     for (LineRecord* l = first; l; l = l->next) {
-        if (DupEligible(l)) ++n;
+        if (DupEligible(l)) {
+            if (used == DUP_PAGE_NODES) {
+                DupPage* page = MemNew<DupPage>();
+                page->next = pages;
+                pages = page;
+                used = 0;
+            }
+            DupNode* node = &pages->nodes[used++];
+            node->line = l;
+            *tail = node;
+            tail = &node->next;
+        }
         if (l == last) break;
     }
     int count = 0;
-    if (n > 1) {
-        LineRecord** v = static_cast<LineRecord**>(MemAlloc(static_cast<uint32_t>(sizeof(LineRecord*) * n)));
-        int i = 0;
-        for (LineRecord* l = first; l && i < n; l = l->next) {
-            if (DupEligible(l)) v[i++] = l;
-            if (l == last) break;
-        }
-        g_dupFrom = fp->ColStart - 1;
-        g_dupTo = fp->ColEnd;
-        qsort(v, static_cast<size_t>(n), sizeof v[0], DupCompare);
-        for (i = 0; i < n; ++i) {
-            int same = (i > 0 && DupCompare(&v[i], &v[i - 1]) == 0) || (i + 1 < n && DupCompare(&v[i], &v[i + 1]) == 0);
-            if (!same) continue;
-            ++count;
-            LineUnexclude(e, v[i]);
-        }
-        MemFree(v);
+    g_dupFrom = fp->ColStart - 1;
+    g_dupTo = fp->ColEnd;
+    list = DupSort(list);
+    for (DupNode *previous = nullptr, *n = list; n; previous = n, n = n->next) {
+        int same = (previous && DupCompare(n->line, previous->line) == 0) ||
+                   (n->next && DupCompare(n->line, n->next->line) == 0);
+        if (!same) continue;
+        ++count;
+        LineUnexclude(e, n->line);
+    }
+    while (pages) {
+        DupPage* next = pages->next;
+        MemFree(pages);
+        pages = next;
     }
     if (count > 0) {
         ExcludedMarkersRebuild(e);

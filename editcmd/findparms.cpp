@@ -87,6 +87,14 @@ void FromEbcdic(EditRecord* e, char* text, int length) {
         XlateBuf1(e->session, b, b, length);
 }
 
+// The two tables the strings of an EBCDIC file go through, to the file's code and back: 0 when
+// both are loaded, else -1 after the one that cannot be loaded was named.
+static int EbcdicTablesReady(EditRecord* e) {
+    const int ibmpc = e->profile->CharsetDisplay == CHARSET_IBMPC;
+    if (XlateTblRequire(e->session, ibmpc ? 4 : 2) != 0) return -1;
+    return XlateTblRequire(e->session, ibmpc ? 3 : 1);
+}
+
 // Length of the quoted text starting after the opening quote q (to the matching quote or the end);
 // *after receives the position after the closing quote.
 int QuotedSpan(const char* text, char q, int* after) {
@@ -673,6 +681,8 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
     ps->required = required;
     if (strlen(text) > static_cast<size_t>(FIND_STR_MAX)) {
         Fail(ps, kMsgTooLong);
+    } else if (EditIsEbcdic(e) && EbcdicTablesReady(e) != 0) {
+        fp->Error = 1;  // nothing is searched for in bytes that cannot be translated
     } else if (text[0]) {
         fp->Occurrence = OCC_NEXT;
         StrCopyField(ps->remembered, text);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/xlate.h"
 #include "load_fixture.h"
 
 namespace {
@@ -457,6 +458,30 @@ TEST(Line, DisplayTextOnlyForEbcdicDataAndMask) {
     note->type = LINE_NOTE;
     DListAppend(&l.e->lines, LineNode(note));
     EXPECT_EQ(LineDisplayText(l.e, note), note->text);
+}
+
+// An EBCDIC line whose display table cannot be loaded is shown as one '.' a byte, never as the
+// untranslated bytes; the table is named once, not at every repaint.
+TEST(Line, DisplayTextWithoutItsTranslateTableShowsDots) {
+    const struct {
+        uint32_t display;
+        int table;
+    } cases[] = {{CHARSET_ISO8859, 1}, {CHARSET_IBMPC, 3}};
+    for (const auto& c : cases) {
+        Lines l;
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        VarPut(l.t.s, "ZPATH.XLATETBLS", l.t.dir.c_str());  // holds no tables
+        l.e->profile->CharsetFile = CHARSET_EBCDIC;
+        l.e->profile->CharsetDisplay = c.display;
+        LineRecord* a = l.Add(B("\xc1\x00\x81"));
+        for (int paint = 0; paint < 2; paint++)
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(LineDisplayText(l.e, a)), 3), "...") << c.table;
+        EXPECT_EQ(LineText(a), B("\xc1\x00\x81"));
+        const std::string table = std::to_string(c.table);
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{
+                                     "Unable to open Translate Table Definition:\n\nVynXlateTbl" + table + ".txt",
+                                     "Error on initialization of display character Translate Table:  " + table}));
+    }
 }
 
 TEST(Line, IsShown) {

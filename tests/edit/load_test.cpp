@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,7 @@ TEST(Load, TabExpansionBeyondMaxRecLenKeepsTabsAndTellsOnce) {
 // ---------------------------------------------------------------------------------------------
 // Records longer than MaxRecLen under each LongRecordOption.
 
-TEST(Load, LongRecordAutoIncreaseRaisesMaxRecLenForThisEditOnly) {
+TEST(Load, LongRecordAutoIncreaseRaisesMaxRecLen) {
     Loader l('V');
     StrCopyField(l.p()->LongRecordOption, "AutoIncrease");
     l.p()->MaxRecLen = 8;
@@ -134,8 +135,6 @@ TEST(Load, LongRecordAutoIncreaseRaisesMaxRecLenForThisEditOnly) {
     EXPECT_EQ(l.p()->MaxRecLen, 11);
     EXPECT_EQ(l.p()->boundsRight, 11);
     EXPECT_TRUE(Ui().messages.empty());
-    // No profile file is written for the whole file type.
-    EXPECT_EQ(FileRead(l.t.Path("VynFileProf.TXT.txt")), "<missing>");
 }
 
 TEST(Load, LongRecordFoldSplitsAndReports) {
@@ -276,6 +275,40 @@ TEST(Load, Utf16InViewOnlyTells) {
     EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"??a"}));
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0], "File is in Unicode format (UTF-16).\n2  characters with value greater than  x'FF'  "
+                                "were replaced with  '?'.\n\n" +
+                                    l.path + "\n\n");
+}
+
+// A UTF-16 file of odd length ends in half a character, which no line can hold: an Edit opens in
+// Browse so that no SAVE can drop that byte, and every mode says why the byte is not shown.
+TEST(Load, Utf16OddLengthOpensInBrowseAndTells) {
+    const std::string text = "File is in Unicode format (UTF-16), but its length is an odd number of bytes: the last "
+                             "byte is no whole character and is not shown.\n\n";
+    const struct {
+        char mode, after;
+        const char* tail;
+    } cases[] = {
+        {'E', 'B', "\n\nSo that a SAVE can not lose it, the file is opened in BROWSE mode."},
+        {'V', 'V', ""},
+        {'B', 'B', ""},
+    };
+    for (const auto& c : cases) {
+        Loader l('V', c.mode);
+        ASSERT_EQ(l.Open(B("\xff\xfe" "a\0\n\0" "b\0" "c")), 0);
+        EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"a", "b"})) << c.mode;
+        EXPECT_EQ(l.e->mode, c.after);
+        EXPECT_EQ(l.e->modified, 0);
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{text + l.path + c.tail})) << c.mode;
+    }
+    // With characters replaced as well, an Edit asks no question about View: it is a Browse.
+    Loader l('V');
+    ASSERT_EQ(l.Open(B("\xfe\xff\x01\x00\0a\0")), 0);
+    EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"?a"}));
+    EXPECT_EQ(l.e->mode, 'B');
+    EXPECT_EQ(l.e->modified, 0);
+    ASSERT_EQ(Ui().messages.size(), 2u);
+    EXPECT_EQ(Ui().messages[0], text + l.path + cases[0].tail);
+    EXPECT_EQ(Ui().messages[1], "File is in Unicode format (UTF-16).\n1  characters with value greater than  x'FF'  "
                                 "were replaced with  '?'.\n\n" +
                                     l.path + "\n\n");
 }
@@ -437,7 +470,7 @@ TEST_P(LoadRdp, Records) {
 INSTANTIATE_TEST_SUITE_P(Load, LoadRdp, ::testing::ValuesIn(kRdpCases),
                          [](const ::testing::TestParamInfo<RdpCase>& i) { return "case" + std::to_string(i.index); });
 
-TEST(Load, RdpLongRecordRaisesMaxRecLenWithoutWritingTheProfile) {
+TEST(Load, RdpLongRecordRaisesMaxRecLen) {
     Loader l('R');
     l.p()->MaxRecLen = 8;
     l.p()->boundsRight = 8;
@@ -447,6 +480,68 @@ TEST(Load, RdpLongRecordRaisesMaxRecLenWithoutWritingTheProfile) {
     EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{data, "y"}));
     EXPECT_EQ(l.p()->MaxRecLen, 300);
     EXPECT_EQ(l.p()->boundsRight, 300);
+}
+
+// A MaxRecLen that the records raised is written to the profile of the file type once the load has
+// read the whole file, with the right bound that followed it and nothing else the load changed.
+// A damaged record (cut short by the end of the file, or in a load that was aborted) raises it for
+// the edit only.
+TEST(Load, RaisedMaxRecLenIsWrittenToTheProfileUnlessDamaged) {
+    const std::string x300(300, 'x'), y400(400, 'y');
+    const struct {
+        const char* name;
+        char recfm;
+        uint32_t charset;
+        const char* staticBefore;
+        std::string bytes;
+        int rc;
+        int inMemory;   // MaxRecLen of the edit afterwards
+        int written;    // MaxRecLen in the profile file, 0 when none is written
+    } cases[] = {
+        {"V AutoIncrease", 'V', CHARSET_ISO8859, "", B("123456789AB\r\nx\r\n"), 0, 11, 11},
+        {"V AutoIncrease, EBCDIC", 'V', CHARSET_EBCDIC, "", B("\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xd1\x15"), 0,
+         10, 10},
+        {"V, no record longer", 'V', CHARSET_ISO8859, "", B("12345678\r\n"), 0, 8, 0},
+        {"RDP whole record", 'R', CHARSET_ISO8859, "", B("\x01\x2c") + x300, 0, 300, 300},
+        {"RDP whole, then cut short", 'R', CHARSET_ISO8859, "", B("\x01\x2c") + x300 + B("\x02\x00") + y400, 0, 400,
+         300},
+        {"RDP cut short only", 'R', CHARSET_ISO8859, "", B("\x02\x00") + y400, 0, 400, 0},
+        {"RDP aborted after a long record", 'R', CHARSET_ISO8859, "C0", B("\xc0\x01\x2c") + x300 + B("\xc1\0\x01" "z"),
+         -1, 300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loader l(c.recfm);
+        StrCopyField(l.p()->LongRecordOption, "AutoIncrease");
+        StrCopyField(l.p()->RDPStaticBefore, c.staticBefore);
+        l.p()->CharsetFile = c.charset;
+        l.p()->MaxRecLen = 8;
+        l.p()->boundsRight = 8;
+        VarPut(l.t.s, "ZPATH.FILEPROFILES", l.t.dir.c_str());
+        EXPECT_EQ(l.Open(c.bytes), c.rc);
+        EXPECT_EQ(l.p()->MaxRecLen, c.inMemory);
+        EXPECT_EQ(l.p()->boundsRight, c.inMemory);
+        std::string file = FileRead(l.t.Path("VynFileProf.TXT.txt"));
+        file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
+        if (!c.written) {
+            EXPECT_EQ(file, "<missing>");
+            continue;
+        }
+        const std::string length = std::to_string(c.written);
+        EXPECT_NE(file.find("\nMaxRecLen=" + length + "\n"), std::string::npos) << file;
+        EXPECT_NE(file.find("\nBounds=1," + length + "\n"), std::string::npos) << file;
+        if (c.recfm == 'V') {
+            EXPECT_NE(file.find("\nLongRecordOption=AutoIncrease\n"), std::string::npos) << file;
+            EXPECT_NE(file.find("\nBOOLreadeorstrict=FALSE\n"), std::string::npos) << file;
+        }
+    }
+    // A locked profile is left as it is.
+    Loader l('R');
+    l.p()->MaxRecLen = 8;
+    l.p()->BOOLlock = 1;
+    VarPut(l.t.s, "ZPATH.FILEPROFILES", l.t.dir.c_str());
+    EXPECT_EQ(l.Open(B("\x01\x2c") + x300), 0);
+    EXPECT_EQ(l.p()->MaxRecLen, 300);
     EXPECT_EQ(FileRead(l.t.Path("VynFileProf.TXT.txt")), "<missing>");
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/xlate.h"
 #include "edit/clrspec.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
@@ -155,6 +156,37 @@ TEST(Typing, RefusalsLeaveTheLineAlone) {
         EXPECT_EQ(c.message, ty.Message()) << c.name;
         EXPECT_EQ(c.popup, ty.Popup()) << c.name;
         EXPECT_EQ(col, ty.e->cursorCol) << c.name;
+    }
+}
+
+// A key typed into an EBCDIC line goes through the translate table of the display character set;
+// when that table cannot be loaded every keystroke is refused with the table named, and nothing
+// is stored: neither the untranslated byte nor a modified mark.
+TEST(Typing, EbcdicKeystrokeRefusedWhenItsTranslateTableFails) {
+    const struct {
+        uint32_t display;
+        int table;
+    } cases[] = {{CHARSET_ISO8859, 2}, {CHARSET_IBMPC, 4}};
+    for (const auto& c : cases) {
+        Typing ty({"\xc1\xc2"});
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        VarPut(ty.t.s, "ZPATH.XLATETBLS", ty.t.dir.c_str());  // holds no tables
+        ty.e->profile->CharsetFile = CHARSET_EBCDIC;
+        ty.e->profile->CharsetDisplay = c.display;
+        for (int insert : {1, 0}) {
+            ty.t.s->insertMode = static_cast<uint32_t>(insert);
+            ty.Type("ab");
+        }
+        const std::string table = std::to_string(c.table);
+        const std::string refused = "Error on initialization of display character Translate Table:  " + table;
+        EXPECT_EQ(ty.Line(1), "\xc1\xc2") << table;
+        EXPECT_EQ(ty.e->modified, 0) << table;
+        EXPECT_EQ(ty.e->cursorCol, 10) << table;
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Unable to open Translate Table Definition:\n\nVynXlateTbl" +
+                                                               table + ".txt",
+                                                           refused, refused, refused, refused}))
+            << table;
+        EXPECT_EQ(XlateTblGet(c.table)[0], XLATE_NOT_LOADED);
     }
 }
 

@@ -10,7 +10,10 @@
 #include "edit/lineprim.h"
 #include "edit/save.h"
 #include "edit/undo.h"
+#include "edit/typing.h"
+#include "edit_open_fixture.h"
 #include "load_fixture.h"
+#include "shell/cmdarea.h"
 
 namespace {
 
@@ -121,6 +124,31 @@ TEST(Undo, OneGroupPerInteraction) {
     UndoApply(j.e);
     EXPECT_EQ(Ui().messages, (Lines{"Journal empty or UNDO is disabled."}));
     EXPECT_EQ(DataLines(j.e), (Lines{"a", "b", "c"}));
+}
+
+// Typing is one interaction until the 3270 Enter closes it: a word typed, Enter with a FIND, a
+// second word typed on the same line, Enter with another FIND; then each UNDO takes back one word.
+TEST(Undo, EnterClosesTheTypingInteraction) {
+    OpenEdit o({"alpha", "beta"});
+    o.t.s->insertMode = 1;
+    auto typeAtStartOf = [&o](int line, const char* word) {
+        o.CursorOn(o.Data(line));
+        o.e->cursorCol = o.e->prefixWidth + 1;
+        for (const char* c = word; *c; ++c) EditCharIn(o.e, static_cast<unsigned char>(*c));
+    };
+    typeAtStartOf(1, "one ");
+    PcmdCarriageReturn(o.t.s, "FIND beta", 1, 0);
+    typeAtStartOf(1, "two ");
+    typeAtStartOf(2, "three ");
+    PcmdCarriageReturn(o.t.s, "FIND alpha", 1, 0);
+    EXPECT_EQ(DataLines(o.e), (Lines{"two one alpha", "three beta"}));
+    PcmdCarriageReturn(o.t.s, "UNDO", 1, 0);
+    EXPECT_EQ(DataLines(o.e), (Lines{"one alpha", "beta"}));
+    PcmdCarriageReturn(o.t.s, "UNDO", 1, 0);
+    EXPECT_EQ(DataLines(o.e), (Lines{"alpha", "beta"}));
+    Ui().messages.clear();
+    PcmdCarriageReturn(o.t.s, "UNDO", 1, 0);
+    EXPECT_EQ(o.Messages(), "Journal empty or UNDO is disabled.");
 }
 
 TEST(Undo, DeletedBlockReturnsInOrderBeforeTheLineThatFollowed) {

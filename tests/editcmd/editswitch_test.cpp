@@ -287,12 +287,13 @@ TEST(EditSwitch, SaveWritesTheFile) {
 }
 
 // SAVE of an edit opened from an encrypted file ends the edit (saving without a question) and
-// opens the encrypted file again; the question setting comes back. A failed save ends nothing and
-// opens nothing. In View mode it is the ordinary save.
+// opens the encrypted file again (in Browse, until files can be decrypted); the question setting
+// comes back. A failed save ends nothing and opens nothing. In View mode it is the ordinary save.
 TEST(EditSwitch, SaveOfAnEncryptedFile) {
     {
         OpenEdit o({"a"});
         std::string path = o.e->fullName;
+        FileWrite(path + ".vynenc2", "cipher");  // as the encryption leaves it
         VarPut(o.t.s, "ZEDIT.PROMPTONEXIT", "TRUE");
         LineSetText(o.e, o.Data(1), "clear text", 10);
         o.e->modified = 1;
@@ -303,6 +304,7 @@ TEST(EditSwitch, SaveOfAnEncryptedFile) {
         o.e = EditOfTopTask(o.t.s);
         ASSERT_NE(nullptr, o.e);
         EXPECT_EQ(path + ".vynenc2", std::string(o.e->fullName));
+        EXPECT_EQ('B', o.e->mode);
         EXPECT_EQ(1, TaskCount(o.t.s));
     }
     {

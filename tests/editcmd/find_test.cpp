@@ -122,6 +122,40 @@ TEST(FindCmd, NotFoundMessages) {
     }
 }
 
+// In an EBCDIC file FIND translates its strings to the file's code and back; when a translate
+// table cannot be loaded every FIND is refused with the table named, and nothing is searched
+// for or remembered.
+TEST(FindCmd, EbcdicFileRefusedWhenATranslateTableFails) {
+    FindEdit f({"abc", "x abc"}, 1);
+    const std::string cursor = Cursor(f);
+    const struct {
+        const char* missing;  // tables that cannot be loaded
+        const char* named;
+    } tables[] = {{"24", "2"}, {"1", "1"}};
+    for (const auto& t : tables) {
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        VarPut(f.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+        for (int n = 1; n <= 4; n++) {
+            if (!strchr(t.missing, '0' + n)) ASSERT_EQ(XlateTblLoad(f.t.s, XlateTblGet(n), n), 0);
+        }
+        VarPut(f.t.s, "ZPATH.XLATETBLS", f.t.dir.c_str());  // holds no tables
+        f.t.s->xlateFailShown = 0;
+        const std::string refused =
+            std::string("Error on initialization of display character Translate Table:  ") + t.named;
+        const char* const finds[] = {"abc", "'abc' all", "EXP(ANY(abc))", "x'81'", "x 1 5 prev"};
+        for (const char* operands : finds) {
+            Ui().messages.clear();
+            EditFindCmd(f.e, operands);
+            EXPECT_EQ(Ui().messages.back(), refused) << operands;
+            EXPECT_EQ(f.e->hitCount, 0) << operands;
+            EXPECT_EQ(Cursor(f), cursor) << operands;
+            EXPECT_FALSE(f.data[0]->findHit || f.data[1]->findHit) << operands;
+            EXPECT_STREQ(f.e->findStr1, "") << operands;
+            EXPECT_STREQ(f.e->lastFindParms, "") << operands;
+        }
+    }
+}
+
 TEST(FindCmd, RfindRepeatsThenWraps) {
     FindEdit f({"abc", "x abc", "def"});
     EditFindCmd(f.e, "abc");
@@ -389,6 +423,25 @@ TEST(FindCmd, Duplines) {
     EditFindCmd(f.e, "duplines");
     EXPECT_EQ(f.Messages(), "FIND201: 4 duplicate lines found");
     EXPECT_EQ(Layout(f), "1 [1] 3 4 5 [1]");
+}
+
+// Any number of excluded lines is compared: far more than one block of the allocator can list.
+TEST(FindCmd, DuplinesOnFortyThousandLines) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40000; ++i)  // every fourth line has one twin; the others are unique
+        lines.push_back(i % 4 == 0 ? "dup " + std::to_string(i / 4 % 5000) : "unique " + std::to_string(i));
+    FindEdit f(lines);
+    EditExcludeCmd(f.e, "all");
+    Ui().messages.clear();
+    EditFindCmd(f.e, "duplines");
+    EXPECT_EQ(f.Messages(), "FIND201: 10000 duplicate lines found");
+    int shown = 0, wrong = 0;
+    for (int i = 0; i < 40000; ++i) {
+        shown += f.data[i]->visible;
+        wrong += f.data[i]->visible != (i % 4 == 0);
+    }
+    EXPECT_EQ(shown, 10000);
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
