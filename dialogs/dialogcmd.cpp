@@ -8,6 +8,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it

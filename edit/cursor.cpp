@@ -6,6 +6,7 @@
 #include "core/msg.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"

@@ -13,6 +13,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
@@ -235,11 +236,20 @@ struct ToolbarCmd {
 };
 
 static const ToolbarCmd kToolbar[] = {
-    {120, "New", "DIALOG COD"},        {121, "Open", "DIALOG FILEOPEN"},  {126, "Save", "SAVE"},
-    {127, "Print", "PRINT"},           {122, "Cut", "CUT"},               {123, "Copy", "COPY"},
-    {124, "Paste", "PASTE"},           {125, "Delete", "DELETE"},         {128, "Find", "FIND"},
-    {130, "Change", "CHANGE"},         {129, "RFind", "RFIND"},           {131, "RChange", "RCHANGE"},
-    {132, "Usercmd 'Compile'", "USERCMD COMPILE"}, {133, "Usercmd 'Run'", "USERCMD RUN"},
+    {EDITWND_CMD_TB_NEW, "New", "DIALOG COD"},
+    {EDITWND_CMD_TB_OPEN, "Open", "DIALOG FILEOPEN"},
+    {EDITWND_CMD_TB_SAVE, "Save", "SAVE"},
+    {EDITWND_CMD_TB_PRINT, "Print", "PRINT"},
+    {EDITWND_CMD_TB_CUT, "Cut", "CUT"},
+    {EDITWND_CMD_TB_COPY, "Copy", "COPY"},
+    {EDITWND_CMD_TB_PASTE, "Paste", "PASTE"},
+    {EDITWND_CMD_TB_DELETE, "Delete", "DELETE"},
+    {EDITWND_CMD_TB_FIND, "Find", "FIND"},
+    {EDITWND_CMD_TB_CHANGE, "Change", "CHANGE"},
+    {EDITWND_CMD_TB_RFIND, "RFind", "RFIND"},
+    {EDITWND_CMD_TB_RCHANGE, "RChange", "RCHANGE"},
+    {EDITWND_CMD_TB_COMPILE, "Usercmd 'Compile'", "USERCMD COMPILE"},
+    {EDITWND_CMD_TB_RUN, "Usercmd 'Run'", "USERCMD RUN"},
 };
 
 const char* EditToolbarTipText(int id) {
@@ -251,10 +261,10 @@ const char* EditToolbarTipText(int id) {
 static void EditToolbarCmd(SessionContext* s, int id) {
     for (const ToolbarCmd& t : kToolbar) {
         if (t.id != id) continue;
-        if (id == 120) {
+        if (id == EDITWND_CMD_TB_NEW) {
             VarPut(s, "ZFLIST.MODE", "Edit");
             VarPut(s, "ZFLIST.PROF", "");
-        } else if (id == 121) {
+        } else if (id == EDITWND_CMD_TB_OPEN) {
             VarPut(s, "ZFLIST.PROF", "");
         }
         PcmdExecute(s, t.command);
@@ -423,9 +433,9 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return 0;
     switch (id) {
-    case 101: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
-    case 102: PcmdExecute(s, "DBLCLICK"); break;
-    case 103: {
+    case EDITWND_CMD_TEXT: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
+    case EDITWND_CMD_DBLCLICK: PcmdExecute(s, "DBLCLICK"); break;
+    case EDITWND_CMD_ENTER: {
         char text[256] = "";
         if (s->cmdField) GetWindowTextA(s->cmdField, text, sizeof text);
         if (text[0]) {
@@ -437,26 +447,26 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
         }
         break;
     }
-    case 105: ScrollCmd(s, "UP", param != 0); break;
-    case 106: ScrollCmd(s, "DOWN", param != 0); break;
-    case 107: ScrollCmd(s, "LEFT", param != 0); break;
-    case 108: ScrollCmd(s, "RIGHT", param != 0); break;
-    case 109: PcmdExecute(s, "TOP"); break;
-    case 110: PcmdExecute(s, "BOTTOM"); break;
-    case 210: EditBackspaceKey(e); break;
-    case 212: EditBackTabKey(e); break;
-    case 248:
-    case 249: {
-        const char* v = VarGet(s, id == 248 ? "ZCTRL.DEL" : "ZCTRL.END");
+    case EDITWND_CMD_SCROLL_UP: ScrollCmd(s, "UP", param != 0); break;
+    case EDITWND_CMD_SCROLL_DOWN: ScrollCmd(s, "DOWN", param != 0); break;
+    case EDITWND_CMD_SCROLL_LEFT: ScrollCmd(s, "LEFT", param != 0); break;
+    case EDITWND_CMD_SCROLL_RIGHT: ScrollCmd(s, "RIGHT", param != 0); break;
+    case EDITWND_CMD_TOP: PcmdExecute(s, "TOP"); break;
+    case EDITWND_CMD_BOTTOM: PcmdExecute(s, "BOTTOM"); break;
+    case EDITWND_CMD_BACKSPACE: EditBackspaceKey(e); break;
+    case EDITWND_CMD_BACKTAB: EditBackTabKey(e); break;
+    case EDITWND_CMD_CTRL_DELETE:
+    case EDITWND_CMD_CTRL_END: {
+        const char* v = VarGet(s, id == EDITWND_CMD_CTRL_DELETE ? "ZCTRL.DEL" : "ZCTRL.END");
         if (v && *v) PcmdExecute(s, v);
         break;
     }
-    case 276: EditArrowDown(s); break;
-    case 278: EditArrowLeft(s); break;
-    case 280: EditArrowRight(s); break;
-    case 282: EditArrowUp(s); break;
-    case 292: EditDeleteKey(e); break;
-    case 294:
+    case EDITWND_CMD_DOWN: EditArrowDown(s); break;
+    case EDITWND_CMD_LEFT: EditArrowLeft(s); break;
+    case EDITWND_CMD_RIGHT: EditArrowRight(s); break;
+    case EDITWND_CMD_UP: EditArrowUp(s); break;
+    case EDITWND_CMD_DELETE: EditDeleteKey(e); break;
+    case EDITWND_CMD_END:
         if (KeyHeld(VK_SHIFT)) {
             if (e->prefixEntries.head)
                 MsgShow(s, "", kPrefixPending);
@@ -468,11 +478,11 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
             EditEndKey(e);
         }
         break;
-    case 298: EditNewLineKey(e); break;
-    case 324: EditTabKey(e); break;
+    case EDITWND_CMD_NEWLINE: EditNewLineKey(e); break;
+    case EDITWND_CMD_TAB: EditTabKey(e); break;
     default:
-        if (id >= 120 && id <= 133) EditToolbarCmd(s, id);
-        else if (id >= 150 && id <= 169) EditPopupCmd(s, id - 149);
+        if (id >= EDITWND_CMD_TB_NEW && id <= EDITWND_CMD_TB_RUN) EditToolbarCmd(s, id);
+        else if (id >= EDIT_POPUP_FIRST_ID && id <= EDIT_POPUP_LAST_ID) EditPopupCmd(s, id - EDIT_POPUP_FIRST_ID + 1);
         break;
     }
     e = EditOfTopTask(s);

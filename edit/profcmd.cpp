@@ -10,6 +10,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/profcmd.h"
 #include "edit/profile.h"
 #include "filelist/pathopen.h"
 

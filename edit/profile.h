@@ -4,7 +4,6 @@
 
 struct SessionContext;
 struct ClrSpec;
-struct EditRecord;
 
 const int PROF_MAXRECLEN_MIN = 8;
 const int PROF_MAXRECLEN_MAX = 128000;
@@ -86,7 +85,3 @@ FileProfile* FileProfRead(SessionContext* s, const char* name);
 int FileProfWrite(SessionContext* s, FileProfile* prof, int honourLock);
 // Releases a record that carries the tag, with its colorizations.
 void FileProfFree(FileProfile* prof);
-
-// Edit primary commands CHANGEFP and CHARSET.
-void ChangeFpCmd(EditRecord* e, const char* parm);
-void CharsetCmd(EditRecord* e, const char* parm);

@@ -21,6 +21,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/seqnum.h"
 
 static const int SAVE_OUT_BUF = 65536;    // stream buffer of the file being written
 static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest line + 256, at most this

@@ -14,7 +14,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
-#include "edit/save.h"
+#include "edit/seqnum.h"
 
 static const int NUMBER_WIDTH_MIN = 4;
 static const int NUMBER_WIDTH_MAX = 8;

@@ -16,6 +16,7 @@
 #include "core/xlate.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"

@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -20,10 +21,13 @@
 #include "edit/load.h"
 #include "edit/locate.h"
 #include "edit/paint.h"
+#include "edit/profcmd.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "edit/seqnum.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "editcmd/editcmdcodes.h"
 #include "editcmd/find.h"
 #include "editcmd/lineprim.h"
 #include "shell/dispatch.h"
@@ -499,55 +503,55 @@ static void EditCmdExit(SessionContext* s) {
 
 void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     EditRecord* e = EditOfTopTask(s);
-    if (!e || !e->profile || code < 1 || code > 76) {
+    if (!e || !e->profile || code < PCMD_EDIT_FIRST || code > PCMD_EDIT_LAST) {
         EditCmdExit(s);
         return;
     }
     // An empty tail is no tail at all.
     const char* tail = (params && params[0]) ? params : nullptr;
     switch (code) {
-    case 1: AnnotationCmd(e, tail); break;
-    case 2: EditBottomCmd(e); break;
-    case 4: CapsCmd(e, tail); break;
-    case 6: ChangeFpCmd(e, tail); break;
-    case 7: CharsetCmd(e, tail); break;
-    case 8: ColormapCmd(e, tail); break;
-    case 16: CopyCmd(e, verb, tail); break;
-    case 19: CursorMoveCmd(e, tail); break;
-    case 20: CutCmd(e, verb, tail); break;
-    case 21: EditDataCmd(e, tail); break;
-    case 23: EditDelEolCmd(e); break;
-    case 24: DeleteCmd(e, verb, tail); break;
-    case 25: EditDelWordCmd(e); break;
-    case 27: EditExcludeCmd(e, tail); break;
-    case 29: EditFindCmd(e, tail); break;
-    case 30: FindhkCmd(e, tail); break;
-    case 34: HexCmd(e, tail); break;
-    case 35: EditHexInCmd(e, tail); break;
-    case 36: HideCmd(e, tail); break;
-    case 38: InsertLineCmd(e, verb, tail); break;
-    case 39: LabelsCmd(e, verb, tail); break;
-    case 41: LocateCmd(e, tail); break;
-    case 43: MaxReclenCmd(e, tail); break;
-    case 45: break;
-    case 47: NumberCmd(e, tail); break;
-    case 50: ProfileCmd(e, verb); break;
-    case 52: EditColorsLoad(e); break;
-    case 53: EditRenumber(e); break;
-    case 55: EditResetCmd(e, tail); break;
-    case 56: EditRfindCmd(e, tail); break;
-    case 58: RulerCmd(e, tail); break;
-    case 59: SaveCmd(e, tail); break;
-    case 63: ShowEolCmd(e, tail); break;
-    case 64: EditStatsMsg(e); break;
-    case 71:
+    case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
+    case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
+    case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
+    case PCMD_EDIT_CHANGEFP: ChangeFpCmd(e, tail); break;
+    case PCMD_EDIT_CHARSET: CharsetCmd(e, tail); break;
+    case PCMD_EDIT_COLORMAP: ColormapCmd(e, tail); break;
+    case PCMD_EDIT_COPY: CopyCmd(e, verb, tail); break;
+    case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
+    case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
+    case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
+    case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
+    case PCMD_EDIT_DELETE: DeleteCmd(e, verb, tail); break;
+    case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
+    case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
+    case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
+    case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
+    case PCMD_EDIT_HEX: HexCmd(e, tail); break;
+    case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
+    case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
+    case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
+    case PCMD_EDIT_LABELS: LabelsCmd(e, verb, tail); break;
+    case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
+    case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
+    case PCMD_EDIT_NO_WORD: break;
+    case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
+    case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
+    case PCMD_EDIT_RECOLOR: EditColorsLoad(e); break;
+    case PCMD_EDIT_RENUMBER: EditRenumber(e); break;
+    case PCMD_EDIT_RESET: EditResetCmd(e, tail); break;
+    case PCMD_EDIT_RFIND: EditRfindCmd(e, tail); break;
+    case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
+    case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
+    case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
+    case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
+    case PCMD_EDIT_TABS:
         MsgShow(s, "",
                 "Edit does not support the TABS primary command.\n"
                 "Use PROFILE command to view current file profile (see field 'TabKeyStopsAt').");
         break;
-    case 72: EditTopCmd(e); break;
-    case 73: UndoCmd(s, tail); break;
-    case 74: UnnumberCmd(e, tail); break;
+    case PCMD_EDIT_TOP: EditTopCmd(e); break;
+    case PCMD_EDIT_UNDO: UndoCmd(s, tail); break;
+    case PCMD_EDIT_UNNUMBER: UnnumberCmd(e, tail); break;
     default: PcmdNotAvailable(s, verb); break;
     }
     EditCmdExit(s);

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"

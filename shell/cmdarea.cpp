@@ -15,6 +15,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -71,11 +72,11 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
     MessageEnd(s);
     if (!text || !*text) {
         // Only what was typed on the screen is processed.
-        PostMessageA(EditAreaWindow(e), WM_COMMAND, 103, 0);
+        PostMessageA(EditAreaWindow(e), WM_COMMAND, EDITWND_CMD_ENTER, 0);
         return;
     }
     if (*text == '&') text++;
-    EditWndCommand(s, 101, reinterpret_cast<LPARAM>(text));
+    EditWndCommand(s, EDITWND_CMD_TEXT, reinterpret_cast<LPARAM>(text));
 }
 
 void PcmdLineNoPane(SessionContext* s, const char* text) {
@@ -200,7 +201,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
         FieldText(s, text, sizeof text);
         if (text[0]) return 0;
         // The CTRL.END mapping, run by the field as an edit command once this key is done.
-        PostMessageA(s->cmdField, WM_COMMAND, 249, 0);
+        PostMessageA(s->cmdField, WM_COMMAND, EDITWND_CMD_CTRL_END, 0);
         return 1;
     case VK_UP:
     case VK_DOWN:

@@ -65,7 +65,7 @@ extern PcmdSwitches g_pcmdSwitches;
 // Puts the real switches back in the table.
 void PcmdSwitchesReset();
 
-// The general switch (codes 115..183).
+// The general switch (the codes of shell/generalcmdcodes.h).
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code);
 // Says that a known command has no handler in this build yet.
 void PcmdNotAvailable(SessionContext* s, const char* verb);

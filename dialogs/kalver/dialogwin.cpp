@@ -511,14 +511,14 @@ int DialogKeyCommand(WPARAM vk, LPARAM lp) {
         char name[16];
         snprintf(name, sizeof name, "ZPF%02d.MAP", pf);
         switch (DialogPfKeyAction(s, VarGet(s, name))) {
-        case 1:
+        case DLG_PF_CANCEL:
             CloseCancelled();
             break;
-        case 2:
+        case DLG_PF_HELP:
             def->helpRequested = 1;
             DialogEndNoReply();
             break;
-        case 3:
+        case DLG_PF_RETURN:
             def->returnRequested = 1;
             CloseCancelled();
             break;

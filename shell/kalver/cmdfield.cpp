@@ -1,6 +1,7 @@
 // KalverEdition's command area: the subclassed command field and buttons, and the layout of the
 // menu-bar buttons.
 #include "shell/kalver/cmdfield.h"
+#include "edit/cursor.h"
 #include "edit/kalver/editwnd_kalver.h"
 
 #include "core/kalver/mainwnd.h"

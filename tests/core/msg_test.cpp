@@ -9,6 +9,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
+#include "shell/generalcmdcodes.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -271,7 +272,7 @@ namespace {
 // BROWSE commands that reach the general switch, with their operands.
 std::vector<std::string> g_browsed;
 void RecordBrowse(SessionContext*, const char*, const char* params, uint32_t code) {
-    if (code == 118) g_browsed.push_back(params ? params : "");
+    if (code == PCMD_GEN_BROWSE) g_browsed.push_back(params ? params : "");
 }
 
 }  // namespace

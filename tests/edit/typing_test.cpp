@@ -9,6 +9,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
+#include "edit/cursor.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
 #include "load_fixture.h"

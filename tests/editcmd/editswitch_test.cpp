@@ -12,6 +12,7 @@
 #include "edit/editstate.h"
 #include "edit/load_fixture.h"
 #include "edit/undo.h"
+#include "editcmd/editcmdcodes.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(EditSwitch, NotAvailableYet) {
 TEST(EditSwitch, CodesWithoutCommand) {
     OpenEdit o({"a"});
     o.e->renumberPending = 1;
-    EditCmdDispatch(o.t.s, "", "", 45);
+    EditCmdDispatch(o.t.s, "", "", PCMD_EDIT_NO_WORD);
     EXPECT_EQ(0, o.e->renumberPending);
     o.e->renumberPending = 1;
     EditCmdDispatch(o.t.s, "X", "", 99);
