@@ -204,21 +204,25 @@ void MsgSound(SessionContext* s) {
     }
 }
 
-void MsgAskYesNo(SessionContext* s, const char* text) {
+int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
     if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
+    else r = 0;
     if (s && s->mainWindow) SetFocus(s->mainWindow);
+    return r;
 }
 
-void MsgAskYesNoCancel(SessionContext* s, const char* text) {
+int MsgAskYesNoCancel(SessionContext* s, const char* text) {
     MsgSound(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNOCANCEL);
     if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
     else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
+    else r = 0;
     if (s && s->mainWindow) SetFocus(s->mainWindow);
+    return r;
 }
 
 // Message log.
@@ -271,8 +275,7 @@ void MsgLogOffer(SessionContext* s, int ask) {
         char q[256];
         snprintf(q, sizeof q, "%d messages were logged during %s.\n\nClick  'Yes'  to see these messages.",
                  s->msgLogCount, s->msgLogName);
-        MsgAskYesNo(s, q);
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+        if (MsgAskYesNo(s, q) != IDYES) return;
     }
     char cmd[VYN_PATH_MAX + 16];
     if (!strchr(s->msgLogPath, '\'')) {

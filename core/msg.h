@@ -26,9 +26,11 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text);
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void MsgSound(SessionContext* s);
-// Ask and leave "YES"/"NO" in ZYESNOANSWER, or "YES"/"NO"/"CANCEL" in ZYESNOCANCELANSWER.
-void MsgAskYesNo(SessionContext* s, const char* text);
-void MsgAskYesNoCancel(SessionContext* s, const char* text);
+// Questions: each returns the button answered, IDYES or IDNO (and IDCANCEL for the second), or 0
+// when the box gave none of them. For macros the answer is also left in ZYESNOANSWER ("YES" or
+// "NO"), or in ZYESNOCANCELANSWER ("YES", "NO" or "CANCEL"); no answer leaves it as it was.
+int MsgAskYesNo(SessionContext* s, const char* text);
+int MsgAskYesNoCancel(SessionContext* s, const char* text);
 
 // The message log of a long multi-file operation: while it is open every message goes to the
 // file "VYNmsglog.txt" in ZPATH.TEMP and nothing is shown.

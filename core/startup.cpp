@@ -253,8 +253,8 @@ void StartupFirstRun(SessionContext* s) {
         DlgRecoverOptionsCommit(s);
         return;
     }
-    MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?");
-    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0) PcmdExecute(s, "DIALOG RECOVEROPTIONS");
+    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == IDYES)
+        PcmdExecute(s, "DIALOG RECOVEROPTIONS");
 }
 
 void SessionShutdown(SessionContext* s) {

@@ -155,7 +155,7 @@ int EditLoad(EditRecord* e) {
     return 0;
 }
 
-int EditEnd(EditRecord* e) {
+int EditEnd(EditRecord* e, int how) {
     SessionContext* s = e->session;
     const int background = s->noDsnUpdate != 0;
     e->ending = 1;
@@ -164,16 +164,15 @@ int EditEnd(EditRecord* e) {
     if (e->modified) {
         if (e->mode == 'E') {
             int save = 1;
-            if (VarIsTrue(s, "ZEDIT.PROMPTONEXIT") && !checkpoint) {
+            if (how == EDIT_END_PROMPT && VarIsTrue(s, "ZEDIT.PROMPTONEXIT") && !checkpoint) {
                 char ask[MSG_TEXT_MAX + 1];
                 MsgSound(s);
                 snprintf(ask, sizeof ask, "File modified, save changes?\n\n%s", e->fullName);
-                MsgAskYesNoCancel(s, ask);
-                const char* answer = VarGet(s, "ZYESNOCANCELANSWER");
-                if (strcmp(answer, "CANCEL") == 0) {
+                const int answer = MsgAskYesNoCancel(s, ask);
+                if (answer == IDCANCEL) {
                     e->ending = 0;
                     save = 0;
-                } else if (strcmp(answer, "NO") == 0) {
+                } else if (answer == IDNO) {
                     save = 0;
                 }
             }

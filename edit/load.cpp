@@ -608,9 +608,7 @@ static void EndOfFileReports(EditRecord* edit) {
                 snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s",
                          "If you SAVE this file on exit from Edit, characters replaced with  '?'  will remain  "
                          "'?'.\n\nTo switch to View mode, click on 'Yes'.\n\nTo continue in Edit mode, click on 'No'.");
-            MsgAskYesNo(s, text);
-            const char* answer = VarGet(s, "ZYESNOANSWER");
-            if (answer && strcmp(answer, "YES") == 0) {
+            if (MsgAskYesNo(s, text) == IDYES) {
                 edit->mode = 'V';
                 edit->modified = 0;
             }

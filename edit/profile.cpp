@@ -592,8 +592,7 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
         snprintf(ask, sizeof ask,
                  "There is no File Profile for file type '%s'.\n\nWould you like to create new File Profile '%s'?", ext,
                  ext);
-        MsgAskYesNo(s, ask);
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+        if (MsgAskYesNo(s, ask) != IDYES) {
             MsgShowF(s, "", "You did not create a new File Profile.\n\nFile Profile  %s  will be used.", fallback);
             return;
         }

@@ -455,12 +455,7 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         static const char* const kExt[] = {"vynenc", "vynenc2", "vynenc3", "vynenc4"};
         char encrypted[VYN_PATH_MAX + 16];
         snprintf(encrypted, sizeof encrypted, "%s.%s", e->fullName, kExt[e->encryptOnEnd - 1]);
-        char prompt[16];
-        StrCopyField(prompt, VarGet(s, "ZEDIT.PROMPTONEXIT"));
-        VarPut(s, "ZEDIT.PROMPTONEXIT", "FALSE");
-        const int ended = EditEnd(e);
-        VarPut(s, "ZEDIT.PROMPTONEXIT", prompt);
-        if (!ended) return;  // the save failed and the edit stays open: nothing to open again
+        if (!EditEnd(e, EDIT_END_SAVE)) return;  // the save failed and the edit stays open: nothing to open again
         char command[VYN_PATH_MAX + 32];
         snprintf(command, sizeof command, "EDIT '%s'", encrypted);
         PcmdExecute(s, command);

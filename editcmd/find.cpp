@@ -359,9 +359,9 @@ done:
     if (padding) PaddedLinesTrim(e);
 }
 
-int FindExecute(EditRecord* e, const char* operands) {
+int FindExecute(EditRecord* e, const char* operands, int remember) {
     if (operands && operands[0]) {
-        FindParmsParse(e, operands, 1, 1, 1);
+        FindParmsParse(e, operands, 1, 1, 1, remember);
         if (FindParmsOf(e)->Error) {
             e->hitCount = e->hitLines = 0;
             return -1;
@@ -381,9 +381,8 @@ void EditFindCmd(EditRecord* e, const char* operands) {
         PcmdExecute(s, "DIALOG FIND");
         return;
     }
-    VarPut(s, "ZFIND.SAVE", "TRUE");
     FindHighlightsReset(e);
-    FindExecute(e, operands);
+    FindExecute(e, operands, 1);
 }
 
 int RepeatParmsRewrite(const char* text, char* out, size_t size) {
@@ -468,7 +467,6 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
         else
             FindParmsParse(e, text, 1, 1, 1);
     } else {
-        VarPut(s, "ZFIND.SAVE", "TRUE");
         PcmdHistoryRecord(s, operands);
         const char* p = operands;
         while (*p == ' ') ++p;
@@ -482,16 +480,15 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
         int change = !strcmp(word, "C") || !strcmp(word, "CH") || !strcmp(word, "CHG") || !strcmp(word, "CHANGE");
         int find = !strcmp(word, "F") || !strcmp(word, "FIND");
         if ((!change && !find) || p[n] != ' ') {
-            VarPut(s, "ZFIND.SAVE", "");
             e->rfindActive = 0;
             MsgShow(s, "", "RFIND: invalid parameters.");
             return;
         }
         e->rfindOperands = 1;
         if (change)
-            FindParmsParse(e, p + n + 1, 2, 2, 1);
+            FindParmsParse(e, p + n + 1, 2, 2, 1, 1);
         else
-            FindParmsParse(e, p + n + 1, 1, 1, 1);
+            FindParmsParse(e, p + n + 1, 1, 1, 1, 1);
         e->rfindOperands = 0;
     }
     FindRun(e);
@@ -514,8 +511,7 @@ void EditExcludeCmd(EditRecord* e, const char* operands) {
     FileLoadAll(e);
     int modified = e->modified;
     e->rfindActive = e->rchangeActive = e->rfindWrap = e->rchangeWrap = 0;
-    VarPut(s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(e, operands, 0, 1, 0);
+    FindParmsParse(e, operands, 0, 1, 0, 1);
     FindParms* fp = FindParmsOf(e);
     if (fp->Error) return;
     if (fp->EmptyLine) {

@@ -658,7 +658,7 @@ int FindTermsParse(EditRecord* e, DList* list, const char* text) {
     }
 }
 
-void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required) {
+void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required, int remember) {
     SessionContext* s = e->session;
     FindParms* fp = FindParmsOf(e);
     FindTermsFree(&fp->AnyTerms);
@@ -729,7 +729,7 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
             if (ps->str1Set) FindLastStrsSave(e, 1);
             if (allowed >= 2 && ps->str2Set) FindLastStrsSave(e, 2);
         }
-        if (VarIsTrue(s, "ZFIND.SAVE")) {
+        if (remember) {
             if (allowed == 1) {
                 FindLastFindParmsSave(e, ps->remembered);
                 FindLastChangeParmsSave(e, "");
@@ -750,7 +750,6 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
             EditCursorLine(e) == e->lastFindHit)
             CursorMoveCmd(e, (fp->Occurrence == OCC_FIRST || fp->Occurrence == OCC_NEXT) ? "DOWN 1" : "UP 1");
     }
-    VarPut(s, "ZFIND.SAVE", "");
     MemFree(ps);
 }
 

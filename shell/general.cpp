@@ -32,8 +32,7 @@ static void GeneralCancel(SessionContext* s) {
     if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
     EditRecord* e = task->edit;
     if (e->modified && e->mode != 'V' && strcmp(VarGet(s, "ZEDIT.PROMPTONCANCEL"), "TRUE") == 0) {
-        MsgAskYesNo(s, "Do you really want to exit without saving changes?");
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+        if (MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES) return;
     }
     e->modified = 0;
     PcmdExecute(s, "end");

@@ -336,19 +336,21 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
     struct {
         bool cancelBox;
         int button;
-        const char* answer;
+        int returned;  // what the caller gets
+        const char* answer;  // what macros read
     } cases[] = {
-        {false, IDYES, "YES"}, {false, IDNO, "NO"}, {false, IDCANCEL, "old"},
-        {true, IDYES, "YES"},  {true, IDNO, "NO"},  {true, IDCANCEL, "CANCEL"}, {true, IDOK, "old"},
+        {false, IDYES, IDYES, "YES"}, {false, IDNO, IDNO, "NO"}, {false, IDCANCEL, 0, "old"},
+        {true, IDYES, IDYES, "YES"},  {true, IDNO, IDNO, "NO"},  {true, IDCANCEL, IDCANCEL, "CANCEL"},
+        {true, IDOK, 0, "old"},
     };
     for (auto& c : cases) {
         TestSession t;
         const char* var = c.cancelBox ? "ZYESNOCANCELANSWER" : "ZYESNOANSWER";
         VarPut(t.s, var, "old");
         Ui().answers = {c.button};
-        if (c.cancelBox) MsgAskYesNoCancel(t.s, "Save?");
-        else MsgAskYesNo(t.s, "Save?");
+        int returned = c.cancelBox ? MsgAskYesNoCancel(t.s, "Save?") : MsgAskYesNo(t.s, "Save?");
         EXPECT_EQ((std::vector<std::string>{"Save?"}), Ui().messages);
+        EXPECT_EQ(c.returned, returned) << c.cancelBox << " " << c.button;
         EXPECT_STREQ(c.answer, VarGet(t.s, var)) << c.cancelBox << " " << c.button;
     }
 }

@@ -287,8 +287,8 @@ TEST(EditSwitch, SaveWritesTheFile) {
 }
 
 // SAVE of an edit opened from an encrypted file ends the edit (saving without a question) and
-// opens the encrypted file again; the question setting comes back. A failed save ends nothing and
-// opens nothing. In View mode it is the ordinary save.
+// opens the encrypted file again; the question setting is left as it was. A failed save ends
+// nothing and opens nothing. In View mode it is the ordinary save.
 TEST(EditSwitch, SaveOfAnEncryptedFile) {
     {
         OpenEdit o({"a"});
