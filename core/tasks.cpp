@@ -1,7 +1,10 @@
+// The task list: making, activating, swapping and ending tasks, and the commands posted to the
+// main window.
 #include "core/tasks.h"
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +31,25 @@ static void CmdFrameCollapse(SessionContext* s) {
 
 TaskNode* TaskTop(SessionContext* s) { return s ? TaskOf(s->taskList.head) : nullptr; }
 
+void TaskListCheck(SessionContext* s) {
+#ifndef NDEBUG
+    DListCheck(&s->taskList);
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        const TaskNode* t = TaskOf(n);
+        assert(t->kind <= TASK_FLIST);
+        // A record hangs only on a task of its kind, and on one task only.
+        assert(!t->edit || t->kind == TASK_EDIT);
+        assert(!t->flist || t->kind == TASK_FLIST);
+        for (DListNode* m = n->next; m; m = m->next) {
+            assert(!t->edit || TaskOf(m)->edit != t->edit);
+            assert(!t->flist || TaskOf(m)->flist != t->flist);
+        }
+    }
+#else
+    (void)s;
+#endif
+}
+
 static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kind == TASK_FLIST; }
 
 // Moves the active task's window out of sight: its File List frame, else its edit window.
@@ -48,12 +70,14 @@ TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     else if (!strcmp(k, "dialog")) t->kind = TASK_DIALOG;
     StrCopyField(t->name, name ? name : "");
     DListPush(&s->taskList, &t->link);
+    TaskListCheck(s);
     return t;
 }
 
 static void TaskUnlinkFree(SessionContext* s, TaskNode* t) {
     DListRemove(&s->taskList, &t->link);
     MemFree(t);
+    TaskListCheck(s);
 }
 
 static int TaskAnyFlist(SessionContext* s) {
@@ -175,6 +199,7 @@ void TaskMakeTop(SessionContext* s, TaskNode* node) {
     if (top->flist) FListFrameHide(top->flist);
     DListRemove(&s->taskList, &node->link);
     DListPush(&s->taskList, &node->link);
+    TaskListCheck(s);
     if (node->kind == TASK_EDIT) TaskEditActivate(s);
     else if (node->kind == TASK_FLIST) TaskFlistActivate(s);
 }

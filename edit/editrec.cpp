@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -212,6 +213,7 @@ int EditEnd(EditRecord* e, int how) {
 
 void EditFree(EditRecord* e) {
     if (!e) return;
+    assert(!e->profile || FileProfIsLive(e->profile));
     EditWndDestroy(e);
     FileProfFree(e->profile);
     e->profile = nullptr;
@@ -345,6 +347,7 @@ char* EditScratchBufGet(EditRecord* e) {
     int needed = (e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN) + 8;
     for (DListNode* n = e->scratchBufs.head; n; n = n->next) {
         ScratchRecBuf* b = reinterpret_cast<ScratchRecBuf*>(n);
+        assert(b->marker == SCRATCH_MARKER);
         if (b->inUse) continue;
         if (b->capacity >= needed) {
             b->inUse = 1;

@@ -1,6 +1,7 @@
 // Line records and the primitives that work on one line at a time.
 #include "edit/line.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -60,6 +61,7 @@ static ScratchRecBuf* ScratchHeader(char* data) {
 
 static void ScratchGiveBack(EditRecord* edit, char* data) {
     ScratchRecBuf* h = ScratchHeader(data);
+    assert(h->marker == SCRATCH_MARKER && h->inUse);
     if (h->marker != SCRATCH_MARKER) {
         MsgShow(EditSession(edit), "TASK105", "Tried to free corrupted record buffer, can't continue");
         return;

@@ -1,6 +1,7 @@
 // File profiles: reading, writing and choosing VynFileProf.<name>.txt.
 #include "edit/profile.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -394,8 +395,10 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
     return p;
 }
 
+int FileProfIsLive(const FileProfile* p) { return p && memcmp(p->tag, PROF_TAG, sizeof PROF_TAG) == 0; }
+
 void FileProfFree(FileProfile* p) {
-    if (!p || memcmp(p->tag, PROF_TAG, sizeof PROF_TAG) != 0) return;
+    if (!FileProfIsLive(p)) return;
     ClrSpecFree(p->clrBrowse);
     ClrSpecFree(p->clrEdit);
     ClrSpecFree(p->clrView);
@@ -410,6 +413,7 @@ static const char* BoolText(uint32_t v) { return v ? "TRUE" : "FALSE"; }
 
 int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
     if (!p) return 0;
+    assert(FileProfIsLive(p));
     if ((honourLock && p->BOOLlock) || !p->profileName[0]) return 0;
     char file[VYN_PATH_MAX];
     PathWriteFile w;

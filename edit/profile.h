@@ -83,5 +83,7 @@ FileProfile* FileProfRead(SessionContext* s, const char* name);
 // Writes the record to VynFileProf.<profileName>.txt in the first profile directory:
 // 0 written or skipped (locked, unnamed), -1 when the file could not be opened.
 int FileProfWrite(SessionContext* s, FileProfile* prof, int honourLock);
+// 1 for a live record: one that carries the tag.
+int FileProfIsLive(const FileProfile* prof);
 // Releases a record that carries the tag, with its colorizations.
 void FileProfFree(FileProfile* prof);
