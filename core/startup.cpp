@@ -29,8 +29,7 @@ int StrCopyField(char* dst, size_t size, const char* src) {
 void OptDirEnvName(char* out, size_t size) {
     // Product-and-edition code, product-line suffix, read-write.
     snprintf(out, size, "%s%s%s", "VYNKE", "Zell", "RW");
-    for (char* p = out; *p; p++)
-        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 32);
+    StrUpper(out);
 }
 
 void SessionInit(SessionContext* s) {

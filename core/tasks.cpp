@@ -261,7 +261,7 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
     if (!s || !fileType) return 0;
     char up[32];
     if (StrCopyField(up, fileType) != 0) return 0;  // longer than any entry
-    for (char* p = up; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+    StrUpper(up);
     for (SListNode* n = s->saveDeletedTypes.head; n; n = n->next)
         if (!strcmp(reinterpret_cast<SaveDeletedType*>(n)->type, up)) return 1;
     return 0;

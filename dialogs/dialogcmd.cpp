@@ -146,7 +146,7 @@ void DialogCommand(SessionContext* s, const char* operand) {
     char name[1024];
     size_t n = strcspn(p, " ");
     if (n >= sizeof name) n = sizeof name - 1;
-    for (size_t i = 0; i < n; i++) name[i] = (char)toupper((unsigned char)p[i]);
+    for (size_t i = 0; i < n; i++) name[i] = AsciiUpper(p[i]);
     name[n] = '\0';
 
     const DialogHandler* h = g_dialogHandlers;

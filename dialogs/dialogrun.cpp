@@ -147,7 +147,7 @@ void DialogLayout(DialogDef* def) {
 DialogDef* DialogPrepare(SessionContext* s, const char* name) {
     char upper[64];
     StrCopyField(upper, name ? name : "");
-    for (char* c = upper; *c; c++) *c = (char)toupper((unsigned char)*c);
+    StrUpper(upper);
     DialogState* st = DialogStateGet(s);
     DialogDefUncache(s, upper);
     st->current = nullptr;
@@ -365,7 +365,7 @@ void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowTex
 int DialogPfKeyAction(SessionContext* s, const char* value) {
     char up[256];
     StrCopyField(up, value);
-    for (char* c = up; *c; c++) *c = (char)toupper((unsigned char)*c);
+    StrUpper(up);
     if (strcmp(up, "CANCEL") == 0 || strcmp(up, "END") == 0) return DLG_PF_CANCEL;
     if (strcmp(up, "HELP") == 0) return DLG_PF_HELP;
     if (strcmp(up, "RETURN") == 0) return DLG_PF_RETURN;

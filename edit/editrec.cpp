@@ -24,8 +24,6 @@
 #include "edit/save.h"
 #include "edit/undo.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
-
 EditRecord* EditOfTopTask(SessionContext* s) {
     TaskNode* t = s ? TaskTop(s) : nullptr;
     return (t && t->kind == TASK_EDIT) ? static_cast<EditRecord*>(t->edit) : nullptr;
@@ -246,10 +244,6 @@ void EditFree(EditRecord* e) {
 // ---------------------------------------------------------------------------------------------
 // Frame buffer
 
-static int IsHexRow(LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
-
 // Screen rows the frame uses: at most 200, whole hex groups in HEX mode.
 static int EditFrameRows(EditRecord* e) {
     int rows = e->session->textRows;
@@ -273,7 +267,7 @@ void EditFrameBuild(EditRecord* e) {
     for (; row < rows; ++row) {
         while (line && !LineIsShown(e, line)) {
             line = line->next;
-            while (line && IsHexRow(line)) line = line->next;
+            while (line && LineIsHexRow(line)) line = line->next;
         }
         e->frame[row] = line;
         if (line) {
@@ -299,7 +293,7 @@ void EditHexRowsTrim(EditRecord* e) {
     int inFrame = 0;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l == first) inFrame = 1;
-        if (!inFrame && IsHexRow(l) && l->text) LineBufsFree(e, l);
+        if (!inFrame && LineIsHexRow(l) && l->text) LineBufsFree(e, l);
         if (l == last) inFrame = 0;
     }
 }
@@ -344,7 +338,7 @@ void EditLineSlotsClear(EditRecord* e, LineRecord* line) {
 }
 
 char* EditScratchBufGet(EditRecord* e) {
-    int needed = (e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN) + 8;
+    int needed = EditMaxRecLen(e) + 8;
     for (DListNode* n = e->scratchBufs.head; n; n = n->next) {
         ScratchRecBuf* b = reinterpret_cast<ScratchRecBuf*>(n);
         assert(b->marker == SCRATCH_MARKER);
@@ -414,7 +408,7 @@ LineRecord* EditNthDataLine(EditRecord* e, int n) {
 }
 
 int EditMaxRecPercent(EditRecord* e, int percent) {
-    long long maxRec = e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN;
+    long long maxRec = EditMaxRecLen(e);
     if (maxRec < 1) maxRec = 1;
     long long v = static_cast<long long>(percent) * maxRec / 100;
     return v < 1 ? 1 : static_cast<int>(v);

@@ -27,7 +27,3 @@ void EditCursorRowSet(EditRecord* e, int row);
 // Marks rows first..last of the edit area for repainting; the window call's result (0 without one).
 int EditRowsInvalidate(EditRecord* e, int firstRow, int lastRow, int erase);
 void EditFieldbarRepaint(EditRecord* e);
-
-// The profile's MaxRecLen (128 without a profile) and record format ('V' without a profile).
-int32_t EditMaxRecLen(EditRecord* e);
-char EditRecfm(EditRecord* e);

@@ -313,7 +313,7 @@ int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn) {
 
 int EditFieldbarRuler(EditRecord* e, char* out, int size) {
     if (size < 1) return 0;
-    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
+    const int maxRec = EditMaxRecLen(e);
     const int usable = EditUsableColumns(e);
     int count = maxRec - e->horizOffset;
     if (count > usable - e->prefixWidth) count = usable - e->prefixWidth;
@@ -415,8 +415,7 @@ static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
 static void CmdFieldText(SessionContext* s, const char* text) {
     char upper[256];
     StrCopyField(upper, text ? text : "");
-    for (char* p = upper; *p; ++p)
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
+    StrUpper(upper);
     EditRecord* e = EditOfTopTask(s);
     if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
         PcmdExecute(s, text);

@@ -22,12 +22,17 @@ const char LINE_TEXT_TOP[] = "*** Top of File ***";
 const char LINE_TEXT_BOTTOM[] = "*** Bottom of File ***";
 
 static const int NO_PROFILE_RIGHT_BOUND = 255;
+static const int NO_PROFILE_MAXRECLEN = 128;
 
-static int EditIsEbcdic(EditRecord* edit) {
-    return edit && edit->profile && edit->profile->CharsetFile == CHARSET_EBCDIC;
+char EditRecfm(EditRecord* edit) { return (edit && edit->profile) ? edit->profile->Recfm : 'V'; }
+
+int32_t EditMaxRecLen(EditRecord* edit) {
+    return (edit && edit->profile) ? edit->profile->MaxRecLen : NO_PROFILE_MAXRECLEN;
 }
 
-uint8_t EditPadChar(EditRecord* edit) { return EditIsEbcdic(edit) ? 0x40 : ' '; }
+int EditIsEbcdic(EditRecord* edit) { return edit && edit->profile && FileProfIsEbcdic(edit->profile); }
+
+uint8_t EditPadChar(EditRecord* edit) { return (edit && edit->profile) ? FileProfPadChar(edit->profile) : ' '; }
 
 // The pad character of one line: x'40' only for data and mask lines of EBCDIC files.
 static uint8_t LinePadChar(EditRecord* edit, LineRecord* line) {
@@ -466,8 +471,8 @@ void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
 static uint8_t CaseConvert(EditRecord* edit, uint8_t ch, int mode) {
     if (EditIsEbcdic(edit))
         return static_cast<uint8_t>(mode == 1 ? EbcdicCharUpper(ch) : EbcdicCharLower(ch));
-    if (mode == 1 && ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 'a' + 'A');
-    if (mode == 2 && ch >= 'A' && ch <= 'Z') return static_cast<uint8_t>(ch - 'A' + 'a');
+    if (mode == 1) return AsciiUpper(ch);
+    if (mode == 2) return AsciiLower(ch);
     return ch;
 }
 

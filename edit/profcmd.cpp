@@ -45,10 +45,6 @@ static void ProfCmdEndHeldOpen(SessionContext* s) {
     s->keepOpen = keepOpen;
 }
 
-static void StrUpper(char* p) {
-    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
-
 void ChangeFpCmd(EditRecord* e, const char* parm) {
     SessionContext* s = e->session;
     char name[VYN_PATH_MAX];
@@ -96,7 +92,7 @@ void CharsetCmd(EditRecord* e, const char* parm) {
     StrUpper(word);
     FileProfile* p = e->profile;
     if (strcmp(word, "EBCDIC") == 0) {
-        if (p->CharsetFile == CHARSET_EBCDIC) {
+        if (FileProfIsEbcdic(p)) {
             MsgShowF(s, "", "File already loaded as EBCDIC, command ignored:\n%s", e->fullName);
             return;
         }

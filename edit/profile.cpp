@@ -22,10 +22,6 @@ static const int PROF_LINE_MAX = 511;
 static const int PROF_KEYWORD_MAX = 143;
 static const int PROF_VALUE_MAX = 255;
 
-static void StrUpper(char* p) {
-    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
-
 // "VynFileProf.<name>.txt"; -1 when the name does not fit.
 static int ProfFileName(char* out, size_t size, const char* name) {
     int n = snprintf(out, size, "VynFileProf.%s.txt", name);

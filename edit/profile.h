@@ -75,6 +75,12 @@ struct FileProfile {
     char MaskLine[131];
 };
 
+// The file's character set is EBCDIC; its pad byte (x'40' for EBCDIC, else a blank) and its TAB
+// byte (x'05' for EBCDIC, else x'09').
+inline int FileProfIsEbcdic(const FileProfile* prof) { return prof->CharsetFile == CHARSET_EBCDIC; }
+inline uint8_t FileProfPadChar(const FileProfile* prof) { return FileProfIsEbcdic(prof) ? 0x40 : ' '; }
+inline uint8_t FileProfTabChar(const FileProfile* prof) { return FileProfIsEbcdic(prof) ? 0x05 : 0x09; }
+
 // Chooses the profile name for a file (out holds at least PROF_NAME_MAX + 1 characters).
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName);
 // Builds a record from VynFileProf.<name>.txt, else VynFileProf.default.txt, else built-in

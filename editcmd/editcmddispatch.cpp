@@ -38,17 +38,13 @@ static const int ANNOTATION_WIDTH_MAX = 80;
 static const int COLOR_TYPE_MAX = 7;
 
 
-static void Upper(char* text) {
-    for (char* p = text; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
-
 // The tail's first word, upper-cased, into word (TAIL_MAX bytes); returns what follows its blanks.
 static const char* FirstWord(const char* tail, char* word) {
     const char* p = tail ? tail : "";
     while (*p == ' ') ++p;
     size_t n = 0;
     while (p[n] && p[n] != ' ' && n < static_cast<size_t>(TAIL_MAX - 1)) {
-        word[n] = static_cast<char>(toupper(static_cast<unsigned char>(p[n])));
+        word[n] = AsciiUpper(p[n]);
         ++n;
     }
     word[n] = 0;
@@ -118,7 +114,7 @@ static void ColormapCmd(EditRecord* e, const char* tail) {
         "COLORMAP requires two parameters:\n\nP1 = BROWSE | EDIT | VIEW\nP2 = colorization-type";
     char text[TAIL_MAX];
     StrCopyField(text, tail ? tail : "");
-    Upper(text);
+    StrUpper(text);
     char* blank = strchr(text, ' ');
     const char* type = blank ? blank : "";
     while (*type == ' ') ++type;
@@ -368,7 +364,7 @@ static void NumberCmd(EditRecord* e, const char* tail) {
     }
     char text[TAIL_MAX];
     StrCopyField(text, tail);
-    Upper(text);
+    StrUpper(text);
     const char* p = text;
     while (*p == ' ') ++p;
     if (strncmp(p, "ON", 2) == 0) p += 2;

@@ -23,8 +23,6 @@
 
 namespace {
 
-int IsHexRow(LineRecord* l) { return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP; }
-
 int BatchRun(EditRecord* e) { return e->session->noDsnUpdate != 0; }
 
 void EditFocus(EditRecord* e) {
@@ -176,7 +174,7 @@ void LineExclude(EditRecord* e, LineRecord* line) {
     line->visible = 0;
     line->findHit = 0;
     line->changed = 0;
-    for (LineRecord* h = line->next; e->hexMode && h && IsHexRow(h); h = h->next) {
+    for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) {
         h->visible = 0;
         h->findHit = 0;
         h->changed = 0;
@@ -185,7 +183,7 @@ void LineExclude(EditRecord* e, LineRecord* line) {
 
 void LineUnexclude(EditRecord* e, LineRecord* line) {
     line->visible = 1;
-    for (LineRecord* h = line->next; e->hexMode && h && IsHexRow(h); h = h->next) h->visible = 1;
+    for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) h->visible = 1;
 }
 
 void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length) {
@@ -199,7 +197,7 @@ void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length) {
         for (long i = 1; i < n; ++i) {
             if (e->frame[0] == LineFirst(&e->lines)) break;
             LineRecord* p = e->frame[0]->prev;
-            while (p && (!LineIsShown(e, p) || IsHexRow(p))) p = p->prev;
+            while (p && (!LineIsShown(e, p) || LineIsHexRow(p))) p = p->prev;
             if (!p) break;
             e->frame[0] = p;
         }
@@ -473,8 +471,8 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
         char word[8];
         int n = 0;
         while (p[n] && p[n] != ' ' && n < 7) {
-            char c = p[n];
-            word[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            word[n] = AsciiUpper(p[n]);
+            ++n;
         }
         word[n] = 0;
         int change = !strcmp(word, "C") || !strcmp(word, "CH") || !strcmp(word, "CHG") || !strcmp(word, "CHANGE");

@@ -53,8 +53,6 @@ int KeywordFind(const char* upper) {
     return 0;
 }
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 int IsQuote(char c) { return c == '\'' || c == '"'; }
 
 void CaseCopies(const char* text, int length, char* lower, char* upper) {
@@ -64,8 +62,6 @@ void CaseCopies(const char* text, int length, char* lower, char* upper) {
     }
     lower[length] = upper[length] = 0;
 }
-
-int EditIsEbcdic(EditRecord* e) { return e->profile && e->profile->CharsetFile == CHARSET_EBCDIC; }
 
 // Display text to the EBCDIC of the file, in place.
 void ToEbcdic(EditRecord* e, char* text, int length) {

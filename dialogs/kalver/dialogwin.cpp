@@ -865,7 +865,7 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 static int DialogIsUp(DialogState* st, const char* name) {
     char up[64];
     StrCopyField(up, name);
-    for (char* c = up; *c; c++) *c = (char)toupper((unsigned char)*c);
+    StrUpper(up);
     for (DListNode* n = st->cache.head; n; n = n->next) {
         DialogDef* d = reinterpret_cast<DialogDef*>(n);
         if (d->window && strcmp(d->name, up) == 0) return 1;
