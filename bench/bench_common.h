@@ -24,24 +24,17 @@ inline double Seconds() {
     return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
 }
 
-// The profile of a generated file of record format recfm (records of BENCH_RECORD_BYTES when F),
-// TABs in expanded every tabsIn columns.
+// The profile of a generated file: the built-in defaults (FileProfDefaults) in record format recfm
+// (records of BENCH_RECORD_BYTES when F), TABs in expanded every tabsIn columns, with the record
+// terminators a profile file's end rules give.
 inline FileProfile* BenchProfileNew(char recfm, int tabsIn) {
-    FileProfile* p = MemNew<FileProfile>();
-    StrCopyField(p->tag, "FILEPROF");
+    FileProfile* p = FileProfNew("BENCH");
+    FileProfDefaults(p);
     p->Recfm = recfm;
-    p->CharsetFile = CHARSET_ISO8859;
-    p->CharsetDisplay = CHARSET_ISO8859;
-    p->MaxRecLen = recfm == 'F' ? BENCH_RECORD_BYTES : 64000;
-    p->boundsLeft = 1;
-    p->boundsRight = recfm == 'F' ? BENCH_RECORD_BYTES : 255;
+    if (recfm == 'F') p->MaxRecLen = p->boundsRight = BENCH_RECORD_BYTES;
     p->TabsIn = tabsIn;
-    StrCopyField(p->LongRecordOption, "Notify");
-    StrCopyField(p->MaxRecordOption, "Notify");
-    StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
     StrCopyField(p->AsciiRecordTerminator, "CR+LF");
     StrCopyField(p->EbcdicRecordTerminator, "EBCDIC_NL");
     StrCopyField(p->RDPReclenByteOrder, "IBM");
-    StrCopyField(p->profileName, "BENCH");
     return p;
 }

@@ -192,6 +192,18 @@ void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     MsgShow(s, msgId, text);
 }
 
+int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...) {
+    if (*shown) return 0;
+    *shown = 1;
+    char text[MSG_TEXT_MAX + 2];
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    MsgShow(s, msgId, text);
+    return 1;
+}
+
 void MsgSound(SessionContext* s) {
     const char* v = s ? VarGet(s, "ZMSGSOUND") : "";
     if (strncmp(v, "Sound", 5) != 0) return;

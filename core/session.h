@@ -140,6 +140,13 @@ struct SessionContext {
     uint32_t pathAssociationSet;  // a path to file-profile association was stored in this run
     char sessionName[32];         // SETNAME
     char titleText[256];          // the caption as last composed, without the memory figures
+
+    // Messages shown at most once in a program run (MsgShowOnce), and the file the hint on hidden
+    // annotations was last shown for.
+    int32_t overlayBoundsMsgShown;  // "Overlay text is not within current bounds"
+    int32_t colorWordSetMsgShown;   // "COLOR_WORD_SET must be specified before COLOR_WORD."
+    int32_t prnAliasMsgShown;       // "File profile PRN automatically aliased to TXT"
+    char annotHintFile[VYN_PATH_MAX];
 };
 
 // The process-wide session pointer; set once right after SessionInit.

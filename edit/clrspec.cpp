@@ -131,10 +131,8 @@ static void ClrWordAddOne(SessionContext* s, ClrSpec* spec, ClrWordSet* set, con
 }
 
 void ClrWordAdd(SessionContext* s, ClrSpec* spec, ClrWordSet* set, const char* text, int caseSense) {
-    static int s_noSetShown = 0;
     if (!set) {
-        if (!s_noSetShown) MsgShow(s, "", "COLOR_WORD_SET must be specified before COLOR_WORD.");
-        s_noSetShown = 1;
+        MsgShowOnce(s, &s->colorWordSetMsgShown, "", "COLOR_WORD_SET must be specified before COLOR_WORD.");
         return;
     }
     for (const char* p = text; *p;) {

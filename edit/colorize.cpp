@@ -239,8 +239,7 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     memset(line->colour2, textBg, static_cast<size_t>(cap));
 
     if (memchr(t, 0, static_cast<size_t>(n))) {
-        if (!e->clrNulMsgShown) MsgShow(s, "LINECLR5", "Lines with x'00' character will not be colorized.");
-        e->clrNulMsgShown = 1;
+        MsgShowOnce(s, &e->clrNulMsgShown, "LINECLR5", "Lines with x'00' character will not be colorized.");
         if (spec->fieldCount < 1) return;
     }
 

@@ -203,17 +203,14 @@ void LineTrimPad(EditRecord* edit, LineRecord* line) {
 }
 
 int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
-    static int s_boundsMessageShown = 0;
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
     LineJournal(edit, target);
     LinePadWith(edit, target, source->textLength, pad);
     if (left > source->textLength) {
-        if (!s_boundsMessageShown) {
-            s_boundsMessageShown = 1;
-            MsgShow(EditSession(edit), "", "Overlay text is not within current bounds, command ignored.");
-        }
+        SessionContext* s = EditSession(edit);
+        MsgShowOnce(s, &s->overlayBoundsMsgShown, "", "Overlay text is not within current bounds, command ignored.");
         return -1;
     }
     int result = 0;
@@ -379,10 +376,7 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     LineColorize(edit, line);
     if (n < 1) return;
     line->error = 1;
-    if (edit && !edit->dataShiftMsgShown) {
-        edit->dataShiftMsgShown = 1;
-        MsgShow(EditSession(edit), "", "Data shift incomplete.");
-    }
+    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, "", "Data shift incomplete.");
 }
 
 void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
@@ -579,7 +573,6 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
 }
 
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
-    static char s_hintFileName[VYN_PATH_MAX];
     if (!line->annotation) {
         line->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
         line->annotCapacity = LINE_ANNOT_CAPACITY;
@@ -588,10 +581,11 @@ void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
     if (!edit) return;
     edit->hasAnnotations = 1;
     if (!text || !*text || !edit->profile || edit->profile->AnnotationWidth != 0) return;
-    if (strcmp(edit->fullName, s_hintFileName) == 0) return;
-    StrCopyField(s_hintFileName, edit->fullName);
+    SessionContext* s = edit->session;
+    if (strcmp(edit->fullName, s->annotHintFile) == 0) return;
+    StrCopyField(s->annotHintFile, edit->fullName);
     const char* word = edit->mode == 'B' ? "Browse" : edit->mode == 'V' ? "View" : "Edit";
-    MsgShowF(edit->session, "",
+    MsgShowF(s, "",
              "To see annotation text for file\n\n%s\n\nexit %s on this file,\n\ninvoke menu OPTIONS, item FILE "
              "PROFILES, item GENERAL,\n\ndouble click on list entry  '%s',\n\nset field  'AnnotationWidth'  to a "
              "value greater than 0,\n\nre-launch %s on this file.",

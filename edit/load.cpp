@@ -33,7 +33,6 @@ static const uint8_t* s_rec;   // the record read: in s_recBuf, or in place in t
 static int s_recLen;
 static uint8_t* s_tabBuf;      // TAB expansion output, grown to the largest record seen
 static int s_tabCap;
-static int s_tabMsgShown;      // the TAB message was shown in the current load
 
 static const int LOAD_PROGRESS_STEP = 1000000;
 
@@ -138,13 +137,10 @@ void LoadRecordToLine(EditRecord* edit) {
         for (int i = 0; i < len; i++)
             out = rec[i] == tab ? (out / p->TabsIn + 1) * p->TabsIn : out + 1;
         if (out > p->MaxRecLen) {
-            if (!s_tabMsgShown) {
-                s_tabMsgShown = 1;
-                MsgShowF(edit->session, "",
-                         "File:  %s\n\nTAB expansion would exceed  MaxRecordLength(%d)  in File Profile(%s)\n\nTABs "
-                         "retained.",
-                         edit->fullName, p->MaxRecLen, p->profileName);
-            }
+            MsgShowOnce(edit->session, &lb->tabMsgShown, "",
+                        "File:  %s\n\nTAB expansion would exceed  MaxRecordLength(%d)  in File Profile(%s)\n\nTABs "
+                        "retained.",
+                        edit->fullName, p->MaxRecLen, p->profileName);
         } else {
             if (out > s_tabCap) {
                 if (s_tabBuf) MemFree(s_tabBuf);
@@ -798,7 +794,6 @@ static void CapsAuto(EditRecord* edit) {
 int EditFileOpen(EditRecord* edit) {
     SessionContext* s = edit->session;
     FileProfile* p = edit->profile;
-    s_tabMsgShown = 0;
     long maxOption = VarGetInt(s, "ZFLIST.OPTION.MAXRECLEN");
     if (maxOption >= 1) {
         if (maxOption > LOAD_MAX_RECLEN) maxOption = LOAD_MAX_RECLEN;

@@ -45,6 +45,7 @@ struct LoadBuffer {
     uint8_t staticBefore[8], staticAfter[8];
     int32_t maxRecLenAtStart;    // profile MaxRecLen when the load began
     int32_t lastReportedBytes;   // FileLoadAll progress in the title
+    int32_t tabMsgShown;         // the message on TABs that cannot be expanded was shown
 };
 
 int EditFileOpen(EditRecord* edit);

@@ -342,35 +342,52 @@ static FILE* ProfFileOpen(SessionContext* s, const char* name, const char* mode)
     return FileOpenByPath(s, PROF_PATH_VAR, file, mode);
 }
 
-FileProfile* FileProfRead(SessionContext* s, const char* name) {
+// What every record starts from, a profile file or not: RECFM V, ASCII-ISO8859 both ways,
+// MaxRecLen 64000, bounds 1 to 255.
+static void ProfRecordBasics(FileProfile* p) {
+    p->Recfm = 'V';
+    p->CharsetFile = CHARSET_ISO8859;
+    p->CharsetDisplay = CHARSET_ISO8859;
+    p->MaxRecLen = 64000;
+    p->boundsLeft = 1;
+    p->boundsRight = 255;
+}
+
+// The record options a profile file left empty.
+static void ProfRecordOptionsFill(FileProfile* p) {
+    if (!p->LongRecordOption[0]) StrCopyField(p->LongRecordOption, "Notify");
+    if (!p->MaxRecordOption[0]) StrCopyField(p->MaxRecordOption, "Notify");
+    if (!p->TrailingBlanksOption[0]) StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
+}
+
+FileProfile* FileProfNew(const char* name) {
     FileProfile* p = MemNew<FileProfile>();
-    if (!p) return nullptr;
     StrCopyField(p->tag, PROF_TAG);
     StrCopyField(p->profileName, name ? name : "");
     StrUpper(p->profileName);
+    return p;
+}
 
+void FileProfDefaults(FileProfile* p) {
+    ProfRecordBasics(p);
+    p->boundsLeft = p->Offset + 1;
+    p->TabsIn = 2;
+    p->TabsOut = 0;
+    p->BOOLbackup = 1;
+    ProfRecordOptionsFill(p);
+}
+
+FileProfile* FileProfRead(SessionContext* s, const char* name) {
+    FileProfile* p = FileProfNew(name);
     FILE* f = (name && name[0]) ? ProfFileOpen(s, name, "r") : nullptr;
     if (!f) f = ProfFileOpen(s, "default", "r");
     int error = 0;
     if (!f) {
-        p->Recfm = 'V';
-        p->CharsetFile = CHARSET_ISO8859;
-        p->CharsetDisplay = CHARSET_ISO8859;
-        p->MaxRecLen = 64000;
-        p->boundsLeft = p->Offset + 1;
-        p->boundsRight = 255;
-        p->TabsIn = 2;
-        p->TabsOut = 0;
-        p->BOOLbackup = 1;
+        FileProfDefaults(p);
     } else {
         // A file that leaves out the record format, length or character sets still gives a
         // record the reader and the painter can work with.
-        p->Recfm = 'V';
-        p->CharsetFile = CHARSET_ISO8859;
-        p->CharsetDisplay = CHARSET_ISO8859;
-        p->MaxRecLen = 64000;
-        p->boundsLeft = 1;
-        p->boundsRight = 255;
+        ProfRecordBasics(p);
         if (ProfFileParse(s, p, f)) {
             error = 1;
         } else {
@@ -379,9 +396,7 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
         }
         fclose(f);
     }
-    if (!p->LongRecordOption[0]) StrCopyField(p->LongRecordOption, "Notify");
-    if (!p->MaxRecordOption[0]) StrCopyField(p->MaxRecordOption, "Notify");
-    if (!p->TrailingBlanksOption[0]) StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
+    ProfRecordOptionsFill(p);
     if (!error) {
         if (p->ColorBrowse[0]) p->clrBrowse = ClrSpecRead(s, p->ColorBrowse);
         if (p->ColorEdit[0]) p->clrEdit = ClrSpecRead(s, p->ColorEdit);
@@ -521,8 +536,6 @@ static void ProfByAssociation(SessionContext* s, const char* fullName, char* res
     }
 }
 
-static int s_prnAliasShown;
-
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
     const size_t size = PROF_NAME_MAX + 1;
     char result[PROF_NAME_MAX + 1] = "";
@@ -547,12 +560,9 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
 
     if (strcmp(result, "PRN") == 0) {
         StrCopyField(result, "TXT");
-        if (!s_prnAliasShown) {
-            s_prnAliasShown = 1;
-            MsgShow(s, "",
+        MsgShowOnce(s, &s->prnAliasMsgShown, "",
                     "File profile PRN automatically aliased to TXT to avoid collision with reserved system name.\n\n"
                     "To set a different alias, click menu OPTIONS, item ALIAS PROFILES.");
-        }
     }
     if (result[0] && ProfFileExists(s, result)) {
         StrCopyField(outName, size, result);

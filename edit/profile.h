@@ -86,6 +86,12 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName);
 // Builds a record from VynFileProf.<name>.txt, else VynFileProf.default.txt, else built-in
 // defaults; never returns null (the allocator ends the program when memory runs out).
 FileProfile* FileProfRead(SessionContext* s, const char* name);
+// A new live record of that name (upper-cased), every other field 0 or empty; FileProfFree frees it.
+FileProfile* FileProfNew(const char* name);
+// The built-in defaults that FileProfRead gives when there is no profile file: RECFM V, ASCII-ISO8859
+// both ways, MaxRecLen 64000, bounds 1 (Offset + 1) to 255, TabsIn 2, TabsOut 0, backup on, and the
+// record options Notify, Notify and StripBlanksOnWrite; the record terminators stay empty.
+void FileProfDefaults(FileProfile* prof);
 // Writes the record to VynFileProf.<profileName>.txt in the first profile directory:
 // 0 written or skipped (locked, unnamed), -1 when the file could not be opened.
 int FileProfWrite(SessionContext* s, FileProfile* prof, int honourLock);

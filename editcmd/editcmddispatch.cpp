@@ -53,6 +53,17 @@ static const char* FirstWord(const char* tail, char* word) {
     return p;
 }
 
+// The ON/OFF operand of a settings command: its first word.
+enum { OPERAND_NONE = -1, OPERAND_OFF = 0, OPERAND_ON = 1, OPERAND_OTHER = 2 };
+static int OnOffOperand(const char* tail) {
+    if (!tail) return OPERAND_NONE;
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "ON") == 0) return OPERAND_ON;
+    if (strcmp(word, "OFF") == 0) return OPERAND_OFF;
+    return OPERAND_OTHER;
+}
+
 // Decimal value of the leading digits (at most max; larger values give max + 1).
 static long DigitsValue(const char* p, long max) {
     long v = 0;
@@ -92,17 +103,16 @@ static void AnnotationCmd(EditRecord* e, const char* tail) {
 
 static void CapsCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    if (!tail) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE) {
         MsgShow(s, "", "CAPS requires one parameter:\n\np1 = ON or OFF");
         return;
     }
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (strcmp(word, "ON") != 0 && strcmp(word, "OFF") != 0) {
+    if (operand == OPERAND_OTHER) {
         MsgShow(s, "", "CAPS parameter must be ON or OFF");
         return;
     }
-    const int on = strcmp(word, "ON") == 0;
+    const int on = operand == OPERAND_ON;
     e->profile->CapsMode = on ? CAPS_ON : CAPS_OFF;
     e->profile->capsInEffect = on ? 1 : 0;
     FileProfWrite(s, e->profile, 1);
@@ -223,12 +233,11 @@ static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
 
 static void FindhkCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (strcmp(word, "ON") == 0) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_ON) {
         e->keepFindHighlights = 1;
         MsgShow(s, "FINDHK05", "FIND/CHANGE highlights will be kept across multiple FIND/CHANGE commands.");
-    } else if (strcmp(word, "OFF") == 0) {
+    } else if (operand == OPERAND_OFF) {
         e->keepFindHighlights = 0;
         MsgShow(s, "FINDHK10",
                 "FIND/CHANGE highlights will be reset on each new FIND/CHANGE command.\n\n"
@@ -239,12 +248,12 @@ static void FindhkCmd(EditRecord* e, const char* tail) {
 }
 
 static void HexCmd(EditRecord* e, const char* tail) {
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (!tail)
+    // ON sets HEX mode, any other word clears it, no word toggles it.
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE)
         e->hexMode = !e->hexMode;
     else
-        e->hexMode = strcmp(word, "ON") == 0;
+        e->hexMode = operand == OPERAND_ON;
     if (e->hexMode) {
         FileLoadAll(e);
         EditResetCmd(e, "HX");
@@ -412,19 +421,12 @@ static void ProfileCmd(EditRecord* e, const char* verb) {
 
 static void RulerCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    int on = !e->fieldBarRuler;
-    if (tail) {
-        char word[TAIL_MAX];
-        FirstWord(tail, word);
-        if (strcmp(word, "ON") == 0) {
-            on = 1;
-        } else if (strcmp(word, "OFF") == 0) {
-            on = 0;
-        } else {
-            MsgShow(s, "", "RULER has one optional parameter:  P1 = ON | OFF");
-            return;
-        }
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_OTHER) {
+        MsgShow(s, "", "RULER has one optional parameter:  P1 = ON | OFF");
+        return;
     }
+    const int on = operand == OPERAND_NONE ? !e->fieldBarRuler : operand == OPERAND_ON;
     e->fieldBarShown = on;
     EditWndLayout(s);
     e->fieldBarRuler = on;
@@ -461,18 +463,13 @@ static void SaveCmd(EditRecord* e, const char* tail) {
 }
 
 static void ShowEolCmd(EditRecord* e, const char* tail) {
-    if (!tail) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE)
         e->showEol = !e->showEol;
-    } else {
-        char word[TAIL_MAX];
-        FirstWord(tail, word);
-        if (strcmp(word, "ON") == 0)
-            e->showEol = 1;
-        else if (strcmp(word, "OFF") == 0)
-            e->showEol = 0;
-        else
-            MsgShow(e->session, "", "SHOWEOL parameter must be ON or OFF");
-    }
+    else if (operand == OPERAND_OTHER)
+        MsgShow(e->session, "", "SHOWEOL parameter must be ON or OFF");
+    else
+        e->showEol = operand == OPERAND_ON;
     e->repaintAll = 1;
 }
 
