@@ -181,26 +181,28 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
     else MsgPopup(s, id, t);
 }
 
-void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
+static void MsgShowV(SessionContext* s, const char* msgId, const char* format, va_list ap) {
     // One byte more than a message may hold: a text that comes out longer is not cut to a length
     // that passes, MsgShow sees it is too long and says so.
     char text[MSG_TEXT_MAX + 2];
+    vsnprintf(text, sizeof text, format, ap);
+    MsgShow(s, msgId, text);
+}
+
+void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgShowV(s, msgId, format, ap);
     va_end(ap);
-    MsgShow(s, msgId, text);
 }
 
 int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...) {
     if (*shown) return 0;
     *shown = 1;
-    char text[MSG_TEXT_MAX + 2];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgShowV(s, msgId, format, ap);
     va_end(ap);
-    MsgShow(s, msgId, text);
     return 1;
 }
 
