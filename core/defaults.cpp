@@ -109,8 +109,7 @@ void FileProfListBuild(SessionContext* s) {
                 // VynFileProf.<name>.txt: the name, upper-cased.
                 std::string profile = file.substr(12);
                 profile = profile.substr(0, profile.find('.'));
-                for (char& c : profile)
-                    if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+                for (char& c : profile) c = AsciiUpper(c);
                 bool earlier = false;
                 for (const std::string& e : seen)
                     if (e == profile) earlier = true;

@@ -1,13 +1,48 @@
+// The two list shapes: doubly linked lists with a count, and singly linked ones with a tail.
 #include "core/lists.h"
+
+#include <cassert>
+
+// Cheap checks of a doubly linked list's ends: both set or both null, with the count, and nothing
+// before the head or after the tail.
+static void DListEndsCheck(const DList* list) {
+    assert((list->head == nullptr) == (list->tail == nullptr));
+    assert((list->head == nullptr) == (list->count == 0));
+    assert(!list->head || list->head->prev == nullptr);
+    assert(!list->tail || list->tail->next == nullptr);
+}
+
+// A node of the list: its neighbours point back at it, or the list's ends do.
+static void DListNodeCheck(const DList* list, const DListNode* node) {
+    assert(node->prev ? node->prev->next == node : list->head == node);
+    assert(node->next ? node->next->prev == node : list->tail == node);
+}
+
+void DListCheck(const DList* list) {
+#ifndef NDEBUG
+    DListEndsCheck(list);
+    uint32_t n = 0;
+    for (const DListNode* node = list->head; node; node = node->next, ++n) {
+        DListNodeCheck(list, node);
+        assert(n < list->count);
+    }
+    assert(n == list->count);
+#else
+    (void)list;
+#endif
+}
 
 void DListAppend(DList* list, DListNode* node) {
     if (!list || !node) return;
+    DListEndsCheck(list);
+    assert(node != list->tail);
     node->prev = list->tail;
     node->next = nullptr;
     if (list->tail) list->tail->next = node;
     else list->head = node;
     list->tail = node;
     list->count++;
+    DListEndsCheck(list);
 }
 
 void DListInsertBefore(DList* list, DListNode* given, DListNode* node) {
@@ -16,6 +51,8 @@ void DListInsertBefore(DList* list, DListNode* given, DListNode* node) {
         DListAppend(list, node);
         return;
     }
+    DListEndsCheck(list);
+    if (given) DListNodeCheck(list, given);
     if (given == list->head) {
         node->prev = nullptr;
         node->next = given;
@@ -30,10 +67,13 @@ void DListInsertBefore(DList* list, DListNode* given, DListNode* node) {
     given->prev->next = node;
     given->prev = node;
     list->count++;
+    DListNodeCheck(list, node);
 }
 
 void DListRemove(DList* list, DListNode* node) {
     if (!list || !node) return;
+    DListEndsCheck(list);
+    DListNodeCheck(list, node);
     if (node->prev) node->prev->next = node->next;
     else list->head = node->next;
     if (node->next) node->next->prev = node->prev;
@@ -41,16 +81,20 @@ void DListRemove(DList* list, DListNode* node) {
     node->prev = nullptr;
     node->next = nullptr;
     list->count--;
+    DListEndsCheck(list);
 }
 
 void DListPush(DList* list, DListNode* node) {
     if (!list || !node) return;
+    DListEndsCheck(list);
+    assert(node != list->head);
     node->prev = nullptr;
     node->next = list->head;
     if (list->head) list->head->prev = node;
     else list->tail = node;
     list->head = node;
     list->count++;
+    DListEndsCheck(list);
 }
 
 int SListPush(SList* list, SListNode* node) {
@@ -66,6 +110,9 @@ int SListPush(SList* list, SListNode* node) {
 int SListAppend(SList* list, SListNode* node) {
     if (!list) return 4;
     if (!node) return 3;
+    // The tail counts only while there is a head; then it is the last node.
+    assert(!list->head || (list->tail && list->tail->next == nullptr));
+    assert(!list->head || node != list->tail);
     node->next = nullptr;
     if (list->head) list->tail->next = node;
     else list->head = node;

@@ -22,6 +22,9 @@ struct SList {
     SListNode* tail;  // meaningful only while head is set
 };
 
+// Walks the list in debug builds and asserts that every link points back and that the count is
+// the number of nodes; nothing in other builds.
+void DListCheck(const DList* list);
 void DListAppend(DList* list, DListNode* node);
 void DListInsertBefore(DList* list, DListNode* given, DListNode* node);
 void DListRemove(DList* list, DListNode* node);

@@ -1,5 +1,8 @@
+// The tracked allocator: pooled blocks from chunks kept for the life of the process, counters, the
+// memory reserve and the fatal report.
 #include "core/memory.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +62,8 @@ static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
 static unsigned char* PoolTake(uint32_t blockSize) {
     PoolFreeBlock* f = s_freeLists[blockSize / 8u];
     if (f) {
+        // A pooled block still says released, in its own class: nothing wrote into it since.
+        assert(f->header.magic == 0 && f->header.blockSize == blockSize);
         s_freeLists[blockSize / 8u] = f->next;
 #if defined(__GNUC__)
         // The next block of the class is wanted soon (a load takes thousands in a row): fetch its
@@ -97,6 +102,11 @@ static void BytesFreePush(unsigned char* block, uint32_t blockSize) {
 static unsigned char* BytesTake(uint32_t blockSize) {
     unsigned char* block = s_bytesFreeLists[blockSize / 4u];
     if (block) {
+#ifndef NDEBUG
+        uint32_t word;
+        memcpy(&word, block, sizeof word);
+        assert(word == (MEM_BYTES_RELEASED | blockSize));
+#endif
         memcpy(&s_bytesFreeLists[blockSize / 4u], block + BYTES_HEADER, sizeof(void*));
         memset(block, 0, blockSize);
         return block;
@@ -189,6 +199,7 @@ uint32_t MemBlockCapacity(const void* p) {
     if ((word & MEM_BYTES_MARK_MASK) == MEM_BYTES_RELEASED) return 0;
     const MemBlockHeader* h =
         reinterpret_cast<const MemBlockHeader*>(static_cast<const unsigned char*>(p) - sizeof(MemBlockHeader));
+    assert(h->magic == MEM_MAGIC || h->magic == 0);  // a block of ours, live or released
     return h->magic == MEM_MAGIC ? h->blockSize - static_cast<uint32_t>(sizeof(MemBlockHeader)) : 0;
 }
 
@@ -210,7 +221,10 @@ void MemFree(void* p) {
         return;
     }
     MemBlockHeader* h = reinterpret_cast<MemBlockHeader*>(static_cast<unsigned char*>(p) - sizeof(MemBlockHeader));
+    // A block of ours: live, or released already (a second release is ignored).
+    assert(h->magic == MEM_MAGIC || h->magic == 0);
     if (h->magic != MEM_MAGIC) return;
+    assert(h->blockSize >= POOL_MIN_BLOCK && h->blockSize / 8u < POOL_CLASSES && (h->blockSize & 7u) == 0);
     g_memAccounting.bytesInUse -= h->blockSize;
     g_memAccounting.blocksInUse -= 1;
     // A live magic in front of a size no block can have is not ours to pool: it is only marked released.

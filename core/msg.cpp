@@ -178,15 +178,29 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
     else MsgPopup(s, id, t);
 }
 
-void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
+static void MsgShowV(SessionContext* s, const char* msgId, const char* format, va_list ap) {
     // One byte more than a message may hold: a text that comes out longer is not cut to a length
     // that passes, MsgShow sees it is too long and says so.
     char text[MSG_TEXT_MAX + 2];
+    vsnprintf(text, sizeof text, format, ap);
+    MsgShow(s, msgId, text);
+}
+
+void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgShowV(s, msgId, format, ap);
     va_end(ap);
-    MsgShow(s, msgId, text);
+}
+
+int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...) {
+    if (*shown) return 0;
+    *shown = 1;
+    va_list ap;
+    va_start(ap, format);
+    MsgShowV(s, msgId, format, ap);
+    va_end(ap);
+    return 1;
 }
 
 void MsgSound(SessionContext* s) {
@@ -201,21 +215,25 @@ void MsgSound(SessionContext* s) {
     }
 }
 
-void MsgAskYesNo(SessionContext* s, const char* text) {
+int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
     if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
+    else r = 0;
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+    return r;
 }
 
-void MsgAskYesNoCancel(SessionContext* s, const char* text) {
+int MsgAskYesNoCancel(SessionContext* s, const char* text) {
     MsgSound(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNOCANCEL);
     if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
     else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
+    else r = 0;
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+    return r;
 }
 
 void PcmdNotAvailable(SessionContext* s, const char* verb) {
@@ -272,8 +290,7 @@ void MsgLogOffer(SessionContext* s, int ask) {
         char q[256];
         snprintf(q, sizeof q, "%d messages were logged during %s.\n\nClick  'Yes'  to see these messages.",
                  s->msgLogCount, s->msgLogName);
-        MsgAskYesNo(s, q);
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+        if (MsgAskYesNo(s, q) != IDYES) return;
     }
     char cmd[VYN_PATH_MAX + 16];
     if (!strchr(s->msgLogPath, '\'')) {

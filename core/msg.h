@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/lists.h"
 
@@ -26,9 +27,16 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text);
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void MsgSound(SessionContext* s);
-// Ask and leave "YES"/"NO" in ZYESNOANSWER, or "YES"/"NO"/"CANCEL" in ZYESNOCANCELANSWER.
-void MsgAskYesNo(SessionContext* s, const char* text);
-void MsgAskYesNoCancel(SessionContext* s, const char* text);
+// "Show this message once": shows the message (printf-style, as MsgShowF) unless *shown is set,
+// and sets it. The flag lives where the once belongs: in the session for once in a program run,
+// in the edit for once per edit, in the load for once per load. Returns 1 when it was shown.
+int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// Questions: each returns the button answered, IDYES or IDNO (and IDCANCEL for the second), or 0
+// when the box gave none of them. For macros the answer is also left in ZYESNOANSWER ("YES" or
+// "NO"), or in ZYESNOCANCELANSWER ("YES", "NO" or "CANCEL"); no answer leaves it as it was.
+int MsgAskYesNo(SessionContext* s, const char* text);
+int MsgAskYesNoCancel(SessionContext* s, const char* text);
 // Says that a known command has no handler in this build yet.
 void PcmdNotAvailable(SessionContext* s, const char* verb);
 

@@ -295,10 +295,7 @@ void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass) {
         if (!e) return;
         e->colorClass = (uint32_t)colorClass;
         size_t keep = n < sizeof e->extension - 1 ? n : sizeof e->extension - 1;  // longer words are cut
-        for (size_t i = 0; i < keep; i++) {
-            char c = p[i];
-            e->extension[i] = (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
-        }
+        for (size_t i = 0; i < keep; i++) e->extension[i] = AsciiUpper(p[i]);
         SListAppend(&s->extColorList, &e->link);
         p += n;
     }
@@ -472,8 +469,7 @@ void SaveDeletedTypeAdd(SessionContext* s, const char* type) {
     SaveDeletedType* t = MemNew<SaveDeletedType>();
     if (!t) return;
     StrCopyField(t->type, type);  // longer types are cut to fit
-    for (char* p = t->type; *p; p++)
-        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+    StrUpper(t->type);
     SListAppend(&s->saveDeletedTypes, &t->link);
 }
 

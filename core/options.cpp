@@ -29,8 +29,7 @@ static void OptGroupFileName(const char* group, char* out, size_t size) {
     out[0] = '\0';
     if (!group || strlen(group) + sizeof "VynOptions..txt" > size) return;
     OptFileName("VynOptions", group, out, size);
-    for (char* p = out; *p; p++)
-        if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
+    StrLower(out);
 }
 
 FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode) {
@@ -66,10 +65,7 @@ int OptLineSplit(const char* line, char* keyword, char* value) {
     keyword[0] = value[0] = '\0';
     size_t k = strcspn(line, " ");
     if (k > (size_t)OPT_WORD_MAX) return -1;
-    for (size_t i = 0; i < k; i++) {
-        char c = line[i];
-        keyword[i] = (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
-    }
+    for (size_t i = 0; i < k; i++) keyword[i] = AsciiUpper(line[i]);
     keyword[k] = '\0';
     const char* v = line + k;
     while (*v == ' ') v++;
@@ -83,9 +79,7 @@ static const OptKeyword* OptKeywordFind(const OptKeyword* table, int count, cons
         const char* a = table[i].keyword;
         const char* b = keyword;
         while (*a && *b) {
-            char c = *a;
-            if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
-            if (c != *b) break;
+            if (AsciiUpper(*a) != *b) break;
             a++;
             b++;
         }

@@ -25,14 +25,11 @@ static int PathLengthCheck(SessionContext* s, const char* path) {
     return -1;
 }
 
-// Asks a Yes/No question about a path; 1 only for an explicit Yes. The answer is cleared first so
-// that an answer left from an earlier question never stands for this one.
+// Asks a Yes/No question about a path; 1 only for an explicit Yes.
 static int AskYes(SessionContext* s, const char* format, const char* path) {
     char text[MSG_TEXT_MAX + 1];
     snprintf(text, sizeof text, format, path);
-    VarPut(s, "ZYESNOANSWER", "");
-    MsgAskYesNo(s, text);
-    return strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0 ? 1 : 0;
+    return MsgAskYesNo(s, text) == IDYES ? 1 : 0;
 }
 
 // ---- Processes

@@ -140,6 +140,13 @@ struct SessionContext {
     uint32_t pathAssociationSet;  // a path to file-profile association was stored in this run
     char sessionName[32];         // SETNAME
     char titleText[256];          // the caption as last composed, without the memory figures
+
+    // Messages shown at most once in a program run (MsgShowOnce), and the file the hint on hidden
+    // annotations was last shown for.
+    int32_t overlayBoundsMsgShown;  // "Overlay text is not within current bounds"
+    int32_t colorWordSetMsgShown;   // "COLOR_WORD_SET must be specified before COLOR_WORD."
+    int32_t prnAliasMsgShown;       // "File profile PRN automatically aliased to TXT"
+    char annotHintFile[VYN_PATH_MAX];
 };
 
 // The process-wide session pointer; set once right after SessionInit.
@@ -148,3 +155,18 @@ extern SessionContext* g_session;
 // Bounded copy of a text into a fixed field; returns 0, or -1 when the text was cut to fit.
 int StrCopyField(char* dst, size_t size, const char* src);
 template <size_t N> int StrCopyField(char (&dst)[N], const char* src) { return StrCopyField(dst, N, src); }
+// Case of command words, names and keywords: only the ASCII letters change, every other byte stays
+// (EBCDIC text has its own helpers in core/xlate.h). StrUpper and StrLower work in place and
+// return the text.
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline uint8_t AsciiUpper(uint8_t c) { return static_cast<uint8_t>(AsciiUpper(static_cast<char>(c))); }
+inline uint8_t AsciiLower(uint8_t c) { return static_cast<uint8_t>(AsciiLower(static_cast<char>(c))); }
+inline char* StrUpper(char* text) {
+    for (char* p = text; *p; ++p) *p = AsciiUpper(*p);
+    return text;
+}
+inline char* StrLower(char* text) {
+    for (char* p = text; *p; ++p) *p = AsciiLower(*p);
+    return text;
+}

@@ -32,8 +32,7 @@ int StrCopyField(char* dst, size_t size, const char* src) {
 void OptDirEnvName(char* out, size_t size) {
     // Product-and-edition code, product-line suffix, read-write.
     snprintf(out, size, "%s%s%s", "VYNKE", "Zell", "RW");
-    for (char* p = out; *p; p++)
-        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 32);
+    StrUpper(out);
 }
 
 void SessionInit(SessionContext* s) {
@@ -256,8 +255,8 @@ void StartupFirstRun(SessionContext* s) {
         CallDlgRecoverOptionsCommit(s);
         return;
     }
-    MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?");
-    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") == 0) CallPcmdExecute(s, "DIALOG RECOVEROPTIONS");
+    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == IDYES)
+        CallPcmdExecute(s, "DIALOG RECOVEROPTIONS");
 }
 
 void SessionShutdown(SessionContext* s) {

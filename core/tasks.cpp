@@ -1,7 +1,10 @@
+// The task list: making, activating, swapping and ending tasks, and the commands posted to the
+// main window.
 #include "core/tasks.h"
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +19,25 @@
 static TaskNode* TaskOf(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
 
 TaskNode* TaskTop(SessionContext* s) { return s ? TaskOf(s->taskList.head) : nullptr; }
+
+void TaskListCheck(SessionContext* s) {
+#ifndef NDEBUG
+    DListCheck(&s->taskList);
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        const TaskNode* t = TaskOf(n);
+        assert(t->kind <= TASK_FLIST);
+        // A record hangs only on a task of its kind, and on one task only.
+        assert(!t->edit || t->kind == TASK_EDIT);
+        assert(!t->flist || t->kind == TASK_FLIST);
+        for (DListNode* m = n->next; m; m = m->next) {
+            assert(!t->edit || TaskOf(m)->edit != t->edit);
+            assert(!t->flist || TaskOf(m)->flist != t->flist);
+        }
+    }
+#else
+    (void)s;
+#endif
+}
 
 static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kind == TASK_FLIST; }
 
@@ -37,12 +59,14 @@ TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     else if (!strcmp(k, "dialog")) t->kind = TASK_DIALOG;
     StrCopyField(t->name, name ? name : "");
     DListPush(&s->taskList, &t->link);
+    TaskListCheck(s);
     return t;
 }
 
 static void TaskUnlinkFree(SessionContext* s, TaskNode* t) {
     DListRemove(&s->taskList, &t->link);
     MemFree(t);
+    TaskListCheck(s);
 }
 
 static int TaskAnyFlist(SessionContext* s) {
@@ -162,6 +186,7 @@ void TaskMakeTop(SessionContext* s, TaskNode* node) {
     if (top->flist) CallFListFrameHide(top->flist);
     DListRemove(&s->taskList, &node->link);
     DListPush(&s->taskList, &node->link);
+    TaskListCheck(s);
     if (node->kind == TASK_EDIT) TaskEditActivate(s);
     else if (node->kind == TASK_FLIST) TaskFlistActivate(s);
 }
@@ -218,7 +243,7 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
     if (!s || !fileType) return 0;
     char up[32];
     if (StrCopyField(up, fileType) != 0) return 0;  // longer than any entry
-    for (char* p = up; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+    StrUpper(up);
     for (SListNode* n = s->saveDeletedTypes.head; n; n = n->next)
         if (!strcmp(reinterpret_cast<SaveDeletedType*>(n)->type, up)) return 1;
     return 0;

@@ -28,6 +28,9 @@ struct SaveDeletedType {
     char type[32];
 };
 
+// Asserts the list's shape in debug builds (links and count, kinds, each record on one task of its
+// kind); nothing in other builds.
+void TaskListCheck(SessionContext* s);
 // The active task (head of the list), or null.
 TaskNode* TaskTop(SessionContext* s);
 // Kind word "filelist", "task" (an edit) or "dialog"; hides the active task's window, pushes a new

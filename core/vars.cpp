@@ -25,10 +25,7 @@ static int VarNameCharOk(char c, bool first) {
 }
 
 static void StrUpperCopy(char* dst, const char* src, size_t n) {
-    for (size_t i = 0; i < n; i++) {
-        char c = src[i];
-        dst[i] = (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
-    }
+    for (size_t i = 0; i < n; i++) dst[i] = AsciiUpper(src[i]);
     dst[n] = '\0';
 }
 
@@ -157,12 +154,8 @@ void VarSetPersistent(SessionContext* s, const char* name, int persistent) {
 static int StrEqualUpper255(const char* a, const char* b) {
     size_t la = strlen(a), lb = strlen(b);
     if (la > 255 || lb > 255 || la != lb) return 0;
-    for (size_t i = 0; i < la; i++) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = (char)(x - 32);
-        if (y >= 'a' && y <= 'z') y = (char)(y - 32);
-        if (x != y) return 0;
-    }
+    for (size_t i = 0; i < la; i++)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return 0;
     return 1;
 }
 

@@ -67,8 +67,7 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
         if (gx < -100 || gy < -100 || gx > W || gy > H) {
             char rule[32];
             StrCopyField(rule, VarGet(s, "ZOFFSCREEN"));
-            for (char* p = rule; *p; p++)
-                if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 32);
+            StrUpper(rule);
             if (strcmp(rule, "AUTORECOVERNOTIFY") == 0 || strcmp(rule, "AUTORECOVERSILENT") == 0) {
                 WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
                 if (strcmp(rule, "AUTORECOVERNOTIFY") == 0)

@@ -7,6 +7,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
@@ -144,7 +145,7 @@ void DialogCommand(SessionContext* s, const char* operand) {
     char name[1024];
     size_t n = strcspn(p, " ");
     if (n >= sizeof name) n = sizeof name - 1;
-    for (size_t i = 0; i < n; i++) name[i] = (char)toupper((unsigned char)p[i]);
+    for (size_t i = 0; i < n; i++) name[i] = AsciiUpper(p[i]);
     name[n] = '\0';
 
     const DialogHandler* h = g_dialogHandlers;

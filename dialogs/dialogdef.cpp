@@ -67,10 +67,6 @@ int DialogNumber(const char* text) {
     return (int)v;
 }
 
-static void Upper(char* text) {
-    for (; *text; text++) *text = (char)toupper((unsigned char)*text);
-}
-
 void DialogObjFree(DialogObj* obj) {
     if (!obj) return;
     if (obj->popupMenu) DestroyMenu(obj->popupMenu);
@@ -98,7 +94,7 @@ void DialogDefUncache(SessionContext* s, const char* name) {
     if (!st || !name) return;
     char up[64];
     StrCopyField(up, name);
-    Upper(up);
+    StrUpper(up);
     for (DListNode* n = st->cache.head; n; n = n->next) {
         DialogDef* def = reinterpret_cast<DialogDef*>(n);
         if (strcmp(def->name, up) == 0) {
@@ -140,7 +136,7 @@ const char* DialogPropParse(SessionContext* s, const char* dialogName, const cha
     if (k > DLG_LINE_MAX) k = DLG_LINE_MAX;
     memcpy(keyword, text, k);
     keyword[k] = '\0';
-    Upper(keyword);
+    StrUpper(keyword);
     int found = 0;
     for (const DialogKeyword* row = table; row->code; row++)
         if (strcmp(row->keyword, keyword) == 0) found = row->code;
@@ -201,7 +197,7 @@ static const char* KeywordName(int code) {
 static int YesNo(DefReader* r, int code, const char* value) {
     char up[DLG_LINE_MAX + 1];
     StrCopyField(up, value);
-    Upper(up);
+    StrUpper(up);
     if (strcmp(up, "YES") == 0) return 1;
     if (strcmp(up, "NO") == 0) return 0;
     if (code == KW_MULTISELECT) MsgShowF(r->s, "", "Dialog %s: MULTISELECT must be YES or NO", r->def->name);
@@ -351,7 +347,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
     case KW_MULTICOL: {
         char up[DLG_LINE_MAX + 1];
         StrCopyField(up, value);
-        Upper(up);
+        StrUpper(up);
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
         return 0;
     }
@@ -416,7 +412,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
     case KW_TYPE: {
         char up[DLG_LINE_MAX + 1];
         StrCopyField(up, value);
-        Upper(up);
+        StrUpper(up);
         int type = 0;
         for (const auto& w : kTypeWords)
             if (strcmp(w.word, up) == 0) type = w.type;
@@ -543,10 +539,10 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogState* st = DialogStateGet(s);
     char upper[64];
     StrCopyField(upper, name);
-    Upper(upper);
+    StrUpper(upper);
     char kindName[80];
     OptFileName("VynDialog", upper, kindName, sizeof kindName);
-    for (char* c = kindName; *c; c++) *c = (char)tolower((unsigned char)*c);
+    StrLower(kindName);
     FILE* f = strlen(name) <= (size_t)DLG_NAME_MAX ? FileOpenByPath(s, "ZPATH.DIALOGS", kindName, "r") : nullptr;
     if (!f) {
         MsgShowF(s, "", "Dialog definition '%s' not found.", kindName);

@@ -165,8 +165,9 @@ int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, con
 void DialogListReplyStore(SessionContext* s, const DialogObj* obj, const char* const* rows, int count, int top);
 // BtnPushed from a button's window text; sets helpRequested for "Help" when checkHelp is set.
 void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowText, int checkHelp);
-// What a function key mapped to value does in a dialog: 1 cancel, 2 help, 3 return, 0 none (the
-// no-meaning message box has been shown).
+// What a function key mapped to value does in a dialog: one of DLG_PF_* (DLG_PF_NONE after the
+// no-meaning message box).
+enum { DLG_PF_NONE = 0, DLG_PF_CANCEL = 1, DLG_PF_HELP = 2, DLG_PF_RETURN = 3 };
 int DialogPfKeyAction(SessionContext* s, const char* value);
 // Whether the 3270 Enter key is the right Ctrl key.
 int DialogEnterIsRightCtrl(SessionContext* s);
@@ -188,6 +189,3 @@ enum {
 // The table DialogCommand searches, ended by a row whose name is null; a test may put its own.
 extern const DialogHandler* g_dialogHandlers;
 extern const DialogHandler kDialogHandlers[];
-
-// The DIALOG primary command: operand is the command's operand text.
-void DialogCommand(SessionContext* s, const char* operand);

@@ -147,7 +147,7 @@ void DialogLayout(DialogDef* def) {
 DialogDef* DialogPrepare(SessionContext* s, const char* name) {
     char upper[64];
     StrCopyField(upper, name ? name : "");
-    for (char* c = upper; *c; c++) *c = (char)toupper((unsigned char)*c);
+    StrUpper(upper);
     DialogState* st = DialogStateGet(s);
     DialogDefUncache(s, upper);
     st->current = nullptr;
@@ -360,14 +360,14 @@ void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowTex
 int DialogPfKeyAction(SessionContext* s, const char* value) {
     char up[256];
     StrCopyField(up, value);
-    for (char* c = up; *c; c++) *c = (char)toupper((unsigned char)*c);
-    if (strcmp(up, "CANCEL") == 0 || strcmp(up, "END") == 0) return 1;
-    if (strcmp(up, "HELP") == 0) return 2;
-    if (strcmp(up, "RETURN") == 0) return 3;
+    StrUpper(up);
+    if (strcmp(up, "CANCEL") == 0 || strcmp(up, "END") == 0) return DLG_PF_CANCEL;
+    if (strcmp(up, "HELP") == 0) return DLG_PF_HELP;
+    if (strcmp(up, "RETURN") == 0) return DLG_PF_RETURN;
     char text[320];
     snprintf(text, sizeof text, "Command '%s' has no meaning in dialog.", up);
     UiMessageBox(nullptr, text, "VYN Message", MB_OK);
-    return 0;
+    return DLG_PF_NONE;
 }
 
 int DialogEnterIsRightCtrl(SessionContext* s) {

@@ -15,7 +15,7 @@ void DlgMessageEditCommit(SessionContext* s) {
     char action[16];
     StrCopyField(id, VarGet(s, "MessageEdit.MsgID"));
     StrCopyField(action, VarGet(s, "MessageEdit.MsgAction"));
-    for (char* p = id; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+    StrUpper(id);
     if (strcmp(action, "ShowPopupMsg") == 0) {
         // The default needs no rule.
         SListNode* n = s->msgRuleList.head;

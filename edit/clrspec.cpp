@@ -14,9 +14,6 @@
 
 static const char CLR_PATH_VAR[] = "ZPATH.COLORIZATION";
 
-static char UpperAscii(char c) { return static_cast<char>(ClrCharUpper(static_cast<uint8_t>(c))); }
-static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A type name that can stand in a file name as it is: 1 to 7 characters, none of them a path
 // separator, a drive or stream colon, or a character Windows refuses in file names.
 static int ClrTypeNameUsable(const char* name) {
@@ -32,13 +29,13 @@ static int ClrTypeNameUsable(const char* name) {
 // "vynclrsource.<type>.txt": the stored name lower-cased.
 static void ClrFileName(const char* typeName, char* out, size_t size) {
     snprintf(out, size, "VynClrSource.%s.txt", typeName);
-    for (char* p = out; *p; ++p) *p = LowerAscii(*p);
+    StrLower(out);
 }
 
 ClrSpec* ClrSpecNew(const char* typeName) {
     ClrSpec* spec = MemNew<ClrSpec>();
     StrCopyField(spec->typeName, typeName ? typeName : "");
-    for (char* p = spec->typeName; *p; ++p) *p = UpperAscii(*p);
+    StrUpper(spec->typeName);
     spec->blankIsDelimiter = 1;
     return spec;
 }
@@ -116,7 +113,7 @@ static void ClrWordAddOne(SessionContext* s, ClrSpec* spec, ClrWordSet* set, con
     set->hasWords = 1;
     ClrWord* w = MemNew<ClrWord>();
     w->length = static_cast<uint32_t>(length);
-    for (size_t i = 0; i < length; ++i) w->text[i] = caseSense ? word[i] : UpperAscii(word[i]);
+    for (size_t i = 0; i < length; ++i) w->text[i] = caseSense ? word[i] : AsciiUpper(word[i]);
     for (const ClrWordSet& other : spec->wordSets) {
         if (other.hasWords && ClrWordFind(&other, w->text, w->length)) {
             MemFree(w);
@@ -134,10 +131,8 @@ static void ClrWordAddOne(SessionContext* s, ClrSpec* spec, ClrWordSet* set, con
 }
 
 void ClrWordAdd(SessionContext* s, ClrSpec* spec, ClrWordSet* set, const char* text, int caseSense) {
-    static int s_noSetShown = 0;
     if (!set) {
-        if (!s_noSetShown) MsgShow(s, "", "COLOR_WORD_SET must be specified before COLOR_WORD.");
-        s_noSetShown = 1;
+        MsgShowOnce(s, &s->colorWordSetMsgShown, "", "COLOR_WORD_SET must be specified before COLOR_WORD.");
         return;
     }
     for (const char* p = text; *p;) {
@@ -174,7 +169,7 @@ static int ClrKeywordIs(const char* line, const char* keyword) {
     size_t n = strlen(keyword);
     if (strncmp(line, keyword, n) == 0) return 1;
     char lower[32];
-    for (size_t i = 0; i <= n && i < sizeof lower; ++i) lower[i] = LowerAscii(keyword[i]);
+    for (size_t i = 0; i <= n && i < sizeof lower; ++i) lower[i] = AsciiLower(keyword[i]);
     return strncmp(line, lower, n) == 0;
 }
 

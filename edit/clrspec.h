@@ -68,8 +68,8 @@ struct ClrSpec {
     char typeName[CLR_TYPE_MAX + 1];  // upper-cased
 };
 
-// Words and comment texts of a colorization without case sense are compared upper-cased (ASCII).
-inline uint8_t ClrCharUpper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 'a' + 'A') : c; }
+// Words and comment texts of a colorization without case sense are compared upper-cased (ASCII,
+// AsciiUpper of core/session.h).
 inline int ClrCharIsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // A zero-filled record (tracked allocator) with the type name upper-cased (cut to 7 characters)

@@ -27,7 +27,7 @@ static const uint8_t* UpperCopy(const uint8_t* text, int32_t n) {
         s_upper = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(n)));
         s_upperCapacity = n;
     }
-    for (int32_t i = 0; i < n; ++i) s_upper[i] = ClrCharUpper(text[i]);
+    for (int32_t i = 0; i < n; ++i) s_upper[i] = AsciiUpper(text[i]);
     return s_upper;
 }
 
@@ -100,7 +100,7 @@ struct WordPass {
 static void CommentTextFor(const ClrSpec* spec, const char* text, uint8_t* out) {
     for (int i = 0; i <= CLR_COMMENT_MAX; ++i) {
         const uint8_t c = static_cast<uint8_t>(text[i]);
-        out[i] = spec->caseSense ? c : ClrCharUpper(c);
+        out[i] = spec->caseSense ? c : AsciiUpper(c);
     }
 }
 
@@ -239,8 +239,7 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     memset(line->colour2, textBg, static_cast<size_t>(cap));
 
     if (memchr(t, 0, static_cast<size_t>(n))) {
-        if (!e->clrNulMsgShown) MsgShow(s, "LINECLR5", "Lines with x'00' character will not be colorized.");
-        e->clrNulMsgShown = 1;
+        MsgShowOnce(s, &e->clrNulMsgShown, "LINECLR5", "Lines with x'00' character will not be colorized.");
         if (spec->fieldCount < 1) return;
     }
 

@@ -7,6 +7,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -15,15 +16,9 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
-
-static int MaxRec(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
 static int Rows(EditRecord* e) {
     int r = e->session->textRows;
     return r > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : r;
-}
-static int IsHexRow(LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
 }
 static void Moved(EditRecord* e) { e->cursorMoved = 1; }
 
@@ -51,7 +46,7 @@ void EditScrollUpLine(EditRecord* e, int toFirstRow) {
     LineRecord* top = e->frame[0];
     if (!top) return;
     LineRecord* prev = top->prev;
-    while (prev && (!LineIsShown(e, prev) || IsHexRow(prev))) prev = prev->prev;
+    while (prev && (!LineIsShown(e, prev) || LineIsHexRow(prev))) prev = prev->prev;
     if (!prev) return;
     LineRecord* cur = EditCursorLine(e);
     e->frame[0] = prev;
@@ -71,7 +66,7 @@ void EditScrollDownLine(EditRecord* e, int toLastRow) {
     LineRecord* cur = EditCursorLine(e);
     LineRecord* next = top->next;
     if (top->type == LINE_BOTTOM) return;
-    while (next && (!LineIsShown(e, next) || IsHexRow(next))) next = next->next;
+    while (next && (!LineIsShown(e, next) || LineIsHexRow(next))) next = next->next;
     if (!next) return;
     e->frame[0] = next;
     EditFrameBuild(e);
@@ -95,7 +90,7 @@ void EditScrollLeftCol(EditRecord* e) {
 
 void EditScrollRightCol(EditRecord* e) {
     const int x = EditUsableColumns(e);
-    if (e->horizOffset - e->prefixWidth + x <= MaxRec(e)) {
+    if (e->horizOffset - e->prefixWidth + x <= EditMaxRecLen(e)) {
         e->cursorCol = x;
         ++e->horizOffset;
     }
@@ -320,14 +315,14 @@ void CursorRight(EditRecord* e, int m) {
     if (m != CURSOR_PLAIN && m != CURSOR_LINES) SelectStart(e, m);
     else if (m == CURSOR_PLAIN) SelectStart(e, m);
     if (c >= x && c > p) {
-        if (d <= MaxRec(e) && e->scrollHAtEdge) {
+        if (d <= EditMaxRecLen(e) && e->scrollHAtEdge) {
             EditScrollRightCol(e);
         } else if (m == CURSOR_PLAIN) {
             CursorDown(e, CURSOR_PLAIN);
             e->cursorCol = 1;
             Moved(e);
         }
-    } else if (c > p && d > MaxRec(e)) {
+    } else if (c > p && d > EditMaxRecLen(e)) {
         MsgShow(e->session, "", "Not allowed to move cursor beyond MaxRecLen.");
         return;
     } else {
@@ -415,7 +410,7 @@ void CursorWordRight(EditRecord* e, int m) {
 
 void CursorToLastRow(EditRecord* e) {
     LineRecord* last = EditFrameLastLine(e);
-    while (last && IsHexRow(last) && last->prev) last = last->prev;
+    while (last && LineIsHexRow(last) && last->prev) last = last->prev;
     e->cursorRow = last ? EditLineRow(e, last) : 0;
     Moved(e);
 }
@@ -440,7 +435,7 @@ void EditCaretPlace(SessionContext* s) {
         v = shown ? static_cast<int>(100 * pos / shown) : 0;
     }
     e->vScrollPercent = v;
-    e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / MaxRec(e));
+    e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / EditMaxRecLen(e));
     UiScrollBarsSet(e, v, e->hScrollPercent);
     CallStatusLineUpdate(s);
     if (e->cursorRow > 0 && e->cursorCol > 0) UiCaretPlace(e, e->cursorRow, e->cursorCol);
@@ -454,7 +449,7 @@ void MousePointToCell(EditRecord* e, int x, int y) {
     if (row > s->textRows) row = s->textRows;
     if (row > EDIT_FRAME_ROWS) row = EDIT_FRAME_ROWS;
     const int p = e->prefixWidth;
-    if (col > p && col - p + e->horizOffset > MaxRec(e)) col = MaxRec(e) - e->horizOffset + p;
+    if (col > p && col - p + e->horizOffset > EditMaxRecLen(e)) col = EditMaxRecLen(e) - e->horizOffset + p;
     while (row > 1 && !e->frame[row - 1]) --row;
     e->cursorCol = col;
     EditCursorRowSet(e, row);

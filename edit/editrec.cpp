@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -22,8 +23,6 @@
 #include "edit/save.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
-
-static const int NO_PROFILE_MAXRECLEN = 128;
 
 EditRecord* EditOfTopTask(SessionContext* s) {
     TaskNode* t = s ? TaskTop(s) : nullptr;
@@ -180,7 +179,7 @@ int EditLoad(EditRecord* e) {
     return 0;
 }
 
-int EditEnd(EditRecord* e) {
+int EditEnd(EditRecord* e, int how) {
     SessionContext* s = e->session;
     const int background = s->noDsnUpdate != 0;
     e->ending = 1;
@@ -189,16 +188,15 @@ int EditEnd(EditRecord* e) {
     if (e->modified) {
         if (e->mode == 'E') {
             int save = 1;
-            if (VarIsTrue(s, "ZEDIT.PROMPTONEXIT") && !checkpoint) {
+            if (how == EDIT_END_PROMPT && VarIsTrue(s, "ZEDIT.PROMPTONEXIT") && !checkpoint) {
                 char ask[MSG_TEXT_MAX + 1];
                 MsgSound(s);
                 snprintf(ask, sizeof ask, "File modified, save changes?\n\n%s", e->fullName);
-                MsgAskYesNoCancel(s, ask);
-                const char* answer = VarGet(s, "ZYESNOCANCELANSWER");
-                if (strcmp(answer, "CANCEL") == 0) {
+                const int answer = MsgAskYesNoCancel(s, ask);
+                if (answer == IDCANCEL) {
                     e->ending = 0;
                     save = 0;
-                } else if (strcmp(answer, "NO") == 0) {
+                } else if (answer == IDNO) {
                     save = 0;
                 }
             }
@@ -238,6 +236,7 @@ int EditEnd(EditRecord* e) {
 
 void EditFree(EditRecord* e) {
     if (!e) return;
+    assert(!e->profile || FileProfIsLive(e->profile));
     EditWndDestroy(e);
     FileProfFree(e->profile);
     e->profile = nullptr;
@@ -270,10 +269,6 @@ void EditFree(EditRecord* e) {
 // ---------------------------------------------------------------------------------------------
 // Frame buffer
 
-static int IsHexRow(LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
-
 // Screen rows the frame uses: at most 200, whole hex groups in HEX mode.
 static int EditFrameRows(EditRecord* e) {
     int rows = e->session->textRows;
@@ -297,7 +292,7 @@ void EditFrameBuild(EditRecord* e) {
     for (; row < rows; ++row) {
         while (line && !LineIsShown(e, line)) {
             line = line->next;
-            while (line && IsHexRow(line)) line = line->next;
+            while (line && LineIsHexRow(line)) line = line->next;
         }
         e->frame[row] = line;
         if (line) {
@@ -323,7 +318,7 @@ void EditHexRowsTrim(EditRecord* e) {
     int inFrame = 0;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l == first) inFrame = 1;
-        if (!inFrame && IsHexRow(l) && l->text) LineBufsFree(e, l);
+        if (!inFrame && LineIsHexRow(l) && l->text) LineBufsFree(e, l);
         if (l == last) inFrame = 0;
     }
 }
@@ -368,9 +363,10 @@ void EditLineSlotsClear(EditRecord* e, LineRecord* line) {
 }
 
 char* EditScratchBufGet(EditRecord* e) {
-    int needed = (e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN) + 8;
+    int needed = EditMaxRecLen(e) + 8;
     for (DListNode* n = e->scratchBufs.head; n; n = n->next) {
         ScratchRecBuf* b = reinterpret_cast<ScratchRecBuf*>(n);
+        assert(b->marker == SCRATCH_MARKER);
         if (b->inUse) continue;
         if (b->capacity >= needed) {
             b->inUse = 1;
@@ -437,7 +433,7 @@ LineRecord* EditNthDataLine(EditRecord* e, int n) {
 }
 
 int EditMaxRecPercent(EditRecord* e, int percent) {
-    long long maxRec = e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN;
+    long long maxRec = EditMaxRecLen(e);
     if (maxRec < 1) maxRec = 1;
     long long v = static_cast<long long>(percent) * maxRec / 100;
     return v < 1 ? 1 : static_cast<int>(v);

@@ -167,7 +167,11 @@ struct EditRecord {
 // Life cycle.
 EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode);
 int EditLoad(EditRecord* e);
-int EditEnd(EditRecord* e);
+// Ends the edit: 1 when it ended, 0 when it stays (the question was cancelled, the save failed, or a
+// modified View edit). A modified Edit-mode file is saved; EDIT_END_PROMPT first asks whether to
+// save when ZEDIT.PROMPTONEXIT is TRUE, EDIT_END_SAVE saves without asking.
+enum { EDIT_END_PROMPT = 0, EDIT_END_SAVE = 1 };
+int EditEnd(EditRecord* e, int how = EDIT_END_PROMPT);
 void EditFree(EditRecord* e);
 
 // Frame buffer.

@@ -31,7 +31,3 @@ int EditRowsInvalidate(EditRecord* e, int firstRow, int lastRow, int erase);
 void EditAreaRepaint(EditRecord* e);
 // Asks for the field bar to be repainted now, when it is shown.
 void EditFieldbarRepaint(EditRecord* e);
-
-// The profile's MaxRecLen (128 without a profile) and record format ('V' without a profile).
-int32_t EditMaxRecLen(EditRecord* e);
-char EditRecfm(EditRecord* e);

@@ -14,6 +14,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
@@ -158,11 +159,20 @@ struct ToolbarCmd {
 };
 
 static const ToolbarCmd kToolbar[] = {
-    {120, "New", "DIALOG COD"},        {121, "Open", "DIALOG FILEOPEN"},  {126, "Save", "SAVE"},
-    {127, "Print", "PRINT"},           {122, "Cut", "CUT"},               {123, "Copy", "COPY"},
-    {124, "Paste", "PASTE"},           {125, "Delete", "DELETE"},         {128, "Find", "FIND"},
-    {130, "Change", "CHANGE"},         {129, "RFind", "RFIND"},           {131, "RChange", "RCHANGE"},
-    {132, "Usercmd 'Compile'", "USERCMD COMPILE"}, {133, "Usercmd 'Run'", "USERCMD RUN"},
+    {EDITWND_CMD_TB_NEW, "New", "DIALOG COD"},
+    {EDITWND_CMD_TB_OPEN, "Open", "DIALOG FILEOPEN"},
+    {EDITWND_CMD_TB_SAVE, "Save", "SAVE"},
+    {EDITWND_CMD_TB_PRINT, "Print", "PRINT"},
+    {EDITWND_CMD_TB_CUT, "Cut", "CUT"},
+    {EDITWND_CMD_TB_COPY, "Copy", "COPY"},
+    {EDITWND_CMD_TB_PASTE, "Paste", "PASTE"},
+    {EDITWND_CMD_TB_DELETE, "Delete", "DELETE"},
+    {EDITWND_CMD_TB_FIND, "Find", "FIND"},
+    {EDITWND_CMD_TB_CHANGE, "Change", "CHANGE"},
+    {EDITWND_CMD_TB_RFIND, "RFind", "RFIND"},
+    {EDITWND_CMD_TB_RCHANGE, "RChange", "RCHANGE"},
+    {EDITWND_CMD_TB_COMPILE, "Usercmd 'Compile'", "USERCMD COMPILE"},
+    {EDITWND_CMD_TB_RUN, "Usercmd 'Run'", "USERCMD RUN"},
 };
 
 const char* EditToolbarTipText(int id) {
@@ -174,10 +184,10 @@ const char* EditToolbarTipText(int id) {
 static void EditToolbarCmd(SessionContext* s, int id) {
     for (const ToolbarCmd& t : kToolbar) {
         if (t.id != id) continue;
-        if (id == 120) {
+        if (id == EDITWND_CMD_TB_NEW) {
             VarPut(s, "ZFLIST.MODE", "Edit");
             VarPut(s, "ZFLIST.PROF", "");
-        } else if (id == 121) {
+        } else if (id == EDITWND_CMD_TB_OPEN) {
             VarPut(s, "ZFLIST.PROF", "");
         }
         CallPcmdExecute(s, t.command);
@@ -226,7 +236,7 @@ int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn) {
 
 int EditFieldbarRuler(EditRecord* e, char* out, int size) {
     if (size < 1) return 0;
-    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
+    const int maxRec = EditMaxRecLen(e);
     const int usable = EditUsableColumns(e);
     int count = maxRec - e->horizOffset;
     if (count > usable - e->prefixWidth) count = usable - e->prefixWidth;
@@ -327,8 +337,7 @@ static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
 static void CmdFieldText(SessionContext* s, const char* text) {
     char upper[256];
     StrCopyField(upper, text ? text : "");
-    for (char* p = upper; *p; ++p)
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
+    StrUpper(upper);
     EditRecord* e = EditOfTopTask(s);
     if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
         CallPcmdExecute(s, text);
@@ -345,9 +354,9 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return 0;
     switch (id) {
-    case 101: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
-    case 102: CallPcmdExecute(s, "DBLCLICK"); break;
-    case 103: {
+    case EDITWND_CMD_TEXT: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
+    case EDITWND_CMD_DBLCLICK: CallPcmdExecute(s, "DBLCLICK"); break;
+    case EDITWND_CMD_ENTER: {
         char text[256];
         if (UiCmdFieldTake(s, text, sizeof text)) {
             CallPcmdHistoryRecord(s, text);
@@ -357,26 +366,26 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
         }
         break;
     }
-    case 105: ScrollCmd(s, "UP", param != 0); break;
-    case 106: ScrollCmd(s, "DOWN", param != 0); break;
-    case 107: ScrollCmd(s, "LEFT", param != 0); break;
-    case 108: ScrollCmd(s, "RIGHT", param != 0); break;
-    case 109: CallPcmdExecute(s, "TOP"); break;
-    case 110: CallPcmdExecute(s, "BOTTOM"); break;
-    case 210: EditBackspaceKey(e); break;
-    case 212: EditBackTabKey(e); break;
-    case 248:
-    case 249: {
-        const char* v = VarGet(s, id == 248 ? "ZCTRL.DEL" : "ZCTRL.END");
+    case EDITWND_CMD_SCROLL_UP: ScrollCmd(s, "UP", param != 0); break;
+    case EDITWND_CMD_SCROLL_DOWN: ScrollCmd(s, "DOWN", param != 0); break;
+    case EDITWND_CMD_SCROLL_LEFT: ScrollCmd(s, "LEFT", param != 0); break;
+    case EDITWND_CMD_SCROLL_RIGHT: ScrollCmd(s, "RIGHT", param != 0); break;
+    case EDITWND_CMD_TOP: CallPcmdExecute(s, "TOP"); break;
+    case EDITWND_CMD_BOTTOM: CallPcmdExecute(s, "BOTTOM"); break;
+    case EDITWND_CMD_BACKSPACE: EditBackspaceKey(e); break;
+    case EDITWND_CMD_BACKTAB: EditBackTabKey(e); break;
+    case EDITWND_CMD_CTRL_DELETE:
+    case EDITWND_CMD_CTRL_END: {
+        const char* v = VarGet(s, id == EDITWND_CMD_CTRL_DELETE ? "ZCTRL.DEL" : "ZCTRL.END");
         if (v && *v) CallPcmdExecute(s, v);
         break;
     }
-    case 276: EditArrowDown(s); break;
-    case 278: EditArrowLeft(s); break;
-    case 280: EditArrowRight(s); break;
-    case 282: EditArrowUp(s); break;
-    case 292: EditDeleteKey(e); break;
-    case 294:
+    case EDITWND_CMD_DOWN: EditArrowDown(s); break;
+    case EDITWND_CMD_LEFT: EditArrowLeft(s); break;
+    case EDITWND_CMD_RIGHT: EditArrowRight(s); break;
+    case EDITWND_CMD_UP: EditArrowUp(s); break;
+    case EDITWND_CMD_DELETE: EditDeleteKey(e); break;
+    case EDITWND_CMD_END:
         if (KeyHeld(VK_SHIFT)) {
             if (e->prefixEntries.head)
                 MsgShow(s, "", kPrefixPending);
@@ -388,11 +397,11 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
             EditEndKey(e);
         }
         break;
-    case 298: EditNewLineKey(e); break;
-    case 324: EditTabKey(e); break;
+    case EDITWND_CMD_NEWLINE: EditNewLineKey(e); break;
+    case EDITWND_CMD_TAB: EditTabKey(e); break;
     default:
-        if (id >= 120 && id <= 133) EditToolbarCmd(s, id);
-        else if (id >= 150 && id <= 169) EditPopupCmd(s, id - 149);
+        if (id >= EDITWND_CMD_TB_NEW && id <= EDITWND_CMD_TB_RUN) EditToolbarCmd(s, id);
+        else if (id >= EDIT_POPUP_FIRST_ID && id <= EDIT_POPUP_LAST_ID) EditPopupCmd(s, id - EDIT_POPUP_FIRST_ID + 1);
         break;
     }
     e = EditOfTopTask(s);

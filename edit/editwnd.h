@@ -26,7 +26,49 @@ enum {
 };
 const int EDITWND_TOOLBAR_HEIGHT = 28;
 const int EDIT_POPUP_ITEM_MAX = 255;
-const int EDIT_POPUP_FIRST_ID = 150;
+
+// Command ids of an edit task: the WM_COMMAND identifiers that its edit area, scroll strip, tool
+// bar and context menu and the command field hand to EditWndCommand.
+enum {
+    EDITWND_CMD_NONE = 0,            // runs nothing: only the deferred flags are carried out
+    EDITWND_CMD_TEXT = 101,          // parameter: a command text from the command field
+    EDITWND_CMD_DBLCLICK = 102,      // a double click in the edit area (the DBLCLICK macro)
+    EDITWND_CMD_ENTER = 103,         // Enter: runs the command field's text, else the edit's Enter
+    EDITWND_CMD_SCROLL_UP = 105,     // the four scrolls: by one when the parameter is not 0, else
+    EDITWND_CMD_SCROLL_DOWN = 106,   // by the command field's amount (UP and DOWN) or the default
+    EDITWND_CMD_SCROLL_LEFT = 107,
+    EDITWND_CMD_SCROLL_RIGHT = 108,
+    EDITWND_CMD_TOP = 109,
+    EDITWND_CMD_BOTTOM = 110,
+    EDITWND_CMD_TB_NEW = 120,        // tool bar buttons
+    EDITWND_CMD_TB_OPEN = 121,
+    EDITWND_CMD_TB_CUT = 122,
+    EDITWND_CMD_TB_COPY = 123,
+    EDITWND_CMD_TB_PASTE = 124,
+    EDITWND_CMD_TB_DELETE = 125,
+    EDITWND_CMD_TB_SAVE = 126,
+    EDITWND_CMD_TB_PRINT = 127,
+    EDITWND_CMD_TB_FIND = 128,
+    EDITWND_CMD_TB_RFIND = 129,
+    EDITWND_CMD_TB_CHANGE = 130,
+    EDITWND_CMD_TB_RCHANGE = 131,
+    EDITWND_CMD_TB_COMPILE = 132,
+    EDITWND_CMD_TB_RUN = 133,
+    EDIT_POPUP_FIRST_ID = 150,       // context menu items 1 to 20
+    EDIT_POPUP_LAST_ID = 169,
+    EDITWND_CMD_BACKSPACE = 210,     // keys of the edit area
+    EDITWND_CMD_BACKTAB = 212,
+    EDITWND_CMD_CTRL_DELETE = 248,   // runs the ZCTRL.DEL mapping
+    EDITWND_CMD_CTRL_END = 249,      // runs the ZCTRL.END mapping
+    EDITWND_CMD_DOWN = 276,
+    EDITWND_CMD_LEFT = 278,
+    EDITWND_CMD_RIGHT = 280,
+    EDITWND_CMD_UP = 282,
+    EDITWND_CMD_DELETE = 292,
+    EDITWND_CMD_END = 294,           // with Shift: SELECT EOL
+    EDITWND_CMD_NEWLINE = 298,
+    EDITWND_CMD_TAB = 324,
+};
 
 // The windows of a new edit, made by the running edition (core/ui.h) and fitted to the grid:
 // returns 0 with *out set (null when the edition has no windows for edits), -1 when they could not
@@ -61,7 +103,7 @@ int EditAnnotWidthFit(EditRecord* e, int columns);
 int EditPopupItem(const char* value, int n, char* out);
 void EditPopupMenuBuild(SessionContext* s);
 void EditPopupCmd(SessionContext* s, int item);
-// Tool bar: the tooltip of a command id (120..133), or null.
+// Tool bar: the tooltip of a command id (EDITWND_CMD_TB_*), or null.
 const char* EditToolbarTipText(int id);
 // SHOWRAM.
 void EditStatsMsg(EditRecord* e);

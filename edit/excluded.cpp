@@ -25,8 +25,8 @@ int MarkerKeeps(LineRecord* l) {
     const char* p = l->lineCmd;
     while (*p == ' ') ++p;
     while (p[n] && p[n] != ' ' && n < 8) {
-        char c = p[n];
-        word[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        word[n] = AsciiUpper(p[n]);
+        ++n;
     }
     word[n] = 0;
     static const char* const kKept[] = {"A", "B", "C", "CC", "D", "DD", "M", "MM"};
@@ -36,7 +36,7 @@ int MarkerKeeps(LineRecord* l) {
 }
 
 int MarkerWidth(EditRecord* e) {
-    int maxRec = e->profile ? e->profile->MaxRecLen - e->profile->Offset : 128;
+    int maxRec = EditMaxRecLen(e) - (e->profile ? e->profile->Offset : 0);
     int screen = e->session->textColumns - e->prefixWidth;
     int w = maxRec < screen ? maxRec : screen;
     return w < 1 ? 1 : w;

@@ -1,6 +1,7 @@
 // Line records and the primitives that work on one line at a time.
 #include "edit/line.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -19,12 +20,17 @@ const char LINE_TEXT_TOP[] = "*** Top of File ***";
 const char LINE_TEXT_BOTTOM[] = "*** Bottom of File ***";
 
 static const int NO_PROFILE_RIGHT_BOUND = 255;
+static const int NO_PROFILE_MAXRECLEN = 128;
 
-static int EditIsEbcdic(EditRecord* edit) {
-    return edit && edit->profile && edit->profile->CharsetFile == CHARSET_EBCDIC;
+char EditRecfm(EditRecord* edit) { return (edit && edit->profile) ? edit->profile->Recfm : 'V'; }
+
+int32_t EditMaxRecLen(EditRecord* edit) {
+    return (edit && edit->profile) ? edit->profile->MaxRecLen : NO_PROFILE_MAXRECLEN;
 }
 
-uint8_t EditPadChar(EditRecord* edit) { return EditIsEbcdic(edit) ? 0x40 : ' '; }
+int EditIsEbcdic(EditRecord* edit) { return edit && edit->profile && FileProfIsEbcdic(edit->profile); }
+
+uint8_t EditPadChar(EditRecord* edit) { return (edit && edit->profile) ? FileProfPadChar(edit->profile) : ' '; }
 
 // The pad character of one line: x'40' only for data and mask lines of EBCDIC files.
 static uint8_t LinePadChar(EditRecord* edit, LineRecord* line) {
@@ -58,6 +64,7 @@ static ScratchRecBuf* ScratchHeader(char* data) {
 
 static void ScratchGiveBack(EditRecord* edit, char* data) {
     ScratchRecBuf* h = ScratchHeader(data);
+    assert(h->marker == SCRATCH_MARKER && h->inUse);
     if (h->marker != SCRATCH_MARKER) {
         MsgShow(EditSession(edit), "TASK105", "Tried to free corrupted record buffer, can't continue");
         return;
@@ -194,17 +201,14 @@ void LineTrimPad(EditRecord* edit, LineRecord* line) {
 }
 
 int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
-    static int s_boundsMessageShown = 0;
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
     LineJournal(edit, target);
     LinePadWith(edit, target, source->textLength, pad);
     if (left > source->textLength) {
-        if (!s_boundsMessageShown) {
-            s_boundsMessageShown = 1;
-            MsgShow(EditSession(edit), "", "Overlay text is not within current bounds, command ignored.");
-        }
+        SessionContext* s = EditSession(edit);
+        MsgShowOnce(s, &s->overlayBoundsMsgShown, "", "Overlay text is not within current bounds, command ignored.");
         return -1;
     }
     int result = 0;
@@ -370,10 +374,7 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     LineColorize(edit, line);
     if (n < 1) return;
     line->error = 1;
-    if (edit && !edit->dataShiftMsgShown) {
-        edit->dataShiftMsgShown = 1;
-        MsgShow(EditSession(edit), "", "Data shift incomplete.");
-    }
+    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, "", "Data shift incomplete.");
 }
 
 void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
@@ -462,8 +463,8 @@ void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
 static uint8_t CaseConvert(EditRecord* edit, uint8_t ch, int mode) {
     if (EditIsEbcdic(edit))
         return static_cast<uint8_t>(mode == 1 ? EbcdicCharUpper(ch) : EbcdicCharLower(ch));
-    if (mode == 1 && ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 'a' + 'A');
-    if (mode == 2 && ch >= 'A' && ch <= 'Z') return static_cast<uint8_t>(ch - 'A' + 'a');
+    if (mode == 1) return AsciiUpper(ch);
+    if (mode == 2) return AsciiLower(ch);
     return ch;
 }
 
@@ -573,7 +574,6 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
 }
 
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
-    static char s_hintFileName[VYN_PATH_MAX];
     if (!line->annotation) {
         line->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
         line->annotCapacity = LINE_ANNOT_CAPACITY;
@@ -582,10 +582,11 @@ void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
     if (!edit) return;
     edit->hasAnnotations = 1;
     if (!text || !*text || !edit->profile || edit->profile->AnnotationWidth != 0) return;
-    if (strcmp(edit->fullName, s_hintFileName) == 0) return;
-    StrCopyField(s_hintFileName, edit->fullName);
+    SessionContext* s = edit->session;
+    if (strcmp(edit->fullName, s->annotHintFile) == 0) return;
+    StrCopyField(s->annotHintFile, edit->fullName);
     const char* word = edit->mode == 'B' ? "Browse" : edit->mode == 'V' ? "View" : "Edit";
-    MsgShowF(edit->session, "",
+    MsgShowF(s, "",
              "To see annotation text for file\n\n%s\n\nexit %s on this file,\n\ninvoke menu OPTIONS, item FILE "
              "PROFILES, item GENERAL,\n\ndouble click on list entry  '%s',\n\nset field  'AnnotationWidth'  to a "
              "value greater than 0,\n\nre-launch %s on this file.",

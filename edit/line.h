@@ -69,13 +69,26 @@ static_assert(sizeof(void*) != 8 || sizeof(LineRecord) == 112, "a line record gr
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
 typedef DList LineList;
 
+// The three rows HEX ON shows under a line (high nibbles, low nibbles, separator).
+inline int LineIsHexRow(const LineRecord* line) {
+    return line->type == LINE_HEX_HIGH || line->type == LINE_HEX_LOW || line->type == LINE_HEX_SEP;
+}
+// An HX row: a NOTE line with a hex-row flag, shown as <HEX>.
+inline int LineIsHxRow(const LineRecord* line) {
+    return line->type == LINE_NOTE && (line->hexRowHigh || line->hexRowLow);
+}
+
 inline LineRecord* LineFirst(const LineList* list) { return reinterpret_cast<LineRecord*>(list->head); }
 inline LineRecord* LineLast(const LineList* list) { return reinterpret_cast<LineRecord*>(list->tail); }
 inline DListNode* LineNode(LineRecord* line) { return reinterpret_cast<DListNode*>(line); }
 
-// Pad character of the file: x'40' when the profile's CharsetFile is EBCDIC, ' ' otherwise.
+// What the edit's profile says, with the values an edit without a profile has: the record format
+// ('V'), the maximum record length (128), whether the file is EBCDIC (no), its pad character
+// (x'40' for EBCDIC, else ' ') and the bounds (1..255).
+char EditRecfm(EditRecord* edit);
+int32_t EditMaxRecLen(EditRecord* edit);
+int EditIsEbcdic(EditRecord* edit);
 uint8_t EditPadChar(EditRecord* edit);
-// Bounds of the edit (profile bounds, else 1..255).
 void EditBounds(EditRecord* edit, int* left, int* right);
 
 LineRecord* LineNew(EditRecord* edit, const void* text, int size);

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
@@ -18,10 +19,6 @@
 #include "edit/undo.h"
 
 static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
-
-static int IsHexRow(const LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
 
 static int NumbersInCols1To6(EditRecord* e) {
     return e->profile && (e->profile->NumberType == NUMTYPE_COBOL || e->profile->NumberType == NUMTYPE_COBSTD);
@@ -99,7 +96,7 @@ void LineInsert(EditRecord* e, LineRecord* line, int n) {
     // New lines go after the excluded group that follows the line (its marker and hidden lines)
     // and after the line's own hex rows.
     LineRecord* at = line->next;
-    while (at && (IsHexRow(at) || !at->visible || at->type == LINE_EXCLUDED)) at = at->next;
+    while (at && (LineIsHexRow(at) || !at->visible || at->type == LINE_EXCLUDED)) at = at->next;
     if (n < 1) {
         Repaint(e);
         LineInsertCursorPlace(e);
@@ -109,7 +106,7 @@ void LineInsert(EditRecord* e, LineRecord* line, int n) {
     for (int i = 0; i < n; ++i) {
         LineRecord* l = LineNew(e, nullptr, 0);
         l->type = LINE_DATA;
-        l->ebcdicText = (e->profile && e->profile->CharsetFile == CHARSET_EBCDIC) ? 1 : 0;
+        l->ebcdicText = EditIsEbcdic(e) ? 1 : 0;
         l->insertedUntyped = 1;
         if (at) {
             LineInsertBefore(e, at, l);
@@ -274,7 +271,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
     copy->type = LINE_DATA;
     copy->ebcdicText = line->ebcdicText;
     LineRecord* after = line->next;
-    while (after && IsHexRow(after)) after = after->next;
+    while (after && LineIsHexRow(after)) after = after->next;
     if (after) {
         LineInsertBefore(e, after, copy);
     } else {
@@ -334,7 +331,7 @@ LineRecord* LinesIndentShow(EditRecord* e, LineRecord* marker, int n) {
     if (!e || !marker) return nullptr;
     // The group: the hidden lines after the marker, up to the next shown line.
     LineRecord* end = marker->next;
-    while (end && (!end->visible || IsHexRow(end))) end = end->next;
+    while (end && (!end->visible || LineIsHexRow(end))) end = end->next;
     LineRecord* firstShown = nullptr;
     const int oneLevel = VarIsTrue(e->session, "ZEDIT.LCMDSHOWMODERN");
     while (n > 0) {

@@ -33,7 +33,6 @@ static const uint8_t* s_rec;   // the record read: in s_recBuf, or in place in t
 static int s_recLen;
 static uint8_t* s_tabBuf;      // TAB expansion output, grown to the largest record seen
 static int s_tabCap;
-static int s_tabMsgShown;      // the TAB message was shown in the current load
 
 static const int LOAD_PROGRESS_STEP = 1000000;
 
@@ -48,10 +47,6 @@ static int TermKind(const char* t) {
     if (!strcmp(t, "EBCDIC_NL")) return TERM_EBCDIC_NL;
     return TERM_NONE;
 }
-
-static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
-static uint8_t PadOf(FileProfile* p) { return IsEbcdic(p) ? 0x40 : ' '; }
-static uint8_t TabOf(FileProfile* p) { return IsEbcdic(p) ? 0x05 : 0x09; }
 
 // Next raw byte of the file, or -1 at its end (the end-of-file flag is then set).
 static inline int RawByte(LoadBuffer* lb) {
@@ -124,7 +119,7 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
     FileProfile* p = edit->profile;
     LineRecord* line = LineNew(edit, bytes, count);
     line->type = LINE_DATA;
-    if (IsEbcdic(p)) line->ebcdicText = 1;
+    if (FileProfIsEbcdic(p)) line->ebcdicText = 1;
     lb->recordsRead++;
     line->lineNumber = lb->recordsRead;
     DListAppend(&edit->lines, LineNode(line));
@@ -136,22 +131,19 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
 void LoadRecordToLine(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
-    uint8_t pad = PadOf(p);
+    uint8_t pad = FileProfPadChar(p);
     const uint8_t* rec = s_rec;
     int len = s_recLen;
     if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
-        uint8_t tab = TabOf(p);
+        uint8_t tab = FileProfTabChar(p);
         int out = 0;
         for (int i = 0; i < len; i++)
             out = rec[i] == tab ? (out / p->TabsIn + 1) * p->TabsIn : out + 1;
         if (out > p->MaxRecLen) {
-            if (!s_tabMsgShown) {
-                s_tabMsgShown = 1;
-                MsgShowF(edit->session, "",
-                         "File:  %s\n\nTAB expansion would exceed  MaxRecordLength(%d)  in File Profile(%s)\n\nTABs "
-                         "retained.",
-                         edit->fullName, p->MaxRecLen, p->profileName);
-            }
+            MsgShowOnce(edit->session, &lb->tabMsgShown, "",
+                        "File:  %s\n\nTAB expansion would exceed  MaxRecordLength(%d)  in File Profile(%s)\n\nTABs "
+                        "retained.",
+                        edit->fullName, p->MaxRecLen, p->profileName);
         } else {
             if (out > s_tabCap) {
                 if (s_tabBuf) MemFree(s_tabBuf);
@@ -322,9 +314,9 @@ static int RecordInPlaceV(LoadBuffer* lb, int strict, int term, int ascii, int l
 static int ReadRecordV(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
-    const int ascii = !IsEbcdic(p);
-    const uint8_t pad = PadOf(p);
-    const int tab = TabOf(p);
+    const int ascii = !FileProfIsEbcdic(p);
+    const uint8_t pad = FileProfPadChar(p);
+    const int tab = FileProfTabChar(p);
     const int strict = p->BOOLreadeorstrict && lb->recordTerminator[0];
     const int term = strict ? TermKind(lb->recordTerminator) : TERM_NONE;
     const int eofChar = p->BOOLeofread ? 0x1A : -1;
@@ -583,7 +575,7 @@ static void SequenceCheck(EditRecord* edit) {
         int ok = from >= 1 && to >= from && line->textLength >= to;
         long long number = 0;
         for (int c = from; ok && c <= to; c++) {
-            int d = DigitValue(line->text[c - 1], IsEbcdic(p));
+            int d = DigitValue(line->text[c - 1], FileProfIsEbcdic(p));
             if (d < 0)
                 ok = 0;
             else if (number < 100000000000000LL)
@@ -629,9 +621,7 @@ static void EndOfFileReports(EditRecord* edit) {
                 snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s",
                          "If you SAVE this file on exit from Edit, characters replaced with  '?'  will remain  "
                          "'?'.\n\nTo switch to View mode, click on 'Yes'.\n\nTo continue in Edit mode, click on 'No'.");
-            MsgAskYesNo(s, text);
-            const char* answer = VarGet(s, "ZYESNOANSWER");
-            if (answer && strcmp(answer, "YES") == 0) {
+            if (MsgAskYesNo(s, text) == IDYES) {
                 edit->mode = 'V';
                 edit->modified = 0;
             }
@@ -701,7 +691,7 @@ int FileLoadChunk(EditRecord* edit) {
         lb->maxRecLenAtStart = p->MaxRecLen;
         lb->readEorStrictAtStart = p->BOOLreadeorstrict;
     }
-    if (IsEbcdic(p)) {
+    if (FileProfIsEbcdic(p)) {
         p->BOOLreadeorstrict = 1;
         StrCopyField(lb->recordTerminator, p->EbcdicRecordTerminator);
     }
@@ -809,7 +799,7 @@ void NetDriveMap(SessionContext* s, const char* fileName, char* out, size_t outS
     if (*p == '"') p++;
     if (*p == '\'') p++;
     if (isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\') {
-        char letter = static_cast<char>(toupper(static_cast<unsigned char>(p[0])));
+        char letter = AsciiUpper(p[0]);
         if (letter >= 'D' && letter <= 'Z') {
             char name[32];
             snprintf(name, sizeof name, "ZMAPNETWORKDRIVE.%c", letter);
@@ -831,8 +821,8 @@ static void CapsAuto(EditRecord* edit) {
         if (line->type != LINE_DATA) continue;
         for (int i = 0; i < line->textLength; i++) {
             unsigned int c = line->text[i];
-            if (IsEbcdic(p) ? EbcdicIsLower(c) : (c < 128 && islower(static_cast<int>(c)))) return;
-            if (IsEbcdic(p) ? EbcdicIsAlpha(c) : (c < 128 && isalpha(static_cast<int>(c)))) letter = 1;
+            if (FileProfIsEbcdic(p) ? EbcdicIsLower(c) : (c < 128 && islower(static_cast<int>(c)))) return;
+            if (FileProfIsEbcdic(p) ? EbcdicIsAlpha(c) : (c < 128 && isalpha(static_cast<int>(c)))) letter = 1;
         }
     }
     if (letter) {
@@ -844,7 +834,6 @@ static void CapsAuto(EditRecord* edit) {
 int EditFileOpen(EditRecord* edit) {
     SessionContext* s = edit->session;
     FileProfile* p = edit->profile;
-    s_tabMsgShown = 0;
     long maxOption = VarGetInt(s, "ZFLIST.OPTION.MAXRECLEN");
     if (maxOption >= 1) {
         if (maxOption > LOAD_MAX_RECLEN) maxOption = LOAD_MAX_RECLEN;

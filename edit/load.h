@@ -48,6 +48,7 @@ struct LoadBuffer {
     int32_t maxRecLenSound;      // MaxRecLen as sound records raised it, damaged ones aside; 0 while not raised
     uint32_t readEorStrictAtStart;  // the profile's BOOLreadeorstrict before an EBCDIC load forced it
     int32_t lastReportedBytes;   // FileLoadAll progress in the title
+    int32_t tabMsgShown;         // the message on TABs that cannot be expanded was shown
 };
 
 int EditFileOpen(EditRecord* edit);

@@ -25,15 +25,11 @@
 
 static const int LOCATE_DIGITS_MAX = 23;
 
-static int IsHexRow(const LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
-
 // Kinds of line the keyword searches look for.
 enum { SEEK_CHANGED = 1, SEEK_COMMAND, SEEK_LABEL, SEEK_NOT_EXCLUDED, SEEK_SPECIAL, SEEK_MARKER };
 
 static int LineIsOfKind(EditRecord* e, LineRecord* l, int kind) {
-    if (IsHexRow(l)) return 0;
+    if (LineIsHexRow(l)) return 0;
     switch (kind) {
     case SEEK_CHANGED: return l->changed != 0;
     case SEEK_COMMAND: return LineHasLineCmd(e, l);
@@ -63,7 +59,7 @@ static LineRecord* LiteralNumberLine(EditRecord* e, long long n) {
     int c1 = p->NumberColStart, c2 = p->NumberColEnd;
     if (c1 < 1 || c2 < c1) return nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-        if (IsHexRow(l) || l->textLength < c2) continue;
+        if (LineIsHexRow(l) || l->textLength < c2) continue;
         const uint8_t* text = LineDisplayText(e, l);
         int i = c1 - 1;
         while (i < c2 && text[i] == ' ') ++i;
@@ -168,7 +164,7 @@ int LocateExec(EditRecord* e, const char* parms) {
     char word[1024];
     size_t n = 0;
     while (p[n] && p[n] != ' ' && n < sizeof word - 1) {
-        word[n] = static_cast<char>(toupper(static_cast<unsigned char>(p[n])));
+        word[n] = AsciiUpper(p[n]);
         ++n;
     }
     word[n] = 0;
@@ -197,7 +193,7 @@ int LocateExec(EditRecord* e, const char* parms) {
             char label[1024];
             size_t k = 0;
             while (p[k] && p[k] != ' ' && p[k] != ',' && k < sizeof label - 1) {
-                label[k] = static_cast<char>(toupper(static_cast<unsigned char>(p[k])));
+                label[k] = AsciiUpper(p[k]);
                 ++k;
             }
             label[k] = 0;
@@ -256,7 +252,7 @@ void EditTopToShownLine(EditRecord* e, int n) {
     if (n > 0) {
         int count = 0;
         for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-            if (IsHexRow(l) || !LineIsShown(e, l)) continue;
+            if (LineIsHexRow(l) || !LineIsShown(e, l)) continue;
             target = l;
             if (++count == n) break;
         }

@@ -20,14 +20,10 @@
 #include "edit/line.h"
 #include "edit/profile.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
-
 char RulerChar(int column) {
     if (column % 10 == 0) return static_cast<char>('0' + (column / 10) % 10);
     return column % 5 == 0 ? '+' : '-';
 }
-
-static int MaxRecLenOf(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
 
 void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) {
     int f = 0, b = 0;
@@ -50,7 +46,7 @@ int EditLeadingWiden(SessionContext* s) {
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth) {
     int d = e->session->textColumns - e->prefixWidth;
     if (d < 16) d = 16;
-    int w = MaxRecLenOf(e);
+    int w = EditMaxRecLen(e);
     if (w > d) w = d;
     *dataWidth = d;
     *recordWidth = w;
@@ -72,7 +68,7 @@ void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorL
         case LINE_HEX_LOW:
         case LINE_HEX_SEP: sel = CLR_HEX; break;
         case LINE_MASK: sel = CLR_MASK; break;
-        case LINE_NOTE: sel = (line->hexRowHigh || line->hexRowLow) ? CLR_HEX : CLR_NOTE; break;
+        case LINE_NOTE: sel = LineIsHxRow(line) ? CLR_HEX : CLR_NOTE; break;
         case LINE_TABS: sel = CLR_TABS; break;
         default: sel = -1; break;
         }
@@ -144,7 +140,7 @@ static int FieldBlank(const char* f) {
 
 // Hex row type as painting counts it: 6, 7 or 8, a NOTE line with a hex-row flag as 6 or 7; else 0.
 static int HexRowType(EditRecord* e, LineRecord* l) {
-    if (l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP) return l->type;
+    if (LineIsHexRow(l)) return l->type;
     if (l->type == LINE_NOTE && l->hexRowHigh) return LINE_HEX_HIGH;
     if (l->type == LINE_NOTE && l->hexRowLow) return LINE_HEX_LOW;
     return 0;
@@ -255,7 +251,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
     } else if (l->type == LINE_MASK) {
         strcpy(pre, "<MASK>");
     } else if (l->type == LINE_NOTE) {
-        strcpy(pre, (l->hexRowHigh || l->hexRowLow) ? "<HEX>" : "<NOTE>");
+        strcpy(pre, LineIsHxRow(l) ? "<HEX>" : "<NOTE>");
     } else if (l->type == LINE_TABS) {
         strcpy(pre, "<TABS>");
     } else if (l->error) {
@@ -294,7 +290,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         const uint8_t* shown = LineDisplayText(e, l);
         const int len = l->textLength;
         const int fixed = l->type == LINE_TOP || l->type == LINE_BOTTOM || l->type == LINE_EXCLUDED ||
-                          l->type == LINE_HEX_SEP || (l->type == LINE_NOTE && !l->hexRowHigh && !l->hexRowLow);
+                          l->type == LINE_HEX_SEP || (l->type == LINE_NOTE && !LineIsHxRow(l));
         const int from = fixed ? 0 : h;  // characters before this one are scrolled out
         int n = len - from;
         if (n > w) n = w;
@@ -441,7 +437,7 @@ void LinePrintPrefix(EditRecord* e, LineRecord* l, char* buf) {
     else if (l->type == LINE_MASK)
         strcpy(t, "<MASK>   ");
     else if (l->type == LINE_NOTE)
-        strcpy(t, (l->hexRowHigh || l->hexRowLow) ? "<HEX>    " : "<NOTE>   ");
+        strcpy(t, LineIsHxRow(l) ? "<HEX>    " : "<NOTE>   ");
     else if (l->type == LINE_TABS)
         strcpy(t, "<TABS>   ");
     else if (l->error)

@@ -11,6 +11,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/profcmd.h"
 #include "edit/profile.h"
 
 // The first word of a command's parameter text into out (cut to fit); 0, or -1 when there is none.
@@ -42,10 +43,6 @@ static void ProfCmdEndHeldOpen(SessionContext* s) {
     CallPcmdExecute(s, "end");
     s->startedWithFiles = startedWithFiles;
     s->keepOpen = keepOpen;
-}
-
-static void StrUpper(char* p) {
-    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
 }
 
 void ChangeFpCmd(EditRecord* e, const char* parm) {
@@ -95,7 +92,7 @@ void CharsetCmd(EditRecord* e, const char* parm) {
     StrUpper(word);
     FileProfile* p = e->profile;
     if (strcmp(word, "EBCDIC") == 0) {
-        if (p->CharsetFile == CHARSET_EBCDIC) {
+        if (FileProfIsEbcdic(p)) {
             MsgShowF(s, "", "File already loaded as EBCDIC, command ignored:\n%s", e->fullName);
             return;
         }

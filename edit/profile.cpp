@@ -1,6 +1,7 @@
 // File profiles: reading, writing and choosing VynFileProf.<name>.txt.
 #include "edit/profile.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -20,10 +21,6 @@ static const char PROF_PATH_VAR[] = "ZPATH.FILEPROFILES";
 static const int PROF_LINE_MAX = 511;
 static const int PROF_KEYWORD_MAX = 143;
 static const int PROF_VALUE_MAX = 255;
-
-static void StrUpper(char* p) {
-    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
 
 // "VynFileProf.<name>.txt"; -1 when the name does not fit.
 static int ProfFileName(char* out, size_t size, const char* name) {
@@ -345,35 +342,52 @@ static FILE* ProfFileOpen(SessionContext* s, const char* name, const char* mode)
     return FileOpenByPath(s, PROF_PATH_VAR, file, mode);
 }
 
-FileProfile* FileProfRead(SessionContext* s, const char* name) {
+// What every record starts from, a profile file or not: RECFM V, ASCII-ISO8859 both ways,
+// MaxRecLen 64000, bounds 1 to 255.
+static void ProfRecordBasics(FileProfile* p) {
+    p->Recfm = 'V';
+    p->CharsetFile = CHARSET_ISO8859;
+    p->CharsetDisplay = CHARSET_ISO8859;
+    p->MaxRecLen = 64000;
+    p->boundsLeft = 1;
+    p->boundsRight = 255;
+}
+
+// The record options a profile file left empty.
+static void ProfRecordOptionsFill(FileProfile* p) {
+    if (!p->LongRecordOption[0]) StrCopyField(p->LongRecordOption, "Notify");
+    if (!p->MaxRecordOption[0]) StrCopyField(p->MaxRecordOption, "Notify");
+    if (!p->TrailingBlanksOption[0]) StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
+}
+
+FileProfile* FileProfNew(const char* name) {
     FileProfile* p = MemNew<FileProfile>();
-    if (!p) return nullptr;
     StrCopyField(p->tag, PROF_TAG);
     StrCopyField(p->profileName, name ? name : "");
     StrUpper(p->profileName);
+    return p;
+}
 
+void FileProfDefaults(FileProfile* p) {
+    ProfRecordBasics(p);
+    p->boundsLeft = p->Offset + 1;
+    p->TabsIn = 2;
+    p->TabsOut = 0;
+    p->BOOLbackup = 1;
+    ProfRecordOptionsFill(p);
+}
+
+FileProfile* FileProfRead(SessionContext* s, const char* name) {
+    FileProfile* p = FileProfNew(name);
     FILE* f = (name && name[0]) ? ProfFileOpen(s, name, "r") : nullptr;
     if (!f) f = ProfFileOpen(s, "default", "r");
     int error = 0;
     if (!f) {
-        p->Recfm = 'V';
-        p->CharsetFile = CHARSET_ISO8859;
-        p->CharsetDisplay = CHARSET_ISO8859;
-        p->MaxRecLen = 64000;
-        p->boundsLeft = p->Offset + 1;
-        p->boundsRight = 255;
-        p->TabsIn = 2;
-        p->TabsOut = 0;
-        p->BOOLbackup = 1;
+        FileProfDefaults(p);
     } else {
         // A file that leaves out the record format, length or character sets still gives a
         // record the reader and the painter can work with.
-        p->Recfm = 'V';
-        p->CharsetFile = CHARSET_ISO8859;
-        p->CharsetDisplay = CHARSET_ISO8859;
-        p->MaxRecLen = 64000;
-        p->boundsLeft = 1;
-        p->boundsRight = 255;
+        ProfRecordBasics(p);
         if (ProfFileParse(s, p, f)) {
             error = 1;
         } else {
@@ -382,9 +396,7 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
         }
         fclose(f);
     }
-    if (!p->LongRecordOption[0]) StrCopyField(p->LongRecordOption, "Notify");
-    if (!p->MaxRecordOption[0]) StrCopyField(p->MaxRecordOption, "Notify");
-    if (!p->TrailingBlanksOption[0]) StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
+    ProfRecordOptionsFill(p);
     if (!error) {
         if (p->ColorBrowse[0]) p->clrBrowse = ClrSpecRead(s, p->ColorBrowse);
         if (p->ColorEdit[0]) p->clrEdit = ClrSpecRead(s, p->ColorEdit);
@@ -394,8 +406,10 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
     return p;
 }
 
+int FileProfIsLive(const FileProfile* p) { return p && memcmp(p->tag, PROF_TAG, sizeof PROF_TAG) == 0; }
+
 void FileProfFree(FileProfile* p) {
-    if (!p || memcmp(p->tag, PROF_TAG, sizeof PROF_TAG) != 0) return;
+    if (!FileProfIsLive(p)) return;
     ClrSpecFree(p->clrBrowse);
     ClrSpecFree(p->clrEdit);
     ClrSpecFree(p->clrView);
@@ -410,6 +424,7 @@ static const char* BoolText(uint32_t v) { return v ? "TRUE" : "FALSE"; }
 
 int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
     if (!p) return 0;
+    assert(FileProfIsLive(p));
     if ((honourLock && p->BOOLlock) || !p->profileName[0]) return 0;
     char file[VYN_PATH_MAX];
     PathWriteFile w;
@@ -521,8 +536,6 @@ static void ProfByAssociation(SessionContext* s, const char* fullName, char* res
     }
 }
 
-static int s_prnAliasShown;
-
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
     const size_t size = PROF_NAME_MAX + 1;
     char result[PROF_NAME_MAX + 1] = "";
@@ -547,12 +560,9 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
 
     if (strcmp(result, "PRN") == 0) {
         StrCopyField(result, "TXT");
-        if (!s_prnAliasShown) {
-            s_prnAliasShown = 1;
-            MsgShow(s, "",
+        MsgShowOnce(s, &s->prnAliasMsgShown, "",
                     "File profile PRN automatically aliased to TXT to avoid collision with reserved system name.\n\n"
                     "To set a different alias, click menu OPTIONS, item ALIAS PROFILES.");
-        }
     }
     if (result[0] && ProfFileExists(s, result)) {
         StrCopyField(outName, size, result);
@@ -592,8 +602,7 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
         snprintf(ask, sizeof ask,
                  "There is no File Profile for file type '%s'.\n\nWould you like to create new File Profile '%s'?", ext,
                  ext);
-        MsgAskYesNo(s, ask);
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+        if (MsgAskYesNo(s, ask) != IDYES) {
             MsgShowF(s, "", "You did not create a new File Profile.\n\nFile Profile  %s  will be used.", fallback);
             return;
         }

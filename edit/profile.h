@@ -4,7 +4,6 @@
 
 struct SessionContext;
 struct ClrSpec;
-struct EditRecord;
 
 const int PROF_MAXRECLEN_MIN = 8;
 const int PROF_MAXRECLEN_MAX = 128000;
@@ -76,17 +75,27 @@ struct FileProfile {
     char MaskLine[131];
 };
 
+// The file's character set is EBCDIC; its pad byte (x'40' for EBCDIC, else a blank) and its TAB
+// byte (x'05' for EBCDIC, else x'09').
+inline int FileProfIsEbcdic(const FileProfile* prof) { return prof->CharsetFile == CHARSET_EBCDIC; }
+inline uint8_t FileProfPadChar(const FileProfile* prof) { return FileProfIsEbcdic(prof) ? 0x40 : ' '; }
+inline uint8_t FileProfTabChar(const FileProfile* prof) { return FileProfIsEbcdic(prof) ? 0x05 : 0x09; }
+
 // Chooses the profile name for a file (out holds at least PROF_NAME_MAX + 1 characters).
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName);
 // Builds a record from VynFileProf.<name>.txt, else VynFileProf.default.txt, else built-in
 // defaults; never returns null (the allocator ends the program when memory runs out).
 FileProfile* FileProfRead(SessionContext* s, const char* name);
+// A new live record of that name (upper-cased), every other field 0 or empty; FileProfFree frees it.
+FileProfile* FileProfNew(const char* name);
+// The built-in defaults that FileProfRead gives when there is no profile file: RECFM V, ASCII-ISO8859
+// both ways, MaxRecLen 64000, bounds 1 (Offset + 1) to 255, TabsIn 2, TabsOut 0, backup on, and the
+// record options Notify, Notify and StripBlanksOnWrite; the record terminators stay empty.
+void FileProfDefaults(FileProfile* prof);
 // Writes the record to VynFileProf.<profileName>.txt in the first profile directory:
 // 0 written or skipped (locked, unnamed), -1 when the file could not be opened.
 int FileProfWrite(SessionContext* s, FileProfile* prof, int honourLock);
+// 1 for a live record: one that carries the tag.
+int FileProfIsLive(const FileProfile* prof);
 // Releases a record that carries the tag, with its colorizations.
 void FileProfFree(FileProfile* prof);
-
-// Edit primary commands CHANGEFP and CHARSET.
-void ChangeFpCmd(EditRecord* e, const char* parm);
-void CharsetCmd(EditRecord* e, const char* parm);

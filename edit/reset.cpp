@@ -22,20 +22,10 @@
 #include "edit/locate.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "edit/seqnum.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
 static const int MASK_LINE_MAX = 127;
 static const int TAB_STOPS_MAX = 62;
-
-int32_t EditMaxRecLen(EditRecord* e) { return (e && e->profile) ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
-
-char EditRecfm(EditRecord* e) { return (e && e->profile) ? e->profile->Recfm : 'V'; }
-
-static int IsHexRow(const LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
-
-static int IsHxRow(const LineRecord* l) { return l->type == LINE_NOTE && (l->hexRowHigh || l->hexRowLow); }
 
 // ---------------------------------------------------------------------------------------------
 // RESET
@@ -100,7 +90,7 @@ void EditResetCmd(EditRecord* e, const char* parms) {
     for (char* word = strtok_r(typed, " ", &save); word; word = strtok_r(nullptr, " ", &save)) {
         char upper[1024];
         StrCopyField(upper, word);
-        for (char* p = upper; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+        StrUpper(upper);
         if (upper[0] == '.') {
             if (labelCount == 2) {
                 MsgShow(s, "TASK13", "Too many labels specified.");
@@ -191,7 +181,7 @@ void EditResetCmd(EditRecord* e, const char* parms) {
             case LINE_MASK:
             case LINE_NOTE:
             case LINE_TABS:
-                if (IsHxRow(l) ? (kinds & RESET_HX) : (kinds & RESET_SPECIAL)) LineDelete(e, l, 1, 1);
+                if (LineIsHxRow(l) ? (kinds & RESET_HX) : (kinds & RESET_SPECIAL)) LineDelete(e, l, 1, 1);
                 break;
             case LINE_EXCLUDED:
                 if (kinds & RESET_EXCLUDED) LineDelete(e, l, 1, 1);
@@ -249,7 +239,7 @@ void EditHexOn(EditRecord* e) {
     LineRecord* next = nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = next) {
         next = l->next;
-        if (!next || IsHexRow(l)) continue;
+        if (!next || LineIsHexRow(l)) continue;
         int visible = l->visible;
         if (l->type == LINE_EXCLUDED && hidingMarkers) visible = 0;
         EditHexRowsAdd(e, next, visible);
@@ -258,11 +248,11 @@ void EditHexOn(EditRecord* e) {
 
 void EditHexOff(EditRecord* e) {
     if (!e) return;
-    while (e->frame[0] && IsHexRow(e->frame[0])) e->frame[0] = e->frame[0]->next;
+    while (e->frame[0] && LineIsHexRow(e->frame[0])) e->frame[0] = e->frame[0]->next;
     LineRecord* next = nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = next) {
         next = l->next;
-        if (!IsHexRow(l)) continue;
+        if (!LineIsHexRow(l)) continue;
         DListRemove(&e->lines, LineNode(l));
         for (int i = 1; i <= EDIT_FRAME_ROWS; ++i)
             if (e->frame[i] == l) e->frame[i] = nullptr;
@@ -383,7 +373,7 @@ void InsertedLinesSettle(EditRecord* e) {
     for (LineRecord* l = LineFirst(&e->lines); l; l = next) {
         next = l->next;
         if (LineSettlesAway(e, l)) {
-            while (next && IsHexRow(next)) {
+            while (next && LineIsHexRow(next)) {
                 LineRecord* row = next;
                 next = next->next;
                 DListRemove(&e->lines, LineNode(row));

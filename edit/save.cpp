@@ -21,6 +21,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/seqnum.h"
 
 static const int SAVE_OUT_BUF = 65536;    // stream buffer of the file being written
 static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest line + 256, at most this
@@ -46,8 +47,6 @@ struct OldFileKept {
     char path[VYN_PATH_MAX];
 };
 static OldFileKept s_kept;
-
-static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
 
 // ---------------------------------------------------------------------------------------------
 // Record writer
@@ -87,7 +86,7 @@ static int TerminatorBytes(EditRecord* edit, LoadBuffer* lb, uint8_t* out) {
     FileProfile* p = edit->profile;
     out[0] = 0x0D;
     out[1] = 0x0A;
-    if (IsEbcdic(p)) {
+    if (FileProfIsEbcdic(p)) {
         const char* t = p->EbcdicRecordTerminator;
         if (!strcmp(t, "ASCII_LF")) out[0] = 0x0A;
         else if (!strcmp(t, "EBCDIC_LF")) out[0] = 0x25;
@@ -142,7 +141,7 @@ int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int leng
 int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int outputLength, int inputLength,
                  int interval) {
     const uint8_t pad = EditPadChar(edit);
-    const uint8_t tab = (edit->profile && IsEbcdic(edit->profile)) ? 0x05 : 0x09;
+    const uint8_t tab = edit->profile ? FileProfTabChar(edit->profile) : 0x09;
     int o = 0, c = 0;
     while (c < inputLength && o < outputLength) {
         if (input[c] == pad && interval > 0) {

@@ -1,10 +1,9 @@
 // Saving an edit's lines back to its file: the record writer, backups and the safety copy,
-// TAB compression, sequence numbers, TOP and BOTTOM.
+// TAB compression.
 #pragma once
 #include <cstdint>
 
 struct EditRecord;
-struct LineRecord;
 struct LoadBuffer;
 
 // Writes the edit's file; ending is 1 when the edit ends after the save. 0 saved, non-zero failed.
@@ -21,20 +20,6 @@ int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int ou
                  int interval);
 // Each byte becomes two in the byte order of the load buffer's byte-order mark.
 void Utf16Widen(LoadBuffer* lb, const uint8_t* input, uint8_t* output, int length);
-
-// Sequence numbers in the profile's number columns.
-// Renumbers every data line: 0, or -1 when numbers ran out even at NumberStart 1, increment 1.
-int EditRenumber(EditRecord* edit);
-void UnnumberCmd(EditRecord* edit, const char* parms);
-void LineNumberAssign(EditRecord* edit, LineRecord* line);
-// The number text for a line between above and below (either may be null): out receives width
-// digits and a terminator, or the empty text when no number can be given.
-void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, char* out, int firstColumn0,
-                      int width);
-
-// TOP and BOTTOM.
-void EditTopCmd(EditRecord* edit);
-void EditBottomCmd(EditRecord* edit);
 
 // Test hook: makes one step of the following saves fail, to show that a failed save keeps the
 // original file. SAVE_FAIL_WRITE fails once afterBytes bytes of the new file are out;

@@ -17,20 +17,21 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "edit/seqnum.h"
 #include "edit/typing.h"
 
 static const int NUMBER_WIDTH_MIN = 4;
 static const int NUMBER_WIDTH_MAX = 8;
 static const long long kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
-static int IsEbcdic(FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC; }
+
 
 // The number as width digits (EBCDIC zoned digits in EBCDIC files) into out; -1 when it does not fit.
 static int NumberFormat(FileProfile* p, long long n, int width, char* out) {
     if (n < 0 || n >= kPow10[width]) return -1;
     for (int i = width - 1; i >= 0; i--, n /= 10) {
         int d = static_cast<int>(n % 10);
-        out[i] = static_cast<char>(IsEbcdic(p) ? 0xF0 + d : '0' + d);
+        out[i] = static_cast<char>(FileProfIsEbcdic(p) ? 0xF0 + d : '0' + d);
     }
     out[width] = 0;
     return 0;
@@ -42,7 +43,7 @@ static long long FieldNumber(FileProfile* p, LineRecord* line, int first0, int w
     long long n = 0;
     for (int i = 0; i < width; i++) {
         int c = line->text[first0 + i];
-        int d = IsEbcdic(p) ? c - 0xF0 : c - '0';
+        int d = FileProfIsEbcdic(p) ? c - 0xF0 : c - '0';
         if (d < 0 || d > 9) return -1;
         n = n * 10 + d;
     }
@@ -195,7 +196,7 @@ void UnnumberCmd(EditRecord* edit, const char* parms) {
     StrCopyField(words, parms ? parms : "");
     int typeGiven = 0, quiet = 0;
     for (char* w = strtok(words, " "); w; w = strtok(nullptr, " ")) {
-        for (char* c = w; *c; c++) *c = static_cast<char>(toupper(static_cast<unsigned char>(*c)));
+        StrUpper(w);
         if (!strcmp(w, "COB") || !strcmp(w, "COBOL") || !strcmp(w, "STD") || !strcmp(w, "STANDARD") ||
             !strcmp(w, "COB+STD") || !strcmp(w, "OTHER"))
             typeGiven = 1;
@@ -227,10 +228,6 @@ void UnnumberCmd(EditRecord* edit, const char* parms) {
 // ---------------------------------------------------------------------------------------------
 // TOP and BOTTOM
 
-static int IsHexRow(LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP;
-}
-
 static void ViewSettle(EditRecord* edit) {
     EditCmdFieldFocusGive(edit);
     EditAreaRepaint(edit);
@@ -257,7 +254,7 @@ void EditBottomCmd(EditRecord* edit) {
     if (edit->hexMode && edit->hexRowsPerLine + 1 > 0) rows /= edit->hexRowsPerLine + 1;
     for (int up = rows - 1; up > 0;) {
         LineRecord* prev = line->prev;
-        while (prev && (IsHexRow(prev) || !LineIsShown(edit, prev))) prev = prev->prev;
+        while (prev && (LineIsHexRow(prev) || !LineIsShown(edit, prev))) prev = prev->prev;
         if (!prev) break;
         line = prev;
         up--;

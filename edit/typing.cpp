@@ -17,6 +17,7 @@
 #include "core/xlate.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -26,16 +27,9 @@
 #include "edit/profile.h"
 #include "edit/undo.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
-
-static int MaxRec(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
 static int Rows(EditRecord* e) {
     int r = e->session->textRows;
     return r > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : r;
-}
-static int IsHexRowLine(LineRecord* l) {
-    return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP || l->hexRowHigh ||
-           l->hexRowLow;
 }
 static int TakesText(LineRecord* l) {
     return l->type == LINE_DATA || l->type == LINE_BOUNDS || l->type == LINE_MASK || l->type == LINE_TABS;
@@ -111,14 +105,14 @@ static void Journal(EditRecord* e, LineRecord* l) {
 
 static void CapsApply(EditRecord* e, LineRecord* l) {
     if (!e->profile || !e->profile->capsInEffect || l->type != LINE_DATA) return;
-    const int ebcdic = e->profile->CharsetFile == CHARSET_EBCDIC;
+    const int ebcdic = FileProfIsEbcdic(e->profile);
     for (int i = 0; i < l->textLength; ++i) {
         uint8_t c = l->text[i];
         if (ebcdic) {
             // EBCDIC lower-case letters a-i, j-r, s-z sit 0x40 below their capitals.
             if ((c >= 0x81 && c <= 0x89) || (c >= 0x91 && c <= 0x99) || (c >= 0xA2 && c <= 0xA9)) l->text[i] = c + 0x40;
-        } else if (c >= 'a' && c <= 'z') {
-            l->text[i] = static_cast<uint8_t>(c - 32);
+        } else {
+            l->text[i] = AsciiUpper(c);
         }
     }
 }
@@ -192,7 +186,7 @@ int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int
         MsgShow(s, "", "Not allowed to overtype line number field when NUMAUTO is on.");
         return -1;
     }
-    if (d < 1 || d + count - 1 > MaxRec(e)) {
+    if (d < 1 || d + count - 1 > EditMaxRecLen(e)) {
         MsgShow(s, "", "Overtype string would exceed maximum record length.");
         return -1;
     }
@@ -237,7 +231,7 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
         }
     } else {
         if (d > l->textLength) return LineOvertypeChars(e, l, text, d, count);
-        const int maxRec = MaxRec(e);
+        const int maxRec = EditMaxRecLen(e);
         if (l->textLength + count > maxRec) {
             int trailing = 0;
             for (int c = l->textLength; c >= 1 && l->text[c - 1] == pad; --c) ++trailing;
@@ -263,7 +257,7 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
 
 int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
     SessionContext* s = e->session;
-    if (IsHexRowLine(l) && l->type != LINE_NOTE) {
+    if (LineIsHexRow(l)) {
         MsgShow(s, "", "Not allowed to delete character on hex data line.\nDelete the character on the text line.");
         return -1;
     }
@@ -314,7 +308,7 @@ static void PrefixClearFrom(EditRecord* e, LineRecord* l, int c) {
 static int PrefixType(EditRecord* e, LineRecord* l, int ch) {
     const int c = e->cursorCol;
     SelectionClear(e);
-    if (IsHexRowLine(l)) {
+    if (LineIsHexRow(l) || LineIsHxRow(l)) {
         MsgShow(e->session, "CHARIN05", "Protected");
         return -1;
     }
@@ -432,7 +426,7 @@ int EditCharType(EditRecord* e, int ch) {
         MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
         return -1;
     }
-    if (IsHexRowLine(l)) return HexRowType(e, l, ch);
+    if (LineIsHexRow(l) || LineIsHxRow(l)) return HexRowType(e, l, ch);
     if (e->selectionActive) {
         SelectionCut(e);
         if (e->cursorCol < p + 1) e->cursorCol = p + 1;
@@ -460,7 +454,7 @@ int EditCharType(EditRecord* e, int ch) {
 
 int EditCharIn(EditRecord* e, int ch) {
     LineRecord* l = EditCursorLine(e);
-    if (e->profile && e->profile->CharsetFile == CHARSET_EBCDIC && l &&
+    if (EditIsEbcdic(e) && l &&
         (l->type == LINE_DATA || l->type == LINE_MASK) && e->cursorCol > e->prefixWidth) {
         uint8_t in = static_cast<uint8_t>(ch), out = in;
         const int table = e->profile->CharsetDisplay == CHARSET_ISO8859 ? 2
@@ -621,8 +615,8 @@ int EditHexInCmd(EditRecord* e, const char* parm) {
             MsgShow(s, "", "HEXIN input must be in pairs.");
             return -1;
         }
-        int hi = HexDigitValue(toupper(static_cast<uint8_t>(parm[0])));
-        int lo = HexDigitValue(toupper(static_cast<uint8_t>(parm[1])));
+        int hi = HexDigitValue(AsciiUpper(static_cast<uint8_t>(parm[0])));
+        int lo = HexDigitValue(AsciiUpper(static_cast<uint8_t>(parm[1])));
         if (hi < 0 || lo < 0 || islower(static_cast<uint8_t>(parm[0])) || islower(static_cast<uint8_t>(parm[1]))) {
             MsgShow(s, "", "HEXIN digit must be in range 0..9  A..F");
             return -1;
@@ -845,7 +839,7 @@ void CursorMoveCmd(EditRecord* e, const char* parm) {
     }
     char buf[256];
     StrCopyField(buf, parm);
-    for (char* q = buf; *q; ++q) *q = static_cast<char>(toupper(static_cast<uint8_t>(*q)));
+    StrUpper(buf);
     int count = 1;
     char word[8] = "";
     const char* keyword = nullptr;

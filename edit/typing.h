@@ -1,14 +1,10 @@
-// Typing into the edit area, the editing keys, cursor movement with keyboard selection, and the
-// scrolling that happens when the cursor runs into an edge of the view. The window procedure
-// calls these; they work on the edit record alone.
+// Typing into the edit area, the editing keys and the commands that type (DATA, HEXIN, DELEOL,
+// DELWORD, CURSORMOVE). The window procedure calls these; they work on the edit record alone.
 #pragma once
 
 struct SessionContext;
 struct EditRecord;
 struct LineRecord;
-
-// Selection modes of the cursor movers.
-enum { CURSOR_PLAIN = 0, CURSOR_RECT = 1, CURSOR_STREAM = 2, CURSOR_LINES = 3 };
 
 int EditCharIn(EditRecord* e, int ch);
 int EditCharType(EditRecord* e, int ch);
@@ -30,23 +26,6 @@ int EditHexInCmd(EditRecord* e, const char* parm);
 void EditDelEolCmd(EditRecord* e);
 void EditDelWordCmd(EditRecord* e);
 void CursorMoveCmd(EditRecord* e, const char* parm);
-
-void CursorUp(EditRecord* e, int m);
-void CursorDown(EditRecord* e, int m);
-void CursorLeft(EditRecord* e, int m);
-void CursorRight(EditRecord* e, int m);
-void CursorWordLeft(EditRecord* e, int m);
-void CursorWordRight(EditRecord* e, int m);
-void CursorToLastRow(EditRecord* e);
-void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m);
-
-void EditCaretPlace(SessionContext* s);
-void MousePointToCell(EditRecord* e, int x, int y);
-
-void EditScrollUpLine(EditRecord* e, int toFirstRow);
-void EditScrollDownLine(EditRecord* e, int toLastRow);
-void EditScrollLeftCol(EditRecord* e);
-void EditScrollRightCol(EditRecord* e);
 
 void TabsAutoRepeatMsg(SessionContext* s, struct FileProfile* prof);
 // Columns usable for text: the text columns less the shown annotation width.

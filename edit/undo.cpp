@@ -220,7 +220,7 @@ void UndoCmd(SessionContext* s, const char* parms) {
     StrCopyField(word, p);
     size_t n = strlen(word);
     while (n > 0 && word[n - 1] == ' ') word[--n] = 0;
-    for (char* c = word; *c; c++) *c = static_cast<char>(toupper(static_cast<unsigned char>(*c)));
+    StrUpper(word);
     if (!word[0]) {
         UndoApply(edit);
     } else if (isdigit(static_cast<unsigned char>(word[0]))) {

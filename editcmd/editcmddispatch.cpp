@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -21,10 +22,13 @@
 #include "edit/load.h"
 #include "edit/locate.h"
 #include "edit/paint.h"
+#include "edit/profcmd.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "edit/seqnum.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "editcmd/editcmdcodes.h"
 #include "editcmd/find.h"
 
 static const int TAIL_MAX = 1024;
@@ -33,23 +37,30 @@ static const int ANNOTATION_WIDTH_MAX = 80;
 static const int COLOR_TYPE_MAX = 7;
 
 
-static void Upper(char* text) {
-    for (char* p = text; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
-
 // The tail's first word, upper-cased, into word (TAIL_MAX bytes); returns what follows its blanks.
 static const char* FirstWord(const char* tail, char* word) {
     const char* p = tail ? tail : "";
     while (*p == ' ') ++p;
     size_t n = 0;
     while (p[n] && p[n] != ' ' && n < static_cast<size_t>(TAIL_MAX - 1)) {
-        word[n] = static_cast<char>(toupper(static_cast<unsigned char>(p[n])));
+        word[n] = AsciiUpper(p[n]);
         ++n;
     }
     word[n] = 0;
     p += n;
     while (*p == ' ') ++p;
     return p;
+}
+
+// The ON/OFF operand of a settings command: its first word.
+enum { OPERAND_NONE = -1, OPERAND_OFF = 0, OPERAND_ON = 1, OPERAND_OTHER = 2 };
+static int OnOffOperand(const char* tail) {
+    if (!tail) return OPERAND_NONE;
+    char word[TAIL_MAX];
+    FirstWord(tail, word);
+    if (strcmp(word, "ON") == 0) return OPERAND_ON;
+    if (strcmp(word, "OFF") == 0) return OPERAND_OFF;
+    return OPERAND_OTHER;
 }
 
 // Decimal value of the leading digits (at most max; larger values give max + 1).
@@ -91,17 +102,16 @@ static void AnnotationCmd(EditRecord* e, const char* tail) {
 
 static void CapsCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    if (!tail) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE) {
         MsgShow(s, "", "CAPS requires one parameter:\n\np1 = ON or OFF");
         return;
     }
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (strcmp(word, "ON") != 0 && strcmp(word, "OFF") != 0) {
+    if (operand == OPERAND_OTHER) {
         MsgShow(s, "", "CAPS parameter must be ON or OFF");
         return;
     }
-    const int on = strcmp(word, "ON") == 0;
+    const int on = operand == OPERAND_ON;
     e->profile->CapsMode = on ? CAPS_ON : CAPS_OFF;
     e->profile->capsInEffect = on ? 1 : 0;
     FileProfWrite(s, e->profile, 1);
@@ -113,7 +123,7 @@ static void ColormapCmd(EditRecord* e, const char* tail) {
         "COLORMAP requires two parameters:\n\nP1 = BROWSE | EDIT | VIEW\nP2 = colorization-type";
     char text[TAIL_MAX];
     StrCopyField(text, tail ? tail : "");
-    Upper(text);
+    StrUpper(text);
     char* blank = strchr(text, ' ');
     const char* type = blank ? blank : "";
     while (*type == ' ') ++type;
@@ -222,12 +232,11 @@ static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
 
 static void FindhkCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (strcmp(word, "ON") == 0) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_ON) {
         e->keepFindHighlights = 1;
         MsgShow(s, "FINDHK05", "FIND/CHANGE highlights will be kept across multiple FIND/CHANGE commands.");
-    } else if (strcmp(word, "OFF") == 0) {
+    } else if (operand == OPERAND_OFF) {
         e->keepFindHighlights = 0;
         MsgShow(s, "FINDHK10",
                 "FIND/CHANGE highlights will be reset on each new FIND/CHANGE command.\n\n"
@@ -238,12 +247,12 @@ static void FindhkCmd(EditRecord* e, const char* tail) {
 }
 
 static void HexCmd(EditRecord* e, const char* tail) {
-    char word[TAIL_MAX];
-    FirstWord(tail, word);
-    if (!tail)
+    // ON sets HEX mode, any other word clears it, no word toggles it.
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE)
         e->hexMode = !e->hexMode;
     else
-        e->hexMode = strcmp(word, "ON") == 0;
+        e->hexMode = operand == OPERAND_ON;
     if (e->hexMode) {
         FileLoadAll(e);
         EditResetCmd(e, "HX");
@@ -363,7 +372,7 @@ static void NumberCmd(EditRecord* e, const char* tail) {
     }
     char text[TAIL_MAX];
     StrCopyField(text, tail);
-    Upper(text);
+    StrUpper(text);
     const char* p = text;
     while (*p == ' ') ++p;
     if (strncmp(p, "ON", 2) == 0) p += 2;
@@ -411,19 +420,12 @@ static void ProfileCmd(EditRecord* e, const char* verb) {
 
 static void RulerCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
-    int on = !e->fieldBarRuler;
-    if (tail) {
-        char word[TAIL_MAX];
-        FirstWord(tail, word);
-        if (strcmp(word, "ON") == 0) {
-            on = 1;
-        } else if (strcmp(word, "OFF") == 0) {
-            on = 0;
-        } else {
-            MsgShow(s, "", "RULER has one optional parameter:  P1 = ON | OFF");
-            return;
-        }
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_OTHER) {
+        MsgShow(s, "", "RULER has one optional parameter:  P1 = ON | OFF");
+        return;
     }
+    const int on = operand == OPERAND_NONE ? !e->fieldBarRuler : operand == OPERAND_ON;
     e->fieldBarShown = on;
     EditWndLayout(s);
     e->fieldBarRuler = on;
@@ -450,12 +452,7 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         static const char* const kExt[] = {"vynenc", "vynenc2", "vynenc3", "vynenc4"};
         char encrypted[VYN_PATH_MAX + 16];
         snprintf(encrypted, sizeof encrypted, "%s.%s", e->fullName, kExt[e->encryptOnEnd - 1]);
-        char prompt[16];
-        StrCopyField(prompt, VarGet(s, "ZEDIT.PROMPTONEXIT"));
-        VarPut(s, "ZEDIT.PROMPTONEXIT", "FALSE");
-        const int ended = EditEnd(e);
-        VarPut(s, "ZEDIT.PROMPTONEXIT", prompt);
-        if (!ended) return;  // the save failed and the edit stays open: nothing to open again
+        if (!EditEnd(e, EDIT_END_SAVE)) return;  // the save failed and the edit stays open: nothing to open again
         char command[VYN_PATH_MAX + 32];
         snprintf(command, sizeof command, "EDIT '%s'", encrypted);
         CallPcmdExecute(s, command);
@@ -465,18 +462,13 @@ static void SaveCmd(EditRecord* e, const char* tail) {
 }
 
 static void ShowEolCmd(EditRecord* e, const char* tail) {
-    if (!tail) {
+    const int operand = OnOffOperand(tail);
+    if (operand == OPERAND_NONE)
         e->showEol = !e->showEol;
-    } else {
-        char word[TAIL_MAX];
-        FirstWord(tail, word);
-        if (strcmp(word, "ON") == 0)
-            e->showEol = 1;
-        else if (strcmp(word, "OFF") == 0)
-            e->showEol = 0;
-        else
-            MsgShow(e->session, "", "SHOWEOL parameter must be ON or OFF");
-    }
+    else if (operand == OPERAND_OTHER)
+        MsgShow(e->session, "", "SHOWEOL parameter must be ON or OFF");
+    else
+        e->showEol = operand == OPERAND_ON;
     e->repaintAll = 1;
 }
 
@@ -491,55 +483,55 @@ static void EditCmdExit(SessionContext* s) {
 
 void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     EditRecord* e = EditOfTopTask(s);
-    if (!e || !e->profile || code < 1 || code > 76) {
+    if (!e || !e->profile || code < PCMD_EDIT_FIRST || code > PCMD_EDIT_LAST) {
         EditCmdExit(s);
         return;
     }
     // An empty tail is no tail at all.
     const char* tail = (params && params[0]) ? params : nullptr;
     switch (code) {
-    case 1: AnnotationCmd(e, tail); break;
-    case 2: EditBottomCmd(e); break;
-    case 4: CapsCmd(e, tail); break;
-    case 6: ChangeFpCmd(e, tail); break;
-    case 7: CharsetCmd(e, tail); break;
-    case 8: ColormapCmd(e, tail); break;
-    case 16: CopyCmd(e, verb, tail); break;
-    case 19: CursorMoveCmd(e, tail); break;
-    case 20: CutCmd(e, verb, tail); break;
-    case 21: EditDataCmd(e, tail); break;
-    case 23: EditDelEolCmd(e); break;
-    case 24: DeleteCmd(e, verb, tail); break;
-    case 25: EditDelWordCmd(e); break;
-    case 27: EditExcludeCmd(e, tail); break;
-    case 29: EditFindCmd(e, tail); break;
-    case 30: FindhkCmd(e, tail); break;
-    case 34: HexCmd(e, tail); break;
-    case 35: EditHexInCmd(e, tail); break;
-    case 36: HideCmd(e, tail); break;
-    case 38: InsertLineCmd(e, verb, tail); break;
-    case 39: LabelsCmd(e, verb, tail); break;
-    case 41: LocateCmd(e, tail); break;
-    case 43: MaxReclenCmd(e, tail); break;
-    case 45: break;
-    case 47: NumberCmd(e, tail); break;
-    case 50: ProfileCmd(e, verb); break;
-    case 52: EditColorsLoad(e); break;
-    case 53: EditRenumber(e); break;
-    case 55: EditResetCmd(e, tail); break;
-    case 56: EditRfindCmd(e, tail); break;
-    case 58: RulerCmd(e, tail); break;
-    case 59: SaveCmd(e, tail); break;
-    case 63: ShowEolCmd(e, tail); break;
-    case 64: EditStatsMsg(e); break;
-    case 71:
+    case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
+    case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
+    case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
+    case PCMD_EDIT_CHANGEFP: ChangeFpCmd(e, tail); break;
+    case PCMD_EDIT_CHARSET: CharsetCmd(e, tail); break;
+    case PCMD_EDIT_COLORMAP: ColormapCmd(e, tail); break;
+    case PCMD_EDIT_COPY: CopyCmd(e, verb, tail); break;
+    case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
+    case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
+    case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
+    case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
+    case PCMD_EDIT_DELETE: DeleteCmd(e, verb, tail); break;
+    case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
+    case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
+    case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
+    case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
+    case PCMD_EDIT_HEX: HexCmd(e, tail); break;
+    case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
+    case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
+    case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
+    case PCMD_EDIT_LABELS: LabelsCmd(e, verb, tail); break;
+    case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
+    case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
+    case PCMD_EDIT_NO_WORD: break;
+    case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
+    case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
+    case PCMD_EDIT_RECOLOR: EditColorsLoad(e); break;
+    case PCMD_EDIT_RENUMBER: EditRenumber(e); break;
+    case PCMD_EDIT_RESET: EditResetCmd(e, tail); break;
+    case PCMD_EDIT_RFIND: EditRfindCmd(e, tail); break;
+    case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
+    case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
+    case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
+    case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
+    case PCMD_EDIT_TABS:
         MsgShow(s, "",
                 "Edit does not support the TABS primary command.\n"
                 "Use PROFILE command to view current file profile (see field 'TabKeyStopsAt').");
         break;
-    case 72: EditTopCmd(e); break;
-    case 73: UndoCmd(s, tail); break;
-    case 74: UnnumberCmd(e, tail); break;
+    case PCMD_EDIT_TOP: EditTopCmd(e); break;
+    case PCMD_EDIT_UNDO: UndoCmd(s, tail); break;
+    case PCMD_EDIT_UNNUMBER: UnnumberCmd(e, tail); break;
     default: PcmdNotAvailable(s, verb); break;
     }
     EditCmdExit(s);

@@ -27,8 +27,6 @@
 
 namespace {
 
-int IsHexRow(LineRecord* l) { return l->type == LINE_HEX_HIGH || l->type == LINE_HEX_LOW || l->type == LINE_HEX_SEP; }
-
 int BatchRun(EditRecord* e) { return e->session->noDsnUpdate != 0; }
 
 LineRecord* CursorOrTopLine(EditRecord* e) {
@@ -169,7 +167,7 @@ void LineExclude(EditRecord* e, LineRecord* line) {
     line->visible = 0;
     line->findHit = 0;
     line->changed = 0;
-    for (LineRecord* h = line->next; e->hexMode && h && IsHexRow(h); h = h->next) {
+    for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) {
         h->visible = 0;
         h->findHit = 0;
         h->changed = 0;
@@ -178,7 +176,7 @@ void LineExclude(EditRecord* e, LineRecord* line) {
 
 void LineUnexclude(EditRecord* e, LineRecord* line) {
     line->visible = 1;
-    for (LineRecord* h = line->next; e->hexMode && h && IsHexRow(h); h = h->next) h->visible = 1;
+    for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) h->visible = 1;
 }
 
 void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length) {
@@ -192,7 +190,7 @@ void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length) {
         for (long i = 1; i < n; ++i) {
             if (e->frame[0] == LineFirst(&e->lines)) break;
             LineRecord* p = e->frame[0]->prev;
-            while (p && (!LineIsShown(e, p) || IsHexRow(p))) p = p->prev;
+            while (p && (!LineIsShown(e, p) || LineIsHexRow(p))) p = p->prev;
             if (!p) break;
             e->frame[0] = p;
         }
@@ -352,9 +350,9 @@ done:
     if (padding) PaddedLinesTrim(e);
 }
 
-int FindExecute(EditRecord* e, const char* operands) {
+int FindExecute(EditRecord* e, const char* operands, int remember) {
     if (operands && operands[0]) {
-        FindParmsParse(e, operands, 1, 1, 1);
+        FindParmsParse(e, operands, 1, 1, 1, remember);
         if (FindParmsOf(e)->Error) {
             e->hitCount = e->hitLines = 0;
             return -1;
@@ -374,9 +372,8 @@ void EditFindCmd(EditRecord* e, const char* operands) {
         CallPcmdExecute(s, "DIALOG FIND");
         return;
     }
-    VarPut(s, "ZFIND.SAVE", "TRUE");
     FindHighlightsReset(e);
-    FindExecute(e, operands);
+    FindExecute(e, operands, 1);
 }
 
 int RepeatParmsRewrite(const char* text, char* out, size_t size) {
@@ -461,30 +458,28 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
         else
             FindParmsParse(e, text, 1, 1, 1);
     } else {
-        VarPut(s, "ZFIND.SAVE", "TRUE");
         CallPcmdHistoryRecord(s, operands);
         const char* p = operands;
         while (*p == ' ') ++p;
         char word[8];
         int n = 0;
         while (p[n] && p[n] != ' ' && n < 7) {
-            char c = p[n];
-            word[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            word[n] = AsciiUpper(p[n]);
+            ++n;
         }
         word[n] = 0;
         int change = !strcmp(word, "C") || !strcmp(word, "CH") || !strcmp(word, "CHG") || !strcmp(word, "CHANGE");
         int find = !strcmp(word, "F") || !strcmp(word, "FIND");
         if ((!change && !find) || p[n] != ' ') {
-            VarPut(s, "ZFIND.SAVE", "");
             e->rfindActive = 0;
             MsgShow(s, "", "RFIND: invalid parameters.");
             return;
         }
         e->rfindOperands = 1;
         if (change)
-            FindParmsParse(e, p + n + 1, 2, 2, 1);
+            FindParmsParse(e, p + n + 1, 2, 2, 1, 1);
         else
-            FindParmsParse(e, p + n + 1, 1, 1, 1);
+            FindParmsParse(e, p + n + 1, 1, 1, 1, 1);
         e->rfindOperands = 0;
     }
     FindRun(e);
@@ -507,8 +502,7 @@ void EditExcludeCmd(EditRecord* e, const char* operands) {
     FileLoadAll(e);
     int modified = e->modified;
     e->rfindActive = e->rchangeActive = e->rfindWrap = e->rchangeWrap = 0;
-    VarPut(s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(e, operands, 0, 1, 0);
+    FindParmsParse(e, operands, 0, 1, 0, 1);
     FindParms* fp = FindParmsOf(e);
     if (fp->Error) return;
     if (fp->EmptyLine) {

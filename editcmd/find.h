@@ -15,9 +15,10 @@ void EditFindCmd(EditRecord* e, const char* operands);
 void EditRfindCmd(EditRecord* e, const char* operands);
 void EditExcludeCmd(EditRecord* e, const char* operands);
 
-// Parses (when operands are given) and runs a FIND: 0, or -1 when the parse failed. The File List's
-// multi-file FIND calls it on hidden edits.
-int FindExecute(EditRecord* e, const char* operands);
+// Parses (when operands are given) and runs a FIND: 0, or -1 when the parse failed. remember keeps
+// the operands as the last FIND's (FindParmsParse). The File List's multi-file FIND calls it on
+// hidden edits.
+int FindExecute(EditRecord* e, const char* operands, int remember = 0);
 // Runs the parsed search of the edit's FindParms.
 void FindRun(EditRecord* e);
 

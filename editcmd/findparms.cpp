@@ -54,8 +54,6 @@ int KeywordFind(const char* upper) {
     return 0;
 }
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 int IsQuote(char c) { return c == '\'' || c == '"'; }
 
 void CaseCopies(const char* text, int length, char* lower, char* upper) {
@@ -65,8 +63,6 @@ void CaseCopies(const char* text, int length, char* lower, char* upper) {
     }
     lower[length] = upper[length] = 0;
 }
-
-int EditIsEbcdic(EditRecord* e) { return e->profile && e->profile->CharsetFile == CHARSET_EBCDIC; }
 
 // Display text to the EBCDIC of the file, in place.
 void ToEbcdic(EditRecord* e, char* text, int length) {
@@ -667,7 +663,7 @@ int FindTermsParse(EditRecord* e, DList* list, const char* text) {
     }
 }
 
-void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required) {
+void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required, int remember) {
     SessionContext* s = e->session;
     FindParms* fp = FindParmsOf(e);
     FindTermsFree(&fp->AnyTerms);
@@ -740,7 +736,7 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
             if (ps->str1Set) FindLastStrsSave(e, 1);
             if (allowed >= 2 && ps->str2Set) FindLastStrsSave(e, 2);
         }
-        if (VarIsTrue(s, "ZFIND.SAVE")) {
+        if (remember) {
             if (allowed == 1) {
                 FindLastFindParmsSave(e, ps->remembered);
                 FindLastChangeParmsSave(e, "");
@@ -761,7 +757,6 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
             EditCursorLine(e) == e->lastFindHit)
             CursorMoveCmd(e, (fp->Occurrence == OCC_FIRST || fp->Occurrence == OCC_NEXT) ? "DOWN 1" : "UP 1");
     }
-    VarPut(s, "ZFIND.SAVE", "");
     MemFree(ps);
 }
 

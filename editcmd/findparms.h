@@ -87,9 +87,10 @@ FindParms* FindParmsOf(EditRecord* e);
 void FindParmsFree(EditRecord* e);
 
 // Parses an operand text into the edit's FindParms (its Error field tells whether it failed).
-// required: strings that must be given; allowed: strings that may be given (1 remembers the text
-// as the last FIND operands, 2 as the last CHANGE operands); str1Required: STRING1 must be there.
-void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required);
+// required: strings that must be given; allowed: strings that may be given; str1Required: STRING1
+// must be there. With remember set a successful parse keeps the text as the last FIND operands
+// (allowed 1) or the last CHANGE operands (allowed 2), and empties the other.
+void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, int str1Required, int remember = 0);
 
 // Cells of a picture text up to the end character (or the text's end); returns the number of
 // cells. endsBlank (may be null) is set when a blank stands right before the end.

@@ -20,8 +20,6 @@
 
 namespace {
 
-int IsEbcdic(EditRecord* e) { return e->profile && e->profile->CharsetFile == CHARSET_EBCDIC; }
-
 int InRanges(uint8_t b, const uint8_t (*ranges)[2], int count) {
     for (int i = 0; i < count; ++i)
         if (b >= ranges[i][0] && b <= ranges[i][1]) return 1;
@@ -41,7 +39,6 @@ int EbcdicSpecial(uint8_t b) { return memchr(kEbcdicSpecial, b, sizeof kEbcdicSp
 int AsciiIsLower(uint8_t b) { return b >= 'a' && b <= 'z'; }
 int AsciiIsUpper(uint8_t b) { return b >= 'A' && b <= 'Z'; }
 int AsciiIsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
-uint8_t AsciiUpperOf(uint8_t b) { return AsciiIsLower(b) ? static_cast<uint8_t>(b - 'a' + 'A') : b; }
 
 int LineIsBlank(LineRecord* l, uint8_t pad) {
     for (int i = 0; i < l->textLength; ++i)
@@ -82,7 +79,7 @@ int IsDelim(EditRecord* e, ScanCtx* d, uint8_t b) {
         if (v) {
             StrCopyField(d->list, v);
             d->count = static_cast<int>(strlen(d->list));
-            if (IsEbcdic(e) && d->count > 0) {
+            if (EditIsEbcdic(e) && d->count > 0) {
                 uint8_t* p = reinterpret_cast<uint8_t*>(d->list);
                 if (e->profile->CharsetDisplay == CHARSET_IBMPC)
                     XlateBuf4(e->session, p, p, d->count);
@@ -313,11 +310,11 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
 int CellMatch(EditRecord* e, const uint8_t* p, const PictureCell* cell) {
     uint8_t b = *p;
     uint8_t c = static_cast<uint8_t>(cell->ch);
-    int ebcdic = IsEbcdic(e);
+    int ebcdic = EditIsEbcdic(e);
     if (cell->cls == 'D') {
         if (b == c) return 1;
         if (ebcdic) return EbcdicIsAlpha(b) && EbcdicIsAlpha(c) && EbcdicCharUpper(b) == EbcdicCharUpper(c);
-        return (AsciiIsLower(b) || AsciiIsUpper(b)) && AsciiUpperOf(b) == AsciiUpperOf(c);
+        return (AsciiIsLower(b) || AsciiIsUpper(b)) && AsciiUpper(b) == AsciiUpper(c);
     }
     if (cell->cls != 'P') return 0;
     if (ebcdic) {
@@ -354,7 +351,7 @@ int FindPunctuationHas(SessionContext* s, FileProfile* prof, uint8_t byte) {
     char list[256];
     StrCopyField(list, v);
     int n = static_cast<int>(strlen(list));
-    if (prof && prof->CharsetFile == CHARSET_EBCDIC) {
+    if (prof && FileProfIsEbcdic(prof)) {
         uint8_t* p = reinterpret_cast<uint8_t*>(list);
         if (prof->CharsetDisplay == CHARSET_IBMPC)
             XlateBuf4(s, p, p, n);

@@ -19,7 +19,7 @@ int MacroRun(SessionContext* s, const char* text) {
     char file[1024];
     size_t n = strcspn(name, ". \"");
     if (n > sizeof file - 3) n = sizeof file - 3;
-    for (size_t i = 0; i < n; i++) file[i] = (char)toupper((unsigned char)name[i]);
+    for (size_t i = 0; i < n; i++) file[i] = AsciiUpper(name[i]);
     memcpy(file + n, ".C", 3);
     // No macro language yet: no source can be run.
     MsgShowF(s, "", "Unable to find macro source file:\n\n%s", file);

@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -78,11 +79,11 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
     MessageEnd(s);
     if (!text || !*text) {
         // Only what was typed on the screen is processed.
-        UiEditCommandPost(e, 103);
+        UiEditCommandPost(e, EDITWND_CMD_ENTER);
         return;
     }
     if (*text == '&') text++;
-    EditWndCommand(s, 101, reinterpret_cast<LPARAM>(text));
+    EditWndCommand(s, EDITWND_CMD_TEXT, reinterpret_cast<LPARAM>(text));
 }
 
 void PcmdLineNoPane(SessionContext* s, const char* text) {
@@ -199,7 +200,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
         UiCmdFieldGet(s, text, sizeof text);
         if (text[0]) return 0;
         // The CTRL.END mapping, run as an edit command once this key is done.
-        UiEditCommandPost(e, 249);
+        UiEditCommandPost(e, EDITWND_CMD_CTRL_END);
         return 1;
     case VK_UP:
     case VK_DOWN:

@@ -33,10 +33,6 @@ struct CmdLineState {
     int nameCount;
 };
 
-static void StrUpper(char* p) {
-    for (; *p; ++p) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
-}
-
 // Reads a value at p into out: up to `quote` when one is given (the quote is consumed), else up to
 // the next blank. Returns the position after the value; *length gets its full length.
 static const char* CmdValueRead(const char* p, char quote, char* out, size_t size, size_t* length) {
@@ -107,7 +103,7 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
             StrCopyField(st->names[st->nameCount++], name);
             continue;
         }
-        char letter = static_cast<char>(toupper(static_cast<unsigned char>(*opt)));
+        char letter = AsciiUpper(*opt);
         p = opt + 1;
         char value[1024];
         size_t length;

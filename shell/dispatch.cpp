@@ -127,7 +127,7 @@ int PcmdExecute(SessionContext* s, const char* commandLine) {
         size_t n = strcspn(segment, " ");
         memcpy(verb, segment, n);
         verb[n] = '\0';
-        for (char* c = verb; *c; c++) *c = (char)toupper((unsigned char)*c);
+        StrUpper(verb);
         const char* params = segment + n;
         while (*params == ' ') params++;
 

@@ -52,7 +52,7 @@ extern PcmdSwitches g_pcmdSwitches;
 // Puts the real switches back in the table.
 void PcmdSwitchesReset();
 
-// The general switch (codes 115..183).
+// The general switch (the codes of shell/generalcmdcodes.h).
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code);
 // The line-command step for an edit: the segment goes into the prefix field of the cursor line.
 void PcmdLineCmdRun(SessionContext* s, EditRecord* edit, const char* text);

@@ -13,7 +13,9 @@
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
 #include "shell/cmdarea.h"
+#include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
+#include "shell/generalcmdcodes.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -32,116 +34,115 @@ static void GeneralCancel(SessionContext* s) {
     if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
     EditRecord* e = task->edit;
     if (e->modified && e->mode != 'V' && strcmp(VarGet(s, "ZEDIT.PROMPTONCANCEL"), "TRUE") == 0) {
-        MsgAskYesNo(s, "Do you really want to exit without saving changes?");
-        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) return;
+        if (MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES) return;
     }
     e->modified = 0;
     PcmdExecute(s, "end");
 }
 
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (!s || code < 115 || code > 183) return;
+    if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
     switch (code) {
-    case 138:  // END
+    case PCMD_GEN_END:
         GeneralEnd(s);
         break;
-    case 118:  // BROWSE
-    case 134:  // EDIT
-    case 179: {  // VIEW
+    case PCMD_GEN_BROWSE:
+    case PCMD_GEN_EDIT:
+    case PCMD_GEN_VIEW: {
         char operand[1024];
         StrCopyField(operand, params);
-        PathOpen(s, operand, code == 118 ? 'B' : code == 179 ? 'V' : 'E');
+        PathOpen(s, operand, code == PCMD_GEN_BROWSE ? 'B' : code == PCMD_GEN_VIEW ? 'V' : 'E');
         break;
     }
-    case 119:  // CANCEL
+    case PCMD_GEN_CANCEL:
         GeneralCancel(s);
         break;
-    case 140:  // EXIT
+    case PCMD_GEN_EXIT:
         SessionExit(s);
         break;
-    case 182:  // XLATETBLEDIT
+    case PCMD_GEN_XLATETBLEDIT:
         XlateTblEditCmd(s, (int)strtol(params, nullptr, 10));
         break;
-    case 146:  // FUNCTION
-    case 156:  // NOP
+    case PCMD_GEN_FUNCTION:
+    case PCMD_GEN_NOP:
         break;
-    case 173:  // SWAP
+    case PCMD_GEN_SWAP:
         TaskSwap(s);
         break;
-    case 174:  // SWAPBACK
+    case PCMD_GEN_SWAPBACK:
         TaskSwapBack(s);
         break;
-    case 132:  // DIALOG
+    case PCMD_GEN_DIALOG:
         DialogCommand(s, params);
         break;
-    case 139: {  // 3270ENTER
+    case PCMD_GEN_3270ENTER: {
         char text[400] = "";
         UiCmdFieldGet(s, text, sizeof text);
         PcmdCarriageReturn(s, text, 1, 0);
         break;
     }
-    case 115:  // ALIASCMD
-    case 116:  // ALIASPRF
-    case 117:  // BACKUP
-    case 120:  // CHECKPOINT
-    case 121:  // CMDHISTORYRESTORE
-    case 122:  // CMDHISTORYSAVE
-    case 123:  // COMPARE
-    case 124:  // COMPAREDIR
-    case 125:  // CONVERT
-    case 126:  // CURSOR
-    case 127:  // DECRYPT2
-    case 128:  // DECRYPT3
-    case 129:  // DECRYPT4
-    case 130:  // DECRYPTSTRING
-    case 131:  // DIAGNOSE
-    case 133:  // DIALOGTEST
-    case 135:  // ENCRYPT
-    case 136:  // ENCRYPT4
-    case 137:  // ENCRYPTSTRING
-    case 141:  // FILEHEAD
-    case 142:  // FILELIST
-    case 143:  // FILEPARTITION
-    case 144:  // FILESCAN
-    case 145:  // FONTSET
-    case 147:  // HELP
-    case 148:  // KEY
-    case 149:  // KEYS
-    case 150:  // LISTFILE
-    case 151:  // LISTMULTI
-    case 152:  // LISTDRIVE
-    case 153:  // LISTDYNAMIC
-    case 154:  // MAPNETWORKDRIVE
-    case 155:  // MENU
-    case 157:  // OPEN
-    case 158:  // PCMDEDIT
-    case 159:  // PCMDFILELIST
-    case 160:  // PFSHOW
-    case 161:  // POSSIZESHOW
-    case 162:  // PROFILES
-    case 163:  // REDIT
-    case 164:  // REGEXT
-    case 165:  // RESTART
-    case 167:  // RETRIEVE
-    case 168:  // RETURN
-    case 169:  // RPCMD
-    case 170:  // SETNAME
-    case 171:  // SPLIT
-    case 172:  // SPLITF, SPLITH, SPLITV
-    case 175:  // SYSTEM
-    case 176:  // TASKLIST
-    case 177:  // USERCMD
-    case 178:  // VARSET
-    case 180:  // WINDOW
-    case 181:  // WINDOWSAVE
+    case PCMD_GEN_ALIASCMD:
+    case PCMD_GEN_ALIASPRF:
+    case PCMD_GEN_BACKUP:
+    case PCMD_GEN_CHECKPOINT:
+    case PCMD_GEN_CMDHISTORYRESTORE:
+    case PCMD_GEN_CMDHISTORYSAVE:
+    case PCMD_GEN_COMPARE:
+    case PCMD_GEN_COMPAREDIR:
+    case PCMD_GEN_CONVERT:
+    case PCMD_GEN_CURSOR:
+    case PCMD_GEN_DECRYPT2:
+    case PCMD_GEN_DECRYPT3:
+    case PCMD_GEN_DECRYPT4:
+    case PCMD_GEN_DECRYPTSTRING:
+    case PCMD_GEN_DIAGNOSE:
+    case PCMD_GEN_DIALOGTEST:
+    case PCMD_GEN_ENCRYPT:
+    case PCMD_GEN_ENCRYPT4:
+    case PCMD_GEN_ENCRYPTSTRING:
+    case PCMD_GEN_FILEHEAD:
+    case PCMD_GEN_FILELIST:
+    case PCMD_GEN_FILEPARTITION:
+    case PCMD_GEN_FILESCAN:
+    case PCMD_GEN_FONTSET:
+    case PCMD_GEN_HELP:
+    case PCMD_GEN_KEY:
+    case PCMD_GEN_KEYS:
+    case PCMD_GEN_LISTFILE:
+    case PCMD_GEN_LISTMULTI:
+    case PCMD_GEN_LISTDRIVE:
+    case PCMD_GEN_LISTDYNAMIC:
+    case PCMD_GEN_MAPNETWORKDRIVE:
+    case PCMD_GEN_MENU:
+    case PCMD_GEN_OPEN:
+    case PCMD_GEN_PCMDEDIT:
+    case PCMD_GEN_PCMDFILELIST:
+    case PCMD_GEN_PFSHOW:
+    case PCMD_GEN_POSSIZESHOW:
+    case PCMD_GEN_PROFILES:
+    case PCMD_GEN_REDIT:
+    case PCMD_GEN_REGEXT:
+    case PCMD_GEN_RESTART:
+    case PCMD_GEN_RETRIEVE:
+    case PCMD_GEN_RETURN:
+    case PCMD_GEN_RPCMD:
+    case PCMD_GEN_SETNAME:
+    case PCMD_GEN_SPLIT:
+    case PCMD_GEN_SPLITF:  // SPLITF, SPLITH, SPLITV
+    case PCMD_GEN_SYSTEM:
+    case PCMD_GEN_TASKLIST:
+    case PCMD_GEN_USERCMD:
+    case PCMD_GEN_VARSET:
+    case PCMD_GEN_WINDOW:
+    case PCMD_GEN_WINDOWSAVE:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
         break;
-    case 166:  // RESTORE
+    case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);
         break;
-    case 183:  // XLATETBLRESTORE
+    case PCMD_GEN_XLATETBLRESTORE:
         XlateTblRestore(s, (int)strtol(params, nullptr, 10));
         break;
     default:

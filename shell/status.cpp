@@ -18,8 +18,6 @@
 #include "edit/line.h"
 #include "edit/profile.h"
 
-static const int NO_PROFILE_MAXRECLEN = 128;
-
 // Appends printf-style text, bounded by the buffer.
 static void Append(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 static void Append(char* out, size_t size, const char* format, ...) {
@@ -38,10 +36,8 @@ static int StatusVisibleWidth(EditRecord* e) {
     return w < 8 ? 8 : w;
 }
 
-static int StatusMaxRecLen(EditRecord* e) { return e->profile ? e->profile->MaxRecLen : NO_PROFILE_MAXRECLEN; }
-
 void StatusColRange(EditRecord* e, char* out) {
-    int maxRec = StatusMaxRecLen(e);
+    int maxRec = EditMaxRecLen(e);
     int first = e->horizOffset + 1;
     if (first > maxRec) first = maxRec;
     int last = first - 1 + StatusVisibleWidth(e);

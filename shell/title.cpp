@@ -68,7 +68,7 @@ void MainTitleText(SessionContext* s, const char* text, char* out, size_t size) 
     LoadBuffer* lb = e->loadBuffer;
     const char* recfm = p->Recfm == 'F' ? "F" : p->Recfm == 'R' ? "RDP" : "V";
     snprintf(out + n, size - n, "%s  %s  Recfm=%s  Data=%s%s", e->fileName, e->directory, recfm,
-             p->CharsetFile == CHARSET_EBCDIC ? "EBCDIC" : "ASCII", (lb && lb->utf16) ? "(UTF-16 Unicode)" : "");
+             FileProfIsEbcdic(p) ? "EBCDIC" : "ASCII", (lb && lb->utf16) ? "(UTF-16 Unicode)" : "");
     if (p->Recfm == 'V') {
         n = strlen(out);
         const char* eor = (lb && lb->recordTerminator[0]) ? lb->recordTerminator : p->AsciiRecordTerminator;

@@ -511,14 +511,14 @@ int DialogKeyCommand(WPARAM vk, LPARAM lp) {
         char name[16];
         snprintf(name, sizeof name, "ZPF%02d.MAP", pf);
         switch (DialogPfKeyAction(s, VarGet(s, name))) {
-        case 1:
+        case DLG_PF_CANCEL:
             CloseCancelled();
             break;
-        case 2:
+        case DLG_PF_HELP:
             def->helpRequested = 1;
             DialogEndNoReply();
             break;
-        case 3:
+        case DLG_PF_RETURN:
             def->returnRequested = 1;
             CloseCancelled();
             break;
@@ -865,7 +865,7 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 static int DialogIsUp(DialogState* st, const char* name) {
     char up[64];
     StrCopyField(up, name);
-    for (char* c = up; *c; c++) *c = (char)toupper((unsigned char)*c);
+    StrUpper(up);
     for (DListNode* n = st->cache.head; n; n = n->next) {
         DialogDef* d = reinterpret_cast<DialogDef*>(n);
         if (d->window && strcmp(d->name, up) == 0) return 1;

@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
+#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
@@ -95,10 +96,17 @@ HWND EditToolbarCreate(SessionContext* s, HWND parent) {
     struct B {
         int image;  // -1 separator; 100+n own image n
         int id;
-    } buttons[] = {{STD_FILENEW, 120}, {STD_FILEOPEN, 121}, {STD_FILESAVE, 126}, {STD_PRINT, 127}, {-1, 0},
-                   {STD_CUT, 122},     {STD_COPY, 123},     {STD_PASTE, 124},    {STD_DELETE, 125}, {-1, 0},
-                   {STD_FIND, 128},    {STD_REPLACE, 130},  {-1, 0},             {100, 129},        {101, 131},
-                   {-1, 0},            {102, 132},          {103, 133}};
+    } buttons[] = {{STD_FILENEW, EDITWND_CMD_TB_NEW}, {STD_FILEOPEN, EDITWND_CMD_TB_OPEN},
+                   {STD_FILESAVE, EDITWND_CMD_TB_SAVE}, {STD_PRINT, EDITWND_CMD_TB_PRINT},
+                   {-1, 0},
+                   {STD_CUT, EDITWND_CMD_TB_CUT}, {STD_COPY, EDITWND_CMD_TB_COPY},
+                   {STD_PASTE, EDITWND_CMD_TB_PASTE}, {STD_DELETE, EDITWND_CMD_TB_DELETE},
+                   {-1, 0},
+                   {STD_FIND, EDITWND_CMD_TB_FIND}, {STD_REPLACE, EDITWND_CMD_TB_CHANGE},
+                   {-1, 0},
+                   {100, EDITWND_CMD_TB_RFIND}, {101, EDITWND_CMD_TB_RCHANGE},
+                   {-1, 0},
+                   {102, EDITWND_CMD_TB_COMPILE}, {103, EDITWND_CMD_TB_RUN}};
     for (const B& b : buttons) {
         TBBUTTON t = {};
         if (b.image < 0) {
@@ -247,8 +255,8 @@ static void Post(HWND w, int id, LPARAM lp = 0) { PostMessageA(w, WM_COMMAND, st
 static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM lp) {
     const int ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
     switch (vk) {
-    case VK_BACK: Post(w, 210); break;
-    case VK_TAB: Post(w, shift ? 212 : 324); break;
+    case VK_BACK: Post(w, EDITWND_CMD_BACKSPACE); break;
+    case VK_TAB: Post(w, shift ? EDITWND_CMD_BACKTAB : EDITWND_CMD_TAB); break;
     case VK_RETURN: {
         char text[256];
         UiCmdFieldGet(s, text, sizeof text);
@@ -264,10 +272,10 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
             if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         } else {
             CallStatusLineIdle(s);
-            Post(w, vk == VK_PRIOR ? 105 : 106);
+            Post(w, vk == VK_PRIOR ? EDITWND_CMD_SCROLL_UP : EDITWND_CMD_SCROLL_DOWN);
         }
         break;
-    case VK_END: Post(w, ctrl ? 249 : 294); break;
+    case VK_END: Post(w, ctrl ? EDITWND_CMD_CTRL_END : EDITWND_CMD_END); break;
     case VK_HOME:
         if (shift) {
             int x = e->cursorCol * s->charWidth - (e->cursorCol ? s->charWidth / 2 : 0);
@@ -290,7 +298,10 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
     case VK_UP:
     case VK_DOWN:
         CallStatusLineIdle(s);
-        Post(w, vk == VK_LEFT ? 278 : vk == VK_RIGHT ? 280 : vk == VK_UP ? 282 : 276);
+        Post(w, vk == VK_LEFT    ? EDITWND_CMD_LEFT
+                : vk == VK_RIGHT ? EDITWND_CMD_RIGHT
+                : vk == VK_UP    ? EDITWND_CMD_UP
+                                 : EDITWND_CMD_DOWN);
         break;
     case VK_INSERT:
         if (e->focusPlace == 3 || e->focusPlace == 1) {
@@ -303,7 +314,7 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
             MsgShow(s, "", "Not allowed to change INSERT mode in current context.");
         }
         break;
-    case VK_DELETE: Post(w, ctrl ? 248 : 292); break;
+    case VK_DELETE: Post(w, ctrl ? EDITWND_CMD_CTRL_DELETE : EDITWND_CMD_DELETE); break;
     default:
         if (vk >= VK_F1 && vk <= VK_F12) CallPfKeyPress(s, static_cast<int>(vk));
         break;
@@ -336,10 +347,10 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
 
 static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINELEFT: Post(w, 107, 1); return;
-    case SB_LINERIGHT: Post(w, 108, 1); return;
-    case SB_PAGELEFT: Post(w, 107, 0); return;
-    case SB_PAGERIGHT: Post(w, 108, 0); return;
+    case SB_LINELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 1); return;
+    case SB_LINERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 1); return;
+    case SB_PAGELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 0); return;
+    case SB_PAGERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 0); return;
     case SB_THUMBTRACK: {
         int offset = EditMaxRecPercent(e, pos) - 1;
         if (offset == e->horizOffset) return;
@@ -356,7 +367,7 @@ static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
             e->cursorCol = 1;
         }
         e->repaintAll = 1;
-        SendMessageA(w, WM_COMMAND, 0, 0);
+        SendMessageA(w, WM_COMMAND, EDITWND_CMD_NONE, 0);
         return;
     }
     default: return;
@@ -365,10 +376,10 @@ static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
 
 static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINEUP: Post(w, 105, 1); return;
-    case SB_LINEDOWN: Post(w, 106, 1); return;
-    case SB_PAGEUP: Post(w, 105, 0); return;
-    case SB_PAGEDOWN: Post(w, 106, 0); return;
+    case SB_LINEUP: Post(w, EDITWND_CMD_SCROLL_UP, 1); return;
+    case SB_LINEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 1); return;
+    case SB_PAGEUP: Post(w, EDITWND_CMD_SCROLL_UP, 0); return;
+    case SB_PAGEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 0); return;
     case SB_THUMBTRACK: {
         int n = EditShownLinesPercent(e, pos);
         LineRecord* top = nullptr;
@@ -384,7 +395,7 @@ static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
             e->cursorRow = 1;
             e->repaintAll = 1;
         }
-        SendMessageA(w, WM_COMMAND, 0, 0);
+        SendMessageA(w, WM_COMMAND, EDITWND_CMD_NONE, 0);
         return;
     }
     default: return;
@@ -524,7 +535,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_LBUTTONDBLCLK:
         if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO"))
-            SendMessageA(w, WM_COMMAND, 102, 0);
+            SendMessageA(w, WM_COMMAND, EDITWND_CMD_DBLCLICK, 0);
         else if (!e->hexMode)
             CallPcmdExecute(s, "SELECT WORD");
         return 0;
@@ -578,13 +589,16 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             CallPcmdExecute(s, cmd);
             EditCmdFieldFocusGive(e);
         } else {
-            int id = w == h->cursorUp ? 282 : w == h->cursorDown ? 276 : w == h->cursorLeft ? 278 : 280;
+            int id = w == h->cursorUp      ? EDITWND_CMD_UP
+                     : w == h->cursorDown  ? EDITWND_CMD_DOWN
+                     : w == h->cursorLeft  ? EDITWND_CMD_LEFT
+                                           : EDITWND_CMD_RIGHT;
             if (EditCursorLine(e)) {
                 SetFocus(h->editArea);
                 Post(h->editArea, id);
-            } else if (id == 282 || id == 276) {
+            } else if (id == EDITWND_CMD_UP || id == EDITWND_CMD_DOWN) {
                 CursorToLastRow(e);
-                if (id == 276) e->cursorRow = 1;
+                if (id == EDITWND_CMD_DOWN) e->cursorRow = 1;
                 e->cursorCol = 1;
                 SetFocus(h->editArea);
                 EditCaretPlace(s);

@@ -18,6 +18,7 @@
 #include "edit/editrec.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
+#include "shell/generalcmdcodes.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -404,7 +405,7 @@ TEST(MainWndMoved, FrameAndCaptionTakenOff) {
 std::vector<std::string> g_edits;
 
 void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code == 134) g_edits.push_back(params ? params : "");
+    if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
 }
 
 HDROP DropMake(const std::vector<std::string>& names) {
@@ -521,7 +522,7 @@ EndScript g_end;
 // END as the edits and File Lists answer it: a task named "refuse" keeps its edit (its save
 // question was cancelled), a dialog task ends nothing, anything else ends.
 void ScriptedGeneral(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code != 138) return;
+    if (code != PCMD_GEN_END) return;
     g_end.endCalls++;
     TaskNode* top = TaskTop(s);
     if (!top || top->kind == TASK_DIALOG || strcmp(top->name, "refuse") == 0) return;

@@ -374,6 +374,7 @@ TEST(DListOps, AppendPushInsertRemove) {
     DListInsertBefore(&l, &b.link, &e.link);  // before, not after
     EXPECT_EQ(Order(l), "43152|25134");
     EXPECT_EQ(l.count, 5u);
+    DListCheck(&l);  // links and count agree (asserted in debug builds)
     DListRemove(&l, &d.link);
     DListRemove(&l, &b.link);
     DListRemove(&l, &a.link);

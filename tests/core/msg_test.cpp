@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "shell/kalver/ui_kalver.h"
+#include "shell/generalcmdcodes.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -275,7 +276,7 @@ namespace {
 // BROWSE commands that reach the general switch, with their operands.
 std::vector<std::string> g_browsed;
 void RecordBrowse(SessionContext*, const char*, const char* params, uint32_t code) {
-    if (code == 118) g_browsed.push_back(params ? params : "");
+    if (code == PCMD_GEN_BROWSE) g_browsed.push_back(params ? params : "");
 }
 
 }  // namespace
@@ -339,19 +340,21 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
     struct {
         bool cancelBox;
         int button;
-        const char* answer;
+        int returned;  // what the caller gets
+        const char* answer;  // what macros read
     } cases[] = {
-        {false, IDYES, "YES"}, {false, IDNO, "NO"}, {false, IDCANCEL, "old"},
-        {true, IDYES, "YES"},  {true, IDNO, "NO"},  {true, IDCANCEL, "CANCEL"}, {true, IDOK, "old"},
+        {false, IDYES, IDYES, "YES"}, {false, IDNO, IDNO, "NO"}, {false, IDCANCEL, 0, "old"},
+        {true, IDYES, IDYES, "YES"},  {true, IDNO, IDNO, "NO"},  {true, IDCANCEL, IDCANCEL, "CANCEL"},
+        {true, IDOK, 0, "old"},
     };
     for (auto& c : cases) {
         TestSession t;
         const char* var = c.cancelBox ? "ZYESNOCANCELANSWER" : "ZYESNOANSWER";
         VarPut(t.s, var, "old");
         Ui().answers = {c.button};
-        if (c.cancelBox) MsgAskYesNoCancel(t.s, "Save?");
-        else MsgAskYesNo(t.s, "Save?");
+        int returned = c.cancelBox ? MsgAskYesNoCancel(t.s, "Save?") : MsgAskYesNo(t.s, "Save?");
         EXPECT_EQ((std::vector<std::string>{"Save?"}), Ui().messages);
+        EXPECT_EQ(c.returned, returned) << c.cancelBox << " " << c.button;
         EXPECT_STREQ(c.answer, VarGet(t.s, var)) << c.cancelBox << " " << c.button;
     }
 }

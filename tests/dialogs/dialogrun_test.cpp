@@ -12,6 +12,7 @@
 #include "core/startup.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "support/ui_script.h"
 
@@ -380,8 +381,9 @@ TEST(DialogKeys, FunctionKeyMappings) {
         int action;
         const char* message;
     } cases[] = {
-        {"cancel", 1, nullptr}, {"END", 1, nullptr}, {"Help", 2, nullptr}, {"RETURN", 3, nullptr},
-        {"swap", 0, "Command 'SWAP' has no meaning in dialog."}, {"", 0, "Command '' has no meaning in dialog."},
+        {"cancel", DLG_PF_CANCEL, nullptr}, {"END", DLG_PF_CANCEL, nullptr}, {"Help", DLG_PF_HELP, nullptr},
+        {"RETURN", DLG_PF_RETURN, nullptr}, {"swap", DLG_PF_NONE, "Command 'SWAP' has no meaning in dialog."},
+        {"", DLG_PF_NONE, "Command '' has no meaning in dialog."},
     };
     for (const Case& c : cases) {
         TestSession t;

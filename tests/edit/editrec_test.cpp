@@ -316,10 +316,12 @@ TEST_F(EditFixture, ModifiedEditsAndTheirEnd) {
 }
 
 // CANCEL ends a modified edit without writing; with ZEDIT.PROMPTONCANCEL it asks first and a No
-// keeps the edit. View never asks.
+// (or no answer at all: a Yes left from an earlier question does not count) keeps the edit. View
+// never asks.
 TEST_F(EditFixture, CancelEndsWithoutSaving) {
     std::string path = t.Path("c.txt");
     FileWrite(path, "keep\r\n");
+    const int kBoxFails = -1;  // the question is asked but the box gives no answer
     struct Case {
         char mode;
         const char* prompt;
@@ -327,7 +329,7 @@ TEST_F(EditFixture, CancelEndsWithoutSaving) {
         bool ends;
     } cases[] = {
         {'E', "FALSE", 0, true}, {'E', "TRUE", IDNO, false}, {'E', "TRUE", IDYES, true},
-        {'B', "TRUE", IDYES, true}, {'V', "TRUE", 0, true},
+        {'E', "TRUE", kBoxFails, false}, {'B', "TRUE", IDYES, true}, {'V', "TRUE", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.mode) + " " + c.prompt + " " + std::to_string(c.answer));
@@ -338,8 +340,8 @@ TEST_F(EditFixture, CancelEndsWithoutSaving) {
         e->modified = 1;
         Ui().messages.clear();
         Ui().answers.clear();
-        if (c.answer) Ui().answers = {c.answer};
-        VarPut(t.s, "ZYESNOANSWER", "");
+        if (c.answer) Ui().answers = {c.answer == kBoxFails ? 0 : c.answer};
+        VarPut(t.s, "ZYESNOANSWER", "YES");
         PcmdExecute(t.s, "CANCEL");
         if (c.answer)
             EXPECT_EQ("Do you really want to exit without saving changes?", Ui().messages.front());

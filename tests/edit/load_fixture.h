@@ -26,25 +26,15 @@ inline std::vector<std::string>* PopupsRecord() {
     return &popups;
 }
 
-// The built-in profile defaults: RECFM V, ASCII-ISO8859, MaxRecLen 64000, bounds 1..255, TabsIn 2.
+// The built-in profile defaults (FileProfDefaults) in the given record format, with the record
+// terminators a profile file's end rules give and the IBM byte order of RDP lengths.
 inline FileProfile* TestProfileNew(char recfm) {
-    FileProfile* p = MemNew<FileProfile>();
-    StrCopyField(p->tag, "FILEPROF");
+    FileProfile* p = FileProfNew("TXT");
+    FileProfDefaults(p);
     p->Recfm = recfm;
-    p->CharsetFile = CHARSET_ISO8859;
-    p->CharsetDisplay = CHARSET_ISO8859;
-    p->MaxRecLen = 64000;
-    p->boundsLeft = 1;
-    p->boundsRight = 255;
-    p->TabsIn = 2;
-    p->BOOLbackup = 1;
-    StrCopyField(p->LongRecordOption, "Notify");
-    StrCopyField(p->MaxRecordOption, "Notify");
-    StrCopyField(p->TrailingBlanksOption, "StripBlanksOnWrite");
     StrCopyField(p->AsciiRecordTerminator, "CR+LF");
     StrCopyField(p->EbcdicRecordTerminator, "EBCDIC_NL");
     StrCopyField(p->RDPReclenByteOrder, "IBM");
-    StrCopyField(p->profileName, "TXT");
     return p;
 }
 

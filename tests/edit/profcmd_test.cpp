@@ -7,6 +7,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/profcmd.h"
 #include "edit/profile.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"

@@ -10,6 +10,7 @@
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "edit/save.h"
+#include "edit/seqnum.h"
 #include "load_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
+#include "edit/cursor.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"
 #include "load_fixture.h"

@@ -13,6 +13,7 @@
 #include "edit/save.h"
 #include "edit/undo.h"
 #include "editcmd/editcmddispatch.h"
+#include "editcmd/editcmdcodes.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST(EditSwitch, NotAvailableYet) {
 TEST(EditSwitch, CodesWithoutCommand) {
     OpenEdit o({"a"});
     o.e->renumberPending = 1;
-    EditCmdDispatch(o.t.s, "", "", 45);
+    EditCmdDispatch(o.t.s, "", "", PCMD_EDIT_NO_WORD);
     EXPECT_EQ(0, o.e->renumberPending);
     o.e->renumberPending = 1;
     EditCmdDispatch(o.t.s, "X", "", 99);
@@ -288,7 +289,8 @@ TEST(EditSwitch, SaveWritesTheFile) {
 
 // SAVE of an edit opened from an encrypted file ends the edit (saving without a question) and
 // opens the encrypted file again (in Browse, until files can be decrypted); the question setting
-// comes back. A failed save ends nothing and opens nothing. In View mode it is the ordinary save.
+// is left as it was. A failed save ends nothing and opens nothing. In View mode it is the ordinary
+// save.
 TEST(EditSwitch, SaveOfAnEncryptedFile) {
     {
         OpenEdit o({"a"});

@@ -235,22 +235,18 @@ TEST(FindParmsParse, RememberedTextsAndStar) {
 
 TEST(FindParmsParse, RememberedOperandsOnlyWithSaveAndSuccess) {
     FindEdit f(kLines);
-    VarPut(f.t.s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(f.e, "abc all", 1, 1, 1);
+    FindParmsParse(f.e, "abc all", 1, 1, 1, 1);
     EXPECT_STREQ(f.e->lastFindParms, "abc all");
     EXPECT_STREQ(VarGet(f.t.s, "ZFIND.LAST.FIND.PARMS"), "abc all");
-    EXPECT_STREQ(VarGet(f.t.s, "ZFIND.SAVE"), "");
-    // Without ZFIND.SAVE nothing is remembered; a failed parse leaves everything as it was.
+    // Without remember nothing is remembered; a failed parse leaves everything as it was.
     FindParmsParse(f.e, "def", 1, 1, 1);
     EXPECT_STREQ(f.e->lastFindParms, "abc all");
-    VarPut(f.t.s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(f.e, ".NONE ghi", 1, 1, 1);
+    FindParmsParse(f.e, ".NONE ghi", 1, 1, 1, 1);
     EXPECT_TRUE(f.fp()->Error);
     EXPECT_STREQ(f.e->lastFindParms, "abc all");
     EXPECT_STREQ(f.e->findStr1, "'def'");
     // A CHANGE remembers its operands and empties the FIND operands.
-    VarPut(f.t.s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(f.e, "a b", 2, 2, 1);
+    FindParmsParse(f.e, "a b", 2, 2, 1, 1);
     EXPECT_STREQ(f.e->lastChangeParms, "a b");
     EXPECT_STREQ(f.e->lastFindParms, "");
 }
@@ -270,8 +266,7 @@ TEST(FindParmsParse, Selection) {
     f.e->selAnchorCol = 7;
     f.e->selEndCol = 3;
     Ui().messages.clear();
-    VarPut(f.t.s, "ZFIND.SAVE", "TRUE");
-    FindParmsParse(f.e, "Selection all", 1, 1, 1);
+    FindParmsParse(f.e, "Selection all", 1, 1, 1, 1);
     EXPECT_EQ(Describe(f.fp()), "ALL s1=cond/4");
     EXPECT_STREQ(f.e->lastFindParms, "*         all");
     EXPECT_EQ(f.e->selMode, 0);

@@ -21,6 +21,7 @@
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/generalcmdcodes.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -477,7 +478,7 @@ TEST_F(CarriageReturn, ThreeTwentyEnterCommandReadsTheField) {
     Type("NOP z");
     // The recording general switch took 3270ENTER itself; the real one hands the field on.
     g_pcmdSwitches.general = [](SessionContext* s, const char* verb, const char* params, uint32_t code) {
-        if (code == 139) GeneralPcmdSwitch(s, verb, params, code);
+        if (code == PCMD_GEN_3270ENTER) GeneralPcmdSwitch(s, verb, params, code);
         else RecGeneral(s, verb, params, code);
     };
     g_calls.clear();

@@ -1,0 +1,20 @@
+// Sequence numbers of numbered files (full renumbering, numbers for new or moved lines, UNNUMBER)
+// and the TOP and BOTTOM commands.
+#pragma once
+
+struct EditRecord;
+struct LineRecord;
+
+// Sequence numbers in the profile's number columns.
+// Renumbers every data line: 0, or -1 when numbers ran out even at NumberStart 1, increment 1.
+int EditRenumber(EditRecord* edit);
+void UnnumberCmd(EditRecord* edit, const char* parms);
+void LineNumberAssign(EditRecord* edit, LineRecord* line);
+// The number text for a line between above and below (either may be null): out receives width
+// digits and a terminator, or the empty text when no number can be given.
+void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, char* out, int firstColumn0,
+                      int width);
+
+// TOP and BOTTOM.
+void EditTopCmd(EditRecord* edit);
+void EditBottomCmd(EditRecord* edit);
