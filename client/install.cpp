@@ -1,0 +1,215 @@
+// The thin-client installer's dialogue, directories and profile (see install.h).
+#include "client/install.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <string>
+
+#include "client/console.h"
+
+namespace {
+
+const wchar_t kVersion[] = L"8.0";
+const wchar_t kRevision[] = L"4";
+// The global profile's file name, the same for both editions (an edition renames it to its
+// persistent-variables file at start).
+const wchar_t kProfileName[] = L"VYNTE.PRF";
+const char kProfileText[] = "ZCLIENT=TRUE\r\n";
+// Stands for the user name in the profile path when USERNAME is unset or empty. It cannot be a
+// directory name ('<' and '>' are not allowed in one), so the profile cannot be written there.
+const wchar_t kNoUserName[] = L"<USERNAME not set>";
+
+const ClientEdition kEditions[] = {
+    {L'K', L"VYNKE80", L"VYNKEZELLRW", L"Kalver Client ", L"KalverEdition.exe", L"Kalver"},
+    {L'T', L"VYNTE80", L"VYNTEZELLRW", L"Tobel Client ", L"TobelEdition.exe", L"Tobel"},
+};
+
+const ClientEdition* EditionFind(wchar_t letter) {
+    for (const ClientEdition& e : kEditions)
+        if (e.letter == letter) return &e;
+    return nullptr;
+}
+
+// The full path of this program, however long.
+std::wstring ProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, &path[0], (DWORD)path.size());
+        if (n == 0) return std::wstring();
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring Upper(const std::wstring& text) {
+    if (text.empty()) return text;
+    int n = LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, text.data(), (int)text.size(), nullptr, 0);
+    if (n <= 0) return text;
+    std::wstring upper((size_t)n, L'\0');
+    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, text.data(), (int)text.size(), &upper[0], n);
+    return upper;
+}
+
+// The value of an environment variable; false when it is not set.
+bool EnvGet(const wchar_t* name, std::wstring* value) {
+    value->clear();
+    DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
+    if (n == 0) return GetLastError() != ERROR_ENVVAR_NOT_FOUND;
+    std::wstring v(n, L'\0');
+    n = GetEnvironmentVariableW(name, &v[0], n);
+    if (n >= v.size()) return false;  // changed in between: taken as not set
+    v.resize(n);
+    *value = v;
+    return true;
+}
+
+// The server home path from the program's upper-cased path: the directory above the Bin
+// directory that holds the program. False when the program does not lie in a Bin directory.
+bool ServerHome(const std::wstring& programPath, std::wstring* home) {
+    size_t slash = programPath.rfind(L'\\');
+    if (slash == std::wstring::npos || slash < 4 || programPath.compare(slash - 4, 4, L"\\BIN") != 0) return false;
+    *home = programPath.substr(0, slash - 4);
+    return true;
+}
+
+// Whether a user name can stand as one directory name in the paths: it must not climb out of the
+// client directory or name another place.
+bool UserNameSafe(const std::wstring& user) {
+    return user.find_first_of(L"\\/:") == std::wstring::npos && user.find(L"..") == std::wstring::npos;
+}
+
+// Makes a directory unless it exists; says which it made and which it could not make.
+void DirMake(const std::wstring& dir) {
+    if (CreateDirectoryW(dir.c_str(), nullptr)) {
+        ConsoleWrite(L"MKDIR:  " + dir + L"\n");
+        return;
+    }
+    DWORD attributes = GetFileAttributesW(dir.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    ConsoleWrite(L"Unable to create directory:  " + dir + L"\n");
+}
+
+// Writes the profile afresh. False when it could not be written whole.
+bool ProfileWrite(const std::wstring& path) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD size = (DWORD)(sizeof kProfileText - 1), written = 0;
+    bool ok = WriteFile(f, kProfileText, size, &written, nullptr) && written == size;
+    if (!CloseHandle(f)) ok = false;
+    if (!ok) DeleteFileW(path.c_str());
+    return ok;
+}
+
+// Reads one answer line; what it holds does not matter.
+void EnterWait() {
+    std::string line;
+    ConsoleLineRead(&line);
+}
+
+}  // namespace
+
+int ClientInstallMain() {
+    ConsoleWrite(L"\n");
+    ConsoleWrite(std::wstring(L"*** Vyn/TE ") + kVersion + L" Thin Client Install (Rev " + kRevision + L") ***\n\n");
+
+    std::wstring home;
+    if (!ServerHome(Upper(ProgramPath()), &home)) {
+        ConsoleWrite(L"Execute CLIENT.EXE from server so we can derive Vyn/TE server path.\n");
+        return -1;
+    }
+    size_t slash = home.rfind(L'\\');
+    if (slash == std::wstring::npos) {
+        ConsoleWrite(L"Unable to extract Edition from server path:\n\n" + home + L"\n\n");
+        return -1;
+    }
+    wchar_t letter = slash + 1 < home.size() ? home[slash + 1] : L'\0';
+
+    // The user name becomes a directory name in the paths: refused before anything is asked or made.
+    std::wstring user;
+    bool userSet = EnvGet(L"USERNAME", &user) && !user.empty();
+    if (userSet && !UserNameSafe(user)) {
+        ConsoleWrite(L"USERNAME must not hold '\\', '/', ':' or '..' to name a client directory:\n\n" + user +
+                     L"\n\n");
+        return -1;
+    }
+
+    ConsoleWrite(L"Vyn/TE home directory on server is\n\n" + home + L"\n\n");
+    ConsoleWrite(L"Press 'Enter' to confirm or any other character to abort\n\n");
+    std::string answer;
+    if (ConsoleLineRead(&answer) && !answer.empty()) {
+        ConsoleWrite(L"Install aborted\n\n");
+        return -1;
+    }
+
+    const ClientEdition* edition = EditionFind(letter);
+    if (!edition) {
+        ConsoleWrite(L"Unable to extract Edition from server path:\n\n" + home + L"\n\n");
+        return -1;
+    }
+
+    wchar_t drive = L'\0';
+    while (!drive) {
+        ConsoleWrite(L"Specify client drive letter for local VYN control files:\n");
+        ConsoleWrite(L"\n");
+        // At the end of input no answer can come: asking again would never end.
+        if (!ConsoleLineRead(&answer)) {
+            ConsoleWrite(L"Install aborted\n\n");
+            return -1;
+        }
+        if (answer.empty()) continue;
+        char c = answer[0];
+        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+        if (c < 'C' || c > 'Z') {
+            ConsoleWrite(L"Client drive letter must be in set C through Z\n");
+            continue;
+        }
+        drive = (wchar_t)c;
+    }
+
+    ConsoleWrite(L"\n");
+    ConsoleWrite(L"Installing Vyn/TE client directories.\n");
+    ConsoleWrite(L"Press 'Enter' to continue.\n");
+    EnterWait();
+
+    const std::wstring programData = std::wstring(1, drive) + L":\\ProgramData";
+    const std::wstring vyn = programData + L"\\VYN80";
+    const std::wstring clientDir = vyn + L"\\" + edition->word;
+    const std::wstring system = clientDir + L"\\System";
+    const std::wstring userDir = system + L"\\" + (userSet ? user : std::wstring(kNoUserName));
+    const std::wstring temp = clientDir + L"\\Temp";
+    DirMake(programData);
+    DirMake(vyn);
+    DirMake(clientDir);
+    DirMake(system);
+    if (userSet) DirMake(userDir);
+    DirMake(system + L"\\AllUsers");
+    DirMake(temp);
+    if (userSet) DirMake(temp + L"\\" + user);
+
+    const std::wstring profile = userDir + L"\\" + kProfileName;
+    ConsoleWrite(L"\n");
+    ConsoleWrite(L"Creating Vyn/TE global profile on client machine:\n\n" + profile + L"\n\n");
+    ConsoleWrite(L"Press 'Enter' to continue.\n");
+    EnterWait();
+    if (!ProfileWrite(profile)) {
+        ConsoleWrite(L"Unable to open file for write:\n\n" + profile + L"\n\n");
+        return -1;
+    }
+    assert(userSet);
+
+    ConsoleClear();
+    ConsoleWrite(L"*** Vyn/TE client install complete ***\n\n");
+    ConsoleWrite(L"1) Invoke 'Start', 'Settings', 'Control Panel', 'System',\n");
+    ConsoleWrite(L"   'Environment', 'User vars ...', set vars:\n\n");
+    ConsoleWrite(std::wstring(L"   ") + edition->homeVar + L"=" + home + L"\n\n");
+    // The edition reads its options, and the profile, from the user's directory.
+    ConsoleWrite(std::wstring(L"   ") + edition->optionsVar + L"=" + userDir + L"\n\n");
+    ConsoleWrite(L"2) Use Explorer to create shortcut for:\n\n   " + home + L"\\Bin\\" + edition->program + L"\n\n");
+    ConsoleWrite(L"3) Drag shortcut to desktop\n\n");
+    ConsoleWrite(std::wstring(L"4) Rename shortcut to:\n\n   ") + edition->shortcut + kVersion + L"\n\n");
+    return 0;
+}
