@@ -2,9 +2,12 @@
 #include "client/install.h"
 
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "client/console.h"
 
@@ -82,15 +85,71 @@ bool UserNameSafe(const std::wstring& user) {
     return user.find_first_of(L"\\/:") == std::wstring::npos && user.find(L"..") == std::wstring::npos;
 }
 
-// Makes a directory unless it exists; says which it made and which it could not make.
-void DirMake(const std::wstring& dir) {
-    if (CreateDirectoryW(dir.c_str(), nullptr)) {
+// The running user's account (its SID in the buffer). False when the process token cannot be read.
+bool UserSid(std::vector<BYTE>* buffer, PSID* sid) {
+    HANDLE token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    buffer->resize(size ? size : 1);
+    bool ok = size && GetTokenInformation(token, TokenUser, buffer->data(), size, &size);
+    CloseHandle(token);
+    if (!ok) return false;
+    *sid = reinterpret_cast<TOKEN_USER*>(buffer->data())->User.Sid;
+    return true;
+}
+
+// Whether an existing directory may serve as the user's own: its owner is the user, the
+// Administrators or the system. A file system that keeps no owners gives none, and is taken as it is.
+bool DirOwnedBy(const std::wstring& dir, PSID user) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (GetNamedSecurityInfoW(dir.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                              nullptr, &sd) != ERROR_SUCCESS)
+        return true;
+    bool ok = !owner || EqualSid(owner, user) || IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
+              IsWellKnownSid(owner, WinLocalSystemSid);
+    LocalFree(sd);
+    return ok;
+}
+
+// Creates a directory that the user, the system and the Administrators alone may use: nothing is
+// inherited from the shared folders above it, so no other user of the workstation can put files
+// into it. False (with the system's error set) when it could not be made.
+bool DirCreatePrivate(const std::wstring& dir, PSID user) {
+    LPWSTR userText = nullptr;
+    if (!ConvertSidToStringSidW(user, &userText)) return false;
+    std::wstring sddl = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;" + std::wstring(userText) + L")";
+    LocalFree(userText);
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, FALSE};
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                              &sa.lpSecurityDescriptor, nullptr))
+        return false;
+    BOOL made = CreateDirectoryW(dir.c_str(), &sa);
+    DWORD error = GetLastError();
+    LocalFree(sa.lpSecurityDescriptor);
+    SetLastError(error);
+    return made != FALSE;
+}
+
+// Makes a directory unless it exists; says which it made and which it could not make. With user
+// given, the directory is the user's own: made for the user alone, and when it exists already it
+// must belong to the user. Returns false only for one that belongs to someone else (said too).
+bool DirMake(const std::wstring& dir, PSID user = nullptr) {
+    if (user ? DirCreatePrivate(dir, user) : CreateDirectoryW(dir.c_str(), nullptr)) {
         ConsoleWrite(L"MKDIR:  " + dir + L"\n");
-        return;
+        return true;
     }
     DWORD attributes = GetFileAttributesW(dir.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    ConsoleWrite(L"Unable to create directory:  " + dir + L"\n");
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ConsoleWrite(L"Unable to create directory:  " + dir + L"\n");
+        return true;
+    }
+    if (user && !DirOwnedBy(dir, user)) {
+        ConsoleWrite(L"Directory belongs to another user:\n\n" + dir + L"\n\n");
+        return false;
+    }
+    return true;
 }
 
 // Writes the profile afresh. False when it could not be written whole.
@@ -181,14 +240,22 @@ int ClientInstallMain() {
     const std::wstring system = clientDir + L"\\System";
     const std::wstring userDir = system + L"\\" + (userSet ? user : std::wstring(kNoUserName));
     const std::wstring temp = clientDir + L"\\Temp";
+    // The user's own directories are made for the user alone; the others are shared by the
+    // workstation's users.
+    std::vector<BYTE> sidBuffer;
+    PSID sid = nullptr;
+    if (userSet && !UserSid(&sidBuffer, &sid)) {
+        ConsoleWrite(L"Unable to read the account of the user:\n\n" + user + L"\n\n");
+        return -1;
+    }
     DirMake(programData);
     DirMake(vyn);
     DirMake(clientDir);
     DirMake(system);
-    if (userSet) DirMake(userDir);
+    if (userSet && !DirMake(userDir, sid)) return -1;
     DirMake(system + L"\\AllUsers");
     DirMake(temp);
-    if (userSet) DirMake(temp + L"\\" + user);
+    if (userSet && !DirMake(temp + L"\\" + user, sid)) return -1;
 
     const std::wstring profile = userDir + L"\\" + kProfileName;
     ConsoleWrite(L"\n");

@@ -58,6 +58,10 @@ tree_is() {
   want=$(printf '%s\n' "$@" | sed '/^$/d' | sort)
   [[ $have == "$want" ]] || fail "on D:$(printf '\n  have: %s' $have)$(printf '\n  want: %s' $want)"
 }
+# others_denied PATH / others_allowed PATH: whether other users of the workstation may use a folder
+# on D: (Wine shows a folder's access list as its mode bits: "others" are the last digit).
+others_denied() { [[ $(stat -c %a "$T/d/$1") == *0 ]] || fail "$1 is open to other users: $(stat -c %a "$T/d/$1")"; }
+others_allowed() { [[ $(stat -c %a "$T/d/$1") != *0 ]] || fail "$1 is closed to other users: $(stat -c %a "$T/d/$1")"; }
 profile_is_fresh() {
   cmp -s "$T/d/$1" <(printf 'ZCLIENT=TRUE\r\n') || fail "profile $1: $(od -c "$T/d/$1" 2>&1 | head -3)"
 }
@@ -123,6 +127,11 @@ EOF
 rc_is 0
 tree_is "${KALVER_TREE[@]}"
 profile_is_fresh ProgramData/VYN80/Kalver/System/tester/VYNTE.PRF
+# The user's own folders are the user's alone; the others are shared.
+others_denied ProgramData/VYN80/Kalver/System/tester
+others_denied ProgramData/VYN80/Kalver/Temp/tester
+others_allowed ProgramData/VYN80/Kalver/System/AllUsers
+others_allowed ProgramData/VYN80/Kalver/Temp
 
 # --- TobelEdition from a path in lower case; an empty answer asks again, b is refused, d taken.
 begin "TobelEdition, drive b then d"
@@ -381,6 +390,40 @@ Press 'Enter' to exit
 EOF
 rc_is 255
 tree_is ProgramData ProgramData/VYN80
+
+# --- The user's folder made beforehand by someone else: refused, nothing written into it.
+begin "the user's folder of another owner"
+mkdir -p "$T/d/ProgramData/VYN80/Kalver/System/tester"
+if ((EUID != 0)); then
+  echo "SKIP [$case]: giving a folder another owner needs root"
+else
+  chown 12345 "$T/d/ProgramData/VYN80/Kalver/System/tester"
+  run srv/KalverEdition/Bin tester '\nd\n\n\n\n'
+  out_is <<EOF
+
+*** Vyn/TE 8.0 Thin Client Install (Rev 4) ***
+
+Vyn/TE home directory on server is
+
+$(win_upper "$T/srv/KalverEdition")
+
+Press 'Enter' to confirm or any other character to abort
+
+Specify client drive letter for local VYN control files:
+
+
+Installing Vyn/TE client directories.
+Press 'Enter' to continue.
+Directory belongs to another user:
+
+D:\ProgramData\VYN80\Kalver\System\tester
+
+Press 'Enter' to exit
+EOF
+  rc_is 255
+  tree_is ProgramData ProgramData/VYN80 ProgramData/VYN80/Kalver ProgramData/VYN80/Kalver/System \
+    ProgramData/VYN80/Kalver/System/tester
+fi
 
 echo "client runs: $((cases)) cases, $failures failure(s)"
 ((failures == 0))
