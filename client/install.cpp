@@ -48,6 +48,7 @@ std::wstring ProgramPath() {
     }
 }
 
+// The text in capitals (the server home path is shown so).
 std::wstring Upper(const std::wstring& text) {
     if (text.empty()) return text;
     int n = LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, text.data(), (int)text.size(), nullptr, 0);
@@ -57,17 +58,15 @@ std::wstring Upper(const std::wstring& text) {
     return upper;
 }
 
-// The value of an environment variable; false when it is not set.
-bool EnvGet(const wchar_t* name, std::wstring* value) {
-    value->clear();
+// The value of an environment variable; empty when it is not set.
+std::wstring EnvValue(const wchar_t* name) {
     DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
-    if (n == 0) return GetLastError() != ERROR_ENVVAR_NOT_FOUND;
-    std::wstring v(n, L'\0');
-    n = GetEnvironmentVariableW(name, &v[0], n);
-    if (n >= v.size()) return false;  // changed in between: taken as not set
-    v.resize(n);
-    *value = v;
-    return true;
+    if (n == 0) return std::wstring();
+    std::wstring value(n, L'\0');
+    n = GetEnvironmentVariableW(name, &value[0], n);
+    if (n >= value.size()) return std::wstring();  // changed in between: taken as not set
+    value.resize(n);
+    return value;
 }
 
 // The server home path from the program's upper-cased path: the directory above the Bin
@@ -188,8 +187,8 @@ int ClientInstallMain() {
     wchar_t letter = slash + 1 < home.size() ? home[slash + 1] : L'\0';
 
     // The user name becomes a directory name in the paths: refused before anything is asked or made.
-    std::wstring user;
-    bool userSet = EnvGet(L"USERNAME", &user) && !user.empty();
+    const std::wstring user = EnvValue(L"USERNAME");
+    const bool userSet = !user.empty();
     if (userSet && !UserNameSafe(user)) {
         ConsoleWrite(L"USERNAME must not hold '\\', '/', ':' or '..' to name a client directory:\n\n" + user +
                      L"\n\n");
