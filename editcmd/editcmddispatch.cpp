@@ -25,7 +25,10 @@
 #include "edit/save.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "editcmd/change.h"
 #include "editcmd/find.h"
+#include "editcmd/flip.h"
+#include "editcmd/sort.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -508,6 +511,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 1: AnnotationCmd(e, tail); break;
     case 2: EditBottomCmd(e); break;
     case 4: CapsCmd(e, tail); break;
+    case 5: EditChangeCmd(e, tail); break;
     case 6: ChangeFpCmd(e, tail); break;
     case 7: CharsetCmd(e, tail); break;
     case 8: ColormapCmd(e, tail); break;
@@ -521,6 +525,8 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 27: EditExcludeCmd(e, tail); break;
     case 29: EditFindCmd(e, tail); break;
     case 30: FindhkCmd(e, tail); break;
+    case 31: EditFlipCmd(e); break;
+    case 32: EditFuzzyDateCmd(e); break;
     case 34: HexCmd(e, tail); break;
     case 35: EditHexInCmd(e, tail); break;
     case 36: HideCmd(e, tail); break;
@@ -531,6 +537,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 45: break;
     case 47: NumberCmd(e, tail); break;
     case 50: ProfileCmd(e, verb); break;
+    case 51: EditRchangeCmd(e); break;
     case 52: EditColorsLoad(e); break;
     case 53: EditRenumber(e); break;
     case 55: EditResetCmd(e, tail); break;
@@ -539,6 +546,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 59: SaveCmd(e, tail); break;
     case 63: ShowEolCmd(e, tail); break;
     case 64: EditStatsMsg(e); break;
+    case 65: EditSortCmd(e, tail); break;
     case 71:
         MsgShow(s, "",
                 "Edit does not support the TABS primary command.\n"

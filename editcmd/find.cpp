@@ -173,6 +173,17 @@ void ExcludeRangeAll(EditRecord* e, LineRecord* from, LineRecord* to, int* lines
 
 }  // namespace
 
+LineRecord* FindStartPlace(EditRecord* e, FindParms* fp, int* col) {
+    int fromLastHit = 0;
+    LineRecord* line = StartLine(e, fp, &fromLastHit);
+    *col = fromLastHit ? e->lastHitCol : CursorTextCol(e);
+    return line;
+}
+
+void FindPaddingTrim(EditRecord* e) { PaddedLinesTrim(e); }
+
+void FindEditFocus(EditRecord* e) { EditFocus(e); }
+
 // ---------------------------------------------------------------------------------------------
 
 void LineExclude(EditRecord* e, LineRecord* line) {
