@@ -31,6 +31,11 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
     return -1;
 }
 
+int UiEscapeTaken(EditRecord* e) {
+    if (g_ui.escapeTaken) return g_ui.escapeTaken(e);
+    return 0;
+}
+
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return MessageBoxA(owner, text, caption, type);
 }

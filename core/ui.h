@@ -5,6 +5,7 @@
 #include <windows.h>
 
 struct SessionContext;
+struct EditRecord;
 
 // How long UiProcessStart waits for the started process.
 enum {
@@ -27,6 +28,9 @@ struct UiHooks {
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+    // Takes a key press waiting for the edit's window out of the queue; 1 when it was ESC. Long
+    // operations ask now and then, so the user can stop them.
+    int (*escapeTaken)(EditRecord* e);
 };
 
 extern UiHooks g_ui;
@@ -36,6 +40,8 @@ void UiProcessExit(int code);
 int UiDialogRun(SessionContext* s, const char* name);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// Without a user interface no key waits: 0.
+int UiEscapeTaken(EditRecord* e);
 
 // The real Win32 forms, installed by the programs.
 void UiInstallWin32();

@@ -18,3 +18,6 @@ int EditPointInText(EditRecord* e, int x, int y);
 void EditRectFill(HDC dc, int x, int y, int width, int height, COLORREF colour);
 // The line under the prefix of a row whose next lines are hidden excluded lines.
 void EditHiddenMarkLine(EditRecord* e, HDC dc, COLORREF colour, int row);
+// The seam's escapeTaken for KalverEdition: 1 when the key press waiting first is ESC (it is taken
+// out of the queue).
+int EditEscapeTaken(EditRecord* e);

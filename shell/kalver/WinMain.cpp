@@ -154,6 +154,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     UiInstallWin32();
     g_ui.dialogRun = DialogRun;
     g_ui.processExit = Win32ProcessExit;
+    g_ui.escapeTaken = EditEscapeTaken;
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);
