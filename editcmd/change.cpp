@@ -336,6 +336,7 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
     const uint8_t lo = static_cast<uint8_t>(fp->Str1Exact ? fp->Str1[0] : fp->Str1Lower[0]);
     const uint8_t up = static_cast<uint8_t>(fp->Str1Exact ? fp->Str1[0] : fp->Str1Upper[0]);
     const int fill = fp->Str1AllBlank || anyCell;
+    const uint8_t plain = static_cast<uint8_t>(fp->Str2[0]);
     for (LineRecord* l = start; l; l = l->next) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
@@ -351,8 +352,8 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
                 if (!anyCell) {
                     if (fp->Str1Picture ? !CellMatch(e, p, &fp->Str1Cells[0]) : (*p != lo && *p != up)) continue;
                 }
-                uint8_t b;
-                String2Bytes(r, l, c, &b);
+                uint8_t b = plain;
+                if (fp->Str2Picture) String2Bytes(r, l, c, &b);
                 if (!count) Journal(r, l);
                 *p = b;
                 ++count;

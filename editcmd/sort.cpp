@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/clrspec.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
@@ -439,9 +440,7 @@ static void SortWriteBack(SortRun* r, SortItem* items, int n) {
 // The sort itself: 0 done, 1 stopped (cancelled, or fewer than two lines take part).
 static int SortRunFields(SortRun* r) {
     EditRecord* e = r->e;
-    int n = 0;
-    for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) ++n;
-    if (n < 2 || r->fields.empty()) return 1;
+    if (r->fields.empty()) return 1;
 
     // The composite key: the fields' columns one after the other.
     for (const SortField& f : r->fields)
@@ -451,12 +450,15 @@ static int SortRunFields(SortRun* r) {
         }
     const int width = static_cast<int>(r->keyCol.size());
     const int whole = r->left == 1 && r->right >= r->longest;
-    if (width > KEY_HEAD || !whole) r->lines.reserve(static_cast<size_t>(n));
+    const int linesKept = width > KEY_HEAD || !whole;
 
-    std::vector<SortItem> items(static_cast<size_t>(n));
-    int k = 0;
+    // One walk over the range makes the items (and the table of the lines when it is needed).
+    std::vector<SortItem> items;
+    items.reserve(e->lines.count);
     char title[64];
-    for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l), ++k) {
+    for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
+        const int k = static_cast<int>(items.size());
+        items.push_back(SortItem());
         uint8_t head[KEY_HEAD] = {0};
         for (int o = 0; o < width && o < KEY_HEAD; ++o) head[o] = KeyByte(r, l, o);
         SortItem& it = items[static_cast<size_t>(k)];
@@ -465,13 +467,15 @@ static int SortRunFields(SortRun* r) {
         it.low = 0;
         for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
         it.index = static_cast<uint32_t>(k);
-        if (r->lines.capacity()) r->lines.push_back(l);
+        if (linesKept) r->lines.push_back(l);
         if (++r->records % PROGRESS_RECORDS == 0) {
             snprintf(title, sizeof title, "Records sorted:  %d", r->records);
             CallMainTitleUpdate(r->s, title);
             if (EscapePoll(r)) return 1;
         }
     }
+    const int n = static_cast<int>(items.size());
+    if (n < 2) return 1;
     int64_t compares =
         SortItemsOrder(items.data(), n, width > KEY_HEAD ? TieCompare : nullptr, EscapePoll, r);
     if (compares < 0) return 1;
@@ -532,8 +536,9 @@ void EditSortCmd(EditRecord* e, const char* parms) {
     if (SortParmsRead(r, p) == 0) {
         stopped = SortRunFields(r);
         if (!stopped) {
-            DataLinesRenumber(e);
-            for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) LineColorize(e, l);
+            // The lines stay where they were, so their ordinals hold; the moved texts are coloured anew.
+            if (EditClrSpec(e))
+                for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) LineColorize(e, l);
             e->modified = 1;
             EditFrameBuild(e);
             e->repaintAll = 1;
