@@ -488,6 +488,10 @@ static int SortRunFields(SortRun* r) {
 
 void EditSortCmd(EditRecord* e, const char* parms) {
     SessionContext* s = e->session;
+    if (e->mode == 'B') {
+        MsgShow(s, "", "In BROWSE, no modify allowed");
+        return;
+    }
     const char* p = parms ? parms : "";
     while (*p == ' ') ++p;
     SortRun run;

@@ -141,6 +141,14 @@ TEST(SortCmd, LongKeysAndManyFields) {
     EXPECT_EQ(Texts(f), (std::vector<std::string>{head + "b3", head + "b1", head + "a4", head + "a2"}));
 }
 
+TEST(SortCmd, BrowseRefuses) {
+    FindEdit f({"b", "a"});
+    f.e->mode = 'B';
+    EditSortCmd(f.e, "");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(f.Messages(), "In BROWSE, no modify allowed");
+}
+
 TEST(SortCmd, QuestionOnceForAModifiedFile) {
     FindEdit f({"b", "a"});
     f.e->modified = 1;
