@@ -7,11 +7,15 @@
 //   vynbench                          no work: the cost of starting a process
 //   vynbench FILE FORMAT load         open and read every record
 //   vynbench FILE FORMAT find STRING  open, then FIND STRING ALL as typed on the command line
+//   vynbench FILE FORMAT change OUT STRING1 STRING2
+//                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT
+//   vynbench FILE FORMAT sort OUT [PARMS...]
+//                                     open, SORT PARMS as typed, SAVE into OUT
 //
 // FORMAT is what the file's profile must give: V, F, R (record format, ASCII) or E (EBCDIC, any
 // record format); another profile is refused, so a row never measures the wrong reader.
 // At exit one line "vynbench key=value ..." gives the profile, the records read, the lines FIND
-// found, the time of the work inside the process and the process's peak working set
+// found (CHANGE: the lines changed), the time of the work inside the process and the process's peak working set
 // (GetProcessMemoryInfo). The shut-down saves of the program are left out: nothing is written.
 #include <windows.h>
 #include <psapi.h>
@@ -28,6 +32,7 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/save.h"
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
@@ -67,6 +72,8 @@ static int Usage() {
             "usage: vynbench                          (no work)\n"
             "       vynbench FILE FORMAT load\n"
             "       vynbench FILE FORMAT find STRING\n"
+            "       vynbench FILE FORMAT change OUT STRING1 STRING2\n"
+            "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
             "FORMAT: V, F, R or E (EBCDIC)\n");
     return 2;
 }
@@ -77,7 +84,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int find = argc == 5 && strcmp(argv[3], "find") == 0;
-    if (!find && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
+    const int change = argc == 7 && strcmp(argv[3], "change") == 0;
+    const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
+    if (!find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
     const char format = argv[2][0];
     if (!strchr("VFRE", format) || !format || argv[2][1]) return Usage();
@@ -115,16 +124,41 @@ int main(int argc, char** argv) {
     }
     int rc = FileLoadAll(e);
     int lines = -1;
+    double commandSeconds = 0, saveSeconds = 0;
     if (find) {
         char cmd[300];
         snprintf(cmd, sizeof cmd, "FIND %s ALL", argv[4]);
         PcmdExecute(s, cmd);
         lines = e->hitLines;
     }
+    if (change || sort) {
+        char cmd[1024];
+        if (change) {
+            snprintf(cmd, sizeof cmd, "CHANGE '%s' '%s' ALL", argv[5], argv[6]);
+        } else {
+            int n = snprintf(cmd, sizeof cmd, "SORT");
+            for (int i = 5; i < argc && n < static_cast<int>(sizeof cmd); ++i)
+                n += snprintf(cmd + n, sizeof cmd - static_cast<size_t>(n), " %s", argv[i]);
+        }
+        const double c0 = Seconds();
+        PcmdExecute(s, cmd);
+        commandSeconds = Seconds() - c0;
+        lines = change ? e->hitLines : -1;
+        // The edit is saved under the output name: the input stays as it was for the next run.
+        char out[VYN_PATH_MAX];
+        if (!GetFullPathNameA(argv[4], sizeof out, out, nullptr)) return Usage();
+        EditNameSplit(e, out);
+        e->quietSave = 1;
+        e->modified = 1;
+        const double s0 = Seconds();
+        if (FileSave(e, 0) != 0) rc = 1;
+        saveSeconds = Seconds() - s0;
+    }
     const double work = Seconds() - t0;
-    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f peak_ws=%llu\n",
+    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "
+           "peak_ws=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, work, PeakWorkingSet());
+           lines, work, commandSeconds, saveSeconds, PeakWorkingSet());
     fflush(stdout);
     return rc == 0 ? 0 : 1;
 }

@@ -169,6 +169,11 @@ void UiCloseRequest(SessionContext* s) {
 
 // ---- The Win32 forms of the modal services
 
+int UiEscapeTaken(EditRecord* e) {
+    if (g_ui.escapeTaken) return g_ui.escapeTaken(e);
+    return 0;
+}
+
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return MessageBoxA(owner, text, caption, type);
 }

@@ -117,6 +117,9 @@ struct UiHooks {
     int (*commandPost)(SessionContext* s, const char* text);
     // Asks the main window to close, as when the user closes it (the program then ends).
     void (*closeRequest)(SessionContext* s);
+    // Takes a key press waiting for the edit's window out of the queue; 1 when it was ESC. Long
+    // operations ask now and then, so the user can stop them.
+    int (*escapeTaken)(EditRecord* e);
 };
 
 extern UiHooks g_ui;
@@ -126,6 +129,8 @@ void UiProcessExit(int code);
 int UiDialogRun(SessionContext* s, const char* name);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// Without a user interface no key waits: 0.
+int UiEscapeTaken(EditRecord* e);
 
 void UiStatusTextSet(SessionContext* s, const char* text);
 void UiStatusTextGet(SessionContext* s, char* out, int size);

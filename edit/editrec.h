@@ -162,6 +162,9 @@ struct EditRecord {
     LineRecord* clrCommentLine;
     int32_t clrCommentFg, clrCommentBg;
     int32_t clrNulMsgShown;
+    // SORT: a sort of this edit is running; the question before sorting a modified file was asked.
+    int32_t sortActive;
+    int32_t sortWarned;
 };
 
 // Life cycle.

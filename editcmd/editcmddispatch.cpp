@@ -28,8 +28,11 @@
 #include "edit/seqnum.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "editcmd/change.h"
 #include "editcmd/editcmdcodes.h"
 #include "editcmd/find.h"
+#include "editcmd/flip.h"
+#include "editcmd/sort.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -493,6 +496,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
     case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
     case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
+    case PCMD_EDIT_CHANGE: EditChangeCmd(e, tail); break;
     case PCMD_EDIT_CHANGEFP: ChangeFpCmd(e, tail); break;
     case PCMD_EDIT_CHARSET: CharsetCmd(e, tail); break;
     case PCMD_EDIT_COLORMAP: ColormapCmd(e, tail); break;
@@ -506,6 +510,8 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
     case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
+    case PCMD_EDIT_FLIP: EditFlipCmd(e); break;
+    case PCMD_EDIT_FUZZYDATE: EditFuzzyDateCmd(e); break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
@@ -516,6 +522,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_NO_WORD: break;
     case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
     case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
+    case PCMD_EDIT_RCHANGE: EditRchangeCmd(e); break;
     case PCMD_EDIT_RECOLOR: EditColorsLoad(e); break;
     case PCMD_EDIT_RENUMBER: EditRenumber(e); break;
     case PCMD_EDIT_RESET: EditResetCmd(e, tail); break;
@@ -524,6 +531,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
+    case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;
     case PCMD_EDIT_TABS:
         MsgShow(s, "",
                 "Edit does not support the TABS primary command.\n"

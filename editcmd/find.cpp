@@ -161,6 +161,15 @@ void ExcludeRangeAll(EditRecord* e, LineRecord* from, LineRecord* to, int* lines
 
 }  // namespace
 
+LineRecord* FindStartPlace(EditRecord* e, FindParms* fp, int* col) {
+    int fromLastHit = 0;
+    LineRecord* line = StartLine(e, fp, &fromLastHit);
+    *col = fromLastHit ? e->lastHitCol : CursorTextCol(e);
+    return line;
+}
+
+void FindPaddingTrim(EditRecord* e) { PaddedLinesTrim(e); }
+
 // ---------------------------------------------------------------------------------------------
 
 void LineExclude(EditRecord* e, LineRecord* line) {

@@ -21,6 +21,11 @@ void EditExcludeCmd(EditRecord* e, const char* operands);
 int FindExecute(EditRecord* e, const char* operands, int remember = 0);
 // Runs the parsed search of the edit's FindParms.
 void FindRun(EditRecord* e);
+// Where a run of the parsed search starts: the line by the occurrence (FIRST and LAST become NEXT
+// and PREV) and the text column in *col, as FIND starts.
+LineRecord* FindStartPlace(EditRecord* e, FindParms* fp, int* col);
+// Lines that a blank-sensitive scan padded lose that padding again.
+void FindPaddingTrim(EditRecord* e);
 
 void LineExclude(EditRecord* e, LineRecord* line);
 void LineUnexclude(EditRecord* e, LineRecord* line);

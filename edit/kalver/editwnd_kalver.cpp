@@ -645,3 +645,12 @@ LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     EndPaint(w, &ps);
     return 0;
 }
+
+int EditEscapeTaken(EditRecord* e) {
+    if (!e || !e->windows) return 0;
+    // Only an ESC is taken; another key waits for the end of the operation.
+    MSG m;
+    if (!PeekMessageA(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) || m.wParam != VK_ESCAPE) return 0;
+    PeekMessageA(&m, m.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+    return 1;
+}

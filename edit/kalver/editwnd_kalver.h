@@ -35,3 +35,6 @@ void KalverFieldbarRepaint(EditRecord* e);
 void KalverCaretPlace(EditRecord* e, int row, int col);
 void KalverScrollBarsSet(EditRecord* e, int vPercent, int hPercent);
 void KalverEditCommandPost(EditRecord* e, int id);
+// The seam's escapeTaken for KalverEdition: 1 when the key press waiting first is ESC (it is taken
+// out of the queue).
+int EditEscapeTaken(EditRecord* e);

@@ -81,6 +81,7 @@ void UiInstallKalver() {
     g_ui.editPlace = KalverEditPlace;
     g_ui.editHide = KalverEditHide;
     g_ui.editCommandPost = KalverEditCommandPost;
+    g_ui.escapeTaken = EditEscapeTaken;
 
     g_ui.progressShow = KalverProgressShow;
     g_ui.progressText = KalverProgressText;

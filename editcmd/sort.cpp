@@ -1,0 +1,555 @@
+// SORT: the parameters, the key of each line taking part, the ordering (an introsort over compact
+// items, stable through the lines' places as the last key) and the write-back that moves texts, or
+// only the columns within the bounds, between the lines.
+#include "editcmd/sort.h"
+
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "edit/clrspec.h"
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/lineprim.h"
+#include "edit/load.h"
+#include "edit/locate.h"
+#include "edit/profile.h"
+#include "edit/undo.h"
+#include "editcmd/findparms.h"
+
+namespace {
+
+const int KEY_HEAD = 12;             // key bytes held in a sort item
+const int PROGRESS_RECORDS = 5000;   // records between looks at the title and the ESC key
+const int64_t POLL_COMPARES = 65536; // comparisons between looks at the ESC key
+const int INSERTION_MAX = 16;        // ranges this short are ordered by insertion
+const int NO_PROFILE_RIGHT = 255;
+
+const char kQuestion[] =
+    "You have modified the current file.\n\nThe SORT command will further modify the current file.\n\n"
+    "You can not apply UNDO to changes made by SORT.\n\nDo you want to SAVE your changes before SORT is "
+    "applied?\n\nThis message will not repeat for this file Edit.";
+const char kCancelled[] = "Sort cancelled via ESC key, cancel out of edit to restore original file order.";
+
+// ---- Ordering -----------------------------------------------------------------------------------
+
+struct Orderer {
+    SortTieCompare tie;
+    SortPoll poll;
+    void* context;
+    int64_t compares;
+    int stopped;
+};
+
+inline bool Less(Orderer& o, const SortItem& a, const SortItem& b) {
+    if ((++o.compares % POLL_COMPARES) == 0 && o.poll && !o.stopped && o.poll(o.context)) o.stopped = 1;
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    if (o.tie) {
+        int c = o.tie(o.context, a.index, b.index);
+        if (c) return c < 0;
+    }
+    return a.index < b.index;
+}
+
+void Swap(SortItem& a, SortItem& b) {
+    SortItem t = a;
+    a = b;
+    b = t;
+}
+
+void InsertionOrder(Orderer& o, SortItem* a, int n) {
+    for (int i = 1; i < n; ++i) {
+        SortItem x = a[i];
+        int j = i;
+        while (j > 0 && Less(o, x, a[j - 1])) {
+            a[j] = a[j - 1];
+            --j;
+        }
+        a[j] = x;
+    }
+}
+
+void SiftDown(Orderer& o, SortItem* a, int root, int n) {
+    for (;;) {
+        int child = 2 * root + 1;
+        if (child >= n) return;
+        if (child + 1 < n && Less(o, a[child], a[child + 1])) ++child;
+        if (!Less(o, a[root], a[child])) return;
+        Swap(a[root], a[child]);
+        root = child;
+    }
+}
+
+void HeapOrder(Orderer& o, SortItem* a, int n) {
+    for (int i = n / 2 - 1; i >= 0; --i) SiftDown(o, a, i, n);
+    for (int end = n - 1; end > 0 && !o.stopped; --end) {
+        Swap(a[0], a[end]);
+        SiftDown(o, a, 0, end);
+    }
+}
+
+// Quicksort with the median of three, falling back to heapsort when the depth runs out. Every two
+// items differ (the place is the last key), so the partitions need no care for equal keys.
+void IntroOrder(Orderer& o, SortItem* a, int n, int depth) {
+    while (n > INSERTION_MAX) {
+        if (o.stopped) return;
+        if (depth-- == 0) {
+            HeapOrder(o, a, n);
+            return;
+        }
+        int m = n / 2;
+        if (Less(o, a[m], a[0])) Swap(a[m], a[0]);
+        if (Less(o, a[n - 1], a[m])) {
+            Swap(a[n - 1], a[m]);
+            if (Less(o, a[m], a[0])) Swap(a[m], a[0]);
+        }
+        Swap(a[m], a[1]);
+        const SortItem pivot = a[1];
+        int i = 1, j = n - 1;
+        for (;;) {
+            do ++i;
+            while (Less(o, a[i], pivot));  // a[n - 1] is not less: it stops the run
+            do --j;
+            while (Less(o, pivot, a[j]));  // a[1] is the pivot: it stops the run
+            if (i >= j) break;
+            Swap(a[i], a[j]);
+        }
+        Swap(a[1], a[j]);
+        int left = j, right = n - j - 1;
+        if (left < right) {
+            IntroOrder(o, a, left, depth);
+            a += j + 1;
+            n = right;
+        } else {
+            IntroOrder(o, a + j + 1, right, depth);
+            n = left;
+        }
+    }
+    if (!o.stopped) InsertionOrder(o, a, n);
+}
+
+// ---- One SORT -----------------------------------------------------------------------------------
+
+struct SortRun {
+    EditRecord* e;
+    SessionContext* s;
+    uint8_t pad;
+    uint8_t fold[256];             // the byte a key byte compares as (upper case under IGNORECASE)
+    std::vector<SortField> fields;
+    std::vector<int> keyCol;       // column of each composite key byte
+    std::vector<uint8_t> keyDesc;  // 1 when that byte belongs to a descending field
+    int left, right, longest;      // working bounds and the longest data line
+    LineRecord* first;             // range
+    LineRecord* last;
+    int shownOnly;                 // NX
+    std::vector<LineRecord*> lines;  // the lines taking part by place, when the key or the write-back needs them
+    int cancelled;
+    int records;
+};
+
+int TakesPart(SortRun* r, LineRecord* l) { return l->type == LINE_DATA && (!r->shownOnly || l->visible); }
+
+// The next line taking part after l (or from the range's first line when l is null), null at the end.
+LineRecord* NextTaking(SortRun* r, LineRecord* l) {
+    for (l = l ? (l == r->last ? nullptr : l->next) : r->first; l; l = l == r->last ? nullptr : l->next)
+        if (TakesPart(r, l)) return l;
+    return nullptr;
+}
+
+inline uint8_t KeyByte(SortRun* r, const LineRecord* l, int o) {
+    int col = r->keyCol[static_cast<size_t>(o)];
+    uint8_t b = col <= l->textLength ? r->fold[l->text[col - 1]] : r->fold[r->pad];
+    return r->keyDesc[static_cast<size_t>(o)] ? static_cast<uint8_t>(255 - b) : b;
+}
+
+}  // namespace
+
+// SortKeyCompare: the keys of two lines from composite byte from on (unsigned bytes in the file's
+// encoding, upper-cased under IGNORECASE, reversed in descending fields): <0, 0, >0.
+static int SortKeyCompare(SortRun* r, const LineRecord* a, const LineRecord* b, int from) {
+    const int width = static_cast<int>(r->keyCol.size());
+    for (int o = from; o < width; ++o) {
+        uint8_t x = KeyByte(r, a, o), y = KeyByte(r, b, o);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+static int TieCompare(void* context, uint32_t a, uint32_t b) {
+    SortRun* r = static_cast<SortRun*>(context);
+    return SortKeyCompare(r, r->lines[a], r->lines[b], KEY_HEAD);
+}
+
+static int EscapePoll(void* context) {
+    SortRun* r = static_cast<SortRun*>(context);
+    if (!UiEscapeTaken(r->e)) return 0;
+    r->cancelled = 1;
+    MsgShow(r->s, "SORT160", kCancelled);
+    return 1;
+}
+
+int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context) {
+    Orderer o = {tie, poll, context, 0, 0};
+    int depth = 0;
+    for (int32_t n = count; n > 1; n >>= 1) depth += 2;
+    if (count > 1) IntroOrder(o, items, count, depth);
+    return o.stopped ? -1 : o.compares;
+}
+
+// SortFieldAdd: checks a field against the text and the working bounds and appends it: 0, or -1
+// after a message.
+static int SortFieldAdd(SortRun* r, int start, int end, char order) {
+    SessionContext* s = r->s;
+    const char* refusal = nullptr;
+    if (start > r->longest) refusal = "There is no non-blank text to right of start column.";
+    if (end > r->longest) end = r->longest;
+    if (!refusal && end < start) refusal = "End column is left of start column.";
+    if (!refusal && start < r->left) refusal = "Start column is left of left bound.";
+    if (!refusal && start > r->right) refusal = "Start column is right of right bound.";
+    if (!refusal && end > r->right) refusal = "End column is right of right bound.";
+    if (refusal) {
+        MsgShow(s, "", refusal);
+        return -1;
+    }
+    r->fields.push_back({start, end, r->shownOnly ? 3 : 1, order == 'D' ? 0 : 1});
+    return 0;
+}
+
+// Reads the parameters into the fields, the filter and the range: 0, or -1 after a message.
+static int SortParmsRead(SortRun* r, const char* p) {
+    SessionContext* s = r->s;
+    EditRecord* e = r->e;
+    int start = 0;
+    char order = 0;
+    LineRecord* labels[2] = {nullptr, nullptr};
+    int labelCount = 0;
+    char typed[EDIT_TEXT_FIELD * 4];
+    StrCopyField(typed, p);
+    char* save = nullptr;
+    struct Pending {
+        int start, end;
+        char order;
+    };
+    std::vector<Pending> pending;
+    for (char* word = strtok_r(typed, " ", &save); word; word = strtok_r(nullptr, " ", &save)) {
+        char upper[sizeof typed];
+        StrCopyField(upper, word);
+        for (char* q = upper; *q; ++q) *q = static_cast<char>(toupper(static_cast<unsigned char>(*q)));
+        int digits = 1;
+        for (const char* q = upper; *q; ++q)
+            if (!isdigit(static_cast<unsigned char>(*q))) digits = 0;
+        if (digits) {
+            long v = 0;
+            for (const char* q = upper; *q && v <= LOAD_MAX_RECLEN; ++q) v = v * 10 + (*q - '0');
+            if (!start) {
+                start = static_cast<int>(v) > 0 ? static_cast<int>(v) : -1;
+            } else {
+                pending.push_back({start, static_cast<int>(v), order});
+                order = 0;
+                start = 0;
+            }
+        } else if (!strcmp(upper, "A") || !strcmp(upper, "D")) {
+            if (start) {
+                MsgShowF(s, "", "'%s' must preceed column start/end parameters for field.", upper);
+                return -1;
+            }
+            order = upper[0];
+        } else if (!strcmp(upper, "X") || !strcmp(upper, "EX")) {
+            MsgShow(s, "",
+                    "Instead of SORT X, use labels to bracket lines to sort.\n\nPut label  .A  on first line to "
+                    "sort.  Put label  .B  on last line to sort.\n\nExample:   SORT  ...parms...  .A  .B");
+            return -1;
+        } else if (!strcmp(upper, "NX")) {
+            r->shownOnly = 1;
+        } else if (upper[0] == '.') {
+            if (labelCount == 2) {
+                MsgShow(s, "", "Too many labels.");
+                return -1;
+            }
+            LineRecord* l = LabelLineFind(e, upper);
+            if (!l) {
+                MsgShowF(s, "", "Label not found:  %s", word);
+                return -1;
+            }
+            labels[labelCount++] = l;
+        } else {
+            MsgShowF(s, "", "SORT, invalid parameter:\n\n%s", word);
+            return -1;
+        }
+    }
+    if (start) {
+        pending.push_back({start, e->profile ? e->profile->boundsRight : NO_PROFILE_RIGHT, order});
+        order = 0;
+    } else if (order) {
+        MsgShowF(s, "", "Sort field specification error:\n\n%c ????? ?????", order);
+        return -1;
+    }
+    for (const Pending& f : pending)
+        if (SortFieldAdd(r, f.start < 0 ? 0 : f.start, f.end, f.order) != 0) return -1;
+    if (r->fields.empty() && r->left <= r->right) r->fields.push_back({r->left, r->right, r->shownOnly ? 3 : 1, 1});
+
+    // Two fields may not share a column.
+    std::vector<uint8_t> used(static_cast<size_t>(r->longest) + 2, 0);
+    for (const SortField& f : r->fields)
+        for (int c = f.start; c <= f.end; ++c) {
+            if (used[static_cast<size_t>(c)]) {
+                MsgShow(s, "", "fields overlap");
+                return -1;
+            }
+            used[static_cast<size_t>(c)] = 1;
+        }
+
+    r->first = labels[0] ? labels[0] : LineFirst(&e->lines);
+    r->last = labelCount == 2 ? labels[1] : LineLast(&e->lines);
+    if (labelCount == 2 && !ListHasNode(LineNode(r->first), LineNode(r->last))) {
+        LineRecord* t = r->first;
+        r->first = r->last;
+        r->last = t;
+    }
+    return 0;
+}
+
+// One line's content: what moves when whole texts are sorted.
+struct TextContent {
+    uint8_t* text;
+    int32_t length;
+    int32_t capacity;
+};
+static_assert(sizeof(TextContent) <= sizeof(SortItem), "a text's content is kept in its sort item");
+
+static void ContentTake(EditRecord* e, LineRecord* l, TextContent* c) {
+    c->text = l->text;
+    c->length = l->textLength;
+    c->capacity = l->textCapacity;
+    // Colours and the display copy belong to the old text: made again for the new one.
+    LineColorBufsFree(e, l);
+    if (l->displayCopy) {
+        MemFree(l->displayCopy);
+        l->displayCopy = nullptr;
+    }
+    l->findHit = 0;
+}
+
+static void ContentPut(LineRecord* l, const TextContent& c) {
+    l->text = c.text;
+    l->textLength = c.length;
+    l->textCapacity = c.capacity;
+    l->numberChecked = 0;
+}
+
+// SortCopyBounds: the columns within the working bounds of src go to dst; the rest of dst stays.
+// A line that ends within the bounds ends where the moved text ends.
+static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segLen) {
+    const int L = r->left, width = r->right - r->left + 1;
+    EditRecord* e = r->e;
+    int len = dst->textLength;
+    if (len > r->right) {
+        memcpy(dst->text + L - 1, seg, static_cast<size_t>(segLen));
+        memset(dst->text + L - 1 + segLen, r->pad, static_cast<size_t>(width - segLen));
+    } else if (segLen == 0) {
+        if (len > L - 1) dst->textLength = L - 1;
+    } else {
+        int newLen = L - 1 + segLen;
+        if (newLen > dst->textCapacity) LineTextGrow(e, dst, newLen);
+        if (len < L - 1) memset(dst->text + len, r->pad, static_cast<size_t>(L - 1 - len));
+        memcpy(dst->text + L - 1, seg, static_cast<size_t>(segLen));
+        dst->textLength = newLen;
+    }
+    if (dst->displayCopy) {
+        MemFree(dst->displayCopy);
+        dst->displayCopy = nullptr;
+    }
+    dst->numberChecked = 0;
+    dst->findHit = 0;
+}
+
+static int SegmentLength(SortRun* r, const LineRecord* l) {
+    int n = (l->textLength < r->right ? l->textLength : r->right) - (r->left - 1);
+    return n > 0 ? n : 0;
+}
+
+// SortWriteBack: the items are in order; the line at place k gets the text (or the columns within
+// the bounds) of the line at place items[k].index.
+static void SortWriteBack(SortRun* r, SortItem* items, int n) {
+    EditRecord* e = r->e;
+    const int whole = r->left == 1 && r->right >= r->longest;
+    if (whole && r->lines.empty()) {
+        // Without a table of the lines: the place each text goes to, then two walks in file order.
+        std::vector<uint32_t> to(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) to[items[k].index] = static_cast<uint32_t>(k);
+        TextContent* content = reinterpret_cast<TextContent*>(items);
+        int p = 0;
+        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l), ++p) {
+            TextContent c;
+            ContentTake(e, l, &c);
+            content[to[static_cast<size_t>(p)]] = c;
+        }
+        std::vector<uint32_t>().swap(to);
+        int k = 0;
+        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l), ++k) ContentPut(l, content[k]);
+        return;
+    }
+    if (whole) {
+        TextContent* content = reinterpret_cast<TextContent*>(items);
+        for (int k = 0; k < n; ++k) {
+            TextContent c;
+            ContentTake(e, r->lines[items[k].index], &c);
+            content[k] = c;
+        }
+        for (int k = 0; k < n; ++k) ContentPut(r->lines[static_cast<size_t>(k)], content[k]);
+        return;
+    }
+    // The columns within the bounds move round the cycles of the order, through one spare segment.
+    const int width = r->right - r->left + 1;
+    std::vector<uint8_t> spare(static_cast<size_t>(width > 0 ? width : 1));
+    std::vector<uint8_t> done(static_cast<size_t>(n), 0);
+    for (int k0 = 0; k0 < n; ++k0) {
+        if (done[static_cast<size_t>(k0)]) continue;
+        done[static_cast<size_t>(k0)] = 1;
+        if (static_cast<int>(items[k0].index) == k0) continue;
+        LineRecord* l0 = r->lines[static_cast<size_t>(k0)];
+        int spareLen = SegmentLength(r, l0);
+        if (spareLen) memcpy(spare.data(), l0->text + r->left - 1, static_cast<size_t>(spareLen));
+        int k = k0;
+        for (;;) {
+            int from = static_cast<int>(items[k].index);
+            LineRecord* dst = r->lines[static_cast<size_t>(k)];
+            if (from == k0) {
+                SegmentPut(r, dst, spare.data(), spareLen);
+                break;
+            }
+            LineRecord* src = r->lines[static_cast<size_t>(from)];
+            SegmentPut(r, dst, src->text + r->left - 1, SegmentLength(r, src));
+            done[static_cast<size_t>(from)] = 1;
+            k = from;
+        }
+    }
+}
+
+// The sort itself: 0 done, 1 stopped (cancelled, or fewer than two lines take part).
+static int SortRunFields(SortRun* r) {
+    EditRecord* e = r->e;
+    if (r->fields.empty()) return 1;
+
+    // The composite key: the fields' columns one after the other.
+    for (const SortField& f : r->fields)
+        for (int c = f.start; c <= f.end; ++c) {
+            r->keyCol.push_back(c);
+            r->keyDesc.push_back(f.ascending ? 0 : 1);
+        }
+    const int width = static_cast<int>(r->keyCol.size());
+    const int whole = r->left == 1 && r->right >= r->longest;
+    const int linesKept = width > KEY_HEAD || !whole;
+
+    // One walk over the range makes the items (and the table of the lines when it is needed).
+    std::vector<SortItem> items;
+    items.reserve(e->lines.count);
+    char title[64];
+    for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
+        const int k = static_cast<int>(items.size());
+        items.push_back(SortItem());
+        uint8_t head[KEY_HEAD] = {0};
+        for (int o = 0; o < width && o < KEY_HEAD; ++o) head[o] = KeyByte(r, l, o);
+        SortItem& it = items[static_cast<size_t>(k)];
+        it.high = 0;
+        for (int i = 0; i < 8; ++i) it.high = (it.high << 8) | head[i];
+        it.low = 0;
+        for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
+        it.index = static_cast<uint32_t>(k);
+        if (linesKept) r->lines.push_back(l);
+        if (++r->records % PROGRESS_RECORDS == 0) {
+            snprintf(title, sizeof title, "Records sorted:  %d", r->records);
+            CallMainTitleUpdate(r->s, title);
+            if (EscapePoll(r)) return 1;
+        }
+    }
+    const int n = static_cast<int>(items.size());
+    if (n < 2) return 1;
+    int64_t compares =
+        SortItemsOrder(items.data(), n, width > KEY_HEAD ? TieCompare : nullptr, EscapePoll, r);
+    if (compares < 0) return 1;
+
+    // The journal cannot follow texts that change lines: it is given up before anything moves.
+    UndoJournalFree(e);
+    SortWriteBack(r, items.data(), n);
+    return 0;
+}
+
+void EditSortCmd(EditRecord* e, const char* parms) {
+    SessionContext* s = e->session;
+    if (e->mode == 'B') {
+        MsgShow(s, "", "In BROWSE, no modify allowed");
+        return;
+    }
+    const char* p = parms ? parms : "";
+    while (*p == ' ') ++p;
+    SortRun run;
+    SortRun* r = &run;
+    r->e = e;
+    r->s = s;
+    r->pad = EditPadChar(e);
+    r->shownOnly = r->cancelled = r->records = 0;
+    r->first = r->last = nullptr;
+    const int ebcdic = e->profile && e->profile->CharsetFile == CHARSET_EBCDIC;
+    int ignoreCase = 0;
+    if (!_strnicmp(p, "IGNORECASE", 10) && (p[10] == 0 || p[10] == ' ')) {
+        ignoreCase = 1;
+        p += 10;
+        while (*p == ' ') ++p;
+    }
+    for (int b = 0; b < 256; ++b) {
+        uint8_t f = static_cast<uint8_t>(b);
+        if (ignoreCase)
+            f = ebcdic ? static_cast<uint8_t>(EbcdicCharUpper(f)) : (b >= 'a' && b <= 'z') ? static_cast<uint8_t>(b - 32) : f;
+        r->fold[b] = f;
+    }
+
+    if (e->modified && !e->sortWarned) {
+        MsgAskYesNo(s, kQuestion);
+        e->sortWarned = 1;
+        const char* answer = VarGet(s, "ZYESNOANSWER");
+        if (answer && !strcmp(answer, "YES")) CallPcmdExecute(s, "SAVE");
+    }
+    FileLoadAll(e);
+    if (e->sortActive) {
+        MsgShow(s, "", "already active, try again later.");
+        return;
+    }
+    e->sortActive = 1;
+
+    EditBounds(e, &r->left, &r->right);
+    r->longest = 0;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
+        if (l->type == LINE_DATA && l->textLength > r->longest) r->longest = l->textLength;
+    if (r->right > r->longest) r->right = r->longest;
+    if (r->left > r->longest) r->left = r->longest;
+    if (r->left < 1) r->left = 1;
+
+    int stopped = 1;
+    if (SortParmsRead(r, p) == 0) {
+        stopped = SortRunFields(r);
+        if (!stopped) {
+            // The lines stay where they were, so their ordinals hold; the moved texts are coloured anew.
+            if (EditClrSpec(e))
+                for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) LineColorize(e, l);
+            e->modified = 1;
+            EditFrameBuild(e);
+            e->repaintAll = 1;
+            e->cursorMoved = 1;
+            MsgShow(s, "SORT100", "Sort complete.");
+        }
+    }
+    if (r->records >= PROGRESS_RECORDS) CallMainTitleUpdate(s, nullptr);
+    e->sortActive = 0;
+}

@@ -1,0 +1,227 @@
+// SORT on an edit without a window: specifications and their messages, order, case, labels, NX,
+// bounds, lines that keep their places, lengths that stay, ESC, UNDO, and the ordering's work on
+// sorted, reversed and equal keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ui.h"
+#include "edit/excluded.h"
+#include "edit/undo.h"
+#include "editcmd/find.h"
+#include "editcmd/find_fixture.h"
+#include "editcmd/sort.h"
+
+namespace {
+
+std::vector<std::string> Texts(FindEdit& f) {
+    std::vector<std::string> out;
+    for (LineRecord* l : f.data) out.push_back(LineText(l));
+    return out;
+}
+
+void Label(LineRecord* l, const char* name) {
+    memset(l->label, ' ', LINE_FIELD_WIDTH);
+    memcpy(l->label, name, strlen(name));
+}
+
+struct SortCase {
+    std::vector<std::string> lines;
+    const char* parms;
+    std::vector<std::string> after;
+    const char* message;
+};
+
+TEST(SortCmd, SpecificationsTable) {
+    const std::vector<std::string> pairs = {"b1", "a1", "b2", "a2"};
+    const SortCase cases[] = {
+        {{"c", "a", "b"}, "", {"a", "b", "c"}, "SORT100: Sort complete."},
+        {pairs, "1 1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},    // equal keys keep their order
+        {pairs, "D 1 1", {"b1", "b2", "a1", "a2"}, "SORT100: Sort complete."},  // also when descending
+        {pairs, "1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},      // to the right bound
+        {{"a x 2", "b x 1", "a y 1", "b y 2"}, "D 1 1 A 5 5", {"b x 1", "b y 2", "a y 1", "a x 2"},
+         "SORT100: Sort complete."},
+        {{"a x 2", "b x 1", "a y 1", "b y 2"}, "d 3 3 a 1 1", {"a y 1", "b y 2", "a x 2", "b x 1"},
+         "SORT100: Sort complete."},
+        {{"abc1", "ABD2", "ABC3", "abd4"}, "IGNORECASE 1 3", {"abc1", "ABC3", "ABD2", "abd4"},
+         "SORT100: Sort complete."},
+        {{"abc1", "ABD2", "ABC3", "abd4"}, "1 3", {"ABC3", "ABD2", "abc1", "abd4"}, "SORT100: Sort complete."},
+        {{"b", "a", "c"}, "A", {"b", "a", "c"}, "Sort field specification error:\n\nA ????? ?????"},
+        {{"b", "a", "c"}, "5 3", {"b", "a", "c"}, "There is no non-blank text to right of start column."},
+        {{"bbbbb", "a", "c"}, "5 3", {"bbbbb", "a", "c"}, "End column is left of start column."},
+        {{"bbbbbbbb", "a"}, "1 5 3 8", {"bbbbbbbb", "a"}, "fields overlap"},
+        {{"b", "a"}, "1 A", {"b", "a"}, "'A' must preceed column start/end parameters for field."},
+        {{"b", "a"}, "1 d 1", {"b", "a"}, "'D' must preceed column start/end parameters for field."},
+        {{"b", "a"}, "X",
+         {"b", "a"},
+         "Instead of SORT X, use labels to bracket lines to sort.\n\nPut label  .A  on first line to sort.  Put "
+         "label  .B  on last line to sort.\n\nExample:   SORT  ...parms...  .A  .B"},
+        {{"b", "a"}, "Foo", {"b", "a"}, "SORT, invalid parameter:\n\nFoo"},
+        {{"b", "a"}, "1a", {"b", "a"}, "SORT, invalid parameter:\n\n1a"},
+        {{"b", "a"}, ".Q", {"b", "a"}, "Label not found:  .Q"},
+        {{"b", "a"}, ".ZF .ZL .ZF", {"b", "a"}, "Too many labels."},
+        {{"b", "a"}, "1 1 IGNORECASE", {"b", "a"}, "SORT, invalid parameter:\n\nIGNORECASE"},
+        {{"b"}, "", {"b"}, ""},  // fewer than two lines: nothing, quietly
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.parms);
+        FindEdit f(c.lines);
+        EditSortCmd(f.e, c.parms);
+        EXPECT_EQ(Texts(f), c.after);
+        EXPECT_EQ(f.Messages(), c.message);
+    }
+}
+
+TEST(SortCmd, BoundsLimitTheFieldsAndTheColumnsMoved) {
+    FindEdit f({"bbbbb", "a"});
+    f.e->profile->boundsLeft = 3;
+    EditSortCmd(f.e, "1 2");
+    EXPECT_EQ(f.Messages(), "Start column is left of left bound.");
+    // Sequence numbers right of the bounds stay; only columns 1-3 move.
+    FindEdit g({"cc 00000100", "aa 00000200", "bb", "   00000400"});
+    g.e->profile->boundsRight = 3;
+    EditSortCmd(g.e, "");
+    EXPECT_EQ(Texts(g), (std::vector<std::string>{"   00000100", "aa 00000200", "bb", "cc 00000400"}));
+    // With the left bound above 1 the columns before it stay too.
+    FindEdit h({"1 c", "2 a", "3", "4 b"});
+    h.e->profile->boundsLeft = 3;
+    EditSortCmd(h.e, "");
+    EXPECT_EQ(Texts(h), (std::vector<std::string>{"1 ", "2 a", "3 b", "4 c"}));
+}
+
+TEST(SortCmd, LabelRangeAndExcludedLines) {
+    FindEdit f({"f", "e", "d", "c", "b", "a"});
+    Label(f.data[1], ".A");
+    Label(f.data[4], ".B");
+    EditSortCmd(f.e, ".B .A");  // given the other way round
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{"f", "b", "c", "d", "e", "a"}));
+    EXPECT_EQ(std::string(f.data[1]->label, 2), ".A");  // labels stay with their places
+
+    FindEdit g({"d", "c", "b", "a"});
+    LineExclude(g.e, g.data[1]);
+    ExcludedMarkersRebuild(g.e);
+    EditSortCmd(g.e, "NX");
+    EXPECT_EQ(Texts(g), (std::vector<std::string>{"a", "c", "b", "d"}));
+    EXPECT_FALSE(g.data[1]->visible);
+}
+
+TEST(SortCmd, SpecialLinesAnnotationsAndLengthsStay) {
+    FindEdit f({"c  ", "a", "b    "});
+    LineRecord* note = LineNew(f.e, "note", 4);
+    note->type = LINE_NOTE;
+    DListInsertBefore(&f.e->lines, LineNode(f.data[1]), LineNode(note));
+    LineAnnotSet(f.e, f.data[0], "first");
+    EditSortCmd(f.e, "");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{"a", "b    ", "c  "}));  // no padding left behind
+    EXPECT_EQ(note->next, f.data[1]);
+    EXPECT_STREQ(f.data[0]->annotation, "first");
+    EXPECT_EQ(f.e->modified, 1);
+}
+
+TEST(SortCmd, EbcdicKeysInTheFilesEncoding) {
+    FindEdit f({"9", "b", "A", "1"}, 1);
+    EditSortCmd(f.e, "");
+    FindEdit g({"b", "A", "1", "9"}, 1);  // EBCDIC: small letters, capitals, digits
+    EXPECT_EQ(Texts(f), Texts(g));
+    FindEdit h({"b", "B", "a"}, 1);
+    EditSortCmd(h.e, "IGNORECASE");
+    FindEdit i({"a", "b", "B"}, 1);
+    EXPECT_EQ(Texts(h), Texts(i));
+}
+
+TEST(SortCmd, LongKeysAndManyFields) {
+    // Keys longer than twelve bytes: equal heads are told apart by the rest, equal keys keep order.
+    std::string head(14, 'k');
+    FindEdit f({head + "b1", head + "a2", head + "b3", head + "a4"});
+    EditSortCmd(f.e, "1 15");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{head + "a2", head + "a4", head + "b1", head + "b3"}));
+    EditSortCmd(f.e, "D 1 15 D 16 16");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{head + "b3", head + "b1", head + "a4", head + "a2"}));
+}
+
+TEST(SortCmd, BrowseRefuses) {
+    FindEdit f({"b", "a"});
+    f.e->mode = 'B';
+    EditSortCmd(f.e, "");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(f.Messages(), "In BROWSE, no modify allowed");
+}
+
+TEST(SortCmd, QuestionOnceForAModifiedFile) {
+    FindEdit f({"b", "a"});
+    f.e->modified = 1;
+    EditSortCmd(f.e, "");
+    EditSortCmd(f.e, "D");
+    int asked = 0;
+    for (const std::string& m : Ui().messages)
+        if (m.find("You have modified the current file.") == 0) ++asked;
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(SortCmd, UndoJournalGoesOnlyWhenTextsMove) {
+    FindEdit f({"b", "a"});
+    VarPut(f.t.s, "ZEDIT.UNDO", "TRUE");
+    UndoLogChange(f.e, f.data[0]);
+    f.e->undoSequence++;
+    EditSortCmd(f.e, "FOO");  // refused: the journal stays
+    EXPECT_NE(f.e->undoHead, nullptr);
+    EditSortCmd(f.e, "");
+    EXPECT_EQ(f.e->undoHead, nullptr);
+    Ui().messages.clear();
+    UndoApply(f.e);
+    EXPECT_EQ(f.Messages(), "Journal empty or UNDO is disabled.");
+    EXPECT_EQ(Texts(f), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(SortCmd, EscapeCancelsAndLeavesTheFileAsItWas) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6000; ++i) lines.push_back(std::to_string(6000 - i) + (i % 3 ? " " : ""));
+    FindEdit f(lines);
+    g_ui.escapeTaken = [](EditRecord*) { return 1; };
+    EditSortCmd(f.e, "1 4");
+    g_ui.escapeTaken = nullptr;
+    EXPECT_EQ(f.Messages(), "SORT160: Sort cancelled via ESC key, cancel out of edit to restore original file order.");
+    EXPECT_EQ(Texts(f), lines);  // lengths too: nothing padded
+    EXPECT_EQ(f.e->sortActive, 0);
+    // Without ESC the same sort runs to its end.
+    Ui().messages.clear();
+    EditSortCmd(f.e, "1 4");
+    EXPECT_EQ(f.Messages(), "SORT100: Sort complete.");
+    EXPECT_EQ(LineText(f.data[0]), "1 ");
+}
+
+// The ordering makes O(n log n) comparisons on sorted, reversed, equal and sawtooth keys, and puts
+// equal keys in their places' order.
+TEST(SortOrder, ComparisonsStayNLogN) {
+    const int n = 100000;
+    const double bound = 3.0 * n * std::log2(static_cast<double>(n));
+    for (int shape = 0; shape < 5; ++shape) {
+        SCOPED_TRACE(shape);
+        std::vector<SortItem> items(n);
+        for (int i = 0; i < n; ++i) {
+            uint64_t key = shape == 0 ? i : shape == 1 ? n - i : shape == 2 ? 7 : shape == 3 ? i % 100 : (i * 7919) % n;
+            items[i] = {key, 0, static_cast<uint32_t>(i)};
+        }
+        int64_t compares = SortItemsOrder(items.data(), n, nullptr, nullptr, nullptr);
+        EXPECT_GT(compares, 0);
+        EXPECT_LT(static_cast<double>(compares), bound);
+        for (int i = 1; i < n; ++i) {
+            const SortItem& a = items[i - 1];
+            const SortItem& b = items[i];
+            ASSERT_TRUE(a.high < b.high || (a.high == b.high && a.index < b.index)) << i;
+        }
+    }
+}
+
+TEST(SortOrder, PollStops) {
+    std::vector<SortItem> items(200000);
+    for (size_t i = 0; i < items.size(); ++i) items[i] = {items.size() - i, 0, static_cast<uint32_t>(i)};
+    int polls = 0;
+    auto poll = [](void* c) { return ++*static_cast<int*>(c) >= 2 ? 1 : 0; };
+    EXPECT_EQ(SortItemsOrder(items.data(), static_cast<int32_t>(items.size()), nullptr, poll, &polls), -1);
+    EXPECT_EQ(polls, 2);
+}
+
+}  // namespace
