@@ -479,7 +479,11 @@ static std::vector<LcmdLineRef*> Entries(EditRecord* e) {
 static int EntriesRun(EditRecord* e, int* failed) {
     SessionContext* s = e->session;
     for (LcmdLineRef* ref : Entries(e)) {
-        if (!LineHasLineCmd(e, ref->line)) continue;
+        if (!LineHasLineCmd(e, ref->line)) {
+            ref->verb[0] = 0;
+            ref->done = 1;
+            continue;
+        }
         if (const char* error = EntryParse(e, ref)) {
             LcmdErrorAtLine(e, ref, error);
             *failed = 1;
