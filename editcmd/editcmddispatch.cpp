@@ -26,6 +26,7 @@
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "editcmd/find.h"
+#include "editcmd/lcmd.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -521,6 +522,13 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case 27: EditExcludeCmd(e, tail); break;
     case 29: EditFindCmd(e, tail); break;
     case 30: FindhkCmd(e, tail); break;
+    case 33:
+        // HELP without operands while line commands are pending reports them.
+        if (!tail && LcmdPendingAny(e))
+            LcmdPendingReport(e);
+        else
+            PcmdNotAvailable(s, verb);
+        break;
     case 34: HexCmd(e, tail); break;
     case 35: EditHexInCmd(e, tail); break;
     case 36: HideCmd(e, tail); break;

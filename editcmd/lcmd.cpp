@@ -390,6 +390,12 @@ void LcmdPendingText(EditRecord* e, char* out, int size) {
     snprintf(out, static_cast<size_t>(size), "%s", t.c_str());
 }
 
+int LcmdPendingAny(EditRecord* e) {
+    char text[4096];
+    LcmdPendingText(e, text, sizeof text);
+    return text[0] != 0;
+}
+
 void LcmdPendingReport(EditRecord* e) {
     // Room for every line of the report at once.
     char text[4096];

@@ -65,6 +65,8 @@ int LcmdPendingBlockCheck(EditRecord* e, LineRecord* line, const char* verb);
 
 // The text of the report of incomplete blocks ("" when nothing is pending).
 void LcmdPendingText(EditRecord* e, char* out, int size);
+// 1 when the report has anything to say.
+int LcmdPendingAny(EditRecord* e);
 // Shows that report in the "Line Command Pending" box; nothing when nothing is pending.
 void LcmdPendingReport(EditRecord* e);
 // Applies the view the commands F, L, S, X and XX asked for.

@@ -348,7 +348,7 @@ LineRecord* LcmdInsertRun(EditRecord* e, LineRecord* line, int n) {
     const int count = e->lines.count;
     LineInsert(e, line, n);
     if (static_cast<int>(e->lines.count) == count) return nullptr;
-    LineRecord* first = before->next;
+    LineRecord* first = before ? before->next : LineFirst(&e->lines);
     while (first && first->type != LINE_DATA) first = first->next;
     FileProfile* p = e->profile;
     if (!p || !p->MaskLine[0]) return first;

@@ -146,7 +146,7 @@ static void ExclusionViewSet(EditRecord* e, LineRecord* first) {
                 break;
             }
     }
-    if (!found) return;
+    // Without a shown line to keep at the top the view stays, but the markers are still made.
     e->viewRestore = 1;
     e->viewRestoreTop = found;
     e->viewRestoreCursor = first->type == LINE_EXCLUDED && first->next ? first->next : first;
@@ -302,7 +302,6 @@ static int Insert(EditRecord* e, LcmdLineRef* ref, int id, const char* verb) {
             MsgShow(e->session, "", id == LCMD_IN ? "IN not allowed on BOF line." : "I not allowed on BOF line.");
             return -1;
         }
-        FieldBlank(e, line);
         line = prev;
     }
     if (LcmdRangeConflictCheck(e, line, line, verb)) return -1;

@@ -20,10 +20,15 @@ read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r')
 (( r - l > 100 && b - t > 50 )) || fail "edit area too small: $l $t $r $b"
 
 # Clicks the prefix of the Top of File line (the top-left cell) and waits for the focus there.
+# A click lost while the window is still settling is made good by clicking again.
 to_top_prefix() {
-  xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  xdotool mousemove $((l + 6)) $((t + 6)) click 1
-  wait_for 10 focus_in_text || fail "the edit area did not take the focus: $(focus_class)"
+  local try
+  for try in 1 2 3; do
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    xdotool mousemove $((l + 6)) $((t + 6)) click 1
+    wait_for 5 focus_in_text && return 0
+  done
+  fail "the edit area did not take the focus: $(focus_class)"
 }
 
 saved_is() { cmp -s <(printf '%s' "$1") "$data/blocks.txt"; }
