@@ -3,6 +3,7 @@
 // UNDO after each kind of block; the COLS ruler.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -346,6 +347,35 @@ TEST(LcmdEnter, MakeDataTurnsNotesAndColsIntoData) {
     EXPECT_EQ("TOF D1 T4 D2 BOF", o.Layout());
     o.Enter({{1, "MD"}});
     EXPECT_EQ("Only NOTE and COLS lines can be converted to data.", o.Said());
+}
+
+TEST(LcmdEnter, InsertsOpenAnInputArea) {
+    LcmdEdit o({"a", "b"});
+    strcpy(o.e->profile->MaskLine, " m");
+    o.Enter({{1, "I2"}});
+    EXPECT_EQ((Lines{"a", " m", " m", "b"}), o.Lines());
+    EXPECT_EQ(o.Data(2), o.e->entryLine);
+    EXPECT_EQ(o.Data(3), o.e->lastEnteredLine);
+    EXPECT_EQ("", o.Field(1));
+    // On Bottom of File the lines go after the last line; IN opens one line for notes.
+    LcmdEdit n({"a"});
+    n.Enter({{-1, "IN"}});
+    EXPECT_EQ((Lines{"a", ""}), n.Lines());
+    EXPECT_EQ(1, n.e->noteEntry);
+    EXPECT_EQ("", n.Said());
+}
+
+TEST(LcmdEnter, TextSplitAndJoin) {
+    LcmdEdit o({"abcdef", "gh"});
+    o.Enter({{1, "TS4"}});
+    EXPECT_EQ((Lines{"abc", "def", "gh"}), o.Lines());
+    o.Enter({{1, "TJ"}});
+    EXPECT_EQ((Lines{"abc def", "gh"}), o.Lines());
+    LcmdEdit n({"a"});
+    n.Enter({{1, "COLS"}});
+    n.TypeOn(n.Data(1)->prev, "TS");
+    n.Enter();
+    EXPECT_EQ("TS not allowed on non-text line.", n.Said());
 }
 
 struct UndoCase {
