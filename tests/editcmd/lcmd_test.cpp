@@ -378,6 +378,51 @@ TEST(LcmdEnter, TextSplitAndJoin) {
     EXPECT_EQ("TS not allowed on non-text line.", n.Said());
 }
 
+TEST(LcmdRanges, SpecialLinesInRanges) {
+    // DD deletes the special lines of its range with the data lines.
+    LcmdEdit d({"a", "b", "c"});
+    d.SpecialBefore(d.Data(2), LINE_COLS, "----+");
+    d.SpecialBefore(d.Data(2), LINE_NOTE, "note");
+    d.Enter({{1, "DD"}, {2, "DD"}});
+    EXPECT_EQ("TOF D1 BOF", d.Layout());
+    EXPECT_EQ((Lines{"c"}), d.Lines());
+    // CC copies only the data lines of its block.
+    LcmdEdit c({"a", "b", "c"});
+    c.SpecialBefore(c.Data(2), LINE_NOTE, "note");
+    c.Enter({{1, "CC"}, {2, "CC"}, {3, "A"}});
+    EXPECT_EQ("TOF D1 T10 D2 D3 D4 D5 BOF", c.Layout());
+    // ZZ from a NOTE line selects from the first data line after it.
+    LcmdEdit z({"a", "b", "c"});
+    LineRecord* note = z.SpecialBefore(z.Data(2), LINE_NOTE, "note");
+    z.TypeOn(note, "ZZ");
+    z.Enter({{3, "ZZ"}});
+    EXPECT_EQ(z.Data(2), z.e->selAnchorLine);
+    EXPECT_EQ(z.Data(3), z.e->selEndLine);
+    // HX on a NOTE line says why not.
+    z.TypeOn(note, "HX");
+    z.Enter();
+    EXPECT_EQ("HX/HXX does not display on non-data lines.", z.Said());
+}
+
+TEST(LcmdRanges, RepeatCopiesAnExcludedGroupHidden) {
+    LcmdEdit o({"a", "b", "c", "d"});
+    o.Enter({{2, "X"}});
+    EXPECT_EQ("TOF D1 T5 (D2) D3 D4 BOF", o.Layout());
+    o.Enter({{1, "RR2"}, {3, "RR"}});
+    EXPECT_EQ((Lines{"a", "b", "c", "a", "b", "c", "a", "b", "c", "d"}), o.Lines());
+    EXPECT_EQ("TOF D1 T5 (D2) D3 D4 T5 (D5) D6 D7 T5 (D8) D9 D10 BOF", o.Layout());
+    UndoApply(o.e);
+    EXPECT_EQ((Lines{"a", "b", "c", "d"}), o.Lines());
+}
+
+TEST(LcmdPending, HelpShowsTheReport) {
+    LcmdEdit o(kFile);
+    o.Enter({{3, "CC"}});
+    Ui().messages.clear();
+    o.Cmd("HELP");
+    EXPECT_EQ("'CC' on line 3 needs sister 'CC' to complete block\n", o.Said());
+}
+
 struct UndoCase {
     const char* name;
     Typed typed;
