@@ -279,12 +279,20 @@ void LinesCopyTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
 
 void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* at, int count) {
     last = LinesExtendedLast(e, last);
-    std::vector<LineRecord*> block = RangeLines(first, last);
-    for (LineRecord* l : block)
+    // The hex rows shown under the last line belong to the block too.
+    LineRecord* end = last;
+    while (end->next && IsHxRow(end->next)) end = end->next;
+    for (LineRecord* l : RangeLines(first, end))
         if (l == at) {
             MsgShow(e->session, "", "M/MM invalid destination.");
             return;
         }
+    // Hex rows do not travel: the rows of the moved lines go (HX shows them again).
+    for (LineRecord* l = first; l; l = l->next) {
+        while (l->type == LINE_DATA && l->next && IsHxRow(l->next)) LineDelete(e, l->next, 1, 1);
+        if (l == last) break;
+    }
+    std::vector<LineRecord*> block = RangeLines(first, last);
     const int atBelowTop = OnScreenBelowFirstRow(e, at);
     const int journal = JournalOn(e);
     // Take the data lines out; the markers go and are made again for the moved hidden lines.

@@ -423,6 +423,36 @@ TEST(LcmdPending, HelpShowsTheReport) {
     EXPECT_EQ("'CC' on line 3 needs sister 'CC' to complete block\n", o.Said());
 }
 
+TEST(LcmdRanges, MovesAndCopiesKeepExcludedGroupsAndHexRowsSound) {
+    // A move whose destination is the marker at the start of the moved group is refused.
+    LcmdEdit o({"a", "b", "c", "d"});
+    o.Enter({{2, "X2"}});
+    LineRecord* marker = o.Data(1)->next;
+    ASSERT_EQ(LINE_EXCLUDED, marker->type);
+    o.TypeOn(marker, "M");
+    o.Enter({{1, "A"}});
+    EXPECT_EQ("M/MM invalid destination.", o.Said());
+    EXPECT_EQ((Lines{"a", "b", "c", "d"}), o.Lines());
+    // A copied excluded group stays hidden behind a marker of its own.
+    LcmdEdit c({"a", "b", "c", "d"});
+    c.Enter({{2, "X"}});
+    c.Enter({{1, "CC"}, {3, "CC"}, {4, "A"}});
+    EXPECT_EQ("TOF D1 T5 (D2) D3 D4 D5 T5 (D6) D7 BOF", c.Layout());
+    // A moved line leaves no hex rows behind.
+    LcmdEdit h({"AB", "c", "d"});
+    h.Enter({{1, "HX"}});
+    h.Enter({{1, "M"}, {3, "A"}});
+    EXPECT_EQ("TOF D1 D2 D3 BOF", h.Layout());
+    EXPECT_EQ((Lines{"c", "d", "AB"}), h.Lines());
+}
+
+TEST(LcmdRanges, ARefusedKeptDestinationKeepsNothing) {
+    LcmdEdit o(kFile);
+    o.Enter({{1, "A"}, {3, "AK"}});
+    EXPECT_EQ(Conflict("A", 3, "A", 1), o.Said());
+    EXPECT_EQ(0, o.Data(3)->destinationHeld);
+}
+
 struct UndoCase {
     const char* name;
     Typed typed;
