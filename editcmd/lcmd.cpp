@@ -125,6 +125,7 @@ static void EntriesOrder(EditRecord* e) {
                      [](const LcmdLineRef* a, const LcmdLineRef* b) { return a->position < b->position; });
     for (LcmdLineRef* r : refs) DListRemove(&e->prefixEntries, &r->link);
     for (LcmdLineRef* r : refs) DListAppend(&e->prefixEntries, &r->link);
+    assert(e->prefixEntries.count == refs.size());
 }
 
 static void CursorToEntryLine(EditRecord* e, LineRecord* line) {
@@ -275,6 +276,7 @@ static int Reaches(LineRecord* a, LineRecord* b) {
 
 int LcmdBlocksComplete(EditRecord* e, LcmdLineRef* ref, int slot, int32_t* amount, const char* verb,
                        int defaultAmount, int (*run)(EditRecord*)) {
+    assert(slot > SLOT_AB && slot < EDIT_LINE_SLOTS && run);
     EditLineSlot& p = e->slots[slot];
     LineRecord* line = ref->line;
     if (!p.first) {

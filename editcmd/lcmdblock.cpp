@@ -64,6 +64,7 @@ static int CopyMoveRun(EditRecord* e, int move) {
     }
     int count = a ? e->repeatCounts[REPEAT_A] : e->repeatCounts[REPEAT_B];
     if (count < 1) count = 1;
+    assert(!(a && b));  // one destination at a time
     LineRecord* at = dest;
     if (a) {
         // After A: past the lines hidden under it and its own hex rows.

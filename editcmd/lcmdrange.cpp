@@ -250,6 +250,7 @@ void LinesDeleteRange(EditRecord* e, LineRecord* first, LineRecord* last, const 
 }
 
 void LinesCopyTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* at, int count) {
+    assert(first && last && at && count >= 1);
     last = LinesExtendedLast(e, last);
     const std::vector<LineRecord*> block = RangeLines(first, last);
     for (size_t i = 1; i < block.size(); ++i)
@@ -278,6 +279,7 @@ void LinesCopyTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
 }
 
 void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* at, int count) {
+    assert(first && last && at && count >= 1);
     last = LinesExtendedLast(e, last);
     // The hex rows shown under the last line belong to the block too.
     LineRecord* end = last;
