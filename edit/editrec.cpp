@@ -352,7 +352,10 @@ void EditLineRefsForget(EditRecord* e, LineRecord* line) {
         e->slots[i].first = e->slots[i].last = nullptr;
         int r = SlotRepeatIndex(i);
         if (r >= 0) e->repeatCounts[r] = 0;
+        if (i == SLOT_AB) e->repeatCounts[REPEAT_A] = e->repeatCounts[REPEAT_B] = 0;
     }
+    if (e->viewRestoreTop == line) e->viewRestoreTop = nullptr;
+    if (e->viewRestoreCursor == line) e->viewRestoreCursor = nullptr;
 }
 
 void EditLineSlotsClear(EditRecord* e, LineRecord* line) {

@@ -38,8 +38,10 @@ enum {
     EDIT_LINE_SLOTS    // 18
 };
 
-// Repeat counts kept beside the slots of (, ), <, > and R.
-enum { REPEAT_COLSHIFTL = 0, REPEAT_COLSHIFTR, REPEAT_DATASHIFTL, REPEAT_DATASHIFTR, REPEAT_RR, EDIT_REPEATS };
+// Repeat counts kept beside the slots of (, ), <, > and R, and the copy counts of the A and B
+// destinations (SLOT_AB holds the A line as first, the B line as last).
+enum { REPEAT_COLSHIFTL = 0, REPEAT_COLSHIFTR, REPEAT_DATASHIFTL, REPEAT_DATASHIFTR, REPEAT_RR, REPEAT_A, REPEAT_B,
+       EDIT_REPEATS };
 
 struct EditLineSlot {
     LineRecord* first;
@@ -59,7 +61,11 @@ const uint32_t SCRATCH_MARKER = 0xFFFFFFFFu;
 struct LcmdLineRef {
     DListNode link;
     LineRecord* line;
-    int32_t position;
+    int32_t position;     // place in the line list when the entries were last ordered
+    int32_t repeatCount;  // parsed count; 0 when none was typed
+    int32_t done;         // consumed: removed at the end of the line-command run
+    int32_t pending;      // its block waits for a sister or a partner
+    char verb[12];        // upper case; a label's whole ".name"
 };
 
 struct EditRecord {
@@ -147,6 +153,10 @@ struct EditRecord {
     LineRecord* lastEnteredLine;
     int32_t noteEntry;           // IN: entered lines become NOTE lines
     int32_t blockWaiting;        // CREATE / REPLACE waits for a CC or MM block
+    // Where the view goes after the line commands F, L, S, X and XX of one Enter have run.
+    int32_t viewRestore;
+    LineRecord* viewRestoreTop;
+    LineRecord* viewRestoreCursor;
     int32_t mouseSelecting;      // the edit window's mouse selection is in progress
     // The edit window: mouse, scroll bars, keystroke count, remembered position, display switches.
     int32_t mouseButtonDown;     // left button held after a press in the text

@@ -33,6 +33,7 @@
 #include "editcmd/find.h"
 #include "editcmd/flip.h"
 #include "editcmd/sort.h"
+#include "editcmd/lcmd.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -512,6 +513,13 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
     case PCMD_EDIT_FLIP: EditFlipCmd(e); break;
     case PCMD_EDIT_FUZZYDATE: EditFuzzyDateCmd(e); break;
+    case PCMD_EDIT_HELP:
+        // HELP without operands while line commands are pending reports them.
+        if (!tail && LcmdPendingAny(e))
+            LcmdPendingReport(e);
+        else
+            PcmdNotAvailable(s, verb);
+        break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;

@@ -530,13 +530,14 @@ TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
         int cursorRow;
         const char* line;
         int target;  // frame row whose line gets the text
-        const char* field;
+        const char* field;  // what the line commands leave there: a pending block end keeps its verb
+        const char* label;
         int cursorAfter;
     } cases[] = {
-        {"cursor on row 2", 2, ":cc", 2, "cc", 2},
-        {"colons dropped, label kept", 2, "::.lab", 2, ".lab", 2},
-        {"no cursor row: row 1", 0, ":d3", 1, "d3", 1},
-        {"cursor row without a line: row 1", 3, ":i", 1, "i", 1},
+        {"cursor on row 2", 2, ":cc", 2, "CC", "", 2},
+        {"colons dropped, label kept", 2, "::.lab", 2, "", ".LAB", 2},
+        {"no cursor row: row 1", 0, ":mm", 1, "MM", "", 1},
+        {"cursor row without a line: row 1", 3, ":xx", 1, "XX", "", 1},
     };
     for (const auto& c : cases) {
         TestSession t;
@@ -556,6 +557,8 @@ TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
 
         std::string field(lines[c.target - 1]->lineCmd);
         EXPECT_EQ(field.substr(0, field.find(' ')), c.field) << c.what;
+        std::string label(lines[c.target - 1]->label);
+        EXPECT_EQ(label.substr(0, label.find(' ')), c.label) << c.what;
         EXPECT_EQ(e->cursorRow, c.cursorAfter) << c.what;
         EXPECT_EQ(e->repaintAll, 1) << c.what;
         EXPECT_TRUE(Ui().messages.empty()) << c.what;

@@ -1,0 +1,457 @@
+// Operations on a range of lines for the block line commands, through the line primitives; every
+// one that changes text or the line list closes its own UNDO step.
+#include "editcmd/lcmdrange.h"
+
+#include <cassert>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/colorize.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/excluded.h"
+#include "edit/line.h"
+#include "edit/lineprim.h"
+#include "edit/paint.h"
+#include "edit/profile.h"
+#include "edit/save.h"
+#include "edit/seqnum.h"
+#include "edit/typing.h"
+#include "edit/undo.h"
+
+static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
+
+static int IsHxRow(const LineRecord* l) { return l->type == LINE_NOTE && (l->hexRowHigh || l->hexRowLow); }
+
+// A new data line in a file numbered automatically line by line gets a number from its neighbours.
+static void NewLineNumber(EditRecord* e, LineRecord* l) {
+    FileProfile* p = e->profile;
+    if (l->type == LINE_DATA && p && p->NumberType != NUMTYPE_NONE && p->NumberAuto == NUMAUTO_INCR)
+        LineNumberAssign(e, l);
+}
+
+static void Repaint(EditRecord* e) {
+    EditFrameBuild(e);
+    e->repaintAll = 1;
+}
+
+// The lines first..last in order (stops at the end of the list).
+static std::vector<LineRecord*> RangeLines(LineRecord* first, LineRecord* last) {
+    std::vector<LineRecord*> v;
+    for (LineRecord* l = first; l; l = l->next) {
+        v.push_back(l);
+        if (l == last) break;
+    }
+    return v;
+}
+
+static int Reaches(LineRecord* first, LineRecord* last) {
+    for (LineRecord* l = first; l; l = l->next)
+        if (l == last) return 1;
+    return 0;
+}
+
+// 1 when the line is row 2 or below of the frame.
+static int OnScreenBelowFirstRow(EditRecord* e, LineRecord* l) { return EditLineRow(e, l) > 1; }
+
+static void CursorOnLine(EditRecord* e, LineRecord* l) {
+    e->cursorCol = 1;
+    EditFrameBuild(e);
+    if (l && EditLineInFrame(e, l)) EditCursorToLine(e, l);
+    e->cursorMoved = 1;
+    e->repaintAll = 1;
+}
+
+LineRecord* LinesExtendedLast(EditRecord* e, LineRecord* last) {
+    if (!last || last->type != LINE_EXCLUDED) return last;
+    LineRecord* l = last;
+    while (l->next && l->next->type != LINE_BOTTOM && !LineIsShown(e, l->next)) l = l->next;
+    return l;
+}
+
+void LinesMakeData(EditRecord* e, LineRecord* first, LineRecord* last) {
+    last = LinesExtendedLast(e, last);
+    int told = 0;
+    const int maxRec = EditMaxRecLen(e);
+    for (LineRecord* l : RangeLines(first, last)) {
+        if ((l->type == LINE_NOTE && !IsHxRow(l)) || l->type == LINE_COLS) {
+            if (l->type == LINE_NOTE) l->wasNote = 1;
+            else l->wasCols = 1;
+            l->type = LINE_DATA;
+            if (l->textLength > maxRec) l->textLength = maxRec;
+            LineColorize(e, l);
+            e->modified = 1;
+            e->renumberPending = 1;
+            NewLineNumber(e, l);
+            if (JournalOn(e)) UndoLogInsert(e, l);
+        } else if (!told) {
+            told = 1;
+            MsgShow(e->session, "", "Only NOTE and COLS lines can be converted to data.");
+        }
+    }
+    e->undoSequence++;
+    Repaint(e);
+}
+
+void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last) {
+    SessionContext* s = e->session;
+    last = LinesExtendedLast(e, last);
+    LineRecord* numbered = first;
+    while (numbered && numbered->type != LINE_DATA) numbered = numbered->next;
+    if (!numbered) {
+        MsgShow(s, "", "No text lines within ANN block.");
+        return;
+    }
+    VarPut(s, "ZANNOTATELINE", std::to_string(numbered->lineNumber).c_str());
+    VarPut(s, "ZANNOTATION", "CANCEL");
+    CallPcmdExecute(s, "DIALOG ANNOTATE");
+    std::string text = VarGet(s, "ZANNOTATION") ? VarGet(s, "ZANNOTATION") : "";
+    if (text == "CANCEL") return;
+    if (text.size() > 255) text.resize(255);
+    for (LineRecord* l : RangeLines(first, last)) {
+        if (l->type != LINE_DATA) continue;
+        if (text.empty() && !l->annotation) continue;
+        LineAnnotSet(e, l, text.c_str());
+        e->modified = 1;
+    }
+    e->repaintAll = 1;
+}
+
+// Applies a one-line change to every data line of the range and closes the UNDO step.
+template <class F> static void EachDataLine(EditRecord* e, LineRecord* first, LineRecord* last, F change) {
+    last = LinesExtendedLast(e, last);
+    for (LineRecord* l : RangeLines(first, last)) {
+        if (l->type != LINE_DATA) continue;
+        change(l);
+        e->modified = 1;
+    }
+    e->undoSequence++;
+    Repaint(e);
+}
+
+void LinesLowerCase(EditRecord* e, LineRecord* first, LineRecord* last) {
+    EachDataLine(e, first, last, [e](LineRecord* l) {
+        LineLowerBounds(e, l);
+        LineColorize(e, l);
+    });
+}
+
+void LinesUpperCase(EditRecord* e, LineRecord* first, LineRecord* last) {
+    EachDataLine(e, first, last, [e](LineRecord* l) {
+        LineCaseBounds(e, l, 1);
+        LineColorize(e, l);
+    });
+}
+
+void LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineColShiftLeft(e, l, amount); });
+}
+
+void LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineColShiftRight(e, l, amount); });
+}
+
+void LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    e->dataShiftMsgShown = 0;
+    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineDataShiftLeft(e, l, amount); });
+}
+
+void LinesDataShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    e->dataShiftMsgShown = 0;
+    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineDataShiftRight(e, l, amount); });
+}
+
+void LinesRepeat(EditRecord* e, LineRecord* first, LineRecord* last, int count) {
+    if (EditFrameLastLine(e) == last) EditScrollDownLine(e, 0);
+    if (!EditLineInFrame(e, last) && LineIsShown(e, last)) {
+        e->frame[0] = last;
+        EditFrameBuild(e);
+        e->cursorRow = 1;
+    }
+    if (last->type == LINE_BOTTOM || !last->next) {
+        MsgShow(e->session, "TASKBLK10", "Can't replicate Bottom of File line.");
+        e->repaintAll = 1;
+        return;
+    }
+    last = LinesExtendedLast(e, last);
+    LineRecord* after = last->next;
+    assert(after);
+    const std::vector<LineRecord*> block = RangeLines(first, last);
+    LineRecord* firstCopy = nullptr;
+    int hidden = 0;
+    for (int i = 0; i < count; ++i)
+        for (LineRecord* l : block) {
+            if (l->type != LINE_DATA && l->type != LINE_EXCLUDED) continue;
+            LineRecord* c = LineClone(e, l);
+            c->visible = l->visible;
+            if (!l->visible) hidden = 1;
+            LineInsertBefore(e, after, c);
+            NewLineNumber(e, c);
+            if (!firstCopy) firstCopy = c;
+        }
+    if (hidden) ExcludedMarkersRebuild(e);
+    e->undoSequence++;
+    CursorOnLine(e, firstCopy);
+}
+
+void LinesDeleteRange(EditRecord* e, LineRecord* first, LineRecord* last, const char* filter) {
+    if (!first || !last || !Reaches(first, last)) return;
+    std::string f = filter ? filter : "";
+    for (char& c : f) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    last = LinesExtendedLast(e, last);
+    const int beganHidden = first->type == LINE_EXCLUDED || !first->visible;
+    const std::vector<LineRecord*> range = RangeLines(first, last);
+    LineRecord* following = last->next;
+    std::set<LineRecord*> gone;
+    int deleted = 0, hiddenDeleted = 0;
+    auto remove = [&](LineRecord* l) {
+        if (l == following) following = l->next;
+        gone.insert(l);
+        LineDelete(e, l, 1, 1);
+        deleted = 1;
+    };
+    for (LineRecord* l : range) {
+        if (gone.count(l)) continue;
+        switch (l->type) {
+        case LINE_DATA: {
+            const int shown = LineIsShown(e, l);
+            if ((f == "X" && shown) || (f == "NX" && !shown)) break;
+            if (!l->visible) hiddenDeleted = 1;
+            LineRecord* high = l->next && l->next->type == LINE_NOTE && l->next->hexRowHigh ? l->next : nullptr;
+            LineRecord* low = high && high->next && high->next->type == LINE_NOTE && high->next->hexRowLow ? high->next
+                                                                                                            : nullptr;
+            remove(l);
+            if (high) remove(high);
+            if (low) remove(low);
+            break;
+        }
+        case LINE_BOUNDS:
+        case LINE_COLS:
+        case LINE_MASK:
+        case LINE_NOTE:
+        case LINE_TABS: remove(l); break;
+        default: break;
+        }
+    }
+    if (deleted) {
+        e->undoSequence++;
+        Repaint(e);
+        if (e->cursorRow > 0 && following && EditLineInFrame(e, following)) {
+            EditCursorToLine(e, following);
+            e->cursorCol = 1;
+        }
+        if (hiddenDeleted || beganHidden) ExcludedMarkersRebuild(e);
+    }
+}
+
+void LinesCopyTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* at, int count) {
+    assert(first && last && at && count >= 1);
+    last = LinesExtendedLast(e, last);
+    const std::vector<LineRecord*> block = RangeLines(first, last);
+    for (size_t i = 1; i < block.size(); ++i)
+        if (block[i] == at) {
+            MsgShow(e->session, "", "C/CC invalid destination.");
+            return;
+        }
+    const int atBelowTop = OnScreenBelowFirstRow(e, at);
+    LineRecord* firstCopy = nullptr;
+    int hidden = 0;
+    for (int i = 0; i < count; ++i)
+        for (LineRecord* l : block) {
+            if (l->type != LINE_DATA) continue;
+            LineRecord* c = LineClone(e, l);
+            c->visible = l->visible;
+            if (!l->visible) hidden = 1;
+            LineInsertBefore(e, at, c);
+            NewLineNumber(e, c);
+            if (!firstCopy) firstCopy = c;
+        }
+    if (!firstCopy) return;
+    if (!atBelowTop && LineIsShown(e, firstCopy)) e->frame[0] = firstCopy;
+    if (hidden) ExcludedMarkersRebuild(e);
+    e->undoSequence++;
+    CursorOnLine(e, firstCopy);
+}
+
+void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* at, int count) {
+    assert(first && last && at && count >= 1);
+    last = LinesExtendedLast(e, last);
+    // The hex rows shown under the last line belong to the block too.
+    LineRecord* end = last;
+    while (end->next && IsHxRow(end->next)) end = end->next;
+    for (LineRecord* l : RangeLines(first, end))
+        if (l == at) {
+            MsgShow(e->session, "", "M/MM invalid destination.");
+            return;
+        }
+    // Hex rows do not travel: the rows of the moved lines go (HX shows them again).
+    for (LineRecord* l = first; l; l = l->next) {
+        while (l->type == LINE_DATA && l->next && IsHxRow(l->next)) LineDelete(e, l->next, 1, 1);
+        if (l == last) break;
+    }
+    std::vector<LineRecord*> block = RangeLines(first, last);
+    const int atBelowTop = OnScreenBelowFirstRow(e, at);
+    const int journal = JournalOn(e);
+    // Take the data lines out; the markers go and are made again for the moved hidden lines.
+    std::vector<LineRecord*> taken;
+    int hidden = 0;
+    for (LineRecord* l : block) {
+        if (l->type == LINE_EXCLUDED) {
+            LineDelete(e, l, 1, 1);
+            continue;
+        }
+        if (l->type != LINE_DATA) continue;
+        LineRecord* t = l;
+        if (journal) {
+            t = LineClone(e, l);
+            memcpy(t->label, l->label, sizeof t->label);
+            t->lineNumber = l->lineNumber;
+        }
+        t->visible = l->visible;
+        if (!l->visible) hidden = 1;
+        char label[LINE_FIELD_WIDTH + 1];
+        memcpy(label, l->label, sizeof label);
+        LineDelete(e, l, journal, 1);  // journalled: the journal owns the record
+        if (!journal) {
+            memcpy(t->label, label, sizeof label);
+            memset(t->lineCmd, ' ', LINE_FIELD_WIDTH);
+            t->prev = t->next = nullptr;
+        }
+        taken.push_back(t);
+    }
+    LineRecord* firstIn = nullptr;
+    for (int i = 0; i < count; ++i)
+        for (LineRecord* t : taken) {
+            LineRecord* x = t;
+            if (i < count - 1) {
+                x = LineClone(e, t);
+                x->visible = t->visible;
+                x->lineNumber = t->lineNumber;
+                if (i == 0) memcpy(x->label, t->label, sizeof x->label);
+            } else if (count > 1) {
+                memset(t->label, ' ', LINE_FIELD_WIDTH);
+            }
+            LineInsertBefore(e, at, x);
+            e->renumberPending = 1;
+            NewLineNumber(e, x);
+            if (!firstIn) firstIn = x;
+        }
+    if (!taken.empty()) e->labelsChanged = 1;
+    if (hidden) {
+        ExcludedMarkersRebuild(e);
+    } else if (firstIn && !atBelowTop) {
+        e->frame[0] = firstIn;
+    }
+    e->undoSequence++;
+    CursorOnLine(e, firstIn);
+}
+
+// The data lines of an overlay range: a marker at its start is passed over, one at its end
+// extended over its hidden lines.
+static std::vector<LineRecord*> OverlayLines(EditRecord* e, LineRecord* first, LineRecord* last) {
+    last = LinesExtendedLast(e, last);
+    if (first->type == LINE_EXCLUDED && first != last) first = first->next;
+    std::vector<LineRecord*> v;
+    for (LineRecord* l : RangeLines(first, last))
+        if (l->type == LINE_DATA) v.push_back(l);
+    return v;
+}
+
+int LinesOverlayRange(EditRecord* e, LineRecord* destFirst, LineRecord* destLast, LineRecord* srcFirst,
+                      LineRecord* srcLast) {
+    const std::vector<LineRecord*> dest = OverlayLines(e, destFirst, destLast);
+    const std::vector<LineRecord*> src = OverlayLines(e, srcFirst, srcLast);
+    int result = 0;
+    if (!src.empty())
+        for (size_t i = 0; i < dest.size(); ++i) {
+            int rc = LineOverlay(e, dest[i], src[i % src.size()]);
+            LineColorize(e, dest[i]);
+            e->modified = 1;
+            if (rc && !result) result = rc;
+        }
+    e->undoSequence++;
+    Repaint(e);
+    return result;
+}
+
+void LinesExcludeRange(EditRecord* e, LineRecord* first, LineRecord* last) {
+    for (LineRecord* l : RangeLines(first, last))
+        if (l->type == LINE_DATA) l->visible = 0;
+}
+
+// Removes the HX rows that follow the line; 1 when there were any.
+static int HxRowsRemove(EditRecord* e, LineRecord* l) {
+    int removed = 0;
+    if (l->next && l->next->type == LINE_NOTE && l->next->hexRowHigh) {
+        LineDelete(e, l->next, 1, 1);
+        removed = 1;
+    }
+    if (l->next && l->next->type == LINE_NOTE && l->next->hexRowLow) {
+        LineDelete(e, l->next, 1, 1);
+        removed = 1;
+    }
+    return removed;
+}
+
+void LinesHexShow(EditRecord* e, LineRecord* first, LineRecord* last) {
+    SessionContext* s = e->session;
+    const int modified = e->modified;
+    while (first->prev && IsHxRow(first)) first = first->prev;
+    while (last->prev && IsHxRow(last)) last = last->prev;
+    int changed = 0;
+    const int firstHad = first->next && first->next->type == LINE_NOTE && first->next->hexRowHigh;
+    for (LineRecord* l = first; l; l = l->next) {
+        if (HxRowsRemove(e, l)) changed = 1;
+        if (l == last) break;
+    }
+    if (!firstHad) {
+        int toldEmpty = 0, toldType = 0;
+        for (LineRecord* l = first; l; l = l->next) {
+            LineRecord* next = l->next;
+            if (l->type == LINE_DATA && l->textLength > 0) {
+                LineRecord* high = LineNew(e, nullptr, 0);
+                high->type = LINE_NOTE;
+                high->hexRowHigh = 1;
+                LineRecord* low = LineNew(e, nullptr, 0);
+                low->type = LINE_NOTE;
+                low->hexRowLow = 1;
+                LineHexRowText(e, l, high);
+                LineHexRowText(e, l, low);
+                if (next) {
+                    LineInsertBefore(e, next, high);
+                    LineInsertBefore(e, next, low);
+                    changed = 1;
+                } else {
+                    LineBufsFree(e, high);
+                    LineBufsFree(e, low);
+                }
+            } else if (l->type == LINE_DATA) {
+                if (!toldEmpty) MsgShow(s, "", "HX/HXX does not display on empty lines.");
+                toldEmpty = 1;
+            } else if (!toldType) {
+                toldType = 1;
+                MsgShow(s, "", "HX/HXX does not display on non-data lines.");
+            }
+            if (l == last) break;
+            l = next ? next->prev : l;  // past the rows just added
+        }
+    }
+    e->modified = modified;
+    e->cursorCol = 1;
+    if (changed) {
+        EditFrameBuild(e);
+        if (!EditLineInFrame(e, first)) {
+            e->frame[0] = first;
+            EditFrameBuild(e);
+        }
+        EditCursorToLine(e, first);
+        e->repaintAll = 1;
+    }
+}
