@@ -362,12 +362,13 @@ static int EmitValue(SessionContext* s, const char* var, int quoted, SysVarValue
         Emit(target, targetSize, o, value);
         return 0;
     }
-    char formed[2 * 1024 + 8];
-    if (form(value, quoted, formed, sizeof formed) != 0) {
+    // Room for every character doubled and a pair of quotes.
+    std::string formed(2 * strlen(value) + 3, '\0');
+    if (form(value, quoted, &formed[0], (int)formed.size()) != 0) {
         *refused = var;
         return -1;
     }
-    Emit(target, targetSize, o, formed);
+    Emit(target, targetSize, o, formed.c_str());
     return 0;
 }
 
