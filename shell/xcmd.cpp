@@ -100,7 +100,11 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
     if (!interp && !call) {
         // Started directly: nothing interprets the line, and the editor does not wait.
         char line[XCMD_LINE_MAX + 1];
-        SysVarsExpand(s, command, line, sizeof line);
+        // A line cut to fit could name another program: a full one is not started.
+        if (SysVarsExpand(s, command, line, sizeof line) >= XCMD_LINE_MAX) {
+            MsgShow(s, "", "External command not run:  the command is too long after its variables are replaced.");
+            return -1;
+        }
         if (UiProcessStart(s, line, nullptr, UI_WAIT_NONE, nullptr) != 0) {
             MsgShow(s, "", "Unable to create process for external command.");
             return -1;

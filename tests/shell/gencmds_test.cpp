@@ -342,8 +342,7 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
     }
 }
 
-TEST_F(GeneralCmds, SystemRefusesWhatItCannotRunSafely) {
-    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
     static const std::string big(3000, 'a');
     struct Case {
         const char* var;
@@ -362,6 +361,8 @@ TEST_F(GeneralCmds, SystemRefusesWhatItCannotRunSafely) {
          "cannot be passed to the command interpreter safely."},
         {"ZPATH.TEMP", "C:\\no\\such\\dir", "dir", "Directory for temporary work file does not exist:\nC:\\no\\such\\dir"},
         {"ZUSERBIG", big.c_str(), "echo &ZUSERBIG &ZUSERBIG",
+         "External command not run:  the command is too long after its variables are replaced."},
+        {"ZUSERBIG", big.c_str(), "nointerp prog &ZUSERBIG &ZUSERBIG",
          "External command not run:  the command is too long after its variables are replaced."},
     };
     for (const Case& c : cases) {
