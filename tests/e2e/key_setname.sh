@@ -4,10 +4,7 @@
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
-start_edition KalverEdition.exe
-wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-wait_for 20 xdotool search --onlyvisible --class kalveredition.exe || fail "no X window of the program"
-E2E_WID=$(xdotool search --onlyvisible --class kalveredition.exe | head -1)
+edition_start_bare
 
 # 1. A command with a leading '&' stays in the field: the key KEY sends lands after it.
 run_command "&KEY X3B"

@@ -9,10 +9,7 @@ work=$E2E_TMP/work
 mkdir -p "$work"
 w=$(winpath "$work")
 
-start_edition KalverEdition.exe
-wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-wait_for 20 xdotool search --onlyvisible --class kalveredition.exe || fail "no X window of the program"
-E2E_WID=$(xdotool search --onlyvisible --class kalveredition.exe | head -1)
+edition_start_bare
 
 run_command "VARSET ZPATH.TEMP $w"
 run_command "VARSET ZUSERTAG a&echo hacked>$w\\hacked.txt"
