@@ -77,12 +77,24 @@ void UiClientSize(SessionContext* s, int* width, int* height) {
     if (g_ui.clientSize) g_ui.clientSize(s, width, height);
 }
 
+void UiPfBarPlace(SessionContext* s) {
+    if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
+}
+
 // ---- Focus and command field: without a user interface there is no focus and the field is empty.
 
 void UiFocus(SessionContext* s, EditRecord* e, int target) {
     assert(target >= UI_FOCUS_CMDFIELD && target <= UI_FOCUS_TASK);
     assert(target != UI_FOCUS_EDITAREA || e);
     if (g_ui.focus) g_ui.focus(s, e, target);
+}
+
+// Without a user interface there is no window to receive a key.
+void UiKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
+    assert(target >= UI_FOCUS_CMDFIELD && target <= UI_FOCUS_TASK);
+    assert(target != UI_FOCUS_EDITAREA || e);
+    assert((virtualKey != 0) != (character != 0));
+    if (g_ui.keySimulate) g_ui.keySimulate(s, e, target, virtualKey, character);
 }
 
 void UiCmdFieldGet(SessionContext* s, char* out, int size) {

@@ -63,12 +63,19 @@ struct UiHooks {
     void (*mainWindowMove)(SessionContext* s);
     // The size of the main window's client area, in pixels (0 x 0 when there is none).
     void (*clientSize)(SessionContext* s, int* width, int* height);
+    // Shows, hides and lays out the function-key bar for the present options and row count.
+    void (*pfBarPlace)(SessionContext* s);
 
     // ---- Keyboard focus ----------------------------------------------------------------------
     // Moves the keyboard focus to target (UI_FOCUS_*). e is the edit concerned (the edit whose
     // area takes the focus, or the edit handing it to the command field), or null; an edit
     // loaded in the background has no window and never takes or hands over the focus.
     void (*focus)(SessionContext* s, EditRecord* e, int target);
+
+    // ---- Simulated keys ----------------------------------------------------------------------
+    // Sends one key to the window that target (UI_FOCUS_*, as for focus) names: a key-down of a
+    // virtual key (character 0) or a typed character (virtualKey 0), as if the user pressed it.
+    void (*keySimulate)(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);
 
     // ---- Command field -----------------------------------------------------------------------
     // The command field's text, at most size - 1 characters ("" when none).
@@ -141,8 +148,10 @@ void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
+void UiPfBarPlace(SessionContext* s);
 
 void UiFocus(SessionContext* s, EditRecord* e, int target);
+void UiKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);
 
 void UiCmdFieldGet(SessionContext* s, char* out, int size);
 void UiCmdFieldSet(SessionContext* s, const char* text);

@@ -353,12 +353,36 @@ static void Emit(char* target, int targetSize, int* o, const char* text) {
     for (; *text && *o < targetSize - 1; text++) target[(*o)++] = *text;
 }
 
-int SysVarsExpand(SessionContext* s, const char* source, char* target, int targetSize) {
+// The value of one reference into the target: as it is, or as form makes it. -1 when form refused
+// the value (its variable's name then goes to refused).
+static int EmitValue(SessionContext* s, const char* var, int quoted, SysVarValueForm form, char* target,
+                     int targetSize, int* o, std::string* refused) {
+    const char* value = VarGet(s, var);
+    if (!form) {
+        Emit(target, targetSize, o, value);
+        return 0;
+    }
+    // Room for every character doubled and a pair of quotes.
+    std::string formed(2 * strlen(value) + 3, '\0');
+    if (form(value, quoted, &formed[0], (int)formed.size()) != 0) {
+        *refused = var;
+        return -1;
+    }
+    Emit(target, targetSize, o, formed.c_str());
+    return 0;
+}
+
+int SysVarsExpandFor(SessionContext* s, const char* source, char* target, int targetSize, SysVarValueForm form,
+                     char* refusedVar, int refusedSize) {
+    if (refusedVar && refusedSize > 0) refusedVar[0] = '\0';
     if (!target || targetSize <= 0) return 0;
     int o = 0;
+    int quoted = 0;  // inside a stretch of the source enclosed in double quotes
+    std::string refused;
     const char* p = source ? source : "";
     while (*p && o < targetSize - 1) {
         if (*p != '&') {
+            if (*p == '"') quoted = !quoted;
             target[o++] = *p++;
             continue;
         }
@@ -367,18 +391,30 @@ int SysVarsExpand(SessionContext* s, const char* source, char* target, int targe
             const char* hit = StartsWith(p, r.lower) ? r.lower : StartsWith(p, r.upper) ? r.upper : nullptr;
             if (!hit) continue;
             p += strlen(hit);
-            Emit(target, targetSize, &o, r.var ? VarGet(s, r.var) : ";");
+            if (!r.var) Emit(target, targetSize, &o, ";");
+            else if (EmitValue(s, r.var, quoted, form, target, targetSize, &o, &refused) != 0) break;
             replaced = true;
         }
+        if (!refused.empty()) break;
         if (StartsWith(p, "&zuser") || StartsWith(p, "&ZUSER")) {
             p += 6;
             std::string name = "ZUSER";
             while ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9')) name += *p++;
-            Emit(target, targetSize, &o, VarGet(s, name.c_str()));
+            if (EmitValue(s, name.c_str(), quoted, form, target, targetSize, &o, &refused) != 0) break;
             replaced = true;
         }
         if (!replaced) target[o++] = *p++;
     }
     target[o] = '\0';
+    if (!refused.empty()) {
+        if (refusedVar && refusedSize > 0) StrCopyField(refusedVar, (size_t)refusedSize, refused.c_str());
+        return -1;
+    }
+    // Something of the source or of a value did not fit.
+    if (form && (*p || o >= targetSize - 1)) return -1;
     return o;
+}
+
+int SysVarsExpand(SessionContext* s, const char* source, char* target, int targetSize) {
+    return SysVarsExpandFor(s, source, target, targetSize, nullptr, nullptr, 0);
 }

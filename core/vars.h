@@ -43,3 +43,12 @@ void DsnVarsSet(SessionContext* s, const char* fileSpec);
 // Copies a command text into target (targetSize bytes), replacing the &-references to system
 // variables. The copy is bounded by targetSize; returns the length written.
 int SysVarsExpand(SessionContext* s, const char* source, char* target, int targetSize);
+// How SysVarsExpandFor puts a variable's value into the target: writes the formed value into out
+// (outSize bytes) and returns 0, or returns -1 to refuse the value. quoted is 1 when the reference
+// stands inside a stretch of the source enclosed in double quotes.
+typedef int (*SysVarValueForm)(const char* value, int quoted, char* out, int outSize);
+// As SysVarsExpand, with each variable's value formed by form. Returns the length written, or -1
+// when form refused a value (refusedVar, refusedSize bytes, then names its variable) or the result
+// did not fit into the target (refusedVar then empty).
+int SysVarsExpandFor(SessionContext* s, const char* source, char* target, int targetSize, SysVarValueForm form,
+                     char* refusedVar, int refusedSize);

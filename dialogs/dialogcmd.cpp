@@ -1,5 +1,7 @@
 // The DIALOG primary command: reaches every dialog by name through the handler table.
+#include <cassert>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "core/msg.h"
@@ -139,6 +141,12 @@ static int HandlerReady(const DialogHandler* h) {
     return h->definition ? h->commit != nullptr : h->open != nullptr;
 }
 
+static const DialogHandler* HandlerFind(const char* name) {
+    const DialogHandler* h = g_dialogHandlers;
+    while (h->name && strcmp(h->name, name) != 0) h++;
+    return h->name ? h : nullptr;
+}
+
 void DialogCommand(SessionContext* s, const char* operand) {
     const char* p = operand ? operand : "";
     while (*p == ' ') p++;
@@ -148,10 +156,16 @@ void DialogCommand(SessionContext* s, const char* operand) {
     for (size_t i = 0; i < n; i++) name[i] = AsciiUpper(p[i]);
     name[n] = '\0';
 
-    const DialogHandler* h = g_dialogHandlers;
-    while (h->name && strcmp(h->name, name) != 0) h++;
-    if (!h->name || !HandlerReady(h)) {
+    const DialogHandler* h = HandlerFind(name);
+    if (!h) {
         MsgShowF(s, "", "Dialog unknown:  %s", name);
+        return;
+    }
+    if (!HandlerReady(h)) {
+        // A known dialog whose handler is not built yet.
+        char what[1040];
+        snprintf(what, sizeof what, "DIALOG %s", name);
+        PcmdNotAvailable(s, what);
         return;
     }
     if (h->flags & DLGH_CONVERT) {
@@ -169,4 +183,11 @@ void DialogCommand(SessionContext* s, const char* operand) {
         if (h->flags & DLGH_FREE_ON_FAIL) TaskFreeTop(s);
         else TaskPop(s);
     }
+}
+
+void DialogOpenerRun(SessionContext* s, const char* name, const char* verb) {
+    const DialogHandler* h = HandlerFind(name ? name : "");
+    assert(h && !h->definition && !(h->flags & DLGH_CONVERT));
+    if (h && h->open) h->open(s);
+    else PcmdNotAvailable(s, verb);
 }

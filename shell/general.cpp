@@ -15,7 +15,11 @@
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
+#include "shell/gencmds.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/keycmd.h"
+#include "shell/split.h"
+#include "shell/xcmd.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -43,6 +47,16 @@ static void GeneralCancel(SessionContext* s) {
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
+    if (GeneralDialogCmd(s, verb, code)) return;
+    // The command word and the first word of the parameters, upper-cased.
+    char verbUpper[PCMD_VERB_MAX + 1], p1[1025];
+    StrCopyField(verbUpper, verb ? verb : "");
+    StrUpper(verbUpper);
+    size_t n = strcspn(params, " ");
+    if (n >= sizeof p1) n = sizeof p1 - 1;
+    memcpy(p1, params, n);
+    p1[n] = '\0';
+    StrUpper(p1);
     switch (code) {
     case PCMD_GEN_END:
         GeneralEnd(s);
@@ -82,22 +96,14 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         PcmdCarriageReturn(s, text, 1, 0);
         break;
     }
-    case PCMD_GEN_ALIASCMD:
-    case PCMD_GEN_ALIASPRF:
-    case PCMD_GEN_BACKUP:
     case PCMD_GEN_CHECKPOINT:
     case PCMD_GEN_CMDHISTORYRESTORE:
     case PCMD_GEN_CMDHISTORYSAVE:
-    case PCMD_GEN_COMPARE:
-    case PCMD_GEN_COMPAREDIR:
     case PCMD_GEN_CONVERT:
-    case PCMD_GEN_CURSOR:
     case PCMD_GEN_DECRYPT2:
     case PCMD_GEN_DECRYPT3:
     case PCMD_GEN_DECRYPT4:
     case PCMD_GEN_DECRYPTSTRING:
-    case PCMD_GEN_DIAGNOSE:
-    case PCMD_GEN_DIALOGTEST:
     case PCMD_GEN_ENCRYPT:
     case PCMD_GEN_ENCRYPT4:
     case PCMD_GEN_ENCRYPTSTRING:
@@ -107,40 +113,69 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
     case PCMD_GEN_HELP:
-    case PCMD_GEN_KEY:
-    case PCMD_GEN_KEYS:
     case PCMD_GEN_LISTFILE:
-    case PCMD_GEN_LISTMULTI:
-    case PCMD_GEN_LISTDRIVE:
-    case PCMD_GEN_LISTDYNAMIC:
-    case PCMD_GEN_MAPNETWORKDRIVE:
     case PCMD_GEN_MENU:
-    case PCMD_GEN_OPEN:
-    case PCMD_GEN_PCMDEDIT:
-    case PCMD_GEN_PCMDFILELIST:
-    case PCMD_GEN_PFSHOW:
-    case PCMD_GEN_POSSIZESHOW:
-    case PCMD_GEN_PROFILES:
-    case PCMD_GEN_REDIT:
-    case PCMD_GEN_REGEXT:
     case PCMD_GEN_RESTART:
     case PCMD_GEN_RETRIEVE:
-    case PCMD_GEN_RETURN:
-    case PCMD_GEN_RPCMD:
-    case PCMD_GEN_SETNAME:
-    case PCMD_GEN_SPLIT:
-    case PCMD_GEN_SPLITF:  // SPLITF, SPLITH, SPLITV
-    case PCMD_GEN_SYSTEM:
-    case PCMD_GEN_TASKLIST:
     case PCMD_GEN_USERCMD:
-    case PCMD_GEN_VARSET:
     case PCMD_GEN_WINDOW:
-    case PCMD_GEN_WINDOWSAVE:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);
+        break;
+    case PCMD_GEN_BACKUP:
+        BackupCmd(s, p1);
+        break;
+    case PCMD_GEN_CURSOR:
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+        break;
+    case PCMD_GEN_DIAGNOSE:
+        DiagnoseCmd(s, p1);
+        break;
+    case PCMD_GEN_KEY:
+        KeyCmd(s, params);
+        break;
+    case PCMD_GEN_KEYS:
+        MsgShow(s, "", "KEYS command is obsolete.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
+        break;
+    case PCMD_GEN_OPEN:
+        OpenCmd(s, params);
+        break;
+    case PCMD_GEN_PCMDEDIT:
+    case PCMD_GEN_PCMDFILELIST:
+        PcmdExecute(s, params);
+        break;
+    case PCMD_GEN_PFSHOW:
+        PfShowCmd(s);
+        break;
+    case PCMD_GEN_POSSIZESHOW:
+        PosSizeShow(s);
+        break;
+    case PCMD_GEN_REDIT:
+        PcmdExecute(s, "DIALOG RECENT");
+        break;
+    case PCMD_GEN_RETURN:
+        TasksEndAll(s);
+        break;
+    case PCMD_GEN_SETNAME:
+        SetNameCmd(s, params);
+        break;
+    case PCMD_GEN_SPLIT:
+        SplitCmd(s, params);
+        break;
+    case PCMD_GEN_SPLITF:  // SPLITF, SPLITH, SPLITV
+        MsgShowF(s, "", "%s command is obsolete, use new command SPLIT", verbUpper);
+        break;
+    case PCMD_GEN_SYSTEM:
+        XcmdCmd(s, params);
+        break;
+    case PCMD_GEN_VARSET:
+        VarSetCmd(s, params);
+        break;
+    case PCMD_GEN_WINDOWSAVE:
+        WindowSaveCmd(s, params);
         break;
     case PCMD_GEN_XLATETBLRESTORE:
         XlateTblRestore(s, (int)strtol(params, nullptr, 10));

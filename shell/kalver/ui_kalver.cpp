@@ -18,6 +18,8 @@
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/keysim.h"
+#include "core/kalver/layout.h"
 
 HWND TaskFocusWindow(SessionContext* s) {
     if (!s) return nullptr;
@@ -34,19 +36,21 @@ HWND TaskFocusWindow(SessionContext* s) {
     return s->cmdField;
 }
 
-void KalverFocus(SessionContext* s, EditRecord* e, int target) {
-    HWND w = nullptr;
+HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
     switch (target) {
     case UI_FOCUS_CMDFIELD:
         // An edit loaded in the background has no window and hands over no focus.
-        if (e && !e->windows) return;
-        w = s->cmdField;
-        break;
-    case UI_FOCUS_EDITAREA: w = EditAreaWindow(e); break;
-    case UI_FOCUS_MAIN: w = s->mainWindow; break;
-    case UI_FOCUS_TASK: w = TaskFocusWindow(s); break;
-    default: break;
+        if (e && !e->windows) return nullptr;
+        return s->cmdField;
+    case UI_FOCUS_EDITAREA: return EditAreaWindow(e);
+    case UI_FOCUS_MAIN: return s->mainWindow;
+    case UI_FOCUS_TASK: return TaskFocusWindow(s);
+    default: return nullptr;
     }
+}
+
+void KalverFocus(SessionContext* s, EditRecord* e, int target) {
+    HWND w = KalverTargetWindow(s, e, target);
     if (w) SetFocus(w);
 }
 
@@ -68,6 +72,8 @@ void UiInstallKalver() {
     g_ui.clientSize = KalverClientSize;
 
     g_ui.focus = KalverFocus;
+    g_ui.keySimulate = KalverKeySimulate;
+    g_ui.pfBarPlace = PfShowLayout;
     g_ui.cmdFieldGet = KalverCmdFieldGet;
     g_ui.cmdFieldSet = KalverCmdFieldSet;
 

@@ -12,3 +12,5 @@ HWND TaskFocusWindow(SessionContext* s);
 // The focus form: SetFocus on the command field, the edit's area, the main window or the active
 // task's window (TaskFocusWindow).
 void KalverFocus(SessionContext* s, EditRecord* e, int target);
+// The window that a focus target (UI_FOCUS_*) names now, or null.
+HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target);

@@ -438,7 +438,8 @@ TEST(DialogCommand, NamesReachTheirHandlers) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"open A", "open A"}));
     DialogCommand(f.t.s, "nosuch");
     DialogCommand(f.t.s, "later");
-    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Dialog unknown:  NOSUCH", "Dialog unknown:  LATER"}));
+    EXPECT_EQ(Ui().messages,
+              (std::vector<std::string>{"Dialog unknown:  NOSUCH", "DIALOG LATER is not available yet."}));
     // No conversion is chosen: nothing happens.
     DialogCommand(f.t.s, "CONVERT1");
     EXPECT_EQ(g_calls.size(), 2u);

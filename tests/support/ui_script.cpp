@@ -45,7 +45,7 @@ static int ScriptDialogRun(SessionContext* s, const char* name) {
 static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int, DWORD* exitCode) {
     g_script.processes.push_back(cmd ? cmd : "");
     if (exitCode) *exitCode = 0;
-    return 0;
+    return g_script.processStartResult;
 }
 
 static void ScriptCopy(const std::string& from, char* out, int size) {
@@ -80,10 +80,19 @@ static void ScriptClientSize(SessionContext*, int* width, int* height) {
     *height = g_script.clientHeight;
 }
 
-static void ScriptFocus(SessionContext*, EditRecord*, int target) {
+static const char* FocusName(int target) {
     static const char* const kNames[] = {"?", "cmdfield", "editarea", "main", "task"};
-    g_script.focus.push_back(target >= 1 && target <= 4 ? kNames[target] : "?");
+    return target >= 1 && target <= 4 ? kNames[target] : "?";
 }
+
+static void ScriptFocus(SessionContext*, EditRecord*, int target) { g_script.focus.push_back(FocusName(target)); }
+
+static void ScriptKeySimulate(SessionContext*, EditRecord*, int target, int virtualKey, int character) {
+    std::string what = virtualKey ? " key " + std::to_string(virtualKey) : std::string(" char ") + (char)character;
+    g_script.keys.push_back(FocusName(target) + what);
+}
+
+static void ScriptPfBarPlace(SessionContext*) { g_script.bars.push_back("pfbar"); }
 
 static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
 
@@ -154,6 +163,8 @@ void UiScriptInstall() {
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
     g_ui.focus = ScriptFocus;
+    g_ui.keySimulate = ScriptKeySimulate;
+    g_ui.pfBarPlace = ScriptPfBarPlace;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;
     g_ui.editRepaint = ScriptEditRepaint;

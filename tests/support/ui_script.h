@@ -16,6 +16,10 @@ struct UiScript {
     // test act as the dialog runner and the user (push the dialog's task, change its variables).
     std::function<int(SessionContext*, const char*)> onDialog;
     std::vector<std::string> processes;
+    int processStartResult = 0;         // what each process start answers (-1: it failed)
+    // Simulated keys: "<target> key <virtual key>" or "<target> char <character>", the target
+    // named as for focus.
+    std::vector<std::string> keys;
     int exitCount = 0;
     int lastExitCode = -1;
 
@@ -33,7 +37,7 @@ struct UiScript {
     int vScroll = -1, hScroll = -1;        // the scroll bars' last positions (-1: never set)
     int clientWidth = 0, clientHeight = 0;  // the main window's client size
     // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
-    // "scroll <caption>".
+    // "scroll <caption>", "pfbar".
     std::vector<std::string> bars;
     // Progress window: "show <caption>", "text <text>", "hide".
     std::vector<std::string> progress;

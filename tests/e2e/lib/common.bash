@@ -131,6 +131,14 @@ edition_open() {
   E2E_WID=$(xdotool search --name "$pattern" | head -1)
 }
 
+# edition_start_bare: starts KalverEdition without a file and waits for its main window. Sets E2E_WID.
+edition_start_bare() {
+  start_edition KalverEdition.exe
+  wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+  wait_for 20 xdotool search --onlyvisible --class kalveredition.exe || fail "no X window of the program"
+  E2E_WID=$(xdotool search --onlyvisible --class kalveredition.exe | head -1)
+}
+
 # run_command TEXT: types TEXT into the command field and gives the 3270 Enter signal (right Ctrl).
 run_command() {
   field_type "$1"

@@ -1,0 +1,8 @@
+// Command lines that carry a key: they never go into the command history, which is kept on disk.
+#pragma once
+
+struct SessionContext;
+
+// 1 when a segment of the line is ENCRYPTSTRING or DECRYPTSTRING (by its verb or by an alias of
+// it) or carries a KEY= operand, in any case and with blanks before the '='.
+int PcmdLineHoldsKey(SessionContext* s, const char* commandLine);
