@@ -133,8 +133,11 @@ static void ClrWordAddOne(SessionContext* s, ClrSpec* spec, ClrWordSet* set, con
     DListAppend(bucket, &w->link);
 }
 
+static int s_noSetShown;  // the COLOR_WORD_SET message was shown in this run
+
+void ClrSpecOnceMessagesReset() { s_noSetShown = 0; }
+
 void ClrWordAdd(SessionContext* s, ClrSpec* spec, ClrWordSet* set, const char* text, int caseSense) {
-    static int s_noSetShown = 0;
     if (!set) {
         if (!s_noSetShown) MsgShow(s, "", "COLOR_WORD_SET must be specified before COLOR_WORD.");
         s_noSetShown = 1;

@@ -91,6 +91,8 @@ int ClrSpecFieldCount(const ClrSpec* spec);
 // Adds the blank-separated words of a COLOR_WORD value to a word set (null: no COLOR_WORD_SET
 // came first; reported once in a program run).
 void ClrWordAdd(SessionContext* s, ClrSpec* spec, ClrWordSet* set, const char* text, int caseSense);
+// Forgets that the once-in-a-run message was shown (for a fresh run in tests).
+void ClrSpecOnceMessagesReset();
 // Decodes one character of a delimiter or word text at *in into **out and advances both: a
 // backslash, d or D and a decimal code 1 to 255 stand for the byte with that code; any other
 // character, a lone backslash included, stands for itself.

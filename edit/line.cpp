@@ -195,8 +195,17 @@ void LineTrimPad(EditRecord* edit, LineRecord* line) {
     while (line->textLength > 0 && line->text[line->textLength - 1] == pad) line->textLength--;
 }
 
+// Messages shown once in a program run: the overlay bounds message, and the annotation hint (again
+// only for another file).
+static int s_boundsMessageShown;
+static char s_hintFileName[VYN_PATH_MAX];
+
+void LineOnceMessagesReset() {
+    s_boundsMessageShown = 0;
+    s_hintFileName[0] = 0;
+}
+
 int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
-    static int s_boundsMessageShown = 0;
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
@@ -572,7 +581,6 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
 }
 
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
-    static char s_hintFileName[VYN_PATH_MAX];
     if (!line->annotation) {
         line->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
         line->annotCapacity = LINE_ANNOT_CAPACITY;

@@ -105,6 +105,8 @@ const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);
 int LineIsShown(EditRecord* edit, LineRecord* line);
 int LineLastNonPad(EditRecord* edit, LineRecord* line, int column);
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text);
+// Forgets which of this file's once-in-a-run messages were shown (for a fresh run in tests).
+void LineOnceMessagesReset();
 
 // Deletes one line from the edit's line list (Top and Bottom of File lines are kept): the edit
 // forgets it first; with freeLine set a line the journal does not keep is freed with its buffers.

@@ -521,7 +521,9 @@ static void ProfByAssociation(SessionContext* s, const char* fullName, char* res
     }
 }
 
-static int s_prnAliasShown;
+static int s_prnAliasShown;  // the PRN alias message was shown in this run
+
+void FileProfOnceMessagesReset() { s_prnAliasShown = 0; }
 
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
     const size_t size = PROF_NAME_MAX + 1;

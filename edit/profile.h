@@ -78,6 +78,8 @@ struct FileProfile {
 
 // Chooses the profile name for a file (out holds at least PROF_NAME_MAX + 1 characters).
 void FileProfChoose(SessionContext* s, const char* fullName, char* outName);
+// Forgets that the once-in-a-run PRN alias message was shown (for a fresh run in tests).
+void FileProfOnceMessagesReset();
 // Builds a record from VynFileProf.<name>.txt, else VynFileProf.default.txt, else built-in
 // defaults; never returns null (the allocator ends the program when memory runs out).
 FileProfile* FileProfRead(SessionContext* s, const char* name);

@@ -31,6 +31,8 @@ void LineNumberAssign(EditRecord* edit, LineRecord* line);
 // digits and a terminator, or the empty text when no number can be given.
 void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, char* out, int firstColumn0,
                       int width);
+// Forgets that the once-in-a-run "near max" message was shown (for a fresh run in tests).
+void SeqNumOnceMessagesReset();
 
 // TOP and BOTTOM.
 void EditTopCmd(EditRecord* edit);

@@ -6,8 +6,14 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/optgroups.h"
 #include "core/startup.h"
 #include "core/ui.h"
+#include "edit/clrspec.h"
+#include "edit/line.h"
+#include "edit/profile.h"
+#include "edit/save.h"
+#include "shell/dispatch.h"
 
 static UiScript g_script;
 
@@ -92,7 +98,24 @@ void FileWrite(const std::string& path, const std::string& text) {
     fclose(f);
 }
 
+// Puts back what lives for the whole process, so that no test sees what an earlier one left:
+// the once-in-a-run messages, the backup-path list, the dispatcher's switches, the save test hook,
+// and messages (commands posted to the main window) still in the thread's queue.
+static void ProcessStateReset() {
+    LineOnceMessagesReset();
+    ClrSpecOnceMessagesReset();
+    SeqNumOnceMessagesReset();
+    FileProfOnceMessagesReset();
+    OptBackupPathsReset();
+    PcmdSwitchesReset();
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 TestSession::TestSession() {
+    ProcessStateReset();
     g_script = UiScript();
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
