@@ -479,7 +479,7 @@ TEST(MainWndEnterKey, OnlyTheChosen3270EnterKeyEndsTheShortMessage) {
         StrCopyField(s->enterKeyName, c.enterKey);
         s->statusWindow = CreateWindowA("STATIC", " FIND10: String not found", 0, 0, 0, 400, 20, nullptr, nullptr,
                                         nullptr, nullptr);
-        ASSERT_NE(nullptr, s->statusWindow);
+        ASSERT_NE(nullptr, s->statusWindow) << kNoDisplay;
         s->messagePending = 1;
         MainWndEnterKey(s, c.msg, c.key, c.data);
         EXPECT_EQ(c.ends ? 0u : 1u, s->messagePending);

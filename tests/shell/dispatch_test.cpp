@@ -199,31 +199,33 @@ TEST_F(Dispatch, PushAndPop) {
 }
 
 TEST(CommandTables, RowsAndCodes) {
+    // Every row reaches its handler: its word is upper case, fits, and is in no other row of the
+    // table; its code is one that its switch takes, and no row of another table has it (rows of
+    // one table share a code when their words are synonyms).
     struct TableCase {
+        const char* name;
         const PcmdTableEntry* table;
-        int rows;
-        uint32_t low, high;
-        std::vector<uint32_t> missing;
+        uint32_t low, high;  // the codes its switch takes
     };
     const TableCase tables[] = {
-        {EditCmdTable, 75, 1, 76, {45}},
-        {FListCmdTable, 37, 77, 114, {96, 107}},
-        {GeneralCmdTable, 71, 115, 183, {}},
+        {"Edit", EditCmdTable, 1, 76},
+        {"File List", FListCmdTable, 77, 114},
+        {"general", GeneralCmdTable, 115, 183},
     };
+    std::map<uint32_t, std::string> codes;  // code: the table that has it
     for (const TableCase& c : tables) {
-        int n = 0;
-        std::map<uint32_t, int> codes;
-        for (; c.table[n].word[0]; n++) {
-            EXPECT_LE(strlen(c.table[n].word), 31u);
-            EXPECT_GE(c.table[n].code, c.low);
-            EXPECT_LE(c.table[n].code, c.high);
-            codes[c.table[n].code]++;
-            EXPECT_EQ(PcmdTableLookup(c.table, c.table[n].word) <= n, true);
-        }
-        EXPECT_EQ(n, c.rows);
-        for (uint32_t code = c.low; code <= c.high; code++) {
-            bool missing = std::find(c.missing.begin(), c.missing.end(), code) != c.missing.end();
-            EXPECT_EQ(codes.count(code) == 0, missing) << code;
+        for (int n = 0; c.table[n].word[0]; n++) {
+            const PcmdTableEntry& row = c.table[n];
+            SCOPED_TRACE(std::string(c.name) + " " + row.word);
+            EXPECT_LE(strlen(row.word), static_cast<size_t>(PCMD_VERB_MAX));
+            EXPECT_EQ(std::string(row.word).find_first_of("abcdefghijklmnopqrstuvwxyz "), std::string::npos);
+            EXPECT_EQ(PcmdTableLookup(c.table, row.word), n);
+            EXPECT_GE(row.code, c.low);
+            EXPECT_LE(row.code, c.high);
+            EXPECT_LE(row.listed, 1u);
+            auto had = codes.emplace(row.code, c.name);
+            EXPECT_EQ(had.first->second, c.name) << "code " << row.code << " is also in the " << had.first->second
+                                                 << " table";
         }
     }
     struct Word {
@@ -423,14 +425,15 @@ TEST(EnterKeys, ScrollModeSteps) {
     for (const auto& c : cases) EXPECT_STREQ(ScrollModeNext(c.from), c.to) << c.from;
 }
 
-// The carriage-return step with no task on top. With a display the field is a real (hidden) edit
-// control, so that what the step leaves in it can be checked; without one only the calls are.
+// The carriage-return step with no task on top. The field is a real (hidden) edit control, so that
+// what the step leaves in it can be checked.
 struct CarriageReturn : Dispatch {
     HWND field = nullptr;
     void SetUp() override {
         Dispatch::SetUp();
         field = CreateWindowExA(0, "EDIT", "", WS_POPUP | ES_AUTOHSCROLL, 0, 0, 200, 20, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, field) << kNoDisplay;
         t.s->cmdField = field;
     }
     void TearDown() override {
@@ -438,11 +441,8 @@ struct CarriageReturn : Dispatch {
         if (field) DestroyWindow(field);
         Dispatch::TearDown();
     }
-    void Type(const char* text) {
-        if (field) SetWindowTextA(field, text);
-    }
+    void Type(const char* text) { SetWindowTextA(field, text); }
     void ExpectField(const std::string& expected, const char* what) {
-        if (!field) return;
         char text[1024] = "";
         GetWindowTextA(field, text, sizeof text);
         EXPECT_EQ(std::string(text), expected) << what;
@@ -467,7 +467,6 @@ TEST_F(CarriageReturn, Signal3270RunsTheTextAndClearsTheField) {
         EXPECT_EQ(g_calls, c.calls) << c.typed;
         ExpectField(c.after, c.typed);
         // The "3270Enter" button gives the same signal with the field's text.
-        if (!field) continue;
         g_calls.clear();
         Type(c.typed);
         Enter3270BtnClick(t.s);
@@ -492,7 +491,6 @@ TEST_F(CarriageReturn, CarriageReturnRunsNothing) {
 }
 
 TEST_F(CarriageReturn, ThreeTwentyEnterCommandReadsTheField) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     Type("NOP z");
     // The recording general switch took 3270ENTER itself; the real one hands the field on.
     g_pcmdSwitches.general = [](SessionContext* s, const char* verb, const char* params, uint32_t code) {
@@ -644,10 +642,9 @@ LRESULT CALLBACK FieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 struct CommandField : CarriageReturn {
     LineRecord lines[3] = {};
     void SetUp() override {
-        CarriageReturn::SetUp();
-        if (field)
-            g_fieldPrevious = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
+        ASSERT_NO_FATAL_FAILURE(CarriageReturn::SetUp());
+        g_fieldPrevious = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
         // An edit showing three lines on rows 1 to 3, the cursor in the command field.
         editRecord.session = t.s;
         for (int i = 0; i < 3; i++) {
@@ -680,13 +677,12 @@ struct CommandField : CarriageReturn {
     }
     std::string Field() {
         char text[1024] = "";
-        if (field) GetWindowTextA(field, text, sizeof text);
+        GetWindowTextA(field, text, sizeof text);
         return text;
     }
 };
 
 TEST_F(CommandField, KeyDowns) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const struct {
         const char* what;
         Context context;
@@ -731,7 +727,6 @@ TEST_F(CommandField, KeyDowns) {
 }
 
 TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const struct {
         const char* what;
         int key;
@@ -768,7 +763,6 @@ TEST_F(CommandField, EnterAndArrowsMoveIntoTheEdit) {
 // The release of the right Ctrl key gives the configured signal, unless a Ctrl combination was
 // typed while it was held.
 TEST_F(CommandField, RightCtrlRelease) {
-    if (!field) GTEST_SKIP() << "no display for the command field";
     const DWORD kRightUp = 0xC11D0001, kLeftUp = 0xC01D0001;
     const struct {
         const char* what;
@@ -909,6 +903,7 @@ TEST_F(CommandField, ButtonUpEndsAPendingDrag) {
 TEST_F(CommandField, ScrollAmountButton) {
     HWND button = CreateWindowExA(0, "BUTTON", " ", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, button) << kNoDisplay;
     t.s->scrollField = button;
     const struct {
         const char* what;
@@ -931,18 +926,16 @@ TEST_F(CommandField, ScrollAmountButton) {
         VarPut(t.s, "ZEDIT.SCROLL.V.MODE", c.context == FLIST ? "DATA" : c.before);
         VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.context == FLIST ? c.before : "PAGE");
         if (c.context == NONE) VarPut(t.s, "ZFLIST.OPTION.VSCROLL", c.before);
-        if (button) SetWindowTextA(button, "old");
+        SetWindowTextA(button, "old");
         ScrollBtnClick(t.s);
         EXPECT_STREQ(VarGet(t.s, "ZEDIT.SCROLL.V.MODE"), c.editAfter);
         EXPECT_STREQ(VarGet(t.s, "ZFLIST.OPTION.VSCROLL"), c.flistAfter);
-        if (button) {
-            char caption[64] = "";
-            GetWindowTextA(button, caption, sizeof caption);
-            EXPECT_STREQ(caption, c.caption);
-        }
+        char caption[64] = "";
+        GetWindowTextA(button, caption, sizeof caption);
+        EXPECT_STREQ(caption, c.caption);
     }
     t.s->scrollField = nullptr;
-    if (button) DestroyWindow(button);
+    DestroyWindow(button);
 }
 
 // A control's place in its parent.
@@ -956,7 +949,6 @@ std::ostream& operator<<(std::ostream& o, const Box& b) {
 
 // The controls of the command area laid out from the right and the left edge, hidden ones at size 0.
 TEST_F(CommandField, Layout) {
-    if (!field) GTEST_SKIP() << "no display for the command area";
     HINSTANCE inst = GetModuleHandleA(nullptr);
     HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 400, nullptr, nullptr, inst, nullptr);
     HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, inst, nullptr);

@@ -36,7 +36,7 @@ TEST(EscMarkShow, MarkFollowsThePendingFlag) {
         TestSession t;
         SessionContext* s = t.s;
         s->statusWindow = CreateWindowA("STATIC", c.before, 0, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(nullptr, s->statusWindow);
+        ASSERT_NE(nullptr, s->statusWindow) << kNoDisplay;
         s->escPrefixOn = c.prefixOn;
         s->escPending = c.on ? 0 : 1;
         EscMarkShow(s, c.on);
@@ -51,6 +51,7 @@ TEST(EscMarkShow, LongStatusTextIsCutNotOverrun) {
     SessionContext* s = t.s;
     std::string longText(400, 'x');
     s->statusWindow = CreateWindowA("STATIC", longText.c_str(), 0, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, s->statusWindow) << kNoDisplay;
     s->escPrefixOn = 1;
     EscMarkShow(s, 1);
     std::string shown = WindowText(s->statusWindow);
