@@ -1,4 +1,7 @@
+// The scripted user interface of the tests and the fresh session each test starts from.
 #include "support/ui_script.h"
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
@@ -16,6 +19,16 @@
 #include "shell/dispatch.h"
 
 static UiScript g_script;
+
+// Names the seed of each shuffled run of the cases (the brief output leaves it out), so that an
+// order that failed can be run again with --gtest_shuffle --gtest_random_seed=N.
+class ShuffleSeedReport : public ::testing::EmptyTestEventListener {
+    void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
+        if (GTEST_FLAG_GET(shuffle)) printf("Cases in shuffled order, --gtest_random_seed=%d\n", unit.random_seed());
+    }
+};
+static const bool g_shuffleSeedReported =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new ShuffleSeedReport), true);
 
 UiScript& Ui() { return g_script; }
 
