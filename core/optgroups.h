@@ -11,6 +11,8 @@ struct BackupPathPair {
 };
 // The pair list, loaded on first use (null when empty); kept for the whole run.
 BackupPathPair* OptBackupPathsRead();
+// Releases the list; the next use reads the option file again (for a fresh run in tests).
+void OptBackupPathsReset();
 void OptBackupPathsWrite();
 
 // Keyword groups.

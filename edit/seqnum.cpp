@@ -114,9 +114,12 @@ int EditRenumber(EditRecord* edit) {
     return 0;
 }
 
+static int s_nearMaxShown;  // the "near max" message was shown in this run
+
+void SeqNumOnceMessagesReset() { s_nearMaxShown = 0; }
+
 void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, char* out, int firstColumn0,
                       int width) {
-    static int s_nearMaxShown = 0;
     FileProfile* p = edit->profile;
     out[0] = 0;
     if (!p || width < NUMBER_WIDTH_MIN || width > NUMBER_WIDTH_MAX || firstColumn0 < 0) return;

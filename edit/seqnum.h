@@ -8,6 +8,8 @@ struct LineRecord;
 // Sequence numbers in the profile's number columns.
 // Renumbers every data line: 0, or -1 when numbers ran out even at NumberStart 1, increment 1.
 int EditRenumber(EditRecord* edit);
+// Forgets that the once-in-a-run "near max" message was shown (for a fresh run in tests).
+void SeqNumOnceMessagesReset();
 void UnnumberCmd(EditRecord* edit, const char* parms);
 void LineNumberAssign(EditRecord* edit, LineRecord* line);
 // The number text for a line between above and below (either may be null): out receives width

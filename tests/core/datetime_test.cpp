@@ -63,19 +63,27 @@ TEST(Transpose, SmallBuffers) {
 }
 
 TEST(Transpose, BlocksOf1024) {
-    // 1025: one block of 1024, the single byte left stays; 1030: blocks of 1024 and 6.
-    for (size_t n : {1025u, 1030u, 2048u, 2049u, 3000u}) {
-        std::string plain = Bytes(n);
-        std::string expected;
-        for (size_t at = 0; at < n; at += 1024) {
-            std::string block = plain.substr(at, 1024);
-            expected += Transposed(block, (int32_t)block.size());
-        }
-        EXPECT_EQ(Transposed(plain, (int32_t)n), expected) << n;
+    // Each block of 1024 bytes (and the shorter last one) is transposed on its own: place 2k takes
+    // the byte k places into the block's second half, place 2k+1 the byte k places into its first
+    // half; an odd block's last byte stays.
+    struct Case {
+        int32_t length;
+        int32_t place, from;  // the byte at place comes from place from
+    } cases[] = {
+        {1025, 0, 512},     {1025, 1, 0},       {1025, 2, 513},     {1025, 1022, 1023}, {1025, 1023, 511},
+        {1025, 1024, 1024},                                                              // a last block of 1
+        {1030, 1023, 511},  {1030, 1024, 1027}, {1030, 1025, 1024}, {1030, 1028, 1029}, {1030, 1029, 1026},
+        {2048, 1024, 1536}, {2048, 1025, 1024}, {2048, 2047, 1535},
+        {2049, 2046, 2047}, {2049, 2047, 1535}, {2049, 2048, 2048},
+        {3000, 2048, 2524}, {3000, 2049, 2048}, {3000, 2998, 2999}, {3000, 2999, 2523},  // a last block of 952
+        {3001, 2048, 2524}, {3001, 2997, 2522}, {3001, 2998, 2999}, {3001, 2999, 2523}, {3001, 3000, 3000},
+    };
+    for (const Case& c : cases) {
+        // One marked byte among blanks: where it lands is where that place's byte comes from.
+        std::string plain((size_t)c.length, ' ');
+        plain[(size_t)c.from] = '*';
+        EXPECT_EQ(Transposed(plain, c.length).find('*'), (size_t)c.place) << "length " << c.length << ", from " << c.from;
     }
-    std::string plain = Bytes(1025);
-    EXPECT_EQ(Transposed(plain, 1025)[1024], plain[1024]);
-    EXPECT_EQ(Transposed(plain, 1025)[0], plain[512]);
 }
 
 TEST(Transpose, IntegrateUndoesTranspose) {

@@ -117,9 +117,11 @@ TEST(SessionDefaults, BuiltInAliasesAndMenus) {
     AliasNode* f = AliasFind(&d.t.s->cmdAliases, "F");
     ASSERT_NE(f, nullptr);
     EXPECT_STREQ(f->actual, "FIND");
-    int aliases = 0;
-    for (SListNode* n = d.t.s->cmdAliases.head; n; n = n->next) aliases++;
-    EXPECT_EQ(aliases, 40);
+    // Every built-in alias stands for a command.
+    for (SListNode* n = d.t.s->cmdAliases.head; n; n = n->next) {
+        AliasNode* a = reinterpret_cast<AliasNode*>(n);
+        EXPECT_EQ(PcmdIsKnown(a->actual), 1) << a->alias << " stands for " << a->actual;
+    }
     EXPECT_EQ(d.t.s->profAliases.head, nullptr);
 
     std::vector<std::string> names;
@@ -130,13 +132,22 @@ TEST(SessionDefaults, BuiltInAliasesAndMenus) {
                                                "OptionsTranslateTbls", "OptionsRD", "OptionsRDMenu",
                                                "OptionsRDTranslateTbls", "Help", "HelpQuick", "HelpReadme",
                                                "HelpCTAGS"}));
-    EXPECT_EQ(d.Items("Options").size(), 21u);
+    // Every item has a text and a command (a separator has none); an item that opens a menu names one
+    // that is there.
+    for (const std::string& menu : names) {
+        for (const std::string& item : d.Items(menu.c_str())) {
+            std::string text = item.substr(0, item.find('|')), command = item.substr(item.find('|') + 1);
+            EXPECT_FALSE(text.empty()) << menu << ": " << item;
+            EXPECT_EQ(command.empty(), text == "-----") << menu << ": " << item;
+            if (command.compare(0, 5, "MENU ") != 0) continue;
+            std::string target = command.substr(command.find_first_not_of(' ', 5));
+            EXPECT_NE(SessionMenuFind(d.t.s, target.c_str()), nullptr) << menu << ": " << item;
+        }
+    }
     EXPECT_EQ(d.Items("Options")[0], "Alias >|MENU OptionsAlias");
     EXPECT_EQ(d.Items("OptionsFont")[1], "Edit|VARSET ZFONTCONTEXT EDIT;DIALOG FONT1");
-    EXPECT_EQ(d.Items("OptionsRD").size(), 17u);
     EXPECT_EQ(d.Items("OptionsRDTranslateTbls")[3], "ASCII-IBMPC to EBCDIC|XLATETBLRESTORE 4");
     EXPECT_EQ(d.Items("HelpCTAGS").back(), "Source|HELP CTAGS SOURCE");
-    EXPECT_EQ(d.Items("File").size(), 18u);
     EXPECT_EQ(d.Items("File")[8], "-----|");
     EXPECT_EQ(d.Items("Utility").back(), "Convert File >|MENU  UtilityCnv");
     EXPECT_EQ(d.Items("MyMenu"), (std::vector<std::string>{"undefined|undefined"}));

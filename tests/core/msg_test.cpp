@@ -416,7 +416,7 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     ProgressClassRegister();
     s->mainWindow = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, nullptr, nullptr,
                                   nullptr);
-    ASSERT_NE(nullptr, s->mainWindow);
+    ASSERT_NE(nullptr, s->mainWindow) << kNoDisplay;
     s->windowWidth = 640;
     s->dialogCharWidth = 8;
     s->dialogLineHeight = 20;

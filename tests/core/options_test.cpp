@@ -326,7 +326,11 @@ TEST(OptionGroups, SaveDeletedTypes) {
         for (SListNode* n = d.t.s->saveDeletedTypes.head; n; n = n->next)
             types.push_back(reinterpret_cast<SaveDeletedType*>(n)->type);
         if (!c.file) {
-            EXPECT_EQ(types.size(), 18u);
+            // The built-in list: upper case, each type once.
+            for (size_t i = 0; i < types.size(); i++) {
+                EXPECT_EQ(types[i].find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << types[i];
+                EXPECT_EQ(std::find(types.begin(), types.begin() + i, types[i]), types.begin() + i) << types[i];
+            }
         }
         types.resize(std::min(types.size(), c.types.size()));
         EXPECT_EQ(types, c.types) << (c.file ? c.file : "(no file)");

@@ -1,6 +1,7 @@
 // Real modal dialogs under Wine: a thread timer inside the dialog's own message loop finds the
-// dialog, acts on its controls through the Win32 API and presses a button. A dialog that is still
-// up once its script has run is ended, so no test can block.
+// dialog, acts on its controls through the Win32 API and presses a button. A dialog still up long
+// after its script has run (or one awaited in vain) is ended, so no test can block, and the test
+// fails saying so.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -28,8 +29,11 @@ struct Step {
 const char* const kMenu = "#32768";
 
 std::vector<Step> g_steps;
-int g_idleTicks;
+DWORD g_idleSince;  // tick count of the last step run (or of the start)
 bool g_stuck;
+// How long a dialog may stay up after its script's last step, or be awaited, before the watchdog
+// ends it: far beyond what a slow run needs, so that only a dialog that really hangs reaches it.
+const DWORD kWatchdogMs = 30000;
 
 struct FindCaption {
     const char* caption;
@@ -62,23 +66,31 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (d) {
             Step step = g_steps.front();
             g_steps.erase(g_steps.begin());
-            g_idleTicks = 0;
+            g_idleSince = GetTickCount();
             step.act(d);  // may run a nested dialog, which ticks on inside it
             return;
         }
     }
     // Nothing left to do (or the awaited dialog never came): end whatever dialog is still up.
-    if (++g_idleTicks > 100) {
-        if (DialogWithCaption(kMenu)) {
-            g_stuck = true;
-            EndMenu();
-            return;
-        }
-        HWND d = DialogWithCaption(nullptr);
-        if (d) {
-            g_stuck = true;
-            EndDialog(d, 0);
-        }
+    if (GetTickCount() - g_idleSince < kWatchdogMs) return;
+    std::string awaited = g_steps.empty() ? "" : g_steps.front().caption;
+    g_idleSince = GetTickCount();
+    if (DialogWithCaption(kMenu)) {
+        g_stuck = true;
+        ADD_FAILURE() << "a pop-up menu was still open " << kWatchdogMs / 1000 << " s after the script's last step"
+                      << (awaited.empty() ? "" : ", awaiting '" + awaited + "'") << "; the watchdog closed it";
+        EndMenu();
+        return;
+    }
+    HWND d = DialogWithCaption(nullptr);
+    if (d) {
+        char caption[256] = "";
+        GetWindowTextA(d, caption, sizeof caption);
+        g_stuck = true;
+        ADD_FAILURE() << "dialog '" << caption << "' was still up " << kWatchdogMs / 1000
+                      << " s after the script's last step"
+                      << (awaited.empty() ? "" : ", awaiting '" + awaited + "'") << "; the watchdog ended it";
+        EndDialog(d, 0);
     }
 }
 
@@ -89,7 +101,7 @@ int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }
     g_steps = std::move(steps);
-    g_idleTicks = 0;
+    g_idleSince = GetTickCount();
     g_stuck = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 30, Tick);
     int rc = DialogRun(s, name);
@@ -225,8 +237,17 @@ TEST(DialogWindow, AValueLongerThanTypingAllowsComesBackWhole) {
     WinFixture f;
     std::string longValue(3000, 'v');
     VarPut(f.t.s, "TDLG.NAME", longValue.c_str());
-    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) { Click(d, ID_OK); }}});
+    int shown = -1;
+    int rc = RunScripted(f.t.s, "tdlg", {{"VYN  Test dialog", [&](HWND d) {
+        shown = GetWindowTextLengthA(GetDlgItem(d, ID_NAME));
+        SetDlgItemTextA(d, ID_COUNT, "42");  // shows that OK stored the fields
+        Click(d, ID_OK);
+    }}});
+    EXPECT_FALSE(g_stuck);
     EXPECT_EQ(rc, DLGRUN_OK);
+    EXPECT_EQ(shown, 3000);
+    EXPECT_STREQ(f.V("TDLG.BtnPushed"), "OK");
+    EXPECT_STREQ(f.V("TDLG.COUNT"), "42");
     EXPECT_EQ(std::string(f.V("TDLG.NAME")), longValue);
 }
 

@@ -49,9 +49,9 @@ wait_for 20 box_gone || fail "the SAVE message stayed"
 saved=$(tr -d '\r' < "$data/f.txt")
 line2=$(sed -n 2p <<<"$saved")
 line4=$(sed -n 4p <<<"$saved")
-# The typed letter stands where abc began (typed over it, or put in front of it).
-[[ $line4 == 'fourth Ybc here' || $line4 == 'fourth Yabc here' ]] || fail "RFIND: typed text landed elsewhere: '$saved'"
-[[ $line2 == 'second Xbc' || $line2 == 'second Xabc' ]] || fail "FIND FIRST: typed text landed elsewhere: '$saved'"
+# The typed letter stands where abc began, put in front of it: insert mode is the default.
+[[ $line4 == 'fourth Yabc here' ]] || fail "RFIND: typed text not inserted at the hit: '$saved'"
+[[ $line2 == 'second Xabc' ]] || fail "FIND FIRST: typed text not inserted at the hit: '$saved'"
 [[ $(sed -n 1p <<<"$saved") == 'first line' && $(sed -n 3p <<<"$saved") == 'third' ]] || fail "other lines changed: '$saved'"
 
 drive close VynMain || fail "could not post WM_CLOSE"

@@ -38,7 +38,6 @@ xdotool type --delay 30 'T'
 command 'end' box
 wait_for 10 same_bytes $'first\r\nseconX line\r\nThird\r\n' || fail "bytes after END differ: $(od -c "$data/g.txt" | head -5)"
 
-# The end of the only edit may end the program; otherwise the main window is closed.
-if ! pid_gone "$EDITION_PID" && drive exists VynMain; then drive close VynMain || true; fi
-wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
+# END of the only edit of a program started with a file ends the program.
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after END of its only edit"
 echo "locate_save e2e: 1 passed, 0 failed"

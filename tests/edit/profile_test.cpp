@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/alias.h"
+#include "core/memory.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/profile.h"
@@ -70,7 +71,7 @@ TEST_F(ProfFixture, ChoicePrnBecomesTxtAndSaysSoOnce) {
     int told = 0;
     for (const auto& m : Ui().messages)
         if (m.find("File profile PRN automatically aliased to TXT") == 0) ++told;
-    EXPECT_LE(told, 1);  // once per program run (an earlier test may already have had it)
+    EXPECT_EQ(told, 1);  // once in a program run (each test starts as a fresh run)
 }
 
 TEST_F(ProfFixture, ChoiceByPathAssociation) {
@@ -534,11 +535,19 @@ TEST_F(ProfFixture, WriteRefusalsAndFailures) {
 
 TEST_F(ProfFixture, FreeReleasesOnlyTaggedRecords) {
     FileProfile* p = Read("X");
+    ASSERT_NE(nullptr, p);
+    ASSERT_GT(MemBlockCapacity(p), 0u);
+    const uint32_t blocks = g_memAccounting.blocksInUse, bytes = g_memAccounting.bytesInUse;
     FileProfile copy = *p;
     copy.tag[0] = 'x';
     FileProfFree(&copy);  // untagged: left alone (not on the allocator at all)
     FileProfFree(nullptr);
+    EXPECT_EQ('x', copy.tag[0]);
+    EXPECT_EQ(blocks, g_memAccounting.blocksInUse);
+    EXPECT_EQ(bytes, g_memAccounting.bytesInUse);
     FileProfFree(p);
+    EXPECT_EQ(0u, MemBlockCapacity(p));  // released
+    EXPECT_LT(g_memAccounting.blocksInUse, blocks);
 }
 
 }  // namespace

@@ -202,31 +202,33 @@ TEST_F(Dispatch, PushAndPop) {
 }
 
 TEST(CommandTables, RowsAndCodes) {
+    // Every row reaches its handler: its word is upper case, fits, and is in no other row of the
+    // table; its code is one that its switch takes, and no row of another table has it (rows of
+    // one table share a code when their words are synonyms).
     struct TableCase {
+        const char* name;
         const PcmdTableEntry* table;
-        int rows;
-        uint32_t low, high;
-        std::vector<uint32_t> missing;
+        uint32_t low, high;  // the codes its switch takes
     };
     const TableCase tables[] = {
-        {EditCmdTable, 75, 1, 76, {45}},
-        {FListCmdTable, 37, 77, 114, {96, 107}},
-        {GeneralCmdTable, 71, 115, 183, {}},
+        {"Edit", EditCmdTable, 1, 76},
+        {"File List", FListCmdTable, 77, 114},
+        {"general", GeneralCmdTable, 115, 183},
     };
+    std::map<uint32_t, std::string> codes;  // code: the table that has it
     for (const TableCase& c : tables) {
-        int n = 0;
-        std::map<uint32_t, int> codes;
-        for (; c.table[n].word[0]; n++) {
-            EXPECT_LE(strlen(c.table[n].word), 31u);
-            EXPECT_GE(c.table[n].code, c.low);
-            EXPECT_LE(c.table[n].code, c.high);
-            codes[c.table[n].code]++;
-            EXPECT_EQ(PcmdTableLookup(c.table, c.table[n].word) <= n, true);
-        }
-        EXPECT_EQ(n, c.rows);
-        for (uint32_t code = c.low; code <= c.high; code++) {
-            bool missing = std::find(c.missing.begin(), c.missing.end(), code) != c.missing.end();
-            EXPECT_EQ(codes.count(code) == 0, missing) << code;
+        for (int n = 0; c.table[n].word[0]; n++) {
+            const PcmdTableEntry& row = c.table[n];
+            SCOPED_TRACE(std::string(c.name) + " " + row.word);
+            EXPECT_LE(strlen(row.word), static_cast<size_t>(PCMD_VERB_MAX));
+            EXPECT_EQ(std::string(row.word).find_first_of("abcdefghijklmnopqrstuvwxyz "), std::string::npos);
+            EXPECT_EQ(PcmdTableLookup(c.table, row.word), n);
+            EXPECT_GE(row.code, c.low);
+            EXPECT_LE(row.code, c.high);
+            EXPECT_LE(row.listed, 1u);
+            auto had = codes.emplace(row.code, c.name);
+            EXPECT_EQ(had.first->second, c.name) << "code " << row.code << " is also in the " << had.first->second
+                                                 << " table";
         }
     }
     struct Word {

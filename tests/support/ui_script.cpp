@@ -1,4 +1,7 @@
+// The scripted user interface of the tests and the fresh session each test starts from.
 #include "support/ui_script.h"
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
@@ -6,11 +9,25 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/optgroups.h"
 #include "core/startup.h"
 #include "core/ui.h"
+#include "edit/save.h"
+#include "edit/seqnum.h"
 #include "shell/calls_install.h"
+#include "shell/dispatch.h"
 
 static UiScript g_script;
+
+// Names the seed of each shuffled run of the cases (the brief output leaves it out), so that an
+// order that failed can be run again with --gtest_shuffle --gtest_random_seed=N.
+class ShuffleSeedReport : public ::testing::EmptyTestEventListener {
+    void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
+        if (GTEST_FLAG_GET(shuffle)) printf("Cases in shuffled order, --gtest_random_seed=%d\n", unit.random_seed());
+    }
+};
+static const bool g_shuffleSeedReported =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new ShuffleSeedReport), true);
 
 UiScript& Ui() { return g_script; }
 
@@ -226,7 +243,21 @@ void FileWrite(const std::string& path, const std::string& text) {
     fclose(f);
 }
 
+// Puts back what lives for the whole process, so that no test sees what an earlier one left:
+// the once-in-a-run messages, the backup-path list, the dispatcher's switches, the save test hook,
+// and messages (commands posted to the main window) still in the thread's queue.
+static void ProcessStateReset() {
+    SeqNumOnceMessagesReset();
+    OptBackupPathsReset();
+    PcmdSwitchesReset();
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 TestSession::TestSession() {
+    ProcessStateReset();
     g_script = UiScript();
     SessionCallsInstall();
     UiScriptInstall();

@@ -71,6 +71,10 @@ public:
     void OptionDirsSplit(std::string* user, std::string* all, std::string* inst);
 };
 
+// The reason a test that makes windows gives when it cannot make one: such tests need a display,
+// which the test command gives (DISPLAY); without it they fail rather than check less.
+const char* const kNoDisplay = "no window could be made: this test needs an X display (DISPLAY), as tools/setup-and-test gives";
+
 std::string TempDirMake();
 void DirRemoveTree(const std::string& dir);
 std::string FileRead(const std::string& path);
