@@ -63,6 +63,11 @@ struct UiHooks {
     void (*mainWindowMove)(SessionContext* s);
     // The size of the main window's client area, in pixels (0 x 0 when there is none).
     void (*clientSize)(SessionContext* s, int* width, int* height);
+    // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
+    // returns 0, or -1 when there is no main window.
+    int (*mainWindowRect)(SessionContext* s, int* x, int* y, int* width, int* height);
+    // Shows the main window normally with the given outer rectangle.
+    void (*mainWindowPlace)(SessionContext* s, int x, int y, int width, int height);
 
     // ---- Keyboard focus ----------------------------------------------------------------------
     // Moves the keyboard focus to target (UI_FOCUS_*). e is the edit concerned (the edit whose
@@ -136,6 +141,8 @@ void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
+int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
+void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
 
 void UiFocus(SessionContext* s, EditRecord* e, int target);
 

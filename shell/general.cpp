@@ -16,6 +16,7 @@
 #include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/windowcmd.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -134,10 +135,12 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_TASKLIST:
     case PCMD_GEN_USERCMD:
     case PCMD_GEN_VARSET:
-    case PCMD_GEN_WINDOW:
     case PCMD_GEN_WINDOWSAVE:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
+        break;
+    case PCMD_GEN_WINDOW:
+        WindowCmd(s, params);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);
