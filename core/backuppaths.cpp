@@ -25,6 +25,16 @@ static const char* QuotedFieldTake(const char* p, char* field, size_t size) {
     return end;
 }
 
+void OptBackupPathsReset() {
+    while (s_head) {
+        BackupPathPair* next = s_head->next;
+        MemFree(s_head);
+        s_head = next;
+    }
+    s_tail = nullptr;
+    s_loaded = 0;
+}
+
 BackupPathPair* OptBackupPathsRead() {
     if (s_loaded) return s_head;
     s_head = s_tail = nullptr;

@@ -567,9 +567,10 @@ void OptSaveDeletedTypesRead(SessionContext* s) {
         }
         fclose(f);
     }
-    // A flag read from the file is kept: the writer stores it so, with or without types.
-    if (!flagRead) VarPut(s, "ZSAVEDELETED", "FALSE");
     if (types) return;
+    // A flag read from the file is kept (the writer stores it so, with or without types);
+    // without one nothing is kept.
+    if (!flagRead) VarPut(s, "ZSAVEDELETED", "FALSE");
     // Without types the built-in types stand ready.
     static const char* const kBuiltinTypes[] = {"ASM", "BAT", "C",  "CBL", "CMD",  "COB", "CPP", "CPY", "FOR",
                                                 "GML", "H",   "HTML", "JCL", "PL1", "PLI", "REXX", "TXT", "XML"};

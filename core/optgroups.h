@@ -12,6 +12,8 @@ struct BackupPathPair {
 // The pair list, loaded on first use (null when empty); kept for the whole run.
 BackupPathPair* OptBackupPathsRead();
 void OptBackupPathsWrite();
+// Frees the pair list and forgets that it was loaded (for a new run, as tests start one).
+void OptBackupPathsReset();
 
 // Keyword groups.
 void OptEditorRead(SessionContext* s);

@@ -141,8 +141,12 @@ static int OptAlternativeAllows(const char* alt, size_t n, const char* value, in
     return withCase ? strcmp(a, value) == 0 : _stricmp(a, value) == 0;
 }
 
-int OptValueAllowed(const char* allowed, const char* value) {
-    if (!allowed || !value || !*value) return 1;
+int OptValueAllowed(const char* allowed, const char* text) {
+    if (!allowed || !text || !*text) return 1;
+    // Trailing blanks are kept in the value but do not count here.
+    std::string trimmed(text);
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    const char* value = trimmed.c_str();
     int withCase = *allowed == '=';
     if (withCase) allowed++;
     for (const char* p = allowed;;) {

@@ -1,5 +1,7 @@
 #include "support/ui_script.h"
 
+#include "core/optgroups.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -241,6 +243,7 @@ TestSession::TestSession() {
     SessionCallsInstall();
     UiScriptInstall();
     g_session = nullptr;
+    OptBackupPathsReset();
     s = MemNew<SessionContext>();
     SessionInit(s);
     g_session = s;
