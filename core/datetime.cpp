@@ -1,8 +1,10 @@
 #include "core/datetime.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
+#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 
@@ -93,9 +95,19 @@ void PaletteEntryLoad(SessionContext* s, uint32_t defaultValue, int n) {
     if (n < 0 || n > 15) return;
     char name[32];
     snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", n);
+    const char* value = VarGet(s, name);
+    if (*value && !OptValueAllowed("0..16777215", value)) {
+        // A colour is 0x00BBGGRR: anything else is refused, and the built-in colour replaces it
+        // here and in the file at the next write.
+        char def[16];
+        snprintf(def, sizeof def, "%lu", (unsigned long)defaultValue);
+        OptValueRefused(s, PERSISTENT_VARS_FILE, name, value, def);
+        VarPut(s, name, "");
+    }
     if (!*VarGet(s, name)) {
         VarPutInt(s, name, (long)defaultValue);
         VarSetPersistent(s, name, 1);
     }
     s->palette[n] = (uint32_t)VarGetInt(s, name);
+    assert(s->palette[n] <= 0xFFFFFF);
 }

@@ -3,5 +3,9 @@
 
 struct SessionContext;
 
-// Option group DisplayCodes.<name>: the display-code map of a font face (256 entries, 0 = none).
+// Option group DisplayCodes.<name without blanks>: the display-code map of a font face (256
+// entries, 0 = none). Lines "code shown" in decimal; a line whose numbers lie outside 0..255 is
+// reported and left out.
 void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map);
+// Writes "%03d %03d" for each code whose entry is not 0. 0, or -1 after the message.
+int OptDisplayCodesWrite(SessionContext* s, const char* name, const unsigned char* map);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/alias.h"
 #include "core/memory.h"
@@ -17,41 +19,41 @@
 // ---- Editor ----
 
 static const OptKeyword kEditor[] = {
-    {"NewEdits", "ZEDIT.NEWEDITS", "KeepInCurrentSession"},
-    {"NoMatchOnFileProf", "ZEDIT.NOMATCHONFILEPROF", "SYSTEM"},
+    {"NewEdits", "ZEDIT.NEWEDITS", "KeepInCurrentSession", "KeepInCurrentSession|NewSessionFullOverlay|NewSessionCascade|NewSessionSideBySide|NewSessionOverUnder"},
+    {"NoMatchOnFileProf", "ZEDIT.NOMATCHONFILEPROF", "SYSTEM", "SYSTEM|PROMPT|CREATE"},
     {"PopupCommands", "ZEDIT.POPUP", "Cut,Copy,Paste,Delete,CopyWord,CopyNonBlank,:I,:TS,:TJ"},
     {"FindPunctuation", "ZEDIT.FIND.PUNCTUATION", "~`!%^&*+-=|;:,.?\"'(){}[]<>/\\"},
-    {"ScrollModeHorizontal", "ZEDIT.SCROLL.H.MODE", "PAGE"},
-    {"ScrollModeVertical", "ZEDIT.SCROLL.V.MODE", "PAGE"},
-    {"ScrollSpeedExtendedSelect", "ZEDIT.SCROLL.SPEED", "5"},
-    {"LineCmdFieldWidthBrowse", "ZEDIT.LCMDCOLS.BROWSE", "0"},
-    {"LineCmdFieldWidthEdit", "ZEDIT.LCMDCOLS.EDIT", "7"},
-    {"DefaultColShiftAmount", "ZEDIT.COLSHIFTAMOUNT", "2"},
-    {"LinePosAfterFind", "ZEDIT.LINEPOSAFTERFIND", "2"},
-    {"LineLeading", "ZEDIT.LINELEADING", "0"},
-    {"CursorWidthInsert", "ZEDIT.CURSORWIDTH.INSERT", "Thin"},
-    {"CursorWidthOvertype", "ZEDIT.CURSORWIDTH.OVERTYPE", "Wide"},
-    {"ArrowKeyMode", "ZEDIT.ARROWKEYMODE", "VYN"},
-    {"BackspaceKeyMode", "ZEDIT.BACKSPACEKEYMODE", "Destructive"},
-    {"ShowLineNumbers", "ZEDIT.SHOWLINENUM", "TRUE"},
-    {"ScrollBars", "ZEDIT.SCROLLBARS", "TRUE"},
-    {"ScrollHWhenCursorAtEdge", "ZEDIT.SCROLL.H.WHENCURSATEDGE", "TRUE"},
-    {"ScrollVWhenCursorAtEdge", "ZEDIT.SCROLL.V.WHENCURSATEDGE", "TRUE"},
-    {"ScrollVWhenEnterAtBottom", "ZEDIT.SCROLL.V.WHENENTERATBOT", "TRUE"},
-    {"LcmdShowModern", "ZEDIT.LCMDSHOWMODERN", "FALSE"},
-    {"LegacyDataShiftInChange", "ZEDIT.DATASHIFTINCHANGE", "FALSE"},
-    {"LocateLiteral", "ZEDIT.LOCATELITERAL", "FALSE"},
-    {"PromptForSaveOnExit", "ZEDIT.PROMPTONEXIT", "TRUE"},
-    {"PromptOnCancel", "ZEDIT.PROMPTONCANCEL", "TRUE"},
-    {"DblClickToMacro", "ZEDIT.DBLCLICKMACRO", "TRUE"},
-    {"UndoEnable", "ZEDIT.UNDO", "TRUE"},
-    {"FindGlobal", "ZEDIT.FIND.GLOBAL", "TRUE"},
-    {"FindVerbose", "ZEDIT.FIND.VERBOSE", "TRUE"},
-    {"CheckFullStop", "ZEDIT.CHECKFULLSTOP", "FALSE"},
-    {"EditWriteLock", "ZEDIT.WRITELOCK", "TRUE"},
-    {"EditVirtualLoad", "ZEDIT.VIRTUALLOAD", "TRUE"},
-    {"ColorCursorLine", "ZEDIT.COLORCURSORLINE", "None"},
-    {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE"},
+    {"ScrollModeHorizontal", "ZEDIT.SCROLL.H.MODE", "PAGE", "PAGE|HALF|CSR|DATA|MAX"},
+    {"ScrollModeVertical", "ZEDIT.SCROLL.V.MODE", "PAGE", "PAGE|HALF|CSR|DATA|MAX"},
+    {"ScrollSpeedExtendedSelect", "ZEDIT.SCROLL.SPEED", "5", "1..9"},
+    {"LineCmdFieldWidthBrowse", "ZEDIT.LCMDCOLS.BROWSE", "0", "0..9"},
+    {"LineCmdFieldWidthEdit", "ZEDIT.LCMDCOLS.EDIT", "7", "0..9"},
+    {"DefaultColShiftAmount", "ZEDIT.COLSHIFTAMOUNT", "2", "1..9"},
+    {"LinePosAfterFind", "ZEDIT.LINEPOSAFTERFIND", "2", "1..8"},
+    {"LineLeading", "ZEDIT.LINELEADING", "0", "0..8"},
+    {"CursorWidthInsert", "ZEDIT.CURSORWIDTH.INSERT", "Thin", "Thin|Narrow|Medium|Wide"},
+    {"CursorWidthOvertype", "ZEDIT.CURSORWIDTH.OVERTYPE", "Wide", "Thin|Narrow|Medium|Wide"},
+    {"ArrowKeyMode", "ZEDIT.ARROWKEYMODE", "VYN", "VYN|Windows"},
+    {"BackspaceKeyMode", "ZEDIT.BACKSPACEKEYMODE", "Destructive", "Destructive|Intelligent"},
+    {"ShowLineNumbers", "ZEDIT.SHOWLINENUM", "TRUE", "TRUE|FALSE"},
+    {"ScrollBars", "ZEDIT.SCROLLBARS", "TRUE", "TRUE|FALSE"},
+    {"ScrollHWhenCursorAtEdge", "ZEDIT.SCROLL.H.WHENCURSATEDGE", "TRUE", "TRUE|FALSE"},
+    {"ScrollVWhenCursorAtEdge", "ZEDIT.SCROLL.V.WHENCURSATEDGE", "TRUE", "TRUE|FALSE"},
+    {"ScrollVWhenEnterAtBottom", "ZEDIT.SCROLL.V.WHENENTERATBOT", "TRUE", "TRUE|FALSE"},
+    {"LcmdShowModern", "ZEDIT.LCMDSHOWMODERN", "FALSE", "TRUE|FALSE"},
+    {"LegacyDataShiftInChange", "ZEDIT.DATASHIFTINCHANGE", "FALSE", "TRUE|FALSE"},
+    {"LocateLiteral", "ZEDIT.LOCATELITERAL", "FALSE", "TRUE|FALSE"},
+    {"PromptForSaveOnExit", "ZEDIT.PROMPTONEXIT", "TRUE", "TRUE|FALSE"},
+    {"PromptOnCancel", "ZEDIT.PROMPTONCANCEL", "TRUE", "TRUE|FALSE"},
+    {"DblClickToMacro", "ZEDIT.DBLCLICKMACRO", "TRUE", "TRUE|FALSE"},
+    {"UndoEnable", "ZEDIT.UNDO", "TRUE", "TRUE|FALSE"},
+    {"FindGlobal", "ZEDIT.FIND.GLOBAL", "TRUE", "TRUE|FALSE"},
+    {"FindVerbose", "ZEDIT.FIND.VERBOSE", "TRUE", "TRUE|FALSE"},
+    {"CheckFullStop", "ZEDIT.CHECKFULLSTOP", "FALSE", "TRUE|FALSE"},
+    {"EditWriteLock", "ZEDIT.WRITELOCK", "TRUE", "TRUE|FALSE"},
+    {"EditVirtualLoad", "ZEDIT.VIRTUALLOAD", "TRUE", "TRUE|FALSE"},
+    {"ColorCursorLine", "ZEDIT.COLORCURSORLINE", "None", "LCMD|Line|LCMD+Line|None"},
+    {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE", "TRUE|FALSE"},
 };
 
 void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
@@ -61,27 +63,27 @@ void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, 
 
 static const OptKeyword kFlist[] = {
     {"STYLE", "ZFLIST.OPTION.STYLE", "SingleCol"},
-    {"FIELD.SIZE", "ZFLIST.OPTION.FIELD.SIZE", "TRUE"},
-    {"FIELD.DATE", "ZFLIST.OPTION.FIELD.DATE", "TRUE"},
-    {"FIELD.ATTR", "ZFLIST.OPTION.FIELD.ATTR", "TRUE"},
-    {"FIELD.ACTION", "ZFLIST.OPTION.FIELD.ACTION", "TRUE"},
-    {"ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.ARCHIVE", "Ignore"},
-    {"ATTR.READONLY", "ZFLIST.OPTION.ATTR.READONLY", "Ignore"},
-    {"ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.SYSTEM", "Ignore"},
-    {"ATTR.HIDDEN", "ZFLIST.OPTION.ATTR.HIDDEN", "Ignore"},
+    {"FIELD.SIZE", "ZFLIST.OPTION.FIELD.SIZE", "TRUE", "TRUE|FALSE"},
+    {"FIELD.DATE", "ZFLIST.OPTION.FIELD.DATE", "TRUE", "TRUE|FALSE"},
+    {"FIELD.ATTR", "ZFLIST.OPTION.FIELD.ATTR", "TRUE", "TRUE|FALSE"},
+    {"FIELD.ACTION", "ZFLIST.OPTION.FIELD.ACTION", "TRUE", "TRUE|FALSE"},
+    {"ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.ARCHIVE", "Ignore", "Ignore|MustBeOn|MustBeOff"},
+    {"ATTR.READONLY", "ZFLIST.OPTION.ATTR.READONLY", "Ignore", "Ignore|MustBeOn|MustBeOff"},
+    {"ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.SYSTEM", "Ignore", "Ignore|MustBeOn|MustBeOff"},
+    {"ATTR.HIDDEN", "ZFLIST.OPTION.ATTR.HIDDEN", "Ignore", "Ignore|MustBeOn|MustBeOff"},
     {"DIRMASK", "ZFLIST.OPTION.DIRMASK", "*"},
-    {"MAXENTRIES", "ZFLIST.OPTION.MAXENTRIES", "30000"},
-    {"MAXNAMELEN", "ZFLIST.OPTION.MAXNAMELEN", "AUTO"},
-    {"MAXRECLEN", "ZFLIST.OPTION.MAXRECLEN", nullptr},
-    {"MAXPATHHISTORY", "ZFLIST.OPTION.MAXPATHHISTORY", nullptr},
-    {"VSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE"},
+    {"MAXENTRIES", "ZFLIST.OPTION.MAXENTRIES", "30000", "1..1000000"},
+    {"MAXNAMELEN", "ZFLIST.OPTION.MAXNAMELEN", "AUTO", "AUTO|1..255"},
+    {"MAXRECLEN", "ZFLIST.OPTION.MAXRECLEN", nullptr, "1..99999999"},
+    {"MAXPATHHISTORY", "ZFLIST.OPTION.MAXPATHHISTORY", nullptr, "1..100"},
+    {"VSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE", "PAGE|HALF|CSR|DATA|MAX"},
     {"IMACRO", "ZFLIST.OPTION.IMACRO", nullptr},
     {"XMACRO", "ZFLIST.OPTION.XMACRO", nullptr},
-    {"AUTOSTART", "ZFLIST.OPTION.AUTOSTART", "FALSE"},
-    {"KEEPVISIBLE", "ZFLIST.OPTION.KEEPVISIBLE", "FALSE"},
-    {"CONFIRMDELETE", "ZFLIST.OPTION.CONFIRMDELETE", nullptr},
-    {"REPOSLIST", "ZFLIST.OPTION.REPOSLIST", "TRUE"},
-    {"STARTROOT", "ZFLIST.OPTION.STARTROOT", "TRUE"},
+    {"AUTOSTART", "ZFLIST.OPTION.AUTOSTART", "FALSE", "TRUE|FALSE"},
+    {"KEEPVISIBLE", "ZFLIST.OPTION.KEEPVISIBLE", "FALSE", "TRUE|FALSE"},
+    {"CONFIRMDELETE", "ZFLIST.OPTION.CONFIRMDELETE", nullptr, "Confirm individual files|Confirm once for all files|No confirm|TRUE|FALSE"},
+    {"REPOSLIST", "ZFLIST.OPTION.REPOSLIST", "TRUE", "TRUE|FALSE"},
+    {"STARTROOT", "ZFLIST.OPTION.STARTROOT", "TRUE", "TRUE|FALSE"},
 };
 
 static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* value) {
@@ -106,22 +108,22 @@ void OptFlistWrite(SessionContext* s) { OptKeywordsWrite(s, "Flist", kFlist, OPT
 
 static const OptKeyword kGeneral[] = {
     {"MsgSound", "ZMSGSOUND", "Sound1"},
-    {"MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL", "1"},
-    {"MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL", "1"},
-    {"Windows10", "ZWINDOWS10", "FALSE"},
-    {"WantTaskList", "ZWANTTASKLIST", "TRUE"},
-    {"RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY", "FALSE"},
-    {"RecordMacCmds", "ZRECORDMACCMDS", "FALSE"},
-    {"RecentSort", "ZRECENTSORT", "FALSE"},
-    {"HelpUseNotepad", "ZHELPUSENOTEPAD", "TRUE"},
-    {"Date.1", "ZDATE.1", "MM"},
-    {"Date.2", "ZDATE.2", "DD"},
-    {"Date.3", "ZDATE.3", "YYYY"},
+    {"MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL", "1", "1..100"},
+    {"MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL", "1", "-100..100"},
+    {"Windows10", "ZWINDOWS10", "FALSE", "TRUE|FALSE"},
+    {"WantTaskList", "ZWANTTASKLIST", "TRUE", "TRUE|FALSE"},
+    {"RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY", "FALSE", "TRUE|FALSE"},
+    {"RecordMacCmds", "ZRECORDMACCMDS", "FALSE", "TRUE|FALSE"},
+    {"RecentSort", "ZRECENTSORT", "FALSE", "TRUE|FALSE"},
+    {"HelpUseNotepad", "ZHELPUSENOTEPAD", "TRUE", "TRUE|FALSE"},
+    {"Date.1", "ZDATE.1", "MM", "YYYY|MM|DD"},
+    {"Date.2", "ZDATE.2", "DD", "YYYY|MM|DD"},
+    {"Date.3", "ZDATE.3", "YYYY", "YYYY|MM|DD"},
     {"Date.Separator.1", "ZDATE.SEPARATOR.1", "/"},
     {"Date.Separator.2", "ZDATE.SEPARATOR.2", "/"},
     {"Time.Separator.1", "ZTIME.SEPARATOR.1", ":"},
     {"Time.Separator.2", "ZTIME.SEPARATOR.2", ":"},
-    {"Time.Suffix", "ZTIME.SUFFIX", "12am/pm"},
+    {"Time.Suffix", "ZTIME.SUFFIX", "12am/pm", "12am/pm|24"},
     {"TextMonday", "ZTEXT.MONDAY", "Monday"},
     {"TextTuesday", "ZTEXT.TUESDAY", "Tuesday"},
     {"TextWednesday", "ZTEXT.WEDNESDAY", "Wednesday"},
@@ -140,15 +142,15 @@ static const OptKeyword kDisplay[] = {
     {"OffScreen", "ZOFFSCREEN", "AutoRecoverNotify"},
     {"AdjustXpos", "ZADJUSTXPOS", "0"},
     {"AdjustYpos", "ZADJUSTYPOS", "0"},
-    {"WTaskBarDirection", "ZWTASKBARDIRECTION", "None"},
-    {"WTaskBarAdjust", "ZWTASKBARADJUST", "0"},
+    {"WTaskBarDirection", "ZWTASKBARDIRECTION", "None", "None|MoveDown|MoveRight"},
+    {"WTaskBarAdjust", "ZWTASKBARADJUST", "0", "-4096..4096"},
     {"TaskBarFlistTabStyle", "ZTASKBARFLISTTABSTYLE", "Path"},
-    {"HighViz", "ZHIGHVIZ", "FALSE"},
-    {"MenuEZ", "ZMENU.EZ", "FALSE"},
-    {"BackBtn", "ZBACKBTN", "FALSE"},
-    {"3270EnterBtn", "Z3270ENTERBTN", "FALSE"},
-    {"ScrollBtn", "ZSCROLLBTN", "TRUE"},
-    {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE"},
+    {"HighViz", "ZHIGHVIZ", "FALSE", "TRUE|FALSE"},
+    {"MenuEZ", "ZMENU.EZ", "FALSE", "TRUE|FALSE"},
+    {"BackBtn", "ZBACKBTN", "FALSE", "TRUE|FALSE"},
+    {"3270EnterBtn", "Z3270ENTERBTN", "FALSE", "TRUE|FALSE"},
+    {"ScrollBtn", "ZSCROLLBTN", "TRUE", "TRUE|FALSE"},
+    {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE", "TRUE|FALSE"},
 };
 
 void OptDisplayRead(SessionContext* s) { OptKeywordsRead(s, "Display", kDisplay, OPT_COUNT(kDisplay), nullptr); }
@@ -157,22 +159,22 @@ void OptDisplayWrite(SessionContext* s) { OptKeywordsWrite(s, "Display", kDispla
 // ---- Misc ----
 
 static const OptKeyword kMisc[] = {
-    {"BACKUP", "ZBACKUP", "FILEPROF"},
-    {"FONTDIALOG", "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT"},
-    {"FONTEDIT", "ZFONT.EDIT", "Courier,10,Normal,DEFAULT"},
-    {"FONTPRINT", "ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
+    {"BACKUP", "ZBACKUP", "FILEPROF", "ALWAYS|NEVER|FILEPROF"},
+    {"FONTDIALOG", "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT", "@font"},
+    {"FONTEDIT", "ZFONT.EDIT", "Courier,10,Normal,DEFAULT", "@font"},
+    {"FONTPRINT", "ZFONT.PRINT", "Courier,10,Normal,DEFAULT", "@font"},
     {"PRNSTYLE", "ZPRNSTYLE", "DEFAULT"},
-    {"RECENTMODE", "ZRECENTMODE", "Edit"},
-    {"SIMPLESORTBYNAME", "ZSIMPLE.SORTBYNAME", "FALSE"},
-    {"FLISTVSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE"},
-    {"ENTERKEY3270", "ZENTER.KEY.3270", "RightCtrl"},
-    {"ENTERKEYCR", "ZENTER.KEY.CR", "Enter"},
-    {"PFSHOWGLOBAL", "ZPFSHOW.GLOBAL", "FALSE"},
-    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers"},
-    {"PFSHOWBASE", "ZPFSHOW.BASE", "TRUE"},
-    {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE"},
-    {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE"},
-    {"PFSHOWALT", "ZPFSHOW.ALT", "FALSE"},
+    {"RECENTMODE", "ZRECENTMODE", "Edit", "Edit|View|Browse"},
+    {"SIMPLESORTBYNAME", "ZSIMPLE.SORTBYNAME", "FALSE", "TRUE|FALSE"},
+    {"FLISTVSCROLL", "ZFLIST.OPTION.VSCROLL", "PAGE", "PAGE|HALF|CSR|DATA|MAX"},
+    {"ENTERKEY3270", "ZENTER.KEY.3270", "RightCtrl", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
+    {"ENTERKEYCR", "ZENTER.KEY.CR", "Enter", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
+    {"PFSHOWGLOBAL", "ZPFSHOW.GLOBAL", "FALSE", "TRUE|FALSE"},
+    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers", "Numbers|MapVal"},
+    {"PFSHOWBASE", "ZPFSHOW.BASE", "TRUE", "TRUE|FALSE"},
+    {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE", "TRUE|FALSE"},
+    {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE", "TRUE|FALSE"},
+    {"PFSHOWALT", "ZPFSHOW.ALT", "FALSE", "TRUE|FALSE"},
     {"PATHDIALOGS", "ZPATH.DIALOGS", nullptr},
     {"PATHMACROS", "ZPATH.MACROS", nullptr},
     {"PATHTEMPLATES", "ZPATH.TEMPLATES", nullptr},
@@ -207,35 +209,35 @@ void OptMiscWrite(SessionContext* s) {
 // ---- DisplayColors ----
 
 static const OptKeyword kDisplayColors[] = {
-    {"BROWSE_TEXT", "ZCOLOR.EDIT.BROWSE", "0,3"},
-    {"EDIT_TEXT", "ZCOLOR.EDIT.EDIT", "0,3"},
-    {"VIEW_TEXT", "ZCOLOR.EDIT.VIEW", "0,3"},
-    {"SELECT_TEXT", "ZCOLOR.EDIT.SELECT", "3,0"},
-    {"FIND_TEXT", "ZCOLOR.EDIT.FIND", "0,14"},
-    {"ANNOTATION_TEXT", "ZCOLOR.EDIT.ANNOTATION", "3,0"},
-    {"LINE_NUMBERS", "ZCOLOR.EDIT.NUMBERS", "3,0"},
-    {"LINE_COMMANDS", "ZCOLOR.EDIT.LCMDS", "0,11"},
-    {"LINE_LABELS", "ZCOLOR.EDIT.OTHER", "7,10"},
-    {"CURSOR_LINE", "ZCOLOR.EDIT.LINE.CURSOR", "0,11"},
-    {"INSERT_LINE", "ZCOLOR.EDIT.LINE.INSERT", "0,2"},
-    {"TOFBOF_LINE", "ZCOLOR.EDIT.LINE.TOF", "0,2"},
-    {"BNDS_LINE", "ZCOLOR.EDIT.LINE.BNDS", "0,2"},
-    {"COLS_LINE", "ZCOLOR.EDIT.LINE.COLS", "0,2"},
-    {"EXCLUDE_LINE", "ZCOLOR.EDIT.LINE.EXCLUDE", "0,2"},
-    {"HEX_LINE", "ZCOLOR.EDIT.LINE.HEX", "0,2"},
-    {"MASK_LINE", "ZCOLOR.EDIT.LINE.MASK", "0,2"},
-    {"NOTE_LINE", "ZCOLOR.EDIT.LINE.NOTE", "0,2"},
-    {"TABS_LINE", "ZCOLOR.EDIT.LINE.TABS", "0,2"},
-    {"FLIST_SELECT", "ZCOLOR.FLIST.SELECT", "7,0"},
-    {"FLIST_DIR", "ZCOLOR.FLIST.DIR", "3,10"},
-    {"FLIST_FILE1", "ZCOLOR.FLIST.FILE1", "0,3"},
-    {"FLIST_FILE2", "ZCOLOR.FLIST.FILE2", "3,4"},
-    {"FLIST_FILE3", "ZCOLOR.FLIST.FILE3", "0,6"},
-    {"FLIST_FILE4", "ZCOLOR.FLIST.FILE4", "0,7"},
-    {"FLIST_FILE5", "ZCOLOR.FLIST.FILE5", "0,11"},
-    {"FLIST_FILE6", "ZCOLOR.FLIST.FILE6", "3,12"},
-    {"FLIST_FILE7", "ZCOLOR.FLIST.FILE7", "3,14"},
-    {"FLIST_FILE8", "ZCOLOR.FLIST.FILE8", "3,15"},
+    {"BROWSE_TEXT", "ZCOLOR.EDIT.BROWSE", "0,3", "@colors"},
+    {"EDIT_TEXT", "ZCOLOR.EDIT.EDIT", "0,3", "@colors"},
+    {"VIEW_TEXT", "ZCOLOR.EDIT.VIEW", "0,3", "@colors"},
+    {"SELECT_TEXT", "ZCOLOR.EDIT.SELECT", "3,0", "@colors"},
+    {"FIND_TEXT", "ZCOLOR.EDIT.FIND", "0,14", "@colors"},
+    {"ANNOTATION_TEXT", "ZCOLOR.EDIT.ANNOTATION", "3,0", "@colors"},
+    {"LINE_NUMBERS", "ZCOLOR.EDIT.NUMBERS", "3,0", "@colors"},
+    {"LINE_COMMANDS", "ZCOLOR.EDIT.LCMDS", "0,11", "@colors"},
+    {"LINE_LABELS", "ZCOLOR.EDIT.OTHER", "7,10", "@colors"},
+    {"CURSOR_LINE", "ZCOLOR.EDIT.LINE.CURSOR", "0,11", "@colors"},
+    {"INSERT_LINE", "ZCOLOR.EDIT.LINE.INSERT", "0,2", "@colors"},
+    {"TOFBOF_LINE", "ZCOLOR.EDIT.LINE.TOF", "0,2", "@colors"},
+    {"BNDS_LINE", "ZCOLOR.EDIT.LINE.BNDS", "0,2", "@colors"},
+    {"COLS_LINE", "ZCOLOR.EDIT.LINE.COLS", "0,2", "@colors"},
+    {"EXCLUDE_LINE", "ZCOLOR.EDIT.LINE.EXCLUDE", "0,2", "@colors"},
+    {"HEX_LINE", "ZCOLOR.EDIT.LINE.HEX", "0,2", "@colors"},
+    {"MASK_LINE", "ZCOLOR.EDIT.LINE.MASK", "0,2", "@colors"},
+    {"NOTE_LINE", "ZCOLOR.EDIT.LINE.NOTE", "0,2", "@colors"},
+    {"TABS_LINE", "ZCOLOR.EDIT.LINE.TABS", "0,2", "@colors"},
+    {"FLIST_SELECT", "ZCOLOR.FLIST.SELECT", "7,0", "@colors"},
+    {"FLIST_DIR", "ZCOLOR.FLIST.DIR", "3,10", "@colors"},
+    {"FLIST_FILE1", "ZCOLOR.FLIST.FILE1", "0,3", "@colors"},
+    {"FLIST_FILE2", "ZCOLOR.FLIST.FILE2", "3,4", "@colors"},
+    {"FLIST_FILE3", "ZCOLOR.FLIST.FILE3", "0,6", "@colors"},
+    {"FLIST_FILE4", "ZCOLOR.FLIST.FILE4", "0,7", "@colors"},
+    {"FLIST_FILE5", "ZCOLOR.FLIST.FILE5", "0,11", "@colors"},
+    {"FLIST_FILE6", "ZCOLOR.FLIST.FILE6", "3,12", "@colors"},
+    {"FLIST_FILE7", "ZCOLOR.FLIST.FILE7", "3,14", "@colors"},
+    {"FLIST_FILE8", "ZCOLOR.FLIST.FILE8", "3,15", "@colors"},
     {"FLIST_EXT_FILE1", "ZCOLOR.FLIST.EXT.FILE1", nullptr},
     {"FLIST_EXT_FILE2", "ZCOLOR.FLIST.EXT.FILE2", nullptr},
     {"FLIST_EXT_FILE3", "ZCOLOR.FLIST.EXT.FILE3", nullptr},
@@ -244,8 +246,8 @@ static const OptKeyword kDisplayColors[] = {
     {"FLIST_EXT_FILE6", "ZCOLOR.FLIST.EXT.FILE6", nullptr},
     {"FLIST_EXT_FILE7", "ZCOLOR.FLIST.EXT.FILE7", nullptr},
     {"FLIST_EXT_FILE8", "ZCOLOR.FLIST.EXT.FILE8", nullptr},
-    {"TASKBAR_TAB_ACTIVE", "ZCOLOR.TASKBAR.TAB.ACTIVE", "0,6"},
-    {"TASKBAR_TAB_WAIT", "ZCOLOR.TASKBAR.TAB.WAIT", "0,14"},
+    {"TASKBAR_TAB_ACTIVE", "ZCOLOR.TASKBAR.TAB.ACTIVE", "0,6", "@colors"},
+    {"TASKBAR_TAB_WAIT", "ZCOLOR.TASKBAR.TAB.WAIT", "0,14", "@colors"},
 };
 // Display-colour selector of each row above; 0 for the extension classes.
 static const int kDisplayColorSelectors[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
@@ -382,6 +384,26 @@ void OptFiltersRead(SessionContext* s) {
     fclose(f);
 }
 
+void OptFiltersWrite(SessionContext* s) {
+    // Every filter up to the last one that holds text: an empty filter between them is written as
+    // an empty line, so the filters after it are kept and keep their numbers.
+    char name[32];
+    int last = 0;
+    for (int n = 1; n <= OPT_FILTERS_MAX; n++) {
+        snprintf(name, sizeof name, "ZFILTERS.%d", n);
+        if (!VarExists(s, name)) break;
+        if (*VarGet(s, name)) last = n;
+    }
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "Filters", &w) != 0) return;
+    for (int n = 1; n <= last; n++) {
+        snprintf(name, sizeof name, "ZFILTERS.%d", n);
+        const char* value = VarGet(s, name);
+        fprintf(w.stream, "%.*s\n", (int)strcspn(value, "\r\n"), value);
+    }
+    OptFileWriteClose(s, "Filters", &w);
+}
+
 // ---- Messages, PathAssociate, RegExt, SaveDeletedTypes ----
 
 void OptMessagesRead(SessionContext* s) {
@@ -402,9 +424,28 @@ void OptMessagesRead(SessionContext* s) {
         while (*p == ' ') p++;
         if (strncmp(p, "Action=", 7) != 0) continue;
         p += 7;
-        if (id[0] && *p) MsgRuleAdd(s, id, p);
+        if (!id[0] || !*p) continue;
+        // An action that is none of the two, or an id or action too long for its field, is
+        // reported and left out.
+        if (!OptValueAllowed("=ShowPopupMsg|ShowShortMsg", p) || !MsgRuleAdd(s, id, p))
+            OptValueRefused(s, "vynoptions.messages.txt", "MsgID/Action", line, nullptr);
     }
     fclose(f);
+}
+
+void OptMessagesWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "Messages", &w) != 0) return;
+    int width = 0;
+    for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
+        int len = (int)strlen(reinterpret_cast<MsgIdAction*>(n)->msgId);
+        if (len > width) width = len;
+    }
+    for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
+        const MsgIdAction* r = reinterpret_cast<MsgIdAction*>(n);
+        fprintf(w.stream, "%s=%-*s  %s=%s\n", "MsgID", width, r->msgId, "Action", r->action);
+    }
+    OptFileWriteClose(s, "Messages", &w);
 }
 
 void OptPathAssociateRead(SessionContext* s) {
@@ -427,6 +468,20 @@ void OptPathAssociateRead(SessionContext* s) {
         }
     }
     fclose(f);
+}
+
+void OptPathAssociateWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "PathAssociate", &w) != 0) return;
+    char pathVar[48], profVar[48];
+    for (int n = 1;; n++) {
+        snprintf(pathVar, sizeof pathVar, "ZPATH.ASSOCIATE.PATH%d", n);
+        snprintf(profVar, sizeof profVar, "ZPATH.ASSOCIATE.PROF%d", n);
+        if (!*VarGet(s, pathVar) || !*VarGet(s, profVar)) break;
+        OptLineWrite(w.stream, "PATH", VarGet(s, pathVar));
+        OptLineWrite(w.stream, "PROF", VarGet(s, profVar));
+    }
+    OptFileWriteClose(s, "PathAssociate", &w);
 }
 
 int OptRegExtRead(SessionContext* s) {
@@ -460,6 +515,26 @@ int OptRegExtRead(SessionContext* s) {
     return 0;
 }
 
+void OptRegExtWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (PathWriteOpen(s, "ZPATH.FILEPROFILES", "RegExt", &w) != 0) {
+        MsgShowF(s, "", "Unable to write option file:\n%s", "RegExt");
+        return;
+    }
+    long count = VarGetInt(s, "ZREGEXT.0");
+    char name[48];
+    for (long n = 1; n <= count; n++) {
+        snprintf(name, sizeof name, "ZREGEXT.EXTENSION.%ld", n);
+        if (!*VarGet(s, name)) continue;
+        fprintf(w.stream, "Extension=%s\n", VarGet(s, name));
+        snprintf(name, sizeof name, "ZREGEXT.INTERPRET.%ld", n);
+        fprintf(w.stream, "Interpret=%s\n", VarGet(s, name));
+        snprintf(name, sizeof name, "ZREGEXT.EXECUTE.%ld", n);
+        fprintf(w.stream, "Execute=%s\n\n", VarGet(s, name));
+    }
+    OptFileWriteClose(s, "RegExt", &w);
+}
+
 void SaveDeletedTypeAdd(SessionContext* s, const char* type) {
     if (!type || !*type) return;
     if (SaveDeletedTypeFind(s, type)) {
@@ -474,15 +549,18 @@ void SaveDeletedTypeAdd(SessionContext* s, const char* type) {
 }
 
 void OptSaveDeletedTypesRead(SessionContext* s) {
-    int types = 0;
+    int types = 0, flagRead = 0;
     FILE* f = OptFileOpen(s, "SaveDeletedTypes", "r");
     if (f) {
         char line[OPT_LINE_MAX + 1];
         while (OptLineRead(f, line, sizeof line)) {
             if (!line[0]) continue;
-            if (strcmp(line, "SaveDeleted=TRUE") == 0) VarPut(s, "ZSAVEDELETED", "TRUE");
-            else if (strcmp(line, "SaveDeleted=FALSE") == 0) VarPut(s, "ZSAVEDELETED", "FALSE");
-            else {
+            if (strcmp(line, "SaveDeleted=TRUE") == 0 || strcmp(line, "SaveDeleted=FALSE") == 0) {
+                VarPut(s, "ZSAVEDELETED", line + 12);
+                flagRead = 1;
+            } else if (strlen(line) > sizeof(((SaveDeletedType*)nullptr)->type) - 1 || strpbrk(line, " .\\/:*?")) {
+                OptValueRefused(s, "vynoptions.savedeletedtypes.txt", "a file type", line, nullptr);
+            } else {
                 SaveDeletedTypeAdd(s, line);
                 types++;
             }
@@ -490,11 +568,22 @@ void OptSaveDeletedTypesRead(SessionContext* s) {
         fclose(f);
     }
     if (types) return;
-    // Without types nothing is kept, and the built-in types stand ready.
-    VarPut(s, "ZSAVEDELETED", "FALSE");
+    // A flag read from the file is kept (the writer stores it so, with or without types);
+    // without one nothing is kept.
+    if (!flagRead) VarPut(s, "ZSAVEDELETED", "FALSE");
+    // Without types the built-in types stand ready.
     static const char* const kBuiltinTypes[] = {"ASM", "BAT", "C",  "CBL", "CMD",  "COB", "CPP", "CPY", "FOR",
                                                 "GML", "H",   "HTML", "JCL", "PL1", "PLI", "REXX", "TXT", "XML"};
     for (const char* type : kBuiltinTypes) SaveDeletedTypeAdd(s, type);
+}
+
+void OptSaveDeletedTypesWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "SaveDeletedTypes", &w) != 0) return;
+    fprintf(w.stream, "SaveDeleted=%s\n", VarIsTrue(s, "ZSAVEDELETED") ? "TRUE" : "FALSE");
+    for (SListNode* n = s->saveDeletedTypes.head; n; n = n->next)
+        fprintf(w.stream, "%s\n", reinterpret_cast<SaveDeletedType*>(n)->type);
+    OptFileWriteClose(s, "SaveDeletedTypes", &w);
 }
 
 // ---- Keys ----
@@ -521,6 +610,41 @@ static const OptKeyDefault kBuiltinKeys[] = {
     {"ZPF23.MAP", "Right"},     {"ZPF24.MAP", "Retrieve Back"}, {"ZPF40.MAP", "Exit"},
 };
 
+static const char* const kKeyPunctuation[] = {"APOSTROPHE", "BRACKETLEFT", "BRACKETRIGHT", "COMMA",
+                                               "EQUAL",      "HYPHEN",      "PERIOD",       "QUOTESINGLE",
+                                               "SEMICOLON",  "SLASH",       "SLASHBACK"};
+
+// Every key-map variable, in the writer's order.
+static void KeyMapNames(std::vector<std::string>* names) {
+    char name[32];
+    auto letters = [&](const char* prefix, bool digits) {
+        for (char c = 'A'; c <= 'Z'; c++) names->push_back(std::string(prefix) + c);
+        if (digits)
+            for (char c = '0'; c <= '9'; c++) names->push_back(std::string(prefix) + c);
+    };
+    letters("ZALT.", true);
+    for (const char* p : kKeyPunctuation) names->push_back(std::string("ZALT.") + p);
+    letters("ZCTRL.", false);
+    names->push_back("ZCTRL.DEL");
+    names->push_back("ZCTRL.END");
+    letters("ZESC.", true);
+    for (const char* p : kKeyPunctuation) names->push_back(std::string("ZESC.") + p);
+    for (int n = 1; n <= 48; n++) {
+        snprintf(name, sizeof name, "ZPF%02d.MAP", n);
+        names->push_back(name);
+        snprintf(name, sizeof name, "ZPF%02d.LABEL", n);
+        names->push_back(name);
+    }
+}
+
+static int KeyMapNameIs(const char* name) {
+    std::vector<std::string> names;
+    KeyMapNames(&names);
+    for (const std::string& n : names)
+        if (_stricmp(n.c_str(), name) == 0) return 1;
+    return 0;
+}
+
 void OptKeysRead(SessionContext* s) {
     FILE* f = OptFileOpen(s, "Keys", "r");
     if (f) {
@@ -533,6 +657,11 @@ void OptKeysRead(SessionContext* s) {
             name[n] = '\0';
             const char* value = line + n;
             while (*value == ' ') value++;
+            // Only key maps: a line naming any other variable would set it behind the user's back.
+            if (n && !KeyMapNameIs(name)) {
+                OptValueRefused(s, "vynoptions.keys.txt", name, value, nullptr);
+                continue;
+            }
             if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
             VarPut(s, name, value);
         }
@@ -540,4 +669,18 @@ void OptKeysRead(SessionContext* s) {
     }
     for (const OptKeyDefault& k : kBuiltinKeys)
         if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);
+}
+
+void OptKeysWrite(SessionContext* s) {
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, "Keys", &w) != 0) return;
+    std::vector<std::string> names;
+    KeyMapNames(&names);
+    for (const std::string& name : names) {
+        const char* value = VarGet(s, name.c_str());
+        if (!*value) continue;
+        if (strncmp(name.c_str(), "ZESC", 4) == 0) s->escPrefixOn = 1;
+        OptLineWrite(w.stream, name.c_str(), value);
+    }
+    OptFileWriteClose(s, "Keys", &w);
 }

@@ -34,14 +34,26 @@ void OptAliasCmdsRead(SessionContext* s, SList* list);
 void OptAliasCmdsWrite(SessionContext* s, SList* list);
 void OptAliasProfsRead(SessionContext* s, SList* list);
 void OptAliasProfsWrite(SessionContext* s, SList* list);
+// Filters: one filter a line, ZFILTERS.1 on; written up to the last filter that holds text.
+const int OPT_FILTERS_MAX = 999;
 void OptFiltersRead(SessionContext* s);
+void OptFiltersWrite(SessionContext* s);
 void OptMessagesRead(SessionContext* s);
+void OptMessagesWrite(SessionContext* s);
 void OptPathAssociateRead(SessionContext* s);
+void OptPathAssociateWrite(SessionContext* s);
+// RegExt, along ZPATH.FILEPROFILES: 0, or -1 when there is no file.
 int OptRegExtRead(SessionContext* s);
+void OptRegExtWrite(SessionContext* s);
+// SaveDeletedTypes: the flag ZSAVEDELETED and the kept file types.
 void OptSaveDeletedTypesRead(SessionContext* s);
+void OptSaveDeletedTypesWrite(SessionContext* s);
 // Appends a file type (upper-cased) to the kept types; a type already listed is reported.
 void SaveDeletedTypeAdd(SessionContext* s, const char* type);
+// Keys: the key maps (ZALT.*, ZCTRL.*, ZESC.*, ZPFnn.MAP and .LABEL); lines naming any other
+// variable are refused. Unset maps receive their built-in values.
 void OptKeysRead(SessionContext* s);
+void OptKeysWrite(SessionContext* s);
 // Extensions of FLIST_EXT_FILEn colour classes, one entry per word.
 void FlistExtColorAdd(SessionContext* s, const char* text, int colorClass);
 

@@ -1,6 +1,7 @@
 #include "core/options.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,15 +89,100 @@ static const OptKeyword* OptKeywordFind(const OptKeyword* table, int count, cons
     return nullptr;
 }
 
+// A decimal number, optionally signed, with nothing after it; 0 when it is none or too long.
+static int OptDecimal(const char* text, long* out) {
+    const char* p = text;
+    if (*p == '-' || *p == '+') p++;
+    size_t digits = strspn(p, "0123456789");
+    if (digits == 0 || digits > 9 || p[digits]) return 0;
+    *out = strtol(text, nullptr, 10);
+    return 1;
+}
+
+// One alternative of an allowed list against the value.
+static int OptAlternativeAllows(const char* alt, size_t n, const char* value, int withCase) {
+    char a[128];
+    if (n >= sizeof a) return 0;
+    memcpy(a, alt, n);
+    a[n] = '\0';
+    const char* dots = strstr(a, "..");
+    long lo, hi, v;
+    if (dots && a[0] != '@') {
+        std::string low(a, (size_t)(dots - a));
+        return OptDecimal(low.c_str(), &lo) && OptDecimal(dots + 2, &hi) && OptDecimal(value, &v) && v >= lo && v <= hi;
+    }
+    if (strcmp(a, "@colors") == 0) {
+        const char* comma = strchr(value, ',');
+        if (!comma) return 0;
+        std::string fg(value, (size_t)(comma - value));
+        const char* f = fg.c_str();
+        const char* b = comma + 1;
+        while (*f == ' ') f++;
+        while (*b == ' ') b++;
+        long x, y;
+        return OptDecimal(f, &x) && OptDecimal(b, &y) && x >= 0 && x <= 15 && y >= 0 && y <= 15;
+    }
+    if (strcmp(a, "@font") == 0) {
+        // face[,size[,weight[,charset]]]: a face of at most 31 characters, a size of 1 to 72 points.
+        std::string parts[4];
+        int count = 0;
+        for (const char* p = value; count < 4;) {
+            size_t len = count < 3 ? strcspn(p, ",") : strlen(p);
+            std::string part(p, len);
+            while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+            while (!part.empty() && part.back() == ' ') part.pop_back();
+            parts[count++] = part;
+            if (!p[len]) break;
+            p += len + 1;
+        }
+        if (parts[0].empty() || parts[0].size() > 31 || parts[2].size() > 31 || parts[3].size() > 31) return 0;
+        return parts[1].empty() || (OptDecimal(parts[1].c_str(), &v) && v >= 1 && v <= 72);
+    }
+    return withCase ? strcmp(a, value) == 0 : _stricmp(a, value) == 0;
+}
+
+int OptValueAllowed(const char* allowed, const char* text) {
+    if (!allowed || !text || !*text) return 1;
+    // Trailing blanks are kept in the value but do not count here.
+    std::string trimmed(text);
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    const char* value = trimmed.c_str();
+    int withCase = *allowed == '=';
+    if (withCase) allowed++;
+    for (const char* p = allowed;;) {
+        size_t n = strcspn(p, "|");
+        if (OptAlternativeAllows(p, n, value, withCase)) return 1;
+        if (!p[n]) return 0;
+        p += n + 1;
+    }
+}
+
+void OptValueRefused(SessionContext* s, const char* file, const char* keyword, const char* value, const char* def) {
+    const int shown = 60;  // a long value is shown by its beginning
+    char rest[300];
+    if (def) snprintf(rest, sizeof rest, "The default '%s' is used.", def);
+    else StrCopyField(rest, "The line is left out.");
+    MsgShowF(s, "", "%s:\nthe value of %s is not allowed:\n'%.*s%s'\n\n%s", file, keyword, shown, value,
+             strlen(value) > (size_t)shown ? "..." : "", rest);
+}
+
 void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
                      OptKeywordHook hook) {
     FILE* f = OptFileOpen(s, group, "r");
     if (f) {
+        char file[256];
+        OptGroupFileName(group, file, sizeof file);
         char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
         while (OptLineRead(f, line, sizeof line)) {
             if (OptLineSplit(line, keyword, value) != 0 || !keyword[0]) continue;
             const OptKeyword* row = OptKeywordFind(table, count, keyword);
             if (!row) continue;
+            if (!OptValueAllowed(row->allowed, value)) {
+                // Not kept, so neither used nor written back: the default takes its place below.
+                OptValueRefused(s, file, row->keyword, value, row->def);
+                VarPut(s, row->var, "");
+                continue;
+            }
             VarPut(s, row->var, value);
             if (hook) hook(s, row, value);
         }

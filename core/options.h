@@ -24,19 +24,31 @@ int OptLineRead(FILE* f, char* line, size_t size);
 // a keyword longer than OPT_WORD_MAX; a longer value is cut to OPT_WORD_MAX characters.
 int OptLineSplit(const char* line, char* keyword, char* value);
 
-// One row of a keyword group: the keyword in the writer's spelling, its variable and its default
-// (null: none).
+// One row of a keyword group: the keyword in the writer's spelling, its variable, its default
+// (null: none) and what its value may be (null: any text). `allowed` lists alternatives separated
+// by '|': a word (compared without regard to case; a list that begins with '=' compares with
+// case), a decimal range "lo..hi", "@font" (face[,size 1..72[,weight[,charset]]]) or "@colors"
+// (two colour numbers 0..15 separated by a comma).
 struct OptKeyword {
     const char* keyword;
     const char* var;
     const char* def;
+    const char* allowed;
 };
+
+// 1 when the value is one that the allowed list accepts (an empty value always is: it stands for
+// the default).
+int OptValueAllowed(const char* allowed, const char* value);
+// Reports a value its keyword does not allow: one message naming the file, the keyword and the
+// value (cut when long) and the default that is used instead (null: the line is left out).
+void OptValueRefused(SessionContext* s, const char* file, const char* keyword, const char* value, const char* def);
 // Called, after the variable has been set, for each line whose keyword matches a row and for each
 // default given to an unset variable.
 typedef void (*OptKeywordHook)(SessionContext* s, const OptKeyword* row, const char* value);
 
-// The option reader: each matching line sets its variable; afterwards every variable that is
-// unset or empty receives its default. A missing file gives the defaults alone.
+// The option reader: each matching line sets its variable; a value its row does not allow is
+// reported (OptValueRefused) and the variable emptied, so that it takes the default; afterwards
+// every variable that is unset or empty receives its default. A missing file gives the defaults.
 void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
                      OptKeywordHook hook);
 // One line "Keyword value\n"; the value ends at its first line break, if any.

@@ -104,6 +104,13 @@ int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, Path
     w->stream = nullptr;
     w->temp[0] = '\0';
     if (PathFirstDirJoin(s, pathVar, name, w->path, sizeof w->path) != 0) return -1;
+    return PathWriteOpenAt(w->path, w);
+}
+
+int PathWriteOpenAt(const char* path, PathWriteFile* w) {
+    w->stream = nullptr;
+    w->temp[0] = '\0';
+    if (w->path != path && StrCopyField(w->path, sizeof w->path, path) != 0) return -1;
     if (snprintf(w->temp, sizeof w->temp, "%s.new", w->path) >= (int)sizeof w->temp) return -1;
     w->stream = fopen(w->temp, "w");
     return w->stream ? 0 : -1;

@@ -83,6 +83,9 @@ struct SessionContext {
     int32_t charWidth;
     int32_t textColumns, textRows;
     int32_t windowX, windowY, windowWidth, windowHeight;
+    // The main window's own outer rectangle when last shown normally, as saved in the window
+    // position files (outerWidth 0: not known yet).
+    int32_t outerX, outerY, outerWidth, outerHeight;
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
     int32_t statusLineHeight;

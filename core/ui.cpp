@@ -81,6 +81,16 @@ void UiPfBarPlace(SessionContext* s) {
     if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
 }
 
+// Without a main window there is no rectangle: the caller keeps what it had.
+int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height) {
+    return g_ui.mainWindowRect ? g_ui.mainWindowRect(s, x, y, width, height) : -1;
+}
+
+void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height) {
+    assert(width >= 0 && height >= 0);
+    if (g_ui.mainWindowPlace) g_ui.mainWindowPlace(s, x, y, width, height);
+}
+
 // ---- Focus and command field: without a user interface there is no focus and the field is empty.
 
 void UiFocus(SessionContext* s, EditRecord* e, int target) {

@@ -65,6 +65,11 @@ struct UiHooks {
     void (*clientSize)(SessionContext* s, int* width, int* height);
     // Shows, hides and lays out the function-key bar for the present options and row count.
     void (*pfBarPlace)(SessionContext* s);
+    // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
+    // returns 0, or -1 when there is no main window.
+    int (*mainWindowRect)(SessionContext* s, int* x, int* y, int* width, int* height);
+    // Shows the main window normally with the given outer rectangle.
+    void (*mainWindowPlace)(SessionContext* s, int x, int y, int width, int height);
 
     // ---- Keyboard focus ----------------------------------------------------------------------
     // Moves the keyboard focus to target (UI_FOCUS_*). e is the edit concerned (the edit whose
@@ -149,6 +154,8 @@ void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
 void UiPfBarPlace(SessionContext* s);
+int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
+void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
 
 void UiFocus(SessionContext* s, EditRecord* e, int target);
 void UiKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);

@@ -13,7 +13,7 @@
 #include "core/session.h"
 
 static const char kNullVar[] = "ZNULLVAR";
-static const char kPersistFile[] = "VynGlobalProfile.txt";
+static const char* const kPersistFile = PERSISTENT_VARS_FILE;
 static const int kPersistLine = 2047;  // characters of a line, its line end included
 
 static SessionVar* VarOf(DListNode* n) { return reinterpret_cast<SessionVar*>(n); }

@@ -36,6 +36,8 @@ int VarPutInt(SessionContext* s, const char* name, long value);
 long VarGetInt(SessionContext* s, const char* name);  // decimal value, 0 when not numeric
 void VarSetPersistent(SessionContext* s, const char* name, int persistent);
 
+// The file of the persistent variables, in the user (or all-users) options directory.
+const char* const PERSISTENT_VARS_FILE = "VynGlobalProfile.txt";
 int PersistentVarsRead(SessionContext* s);
 int PersistentVarsWrite(SessionContext* s);
 

@@ -1,3 +1,5 @@
+// Window position files VynPosition.<name>.txt: the main window's outer rectangle and maximized
+// state under a name, read back exactly as written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -5,24 +7,29 @@
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
+#include "core/pathsearch.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
 
-static void WorkArea(int* w, int* h) {
+void WinPosWorkArea(int* w, int* h) {
     RECT r = {0, 0, 1024, 768};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
     *w = r.right - r.left;
     *h = r.bottom - r.top;
 }
 
-void WinPosFilePath(SessionContext* s, char* out, const char* name) {
+int WinPosFilePath(SessionContext* s, char* out, const char* name) {
+    out[0] = '\0';
+    // A name becomes part of a file name only when it holds no path characters.
+    if (!PathNameIsPlain(name)) return -1;
     char file[VYN_PATH_MAX];
     OptFileName("VynPosition", name, file, sizeof file);
-    PathJoin(out, VYN_PATH_MAX, s->userOptionsDir, file);
+    return PathJoin(out, VYN_PATH_MAX, s->userOptionsDir, file) == 0 ? 0 : -1;
 }
 
-static void WinPosDefaultFor(int W, int H, int* x, int* y, int* width, int* height, int* maximized) {
+void WinPosDefaultFor(int W, int H, int* x, int* y, int* width, int* height, int* maximized) {
     *height = 3 * (H / 4);
     *width = 5 * (H / 4);
     *x = *width < W ? (W - *width) / 2 : 0;
@@ -32,9 +39,11 @@ static void WinPosDefaultFor(int W, int H, int* x, int* y, int* width, int* heig
 
 void WinPosDefault(int* x, int* y, int* width, int* height, int* maximized) {
     int W, H;
-    WorkArea(&W, &H);
+    WinPosWorkArea(&W, &H);
     WinPosDefaultFor(W, H, x, y, width, height, maximized);
 }
+
+static const int WINPOS_MIN_EXTENT = 100;  // pixels: smaller windows are refused
 
 static int KeyValue(const char* line, const char* key, const char** value) {
     size_t n = strlen(key);
@@ -45,12 +54,11 @@ static int KeyValue(const char* line, const char* key, const char** value) {
 
 void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int* maximized, const char* name) {
     int W, H;
-    WorkArea(&W, &H);
+    WinPosWorkArea(&W, &H);
     int gx, gy, gw, gh, gm;
     WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
     char path[VYN_PATH_MAX];
-    WinPosFilePath(s, path, name);
-    FILE* f = fopen(path, "r");
+    FILE* f = WinPosFilePath(s, path, name) == 0 ? fopen(path, "r") : nullptr;
     if (!f) {
         if (strcmp(name, "Current") != 0) MsgShowF(s, "", "No Vyn window saved under name:  %s", name);
     } else {
@@ -80,6 +88,20 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
                         "item DISPLAY.");
             }
         }
+        if (gw < WINPOS_MIN_EXTENT || gh < WINPOS_MIN_EXTENT) {
+            // A window too small to be seen or used: the default size in its place.
+            int dx, dy, dw, dh, dm;
+            WinPosDefaultFor(W, H, &dx, &dy, &dw, &dh, &dm);
+            char value[64];
+            snprintf(value, sizeof value, "%d x %d", gw, gh);
+            char file[VYN_PATH_MAX];
+            OptFileName("VynPosition", name, file, sizeof file);
+            char def[64];
+            snprintf(def, sizeof def, "%d x %d", dw, dh);
+            OptValueRefused(s, file, "X_EXTENT x Y_EXTENT", value, def);
+            gw = dw;
+            gh = dh;
+        }
         if (gx < -9) gx = -9;
         if (gy < -9) gy = -9;
     }
@@ -98,10 +120,27 @@ void WinPosWrite(SessionContext* s, const char* name) {
         return;
     }
     char path[VYN_PATH_MAX];
-    WinPosFilePath(s, path, name);
-    FILE* f = fopen(path, "w");
-    if (!f) return;
-    fprintf(f, "X_POS=%d\nY_POS=%d\nX_EXTENT=%d\nY_EXTENT=%d\nMAXIMIZED=%s", s->windowX, s->windowY, s->windowWidth,
-            s->windowHeight, s->maximized ? "TRUE" : "FALSE");
-    fclose(f);
+    if (WinPosFilePath(s, path, name) != 0) {
+        MsgShowF(s, "", "Window position name not allowed (no path characters):  %s", name);
+        return;
+    }
+    // The window's own rectangle, so that reading it back gives the same window; without a
+    // window, the rectangle it had last, or the stored geometry.
+    int x, y, w, h;
+    if (UiMainWindowRect(s, &x, &y, &w, &h) == 0) {
+        s->outerX = x;
+        s->outerY = y;
+        s->outerWidth = w;
+        s->outerHeight = h;
+    } else if (s->outerWidth <= 0) {
+        s->outerX = s->windowX;
+        s->outerY = s->windowY;
+        s->outerWidth = s->windowWidth;
+        s->outerHeight = s->windowHeight;
+    }
+    PathWriteFile wf;
+    if (PathWriteOpenAt(path, &wf) != 0) return;  // a position that cannot be saved is passed over
+    fprintf(wf.stream, "X_POS=%d\nY_POS=%d\nX_EXTENT=%d\nY_EXTENT=%d\nMAXIMIZED=%s", s->outerX, s->outerY,
+            s->outerWidth, s->outerHeight, s->maximized ? "TRUE" : "FALSE");
+    PathWriteClose(s, &wf);
 }

@@ -20,6 +20,7 @@
 #include "shell/keycmd.h"
 #include "shell/split.h"
 #include "shell/xcmd.h"
+#include "shell/windowcmd.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -118,9 +119,12 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_RESTART:
     case PCMD_GEN_RETRIEVE:
     case PCMD_GEN_USERCMD:
-    case PCMD_GEN_WINDOW:
+
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
+        break;
+    case PCMD_GEN_WINDOW:
+        WindowCmd(s, params);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);

@@ -9,6 +9,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/winpos.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -81,10 +82,14 @@ int MainWndSized(SessionContext* s, int sizeType, int width, int height) {
 }
 
 void MainWndMoved(SessionContext* s, int clientX, int clientY) {
-    int x = clientX;
-    int y = clientY - s->captionHeight;
-    if (x >= 8) x -= 8;
-    if (y >= 8) y -= 8;
+    // The window's own corner when it can say; else worked out from the client area's.
+    int x, y, w, h;
+    if (UiMainWindowRect(s, &x, &y, &w, &h) != 0) {
+        x = clientX;
+        y = clientY - s->captionHeight;
+        if (x >= 8) x -= 8;
+        if (y >= 8) y -= 8;
+    }
     s->windowX = x;
     s->windowY = y;
     if (!s->maximized) WinPosWrite(s, "Current");

@@ -2,6 +2,7 @@
 // option files and the built-in menus.
 #include "shell/menus.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -233,6 +234,22 @@ void OptMenuRead(SessionContext* s, const char* name) {
     }
     for (const OptMenuDefault& m : kMenuDefaults)
         if (strcmp(name, m.name) == 0) OptMenuBuiltinAdd(s, name, m.items, m.count);
+}
+
+int OptMenuWrite(SessionContext* s, const char* name) {
+    SessionMenu* menu = SessionMenuFind(s, name);
+    assert(menu);
+    if (!menu) return -1;
+    char group[VYN_PATH_MAX];
+    snprintf(group, sizeof group, "Menu.%s", name);
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, group, &w) != 0) return -1;
+    for (SListNode* n = menu->items.head; n; n = n->next) {
+        const SessionMenuItem* item = reinterpret_cast<SessionMenuItem*>(n);
+        OptLineWrite(w.stream, "Item", item->text);
+        OptLineWrite(w.stream, "Cmds", item->command);
+    }
+    return OptFileWriteClose(s, group, &w);
 }
 
 // ---- Built-in menus ----

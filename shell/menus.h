@@ -34,6 +34,9 @@ void MenuEnableByContext(SessionContext* s);
 
 // Option group Menu.<name>: the menu's items from its file, or its built-in items.
 void OptMenuRead(SessionContext* s, const char* name);
+// Writes the items of an existing session menu ("Item text", "Cmds command"). 0, or -1 after the
+// message.
+int OptMenuWrite(SessionContext* s, const char* name);
 // The session menus at start (after the session defaults): the user-definable menus from their
 // option files, then the built-in menus.
 void SessionMenusBuild(SessionContext* s);

@@ -17,6 +17,7 @@
 // new instance cannot be started.
 struct SplitSaved {
     int32_t x, y, width, height;
+    int32_t outerX, outerY, outerWidth, outerHeight;  // the window's own rectangle as last known
     uint32_t maximized;
     char sessionName[32];
 };
@@ -26,7 +27,9 @@ struct SplitSaved {
 // arguments. A start that fails puts this window back as it was.
 static int SplitStart(SessionContext* s, const char* hereCommand, const char* arguments) {
     PersistentVarsWrite(s);
-    SplitSaved saved = {s->windowX, s->windowY, s->windowWidth, s->windowHeight, s->maximized, ""};
+    SplitSaved saved = {s->windowX, s->windowY, s->windowWidth, s->windowHeight,
+                        s->outerX,  s->outerY,  s->outerWidth,  s->outerHeight,
+                        s->maximized, ""};
     StrCopyField(saved.sessionName, s->sessionName);
     if (*hereCommand) PcmdExecute(s, hereCommand);
     WinPosWrite(s, "Current");
@@ -42,6 +45,10 @@ static int SplitStart(SessionContext* s, const char* hereCommand, const char* ar
         s->maximized = saved.maximized;
         UiMainWindowMove(s);
     }
+    s->outerX = saved.outerX;
+    s->outerY = saved.outerY;
+    s->outerWidth = saved.outerWidth;
+    s->outerHeight = saved.outerHeight;
     WinPosWrite(s, "Current");
     return -1;
 }

@@ -179,16 +179,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
     if (width < 0) width = 0;
     if (height < 0) height = 0;
+    // The saved rectangle is the window's own outer one: the window gets it back unchanged.
     s->windowX = x;
     s->windowY = y;
     s->windowWidth = width;
     s->windowHeight = height;
     s->maximized = (uint32_t)maximized;
     StartupPositionAdjust(s, &x, &y);
+    s->outerX = x;
+    s->outerY = y;
+    s->outerWidth = width;
+    s->outerHeight = height;
 
     // 12: the main window.
-    s->mainWindow = CreateWindowExA(0, "VynMain", "Vyn", WS_OVERLAPPEDWINDOW, x, y, width + 16,
-                                    height + 16 + s->captionHeight, nullptr, nullptr, instance, nullptr);
+    s->mainWindow = CreateWindowExA(0, "VynMain", "Vyn", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr,
+                                    instance, nullptr);
     if (!s->mainWindow) return 1;
     s->editContextMenu = CreatePopupMenu();
     EditPopupMenuBuild(s);
@@ -223,7 +228,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         WINDOWPLACEMENT wp = {};
         wp.length = sizeof wp;
         wp.showCmd = SW_SHOWMAXIMIZED;
-        wp.rcNormalPosition = {20, 20, s->windowWidth - 40, s->windowHeight - 40};
+        wp.rcNormalPosition = {x, y, x + width, y + height};
         SetWindowPlacement(s->mainWindow, &wp);
     } else {
         ShowWindow(s->mainWindow, showCmd);

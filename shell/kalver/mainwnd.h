@@ -16,5 +16,7 @@ void MainWndLogo(SessionContext* s);
 void KalverTitleSet(SessionContext* s, const char* caption);
 void KalverMainWindowMove(SessionContext* s);
 void KalverClientSize(SessionContext* s, int* width, int* height);
+int KalverMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
+void KalverMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
 int KalverCommandPost(SessionContext* s, const char* text);
 void KalverCloseRequest(SessionContext* s);

@@ -70,6 +70,8 @@ void UiInstallKalver() {
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
     g_ui.clientSize = KalverClientSize;
+    g_ui.mainWindowRect = KalverMainWindowRect;
+    g_ui.mainWindowPlace = KalverMainWindowPlace;
 
     g_ui.focus = KalverFocus;
     g_ui.keySimulate = KalverKeySimulate;

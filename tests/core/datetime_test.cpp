@@ -174,12 +174,20 @@ TEST(Palette, EntryLoad) {
     struct Case {
         const char* value;
         uint32_t entry;
-    } cases[] = {{"255", 255}, {"65280", 0xFF00}, {"abc", 0}, {"0", 0}};
+        const char* kept;  // the variable afterwards: a value that is no colour gives way to the default
+    } cases[] = {{"255", 255, "255"},
+                 {"65280", 0xFF00, "65280"},
+                 {"abc", white, "16777215"},
+                 {"0", 0, "0"},
+                 {"16777216", white, "16777215"},
+                 {"99999999999999999999", white, "16777215"}};
     for (const Case& c : cases) {
+        Ui().messages.clear();
         VarPut(t.s, "ZCOLOR.PALETTE.15", c.value);
         PaletteEntryLoad(t.s, white, 15);
-        EXPECT_STREQ(VarGet(t.s, "ZCOLOR.PALETTE.15"), c.value);
+        EXPECT_STREQ(VarGet(t.s, "ZCOLOR.PALETTE.15"), c.kept);
         EXPECT_EQ(t.s->palette[15], c.entry) << c.value;
+        EXPECT_EQ(Ui().messages.size(), strcmp(c.value, c.kept) ? 1u : 0u) << c.value;
     }
     // Numbers outside 0 to 15 name no entry.
     uint32_t before[16];

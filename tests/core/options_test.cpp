@@ -100,7 +100,7 @@ TEST(OptionReader, KeywordsValuesDefaultsAndJunk) {
         {"NewEdits    NewSessionCascade  \n", "ZEDIT.NEWEDITS", "NewSessionCascade  "},
         {"NewEdits\tTRUE\n", "ZEDIT.NEWEDITS", "KeepInCurrentSession"},  // a tab belongs to the keyword
         {"ScrollBars\n", "ZEDIT.SCROLLBARS", "TRUE"},                    // no value: the default
-        {"ScrollBars FALSE\nScrollBars MAYBE\n", "ZEDIT.SCROLLBARS", "MAYBE"},  // the last line wins
+        {"ScrollBars TRUE\nScrollBars FALSE\n", "ZEDIT.SCROLLBARS", "FALSE"},  // the last line wins
         {"ShowLineNumbers false\n", "ZEDIT.SHOWLINENUM", "false"},
         {"// ScrollBars FALSE\n\n   \n#junk\x01\xff\nScrollBarsX FALSE\n", "ZEDIT.SCROLLBARS", "TRUE"},
         {"ArrowKeyMode Windows", "ZEDIT.ARROWKEYMODE", "Windows"},  // last line without line feed
@@ -117,13 +117,13 @@ TEST(OptionReader, KeywordsValuesDefaultsAndJunk) {
 TEST(OptionReader, OverLongLinesAreReadInPiecesAndOverLongKeywordsIgnored) {
     OptDirs d;
     // 600 characters: the second piece of this line starts with "ScrollBars".
-    std::string longLine = "LineLeading " + std::string(499, 'x') + "ScrollBars FALSE\n";
+    std::string longLine = "FindPunctuation " + std::string(495, 'x') + "ScrollBars FALSE\n";
     std::string longKeyword = std::string(300, 'K') + " 1\n";
     std::string longValue = "PopupCommands " + std::string(400, 'v') + "\n";
     FileWrite(d.user + "\\vynoptions.editor.txt", longLine + longKeyword + longValue);
     OptEditorRead(d.t.s);
     EXPECT_STREQ(d.Get("ZEDIT.SCROLLBARS"), "FALSE");
-    EXPECT_EQ(strlen(d.Get("ZEDIT.LINELEADING")), 255u);  // values are cut to 255 characters
+    EXPECT_EQ(strlen(d.Get("ZEDIT.FIND.PUNCTUATION")), 255u);  // values are cut to 255 characters
     EXPECT_EQ(strlen(d.Get("ZEDIT.POPUP")), 255u);
 }
 
@@ -314,7 +314,7 @@ TEST(OptionGroups, SaveDeletedTypes) {
         size_t messages;
     } cases[] = {
         {nullptr, "FALSE", {"ASM", "BAT", "C"}, 0},
-        {"SaveDeleted=TRUE\n", "FALSE", {"ASM", "BAT", "C"}, 0},
+        {"SaveDeleted=TRUE\n", "TRUE", {"ASM", "BAT", "C"}, 0},
         {"SaveDeleted=TRUE\ncbl\n\njcl\ncbl\n", "TRUE", {"CBL", "JCL"}, 1},
         {"savedeleted=TRUE\n", "", {"SAVEDELETED=TRUE"}, 0},
     };

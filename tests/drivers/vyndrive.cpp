@@ -3,6 +3,7 @@
 //   vyndrive exists <class>       exit code 0 when such a window exists
 //   vyndrive text <class> <id>    prints the text of a child control (searched at any depth)
 //   vyndrive size <class>         prints the client width and height of that window
+//   vyndrive frame <class>        prints the window's own rectangle: left, top, width and height
 //   vyndrive rect <class> <id>    prints the screen rectangle (left top right bottom) of a child control
 //                                 of that id that the user can see (ids may be shared by hidden controls)
 //   vyndrive texts <class>        prints the text of every child control of that window, one per line
@@ -113,6 +114,12 @@ int main(int argc, char** argv) {
         RECT c;
         if (!GetClientRect(w, &c)) return 1;
         printf("%ld %ld\n", c.right - c.left, c.bottom - c.top);
+        return 0;
+    }
+    if (strcmp(argv[1], "frame") == 0) {
+        RECT r;
+        if (!GetWindowRect(w, &r)) return 1;
+        printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
         return 0;
     }
     if (strcmp(argv[1], "texts") == 0) {

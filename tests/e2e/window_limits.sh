@@ -68,9 +68,12 @@ wait_for 30 client_is 700 500 || fail "client $(client_size) after sizing to 700
 drive exists '#32770' && fail "a message box appeared for a size within the limits"
 passed=$((passed + 1))
 
+# The saved size is the window's own outer one (the client area and its frame).
+read -r _ _ fw fh < <(drive frame VynMain | tr -d '\r')
+(( fw > 700 && fh > 500 )) || fail "window $fw x $fh around a client of 700 x 500"
 drive close VynMain || fail "could not post WM_CLOSE"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
 pos=$(tr -d '\r' < "$opt/VynPosition.Current.txt")
-grep -qx 'X_EXTENT=700' <<<"$pos" && grep -qx 'Y_EXTENT=500' <<<"$pos" || fail "window position not kept: $pos"
+grep -qx "X_EXTENT=$fw" <<<"$pos" && grep -qx "Y_EXTENT=$fh" <<<"$pos" || fail "window position not kept ($fw x $fh): $pos"
 passed=$((passed + 1))
 echo "window_limits e2e: $passed passed, 0 failed"

@@ -292,7 +292,8 @@ TEST_F(GeneralCmds, FailedSplitLeavesThisWindowAsItWas) {
     Ui().processStartResult = 0;
     PcmdExecute(t.s, "SPLIT H");
     EXPECT_STREQ(t.s->sessionName, "SplitH1");
-    EXPECT_EQ(FileRead(path).find("X_POS=500\r\n"), 0u);
+    EXPECT_NE(t.s->windowX, 40) << "WINDOW HPOS RIGHT moved nothing";
+    EXPECT_EQ(FileRead(path).find("X_POS=" + std::to_string(t.s->outerX) + "\r\n"), 0u) << FileRead(path);
 }
 
 TEST_F(GeneralCmds, SystemWritesTheBatchFile) {

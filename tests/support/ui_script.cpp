@@ -92,6 +92,25 @@ static void ScriptScrollAmountShow(SessionContext*, const char* caption) {
 
 static void ScriptMainWindowMove(SessionContext*) { g_script.bars.push_back("move"); }
 
+static int ScriptMainWindowRect(SessionContext*, int* x, int* y, int* width, int* height) {
+    if (!g_script.windowPlaced) return -1;
+    *x = g_script.windowX;
+    *y = g_script.windowY;
+    *width = g_script.windowWidth;
+    *height = g_script.windowHeight;
+    return 0;
+}
+
+static void ScriptMainWindowPlace(SessionContext*, int x, int y, int width, int height) {
+    g_script.windowPlaced = true;
+    g_script.windowX = x;
+    g_script.windowY = y;
+    g_script.windowWidth = width;
+    g_script.windowHeight = height;
+    g_script.bars.push_back("place " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) +
+                            "x" + std::to_string(height));
+}
+
 static void ScriptClientSize(SessionContext*, int* width, int* height) {
     *width = g_script.clientWidth;
     *height = g_script.clientHeight;
@@ -179,6 +198,8 @@ void UiScriptInstall() {
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
+    g_ui.mainWindowRect = ScriptMainWindowRect;
+    g_ui.mainWindowPlace = ScriptMainWindowPlace;
     g_ui.focus = ScriptFocus;
     g_ui.keySimulate = ScriptKeySimulate;
     g_ui.pfBarPlace = ScriptPfBarPlace;

@@ -36,6 +36,10 @@ struct UiScript {
     int caretRow = 0, caretCol = 0;        // the caret's last cell (0: never placed)
     int vScroll = -1, hScroll = -1;        // the scroll bars' last positions (-1: never set)
     int clientWidth = 0, clientHeight = 0;  // the main window's client size
+    // The main window's outer rectangle as last placed (mainWindowPlace, recorded in bars as
+    // "place X,Y WxH"); only a placed window answers mainWindowRect.
+    bool windowPlaced = false;
+    int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
     // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
     // "scroll <caption>", "pfbar".
     std::vector<std::string> bars;
