@@ -47,6 +47,8 @@ struct SessionContext {
     char msgLogPath[VYN_PATH_MAX];  // full path of the message log
     char* fileHistory[VYN_HISTORY_ENTRIES];
     char* commandHistory[VYN_HISTORY_ENTRIES];
+    int32_t commandHistoryCount;  // non-empty entries of commandHistory, 0..32
+    int32_t commandHistoryPos;    // the entry RETRIEVE returns next, 1..32
     VarTable* varTable;
     void* dialogState;
     void* macroRoot;

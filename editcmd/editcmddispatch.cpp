@@ -506,6 +506,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
     case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
+    case PCMD_EDIT_HELP: CallHelpCmd(s, tail ? tail : ""); break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;

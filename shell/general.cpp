@@ -16,6 +16,9 @@
 #include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/help.h"
+#include "shell/history.h"
+#include "shell/rpcmd.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -86,8 +89,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_ALIASPRF:
     case PCMD_GEN_BACKUP:
     case PCMD_GEN_CHECKPOINT:
-    case PCMD_GEN_CMDHISTORYRESTORE:
-    case PCMD_GEN_CMDHISTORYSAVE:
     case PCMD_GEN_COMPARE:
     case PCMD_GEN_COMPAREDIR:
     case PCMD_GEN_CONVERT:
@@ -106,7 +107,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILEPARTITION:
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
-    case PCMD_GEN_HELP:
     case PCMD_GEN_KEY:
     case PCMD_GEN_KEYS:
     case PCMD_GEN_LISTFILE:
@@ -126,7 +126,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_RESTART:
     case PCMD_GEN_RETRIEVE:
     case PCMD_GEN_RETURN:
-    case PCMD_GEN_RPCMD:
     case PCMD_GEN_SETNAME:
     case PCMD_GEN_SPLIT:
     case PCMD_GEN_SPLITF:  // SPLITF, SPLITH, SPLITV
@@ -138,6 +137,18 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_WINDOWSAVE:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
+        break;
+    case PCMD_GEN_CMDHISTORYRESTORE:
+        PcmdHistoryRestore(s, params);
+        break;
+    case PCMD_GEN_CMDHISTORYSAVE:
+        PcmdHistorySave(s, params);
+        break;
+    case PCMD_GEN_HELP:
+        HelpCmd(s, params);
+        break;
+    case PCMD_GEN_RPCMD:
+        DlgRpcmdOpen(s);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);
