@@ -192,6 +192,8 @@ const char* CallFListPath(FList* fl) {
     return g_calls.fListPath ? g_calls.fListPath(fl) : "";
 }
 
+int CallFListNumber(FList* fl) { return g_calls.fListNumber ? g_calls.fListNumber(fl) : 0; }
+
 
 void CallEncryptLogonListFree() {
     if (g_calls.encryptLogonListFree) g_calls.encryptLogonListFree();

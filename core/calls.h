@@ -110,6 +110,8 @@ struct SessionCalls {
     int (*fListRefreshDue)(FList* fl);
     // The File List's path (unset: "").
     const char* (*fListPath)(FList* fl);
+    // The File List's number (unset: 0).
+    int (*fListNumber)(FList* fl);
     // Forgets the encryption keys logged on / the registered encrypted paths.
     void (*encryptLogonListFree)();
     void (*encryptPathRegFree)(SessionContext* s);
@@ -169,6 +171,7 @@ int CallFListBuiltForSize(FList* fl, int width, int height);
 void CallFListProfileSync(SessionContext* s, FList* fl);
 int CallFListRefreshDue(FList* fl);
 const char* CallFListPath(FList* fl);
+int CallFListNumber(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);

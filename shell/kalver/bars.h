@@ -8,3 +8,5 @@ void KalverStatusTextSet(SessionContext* s, const char* text);
 void KalverStatusTextGet(SessionContext* s, char* out, int size);
 void KalverStatusLinePlace(SessionContext* s);
 void KalverTaskBarPlace(SessionContext* s, int shown);
+// Gives the task-bar tabs their window procedure (once, after they are made).
+void KalverTaskTabsSubclass(SessionContext* s);
