@@ -61,7 +61,7 @@ static void RegisterClasses(HINSTANCE inst) {
         {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH},
         {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH},
         {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, GRAY_BRUSH},
+        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, PfShowWndProc, GRAY_BRUSH},
         {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, EditWndProc, LTGRAY_BRUSH},
         {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, FieldbarWndProc, LTGRAY_BRUSH},
     };

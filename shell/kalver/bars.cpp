@@ -1,5 +1,5 @@
 // KalverEdition's status line (a static control along the bottom of the main window, in the edit
-// font) and task bar (a strip under the menu bar, with its tabs).
+// font), task bar (a strip under the menu bar, with its tabs) and function-key label bar.
 #include "shell/kalver/bars.h"
 
 #include <windows.h>
@@ -7,6 +7,8 @@
 #include "core/colorsel.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "core/pfbar.h"
+#include "shell/pfbar.h"
 #include "shell/taskbar.h"
 #include "edit/editwnd.h"
 
@@ -101,4 +103,15 @@ void KalverTaskTabsSubclass(SessionContext* s) {
         WNDPROC old = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TaskTabProc)));
         if (!g_staticProc) g_staticProc = old;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The function-key label bar: a click on a key's button does what pressing the key does.
+
+LRESULT CALLBACK PfShowWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND && LOWORD(wp) < PF_KEYS && HIWORD(wp) == 0 && g_session) {
+        PfButtonClick(g_session, LOWORD(wp) + 1);
+        return 0;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
 }
