@@ -30,7 +30,7 @@ void DlgRpcmdOpen(SessionContext* s) {
 // The dialog's own task is dropped and the dialog shown again with what the history holds now.
 static void RpcmdAgain(SessionContext* s) {
     TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG RPCMD");
+    UiCommandPost(s, "RPCMD");
 }
 
 // The quick File List panel, when it is the task right under the dialog.

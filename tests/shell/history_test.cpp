@@ -182,7 +182,7 @@ TEST(Rpcmd, RecallsRunsAgainAndRemoves) {
     Ui().posted.clear();
     DlgRpcmdOpen(t.s);
     EXPECT_EQ(Entries(t.s->commandHistory), (std::vector<std::string>{"find b", "find a x"}));
-    EXPECT_EQ(Ui().posted, std::vector<std::string>{"DIALOG RPCMD"});
+    EXPECT_EQ(Ui().posted, std::vector<std::string>{"RPCMD"});
 
     Answer("Execute", "find a x");
     DlgRpcmdOpen(t.s);
