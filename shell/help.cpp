@@ -186,12 +186,8 @@ void HelpContextShow(SessionContext* s) {
         int sheet = 0;
         for (const char* k : kSheets) sheet |= strcmp(name, k) == 0;
         if (sheet) {
-            char shown[64];
-            StrCopyField(shown, VarGet(s, "ZPROPSHEET.NAME"));
-            StrUpper(shown);
-            if (strcmp(shown, "FILEPROFILE") == 0) StrCopyField(topic, "Dlg.fileprof");
-            else if (strcmp(shown, "PRINTSTYLE") == 0) StrCopyField(topic, "Dlg.printstyle");
-            else if (strcmp(shown, "EDITOR") == 0) StrCopyField(topic, "Dlg.editoptions");
+            // A property sheet's help is that of the sheet being shown; no sheet names itself to
+            // the help yet, so the sheets have none.
         } else {
             const char* t = name;
             for (const auto& d : kDialogTopics)
@@ -335,7 +331,7 @@ void HelpMemberList(SessionContext* s, const char* listName) {
         if (strcmp(name, "CINTERP") == 0 || strcmp(name, "CLIB") == 0 || strcmp(name, "VYNSERVICE") == 0) {
             VarPut(s, "ZLASTMEMBERLIST", "");
             if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
-            if (rc == DLGRUN_CANCEL) HelpTocShow(s);
+            HelpTocShow(s);
         } else if (DialogTaskOnTop(s, "HELPMEMBERLIST")) {
             TaskPop(s);
         }
