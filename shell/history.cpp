@@ -174,17 +174,11 @@ void FileHistoryLoad(SessionContext* s) {
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) StrCopyField(s->fileHistory[i], 256, fresh[i]);
 }
 
-static int SameNoCase(const char* a, const char* b) {
-    for (; *a && *b; a++, b++)
-        if (AsciiUpper(*a) != AsciiUpper(*b)) return 0;
-    return *a == *b;
-}
-
 void FileHistoryRecord(SessionContext* s, const char* fullName) {
     if (!fullName || !fullName[0]) return;
     FileHistoryLoad(s);
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-        if (!SameNoCase(s->fileHistory[i], fullName)) continue;
+        if (_stricmp(s->fileHistory[i], fullName) != 0) continue;
         if (i == 0) return;
         EntryRemove(s->fileHistory, i + 1);
         break;
@@ -286,7 +280,7 @@ int RecentListDlg(SessionContext* s, const char* dialogName, const char* listNam
                     at = i;
                     break;
                 }
-                if (SameNoCase(entries[i].name, entry.name)) {
+                if (_stricmp(entries[i].name, entry.name) == 0) {
                     at = i == count - 1 ? count : i;
                     break;
                 }
@@ -345,7 +339,7 @@ void StaticListAdd(SessionContext* s, const char* listName, const char* fullName
     char line[258];
     while (fgets(line, sizeof line, f) && n < 64) {
         line[strcspn(line, "\r\n")] = '\0';
-        if (strcmp(line, kStaticListHeader) == 0 || SameNoCase(line, fullName)) continue;
+        if (strcmp(line, kStaticListHeader) == 0 || _stricmp(line, fullName) == 0) continue;
         StrCopyField(kept[n++], 258, line);
     }
     fclose(f);
