@@ -17,6 +17,14 @@ void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine) {
     if (g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, commandLine);
 }
 
+void CallFileHistoryRecord(SessionContext* s, const char* fullName) {
+    if (g_calls.fileHistoryRecord) g_calls.fileHistoryRecord(s, fullName);
+}
+
+void CallHelpCmd(SessionContext* s, const char* operand) {
+    if (g_calls.helpCmd) g_calls.helpCmd(s, operand);
+}
+
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr) {
     if (g_calls.pcmdCarriageReturn) g_calls.pcmdCarriageReturn(s, text, signal3270, signalCr);
 }
@@ -183,6 +191,8 @@ int CallFListRefreshDue(FList* fl) {
 const char* CallFListPath(FList* fl) {
     return g_calls.fListPath ? g_calls.fListPath(fl) : "";
 }
+
+int CallFListNumber(FList* fl) { return g_calls.fListNumber ? g_calls.fListNumber(fl) : 0; }
 
 
 void CallEncryptLogonListFree() {

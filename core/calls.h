@@ -18,6 +18,10 @@ struct SessionCalls {
     int (*pcmdIsKnown)(const char* word);
     // Records a command line that was run in the command history.
     void (*pcmdHistoryRecord)(SessionContext* s, const char* commandLine);
+    // Records a file opened for editing in the file history shared by the running instances.
+    void (*fileHistoryRecord)(SessionContext* s, const char* fullName);
+    // HELP with its operand text (the Edit and File List tables' HELP).
+    void (*helpCmd)(SessionContext* s, const char* operand);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
     // signal moves to the next line.
     void (*pcmdCarriageReturn)(SessionContext* s, const char* text, int signal3270, int signalCr);
@@ -106,6 +110,8 @@ struct SessionCalls {
     int (*fListRefreshDue)(FList* fl);
     // The File List's path (unset: "").
     const char* (*fListPath)(FList* fl);
+    // The File List's number (unset: 0).
+    int (*fListNumber)(FList* fl);
     // Forgets the encryption keys logged on / the registered encrypted paths.
     void (*encryptLogonListFree)();
     void (*encryptPathRegFree)(SessionContext* s);
@@ -124,6 +130,8 @@ extern SessionCalls g_calls;
 int CallPcmdExecute(SessionContext* s, const char* commandLine);
 int CallPcmdIsKnown(const char* word);
 void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine);
+void CallFileHistoryRecord(SessionContext* s, const char* fullName);
+void CallHelpCmd(SessionContext* s, const char* operand);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
 int CallLcmdProcess(EditRecord* e);
@@ -163,6 +171,7 @@ int CallFListBuiltForSize(FList* fl, int width, int height);
 void CallFListProfileSync(SessionContext* s, FList* fl);
 int CallFListRefreshDue(FList* fl);
 const char* CallFListPath(FList* fl);
+int CallFListNumber(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -300,6 +301,25 @@ void StrTrimBlanks(char* text) {
     while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
     for (char* p = text; *p; p++)
         if (*p == '/') *p = '\\';
+}
+
+void StrUnquote(char* text, char* out, size_t size) {
+    assert(out && size > 0);
+    out[0] = '\0';
+    if (!text) return;
+    size_t n = strlen(text);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    const char* p = text + strspn(text, " ");
+    if (!*p) return;
+    size_t len = strlen(p);
+    if (*p == '"' || *p == '\'') {
+        const char quote = *p++;
+        const char* end = strchr(p, quote);
+        len = end ? static_cast<size_t>(end - p) : strlen(p);
+    }
+    if (len >= size) len = size - 1;
+    memcpy(out, p, len);
+    out[len] = '\0';
 }
 
 static const char* QuotesSkip(const char* path) {

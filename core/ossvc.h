@@ -44,6 +44,10 @@ const char* DateTimeNowText();
 
 // Trims blanks at both ends in place and turns every '/' into '\'.
 void StrTrimBlanks(char* text);
+// Copies text into out (size bytes) without its surrounding blanks and without one enclosing pair
+// of quotes (" or '): what follows the closing quote is dropped. The text loses its trailing
+// blanks in place.
+void StrUnquote(char* text, char* out, size_t size);
 int PathIsFullyQualified(const char* path);
 int PathIsRoot(const char* path, const char* lastChar);
 void PathAddBackslash(char* path);  // path buffer holds VYN_PATH_MAX characters

@@ -14,14 +14,17 @@ const int VYN_TASK_TABS = 16;
 const int VYN_MENU_BUTTONS = 9;
 const int VYN_PF_BUTTONS = 48;
 
-// One task-bar tab slot: {next, tab window, the rest owned by the task bar}.
+// One task-bar tab slot: {next, tab window, the rest filled by TaskBarUpdate}.
 struct TaskTabSlot {
     SListNode link;
     HWND tabWindow;
-    void* task;
-    uint32_t shown;
-    char label[64];
+    uint32_t kind;        // TASKTAB_NONE, TASKTAB_EDIT or TASKTAB_FLIST
+    uint32_t length;      // characters of text
+    uint32_t editNumber;  // an edit tab's task number
+    uint32_t clipped;     // 1 when text was shortened to fit
+    char text[256];       // the caption
 };
+enum { TASKTAB_NONE = 0, TASKTAB_EDIT = 1, TASKTAB_FLIST = 2 };
 
 // Built-in pop-up menus, one per built-in menu name.
 const int VYN_POPUP_MENUS = 32;
@@ -47,6 +50,8 @@ struct SessionContext {
     char msgLogPath[VYN_PATH_MAX];  // full path of the message log
     char* fileHistory[VYN_HISTORY_ENTRIES];
     char* commandHistory[VYN_HISTORY_ENTRIES];
+    int32_t commandHistoryCount;  // non-empty entries of commandHistory, 0..32
+    int32_t commandHistoryPos;    // the entry RETRIEVE returns next, 1..32
     VarTable* varTable;
     void* dialogState;
     void* macroRoot;
@@ -149,6 +154,7 @@ struct SessionContext {
     int32_t overlayBoundsMsgShown;  // "Overlay text is not within current bounds"
     int32_t colorWordSetMsgShown;   // "COLOR_WORD_SET must be specified before COLOR_WORD."
     int32_t prnAliasMsgShown;       // "File profile PRN automatically aliased to TXT"
+    int32_t taskBarClipMsgShown;    // "In TaskBar, one or more names are clipped ..."
     char annotHintFile[VYN_PATH_MAX];
 };
 

@@ -154,7 +154,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     CallMenuEnableByContext(s);
     if (e->mode == 'V') MsgShow(s, "VIEW05", "In VIEW mode, if you modify this file, you can not save changes.");
     EditRowsInvalidate(e, 1, s->textRows, 1);
-    if (!EditIsHelpFile(s, e->fullName)) FileHistoryRecord(s, e->fullName);
+    if (!EditIsHelpFile(s, e->fullName)) CallFileHistoryRecord(s, e->fullName);
     CallMainTitleUpdate(s, nullptr);
     if (e->profile->BOOLhexview) CallPcmdExecute(s, "HEX ON");
     CallTaskBarUpdate(s);

@@ -208,8 +208,6 @@ int EditMaxRecPercent(EditRecord* e, int percent);
 int EditShownLinesPercent(EditRecord* e, int percent);
 int FileProfUsedByEdit(SessionContext* s, const char* profileName);
 
-// Records a file opened for editing in the file history.
-void FileHistoryRecord(SessionContext* s, const char* fullName);
 // The edit record of the active task, or null when the head task carries none.
 EditRecord* EditOfTopTask(SessionContext* s);
 // 1 when an edit in Edit or View mode has the file (compared without regard to case).

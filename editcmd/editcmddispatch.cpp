@@ -518,7 +518,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
         if (!tail && LcmdPendingAny(e))
             LcmdPendingReport(e);
         else
-            PcmdNotAvailable(s, verb);
+            CallHelpCmd(s, tail ? tail : "");
         break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;

@@ -15,6 +15,7 @@
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"
+#include "shell/help.h"
 #include "shell/history.h"
 #include "shell/keys.h"
 #include "shell/menus.h"
@@ -33,6 +34,8 @@ void SessionCallsInstall() {
     c.pcmdExecute = PcmdExecute;
     c.pcmdIsKnown = PcmdIsKnown;
     c.pcmdHistoryRecord = PcmdHistoryRecord;
+    c.fileHistoryRecord = FileHistoryRecord;
+    c.helpCmd = HelpCmd;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.
     c.lcmdLineRegister = LcmdLineRegister;

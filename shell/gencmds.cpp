@@ -179,7 +179,7 @@ int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code) {
         {PCMD_GEN_DIALOGTEST, "DLGTEST"},    {PCMD_GEN_LISTMULTI, "MULTOPEN"},
         {PCMD_GEN_LISTDRIVE, "DRIVELIST"},   {PCMD_GEN_LISTDYNAMIC, "DYNLISTOPEN"},
         {PCMD_GEN_MAPNETWORKDRIVE, "DRIVETOURL"}, {PCMD_GEN_PROFILES, "FPTYPE"},
-        {PCMD_GEN_REGEXT, "REGEXT"},         {PCMD_GEN_RPCMD, "RPCMD"},
+        {PCMD_GEN_REGEXT, "REGEXT"},
         {PCMD_GEN_TASKLIST, "TASKLIST"},
     };
     for (const auto& d : kDialogCmds) {

@@ -21,6 +21,9 @@
 #include "shell/split.h"
 #include "shell/xcmd.h"
 #include "shell/windowcmd.h"
+#include "shell/help.h"
+#include "shell/history.h"
+#include "shell/rpcmd.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -98,8 +101,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     }
     case PCMD_GEN_CHECKPOINT:
-    case PCMD_GEN_CMDHISTORYRESTORE:
-    case PCMD_GEN_CMDHISTORYSAVE:
+
     case PCMD_GEN_CONVERT:
     case PCMD_GEN_DECRYPT2:
     case PCMD_GEN_DECRYPT3:
@@ -113,11 +115,12 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILEPARTITION:
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
-    case PCMD_GEN_HELP:
+
     case PCMD_GEN_LISTFILE:
     case PCMD_GEN_MENU:
     case PCMD_GEN_RESTART:
     case PCMD_GEN_RETRIEVE:
+
     case PCMD_GEN_USERCMD:
 
         // These commands come with their own parts of the system.
@@ -125,6 +128,18 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_WINDOW:
         WindowCmd(s, params);
+        break;
+    case PCMD_GEN_CMDHISTORYRESTORE:
+        PcmdHistoryRestore(s, params);
+        break;
+    case PCMD_GEN_CMDHISTORYSAVE:
+        PcmdHistorySave(s, params);
+        break;
+    case PCMD_GEN_HELP:
+        HelpCmd(s, params);
+        break;
+    case PCMD_GEN_RPCMD:
+        DlgRpcmdOpen(s);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);

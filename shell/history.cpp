@@ -1,15 +1,353 @@
-// The command and file histories of the session.
+// The command and file histories of the session, the named command-history sets and the static
+// file lists (Favorites, Recent).
 #include "shell/history.h"
 
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
 #include "core/histfile.h"
+#include "core/msg.h"
+#include "core/options.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "shell/cmdsecret.h"
+#include "core/tasks.h"
+#include "core/vars.h"
 
-int PcmdHistoryLoad(SessionContext* s, const char* fileName) { return BufsRead(s, s->commandHistory, fileName); }
+const char kStaticListHeader[] = "*** Vyn Static List ***";
+static const char kFileHistoryName[] = "VynFileHistory.txt";
 
-void FileHistoryLoad(SessionContext* s) { BufsRead(s, s->fileHistory, "VynFileHistory.txt"); }
+// ---------------------------------------------------------------------------------------------
+// Entry moves shared by both histories.
+
+static void EntryRemove(char** entries, int n) {
+    assert(n >= 1 && n <= VYN_HISTORY_ENTRIES);
+    char* freed = entries[n - 1];
+    for (int i = n - 1; i < VYN_HISTORY_ENTRIES - 1; i++) entries[i] = entries[i + 1];
+    freed[0] = '\0';
+    entries[VYN_HISTORY_ENTRIES - 1] = freed;
+}
+
+static void EntryShift(char** entries) {
+    char* dropped = entries[VYN_HISTORY_ENTRIES - 1];
+    for (int i = VYN_HISTORY_ENTRIES - 1; i > 0; i--) entries[i] = entries[i - 1];
+    dropped[0] = '\0';
+    entries[0] = dropped;
+}
+
+static int EntriesUsed(char** entries) {
+    int n = 0;
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++)
+        if (entries[i][0]) n++;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command history.
+
+int PcmdHistoryLoad(SessionContext* s, const char* fileName) {
+    int rc = BufsRead(s, s->commandHistory, fileName);
+    if (rc != 0) return rc;
+    s->commandHistoryCount = EntriesUsed(s->commandHistory);
+    s->commandHistoryPos = 1;
+    return 0;
+}
+
+void PcmdHistoryRemove(SessionContext* s, int n) {
+    if (n < 1 || n > VYN_HISTORY_ENTRIES) return;
+    EntryRemove(s->commandHistory, n);
+    s->commandHistoryCount = EntriesUsed(s->commandHistory);
+}
+
+void PcmdHistoryShift(SessionContext* s) { EntryShift(s->commandHistory); }
+
+// A line not worth keeping: a line number, a too short or too long line, or one of the verbs that
+// are typed again rather than recalled.
+static int PcmdHistorySkipped(const char* line) {
+    size_t n = strlen(line);
+    if (n < 3 || n > 255) return 1;
+    if (strspn(line, "0123456789") == n) return 1;
+    if (strpbrk(line, " ;")) return 0;
+    static const char* const kVerbs[] = {"COPY", "CUT", "DELETE", "DOWN", "END", "HELP", "LEFT", "PASTE", "RCHANGE",
+                                         "RETRIEVE", "RETURN", "RFIND", "RIGHT", "RPCMD", "SPLIT", "SWAP", "UP"};
+    char word[16];
+    if (n >= sizeof word) return 0;
+    StrCopyField(word, line);
+    StrUpper(word);
+    for (const char* v : kVerbs)
+        if (strcmp(word, v) == 0) return 1;
+    return 0;
+}
 
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {
+    if (!commandLine || PcmdHistorySkipped(commandLine)) return;
     if (PcmdLineHoldsKey(s, commandLine)) return;  // a key is never kept in the clear
-    // The command history is kept by its own part of the shell.
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
+        if (strcmp(s->commandHistory[i], commandLine) == 0) {
+            EntryRemove(s->commandHistory, i + 1);
+            break;
+        }
+    }
+    EntryShift(s->commandHistory);
+    StrCopyField(s->commandHistory[0], 256, commandLine);
+    s->commandHistoryCount = EntriesUsed(s->commandHistory);
+    s->commandHistoryPos = 1;
+    assert(s->commandHistoryCount >= 1 && s->commandHistoryCount <= VYN_HISTORY_ENTRIES);
+}
+
+const char* PcmdHistoryNext(SessionContext* s) {
+    int pos = s->commandHistoryPos;
+    if (pos < 1 || pos > VYN_HISTORY_ENTRIES) pos = 1;
+    const char* entry = s->commandHistory[pos - 1];
+    s->commandHistoryPos = pos >= s->commandHistoryCount ? 1 : pos + 1;
+    return entry;
+}
+
+// The name of a saved set: letters and digits only. 0 when valid; otherwise the message is shown.
+static int HistoryNameCheck(SessionContext* s, const char* verb, const char* name) {
+    if (!name[0]) {
+        MsgShowF(s, "", "%s requires one parameter:\n\nP1 = history-name", verb);
+        return -1;
+    }
+    for (const char* p = name; *p; p++) {
+        if (!isalnum(static_cast<unsigned char>(*p))) {
+            MsgShowF(s, "",
+                     "%s:  'history-name'  characters must come from set a-z, A-Z, 0-9\n\nNo blanks or punctuation "
+                     "allowed.",
+                     verb);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// The first word of the parameter text.
+static void HistoryNameTake(const char* parameter, char* out, size_t size) {
+    while (*parameter == ' ') parameter++;
+    size_t n = strcspn(parameter, " ");
+    if (n >= size) n = size - 1;
+    memcpy(out, parameter, n);
+    out[n] = '\0';
+}
+
+void PcmdHistorySave(SessionContext* s, const char* parameter) {
+    char name[200], file[VYN_PATH_MAX];
+    HistoryNameTake(parameter ? parameter : "", name, sizeof name);
+    if (HistoryNameCheck(s, "CMDHISTORYSAVE", name) != 0) return;
+    OptFileName("VynPcmdHistory", name, file, sizeof file);
+    if (BufsWrite(s, s->commandHistory, file) != 0) return;
+    MsgShowF(s, "CMDHISTORY10",
+             "CMDHISTORYSAVE:  primary command history buffers saved under name:  %s\n\nUse command "
+             "CMDHISTORYRESTORE to bring this command set back into history buffers.",
+             name);
+}
+
+void PcmdHistoryRestore(SessionContext* s, const char* parameter) {
+    char name[200], file[VYN_PATH_MAX], path[VYN_PATH_MAX];
+    HistoryNameTake(parameter ? parameter : "", name, sizeof name);
+    if (HistoryNameCheck(s, "CMDHISTORYRESTORE", name) != 0) return;
+    OptFileName("VynPcmdHistory", name, file, sizeof file);
+    if (PathJoin(path, sizeof path, s->userOptionsDir, file) != 0 || !FileExists(path)) {
+        MsgShowF(s, "CMDHISTORY07", "CMDHISTORY not found:\n\n%s", path);
+        return;
+    }
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) s->commandHistory[i][0] = '\0';
+    if (PcmdHistoryLoad(s, file) != 0) {
+        s->commandHistoryCount = 0;
+        s->commandHistoryPos = 1;
+        MsgShowF(s, "CMDHISTORY06", "CMDHISTORY  '%s'  not restored.  Command history buffers are now empty.", name);
+        return;
+    }
+    MsgShowF(s, "CMDHISTORY05", "CMDHISTORYRESTORE:  primary command history buffers restored from:  %s", name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File history, shared by the running instances through one file.
+
+void FileHistoryLoad(SessionContext* s) {
+    // Read into a fresh set first: the file is the whole history, so entries another instance
+    // took out must not survive here; a file that cannot be read changes nothing.
+    char fresh[VYN_HISTORY_ENTRIES][256] = {};
+    char* rows[VYN_HISTORY_ENTRIES];
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) rows[i] = fresh[i];
+    if (BufsRead(s, rows, kFileHistoryName) != 0) return;
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) StrCopyField(s->fileHistory[i], 256, fresh[i]);
+}
+
+void FileHistoryRecord(SessionContext* s, const char* fullName) {
+    if (!fullName || !fullName[0]) return;
+    FileHistoryLoad(s);
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
+        if (_stricmp(s->fileHistory[i], fullName) != 0) continue;
+        if (i == 0) return;
+        EntryRemove(s->fileHistory, i + 1);
+        break;
+    }
+    EntryShift(s->fileHistory);
+    StrCopyField(s->fileHistory[0], 256, fullName);
+    BufsWrite(s, s->fileHistory, kFileHistoryName);
+}
+
+void FileHistoryRemove(SessionContext* s, const char* fullName) {
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
+        if (strcmp(s->fileHistory[i], fullName) == 0) {
+            EntryRemove(s->fileHistory, i + 1);
+            BufsWrite(s, s->fileHistory, kFileHistoryName);
+            return;
+        }
+    }
+}
+
+void FileHistoryClear(SessionContext* s) {
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) s->fileHistory[i][0] = '\0';
+    BufsWrite(s, s->fileHistory, kFileHistoryName);
+    TaskPop(s);
+}
+
+void FileHistoryToRecent(SessionContext* s) {
+    char path[VYN_PATH_MAX];
+    if (PathJoin(path, sizeof path, s->userOptionsDir, "VynStaticLst.Recent.txt") != 0) return;
+    FILE* f = fopen(path, "w");
+    if (!f) return;
+    for (int i = 0; i < VYN_HISTORY_ENTRIES && s->fileHistory[i][0]; i++) fprintf(f, "%s\n", s->fileHistory[i]);
+    fclose(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Static lists.
+
+void StaticListPath(SessionContext* s, const char* dir, const char* listName, char* out, size_t size) {
+    VarPut(s, "ZPATH.STATICLIST", dir);
+    char file[VYN_PATH_MAX];
+    OptFileName("VynStaticLst", listName, file, sizeof file);
+    if (PathJoin(out, size, dir, file) != 0) out[0] = '\0';
+}
+
+int StaticListCreate(SessionContext* s) {
+    char dir[VYN_PATH_MAX], path[VYN_PATH_MAX];
+    StrCopyField(dir, s->userOptionsDir);
+    StrTrimBlanks(dir);
+    StaticListPath(s, dir, "FAVORITES", path, sizeof path);
+    FILE* f = path[0] ? fopen(path, "w") : nullptr;
+    if (!f) return 0;
+    fputs(kStaticListHeader, f);
+    fclose(f);
+    return 0;
+}
+
+namespace {
+struct ListEntry {
+    char dir[256];
+    char name[256];
+};
+}  // namespace
+
+static int NameGreater(const char* a, const char* b) {
+    for (;; a++, b++) {
+        char x = AsciiUpper(*a), y = AsciiUpper(*b);
+        if (x != y) return static_cast<unsigned char>(x) > static_cast<unsigned char>(y) ? 1 : 0;
+        if (!x) return 0;
+    }
+}
+
+int RecentListDlg(SessionContext* s, const char* dialogName, const char* listName) {
+    char upper[64];
+    StrCopyField(upper, listName);
+    StrUpper(upper);
+    int sorted = strcmp(upper, "RECENT") != 0 || strcmp(VarGet(s, "ZRECENTSORT"), "TRUE") == 0;
+    char path[VYN_PATH_MAX];
+    StaticListPath(s, s->userOptionsDir, listName, path, sizeof path);
+    FILE* f = path[0] ? fopen(path, "r") : nullptr;
+    if (!f) return -1;
+    static ListEntry entries[64 * 4];
+    const int capacity = static_cast<int>(sizeof entries / sizeof entries[0]);
+    int count = 0, lines = 0;
+    char line[258];
+    while (fgets(line, sizeof line, f)) {
+        lines++;
+        line[strcspn(line, "\r\n")] = '\0';
+        if (strcmp(line, kStaticListHeader) == 0) continue;
+        char* slash = strrchr(line, '\\');
+        if (!slash || count >= capacity) continue;
+        ListEntry entry;
+        StrCopyField(entry.name, slash + 1);
+        slash[1] = '\0';
+        StrCopyField(entry.dir, line);
+        int at = count;
+        if (sorted) {
+            for (int i = 0; i < count; i++) {
+                if (NameGreater(entries[i].name, entry.name)) {
+                    at = i;
+                    break;
+                }
+                if (_stricmp(entries[i].name, entry.name) == 0) {
+                    at = i == count - 1 ? count : i;
+                    break;
+                }
+            }
+        }
+        memmove(&entries[at + 1], &entries[at], (count - at) * sizeof entries[0]);
+        entries[at] = entry;
+        count++;
+    }
+    fclose(f);
+    size_t width = 0;
+    for (int i = 0; i < count; i++) width = strlen(entries[i].name) > width ? strlen(entries[i].name) : width;
+    for (int i = 0; i < count; i++) {
+        char var[128], row[600];
+        snprintf(var, sizeof var, "%s.List.%d", dialogName, i + 1);
+        snprintf(row, sizeof row, "%-*s In: %s", static_cast<int>(width), entries[i].name, entries[i].dir);
+        VarPut(s, var, row);
+    }
+    char var[128];
+    snprintf(var, sizeof var, "%s.List.0", dialogName);
+    VarPutInt(s, var, count);
+    return lines > 0 ? 0 : -1;
+}
+
+void FavoritesDlg(SessionContext* s) {
+    char path[VYN_PATH_MAX];
+    StaticListPath(s, s->userOptionsDir, "Favorites", path, sizeof path);
+    FILE* f = path[0] ? fopen(path, "w") : nullptr;
+    if (!f) return;
+    fprintf(f, "%s\n", kStaticListHeader);
+    int n = atoi(VarGet(s, "Favorites.List.0"));
+    for (int i = 1; i <= n; i++) {
+        char var[64], row[600];
+        snprintf(var, sizeof var, "Favorites.List.%d", i);
+        StrCopyField(row, VarGet(s, var));
+        char* in = strstr(row, "In:");
+        if (!in) continue;
+        const char* dir = in + 3;
+        while (*dir == ' ') dir++;
+        *in = '\0';
+        size_t len = strlen(row);
+        while (len > 0 && row[len - 1] == ' ') row[--len] = '\0';
+        fprintf(f, "%s%s\n", dir, row);
+    }
+    fclose(f);
+}
+
+void StaticListAdd(SessionContext* s, const char* listName, const char* fullName) {
+    char file[VYN_PATH_MAX], path[VYN_PATH_MAX];
+    OptFileName("VynStaticLst", listName, file, sizeof file);
+    if (PathJoin(path, sizeof path, s->userOptionsDir, file) != 0) return;
+    FILE* f = fopen(path, "r");
+    if (!f) return;
+    static char kept[64][258];
+    int n = 0;
+    char line[258];
+    while (fgets(line, sizeof line, f) && n < 64) {
+        line[strcspn(line, "\r\n")] = '\0';
+        if (strcmp(line, kStaticListHeader) == 0 || _stricmp(line, fullName) == 0) continue;
+        StrCopyField(kept[n++], 258, line);
+    }
+    fclose(f);
+    f = fopen(path, "w");
+    if (!f) return;
+    fprintf(f, "%s\n", kStaticListHeader);
+    for (int i = 0; i < n; i++) fprintf(f, "%s\n", kept[i]);
+    fclose(f);
 }

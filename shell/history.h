@@ -1,11 +1,51 @@
-// The command and file histories of the session.
+// The command and file histories of the session, the named command-history sets
+// (CMDHISTORYSAVE, CMDHISTORYRESTORE) and the static file lists (Favorites, Recent).
 #pragma once
+#include <cstddef>
 
 struct SessionContext;
 
-// Reads the command history from the file: 0, or -1 when it cannot be read.
+// Reads the command history from the file: 0, or -1 when it cannot be read (nothing changes then).
+// Sets the entry count and puts the retrieve position on the newest entry.
 int PcmdHistoryLoad(SessionContext* s, const char* fileName);
-// Reads the file history from VynFileHistory.txt.
-void FileHistoryLoad(SessionContext* s);
-// Records a command line that was run in the command history.
+// Records a command line that was run: kept once, as the newest entry. Empty lines, line numbers,
+// lines of under 3 or over 255 characters and the bare scrolling, clipboard and recall verbs are
+// not kept.
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine);
+// The entry at the retrieve position; the position then moves to the next older entry, and back
+// to the newest after the last. "" when the history is empty.
+const char* PcmdHistoryNext(SessionContext* s);
+// Removes entry n (1..32): the later entries move up and the last becomes empty.
+void PcmdHistoryRemove(SessionContext* s, int n);
+// Moves every entry down one place (the 32nd is dropped); entry 1 becomes empty.
+void PcmdHistoryShift(SessionContext* s);
+// CMDHISTORYSAVE name and CMDHISTORYRESTORE name.
+void PcmdHistorySave(SessionContext* s, const char* parameter);
+void PcmdHistoryRestore(SessionContext* s, const char* parameter);
+
+// Reads the shared file history anew; entries the file no longer holds are dropped. A file that
+// cannot be read leaves the history as it was.
+void FileHistoryLoad(SessionContext* s);
+// Records a file opened for editing as the newest entry (one entry per file, case ignored) and
+// writes the shared file.
+void FileHistoryRecord(SessionContext* s, const char* fullName);
+// Removes the first entry equal to the file name (case counts) and writes the shared file.
+void FileHistoryRemove(SessionContext* s, const char* fullName);
+// Empties the file history, writes the shared file and ends the task on top (the Recent dialog).
+void FileHistoryClear(SessionContext* s);
+// Writes the Recent static list from the file history (newest first, no header).
+void FileHistoryToRecent(SessionContext* s);
+
+// The header line of a static list file.
+extern const char kStaticListHeader[];
+// The full file name of a static list in dir; sets ZPATH.STATICLIST to dir.
+void StaticListPath(SessionContext* s, const char* dir, const char* listName, char* out, size_t size);
+// Creates the Favorites list file holding only its header; 0.
+int StaticListCreate(SessionContext* s);
+// Loads a static list into the rows <dialog>.List.1..n and <dialog>.List.0: 0 when the file held
+// a line (the header counts), -1 when it is missing or empty (the rows are left as they were).
+int RecentListDlg(SessionContext* s, const char* dialogName, const char* listName);
+// Writes the Favorites list file from the rows of the Favorites dialog.
+void FavoritesDlg(SessionContext* s);
+// Removes every entry equal to the file name (case ignored) from a static list file.
+void StaticListAdd(SessionContext* s, const char* listName, const char* fullName);

@@ -1,13 +1,30 @@
-// KalverEdition's main window frame: the function-key bar's place and the separator lines.
+// KalverEdition's main window frame: the function-key bar with its buttons, and the separator lines.
 #include "core/kalver/layout.h"
 
 #include <windows.h>
 
+#include "core/pfbar.h"
 #include "core/session.h"
 
 void PfShowLayout(SessionContext* s) {
-    // The function-key bar shows no rows yet.
-    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    if (!s->pfBar) return;
+    RECT c = {};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &c);
+    static PfButtonPlace places[PF_KEYS];
+    int height = PfBarLayout(s, c.right, places);
+    for (int i = 0; i < PF_KEYS; i++) {
+        HWND b = s->pfButtons[i];
+        if (!b) continue;
+        const PfButtonPlace& p = places[i];
+        if (!p.shown) {
+            MoveWindow(b, 0, 0, 0, 0, FALSE);
+            continue;
+        }
+        SetWindowTextA(b, p.caption);
+        MoveWindow(b, p.x, p.y, p.w, p.h, TRUE);
+    }
+    if (height == 0) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    else MoveWindow(s->pfBar, 0, c.bottom - height - 1, c.right, height, TRUE);
 }
 
 void MainWndSeparator(SessionContext* s) {

@@ -3,7 +3,7 @@
 
 struct SessionContext;
 
-// Lays out the function-key bar (it shows no rows yet).
+// Shows, hides and lays out the function-key bar and its buttons.
 void PfShowLayout(SessionContext* s);
 // The separator lines under the menu bar.
 void MainWndSeparator(SessionContext* s);

@@ -18,6 +18,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "shell/kalver/bars.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
@@ -60,7 +61,7 @@ static void RegisterClasses(HINSTANCE inst) {
         {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH},
         {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH},
         {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, GRAY_BRUSH},
+        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, PfShowWndProc, GRAY_BRUSH},
         {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, EditWndProc, LTGRAY_BRUSH},
         {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, FieldbarWndProc, LTGRAY_BRUSH},
     };
@@ -127,6 +128,7 @@ static void ChildWindowsCreate(SessionContext* s) {
         SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
     s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
+    KalverTaskTabsSubclass(s);
 
     HWND f = s->cmdFrame;
     s->cmdPrevButton = Child("BUTTON", "<", 0, 0, f, 1025, inst);

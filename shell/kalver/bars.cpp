@@ -1,10 +1,15 @@
 // KalverEdition's status line (a static control along the bottom of the main window, in the edit
-// font) and task bar (a strip under the menu bar).
+// font), task bar (a strip under the menu bar, with its tabs) and function-key label bar.
 #include "shell/kalver/bars.h"
 
 #include <windows.h>
 
+#include "core/colorsel.h"
 #include "core/session.h"
+#include "core/vars.h"
+#include "core/pfbar.h"
+#include "shell/pfbar.h"
+#include "shell/taskbar.h"
 #include "edit/editwnd.h"
 
 void KalverStatusTextSet(SessionContext* s, const char* text) {
@@ -24,11 +29,89 @@ void KalverStatusLinePlace(SessionContext* s) {
 
 void KalverTaskBarPlace(SessionContext* s, int shown) {
     if (!s->taskBar) return;
+    int x = 1;
+    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
+        TaskTabSlot* t = reinterpret_cast<TaskTabSlot*>(n);
+        if (!t->tabWindow) continue;
+        if (!shown || t->kind == TASKTAB_NONE) {
+            MoveWindow(t->tabWindow, 0, 0, 0, 0, TRUE);
+            continue;
+        }
+        int w = static_cast<int>(t->length + 2) * s->charWidth;
+        SetWindowTextA(t->tabWindow, t->text);
+        MoveWindow(t->tabWindow, x, 1, w, s->taskBarHeight - 2, TRUE);
+        InvalidateRect(t->tabWindow, nullptr, TRUE);
+        x += w + 1;
+    }
     if (!shown) {
         MoveWindow(s->taskBar, 0, 0, 0, 0, TRUE);
         return;
     }
     RECT c;
     GetClientRect(s->mainWindow, &c);
-    MoveWindow(s->taskBar, 0, s->menuBarHeight + 1, c.right, s->taskBarHeight, TRUE);
+    MoveWindow(s->taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tabs' window procedure: a click brings the tab's task to the top; the top task's tab is
+// painted in the active colours, the others in the waiting ones.
+
+static WNDPROC g_staticProc;
+
+static void TaskTabPaint(SessionContext* s, HWND w, const TaskTabSlot* t) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    if (t->kind != TASKTAB_NONE) {
+        int fg = 0, bg = 15;
+        ColorSelectorPair(s, &fg, &bg, reinterpret_cast<const SListNode*>(t) == s->taskTabList.head ? 31 : 32);
+        RECT r = {1, 1, static_cast<LONG>(t->length + 2) * s->charWidth - 4, s->taskBarHeight - 6};
+        HBRUSH brush = CreateSolidBrush(s->palette[bg & 15]);
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+        HGDIOBJ old = SelectObject(dc, s->editFont);
+        SetTextColor(dc, s->palette[fg & 15]);
+        SetBkColor(dc, s->palette[bg & 15]);
+        int y = VarIsTrue(s, "ZHIGHVIZ") ? (s->taskBarHeight - 6) / 4 : 2;
+        TextOutA(dc, s->charWidth, y, t->text, static_cast<int>(t->length));
+        SelectObject(dc, old);
+    }
+    EndPaint(w, &ps);
+}
+
+static LRESULT CALLBACK TaskTabProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    TaskTabSlot* t = s ? TaskTabOfWindow(s, w) : nullptr;
+    if (!t) return CallWindowProcA(g_staticProc, w, msg, wp, lp);
+    switch (msg) {
+    case WM_NCHITTEST:
+        return HTCLIENT;  // a static control lets clicks through to its parent otherwise
+    case WM_LBUTTONUP:
+        TaskTabClick(s, t);
+        return 0;
+    case WM_PAINT:
+        TaskTabPaint(s, w, t);
+        return 0;
+    default:
+        return CallWindowProcA(g_staticProc, w, msg, wp, lp);
+    }
+}
+
+void KalverTaskTabsSubclass(SessionContext* s) {
+    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
+        HWND w = reinterpret_cast<TaskTabSlot*>(n)->tabWindow;
+        if (!w) continue;
+        WNDPROC old = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TaskTabProc)));
+        if (!g_staticProc) g_staticProc = old;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The function-key label bar: a click on a key's button does what pressing the key does.
+
+LRESULT CALLBACK PfShowWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND && LOWORD(wp) < PF_KEYS && HIWORD(wp) == 0 && g_session) {
+        PfButtonClick(g_session, LOWORD(wp) + 1);
+        return 0;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
 }

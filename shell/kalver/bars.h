@@ -1,6 +1,7 @@
 // KalverEdition's forms of the seam's bar services (core/ui.h): the status line's text and place,
-// and the task bar's place.
+// the task bar's place with its tabs; and the function-key label bar's window procedure.
 #pragma once
+#include <windows.h>
 
 struct SessionContext;
 
@@ -8,3 +9,7 @@ void KalverStatusTextSet(SessionContext* s, const char* text);
 void KalverStatusTextGet(SessionContext* s, char* out, int size);
 void KalverStatusLinePlace(SessionContext* s);
 void KalverTaskBarPlace(SessionContext* s, int shown);
+// Gives the task-bar tabs their window procedure (once, after they are made).
+void KalverTaskTabsSubclass(SessionContext* s);
+// The function-key label bar's window procedure.
+LRESULT CALLBACK PfShowWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);

@@ -6,6 +6,8 @@
 //   vyndrive frame <class>        prints the window's own rectangle: left, top, width and height
 //   vyndrive rect <class> <id>    prints the screen rectangle (left top right bottom) of a child control
 //                                 of that id that the user can see (ids may be shared by hidden controls)
+//   vyndrive textrect <class> <text>  prints the screen rectangle of a child control the user can
+//                                 see whose text is exactly <text>
 //   vyndrive texts <class>        prints the text of every child control of that window, one per line
 //   vyndrive box <title>          prints the text of the message box with that title and presses OK
 //   vyndrive focus <class>        prints the class name of the window that has the keyboard focus in
@@ -46,6 +48,23 @@ static int ControlShown(HWND w) {
 static BOOL CALLBACK ShownChildById(HWND w, LPARAM lp) {
     ChildFind* f = reinterpret_cast<ChildFind*>(lp);
     if (GetDlgCtrlID(w) == f->id && ControlShown(w)) {
+        f->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct TextFind {
+    const char* text;
+    HWND found;
+};
+
+static BOOL CALLBACK ShownChildByText(HWND w, LPARAM lp) {
+    TextFind* f = reinterpret_cast<TextFind*>(lp);
+    char buf[512] = "";
+    DWORD_PTR r = 0;
+    SendMessageTimeoutA(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 5000, &r);
+    if (strcmp(buf, f->text) == 0 && ControlShown(w)) {
         f->found = w;
         return FALSE;
     }
@@ -129,6 +148,14 @@ int main(int argc, char** argv) {
     if (strcmp(argv[1], "rect") == 0 && argc > 3) {
         ChildFind f = {atoi(argv[3]), nullptr};
         EnumChildWindows(w, ShownChildById, reinterpret_cast<LPARAM>(&f));
+        RECT r;
+        if (!f.found || !GetWindowRect(f.found, &r)) return 1;
+        printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+    }
+    if (strcmp(argv[1], "textrect") == 0 && argc > 3) {
+        TextFind f = {argv[3], nullptr};
+        EnumChildWindows(w, ShownChildByText, reinterpret_cast<LPARAM>(&f));
         RECT r;
         if (!f.found || !GetWindowRect(f.found, &r)) return 1;
         printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);

@@ -1,0 +1,81 @@
+// The function-key label bar, window-free: the label of each of the 48 keys and where each button
+// goes.
+#include "core/pfbar.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
+#include "core/session.h"
+#include "core/vars.h"
+
+void PfLabelText(SessionContext* s, char* out, size_t size, int key) {
+    out[0] = '\0';
+    if (key < 1 || key > PF_KEYS) return;
+    const char* style = VarGet(s, "ZPFSHOW.STYLE");
+    if (!style[0] || _stricmp(style, "Numbers") == 0) {
+        snprintf(out, size, "F%d", key);
+        return;
+    }
+    const char* field = _stricmp(style, "Labels") == 0 ? "LABEL" : _stricmp(style, "MapVal") == 0 ? "MAP" : nullptr;
+    if (!field) return;
+    char name[32];
+    snprintf(name, sizeof name, "ZPF%02d.%s", key, field);
+    const char* value = VarGet(s, name);
+    snprintf(out, size, "%s", value[0] ? value : " ");
+}
+
+int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int buttonWidth, int rowHeight, int limit,
+                int offset, int width) {
+    const int cw = s->charWidth > 0 ? s->charWidth : 1;
+    const int mapVal = _stricmp(VarGet(s, "ZPFSHOW.STYLE"), "MapVal") == 0;
+    int budget = width / cw - 2;
+    int x = m + 1;
+    for (int i = 0; i < 12; i++) {
+        PfButtonPlace& p = places[offset + i];
+        PfLabelText(s, p.caption, sizeof p.caption, offset + i + 1);
+        int w = buttonWidth;
+        if (mapVal) {
+            int need = static_cast<int>(strlen(p.caption)) + 2;
+            if (need <= budget) {
+                budget -= need;
+            } else {
+                need = budget > 0 ? budget : 0;
+                if (need == 0) p.caption[0] = '\0';
+                else if (need <= 2) snprintf(p.caption, sizeof p.caption, ">");
+                else {
+                    memset(p.caption, '>', need - 2);
+                    p.caption[need - 2] = '\0';
+                }
+                budget = 0;
+            }
+            w = need * cw;
+        } else if (static_cast<int>(strlen(p.caption)) > limit) {
+            p.caption[limit] = '\0';
+            p.caption[limit - 1] = '>';
+        }
+        p.x = x;
+        p.y = y + 1;
+        p.w = w;
+        p.h = rowHeight;
+        p.shown = w > 0;
+        x += w + 1;
+    }
+    return y + 1 + rowHeight;
+}
+
+int PfBarLayout(SessionContext* s, int width, PfButtonPlace places[PF_KEYS]) {
+    for (int i = 0; i < PF_KEYS; i++) places[i] = PfButtonPlace();
+    const int rows = static_cast<int>(s->pfRowCount);
+    if (!VarIsTrue(s, "ZPFSHOW.GLOBAL") || rows < 1) return 0;
+    const int cw = s->charWidth > 0 ? s->charWidth : 1;
+    int b = (width - 11) / 12;
+    int m = (width - 12 * b - 11) / 2;
+    int limit = b / cw - 1;
+    if (limit < 1) limit = 1;
+    static const char* const kSwitches[] = {"ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"};
+    int y = 1;
+    for (int r = 0; r < 4; r++)
+        if (VarIsTrue(s, kSwitches[r])) y = PfRowLayout(s, places, y, m, b, s->pfRowHeight, limit, r * 12, width);
+    return (s->pfRowHeight + 1) * rows + 1;
+}

@@ -1,0 +1,491 @@
+// HELP: command help by context, dialog help, member lists, the table of contents, and the viewer
+// that shows a help text.
+#include "shell/help.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/msg.h"
+#include "core/options.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "shell/dispatch.h"
+
+const char kHelpNotepad[] = "C:\\Windows\\System32\\notepad.exe";
+static const char kSupportMail[] = "support@vyn-editor.example";
+static const char kMakerWeb[] = "https://vyn-editor.example";
+
+// Whether Notepad was there when HELP last ran.
+static int g_notepadFound;
+
+// ---------------------------------------------------------------------------------------------
+// Paths.
+
+// ZPATH.HELP (or ZPATH.TEMP), a backslash when needed, and the file.
+static void DirFile(SessionContext* s, const char* dirVar, const char* file, char* out, size_t size) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, VarGet(s, dirVar));
+    if (dir[0]) PathAddBackslash(dir);
+    snprintf(out, size, "%s%s", dir, file);
+}
+
+static void HelpFilePath(SessionContext* s, const char* topic, char* out, size_t size) {
+    char file[VYN_PATH_MAX];
+    OptFileName("VynHelp", topic, file, sizeof file);
+    DirFile(s, "ZPATH.HELP", file, out, size);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The viewer.
+
+void HelpNotepadRun(SessionContext* s, const char* path) {
+    char line[VYN_PATH_MAX * 2 + 8];
+    // The path is quoted: a help directory with blanks in it must reach Notepad as one file name.
+    snprintf(line, sizeof line, "%s \"%s\"", kHelpNotepad, path);
+    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) != 0)
+        MsgShowF(s, "", "Unable to create new process for HELP:\n%s", line);
+}
+
+void HelpInstanceRun(SessionContext* s, const char* arguments) {
+    char line[VYN_PATH_MAX * 2 + 16];
+    snprintf(line, sizeof line, "\"%s\" %s", s->programFile, arguments);
+    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) != 0)
+        MsgShowF(s, "", "Unable to create new process for HELP:\n%s", line);
+}
+
+void HelpFileShow(SessionContext* s, const char* path) {
+    if (g_notepadFound && VarIsTrue(s, "ZHELPUSENOTEPAD")) {
+        HelpNotepadRun(s, path);
+        return;
+    }
+    char arguments[VYN_PATH_MAX + 8];
+    snprintf(arguments, sizeof arguments, "/B \"%s\"", path);
+    HelpInstanceRun(s, arguments);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Members of a help file.
+
+// The member name of a member line ("" when the line is none): after leading blanks,
+// <member name= and either a quoted name or a name up to '>' or the line end.
+static void MemberLineName(const char* line, char* out, size_t size) {
+    out[0] = '\0';
+    while (*line == ' ' || *line == '\t') line++;
+    static const char kStart[] = "<member name=";
+    if (_strnicmp(line, kStart, sizeof kStart - 1) != 0) return;
+    const char* p = line + sizeof kStart - 1;
+    size_t n;
+    if (*p == '"') {
+        p++;
+        n = strcspn(p, "\"");
+    } else {
+        n = strcspn(p, ">");
+    }
+    if (n >= size) n = size - 1;
+    memcpy(out, p, n);
+    out[n] = '\0';
+}
+
+static int IsMemberEnd(const char* line) {
+    while (*line == ' ' || *line == '\t') line++;
+    return _strnicmp(line, "</member>", 9) == 0;
+}
+
+static const char kRule[] =
+    "    ----------------------------------------------------------------------\n";
+
+int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, char* workPath, int size) {
+    DirFile(s, "ZPATH.TEMP", "VynTempHelp.txt", workPath, size);
+    FILE* in = fopen(helpFile, "r");
+    if (!in) return -1;
+    char wanted[64];
+    StrCopyField(wanted, member);
+    StrUpper(wanted);
+    char line[258];
+    FILE* out = nullptr;
+    int copied = 0;
+    while (fgets(line, sizeof line, in)) {
+        line[strcspn(line, "\r\n")] = '\0';
+        if (!out) {
+            char name[64];
+            MemberLineName(line, name, sizeof name);
+            if (!name[0] || strcmp(StrUpper(name), wanted) != 0) continue;
+            out = fopen(workPath, "w");
+            if (!out) break;
+            fprintf(out, "%s    %s\n%s", kRule, member, kRule);
+            continue;
+        }
+        if (IsMemberEnd(line)) {
+            fprintf(out, "%s    End of Subject\n%s", kRule, kRule);
+            break;
+        }
+        fprintf(out, "    %s\n", line);
+        copied++;
+    }
+    fclose(in);
+    if (out) fclose(out);
+    return copied > 0 ? 0 : -1;
+}
+
+void HelpMemberExtract(SessionContext* s, const char* helpFile, const char* member) {
+    if (strcmp(member, "=======") == 0) {
+        MsgShow(s, "", "Operation not allowed on list separator line.");
+        return;
+    }
+    char work[VYN_PATH_MAX];
+    if (HelpMemberCopy(s, helpFile, member, work, sizeof work) != 0) {
+        MsgShowF(s, "", "HELP not found for:\n\n%s", member);
+        return;
+    }
+    HelpFileShow(s, work);
+}
+
+void HelpTopicShow(SessionContext* s, const char* topic, const char* member) {
+    char path[VYN_PATH_MAX];
+    HelpFilePath(s, topic, path, sizeof path);
+    HelpMemberExtract(s, path, member);
+}
+
+void HelpNamedFileShow(SessionContext* s, const char* prefix, const char* name) {
+    char topic[VYN_PATH_MAX], path[VYN_PATH_MAX];
+    snprintf(topic, sizeof topic, "%s%s", prefix, name);
+    StrLower(topic + strlen(prefix));
+    HelpFilePath(s, topic, path, sizeof path);
+    HelpFileShow(s, path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context help of dialogs.
+
+static const struct {
+    const char* dialog;
+    const char* topic;
+} kDialogTopics[] = {
+    {"CLRFIELD", "COLORIZE"}, {"CLRLIST", "COLORIZE"},  {"CLRWORD", "COLORIZE"},   {"CLRWORDNEW", "COLORIZE"},
+    {"CLRWORDS", "COLORIZE"}, {"COLORLIST", "COLORS"},  {"CONVERT1", "CONVERT"},   {"CONVERT2", "CONVERT"},
+    {"CONVERT3", "CONVERT"},  {"CONVERT4", "CONVERT"},  {"DRIVETOURL2", "DRIVETOURL"}, {"FIND", "CHANGE"},
+    {"FONT2", "FONT1"},       {"KEYMAP", "KEYS"},       {"KEYSALT", "KEYS"},       {"KEYSCTRL", "KEYS"},
+    {"KEYSESC", "KEYS"},      {"KEYVYNALT", "KEYS"},    {"KEYVYNBASE", "KEYS"},    {"KEYVYNCTRL", "KEYS"},
+    {"KEYVYNSHIFT", "KEYS"},  {"XLATECODE", "XLATETBLEDIT"}, {"VAREDIT", "VARS"},  {"VARFIND", "VARS"},
+};
+
+void HelpContextShow(SessionContext* s) {
+    TaskNode* top = TaskTop(s);
+    if (top && top->kind == TASK_DIALOG) {
+        char name[64];
+        StrCopyField(name, top->name);
+        StrUpper(name);
+        char topic[80] = "";
+        static const char* const kSheets[] = {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"};
+        int sheet = 0;
+        for (const char* k : kSheets) sheet |= strcmp(name, k) == 0;
+        if (sheet) {
+            // A property sheet's help is that of the sheet being shown; no sheet names itself to
+            // the help yet, so the sheets have none.
+        } else {
+            const char* t = name;
+            for (const auto& d : kDialogTopics)
+                if (strcmp(d.dialog, name) == 0) {
+                    t = d.topic;
+                    break;
+                }
+            snprintf(topic, sizeof topic, "Dlg.%s", t);
+        }
+        if (topic[0]) {
+            char path[VYN_PATH_MAX];
+            HelpFilePath(s, topic, path, sizeof path);
+            StrLower(path);
+            if (FileExists(path)) {
+                HelpFileShow(s, path);
+                return;
+            }
+        }
+    }
+    MsgShow(s, "", "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Member lists and the table of contents.
+
+static const char* const kLcmdEdit[] = {
+    "Introduction", ".", "(", ")", "((", "))", "<", ">", "<<", ">>", "A, AK", "AN, ANN", "B, BK", "BNDS", "C",
+    "CC", "COLS", "D", "DD", "F", "HX", "HXX", "I", "IN", "L", "LC", "LCC", "M", "MM", "MASK", "MD", "MDD",
+    "O, OK", "OO, OOK", "R", "RR", "S", "TABS", "TE", "TF", "TJ", "TS", "UC", "UCC", "X", "XX", "Z", "ZZ", nullptr};
+static const char* const kLcmdFlist[] = {"Introduction", "B", "C", "D", "E", "I", "M", "O", "P", "R", "S",
+                                         "T", "U", "V", "X", "=======", "CutX", "CopyX", "PasteX", "Restore",
+                                         "Shred", nullptr};
+static const char* const kCinterp[] = {
+    "Introduction", "INCLUDE", "PROGRAM", "COMMENT", "VARIABLE DECLARATION", "VARIABLE TYPE", "CONSTANTS",
+    "POINTER", "ARRAYS", "AUTO INITIALIZERS", "VARIABLE VALUES", "ESCAPE SEQUENCES", "END OF STATEMENT",
+    "FUNCTION DECLARATION", "FUNCTION BODY", "IF", "WHILE", "SWITCH", "UNARY CONDITIONAL EXPRESSION",
+    "CONDITIONAL EXPRESSION", "COMPOUND CONDITIONAL EXPRESSION", "ARITHMETIC EXPRESSION",
+    "COMPOUND ARITHMETIC EXPRESSION", "UNARY OPERATORS", "DATA TYPE COERCION", "DIRECT STRING COMPARE",
+    "ASSIGN STATEMENT", "RETURN STATEMENT", "FUNCTION CALL", "NON-SUPPORTED FEATURES", "EPILOGUE", nullptr};
+static const char* const kClib[] = {
+    "BEEP", "DATE", "DLLEPREGISTER", "DLLEPCALL", "FILECLOSE", "FILECOPY", "FILEDELETE", "FILEEXIST",
+    "FILEISDIR", "FILEOPEN", "FILEPRINT", "FILERECREAD", "FILERECWRITE", "FILERENAME", "FILESTATUS", "GETENV",
+    "MSG", "MSGWITHID", "NEGATE", "PUTENV", "RANDINRANGE", "STRCAT", "STRCENTER", "STRCMP", "STRCOMPOSE",
+    "STRCPY", "STRDELSUBSTR", "STRFINDLAST", "STRFINDSUBSTR", "STRGENSTR", "STRGETSUBSTR", "STRINSSUBSTR",
+    "STRISALNUM", "STRISALPHA", "STRISDIGIT", "STRISINSET", "STRISLOWER", "STRISUPPER", "STRLEN", "STRLWR",
+    "STRNCMP", "STRNCPY", "STROVLSUBSTR", "STRPARSE", "STRPARSEX", "STRPARSEWORD", "STRREV", "STRSTRIPLEADING",
+    "STRSTRIPTRAILING", "STRUPR", "TIME", "TRACE", nullptr};
+static const char* const kVynService[] = {"Introduction", "CMD",  "DIALOG", "ISIMACRO", "ISXMACRO", "QUERY", "SET",
+                                          "SLEEP",        "VGET", "VPUT",   "VDELETE",  "VPERSIST", nullptr};
+static const char* const kToc[] = {"Introduction",
+                                   "New to Vyn",
+                                   "Find, Change, and Exclude",
+                                   "Invoking Vyn via Command String",
+                                   "Control Files",
+                                   "Keyboard",
+                                   "Command Interface",
+                                   "Graphical User Interface",
+                                   "Process Model",
+                                   "Setting Window Size",
+                                   "Main Window",
+                                   "Edit Window",
+                                   "Dialogs",
+                                   "Common Open Dialog",
+                                   "File List Dialog",
+                                   "Menu Bar",
+                                   "Special Keys",
+                                   "Using the Mouse",
+                                   "Selection",
+                                   "Colorization of Program Source",
+                                   "Fonts",
+                                   "Edit Macros",
+                                   "Dialog Manager",
+                                   "C Interpreter",
+                                   "C Library Functions",
+                                   "VYNservice Calls",
+                                   "Calling External Programs",
+                                   nullptr};
+
+// HELP DIALOG names of the member lists.
+static const struct {
+    const char* name;
+    const char* list;
+} kLists[] = {{"QRFEPCMD", "PCMDEDIT"}, {"QRFELCMD", "LCMDEDIT"}, {"QRFFPCMD", "PCMDFLIST"},
+              {"QRFFLCMD", "LCMDFLIST"}, {"QRFGPCMD", "PCMDGEN"}, {"CINTERP", "CINTERP"},
+              {"CLIB", "CLIB"},         {"VYNSERVICE", "VYNSERVICE"}};
+
+static void RowPut(SessionContext* s, const char* prefix, int* n, const char* text) {
+    char var[64];
+    snprintf(var, sizeof var, "%s.%d", prefix, ++*n);
+    VarPut(s, var, text);
+}
+
+// Fills the rows of a list; 0, or -1 for a name that is no member list.
+static int MemberRowsSet(SessionContext* s, const char* listName) {
+    static const char kRows[] = "HelpMemberList.List";
+    int n = 0;
+    const PcmdTableEntry* table = nullptr;
+    const char* title = nullptr;
+    const char* const* rows = nullptr;
+    if (strcmp(listName, "PCMDGEN") == 0) table = GeneralCmdTable, title = "General Primary Commands";
+    else if (strcmp(listName, "PCMDEDIT") == 0) table = EditCmdTable, title = "Edit Primary Commands";
+    else if (strcmp(listName, "PCMDFLIST") == 0) table = FListCmdTable, title = "File List Primary Commands";
+    else if (strcmp(listName, "LCMDEDIT") == 0) rows = kLcmdEdit, title = "Edit Line Commands";
+    else if (strcmp(listName, "LCMDFLIST") == 0) rows = kLcmdFlist, title = "File List Line Commands";
+    else if (strcmp(listName, "CINTERP") == 0) rows = kCinterp, title = "C Interpreter";
+    else if (strcmp(listName, "CLIB") == 0) rows = kClib, title = "C Library Functions";
+    else if (strcmp(listName, "VYNSERVICE") == 0) rows = kVynService, title = "VYNservice Calls";
+    else return -1;
+    if (table) {
+        RowPut(s, kRows, &n, "Introduction");
+        RowPut(s, kRows, &n, "&");
+        RowPut(s, kRows, &n, ";");
+        if (table == EditCmdTable) {
+            RowPut(s, kRows, &n, ".");
+            RowPut(s, kRows, &n, ":");
+        }
+        for (const PcmdTableEntry* t = table; t->word[0]; t++)
+            if (t->listed) RowPut(s, kRows, &n, t->word);
+    } else {
+        for (const char* const* r = rows; *r; r++) RowPut(s, kRows, &n, *r);
+    }
+    VarPut(s, "ZHELPMLTTITLE", title);
+    VarPutInt(s, "HelpMemberList.List.0", n);
+    return 0;
+}
+
+void HelpMemberList(SessionContext* s, const char* listName) {
+    char name[32];
+    StrCopyField(name, listName);
+    StrUpper(name);
+    if (MemberRowsSet(s, name) != 0) {
+        MsgShowF(s, "", "HELP not found for:\n\n%s", listName);
+        return;
+    }
+    VarPut(s, "ZLASTMEMBERLIST", name);
+    VarPut(s, "HelpMemberList.Popup.Reply", "");
+    int rc = UiDialogRun(s, "HelpMemberList");
+    if (rc == DLGRUN_OK) {
+        HelpMemberSelect(s, name);
+    } else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
+        if (strcmp(name, "CINTERP") == 0 || strcmp(name, "CLIB") == 0 || strcmp(name, "VYNSERVICE") == 0) {
+            VarPut(s, "ZLASTMEMBERLIST", "");
+            if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
+            HelpTocShow(s);
+        } else if (DialogTaskOnTop(s, "HELPMEMBERLIST")) {
+            TaskPop(s);
+        }
+    }
+}
+
+void HelpMemberSelect(SessionContext* s, const char* listName) {
+    if (VarGetInt(s, "HelpMemberList.List.Reply.0") >= 1) {
+        char member[256];
+        StrCopyField(member, VarGet(s, "HelpMemberList.List.Reply.1"));
+        HelpTopicShow(s, listName, member);
+    } else {
+        MsgShow(s, "", "Must select one item before applying operation.");
+    }
+    if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
+    // The list comes back once this command is done, until the user cancels it.
+    char again[32];
+    StrCopyField(again, VarGet(s, "ZLASTMEMBERLIST"));
+    for (const auto& l : kLists) {
+        if (strcmp(again, l.list) != 0) continue;
+        char command[64];
+        snprintf(command, sizeof command, "HELP DIALOG %s", l.name);
+        UiCommandPost(s, command);
+        return;
+    }
+}
+
+void HelpTocShow(SessionContext* s) {
+    int n = 0;
+    for (const char* const* r = kToc; *r; r++) RowPut(s, "HelpTOC.List", &n, *r);
+    VarPutInt(s, "HelpTOC.List.0", n);
+    VarPut(s, "HelpTOC.Popup.Reply", "");
+    int rc = UiDialogRun(s, "helptoc");
+    if (rc == DLGRUN_OK) HelpTocSelect(s);
+    else if ((rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) && DialogTaskOnTop(s, "HELPTOC")) TaskPop(s);
+}
+
+void HelpTocSelect(SessionContext* s) {
+    char entry[256];
+    StrCopyField(entry, VarGet(s, "HelpTOC.List.Reply.1"));
+    int known = 0;
+    for (const char* const* r = kToc; *r; r++) known |= _stricmp(*r, entry) == 0;
+    if (VarGetInt(s, "HelpTOC.List.Reply.0") < 1 || !known) {
+        MsgShow(s, "",
+                VarGetInt(s, "HelpTOC.List.Reply.0") < 1 ? "Must select one item before applying operation."
+                                                         : "TOC entry not found.");
+        if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+        UiCommandPost(s, "HELP DIALOG HELPTOC");
+        return;
+    }
+    const char* list = _stricmp(entry, "C Interpreter") == 0         ? "CINTERP"
+                       : _stricmp(entry, "C Library Functions") == 0 ? "CLIB"
+                       : _stricmp(entry, "VYNservice Calls") == 0    ? "VYNSERVICE"
+                                                                     : nullptr;
+    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+    if (list) {
+        HelpMemberList(s, list);
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    HelpFilePath(s, "general", path, sizeof path);
+    HelpMemberExtract(s, path, entry);
+    UiCommandPost(s, "HELP DIALOG HELPTOC");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HELP command.
+
+static void HelpProblemReport(SessionContext* s) {
+    char path[VYN_PATH_MAX];
+    DirFile(s, "ZPATH.TEMP", "VynTemp.txt", path, sizeof path);
+    FILE* f = fopen(path, "w");
+    if (!f) {
+        MsgShowF(s, "", "Unable to open temporary work file.\n\n%s", path);
+        return;
+    }
+    fprintf(f, "\n  Before reporting a problem, download and test on the latest Build.\n\n");
+    fprintf(f, "  Log on to our web site:  %s\n\n", kMakerWeb);
+    fprintf(f, "  On home page, see section:\n\n      Download link for latest Build ...'\n\n");
+    fprintf(f, "  Use Windows Internet Explorer to download the install file.\n\n");
+    fprintf(f, "  Install latest Build and test.\n\n  If your problem persists, follow instructions below.\n\n");
+    fprintf(f, "  %s\n\n", std::string(82, '-').c_str());
+    fprintf(f, "  Invoke HELP, item ABOUT.  Click on 'CopyToFile' button.\n");
+    fprintf(f, "  In Browse on resulting file, invoke primary command:\n\n      SELECT ALL;COPY\n\n");
+    fprintf(f, "  Access your internet browser.\n\n  Email us at:  %s\n\n", kSupportMail);
+    fprintf(f, "  Set Subject to:  Vyn/TE Zell %s\n\n", "Problem Report");
+    fprintf(f, "  In body of email, press CTRL+V to paste in your product info.\n\n");
+    fprintf(f, "  Then type in:  %s\n\n  Send us the email.\n\n", "Your problem or question.");
+    fclose(f);
+    HelpFileShow(s, path);
+}
+
+static int Starts(const char* text, const char* word) { return strncmp(text, word, strlen(word)) == 0; }
+
+static const char* AfterWord(const char* text, const char* word) {
+    text += strlen(word);
+    while (*text == ' ') text++;
+    return text;
+}
+
+// The help of a primary command in the context of the task on top.
+static void HelpPrimaryCommand(SessionContext* s, const char* upper, const char* asTyped) {
+    TaskNode* top = TaskTop(s);
+    const PcmdTableEntry* own = nullptr;
+    const char* ownTopic = nullptr;
+    if (top && top->kind == TASK_EDIT) own = EditCmdTable, ownTopic = "PCMDEDIT";
+    else if (top && top->kind == TASK_FLIST) own = FListCmdTable, ownTopic = "PCMDFLIST";
+    if (own && PcmdTableLookup(own, upper) >= 0) {
+        HelpTopicShow(s, ownTopic, upper);
+        return;
+    }
+    if (PcmdTableLookup(GeneralCmdTable, upper) >= 0) {
+        HelpTopicShow(s, "PCMDGEN", upper);
+        return;
+    }
+    MsgShowF(s, "", "Primary command not found for current context:\n%s", asTyped);
+}
+
+void HelpCmd(SessionContext* s, const char* operand) {
+    g_notepadFound = FileExists(kHelpNotepad);
+    if (!operand) operand = "";
+    while (*operand == ' ') operand++;
+    char typed[256], up[256];
+    StrCopyField(typed, operand);
+    size_t n = strlen(typed);
+    while (n > 0 && typed[n - 1] == ' ') typed[--n] = '\0';
+    StrCopyField(up, typed);
+    StrUpper(up);
+    if (!up[0]) return HelpContextShow(s);
+    if (Starts(up, "ABOUT")) return (void)PcmdExecute(s, "DIALOG ABOUT");
+    if (Starts(up, "UNINSTALL")) return HelpNamedFileShow(s, "howto", "Uninstall");
+    if (Starts(up, "GETLATESTBUILD")) {
+        MsgShowF(s, "",
+                 "Send us an email at:\n\n        %s\n\nEmail text:\n\n        Please send me a download link for "
+                 "latest Build.",
+                 kSupportMail);
+        return;
+    }
+    if (Starts(up, "REPORTPROBLEM")) return HelpProblemReport(s);
+    if (Starts(up, "SEARCH")) {
+        PersistentVarsWrite(s);
+        char arguments[] = "/s'dialog helpix'";
+        return HelpInstanceRun(s, arguments);
+    }
+    if (Starts(up, "DIALOG")) {
+        const char* name = AfterWord(up, "DIALOG");
+        if (strcmp(name, "HELPTOC") == 0) return HelpTocShow(s);
+        for (const auto& l : kLists)
+            if (strcmp(name, l.name) == 0) return HelpMemberList(s, l.list);
+        return;  // any other name is no help list
+    }
+    if (Starts(up, "FAQ")) return HelpNamedFileShow(s, "", "faq");
+    if (Starts(up, "LICENSE")) return HelpNamedFileShow(s, "", "license");
+    if (Starts(up, "CTAGS")) return HelpNamedFileShow(s, "Ctags.", AfterWord(typed, "CTAGS"));
+    if (Starts(up, "README")) return HelpNamedFileShow(s, "Readme.", AfterWord(typed, "README"));
+    HelpPrimaryCommand(s, up, typed);
+}

@@ -1,0 +1,34 @@
+// HELP: command help by context, dialog help, member lists, the table of contents, and the viewer
+// (Notepad or a second instance browsing the file) that shows a help text.
+#pragma once
+
+struct SessionContext;
+
+// The HELP primary command with its operand text.
+void HelpCmd(SessionContext* s, const char* operand);
+// The help of the dialog on top, or a message that there is none.
+void HelpContextShow(SessionContext* s);
+// Shows the whole file VynHelp.<prefix><name>.txt (name lower-cased).
+void HelpNamedFileShow(SessionContext* s, const char* prefix, const char* name);
+// Shows one member of VynHelp.<topic>.txt.
+void HelpTopicShow(SessionContext* s, const char* topic, const char* member);
+// Copies one member of a help file, framed, into VynTempHelp.txt in ZPATH.TEMP and returns 0;
+// -1 when the file, the member or its text is missing or the work file cannot be made.
+int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, char* workPath, int size);
+// HelpMemberCopy, then shows the work file; "HELP not found for:" when nothing was copied.
+void HelpMemberExtract(SessionContext* s, const char* helpFile, const char* member);
+// Shows a member list (PCMDGEN, PCMDEDIT, PCMDFLIST, LCMDEDIT, LCMDFLIST, CINTERP, CLIB, VYNSERVICE)
+// and acts on the chosen row until the list is cancelled.
+void HelpMemberList(SessionContext* s, const char* listName);
+void HelpMemberSelect(SessionContext* s, const char* listName);
+// The table of contents of the general help.
+void HelpTocShow(SessionContext* s);
+void HelpTocSelect(SessionContext* s);
+// Shows a file: in Notepad when it is there and ZHELPUSENOTEPAD is TRUE, else in a new instance
+// in Browse mode.
+void HelpFileShow(SessionContext* s, const char* path);
+// Start the viewer; "Unable to create new process for HELP:" when it cannot be started.
+void HelpNotepadRun(SessionContext* s, const char* path);
+void HelpInstanceRun(SessionContext* s, const char* arguments);
+// The Notepad the help uses.
+extern const char kHelpNotepad[];

@@ -1,0 +1,36 @@
+// StrUnquote: surrounding blanks and one enclosing pair of quotes taken away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ossvc.h"
+
+namespace {
+
+TEST(StrUnquote, BlanksAndOnePairOfQuotes) {
+    struct Case {
+        const char* text;
+        const char* out;
+        const char* textAfter;
+    } cases[] = {
+        {"  plain text  ", "plain text", "  plain text"},
+        {"   ", "", ""},
+        {"\"C:\\my dir\\a.txt\" rest", "C:\\my dir\\a.txt", "\"C:\\my dir\\a.txt\" rest"},
+        {"'single' ", "single", "'single'"},
+        {"'mixed\" quote'", "mixed\" quote", "'mixed\" quote'"},
+        {"\"no end", "no end", "\"no end"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        char text[64], out[64] = "x";
+        snprintf(text, sizeof text, "%s", c.text);
+        StrUnquote(text, out, sizeof out);
+        EXPECT_STREQ(out, c.out) << c.text;
+        EXPECT_STREQ(text, c.textAfter) << c.text;
+    }
+    char text[] = "\"abcdef\"", small[4];
+    StrUnquote(text, small, sizeof small);
+    EXPECT_STREQ(small, "abc");
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// HELP: the member chosen by the context, the extract written byte for byte, the viewer's command
+// line, the dialog help, the lists, and the shipped help files holding every command of the tables.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "shell/dispatch.h"
+#include "shell/help.h"
+#include "support/ui_script.h"
+
+namespace {
+
+// The shipped HELP folder: beside the folder of the test program.
+std::string ShippedHelpDir() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    p = p.substr(0, p.rfind('\\'));  // ...\install\Bin
+    p = p.substr(0, p.rfind('\\'));
+    return p + "\\HELP";
+}
+
+struct HelpSession {
+    TestSession t;
+    HelpSession() {
+        VarPut(t.s, "ZPATH.HELP", t.dir.c_str());
+        VarPut(t.s, "ZPATH.TEMP", (t.dir + "\\").c_str());
+        VarPut(t.s, "ZHELPUSENOTEPAD", "FALSE");
+        StrCopyField(t.s->programFile, "C:\\Program Files\\Vyn\\Bin\\KalverEdition.exe");
+        FileWrite(t.Path("VynHelp.PCMDEDIT.txt"),
+                  "head\r\n  <member name=\"FIND\">\r\nFind a string.\r\n  two  blanks\r\n</member>\r\n"
+                  "<member name=Quick>\r\nNo quotes.\r\n</member>\r\n<member name=\"Empty\">\r\n</member>\r\n"
+                  "<member name=\"Open\">\r\nnever ends\r\n");
+        FileWrite(t.Path("VynHelp.PCMDGEN.txt"), "<member name=\"SWAP\">\r\nSwaps tasks.\r\n</member>\r\n");
+    }
+    std::string Work() { return FileRead(t.Path("VynTempHelp.txt")); }
+};
+
+const std::string kRule = "    " + std::string(70, '-') + "\r\n";
+
+TEST(Help, MemberExtractIsFramedByteForByte) {
+    HelpSession h;
+    HelpTopicShow(h.t.s, "PCMDEDIT", "find");
+    EXPECT_EQ(h.Work(), kRule + "    find\r\n" + kRule + "    Find a string.\r\n      two  blanks\r\n" + kRule +
+                            "    End of Subject\r\n" + kRule);
+    ASSERT_EQ(Ui().processes.size(), 1u);
+    EXPECT_EQ(Ui().processes[0], "\"C:\\Program Files\\Vyn\\Bin\\KalverEdition.exe\" /B \"" + h.t.dir +
+                                     "\\VynTempHelp.txt\"");
+
+    HelpTopicShow(h.t.s, "PCMDEDIT", "QUICK");  // a name ended by '>', any case
+    EXPECT_EQ(h.Work(), kRule + "    QUICK\r\n" + kRule + "    No quotes.\r\n" + kRule + "    End of Subject\r\n" + kRule);
+    HelpTopicShow(h.t.s, "PCMDEDIT", "Open");  // no end line: to the end, no trailer
+    EXPECT_EQ(h.Work(), kRule + "    Open\r\n" + kRule + "    never ends\r\n");
+
+    Ui().messages.clear();
+    HelpTopicShow(h.t.s, "PCMDEDIT", "Empty");
+    HelpTopicShow(h.t.s, "PCMDEDIT", "Nosuch");
+    HelpTopicShow(h.t.s, "NOTOPIC", "FIND");
+    HelpMemberExtract(h.t.s, h.t.Path("VynHelp.LCMDFLIST.txt").c_str(), "=======");
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{"HELP not found for:\n\nEmpty", "HELP not found for:\n\nNosuch",
+                                                       "HELP not found for:\n\nFIND",
+                                                       "Operation not allowed on list separator line."}));
+    EXPECT_EQ(Ui().processes.size(), 3u);
+}
+
+TEST(Help, CommandHelpFollowsTheTaskOnTop) {
+    HelpSession h;
+    TaskNew(h.t.s, "task", "edit");
+    HelpCmd(h.t.s, "find");  // an Edit command: the Edit topic
+    EXPECT_NE(h.Work().find("Find a string."), std::string::npos);
+    HelpCmd(h.t.s, "SWAP");  // not an Edit command: the general topic
+    EXPECT_NE(h.Work().find("Swaps tasks."), std::string::npos);
+    Ui().messages.clear();
+    HelpCmd(h.t.s, "nosuchcmd");
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{"Primary command not found for current context:\nnosuchcmd"});
+    TaskFreeTop(h.t.s);
+    Ui().messages.clear();
+    PcmdExecute(h.t.s, "HELP FIND");  // no edit on top: FIND is no general command
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{"Primary command not found for current context:\nFIND"});
+
+    // Words compared as prefixes; DIALOG with an unknown name says nothing.
+    Ui().messages.clear();
+    Ui().dialogs.clear();
+    HelpCmd(h.t.s, "  dialog xyz");
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_TRUE(Ui().dialogs.empty());
+    HelpCmd(h.t.s, "getlatestbuildnow");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Send us an email at:\n\n        ", 0), 0u);
+}
+
+TEST(Help, ViewerCommandLinesQuoteThePath) {
+    HelpSession h;
+    VarPut(h.t.s, "ZHELPUSENOTEPAD", "TRUE");
+    HelpCmd(h.t.s, "FAQ");  // refreshes whether Notepad is there
+    const std::string faq = h.t.dir + "\\VynHelp.faq.txt";
+    if (FileExists(kHelpNotepad))
+        EXPECT_EQ(Ui().processes.back(), std::string(kHelpNotepad) + " \"" + faq + "\"");
+    else
+        EXPECT_EQ(Ui().processes.back(), "\"C:\\Program Files\\Vyn\\Bin\\KalverEdition.exe\" /B \"" + faq + "\"");
+    HelpNotepadRun(h.t.s, "C:\\my help\\a.txt");
+    EXPECT_EQ(Ui().processes.back(), std::string(kHelpNotepad) + " \"C:\\my help\\a.txt\"");
+    HelpCmd(h.t.s, "README Make");
+    EXPECT_NE(Ui().processes.back().find("VynHelp.Readme.make.txt\""), std::string::npos);
+}
+
+TEST(Help, DialogHelpByTopicTable) {
+    HelpSession h;
+    FileWrite(h.t.Path("vynhelp.dlg.keys.txt"), "keys help\r\n");
+    TaskNew(h.t.s, "dialog", "KeyVynAlt");
+    HelpCmd(h.t.s, "");
+    EXPECT_NE(Ui().processes.back().find("vynhelp.dlg.keys.txt"), std::string::npos);
+    TaskNew(h.t.s, "dialog", "Other");
+    Ui().messages.clear();
+    HelpCmd(h.t.s, "");
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{
+                                 "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'."});
+}
+
+TEST(Help, MemberListsComeBackUntilCancelled) {
+    HelpSession h;
+    Ui().onDialog = [](SessionContext* s, const char* name) {
+        TaskNew(s, "dialog", name);
+        VarPut(s, "HelpMemberList.List.Reply.0", "1");
+        VarPut(s, "HelpMemberList.List.Reply.1", "FIND");
+        return 0;
+    };
+    HelpCmd(h.t.s, "DIALOG QRFEPCMD");
+    EXPECT_EQ(std::string(VarGet(h.t.s, "ZHELPMLTTITLE")), "Edit Primary Commands");
+    EXPECT_EQ(std::string(VarGet(h.t.s, "HelpMemberList.List.1")), "Introduction");
+    EXPECT_EQ(std::string(VarGet(h.t.s, "HelpMemberList.List.5")), ":");
+    EXPECT_EQ(std::string(VarGet(h.t.s, "HelpMemberList.List.6")), "ANNOTATION");
+    EXPECT_NE(h.Work().find("Find a string."), std::string::npos);
+    EXPECT_EQ(Ui().posted, std::vector<std::string>{"HELP DIALOG QRFEPCMD"});
+    EXPECT_EQ(TaskTop(h.t.s), nullptr);
+    // HELP, SHOWRAM and TABS are not listed.
+    int n = atoi(VarGet(h.t.s, "HelpMemberList.List.0"));
+    for (int i = 1; i <= n; i++) {
+        std::string row = VarGet(h.t.s, ("HelpMemberList.List." + std::to_string(i)).c_str());
+        EXPECT_TRUE(row != "HELP" && row != "SHOWRAM" && row != "TABS") << row;
+    }
+}
+
+// Every command of every table has its help text in the shipped file of its context, and every
+// table-of-contents entry and line command has one too.
+TEST(Help, ShippedFilesHoldEveryCommand) {
+    HelpSession h;
+    VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
+    struct Table {
+        const PcmdTableEntry* rows;
+        const char* topic;
+    } tables[] = {{GeneralCmdTable, "PCMDGEN"}, {EditCmdTable, "PCMDEDIT"}, {FListCmdTable, "PCMDFLIST"}};
+    int checked = 0;
+    for (const Table& t : tables) {
+        std::vector<std::string> members = {"Introduction", "&", ";"};
+        for (const PcmdTableEntry* r = t.rows; r->word[0]; r++) members.push_back(r->word);
+        for (const std::string& m : members) {
+            Ui().messages.clear();
+            HelpTopicShow(h.t.s, t.topic, m.c_str());
+            EXPECT_TRUE(Ui().messages.empty()) << t.topic << " " << m;
+            EXPECT_NE(h.Work().find("    End of Subject"), std::string::npos) << t.topic << " " << m;
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 180);
+    Ui().onDialog = [](SessionContext* s, const char* name) { return 3; };
+    for (const char* list : {"LCMDEDIT", "LCMDFLIST", "CINTERP", "CLIB", "VYNSERVICE"}) {
+        HelpMemberList(h.t.s, list);
+        int n = atoi(VarGet(h.t.s, "HelpMemberList.List.0"));
+        EXPECT_GT(n, 10) << list;
+        for (int i = 1; i <= n; i++) {
+            std::string row = VarGet(h.t.s, ("HelpMemberList.List." + std::to_string(i)).c_str());
+            if (row == "=======") continue;
+            Ui().messages.clear();
+            HelpTopicShow(h.t.s, list, row.c_str());
+            EXPECT_TRUE(Ui().messages.empty()) << list << " " << row;
+        }
+    }
+    HelpTocShow(h.t.s);
+    ASSERT_EQ(std::string(VarGet(h.t.s, "HelpTOC.List.0")), "27");
+    for (int i = 1; i <= 27; i++) {
+        std::string row = VarGet(h.t.s, ("HelpTOC.List." + std::to_string(i)).c_str());
+        Ui().messages.clear();
+        HelpTopicShow(h.t.s, "general", row.c_str());
+        EXPECT_TRUE(Ui().messages.empty()) << row;
+    }
+}
+
+}  // namespace
