@@ -94,16 +94,30 @@ window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 # button (Yes, OK), one after the other.
 boxes_answer() {
   wait_for 10 box_shown || fail "$1 showed no message box"
-  local round bx
+  local round
   for round in 1 2 3; do
     box_shown || break
-    bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
-    [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
-    xdotool key Return
-    # The next box (if any) comes once this one has gone.
-    [[ -n $bx ]] && wait_for 10 window_gone "$bx"
+    box_key Return || break
   done
   wait_for 10 box_gone || fail "message box after $1 stayed: $(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')"
+}
+
+# box_key KEY: presses KEY in the message box on top, once it is the active window (a key pressed
+# before would reach the window below), and waits until that box has gone. Tries again when the
+# key did not reach it; 1 when no box took the key.
+box_visible() { xdotool search --onlyvisible --name '^VYN  ?Message$' >/dev/null; }
+box_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+box_key() {
+  local try bx
+  for try in 1 2 3; do
+    wait_for 10 box_visible || return 1
+    bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
+    xdotool windowactivate --sync "$bx" 2>/dev/null
+    wait_for 5 box_active "$bx" || continue
+    xdotool key "$1"
+    wait_for 5 window_gone "$bx" && return 0
+  done
+  return 1
 }
 
 # A private options directory for the program (VYNKEZELLRW), whose persistent variables say the
@@ -164,10 +178,7 @@ text_click() {
 box_text() { drive texts '#32770' | tr -d '\r' | tr -s ' \n' '  '; }
 # box_press KEY: presses KEY in the message box shown and waits until it has gone.
 box_press() {
-  local bx
-  bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
-  [[ -n $bx ]] && xdotool windowactivate --sync "$bx" 2>/dev/null
-  xdotool key "$1"
+  box_key "$1"
   wait_for 10 box_gone || fail "message box stayed after $1: $(box_text)"
 }
 # box_click ID: clicks the button of that id (Yes 6, No 7, Cancel 2) in the message box shown and
