@@ -16,6 +16,7 @@
 #include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/menus.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -114,7 +115,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_LISTDRIVE:
     case PCMD_GEN_LISTDYNAMIC:
     case PCMD_GEN_MAPNETWORKDRIVE:
-    case PCMD_GEN_MENU:
     case PCMD_GEN_OPEN:
     case PCMD_GEN_PCMDEDIT:
     case PCMD_GEN_PCMDFILELIST:
@@ -138,6 +138,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_WINDOWSAVE:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
+        break;
+    case PCMD_GEN_MENU:
+        MenuApply(s, params);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);

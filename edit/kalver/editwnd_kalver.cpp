@@ -347,10 +347,10 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
 
 static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 1); return;
-    case SB_LINERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 1); return;
-    case SB_PAGELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 0); return;
-    case SB_PAGERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 0); return;
+    case SB_LINELEFT: EditWndCommand(s, EDITWND_CMD_SCROLL_LEFT, 1); return;
+    case SB_LINERIGHT: EditWndCommand(s, EDITWND_CMD_SCROLL_RIGHT, 1); return;
+    case SB_PAGELEFT: EditWndCommand(s, EDITWND_CMD_SCROLL_LEFT, 0); return;
+    case SB_PAGERIGHT: EditWndCommand(s, EDITWND_CMD_SCROLL_RIGHT, 0); return;
     case SB_THUMBTRACK: {
         int offset = EditMaxRecPercent(e, pos) - 1;
         if (offset == e->horizOffset) return;
@@ -376,10 +376,10 @@ static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
 
 static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINEUP: Post(w, EDITWND_CMD_SCROLL_UP, 1); return;
-    case SB_LINEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 1); return;
-    case SB_PAGEUP: Post(w, EDITWND_CMD_SCROLL_UP, 0); return;
-    case SB_PAGEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 0); return;
+    case SB_LINEUP: EditWndCommand(s, EDITWND_CMD_SCROLL_UP, 1); return;
+    case SB_LINEDOWN: EditWndCommand(s, EDITWND_CMD_SCROLL_DOWN, 1); return;
+    case SB_PAGEUP: EditWndCommand(s, EDITWND_CMD_SCROLL_UP, 0); return;
+    case SB_PAGEDOWN: EditWndCommand(s, EDITWND_CMD_SCROLL_DOWN, 0); return;
     case SB_THUMBTRACK: {
         int n = EditShownLinesPercent(e, pos);
         LineRecord* top = nullptr;
@@ -407,7 +407,7 @@ static const char kPrefixPending[] = "Selection is not allowed when unprocessed 
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (!e) return DefWindowProcA(w, msg, wp, lp);
+    if (!e || UiInputRefused(msg)) return DefWindowProcA(w, msg, wp, lp);
     const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
     switch (msg) {
     case WM_SETFOCUS:
@@ -579,7 +579,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (msg == WM_LBUTTONUP && e && e->windows) {
+    if (msg == WM_LBUTTONUP && e && e->windows && !UiInputRefused(msg)) {
         EditWndHandles* h = e->windows;
         const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
                         : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"

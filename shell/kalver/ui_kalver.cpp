@@ -18,6 +18,7 @@
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/menubar.h"
 
 HWND TaskFocusWindow(SessionContext* s) {
     if (!s) return nullptr;
@@ -88,4 +89,8 @@ void UiInstallKalver() {
 
     g_ui.commandPost = KalverCommandPost;
     g_ui.closeRequest = KalverCloseRequest;
+
+    g_ui.menuBarPlace = MenuBarLayout;
+    g_ui.menuOpen = KalverMenuOpen;
+    g_ui.keyDownPost = KalverKeyDownPost;
 }
