@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Moving through a 200-line file in the real window: PageDown, F8, the wheel, the scroll bar's arrow
 # and trough each move the view by their amount; holding the scroll bar's arrow scrolls on and
-# leaves no box; a menu-bar button opens its pop-up and the item picked runs its command. Line k of
+# leaves no box; a menu-bar button opens its pop-up and the item picked runs its command; a drag
+# past the bottom of the text scrolls on. Line k of
 # the file is a run of ((k - 1) mod 60) + 1 marks, so each row's ink width names its line.
 source "$(dirname "$0")/lib/common.bash"
 
@@ -79,6 +80,16 @@ for n in 1 2 3 4 5 6 7; do xdotool key Down; done
 xdotool key Return
 check_top 0 "Search, Top"
 
+# A selection dragged below the text scrolls the view on while the button is held, and the window
+# keeps being painted meanwhile (the rows are read from the screen while the button is down).
+read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r') || fail "no edit area"
+xdotool mousemove $((l + 3 + 12 * cw)) $((t + 3 + 2 * rh + rh / 2)) mousedown 1
+xdotool mousemove $((l + 3 + 14 * cw)) $((t + 3 + rows * rh + 30))
+first_row_moved() { [[ $(shown | awk '{ print $1 }') != "*" ]]; }
+wait_for 20 first_row_moved || { xdotool mouseup 1; fail "a drag below the text did not scroll: $(shown)"; }
+xdotool mouseup 1
+kill -0 "$EDITION_PID" 2>/dev/null || fail "the program ended during the drag"
+
 window_close
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end when its window was closed"
-echo "scroll_menu e2e: 9 passed, 0 failed"
+echo "scroll_menu e2e: 10 passed, 0 failed"
