@@ -7,6 +7,7 @@
 
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/autoscroll.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
@@ -193,6 +194,66 @@ TEST(ScrollModal, InputMessagesRefusedOnlyWhileABoxIsUp) {
     UiMessageBox(nullptr, "x", "", MB_OK);
     g_ui = saved;
     EXPECT_EQ(0, UiModalDepth());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause between two autoscroll steps; a speed outside 0 to 9 is taken as its nearest bound.
+TEST(AutoScroll, PauseOfEachSpeed) {
+    TestSession t;
+    const struct {
+        const char* speed;
+        int pause;
+    } cases[] = {{"9", 0}, {"0", 90}, {"5", 40}, {"15", 0}, {"-3", 90}, {"", 90}, {"abc", 90}};
+    for (const auto& c : cases) {
+        VarPut(t.s, "ZEDIT.SCROLL.SPEED", c.speed);
+        EXPECT_EQ(c.pause, EditAutoScrollPause(t.s)) << c.speed;
+    }
+}
+
+// A point held at the bottom edge moves the cursor down a row, and on the last row scrolls the view
+// a line; the point given back stays at the edge, so the repetition goes on. A point inside moves
+// the cursor to its row and does not repeat; a point outside the area is no step at all.
+TEST(AutoScroll, StepsAtTheEdgesAndInside) {
+    OpenEdit o(Lines200());
+    o.t.s->charWidth = 8;
+    o.t.s->rowHeight = 15;
+    o.e->frame[0] = o.Data(1);
+    EditFrameBuild(o.e);
+    o.e->focusPlace = 3;
+    o.e->cursorRow = 19;
+    o.e->cursorCol = o.e->prefixWidth + 3;
+    o.e->selAnchorLine = o.Data(19);
+    o.e->selAnchorCol = 3;
+    o.e->selMode = 2;
+    o.e->mouseX = o.e->cursorCol * 8;
+    const int height = 20 * 15, x = o.e->cursorCol * 8 - 4;
+    int cx = 0, cy = 0;
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, height - 2, 0, &cx, &cy));
+    EXPECT_EQ(20, o.e->cursorRow);
+    EXPECT_EQ("D1", o.Name(o.e->frame[0]));
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ("D2", o.Name(o.e->frame[0]));
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ("D3", o.Name(o.e->frame[0]));
+    EXPECT_EQ(20, o.e->cursorRow);
+    EXPECT_NE(nullptr, o.e->selEndLine);
+    // Inside: the cursor goes to the row under the point, no repetition.
+    EXPECT_EQ(0, EditAutoScrollStep(o.e, x, 5 * 15 - 3, 0, &cx, &cy));
+    EXPECT_EQ(5, o.e->cursorRow);
+    EXPECT_EQ("D3", o.Name(o.e->frame[0]));
+    // At the top: up a row at a time, scrolling on the first row.
+    o.e->cursorRow = 1;
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, 3, 0, &cx, &cy));
+    EXPECT_EQ("D2", o.Name(o.e->frame[0]));
+    EXPECT_LT(cy, 15 / 2);
+    // Outside the area: nothing.
+    EXPECT_EQ(0, EditAutoScrollStep(o.e, x, height + 40, 0, &cx, &cy));
+    EXPECT_EQ(0, EditAutoScrollStep(o.e, 0, 40, 0, &cx, &cy));
+    EXPECT_EQ("D2", o.Name(o.e->frame[0]));
+    EXPECT_EQ("", o.Messages());
 }
 
 }  // namespace
