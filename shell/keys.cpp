@@ -110,7 +110,11 @@ int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
         return 0;
     }
     // The letters of the bar menus go on to the window's own handling without a word.
-    if (!strchr("FESUOWH", key[0])) MsgShowF(s, "", "ALT+%s  has no mapping value\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", key);
+    if (!strchr("FESUOWH", key[0])) {
+        char label[16];
+        snprintf(label, sizeof label, "ALT+%s", key);
+        MsgShowF(s, "", kNoMapping, label);
+    }
     return 1;
 }
 

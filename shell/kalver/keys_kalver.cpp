@@ -2,7 +2,7 @@
 // as an ordinary key-down.
 #include <windows.h>
 
-#include "shell/kalver/menubar.h"
+#include "shell/kalver/keys_kalver.h"
 
 void KalverKeyDownPost(HWND w, int virtualKey, LPARAM keyData) {
     PostMessageA(w, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), keyData);

@@ -23,16 +23,9 @@ static HWND ButtonNamed(SessionContext* s, const char* name) {
     return nullptr;
 }
 
-static HMENU PopupNamed(SessionContext* s, const char* name) {
-    for (int i = 0; i < VYN_POPUP_MENUS; ++i)
-        if (s->popupMenus[i] && s->popupMenuNames[i] && strcmp(s->popupMenuNames[i], name) == 0)
-            return s->popupMenus[i];
-    return nullptr;
-}
-
 int KalverMenuOpen(SessionContext* s, const char* name, const char* button) {
     HWND b = ButtonNamed(s, button);
-    HMENU popup = PopupNamed(s, name);
+    HMENU popup = MenuPopupOf(s, name);
     if (!b || !popup) return -1;
     POINT pt = {1, s->menuBarHeight + 1};
     ClientToScreen(b, &pt);

@@ -1,5 +1,5 @@
-// KalverEdition's menu bar (the nine bar buttons' window procedure and the opening of their
-// pop-up menus, the seam's menuOpen) and the seam's key re-post (shell/kalver/keys_kalver.cpp).
+// KalverEdition's menu bar: the nine bar buttons' window procedure and the opening of their
+// pop-up menus (the seam's menuOpen).
 #pragma once
 #include <windows.h>
 
@@ -9,4 +9,3 @@ struct SessionContext;
 void MenuBarSubclass(SessionContext* s);
 LRESULT CALLBACK MenuBarButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 int KalverMenuOpen(SessionContext* s, const char* name, const char* button);
-void KalverKeyDownPost(HWND w, int virtualKey, LPARAM keyData);

@@ -18,6 +18,7 @@
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/keys_kalver.h"
 #include "shell/kalver/menubar.h"
 
 HWND TaskFocusWindow(SessionContext* s) {
