@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/edit_open_fixture.h"
 #include "shell/dispatch.h"
 #include "shell/menus.h"
 #include "support/ui_script.h"
@@ -120,6 +121,43 @@ TEST(Menus, ChosenItemRunsItsCommand) {
     VarPut(t.s, "ZMENU.ACTIVE", "Gone");
     MenuItemChoose(t.s, 2);
     EXPECT_TRUE(Ui().messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With an edit on top the Edit and Search menus are there; after it ends they are not.
+TEST(Menus, EditAndSearchOnlyOverAnEdit) {
+    OpenEdit o({"a"});
+    SessionMenusBuild(o.t.s);
+    MenuEnableByContext(o.t.s);
+    Ui().messages.clear();
+    PcmdExecute(o.t.s, "MENU Search");
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_STREQ("Search", VarGet(o.t.s, "ZMENU.ACTIVE"));
+    EXPECT_EQ(1u, SessionMenuFind(o.t.s, "Edit")->available);
+    o.e->modified = 0;
+    EditEnd(o.e);
+    EXPECT_EQ(0u, SessionMenuFind(o.t.s, "Edit")->available);
+    EXPECT_EQ(0u, SessionMenuFind(o.t.s, "Search")->available);
+}
+
+// FileList from the File menu starts at the install root only when ZFLIST.OPTION.STARTROOT is TRUE.
+TEST(Menus, FileListItemAndTheStartRoot) {
+    for (const char* startRoot : {"TRUE", "FALSE"}) {
+        SCOPED_TRACE(startRoot);
+        TestSession t;
+        SessionMenusBuild(t.s);
+        StrCopyField(t.s->installRoot, "C:\\Vyn");
+        VarPut(t.s, "ZFLIST.OPTION.STARTROOT", startRoot);
+        VarPut(t.s, "ZFLIST.PATH", "D:\\work");
+        VarPut(t.s, "ZMENU.ACTIVE", "File");
+        MenuItemChoose(t.s, 3);  // Recent, Favorites, FileList
+        const bool root = strcmp(startRoot, "TRUE") == 0;
+        EXPECT_STREQ(root ? "C:\\Vyn" : "D:\\work", VarGet(t.s, "ZFLIST.PATH"));
+        EXPECT_STREQ(root ? "*.*" : "", VarGet(t.s, "ZFLIST.TYPE"));
+    }
 }
 
 }  // namespace
