@@ -75,6 +75,7 @@ struct SessionContext {
     HWND menuButtons[VYN_MENU_BUTTONS];
     HMENU editContextMenu;
     HMENU popupMenus[VYN_POPUP_MENUS];
+    const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
     HFONT dialogFont, editFont, menuFont, progressFont;
 
     // Geometry.

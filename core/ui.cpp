@@ -7,7 +7,31 @@
 
 UiHooks g_ui = {};
 
+// Boxes up now; only the modal services below change it, and each puts back what it took.
+static int s_modalDepth = 0;
+
+namespace {
+struct ModalScope {
+    ModalScope() { ++s_modalDepth; }
+    ~ModalScope() {
+        --s_modalDepth;
+        assert(s_modalDepth >= 0);
+    }
+};
+}  // namespace
+
+int UiModalDepth() { return s_modalDepth; }
+
+int UiInputRefused(UINT msg) {
+    if (s_modalDepth <= 0) return 0;
+    const bool input = (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
+                       msg == WM_HSCROLL || msg == WM_VSCROLL || msg == WM_TIMER || msg == WM_COMMAND ||
+                       msg == WM_CONTEXTMENU;
+    return input ? 1 : 0;
+}
+
 int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    ModalScope box;
     if (g_ui.messageBox) return g_ui.messageBox(owner, text, caption, type);
     // No user interface: say it on the error stream and take the cautious answer.
     fprintf(stderr, "%s\n", text ? text : "");
@@ -23,6 +47,7 @@ void UiProcessExit(int code) {
 }
 
 int UiDialogRun(SessionContext* s, const char* name) {
+    ModalScope box;
     if (g_ui.dialogRun) return g_ui.dialogRun(s, name);
     return 4;
 }
@@ -187,6 +212,23 @@ int UiCommandPost(SessionContext* s, const char* text) {
 
 void UiCloseRequest(SessionContext* s) {
     if (g_ui.closeRequest) g_ui.closeRequest(s);
+}
+
+// ---- Menu bar: without a user interface there is no bar and no pop-up opens.
+
+void UiMenuBarPlace(SessionContext* s) {
+    if (g_ui.menuBarPlace) g_ui.menuBarPlace(s);
+}
+
+int UiMenuOpen(SessionContext* s, const char* name, const char* button) {
+    if (g_ui.menuOpen) return g_ui.menuOpen(s, name, button);
+    return -1;
+}
+
+// ---- Keys: without a user interface no key is posted.
+
+void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData) {
+    if (g_ui.keyDownPost) g_ui.keyDownPost(w, virtualKey, keyData);
 }
 
 // ---- The Win32 forms of the modal services

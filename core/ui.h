@@ -132,6 +132,18 @@ struct UiHooks {
     // Takes a key press waiting for the edit's window out of the queue; 1 when it was ESC. Long
     // operations ask now and then, so the user can stop them.
     int (*escapeTaken)(EditRecord* e);
+
+    // ---- Menu bar ----------------------------------------------------------------------------
+    // Lays the menu-bar buttons out again, hiding those of menus that are not available.
+    void (*menuBarPlace)(SessionContext* s);
+    // Opens the pop-up of the named built-in menu under the bar button named button; the choice
+    // comes back to that button as a command. Returns 0 when it was opened, -1 when the button or
+    // the pop-up does not exist.
+    int (*menuOpen)(SessionContext* s, const char* name, const char* button);
+
+    // ---- Keys --------------------------------------------------------------------------------
+    // Posts a key press back to a window as an ordinary key-down with the same key and data.
+    void (*keyDownPost)(HWND w, int virtualKey, LPARAM keyData);
 };
 
 extern UiHooks g_ui;
@@ -139,6 +151,15 @@ extern UiHooks g_ui;
 int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void UiProcessExit(int code);
 int UiDialogRun(SessionContext* s, const char* name);
+
+// Modal boxes. UiMessageBox and UiDialogRun count the boxes that are up; while one is up its own
+// message loop still delivers scroll-bar repeats, key repeats, timers and posted commands to the
+// program's windows. Every window procedure asks UiInputRefused at its input entry and takes no
+// such input then, so no handler is entered again from inside a box and no second box opens over
+// the first.
+int UiModalDepth();
+// 1 when msg is input (keys, mouse, wheel, scroll bars, timers, commands) and a modal box is up.
+int UiInputRefused(UINT msg);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
 // Without a user interface no key waits: 0.
@@ -183,6 +204,11 @@ void UiProgressHide(SessionContext* s);
 
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
+
+void UiMenuBarPlace(SessionContext* s);
+int UiMenuOpen(SessionContext* s, const char* name, const char* button);
+
+void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 
 // The Win32 forms of the modal services (message box, process start), shared by the programs.
 void UiInstallWin32();

@@ -34,6 +34,7 @@
 #include "editcmd/flip.h"
 #include "editcmd/sort.h"
 #include "editcmd/lcmd.h"
+#include "editcmd/scroll.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -508,6 +509,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
     case PCMD_EDIT_DELETE: DeleteCmd(e, verb, tail); break;
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
+    case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;
     case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
     case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
@@ -525,6 +527,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
     case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
     case PCMD_EDIT_LABELS: LabelsCmd(e, verb, tail); break;
+    case PCMD_EDIT_LEFT: EditLeftCmd(e, tail); break;
     case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
     case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
     case PCMD_EDIT_NO_WORD: break;
@@ -535,6 +538,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_RENUMBER: EditRenumber(e); break;
     case PCMD_EDIT_RESET: EditResetCmd(e, tail); break;
     case PCMD_EDIT_RFIND: EditRfindCmd(e, tail); break;
+    case PCMD_EDIT_RIGHT: EditRightCmd(e, tail); break;
     case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
     case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
@@ -548,6 +552,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_TOP: EditTopCmd(e); break;
     case PCMD_EDIT_UNDO: UndoCmd(s, tail); break;
     case PCMD_EDIT_UNNUMBER: UnnumberCmd(e, tail); break;
+    case PCMD_EDIT_UP: EditUpCmd(e, tail); break;
     default: PcmdNotAvailable(s, verb); break;
     }
     EditCmdExit(s);

@@ -24,6 +24,7 @@
 #include "shell/help.h"
 #include "shell/history.h"
 #include "shell/rpcmd.h"
+#include "shell/menus.h"
 
 static void GeneralEnd(SessionContext* s) {
     TaskNode* task = TaskTop(s);
@@ -117,7 +118,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FONTSET:
 
     case PCMD_GEN_LISTFILE:
-    case PCMD_GEN_MENU:
+
     case PCMD_GEN_RESTART:
     case PCMD_GEN_RETRIEVE:
 
@@ -140,6 +141,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_RPCMD:
         DlgRpcmdOpen(s);
+        break;
+    case PCMD_GEN_MENU:
+        MenuApply(s, params);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);

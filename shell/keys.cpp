@@ -1,10 +1,23 @@
 // Key maps: ALT, CTRL and ESC combinations and the function keys.
 #include "shell/keys.h"
 
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "editcmd/lcmd.h"
+#include "shell/dispatch.h"
 #include "shell/frame.h"
+#include "shell/status.h"
+
+static const char kNoMapping[] = "%s  has no mapping value\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.";
 
 void KeyboardMsgShow(SessionContext* s) {
     if (*VarGet(s, "ZKEYBOARDMSG")) return;
@@ -17,31 +30,205 @@ void KeyboardMsgShow(SessionContext* s) {
     VarSetPersistent(s, "ZKEYBOARDMSG", 1);
 }
 
-int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
-    // No ALT key maps yet: the key is passed on.
-    return 1;
+// Every lookup first ends a short message still shown; the name is formed upper-cased.
+static void KeyValueGet(SessionContext* s, char* value, const char* prefix, const char* keyName) {
+    if (s->messagePending) {
+        s->messagePending = 0;
+        StatusLineIdle(s);
+    }
+    char name[64];
+    snprintf(name, sizeof name, "%s%s", prefix, keyName);
+    StrUpper(name);
+    StrCopyField(value, KEY_VALUE_MAX, VarGet(s, name));
 }
 
-void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode) {
-    // No CTRL key maps yet.
-    value[0] = '\0';
+// The first word of a value, upper-cased (at most 31 characters).
+static void FirstWordOf(const char* value, char* word) {
+    int n = 0;
+    while (value[n] && value[n] != ' ' && n < 31) {
+        word[n] = AsciiUpper(value[n]);
+        ++n;
+    }
+    word[n] = '\0';
 }
 
-int KeyEscPress(SessionContext* s, int character) {
-    // No ESC key maps yet: the pending prefix ends and the character is used up.
-    EscMarkShow(s, 0);
+static int WordIn(const char* word, const char* const* list) {
+    for (; *list; ++list)
+        if (strcmp(word, *list) == 0) return 1;
     return 0;
 }
 
-int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
-    // Function keys held with ALT are not re-posted yet.
+// Appends a blank and the command field's text to value and empties the field, when it has text.
+static void FieldOperandTake(SessionContext* s, char* value) {
+    char field[KEY_OPERAND_MAX + 1];
+    if (!UiCmdFieldTake(s, field, sizeof field)) return;
+    size_t n = strlen(value);
+    snprintf(value + n, KEY_VALUE_MAX - n, " %s", field);
+}
+
+void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
+    if (!value || !*value) {
+        MsgShowF(s, "", kNoMapping, label);
+        return;
+    }
+    char run[KEY_VALUE_MAX];
+    StrCopyField(run, value);
+    EditRecord* e = EditOfTopTask(s);
+    if (e && run[0] == ':') SelectionClear(e);
+    char word[32];
+    FirstWordOf(run, word);
+    if (strcmp(word, "KEY") == 0) {
+        PcmdExecute(s, run);
+        return;
+    }
+    static const char* const kPlain[] = {"CLOSEALL", "COPY",   "CUT",    "END",    "3270ENTER", "HELP",
+                                         "KEYS",     "PASTE",  "RETRIEVE", "RETURN", "SPLITF",  "SPLITH",
+                                         "SPLITV",   "SWAP",   "RESET",  nullptr};
+    if (!WordIn(word, kPlain)) FieldOperandTake(s, run);
+    static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
+    e = EditOfTopTask(s);
+    if (e && e->prefixEntries.head && !WordIn(word, kNoLcmd)) LcmdProcess(e);
+    PcmdExecute(s, run);
+    if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
+}
+
+void KeyAltValue(SessionContext* s, char* value, const char* keyName) { KeyValueGet(s, value, "ZALT.", keyName); }
+
+int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
+    const unsigned long data = static_cast<unsigned long>(keyData);
+    const int repeat = static_cast<int>(data & 0xFFFF);
+    const int extended = (data >> 24) & 1, context = (data >> 29) & 1, transition = (data >> 31) & 1;
+    const bool letter = virtualKey >= 'A' && virtualKey <= 'Z', digit = virtualKey >= '0' && virtualKey <= '9';
+    if (repeat != 1 || extended || !context || transition || !(letter || digit)) return 1;
+    char key[2] = {static_cast<char>(virtualKey), '\0'};
+    char value[KEY_VALUE_MAX];
+    KeyAltValue(s, value, key);
+    if (value[0]) {
+        char label[16];
+        snprintf(label, sizeof label, "ALT+%s", key);
+        KeyMapExecute(s, value, label);
+        return 0;
+    }
+    // The letters of the bar menus go on to the window's own handling without a word.
+    if (!strchr("FESUOWH", key[0])) {
+        char label[16];
+        snprintf(label, sizeof label, "ALT+%s", key);
+        MsgShowF(s, "", kNoMapping, label);
+    }
     return 1;
 }
 
-void PfKeyPress(SessionContext* s, int virtualKey) {
-    // No function-key maps yet.
+static void CtrlValue(SessionContext* s, char* value, int takeField, int controlCode) {
+    value[0] = '\0';
+    const int c = controlCode + 64;
+    if (c < 'A' || c > 'Z') return;
+    char key[2] = {static_cast<char>(c), '\0'};
+    KeyValueGet(s, value, "ZCTRL.", key);
+    if (!value[0] || !takeField) return;
+    char word[32];
+    FirstWordOf(value, word);
+    static const char* const kNoOperand[] = {"COPY", "CUT", "PASTE", "DELETE", "3270ENTER", nullptr};
+    if (!WordIn(word, kNoOperand)) FieldOperandTake(s, value);
+}
+
+void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode) {
+    CtrlValue(s, value, commandField != nullptr, controlCode);
 }
 
 void KeyCtrlPress(SessionContext* s, int controlCode) {
-    // No CTRL key maps yet.
+    if (controlCode < 1 || controlCode > 26) return;
+    char label[16];
+    snprintf(label, sizeof label, "CTRL+%c", 'A' + controlCode - 1);
+    char value[KEY_VALUE_MAX];
+    CtrlValue(s, value, 1, controlCode);
+    KeyMapExecute(s, value, label);
+}
+
+void KeyEscName(int character, char* out) {
+    static const struct {
+        char c;
+        const char* name;
+    } kNames[] = {{'\'', "QuoteSingle"}, {',', "Comma"},        {'-', "Hyphen"},    {'.', "Period"},
+                  {'/', "Slash"},        {';', "Semicolon"},    {'=', "Equal"},     {'[', "BracketLeft"},
+                  {'\\', "SlashBack"},   {']', "BracketRight"}, {'`', "Apostrophe"}};
+    const char c = static_cast<char>(character);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        out[0] = AsciiUpper(c);
+        out[1] = '\0';
+        return;
+    }
+    for (const auto& k : kNames)
+        if (k.c == c) {
+            StrCopyField(out, 16, k.name);
+            return;
+        }
+    StrCopyField(out, 16, "Unknown");
+}
+
+void KeyEscValue(SessionContext* s, char* value, const char* keyName) { KeyValueGet(s, value, "ZESC.", keyName); }
+
+int KeyEscPress(SessionContext* s, int character) {
+    EscMarkShow(s, 0);
+    char name[16];
+    KeyEscName(character, name);
+    char label[24];
+    snprintf(label, sizeof label, "ESC+%s", name);
+    char value[KEY_VALUE_MAX];
+    KeyEscValue(s, value, name);
+    KeyMapExecute(s, value, label);
+    return 0;
+}
+
+int PfKeyNumberFor(int virtualKey, int shift, int ctrl, int alt) {
+    if (virtualKey < VK_F1 || virtualKey > VK_F12) return 0;
+    const int k = virtualKey - VK_F1 + 1;
+    if (shift) return 12 + k;
+    if (ctrl) return 24 + k;
+    if (alt) return 36 + k;
+    return k;
+}
+
+static int KeyDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+int PfKeyNumber(SessionContext* s, int virtualKey) {
+    const int shift = KeyDown(VK_SHIFT), ctrl = KeyDown(VK_CONTROL), alt = KeyDown(VK_MENU);
+    const int n = PfKeyNumberFor(virtualKey, shift, ctrl, alt);
+    if (n > 24 && n <= 36) s->ctrlCombination = 1;
+    return n;
+}
+
+void PfKeyValue(SessionContext* s, char* value, int number) {
+    value[0] = '\0';
+    if (number < 1 || number > 48) {
+        MsgShowF(s, "", "Invalid function key number: %d", number);
+        return;
+    }
+    char key[16];
+    snprintf(key, sizeof key, "%02d.MAP", number);
+    KeyValueGet(s, value, "ZPF", key);
+}
+
+void PfKeyPress(SessionContext* s, int virtualKey) {
+    const int n = PfKeyNumber(s, virtualKey);
+    if (n < 1 || n > 48) return;
+    char value[KEY_VALUE_MAX], label[16];
+    PfKeyValue(s, value, n);
+    snprintf(label, sizeof label, "PFKey %02d", n);
+    KeyMapExecute(s, value, label);
+}
+
+int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
+    if (virtualKey < VK_F1 || virtualKey > VK_F12) return 1;
+    if (GetAsyncKeyState(VK_MENU) & 0x8000) {
+        UiKeyDownPost(w, virtualKey, keyData);
+        return 0;
+    }
+    // Windows delivers a plain F10 as a system key: a first press (scan code 68) is taken back.
+    const unsigned long data = static_cast<unsigned long>(keyData);
+    const int repeat = static_cast<int>(data & 0xFFFF), scan = (data >> 16) & 0xFF, flags = (data >> 24) & 0xFF;
+    if (virtualKey == VK_F10 && repeat == 1 && scan == 68 && (flags == 0 || flags == 0x40)) {
+        UiKeyDownPost(w, virtualKey, keyData);
+        return 0;
+    }
+    return 1;
 }

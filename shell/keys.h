@@ -1,17 +1,44 @@
-// Key maps: ALT, CTRL and ESC combinations and the function keys.
+// Key maps: ALT, CTRL and ESC combinations and the function keys, each mapped to a command line
+// held in a session variable (ZALT.<key>, ZCTRL.<letter>, ZESC.<name>, ZPF01.MAP .. ZPF48.MAP).
 #pragma once
 #include <windows.h>
 
 struct SessionContext;
 
-// Mapping values are at most KEY_VALUE_MAX - 1 characters.
+// Mapping values are at most KEY_VALUE_MAX - 1 characters; the command field's text taken as an
+// operand at most KEY_OPERAND_MAX.
 const int KEY_VALUE_MAX = 1024;
+const int KEY_OPERAND_MAX = 255;
 
 // The once-only hint that Vyn applies commands with the right Ctrl key.
 void KeyboardMsgShow(SessionContext* s);
-int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);  // 0 when a mapping ran
+
+// ALT with a letter or digit (a first press, repeat count 1, not extended): 0 when a mapping ran,
+// 1 otherwise (the caller passes the key on). The seven menu letters without a value say nothing.
+int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
+void KeyAltValue(SessionContext* s, char* value, const char* keyName);
+// CTRL with a letter (control codes 1..26).
+void KeyCtrlPress(SessionContext* s, int controlCode);
+// The value of ZCTRL.<letter>; with a command field given, the command field's text is taken as its
+// operand unless the value's first word is COPY, CUT, PASTE, DELETE or 3270ENTER.
 void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode);
-int KeyEscPress(SessionContext* s, int character);  // nonzero when the character is to be passed on
-int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);  // 0 when re-posted
+// The key typed after ESC: ends the pending prefix and runs ZESC.<name>; returns 0.
+int KeyEscPress(SessionContext* s, int character);
+void KeyEscValue(SessionContext* s, char* value, const char* keyName);
+// The name of a character typed after ESC: the letter or digit upper-cased, else its key name
+// ("SlashBack", "Comma" ... "Unknown"), into out (16 bytes).
+void KeyEscName(int character, char* out);
+// F1..F12 held with ALT, and a plain F10, are posted back as ordinary key presses: 0 when
+// re-posted, 1 otherwise.
+int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);
+
+// Function keys: PF 1..12 plain, 13..24 with Shift, 25..36 with Ctrl, 37..48 with Alt (Shift wins
+// over Ctrl, Ctrl over Alt); 0 for a key other than F1..F12.
+int PfKeyNumberFor(int virtualKey, int shift, int ctrl, int alt);
+// The same with the keyboard's present state; a Ctrl function key sets the Ctrl-combination flag.
+int PfKeyNumber(SessionContext* s, int virtualKey);
 void PfKeyPress(SessionContext* s, int virtualKey);
-void KeyCtrlPress(SessionContext* s, int controlCode);  // runs CTRL+letter (codes 1..26)
+void PfKeyValue(SessionContext* s, char* value, int number);
+
+// Runs a mapping value; label names the key in the "has no mapping value" message.
+void KeyMapExecute(SessionContext* s, const char* value, const char* label);

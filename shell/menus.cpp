@@ -10,6 +10,8 @@
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
 
@@ -32,18 +34,28 @@ SessionMenu* SessionMenuFind(SessionContext* s, const char* name) {
     return nullptr;
 }
 
-void SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command) {
+int SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command) {
     SessionMenu* m = SessionMenuFind(s, menu);
     if (!m) {
         MsgShowF(s, "", "SessionMenuItemNew: menu not found:  %s", menu);
-        return;
+        return -1;
+    }
+    // A longer text or command would be cut, and a cut command line could run as another command:
+    // the item is refused whole.
+    const size_t fieldMax = sizeof(SessionMenuItem::text) - 1;
+    if (strlen(text) > fieldMax || strlen(command) > fieldMax) {
+        MsgShowF(s, "",
+                 "Menu  %s:  item not added, its %s is longer than %d characters:\n\n%s",
+                 menu, strlen(text) > fieldMax ? "text" : "command", static_cast<int>(fieldMax),
+                 strlen(text) > fieldMax ? text : command);
+        return -1;
     }
     SessionMenuItem* item = MemNew<SessionMenuItem>();
-    if (!item) return;
-    // Texts and commands longer than the fields are cut to fit.
+    if (!item) return -1;
     StrCopyField(item->text, text);
     StrCopyField(item->command, command);
     SListAppend(&m->items, &item->link);
+    return 0;
 }
 
 void MenuPopupFill(HMENU popup, const char* name, const SList* items) {
@@ -79,8 +91,128 @@ void InitMenu(SessionContext* s, HMENU popup, const char* name) {
     MenuPopupFill(popup, name, &m->items);
 }
 
+// The built-in menu names in the order MENU tests them, each with the bar button it opens under
+// and whether MENU needs the menu to be available.
+struct BuiltinMenuName {
+    const char* name;
+    const char* button;
+    int needsAvailable;
+};
+static const BuiltinMenuName kBuiltinNames[] = {
+    {"ZuzOV", "ZuzOV", 0},          {"EZList", "ZuzOV", 0},          {"EZOpen", "ZuzOV", 0},
+    {"EZClose", "ZuzOV", 0},        {"EZSave", "ZuzOV", 0},          {"EZEncrypt", "ZuzOV", 0},
+    {"File", "File", 0},            {"Edit", "Edit", 1},             {"Search", "Search", 1},
+    {"FileEncrypt", "File", 0},     {"Utility", "Utility", 0},       {"UtilityCnv", "Utility", 0},
+    {"Window", "Window", 0},        {"MyMenu", "MyMenu", 1},         {"Options", "Options", 0},
+    {"OptionsAlias", "Options", 0}, {"OptionsColor", "Options", 0},  {"OptionsFont", "Options", 0},
+    {"OptionsKeys", "Options", 0},  {"OptionsKeysPF", "Options", 0}, {"OptionsMenu", "Options", 0},
+    {"OptionsTranslateTbls", "Options", 0}, {"OptionsRD", "Options", 0}, {"OptionsRDMenu", "Options", 0},
+    {"OptionsRDTranslateTbls", "Options", 0}, {"Help", "Help", 0},   {"HelpQuick", "Help", 0},
+    {"HelpReadme", "Help", 0},      {"HelpCTAGS", "Help", 0},
+};
+
+HMENU MenuPopupOf(SessionContext* s, const char* name) {
+    for (int i = 0; i < VYN_POPUP_MENUS; ++i)
+        if (s->popupMenus[i] && s->popupMenuNames[i] && strcmp(s->popupMenuNames[i], name) == 0)
+            return s->popupMenus[i];
+    return nullptr;
+}
+
+// Enables or greys the items of a pop-up whose texts are listed; positions count from 0 within the
+// menu's own pop-up, separators included.
+static void MenuItemsEnable(SessionContext* s, const char* menu, const char* const* texts, int enable) {
+    SessionMenu* m = SessionMenuFind(s, menu);
+    HMENU popup = MenuPopupOf(s, menu);
+    if (!m || !popup) return;
+    UINT position = 0;
+    for (SListNode* n = m->items.head; n; n = n->next, ++position) {
+        const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
+        for (const char* const* t = texts; *t; ++t)
+            if (strcmp(item->text, *t) == 0)
+                EnableMenuItem(popup, position, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
 void MenuEnableByContext(SessionContext* s) {
-    // Menus are enabled by the current task when the menu bar lands.
+    if (SessionMenu* my = SessionMenuFind(s, "MyMenu")) {
+        const SessionMenuItem* first = reinterpret_cast<const SessionMenuItem*>(my->items.head);
+        my->available = (first && strcmp(first->text, "undefined") != 0) ? 1 : 0;
+    }
+    TaskNode* top = TaskTop(s);
+    const int edit = top && top->kind == TASK_EDIT && top->edit ? 1 : 0;
+    static const char* const kBars[] = {"Edit", "Search"};
+    for (const char* name : kBars)
+        if (SessionMenu* m = SessionMenuFind(s, name)) m->available = static_cast<uint32_t>(edit);
+    static const char* const kZuzOVItems[] = {"End current Edit (Prompt if Modified)", "Save current Edit and continue",
+                                             "Save current Edit under new name and continue", "Print current Edit",
+                                             nullptr};
+    static const char* const kFileItems[] = {"Save", "SaveAs", "Print", "PrintSetup", "Cancel", "EditCheckpoint",
+                                            nullptr};
+    static const char* const kRestart[] = {"EditRestart", nullptr};
+    MenuItemsEnable(s, "ZuzOV", kZuzOVItems, edit);
+    MenuItemsEnable(s, "File", kFileItems, edit);
+    MenuItemsEnable(s, "File", kRestart, !edit);
+    UiMenuBarPlace(s);
+}
+
+// Opens the pop-up of a table row under its button.
+static void MenuOpen(SessionContext* s, const BuiltinMenuName& row) {
+    VarPut(s, "ZMENU.ACTIVE", row.name);
+    UiMenuOpen(s, row.name, row.button);
+}
+
+void MenuApply(SessionContext* s, const char* params) {
+    char name[64];
+    const char* p = params ? params : "";
+    while (*p == ' ') ++p;
+    StrCopyField(name, p);
+    for (char* end = name + strlen(name); end > name && end[-1] == ' ';) *--end = '\0';
+    if (!name[0]) {
+        MsgShow(s, "", "MENUAPPLY requires one parameter:\n\nP1 = menu-name");
+        return;
+    }
+    for (const BuiltinMenuName& row : kBuiltinNames) {
+        if (strcmp(row.name, name) != 0) continue;
+        if (row.needsAvailable) {
+            SessionMenu* m = SessionMenuFind(s, row.name);
+            if (!m || !m->available) continue;
+        }
+        MenuOpen(s, row);
+        return;
+    }
+    VarPut(s, "ZMENU.ACTIVE", "");
+    MsgShowF(s, "", "MenuApply:  menu not found:  %s", name);
+}
+
+void MenuBarButtonOpen(SessionContext* s, const char* name) {
+    for (const BuiltinMenuName& row : kBuiltinNames)
+        if (strcmp(row.name, name) == 0 && strcmp(row.button, name) == 0) {
+            MenuOpen(s, row);
+            return;
+        }
+}
+
+void MenuItemChoose(SessionContext* s, int id) {
+    char active[64];
+    StrCopyField(active, VarGet(s, "ZMENU.ACTIVE"));
+    SessionMenu* m = SessionMenuFind(s, active);
+    if (!m || id < 1) return;
+    const SessionMenuItem* item = nullptr;
+    int n = 0;
+    for (SListNode* node = m->items.head; node && n < id; node = node->next, ++n)
+        item = reinterpret_cast<const SessionMenuItem*>(node);
+    if (n < id || !item) return;
+    if (strcmp(active, "File") == 0 && strcmp(item->text, "FileList") == 0 &&
+        VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+        VarPut(s, "ZMULTILIST", "FALSE");
+        VarPut(s, "ZFLIST.PATH", s->installRoot);
+        VarPushValue(s, "ZFLIST.PATH", s->installRoot);
+        VarPut(s, "ZFLIST.TYPE", "*.*");
+        VarPushValue(s, "ZFLIST.TYPE", "*.*");
+    }
+    char command[sizeof item->command];
+    StrCopyField(command, item->command);
+    if (command[0]) PcmdExecute(s, command);
 }
 
 // ---- Menu.name ----

@@ -22,15 +22,26 @@ struct SessionMenu {
 
 // A new empty menu at the end of the session's list (no test for an existing one).
 SessionMenu* SessionMenuNew(SessionContext* s, const char* name);
-// Appends an item to the named menu; reports a menu that does not exist.
-void SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command);
+// Appends an item to the named menu: 0 when added; -1 for a menu that does not exist, or a text
+// or command longer than its 63-character field (refused whole, never cut), each reported.
+int SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command);
 SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
 // Appends the menu's items to an empty pop-up, each with its accelerator character.
 void MenuPopupFill(HMENU popup, const char* name, const SList* items);
 // Fills a pop-up with the items of the named session menu; reports a menu that does not exist.
 void InitMenu(SessionContext* s, HMENU popup, const char* name);
-// Enables the menus that the current task allows.
+// Enables the menus that the current task allows: Edit and Search only over an edit, MyMenu
+// while it has items; the edit items of the ZuzOV and File pop-ups greyed without an edit.
 void MenuEnableByContext(SessionContext* s);
+// The MENU command: opens the pop-up of a built-in menu name (case-sensitive) under its button.
+void MenuApply(SessionContext* s, const char* params);
+// A bar button released: its own menu's pop-up opens.
+void MenuBarButtonOpen(SessionContext* s, const char* name);
+// The item with that command id (1-based, separators counted) of the menu named by ZMENU.ACTIVE
+// was chosen: its command line runs. A menu or item that is gone does nothing.
+void MenuItemChoose(SessionContext* s, int id);
+// The pop-up built at start for a built-in menu name, or null.
+HMENU MenuPopupOf(SessionContext* s, const char* name);
 
 // Option group Menu.<name>: the menu's items from its file, or its built-in items.
 void OptMenuRead(SessionContext* s, const char* name);

@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/autoscroll.h"
 #include "edit/clrspec.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
@@ -347,10 +348,10 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
 
 static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 1); return;
-    case SB_LINERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 1); return;
-    case SB_PAGELEFT: Post(w, EDITWND_CMD_SCROLL_LEFT, 0); return;
-    case SB_PAGERIGHT: Post(w, EDITWND_CMD_SCROLL_RIGHT, 0); return;
+    case SB_LINELEFT: EditWndCommand(s, EDITWND_CMD_SCROLL_LEFT, 1); return;
+    case SB_LINERIGHT: EditWndCommand(s, EDITWND_CMD_SCROLL_RIGHT, 1); return;
+    case SB_PAGELEFT: EditWndCommand(s, EDITWND_CMD_SCROLL_LEFT, 0); return;
+    case SB_PAGERIGHT: EditWndCommand(s, EDITWND_CMD_SCROLL_RIGHT, 0); return;
     case SB_THUMBTRACK: {
         int offset = EditMaxRecPercent(e, pos) - 1;
         if (offset == e->horizOffset) return;
@@ -376,10 +377,10 @@ static void HScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
 
 static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos) {
     switch (code) {
-    case SB_LINEUP: Post(w, EDITWND_CMD_SCROLL_UP, 1); return;
-    case SB_LINEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 1); return;
-    case SB_PAGEUP: Post(w, EDITWND_CMD_SCROLL_UP, 0); return;
-    case SB_PAGEDOWN: Post(w, EDITWND_CMD_SCROLL_DOWN, 0); return;
+    case SB_LINEUP: EditWndCommand(s, EDITWND_CMD_SCROLL_UP, 1); return;
+    case SB_LINEDOWN: EditWndCommand(s, EDITWND_CMD_SCROLL_DOWN, 1); return;
+    case SB_PAGEUP: EditWndCommand(s, EDITWND_CMD_SCROLL_UP, 0); return;
+    case SB_PAGEDOWN: EditWndCommand(s, EDITWND_CMD_SCROLL_DOWN, 0); return;
     case SB_THUMBTRACK: {
         int n = EditShownLinesPercent(e, pos);
         LineRecord* top = nullptr;
@@ -404,10 +405,48 @@ static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
 
 static const char kPrefixPending[] = "Selection is not allowed when unprocessed line commands are present.";
 
+// Drag autoscroll: while a dragged selection is held at an edge of the text, a timer repeats the
+// step at the point the step gave back, so the window goes back to the message loop between steps
+// (it is painted, and the button's release is seen). One drag at a time.
+const UINT_PTR AUTOSCROLL_TIMER = 1;
+static int s_autoX, s_autoY;
+
+static void AutoScrollStop(HWND w) { KillTimer(w, AUTOSCROLL_TIMER); }
+
+// A step at (x, y); a point beyond the text is taken at the nearest edge, so that a drag past the
+// window's side scrolls too. Arms the timer while the point is at an edge.
+static void AutoScrollAt(HWND w, EditRecord* e, int x, int y) {
+    SessionContext* s = e->session;
+    const int width = s->textColumns * s->charWidth, height = s->textRows * s->rowHeight;
+    if (x < 1) x = 1;
+    if (y < 1) y = 1;
+    if (x > width) x = width;
+    if (y > height) y = height;
+    int cx = x, cy = y;
+    if (EditAutoScrollStep(e, x, y, Held(VK_CONTROL) && Held(VK_SHIFT), &cx, &cy)) {
+        s_autoX = cx;
+        s_autoY = cy;
+        int pause = EditAutoScrollPause(s);
+        SetTimer(w, AUTOSCROLL_TIMER, static_cast<UINT>(pause > 0 ? pause : USER_TIMER_MINIMUM), nullptr);
+    } else {
+        AutoScrollStop(w);
+    }
+    InvalidateRect(w, nullptr, FALSE);
+    e->cursorMoved = 0;
+    EditCaretPlace(s);
+}
+
+// The point is at an edge of the text, or beyond it.
+static int AtEdge(EditRecord* e, int x, int y) {
+    SessionContext* s = e->session;
+    const int width = s->textColumns * s->charWidth, height = s->textRows * s->rowHeight;
+    return x > width - s->charWidth / 2 || y < s->rowHeight / 2 || y > height - s->rowHeight / 2 || x < 1;
+}
+
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (!e) return DefWindowProcA(w, msg, wp, lp);
+    if (!e || UiInputRefused(msg)) return DefWindowProcA(w, msg, wp, lp);
     const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
     switch (msg) {
     case WM_SETFOCUS:
@@ -416,6 +455,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         EditCaretPlace(s);
         return 0;
     case WM_KILLFOCUS:
+        AutoScrollStop(w);
+        if (GetCapture() == w) ReleaseCapture();
         e->mouseButtonDown = 0;
         HideCaret(w);
         DestroyCaret();
@@ -485,8 +526,25 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         e->cursorMoved = 0;
         EditCaretPlace(s);
         SetFocus(w);
+        // Held, the button's moves and release come here even past the window's edge.
+        SetCapture(w);
+        return 0;
+    case WM_TIMER:
+        if (wp != AUTOSCROLL_TIMER) break;
+        if (!e->mouseButtonDown || !Held(VK_LBUTTON) || !e->selAnchorLine) {
+            AutoScrollStop(w);
+            return 0;
+        }
+        UpdateWindow(w);
+        AutoScrollAt(w, e, s_autoX, s_autoY);
         return 0;
     case WM_MOUSEMOVE:
+        if (e->mouseButtonDown && e->selAnchorLine && !e->prefixEntries.head && !e->hexMode && AtEdge(e, x, y)) {
+            SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+            AutoScrollAt(w, e, x, y);
+            return 0;
+        }
+        AutoScrollStop(w);
         if (!e->mouseButtonDown || !EditPointInText(e, x, y)) break;
         if (e->prefixEntries.head) {
             MsgShow(s, "", kPrefixPending);
@@ -520,6 +578,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_LBUTTONUP:
+        AutoScrollStop(w);
+        if (GetCapture() == w) ReleaseCapture();
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         if (e->mouseButtonDown) {
             e->mouseButtonDown = 0;
@@ -579,7 +639,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (msg == WM_LBUTTONUP && e && e->windows) {
+    if (msg == WM_LBUTTONUP && e && e->windows && !UiInputRefused(msg)) {
         EditWndHandles* h = e->windows;
         const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
                         : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"

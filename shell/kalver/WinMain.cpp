@@ -30,6 +30,7 @@
 #include "shell/history.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/mainwnd.h"
+#include "shell/kalver/menubar.h"
 #include "shell/kalver/ui_kalver.h"
 #include "shell/keys.h"
 #include "shell/menus.h"
@@ -109,6 +110,7 @@ static void ChildWindowsCreate(SessionContext* s) {
     for (int i = 0; i < VYN_MENU_BUTTONS; i++)
         s->menuButtons[i] = Child("BUTTON", kMenuButtons[i], BS_PUSHBUTTON, 0, main, 1100, inst);
     s->oldProcMenuButton = reinterpret_cast<WNDPROC>(GetClassLongPtrA(s->menuButtons[0], GCLP_WNDPROC));
+    MenuBarSubclass(s);
     s->menuFont = s->editFont;
     MenuButtonsFontSet(s);
     HDC dc = GetDC(main);
@@ -205,6 +207,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     auto menus = [&](const char* const* names, size_t count) {
         for (size_t i = 0; i < count && m < VYN_POPUP_MENUS; i++) {
             s->popupMenus[m] = CreatePopupMenu();
+            s->popupMenuNames[m] = names[i];
             InitMenu(s, s->popupMenus[m++], names[i]);
         }
     };

@@ -37,6 +37,7 @@ static LRESULT CallOld(WNDPROC old, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK CmdFieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
+    if (UiInputRefused(msg)) return 0;
     switch (msg) {
     case WM_SETFOCUS:
         CmdFieldFocus(s);
@@ -78,7 +79,7 @@ LRESULT CALLBACK EndBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     // "<" and "x" are buttons of one class: one previous procedure serves both.
     LRESULT r = CallOld(s->oldProcClearButton, w, msg, wp, lp);
-    if (msg == WM_LBUTTONUP) PcmdExecute(s, "END");
+    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) PcmdExecute(s, "END");
     return r;
 }
 
@@ -86,7 +87,7 @@ LRESULT CALLBACK RetrieveBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     LRESULT r = CallOld(s->oldProcBackButton, w, msg, wp, lp);
-    if (msg == WM_LBUTTONUP) {
+    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) {
         static const char kRetrieve[] = "RPCMD";
         PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(kRetrieve));
     }
@@ -97,7 +98,7 @@ LRESULT CALLBACK Enter3270BtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     LRESULT r = CallOld(s->oldProcEnterButton, w, msg, wp, lp);
-    if (msg == WM_LBUTTONUP) Enter3270BtnClick(s);
+    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) Enter3270BtnClick(s);
     return r;
 }
 
@@ -105,13 +106,13 @@ LRESULT CALLBACK ScrollBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     LRESULT r = CallOld(s->oldProcScrollField, w, msg, wp, lp);
-    if (msg == WM_LBUTTONUP) ScrollBtnClick(s);
+    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) ScrollBtnClick(s);
     return r;
 }
 
 LRESULT CALLBACK ClientWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
-    if (!s) return DefWindowProcA(w, msg, wp, lp);
+    if (!s || UiInputRefused(msg)) return DefWindowProcA(w, msg, wp, lp);
     switch (msg) {
     case WM_CHAR: {
         unsigned ch = (unsigned)wp & 0xFF;

@@ -9,6 +9,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "edit/editwnd.h"
 #include "shell/cmdarea.h"
 #include "shell/frame.h"
@@ -30,6 +31,9 @@ LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_DESTROY) PostQuitMessage(0);
         return DefWindowProcA(w, msg, wp, lp);
     }
+    // Texts posted to run after the current command (WM_COMMAND 0) are kept; other input waits
+    // for no modal box.
+    if (UiInputRefused(msg) && !(msg == WM_COMMAND && LOWORD(wp) == 0)) return DefWindowProcA(w, msg, wp, lp);
     switch (msg) {
     case WM_KEYDOWN:
         if (wp >= VK_F1 && wp <= VK_F12) {

@@ -20,6 +20,8 @@
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/keysim.h"
 #include "core/kalver/layout.h"
+#include "shell/kalver/keys_kalver.h"
+#include "shell/kalver/menubar.h"
 
 HWND TaskFocusWindow(SessionContext* s) {
     if (!s) return nullptr;
@@ -97,4 +99,8 @@ void UiInstallKalver() {
 
     g_ui.commandPost = KalverCommandPost;
     g_ui.closeRequest = KalverCloseRequest;
+
+    g_ui.menuBarPlace = MenuBarLayout;
+    g_ui.menuOpen = KalverMenuOpen;
+    g_ui.keyDownPost = KalverKeyDownPost;
 }

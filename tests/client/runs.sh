@@ -41,8 +41,15 @@ run() {
   mkdir -p "$dir"
   cp "$exe" "$dir/client.exe"
   win="Z:$(sed 's|/|\\|g' <<<"$dir")\\client.exe"
-  printf '%b' "$input" | wine cmd /c "set USERNAME=$user&& $win" >"$T/out" 2>"$T/err"
-  rc=$?
+  local try
+  # The program always writes its banner first: no output at all means Wine did not start it (seen
+  # under load), which is tried again once; the stderr of such a start is kept for the report.
+  for try in 1 2; do
+    printf '%b' "$input" | wine cmd /c "set USERNAME=$user&& $win" >"$T/out" 2>"$T/err"
+    rc=$?
+    [[ -s $T/out ]] && break
+    echo "note [$case]: no output (exit code $rc) on try $try: $(head -c 400 "$T/err")"
+  done
 }
 
 # out_is: the console text of the last run is the text on stdin.

@@ -1,0 +1,92 @@
+// Scrolling while a mouse selection is dragged to an edge of the edit area.
+#include "edit/autoscroll.h"
+
+#include <cassert>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/profile.h"
+
+int EditAutoScrollPause(SessionContext* s) {
+    long speed = VarGetInt(s, "ZEDIT.SCROLL.SPEED");
+    if (speed < 0) speed = 0;
+    if (speed > 9) speed = 9;
+    return static_cast<int>((9 - speed) * 10);
+}
+
+// The cursor's data column (1-based, the horizontal offset counted).
+static int DataCol(EditRecord* e) { return e->cursorCol - e->prefixWidth + e->horizOffset; }
+
+static int LineIs(EditRecord* e, int type) {
+    LineRecord* l = EditCursorLine(e);
+    return l && l->type == type;
+}
+
+int EditAutoScrollStep(EditRecord* e, int x, int y, int ctrlShift, int* cx, int* cy) {
+    SessionContext* s = e->session;
+    const int cw = s->charWidth > 0 ? s->charWidth : 1, rh = s->rowHeight > 0 ? s->rowHeight : 1;
+    const int width = s->textColumns * cw, height = s->textRows * rh;
+    *cx = x;
+    *cy = y;
+    const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
+    if (x < 1 || y < 1 || x > width || y > height || DataCol(e) > maxRec + 1) return 0;
+    const int mode = ctrlShift ? CURSOR_RECT : e->cursorCol <= e->prefixWidth ? CURSOR_LINES : CURSOR_STREAM;
+    if (e->selAnchorLine && !e->selEndLine) {
+        e->selEndLine = EditCursorLine(e);
+        e->selEndCol = DataCol(e);
+    }
+    // The cursor movers scroll at the edges of the view only when the options say so; a drag
+    // always scrolls.
+    const int32_t hEdge = e->scrollHAtEdge, vEdge = e->scrollVAtEdge;
+    e->scrollHAtEdge = e->scrollVAtEdge = 1;
+    int edge = 0;
+    if (e->cursorCol > e->prefixWidth) {
+        if (x > width - cw / 2) {
+            if (DataCol(e) <= maxRec) CursorRight(e, mode);
+            edge = 1;
+            *cx = width - cw / 2 + 1;  // still at the edge for the next step
+        } else {
+            const int col = (x + cw - 1) / cw;
+            // Each move must move the cursor: one that scrolls instead ends the walk.
+            if (col * cw > e->mouseX) {
+                for (int c = e->cursorCol; c < col && DataCol(e) <= maxRec; c = e->cursorCol) {
+                    CursorRight(e, mode);
+                    if (e->cursorCol == c) break;
+                }
+            } else if (col * cw < e->mouseX) {
+                for (int c = e->cursorCol; c > col && DataCol(e) >= 2; c = e->cursorCol) {
+                    CursorLeft(e, mode);
+                    if (e->cursorCol == c) break;
+                }
+            }
+            e->mouseX = col * cw;
+        }
+    }
+    if (y < rh / 2) {
+        if (!LineIs(e, LINE_TOP)) CursorUp(e, mode);
+        edge = 1;
+        *cy = rh / 2 > 1 ? rh / 2 - 1 : 1;
+    } else if (y > height - rh / 2) {
+        if (!LineIs(e, LINE_BOTTOM)) CursorDown(e, mode);
+        edge = 1;
+        *cy = height - rh / 2 + 1;
+    } else if (!edge) {
+        const int row = (y + rh - 1) / rh;
+        for (int r = e->cursorRow; r > row && !LineIs(e, LINE_TOP); r = e->cursorRow) {
+            CursorUp(e, mode);
+            if (e->cursorRow == r) break;
+        }
+        for (int r = e->cursorRow; r < row && !LineIs(e, LINE_BOTTOM); r = e->cursorRow) {
+            CursorDown(e, mode);
+            if (e->cursorRow == r) break;
+        }
+        e->mouseY = row * rh;
+    }
+    e->scrollHAtEdge = hEdge;
+    e->scrollVAtEdge = vEdge;
+    assert(*cx >= 0 && *cy >= 0);
+    return edge;
+}

@@ -1,0 +1,65 @@
+// KalverEdition's menu bar: the nine bar buttons' window procedure and the opening of their
+// pop-up menus (the seam's menuOpen).
+#include "shell/kalver/menubar.h"
+
+#include <cstring>
+
+#include "core/session.h"
+#include "core/ui.h"
+#include "shell/menus.h"
+
+static int ButtonIndex(SessionContext* s, HWND w) {
+    for (int i = 0; i < VYN_MENU_BUTTONS; ++i)
+        if (s->menuButtons[i] && s->menuButtons[i] == w) return i;
+    return -1;
+}
+
+static HWND ButtonNamed(SessionContext* s, const char* name) {
+    for (HWND b : s->menuButtons) {
+        char text[64] = "";
+        if (b) GetWindowTextA(b, text, sizeof text);
+        if (b && strcmp(text, name) == 0) return b;
+    }
+    return nullptr;
+}
+
+int KalverMenuOpen(SessionContext* s, const char* name, const char* button) {
+    HWND b = ButtonNamed(s, button);
+    HMENU popup = MenuPopupOf(s, name);
+    if (!b || !popup) return -1;
+    POINT pt = {1, s->menuBarHeight + 1};
+    ClientToScreen(b, &pt);
+    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, pt.x, pt.y, 0, b, nullptr);
+    return 0;
+}
+
+LRESULT CALLBACK MenuBarButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    if (!s) return DefWindowProcA(w, msg, wp, lp);
+    const int index = ButtonIndex(s, w);
+    if (index >= 0 && !UiInputRefused(msg)) {
+        switch (msg) {
+        case WM_LBUTTONUP: {
+            LRESULT r = CallWindowProcA(s->oldProcMenuButton, w, msg, wp, lp);
+            char name[64] = "";
+            GetWindowTextA(w, name, sizeof name);
+            MenuBarButtonOpen(s, name);
+            return r;
+        }
+        case WM_COMMAND:
+            MenuItemChoose(s, LOWORD(wp));
+            return 0;
+        case WM_CHAR:
+            if (wp == 27) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+            return 0;
+        default: break;
+        }
+    }
+    return s->oldProcMenuButton ? CallWindowProcA(s->oldProcMenuButton, w, msg, wp, lp)
+                                : DefWindowProcA(w, msg, wp, lp);
+}
+
+void MenuBarSubclass(SessionContext* s) {
+    for (HWND b : s->menuButtons)
+        if (b) SetWindowLongPtrA(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuBarButtonProc));
+}

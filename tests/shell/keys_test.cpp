@@ -1,0 +1,136 @@
+// Key maps: the function-key numbers of the four shift states, ALT, CTRL and ESC keys with and
+// without a mapping, and the command field's text taken as the operand of a mapping.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "shell/keys.h"
+#include "support/ui_script.h"
+
+namespace {
+
+const char kNoValue[] = "  has no mapping value\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.";
+
+TEST(KeyMaps, FunctionKeyNumbersOfTheFourShiftStates) {
+    struct Case {
+        int key, shift, ctrl, alt, number;
+    } cases[] = {
+        {VK_F1, 0, 0, 0, 1},   {VK_F12, 0, 0, 0, 12}, {VK_F1, 1, 0, 0, 13}, {VK_F12, 1, 0, 0, 24},
+        {VK_F1, 0, 1, 0, 25},  {VK_F12, 0, 1, 0, 36}, {VK_F1, 0, 0, 1, 37}, {VK_F12, 0, 0, 1, 48},
+        {VK_F5, 1, 1, 0, 17},  {VK_F5, 0, 1, 1, 29},  {VK_F5, 1, 1, 1, 17}, {VK_F8, 0, 0, 0, 8},
+        {'A', 0, 0, 0, 0},     {VK_F1 - 1, 0, 0, 0, 0}, {VK_F12 + 1, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.number, PfKeyNumberFor(c.key, c.shift, c.ctrl, c.alt))
+            << c.key << " shift " << c.shift << " ctrl " << c.ctrl << " alt " << c.alt;
+}
+
+// A first press with ALT held: repeat count 1, context flag set.
+const LPARAM kAltPress = 1 | (1L << 29);
+
+TEST(KeyMaps, AltKeysWithoutAMapping) {
+    struct Case {
+        int key;
+        LPARAM data;
+        int result;
+        const char* message;  // "" for none
+    } cases[] = {
+        {'Q', kAltPress, 1, "ALT+Q"},
+        {'7', kAltPress, 1, "ALT+7"},
+        {'F', kAltPress, 1, ""},  // a letter of the bar menus goes on without a word
+        {'H', kAltPress, 1, ""},
+        {'Q', 2 | (1L << 29), 1, ""},            // a message for two repeats runs nothing
+        {'Q', 1, 1, ""},                          // ALT not held
+        {'Q', kAltPress | (1L << 24), 1, ""},     // an extended key
+        {VK_F4, kAltPress, 1, ""},                // not a letter or digit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TestSession t;
+        EXPECT_EQ(c.result, KeyAltPress(t.s, c.key, c.data));
+        if (*c.message) {
+            ASSERT_EQ(1u, Ui().messages.size());
+            EXPECT_EQ(std::string(c.message) + kNoValue, Ui().messages[0]);
+        } else {
+            EXPECT_TRUE(Ui().messages.empty());
+        }
+    }
+}
+
+// A mapping runs through the dispatcher with the command field's text as its operand; the field
+// is emptied. MENU with a name that is no menu says so, naming the operand.
+TEST(KeyMaps, MappedKeysTakeTheCommandFieldAsOperand) {
+    TestSession t;
+    VarPut(t.s, "ZALT.A", "MENU");
+    Ui().cmdField = "NoSuchMenu";
+    EXPECT_EQ(0, KeyAltPress(t.s, 'A', kAltPress));
+    ASSERT_EQ(1u, Ui().messages.size());
+    EXPECT_EQ("MenuApply:  menu not found:  NoSuchMenu", Ui().messages[0]);
+    EXPECT_EQ("", Ui().cmdField);
+
+    char value[KEY_VALUE_MAX];
+    VarPut(t.s, "ZCTRL.C", "COPY");
+    VarPut(t.s, "ZCTRL.F", "FIND");
+    Ui().cmdField = "xyz";
+    KeyCtrlValue(t.s, value, nullptr, 'F' - 64);
+    EXPECT_STREQ("FIND", value);  // no command field given: no operand
+    KeyCtrlValue(t.s, value, reinterpret_cast<HWND>(1), 'C' - 64);
+    EXPECT_STREQ("COPY", value);
+    EXPECT_EQ("xyz", Ui().cmdField);
+    KeyCtrlValue(t.s, value, reinterpret_cast<HWND>(1), 'F' - 64);
+    EXPECT_STREQ("FIND xyz", value);
+    EXPECT_EQ("", Ui().cmdField);
+    KeyCtrlValue(t.s, value, reinterpret_cast<HWND>(1), 27);
+    EXPECT_STREQ("", value);
+}
+
+TEST(KeyMaps, EscKeyNamesAndUnmappedKeys) {
+    struct Case {
+        int ch;
+        const char* name;
+    } cases[] = {{'a', "A"},          {'7', "7"},           {'\\', "SlashBack"}, {'\'', "QuoteSingle"},
+                 {',', "Comma"},      {'-', "Hyphen"},      {'.', "Period"},     {'/', "Slash"},
+                 {';', "Semicolon"},  {'=', "Equal"},       {'[', "BracketLeft"}, {']', "BracketRight"},
+                 {'`', "Apostrophe"}, {'!', "Unknown"}};
+    for (const Case& c : cases) {
+        char name[16];
+        KeyEscName(c.ch, name);
+        EXPECT_STREQ(c.name, name) << c.ch;
+    }
+    TestSession t;
+    t.s->escPending = 1;
+    EXPECT_EQ(0, KeyEscPress(t.s, '\\'));
+    EXPECT_EQ(0u, t.s->escPending);
+    VarPut(t.s, "ZESC.UNKNOWN", "MENU Nothing");
+    KeyEscPress(t.s, '!');
+    KeyCtrlPress(t.s, 'Q' - 64);
+    char value[KEY_VALUE_MAX];
+    PfKeyValue(t.s, value, 49);
+    PfKeyValue(t.s, value, 0);
+    const std::vector<std::string> expected = {
+        std::string("ESC+SlashBack") + kNoValue, "MenuApply:  menu not found:  Nothing",
+        std::string("CTRL+Q") + kNoValue, "Invalid function key number: 49", "Invalid function key number: 0"};
+    EXPECT_EQ(expected, Ui().messages);
+}
+
+// KEY runs at once without the command field's text; SWAP keeps it; the label of a PF key.
+TEST(KeyMaps, ValuesThatLeaveTheCommandFieldAlone) {
+    TestSession t;
+    Ui().cmdField = "abc";
+    KeyMapExecute(t.s, "MENU", "ALT+A");  // takes it
+    EXPECT_EQ("", Ui().cmdField);
+    Ui().cmdField = "abc";
+    KeyMapExecute(t.s, "SWAP", "PFKey 09");
+    KeyMapExecute(t.s, "KEY", "PFKey 10");
+    EXPECT_EQ("abc", Ui().cmdField);
+    Ui().messages.clear();
+    KeyMapExecute(t.s, "", "PFKey 07");
+    ASSERT_EQ(1u, Ui().messages.size());
+    EXPECT_EQ(std::string("PFKey 07") + kNoValue, Ui().messages[0]);
+}
+
+}  // namespace
