@@ -199,8 +199,8 @@ TEST(EditSwitch, NumberCobolRenumbers) {
 
 // Verbs whose handlers are not part of the editor yet say so, and nothing else happens.
 TEST(EditSwitch, NotAvailableYet) {
-    const char* verbs[] = {"SORT 1 5", "COLSCOPY", "PASTE", "SAVEAS x.txt", "TAGFIND x", "UP 5", "XSTACK",
-                           "CHANGE a b", "MERGEMSG &ZDSN", "EXPORT x.txt", "SELECT ALL", "COPYL"};
+    const char* verbs[] = {"SORT 1 5", "SAVEAS x.txt", "TAGFIND x", "UP 5", "XSTACK",
+                           "CHANGE a b", "MERGEMSG &ZDSN", "EXPORT x.txt", "COPYL"};
     for (const char* v : verbs) {
         SCOPED_TRACE(v);
         OpenEdit o({"a"});
