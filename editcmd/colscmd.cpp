@@ -84,9 +84,11 @@ void ColsRangeParse(EditRecord* e, ColsRange* r, const char* tail, int check) {
             if (*p == '"' || *p == '\'') {
                 const char q = *p++;
                 size_t n = 0;
+                r->textLength = 0;
                 while (*p && *p != q) {
                     if (n < sizeof r->text - 1) r->text[n++] = *p;
                     ++p;
+                    ++r->textLength;
                 }
                 r->text[n] = 0;
                 if (*p) ++p;
@@ -205,9 +207,9 @@ void EditColsInsertCmd(EditRecord* e, const char* tail) {
     char text[COLS_INSERT_MAX + 1];
     memset(text, EditPadChar(e), sizeof text);
     int count = r.lastCol;
-    if (r.text[0]) {
-        count = static_cast<int>(strlen(r.text));
-        memcpy(text, r.text, static_cast<size_t>(count > COLS_INSERT_MAX ? COLS_INSERT_MAX : count));
+    if (r.textLength > 0) {
+        count = r.textLength;
+        memcpy(text, r.text, strlen(r.text));
     }
     if (count > COLS_INSERT_MAX) {
         MsgShowF(e->session, "", "Insert limited to %d columns, repeat command if more needed.", COLS_INSERT_MAX);

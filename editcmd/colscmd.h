@@ -13,7 +13,8 @@ struct ColsRange {
     int firstCol;           // first text column (1-based)
     int lastCol;            // last text column, inclusive; COLSINSERT reads it as the count
     int filter;             // 0 all lines, 1 excluded lines only (X), 2 shown lines only (NX)
-    char text[256];         // a quoted text (at most 255 characters), or ""
+    char text[256];         // a quoted text (its first 255 characters), or ""
+    int textLength;         // the quoted text's whole length (it may be longer than text holds)
 };
 
 // Fills r from the tail (null: the RECTANGLE selection); check asks for the column checks.
