@@ -370,7 +370,7 @@ void SelectionCut(EditRecord* e, const char* filter) {
     if (firstKept)
         CursorOnLine(e, firstKept, c1 - e->horizOffset + e->prefixWidth);
     else if (lastSeen && lastSeen->type == LINE_DATA)
-        CursorOnLine(e, lastSeen, 1);
+        CursorOnLine(e, lastSeen, e->prefixWidth + 1);
     UndoInteractionClose(e);
     e->undoSequence++;
 }
