@@ -20,9 +20,12 @@ double_click() {
 field_empty() { [[ -z "$(field_text)" ]]; }
 
 # The prefix area is 7 columns wide: text column c is screen column c + 7. Row 1 is Top of File.
+# CUT waits in the command field while the word is selected (a Delete in the empty command field
+# would delete the selection), then the Enter signal from the text runs it.
+field_type 'cut'
 double_click 2 15   # beta
 if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-select_clipboard.png" 2>/dev/null || true; fi
-run_command 'cut'
+xdotool key Control_R
 wait_for 10 field_empty || fail "CUT did not run: $(box_text)"
 box_gone || fail "CUT showed: $(box_text)"
 
@@ -31,8 +34,11 @@ xdotool key Delete
 double_click 2 9    # alpha
 xdotool type --delay 60 'Z'
 
+# Clicking the command field takes the cursor out of the text: PASTE is typed first, the cursor
+# put on its destination, and the Enter signal given from the text.
+field_type 'paste'
 text_click 3 8
-run_command 'paste'
+xdotool key Control_R
 wait_for 10 field_empty || fail "PASTE did not run: $(box_text)"
 box_gone || fail "PASTE showed: $(box_text)"
 
