@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/xlate.h"
 #include "edit/edit_open_fixture.h"
+#include "editcmd/clip_fixture.h"
 #include "edit/editstate.h"
 #include "edit/excluded.h"
 #include "edit/load_fixture.h"
@@ -20,22 +21,6 @@
 #include "editcmd/find_fixture.h"
 
 namespace {
-
-void ClipSet(const std::string& text) { ASSERT_EQ(0, ClipboardTextPut(nullptr, text.data(), text.size())); }
-
-std::string ClipGet() {
-    size_t n = 0;
-    char* p = ClipboardTextGet(nullptr, &n);
-    if (!p) return "<none>";
-    std::string out(p, n);
-    MemFree(p);
-    return out;
-}
-
-void CursorAt(OpenEdit& o, int line, int col) {
-    o.CursorOn(o.Data(line));
-    o.e->cursorCol = o.e->prefixWidth + col - o.e->horizOffset;
-}
 
 std::vector<std::string> Numbered(int n) {
     std::vector<std::string> v;

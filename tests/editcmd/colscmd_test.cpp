@@ -8,21 +8,13 @@
 #include "core/clipboard.h"
 #include "core/memory.h"
 #include "edit/edit_open_fixture.h"
+#include "editcmd/clip_fixture.h"
 #include "edit/excluded.h"
 #include "edit/load_fixture.h"
 #include "edit/selection.h"
 #include "editcmd/colscmd.h"
 
 namespace {
-
-std::string ClipGet() {
-    size_t n = 0;
-    char* p = ClipboardTextGet(nullptr, &n);
-    if (!p) return "<none>";
-    std::string out(p, n);
-    MemFree(p);
-    return out;
-}
 
 struct ColsCase {
     const char* name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/edit_open_fixture.h"
+#include "editcmd/clip_fixture.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/load_fixture.h"
@@ -33,12 +34,6 @@ std::vector<std::string> Lines(int n, const char* text = "line") {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back(std::string(text) + std::to_string(i));
     return v;
-}
-
-// The cursor on a data line at a text column.
-void CursorAt(OpenEdit& o, int line, int col) {
-    o.CursorOn(o.Data(line));
-    o.e->cursorCol = o.e->prefixWidth + col - o.e->horizOffset;
 }
 
 TEST(Selection, MarksByMode) {
