@@ -1,6 +1,7 @@
 // COPY, CUT and PASTE through the real Windows clipboard: the exact text placed (line ends, the
 // EBCDIC banner, annotation records, a partial line without line end), the paste reader's modes
-// and destinations, a forged annotation length, and a clipboard that cannot be had.
+// and destinations, a forged annotation length, a clipboard that cannot be had, and the keys that
+// remove a selection's text.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "edit/excluded.h"
 #include "edit/load_fixture.h"
 #include "edit/selection.h"
+#include "edit/typing.h"
 #include "editcmd/clipboard.h"
 #include "editcmd/find_fixture.h"
 
@@ -289,6 +291,37 @@ TEST(Clipboard, NulInDataIsReported) {
     o.Cmd("COPY");
     EXPECT_EQ("CUT/COPY of data with x'00' will result in premature end at paste time, use MM or CC.", o.Messages());
     EXPECT_EQ("a", ClipGet());
+}
+
+// The Delete key and typing over a selection remove its text first; PASTE over a selection
+// replaces it; a stream cut into the COBOL number field is refused.
+TEST(Clipboard, KeysAndPasteOverASelection) {
+    OpenEdit o({"alpha beta gamma", "second"});
+    o.e->session->insertMode = 1;
+    CursorAt(o, 1, 8);
+    o.Cmd("SELECT WORD");
+    EditDeleteKey(o.e);
+    EXPECT_EQ("alpha  gamma", DataLines(o.e)[0]);
+    CursorAt(o, 1, 9);
+    o.Cmd("SELECT WORD");
+    EditCharIn(o.e, 'Z');
+    EXPECT_EQ("alpha  Z", DataLines(o.e)[0]);
+    EXPECT_EQ(nullptr, o.e->selAnchorLine);
+    ClipSet("XY");
+    CursorAt(o, 1, 1);
+    o.Cmd("SELECT WORD");
+    o.Cmd("PASTE");
+    EXPECT_EQ("XY  Z", DataLines(o.e)[0]);
+    EXPECT_EQ("", o.Messages());
+
+    OpenEdit c({"000100abcdef", "000200ghijkl"});
+    c.e->profile->NumberType = NUMTYPE_COBOL;
+    c.e->profile->NumberColStart = 1;
+    c.e->profile->NumberColEnd = 6;
+    SelectionStore(c.e, SEL_STREAM, c.Data(1), 3, c.Data(2), 9);
+    SelectionCut(c.e, nullptr);
+    EXPECT_EQ("Not allowed to delete part of COBOL line number field.", c.Messages());
+    EXPECT_EQ((std::vector<std::string>{"000100abcdef", "000200ghijkl"}), DataLines(c.e));
 }
 
 }  // namespace
