@@ -41,6 +41,10 @@ void CallEditFindParmsFree(EditRecord* e) {
     if (g_calls.editFindParmsFree) g_calls.editFindParmsFree(e);
 }
 
+void CallSelectionCut(EditRecord* e, const char* filter) {
+    if (g_calls.selectionCut) g_calls.selectionCut(e, filter);
+}
+
 void CallStatusLineIdle(SessionContext* s) {
     if (g_calls.statusLineIdle) g_calls.statusLineIdle(s);
 }

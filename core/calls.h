@@ -34,6 +34,9 @@ struct SessionCalls {
     int (*lcmdProcess)(EditRecord* e);
     // Frees the edit's parsed FIND/CHANGE/EXCLUDE parameters (unset: they are kept).
     void (*editFindParmsFree)(EditRecord* e);
+    // Removes the selected text (filter "X", "NX" or null for whole-line selections); the delete
+    // keys and typing over a selection (unset: nothing is removed).
+    void (*selectionCut)(EditRecord* e, const char* filter);
 
     // ---- Main window: status line, title, bars (shell) ----
     // Shows the idle text (day, date and time) on the status line unless a message is pending.
@@ -136,6 +139,7 @@ void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270,
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
 int CallLcmdProcess(EditRecord* e);
 void CallEditFindParmsFree(EditRecord* e);
+void CallSelectionCut(EditRecord* e, const char* filter);
 void CallStatusLineIdle(SessionContext* s);
 void CallStatusLineLayout(SessionContext* s);
 void CallStatusLineUpdate(SessionContext* s);

@@ -9,6 +9,7 @@
 #include "core/ui.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
@@ -104,50 +105,6 @@ static int SelectionAllowedOn(EditRecord* e, LineRecord* l) {
     return l && (l->type == LINE_DATA || l->type == LINE_EXCLUDED) && !e->prefixEntries.head && !e->hexMode;
 }
 
-// Applies the selection to the lines between anchor and end: each line's selected range.
-static void SelectionApply(EditRecord* e) {
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) l->selFrom = l->selTo = 0;
-    if (!e->selAnchorLine || !e->selEndLine) return;
-    // Order anchor and end by list position.
-    LineRecord* first = e->selAnchorLine;
-    LineRecord* last = e->selEndLine;
-    int firstCol = e->selAnchorCol, lastCol = e->selEndCol;
-    for (LineRecord* l = e->selEndLine; l; l = l->next)
-        if (l == e->selAnchorLine && l != e->selEndLine) {
-            first = e->selEndLine;
-            last = e->selAnchorLine;
-            firstCol = e->selEndCol;
-            lastCol = e->selAnchorCol;
-            break;
-        }
-    const int lo = e->selAnchorCol < e->selEndCol ? e->selAnchorCol : e->selEndCol;
-    const int hi = e->selAnchorCol < e->selEndCol ? e->selEndCol : e->selAnchorCol;
-    for (LineRecord* l = first; l; l = l->next) {
-        if (l->type == LINE_DATA) {
-            switch (e->selMode) {
-            case CURSOR_RECT:
-                l->selFrom = lo;
-                l->selTo = hi - 1;
-                break;
-            case CURSOR_LINES:
-                l->selFrom = 1;
-                l->selTo = 128000;
-                break;
-            default:
-                l->selFrom = l == first ? firstCol : 1;
-                l->selTo = l == last ? lastCol - 1 : 128000;
-                if (first == last) {
-                    l->selFrom = lo;
-                    l->selTo = hi - 1;
-                }
-                break;
-            }
-            if (l->selTo < l->selFrom) l->selFrom = l->selTo = 0;
-        }
-        if (l == last) break;
-    }
-}
-
 // The next shown data line after (dir 1) or before (dir -1) the line, or null.
 static LineRecord* NextShownData(EditRecord* e, LineRecord* l, int dir) {
     for (l = dir > 0 ? l->next : l->prev; l; l = dir > 0 ? l->next : l->prev)
@@ -219,7 +176,7 @@ void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m) {
                 e->selEndCol = col;
         }
     }
-    SelectionApply(e);
+    SelectionSet(e);
     e->repaintAll = 1;
 }
 

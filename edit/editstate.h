@@ -13,6 +13,8 @@ void EditResetCmd(EditRecord* e, const char* parms);
 // ends line insertion, runs the typed line commands and renumbers. 1 when it opened a new entry
 // line and moved the cursor there, else the line-command result (0 when there was none).
 int EditPostInput(EditRecord* e);
+// Ends the undo interaction when lines were journalled in it: the next change starts a new group.
+void UndoInteractionClose(EditRecord* e);
 void BoundsLineApply(EditRecord* e);
 void MaskLineApply(EditRecord* e);
 void TabsLineApply(EditRecord* e);

@@ -133,6 +133,3 @@ void EditArrowRight(SessionContext* s);
 void EditArrowUp(SessionContext* s);
 void EditArrowDown(SessionContext* s);
 
-// Selection services of the edit commands.
-void SelectionClear(EditRecord* e);
-void SelectionCut(EditRecord* e);

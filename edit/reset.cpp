@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/excluded.h"
@@ -400,6 +401,18 @@ void InsertedLinesSettle(EditRecord* e) {
     if (colourised) e->repaintAll = 1;
 }
 
+void UndoInteractionClose(EditRecord* e) {
+    if (e->linesChangedInInteraction <= 0) return;
+    int left = e->linesChangedInInteraction;
+    for (LineRecord* l = LineFirst(&e->lines); l && left > 0; l = l->next)
+        if (l->journalled) {
+            l->journalled = 0;
+            --left;
+        }
+    e->linesChangedInInteraction = 0;
+    e->undoSequence++;
+}
+
 int EditPostInput(EditRecord* e) {
     if (!e) return 0;
     SessionContext* s = e->session;
@@ -407,16 +420,7 @@ int EditPostInput(EditRecord* e) {
     if (e->boundsEdited) BoundsLineApply(e);
     if (e->maskEdited) MaskLineApply(e);
     if (e->tabsEdited) TabsLineApply(e);
-    if (e->linesChangedInInteraction > 0) {
-        int left = e->linesChangedInInteraction;
-        for (LineRecord* l = LineFirst(&e->lines); l && left > 0; l = l->next)
-            if (l->journalled) {
-                l->journalled = 0;
-                --left;
-            }
-        e->linesChangedInInteraction = 0;
-        e->undoSequence++;
-    }
+    UndoInteractionClose(e);
     int result = 0;
     if (e->entryLine) {
         LineRecord* entered = e->lastEnteredLine;

@@ -19,6 +19,7 @@
 #include "edit/colorize.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
@@ -96,7 +97,7 @@ static int SpecialLineTyped(EditRecord* e, LineRecord* l) {
 
 // A data line is journalled once per interaction; post-input processing clears the mark and closes
 // the interaction, so that one UNDO takes back the typing up to one Enter.
-static void Journal(EditRecord* e, LineRecord* l) {
+void LineChangeJournal(EditRecord* e, LineRecord* l) {
     if (l->type != LINE_DATA || l->journalled || !VarIsTrue(e->session, "ZEDIT.UNDO")) return;
     UndoLogChange(e, l);
     l->journalled = 1;
@@ -190,7 +191,7 @@ int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int
         MsgShow(s, "", "Overtype string would exceed maximum record length.");
         return -1;
     }
-    Journal(e, l);
+    LineChangeJournal(e, l);
     if (d + count - 1 > l->textCapacity) LineTextGrow(e, l, d + count - 1);
     if (l->textLength < d - 1) LinePad(e, l, d - 1);
     memcpy(l->text + d - 1, text, static_cast<size_t>(count));
@@ -223,7 +224,7 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
             MsgShow(s, "", "Insert would exceed maximum record length or overrun line number field.");
             return -1;
         }
-        Journal(e, l);
+        LineChangeJournal(e, l);
         if (l->textLength < hi) LinePad(e, l, hi);
         for (int i = 0; i < count; ++i, ++d) {
             memmove(l->text + d, l->text + d - 1, static_cast<size_t>(hi - d));
@@ -240,10 +241,10 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
                 MsgShow(s, "", "Insert would exceed maximum record length.");
                 return -1;
             }
-            Journal(e, l);
+            LineChangeJournal(e, l);
             l->textLength -= need;
         } else {
-            Journal(e, l);
+            LineChangeJournal(e, l);
         }
         if (l->textLength + count > l->textCapacity) LineTextGrow(e, l, l->textLength + count);
         memmove(l->text + d - 1 + count, l->text + d - 1, static_cast<size_t>(l->textLength - d + 1));
@@ -274,14 +275,14 @@ int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
             return -1;
         }
         if (count > hi - d + 1) count = hi - d + 1;
-        Journal(e, l);
+        LineChangeJournal(e, l);
         if (hi > l->textCapacity) LineTextGrow(e, l, hi);
         if (l->textLength < hi) LinePad(e, l, hi);
         memmove(l->text + d - 1, l->text + d - 1 + count, static_cast<size_t>(hi - d + 1 - count));
         memset(l->text + hi - count, Pad(e, l), static_cast<size_t>(count));
     } else {
         if (d > l->textLength || count < 1) return 0;
-        Journal(e, l);
+        LineChangeJournal(e, l);
         if (d + count - 1 < l->textLength) {
             memmove(l->text + d - 1, l->text + d - 1 + count, static_cast<size_t>(l->textLength - (d - 1 + count)));
             l->textLength -= count;
@@ -396,7 +397,7 @@ static int WordWrap(EditRecord* e, LineRecord* l, int ch, int d) {
     }
     if ((at < 0 || at >= restLen) && ch != pad) carry[n++] = static_cast<char>(ch);
     if (pos >= 1) {
-        Journal(e, l);
+        LineChangeJournal(e, l);
         l->textLength = pos - 1;
         DataLineChanged(e, l);
     }
@@ -428,7 +429,7 @@ int EditCharType(EditRecord* e, int ch) {
     }
     if (LineIsHexRow(l) || LineIsHxRow(l)) return HexRowType(e, l, ch);
     if (e->selectionActive) {
-        SelectionCut(e);
+        CallSelectionCut(e, nullptr);
         if (e->cursorCol < p + 1) e->cursorCol = p + 1;
         l = EditCursorLine(e);
         if (!l) return -1;
@@ -480,7 +481,7 @@ void EditDeleteKey(EditRecord* e) {
         if (e->mode == 'B')
             MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
         else
-            SelectionCut(e);
+            CallSelectionCut(e, nullptr);
         return;
     }
     LineRecord* l = EditCursorLine(e);

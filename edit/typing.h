@@ -11,6 +11,9 @@ int EditCharType(EditRecord* e, int ch);
 int LineInsertChars(EditRecord* e, LineRecord* line, const char* text, int column, int count);
 int LineOvertypeChars(EditRecord* e, LineRecord* line, const char* text, int column, int count);
 int LineDeleteChars(EditRecord* e, LineRecord* line, int column, int count);
+// Journals a data line's text before its first change of the interaction (while ZEDIT.UNDO is on);
+// the next post-input step closes the interaction, so one UNDO takes the command's changes back.
+void LineChangeJournal(EditRecord* e, LineRecord* line);
 
 void EditDeleteKey(EditRecord* e);
 void EditBackspaceKey(EditRecord* e);

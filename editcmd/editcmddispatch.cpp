@@ -28,13 +28,17 @@
 #include "edit/seqnum.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "edit/selection.h"
 #include "editcmd/change.h"
+#include "editcmd/clipboard.h"
+#include "editcmd/colscmd.h"
 #include "editcmd/editcmdcodes.h"
 #include "editcmd/find.h"
 #include "editcmd/flip.h"
-#include "editcmd/sort.h"
 #include "editcmd/lcmd.h"
 #include "editcmd/scroll.h"
+#include "editcmd/select.h"
+#include "editcmd/sort.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -191,7 +195,8 @@ static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
         return;
     }
     if (e->selAnchorLine || e->cursorRow > 0) {
-        PcmdNotAvailable(s, verb);
+        SelectionCopy(e, tail);
+        SelectionClear(e);
         return;
     }
     MsgShow(s, "EPCMD35", "No selection");
@@ -200,7 +205,8 @@ static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
 static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
     SessionContext* s = e->session;
     if (e->selAnchorLine || e->cursorRow > 0) {
-        PcmdNotAvailable(s, verb);
+        // Nothing is removed unless its text reached the clipboard.
+        if (SelectionCopy(e, tail) == 0) SelectionCut(e, tail);
         return;
     }
     char word[TAIL_MAX];
@@ -214,7 +220,11 @@ static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
 
 static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
     SessionContext* s = e->session;
-    if (e->selAnchorLine || tail) {
+    if (e->selAnchorLine) {
+        SelectionCut(e, tail);
+        return;
+    }
+    if (tail) {
         PcmdNotAvailable(s, verb);
         return;
     }
@@ -502,6 +512,16 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_CHANGEFP: ChangeFpCmd(e, tail); break;
     case PCMD_EDIT_CHARSET: CharsetCmd(e, tail); break;
     case PCMD_EDIT_COLORMAP: ColormapCmd(e, tail); break;
+    case PCMD_EDIT_COLSALIGN: ColsAlign(e, tail); break;
+    case PCMD_EDIT_COLSCOPY:
+        EditColsCopyCmd(e, tail);
+        SelectionClear(e);
+        break;
+    case PCMD_EDIT_COLSCUT: EditColsCutCmd(e, tail); break;
+    case PCMD_EDIT_COLSDELETE: EditColsDeleteCmd(e, tail); break;
+    case PCMD_EDIT_COLSINSERT: EditColsInsertCmd(e, tail); break;
+    case PCMD_EDIT_COLSMOVE: EditColsMoveCmd(e, tail); break;
+    case PCMD_EDIT_COLSPASTE: EditColsPasteCmd(e, tail); break;
     case PCMD_EDIT_COPY: CopyCmd(e, verb, tail); break;
     case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
     case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
@@ -532,6 +552,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
     case PCMD_EDIT_NO_WORD: break;
     case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
+    case PCMD_EDIT_PASTE: EditPasteCmd(e, tail); break;
     case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
     case PCMD_EDIT_RCHANGE: EditRchangeCmd(e); break;
     case PCMD_EDIT_RECOLOR: EditColorsLoad(e); break;
@@ -541,6 +562,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_RIGHT: EditRightCmd(e, tail); break;
     case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
     case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
+    case PCMD_EDIT_SELECT: EditSelectCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
     case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;

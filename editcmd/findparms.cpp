@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"

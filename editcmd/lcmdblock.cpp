@@ -18,6 +18,7 @@
 #include "edit/lineprim.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/selection.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "editcmd/lcmdrange.h"
@@ -228,29 +229,19 @@ static int DataOrMarker(const LineRecord* l) {
     return l->type == LINE_DATA || (l->type == LINE_EXCLUDED);
 }
 
-// The selection of whole lines first..last (columns 1 to 128000).
+// The selection of whole lines first..last, kept as the Z/ZZ pair too (as SELECT ALL keeps it).
 static void WholeLinesSelect(EditRecord* e, LineRecord* first, LineRecord* last) {
-    for (LineRecord* l = first; l; l = l->next) {
-        if (l->type == LINE_DATA) {
-            l->selFrom = 1;
-            l->selTo = 128000;
-        }
-        if (l == last) break;
-    }
-    e->selAnchorLine = first;
-    e->selEndLine = last;
-    e->selMode = CURSOR_LINES;
-    e->selAnchorCol = 1;
-    e->selEndCol = 128000;
-    e->selectionActive = 1;
+    SelectionStore(e, SEL_WHOLELINE, first, 1, last, SEL_TO_END);
+    e->slots[SLOT_ZZ].first = first;
+    e->slots[SLOT_ZZ].last = last;
 }
 
 int LcmdSelectBlockRun(EditRecord* e) {
     EditLineSlot& p = e->slots[SLOT_ZZ];
     if (!Complete(p)) return 1;
-    SelectionClear(e);
     LineRecord* zFirst = p.first;
     LineRecord* zLast = p.last;
+    SelectionClear(e);  // also forgets the Z/ZZ pair
     LineRecord* first = nullptr;
     LineRecord* last = nullptr;
     if (zFirst == zLast) {

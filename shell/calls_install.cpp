@@ -7,6 +7,7 @@
 #include "dialogs/recover.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
+#include "editcmd/clipboard.h"
 #include "editcmd/findparms.h"
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
@@ -41,6 +42,7 @@ void SessionCallsInstall() {
     c.lcmdLineRegister = LcmdLineRegister;
     c.lcmdProcess = LcmdProcess;
     c.editFindParmsFree = FindParmsFree;
+    c.selectionCut = SelectionCut;
     // Main window.
     c.statusLineIdle = StatusLineIdle;
     c.statusLineLayout = StatusLineLayout;

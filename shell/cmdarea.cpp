@@ -17,6 +17,7 @@
 #include "core/xlate.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/typing.h"

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
+#include "edit/selection.h"
 #include "editcmd/lcmd.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"

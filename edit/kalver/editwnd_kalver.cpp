@@ -20,6 +20,7 @@
 #include "edit/clrspec.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/selection.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
 #include "edit/paint.h"

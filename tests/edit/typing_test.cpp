@@ -12,6 +12,7 @@
 #include "edit/clrspec.h"
 #include "edit/cursor.h"
 #include "edit/editwnd.h"
+#include "edit/selection.h"
 #include "edit/typing.h"
 #include "load_fixture.h"
 

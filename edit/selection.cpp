@@ -1,0 +1,116 @@
+// The text selection's fields and per-line marks: bounds in text order, marking, clearing.
+#include "edit/selection.h"
+
+#include <cassert>
+
+#include "edit/colorize.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+
+// -1 when a comes before b in the file, 1 when after, 0 for the same line.
+static int LineOrder(EditRecord* e, LineRecord* a, LineRecord* b) {
+    if (a == b) return 0;
+    if (a->lineNumber != b->lineNumber) return a->lineNumber < b->lineNumber ? -1 : 1;
+    // Equal numbers (new lines not yet numbered, special lines): the list decides.
+    for (LineRecord* l = a->next; l; l = l->next)
+        if (l == b) return -1;
+    (void)e;
+    return 1;
+}
+
+void SelectionBounds(EditRecord* e, LineRecord** first, LineRecord** last, int* firstCol, int* lastCol) {
+    *first = *last = nullptr;
+    *firstCol = *lastCol = 0;
+    LineRecord* a = e->selAnchorLine;
+    LineRecord* z = e->selEndLine;
+    if (!a || !z) return;
+    const int order = LineOrder(e, a, z);
+    if (order <= 0) {
+        *first = a, *last = z;
+        *firstCol = e->selAnchorCol, *lastCol = e->selEndCol;
+    } else {
+        *first = z, *last = a;
+        *firstCol = e->selEndCol, *lastCol = e->selAnchorCol;
+    }
+    if (e->selMode == SEL_RECTANGLE || order == 0) {
+        const int lo = e->selAnchorCol < e->selEndCol ? e->selAnchorCol : e->selEndCol;
+        const int hi = e->selAnchorCol < e->selEndCol ? e->selEndCol : e->selAnchorCol;
+        *firstCol = lo, *lastCol = hi;
+    }
+}
+
+static void MarksErase(EditRecord* e, int* any) {
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
+        if (l->selFrom != 0 || l->selTo != 0) {
+            l->selFrom = l->selTo = 0;
+            *any = 1;
+        }
+}
+
+static void PadTo(EditRecord* e, LineRecord* l, int length) {
+    if (l->type != LINE_DATA || l->textLength >= length) return;
+    LinePad(e, l, length);
+    LineColorize(e, l);
+}
+
+void SelectionSet(EditRecord* e) {
+    int any = 0;
+    MarksErase(e, &any);
+    LineRecord *first, *last;
+    int c1, c2;
+    SelectionBounds(e, &first, &last, &c1, &c2);
+    if (first && first->type == LINE_TOP && first != last) first = first->next;
+    if (last && last->type == LINE_BOTTOM && last != first) last = last->prev;
+    if (!first || !last) return;
+    for (LineRecord* l = first; l; l = l->next) {
+        switch (e->selMode) {
+        case SEL_RECTANGLE:
+            if (c1 != c2) {
+                PadTo(e, l, c2 - 1);
+                if (c1 > 0 && c2 - 1 >= c1) l->selFrom = c1, l->selTo = c2 - 1;
+            }
+            break;
+        case SEL_STREAM:
+            if (first == last && c1 == c2) break;
+            l->selFrom = l == first ? c1 : 1;
+            if (l != last) {
+                l->selTo = SEL_TO_END;
+                if (l->selFrom <= 0 || l->selFrom > SEL_TO_END) l->selFrom = l->selTo = 0;
+            } else {
+                PadTo(e, l, c2 - 1);
+                l->selTo = c2 - 1;
+                if (l->selTo < l->selFrom) l->selFrom = l->selTo = 0;
+            }
+            break;
+        case SEL_WHOLELINE:
+            l->selFrom = 1, l->selTo = SEL_TO_END;
+            break;
+        default: break;
+        }
+        if (l == last) break;
+    }
+}
+
+void SelectionClear(EditRecord* e) {
+    int any = 0;
+    MarksErase(e, &any);
+    e->selAnchorLine = e->selEndLine = nullptr;
+    e->selMode = SEL_NONE;
+    e->selAnchorCol = e->selEndCol = 0;
+    e->selectionActive = 0;
+    e->slots[SLOT_ZZ].first = e->slots[SLOT_ZZ].last = nullptr;
+    if (any) e->repaintAll = 1;
+}
+
+void SelectionStore(EditRecord* e, int mode, LineRecord* anchor, int anchorCol, LineRecord* end, int endCol) {
+    assert(anchor && end && mode >= SEL_RECTANGLE && mode <= SEL_WHOLELINE);
+    e->selAnchorLine = anchor;
+    e->selEndLine = end;
+    e->selMode = mode;
+    e->selAnchorCol = anchorCol;
+    e->selEndCol = endCol;
+    e->selectionActive = 1;
+    SelectionSet(e);
+}
+
+int SelectionExists(EditRecord* e) { return e->selAnchorLine && e->selEndLine && e->selMode != SEL_NONE; }
