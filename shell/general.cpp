@@ -116,14 +116,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILEPARTITION:
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
-
     case PCMD_GEN_LISTFILE:
-
     case PCMD_GEN_RESTART:
-    case PCMD_GEN_RETRIEVE:
-
     case PCMD_GEN_USERCMD:
-
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
         break;
@@ -141,6 +136,10 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_RPCMD:
         DlgRpcmdOpen(s);
+        break;
+    case PCMD_GEN_RETRIEVE:
+        if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) DlgRpcmdOpen(s);
+        else PcmdHistoryRetrieve(s, params);
         break;
     case PCMD_GEN_MENU:
         MenuApply(s, params);

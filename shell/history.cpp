@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "shell/cmdsecret.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 
 const char kStaticListHeader[] = "*** Vyn Static List ***";
@@ -103,6 +104,23 @@ const char* PcmdHistoryNext(SessionContext* s) {
     const char* entry = s->commandHistory[pos - 1];
     s->commandHistoryPos = pos >= s->commandHistoryCount ? 1 : pos + 1;
     return entry;
+}
+
+void PcmdHistoryRetrieve(SessionContext* s, const char* parameter) {
+    char word[8];
+    StrCopyField(word, parameter ? parameter : "");
+    StrUpper(word);
+    const char* text;
+    if (strcmp(word, "BACK") == 0) {
+        int pos = s->commandHistoryPos;
+        pos = pos > 1 ? pos - 1 : s->commandHistoryCount;
+        s->commandHistoryPos = pos;
+        text = pos >= 1 && pos <= VYN_HISTORY_ENTRIES ? s->commandHistory[pos - 1] : "";
+    } else {
+        text = PcmdHistoryNext(s);
+    }
+    UiCmdFieldSet(s, text ? text : "");
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
 // The name of a saved set: letters and digits only. 0 when valid; otherwise the message is shown.

@@ -15,6 +15,10 @@ void PcmdHistoryRecord(SessionContext* s, const char* commandLine);
 // The entry at the retrieve position; the position then moves to the next older entry, and back
 // to the newest after the last. "" when the history is empty.
 const char* PcmdHistoryNext(SessionContext* s);
+// RETRIEVE from the history: BACK (any case) moves the retrieve position back one entry (from the
+// newest round to the oldest) and puts that entry into the command field; anything else puts the
+// next entry (PcmdHistoryNext) there. The keyboard focus then goes to the command field.
+void PcmdHistoryRetrieve(SessionContext* s, const char* parameter);
 // Removes entry n (1..32): the later entries move up and the last becomes empty.
 void PcmdHistoryRemove(SessionContext* s, int n);
 // Moves every entry down one place (the 32nd is dropped); entry 1 becomes empty.

@@ -65,6 +65,31 @@ TEST(PcmdHistory, NewestFirstOnceEachAndThirtyTwoAtMost) {
     EXPECT_STREQ(PcmdHistoryNext(u.s), "cmd 33");  // back to the newest after the oldest
 }
 
+TEST(PcmdHistory, RetrieveStepsThroughTheHistoryOrOpensTheDialog) {
+    TestSession t;
+    for (const char* line : {"FIND a", "FIND b", "FIND c"}) PcmdHistoryRecord(t.s, line);
+    // Without ZRETRIEVEPCMDHISTORY it is RPCMD: the history dialog.
+    PcmdExecute(t.s, "RETRIEVE");
+    EXPECT_EQ(Ui().dialogs, std::vector<std::string>{"rpcmd"});
+    EXPECT_EQ(Ui().cmdField, "");
+    VarPut(t.s, "ZRETRIEVEPCMDHISTORY", "TRUE");
+    struct Step {
+        const char* command;
+        const char* field;
+    } steps[] = {
+        {"RETRIEVE", "FIND c"},      {"RETRIEVE", "FIND b"},      {"RETRIEVE", "FIND a"},
+        {"RETRIEVE", "FIND c"},      {"RETRIEVE back", "FIND c"}, {"RETRIEVE BACK", "FIND a"},
+        {"RETRIEVE BACK", "FIND b"}, {"RETRIEVE", "FIND b"},
+    };
+    for (const Step& st : steps) {
+        Ui().focus.clear();
+        PcmdExecute(t.s, st.command);
+        EXPECT_EQ(Ui().cmdField, st.field) << st.command;
+        ASSERT_FALSE(Ui().focus.empty()) << st.command;
+        EXPECT_EQ(Ui().focus.back(), "cmdfield") << st.command;
+    }
+}
+
 TEST(PcmdHistory, NamedSetsRoundTripAndRefuseBadNames) {
     TestSession t;
     for (const char* c : {"find one", "change a b", "locate 10"}) PcmdHistoryRecord(t.s, c);
