@@ -534,22 +534,7 @@ void EditRchangeCmd(EditRecord* e) {
     int row = e->cursorRow, horiz = e->horizOffset, col = e->cursorCol;
     FileLoadAll(e);
     e->rchangeActive = 1;
-    if (e->rchangeWrap || e->rfindWrap) {
-        e->rchangeWrap = e->rfindWrap = 0;
-        e->hitCount = 0;
-        FindParms* fp = e->findParms;
-        if (!fp || fp->Occurrence == OCC_NEXT || fp->Occurrence == OCC_ALL || fp->Occurrence == OCC_FIRST) {
-            e->frame[0] = LineFirst(&e->lines);
-            e->cursorCol = 1;
-        } else {
-            e->frame[0] = LineLast(&e->lines);
-            e->cursorCol = e->frame[0] ? e->frame[0]->textLength : 1;
-        }
-        e->cursorRow = 1;
-        e->lastFindHit = nullptr;
-        e->lastHitCol = 0;
-        EditFrameBuild(e);
-    }
+    FindWrapRestart(e);
     if (!e->lastChangeParms[0]) {
         e->rchangeActive = 0;
         MsgShow(s, "FIND20", "No previous CHANGE.");

@@ -430,28 +430,31 @@ int RepeatParmsRewrite(const char* text, char* out, size_t size) {
     return static_cast<int>(o);
 }
 
+void FindWrapRestart(EditRecord* e) {
+    if (!e->rchangeWrap && !e->rfindWrap) return;
+    e->rchangeWrap = e->rfindWrap = 0;
+    e->hitCount = 0;
+    FindParms* fp = e->findParms;
+    if (!fp || fp->Occurrence == OCC_NEXT || fp->Occurrence == OCC_ALL || fp->Occurrence == OCC_FIRST) {
+        e->frame[0] = LineFirst(&e->lines);
+        e->cursorCol = 1;
+    } else {
+        e->frame[0] = LineLast(&e->lines);
+        e->cursorCol = e->frame[0] ? e->frame[0]->textLength : 1;
+    }
+    e->cursorRow = 1;
+    e->lastFindHit = nullptr;
+    e->lastHitCol = 0;
+    EditFrameBuild(e);
+}
+
 void EditRfindCmd(EditRecord* e, const char* operands) {
     SessionContext* s = e->session;
     LineRecord* top = e->frame[0];
     int horiz = e->horizOffset, col = e->cursorCol, row = e->cursorRow;
     FileLoadAll(e);
     e->rfindActive = 1;
-    if (e->rchangeWrap || e->rfindWrap) {
-        e->rchangeWrap = e->rfindWrap = 0;
-        e->hitCount = 0;
-        FindParms* fp = e->findParms;
-        if (!fp || fp->Occurrence == OCC_NEXT || fp->Occurrence == OCC_ALL || fp->Occurrence == OCC_FIRST) {
-            e->frame[0] = LineFirst(&e->lines);
-            e->cursorCol = 1;
-        } else {
-            e->frame[0] = LineLast(&e->lines);
-            e->cursorCol = e->frame[0] ? e->frame[0]->textLength : 1;
-        }
-        e->cursorRow = 1;
-        e->lastFindHit = nullptr;
-        e->lastHitCol = 0;
-        EditFrameBuild(e);
-    }
+    FindWrapRestart(e);
     char text[2 * EDIT_TEXT_FIELD];
     if (!operands || !operands[0]) {
         int change = e->lastChangeParms[0] != 0;

@@ -21,6 +21,9 @@ void EditExcludeCmd(EditRecord* e, const char* operands);
 int FindExecute(EditRecord* e, const char* operands, int remember = 0);
 // Runs the parsed search of the edit's FindParms.
 void FindRun(EditRecord* e);
+// After a search wrapped past the end (or the start), the next RFIND or RCHANGE starts again at
+// the top (or, searching backward, the bottom) of the file.
+void FindWrapRestart(EditRecord* e);
 // Where a run of the parsed search starts: the line by the occurrence (FIRST and LAST become NEXT
 // and PREV) and the text column in *col, as FIND starts.
 LineRecord* FindStartPlace(EditRecord* e, FindParms* fp, int* col);

@@ -364,25 +364,21 @@ void LcmdPendingText(EditRecord* e, char* out, int size) {
     startOnly(SLOT_COLSHIFTR, "))");
     startOnly(SLOT_DATASHIFTL, "<<");
     startOnly(SLOT_DATASHIFTR, ">>");
-    if (s[SLOT_CC].first && !s[SLOT_CC].last) sister(SLOT_CC, "CC");
-    else if (s[SLOT_CC].first && s[SLOT_CC].first == s[SLOT_CC].last)
-        add("'C' on line %d needs 'A' or 'B' destination to complete copy\n", s[SLOT_CC].first);
-    else if (s[SLOT_CC].first)
-        add("'CC' block on line %d needs 'A' or 'B' destination to complete copy\n", s[SLOT_CC].first);
+    // A copy, move or overlay waits for its sister or its other half: one line or a whole block.
+    auto waiting = [&](int slot, const char* verb, const char* oneLine, const char* block) {
+        if (s[slot].first && !s[slot].last) sister(slot, verb);
+        else if (s[slot].first) add(s[slot].first == s[slot].last ? oneLine : block, s[slot].first);
+    };
+    waiting(SLOT_CC, "CC", "'C' on line %d needs 'A' or 'B' destination to complete copy\n",
+            "'CC' block on line %d needs 'A' or 'B' destination to complete copy\n");
     startOnly(SLOT_DD, "DD");
     startOnly(SLOT_HXX, "HXX");
     startOnly(SLOT_LCC, "LCC");
     startOnly(SLOT_MDD, "MDD");
-    if (s[SLOT_MM].first && !s[SLOT_MM].last) sister(SLOT_MM, "MM");
-    else if (s[SLOT_MM].first && s[SLOT_MM].first == s[SLOT_MM].last)
-        add("'M' on line %d needs 'A' or 'B' destination to complete move\n", s[SLOT_MM].first);
-    else if (s[SLOT_MM].first)
-        add("'MM' block on line %d needs 'A' or 'B' destination to complete move\n", s[SLOT_MM].first);
-    if (s[SLOT_OO].first && !s[SLOT_OO].last) sister(SLOT_OO, "OO");
-    else if (s[SLOT_OO].first && s[SLOT_OO].first == s[SLOT_OO].last)
-        add("'O' on line %d needs 'C' or 'M' source to complete overlay\n", s[SLOT_OO].first);
-    else if (s[SLOT_OO].first)
-        add("'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n", s[SLOT_OO].first);
+    waiting(SLOT_MM, "MM", "'M' on line %d needs 'A' or 'B' destination to complete move\n",
+            "'MM' block on line %d needs 'A' or 'B' destination to complete move\n");
+    waiting(SLOT_OO, "OO", "'O' on line %d needs 'C' or 'M' source to complete overlay\n",
+            "'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n");
     startOnly(SLOT_RR, "RR");
     startOnly(SLOT_UCC, "UCC");
     startOnly(SLOT_XX, "XX");

@@ -9,24 +9,17 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "shell/dispatch.h"
+#include "shell/keys.h"
 
 void PfButtonClick(SessionContext* s, int key) {
     if (key < 1 || key > PF_KEYS) {
         MsgShowF(s, "", "Invalid function key number: %d", key);
         return;
     }
-    char name[32], label[16];
-    snprintf(name, sizeof name, "ZPF%02d.MAP", key);
+    char value[KEY_VALUE_MAX], label[16];
     snprintf(label, sizeof label, "PFKey %02d", key);
-    const char* value = VarGet(s, name);
-    if (!value[0]) {
-        MsgShowF(s, "", "%s  has no mapping value\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", label);
-    } else {
-        char command[1024];
-        StrCopyField(command, value);
-        PcmdExecute(s, command);
-    }
+    PfKeyValue(s, value, key);
+    KeyMapExecute(s, value, label);
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_FLIST) UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
     else if (top && top->kind == TASK_EDIT) UiFocus(s, top->edit, UI_FOCUS_TASK);
