@@ -366,3 +366,36 @@ LineRecord* LinesIndentShow(EditRecord* e, LineRecord* marker, int n) {
     e->repaintAll = 1;
     return firstShown;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Mask-filled insert
+
+LineRecord* LcmdInsertRun(EditRecord* e, LineRecord* line, int n) {
+    // The new lines go where LineInsert puts them: after the line's hex rows and hidden group.
+    LineRecord* at = line->next;
+    while (at && (LineIsHexRow(at) || !at->visible || at->type == LINE_EXCLUDED))
+        at = at->next;
+    LineRecord* before = at ? at->prev : LineLast(&e->lines);
+    const int count = e->lines.count;
+    LineInsert(e, line, n);
+    if (static_cast<int>(e->lines.count) == count) return nullptr;
+    LineRecord* first = before ? before->next : LineFirst(&e->lines);
+    while (first && first->type != LINE_DATA) first = first->next;
+    FileProfile* p = e->profile;
+    if (!p || !p->MaskLine[0]) return first;
+    const int col = e->cursorCol, row = e->cursorRow;
+    int skip = 0;
+    if ((p->NumberType == NUMTYPE_COBOL || p->NumberType == NUMTYPE_COBSTD) && p->NumberAuto != NUMAUTO_NONE) skip = 6;
+    const int maskLen = static_cast<int>(strlen(p->MaskLine));
+    LineRecord* l = before->next;
+    for (int i = 0; i < n && l; ++i, l = l->next) {
+        while (l && l->type != LINE_DATA) l = l->next;
+        if (!l) break;
+        if (maskLen > skip) LineOvertypeChars(e, l, p->MaskLine + skip, skip + 1, maskLen - skip);
+    }
+    e->cursorCol = col;
+    e->cursorRow = row;
+    e->cursorMoved = 1;
+    e->repaintAll = 1;
+    return first;
+}

@@ -23,3 +23,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int column);
 // S: shows up to n excluded lines of the marker's group, least indented first; returns the first
 // line shown, or null.
 LineRecord* LinesIndentShow(EditRecord* e, LineRecord* marker, int n);
+// Inserts n data lines after the line (the I line command, and each continued input line) and
+// fills them from the profile's mask line; returns the first new line, or null when none was
+// inserted.
+LineRecord* LcmdInsertRun(EditRecord* e, LineRecord* line, int n);

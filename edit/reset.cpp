@@ -431,7 +431,7 @@ int EditPostInput(EditRecord* e) {
         InsertedLinesSettle(e);
         if (continuing) {
             e->horizOffset = e->profile ? e->profile->Offset : 0;
-            LineInsert(e, entered, 1);
+            LcmdInsertRun(e, entered, 1);
             LineRecord* now = EditCursorLine(e);
             e->entryLine = now;
             e->lastEnteredLine = now;

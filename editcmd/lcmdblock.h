@@ -34,8 +34,5 @@ int LcmdShiftAmount(SessionContext* s, int stored);
 int ColsLineText(SessionContext* s, char* buf, int length);
 // Forgets that the 32768-column limit was reported (it is reported once per run).
 void ColsLineLimitToldReset();
-// Inserts n data lines after the line and fills them from the profile's mask line; returns the
-// first new line, or null when none was inserted.
-LineRecord* LcmdInsertRun(EditRecord* e, LineRecord* line, int n);
 // The UNDO journal entries made since the edit's undo sequence was `from` become one UNDO step.
 void LcmdUndoStepsJoin(EditRecord* e, int from);

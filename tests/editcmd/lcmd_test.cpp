@@ -10,6 +10,7 @@
 
 #include "core/vars.h"
 #include "edit/editstate.h"
+#include "edit/typing.h"
 #include "edit/undo.h"
 #include "editcmd/lcmd_fixture.h"
 
@@ -360,6 +361,15 @@ TEST(LcmdEnter, InsertsOpenAnInputArea) {
     EXPECT_EQ(o.Data(2), o.e->entryLine);
     EXPECT_EQ(o.Data(3), o.e->lastEnteredLine);
     EXPECT_EQ("", o.Field(1));
+    // Enter on the last input line, typed into, continues the input with one more line, also
+    // filled from the mask; the input line left as the mask made it goes.
+    EditFrameBuild(o.e);
+    o.e->cursorRow = 4;
+    ASSERT_EQ(o.Data(3), EditCursorLine(o.e));
+    LineOvertypeChars(o.e, o.Data(3), "x", 1, 1);
+    EditPostInput(o.e);
+    EXPECT_EQ((Lines{"a", "xm", " m", "b"}), o.Lines());
+    EXPECT_EQ(o.Data(3), o.e->entryLine);
     // On Bottom of File the lines go after the last line; IN opens one line for notes.
     LcmdEdit n({"a"});
     n.Enter({{-1, "IN"}});
