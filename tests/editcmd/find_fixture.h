@@ -90,3 +90,16 @@ struct FindEdit {
         return all;
     }
 };
+
+// Shown lines in order: data line numbers, "[n]" for a marker of n lines.
+inline std::string Layout(FindEdit& f) {
+    std::string out;
+    for (LineRecord* l = LineFirst(&f.e->lines); l; l = l->next) {
+        std::string item;
+        if (l->type == LINE_EXCLUDED) item = "[" + std::to_string(l->excludedCount) + "]";
+        else if (l->type == LINE_DATA && l->visible) item = std::to_string(f.Num(l));
+        else continue;
+        out += (out.empty() ? "" : " ") + item;
+    }
+    return out;
+}

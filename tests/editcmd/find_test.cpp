@@ -11,19 +11,6 @@
 
 namespace {
 
-// Shown lines in order: data line numbers, "[n]" for a marker of n lines.
-std::string Layout(FindEdit& f) {
-    std::string out;
-    for (LineRecord* l = LineFirst(&f.e->lines); l; l = l->next) {
-        std::string item;
-        if (l->type == LINE_EXCLUDED) item = "[" + std::to_string(l->excludedCount) + "]";
-        else if (l->type == LINE_DATA && l->visible) item = std::to_string(f.Num(l));
-        else continue;
-        out += (out.empty() ? "" : " ") + item;
-    }
-    return out;
-}
-
 std::vector<std::string> Numbered(int n, int special = 0, const char* text = "") {
     std::vector<std::string> lines;
     for (int i = 1; i <= n; ++i) lines.push_back(i == special ? std::string(text) : "line " + std::to_string(i));

@@ -13,19 +13,6 @@
 
 namespace {
 
-// Shown lines in order: data line numbers, "[n]" for a marker of n lines.
-std::string Layout(FindEdit& f) {
-    std::string out;
-    for (LineRecord* l = LineFirst(&f.e->lines); l; l = l->next) {
-        std::string item;
-        if (l->type == LINE_EXCLUDED) item = "[" + std::to_string(l->excludedCount) + "]";
-        else if (l->type == LINE_DATA && l->visible) item = std::to_string(f.Num(l));
-        else continue;
-        out += (out.empty() ? "" : " ") + item;
-    }
-    return out;
-}
-
 TEST(FlipCmd, SwapsExcludedAndShownLines) {
     FindEdit f({"a", "b", "c", "d"});
     EditExcludeCmd(f.e, "'b' all");
