@@ -71,9 +71,7 @@ int MainWndSized(SessionContext* s, int sizeType, int width, int height) {
         if (e->cursorCol > s->textColumns) e->cursorCol = s->textColumns;
         if (e->cursorRow > s->textRows) e->cursorRow = s->textRows;
     }
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_EDIT && top->edit) {
-        EditRecord* e = static_cast<EditRecord*>(top->edit);
+    if (EditRecord* e = EditOfTopTask(s)) {
         EditFrameBuild(e);
         e->repaintAll = 1;
         EditWndPlace(s);

@@ -10,9 +10,9 @@
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 #include "shell/dispatch.h"
 
 #define MENU_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
@@ -138,8 +138,7 @@ void MenuEnableByContext(SessionContext* s) {
         const SessionMenuItem* first = reinterpret_cast<const SessionMenuItem*>(my->items.head);
         my->available = (first && strcmp(first->text, "undefined") != 0) ? 1 : 0;
     }
-    TaskNode* top = TaskTop(s);
-    const int edit = top && top->kind == TASK_EDIT && top->edit ? 1 : 0;
+    const int edit = EditOfTopTask(s) ? 1 : 0;
     static const char* const kBars[] = {"Edit", "Search"};
     for (const char* name : kBars)
         if (SessionMenu* m = SessionMenuFind(s, name)) m->available = static_cast<uint32_t>(edit);

@@ -8,7 +8,6 @@
 
 #include "core/msg.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
@@ -49,10 +48,9 @@ static void WindowPlace(SessionContext* s, int x, int y, int w, int h) {
 static void WindowLayout(SessionContext* s) {
     StatusLineLayout(s);
     EditWndLayout(s);
-    TaskNode* top = TaskTop(s);
-    if (!top || top->kind != TASK_EDIT || !top->edit) return;
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return;
     TaskBarUpdate(s);
-    EditRecord* e = static_cast<EditRecord*>(top->edit);
     EditFrameBuild(e);
     e->repaintAll = 1;
     EditWndPlace(s);

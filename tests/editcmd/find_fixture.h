@@ -77,17 +77,7 @@ struct FindEdit {
     LineRecord* Top() { return LineFirst(&e->lines); }
     // Every message, " | " between them; a message with an id as "ID: text".
     std::string Messages() {
-        std::string all;
-        for (std::string m : Ui().messages) {
-            if (m.compare(0, 5, "ID:  ") == 0) {
-                size_t idEnd = m.find("\n\n");
-                size_t textEnd = m.rfind("\n___");
-                if (idEnd != std::string::npos && textEnd != std::string::npos && textEnd > idEnd)
-                    m = m.substr(5, idEnd - 5) + ": " + m.substr(idEnd + 2, textEnd - idEnd - 2);
-            }
-            all += (all.empty() ? "" : " | ") + m;
-        }
-        return all;
+        return UiMessagesJoined();
     }
 };
 

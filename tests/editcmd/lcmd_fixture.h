@@ -42,16 +42,7 @@ struct LcmdEdit : OpenEdit {
     std::vector<std::string> Lines() { return DataLines(e); }
     // The messages since the last call, " | " between them, and forgets them.
     std::string Said() {
-        std::string all;
-        for (std::string m : Ui().messages) {
-            if (m.compare(0, 5, "ID:  ") == 0) {
-                size_t idEnd = m.find("\n\n");
-                size_t textEnd = m.rfind("\n___");
-                if (idEnd != std::string::npos && textEnd != std::string::npos && textEnd > idEnd)
-                    m = m.substr(5, idEnd - 5) + ": " + m.substr(idEnd + 2, textEnd - idEnd - 2);
-            }
-            all += (all.empty() ? "" : " | ") + m;
-        }
+        std::string all = UiMessagesJoined();
         Ui().messages.clear();
         return all;
     }

@@ -42,6 +42,20 @@ static int ScriptMessageBox(HWND, const char* text, const char*, UINT type) {
     return (b == MB_YESNO || b == MB_YESNOCANCEL) ? IDNO : IDOK;
 }
 
+std::string UiMessagesJoined() {
+    std::string all;
+    for (std::string m : g_script.messages) {
+        if (m.compare(0, 5, "ID:  ") == 0) {
+            size_t idEnd = m.find("\n\n");
+            size_t textEnd = m.rfind("\n___");
+            if (idEnd != std::string::npos && textEnd != std::string::npos && textEnd > idEnd)
+                m = m.substr(5, idEnd - 5) + ": " + m.substr(idEnd + 2, textEnd - idEnd - 2);
+        }
+        all += (all.empty() ? "" : " | ") + m;
+    }
+    return all;
+}
+
 static void ScriptProcessExit(int code) {
     g_script.exitCount++;
     g_script.lastExitCode = code;

@@ -53,6 +53,9 @@ struct UiScript {
 
 // The script in force; reset by each TestSession.
 UiScript& Ui();
+// Every message box text recorded, " | " between them; a message shown with an id (the pop-up's
+// "ID:  <id>" form) as "<id>: <text>".
+std::string UiMessagesJoined();
 // Fills g_ui with the scripted hooks (each TestSession does).
 void UiScriptInstall();
 
