@@ -23,6 +23,7 @@
 #include "edit/save.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "edit/xstack.h"
 
 EditRecord* EditOfTopTask(SessionContext* s) {
     TaskNode* t = s ? TaskTop(s) : nullptr;
@@ -241,6 +242,7 @@ void EditFree(EditRecord* e) {
     FileProfFree(e->profile);
     e->profile = nullptr;
     UndoJournalFree(e);
+    XstackFlush(e);
     CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {
         DListNode* n = e->prefixEntries.head;

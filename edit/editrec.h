@@ -72,6 +72,7 @@ struct EditRecord {
     DList lines;                 // LineRecord list: Top of File, records, Bottom of File, special lines
     DList scratchBufs;           // ScratchRecBuf
     DList prefixEntries;         // LcmdLineRef, ordered by line number
+    DList xstack;                // XstackRun, newest first (XSTACK PUSH)
     UndoEntry* undoHead;         // newest journal entry
     UndoEntry* undoTail;
     SessionContext* session;

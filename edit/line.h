@@ -61,6 +61,7 @@ struct LineRecord {
     uint8_t journalled : 1;
     uint8_t visible : 1;
     uint8_t wasCols : 1, wasNote : 1;
+    uint8_t xstacked : 1;  // an XSTACK run has held the line
     char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
     char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
 };

@@ -17,6 +17,7 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "edit/xstack.h"
 
 static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
 
@@ -134,6 +135,7 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
     if (!e || !line || line->type == LINE_TOP || line->type == LINE_BOTTOM) return;
     EditLineRefsForget(e, line);
     // Nothing of the edit may keep pointing at a line that leaves the list.
+    XstackLineForget(e, line);
     if (e->entryLine == line) e->entryLine = nullptr;
     if (e->lastEnteredLine == line) e->lastEnteredLine = nullptr;
     if (e->lastFindHit == line) e->lastFindHit = nullptr;

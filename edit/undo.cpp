@@ -20,6 +20,7 @@
 #include "edit/editwnd.h"
 #include "edit/line.h"
 #include "edit/profile.h"
+#include "edit/xstack.h"
 
 static void EntryPush(EditRecord* edit, int kind, LineRecord* line, LineRecord* saved, int dataColumn) {
     UndoEntry* e = MemNew<UndoEntry>();
@@ -167,6 +168,7 @@ static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
     }
     // The line is freed: nothing of the edit may keep pointing at it.
     EditLineRefsForget(edit, line);
+    XstackLineForget(edit, line);
     if (edit->frame[0] == line) edit->frame[0] = line->next;
     if (edit->lastFindHit == line) edit->lastFindHit = nullptr;
     if (edit->entryLine == line) edit->entryLine = nullptr;

@@ -11,6 +11,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/boundseor.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
 #include "edit/cursor.h"
@@ -18,6 +19,7 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
+#include "edit/lineset.h"
 #include "edit/lineprim.h"
 #include "edit/load.h"
 #include "edit/locate.h"
@@ -28,14 +30,17 @@
 #include "edit/seqnum.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "edit/xstack.h"
 #include "edit/selection.h"
 #include "editcmd/change.h"
 #include "editcmd/clipboard.h"
 #include "editcmd/colscmd.h"
+#include "editcmd/copyexcl.h"
 #include "editcmd/editcmdcodes.h"
 #include "editcmd/find.h"
 #include "editcmd/flip.h"
 #include "editcmd/lcmd.h"
+#include "editcmd/match.h"
 #include "editcmd/scroll.h"
 #include "editcmd/select.h"
 #include "editcmd/sort.h"
@@ -179,7 +184,7 @@ static void ColormapCmd(EditRecord* e, const char* tail) {
     e->repaintAll = 1;
 }
 
-static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
+static void CopyCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     char word[TAIL_MAX];
     FirstWord(tail, word);
@@ -191,7 +196,7 @@ static void CopyCmd(EditRecord* e, const char* verb, const char* tail) {
                      word);
             return;
         }
-        PcmdNotAvailable(s, verb);
+        EditCopyExclCmd(e, word);
         return;
     }
     if (e->selAnchorLine || e->cursorRow > 0) {
@@ -218,14 +223,14 @@ static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
     MsgShow(s, "EPCMD35", "No selection");
 }
 
-static void DeleteCmd(EditRecord* e, const char* verb, const char* tail) {
+static void DeleteCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     if (e->selAnchorLine) {
         SelectionCut(e, tail);
         return;
     }
     if (tail) {
-        PcmdNotAvailable(s, verb);
+        EditDeleteCmd(e, tail);
         return;
     }
     LineRecord* line = EditCursorLine(e);
@@ -507,6 +512,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     switch (code) {
     case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
     case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
+    case PCMD_EDIT_BOUNDS: EditBoundsCmd(e, tail); break;
     case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
     case PCMD_EDIT_CHANGE: EditChangeCmd(e, tail); break;
     case PCMD_EDIT_CHANGEFP: ChangeFpCmd(e, tail); break;
@@ -522,12 +528,14 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_COLSINSERT: EditColsInsertCmd(e, tail); break;
     case PCMD_EDIT_COLSMOVE: EditColsMoveCmd(e, tail); break;
     case PCMD_EDIT_COLSPASTE: EditColsPasteCmd(e, tail); break;
-    case PCMD_EDIT_COPY: CopyCmd(e, verb, tail); break;
+    case PCMD_EDIT_COPY: CopyCmd(e, tail); break;
+    case PCMD_EDIT_COPYL: EditCopylCmd(e, tail); break;
     case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
     case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
     case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
     case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
-    case PCMD_EDIT_DELETE: DeleteCmd(e, verb, tail); break;
+    case PCMD_EDIT_DATALINE: EditDataLineCmd(e, tail); break;
+    case PCMD_EDIT_DELETE: DeleteCmd(e, tail); break;
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
     case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;
     case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
@@ -545,12 +553,15 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
+    case PCMD_EDIT_IMPORT: EditImportCmd(e, tail); break;
     case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
     case PCMD_EDIT_LABELS: LabelsCmd(e, verb, tail); break;
     case PCMD_EDIT_LEFT: EditLeftCmd(e, tail); break;
     case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
+    case PCMD_EDIT_MATCH: EditMatchCmd(e); break;
     case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
     case PCMD_EDIT_NO_WORD: break;
+    case PCMD_EDIT_NOTELINE: EditNoteLineCmd(e, tail); break;
     case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
     case PCMD_EDIT_PASTE: EditPasteCmd(e, tail); break;
     case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
@@ -563,6 +574,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
     case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
     case PCMD_EDIT_SELECT: EditSelectCmd(e, tail); break;
+    case PCMD_EDIT_SETEOR: EditSetEorCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
     case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;
@@ -575,6 +587,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_UNDO: UndoCmd(s, tail); break;
     case PCMD_EDIT_UNNUMBER: UnnumberCmd(e, tail); break;
     case PCMD_EDIT_UP: EditUpCmd(e, tail); break;
+    case PCMD_EDIT_XSTACK: EditXstackCmd(e, tail); break;
     default: PcmdNotAvailable(s, verb); break;
     }
     EditCmdExit(s);

@@ -1,0 +1,17 @@
+// Line-set commands of an edit: DELETE over a range of lines, DATALINE and NOTELINE (one new line
+// at the cursor), IMPORT and COPYL (the data lines of another file brought in).
+#pragma once
+
+struct EditRecord;
+
+// DELETE ALL | X | NX [.label [.label]]: the data lines of the range that the scope selects. Without
+// operands it deletes nothing and says what it needs. 0, or -1 after a message.
+int EditDeleteCmd(EditRecord* e, const char* tail);
+// DATALINE text / NOTELINE text: a data line / NOTE line holding the text, before the cursor line.
+int EditDataLineCmd(EditRecord* e, const char* tail);
+int EditNoteLineCmd(EditRecord* e, const char* tail);
+// IMPORT [start [end]] [ASNOTES] file: the file's data lines start..end before the cursor line;
+// without operands the IMPORT dialog asks for them.
+int EditImportCmd(EditRecord* e, const char* tail);
+// COPYL [operands]: IMPORT before the destination that an A or B line command gives.
+int EditCopylCmd(EditRecord* e, const char* tail);
