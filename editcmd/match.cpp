@@ -146,7 +146,12 @@ int EditMatchCmd(EditRecord* e) {
         if (l == lastLine) break;
     }
     if (fp) fp->Expression = expression;
-    if (shown) ExcludedMarkersRebuild(e);
+    if (shown) {
+        // The markers go: the cursor stays on its line.
+        ExcludedMarkersRebuild(e);
+        const int row = EditLineRow(e, line);
+        if (row) e->cursorRow = row;
+    }
     EditFrameBuild(e);
     e->repaintAll = 1;
     return 0;

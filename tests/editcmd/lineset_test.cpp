@@ -1,0 +1,378 @@
+// Line-set commands on small files: DELETE over ranges and scopes, DATALINE and NOTELINE, IMPORT
+// and COPYL from another file, MATCH, and COPY X | NX.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/colorsel.h"
+#include "edit/edit_open_fixture.h"
+#include "edit/excluded.h"
+#include "edit/lineset.h"
+#include "edit/load_fixture.h"
+#include "editcmd/clip_fixture.h"
+#include "editcmd/lcmd_fixture.h"
+
+namespace {
+
+// Hides the data lines given (1-based) and puts the markers in.
+void Hide(OpenEdit& o, const std::vector<int>& lines) {
+    std::vector<LineRecord*> targets;
+    for (int n : lines) targets.push_back(o.Data(n));
+    for (LineRecord* l : targets) l->visible = 0;
+    ExcludedMarkersRebuild(o.e);
+}
+
+void Label(LineRecord* l, const char* name) {
+    memset(l->label, ' ', LINE_FIELD_WIDTH);
+    memcpy(l->label, name, strlen(name));
+}
+
+// Every line between Top and Bottom of File: data text as is, a NOTE line as "N:text", a hidden
+// line in parentheses; markers and other special lines left out.
+std::string Texts(OpenEdit& o) {
+    std::string out;
+    for (LineRecord* l = o.Top()->next; l && l->type != LINE_BOTTOM; l = l->next) {
+        if (l->type != LINE_DATA && l->type != LINE_NOTE) continue;
+        std::string t = (l->type == LINE_NOTE ? "N:" : "") + LineText(l);
+        if (!l->visible) t = "(" + t + ")";
+        out += (out.empty() ? "" : " ") + t;
+    }
+    return out;
+}
+
+struct DeleteCase {
+    const char* command;
+    std::vector<int> hidden;
+    const char* labelA;  // label .A on this data line ("" none), .B on the next field
+    int lineA, lineB;
+    const char* after;
+    const char* message;
+};
+
+TEST(Delete, RangesScopesAndRefusals) {
+    const DeleteCase cases[] = {
+        {"DELETE ALL", {}, "", 0, 0, "", ""},
+        {"delete x", {2, 3}, "", 0, 0, "a d e", ""},
+        {"DELETE NX", {2, 3}, "", 0, 0, "(b) (c)", ""},
+        {"DELETE X .A .B", {1, 3, 5}, "", 2, 4, "(a) b d (e)", ""},
+        // The labels given the wrong way round: the range is the same.
+        {"DELETE .B .A", {}, "", 2, 4, "a e", ""},
+        {"DELETE NX .A", {1}, "", 3, 0, "(a) b", ""},
+        {"DELETE FOO", {}, "", 0, 0, "a b c d e", "DELETE, invalid parameter:\n\nFOO"},
+        {"DELETE .Q", {}, "", 0, 0, "a b c d e", "DELETE, label not found:\n\n.Q"},
+        {"DELETE .A .B .A", {}, "", 2, 4, "a b c d e", "DELETE, too many labels."},
+    };
+    for (const DeleteCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenEdit o({"a", "b", "c", "d", "e"});
+        if (c.lineA) Label(o.Data(c.lineA), ".A");
+        if (c.lineB) Label(o.Data(c.lineB), ".B");
+        Hide(o, c.hidden);
+        Ui().focus.clear();
+        o.Cmd(c.command);
+        EXPECT_EQ(c.after, Texts(o));
+        EXPECT_EQ(c.message, o.Messages());
+        EXPECT_EQ(c.message[0] ? 0 : 1, o.e->modified);
+        if (!c.message[0]) EXPECT_EQ("cmdfield", Ui().focus.empty() ? "" : Ui().focus.back());
+    }
+}
+
+// One UNDO takes the whole DELETE back.
+TEST(Delete, OneUndoRestoresEveryLine) {
+    OpenEdit o({"a", "b", "c", "d"});
+    Hide(o, {2});
+    o.Cmd("DELETE NX");
+    EXPECT_EQ("(b)", Texts(o));
+    o.Cmd("UNDO");
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d"}), DataLines(o.e));
+}
+
+// Without operands the line-set DELETE deletes nothing and says what it needs; in Browse nothing
+// is deleted either.
+TEST(Delete, NoOperandsAndBrowseDeleteNothing) {
+    OpenEdit o({"a", "b"});
+    EXPECT_EQ(-1, EditDeleteCmd(o.e, nullptr));
+    EXPECT_EQ(-1, EditDeleteCmd(o.e, "  "));
+    EXPECT_NE(std::string::npos, o.Messages().find("DELETE needs a parameter"));
+    Ui().messages.clear();
+    o.e->mode = 'B';
+    o.Cmd("DELETE ALL");
+    EXPECT_EQ("BROWSE05: In BROWSE, no modify allowed", o.Messages());
+    EXPECT_EQ("a b", Texts(o));
+    EXPECT_EQ(0, o.e->modified);
+}
+
+struct LineTextCase {
+    const char* command;
+    int cursorLine;  // data line, 0 the Top of File line, -1 no cursor
+    const char* after;
+    int modified;
+    const char* message;
+};
+
+TEST(DataNoteLine, InsertBeforeTheCursorLine) {
+    const LineTextCase cases[] = {
+        {"DATALINE 'abc'", 2, "a abc b", 1, ""},
+        {"DATALINE \"q\" tail", 1, "q a b", 1, ""},
+        {"DATALINE two  words ", 2, "a two  words  b", 1, ""},
+        {"DATALINE xyz", 0, "xyz a b", 1, ""},
+        {"NOTELINE hello", 1, "N:hello a b", 0, ""},
+        {"DATALINE", 1, "a b", 0, "TASK42: DATALINE reqires one parameter: P1 = line text"},
+        {"NOTELINE", 1, "a b", 0, "TASK42: NOTELINE reqires one parameter: P1 = line text"},
+        {"DATALINE x", -1, "a b", 0, "TASK44: DATALINE must be in data area, command ignored."},
+        {"NOTELINE x", -1, "a b", 0, "TASK44: NOTELINE must be in data area, command ignored."},
+    };
+    for (const LineTextCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenEdit o({"a", "b"});
+        if (c.cursorLine >= 0)
+            o.CursorOn(c.cursorLine ? o.Data(c.cursorLine) : o.Top());
+        else
+            o.e->cursorRow = 0;
+        const int row = o.e->cursorRow;
+        o.Cmd(c.command);
+        EXPECT_EQ(c.after, Texts(o));
+        EXPECT_EQ(c.modified, o.e->modified);
+        EXPECT_EQ(c.message, o.Messages());
+        if (c.message[0]) continue;
+        // The new line stands on the cursor's row (the row below for the Top of File line).
+        LineRecord* cur = EditCursorLine(o.e);
+        ASSERT_NE(nullptr, cur);
+        EXPECT_EQ(c.cursorLine == 0 ? row + 1 : row, o.e->cursorRow);
+        EXPECT_EQ(c.command[0] == 'N' ? LINE_NOTE : LINE_DATA, cur->type);
+        EXPECT_EQ(1, o.e->cursorCol);
+    }
+}
+
+// A modified file stays modified after NOTELINE; UNDO takes a DATALINE back.
+TEST(DataNoteLine, ModifiedFlagAndUndo) {
+    OpenEdit o({"a"});
+    o.e->modified = 1;
+    o.CursorOn(o.Data(1));
+    o.Cmd("NOTELINE n");
+    EXPECT_EQ(1, o.e->modified);
+    // The cursor is on the new NOTE line now: the next line goes in front of it.
+    o.Cmd("DATALINE d");
+    EXPECT_EQ("d N:n a", Texts(o));
+    o.Cmd("UNDO");
+    EXPECT_EQ("N:n a", Texts(o));
+}
+
+// In HEX mode the new line gets its hex rows, and a cursor on a hex row inserts before the line
+// the rows belong to.
+TEST(DataNoteLine, HexRows) {
+    OpenEdit o({"a", "b"});
+    o.Cmd("HEX ON");
+    o.CursorOn(o.Data(2));
+    o.e->cursorRow -= 1;  // the separator row under line a
+    ASSERT_TRUE(LineIsHexRow(EditCursorLine(o.e)));
+    o.Cmd("DATALINE x");
+    EXPECT_EQ("TOF h l s D1 h l s D2 h l s D3 h l s BOF", o.Layout());
+    EXPECT_EQ((std::vector<std::string>{"x", "a", "b"}), DataLines(o.e));
+}
+
+struct ImportCase {
+    const char* command;
+    const char* after;
+    const char* message;  // "" none; "@" is the import file's directory
+};
+
+TEST(Import, LinesOfAnotherFile) {
+    const ImportCase cases[] = {
+        {"IMPORT other.txt", "a 1 2 3 4 5 b", ""},
+        {"IMPORT 2 3 other.txt", "a 2 3 b", ""},
+        {"IMPORT 4 other.txt", "a 4 5 b", ""},
+        {"IMPORT 0 1 ASNOTES other.txt", "a N:1 b", ""},
+        {"IMPORT 2 2 asnotes 'other.txt'", "a N:2 b", ""},
+        {"IMPORT \"other.txt\"", "a 1 2 3 4 5 b", ""},
+        {"IMPORT 9 other.txt", "a b", "Start line number is not in file."},
+        {"IMPORT missing.txt", "a b", "File does not exist or is not accessible:\n\n@missing.txt"},
+        {"IMPORT sub", "a b", "Not allowed to specify directory only."},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenEdit o({"a", "b"});
+        FileWrite(o.t.Path("other.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
+        CreateDirectoryA(o.t.Path("sub").c_str(), nullptr);
+        o.CursorOn(o.Data(2));
+        o.Cmd(c.command);
+        EXPECT_EQ(c.after, Texts(o));
+        std::string expected = c.message;
+        if (expected.find('@') != std::string::npos) expected.replace(expected.find('@'), 1, o.t.dir + "\\");
+        EXPECT_EQ(expected, o.Messages());
+        if (!c.message[0]) EXPECT_EQ(1, o.e->modified);
+    }
+}
+
+TEST(Import, DestinationRules) {
+    {
+        OpenEdit o({"a"});
+        FileWrite(o.t.Path("other.txt"), "1\r\n");
+        o.e->cursorRow = 0;
+        o.Cmd("IMPORT other.txt");
+        EXPECT_EQ("Put cursor on data line where lines are to be inserted.", o.Messages());
+        o.e->mode = 'B';
+        Ui().messages.clear();
+        o.CursorOn(o.Data(1));
+        o.Cmd("IMPORT other.txt");
+        EXPECT_EQ("BROWSE05: In BROWSE, no modify allowed", o.Messages());
+        EXPECT_EQ("a", Texts(o));
+    }
+    {
+        // An empty file takes the lines before its Bottom of File line; from the Top of File line
+        // they become the first lines and the top of the screen.
+        OpenEdit o(std::vector<std::string>{});
+        FileWrite(o.t.Path("other.txt"), "1\r\n2\r\n");
+        o.e->cursorRow = 0;
+        o.Cmd("IMPORT other.txt");
+        EXPECT_EQ("1 2", Texts(o));
+        o.CursorOn(o.Top());
+        o.e->frame[0] = o.Data(1);
+        EditFrameBuild(o.e);
+        o.e->cursorRow = 1;
+        o.Cmd("IMPORT other.txt");
+        EXPECT_EQ("1 2 1 2", Texts(o));
+        EXPECT_EQ(o.Data(1), o.e->frame[0]);
+        EXPECT_EQ("", o.Messages());
+    }
+}
+
+// COPYL: the A or B line command gives the destination and is used up.
+TEST(Copyl, DestinationFromAOrB) {
+    struct Case {
+        const char* typed;
+        int line;
+        const char* after;
+        const char* message;
+    } cases[] = {
+        {"a", 1, "a 1 2 b c", ""},
+        {"b", 3, "a b 1 2 c", ""},
+        {"", 0, "a b c", "A or B line command is required to set destination for COPYL."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LcmdEdit o({"a", "b", "c"});
+        FileWrite(o.t.Path("other.txt"), "1\r\n2\r\n");
+        if (c.line) o.Enter({{c.line, c.typed}});
+        o.Said();
+        o.e->cursorRow = 0;
+        o.Cmd("COPYL other.txt");
+        EXPECT_EQ(c.after, Texts(o));
+        EXPECT_EQ(c.message, o.Said());
+        if (c.line) {
+            EXPECT_EQ("", o.Field(c.line));
+            EXPECT_EQ(nullptr, o.e->slots[SLOT_AB].first);
+            EXPECT_EQ(nullptr, o.e->slots[SLOT_AB].last);
+        }
+    }
+}
+
+// '^' where a column carries the found-text colours.
+std::string Marks(OpenEdit& o, LineRecord* l) {
+    int fg = 0, bg = 0;
+    ColorSelectorPair(o.t.s, &fg, &bg, 4);
+    std::string out;
+    for (int i = 0; i < l->textLength; ++i)
+        out += (l->colour1 && l->colour2 && l->colour1[i] == fg && l->colour2[i] == bg) ? '^' : '.';
+    return out;
+}
+
+// The found-text colours differ from the Edit colours, so that a marked column can be told.
+void FindColoursDistinct(OpenEdit& o) {
+    o.t.s->colorSelectors[1][0] = 0, o.t.s->colorSelectors[1][1] = 15;
+    o.t.s->colorSelectors[4][0] = 12, o.t.s->colorSelectors[4][1] = 14;
+}
+
+struct MatchCase {
+    std::vector<std::string> lines;
+    int line, col;  // the cursor's data line and column
+    std::vector<std::string> marks;
+    const char* message;
+};
+
+TEST(Match, PairsNestingAndDirection) {
+    const char* kNon = "MATCH: cursor not on text line or data at current cursor position is non-matchable.";
+    const MatchCase cases[] = {
+        {{"f(a(b)c)"}, 1, 2, {".^^^^^^^"}, ""},
+        {{"f(a(b)c)"}, 1, 8, {".^^^^^^^"}, ""},
+        {{"x /* a */ y"}, 1, 3, {"..^^^^^^^.."}, ""},
+        {{"x /* a */ y"}, 1, 8, {"..^^^^^^^.."}, ""},
+        {{"[a{b}<c>]"}, 1, 3, {"..^^^...."}, ""},
+        {{"[a{b}<c>]"}, 1, 8, {".....^^^."}, ""},
+        {{"[a{b}<c>]"}, 1, 9, {"^^^^^^^^^"}, ""},
+        // Words that only begin with begin or end do not count; nested pairs do.
+        {{"begin", "  beginning ended", "  begin", "  end", "end x"}, 1, 1,
+         {"^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^", "^^^^^", "^^^.."}, ""},
+        {{"Begin", "  END", "End"}, 3, 1, {"^^^^^", "^^^^^", "^^^"}, ""},
+        {{"a(", "b", ")"}, 1, 2, {".^", "^", "^"}, ""},
+        {{"(a"}, 1, 1, {".."}, "TASK30: Matching ')' not found"},
+        {{"a)"}, 1, 2, {".."}, "TASK30: Matching '(' not found"},
+        {{"a b"}, 1, 2, {"..."}, kNon},
+        {{"apple"}, 1, 1, {"....."}, kNon},
+        {{"BEgin end"}, 1, 1, {"........."}, kNon},
+        {{"ab"}, 1, 5, {".."}, kNon},
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.lines[0] + " col " + std::to_string(c.col));
+        OpenEdit o(c.lines);
+        FindColoursDistinct(o);
+        CursorAt(o, c.line, c.col);
+        o.Cmd("MATCH");
+        EXPECT_EQ(c.message, o.Messages());
+        for (size_t i = 0; i < c.marks.size(); ++i) EXPECT_EQ(c.marks[i], Marks(o, o.Data(static_cast<int>(i) + 1)));
+    }
+}
+
+// Hidden lines between the pair are shown; from the command field the remembered position is
+// used; EBCDIC files are refused.
+TEST(Match, HiddenLinesRememberedPositionEbcdic) {
+    OpenEdit o({"{", "a", "b", "}"});
+    FindColoursDistinct(o);
+    Hide(o, {2, 3});
+    o.e->cursorRow = 0;
+    o.e->rememberedRecord = 4;
+    o.e->rememberedCol = 1;
+    o.Cmd("MATCH");
+    EXPECT_EQ("", o.Messages());
+    EXPECT_EQ("{ a b }", Texts(o));
+    EXPECT_EQ("TOF D1 D2 D3 D4 BOF", o.Layout());
+    EXPECT_EQ(o.Data(4), EditCursorLine(o.e));
+    EXPECT_EQ("^", Marks(o, o.Data(2)));
+
+    o.e->profile->CharsetFile = CHARSET_EBCDIC;
+    Ui().messages.clear();
+    o.Cmd("MATCH");
+    EXPECT_EQ("MATCH command is not supported in EBCDIC files", o.Messages());
+    o.e->profile->CharsetFile = CHARSET_ISO8859;
+}
+
+// COPY X and NX put copies of the hidden or shown lines on the clipboard; the file is unchanged.
+TEST(CopyExcluded, HiddenOrShownLinesToTheClipboard) {
+    struct Case {
+        const char* command;
+        std::vector<int> hidden;
+        const char* clip;
+        const char* message;
+    } cases[] = {
+        {"COPY X", {2, 4}, "b\r\nd\r\n\r\n", ""},
+        {"copy nx", {2, 4}, "a\r\nc\r\n\r\n", ""},
+        {"COPY X", {}, "keep", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenEdit o({"a", "b", "c", "d"});
+        Hide(o, c.hidden);
+        o.e->cursorRow = 0;
+        ClipSet("keep");
+        o.Cmd(c.command);
+        EXPECT_EQ(c.clip, ClipGet());
+        EXPECT_EQ(c.message, o.Messages());
+        EXPECT_EQ(0, o.e->modified);
+        EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d"}), DataLines(o.e));
+    }
+}
+
+}  // namespace
