@@ -420,6 +420,13 @@ int EditLineRow(EditRecord* e, LineRecord* line) {
     return 0;
 }
 
+int EditLinePosition(EditRecord* e, LineRecord* line) {
+    int i = 0;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next, ++i)
+        if (l == line) return i;
+    return -1;
+}
+
 void EditCursorToLine(EditRecord* e, LineRecord* line) {
     int row = EditLineInFrame(e, line) ? EditLineRow(e, line) : 0;
     if (row < 1) {

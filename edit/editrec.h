@@ -203,6 +203,8 @@ char* EditFindStrField(EditRecord* e, int n);
 LineRecord* EditCursorLine(EditRecord* e);
 LineRecord* EditFrameLastLine(EditRecord* e);
 int EditLineRow(EditRecord* e, LineRecord* line);
+// Position of a line in the edit's list (0 for the first), or -1 when it is not there.
+int EditLinePosition(EditRecord* e, LineRecord* line);
 void EditCursorToLine(EditRecord* e, LineRecord* line);
 LineRecord* EditNthDataLine(EditRecord* e, int n);
 int EditMaxRecPercent(EditRecord* e, int percent);

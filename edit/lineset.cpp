@@ -30,14 +30,6 @@ static const long IMPORT_END_DEFAULT = 9999999L;
 
 static void BrowseRefuse(EditRecord* e) { MsgShow(e->session, "BROWSE05", "In BROWSE, no modify allowed"); }
 
-// Position of a line in the list (0 for the first), or -1.
-static int LinePosition(EditRecord* e, LineRecord* line) {
-    int i = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next, ++i)
-        if (l == line) return i;
-    return -1;
-}
-
 // ---------------------------------------------------------------------------------------------
 // DELETE
 
@@ -90,7 +82,7 @@ int EditDeleteCmd(EditRecord* e, const char* tail) {
     FileLoadAll(e);
     LineRecord* first = labels[0] ? labels[0] : LineFirst(&e->lines);
     LineRecord* last = labels[1] ? labels[1] : LineLast(&e->lines);
-    if (LinePosition(e, last) < LinePosition(e, first)) {
+    if (EditLinePosition(e, last) < EditLinePosition(e, first)) {
         LineRecord* swap = first;
         first = last;
         last = swap;

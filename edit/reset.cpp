@@ -70,14 +70,6 @@ static int ResetWordKind(const char* word) {
     return 0;
 }
 
-// Position of a line in the list (0 for the first), or -1.
-static int LinePosition(EditRecord* e, LineRecord* line) {
-    int i = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next, ++i)
-        if (l == line) return i;
-    return -1;
-}
-
 void EditResetCmd(EditRecord* e, const char* parms) {
     if (!e) return;
     SessionContext* s = e->session;
@@ -115,7 +107,7 @@ void EditResetCmd(EditRecord* e, const char* parms) {
     if (!kinds) kinds = RESET_DEFAULT;
     LineRecord* first = labels[0] ? labels[0] : LineFirst(&e->lines);
     LineRecord* last = labelCount == 2 ? labels[1] : nullptr;
-    if (last && LinePosition(e, last) < LinePosition(e, first)) {
+    if (last && EditLinePosition(e, last) < EditLinePosition(e, first)) {
         LineRecord* t = first;
         first = last;
         last = t;
