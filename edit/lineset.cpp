@@ -145,10 +145,10 @@ static int LineTextCmd(EditRecord* e, const char* tail, int type) {
         memmove(text, text + from, static_cast<size_t>(length - from + 1));
         length -= from;
         uint8_t* bytes = reinterpret_cast<uint8_t*>(text);
-        if (e->profile->CharsetDisplay == CHARSET_IBMPC)
-            XlateBuf4(s, bytes, bytes, length);
-        else
-            XlateBuf2(s, bytes, bytes, length);
+        const int rc = e->profile->CharsetDisplay == CHARSET_IBMPC ? XlateBuf4(s, bytes, bytes, length)
+                                                                   : XlateBuf2(s, bytes, bytes, length);
+        // Untranslated text would stand in the EBCDIC file as other characters: nothing is inserted.
+        if (rc != 0) return -1;
     }
     if (!EditCursorLine(e)) {
         MsgShowF(s, "TASK44", "%sLINE must be in data area, command ignored.", kind);
@@ -267,8 +267,7 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
         LineRecord* next = l->next;
         if (l->type == LINE_DATA) {
             ++number;
-            if (number > ip->end) break;
-            if (number >= ip->start) {
+            if (number >= ip->start && number <= ip->end) {
                 DListRemove(&from->lines, LineNode(l));
                 LineColorBufsFree(from, l);
                 l->prev = l->next = nullptr;
@@ -286,7 +285,6 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
         }
         l = next;
     }
-    // The lines after the end are never counted: only whether the start was reached matters.
     *dataLines = number;
     EditEnd(from, EDIT_END_PROMPT);
     s->noDsnUpdate = 0;
@@ -326,6 +324,11 @@ int EditImportCmd(EditRecord* e, const char* tail) {
     }
     ImportParms ip;
     ImportParmsRead(t, &ip);
+    if (ip.end < ip.start) {
+        MsgShowF(s, "", "IMPORT: end line number %ld is before start line number %ld, nothing imported.", ip.end,
+                 ip.start);
+        return -1;
+    }
     char path[VYN_PATH_MAX + 1];
     if (!ip.name[0] || PathResolve(e->directory, ip.name, path, sizeof path) != 0) {
         MsgShowF(s, "", "File does not exist or is not accessible:\n\n%s", ip.name);

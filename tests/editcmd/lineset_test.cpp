@@ -13,6 +13,7 @@
 #include "edit/lineset.h"
 #include "edit/load_fixture.h"
 #include "editcmd/clip_fixture.h"
+#include "editcmd/find_fixture.h"
 #include "editcmd/lcmd_fixture.h"
 
 namespace {
@@ -161,6 +162,21 @@ TEST(DataNoteLine, ModifiedFlagAndUndo) {
     EXPECT_EQ("N:n a", Texts(o));
 }
 
+// In an EBCDIC file the text of DATALINE is translated and its quotes removed; a NOTE line keeps
+// the text as typed.
+TEST(DataNoteLine, EbcdicFile) {
+    OpenEdit o({"\xC1"});
+    VarPut(o.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+    o.e->profile->CharsetFile = CHARSET_EBCDIC;
+    o.e->profile->CharsetDisplay = CHARSET_ISO8859;
+    o.CursorOn(o.Data(1));
+    o.Cmd("DATALINE 'AB'");
+    o.Cmd("NOTELINE 'AB'");
+    EXPECT_EQ("N:AB \xC1\xC2 \xC1", Texts(o));
+    EXPECT_EQ(1, o.Data(1)->ebcdicText);
+    EXPECT_EQ("", o.Messages());
+}
+
 // In HEX mode the new line gets its hex rows, and a cursor on a hex row inserts before the line
 // the rows belong to.
 TEST(DataNoteLine, HexRows) {
@@ -189,6 +205,8 @@ TEST(Import, LinesOfAnotherFile) {
         {"IMPORT 2 2 asnotes 'other.txt'", "a N:2 b", ""},
         {"IMPORT \"other.txt\"", "a 1 2 3 4 5 b", ""},
         {"IMPORT 9 other.txt", "a b", "Start line number is not in file."},
+        {"IMPORT 5 9 other.txt", "a 5 b", ""},
+        {"IMPORT 3 2 other.txt", "a b", "IMPORT: end line number 2 is before start line number 3, nothing imported."},
         {"IMPORT missing.txt", "a b", "File does not exist or is not accessible:\n\n@missing.txt"},
         {"IMPORT sub", "a b", "Not allowed to specify directory only."},
     };
