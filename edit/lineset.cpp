@@ -69,7 +69,7 @@ int EditDeleteCmd(EditRecord* e, const char* tail) {
             }
             labels[labelCount++] = l;
         } else if (strcmp(word, "ALL") == 0) {
-            scope = SCOPE_ALL;
+            // All lines of the range: the default, which never widens an X or NX given with it.
         } else if (strcmp(word, "X") == 0) {
             scope = SCOPE_HIDDEN;
         } else if (strcmp(word, "NX") == 0) {

@@ -57,6 +57,9 @@ TEST(Delete, RangesScopesAndRefusals) {
     const DeleteCase cases[] = {
         {"DELETE ALL", {}, "", 0, 0, "", ""},
         {"delete x", {2, 3}, "", 0, 0, "a d e", ""},
+        // ALL is the whole range; it does not undo the X given with it.
+        {"DELETE X ALL", {2, 3}, "", 0, 0, "a d e", ""},
+        {"DELETE ALL NX", {2, 3}, "", 0, 0, "(b) (c)", ""},
         {"DELETE NX", {2, 3}, "", 0, 0, "(b) (c)", ""},
         {"DELETE X .A .B", {1, 3, 5}, "", 2, 4, "(a) b d (e)", ""},
         // The labels given the wrong way round: the range is the same.
