@@ -1,6 +1,7 @@
 // BOUNDS and SETEOR.
 #include "edit/boundseor.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,7 @@ int EditBoundsCmd(EditRecord* e, const char* tail) {
         MsgShow(s, "", "BOUNDS: right bound must greater or equal to left bound");
         return -1;
     }
+    assert(left >= 1 && left <= right);
     if (p) {
         p->boundsLeft = left;
         p->boundsRight = right;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/colorize.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
@@ -170,6 +172,7 @@ static int LineTextCmd(EditRecord* e, const char* tail, int type) {
     if (!line) return -1;
     line->type = static_cast<uint8_t>(type);
     line->ebcdicText = (type == LINE_DATA && EditIsEbcdic(e)) ? 1 : 0;
+    if (type == LINE_DATA) LineColorize(e, line);
     LineInsertBefore(e, before, line);
     e->cursorCol = 1;
     EditFrameBuild(e);
@@ -252,6 +255,7 @@ static void ImportParmsRead(const char* text, ImportParms* ip) {
 // of lines inserted, or -1 when the file could not be opened (after a message).
 static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const ImportParms* ip, int* dataLines) {
     SessionContext* s = e->session;
+    assert(EditLinePosition(e, dest) >= 0);
     s->quietLoad = 1;
     s->noDsnUpdate = 1;
     EditRecord* from = EditStart(s, path, 'B');
@@ -263,6 +267,7 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
     }
     FileLoadAll(from);
     int number = 0, inserted = 0;
+    LineRecord* firstNew = nullptr;
     for (LineRecord* l = LineFirst(&from->lines); l;) {
         LineRecord* next = l->next;
         if (l->type == LINE_DATA) {
@@ -278,6 +283,7 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
                 memset(l->lineCmd, ' ', LINE_FIELD_WIDTH);
                 memset(l->label, ' ', LINE_FIELD_WIDTH);
                 if (ip->asNotes) l->type = LINE_NOTE;
+                if (!firstNew) firstNew = l;
                 LineInsertBefore(e, dest, l);
                 if (e->hexMode) EditHexRowsAdd(e, dest, 1);
                 ++inserted;
@@ -289,6 +295,9 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
     EditEnd(from, EDIT_END_PROMPT);
     s->noDsnUpdate = 0;
     s->quietLoad = 0;
+    // Coloured once the quiet load is over (a quiet load colours nothing).
+    for (LineRecord* l = firstNew; l && l != dest; l = l->next)
+        if (l->type == LINE_DATA) LineColorize(e, l);
     return inserted;
 }
 

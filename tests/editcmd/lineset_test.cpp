@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/colorsel.h"
+#include "edit/clrspec.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/excluded.h"
 #include "edit/lineset.h"
@@ -394,6 +395,32 @@ TEST(CopyExcluded, HiddenOrShownLinesToTheClipboard) {
         EXPECT_EQ(0, o.e->modified);
         EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d"}), DataLines(o.e));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Lines that DATALINE and IMPORT bring in are coloured like the lines around them.
+TEST(LineSetColours, NewDataLinesAreColorized) {
+    OpenEdit o({"x"});
+    VarPut(o.t.s, "ZPATH.COLORIZATION", o.t.dir.c_str());
+    FileWrite(o.t.Path("VynClrSource.T.txt"), "COLOR_WORD_SET 1,0\nCOLOR_WORD ABC\n");
+    o.e->profile->clrEdit = ClrSpecRead(o.t.s, "T");
+    ASSERT_NE(nullptr, o.e->profile->clrEdit);
+    FileWrite(o.t.Path("other.txt"), "ABC\r\n");
+    o.CursorOn(o.Data(1));
+    o.Cmd("DATALINE ABC d");
+    o.Cmd("IMPORT other.txt");
+    o.Cmd("NOTELINE ABC");
+    EXPECT_EQ("N:ABC ABC ABC d x", Texts(o));
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(nullptr, o.Data(n)->colour1);
+        EXPECT_EQ(1, o.Data(n)->colour1[0]);
+        EXPECT_EQ(1, o.Data(n)->colour1[2]);
+    }
+    EXPECT_EQ("", o.Messages());
 }
 
 }  // namespace
