@@ -21,6 +21,7 @@
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/save.h"
+#include "edit/sidefile.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "edit/xstack.h"
@@ -157,6 +158,9 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     EditRowsInvalidate(e, 1, s->textRows, 1);
     if (!EditIsHelpFile(s, e->fullName)) CallFileHistoryRecord(s, e->fullName);
     CallMainTitleUpdate(s, nullptr);
+    // Labels are set straight into their lines, so the view stays at the top of the file.
+    if (VarIsTrue(s, "ZEDIT.STICKY.LABELS")) LabelsFileRestore(e);
+    AnnotFileRead(e);
     if (e->profile->BOOLhexview) CallPcmdExecute(s, "HEX ON");
     CallTaskBarUpdate(s);
     EditWndPlace(s);

@@ -2,6 +2,7 @@
 #include "edit/line.h"
 
 #include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -510,6 +511,20 @@ void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text) {
 void LineLabelClear(EditRecord* edit, LineRecord* line) {
     memset(line->label, ' ', LINE_FIELD_WIDTH);
     line->label[LINE_FIELD_WIDTH] = '\0';
+}
+
+void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name) {
+    char label[LINE_FIELD_WIDTH + 1];
+    int n = 0;
+    label[n++] = '.';
+    for (int i = 1; name[i] && n < LINE_FIELD_WIDTH && isalnum(static_cast<unsigned char>(name[i])); ++i)
+        label[n++] = static_cast<char>(toupper(static_cast<unsigned char>(name[i])));
+    while (n < LINE_FIELD_WIDTH) label[n++] = ' ';
+    label[n] = 0;
+    for (LineRecord* l = LineFirst(&edit->lines); l; l = l->next)
+        if (l != line && !memcmp(l->label, label, LINE_FIELD_WIDTH)) LineLabelClear(edit, l);
+    memcpy(line->label, label, sizeof line->label);
+    edit->labelsChanged = 1;
 }
 
 int LineHasLineCmd(EditRecord* edit, LineRecord* line) {

@@ -113,6 +113,10 @@ void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode);
 void LineLowerCols(EditRecord* edit, LineRecord* line, int c1, int c2);
 void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text);
 void LineLabelClear(EditRecord* edit, LineRecord* line);
+// Gives the line the label: '.', then the letters and digits that follow it (the copy stops at any
+// other character), upper-cased, at most 9 characters in all. A line that carried the same label
+// loses it; the edit's labels-changed flag is set. The caller has checked the name's first letter.
+void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name);
 int LineHasLineCmd(EditRecord* edit, LineRecord* line);
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count);
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);

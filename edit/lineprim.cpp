@@ -139,6 +139,8 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
     if (e->entryLine == line) e->entryLine = nullptr;
     if (e->lastEnteredLine == line) e->lastEnteredLine = nullptr;
     if (e->lastFindHit == line) e->lastFindHit = nullptr;
+    // A comment whose first line goes is closed: its address may come back for another line.
+    if (e->clrCommentLine == line) e->clrCommentOpen = 0, e->clrCommentLine = nullptr;
     if (e->editedBoundsLine == line) e->editedBoundsLine = nullptr, e->boundsEdited = 0;
     if (e->editedMaskLine == line) e->editedMaskLine = nullptr, e->maskEdited = 0;
     if (e->editedTabsLine == line) e->editedTabsLine = nullptr, e->tabsEdited = 0;

@@ -877,8 +877,10 @@ int EditFileOpen(EditRecord* edit) {
                          edit->fullName);
             }
         }
+        // A comment that spans lines colours the lines below it only when they are read after it.
         if (edit->mode == 'E' && !lb->loadCompletely &&
-            ((p->Recfm == 'V' && p->LongRecordOption[0] == 'A') || !VarIsTrue(s, "ZEDIT.VIRTUALLOAD")))
+            ((p->clrEdit && p->clrEdit->beginLength > 0) || (p->Recfm == 'V' && p->LongRecordOption[0] == 'A') ||
+             !VarIsTrue(s, "ZEDIT.VIRTUALLOAD")))
             lb->loadCompletely = 1;
         if (!lb->loadCompletely) {
             int r = FileLoadChunk(edit);

@@ -405,6 +405,9 @@ void EditColorsLoad(EditRecord* e) {
         if (end && *end == ',') bg = strtol(end + 1, nullptr, 10);
         ColorSelectorCheck(s, cv.selector, static_cast<int>(fg), static_cast<int>(bg));
     }
+    // The whole file is judged afresh from the top: no comment is left open from before.
+    e->clrCommentOpen = 0;
+    e->clrCommentLine = nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
         if (l->type == LINE_DATA) LineColorize(e, l);
     e->repaintAll = 1;

@@ -24,6 +24,7 @@
 #include "edit/profile.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
+#include "edit/sidefile.h"
 
 static const int MASK_LINE_MAX = 127;
 static const int TAB_STOPS_MAX = 62;
@@ -143,8 +144,14 @@ void EditResetCmd(EditRecord* e, const char* parms) {
         }
         anything = 1;
     }
-    if (kinds & RESET_ANNOTATION) e->hasAnnotations = 0;
-    if (kinds & RESET_LABELS) e->labelsChanged = 0;
+    if (kinds & RESET_ANNOTATION) {
+        e->hasAnnotations = 0;
+        AnnotFileDelete(e->session, e->fullName);
+    }
+    if (kinds & RESET_LABELS) {
+        e->labelsChanged = 0;
+        LabelsFileDelete(e);
+    }
     if (kinds & RESET_HIDE) {
         e->hideX = 0;
         anything = 1;

@@ -22,6 +22,7 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/seqnum.h"
+#include "edit/sidefile.h"
 
 static const int SAVE_OUT_BUF = 65536;    // stream buffer of the file being written
 static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest line + 256, at most this
@@ -452,6 +453,9 @@ int FileSave(EditRecord* edit, int ending) {
     }
     if (safe[0]) DeleteFileA(safe);
     s_kept.kind = KEPT_NONE;
+    // Side-file failures are reported and never undo the save of the file itself.
+    if (VarIsTrue(s, "ZEDIT.STICKY.LABELS")) LabelsFileSave(edit);
+    AnnotFileWrite(edit);
     if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
     if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
         MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);

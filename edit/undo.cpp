@@ -171,6 +171,7 @@ static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
     XstackLineForget(edit, line);
     if (edit->frame[0] == line) edit->frame[0] = line->next;
     if (edit->lastFindHit == line) edit->lastFindHit = nullptr;
+    if (edit->clrCommentLine == line) edit->clrCommentOpen = 0, edit->clrCommentLine = nullptr;
     if (edit->entryLine == line) edit->entryLine = nullptr;
     if (edit->lastEnteredLine == line) edit->lastEnteredLine = nullptr;
     if (edit->selAnchorLine == line || edit->selEndLine == line) {

@@ -28,6 +28,7 @@
 #include "edit/profile.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
+#include "edit/sidefile.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "edit/xstack.h"
@@ -336,7 +337,7 @@ static void InsertLineCmd(EditRecord* e, const char* verb, const char* tail) {
     MsgShow(s, "", kNeedTwo);
 }
 
-static void LabelsCmd(EditRecord* e, const char* verb, const char* tail) {
+static void LabelsCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     if (!tail) {
         MsgShow(s, "", "LABELS requires one parameter:\n\nP1 = SHOW | SAVE | RESTORE");
@@ -344,10 +345,16 @@ static void LabelsCmd(EditRecord* e, const char* verb, const char* tail) {
     }
     char word[TAIL_MAX];
     FirstWord(tail, word);
-    if (strcmp(word, "SHOW") == 0)
+    if (strcmp(word, "SHOW") == 0) {
         CallPcmdExecute(s, "DIALOG LABELS");
-    else if (strcmp(word, "SAVE") == 0 || strcmp(word, "RESTORE") == 0)
-        PcmdNotAvailable(s, verb);
+    } else if (strcmp(word, "SAVE") == 0) {
+        // Asked for by name: the labels as they are now are written, changed or not.
+        e->labelsChanged = 1;
+        LabelsFileSave(e);
+    } else if (strcmp(word, "RESTORE") == 0) {
+        LabelsFileRestore(e);
+        if (!e->labelsChanged) MsgShowF(s, "EDIT62", "No labels found for file:\n%s", e->fullName);
+    }
 }
 
 static void MaxReclenCmd(EditRecord* e, const char* tail) {
@@ -555,7 +562,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
     case PCMD_EDIT_IMPORT: EditImportCmd(e, tail); break;
     case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
-    case PCMD_EDIT_LABELS: LabelsCmd(e, verb, tail); break;
+    case PCMD_EDIT_LABELS: LabelsCmd(e, tail); break;
     case PCMD_EDIT_LEFT: EditLeftCmd(e, tail); break;
     case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
     case PCMD_EDIT_MATCH: EditMatchCmd(e); break;

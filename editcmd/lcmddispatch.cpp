@@ -445,17 +445,7 @@ static int Label(EditRecord* e, LcmdLineRef* ref) {
     ref->done = 1;
     FieldBlank(e, line);
     LineLabelClear(e, line);
-    char label[LINE_FIELD_WIDTH + 1];
-    int n = 0;
-    label[n++] = '.';
-    for (int i = 1; name[i] && n < LINE_FIELD_WIDTH && isalnum(static_cast<unsigned char>(name[i])); ++i)
-        label[n++] = static_cast<char>(toupper(static_cast<unsigned char>(name[i])));
-    while (n < LINE_FIELD_WIDTH) label[n++] = ' ';
-    label[n] = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-        if (l != line && !memcmp(l->label, label, LINE_FIELD_WIDTH)) LineLabelClear(e, l);
-    memcpy(line->label, label, sizeof line->label);
-    e->labelsChanged = 1;
+    LineLabelSet(e, line, name);
     e->cursorCol = 1;
     e->repaintAll = 1;
     return 0;

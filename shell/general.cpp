@@ -10,6 +10,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "dialogs/dialogdef.h"
+#include "edit/checkpoint.h"
 #include "edit/editrec.h"
 #include "filelist/pathopen.h"
 #include "shell/cmdarea.h"
@@ -102,7 +103,11 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     }
     case PCMD_GEN_CHECKPOINT:
-
+        CheckpointCmd(s);
+        break;
+    case PCMD_GEN_RESTART:
+        RestartCmd(s);
+        break;
     case PCMD_GEN_CONVERT:
     case PCMD_GEN_DECRYPT2:
     case PCMD_GEN_DECRYPT3:
@@ -117,7 +122,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
     case PCMD_GEN_LISTFILE:
-    case PCMD_GEN_RESTART:
     case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);

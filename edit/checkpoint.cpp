@@ -1,0 +1,166 @@
+// CHECKPOINT and RESTART of all open edits through the log VynEditCheckpoint.txt.
+#include "edit/checkpoint.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+#include "edit/load.h"
+#include "edit/sidefile.h"
+
+void CheckpointLogPath(SessionContext* s, char* out, size_t size) {
+    if (PathJoin(out, size, s->userOptionsDir, CHECKPOINT_LOG_NAME) != 0 && size) out[0] = 0;
+}
+
+int CheckpointCopyPath(const char* fileName, char* out, size_t size) {
+    char folder[VYN_PATH_MAX];
+    if (size) out[0] = 0;
+    if (SideFolderPath(fileName, folder, sizeof folder) != 0) return -1;
+    const char* name = strrchr(fileName, '\\') + 1;
+    const char* lastDot = strrchr(name, '.');
+    const char* firstDot = strchr(name, '.');
+    const int stemLen = static_cast<int>(lastDot && lastDot != name ? lastDot - name : strlen(name));
+    const char* ext = firstDot && firstDot != name ? firstDot + 1 : "";
+    const int n = snprintf(out, size, "%s%.*s%s%s%s", folder, stemLen, name, CHECKPOINT_MARK, ext[0] ? "." : "", ext);
+    if (n < 0 || static_cast<size_t>(n) >= size || n >= VYN_PATH_MAX) {
+        if (size) out[0] = 0;
+        return -1;
+    }
+    return 0;
+}
+
+// Position among the data lines of the first data line at or below the frame's top line; 1 when
+// there is none.
+static int TopDataLineNumber(EditRecord* e) {
+    int position = 0;
+    int reached = 0;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+        if (l == e->frame[0]) reached = 1;
+        if (l->type != LINE_DATA) continue;
+        ++position;
+        if (reached) return position;
+    }
+    return 1;
+}
+
+// Turns a modified edit into its checkpoint copy, which the EXIT that follows saves without a
+// question. 0, or -1 (the edit keeps its name) after a message.
+static int CheckpointCopyMake(SessionContext* s, TaskNode* t, EditRecord* e) {
+    char copy[VYN_PATH_MAX];
+    if (CheckpointCopyPath(e->fullName, copy, sizeof copy) != 0 || SideFolderMake(e->fullName) != 0) {
+        MsgShowF(s, "", "Unable to make the checkpoint copy of:\n\n%s", e->fullName);
+        return -1;
+    }
+    // Every record is read from the file before the edit takes the new name.
+    if (FileLoadAll(e) == -1) return -1;
+    if (FileExists(copy) && !DeleteFileA(copy)) {
+        MsgShowF(s, "", "Unable to delete file:\n\n%s", copy);
+        return -1;
+    }
+    EditNameSplit(e, copy);
+    StrCopyField(t->name, e->fileName);
+    return 0;
+}
+
+void CheckpointCmd(SessionContext* s) {
+    char logPath[VYN_PATH_MAX];
+    CheckpointLogPath(s, logPath, sizeof logPath);
+    FILE* log = nullptr;
+    int count = 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        EditRecord* e = t->edit;
+        if (!e) continue;
+        if (!log && (!logPath[0] || !(log = fopen(logPath, "w")))) {
+            MsgShow(s, "", "Unable to open Vyn Checkpoint Log for write.");
+            break;
+        }
+        ++count;
+        if (e->mode == 'E' && e->modified && !e->encryptOnEnd) CheckpointCopyMake(s, t, e);
+        fprintf(log, "Mode=%c Linenum=%d Filespec=%s\n", e->mode, TopDataLineNumber(e), e->fullName);
+    }
+    if (log) fclose(log);
+    if (count == 0) {
+        MsgShow(s, "", "No edit files checkpointed.");
+        return;
+    }
+    MsgShowF(s, "",
+             "Checkpointed  %d  file%s.\n\nVyn will terminate now.\n\nOn relaunch of Vyn, use menu FILE, item "
+             "RESTART,\nto recover checkpointed files.",
+             count, count == 1 ? "" : "s");
+    CallPcmdExecute(s, "EXIT");
+}
+
+// One log line: "Mode=%c Linenum=%d Filespec=%s". 0 when all three were found.
+static int LogLineParse(const char* line, char* mode, int* lineNumber, const char** fileSpec) {
+    const char* spec = strstr(line, "Filespec=");
+    if (!spec) return -1;
+    const char* m = strstr(line, "Mode=");
+    const char* ln = strstr(line, "Linenum=");
+    if (!m || m > spec || !ln || ln > spec) return -1;
+    *mode = m[5];
+    const char* digits = ln + 8;
+    if (!isdigit(static_cast<unsigned char>(*digits))) return -1;
+    const long n = strtol(digits, nullptr, 10);
+    *lineNumber = n > 99999999L ? 99999999 : static_cast<int>(n);
+    *fileSpec = spec + 9;
+    return 0;
+}
+
+static void RestartOne(SessionContext* s, char mode, int lineNumber, const char* fileSpec) {
+    const char* verb = mode == 'E' ? "EDIT" : mode == 'V' ? "VIEW" : "BROWSE";
+    char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
+    // The name goes in double quotes, which no file name holds: ';' and quotes in it run nothing.
+    if (PathQuoteForCommand(fileSpec, quoted, sizeof quoted) != 0) return;
+    snprintf(command, sizeof command, "%s %s", verb, quoted);
+    EditRecord* before = EditOfTopTask(s);
+    CallPcmdExecute(s, command);
+    EditRecord* opened = EditOfTopTask(s);
+    if (!opened || opened == before) return;  // the open failed and said why
+    snprintf(command, sizeof command, "LOCATE %d", lineNumber);
+    CallPcmdExecute(s, command);
+    CallPcmdExecute(s, "CURSOR");
+}
+
+void RestartCmd(SessionContext* s) {
+    char logPath[VYN_PATH_MAX];
+    CheckpointLogPath(s, logPath, sizeof logPath);
+    FILE* log = logPath[0] ? fopen(logPath, "r") : nullptr;
+    if (!log) {
+        MsgShow(s, "", "No files to restart.");
+        return;
+    }
+    char line[CHECKPOINT_LOG_LINE_MAX + 2];
+    for (int number = 1; fgets(line, sizeof line, log); ++number) {
+        size_t n = strlen(line);
+        if (n && line[n - 1] != '\n' && !feof(log)) {
+            int c;
+            while ((c = fgetc(log)) != EOF && c != '\n') {
+            }
+        }
+        while (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+        if (!line[0]) continue;
+        char mode = 0;
+        int lineNumber = 0;
+        const char* fileSpec = nullptr;
+        if (LogLineParse(line, &mode, &lineNumber, &fileSpec) != 0 || (mode != 'E' && mode != 'V' && mode != 'B') ||
+            !fileSpec[0] || strchr(fileSpec, '"')) {
+            MsgShowF(s, "", "Checkpoint log line %d is not valid, file not restarted:\n\n%s\n\n%s", number, line,
+                     logPath);
+            continue;
+        }
+        RestartOne(s, mode, lineNumber, fileSpec);
+    }
+    fclose(log);
+    DeleteFileA(logPath);
+}
