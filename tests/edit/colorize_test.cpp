@@ -8,6 +8,8 @@
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
+#include "edit/lineprim.h"
+#include "edit/load.h"
 #include "edit/paint.h"
 #include "edit_open_fixture.h"
 #include "load_fixture.h"
@@ -333,6 +335,12 @@ TEST(LineColorize, TokensOfAWordColorization) {
         {"a column comment text elsewhere is text", columnComment, "AB* X", "77777"},
         {"comment texts are matched without case when the words are", columnComment, "X rem Y", "7766666"},
         {"a token longer than 31 characters is text", kCobolLike, std::string(32, '1'), std::string(32, '7')},
+        {"a begin/end comment closed on its own line", "COLOR_BEGEND 5,0,/*,*/\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A\n",
+         "A /* A */ A", "17555555571"},
+        {"comment texts are matched without case for a colorization without it",
+         "COLOR_BEGEND 5,0,rem(,)\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A\n", "A REM( x ) A", "175555555571"},
+        {"a begin text inside a literal opens nothing", "COLOR_LITERALS 3,0\nCOLOR_BEGEND 5,0,/*,*/\n", "'/*' X",
+         "333377"},
     };
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,6 +374,67 @@ TEST(LineColorize, BeginEndCommentSpansLinesInTheOrderColorized) {
     EXPECT_EQ("175555", Colours(first));
     LineColorize(x.e, middle);
     EXPECT_EQ("555", Colours(middle));
+}
+
+TEST(LineColorize, AGoneOpeningLineLeavesNoCommentOpen) {
+    Clr x;
+    ASSERT_NE(nullptr, x.Use("COLOR_BEGEND 5,0,/*,*/\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A\n"));
+    x.Add("A");
+    LineRecord* opening = x.Colorize("A /* open");
+    ASSERT_EQ(1, x.e->clrCommentOpen);
+    LineDelete(x.e, opening, 1, 1);
+    EXPECT_EQ(0, x.e->clrCommentOpen);
+    EXPECT_EQ("171", Colours(x.Colorize("A A")));
+}
+
+TEST(LineColorize, RecolorJudgesTheWholeFileAfresh) {
+    OpenEdit o({"A /* B", "C */ A", "A"}, "a.cbl");
+    VarPut(o.t.s, "ZPATH.COLORIZATION", o.t.dir.c_str());
+    FileWrite(o.t.Path("VynClrSource.BE.txt"), "COLOR_BEGEND 5,0,/*,*/\nCOLOR_WORD_SET 1,0\nCOLOR_WORD A\n");
+    o.Cmd("COLORMAP EDIT BE");
+    const char text = "0123456789ABCDEF"[o.t.s->colorSelectors[CLR_EDIT][0] & 15];
+    const std::string t(1, text);
+    // A comment left open by a line colorized out of order is forgotten by RECOLOR.
+    o.e->clrCommentOpen = 1;
+    o.e->clrCommentLine = o.Data(2);
+    o.e->clrCommentFg = 9;
+    o.Cmd("RECOLOR");
+    EXPECT_EQ("1" + t + "5555", Colours(o.Data(1)));
+    EXPECT_EQ("5555" + t + "1", Colours(o.Data(2)));
+    EXPECT_EQ("1", Colours(o.Data(3)));
+    EXPECT_EQ(0, o.e->clrCommentOpen);
+}
+
+TEST(LineColorize, ACommentSpanningLinesLoadsAnEditCompletely) {
+    TestSession t;
+    VarPut(t.s, "ZPATH.COLORIZATION", t.dir.c_str());
+    VarPut(t.s, "ZPATH.FILEPROFILES", t.dir.c_str());
+    VarPut(t.s, "ZEDIT.NOMATCHONFILEPROF", "SYSTEM");
+    VarPut(t.s, "ZEDIT.VIRTUALLOAD", "TRUE");
+    t.s->textRows = 20;
+    t.s->textColumns = 80;
+    FileWrite(t.Path("VynClrSource.BE.txt"), "COLOR_BEGEND 5,0,/*,*/\n");
+    FileWrite(t.Path("VynClrSource.TE.txt"), "COLOR_TO_END 5,0,--\n");
+    std::string text = "/* open\r\n";
+    for (int i = 2; i <= 3 * LOAD_CHUNK_RECORDS; ++i) text += "X\r\n";
+    FileWrite(t.Path("big.txt"), text);
+    // Only a comment that spans lines needs every line read in order; other colorizations load lazily.
+    const struct {
+        const char* type;
+        bool complete;
+    } cases[] = {{"BE", true}, {"TE", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        FileWrite(t.Path("VynFileProf.TXT.txt"), std::string("ColorEdit=") + c.type + "\n");
+        EditRecord* e = EditStart(t.s, t.Path("big.txt").c_str(), 'E');
+        ASSERT_NE(nullptr, e);
+        int n = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) n += l->type == LINE_DATA;
+        EXPECT_EQ(c.complete, n == 3 * LOAD_CHUNK_RECORDS) << n;
+        if (c.complete) EXPECT_EQ("5", Colours(EditNthDataLine(e, n)));
+        e->modified = 0;
+        ASSERT_EQ(1, EditEnd(e));
+    }
 }
 
 TEST(LineColorize, NoCommentIsOpenOnTheFirstLineOfAFile) {
