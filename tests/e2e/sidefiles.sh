@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Annotations and labels across two runs of the real program. First run: the annotation kept beside
+# Annotations and labels across runs of the real program. First run: the annotation kept beside
 # the file is read at the open; labels .a and .b are typed into prefix fields and the annotated line
 # is copied with C and A; SAVE writes the file, both side files, and the program ends. Second run:
 # the labels are back (DELETE .a .b finds them), the copy keeps its annotation, and the labels
-# side file goes once no line carries a label.
+# side file goes once no line carries a label. Then CHECKPOINT of a changed edit and RESTART.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -58,10 +58,25 @@ file_check "$side/notes.txt.Annotation" '000002=note two\r\n' "annotations after
 [[ ! -e $side/notes.txt.Labels ]] || fail "the labels side file stayed with no label left: $(cat "$side/notes.txt.Labels")"
 program_end
 
-# ---- Third run: nothing removed comes back.
+# ---- Third run: nothing removed comes back. A change is then checkpointed: CHECKPOINT writes the
+# copy beside the file and the log, and ends the program.
 edition_open notes.txt
 run_command 'locate .a'
 box_says 'Label not found: .A'
 box_press Return
+prefix_type 2 'd'
+xdotool key Control_R
+run_command 'checkpoint'
+box_ack 'Checkpointed 1 file. Vyn will terminate now.'
+wait_for 30 pid_gone "$EDITION_PID" || fail "CHECKPOINT did not end the program: $(box_text)"
+file_check "$data/notes.txt" 'five\r\ntwo\r\n' "file after CHECKPOINT"
+file_check "$side/notes-VynCheckpoint.txt" 'two\r\n' "checkpoint copy"
+file_check "$opt/VynEditCheckpoint.txt" "Mode=E Linenum=1 Filespec=$(winpath "$side" | sed 's/\\/\\\\/g')\\\\notes-VynCheckpoint.txt\r\n" "checkpoint log"
+
+# ---- Fourth run: RESTART opens the checkpoint copy and removes the log.
+edition_start_bare
+run_command 'restart'
+wait_for 20 title_names 'notes-VynCheckpoint.txt' || fail "RESTART did not open the copy: $(main_title)"
+wait_for 10 test ! -e "$opt/VynEditCheckpoint.txt" || fail "the checkpoint log stayed"
 program_end
 echo "sidefiles e2e: 1 passed, 0 failed"
