@@ -86,7 +86,9 @@ void CheckpointCmd(SessionContext* s) {
             break;
         }
         ++count;
-        if (e->mode == 'E' && e->modified && !e->encryptOnEnd) CheckpointCopyMake(s, t, e);
+        // A checkpoint copy opened by RESTART is one already: the exit saves it under its own name.
+        if (e->mode == 'E' && e->modified && !e->encryptOnEnd && !strstr(e->fileName, CHECKPOINT_MARK))
+            CheckpointCopyMake(s, t, e);
         fprintf(log, "Mode=%c Linenum=%d Filespec=%s\n", e->mode, TopDataLineNumber(e), e->fullName);
     }
     if (log) fclose(log);

@@ -102,6 +102,18 @@ static LineRecord* DataLineAt(DataLineCursor* c, int n) {
     return c->line;
 }
 
+// The n-th data line, reading further chunks of a file loaded in parts until the edit holds it or
+// the file ends: a record for a line not read yet is not lost at the next save.
+static LineRecord* DataLineLoaded(DataLineCursor* c, int n) {
+    LineRecord* l = DataLineAt(c, n);
+    for (LoadBuffer* lb = c->e->loadBuffer; !l && lb && lb->file && !lb->endOfFile;) {
+        const uint32_t before = c->e->lines.count;
+        if (FileLoadChunk(c->e) < 0 || (c->e->lines.count == before && !lb->endOfFile)) break;
+        l = DataLineAt(c, n);
+    }
+    return l;
+}
+
 // Writes a side file beside its old copy and puts it in its place, so that a failed write never
 // loses the old one. The writer gets the open stream; it returns 0, or -1 when nothing is to be
 // kept (the new copy is then dropped and the old one deleted). 0 written, 1 deleted, -1 failed.
@@ -145,7 +157,7 @@ void AnnotFileRead(EditRecord* e) {
             MsgShowF(s, "", "Annotation record %d, line number %ld, is not valid:\n\n%s", number, n, path);
             continue;
         }
-        LineRecord* l = DataLineAt(&cursor, static_cast<int>(n));
+        LineRecord* l = DataLineLoaded(&cursor, static_cast<int>(n));
         if (!l) {
             MsgShowF(s, "", "Annotation record %d, line number %ld, line is not in source file:\n\n%s", number, n,
                      path);
@@ -245,17 +257,6 @@ static int LabelNameValid(const char* name, size_t n) {
     for (size_t i = 2; i < n; ++i)
         if (!isalnum(static_cast<unsigned char>(name[i]))) return 0;
     return 1;
-}
-
-// Ensures the edit holds at least n data lines when the file has them, reading further chunks of a
-// file loaded in parts.
-static LineRecord* DataLineLoaded(DataLineCursor* c, int n) {
-    LineRecord* l = DataLineAt(c, n);
-    while (!l && c->e->loadBuffer && c->e->loadBuffer->file && !c->e->loadBuffer->endOfFile) {
-        if (FileLoadChunk(c->e) < 0) break;
-        l = DataLineAt(c, n);
-    }
-    return l;
 }
 
 void LabelsFileRestore(EditRecord* e) {

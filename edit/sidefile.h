@@ -25,8 +25,9 @@ int AnnotFilePath(const char* fileName, char* out, size_t size);
 // The labels side file of a file, as AnnotFilePath.
 int LabelsFilePath(const char* fileName, char* out, size_t size);
 
-// Gives the data lines of the edit, as loaded so far, the annotations of its side file. A faulty
-// record is reported with the side file's path and skipped.
+// Gives the data lines of the edit the annotations of its side file (a file loaded in parts is read
+// on as far as the records reach). A faulty record is reported with the side file's path and
+// skipped.
 void AnnotFileRead(EditRecord* e);
 // Writes the annotations of an edit that has any (has-annotations flag); when no line holds one
 // any more, the side file is deleted so that removed annotations do not come back.

@@ -8,6 +8,7 @@
 
 #include "core/ossvc.h"
 #include "edit/checkpoint.h"
+#include "edit/load.h"
 #include "edit/sidefile.h"
 #include "edit/typing.h"
 #include "edit_open_fixture.h"
@@ -143,6 +144,32 @@ TEST(SideFiles, RemovedAnnotationsDoNotComeBack) {
         x.Reopen();
         EXPECT_EQ(std::string::npos, Marks(x.e).find("gone soon"));
     }
+}
+
+TEST(SideFiles, RecordsBeyondWhatALazyLoadReadAtTheOpenAreKept) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 3 * LOAD_CHUNK_RECORDS; ++i) lines.push_back("line " + std::to_string(i));
+    Side x(lines);
+    VarPut(x.t.s, "ZEDIT.VIRTUALLOAD", "TRUE");
+    CreateDirectoryA(x.t.Path(".VynSideFiles").c_str(), nullptr);
+    const int distant = 2 * LOAD_CHUNK_RECORDS + 50;
+    // Each side file alone, so that neither reads the lines for the other.
+    FileWrite(x.annotPath, "000002=near\n" + std::to_string(distant) + "=distant\n");
+    VarPut(x.t.s, "ZEDIT.STICKY.LABELS", "FALSE");
+    x.Reopen();
+    ASSERT_NE(nullptr, x.Data(distant));
+    EXPECT_EQ("distant", Annot(x.Data(distant)));
+    EXPECT_EQ("", x.Messages());
+    x.Save();
+    EXPECT_EQ("000002=near\n000" + std::to_string(distant) + "=distant\n", Text(x.annotPath));
+
+    DeleteFileA(x.annotPath.c_str());
+    FileWrite(x.labelsPath, ".FAR = " + std::to_string(distant) + "\n");
+    VarPut(x.t.s, "ZEDIT.STICKY.LABELS", "TRUE");
+    x.Reopen();
+    ASSERT_NE(nullptr, x.Data(distant));
+    EXPECT_EQ(".FAR", Label(x.Data(distant)));
+    EXPECT_EQ("", x.Messages());
 }
 
 TEST(SideFiles, AnnotationWriteFailureKeepsTheSave) {
@@ -311,6 +338,14 @@ TEST(Checkpoint, ModifiedEditsGoToCopiesAndRestartOpensThemAgain) {
     ASSERT_NE(nullptr, a);
     EXPECT_EQ(copy, a->fullName);
     EXPECT_EQ(EditNthDataLine(a, 3), a->frame[0]);
+
+    // A checkpoint copy changed again is checkpointed under its own name.
+    TaskMakeTop(x.t.s, reinterpret_cast<TaskNode*>(x.t.s->taskList.tail));
+    LineOvertypeChars(a, EditNthDataLine(a, 2), "TWO", 1, 3);
+    x.Cmd("CHECKPOINT");
+    EXPECT_EQ(copy, a->fullName);
+    EXPECT_EQ("Mode=E Linenum=3 Filespec=" + copy + "\nMode=V Linenum=1 Filespec=" + x.t.Path("b;c'd.txt") + "\n",
+              Text(log));
 }
 
 TEST(Checkpoint, NothingToCheckpointOrRestart) {
