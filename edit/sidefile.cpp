@@ -115,29 +115,31 @@ static LineRecord* DataLineLoaded(DataLineCursor* c, int n) {
 }
 
 // Writes a side file beside its old copy and puts it in its place, so that a failed write never
-// loses the old one. The writer gets the open stream; it returns 0, or -1 when nothing is to be
-// kept (the new copy is then dropped and the old one deleted). 0 written, 1 deleted, -1 failed.
+// loses the old one. The writer counts its records in *records and, given a stream, writes them:
+// 0, or -1 on a write error. Without any record the old copy is deleted and no folder is made.
+// 0 written, 1 nothing to keep, -1 failed.
 typedef int (*SideWriter)(EditRecord* e, FILE* f, int* records);
 
 static int SideFileReplace(EditRecord* e, const char* path, SideWriter write) {
+    int records = 0;
+    write(e, nullptr, &records);
+    if (records == 0) {
+        if (FileExists(path) && !DeleteFileA(path)) return -1;
+        return 1;
+    }
     char work[VYN_PATH_MAX + 8];
     snprintf(work, sizeof work, "%s.new", path);
-    int records = 0;
     FILE* f = nullptr;
     if (SideFolderMake(e->fullName) == 0) f = fopen(work, "w");
     if (!f) return -1;
+    records = 0;
     int rc = write(e, f, &records);
     if (fclose(f) != 0) rc = -1;
-    if (rc != 0) {
+    if (rc != 0 || !MoveFileExA(work, path, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFileA(work);
         return -1;
     }
-    if (records == 0) {
-        DeleteFileA(work);
-        DeleteFileA(path);
-        return 1;
-    }
-    return MoveFileExA(work, path, MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,7 +181,7 @@ static int AnnotRecordsWrite(EditRecord* e, FILE* f, int* records) {
         if (l->type != LINE_DATA) continue;
         ++position;
         if (!l->annotation || !l->annotation[0]) continue;
-        if (fprintf(f, "%06d=%s\n", position, l->annotation) < 0) return -1;
+        if (f && fprintf(f, "%06d=%s\n", position, l->annotation) < 0) return -1;
         ++*records;
     }
     return 0;
@@ -234,7 +236,7 @@ static int LabelRecordsWrite(EditRecord* e, FILE* f, int* records) {
         ++position;
         if (l->label[0] == ' ' || l->label[0] == 0) continue;
         const int n = static_cast<int>(strcspn(l->label, " "));
-        if (fprintf(f, "%.*s = %d\n", n, l->label, position) < 0) return -1;
+        if (f && fprintf(f, "%.*s = %d\n", n, l->label, position) < 0) return -1;
         ++*records;
     }
     return 0;

@@ -227,6 +227,8 @@ TEST(SideFiles, LabelsComeBackAtTheNextOpenWhenSticky) {
 TEST(SideFiles, LabelsCommandSavesAndRestores) {
     Side x;
     VarPut(x.t.s, "ZEDIT.STICKY.LABELS", "FALSE");
+    x.Cmd("LABELS SAVE");  // no label to keep: no side-file folder either
+    EXPECT_FALSE(PathIsDirectory(x.t.Path(".VynSideFiles").c_str()));
     x.Cmd("LABELS RESTORE");
     EXPECT_EQ("EDIT62: No labels found for file:", x.Messages());
     LineLabelSet(x.e, x.Data(3), ".K");
