@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/ctlfile.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -143,14 +144,9 @@ void RestartCmd(SessionContext* s) {
         return;
     }
     char line[CHECKPOINT_LOG_LINE_MAX + 2];
-    for (int number = 1; fgets(line, sizeof line, log); ++number) {
+    for (int number = 1; CtlLineRead(log, line, sizeof line); ++number) {
         size_t n = strlen(line);
-        if (n && line[n - 1] != '\n' && !feof(log)) {
-            int c;
-            while ((c = fgetc(log)) != EOF && c != '\n') {
-            }
-        }
-        while (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+        while (n && line[n - 1] == '\r') line[--n] = 0;
         if (!line[0]) continue;
         char mode = 0;
         int lineNumber = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/ctlfile.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -59,17 +60,12 @@ int SideFolderMake(const char* fileName) {
     return CreateDirectoryA(folder, nullptr) ? 0 : -1;
 }
 
-// Reads one line into buf without its line end; the part of a longer line that does not fit is
-// passed over. 0 at the end of the file.
+// One line of a side file without its line end (CtlLineRead, a carriage return dropped too); 0 at
+// the end of the file.
 static int SideLineRead(FILE* f, char* buf, size_t size) {
-    if (!fgets(buf, static_cast<int>(size), f)) return 0;
+    if (!CtlLineRead(f, buf, size)) return 0;
     size_t n = strlen(buf);
-    if (n && buf[n - 1] != '\n' && !feof(f)) {
-        int c;
-        while ((c = fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    while (n && (buf[n - 1] == '\n' || buf[n - 1] == '\r')) buf[--n] = 0;
+    while (n && buf[n - 1] == '\r') buf[--n] = 0;
     return 1;
 }
 
