@@ -47,6 +47,11 @@ struct Side : OpenEdit {
         annotPath = t.Path(".VynSideFiles\\a.txt.Annotation");
         labelsPath = t.Path(".VynSideFiles\\a.txt.Labels");
     }
+    // Writes a side file as an earlier run left it.
+    void SideWrite(const std::string& path, const std::string& text) {
+        CreateDirectoryA(t.Path(".VynSideFiles").c_str(), nullptr);
+        FileWrite(path, text);
+    }
     void Save() {
         e->modified = 1;
         Cmd("SAVE");
@@ -108,8 +113,7 @@ TEST(SideFiles, AnnotationsComeBackAtTheNextOpen) {
 
 TEST(SideFiles, FaultyAnnotationRecordsAreReportedAndSkipped) {
     Side x;
-    CreateDirectoryA(x.t.Path(".VynSideFiles").c_str(), nullptr);
-    FileWrite(x.annotPath,
+    x.SideWrite(x.annotPath,
               "000004=last\n000000=zero\n000009=beyond\n000002 no sign\n000002=\nrubbish\n000001=first\n"
               "000003=a=b\n");
     x.Reopen();
@@ -122,27 +126,36 @@ TEST(SideFiles, FaultyAnnotationRecordsAreReportedAndSkipped) {
               x.Messages());
 }
 
-TEST(SideFiles, RemovedAnnotationsDoNotComeBack) {
+TEST(SideFiles, RemovedEntriesDoNotComeBack) {
     struct Case {
         const char* name;
+        bool label;
         void (*remove)(Side&);
     };
     const Case cases[] = {
-        {"the annotated line deleted", [](Side& x) { LineDelete(x.e, x.Data(2), 1, 0); }},
-        {"the annotation emptied", [](Side& x) { LineAnnotSet(x.e, x.Data(2), ""); }},
-        {"RESET ANNOTATION", [](Side& x) { x.Cmd("RESET ANNOTATION"); }},
+        {"the annotated line deleted", false, [](Side& x) { LineDelete(x.e, x.Data(2), 1, 0); }},
+        {"the annotation emptied", false, [](Side& x) { LineAnnotSet(x.e, x.Data(2), ""); }},
+        {"RESET ANNOTATION", false, [](Side& x) { x.Cmd("RESET ANNOTATION"); }},
+        {"the labelled line deleted", true, [](Side& x) { LineDelete(x.e, x.Data(2), 1, 0); }},
+        {"the label cleared", true, [](Side& x) { LineLabelClear(x.e, x.Data(2)); }},
+        {"RESET LABELS", true, [](Side& x) { x.Cmd("RESET LABELS"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Side x;
-        LineAnnotSet(x.e, x.Data(2), "gone soon");
+        if (c.label)
+            LineLabelSet(x.e, x.Data(2), ".GONE");
+        else
+            LineAnnotSet(x.e, x.Data(2), "gone soon");
+        const std::string path = c.label ? x.labelsPath : x.annotPath;
         x.Save();
-        ASSERT_EQ("000002=gone soon\n", Text(x.annotPath));
+        ASSERT_EQ(c.label ? ".GONE = 2\n" : "000002=gone soon\n", Text(path));
         c.remove(x);
+        x.e->labelsChanged = 1;  // as the label line commands and RESET set it
         x.Save();
-        EXPECT_EQ("missing", Text(x.annotPath));
+        EXPECT_EQ("missing", Text(path));
         x.Reopen();
-        EXPECT_EQ(std::string::npos, Marks(x.e).find("gone soon"));
+        EXPECT_EQ(std::string::npos, Marks(x.e).find(c.label ? ".GONE" : "gone soon"));
     }
 }
 
@@ -151,10 +164,9 @@ TEST(SideFiles, RecordsBeyondWhatALazyLoadReadAtTheOpenAreKept) {
     for (int i = 1; i <= 3 * LOAD_CHUNK_RECORDS; ++i) lines.push_back("line " + std::to_string(i));
     Side x(lines);
     VarPut(x.t.s, "ZEDIT.VIRTUALLOAD", "TRUE");
-    CreateDirectoryA(x.t.Path(".VynSideFiles").c_str(), nullptr);
     const int distant = 2 * LOAD_CHUNK_RECORDS + 50;
     // Each side file alone, so that neither reads the lines for the other.
-    FileWrite(x.annotPath, "000002=near\n" + std::to_string(distant) + "=distant\n");
+    x.SideWrite(x.annotPath, "000002=near\n" + std::to_string(distant) + "=distant\n");
     VarPut(x.t.s, "ZEDIT.STICKY.LABELS", "FALSE");
     x.Reopen();
     ASSERT_NE(nullptr, x.Data(distant));
@@ -245,8 +257,7 @@ TEST(SideFiles, LabelsCommandSavesAndRestores) {
 
 TEST(SideFiles, LabelsReadBackAreSetAndNeverRun) {
     Side x;
-    CreateDirectoryA(x.t.Path(".VynSideFiles").c_str(), nullptr);
-    FileWrite(x.labelsPath,
+    x.SideWrite(x.labelsPath,
               ".A;DELETE ALL = 1\n.B'X = 1\n.C = 1;DELETE ALL\n.ZF = 1\n.9 = 1\n.TOOLONGNAME = 1\n"
               ".D == 2   .E=3\n.F = 99\n.G = 4\n.H=4\n");
     x.Reopen();
@@ -261,34 +272,6 @@ TEST(SideFiles, LabelsReadBackAreSetAndNeverRun) {
                   " | Label record 6 is not valid:\n\n.TOOLONGNAME = 1\n\n" + p +
                   " | Label record 8, line number 99, line is not in source file:\n\n" + p,
               x.Messages());
-}
-
-TEST(SideFiles, RemovedLabelsDoNotComeBack) {
-    struct Case {
-        const char* name;
-        void (*remove)(Side&);
-    };
-    const Case cases[] = {
-        {"the labelled line deleted", [](Side& x) { LineDelete(x.e, x.Data(1), 1, 0); }},
-        {"the label cleared", [](Side& x) {
-             LineLabelClear(x.e, x.Data(1));
-             x.e->labelsChanged = 1;
-         }},
-        {"RESET LABELS", [](Side& x) { x.Cmd("RESET LABELS"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Side x;
-        LineLabelSet(x.e, x.Data(1), ".GO");
-        x.Save();
-        ASSERT_EQ(".GO = 1\n", Text(x.labelsPath));
-        c.remove(x);
-        x.e->labelsChanged = 1;
-        x.Save();
-        EXPECT_EQ("missing", Text(x.labelsPath));
-        x.Reopen();
-        EXPECT_EQ(std::string::npos, Marks(x.e).find(".GO"));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
