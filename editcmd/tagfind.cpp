@@ -225,7 +225,8 @@ void TagFind(EditRecord* e, const char* tail) {
     char command[TAG_COMMAND_MAX], operand[2 * TAG_LINE_MAX + 4];
     if (_stricmp(source, e->fullName) == 0) {
         FindOperand(chosen.pattern, '\'', "'", "C", operand, sizeof operand);
-        snprintf(command, sizeof command, "TOP;FIND %s;RESET;CURSOR", operand);
+        // FIRST: the search starts at the top whatever line the cursor stands on.
+        snprintf(command, sizeof command, "TOP;FIND %s FIRST;RESET;CURSOR", operand);
         CallPcmdExecute(s, command);
         MsgShow(s, "TAGFIND65", "Target key in current file.");
         return;
