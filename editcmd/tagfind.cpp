@@ -22,6 +22,7 @@
 static const int TAG_LINE_MAX = 255;  // a longer index line is read in pieces
 static const int TAG_KEY_MAX = 64;
 static const int TAG_COMMAND_MAX = 1024;
+static const int STARTUP_COMMAND_MAX = 255;  // the longest /s start-up command an instance takes
 // Characters that end a tag name in the text, beside the control characters.
 static const char kDelimiters[] = "~`!@#$%^&*()-+={}[]|:;<>,.?/\\ ";
 static const char kPatternEnd[] = "$/;\" ";
@@ -231,8 +232,17 @@ void TagFind(EditRecord* e, const char* tail) {
         MsgShow(s, "TAGFIND65", "Target key in current file.");
         return;
     }
-    FindOperand(chosen.pattern, '"', "'\"", "", operand, sizeof operand);
-    snprintf(command, sizeof command, "%s\"%s\" /s'FIND %s;.ctags;locate .ctags;reset;reset label;cursor'",
-             (action[0] == 'B' || action[0] == 'b') ? "/b" : "", source, operand);
+    // The new instance takes a start-up command of at most STARTUP_COMMAND_MAX characters: a longer
+    // search text is cut at its end, and its start still finds the line.
+    static const char kAfter[] = ";.ctags;locate .ctags;reset;reset label;cursor";
+    const size_t fixed = sizeof "FIND " - 1 + sizeof kAfter - 1;
+    for (;;) {
+        FindOperand(chosen.pattern, '"', "'\"", "", operand, sizeof operand);
+        size_t n = strlen(chosen.pattern);
+        if (fixed + strlen(operand) <= static_cast<size_t>(STARTUP_COMMAND_MAX) || n <= 1) break;
+        chosen.pattern[n - 1] = 0;
+    }
+    snprintf(command, sizeof command, "%s\"%s\" /s'FIND %s%s'", (action[0] == 'B' || action[0] == 'b') ? "/b" : "",
+             source, operand, kAfter);
     TagSourceLaunch(s, command);
 }

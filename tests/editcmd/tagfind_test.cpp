@@ -12,8 +12,8 @@
 namespace {
 
 const std::vector<std::string> kMain = {
-    "int bar(void) {", "x = foo(1);", "y = bar();", "q;", "baz();", "nothing;", "char *s = \"a';b\";", "sq;", "a/b", "path;"};
-const char kTags[] =
+    "int bar(void) {", "x = foo(1);", "y = bar();", "q;", "baz();", "nothing;", "char *s = \"a';b\";", "sq;", "a/b", "path;", "long;"};
+const std::string kTags =
     "!_TAG_FILE_FORMAT\t2\t/extended format/\n"
     "bar\tmain.c\t/^int bar(void) {$/;\"\tf\n"
     "baz\tmain.c\t5;\"\tf\n"
@@ -21,7 +21,8 @@ const char kTags[] =
     "foo\tlib.c\t/^int foo(int a) {$/;\"\tf\n"
     "q\tsub/q.c\t/^char *q = \"a';b\";$/;\"\tv\n"
     "sq\tmain.c\t/^char *s = \"a';b\";$/;\"\tv\n"
-    "path\tmain.c\t/^a\\/b$/;\"\tv\n";
+    "path\tmain.c\t/^a\\/b$/;\"\tv\n"
+    "long\tlib.c\t/^" + std::string(230, 'x') + "$/;\"\tf\n";
 const char kExe[] = "C:\\Program Files\\Vyn\\vyn.exe";
 
 struct TagEdit : OpenEdit {
@@ -64,6 +65,8 @@ TEST(TagFind, LookupAndLaunch) {
          exe + "/b\"%d\\lib.c\" /s'FIND \"int foo(int a);\"" + tail, ""},
         {"quotes and ';' of a pattern travel in hex", 4, 1, "TAGFIND v", "EDIT",
          exe + "\"%d\\sub\\q.c\" /s'FIND X\"" + Hex("char *q = \"a';b\";") + "\"" + tail, ""},
+        {"a search text too long for the start-up command is cut to fit", 11, 1, "TAGFIND f", "EDIT",
+         exe + "\"%d\\lib.c\" /s'FIND \"" + std::string(202, 'x') + "\"" + tail, ""},
         {"a kind the key does not have", 2, 7, "TAGFIND v", "EDIT", "", "Found key, but did not find selector."},
         {"a key without a search pattern", 5, 2, "TAGFIND f", "EDIT", "",
          "Found key but did not find 'exact match' string."},

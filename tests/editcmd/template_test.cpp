@@ -12,6 +12,7 @@
 #include "edit/load_fixture.h"
 #include "edit/undo.h"
 #include "edit/edit_open_fixture.h"
+#include "editcmd/find_fixture.h"
 
 namespace {
 
@@ -114,6 +115,20 @@ TEST(Template, RecordLength) {
     o.Cmd("TEMPLATE t");
     EXPECT_EQ("Template line exceeds max record length, truncated.", o.Messages());
     EXPECT_EQ((std::vector<std::string>{"abcdefghij", "xyz0123456", "k         ", "first"}), DataLines(o.e));
+}
+
+// In an EBCDIC file the template text is translated and the indent is made of x'40'.
+TEST(Template, EbcdicFile) {
+    TemplateEdit o({"\xC1"});
+    VarPut(o.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+    o.e->profile->CharsetFile = CHARSET_EBCDIC;
+    o.e->profile->CharsetDisplay = CHARSET_ISO8859;
+    o.Write("t.tpl", "AB C.\n");
+    o.CursorAt(o.Data(1), 3);
+    o.Cmd("TEMPLATE t");
+    EXPECT_EQ("", o.Messages());
+    EXPECT_EQ((std::vector<std::string>{"\x40\x40\xC1\xC2\x40\xC3\x4B", "\xC1"}), DataLines(o.e));
+    EXPECT_EQ(1, o.Data(1)->ebcdicText);
 }
 
 }  // namespace

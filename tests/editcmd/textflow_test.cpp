@@ -101,4 +101,13 @@ TEST(TextFlow, CursorOnFirstReflowedLine) {
     EXPECT_EQ(o.Data(2), EditCursorLine(o.e));
 }
 
+// In an EBCDIC file words are separated by x'40' and a sentence ends with an EBCDIC '.'.
+TEST(TextFlow, EbcdicFile) {
+    LcmdEdit o({"\xC1\x4B\x40\xC2", "\xC3"});
+    o.e->profile->CharsetFile = CHARSET_EBCDIC;
+    VarPut(o.t.s, "ZEDIT.CHECKFULLSTOP", "TRUE");
+    o.Enter({{1, "TF20"}});
+    EXPECT_EQ((std::vector<std::string>{"\xC1\x4B\x40\x40\xC2\x40\xC3"}), o.Lines());
+}
+
 }  // namespace
