@@ -88,6 +88,7 @@ int TemplateLoad(EditRecord* e, const char* name) {
     LineRecord* firstLine = nullptr;
     while (fgets(raw, sizeof raw, f)) {
         int length = static_cast<int>(strcspn(raw, "\n"));
+        if (length > 0 && raw[length - 1] == '\r') --length;
         raw[length] = 0;
         if (!markerFound) {
             char* at = strstr(raw, kCursorMarker);
