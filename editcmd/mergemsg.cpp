@@ -167,8 +167,9 @@ void EditMergeMsgCmd(EditRecord* e, const char* tail) {
     const int wasModified = e->modified;
     char path[VYN_PATH_MAX * 2];
     if (strchr(name, '\\')) StrCopyField(path, name);
-    else if (PathJoin(path, sizeof path, VarGet(s, "ZDSNPATH"), name) != 0) StrCopyField(path, name);
-    FILE* f = fopen(path, "rb");
+    else if (PathJoin(path, sizeof path, VarGet(s, "ZDSNPATH"), name) != 0) path[0] = 0;
+    FILE* f = path[0] ? fopen(path, "rb") : nullptr;
+    if (!path[0]) StrCopyField(path, name);
     if (!f) {
         MsgShowF(s, "", "Unable to open for READ:\n%s", path);
         return;

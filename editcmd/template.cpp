@@ -63,9 +63,10 @@ int TemplateLoad(EditRecord* e, const char* name) {
         return -1;
     }
     char fileName[VYN_PATH_MAX], relative[VYN_PATH_MAX * 2], path[PATH_SEARCH_OUT];
-    snprintf(fileName, sizeof fileName, "%s.tpl", name);
-    snprintf(relative, sizeof relative, "%s\\%s", p->Template, fileName);
-    PathVarSearchIn(s, "ZPATH.TEMPLATES", p->Template, fileName, path);
+    const int n = snprintf(fileName, sizeof fileName, "%s.tpl", name);
+    snprintf(relative, sizeof relative, "%s\\%s.tpl", p->Template, name);
+    path[0] = 0;
+    if (n > 0 && n < static_cast<int>(sizeof fileName)) PathVarSearchIn(s, "ZPATH.TEMPLATES", p->Template, fileName, path);
     FILE* f = path[0] ? fopen(path, "r") : nullptr;
     if (!f) {
         MsgShowF(s, "", "Unable to load template:\n%s", relative);
