@@ -44,9 +44,10 @@ static int IsPlainFile(const char* path) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out) {
+// The first existing file of the relative name along the variable's list, then the install-tree
+// folder; out is empty when there is none.
+static void PathListFind(SessionContext* s, const char* pathVar, const char* name, char* out) {
     out[0] = '\0';
-    if (!PathNameIsPlain(name)) return;
     const char* list = (pathVar && *pathVar) ? VarGet(s, pathVar) : "";
     char fallback[PATH_SEARCH_OUT];
     PathFallbackDir(s, pathVar, fallback, sizeof fallback);
@@ -66,6 +67,19 @@ void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, cha
     char path[PATH_SEARCH_OUT];
     if (PathElementJoin(fallback, strlen(fallback), name, path, sizeof path) == 0 && IsPlainFile(path))
         StrCopyField(out, PATH_SEARCH_OUT, path);
+}
+
+void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out) {
+    out[0] = '\0';
+    if (PathNameIsPlain(name)) PathListFind(s, pathVar, name, out);
+}
+
+void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder, const char* name, char* out) {
+    out[0] = '\0';
+    char relative[PATH_SEARCH_OUT];
+    if (!PathNameIsPlain(folder) || !PathNameIsPlain(name) || PathJoin(relative, sizeof relative, folder, name) != 0)
+        return;
+    PathListFind(s, pathVar, relative, out);
 }
 
 // The file in the first directory of the variable; -1 when that directory is empty or the path

@@ -20,6 +20,10 @@ int PathNameIsPlain(const char* name);
 // (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere or the name is not plain.
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out);
 
+// As PathVarSearch for the file `name` in the sub-folder `folder` of each directory (both plain
+// names); out is empty when there is none.
+void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder, const char* name, char* out);
+
 // Mode "r..." opens the file found by PathVarSearch; "w..." opens the file in the first directory
 // of the variable, created or emptied. Null when there is nothing to open (also for a name that
 // is not plain); a mode that begins with neither letter is reported.

@@ -107,9 +107,7 @@ int EditDeleteCmd(EditRecord* e, const char* tail) {
 // ---------------------------------------------------------------------------------------------
 // DATALINE and NOTELINE
 
-// The line new lines go in front of: the cursor line, moved off the Top of File line and off hex
-// rows as the cursor is moved. Null without a cursor line.
-static LineRecord* InsertTargetAdjust(EditRecord* e) {
+LineRecord* InsertTargetAdjust(EditRecord* e) {
     LineRecord* line = EditCursorLine(e);
     if (!line) return nullptr;
     if (line->type == LINE_TOP) {

@@ -3,10 +3,14 @@
 #pragma once
 
 struct EditRecord;
+struct LineRecord;
 
 // DELETE ALL | X | NX [.label [.label]]: the data lines of the range that the scope selects. Without
 // operands it deletes nothing and says what it needs. 0, or -1 after a message.
 int EditDeleteCmd(EditRecord* e, const char* tail);
+// The line new lines go in front of: the cursor line, moved off the Top of File line and off hex
+// rows as the cursor is moved. Null without a cursor line.
+LineRecord* InsertTargetAdjust(EditRecord* e);
 // DATALINE text / NOTELINE text: a data line / NOTE line holding the text, before the cursor line.
 int EditDataLineCmd(EditRecord* e, const char* tail);
 int EditNoteLineCmd(EditRecord* e, const char* tail);

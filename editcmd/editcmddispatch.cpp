@@ -42,9 +42,12 @@
 #include "editcmd/flip.h"
 #include "editcmd/lcmd.h"
 #include "editcmd/match.h"
+#include "editcmd/mergemsg.h"
 #include "editcmd/scroll.h"
 #include "editcmd/select.h"
 #include "editcmd/sort.h"
+#include "editcmd/tagfind.h"
+#include "editcmd/template.h"
 
 static const int TAIL_MAX = 1024;
 static const int INSERTLINE_DIGITS = 23;
@@ -499,6 +502,26 @@ static void ShowEolCmd(EditRecord* e, const char* tail) {
     e->repaintAll = 1;
 }
 
+// Hands one value of an &-variable to the substitution whole; a tail that would not fit is refused.
+static int SysVarValueWhole(const char* value, int, char* out, int outSize) {
+    return StrCopyField(out, static_cast<size_t>(outSize), value) == 0 ? 0 : -1;
+}
+
+// MERGEMSG alone gets its tail with the &-variables replaced by their values.
+static void MergeMsgCmd(EditRecord* e, const char* tail) {
+    if (!tail) {
+        EditMergeMsgCmd(e, nullptr);
+        return;
+    }
+    char expanded[TAIL_MAX];
+    if (SysVarsExpandFor(e->session, tail, expanded, sizeof expanded, SysVarValueWhole, nullptr, 0) < 0) {
+        MsgShowF(e->session, "", "MERGEMSG file name too long after substitution (at most %d characters):\n\n%s",
+                 TAIL_MAX - 1, tail);
+        return;
+    }
+    EditMergeMsgCmd(e, expanded);
+}
+
 static void EditCmdExit(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return;
@@ -567,6 +590,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;
     case PCMD_EDIT_MATCH: EditMatchCmd(e); break;
     case PCMD_EDIT_MAXRECLEN: MaxReclenCmd(e, tail); break;
+    case PCMD_EDIT_MERGEMSG: MergeMsgCmd(e, tail); break;
     case PCMD_EDIT_NO_WORD: break;
     case PCMD_EDIT_NOTELINE: EditNoteLineCmd(e, tail); break;
     case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
@@ -590,6 +614,8 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
                 "Edit does not support the TABS primary command.\n"
                 "Use PROFILE command to view current file profile (see field 'TabKeyStopsAt').");
         break;
+    case PCMD_EDIT_TAGFIND: TagFind(e, tail); break;
+    case PCMD_EDIT_TEMPLATE: EditTemplateCmd(e, tail); break;
     case PCMD_EDIT_TOP: EditTopCmd(e); break;
     case PCMD_EDIT_UNDO: UndoCmd(s, tail); break;
     case PCMD_EDIT_UNNUMBER: UnnumberCmd(e, tail); break;

@@ -20,6 +20,7 @@
 #include "editcmd/lcmd.h"
 #include "editcmd/lcmdblock.h"
 #include "editcmd/lcmdrange.h"
+#include "editcmd/textflow.h"
 
 typedef int (*Executor)(EditRecord*);
 
@@ -390,8 +391,7 @@ static int TextFlowCmd(EditRecord* e, LcmdLineRef* ref) {
         e->cursorCol = 1;
         return 0;
     }
-    // Text flow comes with the text-flow commands.
-    PcmdNotAvailable(s, "TF");
+    TextFlow(e, line, ref->repeatCount > 0 ? ref->repeatCount : 0);
     return 0;
 }
 
