@@ -30,7 +30,9 @@ static int GdiChoose(SessionContext* s, int* copies) {
         const DWORD err = CommDlgExtendedError();
         s_devMode = pd.hDevMode;
         s_devNames = pd.hDevNames;
-        if (err != 0) MsgShowF(s, "", "No printer can be used, can not print.\n\nPrint dialog error %lu.", err);
+        // Cancel says nothing; a missing printer the dialog has already reported itself.
+        if (err != 0 && err != PDERR_NODEFAULTPRN)
+            MsgShowF(s, "", "No printer can be used, can not print.\n\nPrint dialog error %lu.", err);
         return 0;
     }
     s_devMode = pd.hDevMode;
