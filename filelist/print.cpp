@@ -376,6 +376,7 @@ void PrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, 
     if (!styleName) styleName = "";
     if (PrintStyleRead(s, styleName, &st) != 0) {
         MsgShowF(s, "PRINTLINES5", "Unable to load print style:  %s", styleName);
+        PrintDeviceRelease(s);
         return;
     }
     PrintJob r;
@@ -414,9 +415,13 @@ void PrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, 
     font.oem = strcmp(charset, "OEM") == 0;
     PrintMetrics m;
     memset(&m, 0, sizeof m);
-    if (g_printDevice.fontSelect(s, &font, &m) != 0) return;
+    if (g_printDevice.fontSelect(s, &font, &m) != 0) {
+        PrintDeviceRelease(s);
+        return;
+    }
     if (g_printDevice.docStart(s) != 0) {
         MsgShow(s, "", "Error on StartDoc, can not print.");
+        PrintDeviceRelease(s);
         return;
     }
     r.pageOpen = g_printDevice.pageStart(s) == 0;

@@ -17,6 +17,10 @@ int PrintDeviceChoose(SessionContext* s, int* copies) {
     return g_printDevice.choose(s, copies);
 }
 
+void PrintDeviceRelease(SessionContext* s) {
+    if (g_printDevice.release) g_printDevice.release(s);
+}
+
 void PrintDeviceFontDrop() {
     if (g_printDevice.fontDrop) g_printDevice.fontDrop();
 }
@@ -99,12 +103,14 @@ static void RecLineDraw(SessionContext*, int x1, int x2, int y) {
 
 static void RecFontDrop() { s_fontKept = 0; }
 
+static void RecRelease(SessionContext*) { s_rec.releases++; }
+
 void PrintRecorderInstall(const char* file) {
     s_rec = PrintRecorder();
     s_rec.file = file ? file : "";
     s_fontKept = 0;
     g_printDevice = PrintDevice{RecChoose, RecFontSelect, RecDocStart, RecPageStart, RecPageEnd,
-                                RecDocEnd, RecTextOut, RecLineDraw, RecFontDrop};
+                                RecDocEnd, RecTextOut, RecLineDraw, RecFontDrop, RecRelease};
 }
 
 static void CellPut(std::vector<std::string>& rows, int row, int col, char c) {

@@ -42,12 +42,15 @@ struct PrintDevice {
     void (*lineDraw)(SessionContext* s, int x1, int x2, int y);
     // Drops the kept print font, so that the next print makes it from ZFONT.PRINT again.
     void (*fontDrop)();
+    // Gives the chosen printer up when a print ends before its document was started.
+    void (*release)(SessionContext* s);
 };
 
 // The device in force. Unset hooks answer as a machine without a printer: choose says so.
 extern PrintDevice g_printDevice;
 
 int PrintDeviceChoose(SessionContext* s, int* copies);
+void PrintDeviceRelease(SessionContext* s);
 void PrintDeviceFontDrop();
 
 // ---- The recording device ------------------------------------------------------------------
@@ -75,6 +78,7 @@ struct PrintRecorder {
     std::string file;               // each ended document is appended here as text (none: "")
     // Records.
     int chooseCount = 0;
+    int releases = 0;               // prints given up before their document started
     int fontsMade = 0;              // fonts made (a kept font is reused)
     PrintFontSpec font{};           // the last font selected
     int docsStarted = 0, docsEnded = 0;

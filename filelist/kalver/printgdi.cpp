@@ -135,6 +135,11 @@ static void GdiFontDrop() {
     s_font = nullptr;
 }
 
+static void GdiRelease(SessionContext*) {
+    if (s_dc) DeleteDC(s_dc);
+    s_dc = nullptr;
+}
+
 void PrintDeviceInstallKalver() {
     char file[MAX_PATH];
     const DWORD n = GetEnvironmentVariableA("VYNPRINTRECORD", file, sizeof file);
@@ -143,5 +148,5 @@ void PrintDeviceInstallKalver() {
         return;
     }
     g_printDevice = PrintDevice{GdiChoose, GdiFontSelect, GdiDocStart, GdiPageStart, GdiPageEnd,
-                                GdiDocEnd, GdiTextOut, GdiLineDraw, GdiFontDrop};
+                                GdiDocEnd, GdiTextOut, GdiLineDraw, GdiFontDrop, GdiRelease};
 }

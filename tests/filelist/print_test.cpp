@@ -283,6 +283,8 @@ TEST(PrintRefusals, MessagesAndWhatIsLeft) {
         EXPECT_EQ(c.said, UiMessagesJoined());
         EXPECT_EQ(c.docsStarted, r.docsStarted);
         EXPECT_EQ(c.docsEnded, r.docsEnded);
+        // A print chosen but never started gives the printer up.
+        EXPECT_EQ(!c.cancel && c.docsStarted == 0 ? 1 : 0, r.releases);
         int withText = 0;
         for (const auto& p : pages) withText += !p.empty();
         EXPECT_EQ(c.pagesWithText, withText);
