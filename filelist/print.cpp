@@ -137,8 +137,8 @@ struct PrintJob {
     int lastBodyRow;
     int hdrRows;             // rows above the first body row
     int numWidth;            // with LineNumbers, else 0
-    int left;                // the header's, footer's and number's column
-    int textLeft;            // the text's column
+    int left;                // the line number's column
+    int textLeft;            // the column of the text, the header, the footer and the rulers
     char hdr[HDR_TEXT_MAX], ftr[HDR_TEXT_MAX];
     int hdrShown, ftrShown;
     char ruler[RULER_COLUMNS + 1];
@@ -187,7 +187,7 @@ static void PrintHdrLine(PrintJob* r, const char* align, const char* text, int r
         }
     }
     line[n] = 0;
-    const int x = r->left * r->cw;
+    const int x = r->textLeft * r->cw;
     const int y = row * r->rh;
     auto centred = [&](const char* t, int len) {
         const int at = r->columns / 2 - len / 2;
@@ -219,7 +219,7 @@ static void PrintHdrLine(PrintJob* r, const char* align, const char* text, int r
 static void RulerRow(PrintJob* r, int row) {
     int n = r->rulerLen < RULER_PRINTED_MAX ? r->rulerLen : RULER_PRINTED_MAX;
     if (n > r->columns) n = r->columns;
-    PrintTextOut(r, r->ruler, r->left * r->cw, row * r->rh, n, BLACK, WHITE);
+    PrintTextOut(r, r->ruler, r->textLeft * r->cw, row * r->rh, n, BLACK, WHITE);
 }
 
 // Starts a page: the device page (unless one is open), its number in the caption, its header.

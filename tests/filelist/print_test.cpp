@@ -102,6 +102,11 @@ TEST(PrintLayout, HeadersFootersAndAlignment) {
           {" File List File List", "", " L6", " L7", " L8"}}},
         {"TopMarg=0\nLeftMarg=1\nRightMarg=1\nHdrShow=TRUE\nHdrAlign=c\nHdrText=&n\nBotMarg=3\nHdrSpace=0\n", "C:\\x",
          {{"          x", " L1", " L2", " L3", " L4", " L5", " L6"}, {"          x", " L7", " L8"}}},
+        // With line numbers the header stands over the text, past the number column.
+        {"TopMarg=0\nLeftMarg=1\nRightMarg=0\nLineNumbers=TRUE\nHdrShow=TRUE\nHdrAlign=L\nHdrText=H\nHdrSpace=0\n",
+         "x",
+         {{"     H", " 001 L1", " 002 L2", " 003 L3", " 004 L4", " 005 L5", " 006 L6", " 007 L7"},
+          {"     H", " 008 L8"}}},
         // An empty header text with a ruler: the ruler row alone; an alignment of another letter
         // draws nothing.
         {"TopMarg=0\nLeftMarg=0\nRightMarg=10\nHdrShow=TRUE\nHdrText=\nRulerInHdr=TRUE\nFtrShow=TRUE\nFtrAlign=X\n"
