@@ -14,11 +14,11 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/xlate.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/save.h"
 #include "edit/selection.h"
 #include "editcmd/clipboard.h"
 #include "editcmd/lcmdblock.h"
@@ -93,14 +93,6 @@ static int ExportTerminator(EditRecord* e, uint8_t lineEnd, uint8_t* out) {
     return 2;
 }
 
-// Static bytes of an RDP record from their hexadecimal text; none when empty or beginning with N.
-static int RdpStaticBytes(const char* hex, uint8_t* out) {
-    int32_t n = 0;
-    if (!hex[0] || hex[0] == 'N') return 0;
-    HexToBytes(hex, out, &n);
-    return n;
-}
-
 // Writes the data lines first..last as records; 0, or -1 on a write error.
 static int ExportRecordsWrite(EditRecord* e, FILE* f, LineRecord* first, LineRecord* last) {
     FileProfile* p = e->profile;
@@ -108,8 +100,8 @@ static int ExportRecordsWrite(EditRecord* e, FILE* f, LineRecord* first, LineRec
     uint8_t term[2];
     const int termLen = p->Recfm == 'V' ? ExportTerminator(e, lineEnd, term) : 0;
     uint8_t before[16], after[16];
-    const int beforeLen = p->Recfm == 'R' ? RdpStaticBytes(p->RDPStaticBefore, before) : 0;
-    const int afterLen = p->Recfm == 'R' ? RdpStaticBytes(p->RDPStaticAfter, after) : 0;
+    const int beforeLen = p->Recfm == 'R' ? RdpStatic(p->RDPStaticBefore, before) : 0;
+    const int afterLen = p->Recfm == 'R' ? RdpStatic(p->RDPStaticAfter, after) : 0;
     const int intel = strcmp(p->RDPReclenByteOrder, "Intel") == 0;
     int rc = 0;
     for (LineRecord* l = first; l && rc == 0; l = l->next) {

@@ -18,14 +18,6 @@
 #include "edit/profile.h"
 #include "edit/save.h"
 
-static TaskNode* TaskOfEdit(SessionContext* s, EditRecord* e) {
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->edit == e) return t;
-    }
-    return nullptr;
-}
-
 void EditSaveAsCmd(SessionContext* s, const char* tail) {
     char typed[VYN_PATH_MAX * 2];
     StrCopyField(typed, tail ? tail : "");
@@ -79,7 +71,7 @@ void EditSaveAsCmd(SessionContext* s, const char* tail) {
     }
     e->encryptOnEnd = 0;
     EditNameSplit(e, target);
-    TaskNode* t = TaskOfEdit(s, e);
+    TaskNode* t = EditTaskOf(s, e);
     if (t) StrCopyField(t->name, e->fileName);
     if (e->loadBuffer) e->loadBuffer->modTime[0] = 0;
     e->mode = 'E';
