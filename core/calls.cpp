@@ -211,6 +211,11 @@ int CallFilePrintByName(SessionContext* s, const char* path, const char* printNa
     return g_calls.filePrintByName ? g_calls.filePrintByName(s, path, printName) : -1;
 }
 
+void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
+                        const char* name, int selector) {
+    if (g_calls.printFileLines) g_calls.printFileLines(s, profile, first, last, name, selector);
+}
+
 void CallDlgMessageEditCommit(SessionContext* s) {
     if (g_calls.dlgMessageEditCommit) g_calls.dlgMessageEditCommit(s);
 }

@@ -9,6 +9,15 @@ struct SessionContext;
 struct EditRecord;
 struct LineRecord;
 struct FList;
+struct FileProfile;
+
+// Which lines of a run a print takes (the selector of printFileLines).
+enum {
+    PRINT_ALL_DATA = 1,           // every data line
+    PRINT_EXCLUDED = 2,           // the data lines that are excluded
+    PRINT_SHOWN = 3,              // the data lines that are shown
+    PRINT_SHOWN_AND_MARKERS = 4,  // the shown data lines and the excluded-lines markers, as on the screen
+};
 
 struct SessionCalls {
     // ---- Commands (shell) ----
@@ -120,6 +129,10 @@ struct SessionCalls {
     void (*encryptPathRegFree)(SessionContext* s);
     // Prints a text file under the given name: 0, or -1 (unset: -1).
     int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
+    // Prints the lines first..last chosen by the selector (PRINT_*) under the profile; name is
+    // what the header's file name shows (unset: nothing is printed).
+    void (*printFileLines)(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
+                           const char* name, int selector);
 
     // ---- Dialogs (dialogs) ----
     // Applies the MessageEdit dialog's answer (a message display rule) and ends its task.
@@ -179,5 +192,7 @@ int CallFListNumber(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
+void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
+                        const char* name, int selector);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);

@@ -22,7 +22,8 @@ int CtlLineRead(FILE* f, char* line, size_t size) {
 }
 
 int PObjRead(SessionContext* s, const char* pathVar, const char* name, const char* kind, int n,
-             const char* const* keywords, char* const* values) {
+             const char* const* keywords, char* const* values, int* found) {
+    for (int i = 0; found && i < n; i++) found[i] = 0;
     for (int i = 0; i < n; i++) {
         if (!keywords || !keywords[i]) {
             MsgShow(s, "", "PobjRead: internal error, null keyword pointer.");
@@ -69,6 +70,7 @@ int PObjRead(SessionContext* s, const char* pathVar, const char* name, const cha
             if (taken[(size_t)i] || strcmp(keywords[i], line) != 0) continue;
             StrCopyField(values[i], CTL_VALUE_MAX + 1, value);
             taken[(size_t)i] = true;
+            if (found) found[i] = 1;
             break;
         }
     }

@@ -16,9 +16,10 @@ const int CTL_LINE_MAX = 254;    // characters of a line with its line feed
 int CtlLineRead(FILE* f, char* line, size_t size);
 // Reads the object: value slot i (CTL_VALUE_MAX + 1 bytes) receives the value of the line whose
 // keyword is keywords[i], wherever that line stands; a keyword the file lacks leaves its slot
-// empty, and lines of other keywords are passed over. 0, or -1 after a message.
+// empty, and lines of other keywords are passed over. 0, or -1 after a message. When found is given,
+// found[i] becomes 1 when the file holds a line of keywords[i], else 0.
 int PObjRead(SessionContext* s, const char* pathVar, const char* name, const char* kind, int n,
-             const char* const* keywords, char* const* values);
+             const char* const* keywords, char* const* values, int* found = nullptr);
 // The value of the first line that begins with the keyword and '=' (case-sensitive) into value
 // (`size` bytes); empty when the file or the keyword is missing. No message.
 void PObjReadKeyword(SessionContext* s, const char* pathVar, const char* name, const char* kind,

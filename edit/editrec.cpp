@@ -41,7 +41,7 @@ int TaskFileInEdit(SessionContext* s, const char* fileName) {
     return 0;
 }
 
-static TaskNode* EditTaskOf(SessionContext* s, EditRecord* e) {
+TaskNode* EditTaskOf(SessionContext* s, EditRecord* e) {
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->edit == e) return t;

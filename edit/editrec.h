@@ -211,6 +211,9 @@ int EditMaxRecPercent(EditRecord* e, int percent);
 int EditShownLinesPercent(EditRecord* e, int percent);
 int FileProfUsedByEdit(SessionContext* s, const char* profileName);
 
+// The task that carries the edit, or null (a background edit has none).
+struct TaskNode;
+TaskNode* EditTaskOf(SessionContext* s, EditRecord* e);
 // The edit record of the active task, or null when the head task carries none.
 EditRecord* EditOfTopTask(SessionContext* s);
 // 1 when an edit in Edit or View mode has the file (compared without regard to case).

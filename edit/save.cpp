@@ -102,8 +102,7 @@ static int TerminatorBytes(EditRecord* edit, LoadBuffer* lb, uint8_t* out) {
     return 1;
 }
 
-// Static bytes of an RDP record from their hexadecimal text; none when empty or starting with 'N'.
-static int RdpStatic(const char* hex, uint8_t* out) {
+int RdpStatic(const char* hex, uint8_t* out) {
     int32_t n = 0;
     if (!hex[0] || hex[0] == 'N') return 0;
     HexToBytes(hex, out, &n);

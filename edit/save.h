@@ -12,6 +12,9 @@ int FileSave(EditRecord* edit, int ending);
 int FileBackup(EditRecord* edit, const char* fileName);
 // Writes one record by the file's record format: 0, or -1 on a write error.
 int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length);
+// Static bytes of an RDP record from their hexadecimal text into out (at least half its length);
+// returns how many. None when the text is empty or starts with 'N'.
+int RdpStatic(const char* hex, uint8_t* out);
 // Writes n bytes to the load buffer's file: 0 when all were written, else -1.
 int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n);
 // Replaces runs of pad characters that reach a tab stop (every interval columns) by one TAB;

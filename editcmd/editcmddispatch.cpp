@@ -38,13 +38,16 @@
 #include "editcmd/colscmd.h"
 #include "editcmd/copyexcl.h"
 #include "editcmd/editcmdcodes.h"
+#include "editcmd/export.h"
 #include "editcmd/find.h"
 #include "editcmd/flip.h"
 #include "editcmd/lcmd.h"
 #include "editcmd/match.h"
 #include "editcmd/mergemsg.h"
+#include "editcmd/saveas.h"
 #include "editcmd/scroll.h"
 #include "editcmd/select.h"
+#include "editcmd/selcmds.h"
 #include "editcmd/sort.h"
 #include "editcmd/tagfind.h"
 #include "editcmd/template.h"
@@ -520,6 +523,11 @@ static void MergeMsgCmd(EditRecord* e, const char* tail) {
         return;
     }
     EditMergeMsgCmd(e, expanded);
+// EXPORT typed by the user asks before it replaces a file.
+static void ExportCmd(EditRecord* e, const char* tail) {
+    char parms[TAIL_MAX + 16];
+    snprintf(parms, sizeof parms, "IFEXISTPROMPT %s", tail ? tail : "");
+    EditExportCmd(e, parms);
 }
 
 static void EditCmdExit(SessionContext* s) {
@@ -560,6 +568,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_COLSPASTE: EditColsPasteCmd(e, tail); break;
     case PCMD_EDIT_COPY: CopyCmd(e, tail); break;
     case PCMD_EDIT_COPYL: EditCopylCmd(e, tail); break;
+    case PCMD_EDIT_CREATE: EditCreateCmd(e, tail); break;
     case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
     case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
     case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
@@ -569,6 +578,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
     case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;
     case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
+    case PCMD_EDIT_EXPORT: ExportCmd(e, tail); break;
     case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;
     case PCMD_EDIT_FLIP: EditFlipCmd(e); break;
@@ -595,20 +605,26 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_NOTELINE: EditNoteLineCmd(e, tail); break;
     case PCMD_EDIT_NUMBER: NumberCmd(e, tail); break;
     case PCMD_EDIT_PASTE: EditPasteCmd(e, tail); break;
+    case PCMD_EDIT_PRINT: EditPrintCmd(e, tail); break;
     case PCMD_EDIT_PROFILE: ProfileCmd(e, verb); break;
     case PCMD_EDIT_RCHANGE: EditRchangeCmd(e); break;
     case PCMD_EDIT_RECOLOR: EditColorsLoad(e); break;
     case PCMD_EDIT_RENUMBER: EditRenumber(e); break;
+    case PCMD_EDIT_REPLACE: EditReplaceCmd(e, tail); break;
     case PCMD_EDIT_RESET: EditResetCmd(e, tail); break;
     case PCMD_EDIT_RFIND: EditRfindCmd(e, tail); break;
     case PCMD_EDIT_RIGHT: EditRightCmd(e, tail); break;
     case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
     case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
+    case PCMD_EDIT_SAVEAS: EditSaveAsCmd(s, tail); break;
     case PCMD_EDIT_SELECT: EditSelectCmd(e, tail); break;
     case PCMD_EDIT_SETEOR: EditSetEorCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
     case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;
+    case PCMD_EDIT_STOLOWER: EditStoCaseCmd(e, tail, "Lower"); break;
+    case PCMD_EDIT_STOUPPER: EditStoCaseCmd(e, tail, "Upper"); break;
+    case PCMD_EDIT_SXCLUDE: EditSxcludeCmd(e); break;
     case PCMD_EDIT_TABS:
         MsgShow(s, "",
                 "Edit does not support the TABS primary command.\n"

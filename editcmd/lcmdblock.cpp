@@ -21,6 +21,7 @@
 #include "edit/selection.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
+#include "editcmd/export.h"
 #include "editcmd/lcmdrange.h"
 
 static int Complete(const EditLineSlot& p) { return p.first && p.last; }
@@ -51,10 +52,11 @@ static int CopyMoveRun(EditRecord* e, int move) {
     if (!Complete(src)) return 1;
     FileLoadAll(e);
     if (e->blockWaiting) {
-        // The block goes to the CREATE or REPLACE target once that export exists.
+        // The block goes to the target of the CREATE or REPLACE that waits for it.
         e->blockWaiting = 0;
-        PcmdNotAvailable(e->session, "CREATE/REPLACE");
-        PairBlankAndClear(e, src);
+        char parms[EDIT_TEXT_FIELD];
+        StrCopyField(parms, e->exportParms);
+        EditCreateReplace(e, parms);
         return 0;
     }
     LineRecord* a = e->slots[SLOT_AB].first;

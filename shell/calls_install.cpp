@@ -12,7 +12,7 @@
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
 #include "filelist/flisttask.h"
-#include "filelist/printdevice.h"
+#include "filelist/print.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"
@@ -85,6 +85,7 @@ void SessionCallsInstall() {
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
     c.filePrintByName = FilePrintByName;
+    c.printFileLines = PrintFileLines;
     // Dialogs.
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;

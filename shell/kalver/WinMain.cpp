@@ -23,6 +23,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
+#include "filelist/kalver/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdarea.h"
 #include "shell/cmdline.h"
@@ -157,6 +158,7 @@ static void ChildWindowsCreate(SessionContext* s) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
     SessionCallsInstall();
     UiInstallKalver();
+    PrintDeviceInstallKalver();
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);

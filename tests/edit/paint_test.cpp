@@ -8,6 +8,7 @@
 #include "core/vars.h"
 #include "edit/editwnd.h"
 #include "edit/paint.h"
+#include "filelist/printdevice.h"
 #include "load_fixture.h"
 
 namespace {
@@ -360,19 +361,23 @@ TEST(EditPaint, HiddenExcludedLinesMarkTheLineAbove) {
 TEST(EditScreenPrint, WritesTheRowsThatShowLinesAndPrintsThem) {
     Screen s(2, 40, 10);
     VarPut(s.t.s, "ZPATH.TEMP", s.t.dir.c_str());
+    VarPut(s.t.s, "ZPATH.PRINTSTYLES", s.t.dir.c_str());
+    VarPut(s.t.s, "ZPRNSTYLE", "PLAIN");
+    FileWrite(s.t.Path("VynPrntStyle.PLAIN.txt"), "TopMarg=0\nLeftMarg=0\n");
     StrCopyField(s.e->fullName, "C:\\data\\file.txt");
     LineCmdFieldSet(s.e, s.Data(1), "CC");
     s.Data(2)->changed = 1;
     s.Row(1);  // painting rewrites the Top and Bottom of Data texts
     s.Row(4);
     EditScreenPrint(s.e);
-    const std::string printed = FileRead(s.t.Path("VYNPrintDevice.txt"));
+    const PrintRecorder& rec = PrintRecorderGet();
+    ASSERT_EQ(1u, rec.pages.size()) << UiMessagesJoined();
     const std::string stars9(9, '*');
-    EXPECT_EQ("******** " + stars9 + " Top of Data " + stars9 + "\r\n" +
-                  "CC       line 1\r\n"
-                  "==CHG>   line 2\r\n"
-                  "******** " + std::string(7, '*') + " Bottom of Data " + std::string(8, '*') + "\r\n",
-              printed);
+    EXPECT_EQ((std::vector<std::string>{"******** " + stars9 + " Top of Data " + stars9, "CC       line 1",
+                                        "==CHG>   line 2",
+                                        "******** " + std::string(7, '*') + " Bottom of Data " + std::string(8, '*')}),
+              PrintPageText(rec.pages[0]));
+    EXPECT_EQ(1, rec.docsEnded);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(s.t.Path("VYNPrntScr.txt").c_str()));
 }
 
@@ -406,7 +411,7 @@ TEST(EditScreenPrint, UnwritableTempFolderPrintsNothing) {
     EXPECT_EQ("Unable to open temp file for current screen content.\n\nFile: " + s.t.dir +
                   "\\missing\\VYNPrntScr.txt",
               Ui().messages[0]);
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(s.t.Path("VYNPrintDevice.txt").c_str()));
+    EXPECT_EQ(0, PrintRecorderGet().chooseCount);
 }
 
 }  // namespace

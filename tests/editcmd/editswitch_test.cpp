@@ -199,7 +199,7 @@ TEST(EditSwitch, NumberCobolRenumbers) {
 
 // Verbs whose handlers are not part of the editor yet say so, and nothing else happens.
 TEST(EditSwitch, NotAvailableYet) {
-    const char* verbs[] = {"SAVEAS x.txt", "EXPORT x.txt"};
+    const char* verbs[] = {"CUT X"};
     for (const char* v : verbs) {
         SCOPED_TRACE(v);
         OpenEdit o({"a"});

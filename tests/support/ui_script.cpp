@@ -14,6 +14,7 @@
 #include "core/ui.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
+#include "filelist/printdevice.h"
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
@@ -286,6 +287,7 @@ static void ProcessStateReset() {
     OptBackupPathsReset();
     PcmdSwitchesReset();
     SaveFailInject(SAVE_FAIL_NONE, 0);
+    PrintRecorderInstall(nullptr);
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }
