@@ -161,6 +161,8 @@ struct SessionContext {
     // The edition's record of the printer chosen in the printer dialog (PRNSETUP), kept for the
     // whole run while a printer is chosen; null otherwise.
     void* printer;
+    // The property sheet being built and shown (PropSheetBegin to PropSheetFree), else null.
+    struct PropSheet* propSheet;
 };
 
 // The process-wide session pointer; set once right after SessionInit.
