@@ -54,16 +54,24 @@ static void FieldsFill(SessionContext* s, EditRecord* e, const char* prefix, int
 
 static int IsQuote(char c) { return c == '\'' || c == '"'; }
 
+// A quoted form typed whole: the quote at open is closed by the text's last character, or never
+// closed. Text after a closing quote would reach the command line as further operands, or as a
+// further command after a ';', so such a text is no quoted form.
+static int QuotedWhole(const char* text, size_t open) {
+    const char* close = strchr(text + open + 1, text[open]);
+    return !close || close[1] == '\0';
+}
+
 // Appends a search (search 1) or change string in the form the command parser reads. A string that
 // holds both quote kinds cannot be enclosed in either: -1, nothing appended.
 static int StringAppend(std::string& out, const char* text, int search, int change, int exact) {
     int single = strchr(text, '\'') != nullptr, dbl = strchr(text, '"') != nullptr;
-    char c0 = text[0] >= 'a' && text[0] <= 'z' ? (char)(text[0] - 32) : text[0];
-    int typed = IsQuote(text[1]) && (c0 == 'P' || (c0 == 'X' && (change || !search)));
+    char c0 = AsciiUpper(text[0]);
+    int typed = IsQuote(text[1]) && (c0 == 'P' || (c0 == 'X' && (change || !search))) && QuotedWhole(text, 1);
     const char* c = (search && exact) ? "C" : "";
     if (typed) {
         out += text;  // a picture or hexadecimal string, as typed
-    } else if (IsQuote(text[0])) {
+    } else if (IsQuote(text[0]) && QuotedWhole(text, 0)) {
         out += c;
         out += text;  // already quoted, as typed
     } else if (single && dbl) {
