@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/startup.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
+#include "dialogs/dialogdef.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/filters.h"
 #include "dialogs/findchange.h"
@@ -603,6 +605,69 @@ TEST(PropSheet, EditorsThroughTheSheet) {
     at = 0;
     PropSheetRun(f.t.s, f.sheet);
     EXPECT_EQ(f.Changed(), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipped definitions bind the variables their handlers set and read.
+
+TEST(ShippedHandlerDialogs, BindTheHandlersVariables) {
+    struct Case {
+        const char* name;
+        const char* title;
+        std::vector<std::string> vars;  // in definition order
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"find", "Find",
+         {"FIND.FindStr", "FIND.Exact", "FIND.ColStart", "FIND.ColEnd", "FIND.LblStart", "FIND.LblEnd", "FIND.Mask",
+          "FIND.Scope", "FIND.Constrain"},
+         {"&Find", "Cancel"}},
+        {"change", "Change",
+         {"CHANGE.FindStr", "CHANGE.ChangeStr", "CHANGE.Exact", "CHANGE.ColStart", "CHANGE.ColEnd",
+          "CHANGE.LblStart", "CHANGE.LblEnd", "CHANGE.Mask", "CHANGE.Scope", "CHANGE.Constrain"},
+         {"&Change", "Cancel"}},
+        {"about", "About",
+         {"ABOUT.Product", "ABOUT.Certified", "ABOUT.OptionsUser", "ABOUT.OptionsAllUser", "ABOUT.OptionsDefault",
+          "ABOUT.ExeFile", "ABOUT.Author", "ABOUT.CopyrightYears", "ABOUT.EmailSupport", "ABOUT.EmailSales",
+          "ABOUT.Web"},
+         {"&OK", "CopyToFile"}},
+        {"CopyObj", "&ZCOPYOBJ.TITLE", {"COPYOBJ.From", "COPYOBJ.To"}, {"&Copy", "Cancel"}},
+        {"RenameObj", "&ZRENAMEOBJ.TITLE", {"RENAMEOBJ.From", "RENAMEOBJ.To"}, {"&Rename", "Cancel"}},
+        {"filters", "File Type Filters of the Open Dialog", {"FILTERS.Header", "FILTERS.List"},
+         {"&OK", "&Edit", "&New", "&Delete", "Clear to default"}},
+        {"filters2", "File Type Filter", {"FILTERS2.Annotation", "FILTERS2.FileType"}, {"&OK", "Cancel"}},
+        {"propsheet", "&ZPROPSHEETTITLE", {"PROPSHEET.Header", "PROPSHEET.List"}, {"&Edit", "&OK", "Cancel"}},
+        {"psnumber", "Number Property", {"PSNUMBER.Name", "PSNUMBER.Value", "PSNUMBER.MinMax"}, {"&OK", "Cancel"}},
+        {"psstring", "Text Property", {"PSSTRING.Name", "PSSTRING.Value"}, {"&OK", "Cancel"}},
+        {"pschoice", "Choice Property", {"PSCHOICE.Name", "PSCHOICE.Value"}, {"&OK", "Cancel"}},
+        {"psbool", "On/Off Property", {"PSBOOL.Name", "PSBOOL.Value"}, {"&OK", "Cancel"}},
+    };
+    TestSession t;
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    StartupProgramPaths(t.s, exe);
+    VarPut(t.s, "ZPATH.DIALOGS", "");
+    for (const Case& c : cases) {
+        DialogDef* def = DialogDefRead(t.s, c.name);
+        ASSERT_NE(def, nullptr) << c.name;
+        EXPECT_STREQ(def->title, c.title);
+        std::vector<std::string> vars, buttons;
+        bool listCommits = false, editDefault = false;
+        for (DListNode* n = def->objects.head; n; n = n->next) {
+            DialogObj* o = reinterpret_cast<DialogObj*>(n);
+            if (o->var[0]) vars.push_back(o->var);
+            if (o->type == DLGOBJ_BUTTON) buttons.push_back(o->text ? o->text : "");
+            if (o->type == DLGOBJ_LIST) listCommits = o->commit;
+            if (o->type == DLGOBJ_BUTTON && o->text && std::string(o->text) == "&Edit") editDefault = o->isDefault;
+        }
+        EXPECT_EQ(vars, c.vars) << c.name;
+        EXPECT_EQ(buttons, c.buttons) << c.name;
+        if (std::string(c.name) == "propsheet") {
+            // A double click on a row acts as Edit.
+            EXPECT_TRUE(listCommits);
+            EXPECT_TRUE(editDefault);
+        }
+    }
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
 }
 
 }  // namespace
