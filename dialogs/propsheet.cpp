@@ -233,24 +233,33 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet) {
     MemFree(sheet);
 }
 
-void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
-    char minMax[64];
-    snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
-    VarPut(s, "PsNumber.Name", item->name);
-    VarPut(s, "PsNumber.Value", item->value);
-    VarPut(s, "PsNumber.MinMax", minMax);
-    int rc = UiDialogRun(s, "psnumber");
+namespace {
+
+// Why an editor refuses the value read back (a message with the property's name), or null.
+const char* NumberRefusal(const PropSheetItem* item, const char* v) {
+    if (strlen(v) > (size_t)PS_VALUE_MAX) return "Property value too long:  %s";
+    if (!v[0]) return "Property must be specified:  %s";
+    if (!AllDigits(v)) return "Property must be an integer number:  %s";
+    long n = strlen(v) > 9 ? LONG_MAX : atol(v);
+    if (n < item->min) return "Property less than minimum allowed:  %s";
+    if (n > item->max) return "Property greater than maximum allowed:  %s";
+    return nullptr;
+}
+const char* StringRefusal(const PropSheetItem*, const char* v) {
+    return strlen(v) > (size_t)PS_VALUE_MAX ? "Property value too long:  %s" : nullptr;
+}
+
+// Runs an editor dialog on the property (its name and value set in <prefix>.Name and .Value) and
+// stores the value read back, unless refusal (null: none) names a reason; then frees its task.
+void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition,
+               const char* (*refusal)(const PropSheetItem*, const char*)) {
+    std::string name = std::string(prefix) + ".Name", value = std::string(prefix) + ".Value";
+    VarPut(s, name.c_str(), item->name);
+    VarPut(s, value.c_str(), item->value);
+    int rc = UiDialogRun(s, definition);
     if (rc == DLGRUN_OK) {
-        const char* v = VarGet(s, "PsNumber.Value");
-        const char* refused = nullptr;
-        if (strlen(v) > (size_t)PS_VALUE_MAX) refused = "Property value too long:  %s";
-        else if (!v[0]) refused = "Property must be specified:  %s";
-        else if (!AllDigits(v)) refused = "Property must be an integer number:  %s";
-        else {
-            long n = strlen(v) > 9 ? LONG_MAX : atol(v);
-            if (n < item->min) refused = "Property less than minimum allowed:  %s";
-            else if (n > item->max) refused = "Property greater than maximum allowed:  %s";
-        }
+        const char* v = VarGet(s, value.c_str());
+        const char* refused = refusal ? refusal(item, v) : nullptr;
         if (refused) {
             MsgShowF(s, "", refused, item->name);
         } else {
@@ -258,46 +267,25 @@ void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
             item->changed = 1;
         }
     }
-    EditorTaskFree(s, rc, "psnumber");
+    EditorTaskFree(s, rc, definition);
 }
 
-void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) {
-    VarPut(s, "PsString.Name", item->name);
-    VarPut(s, "PsString.Value", item->value);
-    int rc = UiDialogRun(s, "psstring");
-    if (rc == DLGRUN_OK) {
-        const char* v = VarGet(s, "PsString.Value");
-        if (strlen(v) > (size_t)PS_VALUE_MAX) {
-            MsgShowF(s, "", "Property value too long:  %s", item->name);
-        } else {
-            StrCopyField(item->value, v);
-            item->changed = 1;
-        }
-    }
-    EditorTaskFree(s, rc, "psstring");
+}  // namespace
+
+void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
+    char minMax[64];
+    snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
+    VarPut(s, "PsNumber.MinMax", minMax);
+    EditorRun(s, item, "PsNumber", "psnumber", NumberRefusal);
 }
+
+void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring", StringRefusal); }
 
 void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) {
     std::string choices;
     for (int i = 0; i < item->choiceCount; i++) choices += (i ? "," : "") + std::string(item->choices[i]);
-    VarPut(s, "PsChoice.Name", item->name);
     VarPut(s, "PsChoice.Choices", choices.c_str());
-    VarPut(s, "PsChoice.Value", item->value);
-    int rc = UiDialogRun(s, "pschoice");
-    if (rc == DLGRUN_OK) {
-        StrCopyField(item->value, VarGet(s, "PsChoice.Value"));
-        item->changed = 1;
-    }
-    EditorTaskFree(s, rc, "pschoice");
+    EditorRun(s, item, "PsChoice", "pschoice", nullptr);
 }
 
-void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) {
-    VarPut(s, "PsBool.Name", item->name);
-    VarPut(s, "PsBool.Value", item->value);
-    int rc = UiDialogRun(s, "psbool");
-    if (rc == DLGRUN_OK) {
-        StrCopyField(item->value, VarGet(s, "PsBool.Value"));
-        item->changed = 1;
-    }
-    EditorTaskFree(s, rc, "psbool");
-}
+void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool", nullptr); }

@@ -100,6 +100,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 // Runs what shows dialogs with the script acting on them.
 void ScriptedDo(std::vector<Step> steps, const std::function<void()>& run) {
+    // Input left in the queue by an earlier dialog must not reach this one.
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }
@@ -113,16 +114,8 @@ void ScriptedDo(std::vector<Step> steps, const std::function<void()>& run) {
 
 // Runs a dialog with the script; returns DialogRun's result.
 int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
-    // Input left in the queue by an earlier dialog must not reach this one.
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    g_steps = std::move(steps);
-    g_idleSince = GetTickCount();
-    g_stuck = false;
-    UINT_PTR timer = SetTimer(nullptr, 0, 30, Tick);
-    int rc = DialogRun(s, name);
-    KillTimer(nullptr, timer);
+    int rc = -1;
+    ScriptedDo(std::move(steps), [&] { rc = DialogRun(s, name); });
     return rc;
 }
 
