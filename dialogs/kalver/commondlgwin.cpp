@@ -3,6 +3,7 @@
 #include "dialogs/kalver/commondlgwin.h"
 
 #include <windows.h>
+#include <cderr.h>
 #include <commdlg.h>
 #include <shlobj.h>
 
@@ -10,6 +11,7 @@
 
 #include "core/kalver/layout.h"
 #include "core/memory.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
 
@@ -34,7 +36,13 @@ int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
     BOOL ok = GetOpenFileNameA(&ofn);
     PfShowLayout(s);
-    if (!ok) return 0;
+    if (!ok) {
+        // Cancelled, or the names chosen do not fit the buffer: the latter is said.
+        if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+            MsgShowF(s, "", "The names of the files chosen exceed %d characters: choose fewer files.",
+                     r->fileSize);
+        return 0;
+    }
     r->filterIndex = static_cast<int>(ofn.nFilterIndex);
     if (r->readOnlyBox) r->readOnly = (ofn.Flags & OFN_READONLY) ? 1 : 0;
     if (fileTitle[0]) return 1;

@@ -646,6 +646,23 @@ TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
     EXPECT_FALSE(g_stuck);
     EXPECT_EQ(result, COD_CANCELLED);
     EXPECT_STREQ(file, "");
+    EXPECT_TRUE(Ui().messages.empty());
+
+    // A name longer than the buffer opens nothing, and says why.
+    char small[12];
+    ScriptedDo({{"Pick one",
+                 [&](HWND d) {
+                     SetDlgItemTextA(d, 0x47C, path.c_str());
+                     Click(d, IDOK);
+                 }}},
+               [&] {
+                   CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, small, &result, &index, &readOnly,
+                                    sizeof small, 0, 0);
+               });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_CANCELLED);
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{
+                                 "The names of the files chosen exceed 12 characters: choose fewer files."});
 }
 
 }  // namespace
