@@ -3,7 +3,8 @@
 # put the cursor on the hit, where the next typed letter lands; CHANGE without operands opens the
 # Change dialog filled from that search, and its change string (with a ';' in it) is put in; SAVE
 # writes the file. File > Open shows the Windows Open dialog, and the file named there opens in an
-# edit. A screenshot of each dialog is saved in the build folder.
+# edit. HELP ABOUT shows the About dialog, whose CopyToFile writes the program's locations to a
+# file and opens it. A screenshot of each dialog is saved in the build folder.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -74,6 +75,20 @@ xdotool key Return
 wait_for 20 dialog_gone '^Keyboard users' || fail "the Open dialog stayed after Enter"
 wait_for 20 title_names g.txt || fail "g.txt did not open: the title is '$(main_title)'"
 
+# HELP ABOUT: the About dialog; its CopyToFile button writes the locations to the options
+# directory and opens that file in Browse.
+run_command 'help about'
+dialog_active '^VYN  About$'
+shot about-dialog
+read -r l t r b < <(drive rect '#32770' 56 | tr -d '\r') || fail "no CopyToFile button: $(box_text)"
+[[ $(drive text '#32770' 56 | tr -d '\r') == CopyToFile ]] || fail "button 56 is '$(drive text '#32770' 56 | tr -d '\r')'"
+xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+wait_for 20 dialog_gone '^VYN  About$' || fail "the About dialog stayed after CopyToFile"
+wait_for 20 title_names VynAboutInfo.txt || fail "the information file did not open: the title is '$(main_title)'"
+info=$(tr -d '\r' < "$opt/VynAboutInfo.txt")
+[[ $(sed -n 3p <<<"$info") == "     OptionsUser: $(winpath "$opt")" ]] || fail "VynAboutInfo.txt: '$info'"
+[[ $(sed -n 2p <<<"$info") == "         Product: Vyn KalverEdition "* ]] || fail "VynAboutInfo.txt: '$info'"
+
 window_close
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end when its window was closed"
-echo "find_open_dialogs e2e: 3 passed, 0 failed"
+echo "find_open_dialogs e2e: 4 passed, 0 failed"
