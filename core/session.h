@@ -157,6 +157,12 @@ struct SessionContext {
     int32_t prnAliasMsgShown;       // "File profile PRN automatically aliased to TXT"
     int32_t taskBarClipMsgShown;    // "In TaskBar, one or more names are clipped ..."
     char annotHintFile[VYN_PATH_MAX];
+
+    // The edition's record of the printer chosen in the printer dialog (PRNSETUP), kept for the
+    // whole run while a printer is chosen; null otherwise.
+    void* printer;
+    // The property sheet being built and shown (PropSheetBegin to PropSheetFree), else null.
+    struct PropSheet* propSheet;
 };
 
 // The process-wide session pointer; set once right after SessionInit.

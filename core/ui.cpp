@@ -231,6 +231,27 @@ void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData) {
     if (g_ui.keyDownPost) g_ui.keyDownPost(w, virtualKey, keyData);
 }
 
+// ---- Common dialogs: modal boxes like the others; without a user interface each is cancelled.
+
+int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+    ModalScope box;
+    if (g_ui.openFileDialog) return g_ui.openFileDialog(s, r);
+    return 0;
+}
+
+int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size) {
+    if (out && size > 0) out[0] = '\0';
+    ModalScope box;
+    if (g_ui.folderBrowse) return g_ui.folderBrowse(s, title, out, size);
+    return 0;
+}
+
+void* UiPrinterChoose(SessionContext* s, void* previous) {
+    ModalScope box;
+    if (g_ui.printerChoose) return g_ui.printerChoose(s, previous);
+    return nullptr;
+}
+
 // ---- The Win32 forms of the modal services
 
 int UiEscapeTaken(EditRecord* e) {

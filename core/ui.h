@@ -28,6 +28,19 @@ enum {
                             // the edit area or command field as the edit's focus place says
 };
 
+// What the Windows Open dialog is asked to show, and what it answers.
+struct UiOpenFileRequest {
+    const char* title;
+    const char* initialDir;
+    const char* filters;  // pairs of description and pattern, each ended by a 0 character, then a 0
+    char* file;           // in: the initial name (or empty); out: the choice
+    int fileSize;
+    int filterIndex;      // in/out: 1-based position in filters, 0 for none
+    int readOnly;         // in/out: the read-only box (readOnlyBox set)
+    int multiSelect;
+    int readOnlyBox;
+};
+
 struct UiHooks {
     // ---- Modal services -------------------------------------------------------------------
     // A message box; returns the button id (IDOK, IDYES, IDNO, IDCANCEL).
@@ -144,6 +157,17 @@ struct UiHooks {
     // ---- Keys --------------------------------------------------------------------------------
     // Posts a key press back to a window as an ordinary key-down with the same key and data.
     void (*keyDownPost)(HWND w, int virtualKey, LPARAM keyData);
+
+    // ---- Common dialogs ----------------------------------------------------------------------
+    // The Windows Open dialog owned by the main window; returns 0 (cancelled or failed), 1 (one
+    // file: file holds its full path) or 2 (several: the directory, each name, each ended by a 0
+    // character, and a final 0 character). See UiOpenFileRequest.
+    int (*openFileDialog)(SessionContext* s, UiOpenFileRequest* r);
+    // The shell's folder browser; 1 with the chosen directory in out, 0 (out empty) otherwise.
+    int (*folderBrowse)(SessionContext* s, const char* title, char* out, int size);
+    // The printer dialog, the previous choice preset when given (null: a fresh one). Returns the
+    // edition's record of the confirmed printer, or null when cancelled (previous is then freed).
+    void* (*printerChoose)(SessionContext* s, void* previous);
 };
 
 extern UiHooks g_ui;
@@ -209,6 +233,11 @@ void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);
 
 void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
+
+// Common dialogs: without a user interface each is cancelled (0, empty, no printer).
+int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
+int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size);
+void* UiPrinterChoose(SessionContext* s, void* previous);
 
 // The Win32 forms of the modal services (message box, process start), shared by the programs.
 void UiInstallWin32();

@@ -9,13 +9,18 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/about.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/filters.h"
+#include "dialogs/findchange.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
 const DialogHandler kDialogHandlers[] = {
-    {"ABOUT", nullptr, nullptr, nullptr, 0},
+    {"ABOUT", DlgAboutOpen, nullptr, nullptr, 0},
     {"ALIASCMD", nullptr, nullptr, nullptr, 0},
     {"AEDITCMD", nullptr, nullptr, nullptr, 0},
     {"AEDITPRF", nullptr, nullptr, nullptr, 0},
@@ -24,14 +29,14 @@ const DialogHandler kDialogHandlers[] = {
     {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
     {"BACKUP", nullptr, nullptr, nullptr, 0},
     {"BACKUPNEW", nullptr, nullptr, nullptr, 0},
-    {"CHANGE", nullptr, nullptr, nullptr, 0},
+    {"CHANGE", DlgChangeOpen, nullptr, nullptr, 0},
     {"CLRFIELD", nullptr, nullptr, nullptr, 0},
     {"CLRMODE", nullptr, "clrmode", nullptr, 0},
     {"CLRNEW", nullptr, nullptr, nullptr, 0},
     {"CLRPALETTE", nullptr, nullptr, nullptr, 0},
     {"CLRTYPE", nullptr, nullptr, nullptr, 0},
     {"CLRWORD", nullptr, nullptr, nullptr, 0},
-    {"COD", nullptr, nullptr, nullptr, 0},
+    {"COD", DlgCodOpen, nullptr, nullptr, 0},
     {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
     {"COMPARE", nullptr, nullptr, nullptr, 0},
     {"COMPDIR", nullptr, nullptr, nullptr, 0},
@@ -47,7 +52,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVF4", nullptr, nullptr, nullptr, 0},
     {"CONVC1", nullptr, nullptr, nullptr, 0},
     {"COPY", nullptr, nullptr, nullptr, 0},
-    {"COPYOBJ", nullptr, "CopyObj", nullptr, 0},
+    {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
     {"DISPLAY", nullptr, nullptr, nullptr, 0},
     {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},
     {"DLGTEST", nullptr, nullptr, nullptr, 0},
@@ -66,9 +71,9 @@ const DialogHandler kDialogHandlers[] = {
     {"ENCRYPTPATHSSHOW", nullptr, nullptr, nullptr, 0},
     {"DECRYPT", nullptr, nullptr, nullptr, 0},
     {"FAVORITES", nullptr, nullptr, nullptr, 0},
-    {"FILTERS", nullptr, nullptr, nullptr, 0},
-    {"FILTERS2", nullptr, nullptr, nullptr, 0},
-    {"FIND", nullptr, nullptr, nullptr, 0},
+    {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
+    {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},
+    {"FIND", DlgFindOpen, nullptr, nullptr, 0},
     {"FLISTHELP", nullptr, nullptr, nullptr, 0},
     {"FLISTOPTIONS", nullptr, nullptr, nullptr, 0},
     {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
@@ -108,13 +113,13 @@ const DialogHandler kDialogHandlers[] = {
     {"PATHS", nullptr, nullptr, nullptr, 0},
     {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
     {"PFSHOW", nullptr, "PFShow", nullptr, 0},
-    {"PRNSETUP", nullptr, nullptr, nullptr, 0},
+    {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
     {"PRNSTYLE", nullptr, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},
     {"RECOVEROPTIONS", nullptr, nullptr, nullptr, 0},
     {"REGEXT", nullptr, nullptr, nullptr, 0},
     {"REGEXTEDIT", nullptr, "RegExtEdit", nullptr, 0},
-    {"RENAMEOBJ", nullptr, "RenameObj", nullptr, 0},
+    {"RENAMEOBJ", nullptr, "RenameObj", DlgRenameObjCommit, 0},
     {"RPCMD", nullptr, nullptr, nullptr, 0},
     {"SAVEDELETEDNEW", nullptr, nullptr, nullptr, 0},
     {"SAVEDELETEDTYPES", nullptr, nullptr, nullptr, 0},

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
+#include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
@@ -61,6 +62,9 @@ static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); 
 void UiInstallKalver() {
     UiInstallWin32();
     g_ui.dialogRun = DialogRun;
+    g_ui.openFileDialog = KalverOpenFileDialog;
+    g_ui.folderBrowse = KalverFolderBrowse;
+    g_ui.printerChoose = KalverPrinterChoose;
     g_ui.processExit = KalverProcessExit;
 
     g_ui.statusTextSet = KalverStatusTextSet;

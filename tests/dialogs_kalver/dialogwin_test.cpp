@@ -15,7 +15,11 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "core/startup.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
+#include "dialogs/propsheet.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -94,8 +98,8 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     }
 }
 
-// Runs a dialog with the script; returns DialogRun's result.
-int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
+// Runs what shows dialogs with the script acting on them.
+void ScriptedDo(std::vector<Step> steps, const std::function<void()>& run) {
     // Input left in the queue by an earlier dialog must not reach this one.
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -104,8 +108,14 @@ int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
     g_idleSince = GetTickCount();
     g_stuck = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 30, Tick);
-    int rc = DialogRun(s, name);
+    run();
     KillTimer(nullptr, timer);
+}
+
+// Runs a dialog with the script; returns DialogRun's result.
+int RunScripted(SessionContext* s, const char* name, std::vector<Step> steps) {
+    int rc = -1;
+    ScriptedDo(std::move(steps), [&] { rc = DialogRun(s, name); });
     return rc;
 }
 
@@ -562,6 +572,97 @@ TEST(DialogTemplate, HeaderAndItemsAsWindowsReadsThem) {
     BYTE* r = DialogTemplateBegin(buf, "", 0, 10, 10, "Arial", -1);
     EXPECT_EQ(reinterpret_cast<const DLGTEMPLATE*>(buf)->style, 0x10C80000u);
     EXPECT_EQ(r - buf, 24);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipped definitions of the property sheet and the Windows Open dialog, shown for real.
+
+TEST(ShippedDialogWindow, PropertySheetRowDoubleClickedEditsIt) {
+    WinFixture f;
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    StartupProgramPaths(f.t.s, exe);
+    VarPut(f.t.s, "ZPATH.DIALOGS", "");
+    PropSheet* sheet = PropSheetBegin(f.t.s, "Editor", "EDITOR");
+    PropertyAdd(f.t.s, sheet, "Caps", "bool", "FALSE");
+    PropertyAdd(f.t.s, sheet, "Width", "number,1,255", "80");
+    std::string rows, minMax;
+    // Sheet: header 32, list 33, Edit 34, OK 35. Number editor: the value field 35, OK 37.
+    ScriptedDo({{"VYN  Editor (dbl-click on item to edit it)",
+                 [&](HWND d) {
+                     HWND list = GetDlgItem(d, 33);
+                     rows = std::to_string(SendMessageA(list, LB_GETCOUNT, 0, 0));
+                     SendMessageA(list, LB_SETCURSEL, 1, 0);
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(33, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+                 }},
+                {"VYN  Number Property",
+                 [&](HWND d) {
+                     minMax = Text(d, 36);
+                     SetDlgItemTextA(d, 35, "132");
+                     Click(d, 37);
+                 }},
+                {"VYN  Editor (dbl-click on item to edit it)", [&](HWND d) { Click(d, 35); }}},
+               [&] { PropSheetRun(f.t.s, sheet); });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(rows, "2");
+    EXPECT_EQ(minMax, "Min=1   Max=255");
+    EXPECT_STREQ(sheet->tail->value, "132");
+    char changed[32];
+    PropSheetChanged(sheet, changed, sizeof changed);
+    EXPECT_STREQ(changed, "2 ");
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
+    PropSheetFree(f.t.s, sheet);
+}
+
+TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
+    WinFixture f;
+    g_ui.openFileDialog = KalverOpenFileDialog;
+    VarPut(f.t.s, "ZFILTERS.1", "Text Files *.txt");
+    VarPut(f.t.s, "ZFILTERS.2", "All Files *.*");
+    std::string path = f.t.Path("pick.txt");
+    FileWrite(path, "x");
+    char file[1024];
+    int result = -1, index = 2, readOnly = 1;
+    // The file name field of the Open dialog is combo box 0x47C.
+    ScriptedDo({{"Pick one",
+                 [&](HWND d) {
+                     SetDlgItemTextA(d, 0x47C, path.c_str());
+                     Click(d, IDOK);
+                 }}},
+               [&] {
+                   CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, file, &result, &index, &readOnly,
+                                    sizeof file, 1, 1);
+               });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_ONE_FILE);
+    EXPECT_EQ(_stricmp(file, path.c_str()), 0) << file;
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(readOnly, 1);
+
+    ScriptedDo({{"Pick one", [&](HWND d) { Click(d, IDCANCEL); }}}, [&] {
+        CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, file, &result, &index, &readOnly, sizeof file,
+                         0, 0);
+    });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_CANCELLED);
+    EXPECT_STREQ(file, "");
+    EXPECT_TRUE(Ui().messages.empty());
+
+    // A name longer than the buffer opens nothing, and says why.
+    char small[12];
+    ScriptedDo({{"Pick one",
+                 [&](HWND d) {
+                     SetDlgItemTextA(d, 0x47C, path.c_str());
+                     Click(d, IDOK);
+                 }}},
+               [&] {
+                   CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, small, &result, &index, &readOnly,
+                                    sizeof small, 0, 0);
+               });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_CANCELLED);
+    EXPECT_EQ(Ui().messages, std::vector<std::string>{
+                                 "The names of the files chosen exceed 12 characters: choose fewer files."});
 }
 
 }  // namespace

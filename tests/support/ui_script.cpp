@@ -198,6 +198,17 @@ static int ScriptCommandPost(SessionContext*, const char* text) {
 
 static void ScriptCloseRequest(SessionContext*) { g_script.closeRequests++; }
 
+static int ScriptOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+    g_script.openFiles.push_back(std::string(r->title ? r->title : "") + "|" + (r->initialDir ? r->initialDir : "") +
+                                 "|" + std::to_string(r->filterIndex));
+    return g_script.onOpenFile ? g_script.onOpenFile(s, r) : 0;
+}
+
+static void* ScriptPrinterChoose(SessionContext*, void* previous) {
+    g_script.printerPresets.push_back(previous);
+    return g_script.printerChosen;
+}
+
 void UiScriptInstall() {
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
@@ -232,6 +243,8 @@ void UiScriptInstall() {
     g_ui.progressHide = ScriptProgressHide;
     g_ui.commandPost = ScriptCommandPost;
     g_ui.closeRequest = ScriptCloseRequest;
+    g_ui.openFileDialog = ScriptOpenFileDialog;
+    g_ui.printerChoose = ScriptPrinterChoose;
 }
 
 std::string TempDirMake() {

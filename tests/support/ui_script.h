@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/ui.h"
 
 struct UiScript {
     std::vector<std::string> messages;  // texts of every message box, in order
@@ -49,6 +50,15 @@ struct UiScript {
     std::vector<std::string> posted;       // command texts queued for the main window
     std::vector<const char*> postedAt;     // the addresses handed over with them (PostedCommandTake)
     int closeRequests = 0;                 // close requests to the main window
+    // Common dialogs: when set, answers the Open dialog (fills the request as the user would) and
+    // gives its result (0 cancelled, 1 one file, 2 several); unset, the dialog is cancelled. Each
+    // request is recorded in openFiles as "<title>|<initial dir>|<filter index>".
+    std::function<int(SessionContext*, UiOpenFileRequest*)> onOpenFile;
+    std::vector<std::string> openFiles;
+    // The printer dialog: printerChosen is what it answers (null: cancelled); each call records
+    // the preset it was given.
+    void* printerChosen = nullptr;
+    std::vector<void*> printerPresets;
 };
 
 // The script in force; reset by each TestSession.

@@ -1,0 +1,115 @@
+// The CopyObj and RenameObj dialogs: the list dialogs of stored objects post them with the kind in
+// the title and the selected name; the commit checks the new name and copies or renames the file
+// beside the old one, never over an existing object.
+#include "dialogs/copyobj.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+
+namespace {
+
+struct ObjKind {
+    const char* what;     // the title's words after "Copy " or "Rename "
+    const char* base;     // file name kind
+    const char* pathVar;  // path variable searched
+};
+const ObjKind kKinds[] = {
+    {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES"},
+    {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES"},
+    {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS"},
+    {"Named List", "VynNamedLst", "ZPATH.DYNLIST"},
+    {"Static List", "VynStaticLst", "ZPATH.STATICLIST"},
+    {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION"},
+};
+
+// One of the two dialogs.
+struct ObjDialog {
+    const char* verb;       // "Copy" or "Rename"
+    const char* titleVar;
+    const char* fromVar;
+    const char* toVar;
+    const char* reopen;     // the command that shows the dialog again
+    const char* charsMsg;   // a name with other characters
+    const char* emptyMsg;   // no name at all
+};
+const ObjDialog kCopy = {"Copy", "ZCOPYOBJ.TITLE", "CopyObj.From", "CopyObj.To", "DIALOG COPYOBJ",
+                         "Copy name characters must be from set A..Z, 0..9, and - (hyphen)",
+                         "Copy name is required: characters from set A..Z, 0..9, and - (hyphen)"};
+const ObjDialog kRename = {"Rename", "ZRENAMEOBJ.TITLE", "RenameObj.From", "RenameObj.To", "DIALOG RENAMEOBJ",
+                           "New name characters must be from set A..Z, 0..9, and - (hyphen)",
+                           "New name is required: characters from set A..Z, 0..9, and - (hyphen)"};
+
+int NameValid(const char* name) {
+    for (const char* p = name; *p; p++)
+        if (!isalnum(static_cast<unsigned char>(*p)) && *p != '-') return 0;
+    return 1;
+}
+
+void Commit(SessionContext* s, const ObjDialog& d, int rename) {
+    char to[256];
+    StrCopyField(to, VarGet(s, d.toVar));
+    // An empty name would make a file with no name part: refused like a bad character.
+    if (!to[0] || !NameValid(to)) {
+        MsgShow(s, "", to[0] ? d.charsMsg : d.emptyMsg);
+        TaskFreeTop(s);
+        UiCommandPost(s, d.reopen);
+        return;
+    }
+    const char* title = VarGet(s, d.titleVar);
+    size_t verbLength = strlen(d.verb);
+    if (strncmp(title, d.verb, verbLength) != 0 || title[verbLength] != ' ') return;
+    for (const ObjKind& k : kKinds) {
+        if (strcmp(title + verbLength + 1, k.what) != 0) continue;
+        char from[256];
+        StrCopyField(from, VarGet(s, d.fromVar));
+        if (rename) StoredObjRename(s, from, to, k.base, k.pathVar);
+        else StoredObjCopy(s, from, to, k.base, k.pathVar);
+        return;
+    }
+}
+
+void FileWork(SessionContext* s, const char* oldName, const char* newName, const char* kind, const char* pathVar,
+              int rename) {
+    char name[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
+    snprintf(name, sizeof name, "%s.%s.txt", kind, oldName);
+    PathVarSearch(s, pathVar, name, found);
+    if (!found[0]) {
+        MsgShowF(s, "", "Not found:\n%s", name);
+    } else {
+        char target[PATH_SEARCH_OUT + 64];
+        const char* slash = strrchr(found, '\\');
+        int dirLength = slash ? static_cast<int>(slash - found) + 1 : 0;
+        snprintf(target, sizeof target, "%.*s%s.%s.txt", dirLength, found, kind, newName);
+        if (GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES) {
+            MsgShowF(s, "", "Already exists, request ignored:\n%s", target);
+        } else if (rename ? !MoveFileExA(found, target, 0) : !CopyFileA(found, target, TRUE)) {
+            MsgShowF(s, "", rename ? "Unable to rename:\n%s" : "Unable to copy:\n%s", found);
+        }
+    }
+    TaskPop(s);
+}
+
+}  // namespace
+
+void DlgCopyObjCommit(SessionContext* s) { Commit(s, kCopy, 0); }
+void DlgRenameObjCommit(SessionContext* s) { Commit(s, kRename, 1); }
+
+void StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                   const char* pathVar) {
+    FileWork(s, oldName, newName, kind, pathVar, 0);
+}
+
+void StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                     const char* pathVar) {
+    FileWork(s, oldName, newName, kind, pathVar, 1);
+}

@@ -1,0 +1,101 @@
+// KalverEdition's common dialogs: GetOpenFileNameA, SHBrowseForFolderA and PrintDlgA, each owned by
+// the main window. The function-key bar is collapsed while the Open dialog is up.
+#include "dialogs/kalver/commondlgwin.h"
+
+#include <windows.h>
+#include <cderr.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "core/kalver/layout.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/ui.h"
+
+int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+    char fileTitle[256] = "";
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = s->mainWindow;
+    ofn.lpstrFilter = r->filters;
+    ofn.nFilterIndex = static_cast<DWORD>(r->filterIndex);
+    ofn.lpstrFile = r->file;
+    ofn.nMaxFile = static_cast<DWORD>(r->fileSize);
+    ofn.lpstrFileTitle = fileTitle;
+    ofn.nMaxFileTitle = sizeof fileTitle;
+    ofn.lpstrInitialDir = r->initialDir && r->initialDir[0] ? r->initialDir : nullptr;
+    ofn.lpstrTitle = r->title;
+    ofn.Flags = OFN_EXPLORER;
+    if (r->readOnlyBox) ofn.Flags |= r->readOnly ? OFN_READONLY : 0;
+    else ofn.Flags |= OFN_HIDEREADONLY;
+    if (r->multiSelect) ofn.Flags |= OFN_ALLOWMULTISELECT;
+
+    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    BOOL ok = GetOpenFileNameA(&ofn);
+    PfShowLayout(s);
+    if (!ok) {
+        // Cancelled, or the names chosen do not fit the buffer: the latter is said.
+        if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+            MsgShowF(s, "", "The names of the files chosen exceed %d characters: choose fewer files.",
+                     r->fileSize);
+        return 0;
+    }
+    r->filterIndex = static_cast<int>(ofn.nFilterIndex);
+    if (r->readOnlyBox) r->readOnly = (ofn.Flags & OFN_READONLY) ? 1 : 0;
+    if (fileTitle[0]) return 1;
+    return r->file[0] ? 2 : 0;
+}
+
+int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size) {
+    BROWSEINFOA bi = {};
+    char display[MAX_PATH] = "";
+    bi.hwndOwner = s->mainWindow;
+    bi.pszDisplayName = display;
+    bi.lpszTitle = title;
+    bi.ulFlags = BIF_RETURNONLYFSDIRS;
+    LPITEMIDLIST item = SHBrowseForFolderA(&bi);
+    if (!item) return 0;
+    char path[MAX_PATH] = "";
+    BOOL ok = SHGetPathFromIDListA(item, path);
+    ILFree(item);
+    if (!ok || !path[0] || static_cast<int>(strlen(path)) >= size) return 0;
+    memcpy(out, path, strlen(path) + 1);
+    return 1;
+}
+
+// The printer dialog's record, kept while a printer is chosen.
+struct KalverPrinter {
+    PRINTDLGA pd;
+};
+
+static void PrinterRelease(KalverPrinter* p) {
+    if (!p) return;
+    if (p->pd.hDC) DeleteDC(p->pd.hDC);
+    if (p->pd.hDevMode) GlobalFree(p->pd.hDevMode);
+    if (p->pd.hDevNames) GlobalFree(p->pd.hDevNames);
+    MemFree(p);
+}
+
+void* KalverPrinterChoose(SessionContext* s, void* previous) {
+    KalverPrinter* p = static_cast<KalverPrinter*>(previous);
+    if (!p) {
+        p = MemNew<KalverPrinter>();
+        p->pd.lStructSize = sizeof p->pd;
+        p->pd.hwndOwner = s->mainWindow;
+        p->pd.hInstance = s->instance;
+        p->pd.Flags = PD_HIDEPRINTTOFILE | PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
+        p->pd.nCopies = 1;
+    } else if (p->pd.hDC) {
+        // A new device context comes with the new choice.
+        DeleteDC(p->pd.hDC);
+        p->pd.hDC = nullptr;
+    }
+    if (!PrintDlgA(&p->pd)) {
+        PrinterRelease(p);
+        return nullptr;
+    }
+    return p;
+}

@@ -1,0 +1,11 @@
+// KalverEdition's forms of the common dialogs: the Windows Open dialog, the shell's folder browser
+// and the printer dialog, installed in the seam (core/ui.h).
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+struct UiOpenFileRequest;
+
+int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
+int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size);
+void* KalverPrinterChoose(SessionContext* s, void* previous);

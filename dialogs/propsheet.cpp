@@ -1,0 +1,291 @@
+// Property sheets: PropertyAdd checks each property against its type, PropSheetRun shows the list
+// (dialog propsheet) until the user ends it, and the editors psnumber, psstring, pschoice and
+// psbool take one property's new value. Every showing pushes a dialog task; the loop and the
+// editors free theirs, so one sheet task is left for the caller.
+#include "dialogs/propsheet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+namespace {
+
+int AllDigits(const char* text) {
+    for (const char* p = text; *p; p++)
+        if (!isdigit(static_cast<unsigned char>(*p))) return 0;
+    return 1;
+}
+
+// Items of a "number," or "choice," spec after its comma: each runs to the next blank or comma;
+// one comma and then one blank after it are skipped.
+std::vector<std::string> SpecItems(const char* p) {
+    std::vector<std::string> items;
+    while (*p) {
+        const char* end = p + strcspn(p, " ,");
+        items.emplace_back(p, end - p);
+        p = end;
+        if (*p == ',') p++;
+        if (*p == ' ') p++;
+    }
+    return items;
+}
+
+PropSheetItem* ItemFind(PropSheet* sheet, const char* name) {
+    for (PropSheetItem* i = sheet->head; i; i = i->next)
+        if (strcmp(i->name, name) == 0) return i;
+    return nullptr;
+}
+
+// After an editor: its own dialog task goes (not after HELP, whose task the runner removed, nor
+// after a failure that pushed none).
+void EditorTaskFree(SessionContext* s, int rc, const char* definition) {
+    if (rc == DLGRUN_HELP) return;
+    if (rc == DLGRUN_FAILED && !DialogTaskOnTop(s, definition)) return;
+    TaskFreeTop(s);
+}
+
+}  // namespace
+
+PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name) {
+    PropSheet* sheet = MemNew<PropSheet>();
+    StrCopyField(sheet->name, name ? name : "");
+    snprintf(sheet->title, sizeof sheet->title, "%s (dbl-click on item to edit it)", title ? title : "");
+    s->propSheet = sheet;
+    return sheet;
+}
+
+int PropertyAdd(SessionContext* s, PropSheet* sheet, const char* name, const char* spec, const char* value) {
+    if (strlen(name) > (size_t)PS_NAME_MAX) {
+        MsgShowF(s, "", "PropertyAdd: name too long: %s", name);
+        return -1;
+    }
+    if (strlen(value) > (size_t)PS_VALUE_MAX) {
+        MsgShowF(s, "", "PropertyAdd: value too long: %s", value);
+        return -1;
+    }
+    if (ItemFind(sheet, name)) {
+        MsgShowF(s, "", "PropertyAdd: duplicate property: %s", name);
+        return -1;
+    }
+    std::string upper = spec;
+    for (char& c : upper) c = AsciiUpper(c);
+    PropSheetItem item = {};
+    std::vector<std::string> items;
+    if (upper == "STRING") {
+        item.type = PS_STRING;
+    } else if (upper == "OUTPUT") {
+        item.type = PS_OUTPUT;
+    } else if (upper == "BOOL") {
+        item.type = PS_BOOL;
+    } else if (upper.compare(0, 7, "NUMBER,") == 0) {
+        item.type = PS_NUMBER;
+        items = SpecItems(spec + 7);
+        for (const std::string& i : items) {
+            if (!AllDigits(i.c_str()) || i.size() > 9) {
+                MsgShow(s, "", "PropertyAdd: for NUMBER, min or max value is invalid.");
+                return -1;
+            }
+        }
+        if (items.size() < 2) {
+            MsgShow(s, "", "PropertyAdd: for NUMBER, min and max values are required.");
+            return -1;
+        }
+        item.min = atoi(items.front().c_str());
+        item.max = atoi(items.back().c_str());
+    } else if (upper.compare(0, 7, "CHOICE,") == 0 && spec[7]) {
+        item.type = PS_CHOICE;
+        items = SpecItems(spec + 7);
+        for (const std::string& i : items) {
+            if (i.size() > (size_t)PS_CHOICE_MAX) {
+                MsgShowF(s, "", "PropertyAdd: choice too long: %s", i.c_str());
+                return -1;
+            }
+        }
+        // Every choice is kept, so that a value among the later ones is never taken for another.
+        if (items.size() > (size_t)PS_CHOICES_MAX) {
+            MsgShowF(s, "", "PropertyAdd: too many choices (at most %d): %s", PS_CHOICES_MAX, name);
+            return -1;
+        }
+        for (const std::string& i : items) StrCopyField(item.choices[item.choiceCount++], i.c_str());
+    } else {
+        MsgShowF(s, "", "PropertyAdd: unknown property type or missing required parameters,\n\n'%s'", spec);
+        return -1;
+    }
+    if (item.type == PS_NUMBER && !AllDigits(value)) {
+        MsgShowF(s, "", "PropertyAdd: invalid NUMBER value, must be integer,\n\n'%s'", value);
+        return -1;
+    }
+    if (item.type == PS_BOOL && strcmp(value, "TRUE") != 0 && strcmp(value, "FALSE") != 0) {
+        MsgShowF(s, "", "PropertyAdd: invalid BOOL value, must be TRUE or FALSE,\n\n'%s'", value);
+        return -1;
+    }
+    StrCopyField(item.value, value);
+    if (item.type == PS_CHOICE) {
+        int found = 0;
+        for (int i = 0; i < item.choiceCount && !found; i++) found = strcmp(item.choices[i], value) == 0;
+        if (!found) StrCopyField(item.value, item.choices[0]);
+    }
+    StrCopyField(item.name, name);
+    PropSheetItem* added = MemNew<PropSheetItem>();
+    *added = item;
+    if (sheet->tail) sheet->tail->next = added;
+    else sheet->head = added;
+    sheet->tail = added;
+    return 0;
+}
+
+void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
+    size_t width = 8;
+    for (PropSheetItem* i = sheet->head; i; i = i->next) width = std::max(width, strlen(i->name));
+    VarPut(s, "ZPROPSHEETTITLE", sheet->title);
+    std::string header = " Property";
+    header.append(width + 1 - header.size(), ' ');
+    VarPut(s, "PropSheet.Header", (header + "   Value").c_str());
+    int n = 0;
+    for (PropSheetItem* i = sheet->head; i; i = i->next) {
+        std::string row = i->name;
+        row.append(width - row.size(), ' ');
+        row += "   ";
+        if (i->type == PS_BOOL) row += strcmp(i->value, "TRUE") == 0 ? "ON" : "OFF";
+        else if (i->type == PS_STRING && !i->value[0]) row += "NONE";
+        else row += i->value;
+        VarPut(s, ("PropSheet.List." + std::to_string(++n)).c_str(), row.c_str());
+    }
+    VarPutInt(s, "PropSheet.List.0", n);
+    VarPut(s, "PropSheet.Popup.Reply", "");
+}
+
+int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
+    std::string choice = VarGet(s, "PropSheet.Popup.Reply");
+    if (choice.empty()) choice = VarGet(s, "PropSheet.BtnPushed");
+    for (char& c : choice) c = AsciiUpper(c);
+    if (choice == "OK") return 1;
+    if (choice != "EDIT") {
+        MsgShowF(s, "", "PropertSheet: unknown operation requested:  %s", choice.c_str());
+        return 0;
+    }
+    if (VarGetInt(s, "PropSheet.List.Reply.0") < 1) {
+        MsgShow(s, "", "Select a property before clicking on 'Edit'");
+        return 0;
+    }
+    const char* row = VarGet(s, "PropSheet.List.Reply.1");
+    std::string name(row, strcspn(row, " "));
+    PropSheetItem* item = ItemFind(sheet, name.c_str());
+    if (!item) {
+        MsgShowF(s, "", "Property not found in the sheet:  %s", name.c_str());
+        return 0;
+    }
+    switch (item->type) {
+    case PS_NUMBER: DlgPsNumberOpen(s, item); break;
+    case PS_STRING: DlgPsStringOpen(s, item); break;
+    case PS_CHOICE: DlgPsChoiceOpen(s, item); break;
+    case PS_BOOL: DlgPsBoolOpen(s, item); break;
+    default: MsgShowF(s, "", "Property is read-only, can not be edited:  %s", item->name); break;
+    }
+    return 0;
+}
+
+void PropSheetRun(SessionContext* s, PropSheet* sheet) {
+    for (;;) {
+        PropSheetListSet(s, sheet);
+        int rc = UiDialogRun(s, "propsheet");
+        if (rc == DLGRUN_OK) {
+            if (PropSheetCommit(s, sheet)) return;
+            TaskFreeTop(s);
+        } else if (rc != DLGRUN_HELP) {
+            for (PropSheetItem* i = sheet->head; i; i = i->next) i->changed = 0;
+            return;
+        }
+    }
+}
+
+void PropSheetChanged(const PropSheet* sheet, char* out, size_t size) {
+    std::string numbers;
+    int n = 0;
+    for (PropSheetItem* i = sheet->head; i; i = i->next) {
+        n++;
+        if (i->changed) numbers += std::to_string(n) + " ";
+    }
+    snprintf(out, size, "%s", numbers.c_str());
+}
+
+void PropSheetFree(SessionContext* s, PropSheet* sheet) {
+    if (!sheet) return;
+    for (PropSheetItem* i = sheet->head; i;) {
+        PropSheetItem* next = i->next;
+        MemFree(i);
+        i = next;
+    }
+    if (s->propSheet == sheet) s->propSheet = nullptr;
+    MemFree(sheet);
+}
+
+namespace {
+
+// Why an editor refuses the value read back (a message with the property's name), or null.
+const char* NumberRefusal(const PropSheetItem* item, const char* v) {
+    if (strlen(v) > (size_t)PS_VALUE_MAX) return "Property value too long:  %s";
+    if (!v[0]) return "Property must be specified:  %s";
+    if (!AllDigits(v)) return "Property must be an integer number:  %s";
+    long n = strlen(v) > 9 ? LONG_MAX : atol(v);
+    if (n < item->min) return "Property less than minimum allowed:  %s";
+    if (n > item->max) return "Property greater than maximum allowed:  %s";
+    return nullptr;
+}
+const char* StringRefusal(const PropSheetItem*, const char* v) {
+    return strlen(v) > (size_t)PS_VALUE_MAX ? "Property value too long:  %s" : nullptr;
+}
+
+// Runs an editor dialog on the property (its name and value set in <prefix>.Name and .Value) and
+// stores the value read back, unless refusal (null: none) names a reason; then frees its task.
+void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition,
+               const char* (*refusal)(const PropSheetItem*, const char*)) {
+    std::string name = std::string(prefix) + ".Name", value = std::string(prefix) + ".Value";
+    VarPut(s, name.c_str(), item->name);
+    VarPut(s, value.c_str(), item->value);
+    int rc = UiDialogRun(s, definition);
+    if (rc == DLGRUN_OK) {
+        const char* v = VarGet(s, value.c_str());
+        const char* refused = refusal ? refusal(item, v) : nullptr;
+        if (refused) {
+            MsgShowF(s, "", refused, item->name);
+        } else {
+            StrCopyField(item->value, v);
+            item->changed = 1;
+        }
+    }
+    EditorTaskFree(s, rc, definition);
+}
+
+}  // namespace
+
+void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
+    char minMax[64];
+    snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
+    VarPut(s, "PsNumber.MinMax", minMax);
+    EditorRun(s, item, "PsNumber", "psnumber", NumberRefusal);
+}
+
+void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring", StringRefusal); }
+
+void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) {
+    std::string choices;
+    for (int i = 0; i < item->choiceCount; i++) choices += (i ? "," : "") + std::string(item->choices[i]);
+    VarPut(s, "PsChoice.Choices", choices.c_str());
+    EditorRun(s, item, "PsChoice", "pschoice", nullptr);
+}
+
+void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool", nullptr); }

@@ -1,0 +1,56 @@
+// Property sheets: a list of named, typed properties that the user edits one at a time in a small
+// editor dialog chosen by the property's type; the option dialogs apply the changed ones.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct SessionContext;
+
+// Property types.
+enum { PS_NUMBER = 1, PS_STRING = 2, PS_CHOICE = 3, PS_OUTPUT = 4, PS_BOOL = 5 };
+
+const int PS_NAME_MAX = 31;
+const int PS_VALUE_MAX = 95;
+const int PS_CHOICE_MAX = 47;   // characters of one choice
+const int PS_CHOICES_MAX = 32;  // choices of one property
+
+struct PropSheetItem {
+    PropSheetItem* next;
+    int32_t type;         // PS_*
+    int32_t choiceCount;  // choices stored
+    int32_t min, max;     // range of a NUMBER
+    uint32_t changed;     // set when the user confirmed a new value
+    char name[PS_NAME_MAX + 1];
+    char value[PS_VALUE_MAX + 1];
+    char choices[PS_CHOICES_MAX][PS_CHOICE_MAX + 1];
+};
+
+struct PropSheet {
+    PropSheetItem* head;  // in the order added
+    PropSheetItem* tail;
+    char name[16];
+    char title[128];      // the caller's title and " (dbl-click on item to edit it)"
+};
+
+// A new empty sheet, which becomes the session's current one.
+PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name);
+// Adds a property: spec is string, output, bool, "number,min,max" or "choice,a,b,..." (the words
+// without regard to case). 0, or -1 after a message (nothing added).
+int PropertyAdd(SessionContext* s, PropSheet* sheet, const char* name, const char* spec, const char* value);
+// Shows the sheet until the user ends it; the changed flags then tell what to apply (all cleared
+// when the user cancels). The sheet's dialog task is left for the caller to pop.
+void PropSheetRun(SessionContext* s, PropSheet* sheet);
+// The numbers (from 1, in list order) of the changed properties, each followed by a blank.
+void PropSheetChanged(const PropSheet* sheet, char* out, size_t size);
+// Releases the sheet and clears the session's current one.
+void PropSheetFree(SessionContext* s, PropSheet* sheet);
+
+// One showing of the sheet's list: its variables set (step 1 of each round of PropSheetRun).
+void PropSheetListSet(SessionContext* s, const PropSheet* sheet);
+// The sheet's commit: 1 when the sheet is finished (OK), 0 when it is shown again.
+int PropSheetCommit(SessionContext* s, PropSheet* sheet);
+// The editors, by the property's type (called by the commit).
+void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item);
+void DlgPsStringOpen(SessionContext* s, PropSheetItem* item);
+void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item);
+void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item);
