@@ -160,17 +160,18 @@ static void SourceFind(MacroRecord* r, const char* file, char* out, size_t size)
     snprintf(out, size, "%s", found);
 }
 
-int MacroRun(SessionContext* s, const char* text) {
+MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
     if (!text) text = "";
     MacroRoot* root = MacroRootGet(s);
     char work[1024];
     if (SysVarsExpand(s, text, work, sizeof work) < 0) StrCopyField(work, text);
 
+    *result = -1;
     MacroRecord* r = MemNew<MacroRecord>();
     r->root = root;
     if (RunTextSplit(s, work, r) != 0) {
         MemFree(r);
-        return -1;
+        return nullptr;
     }
     // Every run has a record of its own, also a run of a macro that is already running: an outer
     // run's variables stay its own.
@@ -188,19 +189,19 @@ int MacroRun(SessionContext* s, const char* text) {
         MsgShowF(s, "", "Unable to find macro source file:\n\n%s", file);
         RunUnlink(r);
         MacroRecordFree(r);
-        return -1;
+        return nullptr;
     }
     // Includes and error positions are looked for beside the source found.
     StrCopyField(r->dir, r->sourcePath);
     char* slash = strrchr(r->dir, '\\');
     if (slash) *(slash > r->dir && (slash[-1] == ':' || slash[-1] == '\\') ? slash + 1 : slash) = '\0';
 
-    int result = MacroLoad(r, file);
-    if (result == 0) {
+    *result = MacroLoad(r, file);
+    if (*result == 0) {
         r->curLine = r->lineFirst;
         MacroLex(r);
     }
-    if (result == 0 && r->errorCode == 0) {
+    if (*result == 0 && r->errorCode == 0) {
         MacroVar* argc = VarNew(r, "argc");
         MacroVar* argv = VarNew(r, "argv");
         argc->type = MVAR_INT;
@@ -210,6 +211,11 @@ int MacroRun(SessionContext* s, const char* text) {
         DListAppend(&r->globals, reinterpret_cast<DListNode*>(argv));
         MacroCompile(r);
     }
+    if (*result == 0) *result = r->errorCode;
+    return r;
+}
+
+int MacroRunFinish(MacroRecord* r, int result) {
     if (result == 0 && r->errorCode == 0 && r->fnFirst) {
         MacroFunction* entry = r->fnFirst;
         if (PswNew(r, entry, entry->bodyFirst, nullptr)) {
@@ -226,6 +232,12 @@ int MacroRun(SessionContext* s, const char* text) {
     return result;
 }
 
+int MacroRun(SessionContext* s, const char* text) {
+    int result;
+    MacroRecord* r = MacroPrepare(s, text, &result);
+    return r ? MacroRunFinish(r, result) : -1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors
 
@@ -239,7 +251,7 @@ void MacroError(MacroRecord* r, const char* fileName, int line, int column, cons
         size_t n = temp ? strlen(temp) : 0;
         snprintf(r->errPath, sizeof r->errPath, "%s%sVYNerrmsg.txt", temp ? temp : "",
                  n && temp[n - 1] == '\\' ? "" : "\\");
-        r->errFile = fopen(r->errPath, "w");
+        r->errFile = fopen(r->errPath, "wb");
         first = 1;
     }
     char path[300];

@@ -10,6 +10,12 @@ struct SessionContext;
 // Runs the macro that the command text names (its first word, or a path), with the rest of the
 // text as its argument tail: 0 when it ran without error, -1 otherwise.
 int MacroRun(SessionContext* s, const char* text);
+// The first half of MacroRun: finds, loads, lexes and compiles the macro; null when its source was
+// not found (after the message). *result is 0, or -1 when a stage failed.
+MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result);
+// The second half: runs a prepared macro (when it compiled), closes the files the run opened,
+// shows its errors and releases the record. MacroRun's result.
+int MacroRunFinish(MacroRecord* r, int result);
 // Records one error of a run in the macro error file (or shows it when the file cannot be made).
 void MacroError(MacroRecord* r, const char* fileName, int line, int column, const char* text);
 // After a run: shows its errors when there were any, then releases the record.
