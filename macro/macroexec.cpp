@@ -126,6 +126,8 @@ void MacroFramePush(MacroRecord* r, MacroFunction* f, MacroStmt* node) {
         v->type = d->type;
         v->isArray = d->isArray;
         v->isConst = d->isConst;
+        // A constant keeps its value in every call: it is set at compile time only.
+        if (d->isConst) MacroVarSetText(v, d->value);
         DListAppend(&f->frame, reinterpret_cast<DListNode*>(v));
     }
 }

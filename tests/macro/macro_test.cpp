@@ -111,7 +111,8 @@ TEST(MacroValues, FunctionsArgumentsAndArrays) {
     const char* functions =
         "int twice(int x) { return x * 2; }\n"
         "int fact(int k) { int r; if (k < 2) return 1; r = k - 1; r = fact(r); return r * k; }\n"
-        "void noret(void) { RESULT = \"kept\"; }\n";
+        "void noret(void) { RESULT = \"kept\"; }\n"
+        "int konst(void) { int const c = 7; return c; }\n";
     auto run = [&](const std::string& body, const std::string& tail = "") {
         std::string errors = t.Run("BOOL shown;\nchar *a[];\nvoid main(void) {\nint n; char *s;\n" + body +
                                        "\n}\n" + functions,
@@ -123,6 +124,7 @@ TEST(MacroValues, FunctionsArgumentsAndArrays) {
     EXPECT_EQ(run("n = twice(21); shown = n;"), "42");
     EXPECT_EQ(run("n = fact(5); shown = n;"), "120");
     EXPECT_EQ(run("noret(); shown = RESULT;"), "kept");
+    EXPECT_EQ(run("n = konst(); shown = n;"), "7") << "a local constant keeps its value in a call";
     EXPECT_EQ(run("shown = argc;", "a \"b c\" 'd'"), "4");
     EXPECT_EQ(run("shown = argv[2];", "a \"b c\" 'd'"), "\"b c\"");
     EXPECT_EQ(run("shown = argv[3];", "a \"b c\" 'd'"), "'d'");
