@@ -104,6 +104,9 @@ TEST(MacroValues, ArithmeticConditionsAndTypes) {
         {"n = 2; s = \"-\"; switch (n) { case 1, 2, 3: s = \"x\"; break; }", "s", "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(t.Value(c.statements, c.expr), c.value) << c.statements << " | " << c.expr;
+    // A declaration list: each name its own variable, an initialiser run as a statement.
+    EXPECT_EQ(t.Value("x = 5;", "x + y + z", "int x, y = 2, z;"), "7");
+    EXPECT_EQ(t.Value("", "q", "char *p = \"x\", *q = \"y\";"), "y");
 }
 
 TEST(MacroValues, FunctionsArgumentsAndArrays) {
@@ -205,6 +208,8 @@ TEST(MacroRun, FindsSourcesAlongTheMacroPathOnly) {
     CreateDirectoryA(t.Path("work").c_str(), nullptr);
     FileWrite(t.Path("work\\W.C"), "void main(void) { }\n");
     VarPut(t.s, "ZDSNPATH", t.Path("work").c_str());
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(sizeof cwd, cwd);
     SetCurrentDirectoryA(t.Path("work").c_str());
     EXPECT_EQ(MacroRun(t.s, "w"), -1);
     EXPECT_EQ(UiMessagesJoined(), "Unable to find macro source file:\n\nW.C");
@@ -214,7 +219,7 @@ TEST(MacroRun, FindsSourcesAlongTheMacroPathOnly) {
     FileWrite(t.Path("work\\Q.C"), "void main(void) {\nint n;\nn = argv[1] / 0;\n}\n");
     EXPECT_EQ(MacroRun(t.s, ("\"" + t.Path("work\\q.c") + "\" 7").c_str()), -1);
     EXPECT_EQ(t.Errors(), "work\\Q.C\nwork\\Q.C(3,13) RUNTIME: can not divide by zero\n");
-    SetCurrentDirectoryA("C:\\");
+    SetCurrentDirectoryA(cwd);
     EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
 }
 
