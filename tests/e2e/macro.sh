@@ -58,4 +58,17 @@ box_gone || fail "a message box was shown: $(box_text)"
 
 window_close
 wait_for 30 pid_gone "$EDITION_PID" || { boxes_answer "closing"; wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"; }
-echo "macro e2e: 4 passed, 0 failed"
+
+# The /I option names a macro that runs once the file named with it is open.
+rm -f "$opt/VYNINIT.C" "$opt/VYNerrmsg.txt"
+data_dir_make
+printf 'line\n' >"$data/a.txt"
+printf 'void main(void) {\n  int n;\n  n = argc / 0;\n}\n' >"$work/ONOPEN.C"
+start_edition KalverEdition.exe "$(winpath "$data")\\a.txt" "/I$w\\ONOPEN.C"
+wait_for 60 test -s "$opt/VYNerrmsg.txt" || { cat "$E2E_TMP/program.log"; fail "the /I macro did not run"; }
+lines_check "$opt/VYNerrmsg.txt" "error file of the /I macro" "${w^^}\\ONOPEN.C" "${w^^}\\ONOPEN.C(3,12) RUNTIME: can not divide by zero"
+E2E_WID=$(xdotool search --onlyvisible --class kalveredition.exe | head -1)
+source_opened ONOPEN.C
+window_close
+wait_for 30 pid_gone "$EDITION_PID" || { boxes_answer "closing"; wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"; }
+echo "macro e2e: 5 passed, 0 failed"
