@@ -135,7 +135,7 @@ void MacroAssignExec(MacroRecord* r, MacroFunction* frame, MacroStmt* node) {
     if (target != r->result || text != MacroVarText(r->result)) MacroVarSetText(target, text.c_str());
 }
 
-static bool IsIntegerText(const char* t) {
+bool MacroIsIntegerText(const char* t) {
     if (*t == '-') t++;
     if (!*t) return false;
     for (; *t; t++)
@@ -147,13 +147,8 @@ enum { CMP_BOOL, CMP_TEXT, CMP_INT };
 
 static int VarTypeOf(MacroRecord* r, MacroFunction* frame, MacroStmt* node, int* kind) {
     if (!node || node->type != MST_VAR) return 0;
-    MacroVarRef* ref = static_cast<MacroVarRef*>(node->operand1);
     // The type alone is wanted: a subscript is not evaluated for it.
-    MacroVar* v = nullptr;
-    if (strcmp(ref->name, "RESULT") == 0)
-        v = r->result;
-    else if (!(v = MacroVarFind(&r->globals, ref->name)) && frame)
-        v = MacroVarFind(&frame->frame, ref->name);
+    MacroVar* v = MacroVarLookup(r, frame, static_cast<MacroVarRef*>(node->operand1)->name);
     if (!v) return 0;
     *kind = v->type == MVAR_BOOL ? CMP_BOOL : v->type == MVAR_STRING ? CMP_TEXT : CMP_INT;
     return 1;
@@ -176,7 +171,7 @@ static int Compare(MacroRecord* r, MacroFunction* frame, MacroStmt* node) {
     if (!VarTypeOf(r, frame, leftNode, &kind) && !VarTypeOf(r, frame, rightNode, &kind)) {
         if (left == "TRUE" || left == "FALSE")
             kind = CMP_BOOL;
-        else if (IsIntegerText(left.c_str()) && (right.empty() || IsIntegerText(right.c_str())))
+        else if (MacroIsIntegerText(left.c_str()) && (right.empty() || MacroIsIntegerText(right.c_str())))
             kind = CMP_INT;
         else
             kind = CMP_TEXT;

@@ -2,6 +2,7 @@
 // prompt.
 #include "macro/macroexec.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 
@@ -90,6 +91,7 @@ void PswDestroy(MacroRecord* r, PSW* psw) {
 static void PswPop(MacroRecord* r) {
     PSW* p = r->pswTop;
     if (!p) return;
+    assert(p->inUse && (p->link != nullptr) == (p != r->pswBottom));
     r->pswTop = p->link;
     if (!r->pswTop) r->pswBottom = nullptr;
     PswDestroy(r, p);
@@ -119,6 +121,7 @@ void MacroFramePush(MacroRecord* r, MacroFunction* f, MacroStmt* node) {
     f->saved[0] = f->frame;
     f->frame = DList{};
     DList* pattern = &f->saved[used];
+    assert(pattern->head && !f->frame.head);
     for (DListNode* n = pattern->head; n; n = n->next) {
         MacroVar* d = reinterpret_cast<MacroVar*>(n);
         MacroVar* v = VarNew(r, d->name);
@@ -143,18 +146,10 @@ void MacroFramePop(MacroRecord* r, MacroFunction* f) {
 // ---------------------------------------------------------------------------------------------
 // Trace
 
-static bool IsNumberText(const char* t) {
-    if (*t == '-') t++;
-    if (!*t) return false;
-    for (; *t; t++)
-        if (*t < '0' || *t > '9') return false;
-    return true;
-}
-
 // A value as the trace shows it: numbers, TRUE and FALSE as they are, other texts quoted.
 static std::string Shown(const char* v, int type) {
     if (!v || !*v) return type == MVAR_BOOL ? "FALSE" : type == MVAR_INT ? "0" : "\"\"";
-    if (IsNumberText(v) || strcmp(v, "TRUE") == 0 || strcmp(v, "FALSE") == 0) return v;
+    if (MacroIsIntegerText(v) || strcmp(v, "TRUE") == 0 || strcmp(v, "FALSE") == 0) return v;
     return std::string("\"") + v + "\"";
 }
 
@@ -175,11 +170,7 @@ static void TraceVar(MacroRecord* r, MacroFunction* f, MacroStmt* n, TraceText* 
         sub = "[ " + inner.line + " ]";
         out->vars += inner.vars;
     }
-    MacroVar* v = nullptr;
-    if (name == "RESULT")
-        v = r->result;
-    else if (!(v = MacroVarFind(&r->globals, ref->name)) && f)
-        v = MacroVarFind(&f->frame, ref->name);
+    MacroVar* v = MacroVarLookup(r, f, ref->name);
     if (!v) {
         out->line += name + sub + "?unresolved?";
         return;
@@ -234,9 +225,7 @@ static void TraceNode(MacroRecord* r, MacroFunction* f, MacroStmt* n, TraceText*
         }
         int type = -1;
         if (left && left->type == MST_VAR) {
-            MacroVarRef* ref = static_cast<MacroVarRef*>(left->operand1);
-            MacroVar* v = MacroVarFind(&r->globals, ref->name);
-            if (!v && f) v = MacroVarFind(&f->frame, ref->name);
+            MacroVar* v = MacroVarLookup(r, f, static_cast<MacroVarRef*>(left->operand1)->name);
             if (v) type = (int)v->type;
         }
         bool eq = n->type == MST_EQ;
@@ -362,7 +351,7 @@ static void SwitchExec(MacroRecord* r, PSW* psw, MacroStmt* st) {
                 if (!CaseMatches(values[i], v.c_str())) continue;
                 run = c;
                 const char* t = values[i];
-                label = std::string("case ") + (IsNumberText(t) || !strcmp(t, "TRUE") || !strcmp(t, "FALSE") ? t
+                label = std::string("case ") + (MacroIsIntegerText(t) || !strcmp(t, "TRUE") || !strcmp(t, "FALSE") ? t
                                                 : std::string("\"") + t + "\"") + ":";
             }
             afterUnmatchedCase = true;

@@ -31,5 +31,7 @@ const char* MacroOperandValue(MacroRecord* r, MacroFunction* frame, MacroStmt* n
 const char* MacroEvalToResult(MacroRecord* r, MacroFunction* frame, MacroStmt* node);
 void MacroArithExec(MacroRecord* r, MacroFunction* frame, MacroStmt* node);
 void MacroAssignExec(MacroRecord* r, MacroFunction* frame, MacroStmt* node);
+// 1 for a text made of an optional - and one or more digits.
+bool MacroIsIntegerText(const char* text);
 // 1 or 0 for a condition chain.
 int MacroCondEval(MacroRecord* r, MacroFunction* frame, MacroStmt* chain);

@@ -2,6 +2,7 @@
 // errors of a run are written to the macro error file and shown.
 #include "macro/macrorun.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstring>
 
@@ -80,66 +81,56 @@ static int FieldCopy(char* out, size_t size, const char* from, size_t n) {
     return cut;
 }
 
+// When the text up to the first stop character names a path (a backslash comes before the stop),
+// copies its directory (a drive or share root keeps its backslash) and returns where the name
+// begins; returns the text itself otherwise, and null when the directory is too long.
+static const char* PathSplit(const char* text, const char* stops, char* dir, size_t size) {
+    char set[8];
+    snprintf(set, sizeof set, "%s\\", stops);
+    if (text[strcspn(text, set)] != '\\') return text;
+    size_t len = strcspn(text, stops);
+    const char* slash = text;
+    for (size_t i = 0; i < len; i++)
+        if (text[i] == '\\') slash = text + i;
+    size_t dirLen = (size_t)(slash - text);
+    if (dirLen > 0 && (slash[-1] == ':' || slash[-1] == '\\')) dirLen++;
+    if (FieldCopy(dir, size, text, dirLen)) return nullptr;
+    return slash + 1;
+}
+
 // Splits the expanded command text into directory, macro name and argument tail. 0, or -1 after
 // a message.
 static int RunTextSplit(SessionContext* s, const char* text, MacroRecord* r) {
-    const char* namePart = text;
-    const char* p = text;
-    if (*p == '"') {
-        const char* q = p + 1;
-        size_t n = strcspn(q, "\"\\");
-        if (q[n] == '\\') {
-            size_t len = strcspn(q, "\"");
-            const char* slash = q;
-            for (size_t i = 0; i < len; i++)
-                if (q[i] == '\\') slash = q + i;
-            size_t dirLen = (size_t)(slash - q);
-            if (dirLen > 0 && (slash[-1] == ':' || slash[-1] == '\\')) dirLen++;
-            if (FieldCopy(r->dir, sizeof r->dir, q, dirLen)) goto tooLong;
-            namePart = slash + 1;
-        }
-    } else {
-        size_t n = strcspn(p, " \\");
-        if (p[n] == '\\') {
-            size_t len = strcspn(p, " ");
-            const char* slash = p;
-            for (size_t i = 0; i < len; i++)
-                if (p[i] == '\\') slash = p + i;
-            size_t dirLen = (size_t)(slash - p);
-            if (dirLen > 0 && (slash[-1] == ':' || slash[-1] == '\\')) dirLen++;
-            if (FieldCopy(r->dir, sizeof r->dir, p, dirLen)) goto tooLong;
-            namePart = slash + 1;
-        }
+    const char* namePart = *text == '"' ? PathSplit(text + 1, "\"", r->dir, sizeof r->dir)
+                                        : PathSplit(text, " ", r->dir, sizeof r->dir);
+    if (!namePart) {
+        MsgShowF(s, "", "Macro path too long:\n\n%.300s", text);
+        return -1;
     }
-    {
-        if (*namePart == '"') namePart++;
-        size_t n = strcspn(namePart, ". \"");
-        if (n == 0 || n > 31) {
-            char file[1100];
-            snprintf(file, sizeof file, "%.*s.C", (int)n, namePart);
-            for (char* c = file; *c; c++) *c = AsciiUpper(*c);
-            MsgShowF(s, "", n ? "Macro source file name too long, %s" : "Unable to find macro source file:\n\n%s",
-                     file);
-            return -1;
-        }
-        FieldCopy(r->name, sizeof r->name, namePart, n);
-        const char* t = namePart + n;
-        if (*t == '.') {
-            t++;
-            if (*t == 'c' || *t == 'C') t++;
-        }
-        if (*t == '"') t++;
-        while (*t == ' ') t++;
-        if (strlen(t) > 255) {
-            MsgShowF(s, "", "Macro arguments too long (at most 255 characters):\n\n%.200s...", t);
-            return -1;
-        }
-        strcpy(r->tail, t);
-        return 0;
+    if (*namePart == '"') namePart++;
+    size_t n = strcspn(namePart, ". \"");
+    if (n == 0 || n > 31) {
+        char file[1100];
+        snprintf(file, sizeof file, "%.*s.C", (int)n, namePart);
+        for (char* c = file; *c; c++) *c = AsciiUpper(*c);
+        MsgShowF(s, "", n ? "Macro source file name too long, %s" : "Unable to find macro source file:\n\n%s",
+                 file);
+        return -1;
     }
-tooLong:
-    MsgShowF(s, "", "Macro path too long:\n\n%.300s", text);
-    return -1;
+    FieldCopy(r->name, sizeof r->name, namePart, n);
+    const char* t = namePart + n;
+    if (*t == '.') {
+        t++;
+        if (*t == 'c' || *t == 'C') t++;
+    }
+    if (*t == '"') t++;
+    while (*t == ' ') t++;
+    if (strlen(t) > 255) {
+        MsgShowF(s, "", "Macro arguments too long (at most 255 characters):\n\n%.200s...", t);
+        return -1;
+    }
+    strcpy(r->tail, t);
+    return 0;
 }
 
 // Full path of a macro file: in the record's directory when that holds it (a drive A directory is
@@ -225,6 +216,7 @@ int MacroRunFinish(MacroRecord* r, int result) {
         }
         MacroPswUnwind(r);
     }
+    assert(!r->pswTop && !r->pswBottom);
     if (result == 0) result = r->errorCode;
     FileSlotsClose(r);
     RunUnlink(r);

@@ -95,13 +95,16 @@ void MacroVarSetText(MacroVar* v, const char* text) {
 
 const char* MacroVarText(const MacroVar* v) { return v && v->value ? v->value : ""; }
 
+MacroVar* MacroVarLookup(MacroRecord* r, MacroFunction* frame, const char* name) {
+    if (strcmp(name, "RESULT") == 0) return r->result;
+    MacroVar* v = MacroVarFind(&r->globals, name);
+    if (!v && frame) v = MacroVarFind(&frame->frame, name);
+    return v;
+}
+
 MacroVar* MacroVarResolve(MacroRecord* r, MacroFunction* frame, MacroVarRef* ref) {
     if (!ref) return nullptr;
-    MacroVar* v = nullptr;
-    if (strcmp(ref->name, "RESULT") == 0)
-        v = r->result;
-    else if (!(v = MacroVarFind(&r->globals, ref->name)) && frame)
-        v = MacroVarFind(&frame->frame, ref->name);
+    MacroVar* v = MacroVarLookup(r, frame, ref->name);
     if (!v) return nullptr;
     if (frame && ref->hasSubscript && ref->subscript) return MacroElemResolve(r, frame, v, ref->subscript, ref->subscript);
     return v;

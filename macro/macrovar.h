@@ -18,6 +18,8 @@ MacroVar* MacroVarElem(MacroVar* array, int k);
 void MacroVarSetText(MacroVar* v, const char* text);
 // The value as a text ("" when the variable has none).
 const char* MacroVarText(const MacroVar* v);
+// The variable a name denotes at run time (RESULT, a global, a local of the frame), or null.
+MacroVar* MacroVarLookup(MacroRecord* r, MacroFunction* frame, const char* name);
 // The variable a reference names at run time (frame: the running function, null in the global
 // section), or null.
 MacroVar* MacroVarResolve(MacroRecord* r, MacroFunction* frame, MacroVarRef* ref);

@@ -221,6 +221,13 @@ TEST(MacroRun, FindsSourcesAlongTheMacroPathOnly) {
     EXPECT_EQ(t.Errors(), "work\\Q.C\nwork\\Q.C(3,13) RUNTIME: can not divide by zero\n");
     SetCurrentDirectoryA(cwd);
     EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+    // A name or a tail that would not fit is refused, never cut.
+    EXPECT_EQ(MacroRun(t.s, (std::string(32, 'n') + " x").c_str()), -1);
+    EXPECT_EQ(UiMessagesJoined(), "Macro source file name too long, " + std::string(32, 'N') + ".C");
+    Ui().messages.clear();
+    EXPECT_EQ(MacroRun(t.s, ("w " + std::string(256, 'a')).c_str()), -1);
+    EXPECT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Macro arguments too long (at most 255 characters):", 0), 0u);
 }
 
 TEST(MacroRun, IncludesAreReadOnceAndLongLinesSplit) {
