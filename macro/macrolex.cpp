@@ -40,7 +40,8 @@ int MacroLoad(MacroRecord* r, const char* name) {
     }
     FILE* f = nullptr;
     char path[600];
-    snprintf(path, sizeof path, "%s\\%s", r->dir, name);
+    size_t n = strlen(r->dir);
+    snprintf(path, sizeof path, "%s%s%s", r->dir, n && r->dir[n - 1] == '\\' ? "" : "\\", name);
     if (r->dir[0]) f = fopen(path, "r");
     if (!f) f = FileOpenByPath(s, "ZPATH.MACROS", name, "r");
     if (!f) {

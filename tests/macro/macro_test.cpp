@@ -183,6 +183,16 @@ TEST(MacroErrors, CompileAndRunMessagesWithPositions) {
         {"void main(void) {\nint n;\nn = 2;\nbreak;\n}\n", "T.C\nT.C(4,6) 'break' found without preceding 'case'\n"},
         {"void main(void) {\nint n;\ncase 1: n = 2;\n}\n", "T.C\nT.C(3,5) CASE found but no SWITCH pending.\n"},
         {"void main(void) {\nint n;\nn = 1; for\n}\n", "T.C\nT.C(3,11) small 'C' does not handle this construction\n"},
+        {"void main(void) {\nint n; char *s;\nn = s + 1;\n}\n", "T.C\nT.C(3,7) RUNTIME: can not do arithmetic on null value\n"},
+        {"void main(void) {\nint a; int b;\nif ((a == 1) && b) a = 2;\n}\n", "T.C\nT.C(3,14) missing right parenthesis ')'\n"},
+        {"void main(void) {\nint a[]; int i;\na[i+1]++;\n}\n", "T.C\nT.C(3,7) variable expected before operation\n"},
+        {"void main(void) {\nint n;\nswitch (n) { case 1,2,3,4,5,6,7,8,9,10,11: break; }\n}\n",
+         "T.C\nT.C(3,40) too many CASE values\n"},
+        {"void main(void) {\nf(a);\n}\nvoid f(char *p) { }\nchar *a[];\n", "T.C\nT.C(2,4) 'a' variable not declared\n"},
+        {"char *a[];\nvoid main(void) {\nf(a);\n}\nvoid f(char *p) { }\n",
+         "T.C\nT.C(3,4) Not allowed to pass arrays to user written functions.\n"},
+        {"int n;\nvoid main(int n) { }\n", "T.C\nT.C(2,16) Parameter variable 'n' is duplicate of global variable.\n"},
+        {"void main(void) {\nint RESULT;\n}\n", "T.C\nT.C(2,11) Local variable 'RESULT' is duplicate of global variable.\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(t.Run(c.source), c.errors) << c.source;
 }
