@@ -268,6 +268,14 @@ TEST(MacroRun, ErrorsAreMergedIntoTheSourceOrBrowsed) {
     EXPECT_EQ(Ui().messages[0].rfind("Macro t has an error (Source: " + t.Path("T.C") + ").", 0), 0u);
 }
 
+TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {
+    MacroTest t;
+    VarPut(t.s, "ZPATH.TEMP", t.Path("missing").c_str());
+    EXPECT_EQ(t.Run("void main(void) {\nx = 1;\n}\n"), "");
+    EXPECT_EQ(UiMessagesJoined(), t.Path("T.C") + "(2,2) 'x' variable not declared");
+    EXPECT_TRUE(g_commands.empty());
+}
+
 TEST(MacroRun, TracePromptStepsAndEnds) {
     MacroTest t;
     FileWrite(t.Path("T.C"), "void main(void) {\nint n;\nn = 2 + 3;\nn = n / 0;\n}\n");
