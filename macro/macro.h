@@ -19,6 +19,8 @@ const int MACRO_CASE_VALUES = 10;       // values of one case clause
 const int MACRO_LITERAL_MAX = 1023;     // characters of one string literal
 const int MACRO_ARRAY_MAX = 65536;      // elements of one array
 const int MACRO_ELEM_CHUNK = 50;        // element pointers per chunk of an array
+const int MACRO_EXPR_NESTING = 32;      // expressions inside one another (arguments, subscripts)
+const int MACRO_EXPR_OPERATORS = 1000;  // operators of one expression
 
 // Token classes.
 enum {
@@ -197,6 +199,7 @@ struct MacroRecord {
     uint32_t initFlag;            // compiling a declaration's initialiser
     uint32_t endMacro;            // the user ended the macro from the trace prompt
     int32_t switchDepth;          // switches being compiled
+    int32_t exprNesting;          // expressions being compiled inside one another (calls, subscripts)
     char name[32];                // macro name as typed
     char tail[256];               // argument tail
     char dir[256];                // directory searched first for the source and its includes

@@ -241,8 +241,24 @@ MacroStmt* Combine(MacroStmt* left, uint32_t op, MacroStmt* right, const Tok* at
 // An arithmetic expression: operators of equal precedence applied from left to right. In
 // condition mode a comparison or connector may end it inside parentheses it opened; the
 // parentheses left open are counted in the record's parenthesis depth.
+MacroStmt* ExprLevels(MacroRecord* r, Tok** tp, int condMode, int noNested);
+
+// Expressions nest through call arguments and subscripts, and each operator adds a level to the
+// tree that evaluation walks: both are bounded, so that no source can exhaust the stack.
 MacroStmt* ExprCompile(MacroRecord* r, Tok** tp, int condMode, int noNested) {
+    if (r->exprNesting >= MACRO_EXPR_NESTING) {
+        Error(r, *tp, "expression nested too deeply");
+        return nullptr;
+    }
+    r->exprNesting++;
+    MacroStmt* root = ExprLevels(r, tp, condMode, noNested);
+    r->exprNesting--;
+    return root;
+}
+
+MacroStmt* ExprLevels(MacroRecord* r, Tok** tp, int condMode, int noNested) {
     Level levels[64];
+    int operators = 0;
     int depth = 0;
     Level cur = {nullptr, 0};
     const Tok* opTok = nullptr;
@@ -252,7 +268,7 @@ MacroStmt* ExprCompile(MacroRecord* r, Tok** tp, int condMode, int noNested) {
         if (expectOperand) {
             if (IsOp(t, MOP_LPAREN)) {
                 if (depth == 63) {
-                    Error(r, t, "expected element of expression");
+                    Error(r, t, "expression nested too deeply");
                     break;
                 }
                 levels[depth++] = cur;
@@ -289,6 +305,10 @@ MacroStmt* ExprCompile(MacroRecord* r, Tok** tp, int condMode, int noNested) {
             continue;
         }
         if (uint32_t type = ArithType(t)) {
+            if (++operators > MACRO_EXPR_OPERATORS) {
+                Error(r, t, "expression has too many operators");
+                break;
+            }
             opTok = t;
             cur.pending = type;
             t = Next(r, t);

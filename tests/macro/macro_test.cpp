@@ -212,6 +212,23 @@ TEST(MacroErrors, RecursionLimits) {
               "T.C\nT.C(2,18) RUNTIME: out of PSWs, look for infinite recursion or circularity\n");
 }
 
+TEST(MacroErrors, ExpressionsAreBoundedInDepthAndLength) {
+    MacroTest t;
+    std::string parens = "void main(void) {\nint n;\nn = " + std::string(70, '(') + "1" + std::string(70, ')') + ";\n}\n";
+    EXPECT_EQ(t.Run(parens), "T.C\nT.C(3,68) expression nested too deeply\n");
+    std::string calls = "void main(void) {\nint n;\nn = 0";
+    for (int i = 0; i < 40; i++) calls += "+\nf(1";
+    calls += std::string(40, ')') + ";\n}\nint f(int k) { return k; }\n";
+    EXPECT_EQ(t.Run(calls), "T.C\nT.C(35,3) expression nested too deeply\n");
+    std::string sums = "void main(void) {\nint n;\nn = 0";
+    for (int i = 0; i < 1001; i++) sums += "\n+ 1";
+    EXPECT_EQ(t.Run(sums + ";\n}\n"), "T.C\nT.C(1004,1) expression has too many operators\n");
+    std::string most = "void main(void) {\nBOOL b;\nint n;\nn = 0";
+    for (int i = 0; i < 1000; i++) most += "\n+ 1";
+    EXPECT_EQ(t.Run(most + ";\nb = n;\n}\n"),
+              "T.C\nT.C(1005,2) RUNTIME: BOOL can only be set to TRUE or FALSE\n\n'1000' is not allowed\n");
+}
+
 TEST(MacroRun, FindsSourcesAlongTheMacroPathOnly) {
     MacroTest t;
     // A source in the folder being worked in is not run unless that folder is on the macro path.
