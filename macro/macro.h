@@ -21,6 +21,7 @@ const int MACRO_ARRAY_MAX = 65536;      // elements of one array
 const int MACRO_ELEM_CHUNK = 50;        // element pointers per chunk of an array
 const int MACRO_EXPR_NESTING = 32;      // expressions inside one another (arguments, subscripts)
 const int MACRO_EXPR_OPERATORS = 1000;  // operators of one expression
+const int MACRO_STMT_NESTING = 64;      // statements inside one another, as many as can run at once
 
 // Token classes.
 enum {
@@ -200,6 +201,7 @@ struct MacroRecord {
     uint32_t endMacro;            // the user ended the macro from the trace prompt
     int32_t switchDepth;          // switches being compiled
     int32_t exprNesting;          // expressions being compiled inside one another (calls, subscripts)
+    int32_t stmtNesting;          // statements being compiled inside one another (if, while, switch)
     char name[32];                // macro name as typed
     char tail[256];               // argument tail
     char dir[256];                // directory searched first for the source and its includes

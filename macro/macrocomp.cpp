@@ -811,8 +811,22 @@ Tok* ReturnCompile(MacroRecord* r, Tok* kw, MacroStmt** first, MacroStmt** last)
     return Semicolon(r, t);
 }
 
-// One statement; the token after it, or null after an error.
+Tok* StatementOne(MacroRecord* r, Tok* t, MacroStmt** first, MacroStmt** last);
+
+// One statement; the token after it, or null after an error. Statements inside one another are
+// bounded as expressions are: no more can run at once than there are status words.
 Tok* Statement(MacroRecord* r, Tok* t, MacroStmt** first, MacroStmt** last) {
+    if (r->stmtNesting >= MACRO_STMT_NESTING) {
+        Error(r, t, "statements nested too deeply");
+        return nullptr;
+    }
+    r->stmtNesting++;
+    t = StatementOne(r, t, first, last);
+    r->stmtNesting--;
+    return t;
+}
+
+Tok* StatementOne(MacroRecord* r, Tok* t, MacroStmt** first, MacroStmt** last) {
     if (IsOp(t, MOP_SEMI)) return t->next;
     if (!r->compiling && (IsWord(t, MRW_IF) || IsWord(t, MRW_WHILE) || IsWord(t, MRW_SWITCH) || IsWord(t, MRW_RETURN))) {
         Error(r, t, "only assignments are allowed in global var section");

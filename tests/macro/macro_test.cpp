@@ -86,6 +86,7 @@ TEST(MacroValues, ArithmeticConditionsAndTypes) {
         {"s = \"F\"; if (1 == 2 && 1 == 2 || 1 == 1) s = \"T\";", "s", "F"},
         // Comparisons: literals of digits as integers, variables by their type.
         {"s = \"F\"; if (10 > 9) s = \"T\";", "s", "T"},
+        {"s = \"F\"; if (3 => 3) s = \"T\";", "s", "T"},
         {"s = \"F\"; if (\"10a\" > 9) s = \"T\";", "s", "F"},
         {"n = 10; m = 9; s = \"F\"; if (n > m) s = \"T\";", "s", "T"},
         {"s = \"10\"; u = \"9\"; if (s > u) s = \"T\";", "s", "10"},
@@ -161,6 +162,8 @@ TEST(MacroErrors, CompileAndRunMessagesWithPositions) {
         {"void main(void) {\nint *n;\n}\n", "T.C\nT.C(2,7) pointer to ('*') not allowed with this var type\n"},
         {"void f() { }\n", "T.C\nT.C(1,8) expected VOID or TYPE and parameter\n"},
         {"void main(void) {\nx = 1;\n}\n", "T.C\nT.C(2,2) 'x' variable not declared\n"},
+        {"void main(void) {\n\tx = 1;\n}\n", "T.C\nT.C(2,3) 'x' variable not declared\n"},
+        {"void main(void) {\n\x80x = 1;\n}\n", "T.C\nT.C(2,2) 'x' variable not declared\n"},
         {"int main(void) {\nint a;\nreturn (a) + 1;\n}\n", "T.C\nT.C(3,12) expected semicolon\n"},
         {"const int x = 1;\nvoid main(void) { }\n", "T.C\nT.C(1,6) small 'C' does not handle this construction\n"},
         {"int main(void) {\n}\n", "T.C\nT.C(1,4) 'return(...)' expected but not found\n"},
@@ -223,6 +226,9 @@ TEST(MacroErrors, ExpressionsAreBoundedInDepthAndLength) {
     std::string sums = "void main(void) {\nint n;\nn = 0";
     for (int i = 0; i < 1001; i++) sums += "\n+ 1";
     EXPECT_EQ(t.Run(sums + ";\n}\n"), "T.C\nT.C(1004,1) expression has too many operators\n");
+    std::string ifs = "void main(void) {\nint n;\n";
+    for (int i = 0; i < 70; i++) ifs += "if (n == 0)\n";
+    EXPECT_EQ(t.Run(ifs + "n = 1;\n}\n"), "T.C\nT.C(67,3) statements nested too deeply\n");
     std::string most = "void main(void) {\nBOOL b;\nint n;\nn = 0";
     for (int i = 0; i < 1000; i++) most += "\n+ 1";
     EXPECT_EQ(t.Run(most + ";\nb = n;\n}\n"),
