@@ -258,7 +258,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // 25: the start-up macro.
     char macro[VYN_PATH_MAX];
     StartupMacroFind(s, macro, sizeof macro);
-    if (macro[0]) PcmdExecute(s, macro);
+    if (macro[0]) {
+        // A path with blanks goes between double quotes, so that it is taken whole.
+        char command[VYN_PATH_MAX + 2];
+        snprintf(command, sizeof command, strchr(macro, ' ') ? "\"%s\"" : "%s", macro);
+        PcmdExecute(s, command);
+    }
 
     // 26-27: histories and title.
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");
