@@ -523,6 +523,8 @@ static void MergeMsgCmd(EditRecord* e, const char* tail) {
         return;
     }
     EditMergeMsgCmd(e, expanded);
+}
+
 // EXPORT typed by the user asks before it replaces a file.
 static void ExportCmd(EditRecord* e, const char* tail) {
     char parms[TAIL_MAX + 16];
