@@ -207,6 +207,14 @@ void CallEncryptPathRegFree(SessionContext* s) {
     if (g_calls.encryptPathRegFree) g_calls.encryptPathRegFree(s);
 }
 
+int CallEncryptPathCovers(SessionContext* s, const char* filePath) {
+    return g_calls.encryptPathCovers ? g_calls.encryptPathCovers(s, filePath) : 0;
+}
+
+int CallEditEncryptOnEnd(EditRecord* e, int saved) {
+    return g_calls.editEncryptOnEnd ? g_calls.editEncryptOnEnd(e, saved) : 0;
+}
+
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {
     return g_calls.filePrintByName ? g_calls.filePrintByName(s, path, printName) : -1;
 }

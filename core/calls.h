@@ -118,6 +118,12 @@ struct SessionCalls {
     // Forgets the encryption keys logged on / the registered encrypted paths.
     void (*encryptLogonListFree)();
     void (*encryptPathRegFree)(SessionContext* s);
+    // 1 when the file lies in a folder registered for encryption (unset: 0).
+    int (*encryptPathCovers)(SessionContext* s, const char* filePath);
+    // The end of an edit whose file is encrypted again: saved tells whether this end saved it.
+    // 0 to go on ending; -1 keeps the edit open (the encrypted file was not written; the clear
+    // file is gone and the edit is marked modified again). Unset: 0.
+    int (*editEncryptOnEnd)(EditRecord* e, int saved);
     // Prints a text file under the given name: 0, or -1 (unset: -1).
     int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
 
@@ -178,6 +184,8 @@ const char* CallFListPath(FList* fl);
 int CallFListNumber(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
+int CallEncryptPathCovers(SessionContext* s, const char* filePath);
+int CallEditEncryptOnEnd(EditRecord* e, int saved);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);

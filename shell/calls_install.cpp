@@ -11,6 +11,7 @@
 #include "editcmd/findparms.h"
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
+#include "filelist/encryptedit.h"
 #include "filelist/flisttask.h"
 #include "filelist/printdevice.h"
 #include "shell/cmdarea.h"
@@ -84,6 +85,8 @@ void SessionCallsInstall() {
     c.fListPath = FListPath;
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
+    c.encryptPathCovers = EncryptPathCovers;
+    c.editEncryptOnEnd = EditEncryptOnEnd;
     c.filePrintByName = FilePrintByName;
     // Dialogs.
     c.dlgMessageEditCommit = DlgMessageEditCommit;
