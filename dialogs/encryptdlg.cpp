@@ -138,9 +138,11 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     const int rc = DecryptorOfFormat(format)(request);
     SecureZeroMemory(request, sizeof request);
     if (rc != 0) return rc;
-    const char* mode = VarGet(s, "ZDECRYPTMODE");
+    // The mode's first letter chooses the command; its full word does not lean on an alias.
+    const char m = AsciiUpper(VarGet(s, "ZDECRYPTMODE")[0]);
+    const char* verb = m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
     char command[VYN_PATH_MAX + 16];
-    snprintf(command, sizeof command, strchr(clear, '\'') ? "%c \"%s\"" : "%c '%s'", mode[0] ? mode[0] : 'E', clear);
+    snprintf(command, sizeof command, strchr(clear, '\'') ? "%s \"%s\"" : "%s '%s'", verb, clear);
     CallPcmdExecute(s, command);
     TaskNode* top = TaskTop(s);
     EditRecord* e = (top && top->kind == TASK_EDIT) ? top->edit : nullptr;
