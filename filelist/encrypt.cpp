@@ -55,12 +55,15 @@ void EncryptMsgBox(const char* text) {
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
+// The text of a message or question, printf-style.
+static void TextF(char* text, size_t size, const char* format, va_list ap) { vsnprintf(text, size, format, ap); }
+
 static void EncryptMsgF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 static void EncryptMsgF(const char* format, ...) {
     char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    TextF(text, sizeof text, format, ap);
     va_end(ap);
     EncryptMsgBox(text);
 }
@@ -70,13 +73,13 @@ void EncryptResultMsg(const char* outPath, const char* action, const char* extra
                 g_encryptRequest.file, outPath, extra ? extra : "");
 }
 
-// A Yes/No question of these routines (with its answer left for macros as every question's is).
+// A Yes/No question of these routines (its answer left for macros as every question's is).
 static int EncryptAskF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 static int EncryptAskF(const char* format, ...) {
     char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    TextF(text, sizeof text, format, ap);
     va_end(ap);
     return MsgAskYesNo(g_session, text) == IDYES;
 }
@@ -415,29 +418,21 @@ int EncryptFile(const char* request) {
 // ---------------------------------------------------------------------------------------------
 // Decryption drivers
 
-int EncryptClearTextPlausible(const uint8_t* bytes, size_t n) {
+// Bytes that text does not hold: controls other than tab, line and page ends, the EBCDIC tab and
+// new line, and the end-of-file mark.
+static size_t OddControls(const uint8_t* bytes, size_t n) {
     size_t odd = 0;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t c = bytes[i];
-        // Controls that text does not hold (tab, line and page ends, the EBCDIC tab and new line
-        // and the end-of-file mark are text).
         if (c < 0x20 && c != 0x05 && c != 0x09 && c != 0x0A && c != 0x0C && c != 0x0D && c != 0x15 && c != 0x1A) odd++;
     }
-    return odd * 50 <= n;
+    return odd;
 }
 
-// Decrypted bytes of one run: a counter of the odd control bytes seen, for the wrong-key check.
-struct ClearCheck {
-    size_t odd, total;
-};
-static void ClearCheckAdd(ClearCheck* c, const uint8_t* bytes, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t b = bytes[i];
-        if (b < 0x20 && b != 0x05 && b != 0x09 && b != 0x0A && b != 0x0C && b != 0x0D && b != 0x15 && b != 0x1A)
-            c->odd++;
-    }
-    c->total += n;
-}
+// Text holds at most one odd control in 50 bytes; a wrong key's noise holds about one in ten.
+static int PlausibleCount(size_t odd, size_t total) { return odd * 50 <= total; }
+
+int EncryptClearTextPlausible(const uint8_t* bytes, size_t n) { return PlausibleCount(OddControls(bytes, n), n); }
 
 // The chunk steps of one format.
 struct DecryptCipher {
@@ -524,12 +519,13 @@ static int DecryptRun(int format, const char* request) {
     else if (format == 2) Fmt2KeySetup(r.key, &c.st2);
     else c.st1 = Fmt1Begin(r.key, version);
     uint8_t chunk[ENCRYPT_CHUNK];
-    ClearCheck check = {0, 0};
+    size_t odd = 0, total = 0;
     int failed = 0;
     size_t n;
     while (!failed && (n = fread(chunk, 1, sizeof chunk, in)) > 0) {
         CipherChunk(&c, chunk, (int)n);
-        ClearCheckAdd(&check, chunk, n);
+        odd += OddControls(chunk, n);
+        total += n;
         if (ChunkWrite(o, chunk, n) != 0) {
             EncryptMsgF(writeErr, out);
             failed = 1;
@@ -548,12 +544,12 @@ static int DecryptRun(int format, const char* request) {
         failed = 1;
     }
     // A wrong key gives noise: the result is kept only when the user says so.
-    if (!failed && check.total > 0 && !(check.odd * 50 <= check.total) &&
+    if (!failed && total > 0 && !PlausibleCount(odd, total) &&
         !EncryptAskF("The decrypted file does not look like text: the key is probably wrong.\n\n%s\n\n"
                      "Keep the decrypted file anyway?",
                      r.file))
         failed = 2;
-    if (failed || check.total == 0) {
+    if (failed || total == 0) {
         FileShredQuiet(work);
         EncryptRequestWipe();
         return failed ? -1 : 0;
