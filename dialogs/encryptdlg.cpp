@@ -48,6 +48,9 @@ static void DlgDone(SessionContext* s, const char* name) {
     if (DialogTaskOnTop(s, name)) TaskPop(s);
 }
 
+// The key the EncryptPathLogon dialog was given, held for its caller out of every variable.
+static char s_logonKey[52];
+
 static int IsButton(SessionContext* s, const char* var, const char* word) { return _stricmp(VarGet(s, var), word) == 0; }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,9 +182,11 @@ void DlgDecryptOpen(SessionContext* s) {
             } else {
                 VarPut(s, "EncryptPathLogon.Path", p->path);
                 VarPut(s, "EncryptPathLogon.Key", "");
+                SecureZeroMemory(s_logonKey, sizeof s_logonKey);
                 CallPcmdExecute(s, "DIALOG ENCRYPTPATHLOGON");
                 char given[52];
-                KeyTake(s, "EncryptPathLogon.Key", given);
+                StrCopyField(given, s_logonKey);
+                SecureZeroMemory(s_logonKey, sizeof s_logonKey);
                 VarPut(s, "EncryptPathLogon.Path", "");
                 p = EncryptPathOfFile(s, file);
                 if (given[0] && p && strcmp(given, p->key) == 0) {
@@ -235,6 +240,7 @@ void DlgEncryptPathLogonOpen(SessionContext* s) {
 
 void DlgEncryptPathLogonCommit(SessionContext* s) {
     if (*VarGet(s, "EncryptPathLogon.Key")) {
+        KeyTake(s, "EncryptPathLogon.Key", s_logonKey);
         DlgDone(s, "EncryptPathLogon");
         return;
     }

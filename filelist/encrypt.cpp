@@ -357,7 +357,7 @@ int EncryptFile(const char* request) {
         EncryptRequestWipe();
         return -1;
     }
-    char work[VYN_PATH_MAX + 16];
+    char work[VYN_PATH_MAX + 16] = "";
     FILE* o = nullptr;
     if (strlen(out) >= (size_t)VYN_PATH_MAX || WorkFileMake(out, work, sizeof work) != 0 ||
         !(o = fopen(work, "wb"))) {
