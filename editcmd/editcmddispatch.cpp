@@ -467,7 +467,9 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         MsgShow(s, "FILE91", "File not modified since last SAVE, command ignored.");
         return;
     }
-    if (e->encryptOnEnd >= 1 && e->encryptOnEnd <= 4 && e->mode == 'E') {
+    // A file of a folder registered for encryption is saved the same way: a plain save would
+    // leave its text on disk in clear.
+    if (e->mode == 'E' && ((e->encryptOnEnd >= 1 && e->encryptOnEnd <= 4) || CallEncryptPathCovers(s, e->fullName))) {
         // The end of the edit writes the encrypted file, always in format 4, which is then opened
         // again (a file of an older format keeps its old contents: opening it would show those).
         char encrypted[VYN_PATH_MAX + 16];

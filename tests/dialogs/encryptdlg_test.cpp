@@ -242,6 +242,23 @@ TEST(EncryptDialogs, RegisteredFolderAsksForItsKeyOnce) {
     EXPECT_EQ(-1, FileOpenForEdit(d.t.s, (dir + "\\m.txt.vynenc4").c_str(), 'B'));
     EXPECT_TRUE(d.shown.empty());
     ASSERT_NE(nullptr, EditOfTopTask(d.t.s));
+    EXPECT_EQ(1, EditEnd(EditOfTopTask(d.t.s)));
+    // SAVE in such a folder writes the encrypted file, never the clear one, and goes on editing.
+    FileWrite(dir + "\\p.txt", "draft\r\n");
+    ASSERT_EQ(0, FileOpenForEdit(d.t.s, (dir + "\\p.txt").c_str(), 'E'));
+    e = EditOfTopTask(d.t.s);
+    LineSetText(e, EditNthDataLine(e, 1), "final", 5);
+    e->modified = 1;
+    d.shown.clear();
+    PcmdExecute(d.t.s, "SAVE");
+    EXPECT_EQ(0, std::count(d.shown.begin(), d.shown.end(), "Decrypt") +
+                     std::count(d.shown.begin(), d.shown.end(), "EncryptPathLogon"));
+    EXPECT_FALSE(CryptDlg::Exists(dir + "\\p.txt"));
+    EXPECT_EQ("final\r\n", d.ClearOf(dir + "\\p.txt.vynenc4", "FolderKey42abc"));
+    e = EditOfTopTask(d.t.s);
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(dir + "\\p.txt", std::string(e->fullName));
+    EXPECT_EQ(1, TaskCount(d.t.s));
     EncryptPathRegFree(d.t.s);
 }
 
