@@ -434,6 +434,8 @@ TEST(CommandHistory, LinesWithAKeyAreNeverKept) {
         {"es 4711 text", 1},
         {"ENCRYPT FILE='a.txt' KEY='k' DELETE=YES MSG=YES", 1},
         {"encrypt4 file=a.txt key = k", 1},
+        {"encrypt file c:\\a.txt key Secret12ab", 1},
+        {"nop;DECRYPT4 FILE x KEY y", 1},
         {"x;usercmd run key=1", 1},
         {"KEY 5", 0},
         {"find monkey=1", 0},
