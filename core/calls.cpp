@@ -17,6 +17,10 @@ void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine) {
     if (g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, commandLine);
 }
 
+void CallFileHistoryRemove(SessionContext* s, const char* fullName) {
+    if (g_calls.fileHistoryRemove) g_calls.fileHistoryRemove(s, fullName);
+}
+
 void CallFileHistoryRecord(SessionContext* s, const char* fullName) {
     if (g_calls.fileHistoryRecord) g_calls.fileHistoryRecord(s, fullName);
 }

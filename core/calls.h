@@ -20,6 +20,8 @@ struct SessionCalls {
     void (*pcmdHistoryRecord)(SessionContext* s, const char* commandLine);
     // Records a file opened for editing in the file history shared by the running instances.
     void (*fileHistoryRecord)(SessionContext* s, const char* fullName);
+    // Takes a file out of that history.
+    void (*fileHistoryRemove)(SessionContext* s, const char* fullName);
     // HELP with its operand text (the Edit and File List tables' HELP).
     void (*helpCmd)(SessionContext* s, const char* operand);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
@@ -140,6 +142,7 @@ int CallPcmdExecute(SessionContext* s, const char* commandLine);
 int CallPcmdIsKnown(const char* word);
 void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine);
 void CallFileHistoryRecord(SessionContext* s, const char* fullName);
+void CallFileHistoryRemove(SessionContext* s, const char* fullName);
 void CallHelpCmd(SessionContext* s, const char* operand);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);

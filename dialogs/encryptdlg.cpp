@@ -156,6 +156,8 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     }
     EncryptLogonAdd(file, key);
     e->encryptOnEnd = format;
+    // The history names the encrypted file: the clear one is gone from the disk.
+    CallFileHistoryRemove(s, e->fullName);
     CallFileHistoryRecord(s, file);
     FileLoadAll(e);
     FileLoadClose(e);

@@ -37,6 +37,7 @@ void SessionCallsInstall() {
     c.pcmdIsKnown = PcmdIsKnown;
     c.pcmdHistoryRecord = PcmdHistoryRecord;
     c.fileHistoryRecord = FileHistoryRecord;
+    c.fileHistoryRemove = FileHistoryRemove;
     c.helpCmd = HelpCmd;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.

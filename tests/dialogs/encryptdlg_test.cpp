@@ -107,6 +107,8 @@ TEST(EncryptDialogs, EncryptedFileOpensInClearOnlyInTheEditAndIsWrittenBackEncry
     EXPECT_EQ(4, e->encryptOnEnd);
     EXPECT_EQ(1, TaskCount(d.t.s));
     EXPECT_FALSE(CryptDlg::Exists(clear));  // shredded once the edit holds the text
+    EXPECT_EQ(enc, std::string(d.t.s->fileHistory[0]));  // the history names the encrypted file only
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; ++i) EXPECT_NE(clear, std::string(d.t.s->fileHistory[i]));
     ASSERT_NE(nullptr, EditNthDataLine(e, 2));
     LineSetText(e, EditNthDataLine(e, 2), "changed line", 12);
     e->modified = 1;
