@@ -17,6 +17,20 @@ const char* const kEncryptRegistryName = "VynEPlog.txt.vynenc4";
 const char* const kEncryptRegistryNameOld = "VynEPlog.txt.vynenc3";
 
 static SList s_logons;
+// The registry file exists but could not be read with the registry key: it is never written over
+// (its paths and keys would be lost) and nothing can be registered until it can be read.
+static int s_registryUnreadable;
+
+static void RegistryUnreadable(const char* path) {
+    s_registryUnreadable = 1;
+    char text[VYN_PATH_MAX + 300];
+    snprintf(text, sizeof text,
+             "The registry of encrypted paths cannot be read with the key of the General option "
+             "EncryptPathRegistryKey:\n\n%s\n\nNo path is registered in this session, and none can be "
+             "registered until it can be read.",
+             path);
+    EncryptMsgBox(text);
+}
 
 // The registry key: a setting (General option EncryptPathRegistryKey), never shown.
 static const char* RegistryKey(SessionContext* s) { return VarGet(s, "ZENCRYPT.PATHREGKEY"); }
@@ -40,15 +54,19 @@ static int RegistryPath(SessionContext* s, const char* name, char* out, size_t s
 }
 
 void EncryptPathRegRead(SessionContext* s) {
+    s_registryUnreadable = 0;
     if (!s || !s->userOptionsDir[0]) return;
     const char* key = RegistryKey(s);
-    if (!KeyUsable(key)) return;
     char path[VYN_PATH_MAX + 32];
     int format = 4;
     if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0) return;
     if (!FileExists(path)) {
         format = 3;
         if (RegistryPath(s, kEncryptRegistryNameOld, path, sizeof path) != 0 || !FileExists(path)) return;
+    }
+    if (!KeyUsable(key)) {
+        RegistryUnreadable(path);
+        return;
     }
     FILE* f = fopen(path, "rb");
     if (!f) return;
@@ -71,6 +89,12 @@ void EncryptPathRegRead(SessionContext* s) {
     SecureZeroMemory(&st3, sizeof st3);
     if (bad) {
         Wipe(clear);
+        return;
+    }
+    // Decrypted with another key, the text is noise.
+    if (!EncryptClearTextPlausible(reinterpret_cast<const uint8_t*>(clear.data()), clear.size())) {
+        Wipe(clear);
+        RegistryUnreadable(path);
         return;
     }
     size_t at = 0;
@@ -103,7 +127,7 @@ void EncryptPathRegRead(SessionContext* s) {
 }
 
 void EncryptPathRegWrite(SessionContext* s) {
-    if (!s) return;
+    if (!s || s_registryUnreadable) return;
     char path[VYN_PATH_MAX + 32];
     if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0) return;
     std::string clear;
@@ -176,6 +200,11 @@ EncryptPathRec* EncryptPathOfFile(SessionContext* s, const char* filePath) {
 
 int EncryptPathRegister(SessionContext* s, const char* directory, const char* key) {
     if (EncryptPathFind(s, directory)) return 0;
+    if (s_registryUnreadable) {
+        EncryptMsgBox("The registry of encrypted paths could not be read: no path can be registered until it "
+                      "can (General option EncryptPathRegistryKey).");
+        return -1;
+    }
     if (strlen(directory) == 3) {
         EncryptMsgBox("Not allowed to register root directory for encryption.");
         return -1;
@@ -231,6 +260,7 @@ int EncryptPathUnregister(SessionContext* s, const char* directory) {
 }
 
 void EncryptPathRegFree(SessionContext* s) {
+    s_registryUnreadable = 0;  // the session's end
     if (!s) return;
     while (s->encryptPathList.head) {
         SListNode* n = s->encryptPathList.head;
@@ -260,6 +290,7 @@ EncryptLogonRec* EncryptLogonFind(const char* path) {
 }
 
 void EncryptLogonListFree() {
+    s_registryUnreadable = 0;  // the session's end
     while (s_logons.head) {
         SListNode* n = s_logons.head;
         SListRemove(&s_logons, n);

@@ -324,6 +324,28 @@ TEST(EncryptPath, EarlierRegistryIsReadThenReplaced) {
     EncryptPathRegFree(c.t.s);
 }
 
+// A registry that the key setting cannot read is said so and never written over: nothing can be
+// registered until the setting is right again.
+TEST(EncryptPath, UnreadableRegistryIsKept) {
+    Crypt c;
+    ASSERT_EQ(0, EncryptPathRegister(c.t.s, c.t.Path("Keep").c_str(), "KeepKey12abc"));
+    EncryptPathRegFree(c.t.s);
+    const std::string stored = FileRead(c.t.Path("VynEPlog.txt.vynenc4"));
+    for (const char* key : {"OtherRegistryKey1234567890abcdefABCDEF", "bad key"}) {
+        VarPut(c.t.s, "ZENCRYPT.PATHREGKEY", key);
+        Ui().messages.clear();
+        EncryptPathRegRead(c.t.s);
+        EXPECT_EQ(nullptr, c.t.s->encryptPathList.head) << key;
+        EXPECT_EQ(0u, Crypt::Last().find("The registry of encrypted paths cannot be read")) << key;
+        EXPECT_EQ(-1, EncryptPathRegister(c.t.s, c.t.Path("New").c_str(), "NewKey12abcd")) << key;
+        EXPECT_EQ(stored, FileRead(c.t.Path("VynEPlog.txt.vynenc4"))) << key;
+    }
+    VarPut(c.t.s, "ZENCRYPT.PATHREGKEY", "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7");
+    EncryptPathRegRead(c.t.s);
+    EXPECT_NE(nullptr, EncryptPathFind(c.t.s, c.t.Path("Keep").c_str()));
+    EncryptPathRegFree(c.t.s);
+}
+
 TEST(EncryptPath, LogonsKeepTheirFirstKey) {
     Crypt c;
     EncryptLogonAdd("C:\\A\\f.txt.vynenc4", "FirstKey123a");
