@@ -12,36 +12,6 @@ clear_lines() { local i; for i in $(seq 1 20); do printf 'line %02d of the secre
 clear_lines > "$data/s.txt"
 file=$(winpath "$data")\\s.txt
 
-# The bytes format 4 gives for a clear text under the key, by the independent encoder.
-encoded() {
-  python3 - "$VYN_SOURCE_DIR/tests/filelist/fixtures" "$1" "$2" <<'EOF'
-import sys
-sys.path.insert(0, sys.argv[1])
-import make_cipher_vectors as m
-sys.stdout.buffer.write(m.fmt4_encrypt(sys.argv[2], open(sys.argv[3], "rb").read()))
-EOF
-}
-
-# The dialog of that title, shown and active.
-dialog_up() {
-  local w
-  w=$(xdotool search --onlyvisible --name "^VYN  $1\$" | head -1) || return 1
-  [[ -n $w ]] || return 1
-  xdotool windowactivate --sync "$w" 2>/dev/null
-  [[ $(xdotool getactivewindow 2>/dev/null) == "$w" ]]
-}
-dialog_gone() { ! xdotool search --onlyvisible --name "^VYN  $1\$" >/dev/null; }
-# A box titled "Encrypt/Decrypt Message" that says TEXT, acknowledged with Enter.
-crypt_box_ack() {
-  local w
-  wait_for 20 xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' || fail "no box saying: $1 ($(box_text))"
-  [[ $(box_text) == *"$1"* ]] || fail "the box says: '$(box_text)'; expected: '$1'"
-  w=$(xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' | tail -1)
-  xdotool windowactivate --sync "$w" 2>/dev/null
-  xdotool key Return
-  wait_for 10 window_gone "$w" || fail "the box stayed: $(box_text)"
-}
-
 edition_start_bare
 field_type 'DIALOG ENCRYPT'
 xdotool key Control_R
@@ -56,7 +26,7 @@ wait_for 10 dialog_gone 'Encrypt File' || fail "the Encrypt dialog stayed"
 [[ -s $data/s.txt.vynenc4 ]] || fail "no encrypted file"
 grep -q secret "$data/s.txt.vynenc4" && fail "the encrypted file holds clear text"
 clear_lines > "$E2E_TMP/clear"
-encoded "$key" "$E2E_TMP/clear" > "$E2E_TMP/expected"
+cipher_encoded "$key" "$E2E_TMP/clear" > "$E2E_TMP/expected"
 cmp -s "$data/s.txt.vynenc4" "$E2E_TMP/expected" || fail "the encrypted file is not format 4 of the text"
 
 # A wrong key: the noise it gives is not kept; the dialog comes back and is cancelled.
@@ -87,7 +57,7 @@ xdotool type --delay 30 'L'
 run_command 'end'
 boxes_answer "'end'"
 clear_lines | sed '1s/^l/L/' > "$E2E_TMP/changed"
-encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
+cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
 wait_for 20 cmp -s "$data/s.txt.vynenc4" "$E2E_TMP/expected" ||
   fail "the file written at END is not format 4 of the changed text"
 [[ -e $data/s.txt ]] && fail "the clear file is on disk after END"

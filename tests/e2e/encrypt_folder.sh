@@ -10,31 +10,6 @@ key=FolderKey42abcDEF
 folder=$(winpath "$data")
 printf 'plain line\r\n' > "$data/n.txt"
 
-encoded() {
-  python3 - "$VYN_SOURCE_DIR/tests/filelist/fixtures" "$1" "$2" <<'EOF'
-import sys
-sys.path.insert(0, sys.argv[1])
-import make_cipher_vectors as m
-sys.stdout.buffer.write(m.fmt4_encrypt(sys.argv[2], open(sys.argv[3], "rb").read()))
-EOF
-}
-dialog_up() {
-  local w
-  w=$(xdotool search --onlyvisible --name "^VYN  $1\$" | head -1) || return 1
-  [[ -n $w ]] || return 1
-  xdotool windowactivate --sync "$w" 2>/dev/null
-  [[ $(xdotool getactivewindow 2>/dev/null) == "$w" ]]
-}
-crypt_box_ack() {
-  local w
-  wait_for 20 xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' || fail "no box saying: $1 ($(box_text))"
-  [[ $(box_text) == *"$1"* ]] || fail "the box says: '$(box_text)'; expected: '$1'"
-  w=$(xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' | tail -1)
-  xdotool windowactivate --sync "$w" 2>/dev/null
-  xdotool key Return
-  wait_for 10 window_gone "$w" || fail "the box stayed: $(box_text)"
-}
-
 # First run: the folder is registered.
 edition_start_bare
 run_command 'DIALOG ENCRYPTPATHON'
@@ -58,7 +33,7 @@ xdotool type --delay 30 'P'
 run_command 'end'
 boxes_answer "'end'"
 printf 'Plain line\r\n' > "$E2E_TMP/changed"
-encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
+cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
 wait_for 30 cmp -s "$data/n.txt.vynenc4" "$E2E_TMP/expected" || fail "the file is not written encrypted under the folder's key"
 [[ -e $data/n.txt ]] && fail "the clear file stayed on disk"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after END of its only edit"
