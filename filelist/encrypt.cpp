@@ -489,6 +489,7 @@ static int DecryptRun(int format, const char* request) {
         }
         if (got < sizeof header) {
             fclose(in);
+            EncryptMsgF("Not an encrypted file: it is shorter than the 64-byte header of its format:\n\n%s", r.file);
             EncryptRequestWipe();
             return -1;
         }

@@ -114,6 +114,14 @@ TEST(Encrypt, OlderFormatsReadFilesOfTheIndependentEncoder) {
         EXPECT_EQ(k.clear, FileRead(out)) << k.name;
         EXPECT_EQ(*k.cipher, FileRead(c.t.Path(k.name))) << k.name;  // DELETE=NO keeps it
     }
+    // A format-1 file shorter than its header is refused with the reason; an empty one is done.
+    FileWrite(c.t.Path("short.txt.vynenc"), "V3 header cut");
+    EXPECT_EQ(-1, DecryptFmt1(c.Req("short.txt.vynenc", "Rotor+Key=42").c_str()));
+    EXPECT_EQ(0u, Crypt::Last().find("Not an encrypted file: it is shorter than the 64-byte header"));
+    EXPECT_FALSE(Crypt::Exists(c.t.Path("short.txt")));
+    FileWrite(c.t.Path("none.txt.vynenc"), "");
+    EXPECT_EQ(0, DecryptFmt1(c.Req("none.txt.vynenc", "Rotor+Key=42").c_str()));
+    EXPECT_FALSE(Crypt::Exists(c.t.Path("none.txt")));
 }
 
 // A wrong key gives noise: nothing is written unless the user keeps it; an existing clear file
