@@ -55,15 +55,12 @@ void EncryptMsgBox(const char* text) {
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
-// The text of a message or question, printf-style.
-static void TextF(char* text, size_t size, const char* format, va_list ap) { vsnprintf(text, size, format, ap); }
-
 static void EncryptMsgF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 static void EncryptMsgF(const char* format, ...) {
     char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    TextF(text, sizeof text, format, ap);
+    vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     EncryptMsgBox(text);
 }
@@ -79,7 +76,7 @@ static int EncryptAskF(const char* format, ...) {
     char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    TextF(text, sizeof text, format, ap);
+    vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     return MsgAskYesNo(g_session, text) == IDYES;
 }
