@@ -17,6 +17,10 @@ void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine) {
     if (g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, commandLine);
 }
 
+void CallFileHistoryRemove(SessionContext* s, const char* fullName) {
+    if (g_calls.fileHistoryRemove) g_calls.fileHistoryRemove(s, fullName);
+}
+
 void CallFileHistoryRecord(SessionContext* s, const char* fullName) {
     if (g_calls.fileHistoryRecord) g_calls.fileHistoryRecord(s, fullName);
 }
@@ -205,6 +209,14 @@ void CallEncryptLogonListFree() {
 
 void CallEncryptPathRegFree(SessionContext* s) {
     if (g_calls.encryptPathRegFree) g_calls.encryptPathRegFree(s);
+}
+
+int CallEncryptPathCovers(SessionContext* s, const char* filePath) {
+    return g_calls.encryptPathCovers ? g_calls.encryptPathCovers(s, filePath) : 0;
+}
+
+int CallEditEncryptOnEnd(EditRecord* e, int saved) {
+    return g_calls.editEncryptOnEnd ? g_calls.editEncryptOnEnd(e, saved) : 0;
 }
 
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {

@@ -29,6 +29,8 @@ struct SessionCalls {
     void (*pcmdHistoryRecord)(SessionContext* s, const char* commandLine);
     // Records a file opened for editing in the file history shared by the running instances.
     void (*fileHistoryRecord)(SessionContext* s, const char* fullName);
+    // Takes a file out of that history.
+    void (*fileHistoryRemove)(SessionContext* s, const char* fullName);
     // HELP with its operand text (the Edit and File List tables' HELP).
     void (*helpCmd)(SessionContext* s, const char* operand);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
@@ -127,6 +129,12 @@ struct SessionCalls {
     // Forgets the encryption keys logged on / the registered encrypted paths.
     void (*encryptLogonListFree)();
     void (*encryptPathRegFree)(SessionContext* s);
+    // 1 when the file lies in a folder registered for encryption (unset: 0).
+    int (*encryptPathCovers)(SessionContext* s, const char* filePath);
+    // The end of an edit whose file is encrypted again: saved tells whether this end saved it.
+    // 0 to go on ending; -1 keeps the edit open (the encrypted file was not written; the clear
+    // file is gone and the edit is marked modified again). Unset: 0.
+    int (*editEncryptOnEnd)(EditRecord* e, int saved);
     // Prints a text file under the given name: 0, or -1 (unset: -1).
     int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
     // Prints the lines first..last chosen by the selector (PRINT_*) under the profile; name is
@@ -147,6 +155,7 @@ int CallPcmdExecute(SessionContext* s, const char* commandLine);
 int CallPcmdIsKnown(const char* word);
 void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine);
 void CallFileHistoryRecord(SessionContext* s, const char* fullName);
+void CallFileHistoryRemove(SessionContext* s, const char* fullName);
 void CallHelpCmd(SessionContext* s, const char* operand);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
@@ -191,6 +200,8 @@ const char* CallFListPath(FList* fl);
 int CallFListNumber(FList* fl);
 void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
+int CallEncryptPathCovers(SessionContext* s, const char* filePath);
+int CallEditEncryptOnEnd(EditRecord* e, int saved);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
                         const char* name, int selector);

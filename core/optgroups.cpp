@@ -116,6 +116,8 @@ static const OptKeyword kGeneral[] = {
     {"RecordMacCmds", "ZRECORDMACCMDS", "FALSE", "TRUE|FALSE"},
     {"RecentSort", "ZRECENTSORT", "FALSE", "TRUE|FALSE"},
     {"HelpUseNotepad", "ZHELPUSENOTEPAD", "TRUE", "TRUE|FALSE"},
+    // The key of the encrypted-path registry file: the same for every reader and writer of it.
+    {"EncryptPathRegistryKey", "ZENCRYPT.PATHREGKEY", "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7"},
     {"Date.1", "ZDATE.1", "MM", "YYYY|MM|DD"},
     {"Date.2", "ZDATE.2", "DD", "YYYY|MM|DD"},
     {"Date.3", "ZDATE.3", "YYYY", "YYYY|MM|DD"},

@@ -16,6 +16,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
 #include "dialogs/findchange.h"
+#include "dialogs/encryptdlg.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
@@ -64,12 +65,12 @@ const DialogHandler kDialogHandlers[] = {
     {"EDITHELP", nullptr, nullptr, nullptr, 0},
     {"EDOPT", nullptr, "edopt", nullptr, 0},
     {"EDOPTGEN", nullptr, nullptr, nullptr, 0},
-    {"ENCRYPT", nullptr, nullptr, nullptr, 0},
-    {"ENCRYPTPATHLOGON", nullptr, nullptr, nullptr, 0},
-    {"ENCRYPTPATHON", nullptr, nullptr, nullptr, 0},
-    {"ENCRYPTPATHOFF", nullptr, nullptr, nullptr, 0},
-    {"ENCRYPTPATHSSHOW", nullptr, nullptr, nullptr, 0},
-    {"DECRYPT", nullptr, nullptr, nullptr, 0},
+    {"ENCRYPT", DlgEncryptOpen, nullptr, nullptr, 0},
+    {"ENCRYPTPATHLOGON", DlgEncryptPathLogonOpen, nullptr, nullptr, 0},
+    {"ENCRYPTPATHON", DlgEncryptPathOnOpen, nullptr, nullptr, 0},
+    {"ENCRYPTPATHOFF", DlgEncryptPathOffOpen, nullptr, nullptr, 0},
+    {"ENCRYPTPATHSSHOW", DlgEncryptPathsShowOpen, nullptr, nullptr, 0},
+    {"DECRYPT", DlgDecryptOpen, nullptr, nullptr, 0},
     {"FAVORITES", nullptr, nullptr, nullptr, 0},
     {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
     {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},

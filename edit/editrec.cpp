@@ -71,18 +71,6 @@ int EditIsHelpFile(SessionContext* s, const char* fullName) {
     return _strnicmp(fullName, prefix, n) == 0;
 }
 
-// 1 to 4 when the name's extension (after its last '.', not looking past the last backslash) is
-// that of an encrypted file, VYNENC, VYNENC2, VYNENC3 or VYNENC4 in any case; else 0.
-static int EncryptFormatOfName(const char* name) {
-    const char* dot = strrchr(name, '.');
-    const char* slash = strrchr(name, '\\');
-    if (!dot || (slash && slash > dot)) return 0;
-    static const char* const kExt[] = {"VYNENC", "VYNENC2", "VYNENC3", "VYNENC4"};
-    for (int i = 0; i < 4; ++i)
-        if (_stricmp(dot + 1, kExt[i]) == 0) return i + 1;
-    return 0;
-}
-
 // A start that failed half way: the record goes, and the task pushed for it must not outlive it.
 static EditRecord* EditStartFail(SessionContext* s, EditRecord* e) {
     s->noDsnUpdate = 0;
@@ -105,14 +93,6 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
         MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", fileSpec ? fileSpec : "");
         s->noDsnUpdate = 0;
         return nullptr;
-    }
-    if (EncryptFormatOfName(fileSpec)) {
-        // Until files can be decrypted, an encrypted file is shown as it is stored and never saved.
-        mode = 'B';
-        MsgShowF(s, "",
-                 "Decryption is not available yet:\n\n%s\n\nThe encrypted file is opened in BROWSE mode, as it is "
-                 "stored, so that no SAVE can change it.",
-                 fileSpec);
     }
     EditRecord* e = MemNew<EditRecord>();
     if (!e) return nullptr;
@@ -189,7 +169,7 @@ int EditEnd(EditRecord* e, int how) {
     const int background = s->noDsnUpdate != 0;
     e->ending = 1;
     const int checkpoint = strstr(e->fileName, "-VynCheckpoint") != nullptr;
-    int saveFailed = 0;
+    int saveFailed = 0, saved = 0;
     if (e->modified) {
         if (e->mode == 'E') {
             int save = 1;
@@ -205,7 +185,9 @@ int EditEnd(EditRecord* e, int how) {
                     save = 0;
                 }
             }
+            if (save && CallEncryptPathCovers(s, e->fullName)) e->encryptOnEnd = 4;
             if (save && FileSave(e, 1) != 0) saveFailed = 1;
+            saved = save && !saveFailed;
         } else if (e->mode == 'V') {
             e->ending = 0;
             MsgShow(s, "",
@@ -224,6 +206,11 @@ int EditEnd(EditRecord* e, int how) {
         if (GetFileAttributesExA(e->fullName, GetFileExInfoStandard, &fa) && fa.nFileSizeHigh == 0 &&
             fa.nFileSizeLow == 0 && !DeleteFileA(e->fullName))
             MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
+    }
+    if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
+        e->ending = 0;
+        EditCmdFieldFocusGive(e);
+        return 0;
     }
     VarPut(s, "ZEDITVIACMDLINE", "FALSE");
     if (!background) EditWndHide(s);

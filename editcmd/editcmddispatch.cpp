@@ -480,11 +480,13 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         MsgShow(s, "FILE91", "File not modified since last SAVE, command ignored.");
         return;
     }
-    if (e->encryptOnEnd >= 1 && e->encryptOnEnd <= 4 && e->mode == 'E') {
-        // The encrypted file is written by the end of the edit; the file is then opened again.
-        static const char* const kExt[] = {"vynenc", "vynenc2", "vynenc3", "vynenc4"};
+    // A file of a folder registered for encryption is saved the same way: a plain save would
+    // leave its text on disk in clear.
+    if (e->mode == 'E' && ((e->encryptOnEnd >= 1 && e->encryptOnEnd <= 4) || CallEncryptPathCovers(s, e->fullName))) {
+        // The end of the edit writes the encrypted file, always in format 4, which is then opened
+        // again (a file of an older format keeps its old contents: opening it would show those).
         char encrypted[VYN_PATH_MAX + 16];
-        snprintf(encrypted, sizeof encrypted, "%s.%s", e->fullName, kExt[e->encryptOnEnd - 1]);
+        snprintf(encrypted, sizeof encrypted, "%s.vynenc4", e->fullName);
         if (!EditEnd(e, EDIT_END_SAVE)) return;  // the save failed and the edit stays open: nothing to open again
         char command[VYN_PATH_MAX + 32];
         snprintf(command, sizeof command, "EDIT '%s'", encrypted);

@@ -17,6 +17,8 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "filelist/encrypt.h"
+#include "filelist/encryptedit.h"
 #include "filelist/flisttask.h"
 
 // The folder relative names are taken against: the active edit's folder, the File List's path,
@@ -102,6 +104,7 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
         MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", full);
         return -1;
     }
+    if (EncryptFormatOfName(full)) return EncryptedFileOpenAsk(s, full, mode);
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_EDIT && InstanceLayoutOf(VarGet(s, "ZEDIT.NEWEDITS")) >= 0) {
         BufsWrite(s, s->commandHistory, "VynPcmdHistory.txt");

@@ -11,6 +11,7 @@
 #include "editcmd/findparms.h"
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
+#include "filelist/encryptedit.h"
 #include "filelist/flisttask.h"
 #include "filelist/print.h"
 #include "shell/cmdarea.h"
@@ -36,6 +37,7 @@ void SessionCallsInstall() {
     c.pcmdIsKnown = PcmdIsKnown;
     c.pcmdHistoryRecord = PcmdHistoryRecord;
     c.fileHistoryRecord = FileHistoryRecord;
+    c.fileHistoryRemove = FileHistoryRemove;
     c.helpCmd = HelpCmd;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.
@@ -84,6 +86,8 @@ void SessionCallsInstall() {
     c.fListPath = FListPath;
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
+    c.encryptPathCovers = EncryptPathCovers;
+    c.editEncryptOnEnd = EditEncryptOnEnd;
     c.filePrintByName = FilePrintByName;
     c.printFileLines = PrintFileLines;
     // Dialogs.

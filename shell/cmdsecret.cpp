@@ -22,7 +22,11 @@ static int HoldsKeyOperand(const std::string& upper) {
     return 0;
 }
 
-static int IsCipherVerb(const std::string& verb) { return verb == "ENCRYPTSTRING" || verb == "DECRYPTSTRING"; }
+// The verbs whose operands hold a key (the file ciphers take "KEY value" as well as "KEY=value").
+static int IsCipherVerb(const std::string& verb) {
+    return verb == "ENCRYPTSTRING" || verb == "DECRYPTSTRING" || verb == "ENCRYPT" || verb == "ENCRYPT4" ||
+           verb == "DECRYPT2" || verb == "DECRYPT3" || verb == "DECRYPT4";
+}
 
 int PcmdLineHoldsKey(SessionContext* s, const char* commandLine) {
     if (!commandLine) return 0;

@@ -3,6 +3,6 @@
 
 struct SessionContext;
 
-// 1 when a segment of the line is ENCRYPTSTRING or DECRYPTSTRING (by its verb or by an alias of
-// it) or carries a KEY= operand, in any case and with blanks before the '='.
+// 1 when a segment of the line is ENCRYPTSTRING, DECRYPTSTRING, ENCRYPT, ENCRYPT4 or DECRYPT2..4
+// (by its verb or by an alias of it) or carries a KEY= operand, in any case and with blanks before the '='.
 int PcmdLineHoldsKey(SessionContext* s, const char* commandLine);

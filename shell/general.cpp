@@ -12,7 +12,9 @@
 #include "dialogs/dialogdef.h"
 #include "edit/checkpoint.h"
 #include "edit/editrec.h"
+#include "filelist/encrypt.h"
 #include "filelist/pathopen.h"
+#include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
 #include "shell/dispatch.h"
@@ -109,13 +111,6 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         RestartCmd(s);
         break;
     case PCMD_GEN_CONVERT:
-    case PCMD_GEN_DECRYPT2:
-    case PCMD_GEN_DECRYPT3:
-    case PCMD_GEN_DECRYPT4:
-    case PCMD_GEN_DECRYPTSTRING:
-    case PCMD_GEN_ENCRYPT:
-    case PCMD_GEN_ENCRYPT4:
-    case PCMD_GEN_ENCRYPTSTRING:
     case PCMD_GEN_FILEHEAD:
     case PCMD_GEN_FILELIST:
     case PCMD_GEN_FILEPARTITION:
@@ -125,6 +120,23 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
+        break;
+    case PCMD_GEN_ENCRYPT:
+    case PCMD_GEN_ENCRYPT4:
+        EncryptFile(params);
+        break;
+    case PCMD_GEN_DECRYPT2:
+        DecryptFmt2(params);
+        break;
+    case PCMD_GEN_DECRYPT3:
+        DecryptFmt3(params);
+        break;
+    case PCMD_GEN_DECRYPT4:
+        DecryptFmt4(params);
+        break;
+    case PCMD_GEN_ENCRYPTSTRING:
+    case PCMD_GEN_DECRYPTSTRING:
+        EncryptStringCmd(s, params, code == PCMD_GEN_DECRYPTSTRING);
         break;
     case PCMD_GEN_WINDOW:
         WindowCmd(s, params);

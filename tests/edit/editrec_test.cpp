@@ -155,42 +155,6 @@ TEST_F(EditFixture, ViewAndBrowseStart) {
     EXPECT_EQ(0, TaskCount(t.s));
 }
 
-// An encrypted file cannot be decrypted yet: whatever mode was asked for, it opens in Browse with
-// the reason, as it is stored, and a SAVE leaves it alone. A name without the whole extension is
-// an ordinary file.
-TEST_F(EditFixture, EncryptedFileOpensInBrowse) {
-    const std::string cipher = "V1\x01\x02\xfe" "cipher text  ";  // a text SAVE would change it
-    const struct {
-        const char* name;
-        char mode;
-        char opened;
-    } cases[] = {
-        {"a.txt.vynenc", 'E', 'B'}, {"a.txt.VynEnc2", 'E', 'B'}, {"b.vynenc3", 'V', 'B'}, {"c.vynenc4", 'B', 'B'},
-        {"d.vynenc5", 'E', 'E'},    {"e.vynenc.txt", 'E', 'E'},  {"vynenc4", 'E', 'E'},
-    };
-    for (const auto& c : cases) {
-        const std::string path = t.Path(c.name);
-        FileWrite(path, cipher);
-        Ui().messages.clear();
-        EditRecord* e = EditStart(t.s, path.c_str(), c.mode);
-        ASSERT_NE(nullptr, e) << c.name;
-        EXPECT_EQ(c.opened, e->mode) << c.name;
-        const std::string told = "Decryption is not available yet:\n\n" + path +
-                                 "\n\nThe encrypted file is opened in BROWSE mode, as it is stored, so that no SAVE "
-                                 "can change it.";
-        EXPECT_EQ(c.opened == 'B', HasMessage(told)) << c.name;
-        if (c.opened == 'B') {
-            EXPECT_EQ(4, e->prefixWidth) << c.name;
-            e->modified = 1;  // as if something had changed it
-            PcmdExecute(t.s, "SAVE");
-            e->modified = 0;
-        }
-        EXPECT_EQ(1, EditEnd(e));
-        EXPECT_EQ(cipher, FileRead(path)) << c.name;
-    }
-    EXPECT_EQ(0, TaskCount(t.s));
-}
-
 // A UTF-16 file whose last byte is half a character, opened for Edit, is a Browse from the start.
 TEST_F(EditFixture, Utf16FileOfOddLengthIsABrowse) {
     const std::string path = t.Path("u.txt");

@@ -14,6 +14,7 @@
 #include "edit/undo.h"
 #include "editcmd/editcmddispatch.h"
 #include "editcmd/editcmdcodes.h"
+#include "filelist/encrypt.h"
 
 namespace {
 
@@ -286,27 +287,32 @@ TEST(EditSwitch, SaveWritesTheFile) {
     EXPECT_EQ("a\r\nchanged\r\n", FileRead(o.t.Path("a.txt")));
 }
 
-// SAVE of an edit opened from an encrypted file ends the edit (saving without a question) and
-// opens the encrypted file again (in Browse, until files can be decrypted); the question setting
-// is left as it was. A failed save ends nothing and opens nothing. In View mode it is the ordinary
-// save.
+// SAVE of an edit opened from an encrypted file ends the edit (saving without a question, which
+// writes the encrypted file again, in format 4) and opens the encrypted file again with the key
+// given before; the question setting is left as it was and no clear text stays on disk. A failed
+// save ends nothing and opens nothing. In View mode it is the ordinary save.
 TEST(EditSwitch, SaveOfAnEncryptedFile) {
     {
         OpenEdit o({"a"});
         std::string path = o.e->fullName;
-        FileWrite(path + ".vynenc2", "cipher");  // as the encryption leaves it
+        FileWrite(path + ".vynenc2", "cipher");  // an older format: kept as it is
+        EncryptLogonAdd((path + ".vynenc2").c_str(), "SaveKey12abc");
         VarPut(o.t.s, "ZEDIT.PROMPTONEXIT", "TRUE");
         LineSetText(o.e, o.Data(1), "clear text", 10);
         o.e->modified = 1;
         o.e->encryptOnEnd = 2;
         o.Cmd("SAVE");
-        EXPECT_EQ("clear text\r\n", FileRead(path));
         EXPECT_STREQ("TRUE", VarGet(o.t.s, "ZEDIT.PROMPTONEXIT"));
         o.e = EditOfTopTask(o.t.s);
         ASSERT_NE(nullptr, o.e);
-        EXPECT_EQ(path + ".vynenc2", std::string(o.e->fullName));
-        EXPECT_EQ('B', o.e->mode);
+        EXPECT_EQ(path, std::string(o.e->fullName));
+        EXPECT_EQ(4, o.e->encryptOnEnd);
+        EXPECT_EQ('E', o.e->mode);
+        EXPECT_EQ("clear text", std::string(reinterpret_cast<char*>(o.Data(1)->text), o.Data(1)->textLength));
         EXPECT_EQ(1, TaskCount(o.t.s));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
+        EXPECT_EQ("cipher", FileRead(path + ".vynenc2"));
+        EXPECT_EQ(std::string::npos, FileRead(path + ".vynenc4").find("clear text"));
     }
     {
         OpenEdit o({"a"});

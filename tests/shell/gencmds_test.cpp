@@ -434,6 +434,8 @@ TEST(CommandHistory, LinesWithAKeyAreNeverKept) {
         {"es 4711 text", 1},
         {"ENCRYPT FILE='a.txt' KEY='k' DELETE=YES MSG=YES", 1},
         {"encrypt4 file=a.txt key = k", 1},
+        {"encrypt file c:\\a.txt key Secret12ab", 1},
+        {"nop;DECRYPT4 FILE x KEY y", 1},
         {"x;usercmd run key=1", 1},
         {"KEY 5", 0},
         {"find monkey=1", 0},
@@ -447,6 +449,25 @@ TEST(CommandHistory, LinesWithAKeyAreNeverKept) {
     PcmdHistoryRecord(t.s, "encrypt file='a' key='98765'");
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++)
         EXPECT_EQ(std::string(t.s->commandHistory[i]).find("98765"), std::string::npos) << i;
+}
+
+// The cipher commands of the general table reach their routines: a file encrypted and decrypted
+// back, a text scrambled and unscrambled.
+TEST(GeneralSwitch, CipherCommandsReachTheirRoutines) {
+    TestSession t;
+    const std::string clear = "a line of clear text\r\n";
+    FileWrite(t.Path("c.txt"), clear);
+    PcmdExecute(t.s, ("ENCRYPT4 FILE='" + t.Path("c.txt") + "' KEY=CmdKey12abcD DELETE=YES MSG=NO").c_str());
+    EXPECT_NE(FileRead(t.Path("c.txt.vynenc4")), clear);
+    EXPECT_EQ(GetFileAttributesA(t.Path("c.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    PcmdExecute(t.s, ("DECRYPT4 FILE '" + t.Path("c.txt.vynenc4") + "' KEY CmdKey12abcD MSG NO").c_str());
+    EXPECT_EQ(FileRead(t.Path("c.txt")), clear);
+    PcmdExecute(t.s, "ENCRYPTSTRING 31415 Plain9");
+    std::string scrambled = VarGet(t.s, "ZENCSTR");
+    EXPECT_EQ(scrambled.size(), 6u);
+    PcmdExecute(t.s, ("DECRYPTSTRING 31415 " + scrambled).c_str());
+    EXPECT_STREQ(VarGet(t.s, "ZCLRSTR"), "Plain9");
+    EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
 }
 
 }  // namespace

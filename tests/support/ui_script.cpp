@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "filelist/encrypt.h"
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/startup.h"
@@ -301,6 +302,8 @@ static void ProcessStateReset() {
     PcmdSwitchesReset();
     SaveFailInject(SAVE_FAIL_NONE, 0);
     PrintRecorderInstall(nullptr);
+    EncryptLogonListFree();
+    EncryptWriteFailInject(0);
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }

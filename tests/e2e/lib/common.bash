@@ -232,3 +232,35 @@ shown_rows() {
     -crop $((columns * cw))x$rh +repage -format '%@\n' info: 2>/dev/null |
     while IFS=x read -r width _; do echo $(( (width + cw / 2) / cw )); done
 }
+
+# ---- Encryption
+
+# cipher_encoded KEY FILE: the bytes format 4 gives for FILE under KEY, by the independent encoder
+# of the unit tests.
+cipher_encoded() {
+  python3 - "$VYN_SOURCE_DIR/tests/filelist/fixtures" "$1" "$2" <<'EOF'
+import sys
+sys.path.insert(0, sys.argv[1])
+import make_cipher_vectors as m
+sys.stdout.buffer.write(m.fmt4_encrypt(sys.argv[2], open(sys.argv[3], "rb").read()))
+EOF
+}
+# dialog_up TITLE: the dialog captioned "VYN  TITLE" is shown and is the active window.
+dialog_up() {
+  local w
+  w=$(xdotool search --onlyvisible --name "^VYN  $1\$" | head -1) || return 1
+  [[ -n $w ]] || return 1
+  xdotool windowactivate --sync "$w" 2>/dev/null
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$w" ]]
+}
+dialog_gone() { ! xdotool search --onlyvisible --name "^VYN  $1\$" >/dev/null; }
+# crypt_box_ack TEXT: a box titled "Encrypt/Decrypt Message" says TEXT; Enter acknowledges it.
+crypt_box_ack() {
+  local w
+  wait_for 20 xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' || fail "no box saying: $1 ($(box_text))"
+  [[ $(box_text) == *"$1"* ]] || fail "the box says: '$(box_text)'; expected: '$1'"
+  w=$(xdotool search --onlyvisible --name '^Encrypt/Decrypt Message$' | tail -1)
+  xdotool windowactivate --sync "$w" 2>/dev/null
+  xdotool key Return
+  wait_for 10 window_gone "$w" || fail "the box stayed: $(box_text)"
+}

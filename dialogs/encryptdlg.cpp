@@ -1,0 +1,311 @@
+// The encryption dialogs. Keys live in the dialogs' variables only while a dialog is shown: a
+// commit takes the key out of its variable before it acts, and a cancelled dialog clears it.
+#include "dialogs/encryptdlg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <windows.h>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+#include "edit/load.h"
+#include "filelist/encrypt.h"
+#include "filelist/encryptedit.h"
+
+// Takes a key out of its variable into out (52 bytes) and empties the variable.
+static void KeyTake(SessionContext* s, const char* var, char* out) {
+    StrCopyField(out, 52, VarGet(s, var));
+    VarPut(s, var, "");
+}
+
+// Runs a dialog: result 0 commits; a cancelled or failed dialog loses its key and its task.
+static void DlgRun(SessionContext* s, const char* name, void (*commit)(SessionContext*), const char* keyVar) {
+    const int rc = UiDialogRun(s, name);
+    if (rc == DLGRUN_OK) {
+        commit(s);
+        return;
+    }
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
+        if (keyVar) VarPut(s, keyVar, "");
+        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, name)) TaskPop(s);
+    }
+}
+
+// Drops the dialog's task without activating the task below and shows the dialog again.
+static void DlgAgain(SessionContext* s, const char* name, const char* command) {
+    if (DialogTaskOnTop(s, name)) TaskFreeTop(s);
+    CallPcmdExecute(s, command);
+}
+
+static void DlgDone(SessionContext* s, const char* name) {
+    if (DialogTaskOnTop(s, name)) TaskPop(s);
+}
+
+// The key the EncryptPathLogon dialog was given, held for its caller out of every variable.
+static char s_logonKey[52];
+
+static int IsButton(SessionContext* s, const char* var, const char* word) { return _stricmp(VarGet(s, var), word) == 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Encrypt
+
+void DlgEncryptOpen(SessionContext* s) {
+    if (EncryptNoticeOnce() != 0) return;
+    DlgRun(s, "Encrypt", DlgEncryptCommit, "Encrypt.Key");
+}
+
+void DlgEncryptCommit(SessionContext* s) {
+    if (IsButton(s, "Encrypt.BtnPushed", "Browse")) {
+        PcmdNotAvailable(s, "The file chooser (Browse)");
+        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        return;
+    }
+    if (IsButton(s, "Encrypt.BtnPushed", "Suggest")) {
+        char key[ENCRYPT_SUGGEST_LEN + 1];
+        if (EncryptKeySuggest(key) != 0) {
+            EncryptMsgBox("No key could be suggested: the system's random source failed.");
+        } else {
+            VarPut(s, "Encrypt.Key", key);
+            // The key field hides what it holds: the suggestion is shown once, to be kept.
+            char text[256];
+            snprintf(text, sizeof text,
+                     "Suggested key:\n\n%s\n\nKeep it safe: without it the encrypted file cannot be read again.", key);
+            EncryptMsgBox(text);
+            SecureZeroMemory(text, sizeof text);
+        }
+        SecureZeroMemory(key, sizeof key);
+        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        return;
+    }
+    char file[VYN_PATH_MAX];
+    StrCopyField(file, VarGet(s, "Encrypt.Filespec"));
+    const char* key = VarGet(s, "Encrypt.Key");
+    const char* weak = EncryptKeyStrengthCheck(key);
+    if (weak[0] && MsgAskYesNo(s, weak) == IDYES) {
+        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        return;
+    }
+    if (!file[0] || !*VarGet(s, "Encrypt.Key")) {
+        MsgShow(s, "", "Key and filename required.");
+        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        return;
+    }
+    if (!PathIsFullyQualified(file)) {
+        MsgShow(s, "", "Fully qualified file name must be specified.");
+        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
+        return;
+    }
+    char k[52];
+    KeyTake(s, "Encrypt.Key", k);
+    DlgDone(s, "Encrypt");
+    char request[VYN_PATH_MAX + 160];
+    EncryptRequestBuild(request, sizeof request, file, k, "YES", "YES");
+    EncryptFile(request);
+    SecureZeroMemory(request, sizeof request);
+    SecureZeroMemory(k, sizeof k);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decrypt
+
+int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
+    const int format = EncryptFormatOfName(file);
+    char text[VYN_PATH_MAX + 200];
+    if (!format) {
+        snprintf(text, sizeof text, "Nothing to do, input file is not encrypted:\n\n%s", file);
+        EncryptMsgBox(text);
+        return -1;
+    }
+    char clear[VYN_PATH_MAX];
+    StrCopyField(clear, file);
+    char* dot = strrchr(clear, '.');
+    if (dot) *dot = '\0';
+    // The clear text goes to disk only under a name no file holds: an existing file is kept.
+    if (FileExists(clear)) {
+        snprintf(text, sizeof text,
+                 "A file of the decrypted file's name exists, and is not replaced:\n\n%s\n\nRename or move it, then "
+                 "open the encrypted file again.",
+                 clear);
+        EncryptMsgBox(text);
+        return -1;
+    }
+    char request[VYN_PATH_MAX + 160];
+    EncryptRequestBuild(request, sizeof request, file, key, "NO", "NO");
+    const int rc = DecryptorOfFormat(format)(request);
+    SecureZeroMemory(request, sizeof request);
+    if (rc != 0) return rc;
+    // The mode's first letter chooses the command; its full word does not lean on an alias.
+    const char m = AsciiUpper(VarGet(s, "ZDECRYPTMODE")[0]);
+    const char* verb = m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
+    char command[VYN_PATH_MAX + 16];
+    snprintf(command, sizeof command, strchr(clear, '\'') ? "%s \"%s\"" : "%s '%s'", verb, clear);
+    CallPcmdExecute(s, command);
+    TaskNode* top = TaskTop(s);
+    EditRecord* e = (top && top->kind == TASK_EDIT) ? top->edit : nullptr;
+    if (!e || _stricmp(e->fullName, clear) != 0) {
+        FileShredQuiet(clear);
+        MsgShowF(s, "", "Unable to edit clear text file:\n%s", clear);
+        return -1;
+    }
+    EncryptLogonAdd(file, key);
+    e->encryptOnEnd = format;
+    // The history names the encrypted file: the clear one is gone from the disk.
+    CallFileHistoryRemove(s, e->fullName);
+    CallFileHistoryRecord(s, file);
+    FileLoadAll(e);
+    FileLoadClose(e);
+    if (FileExists(clear)) FileShred(clear);
+    return 0;
+}
+
+void DlgDecryptOpen(SessionContext* s) {
+    VarPut(s, "Decrypt.Key", "");
+    char file[VYN_PATH_MAX];
+    StrCopyField(file, VarGet(s, "Decrypt.Filespec"));
+    if (file[0]) {
+        if (EncryptLogonRec* l = EncryptLogonFind(file)) {
+            char key[52];
+            StrCopyField(key, l->key);
+            DecryptedFileOpen(s, file, key);
+            SecureZeroMemory(key, sizeof key);
+            return;
+        }
+        if (EncryptPathRec* p = EncryptPathOfFile(s, file)) {
+            char key[52] = "";
+            if (EncryptLogonRec* l = EncryptLogonFind(p->path)) {
+                StrCopyField(key, l->key);
+            } else {
+                VarPut(s, "EncryptPathLogon.Path", p->path);
+                VarPut(s, "EncryptPathLogon.Key", "");
+                SecureZeroMemory(s_logonKey, sizeof s_logonKey);
+                CallPcmdExecute(s, "DIALOG ENCRYPTPATHLOGON");
+                char given[52];
+                StrCopyField(given, s_logonKey);
+                SecureZeroMemory(s_logonKey, sizeof s_logonKey);
+                VarPut(s, "EncryptPathLogon.Path", "");
+                p = EncryptPathOfFile(s, file);
+                if (given[0] && p && strcmp(given, p->key) == 0) {
+                    EncryptLogonAdd(p->path, given);
+                    StrCopyField(key, given);
+                } else if (given[0]) {
+                    EncryptMsgBox("EncryptPathLogon:  incorrect key, try again");
+                }
+                SecureZeroMemory(given, sizeof given);
+            }
+            if (key[0]) DecryptedFileOpen(s, file, key);
+            SecureZeroMemory(key, sizeof key);
+            return;
+        }
+    }
+    if (!*VarGet(s, "ZDECRYPTMODE")) VarPut(s, "ZDECRYPTMODE", "Edit");
+    DlgRun(s, "Decrypt", DlgDecryptCommit, "Decrypt.Key");
+}
+
+void DlgDecryptCommit(SessionContext* s) {
+    if (IsButton(s, "Decrypt.BtnPushed", "Browse")) {
+        PcmdNotAvailable(s, "The file chooser (Browse)");
+        DlgAgain(s, "Decrypt", "DIALOG DECRYPT");
+        return;
+    }
+    char file[VYN_PATH_MAX], key[52];
+    StrCopyField(file, VarGet(s, "Decrypt.Filespec"));
+    KeyTake(s, "Decrypt.Key", key);
+    if (!file[0] || !key[0]) {
+        if (DialogTaskOnTop(s, "Decrypt")) TaskFreeTop(s);
+        MsgShow(s, "", "Filename and key required.");
+        CallPcmdExecute(s, "DIALOG DECRYPT");
+    } else if (!PathIsFullyQualified(file)) {
+        if (DialogTaskOnTop(s, "Decrypt")) TaskFreeTop(s);
+        MsgShow(s, "", "Fully qualified file name must be specified.");
+        CallPcmdExecute(s, "DIALOG DECRYPT");
+    } else {
+        DlgDone(s, "Decrypt");
+        if (DecryptedFileOpen(s, file, key) != 0) CallPcmdExecute(s, "DIALOG DECRYPT");
+    }
+    SecureZeroMemory(key, sizeof key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registered folders
+
+void DlgEncryptPathLogonOpen(SessionContext* s) {
+    if (EncryptNoticeOnce() != 0) return;
+    DlgRun(s, "EncryptPathLogon", DlgEncryptPathLogonCommit, "EncryptPathLogon.Key");
+}
+
+void DlgEncryptPathLogonCommit(SessionContext* s) {
+    if (*VarGet(s, "EncryptPathLogon.Key")) {
+        KeyTake(s, "EncryptPathLogon.Key", s_logonKey);
+        DlgDone(s, "EncryptPathLogon");
+        return;
+    }
+    MsgShow(s, "", "'Key' field required.");
+    DlgAgain(s, "EncryptPathLogon", "DIALOG ENCRYPTPATHLOGON");
+}
+
+void DlgEncryptPathOnOpen(SessionContext* s) {
+    if (EncryptNoticeOnce() != 0) return;
+    DlgRun(s, "EncryptPathOn", DlgEncryptPathOnCommit, "EncryptPathOn.Key");
+}
+
+void DlgEncryptPathOnCommit(SessionContext* s) {
+    if (IsButton(s, "EncryptPathOn.BtnPushed", "Browse")) {
+        PcmdNotAvailable(s, "The folder chooser (Browse)");
+        DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
+        return;
+    }
+    if (!*VarGet(s, "EncryptPathOn.Path") || !*VarGet(s, "EncryptPathOn.Key")) {
+        MsgShow(s, "", !*VarGet(s, "EncryptPathOn.Path") ? "'Path' field required." : "'Key' field required.");
+        DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
+        return;
+    }
+    char path[VYN_PATH_MAX], key[52];
+    StrCopyField(path, VarGet(s, "EncryptPathOn.Path"));
+    KeyTake(s, "EncryptPathOn.Key", key);
+    DlgDone(s, "EncryptPathOn");
+    EncryptPathRegister(s, path, key);
+    SecureZeroMemory(key, sizeof key);
+}
+
+void DlgEncryptPathOffOpen(SessionContext* s) { DlgRun(s, "EncryptPathOff", DlgEncryptPathOffCommit, nullptr); }
+
+void DlgEncryptPathOffCommit(SessionContext* s) {
+    if (IsButton(s, "EncryptPathOff.BtnPushed", "Browse")) {
+        PcmdNotAvailable(s, "The folder chooser (Browse)");
+        DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF");
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    StrCopyField(path, VarGet(s, "EncryptPathOff.Path"));
+    if (!path[0]) {
+        MsgShow(s, "", "Path required.");
+        DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF");
+        return;
+    }
+    DlgDone(s, "EncryptPathOff");
+    if (EncryptPathUnregister(s, path) == 0) EncryptPathRegWrite(s);
+}
+
+void DlgEncryptPathsShowOpen(SessionContext* s) {
+    int n = 0;
+    for (SListNode* node = s->encryptPathList.head; node; node = node->next) {
+        char var[48];
+        snprintf(var, sizeof var, "EncryptPathsShow.List.%d", ++n);
+        VarPut(s, var, reinterpret_cast<EncryptPathRec*>(node)->path);
+    }
+    if (n == 0) {
+        MsgShow(s, "", "There are no paths registered for encryption.");
+        return;
+    }
+    VarPutInt(s, "EncryptPathsShow.List.0", n);
+    const int rc = UiDialogRun(s, "EncryptPathsShow");
+    if (rc == DLGRUN_OK || rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "EncryptPathsShow")))
+        DlgDone(s, "EncryptPathsShow");
+}

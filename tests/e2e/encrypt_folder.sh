@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A folder registered for encryption in one run of the program is still registered in the next:
+# a file of it edited there is written back encrypted under the folder's key when its edit ends,
+# and no clear copy stays on disk. The registry on disk holds neither the folder nor the key.
+source "$(dirname "$0")/lib/common.bash"
+
+options_dir_make 'ZENCHELPMSGDONE=TRUE' 'ZINSERT=FALSE'
+data_dir_make
+key=FolderKey42abcDEF
+folder=$(winpath "$data")
+printf 'plain line\r\n' > "$data/n.txt"
+
+# First run: the folder is registered.
+edition_start_bare
+run_command 'DIALOG ENCRYPTPATHON'
+wait_for 20 dialog_up 'Register Path for Encryption' || fail "the EncryptPathOn dialog did not appear"
+xdotool type --delay 20 "$folder"
+xdotool key Tab
+xdotool type --delay 20 "$key"
+xdotool key Return
+crypt_box_ack "Path registered for encryption:"
+[[ -s $opt/VynEPlog.txt.vynenc4 ]] || fail "no registry written"
+grep -q "$key" "$opt/VynEPlog.txt.vynenc4" && fail "the registry holds the key in clear"
+grep -q 'data' "$opt/VynEPlog.txt.vynenc4" && fail "the registry holds the folder in clear"
+drive close VynMain || fail "could not post WM_CLOSE"
+wait_for 30 pid_gone "$EDITION_PID" || fail "first run did not end"
+
+# Second run: a file of the folder, changed and ended, is written encrypted.
+edition_open n.txt
+run_command 'locate 1 1'
+wait_for 10 focus_in_text || fail "LOCATE left the focus in $(focus_class)"
+xdotool type --delay 30 'P'
+run_command 'end'
+boxes_answer "'end'"
+printf 'Plain line\r\n' > "$E2E_TMP/changed"
+cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
+wait_for 30 cmp -s "$data/n.txt.vynenc4" "$E2E_TMP/expected" || fail "the file is not written encrypted under the folder's key"
+[[ -e $data/n.txt ]] && fail "the clear file stayed on disk"
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after END of its only edit"
+echo "encrypt_folder e2e: 1 passed, 0 failed"
