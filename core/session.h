@@ -171,6 +171,8 @@ extern SessionContext* g_session;
 // Bounded copy of a text into a fixed field; returns 0, or -1 when the text was cut to fit.
 int StrCopyField(char* dst, size_t size, const char* src);
 template <size_t N> int StrCopyField(char (&dst)[N], const char* src) { return StrCopyField(dst, N, src); }
+// The same for the first n bytes of a text that need not end there.
+int StrCopyFieldN(char* dst, size_t size, const char* src, size_t n);
 // Case of command words, names and keywords: only the ASCII letters change, every other byte stays
 // (EBCDIC text has its own helpers in core/xlate.h). StrUpper and StrLower work in place and
 // return the text.

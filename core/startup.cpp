@@ -29,6 +29,15 @@ int StrCopyField(char* dst, size_t size, const char* src) {
     return 0;
 }
 
+int StrCopyFieldN(char* dst, size_t size, const char* src, size_t n) {
+    if (!size) return -1;
+    int cut = n >= size;
+    if (cut) n = size - 1;
+    memcpy(dst, src, n);
+    dst[n] = '\0';
+    return cut ? -1 : 0;
+}
+
 void OptDirEnvName(char* out, size_t size) {
     // Product-and-edition code, product-line suffix, read-write.
     snprintf(out, size, "%s%s%s", "VYNKE", "Zell", "RW");

@@ -112,15 +112,6 @@ DecryptFn DecryptorOfFormat(int format) {
 // ---------------------------------------------------------------------------------------------
 // The request
 
-// Copies at most size-1 characters; 1 when the value was longer.
-static int ValueCopy(char* out, size_t size, const char* from, size_t n) {
-    int cut = n >= size;
-    if (cut) n = size - 1;
-    memcpy(out, from, n);
-    out[n] = '\0';
-    return cut;
-}
-
 int EncryptRequestParse(const char* request, const char* alphabet) {
     EncryptRequest& r = g_encryptRequest;
     EncryptRequestWipe();
@@ -142,7 +133,7 @@ int EncryptRequestParse(const char* request, const char* alphabet) {
         if (!*p) break;
         char word[16];
         size_t n = strcspn(p, "= ");
-        ValueCopy(word, sizeof word, p, n);
+        StrCopyFieldN(word, sizeof word, p, n);
         StrUpper(word);
         p += n;
         if (strcmp(word, "FILE") && strcmp(word, "KEY") && strcmp(word, "DELETE") && strcmp(word, "MSG")) {
@@ -168,12 +159,12 @@ int EncryptRequestParse(const char* request, const char* alphabet) {
             break;
         }
         if (!strcmp(word, "FILE")) {
-            ValueCopy(file, sizeof file, v, vn);
+            StrCopyFieldN(file, sizeof file, v, vn);
         } else if (!strcmp(word, "KEY")) {
-            ValueCopy(key, sizeof key, v, vn);
+            StrCopyFieldN(key, sizeof key, v, vn);
         } else {
             char* dst = !strcmp(word, "DELETE") ? r.del : r.msg;
-            ValueCopy(dst, sizeof r.del, v, vn);
+            StrCopyFieldN(dst, sizeof r.del, v, vn);
             StrUpper(dst);
         }
     }

@@ -72,15 +72,6 @@ static void RunUnlink(MacroRecord* r) {
     r->link = nullptr;
 }
 
-// Copies at most size - 1 characters; 1 when the text did not fit.
-static int FieldCopy(char* out, size_t size, const char* from, size_t n) {
-    int cut = n >= size;
-    if (cut) n = size - 1;
-    memcpy(out, from, n);
-    out[n] = '\0';
-    return cut;
-}
-
 // When the text up to the first stop character names a path (a backslash comes before the stop),
 // copies its directory (a drive or share root keeps its backslash) and returns where the name
 // begins; returns the text itself otherwise, and null when the directory is too long.
@@ -94,7 +85,7 @@ static const char* PathSplit(const char* text, const char* stops, char* dir, siz
         if (text[i] == '\\') slash = text + i;
     size_t dirLen = (size_t)(slash - text);
     if (dirLen > 0 && (slash[-1] == ':' || slash[-1] == '\\')) dirLen++;
-    if (FieldCopy(dir, size, text, dirLen)) return nullptr;
+    if (StrCopyFieldN(dir, size, text, dirLen)) return nullptr;
     return slash + 1;
 }
 
@@ -117,7 +108,7 @@ static int RunTextSplit(SessionContext* s, const char* text, MacroRecord* r) {
                  file);
         return -1;
     }
-    FieldCopy(r->name, sizeof r->name, namePart, n);
+    StrCopyFieldN(r->name, sizeof r->name, namePart, n);
     const char* t = namePart + n;
     if (*t == '.') {
         t++;

@@ -58,15 +58,7 @@ struct CryptDlg {
         };
     }
     ~CryptDlg() {
-        while (TaskTop(t.s)) {
-            EditRecord* r = EditOfTopTask(t.s);
-            if (!r) {
-                TaskFreeTop(t.s);
-                continue;
-            }
-            r->modified = 0;
-            EditEnd(r);
-        }
+        t.TasksEnd();
     }
     static bool Exists(const std::string& p) { return GetFileAttributesA(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
     static std::string Last() { return Ui().messages.empty() ? "" : Ui().messages.back(); }

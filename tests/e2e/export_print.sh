@@ -11,12 +11,6 @@ pages=$E2E_TMP/pages.txt
 export VYNPRINTRECORD=$(winpath "$pages")
 edition_open src.txt
 
-# Runs a command that shows nothing.
-cmd_quiet() {
-  run_command "$1"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' did not run: '$(field_text)'"
-  box_gone || fail "'$1' showed: $(box_text)"
-}
 out=$(winpath "$data")\\out.txt
 # Clicks OK in the question box and waits for the box that follows it.
 question_ok() {

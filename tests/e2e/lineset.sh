@@ -10,18 +10,6 @@ printf 'one\r\ntwo b\r\nthree\r\nfour b\r\nfive\r\n' > "$data/lines.txt"
 printf 'x1\r\nx2\r\nx3\r\n' > "$data/other.txt"
 edition_open lines.txt
 
-# Runs a command that answers with a message box saying TEXT, and acknowledges it.
-cmd_box() {
-  run_command "$1"
-  box_ack "$2"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' stayed in the command field: '$(field_text)'"
-}
-# Runs a command that shows nothing.
-cmd_quiet() {
-  run_command "$1"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' did not run: '$(field_text)'"
-  box_gone || fail "'$1' showed: $(box_text)"
-}
 
 cmd_box 'xstack push' 'XSTACK: No EXCLUDED lines found.'
 cmd_box 'exclude b all' 'Excluded 2 lines'

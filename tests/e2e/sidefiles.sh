@@ -15,12 +15,6 @@ mkdir -p "$side"
 printf 'one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n' > "$data/notes.txt"
 printf '000002=note two\n' > "$side/notes.txt.Annotation"
 
-# Runs a command that answers with a message box saying TEXT, and acknowledges it.
-cmd_box() {
-  run_command "$1"
-  box_ack "$2"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' stayed in the command field: '$(field_text)'"
-}
 # Types TEXT into the prefix field of screen row ROW.
 prefix_type() {
   text_click "$1" 1

@@ -18,18 +18,6 @@ printf 'C:\\SRC\\PROG.COB\r\nprog.cob(2) : error E1: a message\r\n' > "$data/pro
 printf 'PROG.COB\r\nPROG.COB(0) : zero\r\n' > "$data/bad.err"
 edition_open prog.cob
 
-# Runs a command that answers with a message box saying TEXT, and acknowledges it.
-cmd_box() {
-  run_command "$1"
-  box_ack "$2"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' stayed in the command field: '$(field_text)'"
-}
-# Runs a command that shows nothing.
-cmd_quiet() {
-  run_command "$1"
-  wait_for 10 test -z "$(field_text)" || fail "'$1' did not run: '$(field_text)'"
-  box_gone || fail "'$1' showed: $(box_text)"
-}
 
 # The note is no change of the file; a message file the command cannot use says so.
 cmd_quiet 'mergemsg prog.err'

@@ -40,15 +40,7 @@ struct OpenEdit {
         Ui().messages.clear();
     }
     ~OpenEdit() {
-        while (TaskTop(t.s)) {
-            EditRecord* r = EditOfTopTask(t.s);
-            if (!r) {
-                TaskFreeTop(t.s);
-                continue;
-            }
-            r->modified = 0;
-            EditEnd(r);
-        }
+        t.TasksEnd();
     }
     void Cmd(const char* line) { PcmdExecute(t.s, line); }
     std::string Messages() const {

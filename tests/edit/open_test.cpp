@@ -56,15 +56,7 @@ struct OpenFixture : ::testing::Test {
             FileWrite(t.Path(name), "1\n2\n3\n");
     }
     void TearDown() override {
-        while (TaskTop(t.s)) {
-            EditRecord* e = EditOfTopTask(t.s);
-            if (!e) {
-                TaskFreeTop(t.s);
-                continue;
-            }
-            e->modified = 0;
-            EditEnd(e);
-        }
+        t.TasksEnd();
         SetCurrentDirectoryA(savedDir);
         SetEnvironmentVariableA("VYNCMDPREFIX", nullptr);
         PcmdSwitchesReset();

@@ -12,7 +12,9 @@
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/startup.h"
+#include "core/tasks.h"
 #include "core/ui.h"
+#include "edit/editrec.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
 #include "filelist/printdevice.h"
@@ -337,4 +339,16 @@ void TestSession::OptionDirsSplit(std::string* user, std::string* all, std::stri
 TestSession::~TestSession() {
     DirRemoveTree(dir);
     g_session = nullptr;
+}
+
+void TestSession::TasksEnd() {
+    while (TaskTop(s)) {
+        EditRecord* e = EditOfTopTask(s);
+        if (!e) {
+            TaskFreeTop(s);
+            continue;
+        }
+        e->modified = 0;
+        EditEnd(e);
+    }
 }

@@ -86,6 +86,8 @@ public:
     // Separate user, all-users and install directories (the last with its Profiles folder)
     // inside the test folder, made and set on the session in place of the shared one.
     void OptionDirsSplit(std::string* user, std::string* all, std::string* inst);
+    // Ends every task left on the session: edits as unmodified (nothing asked, nothing saved).
+    void TasksEnd();
 };
 
 // The reason a test that makes windows gives when it cannot make one: such tests need a display,

@@ -163,6 +163,20 @@ run_command() {
   xdotool key Control_R
 }
 
+# cmd_box COMMAND TEXT: runs a command that answers with a message box saying TEXT, acknowledges it
+# and waits until the command field is empty again.
+cmd_box() {
+  run_command "$1"
+  box_ack "$2"
+  wait_for 10 test -z "$(field_text)" || fail "'$1' stayed in the command field: '$(field_text)'"
+}
+# cmd_quiet COMMAND: runs a command that shows nothing.
+cmd_quiet() {
+  run_command "$1"
+  wait_for 10 test -z "$(field_text)" || fail "'$1' did not run: '$(field_text)'"
+  box_gone || fail "'$1' showed: $(box_text)"
+}
+
 # text_click ROW COLUMN: clicks the cell of the edit area at that screen row and column (1-based,
 # the prefix area included) and waits until the text has the keyboard focus.
 text_click() {
