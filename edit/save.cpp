@@ -30,6 +30,7 @@ static const int SAVE_WORK_EXTRA = 256;
 static const int RDP_LENGTH_MAX = 65535;  // the 2-byte length field
 static const int WIDEN_CHUNK = 4096;
 static const uint32_t SAVE_STAGE_BYTES = 120000;  // records gathered for one write of the file
+static const int SAVE_LOOK_AHEAD = 16;             // lines between a text asked for and its write
 
 static uint32_t s_outTotal;  // bytes written by the save in progress (for the test hook)
 
@@ -362,7 +363,20 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     s_stage.bytes = static_cast<uint8_t*>(MemAlloc(SAVE_STAGE_BYTES));
     s_stage.used = 0;
     int rc = 0;
+    // The texts may lie anywhere (SORT leaves them in another order than their lines): the text of
+    // a line some lines ahead is asked for early, so that it is there by the time it is written.
+    LineRecord* ahead = LineFirst(&edit->lines);
+    for (int i = 0; i < SAVE_LOOK_AHEAD && ahead; ++i) ahead = ahead->next;
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+#if defined(__GNUC__)
+        if (ahead) {
+            if (ahead->text) {
+                __builtin_prefetch(ahead->text);
+                __builtin_prefetch(ahead->text + ahead->textLength - 1);
+            }
+            ahead = ahead->next;
+        }
+#endif
         if (line->type != LINE_DATA) continue;
         if (p->Recfm == 'F') {
             LinePadToMaxRecLen(edit, line);

@@ -536,21 +536,40 @@ static int SortRunFields(SortRun* r) {
     const int whole = r->left == 1 && r->right >= r->longest;
     const int linesKept = width > KEY_HEAD || !whole;
 
+    // The head of the key: the column of each of its bytes, and the mask that turns a descending
+    // byte round. A line that reaches the last of these columns is read without a look at its length.
+    const int headWidth = width < KEY_HEAD ? width : KEY_HEAD;
+    int headCol[KEY_HEAD];
+    uint8_t headFlip[KEY_HEAD];
+    int headReach = 0;
+    for (int o = 0; o < headWidth; ++o) {
+        headCol[o] = r->keyCol[static_cast<size_t>(o)] - 1;
+        headFlip[o] = r->keyDesc[static_cast<size_t>(o)] ? 0xFF : 0;
+        if (headCol[o] + 1 > headReach) headReach = headCol[o] + 1;
+    }
+    const uint8_t padKey = r->fold[r->pad];
+
     // One walk over the range makes the items (and the table of the lines when it is needed).
     std::vector<SortItem> items;
     items.reserve(e->lines.count);
     char title[64];
     for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
         const int k = static_cast<int>(items.size());
-        items.push_back(SortItem());
         uint8_t head[KEY_HEAD] = {0};
-        for (int o = 0; o < width && o < KEY_HEAD; ++o) head[o] = KeyByte(r, l, o);
-        SortItem& it = items[static_cast<size_t>(k)];
+        const uint8_t* text = l->text;
+        if (l->textLength >= headReach) {
+            for (int o = 0; o < headWidth; ++o) head[o] = r->fold[text[headCol[o]]] ^ headFlip[o];
+        } else {
+            for (int o = 0; o < headWidth; ++o)
+                head[o] = (headCol[o] < l->textLength ? r->fold[text[headCol[o]]] : padKey) ^ headFlip[o];
+        }
+        SortItem it;
         it.high = 0;
         for (int i = 0; i < 8; ++i) it.high = (it.high << 8) | head[i];
         it.low = 0;
         for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
         it.index = static_cast<uint32_t>(k);
+        items.push_back(it);
         if (linesKept) r->lines.push_back(l);
         if (++r->records % PROGRESS_RECORDS == 0) {
             snprintf(title, sizeof title, "Records sorted:  %d", r->records);
