@@ -150,6 +150,10 @@ void IntroOrder(Orderer& o, SortItem* a, int n, int depth) {
     if (!o.stopped) InsertionOrder(o, a, n);
 }
 
+void ItemsReverse(SortItem* a, int n) {
+    for (int i = 0, j = n - 1; i < j; ++i, --j) Swap(a[i], a[j]);
+}
+
 // Byte d of an item's order (0-7 the key's first eight bytes, 8-11 the next four, 12-15 the place),
 // most significant first.
 inline unsigned OrderByte(const SortItem& a, int d) {
@@ -171,10 +175,11 @@ void RadixOrder(Orderer& o, SortItem* a, int n, int d) {
             if (n > 1) IntroOrder(o, a, n, depth);
             return;
         }
-        // One look over the run: is it in order already, and which bytes do all its items share?
+        // One look over the run: is it in order already, or in the reverse order of its keys (equal
+        // keys in the order of their places), and which bytes do all its items share?
         uint64_t andHigh = a[0].high, orHigh = a[0].high;
         uint32_t andLow = a[0].low, orLow = a[0].low, andIndex = a[0].index, orIndex = a[0].index;
-        bool ordered = true;
+        bool ordered = true, reversed = !o.tie;
         for (int i = 1; i < n; ++i) {
             const SortItem& x = a[i];
             andHigh &= x.high;
@@ -188,9 +193,23 @@ void RadixOrder(Orderer& o, SortItem* a, int n, int d) {
             if (ordered && !(w.high < x.high ||
                              (w.high == x.high && (w.low < x.low || (w.low == x.low && !o.tie && w.index < x.index)))))
                 ordered = false;
+            if (reversed && !(w.high > x.high ||
+                              (w.high == x.high && (w.low > x.low || (w.low == x.low && w.index < x.index)))))
+                reversed = false;
         }
         Tick(o, n);
         if (ordered) return;
+        if (reversed) {
+            // The whole run turned round, then each group of equal keys turned back.
+            ItemsReverse(a, n);
+            for (int from = 0, to = 1; to <= n; ++to)
+                if (to == n || a[to].high != a[from].high || a[to].low != a[from].low) {
+                    ItemsReverse(a + from, to - from);
+                    from = to;
+                }
+            Tick(o, 2 * static_cast<int64_t>(n));
+            return;
+        }
         SortItem differ = {andHigh ^ orHigh, andLow ^ orLow, andIndex ^ orIndex};
         while (d < 16 && OrderByte(differ, d) == 0) ++d;
         if (d >= 16 || (d >= KEY_HEAD && o.tie)) continue;

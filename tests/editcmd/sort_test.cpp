@@ -229,7 +229,9 @@ TEST(SortOrder, SameOrderAsAStableSort) {
     const int n = 30000;
     uint64_t seed = 12345;
     auto next = [&seed] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
-    for (int shape = 0; shape < 4; ++shape)
+    // Shapes: random; few first bytes; one head, differing low; falling with random lows; falling in
+    // groups of equal keys; the same with one pair out of place.
+    for (int shape = 0; shape < 6; ++shape)
         for (int withTie = 0; withTie < 2; ++withTie) {
             SCOPED_TRACE(shape * 2 + withTie);
             std::vector<SortItem> items(n);
@@ -237,10 +239,13 @@ TEST(SortOrder, SameOrderAsAStableSort) {
             for (int i = 0; i < n; ++i) {
                 uint64_t r = next();
                 uint64_t high = shape == 0 ? r : shape == 1 ? (r >> 60) << 56 : shape == 2 ? 0x4141414141414141ull : (n - i) / 3;
-                uint32_t low = shape == 2 ? static_cast<uint32_t>(r >> 40) % 7 : static_cast<uint32_t>(r >> 32) & 0x0101u;
+                uint32_t low = shape == 2 ? static_cast<uint32_t>(r >> 40) % 7
+                               : shape >= 4 ? 0
+                                            : static_cast<uint32_t>(r >> 32) & 0x0101u;
                 items[static_cast<size_t>(i)] = {high, low, static_cast<uint32_t>(i)};
                 tail.rest.push_back(static_cast<uint8_t>((r >> 8) % 3));
             }
+            if (shape == 5) std::swap(items[100].high, items[2000].high);
             auto less = [&](const SortItem& a, const SortItem& b) {
                 if (a.high != b.high) return a.high < b.high;
                 if (a.low != b.low) return a.low < b.low;
