@@ -486,6 +486,9 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
 // the bounds) of the line at place items[k].index.
 static void SortWriteBack(SortRun* r, SortItem* items, int n) {
     EditRecord* e = r->e;
+    int k0 = 0;
+    while (k0 < n && static_cast<int>(items[k0].index) == k0) ++k0;
+    if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
     if (whole && r->lines.empty()) {
         // Without a table of the lines: the place each text goes to, then two walks in file order.

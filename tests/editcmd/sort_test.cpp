@@ -39,6 +39,7 @@ TEST(SortCmd, SpecificationsTable) {
     const std::vector<std::string> pairs = {"b1", "a1", "b2", "a2"};
     const SortCase cases[] = {
         {{"c", "a", "b"}, "", {"a", "b", "c"}, "SORT100: Sort complete."},
+        {{"a", "b", "c"}, "", {"a", "b", "c"}, "SORT100: Sort complete."},  // in order already
         {pairs, "1 1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},    // equal keys keep their order
         {pairs, "D 1 1", {"b1", "b2", "a1", "a2"}, "SORT100: Sort complete."},  // also when descending
         {pairs, "1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},      // to the right bound
