@@ -1,6 +1,6 @@
 // SORT: the parameters, the key of each line taking part, the ordering (in-place radix passes over
-// compact items, stable through the lines' places as the last key) and the write-back that moves texts, or
-// only the columns within the bounds, between the lines.
+// compact items, stable through the lines' places as the last key) and the write-back that moves
+// texts, or only the columns within the bounds, between the lines.
 #include "editcmd/sort.h"
 
 #include <cassert>
