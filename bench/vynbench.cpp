@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
     StartupProgramPaths(s, exe);
     if (OptDirsResolve(s) != 0) return 1;
     SessionDefaults(s);
+    // Messages are printed, so they are not sounded either: under Wine the first message sound loads
+    // the sound system, a wait of its own that has nothing to do with the command measured.
+    VarPut(s, "ZMSGSOUND", "None");
     s->textRows = 40;
     s->textColumns = 80;
 

@@ -6,6 +6,7 @@
 #include <share.h>
 #include <windows.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,8 @@ static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest lin
 static const int SAVE_WORK_EXTRA = 256;
 static const int RDP_LENGTH_MAX = 65535;  // the 2-byte length field
 static const int WIDEN_CHUNK = 4096;
+static const uint32_t SAVE_STAGE_BYTES = 120000;  // records gathered for one write of the file
+static const int SAVE_LOOK_AHEAD = 16;             // lines between a text asked for and its write
 
 static uint32_t s_outTotal;  // bytes written by the save in progress (for the test hook)
 
@@ -62,6 +65,36 @@ int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n) {
     return written == static_cast<size_t>(n) ? 0 : -1;
 }
 
+// While a save writes its lines, records are gathered in the stage and reach the file in large
+// writes: a write a record costs more than the copy. Outside a save the stage is not there and
+// every write goes straight to the file.
+struct SaveStage {
+    uint8_t* bytes;  // SAVE_STAGE_BYTES, or null
+    uint32_t used;
+};
+static SaveStage s_stage;
+
+static int StageFlush(LoadBuffer* lb) {
+    if (!s_stage.used) return 0;
+    const int n = static_cast<int>(s_stage.used);
+    s_stage.used = 0;
+    return LoadBufWrite(lb, s_stage.bytes, n);
+}
+
+// Writes n bytes through the stage: 0, or -1 on a write error.
+static int StagedWrite(LoadBuffer* lb, const uint8_t* bytes, int n) {
+    if (!s_stage.bytes) return LoadBufWrite(lb, bytes, n);
+    if (n < 0) return -1;
+    const uint32_t want = static_cast<uint32_t>(n);
+    if (want > SAVE_STAGE_BYTES - s_stage.used) {
+        if (StageFlush(lb) != 0) return -1;
+        if (want > SAVE_STAGE_BYTES) return LoadBufWrite(lb, bytes, n);
+    }
+    memcpy(s_stage.bytes + s_stage.used, bytes, want);
+    s_stage.used += want;
+    return 0;
+}
+
 void Utf16Widen(LoadBuffer* lb, const uint8_t* input, uint8_t* output, int length) {
     const int bigEndian = lb->bom[0] == 0xFE;
     for (int i = 0; i < length; i++) {
@@ -75,7 +108,7 @@ static int WriteWidened(LoadBuffer* lb, const uint8_t* bytes, int length) {
     while (length > 0) {
         int n = length < WIDEN_CHUNK ? length : WIDEN_CHUNK;
         Utf16Widen(lb, bytes, wide, n);
-        if (LoadBufWrite(lb, wide, 2 * n) != 0) return -1;
+        if (StagedWrite(lb, wide, 2 * n) != 0) return -1;
         bytes += n;
         length -= n;
     }
@@ -112,10 +145,10 @@ int RdpStatic(const char* hex, uint8_t* out) {
 int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length) {
     FileProfile* p = edit->profile;
     if (p->Recfm == 'V' && lb->utf16 && !lb->bomWritten) {
-        if (LoadBufWrite(lb, lb->bom, 2) != 0) return -1;
+        if (StagedWrite(lb, lb->bom, 2) != 0) return -1;
         lb->bomWritten = 1;
     }
-    if (p->Recfm == 'F') return LoadBufWrite(lb, bytes, length);
+    if (p->Recfm == 'F') return StagedWrite(lb, bytes, length);
     if (p->Recfm == 'R') {
         int value = length + p->RDPAddToReclen;
         if (value < 0 || value > RDP_LENGTH_MAX) return -1;  // never a wrapped length
@@ -129,13 +162,13 @@ int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int leng
             field[0] = static_cast<uint8_t>(value >> 8);
             field[1] = static_cast<uint8_t>(value & 0xFF);
         }
-        if (LoadBufWrite(lb, before, nb) || LoadBufWrite(lb, field, 2) || LoadBufWrite(lb, after, na)) return -1;
-        return LoadBufWrite(lb, bytes, length);
+        if (StagedWrite(lb, before, nb) || StagedWrite(lb, field, 2) || StagedWrite(lb, after, na)) return -1;
+        return StagedWrite(lb, bytes, length);
     }
     uint8_t term[2];
     int nt = TerminatorBytes(edit, lb, term);
     if (lb->utf16) return (WriteWidened(lb, bytes, length) || WriteWidened(lb, term, nt)) ? -1 : 0;
-    return (LoadBufWrite(lb, bytes, length) || LoadBufWrite(lb, term, nt)) ? -1 : 0;
+    return (StagedWrite(lb, bytes, length) || StagedWrite(lb, term, nt)) ? -1 : 0;
 }
 
 int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int outputLength, int inputLength,
@@ -326,8 +359,24 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
         work = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(workSize)));
     }
     const char option = p->TrailingBlanksOption[0];
+    assert(!s_stage.bytes);
+    s_stage.bytes = static_cast<uint8_t*>(MemAlloc(SAVE_STAGE_BYTES));
+    s_stage.used = 0;
     int rc = 0;
+    // The texts may lie anywhere (SORT leaves them in another order than their lines): the text of
+    // a line some lines ahead is asked for early, so that it is there by the time it is written.
+    LineRecord* ahead = LineFirst(&edit->lines);
+    for (int i = 0; i < SAVE_LOOK_AHEAD && ahead; ++i) ahead = ahead->next;
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
+#if defined(__GNUC__)
+        if (ahead) {
+            if (ahead->text) {
+                __builtin_prefetch(ahead->text);
+                __builtin_prefetch(ahead->text + ahead->textLength - 1);
+            }
+            ahead = ahead->next;
+        }
+#endif
         if (line->type != LINE_DATA) continue;
         if (p->Recfm == 'F') {
             LinePadToMaxRecLen(edit, line);
@@ -348,7 +397,11 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     }
     if (work) MemFree(work);
     static const uint8_t eof = 0x1A;
-    if (rc == 0 && p->Recfm == 'V' && p->BOOLeofwrite) rc = LoadBufWrite(lb, &eof, 1);
+    if (rc == 0 && p->Recfm == 'V' && p->BOOLeofwrite) rc = StagedWrite(lb, &eof, 1);
+    if (rc == 0) rc = StageFlush(lb);
+    MemFree(s_stage.bytes);
+    s_stage.bytes = nullptr;
+    s_stage.used = 0;
     if (rc == 0 && fflush(lb->file) != 0) rc = -1;
     return rc;
 }

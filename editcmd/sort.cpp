@@ -1,6 +1,6 @@
-// SORT: the parameters, the key of each line taking part, the ordering (an introsort over compact
-// items, stable through the lines' places as the last key) and the write-back that moves texts, or
-// only the columns within the bounds, between the lines.
+// SORT: the parameters, the key of each line taking part, the ordering (in-place radix passes over
+// compact items, stable through the lines' places as the last key) and the write-back that moves
+// texts, or only the columns within the bounds, between the lines.
 #include "editcmd/sort.h"
 
 #include <cassert>
@@ -33,6 +33,7 @@ const int KEY_HEAD = 12;             // key bytes held in a sort item
 const int PROGRESS_RECORDS = 5000;   // records between looks at the title and the ESC key
 const int64_t POLL_COMPARES = 65536; // comparisons between looks at the ESC key
 const int INSERTION_MAX = 16;        // ranges this short are ordered by insertion
+const int RADIX_MIN = 64;            // runs this short are ordered by comparison, not by radix passes
 const int NO_PROFILE_RIGHT = 255;
 
 const char kQuestion[] =
@@ -47,12 +48,22 @@ struct Orderer {
     SortTieCompare tie;
     SortPoll poll;
     void* context;
-    int64_t compares;
+    int64_t compares;  // work done: comparisons, and items looked at by the radix passes
+    int64_t nextPoll;  // the poll is asked when the work reaches this
     int stopped;
 };
 
+// Counts work done and asks the poll each time another POLL_COMPARES units have been done.
+inline void Tick(Orderer& o, int64_t units) {
+    o.compares += units;
+    if (o.compares >= o.nextPoll) {
+        o.nextPoll = o.compares + POLL_COMPARES;
+        if (o.poll && !o.stopped && o.poll(o.context)) o.stopped = 1;
+    }
+}
+
 inline bool Less(Orderer& o, const SortItem& a, const SortItem& b) {
-    if ((++o.compares % POLL_COMPARES) == 0 && o.poll && !o.stopped && o.poll(o.context)) o.stopped = 1;
+    Tick(o, 1);
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
     if (o.tie) {
@@ -139,6 +150,100 @@ void IntroOrder(Orderer& o, SortItem* a, int n, int depth) {
     if (!o.stopped) InsertionOrder(o, a, n);
 }
 
+void ItemsReverse(SortItem* a, int n) {
+    for (int i = 0, j = n - 1; i < j; ++i, --j) Swap(a[i], a[j]);
+}
+
+// Byte d of an item's order (0-7 the key's first eight bytes, 8-11 the next four, 12-15 the place),
+// most significant first.
+inline unsigned OrderByte(const SortItem& a, int d) {
+    if (d < 8) return static_cast<unsigned>(a.high >> (56 - 8 * d)) & 0xFFu;
+    if (d < 12) return (a.low >> (24 - 8 * (d - 8))) & 0xFFu;
+    return (a.index >> (24 - 8 * (d - 12))) & 0xFFu;
+}
+
+// Radix order from byte d on: the items are dealt in place into the 256 groups of byte d, and each
+// group is ordered by the next byte. A pass where every item has the same byte moves nothing. Short
+// runs, and equal twelve-byte heads whose keys go on (tie), are ordered by comparison. The work is
+// at most sixteen passes over the items, whatever their order.
+void RadixOrder(Orderer& o, SortItem* a, int n, int d) {
+    for (;;) {
+        if (o.stopped) return;
+        if (n <= RADIX_MIN || (d >= KEY_HEAD && o.tie) || d >= 16) {
+            int depth = 0;
+            for (int m = n; m > 1; m >>= 1) depth += 2;
+            if (n > 1) IntroOrder(o, a, n, depth);
+            return;
+        }
+        // One look over the run: is it in order already, or in the reverse order of its keys (equal
+        // keys in the order of their places), and which bytes do all its items share?
+        uint64_t andHigh = a[0].high, orHigh = a[0].high;
+        uint32_t andLow = a[0].low, orLow = a[0].low, andIndex = a[0].index, orIndex = a[0].index;
+        bool ordered = true, reversed = !o.tie;
+        for (int i = 1; i < n; ++i) {
+            const SortItem& x = a[i];
+            andHigh &= x.high;
+            orHigh |= x.high;
+            andLow &= x.low;
+            orLow |= x.low;
+            andIndex &= x.index;
+            orIndex |= x.index;
+            const SortItem& w = a[i - 1];
+            // Equal heads with keys that go on are not known to be in order without the tie.
+            if (ordered && !(w.high < x.high ||
+                             (w.high == x.high && (w.low < x.low || (w.low == x.low && !o.tie && w.index < x.index)))))
+                ordered = false;
+            if (reversed && !(w.high > x.high ||
+                              (w.high == x.high && (w.low > x.low || (w.low == x.low && w.index < x.index)))))
+                reversed = false;
+        }
+        Tick(o, n);
+        if (ordered) return;
+        if (reversed) {
+            // The whole run turned round, then each group of equal keys turned back.
+            ItemsReverse(a, n);
+            for (int from = 0, to = 1; to <= n; ++to)
+                if (to == n || a[to].high != a[from].high || a[to].low != a[from].low) {
+                    ItemsReverse(a + from, to - from);
+                    from = to;
+                }
+            Tick(o, 2 * static_cast<int64_t>(n));
+            return;
+        }
+        SortItem differ = {andHigh ^ orHigh, andLow ^ orLow, andIndex ^ orIndex};
+        while (d < 16 && OrderByte(differ, d) == 0) ++d;
+        if (d >= 16 || (d >= KEY_HEAD && o.tie)) continue;
+        int count[256] = {0};
+        for (int i = 0; i < n; ++i) ++count[OrderByte(a[i], d)];
+        Tick(o, n);
+        int next[256], end[256];
+        for (int b = 0, at = 0; b < 256; ++b) {
+            next[b] = at;
+            at += count[b];
+            end[b] = at;
+        }
+        for (int b = 0; b < 256; ++b) {
+            while (next[b] < end[b]) {
+                SortItem x = a[next[b]];
+                unsigned k = OrderByte(x, d);
+                while (k != static_cast<unsigned>(b)) {
+                    SortItem y = a[next[k]];
+                    a[next[k]++] = x;
+                    x = y;
+                    k = OrderByte(x, d);
+                }
+                a[next[b]++] = x;
+            }
+        }
+        Tick(o, n);
+        for (int b = 0, at = 0; b < 256; ++b) {
+            if (count[b] > 1) RadixOrder(o, a + at, count[b], d + 1);
+            at += count[b];
+        }
+        return;
+    }
+}
+
 // ---- One SORT -----------------------------------------------------------------------------------
 
 struct SortRun {
@@ -200,10 +305,8 @@ static int EscapePoll(void* context) {
 }
 
 int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context) {
-    Orderer o = {tie, poll, context, 0, 0};
-    int depth = 0;
-    for (int32_t n = count; n > 1; n >>= 1) depth += 2;
-    if (count > 1) IntroOrder(o, items, count, depth);
+    Orderer o = {tie, poll, context, 0, POLL_COMPARES, 0};
+    if (count > 1) RadixOrder(o, items, count, 0);
     return o.stopped ? -1 : o.compares;
 }
 
@@ -383,6 +486,9 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
 // the bounds) of the line at place items[k].index.
 static void SortWriteBack(SortRun* r, SortItem* items, int n) {
     EditRecord* e = r->e;
+    int k0 = 0;
+    while (k0 < n && static_cast<int>(items[k0].index) == k0) ++k0;
+    if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
     if (whole && r->lines.empty()) {
         // Without a table of the lines: the place each text goes to, then two walks in file order.
@@ -452,21 +558,40 @@ static int SortRunFields(SortRun* r) {
     const int whole = r->left == 1 && r->right >= r->longest;
     const int linesKept = width > KEY_HEAD || !whole;
 
+    // The head of the key: the column of each of its bytes, and the mask that turns a descending
+    // byte round. A line that reaches the last of these columns is read without a look at its length.
+    const int headWidth = width < KEY_HEAD ? width : KEY_HEAD;
+    int headCol[KEY_HEAD];
+    uint8_t headFlip[KEY_HEAD];
+    int headReach = 0;
+    for (int o = 0; o < headWidth; ++o) {
+        headCol[o] = r->keyCol[static_cast<size_t>(o)] - 1;
+        headFlip[o] = r->keyDesc[static_cast<size_t>(o)] ? 0xFF : 0;
+        if (headCol[o] + 1 > headReach) headReach = headCol[o] + 1;
+    }
+    const uint8_t padKey = r->fold[r->pad];
+
     // One walk over the range makes the items (and the table of the lines when it is needed).
     std::vector<SortItem> items;
     items.reserve(e->lines.count);
     char title[64];
     for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
         const int k = static_cast<int>(items.size());
-        items.push_back(SortItem());
         uint8_t head[KEY_HEAD] = {0};
-        for (int o = 0; o < width && o < KEY_HEAD; ++o) head[o] = KeyByte(r, l, o);
-        SortItem& it = items[static_cast<size_t>(k)];
+        const uint8_t* text = l->text;
+        if (l->textLength >= headReach) {
+            for (int o = 0; o < headWidth; ++o) head[o] = r->fold[text[headCol[o]]] ^ headFlip[o];
+        } else {
+            for (int o = 0; o < headWidth; ++o)
+                head[o] = (headCol[o] < l->textLength ? r->fold[text[headCol[o]]] : padKey) ^ headFlip[o];
+        }
+        SortItem it;
         it.high = 0;
         for (int i = 0; i < 8; ++i) it.high = (it.high << 8) | head[i];
         it.low = 0;
         for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
         it.index = static_cast<uint32_t>(k);
+        items.push_back(it);
         if (linesKept) r->lines.push_back(l);
         if (++r->records % PROGRESS_RECORDS == 0) {
             snprintf(title, sizeof title, "Records sorted:  %d", r->records);

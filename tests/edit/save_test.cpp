@@ -237,6 +237,48 @@ TEST(SaveWriter, TabsCompressTable) {
     EditFree(e);
 }
 
+// Files far larger than one write of the writer, with records that straddle its writes and one
+// longer than a whole write: the same bytes come back.
+TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
+    struct Case {
+        const char* name;
+        char recfm;
+        void (*setup)(FileProfile*);
+    } cases[] = {{"V LF", 'V', LfProfile}, {"V UTF-16", 'V', None}, {"RDP Intel", 'R', Intel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        const int utf16 = c.setup == None;
+        if (utf16) text = B("\xff\xfe");
+        for (int i = 0; i < 4000; ++i) {
+            const int longest = c.recfm == 'R' ? 65000 : LOAD_MAX_RECLEN - 3000;  // RDP: its length field
+            const int length = i == 1500 ? longest : (i * 37) % 211;
+            std::string record(static_cast<size_t>(length), static_cast<char>('a' + i % 26));
+            if (!record.empty()) record[0] = static_cast<char>('0' + i % 10);
+            if (c.recfm == 'R') {
+                text += static_cast<char>(length & 0xFF);
+                text += static_cast<char>(length >> 8);
+                text += record;
+            } else if (utf16) {
+                for (char ch : record + "\r\n") {
+                    text += ch;
+                    text += '\0';
+                }
+            } else {
+                text += record + "\n";
+            }
+        }
+        Saver sv(c.recfm);
+        c.setup(sv.p());
+        sv.p()->MaxRecLen = LOAD_MAX_RECLEN;
+        sv.Open(text);
+        ASSERT_EQ(sv.e->loadBuffer->recordsRead, 4000);
+        sv.e->modified = 1;
+        ASSERT_EQ(sv.Save(), 0);
+        EXPECT_TRUE(FileRead(sv.path) == text) << FileRead(sv.path).size() << " bytes, not " << text.size();
+    }
+}
+
 TEST(SaveWriter, RdpLengthBytesWithAddOnIntel) {
     Saver sv('R');
     sv.p()->RDPAddToReclen = 2;

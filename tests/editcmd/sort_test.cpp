@@ -3,6 +3,7 @@
 // sorted, reversed and equal keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ TEST(SortCmd, SpecificationsTable) {
     const std::vector<std::string> pairs = {"b1", "a1", "b2", "a2"};
     const SortCase cases[] = {
         {{"c", "a", "b"}, "", {"a", "b", "c"}, "SORT100: Sort complete."},
+        {{"a", "b", "c"}, "", {"a", "b", "c"}, "SORT100: Sort complete."},  // in order already
         {pairs, "1 1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},    // equal keys keep their order
         {pairs, "D 1 1", {"b1", "b2", "a1", "a2"}, "SORT100: Sort complete."},  // also when descending
         {pairs, "1", {"a1", "a2", "b1", "b2"}, "SORT100: Sort complete."},      // to the right bound
@@ -213,6 +215,49 @@ TEST(SortOrder, ComparisonsStayNLogN) {
             ASSERT_TRUE(a.high < b.high || (a.high == b.high && a.index < b.index)) << i;
         }
     }
+}
+
+// Keys that differ in every byte of the item, in runs and at random, with and without the rest of
+// a longer key: the order is the one a stable sort by the whole key gives.
+TEST(SortOrder, SameOrderAsAStableSort) {
+    struct Tail {
+        std::vector<uint8_t> rest;  // key bytes past the twelfth, by place
+    };
+    auto tieOf = [](void* c, uint32_t a, uint32_t b) {
+        const std::vector<uint8_t>& r = static_cast<Tail*>(c)->rest;
+        return r[a] == r[b] ? 0 : r[a] < r[b] ? -1 : 1;
+    };
+    const int n = 30000;
+    uint64_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+    // Shapes: random; few first bytes; one head, differing low; falling with random lows; falling in
+    // groups of equal keys; the same with one pair out of place.
+    for (int shape = 0; shape < 6; ++shape)
+        for (int withTie = 0; withTie < 2; ++withTie) {
+            SCOPED_TRACE(shape * 2 + withTie);
+            std::vector<SortItem> items(n);
+            Tail tail;
+            for (int i = 0; i < n; ++i) {
+                uint64_t r = next();
+                uint64_t high = shape == 0 ? r : shape == 1 ? (r >> 60) << 56 : shape == 2 ? 0x4141414141414141ull : (n - i) / 3;
+                uint32_t low = shape == 2 ? static_cast<uint32_t>(r >> 40) % 7
+                               : shape >= 4 ? 0
+                                            : static_cast<uint32_t>(r >> 32) & 0x0101u;
+                items[static_cast<size_t>(i)] = {high, low, static_cast<uint32_t>(i)};
+                tail.rest.push_back(static_cast<uint8_t>((r >> 8) % 3));
+            }
+            if (shape == 5) std::swap(items[100].high, items[2000].high);
+            auto less = [&](const SortItem& a, const SortItem& b) {
+                if (a.high != b.high) return a.high < b.high;
+                if (a.low != b.low) return a.low < b.low;
+                if (withTie && tail.rest[a.index] != tail.rest[b.index]) return tail.rest[a.index] < tail.rest[b.index];
+                return false;
+            };
+            std::vector<SortItem> expected = items;
+            std::stable_sort(expected.begin(), expected.end(), less);
+            EXPECT_GT(SortItemsOrder(items.data(), n, withTie ? +tieOf : nullptr, nullptr, &tail), 0);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(items[static_cast<size_t>(i)].index, expected[static_cast<size_t>(i)].index) << i;
+        }
 }
 
 TEST(SortOrder, PollStops) {
