@@ -74,7 +74,11 @@ void DlgMergeLinesCommit(SessionContext* s) {
         BrowseButton(s, button[0]);
         return;
     }
-    if (button != "OK") return;
+    if (button != "OK") {
+        // Nothing to do: the dialog's task goes rather than staying on top with no window.
+        TaskPop(s);
+        return;
+    }
 
     struct Row {
         std::string from, full;

@@ -260,6 +260,7 @@ TEST(MergeLines, ButtonsOtherThanOk) {
         f.Commit(c.button);
         EXPECT_EQ(c.messages, f.o.Messages());
         EXPECT_EQ(c.shown, (int)Ui().dialogs.size());
+        f.UserEditIntact();
     }
 }
 
