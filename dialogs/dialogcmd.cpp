@@ -17,6 +17,8 @@
 #include "dialogs/filters.h"
 #include "dialogs/findchange.h"
 #include "dialogs/encryptdlg.h"
+#include "dialogs/import.h"
+#include "dialogs/mergelines.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
@@ -89,7 +91,7 @@ const DialogHandler kDialogHandlers[] = {
     {"HELPIX", nullptr, "HelpIx", nullptr, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
     {"HEXIN", nullptr, nullptr, nullptr, 0},
-    {"IMPORT", nullptr, nullptr, nullptr, 0},
+    {"IMPORT", DlgImportOpen, nullptr, nullptr, 0},
     {"KEYMAP", nullptr, "KeyMap", nullptr, 0},
     {"KEYSALT", nullptr, nullptr, nullptr, 0},
     {"KEYSCTRL", nullptr, nullptr, nullptr, 0},
@@ -103,7 +105,7 @@ const DialogHandler kDialogHandlers[] = {
     {"LABELS", nullptr, nullptr, nullptr, 0},
     {"LOCATE", nullptr, nullptr, nullptr, 0},
     {"MENU", nullptr, nullptr, nullptr, 0},
-    {"MERGELINES", nullptr, "mergelines", nullptr, 0},
+    {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
     {"MESSAGES", nullptr, nullptr, nullptr, 0},
     {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},

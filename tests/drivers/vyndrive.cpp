@@ -12,6 +12,8 @@
 //   vyndrive box <title>          prints the text of the message box with that title and presses OK
 //   vyndrive focus <class>        prints the class name of the window that has the keyboard focus in
 //                                 the thread of that window
+//   vyndrive focusid <class>      prints the control id of the window that has the keyboard focus in
+//                                 the thread of that window
 //   vyndrive cell <face> <points> prints the average character width and the character height
 //                                 plus external leading of that fixed-pitch font on this screen
 #include <windows.h>
@@ -126,6 +128,13 @@ int main(int argc, char** argv) {
         char cls[128] = "";
         GetClassNameA(gti.hwndFocus, cls, sizeof cls);
         printf("%s\n", cls);
+        return 0;
+    }
+    if (strcmp(argv[1], "focusid") == 0) {
+        GUITHREADINFO gti = {};
+        gti.cbSize = sizeof gti;
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &gti) || !gti.hwndFocus) return 1;
+        printf("%d\n", GetDlgCtrlID(gti.hwndFocus));
         return 0;
     }
     if (strcmp(argv[1], "close") == 0) return PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;

@@ -1,0 +1,88 @@
+// The IMPORT dialog: the file, an optional line range and the notes choice, composed into the
+// operand text of the IMPORT command.
+#include "dialogs/import.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+int ImportParmsCompose(const char* file, const char* fromLine, const char* toLine, const char* asNotes, char* out,
+                       size_t size) {
+    std::string text;
+    if (fromLine[0]) {
+        text += " ";
+        text += fromLine;
+        text += " ";
+        text += toLine[0] ? toLine : fromLine;
+    }
+    if (strcmp(asNotes, "TRUE") == 0) text += " ASNOTES";
+    text += " ";
+    if (file[0] == '\'' || file[0] == '"') {
+        text += file;
+    } else if (strchr(file, '\'')) {
+        // An apostrophe would end the name early: double quotes, which no file name holds.
+        text += "\"";
+        text += file;
+        text += "\"";
+    } else {
+        text += "'";
+        text += file;
+        text += "'";
+    }
+    if (text.size() >= size) {
+        if (size) out[0] = '\0';
+        return -1;
+    }
+    memcpy(out, text.c_str(), text.size() + 1);
+    return 0;
+}
+
+// The dialog again at once, nested: the operand text comes from the inner run.
+static void ImportReshow(SessionContext* s) {
+    TaskFreeTop(s);
+    CallPcmdExecute(s, "DIALOG IMPORT");
+}
+
+static void ImportComplete(SessionContext* s) {
+    if (strcmp(VarGet(s, "Import.BtnPushed"), "Browse") == 0) {
+        // The file chooser is not built yet: the dialog comes back with the file as it was.
+        PcmdNotAvailable(s, "The file chooser");
+        ImportReshow(s);
+        return;
+    }
+    const char* file = VarGet(s, "ZIMPORT.FILESPEC");
+    if (!file[0]) {
+        ImportReshow(s);
+        return;
+    }
+    VarSetPersistent(s, "ZIMPORT.FILESPEC", 1);
+    char text[IMPORT_PARMS_MAX + 1];
+    if (ImportParmsCompose(file, VarGet(s, "Import.FromLineNumber"), VarGet(s, "Import.ToLineNumber"),
+                           VarGet(s, "Import.AsNotes"), text, sizeof text) != 0) {
+        MsgShowF(s, "", "IMPORT: file name too long, nothing imported:\n\n%s", file);
+        TaskPop(s);
+        return;
+    }
+    TaskPop(s);
+    VarPut(s, "ZIMPORTPARMS", text);
+}
+
+void DlgImportOpen(SessionContext* s) {
+    VarPut(s, "ZIMPORTPARMS", "");
+    VarPut(s, "Import.FromLineNumber", "");
+    VarPut(s, "Import.ToLineNumber", "");
+    VarPut(s, "Import.AsNotes", "FALSE");
+    VarPut(s, "Import.BtnPushed", "");
+    const int rc = UiDialogRun(s, "import");
+    if (rc == DLGRUN_OK) ImportComplete(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "import"))) TaskPop(s);
+}
