@@ -82,6 +82,7 @@ void SessionCallsInstall() {
     c.fListProfileSync = FListProfileSync;
     c.fListRefreshDue = FListRefreshDue;
     c.fListPath = FListPath;
+    c.fListNumber = FListNumber;
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
     c.filePrintByName = FilePrintByName;
