@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -19,28 +20,9 @@
 #include "filelist/flistlayout.h"
 
 static const char kFrameClass[] = "VynFlistGlobal";
-static const char kPaneClass[] = "VynFlistList";
+static const char kPaneClass[] = "VynFlistList";  // both classes are registered at start-up
 
 static FList* Current() { return g_session ? FListCurrent(g_session) : nullptr; }
-
-static void ClassesRegister(HINSTANCE inst) {
-    static int done;
-    if (done) return;
-    done = 1;
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = FListFrameProc;
-    wc.hInstance = inst;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = CreateSolidBrush(RGB(241, 241, 241));
-    wc.lpszClassName = kFrameClass;
-    RegisterClassExA(&wc);
-    wc.lpfnWndProc = FListPaneProc;
-    wc.style = CS_DBLCLKS;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kPaneClass;
-    RegisterClassExA(&wc);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Subclassed header controls: they take the focus place and hand Tab and keys to the File List.
@@ -94,7 +76,6 @@ static void ComboFill(HWND combo, const char* text) {
 
 int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
     HINSTANCE inst = s->instance;
-    ClassesRegister(inst);
     if (!s->mainWindow) return 0;
     fl->frame = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 0, 0,
                                 s->mainWindow, nullptr, inst, nullptr);

@@ -24,15 +24,17 @@ E2E_WID=$(xdotool search --name "$pattern" | head -1)
 flist_status() { drive texts VynMain | tr -d '\r' | grep -m1 'ID(1)'; }
 status_is() { [[ $(flist_status) == "$1" ]]; }
 wait_for 10 status_is " Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "status line: '$(flist_status)'"
-[[ -n ${FLIST_SHOT:-} ]] && import -window root "$FLIST_SHOT"
 
 run_command 'locate b.txt'
+# The list now starts at b.txt, the second file.
+wait_for 10 status_is " AtFile 2  Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "after LOCATE: '$(flist_status)'"
 run_command 'select'
 wait_for 20 xdotool search --name '^ b\.txt  ' || fail "SELECT did not open b.txt: '$(main_title)'"
 E2E_WID=$(xdotool search --name '^ b\.txt  ' | head -1)
-text_click 2 7
+text_click 2 8
 xdotool type --delay 30 'NEW'
 run_command 'save'
+boxes_answer "'save'"
 wait_for 10 cmp -s "$data/b.txt" <(printf 'NEWtwo\r\n') || fail "b.txt after SAVE: $(od -An -c "$data/b.txt")"
 run_command 'end'
 wait_for 20 xdotool search --name "$pattern" || fail "END did not bring the File List back: '$(main_title)'"

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ struct DirListFixture : ::testing::Test {
     TestSession t;
     std::string root;
     void SetUp() override {
+        Ui().onDialog = [](SessionContext* s, const char* dialog) {
+            if (dialog && strcmp(dialog, "PopupMsg") == 0)
+                Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+            return 3;
+        };
         root = t.Path("scan");
         CreateDirectoryA(root.c_str(), nullptr);
     }
@@ -155,7 +162,7 @@ TEST_F(DirListFixture, LimitStopsTheScanAndIsReportedOncePerRun) {
     EXPECT_EQ(3, l->entryCount);
     DirList* again = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "", 0, 1, 0);
     EXPECT_EQ(3u, again->files.count);
-    EXPECT_EQ("DIRLIST10: File List limited to 3 files, click on menu OPTIONS, item FILE LIST to change limit.",
+    EXPECT_EQ("DIRLIST10: File List limited to 3 files, click on menu OPTIONS, item FILE LIST to change",
               UiMessagesJoined());
     DirListFree(l);
     DirListFree(again);

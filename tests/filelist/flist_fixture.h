@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,16 @@ struct FListFixture : ::testing::Test {
     std::string root;  // the listed tree
     void SetUp() override {
         SessionContext* s = t.s;
+        Ui().onDialog = [](SessionContext* s, const char* dialog) {
+            if (dialog && strcmp(dialog, "PopupMsg") == 0)
+                Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+            return 3;
+        };
         s->charWidth = 8;
         s->textHeight = 15;
         s->rowHeight = 15;
+        s->textRows = 25;
+        s->textColumns = 80;
         Ui().clientWidth = 8 * 104 + 4;  // 104 characters
         Ui().clientHeight = 600;
         VarPut(s, "ZFLIST.OPTION.STYLE", "SingleCol");
@@ -61,6 +69,8 @@ struct FListFixture : ::testing::Test {
         PcmdExecute(t.s, "FILELIST NEW");
         return FListCurrent(t.s);
     }
+    // What the user was told: message boxes and pop-up messages ("<id>: <first line>").
+    static std::string Said() { return UiMessagesJoined(); }
     // Names of the shown entries in display order.
     static std::vector<std::string> Shown(FList* fl) {
         std::vector<std::string> out;
