@@ -164,7 +164,8 @@ struct UiHooks {
     void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
     // Gives the keyboard focus to the list pane.
     void (*flistPaneFocus)(FList* fl);
-    // Takes a key-down of ESC waiting for the main window out of the queue; 1 when there was one.
+    // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
+    // 1 when there was one.
     int (*mainEscapeTaken)(SessionContext* s);
 };
 

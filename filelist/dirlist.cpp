@@ -9,6 +9,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <ctime>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -25,12 +28,40 @@ static char s_dots[256];
 static int s_dotPos = 255;
 
 void DirListStateReset() {
+    DirListCaptureEnd();
     s_limitShown = 0;
     s_dots[0] = 0;
     s_dotPos = 255;
 }
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+// The file results a recursive directory pass kept, by directory (its path with a backslash).
+namespace {
+struct Captured {
+    std::vector<DirEntry*> files;
+    bool complete = false;  // the directory's search ran to its end with every file kept
+};
+}  // namespace
+static std::unordered_map<std::string, Captured>* s_capture;
+
+static void CapturedFree(Captured& c) {
+    for (DirEntry* e : c.files) DirEntryFree(e);
+    c.files.clear();
+    c.complete = false;
+}
+
+void DirListCaptureBegin() {
+    DirListCaptureEnd();
+    s_capture = new std::unordered_map<std::string, Captured>();
+}
+
+void DirListCaptureEnd() {
+    if (!s_capture) return;
+    for (auto& kv : *s_capture) CapturedFree(kv.second);
+    delete s_capture;
+    s_capture = nullptr;
+}
 
 static char* StrOwn(const char* text) {
     size_t n = strlen(text);
@@ -258,7 +289,64 @@ static int DirNameSkipped(const char* name) {
     return 0;
 }
 
+// The next search result; at the end of the directory *ended is set.
+static bool NextResult(HANDLE h, WIN32_FIND_DATAA* fd, bool* ended) {
+    if (FindNextFileA(h, fd)) return true;
+    *ended = GetLastError() == ERROR_NO_MORE_FILES;
+    return false;
+}
+
+// A zero-filled entry of a search result in the directory base (ending with a backslash).
+static DirEntry* EntryMake(DirList* list, const char* base, const WIN32_FIND_DATAA& fd) {
+    const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    DirEntry* e = MemNew<DirEntry>();
+    e->isDir = isDir;
+    e->owner = list;
+    e->path = StrOwn(base);
+    e->name = StrOwn(fd.cFileName);
+    e->nameLen = static_cast<int32_t>(strlen(e->name));
+    FileNameExt(e->name, e->ext);
+    e->extLen = static_cast<int32_t>(strlen(e->ext));
+    e->archive = (fd.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE) != 0;
+    e->readOnly = (fd.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    e->system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+    e->hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    e->size = fd.nFileSizeLow;
+    e->sizeWidth = NumFormatWidth(fd.nFileSizeLow);
+    int64_t wt = (static_cast<int64_t>(fd.ftLastWriteTime.dwHighDateTime) << 32) | fd.ftLastWriteTime.dwLowDateTime;
+    DirEntryTimeSplit(e, wt / 10000000 - 11644473600LL);
+    // The search reports the size itself: a size that does not fit a signed 32-bit count is unknown.
+    if (!isDir && (fd.nFileSizeHigh != 0 || fd.nFileSizeLow > 0x7FFFFFFFu)) {
+        e->sizeOverflow = 1;
+        e->size = 0;
+    }
+    return e;
+}
+
+// A file pass served from the captured files of the directory: each entry is counted, shown
+// progress and appended as the search would have done; 1 when it was served.
+static int CapturedTake(SessionContext* s, DirList* list, const char* dir, const char* mask) {
+    if (!s_capture || (strcmp(mask, "*.*") != 0 && strcmp(mask, "*") != 0)) return 0;
+    auto it = s_capture->find(dir);
+    if (it == s_capture->end() || !it->second.complete) return 0;
+    Captured c = std::move(it->second);
+    s_capture->erase(it);
+    int dotCounter = 0;
+    size_t i = 0;
+    for (; i < c.files.size() && list->entryCount < list->limit; ++i) {
+        list->fileCount++;
+        list->entryCount++;
+        if (dotCounter == 200) dotCounter = 0, DotAdd(s);
+        else dotCounter++;
+        c.files[i]->owner = list;
+        DListAppend(&list->files, &c.files[i]->link);
+    }
+    for (; i < c.files.size(); ++i) DirEntryFree(c.files[i]);
+    return 1;
+}
+
 void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* mask, int recursive, int dirPass) {
+    if (!dirPass && CapturedTake(s, list, dir, mask)) return;
     char pattern[2 * VYN_PATH_MAX + 8];
     if (!dirPass || (!recursive && strcmp(mask, "*.*") != 0)) {
         snprintf(pattern, sizeof pattern, "%s%s", dir, mask);
@@ -290,12 +378,25 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
         if (baseLen < sizeof base - 1) base[baseLen++] = '\\', base[baseLen] = 0;
     }
     const int baseTooLong = baseLen > 255;
+    // Only a directory pass that reads the whole directory keeps its files.
+    Captured* keep = nullptr;
+    if (s_capture && dirPass && strcmp(pattern + strlen(pattern) - 3, "*.*") == 0 && !baseTooLong) {
+        keep = &(*s_capture)[base];
+        CapturedFree(*keep);
+    }
+    bool ranToEnd = false;
 
     int dotCounter = 0;
     do {
         if (list->escCancelled || list->entryCount >= list->limit) break;
         const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (dirPass != isDir) continue;
+        if (dirPass != isDir) {
+            if (keep && !isDir) {
+                if (strlen(fd.cFileName) > 255) keep = nullptr;
+                else keep->files.push_back(EntryMake(list, base, fd));
+            }
+            continue;
+        }
         if (extFilter) {
             char ext[64];
             FileNameExt(fd.cFileName, ext);
@@ -327,29 +428,8 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
         char full[2 * VYN_PATH_MAX + 2];
         snprintf(full, sizeof full, "%s%s", base, fd.cFileName);
         if (isDir && !PathIsDirectory(full)) continue;
-        DirEntry* e = MemNew<DirEntry>();
-        e->isDir = isDir;
-        e->owner = list;
-        e->path = StrOwn(base);
-        e->name = StrOwn(fd.cFileName);
-        e->nameLen = static_cast<int32_t>(strlen(e->name));
-        FileNameExt(e->name, e->ext);
-        e->extLen = static_cast<int32_t>(strlen(e->ext));
-        e->archive = (fd.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE) != 0;
-        e->readOnly = (fd.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-        e->system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
-        e->hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-        e->size = fd.nFileSizeLow;
-        e->sizeWidth = NumFormatWidth(fd.nFileSizeLow);
-        int64_t wt = (static_cast<int64_t>(fd.ftLastWriteTime.dwHighDateTime) << 32) | fd.ftLastWriteTime.dwLowDateTime;
-        DirEntryTimeSplit(e, wt / 10000000 - 11644473600LL);
+        DirEntry* e = EntryMake(list, base, fd);
         if (!isDir) {
-            // The search reports the size itself: a size that does not fit a signed 32-bit count
-            // is unknown.
-            if (fd.nFileSizeHigh != 0 || fd.nFileSizeLow > 0x7FFFFFFFu) {
-                e->sizeOverflow = 1;
-                e->size = 0;
-            }
             DListAppend(&list->files, &e->link);
             continue;
         }
@@ -365,8 +445,9 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
             snprintf(sub, sizeof sub, "%s\\", full);
             DirListScan(s, list, sub, mask, recursive, dirPass);
         }
-    } while (FindNextFileA(h, &fd));
+    } while (NextResult(h, &fd, &ranToEnd));
     FindClose(h);
+    if (keep && ranToEnd && !list->escCancelled) keep->complete = true;
 }
 
 static int32_t LimitOf(SessionContext* s) {

@@ -94,5 +94,13 @@ void DListReverse(DList* list);
 // The row word of an action code ("........." for codes without one); %d forms get the hit count.
 void DirActionRowWord(int32_t action, int32_t hits, char* out, int size);
 
+// Reading every file twice: a recursive directory pass reads each directory whole. While a
+// capture is on, it keeps the file results of each directory it read completely, and a later file
+// pass of that directory with the mask "*.*" or "*" (which match every name) takes them instead of
+// searching again; the entries, their order and their counting are the same. End frees what was
+// not taken.
+void DirListCaptureBegin();
+void DirListCaptureEnd();
+
 // Program-wide state of the scans (the limit message once per run, the caption dots); tests reset it.
 void DirListStateReset();

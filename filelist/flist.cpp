@@ -309,6 +309,38 @@ static int AttrRefused(SessionContext* s, const char* var, int flag) {
     return (strcmp(v, "MustBeOn") == 0 && !flag) || (strcmp(v, "MustBeOff") == 0 && flag);
 }
 
+// The directory phase and the file phase of a build: 0, or -1 when ESC stopped them.
+static int BuildPhases(SessionContext* s, FList* fl, int recursive, int single) {
+    BuildPass b = {s, fl, nullptr, recursive, 1};
+    if (fl->showDirs || recursive) {
+        for (FListPathNode* n = fl->paths.head; single || n; n = n ? n->next : nullptr) {
+            b.path = single ? fl->path : n->path;
+            FListMasksEach(fl->dirMask, BuildOneMask, &b);
+            if (Cancelled(fl)) return -1;
+            if (single) break;
+        }
+    }
+    if (fl->showFiles) {
+        b.dirs = 0;
+        for (FListPathNode* n = fl->paths.head; single || n; n = n ? n->next : nullptr) {
+            b.path = single ? fl->path : n->path;
+            FListMasksEach(fl->type, BuildOneMask, &b);
+            if (Cancelled(fl) || single) break;
+        }
+        if (recursive && fl->dirList && !Cancelled(fl)) {
+            for (DListNode* d = fl->dirList->dirs.head; d && !Cancelled(fl); d = d->next) {
+                DirEntry* e = reinterpret_cast<DirEntry*>(d);
+                char sub[2 * VYN_PATH_MAX];
+                snprintf(sub, sizeof sub, "%s%s", e->path, e->name);
+                b.path = sub;
+                FListMasksEach(fl->type, BuildOneMask, &b);
+            }
+        }
+        if (Cancelled(fl)) return -1;
+    }
+    return 0;
+}
+
 int FListBuild(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return 0;
@@ -341,33 +373,11 @@ int FListBuild(SessionContext* s) {
     // The directories to read: the single path or each of the multi-path paths.
     const int single = fl->paths.head == nullptr;
     if (single && !fl->path[0]) return 0;
-    BuildPass b = {s, fl, nullptr, recursive, 1};
-    if (fl->showDirs || recursive) {
-        for (FListPathNode* n = fl->paths.head; single || n; n = n ? n->next : nullptr) {
-            b.path = single ? fl->path : n->path;
-            FListMasksEach(fl->dirMask, BuildOneMask, &b);
-            if (Cancelled(fl)) return -1;
-            if (single) break;
-        }
-    }
-    if (fl->showFiles) {
-        b.dirs = 0;
-        for (FListPathNode* n = fl->paths.head; single || n; n = n ? n->next : nullptr) {
-            b.path = single ? fl->path : n->path;
-            FListMasksEach(fl->type, BuildOneMask, &b);
-            if (Cancelled(fl) || single) break;
-        }
-        if (recursive && fl->dirList && !Cancelled(fl)) {
-            for (DListNode* d = fl->dirList->dirs.head; d && !Cancelled(fl); d = d->next) {
-                DirEntry* e = reinterpret_cast<DirEntry*>(d);
-                char sub[2 * VYN_PATH_MAX];
-                snprintf(sub, sizeof sub, "%s%s", e->path, e->name);
-                b.path = sub;
-                FListMasksEach(fl->type, BuildOneMask, &b);
-            }
-        }
-        if (Cancelled(fl)) return -1;
-    }
+    // A recursive directory phase reads every directory whole: its file passes take those results.
+    if (recursive && fl->showFiles) DirListCaptureBegin();
+    const int rc = BuildPhases(s, fl, recursive, single);
+    DirListCaptureEnd();
+    if (rc != 0) return rc;
     if (!fl->dirList) fl->dirList = MemNew<DirList>();
     for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
         for (DListNode* d = chain->head; d;) {

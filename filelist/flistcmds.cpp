@@ -1,10 +1,12 @@
 // The File List's view commands, END for a File List, its scroll operations and FILELIST.
 #include "filelist/flistcmds.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <initializer_list>
 
 #include "core/calls.h"
@@ -549,19 +551,27 @@ void FListReset(SessionContext* s, const char* operand) {
     FListStatusLine(s, fl);
 }
 
+// Names compared after lower-casing A-Z, bytes unsigned (the order of DirListInsertByName).
+static bool NameBefore(const DirEntry* a, const DirEntry* b) {
+    for (const char *x = a->name, *y = b->name;; ++x, ++y) {
+        unsigned char p = static_cast<unsigned char>(AsciiLower(*x)), q = static_cast<unsigned char>(AsciiLower(*y));
+        if (p != q) return p < q;
+        if (!p) return false;
+    }
+}
+
 void FListSortByFields(SessionContext* s, FList* fl) {
     if (!fl->dirList) return;
-    // Name order (the other sort fields come with the File List's SORT command).
+    // Name order, stable (the other sort fields come with the File List's SORT command).
     const int descending = AsciiUpper(fl->sortAd[0]) == 'D';
     for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
-        DList sorted = {nullptr, nullptr, 0};
-        while (chain->head) {
-            DirEntry* e = EntryOf(chain->head);
-            DListRemove(chain, chain->head);
-            DirListInsertByName(&sorted, e);
-        }
-        if (descending) DListReverse(&sorted);
-        DListAppendAll(chain, &sorted);
+        std::vector<DirEntry*> v;
+        v.reserve(chain->count);
+        for (DListNode* n = chain->head; n; n = n->next) v.push_back(EntryOf(n));
+        std::stable_sort(v.begin(), v.end(), NameBefore);
+        DListAppendAll(nullptr, chain);
+        for (DirEntry* e : v) DListAppend(chain, &e->link);
+        if (descending) DListReverse(chain);
     }
 }
 

@@ -231,3 +231,39 @@ TEST_F(DirListFixture, NamesOfAnotherListAndUnlinkedEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// File passes served from what the recursive directory pass read give the entries, order and
+// counts that searching each directory again gives.
+TEST_F(DirListFixture, CapturedFilePassesMatchFreshSearches) {
+    for (const char* d : {"b", "b\\inner", "a", "c.d"}) Dir(d);
+    for (const char* f : {"z.txt", "b\\one.c", "b\\inner\\two.h", "a\\three", "c.d\\PAGE.HTML", "top.c"}) Write(f);
+    std::vector<std::string> runs[2];
+    int counts[2][2];
+    for (int capture = 0; capture < 2; ++capture) {
+        if (capture) DirListCaptureBegin();
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, 1);
+        for (const char* mask : {"*.*", "*"}) {
+            l = DirListBuild(t.s, l, root.c_str(), mask, "", 0, 1, 0);
+            for (DListNode* d = l->dirs.head; d; d = d->next) {
+                DirEntry* e = reinterpret_cast<DirEntry*>(d);
+                l = DirListBuild(t.s, l, (std::string(e->path) + e->name).c_str(), mask, "", 0, 1, 0);
+            }
+        }
+        for (DListNode* n = l->files.head; n; n = n->next) {
+            DirEntry* e = reinterpret_cast<DirEntry*>(n);
+            runs[capture].push_back(std::string(e->path).substr(root.size()) + e->name + " " + std::to_string(e->size));
+        }
+        counts[capture][0] = l->fileCount;
+        counts[capture][1] = l->entryCount;
+        DirListFree(l);
+        if (capture) DirListCaptureEnd();
+    }
+    EXPECT_EQ(12u, runs[0].size());  // each file once per mask
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(counts[0][0], counts[1][0]);
+    EXPECT_EQ(counts[0][1], counts[1][1]);
+}
+
+}  // namespace
