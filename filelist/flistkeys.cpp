@@ -224,6 +224,21 @@ int FListKeyDown(SessionContext* s, int from, int vk, int shift, int ctrl) {
     }
 }
 
+int FListKeyUp(SessionContext* s, int vk, LPARAM keyFlags) {
+    if (vk != VK_CONTROL || !FListCurrent(s)) return 1;
+    if (CallKeyIsRightCtrlUp(keyFlags) && !s->ctrlCombination) {
+        int s3270 = 0, sCr = 0;
+        CallRightCtrlClassify(s, &s3270, &sCr);
+        if (s3270 || sCr) {
+            char text[1024] = "";
+            UiCmdFieldGet(s, text, sizeof text);
+            CallPcmdCarriageReturn(s, text, s3270, sCr);
+        }
+    }
+    s->ctrlCombination = 0;
+    return 0;
+}
+
 int FListPaneChar(SessionContext* s, int c) {
     FList* fl = FListCurrent(s);
     if (!fl) return 1;

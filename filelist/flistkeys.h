@@ -1,6 +1,7 @@
 // What the File List's windows do with keys, characters, the mouse, the wheels and the scroll
 // bars, without the windows: the window procedures hand each message here.
 #pragma once
+#include <windows.h>
 
 struct SessionContext;
 
@@ -9,6 +10,9 @@ enum { FLIST_FROM_PANE = 0, FLIST_FROM_HEADER = 1, FLIST_FROM_OTHER = 2 };
 
 // A key-down in the frame, the list pane or a header control: 0 when handled, 1 to pass it on.
 int FListKeyDown(SessionContext* s, int from, int virtualKey, int shift, int ctrl);
+// A key-up: the release of the right Ctrl key is the apply key when so configured (keyFlags as the
+// key-up message gives them); the release of either Ctrl ends a Ctrl combination. 0 when handled.
+int FListKeyUp(SessionContext* s, int virtualKey, LPARAM keyFlags);
 // Tab and Shift+Tab moves.
 void FListCursorDown(SessionContext* s, int from);
 void FListCursorUp(SessionContext* s, int from);

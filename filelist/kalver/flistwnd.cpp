@@ -306,6 +306,9 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         if (g_calls.pfKeyPress) g_calls.pfKeyPress(s, VK_F3);
         return 0;
+    case WM_KEYUP:
+        if (FListKeyUp(s, static_cast<int>(wp), lp) == 0) return 0;
+        break;
     case WM_KEYDOWN:
         if (FListKeyDown(s, FLIST_FROM_OTHER, static_cast<int>(wp), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0) == 0)
             return 0;
@@ -357,6 +360,9 @@ LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
         if (FListKeyDown(s, FLIST_FROM_PANE, static_cast<int>(wp), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0) == 0)
             return 0;
+        break;
+    case WM_KEYUP:
+        if (FListKeyUp(s, static_cast<int>(wp), lp) == 0) return 0;
         break;
     case WM_CHAR:
         if (FListPaneChar(s, static_cast<int>(wp)) == 0) return 0;

@@ -38,5 +38,20 @@ boxes_answer "'save'"
 wait_for 10 cmp -s "$data/b.txt" <(printf 'NEWtwo\r\n') || fail "b.txt after SAVE: $(od -An -c "$data/b.txt")"
 run_command 'end'
 wait_for 20 xdotool search --name "$pattern" || fail "END did not bring the File List back: '$(main_title)'"
+
+# A click on the row of a.txt selects it in the list pane (id 9); the apply key (right Ctrl) with an
+# empty command field opens the selected entry in the File List's mode.
+wait_for 10 status_is " AtFile 2  Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "File List after END: '$(flist_status)'"
+run_command 'top'
+wait_for 10 status_is " Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "after TOP: '$(flist_status)'"
+read -r l t r b < <(drive rect VynMain 9 | tr -d '\r') || fail "no list pane"
+read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+# Rows are the font's height and two pixels apart; row 1 is the directory, row 2 a.txt.
+xdotool mousemove $((l + 2 + 10 * cw)) $((t + 2 + 2 + (rh + 2) + rh / 2)) click 1
+wait_for 10 status_is " AtFile 1  Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "a click on a.txt: '$(flist_status)'"
+xdotool key Control_R
+wait_for 20 xdotool search --name '^ a\.txt  ' || fail "the apply key did not open the selected a.txt: '$(main_title)'"
+run_command 'end'
+wait_for 20 xdotool search --name "$pattern" || fail "END did not bring the File List back after a.txt"
 file_check "$data/a.txt" 'one\r\n' "a.txt changed"
 echo "filelist e2e: 1 passed, 0 failed"
