@@ -7,10 +7,8 @@
 // At exit one line "flistbench key=value ..." gives the directories and files listed, the time of
 // the work inside the process, the time of the File List alone and the process's peak working set.
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/defaults.h"
 #include "core/session.h"
@@ -21,47 +19,16 @@
 #include "filelist/flist.h"
 #include "shell/calls_install.h"
 
-static int PrintMessageBox(HWND, const char* text, const char*, UINT) {
-    printf("message: %s\n", text);
-    return IDOK;
-}
-
-static int PrintDialogRun(SessionContext* s, const char* name) {
-    if (name && strcmp(name, "PopupMsg") == 0)
-        printf("message: %s: %s\n", VarGet(s, "PopupMsg.MsgID"), VarGet(s, "PopupMsg.Msg1"));
-    return 3;
-}
-
-static double Seconds() {
-    LARGE_INTEGER freq, now;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-static unsigned long long PeakWorkingSet() {
-    PROCESS_MEMORY_COUNTERS pmc = {};
-    pmc.cb = sizeof pmc;
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc)) return 0;
-    return pmc.PeakWorkingSetSize;
-}
+#include "benchsupport.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "usage: flistbench DIR\n");
         return 2;
     }
-    SessionCallsInstall();
-    g_ui.messageBox = PrintMessageBox;
-    g_ui.dialogRun = PrintDialogRun;
-    const double t0 = Seconds();
-    SessionContext* s = SessionCreate(GetModuleHandleA(nullptr), nullptr);
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
-    if (OptDirsResolve(s) != 0) return 1;
-    SessionDefaults(s);
+    const double t0 = BenchSeconds();
+    SessionContext* s = BenchSessionStart();
+    if (!s) return 1;
     s->charWidth = 8;
     s->textHeight = 15;
     char full[VYN_PATH_MAX];
@@ -73,17 +40,17 @@ int main(int argc, char** argv) {
     VarPut(s, "ZFLIST.DIRMASK", "*");
     VarPut(s, "ZFLIST.PATH", full);
     VarPut(s, "ZFLIST.TYPE", "*.*");
-    const double l0 = Seconds();
+    const double l0 = BenchSeconds();
     FListLaunch(s);
-    const double listSeconds = Seconds() - l0;
+    const double listSeconds = BenchSeconds() - l0;
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList) {
         printf("flistbench: no File List of %s\n", full);
         return 1;
     }
-    const double work = Seconds() - t0;
+    const double work = BenchSeconds() - t0;
     printf("flistbench dirs=%d files=%d work_s=%.3f list_s=%.3f peak_ws=%llu\n", fl->shownDirs, fl->shownFiles, work,
-           listSeconds, PeakWorkingSet());
+           listSeconds, BenchPeakWorkingSet());
     fflush(stdout);
     return 0;
 }

@@ -486,26 +486,20 @@ void FListShow(SessionContext* s, const char* operand) {
         MsgShow(s, "", "SHOW, requires one parameter:\n\nP1 = [ FILES | DIRS | SIZE | DATE | ATTR | ACTION ]");
         return;
     }
-    if (!strcmp(word, "DIRS")) {
-        if (!fl->dirList || !fl->dirList->dirs.head) {
-            MsgShow(s, "PCMDFLIST272", "No DIRS in this File List.");
+    if (!strcmp(word, "DIRS") || !strcmp(word, "FILES")) {
+        const int dirs = word[0] == 'D';
+        const DList* chain = !fl->dirList ? nullptr : dirs ? &fl->dirList->dirs : &fl->dirList->files;
+        if (!chain || !chain->head) {
+            MsgShow(s, "PCMDFLIST272", dirs ? "No DIRS in this File List." : "No FILES in this File List.");
             return;
         }
-        if (fl->showDirs && !fl->showFiles) {
-            MsgShow(s, "", "SHOW:  Not allowed to dismiss DIRS when FILES are not showing.");
+        // One kind stays shown.
+        if (dirs ? (fl->showDirs && !fl->showFiles) : (fl->showFiles && !fl->showDirs)) {
+            MsgShow(s, "", dirs ? "SHOW:  Not allowed to dismiss DIRS when FILES are not showing."
+                                : "Not allowed to dismiss FILES when DIRS are not showing.");
             return;
         }
-        ShowChain(fl, 1);
-    } else if (!strcmp(word, "FILES")) {
-        if (!fl->dirList || !fl->dirList->files.head) {
-            MsgShow(s, "PCMDFLIST272", "No FILES in this File List.");
-            return;
-        }
-        if (fl->showFiles && !fl->showDirs) {
-            MsgShow(s, "", "Not allowed to dismiss FILES when DIRS are not showing.");
-            return;
-        }
-        ShowChain(fl, 0);
+        ShowChain(fl, dirs);
     } else if (!strcmp(word, "SIZE")) {
         fl->showSize = !fl->showSize;
     } else if (!strcmp(word, "DATE")) {
