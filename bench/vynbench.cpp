@@ -18,7 +18,6 @@
 // found (CHANGE: the lines changed), the time of the work inside the process and the process's peak working set
 // (GetProcessMemoryInfo). The shut-down saves of the program are left out: nothing is written.
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,33 +35,7 @@
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
-// Messages are printed, never asked: the run goes on as a user pressing OK would.
-static int PrintMessageBox(HWND, const char* text, const char*, UINT) {
-    printf("message: %s\n", text);
-    return IDOK;
-}
-
-static int PrintDialogRun(SessionContext* s, const char* name) {
-    if (name && strcmp(name, "PopupMsg") == 0)
-        printf("message: %s: %s\n", VarGet(s, "PopupMsg.MsgID"), VarGet(s, "PopupMsg.Msg1"));
-    else
-        printf("dialog not shown: %s\n", name ? name : "");
-    return 3;
-}
-
-static double Seconds() {
-    LARGE_INTEGER freq, now;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-static unsigned long long PeakWorkingSet() {
-    PROCESS_MEMORY_COUNTERS pmc = {};
-    pmc.cb = sizeof pmc;
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc)) return 0;
-    return pmc.PeakWorkingSetSize;
-}
+#include "benchsupport.h"
 
 // The format letter of a profile: E for EBCDIC, else its record format.
 static char FormatOf(const FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC ? 'E' : p->Recfm; }
@@ -80,7 +53,7 @@ static int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 1) {
-        printf("vynbench peak_ws=%llu\n", PeakWorkingSet());
+        printf("vynbench peak_ws=%llu\n", BenchPeakWorkingSet());
         return 0;
     }
     const int find = argc == 5 && strcmp(argv[3], "find") == 0;
@@ -91,20 +64,9 @@ int main(int argc, char** argv) {
     const char format = argv[2][0];
     if (!strchr("VFRE", format) || !format || argv[2][1]) return Usage();
 
-    SessionCallsInstall();
-    g_ui.messageBox = PrintMessageBox;
-    g_ui.dialogRun = PrintDialogRun;
-    const double t0 = Seconds();
-    SessionContext* s = SessionCreate(GetModuleHandleA(nullptr), nullptr);
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
-    if (OptDirsResolve(s) != 0) return 1;
-    SessionDefaults(s);
-    // Messages are printed, so they are not sounded either: under Wine the first message sound loads
-    // the sound system, a wait of its own that has nothing to do with the command measured.
-    VarPut(s, "ZMSGSOUND", "None");
+    const double t0 = BenchSeconds();
+    SessionContext* s = BenchSessionStart();
+    if (!s) return 1;
     s->textRows = 40;
     s->textColumns = 80;
 
@@ -143,9 +105,9 @@ int main(int argc, char** argv) {
             for (int i = 5; i < argc && n < static_cast<int>(sizeof cmd); ++i)
                 n += snprintf(cmd + n, sizeof cmd - static_cast<size_t>(n), " %s", argv[i]);
         }
-        const double c0 = Seconds();
+        const double c0 = BenchSeconds();
         PcmdExecute(s, cmd);
-        commandSeconds = Seconds() - c0;
+        commandSeconds = BenchSeconds() - c0;
         lines = change ? e->hitLines : -1;
         // The edit is saved under the output name: the input stays as it was for the next run.
         char out[VYN_PATH_MAX];
@@ -153,15 +115,15 @@ int main(int argc, char** argv) {
         EditNameSplit(e, out);
         e->quietSave = 1;
         e->modified = 1;
-        const double s0 = Seconds();
+        const double s0 = BenchSeconds();
         if (FileSave(e, 0) != 0) rc = 1;
-        saveSeconds = Seconds() - s0;
+        saveSeconds = BenchSeconds() - s0;
     }
-    const double work = Seconds() - t0;
+    const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "
            "peak_ws=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, work, commandSeconds, saveSeconds, PeakWorkingSet());
+           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet());
     fflush(stdout);
     return rc == 0 ? 0 : 1;
 }

@@ -259,6 +259,40 @@ int UiEscapeTaken(EditRecord* e) {
     return 0;
 }
 
+int UiFListWindowsCreate(SessionContext* s, FList* fl) {
+    return (fl && g_ui.flistWindowsCreate) ? g_ui.flistWindowsCreate(s, fl) : 0;
+}
+
+void UiFListWindowsDestroy(FList* fl) {
+    if (fl && g_ui.flistWindowsDestroy) g_ui.flistWindowsDestroy(fl);
+}
+
+void UiFListWindowsLayout(FList* fl) {
+    if (fl && g_ui.flistWindowsLayout) g_ui.flistWindowsLayout(fl);
+}
+
+void UiFListFrameShow(FList* fl, int shown) {
+    if (fl && g_ui.flistFrameShow) g_ui.flistFrameShow(fl, shown);
+}
+
+void UiFListRepaint(FList* fl) {
+    if (fl && g_ui.flistRepaint) g_ui.flistRepaint(fl);
+}
+
+void UiFListCaretPlace(FList* fl, int x, int y) {
+    if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, x, y);
+}
+
+void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent) {
+    if (fl && g_ui.flistScrollBarsSet) g_ui.flistScrollBarsSet(fl, vPercent, hPercent);
+}
+
+void UiFListPaneFocus(FList* fl) {
+    if (fl && g_ui.flistPaneFocus) g_ui.flistPaneFocus(fl);
+}
+
+int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
+
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return MessageBoxA(owner, text, caption, type);
 }

@@ -9,6 +9,7 @@
 struct SessionContext;
 struct EditRecord;
 struct EditWndHandles;
+struct FList;
 
 // How long UiProcessStart waits for the started process.
 enum {
@@ -168,6 +169,27 @@ struct UiHooks {
     // The printer dialog, the previous choice preset when given (null: a fresh one). Returns the
     // edition's record of the confirmed printer, or null when cancelled (previous is then freed).
     void* (*printerChoose)(SessionContext* s, void* previous);
+    // ---- File List windows -------------------------------------------------------------------
+    // Makes a File List's frame, header controls, list pane and scroll bars (their handles go into
+    // the record); 0, or -1 when one could not be made. Unset: 0 and no windows.
+    int (*flistWindowsCreate)(SessionContext* s, FList* fl);
+    // Destroys what flistWindowsCreate made.
+    void (*flistWindowsDestroy)(FList* fl);
+    // Moves every window of the File List to the rectangle its record holds (ctrlRect, frame).
+    void (*flistWindowsLayout)(FList* fl);
+    // Frame out of sight (shown 0) or back at its recorded place (shown 1).
+    void (*flistFrameShow)(FList* fl, int shown);
+    // Asks for the frame and the list pane to be painted again.
+    void (*flistRepaint)(FList* fl);
+    // Puts the caret of the list pane at pixel (x, y).
+    void (*flistCaretPlace)(FList* fl, int x, int y);
+    // Sets the positions (0..100) of the File List's scroll bars; -1 leaves one as it is.
+    void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
+    // Gives the keyboard focus to the list pane.
+    void (*flistPaneFocus)(FList* fl);
+    // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
+    // 1 when there was one.
+    int (*mainEscapeTaken)(SessionContext* s);
 };
 
 extern UiHooks g_ui;
@@ -238,6 +260,16 @@ void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
 int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size);
 void* UiPrinterChoose(SessionContext* s, void* previous);
+int UiFListWindowsCreate(SessionContext* s, FList* fl);
+void UiFListWindowsDestroy(FList* fl);
+void UiFListWindowsLayout(FList* fl);
+void UiFListFrameShow(FList* fl, int shown);
+void UiFListRepaint(FList* fl);
+void UiFListCaretPlace(FList* fl, int x, int y);
+void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
+void UiFListPaneFocus(FList* fl);
+// Without a user interface no key waits: 0.
+int UiMainEscapeTaken(SessionContext* s);
 
 // The Win32 forms of the modal services (message box, process start), shared by the programs.
 void UiInstallWin32();

@@ -5,6 +5,9 @@
 #include "core/session.h"
 
 void FListBarApply(FList* fl, const char* text) {
-    // The File List's header controls come with the File List subsystem; a command runs as it is.
+    // A command runs as it is; with an empty command field the header fields are applied, which
+    // (while they are unchanged) runs the pending line commands. Applying changed header fields
+    // comes with the File List's control bar.
     if (text && *text) CallPcmdExecute(g_session, text);
+    else if (fl) CallPcmdExecute(g_session, "FILELIST OPEN");
 }

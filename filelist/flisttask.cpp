@@ -1,28 +1,58 @@
 // The File List as a task: what the task list needs when it hides, shows or rebuilds one.
 #include "filelist/flisttask.h"
 
+#include "core/calls.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "filelist/flistlayout.h"
 
-void FListLaunch(SessionContext* s) {
-    // File Lists cannot be started yet.
+void FListTitleText(SessionContext* s) {
+    if (VarIsTrue(s, "ZMULTILIST")) CallMainTitleUpdate(s, "...Multipath...");
+    else CallMainTitleUpdate(s, VarGet(s, "ZFLIST.PATH"));
 }
 
-void FListDestroy(SessionContext* s, FList* fl) {}
+void FListScrollSync(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    FListRowsRefresh(s, fl, 1);
+    FListVScrollSync(s);
+    FListArrowsPlace(fl);
+    FListStatusLine(s, fl);
+}
 
-void FListScrollSync(SessionContext* s) {}
+void FListFrameHide(FList* fl) { UiFListFrameShow(fl, 0); }
 
-void FListTitleText(SessionContext* s) {}
+void FListFramePlace(FList* fl) {
+    UiFListFrameShow(fl, 1);
+    if (g_session && fl == FListCurrent(g_session)) FListStatusLine(g_session, fl);
+}
 
-void FListFrameHide(FList* fl) {}
+int FListBuiltForSize(FList* fl, int width, int height) {
+    if (fl->mainWidth == width && fl->mainHeight == height) return 1;
+    // Built for another window size: the same File List is laid out again for this one, so that it
+    // keeps its own path, masks and pending line commands.
+    SessionContext* s = g_session;
+    if (!s || fl != FListCurrent(s)) return 1;
+    FListFrameGeometry(s, fl);
+    FListNameWidthSet(s, fl);
+    FListLayoutCompute(s);
+    FListCounts(fl);
+    FListWindowsLayout(s);
+    FListRowsRefresh(s, fl, 1);
+    return 1;
+}
 
-void FListFramePlace(FList* fl) {}
+void FListProfileSync(SessionContext* s, FList* fl) {
+    const char* prof = VarGet(s, "ZFLIST.PROF");
+    if (strcmp(prof, fl->prof) != 0) StrCopyField(fl->prof, prof);
+}
 
-int FListBuiltForSize(FList* fl, int width, int height) { return 1; }
+int FListRefreshDue(FList* fl) { return fl->refreshNeeded && fl->level == 0 && !fl->locked; }
 
-void FListProfileSync(SessionContext* s, FList* fl) {}
+const char* FListPath(FList* fl) { return fl ? fl->path : ""; }
 
-int FListRefreshDue(FList* fl) { return 0; }
+int FListNumber(FList* fl) { return fl ? fl->number : 0; }
 
-const char* FListPath(FList* fl) { return ""; }
-
-HWND FListPaneWindow(FList* fl) { return nullptr; }
+HWND FListPaneWindow(FList* fl) { return fl ? fl->listPane : nullptr; }

@@ -19,6 +19,7 @@
 #include "edit/profile.h"
 #include "filelist/encrypt.h"
 #include "filelist/encryptedit.h"
+#include "filelist/flist.h"
 #include "filelist/flisttask.h"
 
 // The folder relative names are taken against: the active edit's folder, the File List's path,
@@ -135,8 +136,8 @@ static void PathOpenList(SessionContext* s, const char* folder, const char* mask
     VarPushValue(s, "ZFLIST.PATH", folder);
     VarPut(s, "ZFLIST.TYPE", mask);
     VarPushValue(s, "ZFLIST.TYPE", mask);
-    MsgShowF(s, "", "File Lists are not available yet:\n\n%s%s%s", folder,
-             (folder[0] && folder[strlen(folder) - 1] != '\\') ? "\\" : "", mask);
+    VarPut(s, "ZMULTILIST", "");
+    FListLaunch(s);
 }
 
 // One pair of quotes around the whole operand is not part of the name.

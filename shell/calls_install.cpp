@@ -84,6 +84,7 @@ void SessionCallsInstall() {
     c.fListProfileSync = FListProfileSync;
     c.fListRefreshDue = FListRefreshDue;
     c.fListPath = FListPath;
+    c.fListNumber = FListNumber;
     c.encryptLogonListFree = EncryptLogonListFree;
     c.encryptPathRegFree = EncryptPathRegFree;
     c.encryptPathCovers = EncryptPathCovers;

@@ -13,6 +13,8 @@
 #include "edit/checkpoint.h"
 #include "edit/editrec.h"
 #include "filelist/encrypt.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
@@ -36,7 +38,8 @@ static void GeneralEnd(SessionContext* s) {
         return;
     }
     if (task->kind == TASK_EDIT && task->edit) EditEnd(task->edit);
-    // Closing a File List comes with the File List subsystem; a dialog task ends nothing.
+    else if (task->kind == TASK_FLIST && task->flist) FListClose(s);
+    // A dialog task ends nothing.
 }
 
 // CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for. The
@@ -112,11 +115,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_CONVERT:
     case PCMD_GEN_FILEHEAD:
-    case PCMD_GEN_FILELIST:
     case PCMD_GEN_FILEPARTITION:
     case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
-    case PCMD_GEN_LISTFILE:
     case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
@@ -137,6 +138,12 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_ENCRYPTSTRING:
     case PCMD_GEN_DECRYPTSTRING:
         EncryptStringCmd(s, params, code == PCMD_GEN_DECRYPTSTRING);
+        break;
+    case PCMD_GEN_FILELIST:
+        FListGeneralCmd(s, params);
+        break;
+    case PCMD_GEN_LISTFILE:
+        FListLaunch(s);
         break;
     case PCMD_GEN_WINDOW:
         WindowCmd(s, params);

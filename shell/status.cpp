@@ -17,6 +17,8 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
 
 // Appends printf-style text, bounded by the buffer.
 static void Append(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -154,6 +156,11 @@ void StatusIdleText(SessionContext* s, int weekday, const char* dateTime, char* 
 }
 
 void StatusLineIdle(SessionContext* s) {
+    // A File List on top keeps its own status line (counts, lock, ID).
+    if (FList* fl = FListCurrent(s)) {
+        if (!s->messagePending) FListStatusLine(s, fl);
+        return;
+    }
     SYSTEMTIME t;
     GetLocalTime(&t);
     if (t.wYear == 0) return;

@@ -9,7 +9,8 @@ struct EditRecord;
 
 const int STATUS_TEXT_MAX = 1024;
 
-// The idle text (day, date and time) when no short message is shown.
+// The idle text (day, date and time) when no short message is shown; while a File List is on top,
+// its own status line.
 void StatusLineIdle(SessionContext* s);
 // Places the status line above the function-key bar.
 void StatusLineLayout(SessionContext* s);

@@ -24,6 +24,7 @@
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
 #include "filelist/kalver/printgdi.h"
+#include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
 #include "shell/cmdarea.h"
 #include "shell/cmdline.h"
@@ -58,8 +59,8 @@ static void RegisterClasses(HINSTANCE inst) {
     };
     const ClassDef classes[] = {
         {"VynMain", CS_HREDRAW | CS_VREDRAW, MainWndProc, LTGRAY_BRUSH},
-        {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, DefWindowProcA, LTGRAY_BRUSH},
+        {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, FListFrameProc, LTGRAY_BRUSH},
+        {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, FListPaneProc, LTGRAY_BRUSH},
         {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH},
         {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH},
         {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},

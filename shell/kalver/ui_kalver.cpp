@@ -16,6 +16,7 @@
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "filelist/flisttask.h"
+#include "filelist/kalver/flistwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/cmdfield.h"
@@ -107,4 +108,5 @@ void UiInstallKalver() {
     g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;
     g_ui.keyDownPost = KalverKeyDownPost;
+    FListUiInstallKalver();
 }

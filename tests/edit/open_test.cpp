@@ -228,17 +228,21 @@ TEST_F(OpenFixture, EditViewBrowseCommands) {
     // Folder and mask are the latest entries of their histories.
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH.1"));
     EXPECT_STREQ("*.c", VarGet(t.s, "ZFLIST.TYPE.1"));
-    ASSERT_EQ(1u, Ui().messages.size());
-    EXPECT_EQ(0u, Ui().messages[0].find("File Lists are not available yet"));
+    EXPECT_EQ("", UiMessagesJoined());
+    ASSERT_EQ(TASK_FLIST, TaskTop(t.s)->kind);
+    PcmdExecute(t.s, "END");
     PcmdExecute(t.s, "VIEW C:\\*.c");
     EXPECT_STREQ("C:\\", VarGet(t.s, "ZFLIST.PATH"));
     EXPECT_STREQ("View", VarGet(t.s, "ZFLIST.MODE"));
     EXPECT_STREQ("C:\\", VarGet(t.s, "ZFLIST.PATH.1"));
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH.2"));
     EXPECT_STREQ("1", VarGet(t.s, "ZFLIST.TYPE.0"));  // the same mask is not pushed twice
+    PcmdExecute(t.s, "END");
     PcmdExecute(t.s, "BROWSE");
     EXPECT_STREQ(t.dir.c_str(), VarGet(t.s, "ZFLIST.PATH"));
     EXPECT_STREQ("*.*", VarGet(t.s, "ZFLIST.TYPE"));
+    ASSERT_EQ(TASK_FLIST, TaskTop(t.s)->kind);
+    PcmdExecute(t.s, "END");
     EXPECT_EQ(3u, Edits().size());
 
     // A long name is refused.

@@ -149,14 +149,22 @@ TEST(Menus, FileListItemAndTheStartRoot) {
         SCOPED_TRACE(startRoot);
         TestSession t;
         SessionMenusBuild(t.s);
-        StrCopyField(t.s->installRoot, "C:\\Vyn");
+        const std::string installRoot = t.Path("vyn"), work = t.Path("work");
+        CreateDirectoryA(installRoot.c_str(), nullptr);
+        CreateDirectoryA(work.c_str(), nullptr);
+        StrCopyField(t.s->installRoot, installRoot.c_str());
         VarPut(t.s, "ZFLIST.OPTION.STARTROOT", startRoot);
-        VarPut(t.s, "ZFLIST.PATH", "D:\\work");
+        VarPut(t.s, "ZFLIST.PATH", work.c_str());
+        VarPut(t.s, "ZFLIST.TYPE", "*.txt");
         VarPut(t.s, "ZMENU.ACTIVE", "File");
         MenuItemChoose(t.s, 3);  // Recent, Favorites, FileList
         const bool root = strcmp(startRoot, "TRUE") == 0;
-        EXPECT_STREQ(root ? "C:\\Vyn" : "D:\\work", VarGet(t.s, "ZFLIST.PATH"));
-        EXPECT_STREQ(root ? "*.*" : "", VarGet(t.s, "ZFLIST.TYPE"));
+        EXPECT_EQ(root ? installRoot : work, VarGet(t.s, "ZFLIST.PATH"));
+        EXPECT_STREQ(root ? "*.*" : "*.txt", VarGet(t.s, "ZFLIST.TYPE"));
+        // The File List of that folder is open.
+        ASSERT_TRUE(TaskTop(t.s) && TaskTop(t.s)->kind == TASK_FLIST);
+        PcmdExecute(t.s, "END");
+        EXPECT_EQ(nullptr, TaskTop(t.s));
     }
 }
 

@@ -18,6 +18,8 @@
 #include "edit/save.h"
 #include "edit/seqnum.h"
 #include "filelist/printdevice.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
@@ -300,6 +302,8 @@ void FileWrite(const std::string& path, const std::string& text) {
 // and messages (commands posted to the main window) still in the thread's queue.
 static void ProcessStateReset() {
     SeqNumOnceMessagesReset();
+    DirListStateReset();
+    FListStateReset();
     OptBackupPathsReset();
     PcmdSwitchesReset();
     SaveFailInject(SAVE_FAIL_NONE, 0);

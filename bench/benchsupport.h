@@ -1,0 +1,62 @@
+// What the benchmark drivers share: the program's start without windows, messages printed instead
+// of shown, a clock and the peak working set of the process.
+#pragma once
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "shell/calls_install.h"
+
+// Messages are printed, never asked: the run goes on as a user pressing OK would.
+inline int BenchMessageBox(HWND, const char* text, const char*, UINT) {
+    printf("message: %s\n", text);
+    return IDOK;
+}
+
+inline int BenchDialogRun(SessionContext* s, const char* name) {
+    if (name && strcmp(name, "PopupMsg") == 0)
+        printf("message: %s: %s\n", VarGet(s, "PopupMsg.MsgID"), VarGet(s, "PopupMsg.Msg1"));
+    else
+        printf("dialog not shown: %s\n", name ? name : "");
+    return 3;
+}
+
+inline double BenchSeconds() {
+    LARGE_INTEGER freq, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+inline unsigned long long BenchPeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof pmc;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc)) return 0;
+    return pmc.PeakWorkingSetSize;
+}
+
+// Starts as the program does (session, options directories, defaults and option files), with
+// messages printed; null when the options directories cannot be had.
+inline SessionContext* BenchSessionStart() {
+    SessionCallsInstall();
+    g_ui.messageBox = BenchMessageBox;
+    g_ui.dialogRun = BenchDialogRun;
+    SessionContext* s = SessionCreate(GetModuleHandleA(nullptr), nullptr);
+    char exe[VYN_PATH_MAX];
+    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
+    StartupProgramPaths(s, exe);
+    if (OptDirsResolve(s) != 0) return nullptr;
+    SessionDefaults(s);
+    // Messages are printed, so they are not sounded either: under Wine the first message sound loads
+    // the sound system, a wait of its own that has nothing to do with the command measured.
+    VarPut(s, "ZMSGSOUND", "None");
+    return s;
+}

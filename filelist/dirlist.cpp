@@ -1,0 +1,520 @@
+// Directory lists: scanning directories into DirList records, and the entry helpers.
+#include "filelist/dirlist.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <ctime>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "edit/load.h"
+
+// Program-wide: the limit message is shown once per run; one row of caption dots for all scans.
+static int32_t s_limitShown;
+static char s_dots[256];
+static int s_dotPos = 255;
+
+void DirListStateReset() {
+    DirListCaptureEnd();
+    s_limitShown = 0;
+    s_dots[0] = 0;
+    s_dotPos = 255;
+}
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+// The file results a recursive directory pass kept, by directory (its path with a backslash).
+namespace {
+struct Captured {
+    std::vector<DirEntry*> files;
+    bool complete = false;  // the directory's search ran to its end with every file kept
+};
+}  // namespace
+static std::unordered_map<std::string, Captured>* s_capture;
+
+static void CapturedFree(Captured& c) {
+    for (DirEntry* e : c.files) DirEntryFree(e);
+    c.files.clear();
+    c.complete = false;
+}
+
+void DirListCaptureBegin() {
+    DirListCaptureEnd();
+    s_capture = new std::unordered_map<std::string, Captured>();
+}
+
+void DirListCaptureEnd() {
+    if (!s_capture) return;
+    for (auto& kv : *s_capture) CapturedFree(kv.second);
+    delete s_capture;
+    s_capture = nullptr;
+}
+
+static char* StrOwn(const char* text) {
+    size_t n = strlen(text);
+    char* p = static_cast<char*>(MemAlloc(static_cast<uint32_t>(n + 1)));
+    memcpy(p, text, n + 1);
+    return p;
+}
+
+void FileNameExt(const char* text, char* out) {
+    out[0] = 0;
+    const char* dot = strrchr(text, '.');
+    if (!dot) return;
+    size_t n = strlen(dot + 1);
+    if (n >= 1 && n <= 63) memcpy(out, dot + 1, n + 1);
+}
+
+int32_t NumFormatWidth(uint32_t n) {
+    if (n > 999999999u) return 13;
+    if (n > 99999999u) return 11;
+    if (n > 9999999u) return 10;
+    if (n > 999999u) return 9;
+    if (n > 99999u) return 7;
+    if (n > 9999u) return 6;
+    if (n > 999u) return 5;
+    if (n > 99u) return 3;
+    if (n > 9u) return 2;
+    return 1;
+}
+
+void DirEntryTimeSplit(DirEntry* entry, int64_t time) {
+    entry->year = entry->month = entry->day = entry->hour = entry->minute = entry->second = 0;
+    if (time < 0) return;
+    __time64_t t = time;
+    struct tm tmv;
+    if (_localtime64_s(&tmv, &t) != 0) return;
+    entry->year = tmv.tm_year + 1900;
+    entry->month = tmv.tm_mon + 1;
+    entry->day = tmv.tm_mday;
+    entry->hour = tmv.tm_hour;
+    entry->minute = tmv.tm_min;
+    entry->second = tmv.tm_sec;
+}
+
+int64_t DirEntryDateSeconds(const DirEntry* e) {
+    static const int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    int64_t y = e->year > 0 ? e->year : 0;
+    int64_t d = y > 0 ? (y - 1) * 365 + (y - 1) / 4 : 0;
+    if (e->month >= 1 && e->month <= 12) {
+        d += before[e->month - 1];
+        if (y % 4 == 0 && e->month >= 3) d += 1;
+    }
+    d += e->day - 1;
+    return ((d * 24 + e->hour) * 60 + e->minute) * 60 + e->second;
+}
+
+void DirEntryActionName(const DirEntry* entry, char* out) {
+    static const char* const names[DIRACT_LAST + 1] = {
+        "ZZZZZZZ", "BROWSE", "CHANGE", "COPY",    "",       "DELETE", "EDIT", "",       "",
+        "FIND",    "INFO",   "MOVE",   "",        "PRINT",  "RENAME", "RESTORE", "SEARCH", "",
+        "SHRED",   "",       "USERCMD", "VIEW",   "",       "CUTTOCLIP", "CPYTOCLIP", "PASTECLIP"};
+    int a = entry->action;
+    if (a < 0 || a > DIRACT_LAST || !names[a][0]) return;
+    strcpy(out, names[a]);
+}
+
+void DirActionRowWord(int32_t action, int32_t hits, char* out, int size) {
+    static const char* const words[DIRACT_LAST + 1] = {
+        ".........", "Browse", "%dChange", "Copy",  "Create", "Delete",  "Edit",     "Encrypt", ".........",
+        "%dFind",    "Info",   "Move",     "Open",  "Print",  "Rename",  "Restore",  "%dSearch", "SetEOR",
+        "Shred",     "Touch",  "UserCmd",  "View",  "OpenWith", "CutX",  "CopyX",    "PasteX"};
+    const char* w = (action >= 0 && action <= DIRACT_LAST) ? words[action] : ".........";
+    if (strstr(w, "%d")) snprintf(out, static_cast<size_t>(size), w, hits);
+    else snprintf(out, static_cast<size_t>(size), "%s", w);
+}
+
+void DirEntryAttrLetters(const DirEntry* e, char* out) {
+    out[0] = e->archive ? 'A' : '.';
+    out[1] = e->readOnly ? 'R' : '.';
+    out[2] = e->system ? 'S' : '.';
+    out[3] = e->hidden ? 'H' : '.';
+    out[4] = 0;
+    if (strcmp(out, "....") == 0) strcpy(out, "ZZZZ");
+}
+
+void DirEntryFree(DirEntry* entry) {
+    if (!entry) return;
+    MemFree(entry->path);
+    MemFree(entry->name);
+    if (entry->shortName) MemFree(entry->shortName);
+    MemFree(entry);
+}
+
+void DirListFree(DirList* list) {
+    if (!list) return;
+    for (DList* chain : {&list->files, &list->dirs}) {
+        while (chain->head) {
+            DirEntry* e = EntryOf(chain->head);
+            DListRemove(chain, chain->head);
+            DirEntryFree(e);
+        }
+    }
+    MemFree(list);
+}
+
+void DirEntryUnlink(DirEntry* entry) {
+    DirList* l = entry->owner;
+    if (!l) return;
+    if (entry->isDir) {
+        DListRemove(&l->dirs, &entry->link);
+        l->dirCount--;
+    } else {
+        DListRemove(&l->files, &entry->link);
+        l->fileCount--;
+    }
+    l->entryCount--;
+}
+
+void DirEntryNameSet(DirEntry* entry, const char* name) {
+    int32_t n = static_cast<int32_t>(strlen(name));
+    if (n > entry->nameLen) {
+        MemFree(entry->name);
+        entry->name = StrOwn(name);
+    } else {
+        memcpy(entry->name, name, static_cast<size_t>(n) + 1);
+    }
+    entry->nameLen = n;
+    FileNameExt(name, entry->ext);
+    entry->extLen = static_cast<int32_t>(strlen(entry->ext));
+    if (entry->shortName) MemFree(entry->shortName);
+    entry->shortName = nullptr;
+}
+
+int DirListHasName(DirList* list, DirList* other, DirEntry* entry) {
+    if (!list || !other || list == other || !entry) return 0;
+    for (DListNode* n = other->files.head; n; n = n->next)
+        if (_stricmp(EntryOf(n)->name, entry->name) == 0) return 1;
+    return 0;
+}
+
+// Names compared after lower-casing A-Z, bytes unsigned.
+static int NameCompare(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(AsciiLower(*a)), y = static_cast<unsigned char>(AsciiLower(*b));
+        if (x != y) return x < y ? -1 : 1;
+        if (!x) return 0;
+    }
+}
+
+void DirListInsertByName(DList* list, DirEntry* entry) {
+    if (!list->head) {
+        DListAppend(list, &entry->link);
+        return;
+    }
+    DirEntry* head = EntryOf(list->head);
+    int c = NameCompare(entry->name, head->name);
+    if (c < 0) {
+        DListPush(list, &entry->link);
+        return;
+    }
+    if (c == 0) {
+        if (head->link.next) DListInsertBefore(list, head->link.next, &entry->link);
+        else DListAppend(list, &entry->link);
+        return;
+    }
+    if (NameCompare(entry->name, EntryOf(list->tail)->name) >= 0) {
+        DListAppend(list, &entry->link);
+        return;
+    }
+    for (DListNode* n = list->head; n; n = n->next) {
+        int k = NameCompare(EntryOf(n)->name, entry->name);
+        if (k > 0) {
+            DListInsertBefore(list, n, &entry->link);
+            return;
+        }
+        if (k == 0) {
+            if (n->next) DListInsertBefore(list, n->next, &entry->link);
+            else DListAppend(list, &entry->link);
+            return;
+        }
+    }
+    DListAppend(list, &entry->link);
+}
+
+void DListAppendAll(DList* destination, DList* source) {
+    while (source->head) {
+        DListNode* n = source->head;
+        DListRemove(source, n);
+        if (destination) DListAppend(destination, n);
+    }
+}
+
+void DListReverse(DList* list) {
+    DListNode* n = list->head;
+    list->tail = n;
+    DListNode* last = nullptr;
+    while (n) {
+        DListNode* next = n->next;
+        n->next = n->prev;
+        n->prev = next;
+        last = n;
+        n = next;
+    }
+    list->head = last;
+    DListCheck(list);
+}
+
+// One more dot in the caption for every 200 accepted results of one directory.
+static void DotAdd(SessionContext* s) {
+    if (s_dotPos >= 255) {
+        memset(s_dots, ' ', 255);
+        s_dots[255] = 0;
+        s_dotPos = 0;
+    }
+    s_dots[s_dotPos++] = '.';
+    CallMainTitleUpdate(s, s_dots);
+}
+
+static int DirNameSkipped(const char* name) {
+    char up[MAX_PATH];
+    StrCopyField(up, name);
+    StrUpper(up);
+    static const char* const skipped[] = {".", "..", "$RECYCLE.BIN", "RECYCLED", "RECYCLER"};
+    for (const char* k : skipped)
+        if (strcmp(up, k) == 0) return 1;
+    return 0;
+}
+
+// The next search result; at the end of the directory *ended is set.
+static bool NextResult(HANDLE h, WIN32_FIND_DATAA* fd, bool* ended) {
+    if (FindNextFileA(h, fd)) return true;
+    *ended = GetLastError() == ERROR_NO_MORE_FILES;
+    return false;
+}
+
+// A zero-filled entry of a search result in the directory base (ending with a backslash).
+static DirEntry* EntryMake(DirList* list, const char* base, const WIN32_FIND_DATAA& fd) {
+    const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    DirEntry* e = MemNew<DirEntry>();
+    e->isDir = isDir;
+    e->owner = list;
+    e->path = StrOwn(base);
+    e->name = StrOwn(fd.cFileName);
+    e->nameLen = static_cast<int32_t>(strlen(e->name));
+    FileNameExt(e->name, e->ext);
+    e->extLen = static_cast<int32_t>(strlen(e->ext));
+    e->archive = (fd.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE) != 0;
+    e->readOnly = (fd.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    e->system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+    e->hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    e->size = fd.nFileSizeLow;
+    e->sizeWidth = NumFormatWidth(fd.nFileSizeLow);
+    int64_t wt = (static_cast<int64_t>(fd.ftLastWriteTime.dwHighDateTime) << 32) | fd.ftLastWriteTime.dwLowDateTime;
+    DirEntryTimeSplit(e, wt / 10000000 - 11644473600LL);
+    // The search reports the size itself: a size that does not fit a signed 32-bit count is unknown.
+    if (!isDir && (fd.nFileSizeHigh != 0 || fd.nFileSizeLow > 0x7FFFFFFFu)) {
+        e->sizeOverflow = 1;
+        e->size = 0;
+    }
+    return e;
+}
+
+// A file pass served from the captured files of the directory: each entry is counted, shown
+// progress and appended as the search would have done; 1 when it was served.
+static int CapturedTake(SessionContext* s, DirList* list, const char* dir, const char* mask) {
+    if (!s_capture || (strcmp(mask, "*.*") != 0 && strcmp(mask, "*") != 0)) return 0;
+    auto it = s_capture->find(dir);
+    if (it == s_capture->end() || !it->second.complete) return 0;
+    Captured c = std::move(it->second);
+    s_capture->erase(it);
+    int dotCounter = 0;
+    size_t i = 0;
+    for (; i < c.files.size() && list->entryCount < list->limit; ++i) {
+        list->fileCount++;
+        list->entryCount++;
+        if (dotCounter == 200) dotCounter = 0, DotAdd(s);
+        else dotCounter++;
+        c.files[i]->owner = list;
+        DListAppend(&list->files, &c.files[i]->link);
+    }
+    for (; i < c.files.size(); ++i) DirEntryFree(c.files[i]);
+    return 1;
+}
+
+void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* mask, int recursive, int dirPass) {
+    if (!dirPass && CapturedTake(s, list, dir, mask)) return;
+    char pattern[2 * VYN_PATH_MAX + 8];
+    if (!dirPass || (!recursive && strcmp(mask, "*.*") != 0)) {
+        snprintf(pattern, sizeof pattern, "%s%s", dir, mask);
+    } else {
+        for (auto& v : list->visited)
+            if (v[0] && strcmp(v, dir) == 0) return;
+        for (auto& v : list->visited) {
+            if (!v[0]) {
+                StrCopyField(v, dir);
+                break;
+            }
+        }
+        snprintf(pattern, sizeof pattern, "%s*.*", dir);
+    }
+    // A network share stays a network share: the pattern is searched as it is.
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE) return;
+
+    char wantExt[64];
+    FileNameExt(pattern, wantExt);
+    StrUpper(wantExt);
+    const int extFilter = wantExt[0] && !strpbrk(wantExt, "?*");
+
+    char base[VYN_PATH_MAX + 2];
+    snprintf(base, sizeof base, "%s", dir);
+    size_t baseLen = strlen(base);
+    if (baseLen == 0 || base[baseLen - 1] != '\\') {
+        if (baseLen < sizeof base - 1) base[baseLen++] = '\\', base[baseLen] = 0;
+    }
+    const int baseTooLong = baseLen > 255;
+    // Only a directory pass that reads the whole directory keeps its files.
+    Captured* keep = nullptr;
+    if (s_capture && dirPass && strcmp(pattern + strlen(pattern) - 3, "*.*") == 0 && !baseTooLong) {
+        keep = &(*s_capture)[base];
+        CapturedFree(*keep);
+    }
+    bool ranToEnd = false;
+
+    int dotCounter = 0;
+    do {
+        if (list->escCancelled || list->entryCount >= list->limit) break;
+        const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (dirPass != isDir) {
+            if (keep && !isDir) {
+                if (strlen(fd.cFileName) > 255) keep = nullptr;
+                else keep->files.push_back(EntryMake(list, base, fd));
+            }
+            continue;
+        }
+        if (extFilter) {
+            char ext[64];
+            FileNameExt(fd.cFileName, ext);
+            StrUpper(ext);
+            if (strcmp(ext, wantExt) != 0) continue;
+        }
+        if (isDir) {
+            if ((fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM)) continue;
+            if (DirNameSkipped(fd.cFileName)) continue;
+            list->dirCount++;
+        } else {
+            list->fileCount++;
+        }
+        list->entryCount++;
+        if (dotCounter == 200) {
+            dotCounter = 0;
+            DotAdd(s);
+        } else {
+            dotCounter++;
+        }
+        if (baseTooLong) {
+            MsgShowF(s, "", "Path too long:\n\n%s", dir);
+            continue;
+        }
+        if (strlen(fd.cFileName) > 255) {
+            MsgShowF(s, "", "Filename too long:\n\n%s", fd.cFileName);
+            continue;
+        }
+        char full[2 * VYN_PATH_MAX + 2];
+        snprintf(full, sizeof full, "%s%s", base, fd.cFileName);
+        if (isDir && !PathIsDirectory(full)) continue;
+        DirEntry* e = EntryMake(list, base, fd);
+        if (!isDir) {
+            DListAppend(&list->files, &e->link);
+            continue;
+        }
+        DListAppend(&list->dirs, &e->link);
+        if (dirPass && recursive && !list->escCancelled) {
+            if (UiMainEscapeTaken(s)) {
+                list->escCancelled = 1;
+                MsgShow(s, "", "Recursive File List cancelled via ESC key.");
+                break;
+            }
+            if (strlen(full) + 1 > 255) continue;  // its entries could not be listed
+            char sub[VYN_PATH_MAX + 2];
+            snprintf(sub, sizeof sub, "%s\\", full);
+            DirListScan(s, list, sub, mask, recursive, dirPass);
+        }
+    } while (NextResult(h, &fd, &ranToEnd));
+    FindClose(h);
+    if (keep && ranToEnd && !list->escCancelled) keep->complete = true;
+}
+
+static int32_t LimitOf(SessionContext* s) {
+    const char* v = VarGet(s, "ZFLIST.OPTION.MAXENTRIES");
+    char* end = nullptr;
+    long n = strtol(v, &end, 10);
+    if (!v[0] || end == v || *end || n <= 0 || n > 0x7FFFFFFF) return 10000;
+    return static_cast<int32_t>(n);
+}
+
+// '?' in the prefix matches any one character, also past the end of a shorter name.
+static int PrefixMatches(const char* prefix, const char* name) {
+    for (size_t i = 0; prefix[i]; ++i) {
+        if (prefix[i] == '?') {
+            if (name[i]) continue;
+            // Past the end: the rest must be '?' too.
+            for (size_t j = i; prefix[j]; ++j)
+                if (prefix[j] != '?') return 0;
+            return 1;
+        }
+        if (!name[i] || AsciiUpper(name[i]) != prefix[i]) return 0;
+    }
+    return 1;
+}
+
+DirList* DirListBuild(SessionContext* s, DirList* list, const char* path, const char* fileMask, const char* dirMask,
+                      int wantDirs, int wantFiles, int recursive) {
+    char savedTitle[sizeof s->titleText];
+    StrCopyField(savedTitle, s->titleText);
+    s_dotPos = 255;
+    if (!list) list = MemNew<DirList>();
+    list->escCancelled = 0;
+    list->limit = LimitOf(s);
+    if (list->entryCount < list->limit) {
+        char work[VYN_PATH_MAX];
+        NetDriveMap(s, path ? path : "", work, sizeof work);
+        size_t n = strlen(work);
+        if ((n == 0 || work[n - 1] != '\\') && n < sizeof work - 1) work[n] = '\\', work[n + 1] = 0;
+        StrCopyField(list->fileMask, fileMask ? fileMask : "");
+        StrCopyField(list->dirMask, dirMask ? dirMask : "");
+        list->wantDirs = wantDirs;
+        list->wantFiles = wantFiles;
+        if (wantDirs) DirListScan(s, list, work, list->dirMask, recursive, 1);
+        if (wantFiles) DirListScan(s, list, work, list->fileMask, recursive, 0);
+        if (recursive && wantDirs && list->fileMask[0] != '*') {
+            char prefix[256];
+            StrCopyField(prefix, list->fileMask);
+            char* star = strchr(prefix, '*');
+            if (star) *star = 0;
+            StrUpper(prefix);
+            if (prefix[0]) {
+                for (DListNode* d = list->dirs.head; d; d = d->next)
+                    if (!PrefixMatches(prefix, EntryOf(d)->name)) EntryOf(d)->excluded = 1;
+            }
+        }
+    }
+    if (list->entryCount >= list->limit)
+        MsgShowOnce(s, &s_limitShown, "DIRLIST10",
+                    "File List limited to %d files, click on menu OPTIONS, item FILE LIST to change limit.", list->limit);
+    if (!list->mixedPaths) {
+        for (DList* chain : {&list->dirs, &list->files}) {
+            if (!chain->head) continue;
+            const char* first = EntryOf(chain->head)->path;
+            for (DListNode* d = chain->head->next; d; d = d->next)
+                if (strcmp(EntryOf(d)->path, first) != 0) list->mixedPaths = 1;
+        }
+    }
+    CallMainTitleUpdate(s, savedTitle);
+    return list;
+}

@@ -1,0 +1,129 @@
+// The File List record: one per File List task, with its directory list, its windows and the
+// state of its view; starting, building and destroying a File List.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+struct DirList;
+struct DirEntry;
+
+// One directory of a File List over several paths.
+struct FListPathNode {
+    FListPathNode* next;
+    char path[256];  // ends with a backslash
+};
+
+// One entry whose pending line command is set.
+struct FListPendingNode {
+    FListPendingNode* next;
+    DirEntry* entry;
+};
+
+// An earlier directory list of a File List, released once no pending node is left.
+struct FListRetired {
+    FListRetired* next;
+    DirList* list;
+};
+
+// Indexes of FList::ctrlRect.
+enum {
+    FLR_BACK, FLR_PATH, FLR_HISTORY, FLR_BROWSE, FLR_TYPE, FLR_NEWTYPE, FLR_DIRMASK, FLR_SHOW, FLR_MODE, FLR_SORT,
+    FLR_SORTAD, FLR_PROF, FLR_RECURS, FLR_LEFT, FLR_RIGHT, FLR_LIST, FLR_VSCROLL, FLR_HSCROLL, FLR_CORNER, FLR_COUNT,
+};
+
+struct FListRect {
+    int32_t x, y, width, height;
+};
+
+struct FList {
+    DListNode link;             // in the session's flistList
+    char path[256];             // the listed directory; empty for a multi-path File List
+    struct {
+        FListPathNode* head;
+        FListPathNode* tail;
+    } paths;                    // the directories of a multi-path File List, in order
+    struct {
+        FListPendingNode* head;
+        FListPendingNode* tail;
+    } pendingCmds;              // entries whose pending line command is set
+    DirList* dirList;           // the entries, rebuilt by FListBuild
+    struct FListRetired* retired;  // earlier dirLists kept while pending nodes may point into them
+    HMENU popupMenus[2];        // pop-up menus of the list pane
+    HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
+    HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
+    HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
+    HWND focusCtrl;             // the header control that last had the focus (0 = the list pane)
+    HWND leftButton, rightButton;
+    HWND listPane;              // class VynFlistList
+    HWND vScroll, hScroll, cornerBox;  // single-column style only
+    WNDPROC comboProc, checkProc, editProc, listProc, buttonProc;  // procedures replaced by subclassing
+    FListRect ctrlRect[FLR_COUNT];  // control rectangles (FListLayoutCompute)
+    int32_t shownDirs, shownFiles;  // shown directory and file entries
+    uint32_t shownBytes;        // total size of the shown files, at most 2,147,000,000
+    int32_t number;             // the File List number (ID(n), the task name's front)
+    int32_t mainWidth, mainHeight;  // the main window's client size at the last layout
+    int32_t cursorRow, cursorCol;   // the cursor in the list pane: row 1-based (0 = none), column
+    int32_t savedRow, savedCol;     // the cursor kept across FILELIST OPEN
+    int32_t widthChars;         // frame width in characters
+    int32_t rowsPerPage;        // list rows that fit the pane, at most 200
+    int32_t level;              // result level of FIND, SEARCH, CHANGE and EXCLUDE (0 = the plain list)
+    int32_t nameColWidth;       // the name column width, at least 12
+    int32_t nameWidth;          // the name width rows use: 14 up to nameColWidth
+    int32_t rowGap;             // extra pixels per row: 0 in multi-column style, else 2
+    int32_t hOffset;            // horizontal scroll offset of the rows, in characters
+    int32_t topIndex;           // index of the first shown entry in the pane
+    int32_t lastIndex;          // shownDirs + shownFiles - 1 (0 when none)
+    int32_t frameTop, frameWidth, frameHeight;  // the frame's place in the main window (pixels)
+    int32_t longestDirName, longestFileName;
+    int32_t helpList;           // a help list: files open in Notepad
+    int32_t sortPending;        // re-sort at the next frame paint
+    int32_t highViz;            // ZHIGHVIZ was TRUE at start
+    int32_t recycleView;        // the path's last directory is ".VynDeletedFiles"
+    int32_t showSize, showDate, showAttr, showAction;  // columns shown
+    int32_t reposList;          // ZFLIST.OPTION.REPOSLIST was TRUE at start
+    int32_t dragging;           // a mouse selection drag is in progress
+    int32_t showDirs, showFiles;  // directory and file entries are shown
+    int32_t locked;             // a result list: path, type, recursion and show cannot change
+    int32_t frameRepaint;       // the frame repaints its border at the next paint
+    int32_t refreshNeeded;      // a file service changed the listed folder
+    int32_t resizePending;      // post "FILELIST RESIZE" at the next list-pane focus
+    int32_t mouseSelect;        // mouse selection allowed
+    int32_t bytesOverflow;      // the shown files total more than 2,147,000,000 bytes
+    int32_t lockedAt[32];       // locked flag saved per result level
+    char mode[16];              // Browse, Edit or View (first letter decides)
+    char show[16];              // DirOnly, FileOnly or Dir+File
+    char sort[16];
+    char sortAd[16];
+    char prof[16];
+    char recurs[16];            // "TRUE" means recursive
+    char style[16];             // 'S'... single-column, 'M'... multi-column (first letter)
+    char levelText[256];        // what made the current result level
+    char popupWord[16];         // pop-up menu choice, used once by FILELIST OPEN
+    char type[256];             // file masks separated by ';' or blanks
+    char dirMask[32];           // directory masks
+};
+
+// The File List of the session's top task, or null.
+FList* FListCurrent(SessionContext* s);
+// FILELIST NEW, LISTFILE: a File List from ZMULTILIST, ZFLIST.PATH and ZFLIST.TYPE.
+void FListLaunch(SessionContext* s);
+// A File List of path (or "ZMULTILIST": the ZMULT.PATH.n paths) with the file type.
+void FListStart(SessionContext* s, const char* path, const char* type);
+// Frees the File List and its windows and takes it off the session's list; the caller pops the task.
+void FListDestroy(SessionContext* s, FList* fl);
+// The frame's place and width in characters from the main window's present size.
+void FListFrameGeometry(SessionContext* s, FList* fl);
+// Reads the top File List's directories into a new directory list: 0, or -1 when refused or cancelled.
+int FListBuild(SessionContext* s);
+// Visits each mask of a list of masks separated by ';' or blanks ("*.*" when there is none).
+void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* data), void* data);
+// The pending-command list is empty now: releases the directory lists kept for it.
+void FListRetiredRelease(FList* fl);
+// Drops every pending-command node (the entries keep their pending text) and releases what was kept.
+void FListPendingClear(FList* fl);
+// Program-wide state of File Lists (the File List counter); tests reset it.
+void FListStateReset();

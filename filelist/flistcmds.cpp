@@ -1,0 +1,743 @@
+// The File List's view commands, END for a File List, its scroll operations and FILELIST.
+#include "filelist/flistcmds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <initializer_list>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
+#include "filelist/pathopen.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
+
+int FListPcmdGuard(SessionContext* s, FList* fl, const char* word) {
+    if (!fl || !fl->dirList) return 0;
+    for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+        const char* p = EntryOf(n)->pending;
+        if (p[0] && p[0] != ' ') {
+            MsgShowF(s, "", "Can not execute primary command  '%s'  when line commands are pending.", word);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void FListNameWidthApply(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (fl->nameWidth < 12) fl->nameWidth = 12;
+    if (fl->nameWidth > fl->nameColWidth) fl->nameWidth = fl->nameColWidth;
+    FListLayoutCompute(s);
+    FListWindowsLayout(s);
+}
+
+void FListClose(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (fl->level <= 0) {
+        TaskPop(s);
+        FListDestroy(s, fl);
+        return;
+    }
+    fl->levelText[0] = 0;
+    if (fl->dirList) {
+        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+            for (DListNode* n = chain->head; n; n = n->next) {
+                DirEntry* e = EntryOf(n);
+                if (e->excluded && e->level == fl->level) e->excluded = 0, e->level = 0;
+            }
+    }
+    FListCounts(fl);
+    fl->locked = fl->level < 32 ? fl->lockedAt[fl->level] : fl->locked;
+    fl->level--;
+    FListNameWidthApply(s);
+    FListRowsRefresh(s, fl, 1);
+    FListStatusLine(s, fl);
+}
+
+// The view moved: short names, scroll bar, arrows and status line follow.
+static void ViewSync(SessionContext* s, FList* fl) {
+    FListRowsRefresh(s, fl, 1);
+    FListVScrollSync(s);
+    FListArrowsPlace(fl);
+    UiFListWindowsLayout(fl);
+}
+
+static void FocusCmdCaret(SessionContext* s) {
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    FListCaretPlace(s);
+}
+
+void FListTop(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    fl->topIndex = 0;
+    ViewSync(s, fl);
+    FListHScrollSync(s);
+    FocusCmdCaret(s);
+}
+
+void FListBottom(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (fl->rowsPerPage > 0 && fl->lastIndex >= fl->rowsPerPage) {
+        if (StyleM(fl)) {
+            fl->topIndex = (fl->lastIndex / fl->rowsPerPage) * fl->rowsPerPage;
+            ViewSync(s, fl);
+        } else if (fl->lastIndex - fl->rowsPerPage + 1 > fl->topIndex) {
+            fl->topIndex = fl->lastIndex - fl->rowsPerPage + 1;
+            ViewSync(s, fl);
+        }
+    }
+    FocusCmdCaret(s);
+}
+
+void FListScrollUpRows(SessionContext* s, int rows) {
+    FList* fl = FListCurrent(s);
+    if (!fl || fl->topIndex <= 0) return;
+    int k = rows <= 0 ? 1 : rows;
+    if (k > fl->topIndex) k = fl->topIndex;
+    fl->topIndex -= k;
+    ViewSync(s, fl);
+    if (fl->cursorRow > 0) {
+        fl->cursorRow += k;
+        if (fl->cursorRow > fl->rowsPerPage) fl->cursorRow = fl->rowsPerPage;
+        UiFListPaneFocus(fl);
+    }
+}
+
+void FListScrollDownRows(SessionContext* s, int rows) {
+    FList* fl = FListCurrent(s);
+    if (!fl || fl->topIndex >= fl->lastIndex) return;
+    int k = rows <= 0 ? 1 : rows;
+    if (fl->topIndex + k > fl->lastIndex) k = fl->lastIndex - fl->topIndex;
+    fl->topIndex += k;
+    ViewSync(s, fl);
+    if (fl->cursorRow > 0) {
+        fl->cursorRow -= k;
+        if (fl->cursorRow < 1) fl->cursorRow = 1;
+        UiFListPaneFocus(fl);
+    }
+}
+
+void FListPageUp(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl || StyleM(fl)) return;
+    fl->topIndex -= fl->rowsPerPage;
+    if (fl->topIndex < 0) fl->topIndex = 0;
+    ViewSync(s, fl);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+}
+
+void FListPageDown(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl || StyleM(fl)) return;
+    if (fl->topIndex + fl->rowsPerPage <= fl->lastIndex) fl->topIndex += fl->rowsPerPage;
+    ViewSync(s, fl);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+}
+
+// DOWN and UP: amounts CSR, HALF, DATA, PAGE, MAX or a number of rows.
+static void VerticalScroll(SessionContext* s, const char* operand, int down) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if ((down && fl->topIndex == fl->lastIndex) || (!down && fl->topIndex == 0)) {
+        MsgSound(s);
+        return;
+    }
+    char amount[8] = "";
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    char word[64];
+    StrCopyField(word, op);
+    for (char* e = word + strlen(word); e > word && e[-1] == ' ';) *--e = 0;
+    if (word[0] >= '0' && word[0] <= '9') {
+        StrCopyField(amount, word);
+    } else if (word[0]) {
+        snprintf(amount, sizeof amount, "%.4s", word);
+        StrUpper(amount);
+    } else {
+        StrCopyField(amount, VarGet(s, "ZFLIST.OPTION.VSCROLL"));
+        StrUpper(amount);
+        if (!amount[0]) StrCopyField(amount, "PAGE");
+    }
+    int rows = -1;
+    if (!strcmp(amount, "CSR") || !strcmp(amount, "C")) {
+        if (fl->cursorRow <= 0) rows = -2;
+        else rows = down ? fl->cursorRow - 1 : fl->rowsPerPage - fl->cursorRow;
+    } else if (!strcmp(amount, "HALF") || !strcmp(amount, "H")) {
+        rows = fl->rowsPerPage / 2;
+    } else if (!strcmp(amount, "DATA") || !strcmp(amount, "D")) {
+        rows = fl->rowsPerPage - 1;
+    } else if (!strcmp(amount, "PAGE") || !strcmp(amount, "P")) {
+        rows = -2;
+    } else if (!strcmp(amount, "MAX") || !strcmp(amount, "M")) {
+        if (down) FListBottom(s);
+        else FListTop(s);
+        return;
+    } else if (amount[0] >= '0' && amount[0] <= '9' && strspn(amount, "0123456789") == strlen(amount)) {
+        rows = static_cast<int>(strtol(amount, nullptr, 10));
+    } else {
+        MsgShowF(s, "", "Invalid command:  %s %s", down ? "DOWN" : "UP", amount);
+        return;
+    }
+    if (rows == -2) {
+        if (down) FListPageDown(s);
+        else FListPageUp(s);
+    } else if (down) {
+        FListScrollDownRows(s, rows);
+    } else {
+        FListScrollUpRows(s, rows);
+    }
+    FListCaretPlace(s);
+}
+
+void FListDown(SessionContext* s, const char* operand) { VerticalScroll(s, operand, 1); }
+void FListUp(SessionContext* s, const char* operand) { VerticalScroll(s, operand, 0); }
+
+void FListScrollLeft(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (StyleM(fl)) {
+        FListSelectClear(fl);
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+        const int pitch = FListPitch(fl);
+        if (fl->hOffset > 0) {
+            fl->hOffset -= pitch;
+            if (fl->hOffset < 0) fl->hOffset = 0;
+            fl->topIndex = (fl->hOffset / pitch) * fl->rowsPerPage;
+        } else if (fl->topIndex > 0) {
+            fl->topIndex -= fl->rowsPerPage;
+            if (fl->topIndex < 0) fl->topIndex = 0;
+        }
+    } else {
+        fl->hOffset -= 8;
+        if (fl->hOffset < 0) fl->hOffset = 0;
+    }
+    ViewSync(s, fl);
+    FListHScrollSync(s);
+}
+
+void FListScrollRight(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (StyleM(fl)) {
+        FListSelectClear(fl);
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+        const int pitch = FListPitch(fl);
+        int offset = fl->hOffset + pitch;
+        int top = (offset / pitch) * fl->rowsPerPage;
+        if (top <= fl->lastIndex) {
+            fl->hOffset = offset;
+            fl->topIndex = top;
+        }
+    } else {
+        fl->hOffset += 8;
+    }
+    ViewSync(s, fl);
+    FListHScrollSync(s);
+}
+
+static void HorizontalScroll(SessionContext* s, const char* operand, int right) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    long n = operand ? strtol(operand, nullptr, 10) : 0;
+    if (n < 1) {
+        if (right) FListScrollRight(s);
+        else FListScrollLeft(s);
+        return;
+    }
+    if (right) fl->hOffset += static_cast<int>(n > 100000 ? 100000 : n);
+    else fl->hOffset = fl->hOffset - n < 0 ? 0 : fl->hOffset - static_cast<int>(n);
+    FListRowsRefresh(s, fl, 1);
+    FListHScrollSync(s);
+}
+
+void FListLeft(SessionContext* s, const char* operand) { HorizontalScroll(s, operand, 0); }
+void FListRight(SessionContext* s, const char* operand) { HorizontalScroll(s, operand, 1); }
+
+void FListSelectClear(FList* fl) {
+    if (!fl || !fl->dirList) return;
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->selected = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// LOCATE
+
+namespace {
+struct LocateResult {
+    int index = -1;    // found by prefix
+    int closest = -1;  // the closest entry
+    DirEntry* entry = nullptr;
+    DirEntry* closestEntry = nullptr;
+};
+}  // namespace
+
+static LocateResult LocateIn(DList* chain, const char* target, int byExt) {
+    LocateResult r;
+    int best = 0, i = 0;
+    for (DListNode* n = chain->head; n; n = n->next) {
+        DirEntry* e = EntryOf(n);
+        if (e->excluded) continue;
+        char key[256];
+        StrCopyField(key, byExt ? e->ext : e->name);
+        StrUpper(key);
+        size_t p = 0;
+        while (target[p] && key[p] == target[p]) ++p;
+        if (!target[p]) {
+            r.index = i;
+            r.entry = e;
+            return r;
+        }
+        for (size_t m = 1; m <= p; ++m) {
+            unsigned char next = static_cast<unsigned char>(key[m]);
+            if (r.closest < 0 || (static_cast<int>(m) >= best && next <= static_cast<unsigned char>(target[m]))) {
+                r.closest = i;
+                r.closestEntry = e;
+                best = static_cast<int>(m);
+            }
+        }
+        ++i;
+    }
+    return r;
+}
+
+void FListLocate(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    FListSelectClear(fl);
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    if (!*op) {
+        MsgShow(s, "", "LOCATE requires at least one parameter:\n\nP1 = file-name (or prefix)");
+        return;
+    }
+    int dirsShown = 0, filesShown = 0;
+    if (fl->dirList) {
+        if (fl->showDirs)
+            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next) dirsShown += !EntryOf(n)->excluded;
+        if (fl->showFiles)
+            for (DListNode* n = fl->dirList->files.head; n; n = n->next) filesShown += !EntryOf(n)->excluded;
+    }
+    int searchDirs = dirsShown > 0, searchFiles = filesShown > 0, byExt = 0;
+    char up[1024];
+    StrCopyField(up, op);
+    StrUpper(up);
+    char target[256] = "";
+    int words = 0;
+    for (char* p = up; *p;) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        char word[256];
+        size_t n;
+        if (*p == '"' || *p == '\'') {
+            char q = *p++;
+            char* end = strchr(p, q);
+            n = end ? static_cast<size_t>(end - p) : strlen(p);
+            snprintf(word, sizeof word, "%.*s", static_cast<int>(n), p);
+            p += n + (end ? 1 : 0);
+        } else {
+            n = strcspn(p, " ");
+            snprintf(word, sizeof word, "%.*s", static_cast<int>(n), p);
+            p += n;
+        }
+        if (word[0] == '/') {
+            if (word[1] == 'D') searchFiles = 0;
+            else if (word[1] == 'F') searchDirs = 0;
+            else if (word[1] == 'E') byExt = 1;
+            continue;
+        }
+        if (++words > 1) {
+            MsgShow(s, "", "LOCATE only allowed to specify one filename.\n\nIf filename has blanks, put in quotes.");
+            return;
+        }
+        StrCopyField(target, word);
+    }
+    LocateResult d, f;
+    if (searchDirs && fl->dirList) {
+        if (!target[0]) {
+            for (DListNode* n = fl->dirList->dirs.head; n && !d.entry; n = n->next)
+                if (!EntryOf(n)->excluded) d.index = 0, d.entry = EntryOf(n);
+        } else {
+            d = LocateIn(&fl->dirList->dirs, target, byExt);
+        }
+    }
+    if (searchFiles && fl->dirList && !d.entry) {
+        if (!target[0]) {
+            for (DListNode* n = fl->dirList->files.head; n && !f.entry; n = n->next)
+                if (!EntryOf(n)->excluded) f.index = 0, f.entry = EntryOf(n);
+        } else {
+            f = LocateIn(&fl->dirList->files, target, byExt);
+        }
+    }
+    DirEntry* hit = nullptr;
+    int shownDirs = fl->showDirs ? dirsShown : 0;
+    if (d.entry) fl->topIndex = d.index, hit = d.entry;
+    else if (f.entry) fl->topIndex = shownDirs + f.index, hit = f.entry;
+    else if (d.closestEntry) fl->topIndex = d.closest, hit = d.closestEntry;
+    else if (f.closestEntry) fl->topIndex = shownDirs + f.closest, hit = f.closestEntry;
+    if (!hit) {
+        MsgShowF(s, "PCMDFLIST36", "Target name starting with '%s' not found.", target);
+        return;
+    }
+    if (!d.entry && !f.entry) MsgShowF(s, "PCMDFLIST35", "Target not found, positioned to closest entry:  %s", hit->name);
+    if (StyleM(fl)) {
+        hit->selected = 1;
+        // A multi-column page starts at a column boundary.
+        if (fl->rowsPerPage > 0) {
+            int col = fl->topIndex / fl->rowsPerPage;
+            fl->topIndex = 0;
+            fl->hOffset = col * FListPitch(fl);
+        }
+    }
+    ViewSync(s, fl);
+    if (!StyleM(fl)) {
+        FocusCmdCaret(s);
+    } else {
+        DirEntry* sel = FListFirstSelected(fl);
+        if (sel) FListEntryCursor(fl, sel, &fl->cursorRow, &fl->cursorCol);
+        UiFListPaneFocus(fl);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SELECT, SHOW, RESET, REFRESH, PARENT, HELP, ATTRIBUTES
+
+void FListLcmdPendingSet(FList* fl, DirEntry* e) {
+    for (FListPendingNode* n = fl->pendingCmds.head; n; n = n->next)
+        if (n->entry == e) return;
+    FListPendingNode* n = MemNew<FListPendingNode>();
+    n->entry = e;
+    if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;
+    else fl->pendingCmds.head = n;
+    fl->pendingCmds.tail = n;
+}
+
+void FListSelect(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    if (*op) {
+        char cmd[1100];
+        const char m = AsciiUpper(fl->mode[0]);
+        snprintf(cmd, sizeof cmd, "%s %s", m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT", op);
+        CallPcmdExecute(s, cmd);
+        return;
+    }
+    DirEntry* first = FListEntryAtRow(fl, 1, 1);
+    DirEntry* e = nullptr;
+    if (StyleM(fl))
+        for (DirEntry* x = first; x && !e; x = FListShownNext(fl, x))
+            if (x->selected) e = x;
+    if (e) e->selected = 0;
+    else e = first;
+    if (!e) return;
+    StrCopyField(e->pending, "S");
+    FListLcmdPendingSet(fl, e);
+    FListLcmdsRun(s);
+}
+
+static void Relayout(SessionContext* s, FList* fl) {
+    FListNameWidthSet(s, fl);
+    FListLayoutCompute(s);
+    FListCounts(fl);
+    FListWindowsLayout(s);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    FListRowsRefresh(s, fl, 1);
+    FListVScrollSync(s);
+    FListStatusLine(s, fl);
+}
+
+static void ShowChain(FList* fl, int dirs) {
+    int* flag = dirs ? &fl->showDirs : &fl->showFiles;
+    *flag = !*flag;
+    fl->topIndex = 0;
+    DList* chain = dirs ? &fl->dirList->dirs : &fl->dirList->files;
+    for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->excluded = !*flag;
+}
+
+void FListShow(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    char word[16] = "";
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    snprintf(word, sizeof word, "%.15s", op);
+    for (char* e = word + strlen(word); e > word && e[-1] == ' ';) *--e = 0;
+    StrUpper(word);
+    if (!word[0]) {
+        MsgShow(s, "", "SHOW, requires one parameter:\n\nP1 = [ FILES | DIRS | SIZE | DATE | ATTR | ACTION ]");
+        return;
+    }
+    if (!strcmp(word, "DIRS") || !strcmp(word, "FILES")) {
+        const int dirs = word[0] == 'D';
+        const DList* chain = !fl->dirList ? nullptr : dirs ? &fl->dirList->dirs : &fl->dirList->files;
+        if (!chain || !chain->head) {
+            MsgShow(s, "PCMDFLIST272", dirs ? "No DIRS in this File List." : "No FILES in this File List.");
+            return;
+        }
+        // One kind stays shown.
+        if (dirs ? (fl->showDirs && !fl->showFiles) : (fl->showFiles && !fl->showDirs)) {
+            MsgShow(s, "", dirs ? "SHOW:  Not allowed to dismiss DIRS when FILES are not showing."
+                                : "Not allowed to dismiss FILES when DIRS are not showing.");
+            return;
+        }
+        ShowChain(fl, dirs);
+    } else if (!strcmp(word, "SIZE")) {
+        fl->showSize = !fl->showSize;
+    } else if (!strcmp(word, "DATE")) {
+        fl->showDate = !fl->showDate;
+    } else if (!strcmp(word, "ATTR")) {
+        fl->showAttr = !fl->showAttr;
+    } else if (!strcmp(word, "ACTION")) {
+        fl->showAction = !fl->showAction;
+    } else {
+        MsgShowF(s, "", "SHOW, invalid parameter:\n\n%s", op);
+        return;
+    }
+    Relayout(s, fl);
+}
+
+void FListReset(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    int cleared = 0;
+    if (fl->dirList) {
+        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+            for (DListNode* n = chain->head; n; n = n->next) {
+                DirEntry* e = EntryOf(n);
+                if ((op[0] == 'X' || op[0] == 'x') && op[1] <= ' ' && e->excluded) {
+                    // Entries of a hidden kind stay hidden.
+                    if ((e->isDir && fl->showDirs) || (!e->isDir && fl->showFiles)) e->excluded = 0, cleared = 1;
+                }
+                e->pending[0] = 0;
+            }
+    }
+    FListPendingClear(fl);
+    FListSelectClear(fl);
+    FListRowsRefresh(s, fl, 1);
+    if (cleared) {
+        FListCounts(fl);
+        fl->topIndex = 0;
+        FListVScrollSync(s);
+        FListRowsRefresh(s, fl, 1);
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    }
+    FListStatusLine(s, fl);
+}
+
+// Names compared after lower-casing A-Z, bytes unsigned (the order of DirListInsertByName).
+static bool NameBefore(const DirEntry* a, const DirEntry* b) {
+    for (const char *x = a->name, *y = b->name;; ++x, ++y) {
+        unsigned char p = static_cast<unsigned char>(AsciiLower(*x)), q = static_cast<unsigned char>(AsciiLower(*y));
+        if (p != q) return p < q;
+        if (!p) return false;
+    }
+}
+
+void FListSortByFields(SessionContext* s, FList* fl) {
+    if (!fl->dirList) return;
+    // Name order, stable (the other sort fields come with the File List's SORT command).
+    const int descending = AsciiUpper(fl->sortAd[0]) == 'D';
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
+        std::vector<DirEntry*> v;
+        v.reserve(chain->count);
+        for (DListNode* n = chain->head; n; n = n->next) v.push_back(EntryOf(n));
+        std::stable_sort(v.begin(), v.end(), NameBefore);
+        DListAppendAll(nullptr, chain);
+        for (DirEntry* e : v) DListAppend(chain, &e->link);
+        if (descending) DListReverse(chain);
+    }
+}
+
+void FListRefresh(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (FListBuild(s) != 0) return;
+    fl->popupWord[0] = 0;
+    fl->frameRepaint = 0;
+    fl->topIndex = 0;
+    fl->refreshNeeded = 0;
+    FListSortByFields(s, fl);
+    Relayout(s, fl);
+    char pend[300];
+    StrCopyField(pend, VarGet(s, "ZFLIST.PEND.LOCATE"));
+    if (pend[0]) {
+        VarPut(s, "ZFLIST.PEND.LOCATE", "");
+        FListLocate(s, pend);
+    }
+}
+
+void FListParentPath(SessionContext* s, const char* path, char* result) {
+    char p[VYN_PATH_MAX];
+    StrCopyField(p, path);
+    size_t n = strlen(p);
+    result[0] = 0;
+    if (!n || PathIsRoot(p, p + n - 1)) {
+        MsgShow(s, "PCMDFLIST280", "Already at root directory.");
+        return;
+    }
+    if (n >= 2 && p[n - 1] == '\\' && p[n - 2] == '\\') {
+        p[n - 1] = 0;
+        StrCopyField(result, VYN_PATH_MAX, p);
+        return;
+    }
+    if (p[n - 1] == '\\') p[--n] = 0;
+    char* cut = strrchr(p, '\\');
+    if (!cut) {
+        MsgShow(s, "PCMDFLIST280", "Already at root directory.");
+        return;
+    }
+    cut[1] = 0;
+    StrCopyField(result, VYN_PATH_MAX, p);
+}
+
+void FListParent(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (FListPcmdGuard(s, fl, "PARENT")) return;
+    if (strcmp(fl->recurs, "TRUE") == 0) {
+        MsgShow(s, "", "Back up to parent not allowed in recursive list.");
+        return;
+    }
+    const char* from = fl->path[0] ? fl->path : (fl->paths.head ? fl->paths.head->path : "");
+    char parent[VYN_PATH_MAX];
+    FListParentPath(s, from, parent);
+    if (!parent[0]) return;
+    size_t n = strlen(parent);
+    int slashes = 0;
+    for (const char* c = parent; *c; ++c) slashes += *c == '\\';
+    if (slashes > 1 && parent[n - 1] == '\\') parent[n - 1] = 0;
+    char type[256];
+    StrCopyField(type, fl->type);
+    TaskFreeTop(s);
+    FListDestroy(s, fl);
+    VarPut(s, "ZFLIST.PATH", parent);
+    VarPushValue(s, "ZFLIST.PATH", parent);
+    FListStart(s, parent, type);
+}
+
+void FListHelp(SessionContext* s, const char* operand) {
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    if (*op) CallHelpCmd(s, op);
+    else CallPcmdExecute(s, "DIALOG FLISTHELP");
+}
+
+void FListAttributes(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl || FListPcmdGuard(s, fl, "ATTRIBUTES")) return;
+    CallPcmdExecute(s, "DIALOG ATTRIBUTES");
+}
+
+void FListShowAll(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    fl->topIndex = 0;
+    if (fl->dirList)
+        for (DListNode* n = fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
+    FListCounts(fl);
+    FListRowsRefresh(s, fl, 1);
+    FListWindowsLayout(s);
+    FListVScrollSync(s);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pending line commands
+
+void FListLcmdsRun(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    // S opens an entry in the File List's mode, and the pop-up menu's Edit, Browse and View open the
+    // selected entries in that mode; the other line commands and menu words come with the File
+    // List's line commands.
+    char modeWord[16];
+    StrCopyField(modeWord, fl->popupWord[0] ? fl->popupWord : fl->mode);
+    const char m = AsciiUpper(modeWord[0]);
+    int opens = !fl->popupWord[0] || !strcmp(fl->popupWord, "Edit") || !strcmp(fl->popupWord, "Browse") ||
+                !strcmp(fl->popupWord, "View");
+    const char mode = m == 'B' ? 'B' : m == 'V' ? 'V' : 'E';
+    char other[16] = "";
+    if (!opens) StrCopyField(other, fl->popupWord);
+    if (!fl->pendingCmds.head && opens && fl->dirList) {
+        // Nothing typed: the selected entries are opened.
+        for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e)) {
+            if (!e->selected) continue;
+            StrCopyField(e->pending, "S");
+            FListLcmdPendingSet(fl, e);
+        }
+    }
+    char files[32][VYN_PATH_MAX * 2];
+    int fileCount = 0;
+    char dir[VYN_PATH_MAX * 2] = "";
+    for (FListPendingNode* n = fl->pendingCmds.head; n; n = n->next) {
+        DirEntry* e = n->entry;
+        char c = AsciiUpper(e->pending[0]);
+        if (c == 'S' && opens) {
+            if (e->isDir && !dir[0]) snprintf(dir, sizeof dir, "%s%s", e->path, e->name);
+            else if (!e->isDir && fileCount < 32) snprintf(files[fileCount++], sizeof files[0], "%s%s", e->path, e->name);
+            e->action = mode == 'B' ? DIRACT_BROWSE : mode == 'V' ? DIRACT_VIEW : DIRACT_EDIT;
+        } else if (c && c != ' ' && !other[0]) {
+            snprintf(other, sizeof other, "%s", e->pending);
+        }
+        e->pending[0] = 0;
+    }
+    FListPendingClear(fl);
+    fl->popupWord[0] = 0;
+    if (other[0]) MsgShowF(s, "", "File List line command  %s  is not available yet.", other);
+    FListRowsRefresh(s, fl, 1);
+    char type[256];
+    StrCopyField(type, fl->type);
+    for (int i = 0; i < fileCount; ++i)
+        if (FileOpenForEdit(s, files[i], mode) != 0) break;
+    if (dir[0] && !fileCount) {
+        VarPut(s, "ZFLIST.PATH", dir);
+        VarPushValue(s, "ZFLIST.PATH", dir);
+        FListStart(s, dir, type);
+    }
+}
+
+void FListGeneralCmd(SessionContext* s, const char* operand) {
+    char word[16] = "";
+    const char* op = operand ? operand : "";
+    while (*op == ' ') ++op;
+    snprintf(word, sizeof word, "%.*s", static_cast<int>(strcspn(op, " ") < 15 ? strcspn(op, " ") : 15), op);
+    StrUpper(word);
+    FList* fl = FListCurrent(s);
+    if (!strcmp(word, "NEW")) {
+        FListLaunch(s);
+    } else if (!strcmp(word, "OPEN")) {
+        FListLcmdsRun(s);
+    } else if (!strcmp(word, "SHOW")) {
+        FListShowAll(s);
+    } else if (!strcmp(word, "RESIZE")) {
+        if (!fl) return;
+        FListLayoutCompute(s);
+        FListRowsRefresh(s, fl, 1);
+        FListWindowsLayout(s);
+        UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+        FListRepaintAll(s);
+    } else {
+        MsgShowF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEW | OPEN | SHOW | RESIZE ]", op);
+    }
+}

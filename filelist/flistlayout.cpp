@@ -1,0 +1,465 @@
+// The visible form of a File List: layout, counts, short names, caption, status line, scroll
+// positions, entry cells and row texts.
+#include "filelist/flistlayout.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/colorsel.h"
+#include "core/datetime.h"
+#include "core/memory.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "edit/paint.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flisttask.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
+
+void FListNameWidthSet(SessionContext* s, FList* fl) {
+    const char* v = VarGet(s, "ZFLIST.OPTION.MAXNAMELEN");
+    if (v[0] >= '0' && v[0] <= '9') {
+        long n = strtol(v, nullptr, 10);
+        if (n > 0) fl->nameColWidth = n > 255 ? 255 : static_cast<int32_t>(n);
+    } else {
+        fl->nameColWidth = 0;
+    }
+    if (fl->nameColWidth == 0) {
+        int w = fl->widthChars;
+        if (StyleM(fl)) w -= fl->highViz ? 10 : 6;
+        w -= 5;
+        if (fl->style[0] == 'S') w -= 5;
+        fl->nameColWidth = w;
+    }
+    if (fl->nameColWidth < 12) fl->nameColWidth = 12;
+}
+
+static void NameWidthFit(FList* fl) {
+    fl->longestDirName = fl->longestFileName = 0;
+    if (fl->dirList) {
+        if (fl->showDirs)
+            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
+                if (!EntryOf(n)->excluded && EntryOf(n)->nameLen > fl->longestDirName) fl->longestDirName = EntryOf(n)->nameLen;
+        if (fl->showFiles)
+            for (DListNode* n = fl->dirList->files.head; n; n = n->next)
+                if (!EntryOf(n)->excluded && EntryOf(n)->nameLen > fl->longestFileName) fl->longestFileName = EntryOf(n)->nameLen;
+    }
+    int w = fl->longestDirName > fl->longestFileName ? fl->longestDirName : fl->longestFileName;
+    if (w > fl->nameColWidth) w = fl->nameColWidth;
+    if (w < 14) w = 14;
+    fl->nameWidth = w;
+}
+
+void FListNameWidthFit(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (fl) NameWidthFit(fl);
+}
+
+static void Rect(FList* fl, int i, int x, int y, int w, int h) { fl->ctrlRect[i] = {x, y, w, h}; }
+
+// Widths of the "<" and ">" buttons of a multi-column list.
+static int ArrowWidth(SessionContext* s, const FList* fl) { return (fl->highViz ? 5 : 3) * s->charWidth; }
+
+static void LayoutOf(SessionContext* s, FList* fl) {
+    NameWidthFit(fl);
+    const int cw = s->charWidth, ch = s->textHeight, W = fl->widthChars, FW = W * cw, H = fl->frameHeight;
+    const int hv = fl->highViz;
+    const int rowH = hv ? 2 * ch : ch + fl->rowGap;
+    const int sb = hv ? 4 * cw : 2 * cw;
+    const int bh = ch + 8;
+    int a, b;
+    if (W - 5 >= 78) a = W - 44, b = 39;
+    else if (W - 5 >= 39) a = (W - 5 + 1) / 2, b = (W - 5) / 2;
+    else a = 20, b = 19;
+    Rect(fl, FLR_BACK, 6 * cw + 2, 1, 3 * cw, bh);
+    Rect(fl, FLR_PATH, 9 * cw + 4, 2, FW - 18 * cw - 6, ch + 6);
+    Rect(fl, FLR_HISTORY, FW - 9 * cw, 1, 4 * cw, bh);
+    Rect(fl, FLR_BROWSE, FW - 5 * cw + 2, 1, 5 * cw, bh);
+    Rect(fl, FLR_TYPE, 6 * cw + 2, ch + 9, (a - 6) * cw, bh);
+    Rect(fl, FLR_NEWTYPE, 6 * cw + 3 + (a - 6) * cw, ch + 9, 5 * cw, bh);
+    Rect(fl, FLR_DIRMASK, 22 * cw + 3 + (a - 6) * cw, ch + 9, (b - 11) * cw, bh);
+    const int y3 = 2 * ch + 18;
+    Rect(fl, FLR_SHOW, 6 * cw + 2, y3, 11 * cw, bh);
+    Rect(fl, FLR_MODE, 25 * cw + 3, y3, 9 * cw, bh);
+    Rect(fl, FLR_SORT, 42 * cw + 3, y3, 9 * cw, bh);
+    Rect(fl, FLR_SORTAD, 51 * cw + 3, y3, 4 * cw, bh);
+    Rect(fl, FLR_PROF, 63 * cw + 3, y3, 10 * cw, bh);
+    Rect(fl, FLR_RECURS, 76 * cw + 3, y3, 9 * cw, bh);
+    const int yL = 3 * ch + 28;
+    int hL = H - 3 * bh - 7;
+    if (StyleM(fl)) {
+        const int aw = ArrowWidth(s, fl);
+        Rect(fl, FLR_LEFT, 2, yL, aw, hL);
+        Rect(fl, FLR_RIGHT, FW - aw, yL, aw, hL);
+        Rect(fl, FLR_LIST, aw + 2, yL, FW - 2 * aw - 4, hL);
+        Rect(fl, FLR_VSCROLL, 0, 0, 0, 0);
+        Rect(fl, FLR_HSCROLL, 0, 0, 0, 0);
+        Rect(fl, FLR_CORNER, 0, 0, 0, 0);
+    } else {
+        hL -= sb + 1;
+        Rect(fl, FLR_LIST, 2, yL, FW - sb - 3, hL);
+        Rect(fl, FLR_VSCROLL, FW - sb + 1, yL, sb, hL);
+        Rect(fl, FLR_HSCROLL, 2, yL + 1 + hL, FW - sb - 1, sb);
+        Rect(fl, FLR_CORNER, FW - sb, yL + hL, sb + 1, sb + 1);
+    }
+    int rows = rowH > 0 ? (hL - 1) / rowH : 0;
+    if (rows > 200) rows = 200;
+    if (rows < 0) rows = 0;
+    fl->rowsPerPage = rows;
+}
+
+void FListLayoutCompute(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (fl) LayoutOf(s, fl);
+}
+
+void FListArrowsPlace(FList* fl) {
+    if (!StyleM(fl)) return;
+    SessionContext* s = g_session;
+    const int cw = s ? s->charWidth : 8, FW = fl->widthChars * cw;
+    const int aw = (fl->highViz ? 5 : 3) * cw, yL = fl->ctrlRect[FLR_LIST].y, hL = fl->ctrlRect[FLR_LIST].height;
+    if (fl->hOffset != 0) Rect(fl, FLR_LEFT, 2, yL, aw, hL);
+    else Rect(fl, FLR_LEFT, 0, 0, 0, 0);
+    int columns = (fl->widthChars - (fl->highViz ? 10 : 6) - 1) / (fl->nameWidth + 2);
+    if (columns < 1) columns = 1;
+    if (fl->rowsPerPage * columns + fl->topIndex < fl->lastIndex) Rect(fl, FLR_RIGHT, FW - aw, yL, aw, hL);
+    else Rect(fl, FLR_RIGHT, 0, 0, 0, 0);
+}
+
+void FListWindowsLayout(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    FListArrowsPlace(fl);
+    UiFListWindowsLayout(fl);
+    FListTitleText(s);
+}
+
+DirEntry* FListShownNext(FList* fl, DirEntry* e) {
+    if (!fl->dirList) return nullptr;
+    DListNode* n = e ? e->link.next : nullptr;
+    int inDirs = e ? e->isDir : 1;
+    if (!e) n = fl->showDirs ? fl->dirList->dirs.head : nullptr;
+    for (;;) {
+        for (; n; n = n->next)
+            if (!EntryOf(n)->excluded) return EntryOf(n);
+        if (!inDirs || !fl->showFiles) return nullptr;
+        inDirs = 0;
+        n = fl->dirList->files.head;
+    }
+}
+
+DirEntry* FListShownPrev(FList* fl, DirEntry* e) {
+    if (!fl->dirList || !e) return nullptr;
+    for (DListNode* n = e->link.prev; n; n = n->prev)
+        if (!EntryOf(n)->excluded) return EntryOf(n);
+    if (e->isDir || !fl->showDirs) return nullptr;
+    for (DListNode* n = fl->dirList->dirs.tail; n; n = n->prev)
+        if (!EntryOf(n)->excluded) return EntryOf(n);
+    return nullptr;
+}
+
+DirEntry* FListShownAt(FList* fl, int index) {
+    if (index < 0) return nullptr;
+    DirEntry* e = FListShownNext(fl, nullptr);
+    for (int i = 0; e && i < index; ++i) e = FListShownNext(fl, e);
+    return e;
+}
+
+int FListRowsRefresh(SessionContext* s, FList* fl, int repaint) {
+    if (!fl || !fl->dirList) return 0;
+    int visited = 0;
+    DirEntry* e = FListShownAt(fl, fl->topIndex);
+    for (; e && visited < fl->rowsPerPage; e = FListShownNext(fl, e), ++visited) {
+        if (e->nameLen > fl->nameWidth && !e->shortName && fl->nameWidth > 3) {
+            char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(fl->nameWidth + 1)));
+            memcpy(sn, e->name, static_cast<size_t>(fl->nameWidth - 3));
+            memcpy(sn + fl->nameWidth - 3, "...", 4);
+            e->shortName = sn;
+        }
+    }
+    if (repaint && fl == FListCurrent(s)) UiFListRepaint(fl);
+    return visited;
+}
+
+void FListRepaintAll(SessionContext* s) { UiFListRepaint(FListCurrent(s)); }
+
+void FListCounts(FList* fl) {
+    fl->bytesOverflow = 0;
+    fl->shownDirs = fl->shownFiles = 0;
+    uint32_t total = 0;
+    if (fl->dirList) {
+        if (fl->showDirs)
+            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
+                if (!EntryOf(n)->excluded) fl->shownDirs++;
+        if (fl->showFiles)
+            for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+                DirEntry* e = EntryOf(n);
+                if (e->excluded) continue;
+                fl->shownFiles++;
+                if (static_cast<uint64_t>(total) + e->size > 2147000000u) fl->bytesOverflow = 1;
+                else total += e->size;
+            }
+    }
+    fl->shownBytes = total;
+    fl->lastIndex = fl->shownDirs + fl->shownFiles > 0 ? fl->shownDirs + fl->shownFiles - 1 : 0;
+}
+
+static void Append(char* out, int size, const char* format, const char* text) {
+    size_t n = strlen(out);
+    if (n + 1 < static_cast<size_t>(size)) snprintf(out + n, static_cast<size_t>(size) - n, format, text);
+}
+
+void FListStatusText(SessionContext* s, FList* fl, char* out, int size) {
+    out[0] = 0;
+    Append(out, size, "%s", " ");
+    char num[32];
+    if (fl->style[0] == 'S' && fl->shownFiles > 0) {
+        DirEntry* e = FListEntryAtRow(fl, fl->cursorRow > 0 ? fl->cursorRow : 1, 1);
+        if (e && !e->isDir) {
+            int k = 0;
+            for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+                if (!EntryOf(n)->excluded) ++k;
+                if (EntryOf(n) == e) break;
+            }
+            snprintf(num, sizeof num, "AtFile %d", k);
+            Append(out, size, "%s  ", num);
+        }
+    }
+    if (fl->shownDirs == 0 && fl->shownFiles == 0) {
+        Append(out, size, "%s", "0 matching ");
+        Append(out, size, "%s  ", fl->showDirs && fl->showFiles ? "dirs+files" : fl->showDirs ? "dirs" : fl->showFiles ? "files" : "");
+    } else {
+        if (fl->shownDirs > 0) {
+            NumFormatThousands(num, static_cast<uint32_t>(fl->shownDirs));
+            Append(out, size, "Dirs(%s)  ", num);
+        }
+        if (fl->shownFiles > 0) {
+            NumFormatThousands(num, static_cast<uint32_t>(fl->shownFiles));
+            Append(out, size, "Files(%s)  ", num);
+            if (fl->shownBytes != 0) {
+                if (fl->bytesOverflow) StrCopyField(num, "Overflow");
+                else NumFormatThousands(num, fl->shownBytes);
+                Append(out, size, "Bytes(%s)  ", num);
+            }
+        }
+    }
+    if (fl->locked) Append(out, size, "%s  ", "Lock(ON)");
+    if (strcmp(fl->recurs, "TRUE") == 0) Append(out, size, "%s  ", "Recurs(ON)");
+    if (VarIsTrue(s, "ZSCROLLBTN") && fl->style[0] == 'S') Append(out, size, "Scroll(%s)  ", VarGet(s, "ZFLIST.OPTION.VSCROLL"));
+    snprintf(num, sizeof num, "ID(%d)", fl->number);
+    Append(out, size, "%s  ", num);
+}
+
+void FListStatusLine(SessionContext* s, FList* fl) {
+    if (!fl) return;
+    char text[512];
+    FListStatusText(s, fl, text, sizeof text);
+    if (s->noTaskActivation) return;
+    UiStatusTextSet(s, text);
+}
+
+void FListVScrollSync(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl || fl->style[0] == 'M') return;
+    int pos;
+    if (fl->topIndex < 2) pos = 0;
+    else if (fl->topIndex >= fl->lastIndex - 1) pos = 100;
+    else pos = fl->topIndex * 100 / fl->lastIndex;
+    UiFListScrollBarsSet(fl, pos, -1);
+}
+
+void FListHScrollSync(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl || fl->style[0] == 'M' || !fl->dirList) return;
+    int pos;
+    if (fl->hOffset == 0) pos = 0;
+    else {
+        int range = fl->widthChars - fl->nameWidth - 9;
+        pos = (range > 0 && fl->hOffset < range) ? fl->hOffset * 100 / range : 100;
+    }
+    UiFListScrollBarsSet(fl, -1, pos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen cells
+
+int FListPitch(const FList* fl) { return fl->nameWidth + 2; }
+
+int FListRowHeight(SessionContext* s, const FList* fl) {
+    return fl->highViz ? 2 * s->textHeight : s->textHeight + fl->rowGap;
+}
+
+int FListTopMargin(SessionContext* s, const FList* fl) {
+    return fl->highViz ? FListRowHeight(s, fl) / 2 : fl->rowGap;
+}
+
+DirEntry* FListEntryAtRow(FList* fl, int row, int column) {
+    int index;
+    if (!StyleM(fl)) index = fl->topIndex + row - 1;
+    else index = row - 1 + ((fl->hOffset + column) / FListPitch(fl)) * fl->rowsPerPage;
+    DirEntry* last = nullptr;
+    int i = 0;
+    for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e), ++i) {
+        if (i == index) return e;
+        last = e;
+    }
+    return last;
+}
+
+void FListEntryCursor(FList* fl, DirEntry* entry, int* row, int* column) {
+    *row = *column = 0;
+    DirEntry* e = FListEntryAtRow(fl, 1, 1);
+    if (!e || fl->rowsPerPage <= 0) return;
+    int n = 1;
+    for (; e && e != entry; e = FListShownNext(fl, e)) ++n;
+    if (!e) return;
+    *row = n % fl->rowsPerPage ? n % fl->rowsPerPage : fl->rowsPerPage;
+    *column = ((n + fl->rowsPerPage - 1) / fl->rowsPerPage - 1) * FListPitch(fl) + 1;
+}
+
+DirEntry* FListFirstSelected(FList* fl) {
+    for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e))
+        if (e->selected) return e;
+    return nullptr;
+}
+
+int FListColumnsShown(const FList* fl) {
+    int c = (fl->widthChars - (fl->highViz ? 10 : 6) - 1) / FListPitch(fl);
+    return c < 1 ? 1 : c;
+}
+
+int FListCursorAtLastColumn(const FList* fl) {
+    if (fl->cursorRow < fl->rowsPerPage) return 0;
+    return fl->cursorCol >= (FListColumnsShown(fl) - 1) * FListPitch(fl) + 1;
+}
+
+void FListCaretPlace(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    FListStatusLine(s, fl);
+    if (fl->cursorRow > 0 && fl->cursorCol > 0) {
+        int col = StyleM(fl) ? fl->cursorCol - 1 : fl->cursorCol;
+        UiFListCaretPlace(fl, col * s->charWidth, (fl->cursorRow - 1) * FListRowHeight(s, fl) + FListTopMargin(s, fl));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+static int CellShown(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/'; }
+
+void FListRowText(SessionContext* s, DirEntry* e, char* out) {
+    FList* fl = FListCurrent(s);
+    if (!fl || !e) return;
+    char* p = out;
+    if (!StyleM(fl)) {
+        *p++ = ' ';
+        char c1 = e->pending[0], c2 = c1 ? e->pending[1] : 0;
+        if (!CellShown(c1) && !CellShown(c2)) {
+            *p++ = '_';
+            *p++ = '_';
+        } else {
+            *p++ = CellShown(c1) ? c1 : ' ';
+            *p++ = CellShown(c2) ? c2 : ' ';
+        }
+        *p++ = ' ';
+    }
+    const char* name = e->shortName ? e->shortName : e->name;
+    int n = snprintf(p, static_cast<size_t>(FLIST_ROW_MAX - (p - out)), "%-*.*s", fl->nameWidth, fl->nameWidth, name);
+    p += n;
+    if (StyleM(fl)) {
+        strcpy(p, "  ");
+        return;
+    }
+    strcpy(p, "   ");
+    p += 3;
+    char cols[1024] = "";
+    char word[300];
+    if (fl->showSize) {
+        if (e->isDir) StrCopyField(word, "Directory");
+        else if (e->sizeOverflow) StrCopyField(word, "OVERFLOW");
+        else NumFormatThousands(word, e->size);
+        Append(cols, sizeof cols, "%13s  ", word);
+    } else {
+        Append(cols, sizeof cols, "%s  ", e->isDir ? "Dir " : "File");
+    }
+    if (fl->showDate) {
+        DateTimeFormat(s, word, sizeof word, e->year, e->month, e->day, e->hour, e->minute, e->second);
+        Append(cols, sizeof cols, "%s  ", word);
+    }
+    if (fl->showAttr) {
+        char a[5] = {e->archive ? 'A' : '.', e->hidden ? 'H' : '.', e->readOnly ? 'R' : '.', e->system ? 'S' : '.', 0};
+        Append(cols, sizeof cols, "%s  ", a);
+    }
+    if (fl->showAction) {
+        DirActionRowWord(e->action, e->hits, word, sizeof word);
+        char w9[16];
+        snprintf(w9, sizeof w9, "%-9.9s", word);
+        Append(cols, sizeof cols, "%s  ", w9);
+    }
+    if (fl->dirList && fl->dirList->mixedPaths) {
+        StrCopyField(word, e->path);
+        size_t k = strlen(word);
+        if (k > 1 && word[k - 1] == '\\' && !PathIsRoot(word, word + k - 1)) word[k - 1] = 0;
+        Append(cols, sizeof cols, "%s  ", word);
+    }
+    cols[255] = 0;  // the columns part holds at most 255 characters
+    int len = static_cast<int>(strlen(cols));
+    if (fl->hOffset < len) {
+        size_t room = static_cast<size_t>(FLIST_ROW_MAX - (p - out));
+        snprintf(p, room, "%s", cols + fl->hOffset);
+    } else {
+        *p = 0;
+    }
+}
+
+static void PairOf(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) { ColorSelectorRgb(s, selector, fg, bg); }
+
+// Colour class 1..8 of a file's extension.
+static int ExtClass(SessionContext* s, const DirEntry* e) {
+    char up[64];
+    StrCopyField(up, e->ext);
+    StrUpper(up);
+    for (SListNode* n = s->extColorList.head; n; n = n->next) {
+        const FlistExtColor* c = reinterpret_cast<const FlistExtColor*>(n);
+        if (strcmp(c->extension, up) == 0) return static_cast<int>(c->colorClass);
+    }
+    return 1;
+}
+
+int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPaintCell* out) {
+    const int columns = StyleM(fl) ? FListColumnsShown(fl) : 1;
+    if (column < 1 || column > columns || row < 1 || row > fl->rowsPerPage) return -1;
+    int index = fl->topIndex + (column - 1) * fl->rowsPerPage + row - 1;
+    DirEntry* e = FListShownAt(fl, index);
+    out->entry = e;
+    const int width = StyleM(fl) ? FListPitch(fl) : fl->widthChars;
+    uint32_t fg = 0, bg = 0;
+    if (e) {
+        if (e->selected) PairOf(s, 22, &fg, &bg);
+        else if (e->isDir) PairOf(s, 21, &fg, &bg);
+        else PairOf(s, 22 + ExtClass(s, e), &fg, &bg);
+        FListRowText(s, e, out->text);
+    } else {
+        out->text[0] = 0;
+        // Past the last entry: the file background, or the directory one when only directories show.
+        int filesShown = fl->shownFiles > 0, dirsShown = fl->shownDirs > 0;
+        PairOf(s, (!dirsShown || filesShown) ? 23 : 21, &fg, &bg);
+    }
+    int n = static_cast<int>(strlen(out->text));
+    if (width > n && width <= FLIST_ROW_MAX) {
+        memset(out->text + n, ' ', static_cast<size_t>(width - n));
+        out->text[width] = 0;
+    }
+    out->fg = fg;
+    out->bg = bg;
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The visible form of a File List: name widths, control rectangles, counts, short names, caption,
+// status line, scroll positions, screen cells of entries and the text and colours of each row.
+// Everything here is computed from the record; the window code only moves and draws.
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+struct FList;
+struct DirEntry;
+
+void FListNameWidthSet(SessionContext* s, FList* fl);
+void FListNameWidthFit(SessionContext* s);
+void FListLayoutCompute(SessionContext* s);
+void FListWindowsLayout(SessionContext* s);
+// Rectangles of the "<" and ">" column buttons of a multi-column list (zero when hidden).
+void FListArrowsPlace(FList* fl);
+// Makes the short names of the rows about to be shown; returns how many rows it prepared.
+int FListRowsRefresh(SessionContext* s, FList* fl, int repaint);
+void FListRepaintAll(SessionContext* s);
+void FListCounts(FList* fl);
+void FListStatusLine(SessionContext* s, FList* fl);
+// The status line text (without writing it).
+void FListStatusText(SessionContext* s, FList* fl, char* out, int size);
+void FListVScrollSync(SessionContext* s);
+void FListHScrollSync(SessionContext* s);
+
+// Screen cells.
+int FListPitch(const FList* fl);
+int FListRowHeight(SessionContext* s, const FList* fl);
+int FListTopMargin(SessionContext* s, const FList* fl);
+DirEntry* FListEntryAtRow(FList* fl, int row, int column);
+void FListEntryCursor(FList* fl, DirEntry* entry, int* row, int* column);
+DirEntry* FListFirstSelected(FList* fl);
+int FListColumnsShown(const FList* fl);
+int FListCursorAtLastColumn(const FList* fl);
+void FListCaretPlace(SessionContext* s);
+// The shown entry after / before e in display order (directories first), or null.
+DirEntry* FListShownNext(FList* fl, DirEntry* e);
+DirEntry* FListShownPrev(FList* fl, DirEntry* e);
+// The shown entry of an index (0-based), or null.
+DirEntry* FListShownAt(FList* fl, int index);
+
+// Row text of an entry (the buffer holds FLIST_ROW_MAX + 1 characters).
+const int FLIST_ROW_MAX = 1024;
+void FListRowText(SessionContext* s, DirEntry* entry, char* out);
+
+// One painted cell of the list pane: its text (padded to the cell width) and colours (RGB).
+struct FListPaintCell {
+    char text[FLIST_ROW_MAX + 1];
+    uint32_t fg, bg;
+    DirEntry* entry;  // null past the last entry
+};
+// The cell at a 1-based column (multi-column style; 1 in single-column style) and row of the pane.
+// Returns 0 while such a cell is painted, -1 past the painted columns.
+int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPaintCell* out);

@@ -1,0 +1,269 @@
+// Directory lists: the entry helpers and scans of generated trees (masks, limits, recursion).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "support/ui_script.h"
+
+namespace {
+
+struct DirListFixture : ::testing::Test {
+    TestSession t;
+    std::string root;
+    void SetUp() override {
+        Ui().onDialog = [](SessionContext* s, const char* dialog) {
+            if (dialog && strcmp(dialog, "PopupMsg") == 0)
+                Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+            return 3;
+        };
+        root = t.Path("scan");
+        CreateDirectoryA(root.c_str(), nullptr);
+    }
+    void Write(const std::string& rel) { FileWrite(root + "\\" + rel, "x"); }
+    void Dir(const std::string& rel) { CreateDirectoryA((root + "\\" + rel).c_str(), nullptr); }
+    static std::vector<std::string> Names(const DList& chain, bool withPath = false, const std::string& base = "") {
+        std::vector<std::string> out;
+        for (DListNode* n = chain.head; n; n = n->next) {
+            DirEntry* e = reinterpret_cast<DirEntry*>(n);
+            std::string p = withPath ? std::string(e->path).substr(base.size()) : "";
+            out.push_back(p + e->name);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST(DirEntryHelpers, ExtensionsWidthsAttributesAndActionNames) {
+    const struct {
+        const char* name;
+        const char* ext;
+    } exts[] = {{"archive.tar.gz", "gz"}, {"README", ""}, {"name.", ""}, {".profile", "profile"},
+                {"a.0123456789012345678901234567890123456789012345678901234567890123", ""},
+                {"dir.d\\file", "d\\file"}};
+    for (const auto& c : exts) {
+        char out[64];
+        FileNameExt(c.name, out);
+        EXPECT_STREQ(c.ext, out) << c.name;
+    }
+    const struct {
+        uint32_t n;
+        int width;
+    } widths[] = {{0, 1}, {9, 1}, {10, 2}, {999, 3}, {1000, 5}, {99999, 6}, {100000, 7}, {1000000, 9},
+                  {10000000, 10}, {100000000, 11}, {4294967295u, 13}};
+    for (const auto& c : widths) EXPECT_EQ(c.width, NumFormatWidth(c.n)) << c.n;
+
+    DirEntry e = {};
+    char a[8];
+    DirEntryAttrLetters(&e, a);
+    EXPECT_STREQ("ZZZZ", a);
+    e.readOnly = 1;
+    DirEntryAttrLetters(&e, a);
+    EXPECT_STREQ(".R..", a);
+
+    char name[32] = "";
+    e.action = DIRACT_CHANGE;
+    DirEntryActionName(&e, name);
+    EXPECT_STREQ("CHANGE", name);
+    name[0] = 0;
+    e.action = DIRACT_CREATE;
+    DirEntryActionName(&e, name);
+    EXPECT_STREQ("", name);
+    char word[32];
+    DirActionRowWord(DIRACT_FIND, 12, word, sizeof word);
+    EXPECT_STREQ("12Find", word);
+    DirActionRowWord(DIRACT_DECRYPT, 0, word, sizeof word);
+    EXPECT_STREQ(".........", word);
+    DirActionRowWord(99, 0, word, sizeof word);
+    EXPECT_STREQ(".........", word);
+}
+
+TEST(DirEntryHelpers, DateKeysOrderDates) {
+    DirEntry zero = {}, d2040 = {}, d2050 = {}, mar = {}, feb = {};
+    d2040.year = 2040, d2040.month = 6, d2040.day = 1;
+    d2050.year = 2050, d2050.month = 1, d2050.day = 1;
+    feb.year = 2024, feb.month = 2, feb.day = 29, feb.hour = 23;
+    mar.year = 2024, mar.month = 3, mar.day = 1;
+    EXPECT_LT(DirEntryDateSeconds(&d2040), DirEntryDateSeconds(&d2050));
+    EXPECT_LT(DirEntryDateSeconds(&zero), DirEntryDateSeconds(&d2040));
+    EXPECT_EQ(3600, DirEntryDateSeconds(&mar) - DirEntryDateSeconds(&feb));
+    DirEntry split = {};
+    DirEntryTimeSplit(&split, -1);
+    EXPECT_EQ(0, split.year);
+    DirEntryTimeSplit(&split, 86400 * 365);
+    EXPECT_EQ(1971, split.year);
+}
+
+TEST(DirEntryHelpers, SortedInsertionReverseAndMoves) {
+    const char* names[] = {"b", "A", "c", "a", "B2", "b"};
+    DirEntry entries[6] = {};
+    DList list = {};
+    for (int i = 0; i < 6; ++i) {
+        entries[i].name = const_cast<char*>(names[i]);
+        DirListInsertByName(&list, &entries[i]);
+    }
+    std::string order;
+    for (DListNode* n = list.head; n; n = n->next) order += std::string(reinterpret_cast<DirEntry*>(n)->name) + ",";
+    EXPECT_EQ("A,a,b,b,B2,c,", order);
+    // Equal names keep their order of arrival.
+    EXPECT_EQ(&entries[0], reinterpret_cast<DirEntry*>(list.head->next->next));
+    DListReverse(&list);
+    order.clear();
+    for (DListNode* n = list.head; n; n = n->next) order += std::string(reinterpret_cast<DirEntry*>(n)->name) + ",";
+    EXPECT_EQ("c,B2,b,b,a,A,", order);
+    EXPECT_EQ(nullptr, list.head->prev);
+    EXPECT_EQ(nullptr, list.tail->next);
+    DList other = {};
+    DListAppendAll(&other, &list);
+    EXPECT_EQ(0u, list.count);
+    EXPECT_EQ(6u, other.count);
+    DListAppendAll(nullptr, &other);
+    EXPECT_EQ(nullptr, other.head);
+}
+
+TEST_F(DirListFixture, MasksFilterByExtension) {
+    for (const char* f : {"PAGE.HTML", "page.htm", "x.hxm", "y.txt", "noext"}) Write(f);
+    const struct {
+        const char* mask;
+        std::vector<std::string> files;
+    } cases[] = {{"*.HTM", {"page.htm"}},
+                 // No extension filter with a wildcard in the extension: the search's own match
+                 // (the short name PAGE~1.HTM) stands.
+                 {"*.H?M", {"PAGE.HTML", "page.htm", "x.hxm"}},
+                 {"*.*", {"PAGE.HTML", "noext", "page.htm", "x.hxm", "y.txt"}},
+                 {"p*", {"PAGE.HTML", "page.htm"}}};
+    for (const auto& c : cases) {
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), c.mask, "", 0, 1, 0);
+        EXPECT_EQ(c.files, Names(l->files)) << c.mask;
+        EXPECT_EQ(0u, l->dirs.count);
+        EXPECT_EQ(static_cast<int>(c.files.size()), l->fileCount);
+        DirListFree(l);
+    }
+}
+
+TEST_F(DirListFixture, LimitStopsTheScanAndIsReportedOncePerRun) {
+    for (int i = 0; i < 10; ++i) Write("f" + std::to_string(i) + ".txt");
+    for (const char* bad : {"0", "-4", "many", ""}) {
+        VarPut(t.s, "ZFLIST.OPTION.MAXENTRIES", bad);
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "", 0, 1, 0);
+        EXPECT_EQ(10000, l->limit) << bad;
+        EXPECT_EQ(10u, l->files.count);
+        DirListFree(l);
+    }
+    VarPut(t.s, "ZFLIST.OPTION.MAXENTRIES", "3");
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "", 0, 1, 0);
+    EXPECT_EQ(3u, l->files.count);
+    EXPECT_EQ(3, l->entryCount);
+    DirList* again = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "", 0, 1, 0);
+    EXPECT_EQ(3u, again->files.count);
+    EXPECT_EQ("DIRLIST10: File List limited to 3 files, click on menu OPTIONS, item FILE LIST to change",
+              UiMessagesJoined());
+    DirListFree(l);
+    DirListFree(again);
+}
+
+TEST_F(DirListFixture, RecursionCollectsEveryDirectoryDepthFirst) {
+    for (const char* d : {"a", "a\\a1", "a\\a1\\deep", "b", "b\\skip.me", "hs", "RECYCLER"}) Dir(d);
+    SetFileAttributesA((root + "\\hs").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    Write("hsfile.txt");
+    SetFileAttributesA((root + "\\hsfile.txt").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, 1);
+    std::vector<std::string> order;
+    for (DListNode* n = l->dirs.head; n; n = n->next) {
+        DirEntry* e = reinterpret_cast<DirEntry*>(n);
+        order.push_back(std::string(e->path).substr(root.size()) + e->name);
+    }
+    std::vector<std::string> want = {"\\a", "\\a\\a1", "\\a\\a1\\deep", "\\b", "\\b\\skip.me"};
+    EXPECT_EQ(want, order);
+    EXPECT_EQ(1, l->mixedPaths);
+    // A hidden system file is listed; the same directory was not.
+    DirList* files = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "", 0, 1, 0);
+    EXPECT_EQ(std::vector<std::string>{"hsfile.txt"}, Names(files->files));
+    EXPECT_EQ(0, files->mixedPaths);
+    // A second directory pass of the same path into one list reads it once.
+    DirList* twice = DirListBuild(t.s, nullptr, root.c_str(), "", "*.*", 1, 0, 0);
+    twice = DirListBuild(t.s, twice, root.c_str(), "", "*.*", 1, 0, 0);
+    EXPECT_EQ(2u, twice->dirs.count);
+    DirListFree(l);
+    DirListFree(files);
+    DirListFree(twice);
+    SetFileAttributesA((root + "\\hs").c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesA((root + "\\hsfile.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(DirListFixture, ADirectoryPrefixOfTheFileMaskHidesOtherDirectories) {
+    for (const char* d : {"src", "srv", "sr", "doc"}) Dir(d);
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "SR?*.c", "*", 1, 0, 1);
+    std::vector<std::string> shown;
+    for (DListNode* n = l->dirs.head; n; n = n->next)
+        if (!reinterpret_cast<DirEntry*>(n)->excluded) shown.push_back(reinterpret_cast<DirEntry*>(n)->name);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ((std::vector<std::string>{"sr", "src", "srv"}), shown);
+    DirListFree(l);
+}
+
+TEST_F(DirListFixture, NamesOfAnotherListAndUnlinkedEntries) {
+    Write("Foo.TXT");
+    Dir("foo.txt.d");
+    DirList* a = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "*", 1, 1, 0);
+    DirList* b = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "*", 1, 1, 0);
+    DirEntry* f = reinterpret_cast<DirEntry*>(a->files.head);
+    EXPECT_EQ(0, DirListHasName(a, a, f));
+    EXPECT_EQ(1, DirListHasName(a, b, f));
+    EXPECT_EQ(0, DirListHasName(a, nullptr, f));
+    DirEntry* d = reinterpret_cast<DirEntry*>(a->dirs.head);
+    EXPECT_EQ(0, DirListHasName(a, b, d));
+    DirEntryNameSet(f, "x.longer.name");
+    EXPECT_STREQ("name", f->ext);
+    EXPECT_EQ(13, f->nameLen);
+    DirEntryUnlink(f);
+    EXPECT_EQ(0, a->fileCount);
+    EXPECT_EQ(1, a->entryCount);
+    DirEntryFree(f);
+    DirListFree(a);
+    DirListFree(b);
+}
+
+}  // namespace
+
+namespace {
+
+// File passes served from what the recursive directory pass read give the entries, order and
+// counts that searching each directory again gives.
+TEST_F(DirListFixture, CapturedFilePassesMatchFreshSearches) {
+    for (const char* d : {"b", "b\\inner", "a", "c.d"}) Dir(d);
+    for (const char* f : {"z.txt", "b\\one.c", "b\\inner\\two.h", "a\\three", "c.d\\PAGE.HTML", "top.c"}) Write(f);
+    std::vector<std::string> runs[2];
+    int counts[2][2];
+    for (int capture = 0; capture < 2; ++capture) {
+        if (capture) DirListCaptureBegin();
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, 1);
+        for (const char* mask : {"*.*", "*"}) {
+            l = DirListBuild(t.s, l, root.c_str(), mask, "", 0, 1, 0);
+            for (DListNode* d = l->dirs.head; d; d = d->next) {
+                DirEntry* e = reinterpret_cast<DirEntry*>(d);
+                l = DirListBuild(t.s, l, (std::string(e->path) + e->name).c_str(), mask, "", 0, 1, 0);
+            }
+        }
+        for (DListNode* n = l->files.head; n; n = n->next) {
+            DirEntry* e = reinterpret_cast<DirEntry*>(n);
+            runs[capture].push_back(std::string(e->path).substr(root.size()) + e->name + " " + std::to_string(e->size));
+        }
+        counts[capture][0] = l->fileCount;
+        counts[capture][1] = l->entryCount;
+        DirListFree(l);
+        if (capture) DirListCaptureEnd();
+    }
+    EXPECT_EQ(12u, runs[0].size());  // each file once per mask
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(counts[0][0], counts[1][0]);
+    EXPECT_EQ(counts[0][1], counts[1][1]);
+}
+
+}  // namespace
