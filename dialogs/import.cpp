@@ -13,6 +13,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 
 int ImportParmsCompose(const char* file, const char* fromLine, const char* toLine, const char* asNotes, char* out,
@@ -52,10 +53,31 @@ static void ImportReshow(SessionContext* s) {
     CallPcmdExecute(s, "DIALOG IMPORT");
 }
 
+// The file chooser starts in the folder of the file named so far with a mask for its extension,
+// else in the current file's folder (the installation folder without one) with its type's mask.
+static void ImportBrowse(SessionContext* s) {
+    std::string dir, mask;
+    const std::string spec = VarGet(s, "ZIMPORT.FILESPEC");
+    if (!spec.empty()) {
+        const size_t slash = spec.find_last_of("\\/");
+        const std::string name = slash == std::string::npos ? spec : spec.substr(slash + 1);
+        if (slash != std::string::npos) dir = spec.substr(0, slash);
+        const size_t dot = name.find_last_of('.');
+        mask = dot == std::string::npos ? "*.*" : "*" + name.substr(dot);
+    } else {
+        dir = VarGet(s, "ZDSNPATH");
+        if (dir.empty()) dir = s->installDir;
+        mask = VarGet(s, "ZDSNTYPE");
+        if (mask.empty()) mask = "*.*";
+    }
+    char file[VYN_PATH_MAX];
+    FileBrowseDialog(s, file, sizeof file, dir.c_str(), mask.c_str());
+    if (file[0]) VarPut(s, "ZIMPORT.FILESPEC", file);
+}
+
 static void ImportComplete(SessionContext* s) {
     if (strcmp(VarGet(s, "Import.BtnPushed"), "Browse") == 0) {
-        // The file chooser is not built yet: the dialog comes back with the file as it was.
-        PcmdNotAvailable(s, "The file chooser");
+        ImportBrowse(s);
         ImportReshow(s);
         return;
     }

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/commondlg.h"
 
 void MergeFileExt(const char* name, char* ext) {
     ext[0] = '\0';
@@ -60,9 +61,24 @@ static void Reshow(SessionContext* s) {
     CallPcmdExecute(s, "DIALOG MERGELINES");
 }
 
+// Row 0 picks the common folder (a cancel clears it); rows 1 to 8 pick their FromFile.
 static void BrowseButton(SessionContext* s, char row) {
-    // The file and folder choosers are not built yet: the dialog comes back as it was.
-    PcmdNotAvailable(s, row == '0' ? "The folder browser" : "The file chooser");
+    char chosen[VYN_PATH_MAX];
+    if (row == '0') {
+        FolderBrowseDialog(s, chosen, sizeof chosen);
+        VarPut(s, "MergeLines.AllSamePath", chosen);
+    } else {
+        char file[VYN_PATH_MAX];
+        int result = COD_CANCELLED, filterIndex = 0;
+        file[0] = '\0';
+        CommonOpenDialog(s, "Navigate to path, then select file", s->installDir, nullptr, file, &result,
+                         &filterIndex, nullptr, sizeof file, 0, 0);
+        if (result == COD_ONE_FILE) {
+            char var[48];
+            snprintf(var, sizeof var, "MergeLines.FromFile%c", row);
+            VarPut(s, var, file);
+        }
+    }
     Reshow(s);
 }
 

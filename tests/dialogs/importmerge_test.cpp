@@ -81,14 +81,17 @@ TEST(ImportDialog, AnswersAndTheDialogShownAgain) {
         const char* parms;
         const char* messages;
         int runs;
+        const char* chosen = nullptr;  // what the file chooser answers (null: cancelled)
     } cases[] = {
         {"ok", {{"C:\\a\\b.txt", "3", "", "TRUE", "OK", 0}}, " 3 3 ASNOTES 'C:\\a\\b.txt'", "", 1},
         {"cancel", {{"C:\\a\\b.txt", "3", "4", "FALSE", "Cancel", 3}}, "", "", 1},
         {"no file: shown again without a message",
          {{"", "", "", "FALSE", "OK", 0}, {"c.txt", "", "", "FALSE", "OK", 0}}, " 'c.txt'", "", 2},
-        {"browse: shown again with the file kept",
-         {{"c.txt", "1", "2", "TRUE", "Browse", 0}, {nullptr, "", "", "FALSE", "OK", 0}}, " 'c.txt'",
-         "The file chooser is not available yet.", 2},
+        {"browse cancelled: shown again with the file kept",
+         {{"c.txt", "1", "2", "TRUE", "Browse", 0}, {nullptr, "", "", "FALSE", "OK", 0}}, " 'c.txt'", "", 2},
+        {"browse: the chosen file taken",
+         {{"c.txt", "1", "2", "TRUE", "Browse", 0}, {nullptr, "", "", "FALSE", "OK", 0}}, " 'C:\\d\\e.txt'", "",
+         2, "C:\\d\\e.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +100,12 @@ TEST(ImportDialog, AnswersAndTheDialogShownAgain) {
         VarPut(t.s, "ZIMPORTPARMS", "stale");
         TaskNew(t.s, "dialog", "BELOW");
         ImportScript(c.answers);
+        const char* chosen = c.chosen;
+        Ui().onOpenFile = [chosen](SessionContext*, UiOpenFileRequest* r) {
+            if (!chosen) return 0;
+            snprintf(r->file, r->fileSize, "%s", chosen);
+            return 1;
+        };
         DlgImportOpen(t.s);
         EXPECT_STREQ(c.parms, VarGet(t.s, "ZIMPORTPARMS"));
         EXPECT_EQ(c.messages, UiMessagesJoined());
@@ -249,19 +258,37 @@ TEST(MergeLines, ButtonsOtherThanOk) {
         const char *button, *messages;
         int shown;
     } cases[] = {
-        {"3 ...", "The file chooser is not available yet.", 1},
-        {"0 ...", "The folder browser is not available yet.", 1},
+        {"3 ...", "", 1},
+        {"0 ...", "", 1},
         {"", "", 0},
         {"Ok", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         MergeFixture f;
+        f.Set("FromFile", 3, "kept.txt");
+        VarPut(f.o.t.s, "MergeLines.AllSamePath", "C:\\old");
         f.Commit(c.button);
         EXPECT_EQ(c.messages, f.o.Messages());
+        // A cancelled file chooser keeps the row; a cancelled folder browser clears the folder.
+        EXPECT_STREQ("kept.txt", VarGet(f.o.t.s, "MergeLines.FromFile3"));
+        EXPECT_STREQ(c.button[0] == '0' ? "" : "C:\\old", VarGet(f.o.t.s, "MergeLines.AllSamePath"));
         EXPECT_EQ(c.shown, (int)Ui().dialogs.size());
         f.UserEditIntact();
     }
+}
+
+TEST(MergeLines, BrowseFillsTheRow) {
+    MergeFixture f;
+    Ui().onOpenFile = [](SessionContext*, UiOpenFileRequest* r) {
+        snprintf(r->file, r->fileSize, "%s", "C:\\src\\part.txt");
+        return 1;
+    };
+    f.Commit("5 ...");
+    EXPECT_STREQ("C:\\src\\part.txt", VarGet(f.o.t.s, "MergeLines.FromFile5"));
+    ASSERT_EQ(1u, Ui().openFiles.size());
+    EXPECT_EQ(0u, Ui().openFiles[0].find("Navigate to path, then select file|"));
+    EXPECT_EQ(std::vector<std::string>{"mergelines"}, Ui().dialogs);
 }
 
 TEST(MergeLines, OverwriteAnswered) {
@@ -331,7 +358,10 @@ TEST(MergeLines, RowsRunAsCommandLines) {
 // the user's edit below.
 TEST(MergeLines, FailedBrowseStopsTheMerge) {
     MergeFixture f;
-    CreateDirectoryA((f.dir + "d.txt").c_str(), nullptr);
+    // d.txt exists but is held open with no sharing: its BROWSE opens nothing.
+    FileWrite(f.dir + "d.txt", "d1\r\n");
+    HANDLE held = CreateFileA((f.dir + "d.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
     FileWrite(f.dir + "b.txt", "b1\r\n");
     f.Row(1, f.dir + "d.txt", "1", "1");
     f.Row(2, f.dir + "b.txt", "1", "1");
@@ -344,6 +374,7 @@ TEST(MergeLines, FailedBrowseStopsTheMerge) {
     EXPECT_NE(std::string::npos, all.find("ToFile not created:\n\n" + f.dir + "t.txt")) << all;
     f.UserEditIntact();
     EXPECT_EQ(f.o.Data(2), EditCursorLine(f.o.e));
+    CloseHandle(held);
 }
 
 }  // namespace
