@@ -232,6 +232,15 @@ void CallDlgMessageEditCommit(SessionContext* s) {
     if (g_calls.dlgMessageEditCommit) g_calls.dlgMessageEditCommit(s);
 }
 
+void CallFileBrowseDialog(SessionContext* s, char* out, size_t size, const char* initialDir, const char* initialName) {
+    if (size) out[0] = 0;
+    if (g_calls.fileBrowseDialog) g_calls.fileBrowseDialog(s, out, size, initialDir, initialName);
+}
+
+void CallDlgPrnSetupOpen(SessionContext* s) {
+    if (g_calls.dlgPrnSetupOpen) g_calls.dlgPrnSetupOpen(s);
+}
+
 void CallDlgRecoverOptionsCommit(SessionContext* s) {
     if (g_calls.dlgRecoverOptionsCommit) g_calls.dlgRecoverOptionsCommit(s);
 }

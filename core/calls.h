@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
+
 struct SessionContext;
 struct EditRecord;
 struct LineRecord;
@@ -143,6 +145,14 @@ struct SessionCalls {
                            const char* name, int selector);
 
     // ---- Dialogs (dialogs) ----
+    // The common Open dialog for one file, in the start directory with the initial name or mask
+    // (null: none); out (size bytes) gets the chosen file's full path, or "" when cancelled
+    // (unset: "").
+    void (*fileBrowseDialog)(SessionContext* s, char* out, size_t size, const char* initialDir,
+                             const char* initialName);
+    // The printer dialog (PRNSETUP), the last choice preset; a confirmed printer is kept in
+    // s->printer, a cancelled dialog leaves it null (unset: s->printer is left as it is).
+    void (*dlgPrnSetupOpen)(SessionContext* s);
     // Applies the MessageEdit dialog's answer (a message display rule) and ends its task.
     void (*dlgMessageEditCommit)(SessionContext* s);
     // Applies the RecoverOptions dialog's answer.
@@ -205,5 +215,7 @@ int CallEditEncryptOnEnd(EditRecord* e, int saved);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
                         const char* name, int selector);
+void CallFileBrowseDialog(SessionContext* s, char* out, size_t size, const char* initialDir, const char* initialName);
+void CallDlgPrnSetupOpen(SessionContext* s);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);

@@ -140,7 +140,7 @@ void DlgCodOpen(SessionContext* s) {
 void FileBrowseDialog(SessionContext* s, char* out, size_t size, const char* initialDir, const char* initialName) {
     char file[COD_BUFFER];
     int result = 0, index = 0;
-    CommonOpenDialog(s, "Select file", initialDir, initialName, file, &result, &index, nullptr, sizeof file, 0, 0);
+    CommonOpenDialog(s, "Navigate then select or specify a file", initialDir, initialName, file, &result, &index, nullptr, sizeof file, 0, 0);
     snprintf(out, size, "%s", result == COD_ONE_FILE ? file : "");
 }
 

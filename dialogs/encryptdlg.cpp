@@ -13,6 +13,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 #include "edit/load.h"
@@ -63,7 +64,9 @@ void DlgEncryptOpen(SessionContext* s) {
 
 void DlgEncryptCommit(SessionContext* s) {
     if (IsButton(s, "Encrypt.BtnPushed", "Browse")) {
-        PcmdNotAvailable(s, "The file chooser (Browse)");
+        char file[VYN_PATH_MAX];
+        FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
+        if (file[0]) VarPut(s, "Encrypt.Filespec", file);
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
@@ -210,7 +213,13 @@ void DlgDecryptOpen(SessionContext* s) {
 
 void DlgDecryptCommit(SessionContext* s) {
     if (IsButton(s, "Decrypt.BtnPushed", "Browse")) {
-        PcmdNotAvailable(s, "The file chooser (Browse)");
+        char file[VYN_PATH_MAX];
+        FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
+        if (!file[0]) {
+            DlgDone(s, "Decrypt");
+            return;
+        }
+        VarPut(s, "Decrypt.Filespec", file);
         DlgAgain(s, "Decrypt", "DIALOG DECRYPT");
         return;
     }
@@ -257,7 +266,9 @@ void DlgEncryptPathOnOpen(SessionContext* s) {
 
 void DlgEncryptPathOnCommit(SessionContext* s) {
     if (IsButton(s, "EncryptPathOn.BtnPushed", "Browse")) {
-        PcmdNotAvailable(s, "The folder chooser (Browse)");
+        char folder[VYN_PATH_MAX] = "";
+        FolderBrowseDialog(s, folder, sizeof folder);
+        if (folder[0]) VarPut(s, "EncryptPathOn.Path", folder);
         DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
         return;
     }
@@ -278,7 +289,9 @@ void DlgEncryptPathOffOpen(SessionContext* s) { DlgRun(s, "EncryptPathOff", DlgE
 
 void DlgEncryptPathOffCommit(SessionContext* s) {
     if (IsButton(s, "EncryptPathOff.BtnPushed", "Browse")) {
-        PcmdNotAvailable(s, "The folder chooser (Browse)");
+        char folder[VYN_PATH_MAX] = "";
+        FolderBrowseDialog(s, folder, sizeof folder);
+        if (folder[0]) VarPut(s, "EncryptPathOff.Path", folder);
         DlgAgain(s, "EncryptPathOff", "DIALOG ENCRYPTPATHOFF");
         return;
     }

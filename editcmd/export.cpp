@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -143,13 +144,13 @@ int EditExportCmd(EditRecord* e, const char* tail) {
         MsgShow(s, "", "EXPORT:  only allowed to specify one file name.");
         return ExportEnd(e, -1);
     }
-    if (!parms.name[0]) {
-        // Choosing the file belongs to the file Open dialog.
-        MsgShow(s, "", "EXPORT needs a file name: the file Open dialog is not available yet.");
-        return ExportEnd(e, -1);
-    }
     const char* dir = VarGet(s, "ZDSNPATH");
     if (!dir || !dir[0]) dir = e->directory;
+    if (!parms.name[0]) {
+        // No name typed: the user picks the target in the Open dialog, in the file's folder.
+        CallFileBrowseDialog(s, parms.name, sizeof parms.name, dir, nullptr);
+        if (!parms.name[0]) return ExportEnd(e, -1);
+    }
     char target[VYN_PATH_MAX];
     if (PathResolve(dir, parms.name, target, sizeof target) != 0) {
         MsgShowF(s, "", "EXPORT file name too long:\n%s", parms.name);

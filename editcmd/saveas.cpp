@@ -26,9 +26,16 @@ void EditSaveAsCmd(SessionContext* s, const char* tail) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return;
     if (!name[0]) {
-        // Choosing the file belongs to the file Open dialog.
-        MsgShow(s, "", "SAVEAS needs a file name: the file Open dialog is not available yet.");
-        return;
+        // No name typed: the user picks one in the Open dialog, in the file's folder, shown the
+        // files of its type.
+        const char* dir = VarGet(s, "ZDSNPATH");
+        if (!dir || !dir[0]) dir = s->installDir;
+        const char* ext = VarGet(s, "ZDSNEXT");
+        char mask[VYN_PATH_MAX];
+        snprintf(mask, sizeof mask, "*.%s", ext && ext[0] ? ext : "*");
+        CallFileBrowseDialog(s, name, sizeof name, dir, mask);
+        if (!name[0]) return;
+        VarPut(s, "ZCOMP.SPEC.OLD", name);
     }
     char target[VYN_PATH_MAX];
     if (!strchr(name, '\\')) {

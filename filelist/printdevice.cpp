@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
+#include "core/session.h"
 
 PrintDevice g_printDevice;
 
 int PrintDeviceChoose(SessionContext* s, int* copies) {
     *copies = 1;
+    // One printer choice for the session: the one PRNSETUP keeps, shown again here.
+    CallDlgPrnSetupOpen(s);
+    if (!s->printer) return 0;
     if (!g_printDevice.choose) {
         MsgShow(s, "", "No printer can be used, can not print.");
         return 0;
@@ -35,7 +40,7 @@ PrintRecorder& PrintRecorderGet() { return s_rec; }
 static int RecChoose(SessionContext*, int* copies) {
     s_rec.chooseCount++;
     *copies = s_rec.copies;
-    return !s_rec.cancel;
+    return 1;
 }
 
 static int RecFontSelect(SessionContext*, const PrintFontSpec* font, PrintMetrics* m) {

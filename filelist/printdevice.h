@@ -25,8 +25,8 @@ struct PrintMetrics {
 };
 
 struct PrintDevice {
-    // The printer dialog: 1 when a printer was chosen (copies receives how many), 0 when it was
-    // cancelled or no printer can be used (after a message saying why).
+    // Takes up the printer chosen in the printer dialog (the session's printer): 1 when it can be
+    // printed on (copies receives how many), 0 when it cannot (after a message saying why).
     int (*choose)(SessionContext* s, int* copies);
     // Creates the print font for the chosen printer (or reuses the one kept), selects it and gives
     // the metrics; 0, or -1 after a message.
@@ -49,6 +49,8 @@ struct PrintDevice {
 // The device in force. Unset hooks answer as a machine without a printer: choose says so.
 extern PrintDevice g_printDevice;
 
+// Shows the printer dialog, the last choice preset, and takes up the printer chosen: 1 (copies
+// receives how many), or 0 when the dialog was cancelled or the printer cannot be used.
 int PrintDeviceChoose(SessionContext* s, int* copies);
 void PrintDeviceRelease(SessionContext* s);
 void PrintDeviceFontDrop();
@@ -71,13 +73,12 @@ struct PrintPage {
 // What the recording device answers and what it has recorded.
 struct PrintRecorder {
     // Answers (set by the tests; the defaults are a page of 85 columns and 66 rows).
-    int cancel = 0;                 // the printer dialog is cancelled
     int copies = 1;
     int pageWidth = 850, pageHeight = 1320, rowHeight = 20, charWidth = 10;
     int failDocStart = 0, failPageStart = 0, failPageEnd = 0;
     std::string file;               // each ended document is appended here as text (none: "")
     // Records.
-    int chooseCount = 0;
+    int chooseCount = 0;            // printers taken up (the dialog was confirmed)
     int releases = 0;               // prints given up before their document started
     int fontsMade = 0;              // fonts made (a kept font is reused)
     PrintFontSpec font{};           // the last font selected

@@ -2,6 +2,7 @@
 #include "shell/calls_install.h"
 
 #include "core/calls.h"
+#include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/recover.h"
@@ -92,6 +93,8 @@ void SessionCallsInstall() {
     c.filePrintByName = FilePrintByName;
     c.printFileLines = PrintFileLines;
     // Dialogs.
+    c.fileBrowseDialog = FileBrowseDialog;
+    c.dlgPrnSetupOpen = DlgPrnSetupOpen;
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/kalver/layout.h"
+#include "core/kalver/printer.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -66,11 +67,6 @@ int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size
     return 1;
 }
 
-// The printer dialog's record, kept while a printer is chosen.
-struct KalverPrinter {
-    PRINTDLGA pd;
-};
-
 static void PrinterRelease(KalverPrinter* p) {
     if (!p) return;
     if (p->pd.hDC) DeleteDC(p->pd.hDC);
@@ -94,6 +90,10 @@ void* KalverPrinterChoose(SessionContext* s, void* previous) {
         p->pd.hDC = nullptr;
     }
     if (!PrintDlgA(&p->pd)) {
+        // Cancel says nothing; a missing printer the dialog has already reported itself.
+        const DWORD err = CommDlgExtendedError();
+        if (err != 0 && err != PDERR_NODEFAULTPRN)
+            MsgShowF(s, "", "No printer can be used, can not print.\n\nPrint dialog error %lu.", err);
         PrinterRelease(p);
         return nullptr;
     }

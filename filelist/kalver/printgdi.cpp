@@ -1,54 +1,50 @@
-// KalverEdition's print device: the common print dialog chooses the printer and the copies (it
-// keeps its last choices for the next print); the pages are drawn on the printer's device context.
+// KalverEdition's print device: the pages are drawn on the device context of the printer chosen
+// in the printer dialog (the session's printer, which PRNSETUP also sets); the dialog keeps its
+// last choices for the next print.
 #include "filelist/kalver/printgdi.h"
 
 #include <windows.h>
-#include <commdlg.h>
-#include <cderr.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
+#include "core/kalver/printer.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "filelist/printdevice.h"
 
-static HGLOBAL s_devMode;
-static HGLOBAL s_devNames;
-static HDC s_dc;
+static HDC s_dc;          // the chosen printer's context while a print runs (owned by its record)
 static HFONT s_font;
 static int s_fontHeight;  // the device resolution the kept font was made for
 
+// The print is done with the printer's context: the kept font is taken out of it again.
+static void DcLetGo() {
+    if (s_dc) SelectObject(s_dc, GetStockObject(DEVICE_DEFAULT_FONT));
+    s_dc = nullptr;
+}
+
 static int GdiChoose(SessionContext* s, int* copies) {
-    PRINTDLGA pd;
-    ZeroMemory(&pd, sizeof pd);
-    pd.lStructSize = sizeof pd;
-    pd.hwndOwner = s->mainWindow;
-    pd.hDevMode = s_devMode;
-    pd.hDevNames = s_devNames;
-    pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE;
-    pd.nCopies = 1;
-    if (!PrintDlgA(&pd)) {
-        const DWORD err = CommDlgExtendedError();
-        s_devMode = pd.hDevMode;
-        s_devNames = pd.hDevNames;
-        // Cancel says nothing; a missing printer the dialog has already reported itself.
-        if (err != 0 && err != PDERR_NODEFAULTPRN)
-            MsgShowF(s, "", "No printer can be used, can not print.\n\nPrint dialog error %lu.", err);
+    KalverPrinter* p = static_cast<KalverPrinter*>(s->printer);
+    if (!p || !p->pd.hDC) {
+        MsgShow(s, "", "No printer can be used, can not print.");
         return 0;
     }
-    s_devMode = pd.hDevMode;
-    s_devNames = pd.hDevNames;
-    s_dc = pd.hDC;
-    int n = pd.nCopies;
-    // The copies are printed one after the other by the engine, so the printer makes one of each.
-    DEVMODEA* dm = s_devMode ? static_cast<DEVMODEA*>(GlobalLock(s_devMode)) : nullptr;
+    s_dc = p->pd.hDC;
+    int n = p->pd.nCopies;
+    DEVMODEA* dm = p->pd.hDevMode ? static_cast<DEVMODEA*>(GlobalLock(p->pd.hDevMode)) : nullptr;
     if (dm) {
-        if ((dm->dmFields & DM_COPIES) && dm->dmCopies > n) n = dm->dmCopies;
         if (dm->dmFields & DM_COPIES) {
-            dm->dmCopies = 1;
-            ResetDCA(s_dc, dm);
+            if (dm->dmCopies > n) n = dm->dmCopies;
+            // The copies are printed one after the other by the engine, so the printer makes one
+            // of each; the record keeps the number asked for, shown again by the next dialog.
+            std::vector<char> one(static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra);
+            memcpy(one.data(), dm, one.size());
+            reinterpret_cast<DEVMODEA*>(one.data())->dmCopies = 1;
+            ResetDCA(s_dc, reinterpret_cast<DEVMODEA*>(one.data()));
         }
-        GlobalUnlock(s_devMode);
+        GlobalUnlock(p->pd.hDevMode);
     }
     *copies = n > 0 ? n : 1;
     return 1;
@@ -70,8 +66,7 @@ static int GdiFontSelect(SessionContext* s, const PrintFontSpec* font, PrintMetr
     }
     if (!s_font) {
         MsgShowF(s, "", "Unable to create the print font:  %s", font->face);
-        DeleteDC(s_dc);
-        s_dc = nullptr;
+        DcLetGo();
         return -1;
     }
     SelectObject(s_dc, s_font);
@@ -91,8 +86,7 @@ static int GdiDocStart(SessionContext*) {
     di.cbSize = sizeof di;
     di.lpszDocName = "";
     if (StartDocA(s_dc, &di) <= 0) {
-        DeleteDC(s_dc);
-        s_dc = nullptr;
+        DcLetGo();
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return -1;
     }
@@ -110,11 +104,8 @@ static int GdiPageStart(SessionContext*) {
 static int GdiPageEnd(SessionContext*) { return EndPage(s_dc) > 0 ? 0 : -1; }
 
 static void GdiDocEnd(SessionContext*) {
-    if (s_dc) {
-        EndDoc(s_dc);
-        DeleteDC(s_dc);
-        s_dc = nullptr;
-    }
+    if (s_dc) EndDoc(s_dc);
+    DcLetGo();
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -135,9 +126,12 @@ static void GdiFontDrop() {
     s_font = nullptr;
 }
 
-static void GdiRelease(SessionContext*) {
-    if (s_dc) DeleteDC(s_dc);
-    s_dc = nullptr;
+static void GdiRelease(SessionContext*) { DcLetGo(); }
+
+// With the recording device the recorder is the printer: it is chosen without a dialog.
+static void* RecorderPrinterChoose(SessionContext*, void*) {
+    static int recorder;
+    return &recorder;
 }
 
 void PrintDeviceInstallKalver() {
@@ -145,6 +139,7 @@ void PrintDeviceInstallKalver() {
     const DWORD n = GetEnvironmentVariableA("VYNPRINTRECORD", file, sizeof file);
     if (n > 0 && n < sizeof file) {
         PrintRecorderInstall(file);
+        g_ui.printerChoose = RecorderPrinterChoose;
         return;
     }
     g_printDevice = PrintDevice{GdiChoose, GdiFontSelect, GdiDocStart, GdiPageStart, GdiPageEnd,

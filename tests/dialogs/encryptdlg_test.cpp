@@ -256,6 +256,49 @@ TEST(EncryptDialogs, RegisteredFolderAsksForItsKeyOnce) {
     EncryptPathRegFree(d.t.s);
 }
 
+// Browse fills the file or folder field from the common dialogs and shows the dialog again; a
+// cancelled choice leaves the field as it was (the Decrypt dialog then goes away).
+TEST(EncryptDialogs, BrowseFillsTheFieldFromTheChooser) {
+    struct Case {
+        const char* command;
+        const char* dialog;
+        const char* field;
+        int folder;        // the folder browser, else the Open dialog
+        const char* pick;  // null: cancelled
+        int shownAgain;
+    } cases[] = {
+        {"DIALOG ENCRYPT", "Encrypt", "Filespec", 0, "p.txt", 1},
+        {"DIALOG ENCRYPT", "Encrypt", "Filespec", 0, nullptr, 1},
+        {"DIALOG DECRYPT", "Decrypt", "Filespec", 0, "p.txt.vynenc4", 1},
+        {"DIALOG DECRYPT", "Decrypt", "Filespec", 0, nullptr, 0},
+        {"DIALOG ENCRYPTPATHON", "EncryptPathOn", "Path", 1, "Safe", 1},
+        {"DIALOG ENCRYPTPATHOFF", "EncryptPathOff", "Path", 1, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + (c.pick ? c.pick : "cancelled"));
+        CryptDlg d;
+        const std::string picked = c.pick ? d.t.Path(c.pick) : "";
+        if (c.folder) Ui().folderChosen = picked;
+        Ui().onOpenFile = [&](SessionContext*, UiOpenFileRequest* r) {
+            EXPECT_STREQ("*.*", r->file);
+            snprintf(r->file, static_cast<size_t>(r->fileSize), "%s", picked.c_str());
+            return picked.empty() ? 0 : 1;
+        };
+        d.script[c.dialog] = {{{{"BtnPushed", "Browse"}, {c.field, ""}}, 0}};
+        PcmdExecute(d.t.s, c.command);
+        EXPECT_EQ(c.shownAgain ? 2u : 1u, d.shown.size());
+        EXPECT_EQ(picked, VarGet(d.t.s, (std::string(c.dialog) + "." + c.field).c_str()));
+        if (c.folder) {
+            EXPECT_EQ(std::vector<std::string>{"Navigate to desired directory, then click on 'OK'"},
+                      Ui().folderBrowses);
+        } else {
+            EXPECT_EQ(std::vector<std::string>{"Navigate then select or specify a file|C:\\|0"}, Ui().openFiles);
+        }
+        EXPECT_EQ(0, TaskCount(d.t.s));
+        EXPECT_EQ("", UiMessagesJoined());
+    }
+}
+
 TEST(EncryptDialogs, FirstUseShowsTheNoticeAndEmptyListsSaySo) {
     CryptDlg d;
     VarPut(d.t.s, "ZENCHELPMSGDONE", "");

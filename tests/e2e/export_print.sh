@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # EXPORT, SAVEAS and PRINT typed into the command field of a real edit: EXPORT writes the selected
 # lines, asks before it replaces a file and replaces it only on OK; SAVEAS goes on under the new
-# name; PRINT puts its pages on the recording device, whose file is checked byte for byte.
+# name, typed or chosen in the Open dialog; PRINT puts its pages on the recording device, whose file is checked byte for byte.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -40,6 +40,21 @@ run_command 'saveas copy.txt'
 box_ack 'File saved'
 file_check "$data/copy.txt" 'alpha\r\nbeta\r\ngamma\r\n' "bytes of the SAVEAS file"
 wait_for 10 title_names copy.txt || fail "the title does not name copy.txt: $(main_title)"
+
+# SAVEAS without a name: the Windows Open dialog, started in the file's folder with its type's
+# mask, names the new file.
+dialog_up() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+run_command 'saveas'
+wait_for 30 dialog_up '^Navigate then select' || fail "SAVEAS showed no Open dialog: $(box_text)"
+d=$(xdotool search --onlyvisible --name '^Navigate then select' | tail -1)
+xdotool windowactivate --sync "$d" 2>/dev/null || true
+wait_for 10 box_active "$d" || fail "the Open dialog did not take the keyboard"
+xdotool key End $(printf 'BackSpace %.0s' {1..8})
+xdotool type --delay 30 'picked.txt'
+xdotool key Return
+box_ack 'File saved'
+file_check "$data/picked.txt" 'alpha\r\nbeta\r\ngamma\r\n' "bytes of the SAVEAS file named in the Open dialog"
+wait_for 10 title_names picked.txt || fail "the title does not name picked.txt: $(main_title)"
 
 cmd_quiet 'print'
 wait_for 10 test -s "$pages" || fail "PRINT recorded no page"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vars.h"
 #include "edit/excluded.h"
 #include "edit/selection.h"
 #include "editcmd/lcmd_fixture.h"
@@ -45,7 +46,6 @@ TEST(Export, OperandsTargetsAndMessages) {
         {"EXPORT ifexistoverwrite out.txt", "old\r\n", 1, {}, "b\r\nc\r\n", "SELECT110: Replaced:\n\n@"},
         {"EXPORT IFEXISTQ out.txt", "old\r\n", 1, {}, "old\r\n", "EXPORT:  invalid IFEXIST option:  IFEXISTQ"},
         {"EXPORT out.txt other.txt", nullptr, 1, {}, "<missing>", "EXPORT:  only allowed to specify one file name."},
-        {"EXPORT", nullptr, 1, {}, "<missing>", "EXPORT needs a file name: the file Open dialog is not available yet."},
     };
     for (const ExportCase& c : cases) {
         SCOPED_TRACE(c.command);
@@ -195,7 +195,6 @@ TEST(SaveAs, NewNameExistingNamesAndFileType) {
         {"SAVEAS a.txt", nullptr, "SAVEAS filename specified already exists:\n\n@a.txt"},
         {"SAVEAS sub", nullptr, "SAVEAS filename specified is an existing directory.\nProvide different file name."},
         {"SAVEAS new.cbl", nullptr, "SAVEAS not allowed to change file type, use rename."},
-        {"SAVEAS", nullptr, "SAVEAS needs a file name: the file Open dialog is not available yet."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -218,6 +217,48 @@ TEST(SaveAs, NewNameExistingNamesAndFileType) {
             EXPECT_EQ(o.t.Path("a.txt"), o.e->fullName);
         }
         EXPECT_EQ("x\r\ny\r\n", FileRead(o.t.Path("a.txt")));
+    }
+}
+
+// Without a name, SAVEAS and EXPORT ask for the file in the Open dialog, started in the file's
+// folder; a cancelled dialog ends them without a word.
+TEST(SaveAsExport, WithoutANameTheOpenDialogChoosesTheFile) {
+    struct Case {
+        const char* command;
+        const char* picked;      // what the user chooses (null: cancels)
+        const char* mask;        // the name the dialog starts with
+        const char* said;
+        const char* written;     // the picked file's bytes afterwards
+    } cases[] = {
+        {"SAVEAS", "new.txt", "*.txt", "FILE90: File saved", "a\r\nb\r\nc\r\nd\r\n"},
+        {"SAVEAS", nullptr, "*.txt", "", "<missing>"},
+        {"EXPORT", "out.txt", "", "SELECT110: Created:\n\n@", "b\r\nc\r\n"},
+        {"EXPORT", nullptr, "", "", "<missing>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + (c.picked ? c.picked : "cancelled"));
+        ExportEdit o;
+        DsnVarsSet(o.t.s, o.e->fullName);
+        o.Select(2, 3);
+        const std::string picked = c.picked ? o.t.Path(c.picked) : "";
+        std::string startName;
+        Ui().onOpenFile = [&](SessionContext*, UiOpenFileRequest* r) {
+            startName = r->file;
+            snprintf(r->file, static_cast<size_t>(r->fileSize), "%s", picked.c_str());
+            return picked.empty() ? 0 : 1;
+        };
+        o.Cmd(c.command);
+        EXPECT_EQ(std::vector<std::string>{"Navigate then select or specify a file|" + o.t.dir + "|0"},
+                  Ui().openFiles);
+        EXPECT_EQ(c.mask, startName);
+        std::string said = c.said;
+        const size_t at = said.find('@');
+        if (at != std::string::npos) said.replace(at, 1, picked);
+        EXPECT_EQ(said, o.Said());
+        EXPECT_EQ(c.written, FileRead(o.t.Path(c.picked ? c.picked : "none.txt")));
+        const bool savedAs = c.picked && std::string(c.command) == "SAVEAS";
+        EXPECT_EQ(savedAs ? picked : o.t.Path("a.txt"), o.e->fullName);
+        EXPECT_EQ(savedAs ? picked : "", std::string(VarGet(o.t.s, "ZCOMP.SPEC.OLD")));
     }
 }
 

@@ -254,6 +254,27 @@ TEST(PrintText, ColourRunsWithTheColorStyle) {
     }
 }
 
+// One printer choice: the print's dialog shows the PRNSETUP choice again and keeps what it is
+// given; cancelling it prints nothing and leaves no printer chosen.
+TEST(PrintPrinter, PrnSetupChoiceIsShownAgainAndKept) {
+    PrintRunFixture f("");
+    f.Add("x");
+    int setup = 0, other = 0;
+    Ui().printerChosen = &setup;
+    CallPcmdExecute(f.t.s, "DIALOG PRNSETUP");
+    Ui().printerChosen = &other;
+    EXPECT_EQ((Pages{{"", "", "  x"}}), f.Print());
+    EXPECT_EQ(&other, f.t.s->printer);
+    Ui().printerChosen = nullptr;
+    f.Print();
+    EXPECT_EQ(nullptr, f.t.s->printer);
+    EXPECT_EQ((std::vector<void*>{nullptr, &setup, &other}), Ui().printerPresets);
+    const PrintRecorder& r = PrintRecorderGet();
+    EXPECT_EQ(1, r.chooseCount);
+    EXPECT_EQ(1, r.docsEnded);
+    EXPECT_EQ("", UiMessagesJoined());
+}
+
 TEST(PrintRefusals, MessagesAndWhatIsLeft) {
     struct Case {
         const char* style;   // null: no style file
@@ -279,7 +300,7 @@ TEST(PrintRefusals, MessagesAndWhatIsLeft) {
         PrintRunFixture f(c.style ? c.style : "");
         if (!c.style) DeleteFileA(f.t.Path("VynPrntStyle.T.txt").c_str());
         PrintRecorder& r = PrintRecorderGet();
-        r.cancel = c.cancel;
+        if (c.cancel) Ui().printerChosen = nullptr;
         r.failDocStart = c.failDoc;
         r.failPageStart = c.failPage;
         r.failPageEnd = c.failPageEnd;

@@ -209,6 +209,17 @@ static int ScriptOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     return g_script.onOpenFile ? g_script.onOpenFile(s, r) : 0;
 }
 
+void* UiScriptPrinter() {
+    static int printer;
+    return &printer;
+}
+
+static int ScriptFolderBrowse(SessionContext*, const char* title, char* out, int size) {
+    g_script.folderBrowses.push_back(title ? title : "");
+    snprintf(out, static_cast<size_t>(size), "%s", g_script.folderChosen.c_str());
+    return out[0] ? 1 : 0;
+}
+
 static void* ScriptPrinterChoose(SessionContext*, void* previous) {
     g_script.printerPresets.push_back(previous);
     return g_script.printerChosen;
@@ -250,6 +261,7 @@ void UiScriptInstall() {
     g_ui.closeRequest = ScriptCloseRequest;
     g_ui.openFileDialog = ScriptOpenFileDialog;
     g_ui.printerChoose = ScriptPrinterChoose;
+    g_ui.folderBrowse = ScriptFolderBrowse;
 }
 
 std::string TempDirMake() {

@@ -8,6 +8,9 @@
 #include "core/session.h"
 #include "core/ui.h"
 
+// The printer the scripted printer dialog chooses unless a test says otherwise.
+void* UiScriptPrinter();
+
 struct UiScript {
     std::vector<std::string> messages;  // texts of every message box, in order
     std::vector<int> answers;           // answers to give, in order (IDYES, IDNO, ...); IDOK/IDNO when empty
@@ -55,10 +58,14 @@ struct UiScript {
     // request is recorded in openFiles as "<title>|<initial dir>|<filter index>".
     std::function<int(SessionContext*, UiOpenFileRequest*)> onOpenFile;
     std::vector<std::string> openFiles;
-    // The printer dialog: printerChosen is what it answers (null: cancelled); each call records
-    // the preset it was given.
-    void* printerChosen = nullptr;
+    // The printer dialog: printerChosen is what it answers (null: cancelled; by default the
+    // script's printer, UiScriptPrinter); each call records the preset it was given.
+    void* printerChosen = UiScriptPrinter();
     std::vector<void*> printerPresets;
+    // The folder browser: folderChosen is what it answers ("" cancelled); each call is recorded
+    // by its title.
+    std::string folderChosen;
+    std::vector<std::string> folderBrowses;
 };
 
 // The script in force; reset by each TestSession.
