@@ -385,3 +385,72 @@ TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
     EXPECT_EQ(UiMessagesJoined(), "VYNSERVICE, SET, LINE_DATA, can not change a file opened in Browse.");
     o.e->mode = 'E';
 }
+
+TEST(RuntimeDll, RegistersAndCallsEntryPoints) {
+    TestSession t;
+    Runner r(t.s, t.dir);
+    const char* reg = "n = DLLEPREGISTER(\"vyntestep.dll\", \"Args0\", \"TRUE\", 0);\n";
+    std::vector<Case> cases = {
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"TRUE\", 2);\nu = DLLEPREGISTER(\"vyntestep.dll\", \"Args3\", "
+         "\"TRUE\", 3);\ns = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"FALSE\", 5);\n" PUT("STRCOMPOSE(n, u, s)"),
+         "121", ""},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"TRUE\", 2);\n" PUT("DLLEPCALL(n, \"a\", \"b\")"), "a+b", ""},
+        {"n = DLLEPREGISTER(\"no-such-vyn.dll\", \"Args2\", \"TRUE\", 2);", "-", "RUNTIME: DLL not found"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Nope\", \"TRUE\", 2);", "-", "RUNTIME: DLL found but entrypoint not found"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"true\", 2);", "-",
+         "RUNTIME: 'returns' parm must be 'TRUE' or 'FALSE'"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"TRUE\");", "-",
+         "RUNTIME: four parameters required, P1=DLL-name, P2=EP-name, P3=return-bool, P4=parm-count"},
+        {PUT("STRCOMPOSE(DLLEPREGISTER(\"\", \"x\", \"TRUE\", 1), \"|\")"), "|", ""},
+        {"DLLEPCALL();", "-", "RUNTIME: one parameter required, P1=DLL-entrypoint-handle (see DllEpRegister)"},
+        {"DLLEPCALL(0);", "-", "RUNTIME: invalid DLL entrypoint handle value"},
+        {"DLLEPCALL(-1);", "-", "RUNTIME: invalid DLL entrypoint handle value"},
+        {"DLLEPCALL(40);", "-", "RUNTIME: invalid DLL entrypoint handle value"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args0\", \"TRUE\", 0);\nDLLEPCALL(2);",
+         "-", "RUNTIME: DLL entrypoint handle refers to NULL entrypoint"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"TRUE\", 2);\nDLLEPCALL(n, \"a\");", "-",
+         "RUNTIME: number of parms passed does not match DLL entrypoint registry entry"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args2\", \"TRUE\", 9);\nDLLEPCALL(n, 1, 2, 3, 4, 5, 6, 7, 8, 9);", "-",
+         "RUNTIME: number of parms passed does not match DLL entrypoint registry entry"},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Args1\", \"FALSE\", 1);\n" PUT("STRCOMPOSE(DLLEPCALL(n, \"a\"), \"|\")"),
+         "|", ""},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"Nothing\", \"TRUE\", 0);\n" PUT("STRCOMPOSE(DLLEPCALL(n), \"|\")"), "|",
+         ""},
+        {"n = DLLEPREGISTER(\"vyntestep.dll\", \"LongText\", \"TRUE\", 0);\n" PUT("STRLEN(DLLEPCALL(n))"), "1023", ""},
+    };
+    RunCases(r, cases);
+    // Every count from 0 to 8.
+    for (int k = 0; k <= 8; k++) {
+        std::string args, want = k ? "" : "none";
+        for (int i = 1; i <= k; i++) {
+            args += ", \"t" + std::to_string(i) + "\"";
+            want += (i > 1 ? "+t" : "t") + std::to_string(i);
+        }
+        std::string source = "n = DLLEPREGISTER(\"vyntestep.dll\", \"Args" + std::to_string(k) + "\", \"TRUE\", " +
+                             std::to_string(k) + ");\n" PUT("DLLEPCALL(n" + args + ")");
+        EXPECT_EQ(r.Run(source), "") << k;
+        EXPECT_EQ(r.Out(), want) << k;
+    }
+    // The 33rd distinct registration is refused (names are compared exactly: case makes them distinct).
+    const char* names[] = {"vyntestep.dll", "VYNTESTEP.DLL", "Vyntestep.dll", "vyntestep.DLL"};
+    std::string many;
+    for (int i = 0; i < 33; i++)
+        many += std::string("n = DLLEPREGISTER(\"") + names[i / 9] + "\", \"Args" + std::to_string(i % 9) + "\", \"TRUE\", 0);\n";
+    EXPECT_EQ(r.Run(many), "RUNTIME: DLL entrypoint registry full");
+    // The option turns DLL calls off.
+    VarPut(t.s, "ZMACRO.DLLCALLS", "FALSE");
+    EXPECT_EQ(r.Run(reg), "RUNTIME: DLL calls are turned off (option ZMACRO.DLLCALLS)");
+    VarPut(t.s, "ZMACRO.DLLCALLS", "");
+    // A DLL only in the current directory is not found by its bare name.
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string dll = exe;
+    dll = dll.substr(0, dll.rfind('\\') + 1) + "vyntestep.dll";
+    ASSERT_TRUE(CopyFileA(dll.c_str(), t.Path("vyncwdonly.dll").c_str(), FALSE));
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, cwd);
+    SetCurrentDirectoryA(t.dir.c_str());
+    std::string error = r.Run("n = DLLEPREGISTER(\"vyncwdonly.dll\", \"Args0\", \"TRUE\", 0);");
+    SetCurrentDirectoryA(cwd);
+    EXPECT_EQ(error, "RUNTIME: DLL not found");
+}
