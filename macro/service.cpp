@@ -20,6 +20,8 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/colorize.h"
+#include "edit/cursor.h"
+#include "edit/editstate.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/load.h"
@@ -314,6 +316,8 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         return num(e->cursorCol <= e->prefixWidth ? 0 : col);
     }
     if (sel == "CURSOR_ROW") return num(e->cursorRow);
+    if (sel == "ROWS") return num(s->textRows);
+    if (sel == "CAPS") return e->profile && e->profile->capsInEffect ? "TRUE" : "FALSE";
     if (sel == "FILESPEC") return Cut(e->fullName);
     if (sel == "FIND_STRING_COUNT") return num(e->hitCount);
     if (sel == "FIND_LINE_COUNT") return num(e->hitLines);
@@ -413,8 +417,42 @@ void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
         VynServiceSetLine(s, value, sel == "LINE_DATA");
         return;
     }
-    if (sel == "COL_NUMBER" || sel == "CURSOR_ROW") {
-        if (TopEdit(s)) MsgShowF(s, "", "VYNservice, SET, '%s' is not available yet.", sel.c_str());
+    EditRecord* e = TopEdit(s);
+    if (sel == "COL_NUMBER") {
+        if (!e) return;
+        if (e->cursorRow < 1 || e->cursorRow > EDIT_FRAME_ROWS || !e->frame[e->cursorRow - 1]) {
+            MsgShow(s, "", "VYNSERVICE, SET, COL_NUMBER, must be on data line when setting data column.");
+            return;
+        }
+        long n = strtol(value, nullptr, 10);
+        if (n == 0) {
+            MsgShow(s, "", "VYNSERVICE, SET, COL_NUMBER, can not set data column to 0");
+            return;
+        }
+        if (n < 0) n = 1;  // a negative column is taken as the first
+        if (n > EditMaxRecLen(e)) n = EditMaxRecLen(e);
+        if (e->horizOffset) {
+            e->horizOffset = 0;
+            e->repaintAll = 1;
+            CallEditRepaintAll(e);
+        }
+        e->cursorCol = 1;
+        for (long i = 0; i < e->prefixWidth - 1 + n; i++) CursorRight(e, 0);
+        e->cursorMoved = 1;
+        return;
+    }
+    if (sel == "CURSOR_ROW") {
+        if (!e) return;
+        if (e->focusPlace != 3) UiFocus(s, e, UI_FOCUS_EDITAREA);
+        long n = strtol(value, nullptr, 10);
+        if (n == 0) {
+            MsgShow(s, "", "VYNSERVICE, SET, CURSOR_ROW, can not set cursor row to 0");
+            return;
+        }
+        if (n < 0) n = 1;  // a negative row is taken as the first
+        if (n > s->textRows) n = s->textRows;
+        EditCursorRowSet(e, (int)n);
+        e->cursorMoved = 1;
         return;
     }
     MsgShowF(s, "", "VYNservice, SET, '%.900s' not supported.", selector);

@@ -345,6 +345,24 @@ TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
     VarPut(o.t.s, "ZFONT.EDIT", "Courier New,10,400");
     EXPECT_EQ(q("FONT_FACE"), "Courier New");
     EXPECT_EQ(q("FONT_SIZE"), "10,400");
+    EXPECT_EQ(q("ROWS"), "20");
+    EXPECT_EQ(q("CAPS"), "FALSE");
+    // SET moves the cursor: to a data column of the cursor line, to a row (the last at most).
+    EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"COL_NUMBER\", \"7\");"), "");
+    EXPECT_EQ(q("COL_NUMBER"), "7");
+    EXPECT_EQ(q("HEX_CODE", "7"), "62");
+    EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"CURSOR_ROW\", \"500\");"), "");
+    EXPECT_EQ(q("CURSOR_ROW"), "20");
+    Ui().messages.clear();
+    o.e->cursorRow = 2;
+    EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"CURSOR_ROW\", \"0\"); VYNSERVICE(\"SET\", \"COL_NUMBER\", \"x\");"), "");
+    EXPECT_EQ(UiMessagesJoined(), "VYNSERVICE, SET, CURSOR_ROW, can not set cursor row to 0 | "
+                                  "VYNSERVICE, SET, COL_NUMBER, can not set data column to 0");
+    o.e->cursorRow = 20;  // a row past the file's end shows no line
+    Ui().messages.clear();
+    EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"COL_NUMBER\", \"3\");"), "");
+    EXPECT_EQ(UiMessagesJoined(), "VYNSERVICE, SET, COL_NUMBER, must be on data line when setting data column.");
+    o.e->cursorRow = 2;
     // A long line answers its first 1023 characters with a message.
     Ui().messages.clear();
     o.e->cursorRow = 4;
