@@ -75,6 +75,21 @@ const char* VynService(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
 
 static bool Empty(const char* p) { return !p || !*p; }
 
+// The variables through which the encryption dialogs hand over a typed key. A macro may fill them
+// (VPUT) but never reads them or makes them persistent, and no key stays in them after a dialog.
+static const char* const kKeyVars[] = {"Encrypt.Key", "Decrypt.Key", "EncryptPathLogon.Key", "EncryptPathOn.Key"};
+
+static bool KeyVariable(const char* name) {
+    for (const char* k : kKeyVars)
+        if (_stricmp(name, k) == 0) return true;
+    return false;
+}
+
+static void KeyVarsClear(SessionContext* s) {
+    for (const char* k : kKeyVars)
+        if (*VarGet(s, k)) VarPut(s, k, "");
+}
+
 std::string VynServiceCall(SessionContext* s, const char* selector, const char* p2, const char* p3) {
     if (strlen(selector) > 31) {
         MsgShowF(s, "", "'%.31s', selector too long", selector);
@@ -98,6 +113,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             return "";
         }
         int result = UiDialogRun(s, p2);
+        KeyVarsClear(s);
         if (result == 0 || result == 3) {
             TaskNode* t = TopTask(s);
             if (t && t->kind == TASK_DIALOG) TaskPop(s);
@@ -148,6 +164,10 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             if (k < 1 || k > VYN_HISTORY_ENTRIES || !s->commandHistory[k - 1]) return "";
             return Cut(s->commandHistory[k - 1]);
         }
+        if (KeyVariable(p2)) {
+            MsgShowF(s, "", "VGET, '%.64s' holds an encryption key: it is not given to macros.", p2);
+            return "";
+        }
         return Cut(VarGet(s, p2));
     }
     if (sel == "VPUT") {
@@ -167,6 +187,8 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
     if (sel == "VPERSIST") {
         if (Empty(p2)) {
             MsgShow(s, "", "VPERSIST requires one parameter");
+        } else if (KeyVariable(p2)) {
+            MsgShowF(s, "", "VPERSIST, '%.64s' holds an encryption key: it is never saved.", p2);
         } else {
             VarFindOrCreate(s, p2);
             VarSetPersistent(s, p2, 1);

@@ -309,6 +309,26 @@ TEST(RuntimeService, SelectorsVariablesAndCommands) {
                         "VYNSERVICE(\"DIALOG\", \"D\"))")),
               "");
     EXPECT_EQ(r.Out(), "OKCANCELERRORHELP");
+
+    // Encryption keys: a macro can hand one to a dialog, never read it back or make it persistent,
+    // and none is left behind by a dialog.
+    Ui().messages.clear();
+    Ui().dialogResults.clear();
+    Ui().onDialog = [](SessionContext* s, const char*) {
+        VarPut(s, "Decrypt.Key", "typedsecret");
+        return 3;
+    };
+    EXPECT_EQ(r.Run("VYNSERVICE(\"VPUT\", \"Encrypt.Key\", \"secret12\");\n"
+                    "VYNSERVICE(\"VPERSIST\", \"Encrypt.Key\");\n" PUT("VYNSERVICE(\"VGET\", \"encrypt.key\")")),
+              "");
+    EXPECT_EQ(r.Out(), "");
+    EXPECT_EQ(UiMessagesJoined(), "VPERSIST, 'Encrypt.Key' holds an encryption key: it is never saved. | "
+                                  "VGET, 'encrypt.key' holds an encryption key: it is not given to macros.");
+    EXPECT_FALSE(VarFindOrCreate(t.s, "Encrypt.Key")->persistent);
+    EXPECT_EQ(r.Run("VYNSERVICE(\"DIALOG\", \"Decrypt\");"), "");
+    EXPECT_STREQ(VarGet(t.s, "Decrypt.Key"), "");
+    EXPECT_STREQ(VarGet(t.s, "Encrypt.Key"), "");
+    Ui().onDialog = nullptr;
 }
 
 TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
