@@ -130,7 +130,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
         return _stricmp(name.c_str(), p2) == 0 ? "TRUE" : "FALSE";
     }
     if (sel == "MACRO") {
-        if (!Empty(p2)) UiCommandPost(s, p2);
+        if (!Empty(p2)) PostedCommandSend(s, p2);  // a copy of its own: the macro's texts end first
         return "";
     }
     if (sel == "QUERY") return VynServiceQuery(s, p2, p3);

@@ -10,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/edit_open_fixture.h"
 #include "macro/macrorun.h"
@@ -304,6 +305,11 @@ TEST(RuntimeService, SelectorsVariablesAndCommands) {
     Ui().posted.clear();
     EXPECT_EQ(r.Run("VYNSERVICE(\"MACRO\", \"later 1\"); VYNSERVICE(\"MACRO\");"), "");
     EXPECT_EQ(Ui().posted, (std::vector<std::string>{"later 1"}));
+    char posted[64];
+    ASSERT_TRUE(t.s->postedCommands.head) << "the posted line is a copy kept by the session";
+    EXPECT_EQ(PostedCommandTake(t.s, Ui().postedAt[0], posted, sizeof posted), 0);
+    EXPECT_STREQ(posted, "later 1");
+    EXPECT_FALSE(t.s->postedCommands.head);
     Ui().dialogResults = {0, 3, 4, 1};
     EXPECT_EQ(r.Run(PUT("STRCOMPOSE(VYNSERVICE(\"DIALOG\", \"D\"), VYNSERVICE(\"DIALOG\", \"D\"), VYNSERVICE(\"DIALOG\", \"D\"), "
                         "VYNSERVICE(\"DIALOG\", \"D\"))")),
