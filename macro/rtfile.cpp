@@ -112,7 +112,7 @@ const char* RtPutEnv(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
     std::string name = RtText(r, frame, call, 0), value = RtText(r, frame, call, 1);
     if (r->errorCode) return nullptr;
     if (name.empty() || name.find('=') != std::string::npos) return RtAnswer("ERROR");
-    // putenv keeps the text it is given, so the pair is kept for the rest of the program run.
+    // The C library may keep the very text it is given: the pair lives for the rest of the run.
     char* pair = strdup((name + "=" + value).c_str());
     if (!pair || _putenv(pair) != 0) return RtAnswer("ERROR");
     return RtAnswer("OK");

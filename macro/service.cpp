@@ -103,7 +103,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             MsgShow(s, "", "CMD, requres one parameter");
             return "";
         }
-        if (VarIsTrue(s, "ZRECORDMACCMDS") && g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, line.c_str());
+        if (VarIsTrue(s, "ZRECORDMACCMDS")) CallPcmdHistoryRecord(s, line.c_str());
         CallPcmdExecute(s, line.c_str());
         return "";
     }

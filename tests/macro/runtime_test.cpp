@@ -247,6 +247,17 @@ TEST(RuntimeService, SelectorsVariablesAndCommands) {
     EXPECT_EQ(std::count(g_ran.begin(), g_ran.end(), "find abc"), 1) << "CMD runs its line without trailing blanks";
     EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
 
+    // ZRECORDMACCMDS, exactly TRUE, also records CMD's line in the command history.
+    static std::vector<std::string> recorded;
+    recorded.clear();
+    g_calls.pcmdHistoryRecord = [](SessionContext*, const char* line) { recorded.push_back(line); };
+    for (const char* value : {"true", "TRUE"}) {
+        VarPut(t.s, "ZRECORDMACCMDS", value);
+        EXPECT_EQ(r.Run("VYNSERVICE(\"CMD\", \"top  \");"), "");
+    }
+    VarPut(t.s, "ZRECORDMACCMDS", "");
+    EXPECT_EQ(recorded, (std::vector<std::string>{"top"}));
+
     // Refusals are messages; the macro goes on.
     struct Msg {
         const char* call;
