@@ -11,6 +11,7 @@
 #include "core/ui.h"
 #include "macro/macrorun.h"
 #include "macro/macrovar.h"
+#include "macro/runtime.h"
 
 static void NodeError(MacroRecord* r, const MacroStmt* at, const char* text) {
     if (at)
@@ -41,12 +42,11 @@ int MacroBuiltinId(const char* name) {
     return 0;
 }
 
-// The RUNTIME library is not there yet: a call to it ends the macro with a message naming it.
-static const char* BuiltinRun(MacroRecord* r, MacroFunction*, MacroStmt* node, int id) {
-    char message[120];
-    snprintf(message, sizeof message, "RUNTIME: function %s is not available yet", kBuiltins[id - 1]);
-    NodeError(r, node, message);
-    return nullptr;
+// A built-in runs through its handler in the RUNTIME library.
+static const char* BuiltinRun(MacroRecord* r, MacroFunction* frame, MacroStmt* node, int id) {
+    RuntimeFn handler = RuntimeHandler(id);
+    assert(handler);
+    return handler ? handler(r, frame, node) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

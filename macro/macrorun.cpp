@@ -342,6 +342,8 @@ void MacroStmtFree(MacroStmt* st) { StmtFree(st); }
 void MacroRecordFree(MacroRecord* r) {
     if (!r) return;
     if (r->errFile) fclose(r->errFile);
+    for (int i = 0; i < MACRO_DLL_SLOTS; i++)
+        if (r->dllEntries[i]) MemFree(r->dllEntries[i]);  // DLL entry-point rows
     for (MacroSourceLine* l = r->lineFirst; l;) {
         MacroSourceLine* next = l->link;
         MemFree(l);

@@ -176,7 +176,6 @@ TEST(MacroErrors, CompileAndRunMessagesWithPositions) {
         {"void f(int a) { }\nvoid main(void) { }\n", ""},
         {"void main(void) {\ng(1, 2);\n}\nvoid g(int a) { }\n",
          "T.C\nT.C(2,2) RUNTIME: more parms passed than required\n"},
-        {"void main(void) {\nSTRLEN(\"abc\");\n}\n", "T.C\nT.C(2,7) RUNTIME: function STRLEN is not available yet\n"},
         {"void main(void) {\nchar *a[];\na[99999999999] = \"x\";\n}\n",
          "T.C\nT.C(3,3) RUNTIME: array subscript 99999999999 exceeds the limit of 65535\n"},
         {"void main(void) {\nint n;\nn = 1;\nn = 2 / 0;\nn = 3 / 0;\n}\n",
