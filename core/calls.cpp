@@ -53,6 +53,11 @@ void CallStatusLineIdle(SessionContext* s) {
     if (g_calls.statusLineIdle) g_calls.statusLineIdle(s);
 }
 
+void CallStatusColRange(EditRecord* e, char* out) {
+    out[0] = '\0';
+    if (g_calls.statusColRange) g_calls.statusColRange(e, out);
+}
+
 void CallStatusLineLayout(SessionContext* s) {
     if (g_calls.statusLineLayout) g_calls.statusLineLayout(s);
 }

@@ -58,6 +58,9 @@ struct SessionCalls {
     void (*statusLineLayout)(SessionContext* s);
     // Rebuilds the edit status line of the active edit and shows it.
     void (*statusLineUpdate)(SessionContext* s);
+    // The edit's visible column range as the status line shows it, e.g. "011 090" (out holds at
+    // least 16 characters; unset: "").
+    void (*statusColRange)(EditRecord* e, char* out);
     // Shows a short message on the status line.
     void (*statusMsgShow)(SessionContext* s, const char* text);
     // Works out the caption shown while no file is open (s->baseTitle).
@@ -173,6 +176,7 @@ int CallLcmdProcess(EditRecord* e);
 void CallEditFindParmsFree(EditRecord* e);
 void CallSelectionCut(EditRecord* e, const char* filter);
 void CallStatusLineIdle(SessionContext* s);
+void CallStatusColRange(EditRecord* e, char* out);
 void CallStatusLineLayout(SessionContext* s);
 void CallStatusLineUpdate(SessionContext* s);
 void CallStatusMsgShow(SessionContext* s, const char* text);

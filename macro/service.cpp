@@ -338,6 +338,22 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         return num(e->cursorCol <= e->prefixWidth ? 0 : col);
     }
     if (sel == "CURSOR_ROW") return num(e->cursorRow);
+    if (sel == "COLS") {
+        char range[16];
+        CallStatusColRange(e, range);
+        return range;
+    }
+    // The place the Home key saved is given once: reading it clears it.
+    if (sel == "LAST_LINE_NUMBER") {
+        const long n = e->rememberedRecord;
+        e->rememberedRecord = 0;
+        return num(n);
+    }
+    if (sel == "LAST_COL_NUMBER") {
+        const long n = e->rememberedCol;
+        e->rememberedCol = 0;
+        return num(n);
+    }
     if (sel == "ROWS") return num(s->textRows);
     if (sel == "CAPS") return e->profile && e->profile->capsInEffect ? "TRUE" : "FALSE";
     if (sel == "FILESPEC") return Cut(e->fullName);

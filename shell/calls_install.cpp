@@ -48,6 +48,7 @@ void SessionCallsInstall() {
     c.selectionCut = SelectionCut;
     // Main window.
     c.statusLineIdle = StatusLineIdle;
+    c.statusColRange = StatusColRange;
     c.statusLineLayout = StatusLineLayout;
     c.statusLineUpdate = StatusLineUpdate;
     c.statusMsgShow = StatusMsgShow;

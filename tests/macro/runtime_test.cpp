@@ -384,6 +384,17 @@ TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
     EXPECT_EQ(q("FONT_SIZE"), "10,400");
     EXPECT_EQ(q("ROWS"), "20");
     EXPECT_EQ(q("CAPS"), "FALSE");
+    // COLS as the status line shows it; the Home key's saved place is answered once, then 0.
+    char range[16];
+    CallStatusColRange(o.e, range);
+    ASSERT_STRNE("", range);
+    EXPECT_EQ(q("COLS"), range);
+    o.e->rememberedRecord = 2;
+    o.e->rememberedCol = 5;
+    EXPECT_EQ(q("LAST_LINE_NUMBER"), "2");
+    EXPECT_EQ(q("LAST_LINE_NUMBER"), "0");
+    EXPECT_EQ(q("LAST_COL_NUMBER"), "5");
+    EXPECT_EQ(q("LAST_COL_NUMBER"), "0");
     // SET moves the cursor: to a data column of the cursor line, to a row (the last at most).
     EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"COL_NUMBER\", \"7\");"), "");
     EXPECT_EQ(q("COL_NUMBER"), "7");
