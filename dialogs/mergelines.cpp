@@ -38,7 +38,10 @@ int MergeRangeExport(SessionContext* s, const char* fromFile, const char* toFile
 
     char range[96];
     if (start == end) snprintf(range, sizeof range, "LOCATE %ld;:Z", start);
-    else if (end == MERGE_LINE_END) snprintf(range, sizeof range, "LOCATE %ld;:ZZ;LOCATE .ZLAST;UP 1;:ZZ", start);
+    // LOCATE puts its line on the first row and gives the focus to the command field, which takes
+    // the cursor out of the text: each line command then lands on the line just located (.ZLAST
+    // is the last data line itself), wherever the cursor was before.
+    else if (end == MERGE_LINE_END) snprintf(range, sizeof range, "LOCATE %ld;:ZZ;LOCATE .ZLAST;:ZZ", start);
     else snprintf(range, sizeof range, "LOCATE %ld;:ZZ;LOCATE %ld;:ZZ", start, end);
     std::string line = std::string(range) + ";EXPORT APPEND " + Quoted(toFile) + ";END";
     VarPut(s, "ZSUPPRESSEXPORTMSG", "TRUE");

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/ui.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/import.h"
 #include "dialogs/mergelines.h"
+#include "edit/editstate.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/load_fixture.h"
 
@@ -317,41 +319,51 @@ TEST(MergeLines, OverwriteAnswered) {
 }
 
 // The command lines of each range form, rows in order with empty rows skipped, names in double
-// quotes: a name holding an apostrophe and a ';' is browsed whole and runs nothing else.
+// quotes: a name holding an apostrophe and a ';' is browsed whole and runs nothing else. The ranges
+// land in the result whether or not the command field's focus takes the cursor out of the text,
+// as the real command field does when it receives the focus.
 TEST(MergeLines, RowsRunAsCommandLines) {
-    MergeFixture f;
-    const std::string odd = f.dir + "it's;x.txt";
-    FileWrite(odd, "o1\r\no2\r\no3\r\n");
-    FileWrite(f.dir + "b.txt", "b1\r\nb2\r\nb3\r\nb4\r\n");
-    FileWrite(f.dir + "c.txt", "c1\r\nc2\r\nc3\r\n");
-    f.Row(2, odd, "2", "2");
-    f.Row(5, f.dir + "b.txt", "2", "*end");
-    f.Row(7, f.dir + "c.txt", "1", "2");
-    const std::string to = f.dir + "out;'x.txt";
-    VarPut(f.o.t.s, "MergeLines.ToFile", to.c_str());
-    f.Commit();
-    const std::string q = "\"" + to + "\"";
-    const std::vector<std::string> expected = {
-        "BROWSE \"" + odd + "\"",
-        "LOCATE 2;:Z;EXPORT APPEND " + q + ";END",
-        "BROWSE \"" + f.dir + "b.txt\"",
-        "LOCATE 2;:ZZ;LOCATE .ZLAST;UP 1;:ZZ;EXPORT APPEND " + q + ";END",
-        "BROWSE \"" + f.dir + "c.txt\"",
-        "LOCATE 1;:ZZ;LOCATE 2;:ZZ;EXPORT APPEND " + q + ";END",
-    };
-    EXPECT_EQ(expected, f.lines);
-    EXPECT_STREQ("FALSE", VarGet(f.o.t.s, "ZSUPPRESSEXPORTMSG"));
-    f.UserEditIntact();
-    ASSERT_FALSE(Ui().messages.empty());
-    const DWORD attributes = GetFileAttributesA(to.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        EXPECT_EQ("ToFile created:\n\n" + to, Ui().messages.back());
-        EXPECT_EQ("o2\r\nb2\r\nb3\r\nb4\r\nc1\r\nc2\r\n", FileRead(to));
-    } else {
-        EXPECT_EQ("ToFile not created:\n\n" + to, Ui().messages.back());
+    for (const bool focusLeavesText : {false, true}) {
+        SCOPED_TRACE(focusLeavesText ? "cursor leaves the text" : "cursor stays");
+        MergeFixture f;
+        if (focusLeavesText)
+            g_ui.focus = [](SessionContext*, EditRecord* e, int target) {
+                if (!e || target != UI_FOCUS_CMDFIELD) return;
+                e->cursorCol = 0;
+                EditCursorRowSet(e, 0);
+            };
+        const std::string odd = f.dir + "it's;x.txt";
+        FileWrite(odd, "o1\r\no2\r\no3\r\n");
+        FileWrite(f.dir + "b.txt", "b1\r\nb2\r\nb3\r\nb4\r\n");
+        FileWrite(f.dir + "c.txt", "c1\r\nc2\r\nc3\r\n");
+        FileWrite(f.dir + "d.txt", "d1\r\nd2\r\n");
+        f.Row(2, odd, "2", "2");
+        f.Row(5, f.dir + "b.txt", "2", "*end");
+        f.Row(7, f.dir + "c.txt", "1", "2");
+        f.Row(8, f.dir + "d.txt", "1", "*");
+        const std::string to = f.dir + "out;'x.txt";
+        VarPut(f.o.t.s, "MergeLines.ToFile", to.c_str());
+        f.Commit();
+        const std::string q = "\"" + to + "\"";
+        const std::vector<std::string> expected = {
+            "BROWSE \"" + odd + "\"",
+            "LOCATE 2;:Z;EXPORT APPEND " + q + ";END",
+            "BROWSE \"" + f.dir + "b.txt\"",
+            "LOCATE 2;:ZZ;LOCATE .ZLAST;:ZZ;EXPORT APPEND " + q + ";END",
+            "BROWSE \"" + f.dir + "c.txt\"",
+            "LOCATE 1;:ZZ;LOCATE 2;:ZZ;EXPORT APPEND " + q + ";END",
+            "BROWSE \"" + f.dir + "d.txt\"",
+            "LOCATE 1;:ZZ;LOCATE .ZLAST;:ZZ;EXPORT APPEND " + q + ";END",
+        };
+        EXPECT_EQ(expected, f.lines);
+        EXPECT_STREQ("FALSE", VarGet(f.o.t.s, "ZSUPPRESSEXPORTMSG"));
+        f.UserEditIntact();
+        // Nothing but the closing message: every range was marked and exported.
+        EXPECT_EQ("ToFile created:\n\n" + to, f.o.Messages());
+        EXPECT_EQ("o2\r\nb2\r\nb3\r\nb4\r\nc1\r\nc2\r\nd1\r\nd2\r\n", FileRead(to));
+        // No file other than the inputs and the result was made from a piece of a name.
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((f.dir + "x.txt").c_str()));
     }
-    // No file other than the inputs and the result was made from a piece of a name.
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((f.dir + "x.txt").c_str()));
 }
 
 // A from-file that cannot be browsed ends the merge there: nothing else runs, so nothing reaches

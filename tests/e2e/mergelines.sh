@@ -54,24 +54,10 @@ dlg_type 69 "$dir\\merged.txt"
 import -window root "$VYN_BUILD_DIR/e2e-mergelines.png" 2>/dev/null || true
 dlg_click 73
 
-# The boxes up to the closing one are acknowledged; the closing one names the result.
-closing=
-for _ in 1 2 3 4 5 6; do
-  wait_for 30 box_visible || fail "no message after OK"
-  said=$(box_text)
-  # The next box may follow at once: only this one has to go.
-  box_key Return || fail "the message box did not take Return: $said"
-  [[ $said == *"ToFile created"* || $said == *"ToFile not created"* ]] && { closing=$said; break; }
-  [[ $said == *"EXPORT is not available yet."* ]] || fail "unexpected message during the merge: $said"
-done
-[[ -n $closing ]] || fail "the merge did not end with its message"
-if [[ $closing == *"ToFile created"* ]]; then
-  file_check "$data/merged.txt" 'a2\r\na3\r\nb2\r\nb3\r\n' "merged file"
-else
-  # Only a missing EXPORT may leave the file unmade (checked above, message by message).
-  [[ ! -e $data/merged.txt ]] || fail "ToFile not created, yet it is there"
-  echo "note: EXPORT is not built here; the merged file's bytes were not checked"
-fi
+# Every range is exported without a word: the only box is the closing one, naming the result.
+wait_for 30 box_visible || fail "no message after OK"
+box_ack 'ToFile created'
+file_check "$data/merged.txt" 'a2\r\na3\r\nb2\r\nb3\r\n' "merged file"
 wait_for 10 title_names user.txt || fail "the edit below is no longer on top: $(main_title)"
 
 # IMPORT without operands: the Import dialog, with the file and a range typed; its ids: the
