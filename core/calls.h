@@ -147,6 +147,11 @@ struct SessionCalls {
     void (*dlgMessageEditCommit)(SessionContext* s);
     // Applies the RecoverOptions dialog's answer.
     void (*dlgRecoverOptionsCommit)(SessionContext* s);
+    // Shows the command history dialog (the shell keeps the history).
+    void (*dlgRpcmdOpen)(SessionContext* s);
+    // Runs an external command; interpret, stop and batch are "TRUE" or not (unset: -1, nothing
+    // runs).
+    int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 };
 
 extern SessionCalls g_calls;
@@ -207,3 +212,5 @@ void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* fir
                         const char* name, int selector);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
+void CallDlgRpcmdOpen(SessionContext* s);
+int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);

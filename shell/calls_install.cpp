@@ -24,6 +24,8 @@
 #include "shell/status.h"
 #include "shell/taskbar.h"
 #include "shell/title.h"
+#include "shell/rpcmd.h"
+#include "shell/xcmd.h"
 
 // Two plain fields of the edit record that the task list reads and sets.
 static void EditRepaintAllSet(EditRecord* e) { e->repaintAll = 1; }
@@ -93,4 +95,6 @@ void SessionCallsInstall() {
     // Dialogs.
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
+    c.dlgRpcmdOpen = DlgRpcmdOpen;
+    c.xcmdRun = XcmdRun;
 }
