@@ -143,8 +143,9 @@ TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
         const char* order;
         std::vector<std::string> dialogs;
     } cases[] = {
-        // TASKLIST runs instead of the swap: its dialog is shown.
-        {"A:task B:task C:filelist", "A,B,C", {"TASKLIST"}},
+        // TASKLIST runs instead of the swap; these tasks carry no edit or File List records, so
+        // it refuses with its pop-up message (TASKLIST05).
+        {"A:task B:task C:filelist", "A,B,C", {"PopupMsg"}},
         {"A:task B:task D:dialog", "B,A,D", {}},  // two panes: swaps
     };
     for (auto& c : cases) {
