@@ -18,6 +18,7 @@
 #include "dialogs/filters.h"
 #include "dialogs/findchange.h"
 #include "dialogs/labels.h"
+#include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
 #include "dialogs/xcmddlg.h"
 #include "dialogs/encryptdlg.h"
@@ -121,7 +122,7 @@ const DialogHandler kDialogHandlers[] = {
     {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
     {"PRNSTYLE", nullptr, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},
-    {"RECOVEROPTIONS", nullptr, nullptr, nullptr, 0},
+    {"RECOVEROPTIONS", DlgRecoverOptionsOpen, nullptr, nullptr, 0},
     {"REGEXT", nullptr, nullptr, nullptr, 0},
     {"REGEXTEDIT", nullptr, "RegExtEdit", nullptr, 0},
     {"RENAMEOBJ", nullptr, "RenameObj", DlgRenameObjCommit, 0},

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -12,12 +13,14 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/startup.h"
+#include "core/ui.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/annotate.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/labels.h"
+#include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
 #include "dialogs/xcmddlg.h"
 #include "editcmd/find_fixture.h"
@@ -415,6 +418,8 @@ TEST(ListDialogs, DefinitionsBindTheVariables) {
         {"Labels", {"LABELS.List"}},
         {"TASKLIST", {"TASKLIST.LIST"}},
         {"xcmd", {"XCMD.Command", "XCMD.Interpret", "XCMD.Stop", "XCMD.Batch"}},
+        {"RecoverOptions", {"RECOVEROPTIONS.SamplePath1", "RECOVEROPTIONS.SamplePath2", "RECOVEROPTIONS.SamplePath3",
+                            "RECOVEROPTIONS.SamplePath4", "RECOVEROPTIONS.Path"}},
     };
     for (const auto& c : cases) {
         DialogDef* def = DialogDefRead(t.s, c.first.c_str());
@@ -428,6 +433,116 @@ TEST(ListDialogs, DefinitionsBindTheVariables) {
         EXPECT_EQ(vars, c.second) << c.first;
     }
     EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recover options.
+
+std::string Listing(const std::string& dir) {
+    std::string out;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return out;
+    std::vector<std::string> names;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) out += n + "=" + FileRead(dir + "\\" + n) + " ";
+    return out;
+}
+
+struct RecoverFixture {
+    TestSession t;
+    std::string user, all, inst, old;
+    RecoverFixture() {
+        t.OptionDirsSplit(&user, &all, &inst);
+        old = t.Path("old");
+        CreateDirectoryA(old.c_str(), nullptr);
+        CreateDirectoryA((old + "\\sub").c_str(), nullptr);
+        FileWrite(old + "\\VynOptMisc.txt", "old misc");
+        FileWrite(old + "\\VynKeys.txt", "old keys");
+        FileWrite(old + "\\sub\\deep.txt", "deep");
+        FileWrite(user + "\\VynOptMisc.txt", "new misc");
+        FileWrite(user + "\\vynte.prf", "ZCLIENT=TRUE");
+        g_commands.clear();
+        g_calls.pcmdExecute = CommandRecord;
+    }
+};
+
+TEST(RecoverOptions, CopiesTheFilesAndEndsWithoutWritingOverThem) {
+    // Typed as is, and with blanks around it and a trailing backslash.
+    for (int padded : {0, 1}) {
+        RecoverFixture f;
+        std::string trimmed = padded ? f.old + "\\" : f.old;
+        VarPut(f.t.s, "RecoverOptions.Path", (padded ? "  " + trimmed + "  " : trimmed).c_str());
+        VarPut(f.t.s, "RecoverOptions.BtnPushed", "");
+        DlgRecoverOptionsCommit(f.t.s);  // as at start-up: no dialog task
+        EXPECT_EQ(Listing(f.user), "VynKeys.txt=old keys VynOptMisc.txt=old misc ") << padded;
+        EXPECT_TRUE(Ui().dialogs.empty());
+        EXPECT_EQ(UiMessagesJoined(), "Old VYN options recovered from:\n\n" + trimmed +
+                                          " | VYN will terminate now.\n\nWhen you restart VYN, you will pick up recovered options.");
+        EXPECT_EQ(g_commands, std::vector<std::string>{"END"});
+        // This run's shut-down leaves what was recovered.
+        SessionShutdown(f.t.s);
+        EXPECT_EQ(Listing(f.user), "VynKeys.txt=old keys VynOptMisc.txt=old misc ") << padded;
+    }
+}
+
+TEST(RecoverOptions, EveryCopyFailureIsReported) {
+    RecoverFixture f;
+    // A folder of the file's name stands in the way of one copy; the others are made.
+    CreateDirectoryA((f.user + "\\VynKeys.txt").c_str(), nullptr);
+    VarPut(f.t.s, "RecoverOptions.Path", f.old.c_str());
+    DlgRecoverOptionsCommit(f.t.s);
+    std::string said = UiMessagesJoined();
+    EXPECT_NE(said.find("Unable to copy option file:\n\n" + f.old + "\\VynKeys.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find("Old VYN options recovered, with 1 failure(s), from:"), std::string::npos) << said;
+    EXPECT_EQ(Listing(f.user), "VynOptMisc.txt=old misc ");
+    EXPECT_EQ(g_commands, std::vector<std::string>{"END"});
+}
+
+TEST(RecoverOptions, BadPathsAndBrowseShowTheDialogAgain) {
+    struct Case {
+        const char* path;  // "@" stands for the old directory
+        const char* button;
+        const char* browsed;  // what the folder browser answers ("" cancelled)
+        const char* said;
+        const char* pathAfter;
+    } cases[] = {
+        {"   ", "OK", "", "Field 'Old path' required.", "   "},
+        {"C:\\no\\such\\dir", "OK", "", "'C:\\no\\such\\dir' is not a valid path", "C:\\no\\such\\dir"},
+        {"prev", "Browse", "", "", "prev"},
+        {"prev", "Browse", "D:\\picked", "", "D:\\picked"},
+    };
+    for (const Case& c : cases) {
+        RecoverFixture f;
+        static std::string s_browsed;
+        s_browsed = c.browsed;
+        g_ui.folderBrowse = [](SessionContext*, const char*, char* out, int size) {
+            snprintf(out, size, "%s", s_browsed.c_str());
+            return out[0] ? 1 : 0;
+        };
+        VarPut(f.t.s, "RecoverOptions.Path", c.path);
+        VarPut(f.t.s, "RecoverOptions.BtnPushed", c.button);
+        TaskNew(f.t.s, "dialog", "RecoverOptions");
+        User u;
+        u.watch = {"RecoverOptions.Path", "RecoverOptions.BtnPushed", "RecoverOptions.SamplePath3"};
+        u.result = 3;
+        u.Install();
+        f.t.s->userName[0] = 0;
+        StrCopyField(f.t.s->userName, "bob");
+        DlgRecoverOptionsCommit(f.t.s);
+        EXPECT_EQ(UiMessagesJoined(), c.said) << c.path;
+        ASSERT_EQ(u.seen.size(), 1u) << c.path;
+        EXPECT_EQ(u.seen[0]["RecoverOptions.Path"], c.pathAfter);
+        EXPECT_EQ(u.seen[0]["RecoverOptions.BtnPushed"], "");
+        EXPECT_EQ(u.seen[0]["RecoverOptions.SamplePath3"], "C:\\ProgramData\\VYNTE\\...version...\\Kalver\\System\\bob");
+        EXPECT_EQ(Top(f.t.s), "");
+        EXPECT_TRUE(g_commands.empty());
+        EXPECT_EQ(Listing(f.user), "VynOptMisc.txt=new misc vynte.prf=ZCLIENT=TRUE ");
+    }
 }
 
 }  // namespace
