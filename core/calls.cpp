@@ -250,3 +250,11 @@ void CallDlgRecoverOptionsCommit(SessionContext* s) {
     if (g_calls.dlgRecoverOptionsCommit) g_calls.dlgRecoverOptionsCommit(s);
 }
 
+void CallDlgRpcmdOpen(SessionContext* s) {
+    if (g_calls.dlgRpcmdOpen) g_calls.dlgRpcmdOpen(s);
+}
+
+int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch) {
+    return g_calls.xcmdRun ? g_calls.xcmdRun(s, command, interpret, stop, batch) : -1;
+}
+

@@ -160,6 +160,11 @@ struct SessionCalls {
     void (*dlgMessageEditCommit)(SessionContext* s);
     // Applies the RecoverOptions dialog's answer.
     void (*dlgRecoverOptionsCommit)(SessionContext* s);
+    // Shows the command history dialog (the shell keeps the history).
+    void (*dlgRpcmdOpen)(SessionContext* s);
+    // Runs an external command; interpret, stop and batch are "TRUE" or not (unset: -1, nothing
+    // runs).
+    int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 };
 
 extern SessionCalls g_calls;
@@ -223,3 +228,5 @@ void CallFileBrowseDialog(SessionContext* s, char* out, size_t size, const char*
 void CallDlgPrnSetupOpen(SessionContext* s);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
+void CallDlgRpcmdOpen(SessionContext* s);
+int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);

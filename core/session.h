@@ -131,6 +131,9 @@ struct SessionContext {
     // First run: the per-user options directory was made by this start.
     uint32_t firstRun;
     char earlierOptionsDir[VYN_PATH_MAX];
+    // Options of an earlier installation were copied in this run: the shut-down leaves the option
+    // files alone, so that the next start reads what was copied.
+    uint32_t optionsRecovered;
 
     // Texts.
     char installRoot[64];

@@ -269,6 +269,7 @@ void StartupFirstRun(SessionContext* s) {
 }
 
 void SessionShutdown(SessionContext* s) {
+    if (s->optionsRecovered) return;
     OptMiscWrite(s);
     BufsWrite(s, s->commandHistory, "VynPcmdHistory.txt");
     BufsWrite(s, s->fileHistory, "VynFileHistory.txt");

@@ -10,12 +10,17 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/about.h"
+#include "dialogs/annotate.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
 #include "dialogs/findchange.h"
+#include "dialogs/labels.h"
+#include "dialogs/recover.h"
+#include "dialogs/tasklist.h"
+#include "dialogs/xcmddlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
 #include "dialogs/mergelines.h"
@@ -28,7 +33,7 @@ const DialogHandler kDialogHandlers[] = {
     {"AEDITCMD", nullptr, nullptr, nullptr, 0},
     {"AEDITPRF", nullptr, nullptr, nullptr, 0},
     {"ALIASPRF", nullptr, nullptr, nullptr, 0},
-    {"ANNOTATE", nullptr, nullptr, nullptr, 0},
+    {"ANNOTATE", DlgAnnotateOpen, nullptr, nullptr, 0},
     {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
     {"BACKUP", nullptr, nullptr, nullptr, 0},
     {"BACKUPNEW", nullptr, nullptr, nullptr, 0},
@@ -102,7 +107,7 @@ const DialogHandler kDialogHandlers[] = {
     {"KEYVYNBASE", nullptr, nullptr, nullptr, 0},
     {"KEYVYNCTRL", nullptr, nullptr, nullptr, 0},
     {"KEYVYNSHIFT", nullptr, nullptr, nullptr, 0},
-    {"LABELS", nullptr, nullptr, nullptr, 0},
+    {"LABELS", DlgLabelsOpen, nullptr, nullptr, 0},
     {"LOCATE", nullptr, nullptr, nullptr, 0},
     {"MENU", nullptr, nullptr, nullptr, 0},
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
@@ -119,14 +124,14 @@ const DialogHandler kDialogHandlers[] = {
     {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
     {"PRNSTYLE", nullptr, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},
-    {"RECOVEROPTIONS", nullptr, nullptr, nullptr, 0},
+    {"RECOVEROPTIONS", DlgRecoverOptionsOpen, nullptr, nullptr, 0},
     {"REGEXT", nullptr, nullptr, nullptr, 0},
     {"REGEXTEDIT", nullptr, "RegExtEdit", nullptr, 0},
     {"RENAMEOBJ", nullptr, "RenameObj", DlgRenameObjCommit, 0},
-    {"RPCMD", nullptr, nullptr, nullptr, 0},
+    {"RPCMD", DlgRpcmdRun, nullptr, nullptr, 0},
     {"SAVEDELETEDNEW", nullptr, nullptr, nullptr, 0},
     {"SAVEDELETEDTYPES", nullptr, nullptr, nullptr, 0},
-    {"TASKLIST", nullptr, nullptr, nullptr, 0},
+    {"TASKLIST", DlgTaskListOpen, nullptr, nullptr, 0},
     {"USERCMD", nullptr, nullptr, nullptr, 0},
     {"VARS", nullptr, nullptr, nullptr, 0},
     {"VARS2", nullptr, "vars2", nullptr, 0},
@@ -136,7 +141,7 @@ const DialogHandler kDialogHandlers[] = {
     {"WINQUICKSIZE", nullptr, nullptr, nullptr, 0},
     {"WORDNEW", nullptr, "wordnew", nullptr, 0},
     {"WORDS", nullptr, nullptr, nullptr, 0},
-    {"XCMD", nullptr, nullptr, nullptr, 0},
+    {"XCMD", DlgXcmdOpen, nullptr, nullptr, 0},
     {"XLATECODE", nullptr, nullptr, nullptr, 0},
     {"XLATETBLEDIT", nullptr, nullptr, nullptr, 0},
     {nullptr, nullptr, nullptr, nullptr, 0},

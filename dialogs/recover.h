@@ -1,7 +1,12 @@
-// The RecoverOptions dialog: options of an earlier version.
+// The RecoverOptions dialog: copies the option files of an earlier installation into the user's
+// options directory and ends the program, so that the next start reads them.
 #pragma once
 
 struct SessionContext;
 
-// Applies the dialog's answer.
+// Sets the example paths, empties the button and runs the dialog.
+void DlgRecoverOptionsOpen(SessionContext* s);
+// Browse asks for the folder; otherwise checks RecoverOptions.Path, copies its files (each failure
+// reported by name), removes the installer's profile file and ends the program without writing
+// this run's options over the copies. A path that is empty or no directory brings the dialog back.
 void DlgRecoverOptionsCommit(SessionContext* s);

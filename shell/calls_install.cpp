@@ -25,6 +25,8 @@
 #include "shell/status.h"
 #include "shell/taskbar.h"
 #include "shell/title.h"
+#include "shell/rpcmd.h"
+#include "shell/xcmd.h"
 
 // Two plain fields of the edit record that the task list reads and sets.
 static void EditRepaintAllSet(EditRecord* e) { e->repaintAll = 1; }
@@ -98,4 +100,6 @@ void SessionCallsInstall() {
     c.dlgPrnSetupOpen = DlgPrnSetupOpen;
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
+    c.dlgRpcmdOpen = DlgRpcmdOpen;
+    c.xcmdRun = XcmdRun;
 }

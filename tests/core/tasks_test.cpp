@@ -141,10 +141,11 @@ TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
     struct {
         const char* tasks;
         const char* order;
-        std::vector<std::string> messages;
+        std::vector<std::string> dialogs;
     } cases[] = {
-        // TASKLIST runs instead of the swap (its dialog is not built yet, and says so).
-        {"A:task B:task C:filelist", "A,B,C", {"TASKLIST is not available yet."}},
+        // TASKLIST runs instead of the swap; these tasks carry no edit or File List records, so
+        // it refuses with its pop-up message (TASKLIST05).
+        {"A:task B:task C:filelist", "A,B,C", {"PopupMsg"}},
         {"A:task B:task D:dialog", "B,A,D", {}},  // two panes: swaps
     };
     for (auto& c : cases) {
@@ -153,7 +154,8 @@ TEST(Tasks, SwapRunsTaskListFromThreeTasksWhenWanted) {
         Build(t.s, c.tasks);
         TaskSwap(t.s);
         EXPECT_EQ(c.order, Order(t.s)) << c.tasks;
-        EXPECT_EQ(c.messages, Ui().messages) << c.tasks;
+        EXPECT_EQ(c.dialogs, Ui().dialogs) << c.tasks;
+        EXPECT_TRUE(Ui().messages.empty()) << c.tasks;
     }
 }
 

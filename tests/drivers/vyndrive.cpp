@@ -9,6 +9,9 @@
 //   vyndrive textrect <class> <text>  prints the screen rectangle of a child control the user can
 //                                 see whose text is exactly <text>
 //   vyndrive texts <class>        prints the text of every child control of that window, one per line
+//   vyndrive items <class>        prints the rows of every list box of that window, one per line
+//   vyndrive selected <class>     prints the selected row's index (from 0, -1 for none) of every list
+//                                 box of that window, one per line
 //   vyndrive box <title>          prints the text of the message box with that title and presses OK
 //   vyndrive focus <class>        prints the class name of the window that has the keyboard focus in
 //                                 the thread of that window
@@ -78,6 +81,37 @@ static BOOL CALLBACK ChildTextPrint(HWND w, LPARAM) {
     DWORD_PTR r = 0;
     SendMessageTimeoutA(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 5000, &r);
     if (buf[0]) printf("%s\n", buf);
+    return TRUE;
+}
+
+static BOOL CALLBACK ListRowsPrint(HWND w, LPARAM) {
+    char cls[32] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (_stricmp(cls, "ListBox") != 0) return TRUE;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutA(w, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
+    for (DWORD_PTR i = 0; i < count && (LRESULT)count != LB_ERR; i++) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutA(w, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 5000, &length);
+        if ((LRESULT)length == LB_ERR || length >= 4096) continue;
+        // Asked in UTF-16: across processes the row comes back in that form either way.
+        wchar_t wide[4096] = L"";
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(w, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide), SMTO_ABORTIFHUNG, 5000, &r);
+        char buf[4096 * 3] = "";
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, buf, sizeof buf, nullptr, nullptr);
+        printf("%s\n", buf);
+    }
+    return TRUE;
+}
+
+static BOOL CALLBACK ListSelectionPrint(HWND w, LPARAM) {
+    char cls[32] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (_stricmp(cls, "ListBox") != 0) return TRUE;
+    DWORD_PTR sel = (DWORD_PTR)LB_ERR;
+    SendMessageTimeoutA(w, LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &sel);
+    printf("%ld\n", (LRESULT)sel == LB_ERR ? -1L : (long)sel);
     return TRUE;
 }
 
@@ -152,6 +186,14 @@ int main(int argc, char** argv) {
     }
     if (strcmp(argv[1], "texts") == 0) {
         EnumChildWindows(w, ChildTextPrint, 0);
+        return 0;
+    }
+    if (strcmp(argv[1], "items") == 0) {
+        EnumChildWindows(w, ListRowsPrint, 0);
+        return 0;
+    }
+    if (strcmp(argv[1], "selected") == 0) {
+        EnumChildWindows(w, ListSelectionPrint, 0);
         return 0;
     }
     if (strcmp(argv[1], "rect") == 0 && argc > 3) {

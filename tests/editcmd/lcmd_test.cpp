@@ -91,7 +91,7 @@ TEST(LcmdEnter, OneEnterOverASmallFile) {
         {"IN with a count", {{1, "IN2"}}, kFile, "IN line command, repeat count not allowed.", ""},
         {"F on a data line", {{1, "F"}}, kFile, "FIRST only allowed on excluded line.", ""},
         {"MU", {{1, "MU"}, {3, "A"}}, kFile, "MU/MUU line command not currently implemented.", ""},
-        {"AN without its dialog", {{2, "AN"}}, kFile, "DIALOG ANNOTATE is not available yet.", ""},
+        {"AN with its dialog cancelled", {{2, "AN"}}, kFile, "", ""},
         {"ANN waits for its sister", {{2, "ANN"}}, kFile, "", ""},
         {"TF on Top of File", {{0, "TF"}}, kFile, "TF  not allowed on  TOF Line.", ""},
     };

@@ -107,10 +107,10 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
          {"WINDOWSAVE: name may not have blanks and must be all alphanumeric:\n\n a-z,  A-Z,  0-9"}, nullptr,
          nullptr},
         {"REDIT", {"DIALOG RECENT is not available yet."}, nullptr, nullptr},
-        {"TASKLIST", {"TASKLIST is not available yet."}, nullptr, nullptr},
+        {"TASKLIST", {}, nullptr, nullptr},  // fewer than two edits: its pop-up refusal
         {"ALIASCMD", {"ALIASCMD is not available yet."}, nullptr, nullptr},
         {"LISTDRIVE", {"LISTDRIVE is not available yet."}, nullptr, nullptr},
-        {"SYSTEM", {"DIALOG XCMD is not available yet."}, nullptr, nullptr},
+        {"SYSTEM", {}, nullptr, nullptr},  // its dialog, cancelled
         {"RESTORE editor", {}, nullptr, nullptr},
         {"RESTORE EDITOR NOW", {}, nullptr, nullptr},
         {"NOP anything", {}, nullptr, nullptr},

@@ -1,0 +1,76 @@
+// The Labels dialog: the labels of the edit on top, each with its line number and the start of its
+// line; the chosen one is located.
+#include "dialogs/labels.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
+
+static const int LABELS_ROW_TEXT = 71;  // characters of the line's text shown in a row
+
+void LabelsRowMake(const LineRecord* line, char* out, unsigned size) {
+    const uint8_t* text = line->displayCopy ? line->displayCopy : line->text;
+    int n = line->textLength < LABELS_ROW_TEXT ? line->textLength : LABELS_ROW_TEXT;
+    if (n < 0 || !text) n = 0;
+    snprintf(out, size, "%.8s%08d  %.*s", line->label + 1, (int)line->lineNumber, n, (const char*)text);
+}
+
+void DlgLabelsOpen(SessionContext* s) {
+    TaskNode* top = TaskTop(s);
+    EditRecord* e = top && top->kind == TASK_EDIT ? top->edit : nullptr;
+    int count = 0;
+    for (DListNode* d = e ? e->lines.head : nullptr; d; d = d->next) {
+        LineRecord* l = reinterpret_cast<LineRecord*>(d);
+        if (l->type != LINE_DATA || l->label[0] != '.') continue;
+        char row[128], var[40];
+        LabelsRowMake(l, row, sizeof row);
+        snprintf(var, sizeof var, "Labels.List.%d", ++count);
+        VarPut(s, var, row);
+    }
+    if (count == 0) {
+        MsgShow(s, "", "No labels in this file.");
+        return;
+    }
+    char title[EDIT_TEXT_FIELD + 16];
+    snprintf(title, sizeof title, "Labels for %s", e->fileName);
+    VarPut(s, "Labels.Title", title);
+    VarPutInt(s, "Labels.List.0", count);
+    VarPut(s, "Labels.Popup.Reply", "");
+    VarPut(s, "Labels.List.Reply.0", "");
+    int rc = UiDialogRun(s, "Labels");
+    if (rc == DLGRUN_OK) DlgLabelsCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Labels"))) TaskPop(s);
+}
+
+void DlgLabelsCommit(SessionContext* s) {
+    const char* popup = VarGet(s, "Labels.Popup.Reply");
+    char verb = *popup ? popup[0] : VarGet(s, "Labels.BtnPushed")[0];
+    const char* row = VarGet(s, "Labels.List.Reply.1");
+    if (VarGetInt(s, "Labels.List.Reply.0") > 0 && *row) {
+        if (verb == 'L') {
+            // The name is at most the eight characters before the line number, which follows a
+            // full-length name without a blank.
+            int n = (int)strcspn(row, " ");
+            if (n > LINE_FIELD_WIDTH - 1) n = LINE_FIELD_WIDTH - 1;
+            char command[32];
+            snprintf(command, sizeof command, "LOCATE .%.*s", n, row);
+            TaskPop(s);
+            CallPcmdExecute(s, command);
+            return;
+        }
+        MsgShow(s, "", "Unknown action.");
+    } else {
+        MsgShow(s, "", "You must select an entry before applying an action.");
+    }
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG LABELS");
+}

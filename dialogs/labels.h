@@ -1,0 +1,16 @@
+// The Labels dialog: the labels of the edit on top, each with its line number and the start of its
+// line; the chosen one is located.
+#pragma once
+
+struct SessionContext;
+
+// One row of the list for a labelled line: the label's eight name characters, the line number as
+// "%08d", two blanks and the line's first 71 displayed characters.
+struct LineRecord;
+void LabelsRowMake(const LineRecord* line, char* out, unsigned size);
+
+// Builds the rows and runs the dialog; "No labels in this file." when there are none.
+void DlgLabelsOpen(SessionContext* s);
+// Applies the verb: L locates the chosen label in the edit; otherwise the list comes back with a
+// message.
+void DlgLabelsCommit(SessionContext* s);

@@ -1,0 +1,107 @@
+// The task list dialog: the File Lists and open files of the session with their paths; the chosen
+// one is brought to the top.
+#include "dialogs/tasklist.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+
+static const int TASKLIST_NAME_MAX = 32;   // longest name shown in full
+static const int TASKLIST_COUNT_MAX = 16;  // tasks counted for the refusal
+static const char kArrow[] = "--> ";
+
+static TaskNode* TaskOfNode(DListNode* n) { return reinterpret_cast<TaskNode*>(n); }
+
+int TaskListNameDetail(TaskNode* t, char* name, unsigned nameSize, char* detail, unsigned detailSize) {
+    if (t->kind == TASK_EDIT && t->edit) {
+        snprintf(name, nameSize, "%s", t->edit->fileName);
+        snprintf(detail, detailSize, "%s", t->edit->fullName);
+        return 1;
+    }
+    if (t->kind == TASK_FLIST && t->flist) {
+        snprintf(name, nameSize, "%d-FileList", CallFListNumber(t->flist));
+        const char* path = CallFListPath(t->flist);
+        snprintf(detail, detailSize, "%s", *path ? path : "\\Multipath\\");
+        return 1;
+    }
+    return 0;
+}
+
+void DlgTaskListOpen(SessionContext* s) {
+    int count = 0;
+    for (DListNode* n = s->taskList.head; n && count < TASKLIST_COUNT_MAX; n = n->next) {
+        TaskNode* t = TaskOfNode(n);
+        if ((t->kind == TASK_EDIT && t->edit) || (t->kind == TASK_FLIST && t->flist)) count++;
+    }
+    if (count < 2) {
+        MsgShow(s, "TASKLIST05", "Must have two or more active Edits to have a task list.");
+        return;
+    }
+    VarPut(s, "TASKLIST.POPUP.REPLY", "");
+    VarPut(s, "TASKLIST.LIST.REPLY.0", "");
+    char name[VYN_PATH_MAX + 16], detail[VYN_PATH_MAX + 16];
+    int width = 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        if (!TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) continue;
+        int w = (int)strlen(name);
+        if (w > TASKLIST_NAME_MAX) w = TASKLIST_NAME_MAX;
+        if (w > width) width = w;
+    }
+    int rows = 0;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        if (!TaskListNameDetail(TaskOfNode(n), name, sizeof name, detail, sizeof detail)) continue;
+        if (strlen(name) > (size_t)TASKLIST_NAME_MAX) strcpy(name + TASKLIST_NAME_MAX - 3, "...");
+        char row[2 * VYN_PATH_MAX + 48], var[40];
+        snprintf(row, sizeof row, "%-*s %s%s", width, name, kArrow, detail);
+        snprintf(var, sizeof var, "TASKLIST.LIST.%d", ++rows);
+        VarPut(s, var, row);
+    }
+    VarPutInt(s, "TASKLIST.LIST.0", rows);
+    int rc = UiDialogRun(s, "TASKLIST");
+    if (rc == DLGRUN_OK) DlgTaskListCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "TASKLIST"))) TaskPop(s);
+}
+
+static void TaskListAgain(SessionContext* s, const char* message) {
+    MsgShow(s, "", message);
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG TASKLIST");
+}
+
+void DlgTaskListCommit(SessionContext* s) {
+    const char* verb = VarGet(s, "TASKLIST.POPUP.REPLY");
+    if (!*verb) verb = "Select";
+    if (AsciiUpper(verb[0]) != 'S') return TaskListAgain(s, "Only file operation allowed is SELECT");
+    long selected = VarGetInt(s, "TASKLIST.LIST.REPLY.0");
+    if (selected < 1) return TaskListAgain(s, "You must select an entry before applying verb.");
+    if (selected > 1) return TaskListAgain(s, "Only allowed to select one entry.");
+
+    // The row splits at its arrow into the name (padding dropped) and the detail.
+    const char* row = VarGet(s, "TASKLIST.LIST.REPLY.1");
+    const char* arrow = strstr(row, kArrow);
+    size_t nameLength = arrow ? (size_t)(arrow - row) : strlen(row);
+    while (nameLength && row[nameLength - 1] == ' ') nameLength--;
+    const char* rowDetail = arrow ? arrow + strlen(kArrow) : "";
+    while (*rowDetail == ' ') rowDetail++;
+
+    // An edit is known by its full file spec; a File List by its whole name and path, so that an
+    // edit whose file name begins with a number never stands for the File List of that number.
+    TaskNode* found = nullptr;
+    char name[VYN_PATH_MAX + 16], detail[VYN_PATH_MAX + 16];
+    for (DListNode* n = s->taskList.head; n && !found; n = n->next) {
+        TaskNode* t = TaskOfNode(n);
+        if (!TaskListNameDetail(t, name, sizeof name, detail, sizeof detail)) continue;
+        if (strcmp(detail, rowDetail) != 0) continue;
+        if (t->kind == TASK_EDIT || (strlen(name) == nameLength && strncmp(name, row, nameLength) == 0)) found = t;
+    }
+    TaskPop(s);
+    if (found) TaskMakeTop(s, found);
+}
