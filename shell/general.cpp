@@ -12,6 +12,10 @@
 #include "dialogs/dialogdef.h"
 #include "edit/checkpoint.h"
 #include "edit/editrec.h"
+#include "filelist/compare.h"
+#include "filelist/convert.h"
+#include "filelist/filehead.h"
+#include "filelist/filescan.h"
 #include "filelist/pathopen.h"
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
@@ -53,6 +57,10 @@ static void GeneralCancel(SessionContext* s) {
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
+    if (code == PCMD_GEN_COMPARE && params[strspn(params, " ")]) {
+        FileCompareCmd(s, params);
+        return;
+    }
     if (GeneralDialogCmd(s, verb, code)) return;
     // The command word and the first word of the parameters, upper-cased.
     char verbUpper[PCMD_VERB_MAX + 1], p1[1025];
@@ -109,6 +117,17 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         RestartCmd(s);
         break;
     case PCMD_GEN_CONVERT:
+        FileConvertCmd(s, params);
+        break;
+    case PCMD_GEN_FILEHEAD:
+        FileHeadPartition(s, "Head", params);
+        break;
+    case PCMD_GEN_FILEPARTITION:
+        FileHeadPartition(s, "Partition", params);
+        break;
+    case PCMD_GEN_FILESCAN:
+        FileScanReport(s, params);
+        break;
     case PCMD_GEN_DECRYPT2:
     case PCMD_GEN_DECRYPT3:
     case PCMD_GEN_DECRYPT4:
@@ -116,10 +135,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_ENCRYPT:
     case PCMD_GEN_ENCRYPT4:
     case PCMD_GEN_ENCRYPTSTRING:
-    case PCMD_GEN_FILEHEAD:
     case PCMD_GEN_FILELIST:
-    case PCMD_GEN_FILEPARTITION:
-    case PCMD_GEN_FILESCAN:
     case PCMD_GEN_FONTSET:
     case PCMD_GEN_LISTFILE:
     case PCMD_GEN_USERCMD:
