@@ -247,7 +247,6 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
         MsgShowF(s, "", "Unable to open file for WRITE:\n%s", r.outName);
         return;
     }
-    HCURSOR oldCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     int32_t blockSize = HEAD_BLOCK;
     if (format == HEAD_FIXED) blockSize = fixed >= HEAD_BLOCK ? fixed : (HEAD_BLOCK / fixed) * fixed;
     std::vector<uint8_t> block((size_t)blockSize);
@@ -301,7 +300,6 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
     }
     (void)lfError;
     if (!stop && ferror(in)) readFailed = 1;
-    SetCursor(oldCursor);
     CallMainTitleUpdate(s, s->baseTitle);
     fclose(in);
     if (r.out && fclose(r.out) != 0) r.writeFailed = 1;
