@@ -181,14 +181,15 @@ int ConvertValuesCheck(SessionContext* s) {
         StrCopyField(output, joined);
         VarPut(s, "ZCONVERT.FILE.NEW", output);
     }
+    // A file is never converted onto itself (nor asked to be overwritten by its own copy).
+    if (_stricmp(input, output) == 0 || SamePath(input, output)) {
+        MsgShow(s, "", "New file name must be different than old file name.");
+        return -1;
+    }
     if (FileExists(output)) {
         char question[MAX_PATH + 32];
         snprintf(question, sizeof question, "OK to overwrite:\n\n%s", output);
         if (MsgAskYesNo(s, question) != IDYES) return -1;
-    }
-    if (_stricmp(input, output) == 0 || SamePath(input, output)) {
-        MsgShow(s, "", "New file name must be different than old file name.");
-        return -1;
     }
     return 0;
 }
