@@ -11,6 +11,8 @@
 //                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT
 //   vynbench FILE FORMAT sort OUT [PARMS...]
 //                                     open, SORT PARMS as typed, SAVE into OUT
+//   vynbench cmd COMMANDS             no file: the command line COMMANDS (';' between commands)
+//                                     as typed, for the commands that work on whole files
 //
 // FORMAT is what the file's profile must give: V, F, R (record format, ASCII) or E (EBCDIC, any
 // record format); another profile is refused, so a row never measures the wrong reader.
@@ -36,10 +38,10 @@
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
-// Messages are printed, never asked: the run goes on as a user pressing OK would.
-static int PrintMessageBox(HWND, const char* text, const char*, UINT) {
+// Messages are printed, never asked: the run goes on as a user pressing OK (or Yes) would.
+static int PrintMessageBox(HWND, const char* text, const char*, UINT type) {
     printf("message: %s\n", text);
-    return IDOK;
+    return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
 static int PrintDialogRun(SessionContext* s, const char* name) {
@@ -74,6 +76,7 @@ static int Usage() {
             "       vynbench FILE FORMAT find STRING\n"
             "       vynbench FILE FORMAT change OUT STRING1 STRING2\n"
             "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
+            "       vynbench cmd COMMANDS\n"
             "FORMAT: V, F, R or E (EBCDIC)\n");
     return 2;
 }
@@ -83,13 +86,14 @@ int main(int argc, char** argv) {
         printf("vynbench peak_ws=%llu\n", PeakWorkingSet());
         return 0;
     }
+    const int command = argc == 3 && strcmp(argv[1], "cmd") == 0;
     const int find = argc == 5 && strcmp(argv[3], "find") == 0;
     const int change = argc == 7 && strcmp(argv[3], "change") == 0;
     const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
-    if (!find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
+    if (!command && !find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
-    const char format = argv[2][0];
-    if (!strchr("VFRE", format) || !format || argv[2][1]) return Usage();
+    const char format = command ? 'V' : argv[2][0];
+    if (!strchr("VFRE", format) || !format || (!command && argv[2][1])) return Usage();
 
     SessionCallsInstall();
     g_ui.messageBox = PrintMessageBox;
@@ -105,6 +109,12 @@ int main(int argc, char** argv) {
     s->textRows = 40;
     s->textColumns = 80;
 
+    if (command) {
+        PcmdExecute(s, argv[2]);
+        printf("vynbench rc=0 work_s=%.3f peak_ws=%llu\n", Seconds() - t0, PeakWorkingSet());
+        fflush(stdout);
+        return 0;
+    }
     char full[VYN_PATH_MAX];
     DWORD attrs = GetFullPathNameA(file, sizeof full, full, nullptr) ? GetFileAttributesA(full) : INVALID_FILE_ATTRIBUTES;
     if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) {

@@ -1,6 +1,7 @@
 // File compare: reads both files into records, strips the common start, splits the rest at the
 // longest equal runs and reports the records deleted from the old file and inserted in the new.
 #include <algorithm>
+#include <climits>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,51 @@ struct CompareMatchRun {
     int32_t oldFirst, newFirst, length;
 };
 
+const int32_t NO_LINE = INT32_MAX;
+
+// What the search knows of each new line: its first equal old line and the length of the equal
+// run from there, with trees over the new lines that find the first run of a given length, the
+// first longest run and the lines whose old line lies before the old list's head.
+struct RunCache {
+    std::vector<int32_t> oldOf, lenOf;
+    std::vector<int32_t> maxLen, minOld;  // trees: leaves at size + i
+    int32_t size = 1;
+    void Init(int32_t lines) {
+        while (size < lines) size <<= 1;
+        oldOf.assign((size_t)lines, NO_LINE);
+        lenOf.assign((size_t)lines, 0);
+        maxLen.assign((size_t)size * 2, 0);
+        minOld.assign((size_t)size * 2, NO_LINE);
+    }
+    void Set(int32_t i, int32_t old, int32_t len) {
+        oldOf[(size_t)i] = old, lenOf[(size_t)i] = len;
+        size_t k = (size_t)(size + i);
+        maxLen[k] = len, minOld[k] = old;
+        for (k >>= 1; k; k >>= 1) {
+            maxLen[k] = std::max(maxLen[2 * k], maxLen[2 * k + 1]);
+            minOld[k] = std::min(minOld[2 * k], minOld[2 * k + 1]);
+        }
+    }
+    // The first line of [lo, hi) whose run is at least t long (atLeast), or whose old line is
+    // before t (!atLeast); -1 when there is none.
+    int32_t First(int32_t lo, int32_t hi, int32_t t, bool atLeast, size_t node = 1, int32_t nl = 0, int32_t nr = -1) const {
+        if (nr < 0) nr = size;
+        if (nr <= lo || nl >= hi) return -1;
+        if (atLeast ? maxLen[node] < t : minOld[node] >= t) return -1;
+        if (nr - nl == 1) return nl;
+        int32_t mid = (nl + nr) / 2;
+        int32_t r = First(lo, hi, t, atLeast, node * 2, nl, mid);
+        return r >= 0 ? r : First(lo, hi, t, atLeast, node * 2 + 1, mid, nr);
+    }
+    int32_t Max(int32_t lo, int32_t hi, size_t node = 1, int32_t nl = 0, int32_t nr = -1) const {
+        if (nr < 0) nr = size;
+        if (nr <= lo || nl >= hi) return 0;
+        if (lo <= nl && nr <= hi) return maxLen[node];
+        int32_t mid = (nl + nr) / 2;
+        return std::max(Max(lo, hi, node * 2, nl, mid), Max(lo, hi, node * 2 + 1, mid, nr));
+    }
+};
+
 // The compare state of the running compare (the compare is not re-entrant).
 struct CompareState {
     SessionContext* s;
@@ -66,6 +112,7 @@ struct CompareState {
     std::string caption;
     int dots;
     std::vector<std::pair<uint64_t, int32_t>> oldIndex;  // (hash, old position), sorted
+    RunCache runs;
 };
 
 CompareState* g_cmp = nullptr;
@@ -90,37 +137,55 @@ void LineAdd(CompareState& c, CompareFile& f, const uint8_t* rec, int32_t len) {
 
 // Terminated records (CR, LF or CR LF); a record that fills the buffer is cut there.
 int32_t CompareReadRecords(CompareState& c, const char* name, FILE* in, CompareFile& f) {
-    std::vector<uint8_t> rec((size_t)COMPARE_VBUF);
-    std::vector<uint8_t> block(1 << 20);
-    int32_t n = 0;
+    // Room for the whole file's text and a record per 64 bytes, so that the stores seldom move.
+    if (fseek(in, 0, SEEK_END) == 0) {
+        long size = ftell(in);
+        if (size > 0) {
+            f.bytes.reserve((size_t)size);
+            f.lines.reserve((size_t)size / 64);
+        }
+        fseek(in, 0, SEEK_SET);
+    }
+    std::vector<uint8_t> recStore((size_t)COMPARE_VBUF), blockStore(1 << 20);
+    uint8_t* rec = recStore.data();
+    uint8_t* block = blockStore.data();
+    int32_t n = 0;  // bytes of the record begun in an earlier block, or cut from a long one
     int crSeen = 0;
     size_t got;
-    while ((got = fread(block.data(), 1, block.size(), in)) > 0) {
-        for (size_t i = 0; i < got; i++) {
-            uint8_t b = block[i];
-            if (b == '\r') {
-                LineAdd(c, f, rec.data(), n);
-                n = 0;
-                crSeen = 1;
-            } else if (b == '\n') {
-                if (!crSeen) LineAdd(c, f, rec.data(), n);
-                n = 0;
-                crSeen = 0;
+    while ((got = fread(block, 1, blockStore.size(), in)) > 0) {
+        const uint8_t* p = block;
+        const uint8_t* end = block + got;
+        while (p < end) {
+            const uint8_t* q = p;
+            while (q < end && *q != '\r' && *q != '\n') q++;
+            if (q > p) crSeen = 0;
+            if (n == 0 && q < end && q - p <= COMPARE_VBUF) {
+                if (q > p || *q == '\r' || !crSeen) LineAdd(c, f, p, (int32_t)(q - p));
             } else {
-                crSeen = 0;
-                if (n == COMPARE_VBUF) {
-                    MsgShowF(c.s, "", "%s\n\nRECFM=V, missing record terminator, record  %d", name,
-                             f.recordsRead + 1);
-                    LineAdd(c, f, rec.data(), n);
-                    n = 0;
+                while (p < q) {
+                    if (n == COMPARE_VBUF) {
+                        MsgShowF(c.s, "", "%s\n\nRECFM=V, missing record terminator, record  %d", name,
+                                 f.recordsRead + 1);
+                        LineAdd(c, f, rec, n);
+                        n = 0;
+                    }
+                    int32_t take = (int32_t)std::min<ptrdiff_t>(q - p, COMPARE_VBUF - n);
+                    memcpy(rec + n, p, (size_t)take);
+                    n += take;
+                    p += take;
                 }
-                rec[n++] = b;
+                if (q < end && (*q == '\r' || !crSeen || n > 0)) LineAdd(c, f, rec, n);
+                if (q < end) n = 0;
             }
+            if (q == end) break;
+            // *q ends the record, except an LF that completes a CR's terminator.
+            crSeen = *q == '\r';
+            p = q + 1;
         }
     }
     if (n > 0) {
         MsgShowF(c.s, "", "%s\n\nRECFM=V, missing record terminator, record  %d", name, f.recordsRead + 1);
-        LineAdd(c, f, rec.data(), n);
+        LineAdd(c, f, rec, n);
     }
     return f.recordsRead;
 }
@@ -207,15 +272,64 @@ void ProgressDot(CompareState& c) {
     CallMainTitleUpdate(c.s, c.caption.c_str());
 }
 
+// The equal run from old line o and new line n within the lists' ends.
+int32_t RunMeasure(CompareState& c, int32_t o, int32_t n, int32_t ob, int32_t nb) {
+    int32_t len = 1;
+    while (o + len < ob && n + len < nb && !c.new_.lines[(size_t)(n + len)].noMatch &&
+           CompareLinesEqual(c, o + len, n + len))
+        len++;
+    return len;
+}
+
+// New line n's first equal old line in [oa, ob) and its run, into the cache. prevKnown says that
+// line n - 1 is in the cache for these lists: a run one line on from its run is that run less one.
+void RunFind(CompareState& c, int32_t oa, int32_t ob, int32_t nb, int32_t n, bool prevKnown) {
+    CompareLine& nl = c.new_.lines[(size_t)n];
+    int32_t o = nl.noMatch ? -1 : OldFirstEqual(c, oa, ob, n);
+    if (o < 0) {
+        nl.noMatch = 1;
+        c.runs.Set(n, NO_LINE, 0);
+        return;
+    }
+    int32_t prevOld = prevKnown ? c.runs.oldOf[(size_t)(n - 1)] : NO_LINE;
+    int32_t prevLen = prevKnown ? c.runs.lenOf[(size_t)(n - 1)] : 0;
+    int32_t len = prevOld != NO_LINE && o == prevOld + 1 && prevLen >= 2 ? prevLen - 1 : RunMeasure(c, o, n, ob, nb);
+    c.runs.Set(n, o, len);
+}
+
+// The search of the matcher: scanning the new lines in order, the first run of 100 lines or
+// more, else the first longest run. The lines before *known are in the cache for these ends of
+// the lists (ob, nb); those whose old line now lies before oa are looked up again.
+CompareMatchRun RunSearch(CompareState& c, int32_t oa, int32_t ob, int32_t na, int32_t nb, int32_t* known) {
+    if (*known < na) *known = na;
+    for (int32_t i; (i = c.runs.First(na, *known, oa, false)) >= 0;) {
+        RunFind(c, oa, ob, nb, i, false);
+    }
+    int32_t i = c.runs.First(na, *known, COMPARE_RUN_ENOUGH, true);
+    if (i >= 0) return {c.runs.oldOf[(size_t)i], i, c.runs.lenOf[(size_t)i]};
+    for (int32_t n = *known; n < nb; n++) {
+        RunFind(c, oa, ob, nb, n, n > na);
+        *known = n + 1;
+        if (c.runs.lenOf[(size_t)n] >= COMPARE_RUN_ENOUGH) return {c.runs.oldOf[(size_t)n], n, c.runs.lenOf[(size_t)n]};
+    }
+    int32_t longest = c.runs.Max(na, nb);
+    if (longest <= 0) return {-1, -1, 0};
+    i = c.runs.First(na, nb, longest, true);
+    return {c.runs.oldOf[(size_t)i], i, longest};
+}
+
 // Old lines [oa, ob) against new lines [na, nb): the longest equal run (the first found among
 // equally long ones, the search ending at a run of 100) splits both; the part before is matched
 // first, so the deleted and inserted lists stay in file order.
 void CompareMatchLists(CompareState& c, int32_t oa, int32_t ob, int32_t na, int32_t nb) {
+    int32_t known = na;  // new lines before it are in the run cache for these list ends
     for (;;) {
         ProgressDot(c);
         if (oa == ob && na == nb) return;
         CompareMatchRun best{-1, -1, 0};
-        if (oa < ob && na < nb) {
+        if (oa < ob && na < nb && !c.abortMode) {
+            best = RunSearch(c, oa, ob, na, nb, &known);
+        } else if (oa < ob && na < nb) {
             int32_t prevOld = -2, prevNew = -2;  // start of the last run measured
             for (int32_t n = na; n < nb; n++) {
                 CompareLine& nl = c.new_.lines[(size_t)n];
@@ -424,6 +538,7 @@ int CompareRun(CompareState& c, const char* oldPath, const char* newPath) {
         c.oldIndex.reserve((size_t)(ob - oa));
         for (int32_t o = oa; o < ob; o++) c.oldIndex.emplace_back(c.old_.lines[(size_t)o].hash, o);
         std::sort(c.oldIndex.begin(), c.oldIndex.end());
+        c.runs.Init((int32_t)c.new_.lines.size());
     }
     CompareMatchLists(c, oa, ob, na, nb);
 

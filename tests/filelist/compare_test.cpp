@@ -225,7 +225,7 @@ TEST(FileCompare, MatcherFollowsItsRuleOnRandomEdits) {
     CompareFixture f;
     std::mt19937 rng(12345);
     const char* words[] = {"a", "b", "c", "d", "", "e f"};
-    for (int round = 0; round < 30; round++) {
+    for (int round = 0; round < 40; round++) {
         PlainMatcher m;
         int lines = 20 + (int)(rng() % 300);
         for (int i = 0; i < lines; i++) m.o.push_back(words[rng() % 6]);
@@ -234,7 +234,18 @@ TEST(FileCompare, MatcherFollowsItsRuleOnRandomEdits) {
             m.o.clear();
             for (int i = 0; i < lines; i++) m.o.push_back("L" + std::to_string(rng() % 40));
         }
+        // Long files whose equal stretches are a little shorter or longer than 100 lines, with
+        // repeated lines that a later search must look up again further on.
+        if (round % 5 == 4) {
+            m.o.clear();
+            int lines2 = 1500 + (int)(rng() % 1500);
+            for (int i = 0; i < lines2; i++) m.o.push_back(i % 7 == 0 ? "dup" : "R" + std::to_string(i));
+        }
         m.n = m.o;
+        if (round % 5 == 4) {
+            int step = 90 + (int)(rng() % 20);
+            for (size_t i = (size_t)step; i < m.n.size(); i += (size_t)step) m.n[i] = "changed";
+        }
         int edits = 1 + (int)(rng() % 8);
         for (int e = 0; e < edits && !m.n.empty(); e++) {
             size_t at = rng() % m.n.size();
