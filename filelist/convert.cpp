@@ -313,8 +313,8 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
         const uint8_t* b = block.data();
         if (!pair) {
             size_t from0 = 0;
-            for (size_t i = 0; i < got; i++) {
-                if (b[i] != single) continue;
+            while (const uint8_t* hit = (const uint8_t*)memchr(b + from0, single, got - from0)) {
+                size_t i = (size_t)(hit - b);
                 IoPut(io, b + from0, i - from0);
                 IoPut(io, toBytes, toLen);
                 found++;
@@ -323,19 +323,34 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
             IoPut(io, b + from0, got - from0);
             continue;
         }
-        for (size_t i = 0; i < got; i++) {
-            uint8_t c = b[i];
-            if (crHeld) {
-                crHeld = 0;
-                if (c == '\n') {
-                    IoPut(io, toBytes, toLen);
-                    found++;
-                    continue;
-                }
+        size_t i = 0;
+        if (crHeld) {  // a CR at the end of the block before
+            crHeld = 0;
+            if (b[0] == '\n') {
+                IoPut(io, toBytes, toLen);
+                found++;
+                i = 1;
+            } else {
                 IoPut(io, '\r');
             }
-            if (c == '\r') crHeld = 1;
-            else IoPut(io, c);
+        }
+        while (i < got) {
+            const uint8_t* cr = (const uint8_t*)memchr(b + i, '\r', got - i);
+            size_t j = cr ? (size_t)(cr - b) : got;
+            IoPut(io, b + i, j - i);
+            if (!cr) break;
+            if (j + 1 == got) {
+                crHeld = 1;
+                break;
+            }
+            if (b[j + 1] == '\n') {
+                IoPut(io, toBytes, toLen);
+                found++;
+                i = j + 2;
+            } else {
+                IoPut(io, '\r');  // written unchanged; the next byte is taken afresh
+                i = j + 1;
+            }
         }
     }
     if (crHeld) IoPut(io, '\r');

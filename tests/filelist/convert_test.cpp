@@ -51,6 +51,11 @@ TEST(FileConvert, Terminators) {
     f.Write("in.dat", lines);
     EXPECT_EQ(ConvertEorFile(f.s(), f.in.c_str(), f.out.c_str(), "\r\n", "\n"), 0);
     EXPECT_EQ(f.Read("out.dat"), trOut);
+    // Pairs and lone CRs across the reader's 64 KB blocks.
+    std::string across = std::string(65535, 'a') + "\r\nb" + std::string(65533, 'c') + "\r\rd\r";
+    f.Write("in.dat", across);
+    EXPECT_EQ(ConvertEorFile(f.s(), f.in.c_str(), f.out.c_str(), "\r\n", "\n"), 0);
+    EXPECT_EQ(f.Read("out.dat"), std::string(65535, 'a') + "\nb" + std::string(65533, 'c') + "\r\rd\r");
     // No terminator at all: a byte copy, the message and a failure.
     Ui().messages.clear();
     f.Write("in.dat", "no ends here");
