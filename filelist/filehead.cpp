@@ -151,7 +151,7 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
     int partition = strcmp(kind, "Partition") == 0;
     const char* command = partition ? "PARTITION" : "HEAD";
     const char* p = operands ? operands : "";
-    char p1[VYN_OPERAND_MAX] = "", p2[16] = "", p3[32] = "";
+    char p1[1024] = "", p2[1024] = "", p3[1024] = "";
     int have1 = OperandTake(&p, p1, sizeof p1) == 0;
     int have2 = have1 && OperandTake(&p, p2, sizeof p2) == 0;
     while (*p == ' ') p++;
@@ -173,6 +173,10 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
         return;
     }
     char input[VYN_OPERAND_MAX];
+    if (strlen(p1) >= VYN_OPERAND_MAX) {
+        MsgShowF(s, "", "File name too long (at most %d characters):\n%s", VYN_OPERAND_MAX - 1, p1);
+        return;
+    }
     if (PathIsFullyQualified(p1)) {
         StrCopyField(input, p1);
     } else {
@@ -191,7 +195,7 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
     if (strcmp(p2, "CR+LF") == 0) format = HEAD_CRLF;
     else if (strcmp(p2, "LF") == 0) format = HEAD_LF;
     else if (strcmp(p2, "CR") == 0) format = HEAD_CR;
-    else if (p2[0] == 'F' && p2[1]) {
+    else if (p2[0] == 'F' && p2[1] && strlen(p2) <= 15) {
         format = HEAD_FIXED;
         if (NumberOperand(p2 + 1, 0, 999999999, &fixed) != 0) {
             MsgShow(s, "", "Parm2, record-format, must be one of:  CR+LF  |  LF  |  CR  |  Fnnn");

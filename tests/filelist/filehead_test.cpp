@@ -45,6 +45,8 @@ TEST(FileHead, ParameterTests) {
         {"Head", in + " LF 5000001", "Parm3, record count, must be between 1000 and 5000000"},
         {"Head", in + " LF 1000x", "Parm3, record count, must be between 1000 and 5000000"},
         {"Head", in + " CRLF 1000", "Parm2, record-format, must be one of:  CR+LF  |  LF  |  CR  |  Fnnn"},
+        {"Head", in + " F12345678901234567 1000", "Parm2, record-format, must be one of:  CR+LF  |  LF  |  CR  |  Fnnn"},
+        {"Head", std::string(300, 'n') + " LF 1000", "File name too long (at most 255 characters):\n" + std::string(300, 'n')},
         {"Head", in + " F1 1000", "Parm2, fixed record length 1 not valid, must be between 2 and 128000."},
         {"Head", in + " F128001 1000", "Parm2, fixed record length 128001 not valid, must be between 2 and 128000."},
     };
