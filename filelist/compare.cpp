@@ -648,29 +648,3 @@ int FileCompareBinary(SessionContext* s, const char* pathA, const char* pathB) {
     fclose(b);
     return rc;
 }
-
-void FileCompareCmd(SessionContext* s, const char* operands) {
-    const char* p = operands ? operands : "";
-    char oldPath[VYN_OPERAND_MAX], newPath[VYN_OPERAND_MAX], firstText[32], lastText[32];
-    OperandTake(&p, oldPath, sizeof oldPath);
-    OperandTake(&p, newPath, sizeof newPath);
-    OperandTake(&p, firstText, sizeof firstText);
-    OperandTake(&p, lastText, sizeof lastText);
-    if (!*oldPath || !*newPath) {
-        MsgShow(s, "", "COMPARE needs two file names: COMPARE old-file new-file [first-column [last-column]]");
-        return;
-    }
-    const char* firstSource = *firstText ? firstText : VarGet(s, "ZCOMP.COL.START");
-    const char* lastSource = *lastText ? lastText : VarGet(s, "ZCOMP.COL.END");
-    int32_t first = 0, last = 0;
-    if (NumberOperand(firstSource, 1, COMPARE_VBUF, &first) != 0) {
-        MsgShowF(s, "", "First column must be a number from 1 to %d:  '%s'", (int)COMPARE_VBUF, firstSource);
-        return;
-    }
-    if (NumberOperand(lastSource, first, COMPARE_VBUF, &last) != 0) {
-        MsgShowF(s, "", "Last column must be a number from %d to %d:  '%s'", (int)first, (int)COMPARE_VBUF,
-                 lastSource);
-        return;
-    }
-    FileCompareRun(s, oldPath, newPath, first, last);
-}

@@ -13,11 +13,6 @@ int FileCompareRun(SessionContext* s, const char* oldPath, const char* newPath, 
 // 0 when the two files hold the same bytes, 1 when they differ, -1 after a failure message.
 int FileCompareBinary(SessionContext* s, const char* pathA, const char* pathB);
 
-// COMPARE with operands: "old new [first [last]]" (names with blanks in double quotes) runs the
-// compare without the dialog; the columns default to ZCOMP.COL.START and ZCOMP.COL.END.
-// Without operands the Compare dialog is opened.
-void FileCompareCmd(SessionContext* s, const char* operands);
-
 // Tabs become blanks; leading and trailing blanks go and inner runs become one blank. Returns
 // the new length.
 int32_t CompareSqueezeBlanks(uint8_t* buffer, int32_t length, uint8_t blank, uint8_t tab);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/ossvc.h"
+#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -246,6 +248,16 @@ int EngineRun(SessionContext* s, const ConvertMode& m) {
     return -1;
 }
 
+// Whether the mode's dialog definition is among the installed ones.
+int DialogShipped(SessionContext* s, const char* dialog) {
+    char file[80];
+    OptFileName("VynDialog", dialog, file, sizeof file);
+    StrLower(file);
+    FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", file, "r");
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
 int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
     VarPut(s, "ZCONVERT.MODE", m.mode);
     int rc = withDialog ? ConvertDialogRun(s, m) : ConvertValuesCheck(s);
@@ -263,39 +275,35 @@ int FileConvertRun(SessionContext* s, const char* mode) {
         MsgShowF(s, "", "CONVERT mode unknown:  %s", mode ? mode : "");
         return -1;
     }
+    if (!DialogShipped(s, m->dialog)) {
+        char what[64];
+        snprintf(what, sizeof what, "DIALOG %s", m->dialog);
+        PcmdNotAvailable(s, what);
+        return -1;
+    }
     return ConvertModeRun(s, *m, 1);
 }
 
 void FileConvertCmd(SessionContext* s, const char* operands) {
     const char* p = operands ? operands : "";
-    char mode[64], input[VYN_OPERAND_MAX], output[VYN_OPERAND_MAX], l1[32], l2[32];
+    char mode[64];
     OperandTake(&p, mode, sizeof mode);
     StrUpper(mode);
-    if (OperandTake(&p, input, sizeof input) != 0) {
-        FileConvertRun(s, mode);
+    p += strspn(p, " ");
+    if (*p) {
+        MsgShowF(s, "", "CONVERT takes only a mode; not expected:  %s", p);
         return;
     }
-    const ConvertMode* m = ModeFind(mode);
+    FileConvertRun(s, mode);
+}
+
+int FileConvertValuesRun(SessionContext* s, const char* mode) {
+    const ConvertMode* m = ModeFind(mode ? mode : "");
     if (!m) {
-        MsgShowF(s, "", "CONVERT mode unknown:  %s", mode);
-        return;
+        MsgShowF(s, "", "CONVERT mode unknown:  %s", mode ? mode : "");
+        return -1;
     }
-    if (OperandTake(&p, output, sizeof output) != 0) {
-        MsgShow(s, "", "New file name must be specified.");
-        return;
-    }
-    VarPut(s, "ZCONVERT.FILE.OLD", input);
-    VarPut(s, "ZCONVERT.FILE.NEW", output);
-    int h1 = OperandTake(&p, l1, sizeof l1) == 0, h2 = OperandTake(&p, l2, sizeof l2) == 0;
-    if (m->kind == CONV_LRECL) {
-        if (h1) VarPut(s, "ZCONVERT.LRECL.OLD", l1);
-        if (h2) VarPut(s, "ZCONVERT.LRECL.NEW", l2);
-    } else if (m->kind == CONV_VTOF && h1) {
-        VarPut(s, "ZCONVERT.LRECL.NEW", l1);
-    } else if (m->kind == CONV_FTOV && h1) {
-        VarPut(s, "ZCONVERT.LRECL.OLD", l1);
-    }
-    ConvertModeRun(s, *m, 0);
+    return ConvertModeRun(s, *m, 0);
 }
 
 int ConvertEorFile(SessionContext* s, const char* input, const char* output, const char* from, const char* to) {

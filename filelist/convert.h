@@ -8,13 +8,14 @@ struct SessionContext;
 
 const int32_t CONVERT_LRECL_MAX = 128096;  // the largest block the allocator gives
 
-// CONVERT <mode>: the mode's dialog, then its engine. With file operands after the mode
-// ("old new", then the record lengths the mode needs: FIXED_LRECL old new, VTOF new, FTOV old)
-// the values are taken as the dialog's and tested the same way, without the dialog.
+// CONVERT <mode>: the mode word is the only operand; its dialog, then its engine.
 void FileConvertCmd(SessionContext* s, const char* operands);
 // Stores the mode in ZCONVERT.MODE, runs its dialog and engine. The engine's result, or -1 when
-// the dialog was left or its values refused.
+// the dialog was left, is not installed, or its values were refused.
 int FileConvertRun(SessionContext* s, const char* mode);
+// What the mode's dialog does on OK: the file names and lengths in ZCONVERT.* are tested, then
+// the engine runs. The engine's result, or -1 after a message.
+int FileConvertValuesRun(SessionContext* s, const char* mode);
 
 // Engines: 0 on success, -1 after a failure message. Terminators are texts of one or two bytes
 // ("\r", "\n", "\r\n"); charsets are "EBCDIC" or anything else for ASCII.

@@ -12,7 +12,6 @@
 #include "dialogs/dialogdef.h"
 #include "edit/checkpoint.h"
 #include "edit/editrec.h"
-#include "filelist/compare.h"
 #include "filelist/convert.h"
 #include "filelist/filehead.h"
 #include "filelist/filescan.h"
@@ -57,10 +56,6 @@ static void GeneralCancel(SessionContext* s) {
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
-    if (code == PCMD_GEN_COMPARE && params[strspn(params, " ")]) {
-        FileCompareCmd(s, params);
-        return;
-    }
     if (GeneralDialogCmd(s, verb, code)) return;
     // The command word and the first word of the parameters, upper-cased.
     char verbUpper[PCMD_VERB_MAX + 1], p1[1025];

@@ -1,47 +1,55 @@
 #!/usr/bin/env bash
-# COMPARE and CONVERT typed on the command line of the real program: the compare report and the
-# converted files it leaves, checked against diff-like expectations, tr and iconv.
+# The file utilities typed on the command line of the real program: FILESCAN's report, FILEHEAD's
+# and FILEPARTITION's files, checked against wc/od/head/split; COMPARE and CONVERT say their
+# dialogs are not there yet.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
 work=$E2E_TMP/work
 mkdir -p "$work"
 w=$(winpath "$work")
-printf 'alpha\nbeta\ngamma\ndelta\n' >"$work/old.txt"
-printf 'alpha\r\nBETA\r\ngamma\r\ndelta\r\nepsilon\r\n' >"$work/new.txt"
-for i in $(seq 1 500); do printf 'line %d of the file\r\n' "$i"; done >"$work/crlf.txt"
-printf 'Hello, world\nSecond line: 42\n' >"$work/text.txt"
+for i in $(seq 1 2500); do printf 'record %d of the file\r\n' "$i"; done >"$work/big.txt"
 
 edition_start_bare
 run_command "VARSET ZPATH.TEMP $w"
-run_command "VARSET ZCOMP.MODE Full"
 wait_for 10 test -z "$(field_text)" || fail "VARSET did not run: '$(field_text)'"
 
-# 1. A full compare: the report names the changed and added lines.
-run_command "COMPARE $w\\old.txt $w\\new.txt 1 80"
-wait_for 30 test -s "$work/VynCompare.txt" || fail "no compare report"
-body=$(tr -d '\r' <"$work/VynCompare.txt" | grep -E "^    (D|I) |Summary")
-expected=$(printf "    D 000002 'beta\n    I 000002 'BETA\n    I 000005 'epsilon\n    Summary:  1 lines deleted,  2 lines inserted,  3 lines matched")
-[[ $body == "$expected" ]] || fail "compare report body: $body"
-box_gone || fail "a message was shown: $(box_text)"
+# 1. FILESCAN: the report's totals against wc and od counts of the same bytes.
+run_command "FILESCAN $w\\big.txt"
+wait_for 30 test -s "$work/VynFileScan.txt" || fail "no FILESCAN report"
+report=$(tr -d '\r' <"$work/VynFileScan.txt")
+bytes=$(wc -c <"$work/big.txt")
+lfs=$(od -An -v -tx1 "$work/big.txt" | tr -s ' ' '\n' | grep -c '^0a$')
+thousands() { echo "$1" | sed ':a;s/\B[0-9]\{3\}\b/,&/;ta'; }
+[[ $report == *"Total bytes in file: $(thousands "$bytes")"* ]] ||
+  fail "FILESCAN total bytes: $(grep 'Total bytes' <<<"$report")"
+[[ $report == *"RECFM=V, total records: $(thousands "$lfs")"* ]] ||
+  fail "FILESCAN records: $(grep 'total records' <<<"$report")"
+run_command "END"
 
-# 2. CR LF to LF, against tr.
-run_command "CONVERT CRLFTOLF $w\\crlf.txt lf.txt"
-box_says "File convert complete, output in file: $w\\lf.txt"
-box_press Return
-cmp -s "$work/lf.txt" <(tr -d '\r' <"$work/crlf.txt") || fail "CRLFTOLF differs from tr -d '\\r'"
+# 2. FILEHEAD: the first 1000 records, after the question is answered Yes.
+run_command "FILEHEAD $w\\big.txt CR+LF 1000"
+box_says "will be written to file:"
+box_key Return || fail "the FILEHEAD question took no key"
+box_ack "FILEHEAD done."
+cmp -s "$work/big.Head.txt" <(head -n 1000 "$work/big.txt") || fail "FILEHEAD output differs from head -n 1000"
 
-# 3. ASCII to EBCDIC, against iconv (LF is 0x25 in IBM-1047).
-run_command "CONVERT CS_ASCII_TO_EBCDIC $w\\text.txt $w\\ebc.txt"
-box_says "File convert complete"
-box_press Return
-cmp -s "$work/ebc.txt" <(iconv -f ISO-8859-1 -t IBM1047 "$work/text.txt") || fail "CS_ASCII_TO_EBCDIC differs from iconv"
+# 3. FILEPARTITION: files of 1000 records each, together the whole input.
+run_command "FILEPARTITION $w\\big.txt CR+LF 1000"
+box_says "will be partitioned into multiple files of 1000 records each."
+box_key Return || fail "the FILEPARTITION question took no key"
+box_ack "FILEPARTITION done."
+split -l 1000 -d -a 2 --numeric-suffixes=1 "$work/big.txt" "$work/split."
+for n in 01 02 03; do
+  cmp -s "$work/big.$n.txt" "$work/split.$n" || fail "FILEPARTITION part $n differs from split"
+done
+[[ ! -e $work/big.04.txt ]] || fail "FILEPARTITION wrote a fourth part"
 
-# 4. A file is never converted onto itself.
-run_command "CONVERT CRLFTOLF $w\\crlf.txt crlf.txt"
-box_says "New file name must be different than old file name."
-box_press Return
-cmp -s "$work/crlf.txt" <(for i in $(seq 1 500); do printf 'line %d of the file\r\n' "$i"; done) || fail "input changed"
+# 4. COMPARE and CONVERT open dialogs that are not there yet, and say so.
+run_command "COMPARE"
+box_ack "COMPARE is not available yet."
+run_command "CONVERT CRLFTOLF"
+box_ack "DIALOG CONVERT1 is not available yet."
 
 run_command "END"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"

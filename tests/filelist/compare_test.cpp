@@ -295,26 +295,4 @@ TEST(FileCompare, ByteCompare) {
                                       " | FILECOMP55: unable to open for READ " + f.Path("none"));
 }
 
-TEST(FileCompare, CommandOperands) {
-    CompareFixture f;
-    std::string o = f.Write("old file.txt", "a\nb\n"), n = f.Write("new.txt", "a\nc\n");
-    VarPut(f.s(), "ZCOMP.COL.START", "1");
-    VarPut(f.s(), "ZCOMP.COL.END", "80");
-    FileCompareCmd(f.s(), ("\"" + o + "\" " + n).c_str());
-    EXPECT_NE(f.Read("VynCompare.txt").find("    Columns:  1 through 80\r\n"), std::string::npos);
-    struct Case {
-        std::string operands, message;
-    } cases[] = {
-        {n, "COMPARE needs two file names: COMPARE old-file new-file [first-column [last-column]]"},
-        {n + " " + n + " 0", "First column must be a number from 1 to 64000:  '0'"},
-        {n + " " + n + " 5 4", "Last column must be a number from 5 to 64000:  '4'"},
-        {n + " " + n + " 5 80abc", "Last column must be a number from 5 to 64000:  '80abc'"},
-    };
-    for (const Case& c : cases) {
-        Ui().messages.clear();
-        FileCompareCmd(f.s(), c.operands.c_str());
-        EXPECT_EQ(UiMessagesJoined(), c.message);
-    }
-}
-
 }  // namespace

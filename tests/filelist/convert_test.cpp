@@ -2,6 +2,8 @@
 // them), the tests of names and record lengths, and output put in place only when complete.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/tasks.h"
@@ -131,13 +133,22 @@ TEST(FileConvert, RecordLengthsAndFormats) {
 TEST(FileConvert, CommandTestsNamesAndLengths) {
     ConvertFixture f;
     f.Write("in.dat", "a\r\nb\r\n");
-    auto run = [&](const std::string& operands) {
+    // The values the mode's dialog leaves: "mode old new [old-length [new-length]]" here.
+    auto run = [&](const std::string& values) {
+        std::istringstream in(values);
+        std::string mode, input, output, l1, l2;
+        in >> mode >> input >> output >> l1 >> l2;
+        VarPut(f.s(), "ZCONVERT.FILE.OLD", input.c_str());
+        VarPut(f.s(), "ZCONVERT.FILE.NEW", output.c_str());
+        if (mode == "FIXED_LRECL" || mode == "FTOV") VarPut(f.s(), "ZCONVERT.LRECL.OLD", l1.c_str());
+        if (mode == "FIXED_LRECL") VarPut(f.s(), "ZCONVERT.LRECL.NEW", l2.c_str());
+        if (mode == "VTOF") VarPut(f.s(), "ZCONVERT.LRECL.NEW", l1.c_str());
         Ui().messages.clear();
-        FileConvertCmd(f.s(), operands.c_str());
+        FileConvertValuesRun(f.s(), mode.c_str());
         return UiMessagesJoined();
     };
     // An output name without a directory goes beside the input.
-    EXPECT_EQ(run("crlftolf " + f.in + " beside.txt"), "File convert complete, output in file:\n" + f.Path("beside.txt"));
+    EXPECT_EQ(run("CRLFTOLF " + f.in + " beside.txt"), "File convert complete, output in file:\n" + f.Path("beside.txt"));
     EXPECT_EQ(f.Read("beside.txt"), "a\nb\n");
     EXPECT_EQ(std::string(VarGet(f.s(), "ZCONVERT.MODE")), "CRLFTOLF");
     struct Case {
@@ -170,6 +181,25 @@ TEST(FileConvert, CommandTestsNamesAndLengths) {
     EXPECT_EQ(f.Read("old.out"), "a\nb\n");
 }
 
+// CONVERT's only operand is the mode; the mode's dialog asks for the files.
+TEST(FileConvert, CommandTakesOnlyTheMode) {
+    ConvertFixture f;
+    struct Case {
+        std::string operands, message;
+    } cases[] = {
+        {"crlftolf", "DIALOG CONVERT1 is not available yet."},
+        {"FIXED_LRECL", "DIALOG CONVERT2 is not available yet."},
+        {"CRLFTOLF " + f.in + " out.dat", "CONVERT takes only a mode; not expected:  " + f.in + " out.dat"},
+        {"NOSUCH", "CONVERT mode unknown:  NOSUCH"},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        FileConvertCmd(f.s(), c.operands.c_str());
+        EXPECT_EQ(UiMessagesJoined(), c.message) << c.operands;
+    }
+    EXPECT_FALSE(FileExists(f.Path("out.dat").c_str()));
+}
+
 TEST(FileConvert, OutputReplacedOnlyWhenComplete) {
     ConvertFixture f;
     f.Write("out.dat", "earlier");
@@ -195,6 +225,8 @@ TEST(FileConvert, OutputReplacedOnlyWhenComplete) {
 TEST(FileConvert, ThroughItsDialog) {
     ConvertFixture f;
     f.Write("in.dat", "a\nb\n");
+    f.Write("vyndialog.convert1.txt", "");  // the dialog is installed; the seam plays it
+    VarPut(f.s(), "ZPATH.DIALOGS", f.t.dir.c_str());
     TaskNew(f.s(), "dialog", "BELOW");
     Ui().onDialog = [&](SessionContext* s, const char* name) {
         if (strcmp(name, "PopupMsg") == 0) return 4;
