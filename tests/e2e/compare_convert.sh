@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The file utilities typed on the command line of the real program: FILESCAN's report, FILEHEAD's
-# and FILEPARTITION's files, checked against wc/od/head/split; COMPARE and CONVERT say their
-# dialogs are not there yet.
+# and FILEPARTITION's files, checked against wc/od/head/split; a conversion run from its dialog,
+# checked against tr; COMPARE says its dialog is not there yet.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -45,12 +45,24 @@ for n in 01 02 03; do
 done
 [[ ! -e $work/big.04.txt ]] || fail "FILEPARTITION wrote a fourth part"
 
-# 4. COMPARE and CONVERT open dialogs that are not there yet, and say so.
+# 4. CONVERT CRLFTOLF through its dialog: the file names typed, OK pressed; the output against tr.
+run_command "CONVERT CRLFTOLF"
+wait_for 30 xdotool search --onlyvisible --name '^VYN  Convert Record Terminators$' ||
+  fail "the Convert dialog did not appear"
+dlg=$(xdotool search --onlyvisible --name '^VYN  Convert Record Terminators$' | head -1)
+xdotool windowactivate --sync "$dlg" 2>/dev/null || true
+xdotool type --delay 5 "$w\big.txt"
+xdotool key Tab Tab
+xdotool type --delay 5 "lf.txt"
+if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-convert1.png" 2>/dev/null || true; fi
+xdotool key Return
+box_ack "File convert complete, output in file: $w\lf.txt"
+cmp -s "$work/lf.txt" <(tr -d '\r' <"$work/big.txt") || fail "CRLFTOLF differs from tr -d '\\r'"
+
+# 5. COMPARE opens a dialog that is not there yet, and says so.
 run_command "COMPARE"
 box_ack "COMPARE is not available yet."
-run_command "CONVERT CRLFTOLF"
-box_ack "DIALOG CONVERT1 is not available yet."
 
 run_command "END"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
-echo "compare_convert e2e: 4 passed, 0 failed"
+echo "compare_convert e2e: 5 passed, 0 failed"

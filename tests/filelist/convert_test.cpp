@@ -181,9 +181,11 @@ TEST(FileConvert, CommandTestsNamesAndLengths) {
     EXPECT_EQ(f.Read("old.out"), "a\nb\n");
 }
 
-// CONVERT's only operand is the mode; the mode's dialog asks for the files.
+// CONVERT's only operand is the mode; the mode's dialog asks for the files, and says so when
+// its definition is not installed.
 TEST(FileConvert, CommandTakesOnlyTheMode) {
     ConvertFixture f;
+    VarPut(f.s(), "ZPATH.DIALOGS", f.t.dir.c_str());  // no definitions installed there
     struct Case {
         std::string operands, message;
     } cases[] = {
