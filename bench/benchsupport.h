@@ -14,10 +14,10 @@
 #include "core/vars.h"
 #include "shell/calls_install.h"
 
-// Messages are printed, never asked: the run goes on as a user pressing OK would.
-inline int BenchMessageBox(HWND, const char* text, const char*, UINT) {
+// Messages are printed, never asked: the run goes on as a user pressing OK (or Yes) would.
+inline int BenchMessageBox(HWND, const char* text, const char*, UINT type) {
     printf("message: %s\n", text);
-    return IDOK;
+    return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
 inline int BenchDialogRun(SessionContext* s, const char* name) {

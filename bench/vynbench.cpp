@@ -11,6 +11,12 @@
 //                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT
 //   vynbench FILE FORMAT sort OUT [PARMS...]
 //                                     open, SORT PARMS as typed, SAVE into OUT
+//   vynbench compare OLD NEW FIRST LAST DIR
+//                                     no edit: the Full file compare of terminated records over
+//                                     columns FIRST..LAST, as the Compare dialog's OK runs it,
+//                                     its report VynCompare.txt written into DIR
+//   vynbench convert MODE OLD NEW     no edit: the conversion MODE of OLD into NEW, as the
+//                                     Convert dialog's OK runs it
 //
 // FORMAT is what the file's profile must give: V, F, R (record format, ASCII) or E (EBCDIC, any
 // record format); another profile is refused, so a row never measures the wrong reader.
@@ -32,6 +38,8 @@
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/save.h"
+#include "filelist/compare.h"
+#include "filelist/convert.h"
 #include "shell/calls_install.h"
 #include "shell/dispatch.h"
 
@@ -47,6 +55,7 @@ static int Usage() {
             "       vynbench FILE FORMAT find STRING\n"
             "       vynbench FILE FORMAT change OUT STRING1 STRING2\n"
             "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
+            "       vynbench cmd COMMANDS\n"
             "FORMAT: V, F, R or E (EBCDIC)\n");
     return 2;
 }
@@ -56,13 +65,16 @@ int main(int argc, char** argv) {
         printf("vynbench peak_ws=%llu\n", BenchPeakWorkingSet());
         return 0;
     }
+    const int compare = argc == 7 && strcmp(argv[1], "compare") == 0;
+    const int convert = argc == 5 && strcmp(argv[1], "convert") == 0;
+    const int command = compare || convert;
     const int find = argc == 5 && strcmp(argv[3], "find") == 0;
     const int change = argc == 7 && strcmp(argv[3], "change") == 0;
     const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
-    if (!find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
+    if (!command && !find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
-    const char format = argv[2][0];
-    if (!strchr("VFRE", format) || !format || argv[2][1]) return Usage();
+    const char format = command ? 'V' : argv[2][0];
+    if (!strchr("VFRE", format) || !format || (!command && argv[2][1])) return Usage();
 
     const double t0 = BenchSeconds();
     SessionContext* s = BenchSessionStart();
@@ -70,6 +82,22 @@ int main(int argc, char** argv) {
     s->textRows = 40;
     s->textColumns = 80;
 
+    if (command) {
+        int rc;
+        if (compare) {
+            VarPut(s, "ZPATH.TEMP", argv[6]);
+            VarPut(s, "ZCOMP.MODE", "Full");
+            VarPut(s, "ZCOMP.TERMINATORS", "TRUE");
+            rc = FileCompareRun(s, argv[2], argv[3], atoi(argv[4]), atoi(argv[5]));
+        } else {
+            VarPut(s, "ZCONVERT.FILE.OLD", argv[3]);
+            VarPut(s, "ZCONVERT.FILE.NEW", argv[4]);
+            rc = FileConvertValuesRun(s, argv[2]);
+        }
+        printf("vynbench rc=%d work_s=%.3f peak_ws=%llu\n", rc, BenchSeconds() - t0, BenchPeakWorkingSet());
+        fflush(stdout);
+        return 0;
+    }
     char full[VYN_PATH_MAX];
     DWORD attrs = GetFullPathNameA(file, sizeof full, full, nullptr) ? GetFileAttributesA(full) : INVALID_FILE_ATTRIBUTES;
     if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) {

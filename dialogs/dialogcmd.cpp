@@ -24,6 +24,10 @@
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
 #include "dialogs/mergelines.h"
+#include "filelist/convert.h"
+
+// DIALOG CONVERT1 .. CONVERT4: the conversion chosen last runs again.
+static void ConvertReopen(SessionContext* s) { FileConvertRun(s, VarGet(s, "ZCONVERT.MODE")); }
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
@@ -48,10 +52,10 @@ const DialogHandler kDialogHandlers[] = {
     {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
     {"COMPARE", nullptr, nullptr, nullptr, 0},
     {"COMPDIR", nullptr, nullptr, nullptr, 0},
-    {"CONVERT1", nullptr, nullptr, nullptr, DLGH_CONVERT},
-    {"CONVERT2", nullptr, nullptr, nullptr, DLGH_CONVERT},
-    {"CONVERT3", nullptr, nullptr, nullptr, DLGH_CONVERT},
-    {"CONVERT4", nullptr, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT1", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT2", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT3", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
+    {"CONVERT4", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
     {"CONVV1", nullptr, "convv1", nullptr, 0},
     {"CONVV2", nullptr, nullptr, nullptr, 0},
     {"CONVF1", nullptr, nullptr, nullptr, 0},

@@ -15,6 +15,9 @@
 #include "filelist/encrypt.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/convert.h"
+#include "filelist/filehead.h"
+#include "filelist/filescan.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
@@ -114,9 +117,17 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         RestartCmd(s);
         break;
     case PCMD_GEN_CONVERT:
+        FileConvertCmd(s, params);
+        break;
     case PCMD_GEN_FILEHEAD:
+        FileHeadPartition(s, "Head", params);
+        break;
     case PCMD_GEN_FILEPARTITION:
+        FileHeadPartition(s, "Partition", params);
+        break;
     case PCMD_GEN_FILESCAN:
+        FileScanReport(s, params);
+        break;
     case PCMD_GEN_FONTSET:
     case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.

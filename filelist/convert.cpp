@@ -1,0 +1,546 @@
+// File convert: the CONVERT modes, the tests of the names and record lengths, and the five
+// engines. Every engine reads the input as raw bytes and writes a file beside the output name,
+// which replaces the output only when the whole pass succeeded.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/msg.h"
+#include "core/options.h"
+#include "core/ossvc.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "filelist/convert.h"
+#include "filelist/filehead.h"
+
+namespace {
+
+enum ConvertKind { CONV_EOR, CONV_CHARSET, CONV_LRECL, CONV_VTOF, CONV_FTOV };
+
+struct ConvertMode {
+    const char* mode;
+    const char* dialog;
+    const char* title;
+    ConvertKind kind;
+    const char* from;  // terminators of the terminator modes
+    const char* to;
+};
+
+const char* const TITLE_EOR = "Convert Record Terminators";
+const char* const TITLE_CS = "Convert Character Set";
+
+const ConvertMode kModes[] = {
+    {"CRLFTOLF", "CONVERT1", TITLE_EOR, CONV_EOR, "\r\n", "\n"},
+    {"CRLFTOCR", "CONVERT1", TITLE_EOR, CONV_EOR, "\r\n", "\r"},
+    {"LFTOCRLF", "CONVERT1", TITLE_EOR, CONV_EOR, "\n", "\r\n"},
+    {"LFTOCR", "CONVERT1", TITLE_EOR, CONV_EOR, "\n", "\r"},
+    {"CRTOCRLF", "CONVERT1", TITLE_EOR, CONV_EOR, "\r", "\r\n"},
+    {"CRTOLF", "CONVERT1", TITLE_EOR, CONV_EOR, "\r", "\n"},
+    {"CS_EBC_TO_ASCII", "CONVERT1", TITLE_CS, CONV_CHARSET, nullptr, nullptr},
+    {"CS_EBC_TO_ASCII2", "CONVERT1", TITLE_CS, CONV_CHARSET, nullptr, nullptr},
+    {"CS_ASCII_TO_EBCDIC", "CONVERT1", TITLE_CS, CONV_CHARSET, nullptr, nullptr},
+    {"CS_ASCII2_TO_EBCDIC", "CONVERT1", TITLE_CS, CONV_CHARSET, nullptr, nullptr},
+    {"FIXED_LRECL", "CONVERT2", "Convert  RECFM=F  Record Length", CONV_LRECL, nullptr, nullptr},
+    {"VTOF", "CONVERT3", "Convert  RECFM=V  to  RECFM=F", CONV_VTOF, nullptr, nullptr},
+    {"FTOV", "CONVERT4", "Convert  RECFM=F  to  RECFM=V", CONV_FTOV, nullptr, nullptr},
+};
+
+const char* const kKept[] = {"ZCONVERT.FILE.OLD", "ZCONVERT.FILE.NEW", "ZCONVERT.CHARSET.OLD",
+                             "ZCONVERT.LRECL.OLD", "ZCONVERT.LRECL.NEW"};
+
+const size_t CONVERT_BLOCK = 1 << 16;
+
+// The two files of one pass. Output goes to `temp` and is moved onto `output` at the end.
+struct ConvertIo {
+    SessionContext* s;
+    const char* input;
+    const char* output;
+    char temp[MAX_PATH + 16];
+    FILE* in;
+    FILE* out;
+    std::vector<uint8_t> pending;  // output bytes not yet written
+    int readFailed, writeFailed;
+};
+
+int SamePath(const char* a, const char* b) {
+    char fa[MAX_PATH], fb[MAX_PATH];
+    if (!GetFullPathNameA(a, sizeof fa, fa, nullptr) || !GetFullPathNameA(b, sizeof fb, fb, nullptr))
+        return _stricmp(a, b) == 0;
+    return _stricmp(fa, fb) == 0;
+}
+
+// Opens both files; `shortForm` picks the messages of the record-length engines. 0, or -1 after
+// the message.
+int IoOpen(ConvertIo& io, SessionContext* s, const char* input, const char* output, int shortForm) {
+    io = ConvertIo{};
+    io.s = s;
+    io.input = input;
+    io.output = output;
+    if (SamePath(input, output)) {
+        MsgShow(s, "", "New file name must be different than old file name.");
+        return -1;
+    }
+    io.in = fopen(input, "rb");
+    if (!io.in) {
+        MsgShowF(s, "", shortForm ? "Unable to open for READ:\n%s" : "Unable to open file for READ:\n%s", input);
+        return -1;
+    }
+    if (snprintf(io.temp, sizeof io.temp, "%s.vyn-new", output) >= (int)sizeof io.temp ||
+        !(io.out = fopen(io.temp, "wb"))) {
+        fclose(io.in);
+        io.in = nullptr;
+        MsgShowF(s, "", shortForm ? "Unable to open for WRITE:\n%s" : "Unable to open file for WRITE:\n%s", output);
+        return -1;
+    }
+    io.pending.reserve(CONVERT_BLOCK + 16);
+    return 0;
+}
+
+size_t IoRead(ConvertIo& io, uint8_t* buffer, size_t size) {
+    if (io.readFailed || io.writeFailed) return 0;
+    size_t got = fread(buffer, 1, size, io.in);
+    if (got < size && ferror(io.in)) io.readFailed = 1;
+    return io.readFailed ? 0 : got;
+}
+
+void IoFlush(ConvertIo& io) {
+    if (io.pending.empty() || io.writeFailed) return;
+    if (fwrite(io.pending.data(), 1, io.pending.size(), io.out) != io.pending.size()) io.writeFailed = 1;
+    io.pending.clear();
+}
+
+inline void IoPut(ConvertIo& io, uint8_t b) {
+    io.pending.push_back(b);
+    if (io.pending.size() >= CONVERT_BLOCK) IoFlush(io);
+}
+
+void IoPut(ConvertIo& io, const uint8_t* p, size_t n) {
+    io.pending.insert(io.pending.end(), p, p + n);
+    if (io.pending.size() >= CONVERT_BLOCK) IoFlush(io);
+}
+
+// Ends the pass: the new file replaces the output when nothing failed (keep also asks it after a
+// pass whose result is a failure that still leaves its output). 0, or -1 after the messages.
+int IoClose(ConvertIo& io, int keep) {
+    IoFlush(io);
+    fclose(io.in);
+    if (fclose(io.out) != 0) io.writeFailed = 1;
+    if (io.readFailed) MsgShowF(io.s, "", "Error on read:\n%s", io.input);
+    if (io.writeFailed) MsgShowF(io.s, "", "Error on write:\n%s", io.output);
+    if (io.readFailed || io.writeFailed || !keep) {
+        DeleteFileA(io.temp);
+        return -1;
+    }
+    if (!MoveFileExA(io.temp, io.output, MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(io.temp);
+        MsgShowF(io.s, "", "Error on write:\n%s", io.output);
+        return -1;
+    }
+    return 0;
+}
+
+void Complete(SessionContext* s, const char* output) {
+    MsgShowF(s, "", "File convert complete, output in file:\n%s", output);
+}
+
+const ConvertMode* ModeFind(const char* mode) {
+    for (const ConvertMode& m : kModes)
+        if (strcmp(m.mode, mode) == 0) return &m;
+    return nullptr;
+}
+
+// The names the dialog (or the operands) left, tested in the dialog's order. 0, or -1.
+int ConvertValuesCheck(SessionContext* s) {
+    char input[MAX_PATH], output[MAX_PATH];
+    StrCopyField(input, VarGet(s, "ZCONVERT.FILE.OLD"));
+    StrCopyField(output, VarGet(s, "ZCONVERT.FILE.NEW"));
+    if (!*input) {
+        MsgShow(s, "", "Old file name must be specified.");
+        return -1;
+    }
+    if (!*output) {
+        MsgShow(s, "", "New file name must be specified.");
+        return -1;
+    }
+    if (!PathIsFullyQualified(input)) {
+        MsgShow(s, "", "Old file name must be fully qualified.");
+        return -1;
+    }
+    if (!PathIsFullyQualified(output)) {
+        char joined[MAX_PATH];
+        const char* slash = strrchr(input, '\\');
+        int n = snprintf(joined, sizeof joined, "%.*s%s", (int)(slash ? slash - input + 1 : 0), input, output);
+        if (n < 0 || n >= (int)sizeof joined) {
+            MsgShowF(s, "", "New file name too long:\n%s", output);
+            return -1;
+        }
+        StrCopyField(output, joined);
+        VarPut(s, "ZCONVERT.FILE.NEW", output);
+    }
+    // A file is never converted onto itself (nor asked to be overwritten by its own copy).
+    if (_stricmp(input, output) == 0 || SamePath(input, output)) {
+        MsgShow(s, "", "New file name must be different than old file name.");
+        return -1;
+    }
+    if (FileExists(output)) {
+        char question[MAX_PATH + 32];
+        snprintf(question, sizeof question, "OK to overwrite:\n\n%s", output);
+        if (MsgAskYesNo(s, question) != IDYES) return -1;
+    }
+    return 0;
+}
+
+// A record length field: a whole number from 1 to max. 0, or -1 after a message naming it.
+int LreclGet(SessionContext* s, const char* var, const char* what, int32_t max, int32_t* value) {
+    const char* text = VarGet(s, var);
+    if (NumberOperand(text, 1, max, value) != 0) {
+        MsgShowF(s, "", "%s record length must be a number from 1 to %d:  '%s'", what, (int)max, text);
+        return -1;
+    }
+    return 0;
+}
+
+int ConvertDialogRun(SessionContext* s, const ConvertMode& m) {
+    for (;;) {
+        VarPut(s, "ZCONVERT.TITLE", m.title);
+        int rc = UiDialogRun(s, m.dialog);
+        if (rc != 0) return -1;  // cancelled, not shown, or left through HELP or RETURN
+        char button[64];
+        snprintf(button, sizeof button, "%s.BtnPushed", m.dialog);
+        if (strcmp(VarGet(s, button), "...") == 0) {
+            PcmdNotAvailable(s, "Choosing a file");
+            if (DialogTaskOnTop(s, m.dialog)) TaskFreeTop(s);
+            continue;
+        }
+        return ConvertValuesCheck(s);
+    }
+}
+
+int EngineRun(SessionContext* s, const ConvertMode& m) {
+    char input[MAX_PATH], output[MAX_PATH], charset[16];
+    StrCopyField(input, VarGet(s, "ZCONVERT.FILE.OLD"));
+    StrCopyField(output, VarGet(s, "ZCONVERT.FILE.NEW"));
+    StrCopyField(charset, VarGet(s, "ZCONVERT.CHARSET.OLD"));
+    int32_t oldLength = 0, newLength = 0;
+    switch (m.kind) {
+    case CONV_EOR:
+        return ConvertEorFile(s, input, output, m.from, m.to);
+    case CONV_CHARSET:
+        return ConvertCharsetFile(s, input, output, m.mode);
+    case CONV_LRECL:
+        if (LreclGet(s, "ZCONVERT.LRECL.OLD", "Old", CONVERT_LRECL_MAX, &oldLength) != 0 ||
+            LreclGet(s, "ZCONVERT.LRECL.NEW", "New", CONVERT_LRECL_MAX, &newLength) != 0)
+            return -1;
+        return ConvertLreclFile(s, input, charset, output, oldLength, newLength);
+    case CONV_VTOF:
+        if (LreclGet(s, "ZCONVERT.LRECL.NEW", "New", CONVERT_LRECL_MAX, &newLength) != 0) return -1;
+        return ConvertVToFFile(s, input, charset, output, newLength);
+    case CONV_FTOV:
+        if (LreclGet(s, "ZCONVERT.LRECL.OLD", "Old", CONVERT_LRECL_MAX - 2, &oldLength) != 0) return -1;
+        return ConvertFToVFile(s, input, charset, oldLength, output);
+    }
+    return -1;
+}
+
+// Whether the mode's dialog definition is among the installed ones.
+int DialogShipped(SessionContext* s, const char* dialog) {
+    char file[80];
+    OptFileName("VynDialog", dialog, file, sizeof file);
+    StrLower(file);
+    FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", file, "r");
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
+int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
+    VarPut(s, "ZCONVERT.MODE", m.mode);
+    int rc = withDialog ? ConvertDialogRun(s, m) : ConvertValuesCheck(s);
+    if (rc == 0) rc = EngineRun(s, m);
+    for (const char* name : kKept) VarSetPersistent(s, name, 1);
+    if (withDialog && DialogTaskOnTop(s, m.dialog)) TaskPop(s);
+    return rc;
+}
+
+}  // namespace
+
+int FileConvertRun(SessionContext* s, const char* mode) {
+    const ConvertMode* m = ModeFind(mode ? mode : "");
+    if (!m) {
+        MsgShowF(s, "", "CONVERT mode unknown:  %s", mode ? mode : "");
+        return -1;
+    }
+    if (!DialogShipped(s, m->dialog)) {
+        char what[64];
+        snprintf(what, sizeof what, "DIALOG %s", m->dialog);
+        PcmdNotAvailable(s, what);
+        return -1;
+    }
+    return ConvertModeRun(s, *m, 1);
+}
+
+void FileConvertCmd(SessionContext* s, const char* operands) {
+    const char* p = operands ? operands : "";
+    char mode[64];
+    OperandTake(&p, mode, sizeof mode);
+    StrUpper(mode);
+    p += strspn(p, " ");
+    if (*p) {
+        MsgShowF(s, "", "CONVERT takes only a mode; not expected:  %s", p);
+        return;
+    }
+    FileConvertRun(s, mode);
+}
+
+int FileConvertValuesRun(SessionContext* s, const char* mode) {
+    const ConvertMode* m = ModeFind(mode ? mode : "");
+    if (!m) {
+        MsgShowF(s, "", "CONVERT mode unknown:  %s", mode ? mode : "");
+        return -1;
+    }
+    return ConvertModeRun(s, *m, 0);
+}
+
+int ConvertEorFile(SessionContext* s, const char* input, const char* output, const char* from, const char* to) {
+    ConvertIo io;
+    if (IoOpen(io, s, input, output, 0) != 0) return -1;
+    const uint8_t* toBytes = (const uint8_t*)to;
+    size_t toLen = strlen(to);
+    int pair = from[1] != '\0';
+    uint8_t single = (uint8_t)from[0];
+    int64_t found = 0;
+    int crHeld = 0;
+    std::vector<uint8_t> block(CONVERT_BLOCK);
+    size_t got;
+    while ((got = IoRead(io, block.data(), block.size())) > 0) {
+        const uint8_t* b = block.data();
+        if (!pair) {
+            size_t from0 = 0;
+            while (const uint8_t* hit = (const uint8_t*)memchr(b + from0, single, got - from0)) {
+                size_t i = (size_t)(hit - b);
+                IoPut(io, b + from0, i - from0);
+                IoPut(io, toBytes, toLen);
+                found++;
+                from0 = i + 1;
+            }
+            IoPut(io, b + from0, got - from0);
+            continue;
+        }
+        size_t i = 0;
+        if (crHeld) {  // a CR at the end of the block before
+            crHeld = 0;
+            if (b[0] == '\n') {
+                IoPut(io, toBytes, toLen);
+                found++;
+                i = 1;
+            } else {
+                IoPut(io, '\r');
+            }
+        }
+        while (i < got) {
+            const uint8_t* cr = (const uint8_t*)memchr(b + i, '\r', got - i);
+            size_t j = cr ? (size_t)(cr - b) : got;
+            IoPut(io, b + i, j - i);
+            if (!cr) break;
+            if (j + 1 == got) {
+                crHeld = 1;
+                break;
+            }
+            if (b[j + 1] == '\n') {
+                IoPut(io, toBytes, toLen);
+                found++;
+                i = j + 2;
+            } else {
+                IoPut(io, '\r');  // written unchanged; the next byte is taken afresh
+                i = j + 1;
+            }
+        }
+    }
+    if (crHeld) IoPut(io, '\r');
+    if (IoClose(io, 1) != 0) return -1;
+    if (found == 0) {
+        MsgShowF(s, "", "Input file did not have any matching record terminators:\n%s", input);
+        return -1;
+    }
+    Complete(s, output);
+    return 0;
+}
+
+int ConvertCharsetFile(SessionContext* s, const char* input, const char* output, const char* mode) {
+    int table = strcmp(mode, "CS_EBC_TO_ASCII") == 0      ? 1
+                : strcmp(mode, "CS_EBC_TO_ASCII2") == 0   ? 3
+                : strcmp(mode, "CS_ASCII_TO_EBCDIC") == 0  ? 2
+                : strcmp(mode, "CS_ASCII2_TO_EBCDIC") == 0 ? 4
+                                                           : 0;
+    if (!table) {
+        MsgShowF(s, "", "CONVERT mode unknown:  %s", mode);
+        return -1;
+    }
+    if (XlateTblRequire(s, table) != 0) return -1;
+    const uint8_t* t = XlateTblGet(table);
+    ConvertIo io;
+    if (IoOpen(io, s, input, output, 0) != 0) return -1;
+    int fromEbcdic = table == 1 || table == 3;
+    int crHeld = 0;
+    std::vector<uint8_t> block(CONVERT_BLOCK);
+    size_t got;
+    while ((got = IoRead(io, block.data(), block.size())) > 0) {
+        for (size_t i = 0; i < got; i++) {
+            uint8_t c = block[i];
+            if (fromEbcdic) {
+                if (c == 0x25) {
+                    IoPut(io, '\r');
+                    IoPut(io, '\n');
+                } else {
+                    IoPut(io, t[c]);
+                }
+                continue;
+            }
+            if (c == '\r') {
+                if (crHeld) IoPut(io, 0x25);
+                crHeld = 1;
+            } else if (c == '\n') {
+                IoPut(io, 0x25);
+                crHeld = 0;
+            } else {
+                if (crHeld) IoPut(io, 0x25);
+                crHeld = 0;
+                IoPut(io, t[c]);
+            }
+        }
+    }
+    if (crHeld) IoPut(io, 0x25);
+    if (IoClose(io, 1) != 0) return -1;
+    Complete(s, output);
+    return 0;
+}
+
+// Reads up to length bytes into record; the count (less only at the end of the input).
+size_t RecordRead(ConvertIo& io, uint8_t* record, size_t length) {
+    size_t total = 0;
+    while (total < length) {
+        size_t got = IoRead(io, record + total, length - total);
+        if (got == 0) break;
+        total += got;
+    }
+    return total;
+}
+
+int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, const char* output,
+                     int32_t oldLength, int32_t newLength) {
+    if (oldLength < 1 || newLength < 1 || oldLength > CONVERT_LRECL_MAX || newLength > CONVERT_LRECL_MAX) {
+        MsgShowF(s, "", "Record lengths must be from 1 to %d.", (int)CONVERT_LRECL_MAX);
+        return -1;
+    }
+    if (oldLength == newLength) {
+        MsgShow(s, "FILESERV245", "Input record length same as output record length. No convert to do");
+        return 0;
+    }
+    MsgShow(s, "", oldLength > newLength
+                       ? "Input record length longer than output record length. Output records will be truncated."
+                       : "Input record length shorter than output record length. Output records will be padded.");
+    uint8_t fill = strcmp(charset, "EBCDIC") == 0 ? 0x40 : 0x20;
+    ConvertIo io;
+    if (IoOpen(io, s, input, output, 1) != 0) return -1;
+    std::vector<uint8_t> record((size_t)oldLength);
+    std::vector<uint8_t> pad(newLength > oldLength ? (size_t)(newLength - oldLength) : 0, fill);
+    size_t got;
+    while ((got = RecordRead(io, record.data(), record.size())) > 0) {
+        if (got < record.size()) memset(record.data() + got, fill, record.size() - got);
+        if (newLength <= oldLength) {
+            IoPut(io, record.data(), (size_t)newLength);
+        } else {
+            IoPut(io, record.data(), record.size());
+            IoPut(io, pad.data(), pad.size());
+        }
+    }
+    if (IoClose(io, 1) != 0) return -1;
+    Complete(s, output);
+    return 0;
+}
+
+int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t length) {
+    if (length < 1 || length > CONVERT_LRECL_MAX) {
+        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX);
+        return -1;
+    }
+    int ebcdic = strcmp(charset, "EBCDIC") == 0;
+    uint8_t fill = ebcdic ? 0x40 : 0x20;
+    ConvertIo io;
+    if (IoOpen(io, s, input, output, 1) != 0) return -1;
+    std::vector<uint8_t> record((size_t)length);
+    size_t n = 0;
+    int64_t folds = 0;
+    int crHeld = 0;
+    auto recordEnd = [&]() {
+        memset(record.data() + n, fill, record.size() - n);
+        IoPut(io, record.data(), record.size());
+        n = 0;
+    };
+    std::vector<uint8_t> block(CONVERT_BLOCK);
+    size_t got;
+    while ((got = IoRead(io, block.data(), block.size())) > 0) {
+        for (size_t i = 0; i < got; i++) {
+            uint8_t c = block[i];
+            if (ebcdic) {
+                if (c == 0x25) {
+                    recordEnd();
+                    continue;
+                }
+            } else {
+                if (crHeld) {
+                    crHeld = 0;
+                    if (c == '\n') continue;  // completes the CR's terminator
+                }
+                if (c == '\r' || c == '\n') {
+                    recordEnd();
+                    crHeld = c == '\r';
+                    continue;
+                }
+            }
+            if (n == record.size()) {
+                IoPut(io, record.data(), record.size());
+                n = 0;
+                folds++;
+            }
+            record[n++] = c;
+        }
+    }
+    if (n > 0) recordEnd();
+    if (IoClose(io, 1) != 0) return -1;
+    if (folds) MsgShowF(s, "", "Folded %lld input records that were longer than fixed record length %d.",
+                        (long long)folds, (int)length);
+    Complete(s, output);
+    return 0;
+}
+
+int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output) {
+    if (length < 1 || length > CONVERT_LRECL_MAX - 2) {
+        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX - 2);
+        return -1;
+    }
+    int ebcdic = strcmp(charset, "EBCDIC") == 0;
+    uint8_t fill = ebcdic ? 0x40 : 0x20;
+    ConvertIo io;
+    if (IoOpen(io, s, input, output, 1) != 0) return -1;
+    std::vector<uint8_t> record((size_t)length);
+    size_t got;
+    while ((got = RecordRead(io, record.data(), record.size())) > 0) {
+        while (got > 0 && record[got - 1] == fill) got--;
+        IoPut(io, record.data(), got);
+        if (ebcdic) {
+            IoPut(io, 0x25);
+        } else {
+            IoPut(io, '\r');
+            IoPut(io, '\n');
+        }
+    }
+    if (IoClose(io, 1) != 0) return -1;
+    Complete(s, output);
+    return 0;
+}
