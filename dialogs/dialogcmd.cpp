@@ -15,6 +15,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
+#include "dialogs/fileprofdlg.h"
 #include "dialogs/findchange.h"
 #include "dialogs/encryptdlg.h"
 
@@ -80,11 +81,11 @@ const DialogHandler kDialogHandlers[] = {
     {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
     {"FONT1", nullptr, nullptr, nullptr, 0},
     {"FONT2", nullptr, nullptr, nullptr, 0},
-    {"FPNEW", nullptr, "fpnew", nullptr, 0},
-    {"FPTYPE", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMF", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMR", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMV", nullptr, nullptr, nullptr, 0},
+    {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
+    {"FPTYPE", DlgFPTypeOpen, nullptr, nullptr, 0},
+    {"FPRECFMF", DlgFPRecfmFOpen, nullptr, nullptr, 0},
+    {"FPRECFMR", DlgFPRecfmROpen, nullptr, nullptr, 0},
+    {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
     {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
     {"HELPIX", nullptr, "HelpIx", nullptr, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
