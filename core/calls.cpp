@@ -236,3 +236,9 @@ void CallDlgRecoverOptionsCommit(SessionContext* s) {
     if (g_calls.dlgRecoverOptionsCommit) g_calls.dlgRecoverOptionsCommit(s);
 }
 
+int CallFileProfileEditBegin(SessionContext* s, const char* name) {
+    if (!g_calls.fileProfileEditBegin) return -1;
+    g_calls.fileProfileEditBegin(s, name);
+    return 0;
+}
+

@@ -147,6 +147,8 @@ struct SessionCalls {
     void (*dlgMessageEditCommit)(SessionContext* s);
     // Applies the RecoverOptions dialog's answer.
     void (*dlgRecoverOptionsCommit)(SessionContext* s);
+    // Takes the named file profile into editing and opens its property sheet.
+    void (*fileProfileEditBegin)(SessionContext* s, const char* name);
 };
 
 extern SessionCalls g_calls;
@@ -207,3 +209,5 @@ void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* fir
                         const char* name, int selector);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
+// 0, or -1 when the profile dialogs are not installed (nothing opens).
+int CallFileProfileEditBegin(SessionContext* s, const char* name);

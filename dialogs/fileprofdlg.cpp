@@ -194,7 +194,9 @@ void DlgFPNewCommit(SessionContext* s) {
 void FileProfileEditBegin(SessionContext* s, const char* name) {
     if (s->fpEditProfile) {
         MsgShowF(s, "", "File profile '%s' is currently being edited, can not continue.", s->fpEditProfile->profileName);
-        TaskPop(s);
+        // From the Edit command PROFILE the edit itself is on top: it stays.
+        TaskNode* top = TaskTop(s);
+        if (top && top->kind == TASK_DIALOG) TaskPop(s);
         return;
     }
     s->fpEditProfile = FileProfRead(s, name);

@@ -3,6 +3,7 @@
 
 #include "core/calls.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/fileprofdlg.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/recover.h"
 #include "edit/editrec.h"
@@ -93,4 +94,5 @@ void SessionCallsInstall() {
     // Dialogs.
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
+    c.fileProfileEditBegin = FileProfileEditBegin;
 }
