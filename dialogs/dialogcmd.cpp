@@ -16,6 +16,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
 #include "dialogs/fileprofdlg.h"
+#include "dialogs/edoptions.h"
 #include "dialogs/findchange.h"
 #include "dialogs/encryptdlg.h"
 
@@ -63,9 +64,9 @@ const DialogHandler kDialogHandlers[] = {
     {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
     {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
     {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
-    {"EDITHELP", nullptr, nullptr, nullptr, 0},
-    {"EDOPT", nullptr, "edopt", nullptr, 0},
-    {"EDOPTGEN", nullptr, nullptr, nullptr, 0},
+    {"EDITHELP", DlgEditHelpOpen, nullptr, nullptr, 0},
+    {"EDOPT", nullptr, "edopt", DlgEdOptCommit, 0},
+    {"EDOPTGEN", DlgEdOptGenOpen, nullptr, nullptr, 0},
     {"ENCRYPT", DlgEncryptOpen, nullptr, nullptr, 0},
     {"ENCRYPTPATHLOGON", DlgEncryptPathLogonOpen, nullptr, nullptr, 0},
     {"ENCRYPTPATHON", DlgEncryptPathOnOpen, nullptr, nullptr, 0},

@@ -387,7 +387,8 @@ void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* p) 
     if (s->fpEditProfile == p) EditProfileDrop(s);
     else FileProfFree(p);
     PropSheetFree(s, sheet);
-    TaskPop(s);
+    // The sheet's task; a sheet that could not be shown left none, and the task below stays.
+    if (DialogTaskOnTop(s, "propsheet")) TaskPop(s);
 }
 
 // ---------------------------------------------------------------------------------------------
