@@ -17,6 +17,7 @@
 #include "dialogs/filters.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/edoptions.h"
+#include "dialogs/filetypeprompt.h"
 #include "dialogs/findchange.h"
 #include "dialogs/encryptdlg.h"
 
@@ -109,8 +110,8 @@ const DialogHandler kDialogHandlers[] = {
     {"MESSAGES", nullptr, nullptr, nullptr, 0},
     {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},
-    {"NEWEXT", nullptr, "NewExt", nullptr, 0},
-    {"NOMATCHONFP", nullptr, "NoMatchOnFP", nullptr, DLGH_FREE_ON_FAIL},
+    {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
+    {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
     {"PATHASSOCIATE", nullptr, nullptr, nullptr, 0},
     {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", nullptr, 0},
     {"PATHS", nullptr, nullptr, nullptr, 0},

@@ -349,3 +349,61 @@ TEST(FileProfileSheet, CancelWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileTypePrompts, NewExtMask) {
+    struct Case {
+        const char* typed;
+        const char* type;  // ZFLIST.TYPE after
+        const char* message;
+    } cases[] = {
+        {"  *.cbl", "*.cbl", ""},
+        {"   ", "*.txt", "No file extension specified, dialog ignored."},
+    };
+    for (const Case& c : cases) {
+        ProfileDialogs f;
+        VarPut(f.t.s, "ZFLIST.TYPE", "*.txt");
+        VarPut(f.t.s, "ZFLIST.TYPE.SIZE", "16");
+        TaskNew(f.t.s, "task", "list");
+        f.steps = {{"NewExt", {{"NewExt.Ext", c.typed}}, 0}};
+        DialogCommand(f.t.s, "NEWEXT");
+        EXPECT_STREQ(VarGet(f.t.s, "ZFLIST.TYPE"), c.type);
+        EXPECT_EQ(UiMessagesJoined(), c.message);
+        EXPECT_EQ(Top(f.t.s), "list");
+        if (!*c.message) EXPECT_STREQ(VarGet(f.t.s, "ZFLIST.TYPE.1"), c.type);
+    }
+}
+
+TEST(FileTypePrompts, NoMatchOnFPChoosesTheProfileWhileAFileOpens) {
+    struct Case {
+        Fields fields;
+        int result;
+        const char* chosen;
+        const char* message;
+    } cases[] = {
+        {{{"NoMatchOnFP.FileProf", "cbl"}}, 0, "cbl", ""},
+        {{{"NoMatchOnFP.FileProf", "NOSUCH"}}, 0, "TXT",
+         "You specified File Profile  NOSUCH  which does not exist.\n\nFile Profile  TXT  will be used instead."},
+        {{{"NoMatchOnFP.FileProf", ""}}, 0, "TXT", "You did not specify an alternate File Profile.\n\nFile Profile  TXT  will be used."},
+        {{{"NoMatchOnFP.FileProf", "cbl"}}, 3, "TXT", "You did not specify an alternate File Profile.\n\nFile Profile  TXT  will be used."},
+    };
+    for (const Case& c : cases) {
+        ProfileDialogs f;
+        FileWrite(f.t.Path("VynFileProf.CBL.txt"), "Recfm=FIXED\r\n");
+        VarPut(f.t.s, "ZEDIT.NOMATCHONFILEPROF", "PROMPT");
+        TaskNew(f.t.s, "task", "edit");
+        f.steps = {{"NoMatchOnFP", c.fields, c.result}};
+        char chosen[PROF_NAME_MAX + 1] = "";
+        FileProfChoose(f.t.s, (f.t.dir + "\\new.zzz").c_str(), chosen);
+        EXPECT_EQ(f.at, 1u);
+        EXPECT_STREQ(VarGet(f.t.s, "ZNOMATCHEXT"), "zzz");
+        EXPECT_STREQ(chosen, c.chosen);
+        EXPECT_EQ(UiMessagesJoined(), c.message);
+        // The prompt's task is gone and nothing else was activated.
+        EXPECT_EQ(Top(f.t.s), "edit");
+        EXPECT_TRUE(Ui().posted.empty());
+    }
+}
+
+}  // namespace
