@@ -10,6 +10,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/about.h"
+#include "dialogs/aliasdlg.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
@@ -25,10 +26,10 @@
 // is built; until then its name answers like an unknown one.
 const DialogHandler kDialogHandlers[] = {
     {"ABOUT", DlgAboutOpen, nullptr, nullptr, 0},
-    {"ALIASCMD", nullptr, nullptr, nullptr, 0},
-    {"AEDITCMD", nullptr, nullptr, nullptr, 0},
-    {"AEDITPRF", nullptr, nullptr, nullptr, 0},
-    {"ALIASPRF", nullptr, nullptr, nullptr, 0},
+    {"ALIASCMD", DlgAliasCmdOpen, nullptr, nullptr, 0},
+    {"AEDITCMD", DlgAEditCmdOpen, nullptr, nullptr, 0},
+    {"AEDITPRF", DlgAEditPrfOpen, nullptr, nullptr, 0},
+    {"ALIASPRF", DlgAliasPrfOpen, nullptr, nullptr, 0},
     {"ANNOTATE", nullptr, nullptr, nullptr, 0},
     {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
     {"BACKUP", nullptr, nullptr, nullptr, 0},
