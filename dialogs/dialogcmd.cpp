@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "dialogs/about.h"
 #include "dialogs/aliasdlg.h"
+#include "dialogs/backupdlg.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
@@ -32,8 +33,8 @@ const DialogHandler kDialogHandlers[] = {
     {"ALIASPRF", DlgAliasPrfOpen, nullptr, nullptr, 0},
     {"ANNOTATE", nullptr, nullptr, nullptr, 0},
     {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
-    {"BACKUP", nullptr, nullptr, nullptr, 0},
-    {"BACKUPNEW", nullptr, nullptr, nullptr, 0},
+    {"BACKUP", DlgBackupOpen, nullptr, nullptr, 0},
+    {"BACKUPNEW", DlgBackupNewOpen, nullptr, nullptr, 0},
     {"CHANGE", DlgChangeOpen, nullptr, nullptr, 0},
     {"CLRFIELD", nullptr, nullptr, nullptr, 0},
     {"CLRMODE", nullptr, "clrmode", nullptr, 0},
