@@ -21,6 +21,7 @@
 #include "dialogs/edoptions.h"
 #include "dialogs/filetypeprompt.h"
 #include "dialogs/findchange.h"
+#include "dialogs/pathassocdlg.h"
 #include "dialogs/encryptdlg.h"
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
@@ -114,8 +115,8 @@ const DialogHandler kDialogHandlers[] = {
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},
     {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
-    {"PATHASSOCIATE", nullptr, nullptr, nullptr, 0},
-    {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", nullptr, 0},
+    {"PATHASSOCIATE", DlgPathAssociateOpen, nullptr, nullptr, 0},
+    {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", DlgPathAssociateNewCommit, 0},
     {"PATHS", nullptr, nullptr, nullptr, 0},
     {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
     {"PFSHOW", nullptr, "PFShow", nullptr, 0},
