@@ -108,7 +108,7 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
          nullptr},
         {"REDIT", {"DIALOG RECENT is not available yet."}, nullptr, nullptr},
         {"TASKLIST", {"TASKLIST is not available yet."}, nullptr, nullptr},
-        {"ALIASCMD", {"ALIASCMD is not available yet."}, nullptr, nullptr},
+        {"ALIASCMD", {}, nullptr, nullptr},  // opens its list dialog
         {"LISTDRIVE", {"LISTDRIVE is not available yet."}, nullptr, nullptr},
         {"SYSTEM", {"DIALOG XCMD is not available yet."}, nullptr, nullptr},
         {"RESTORE editor", {}, nullptr, nullptr},
