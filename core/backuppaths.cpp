@@ -68,6 +68,12 @@ BackupPathPair* OptBackupPathsRead() {
     return s_head;
 }
 
+BackupPathPair** OptBackupPathsHead() {
+    OptBackupPathsRead();
+    s_loaded = 1;  // a missing file is an empty list from now on, which the dialogs may fill
+    return &s_head;
+}
+
 void OptBackupPathsWrite() {
     SessionContext* s = g_session;
     PathWriteFile w;

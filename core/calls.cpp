@@ -258,3 +258,9 @@ int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, c
     return g_calls.xcmdRun ? g_calls.xcmdRun(s, command, interpret, stop, batch) : -1;
 }
 
+int CallFileProfileEditBegin(SessionContext* s, const char* name) {
+    if (!g_calls.fileProfileEditBegin) return -1;
+    g_calls.fileProfileEditBegin(s, name);
+    return 0;
+}
+

@@ -165,6 +165,8 @@ struct SessionCalls {
     // Runs an external command; interpret, stop and batch are "TRUE" or not (unset: -1, nothing
     // runs).
     int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
+    // Takes the named file profile into editing and opens its property sheet.
+    void (*fileProfileEditBegin)(SessionContext* s, const char* name);
 };
 
 extern SessionCalls g_calls;
@@ -230,3 +232,5 @@ void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
 void CallDlgRpcmdOpen(SessionContext* s);
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
+// 0, or -1 when the profile dialogs are not installed (nothing opens).
+int CallFileProfileEditBegin(SessionContext* s, const char* name);

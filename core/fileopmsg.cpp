@@ -20,3 +20,13 @@ void FileOpResultMsg(SessionContext* s, const char* path, const char* operation)
     }
     MsgShowF(s, "", "File not %s:\n\n%s", done, path);
 }
+
+int FileNameElemCheck(SessionContext* s, const char* text) {
+    if (!text || !strpbrk(text, "\\/:*?\"<>|")) return 0;
+    MsgShowF(s, "",
+             "File name element has invalid character:\n\n%s\n\nThe following characters are not allowed:\n\n"
+             "\\   back slash\n/   forward slash\n:   colon\n*   asterisk\n?   question mark\n"
+             "\"   double quote\n<   less than\n>   greater than\n|   vertical bar\n",
+             text);
+    return 1;
+}

@@ -14,6 +14,9 @@ BackupPathPair* OptBackupPathsRead();
 // Releases the list; the next use reads the option file again (for a fresh run in tests).
 void OptBackupPathsReset();
 void OptBackupPathsWrite();
+// The list's head, loaded first when it is not yet, for the dialogs that change the pairs; the
+// pairs are MemNew'ed and owned by the list.
+BackupPathPair** OptBackupPathsHead();
 
 // Keyword groups.
 void OptEditorRead(SessionContext* s);

@@ -166,6 +166,11 @@ struct SessionContext {
     void* printer;
     // The property sheet being built and shown (PropSheetBegin to PropSheetFree), else null.
     struct PropSheet* propSheet;
+    // The one file profile taken into editing by the profile dialogs (FileProfileEditBegin until
+    // its property sheet ends or the profile list opens again), else null; owned.
+    struct FileProfile* fpEditProfile;
+    // Set when a numbering property of that profile was stored since its sheet was shown.
+    uint32_t fpNumberingChanged;
 };
 
 // The process-wide session pointer; set once right after SessionInit.

@@ -216,6 +216,10 @@ void UiCloseRequest(SessionContext* s) {
 
 // ---- Menu bar: without a user interface there is no bar and no pop-up opens.
 
+void UiEditFontSet(SessionContext* s) {
+    if (g_ui.editFontSet) g_ui.editFontSet(s);
+}
+
 void UiMenuBarPlace(SessionContext* s) {
     if (g_ui.menuBarPlace) g_ui.menuBarPlace(s);
 }

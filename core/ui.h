@@ -155,6 +155,11 @@ struct UiHooks {
     // the pop-up does not exist.
     int (*menuOpen)(SessionContext* s, const char* name, const char* button);
 
+    // ---- Fonts -------------------------------------------------------------------------------
+    // Makes the edit font anew from the font options (its size, line leading) and derives the
+    // cell metrics from it.
+    void (*editFontSet)(SessionContext* s);
+
     // ---- Keys --------------------------------------------------------------------------------
     // Posts a key press back to a window as an ordinary key-down with the same key and data.
     void (*keyDownPost)(HWND w, int virtualKey, LPARAM keyData);
@@ -253,6 +258,7 @@ void UiCloseRequest(SessionContext* s);
 
 void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);
+void UiEditFontSet(SessionContext* s);
 
 void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 

@@ -10,14 +10,20 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/about.h"
+#include "dialogs/aliasdlg.h"
 #include "dialogs/annotate.h"
+#include "dialogs/backupdlg.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
+#include "dialogs/fileprofdlg.h"
+#include "dialogs/edoptions.h"
+#include "dialogs/filetypeprompt.h"
 #include "dialogs/findchange.h"
 #include "dialogs/labels.h"
+#include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
 #include "dialogs/xcmddlg.h"
@@ -33,14 +39,14 @@ static void ConvertReopen(SessionContext* s) { FileConvertRun(s, VarGet(s, "ZCON
 // is built; until then its name answers like an unknown one.
 const DialogHandler kDialogHandlers[] = {
     {"ABOUT", DlgAboutOpen, nullptr, nullptr, 0},
-    {"ALIASCMD", nullptr, nullptr, nullptr, 0},
-    {"AEDITCMD", nullptr, nullptr, nullptr, 0},
-    {"AEDITPRF", nullptr, nullptr, nullptr, 0},
-    {"ALIASPRF", nullptr, nullptr, nullptr, 0},
+    {"ALIASCMD", DlgAliasCmdOpen, nullptr, nullptr, 0},
+    {"AEDITCMD", DlgAEditCmdOpen, nullptr, nullptr, 0},
+    {"AEDITPRF", DlgAEditPrfOpen, nullptr, nullptr, 0},
+    {"ALIASPRF", DlgAliasPrfOpen, nullptr, nullptr, 0},
     {"ANNOTATE", DlgAnnotateOpen, nullptr, nullptr, 0},
     {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
-    {"BACKUP", nullptr, nullptr, nullptr, 0},
-    {"BACKUPNEW", nullptr, nullptr, nullptr, 0},
+    {"BACKUP", DlgBackupOpen, nullptr, nullptr, 0},
+    {"BACKUPNEW", DlgBackupNewOpen, nullptr, nullptr, 0},
     {"CHANGE", DlgChangeOpen, nullptr, nullptr, 0},
     {"CLRFIELD", nullptr, nullptr, nullptr, 0},
     {"CLRMODE", nullptr, "clrmode", nullptr, 0},
@@ -73,9 +79,9 @@ const DialogHandler kDialogHandlers[] = {
     {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
     {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
     {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
-    {"EDITHELP", nullptr, nullptr, nullptr, 0},
-    {"EDOPT", nullptr, "edopt", nullptr, 0},
-    {"EDOPTGEN", nullptr, nullptr, nullptr, 0},
+    {"EDITHELP", DlgEditHelpOpen, nullptr, nullptr, 0},
+    {"EDOPT", nullptr, "edopt", DlgEdOptCommit, 0},
+    {"EDOPTGEN", DlgEdOptGenOpen, nullptr, nullptr, 0},
     {"ENCRYPT", DlgEncryptOpen, nullptr, nullptr, 0},
     {"ENCRYPTPATHLOGON", DlgEncryptPathLogonOpen, nullptr, nullptr, 0},
     {"ENCRYPTPATHON", DlgEncryptPathOnOpen, nullptr, nullptr, 0},
@@ -91,11 +97,11 @@ const DialogHandler kDialogHandlers[] = {
     {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
     {"FONT1", nullptr, nullptr, nullptr, 0},
     {"FONT2", nullptr, nullptr, nullptr, 0},
-    {"FPNEW", nullptr, "fpnew", nullptr, 0},
-    {"FPTYPE", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMF", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMR", nullptr, nullptr, nullptr, 0},
-    {"FPRECFMV", nullptr, nullptr, nullptr, 0},
+    {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
+    {"FPTYPE", DlgFPTypeOpen, nullptr, nullptr, 0},
+    {"FPRECFMF", DlgFPRecfmFOpen, nullptr, nullptr, 0},
+    {"FPRECFMR", DlgFPRecfmROpen, nullptr, nullptr, 0},
+    {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
     {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
     {"HELPIX", nullptr, "HelpIx", nullptr, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
@@ -118,10 +124,10 @@ const DialogHandler kDialogHandlers[] = {
     {"MESSAGES", nullptr, nullptr, nullptr, 0},
     {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},
-    {"NEWEXT", nullptr, "NewExt", nullptr, 0},
-    {"NOMATCHONFP", nullptr, "NoMatchOnFP", nullptr, DLGH_FREE_ON_FAIL},
-    {"PATHASSOCIATE", nullptr, nullptr, nullptr, 0},
-    {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", nullptr, 0},
+    {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
+    {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
+    {"PATHASSOCIATE", DlgPathAssociateOpen, nullptr, nullptr, 0},
+    {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", DlgPathAssociateNewCommit, 0},
     {"PATHS", nullptr, nullptr, nullptr, 0},
     {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
     {"PFSHOW", nullptr, "PFShow", nullptr, 0},

@@ -448,7 +448,7 @@ static void NumberCmd(EditRecord* e, const char* tail) {
 static void ProfileCmd(EditRecord* e, const char* verb) {
     SessionContext* s = e->session;
     MsgShowF(s, "EPCMD90", "File Profile  '%s'  is in use, can not be modified.", e->profile->profileName);
-    PcmdNotAvailable(s, verb);
+    if (CallFileProfileEditBegin(s, e->profile->profileName) != 0) PcmdNotAvailable(s, verb);
 }
 
 static void RulerCmd(EditRecord* e, const char* tail) {

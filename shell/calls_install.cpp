@@ -4,6 +4,7 @@
 #include "core/calls.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/fileprofdlg.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/recover.h"
 #include "edit/editrec.h"
@@ -102,4 +103,5 @@ void SessionCallsInstall() {
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
     c.dlgRpcmdOpen = DlgRpcmdOpen;
     c.xcmdRun = XcmdRun;
+    c.fileProfileEditBegin = FileProfileEditBegin;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "shell/kalver/mainwnd.h"
+#include "core/kalver/fonts_kalver.h"
 #include "core/kalver/progress.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -107,6 +108,7 @@ void UiInstallKalver() {
 
     g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;
+    g_ui.editFontSet = EditFontSet;
     g_ui.keyDownPost = KalverKeyDownPost;
     FListUiInstallKalver();
 }

@@ -136,7 +136,7 @@ TEST(EditSwitch, SettingsTable) {
          [](EditRecord* e) { return std::string(e->profile->ColorEdit); }, "C",
          "COLORMAP colorization-type may not exceed 7 characters:  LONGTYPE"},
         {"PROFILE", nullptr, [](EditRecord* e) { return std::string(); }, "",
-         "EPCMD90: File Profile 'TXT' is in use, can not be modified. | PROFILE is not available yet."},
+         "EPCMD90: File Profile 'TXT' is in use, can not be modified."},
     };
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.command);

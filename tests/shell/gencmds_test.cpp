@@ -108,7 +108,7 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
          nullptr},
         {"REDIT", {"DIALOG RECENT is not available yet."}, nullptr, nullptr},
         {"TASKLIST", {}, nullptr, nullptr},  // fewer than two edits: its pop-up refusal
-        {"ALIASCMD", {"ALIASCMD is not available yet."}, nullptr, nullptr},
+        {"ALIASCMD", {}, nullptr, nullptr},  // opens its list dialog
         {"LISTDRIVE", {"LISTDRIVE is not available yet."}, nullptr, nullptr},
         {"SYSTEM", {}, nullptr, nullptr},  // its dialog, cancelled
         {"RESTORE editor", {}, nullptr, nullptr},

@@ -149,6 +149,7 @@ static void ScriptKeySimulate(SessionContext*, EditRecord*, int target, int virt
 }
 
 static void ScriptPfBarPlace(SessionContext*) { g_script.bars.push_back("pfbar"); }
+static void ScriptEditFontSet(SessionContext*) { g_script.bars.push_back("editfont"); }
 
 static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
 
@@ -245,6 +246,7 @@ void UiScriptInstall() {
     g_ui.focus = ScriptFocus;
     g_ui.keySimulate = ScriptKeySimulate;
     g_ui.pfBarPlace = ScriptPfBarPlace;
+    g_ui.editFontSet = ScriptEditFontSet;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;
     g_ui.editRepaint = ScriptEditRepaint;

@@ -45,7 +45,7 @@ struct UiScript {
     bool windowPlaced = false;
     int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
     // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
-    // "scroll <caption>", "pfbar".
+    // "scroll <caption>", "pfbar", "editfont" (the edit font made anew).
     std::vector<std::string> bars;
     // Progress window: "show <caption>", "text <text>", "hide".
     std::vector<std::string> progress;

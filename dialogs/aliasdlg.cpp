@@ -1,0 +1,164 @@
+// The command and profile alias lists and their edit dialogs.
+#include "dialogs/aliasdlg.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/alias.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+namespace {
+
+// One of the two kinds of alias.
+struct AliasKind {
+    const char* list;      // list dialog's definition and variable prefix
+    const char* edit;      // edit dialog's
+    const char* reopen;    // the command that shows the list again
+    int command;           // command aliases (checked as commands) or profile aliases
+};
+const AliasKind kCmd = {"AliasCmd", "AEditCmd", "DIALOG ALIASCMD", 1};
+const AliasKind kPrf = {"AliasPrf", "AEditPrf", "DIALOG ALIASPRF", 0};
+
+SList* ListOf(SessionContext* s, const AliasKind& k) { return k.command ? &s->cmdAliases : &s->profAliases; }
+
+void GroupWrite(SessionContext* s, const AliasKind& k) {
+    if (k.command) OptAliasCmdsWrite(s, &s->cmdAliases);
+    else OptAliasProfsWrite(s, &s->profAliases);
+}
+
+std::string Var(const char* prefix, const char* field) { return std::string(prefix) + "." + field; }
+
+void EditRun(SessionContext* s, const AliasKind& k);
+
+void ListOpen(SessionContext* s, const AliasKind& k) {
+    int n = 0;
+    for (SListNode* node = ListOf(s, k)->head; node; node = node->next) {
+        const AliasNode* a = reinterpret_cast<AliasNode*>(node);
+        char row[64];
+        snprintf(row, sizeof row, "%-14s  %s", a->alias, a->actual);
+        VarPut(s, Var(k.list, ("List." + std::to_string(++n)).c_str()).c_str(), row);
+    }
+    VarPutInt(s, Var(k.list, "List.0").c_str(), n);
+    VarPut(s, Var(k.list, "Popup.Reply").c_str(), "");
+    int rc = UiDialogRun(s, k.list);
+    if (rc == DLGRUN_OK) {
+        if (k.command) DlgAliasCmdListCommit(s);
+        else DlgAliasPrfListCommit(s);
+    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, k.list))) {
+        TaskPop(s);
+    }
+}
+
+void ListCommit(SessionContext* s, const AliasKind& k) {
+    const char* choice = VarGet(s, Var(k.list, "Popup.Reply").c_str());
+    if (!*choice) choice = VarGet(s, Var(k.list, "BtnPushed").c_str());
+    const char op = AsciiUpper(choice[0]);
+    if (op != 'D' && op != 'E' && op != 'N') return;
+    const int selected = VarGetInt(s, Var(k.list, "List.Reply.0").c_str()) >= 1;
+    std::string row = VarGet(s, Var(k.list, "List.Reply.1").c_str());
+    std::string alias = row.substr(0, row.find(' '));
+    std::string actual;
+    size_t at = row.find_first_not_of(' ', alias.size());
+    if (at != std::string::npos) actual = row.substr(at, row.find(' ', at) - at);
+    if (op == 'D') {
+        if (!selected) {
+            MsgShow(s, "", "Must select entry to delete.");
+        } else if (AliasNode* a = AliasFind(ListOf(s, k), alias.c_str())) {
+            AliasDelete(ListOf(s, k), a);
+            GroupWrite(s, k);
+        }
+        TaskFreeTop(s);
+        UiCommandPost(s, k.reopen);
+        return;
+    }
+    if (op == 'E' && !selected) {
+        MsgShow(s, "", "Must select entry to Edit.");
+        TaskFreeTop(s);
+        UiCommandPost(s, k.reopen);
+        return;
+    }
+    VarPut(s, Var(k.edit, "Alias").c_str(), op == 'E' ? alias.c_str() : "");
+    VarPut(s, Var(k.edit, "Actual").c_str(), op == 'E' ? actual.c_str() : "");
+    EditRun(s, k);
+}
+
+void EditRun(SessionContext* s, const AliasKind& k) {
+    int rc = UiDialogRun(s, k.edit);
+    if (rc == DLGRUN_OK) {
+        if (k.command) DlgAEditCmdCommit(s);
+        else DlgAEditPrfCommit(s);
+    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, k.edit))) {
+        TaskPop(s);
+    }
+}
+
+// The checks of a command alias; null when it passes, else the message (in buffer).
+const char* CommandAliasRefusal(const std::string& alias, const std::string& actual, char* buffer, size_t size) {
+    for (char c : alias)
+        if (!isalnum(static_cast<unsigned char>(c))) return "Alias must be verb from set  A..Z, 0..9  characters only.";
+    static const struct {
+        char letter;
+        const char* command;
+    } kFixed[] = {{'B', "BROWSE"}, {'E', "EDIT"}, {'S', "SELECT"}, {'V', "VIEW"}};
+    if (alias.size() == 1) {
+        for (const auto& f : kFixed) {
+            if (alias[0] == f.letter && actual != f.command) {
+                snprintf(buffer, size, "Alias  '%c'  can only map to command  '%s'", f.letter, f.command);
+                return buffer;
+            }
+        }
+    }
+    if (actual.find(' ') != std::string::npos) return "'Actual' field may contain only primary command name, no parms allowed";
+    return nullptr;
+}
+
+void EditCommit(SessionContext* s, const AliasKind& k) {
+    std::string aliasVar = Var(k.edit, "Alias"), actualVar = Var(k.edit, "Actual");
+    std::string alias = VarGet(s, aliasVar.c_str()), actual = VarGet(s, actualVar.c_str());
+    for (char& c : alias) c = AsciiUpper(c);
+    for (char& c : actual) c = AsciiUpper(c);
+    VarPut(s, aliasVar.c_str(), alias.c_str());
+    VarPut(s, actualVar.c_str(), actual.c_str());
+    char buffer[128];
+    const char* refusal = nullptr;
+    if (alias.empty() || actual.empty()) refusal = "Alias / Actual must both be specified, ignored.";
+    else if (k.command) refusal = CommandAliasRefusal(alias, actual, buffer, sizeof buffer);
+    if (!refusal && (alias.size() > (size_t)ALIAS_WORD_MAX || actual.size() > (size_t)ALIAS_ACTUAL_MAX)) {
+        // Cut, the words would name another alias or another command or profile.
+        snprintf(buffer, sizeof buffer, "Alias may hold at most %d characters and Actual at most %d, ignored.",
+                 ALIAS_WORD_MAX, ALIAS_ACTUAL_MAX);
+        refusal = buffer;
+    }
+    if (refusal) {
+        MsgShow(s, "", refusal);
+        TaskPop(s);
+        return;
+    }
+    // The new alias is added first: when it is refused, the old one of that name stays.
+    SList* list = ListOf(s, k);
+    AliasNode* old = AliasFind(list, alias.c_str());
+    if (AliasAdd(s, list, (alias + " " + actual).c_str(), k.command) == 0) {
+        if (old) AliasDelete(list, old);
+        GroupWrite(s, k);
+    }
+    TaskPop(s);
+}
+
+}  // namespace
+
+void DlgAliasCmdOpen(SessionContext* s) { ListOpen(s, kCmd); }
+void DlgAliasPrfOpen(SessionContext* s) { ListOpen(s, kPrf); }
+void DlgAliasCmdListCommit(SessionContext* s) { ListCommit(s, kCmd); }
+void DlgAliasPrfListCommit(SessionContext* s) { ListCommit(s, kPrf); }
+void DlgAEditCmdOpen(SessionContext* s) { EditRun(s, kCmd); }
+void DlgAEditPrfOpen(SessionContext* s) { EditRun(s, kPrf); }
+void DlgAEditCmdCommit(SessionContext* s) { EditCommit(s, kCmd); }
+void DlgAEditPrfCommit(SessionContext* s) { EditCommit(s, kPrf); }

@@ -1,0 +1,184 @@
+// The Backup list and the BackupNew dialog over the session's backup path pairs.
+#include "dialogs/backupdlg.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/dialogdef.h"
+
+namespace {
+
+const char kArrow[] = " --> ";
+const int kPathMax = 255;  // characters of a path of a pair
+
+// Before: a pair of source * goes after every other; the rest in byte order of their source.
+bool SortsBefore(const BackupPathPair* a, const BackupPathPair* b) {
+    const bool anyA = strcmp(a->sourcePath, "*") == 0, anyB = strcmp(b->sourcePath, "*") == 0;
+    if (anyA != anyB) return anyB;
+    return strcmp(a->sourcePath, b->sourcePath) < 0;
+}
+
+void NewRun(SessionContext* s) {
+    VarPut(s, "BackupNew.BtnPushed", "");
+    int rc = UiDialogRun(s, "BackupNew");
+    if (rc == DLGRUN_OK) DlgBackupNewCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "BackupNew"))) TaskPop(s);
+}
+
+}  // namespace
+
+void BackupPairSplit(const char* row, char* source, char* backup, size_t size) {
+    source[0] = backup[0] = '\0';
+    const char* arrow = row ? strstr(row, kArrow) : nullptr;
+    if (!arrow) return;
+    snprintf(backup, size, "%s", arrow + strlen(kArrow));
+    size_t n = static_cast<size_t>(arrow - row);
+    while (n > 0 && row[n - 1] == ' ') n--;
+    snprintf(source, size, "%.*s", (int)n, row);
+}
+
+void BackupPairDelete(SessionContext* s, const char* row) {
+    (void)s;
+    char source[512], backup[512];
+    BackupPairSplit(row, source, backup, sizeof source);
+    for (BackupPathPair** at = OptBackupPathsHead(); *at; at = &(*at)->next) {
+        if (strcmp((*at)->sourcePath, source) != 0) continue;
+        BackupPathPair* gone = *at;
+        *at = gone->next;
+        MemFree(gone);
+        OptBackupPathsWrite();
+        return;
+    }
+}
+
+int BackupPairAdd(SessionContext* s, const char* source, const char* backup) {
+    const char* bad = strcmp(source, "*") != 0 && !PathIsDirectory(source) ? source : !PathIsDirectory(backup) ? backup : nullptr;
+    if (bad) {
+        MsgShowF(s, "", "'%s' is not a directory", bad);
+        return -1;
+    }
+    BackupPathPair** head = OptBackupPathsHead();
+    // The pair of that source, when there is one, gives way to the new one.
+    BackupPathPair** last = nullptr;
+    for (BackupPathPair** at = head; *at; at = &(*at)->next)
+        if (strcmp((*at)->sourcePath, source) == 0) last = at;
+    if (last) {
+        BackupPathPair* gone = *last;
+        *last = gone->next;
+        MemFree(gone);
+    }
+    BackupPathPair* pair = MemNew<BackupPathPair>();
+    StrCopyField(pair->sourcePath, source);
+    StrCopyField(pair->backupPath, backup);
+    BackupPathPair** at = head;
+    while (*at && !SortsBefore(pair, *at)) at = &(*at)->next;
+    pair->next = *at;
+    *at = pair;
+    return 0;
+}
+
+void DlgBackupOpen(SessionContext* s) {
+    BackupPathPair* head = *OptBackupPathsHead();
+    size_t width = 0;
+    for (BackupPathPair* p = head; p; p = p->next) width = std::max(width, strlen(p->sourcePath));
+    int n = 0;
+    for (BackupPathPair* p = head; p; p = p->next) {
+        std::string row = p->sourcePath;
+        row.append(width - row.size(), ' ');
+        row += kArrow;
+        row += p->backupPath;
+        VarPut(s, ("Backup.List." + std::to_string(++n)).c_str(), row.c_str());
+    }
+    VarPutInt(s, "Backup.List.0", n);
+    VarPut(s, "Backup.Popup.Reply", "");
+    VarPut(s, "Backup.BtnPushed", "");
+    int rc = UiDialogRun(s, "backup");
+    if (rc == DLGRUN_OK) DlgBackupListCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "backup"))) TaskPop(s);
+}
+
+void DlgBackupListCommit(SessionContext* s) {
+    std::string op = VarGet(s, "Backup.Popup.Reply");
+    if (op.empty()) op = VarGet(s, "Backup.BtnPushed");
+    if (op == "Edit") {
+        char source[512], backup[512];
+        BackupPairSplit(VarGet(s, "Backup.List.Reply.1"), source, backup, sizeof source);
+        VarPut(s, "BackupNew.From", source);
+        VarPut(s, "BackupNew.To", backup);
+        NewRun(s);
+    } else if (op == "New") {
+        VarPut(s, "BackupNew.From", "");
+        VarPut(s, "BackupNew.To", "");
+        NewRun(s);
+    } else if (op == "Delete") {
+        BackupPairDelete(s, VarGet(s, "Backup.List.Reply.1"));
+        TaskFreeTop(s);
+        DlgBackupOpen(s);
+    }
+}
+
+void DlgBackupNewOpen(SessionContext* s) { NewRun(s); }
+
+void DlgBackupNewCommit(SessionContext* s) {
+    const char button = AsciiUpper(VarGet(s, "BackupNew.BtnPushed")[0]);
+    if (button == 'F' || button == 'T') {
+        char folder[MAX_PATH] = "";
+        FolderBrowseDialog(s, folder, sizeof folder);
+        if (folder[0]) VarPut(s, button == 'F' ? "BackupNew.From" : "BackupNew.To", folder);
+        TaskFreeTop(s);
+        NewRun(s);
+        return;
+    }
+    std::string from = VarGet(s, "BackupNew.From"), to = VarGet(s, "BackupNew.To");
+    char message[600];
+    const char* refusal = nullptr;
+    auto trim = [](std::string& t) {
+        size_t b = t.find_first_not_of(' ');
+        t = b == std::string::npos ? "" : t.substr(b, t.find_last_not_of(' ') - b + 1);
+    };
+    if (from.empty()) {
+        refusal = "FROM path required.";
+    } else if (from == "*" && to == "*") {
+        refusal = "'From' path can not be same as 'To' path.";
+    } else if (from != "*" && (trim(from), !PathIsDirectory(from.c_str()))) {
+        snprintf(message, sizeof message, "'%s' is not a valid path", from.c_str());
+        refusal = message;
+    } else if (to.empty()) {
+        refusal = "TO path required.";
+    } else {
+        if (to == "*") to = from + "\\.VynBackupFiles";
+        trim(to);
+        if (to.size() > (size_t)kPathMax || from.size() > (size_t)kPathMax) {
+            snprintf(message, sizeof message, "Path longer than %d characters:\n\n%s", kPathMax,
+                     (to.size() > (size_t)kPathMax ? to : from).c_str());
+            refusal = message;
+        } else if (!PathIsDirectory(to.c_str()) && (CreateDirectoryA(to.c_str(), nullptr), !PathIsDirectory(to.c_str()))) {
+            snprintf(message, sizeof message, "Unable to create path:\n\n%s", to.c_str());
+            refusal = message;
+        }
+    }
+    if (refusal) {
+        MsgShow(s, "", refusal);
+        TaskFreeTop(s);
+        NewRun(s);
+        return;
+    }
+    VarPut(s, "ZBACKUP.NEW.FROM", from.c_str());
+    VarPut(s, "ZBACKUP.NEW.TO", to.c_str());
+    BackupPairAdd(s, from.c_str(), to.c_str());
+    OptBackupPathsWrite();
+    TaskPop(s);
+}

@@ -1,0 +1,16 @@
+// The editor options: the EDITOR property sheet of the ZEDIT options (each changed row stored,
+// acted on and written to the Editor options file at once), the edopt chooser that leads to it,
+// and EDITHELP, the chooser of the Edit help pages.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG EDOPTGEN: builds, runs and applies the EDITOR sheet.
+void DlgEdOptGenOpen(SessionContext* s);
+// Applies "Name=value" of one row: 0, or -1 when the text has no '=', names no row, or the value
+// was refused (after its message).
+int EditorOptionApply(SessionContext* s, const char* text);
+// The commit of edopt: its General button opens the sheet above it.
+void DlgEdOptCommit(SessionContext* s);
+// DIALOG EDITHELP: runs the chooser and opens the help page chosen.
+void DlgEditHelpOpen(SessionContext* s);

@@ -1,0 +1,37 @@
+// The file profile dialogs: the FPType list of profiles (New, Copy, Rename, Delete, Edit), the
+// FPNew dialog, and the property sheet of one profile by record format, whose changes are checked
+// for consistency and written back to the profile file.
+#pragma once
+
+struct SessionContext;
+struct FileProfile;
+struct PropSheet;
+
+// DIALOG FPTYPE and PROFILES: drops a profile left in editing, lists the profiles of every
+// directory of ZPATH.FILEPROFILES and carries out the operation chosen.
+void DlgFPTypeOpen(SessionContext* s);
+// The commit of the fpnew dialog: a new profile of the type and record format typed, written and
+// opened in its sheet; an empty, invalid, reserved or existing type shows the dialog again.
+void DlgFPNewCommit(SessionContext* s);
+// Takes the named profile into editing and posts the DIALOG command of its record format's sheet.
+void FileProfileEditBegin(SessionContext* s, const char* name);
+
+// DIALOG FPRECFMF / FPRECFMR / FPRECFMV: the sheet of the profile in editing for that format.
+void DlgFPRecfmFOpen(SessionContext* s);
+void DlgFPRecfmROpen(SessionContext* s);
+void DlgFPRecfmVOpen(SessionContext* s);
+
+// Adds the rows of the format's sheet (letter F, R or V): 0, or -1 when any row was refused.
+int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof, char letter);
+// Shows the sheet, stores the changed rows and writes the profile; then frees the sheet and the
+// profile in editing and pops the sheet's task.
+void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);
+// Stores "Name=value" into the profile and runs the consistency pass: 0 when the name is a
+// property (its value may still be refused with a message), -1 when it names none.
+int FileProfilePropertySet(SessionContext* s, FileProfile* prof, const char* text);
+// 1 when the text is an even number of hexadecimal digits (the empty text passes), else 0 after
+// a message.
+int HexStringCheck(SessionContext* s, const char* text);
+// Checks and completes the numbering fields: 0, or 1 when a value was refused (after its
+// message; the number type is then NONE).
+int FileProfileNumberingCheck(SessionContext* s, FileProfile* prof);
