@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
@@ -214,7 +215,10 @@ int ConvertDialogRun(SessionContext* s, const ConvertMode& m) {
         char button[64];
         snprintf(button, sizeof button, "%s.BtnPushed", m.dialog);
         if (strcmp(VarGet(s, button), "...") == 0) {
-            PcmdNotAvailable(s, "Choosing a file");
+            // The input file from the file chooser; a cancel empties it.
+            char file[VYN_PATH_MAX];
+            CallFileBrowseDialog(s, file, sizeof file, s->installDir, "*.*");
+            VarPut(s, "ZCONVERT.FILE.OLD", file);
             if (DialogTaskOnTop(s, m.dialog)) TaskFreeTop(s);
             continue;
         }

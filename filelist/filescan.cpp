@@ -11,6 +11,7 @@
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/filehead.h"
 #include "filelist/filescan.h"
@@ -130,14 +131,47 @@ int FileScanWrite(const char* reportPath, const char* name, const FileScanCounts
     return failed ? -1 : 0;
 }
 
+void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t size, int* filterIndex) {
+    std::string filters;
+    char var[40];
+    for (int i = 1; i <= 32; i++) {
+        snprintf(var, sizeof var, "ZFILTERS.ANNOTATE.%d", i);
+        const std::string text = VarGet(s, var);
+        snprintf(var, sizeof var, "ZFILTERS.FILETYPE.%d", i);
+        const std::string pattern = VarGet(s, var);
+        if (text.empty() || pattern.empty()) continue;
+        filters += text;
+        filters += '\0';
+        filters += pattern;
+        filters += '\0';
+    }
+    filters += '\0';
+    char file[VYN_PATH_MAX] = "";
+    UiOpenFileRequest r = {};
+    r.title = "File Scan";
+    r.initialDir = startDir && *startDir ? startDir : s->installDir;
+    r.filters = filters.size() > 1 ? filters.c_str() : nullptr;
+    r.file = file;
+    r.fileSize = static_cast<int>(sizeof file);
+    r.filterIndex = 1;
+    const int chosen = UiOpenFileDialog(s, &r) == 1;
+    // A path longer than 255 characters is no choice either.
+    if (!chosen || strlen(file) > 255 || StrCopyField(out, size, file) != 0) {
+        if (size) out[0] = '\0';
+        if (chosen) MsgShowF(s, "", "File name too long:\n\n%s", file);
+        return;
+    }
+    *filterIndex = r.filterIndex;
+}
+
 void FileScanReport(SessionContext* s, const char* operand) {
     char text[1024], name[VYN_OPERAND_MAX];
     StrCopyField(text, operand ? operand : "");
     StrUnquote(text, name, sizeof name);
     if (!*name) {
-        // Choosing the file in the open-file dialog comes with the common file dialogs.
-        PcmdNotAvailable(s, "FILESCAN without a file name");
-        return;
+        int filterIndex = 0;
+        FileScanPickFile(s, "", name, sizeof name, &filterIndex);
+        if (!*name) return;
     }
     FileScanCounts counts;
     int rc = FileScanCount(name, &counts);

@@ -232,6 +232,15 @@ struct TaskListSession {
         g_flists.clear();
         g_calls.fListNumber = FakeFListNumber;
         g_calls.fListPath = FakeFListPath;
+        // The stand-in File Lists have no windows or directory lists: bringing one to the top
+        // only makes it the top task.
+        g_calls.fListBuiltForSize = [](FList*, int, int) { return 1; };
+        g_calls.fListRefreshDue = [](FList*) { return 0; };
+        g_calls.fListProfileSync = [](SessionContext*, FList*) {};
+        g_calls.fListScrollSync = [](SessionContext*) {};
+        g_calls.fListTitleText = [](SessionContext*) {};
+        g_calls.fListFrameHide = [](FList*) {};
+        g_calls.fListFramePlace = [](FList*) {};
     }
     ~TaskListSession() {
         for (EditRecord* e : edits) EditFree(e);

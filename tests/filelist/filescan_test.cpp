@@ -108,4 +108,38 @@ TEST(FileScan, ReportFormAndBrowse) {
     EXPECT_EQ(UiMessagesJoined(), "Could not open file for scan:\n\n" + f.Path("none.txt"));
 }
 
+// Without a name the file is chosen in the "File Scan" open dialog with the ZFILTERS pairs; a
+// cancel scans nothing.
+TEST(FileScan, FileChosenInTheOpenDialog) {
+    FileUtilFixture f;
+    SessionCalls saved = g_calls;
+    g_commands.clear();
+    g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+        g_commands.push_back(line);
+        return 0;
+    };
+    VarPut(f.s(), "ZFILTERS.ANNOTATE.2", "Text files");
+    VarPut(f.s(), "ZFILTERS.FILETYPE.2", "*.txt");
+    VarPut(f.s(), "ZFILTERS.ANNOTATE.3", "no pattern");
+    static std::string chosen, filters;
+    chosen = f.Write("picked.txt", "ab\r\n");
+    Ui().onOpenFile = [](SessionContext*, UiOpenFileRequest* r) {
+        filters.assign(r->filters ? r->filters : "", r->filters ? 17 : 0);
+        snprintf(r->file, r->fileSize, "%s", chosen.c_str());
+        return 1;
+    };
+    FileScanReport(f.s(), "  ");
+    EXPECT_EQ(filters, std::string("Text files\0*.txt\0\0", 17));
+    ASSERT_EQ(1u, Ui().openFiles.size());
+    EXPECT_EQ(0u, Ui().openFiles[0].find("File Scan|"));
+    EXPECT_EQ(g_commands, std::vector<std::string>{"BROWSE \"" + f.Path("VynFileScan.txt") + "\""});
+    EXPECT_NE(std::string::npos, f.Read("VynFileScan.txt").find(chosen));
+    g_commands.clear();
+    Ui().onOpenFile = nullptr;
+    FileScanReport(f.s(), "");
+    g_calls = saved;
+    EXPECT_TRUE(g_commands.empty());
+    EXPECT_EQ("", UiMessagesJoined());
+}
+
 }  // namespace
