@@ -16,6 +16,15 @@ static const char kNullVar[] = "ZNULLVAR";
 static const char* const kPersistFile = PERSISTENT_VARS_FILE;
 static const int kPersistLine = 2047;  // characters of a line, its line end included
 
+const char* const g_varKeyNames[VAR_KEY_COUNT] = {"Encrypt.Key", "Decrypt.Key", "EncryptPathLogon.Key",
+                                                  "EncryptPathOn.Key"};
+
+int VarHoldsKey(const char* name) {
+    for (const char* k : g_varKeyNames)
+        if (name && _stricmp(name, k) == 0) return 1;
+    return 0;
+}
+
 static SessionVar* VarOf(DListNode* n) { return reinterpret_cast<SessionVar*>(n); }
 
 static int VarNameCharOk(char c, bool first) {
@@ -290,7 +299,7 @@ int PersistentVarsWrite(SessionContext* s) {
         for (int b = 0; b < 26; b++) {
             for (DListNode* n = s->varTable->buckets[b].head; n; n = n->next) {
                 SessionVar* v = VarOf(n);
-                if (!v->persistent || !v->value || !v->value[0]) continue;
+                if (!v->persistent || !v->value || !v->value[0] || VarHoldsKey(v->name)) continue;
                 // A line holds at most kPersistLine characters with its line end: a longer value is cut.
                 // So is a value at a line break, which would otherwise read back as a line of its own
                 // and set a variable of its choosing.

@@ -36,6 +36,12 @@ int VarPutInt(SessionContext* s, const char* name, long value);
 long VarGetInt(SessionContext* s, const char* name);  // decimal value, 0 when not numeric
 void VarSetPersistent(SessionContext* s, const char* name, int persistent);
 
+// The variables through which the encryption dialogs hand over a typed key. None of them is ever
+// given to a macro, shown in a list or written to the persistent-variables file.
+const int VAR_KEY_COUNT = 4;
+extern const char* const g_varKeyNames[VAR_KEY_COUNT];
+int VarHoldsKey(const char* name);  // 1 when name (any case) is one of g_varKeyNames
+
 // The file of the persistent variables, in the user (or all-users) options directory.
 const char* const PERSISTENT_VARS_FILE = "VynGlobalProfile.txt";
 int PersistentVarsRead(SessionContext* s);

@@ -26,6 +26,7 @@
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
+#include "dialogs/varsdlg.h"
 #include "dialogs/xcmddlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
@@ -143,8 +144,8 @@ const DialogHandler kDialogHandlers[] = {
     {"SAVEDELETEDTYPES", nullptr, nullptr, nullptr, 0},
     {"TASKLIST", DlgTaskListOpen, nullptr, nullptr, 0},
     {"USERCMD", nullptr, nullptr, nullptr, 0},
-    {"VARS", nullptr, nullptr, nullptr, 0},
-    {"VARS2", nullptr, "vars2", nullptr, 0},
+    {"VARS", DlgVarsOpen, nullptr, nullptr, 0},
+    {"VARS2", nullptr, "vars2", DlgVars2Commit, 0},
     {"USERCMD2", nullptr, "usercmd2", nullptr, 0},
     {"WINSAVED", nullptr, nullptr, nullptr, 0},
     {"WINQUICKPOS", nullptr, "WinQuickPos", nullptr, 0},

@@ -75,18 +75,12 @@ const char* VynService(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
 
 static bool Empty(const char* p) { return !p || !*p; }
 
-// The variables through which the encryption dialogs hand over a typed key. A macro may fill them
-// (VPUT) but never reads them or makes them persistent, and no key stays in them after a dialog.
-static const char* const kKeyVars[] = {"Encrypt.Key", "Decrypt.Key", "EncryptPathLogon.Key", "EncryptPathOn.Key"};
-
-static bool KeyVariable(const char* name) {
-    for (const char* k : kKeyVars)
-        if (_stricmp(name, k) == 0) return true;
-    return false;
-}
+// A macro may fill the key variables (VPUT) but never reads them or makes them persistent, and no
+// key stays in them after a dialog.
+static bool KeyVariable(const char* name) { return VarHoldsKey(name) != 0; }
 
 static void KeyVarsClear(SessionContext* s) {
-    for (const char* k : kKeyVars)
+    for (const char* k : g_varKeyNames)
         if (*VarGet(s, k)) VarPut(s, k, "");
 }
 

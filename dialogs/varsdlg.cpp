@@ -1,0 +1,168 @@
+// The session variables dialogs: the list of every variable holding a value (VARS), one variable's
+// name, value and persistent flag (VARS2) and the search for a name (VARFIND).
+#include "dialogs/varsdlg.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+static const int VARS_BLANK_ROWS = 26;       // empty rows after the variables
+static const char kKeyMask[] = "********";   // shown instead of a key, whatever its length
+
+// The dialogs' own variables are not listed.
+static bool OwnVariable(const char* name) {
+    return strncmp(name, "VARS.", 5) == 0 || strncmp(name, "VARS2.", 6) == 0 || strncmp(name, "VARFIND.", 8) == 0;
+}
+
+static int NameWidth(SessionContext* s) { return s->varTable ? (int)s->varTable->longestName : 0; }
+
+void DlgVarsOpen(SessionContext* s) {
+    int width = NameWidth(s);
+    int count = 0;
+    char var[40];
+    if (s->varTable) {
+        for (int b = 0; b < 26; b++) {
+            for (DListNode* n = s->varTable->buckets[b].head; n; n = n->next) {
+                const SessionVar* v = reinterpret_cast<const SessionVar*>(n);
+                if (OwnVariable(v->name) || !v->value || !v->value[0]) continue;
+                std::string row = v->name;
+                row.resize(width > (int)row.size() ? (size_t)width : row.size(), ' ');
+                row += v->persistent ? "    YES    " : "    NO     ";
+                row += VarHoldsKey(v->name) ? kKeyMask : v->value;
+                snprintf(var, sizeof var, "Vars.List.%d", ++count);
+                VarPut(s, var, row.c_str());
+            }
+        }
+    }
+    for (int i = 0; i < VARS_BLANK_ROWS; i++) {
+        snprintf(var, sizeof var, "Vars.List.%d", ++count);
+        VarPut(s, var, "        ");
+    }
+    VarPutInt(s, "Vars.List.0", count);
+    std::string header = "      Name";
+    if (width > 10) header.resize((size_t)width, ' ');
+    header += "  Persist        Value";
+    VarPut(s, "Vars.Header", header.c_str());
+    VarPut(s, "Vars.Popup.Reply", "");
+    int rc = UiDialogRun(s, "vars");
+    if (rc == DLGRUN_OK) DlgVarsCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "vars"))) TaskPop(s);
+}
+
+// Drops the list's task and shows the list anew.
+static void ListAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG VARS");
+}
+
+static void Find(SessionContext* s) {
+    int rc = UiDialogRun(s, "varfind");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
+        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, "varfind")) TaskPop(s);
+        return;
+    }
+    if (rc != DLGRUN_OK) return;
+    std::string text = VarGet(s, "VarFind.Find");
+    if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
+    for (char& c : text) c = AsciiUpper(c);
+    if (text.empty()) {
+        MsgShow(s, "", "FIND requires variable name.");
+        TaskPop(s);
+        return;
+    }
+    long rows = VarGetInt(s, "Vars.List.0");
+    char var[40];
+    for (long i = 1; i <= rows; i++) {
+        snprintf(var, sizeof var, "Vars.List.%ld", i);
+        const char* row = VarGet(s, var);
+        size_t k = 0;
+        while (k < text.size() && row[k] && AsciiUpper(row[k]) == text[k]) k++;
+        if (k == text.size()) {
+            VarPutInt(s, "Vars.List.Top", i - 1);
+            TaskPop(s);
+            return;
+        }
+    }
+    MsgShowF(s, "", "Variable not found:\n%s", text.c_str());
+    TaskPop(s);
+}
+
+void DlgVarsCommit(SessionContext* s) {
+    const char* popup = VarGet(s, "Vars.Popup.Reply");
+    char verb = AsciiUpper(*popup ? popup[0] : VarGet(s, "Vars.BtnPushed")[0]);
+    if (verb == 'F') {
+        Find(s);
+        return;
+    }
+    if (verb == 'N') {
+        VarPut(s, "Vars2.Title", "New Variable");
+        VarPut(s, "Vars2.Name", "");
+        VarPut(s, "Vars2.Value", "");
+        VarPut(s, "Vars2.Persist", "FALSE");
+        UiCommandPost(s, "DIALOG VARS2");
+        return;
+    }
+    if (verb != 'D' && verb != 'E') {
+        MsgShow(s, "", "Unknown action.");
+        ListAgain(s);
+        return;
+    }
+    long selected = VarGetInt(s, "Vars.List.Reply.0");
+    if (selected != 1) {
+        MsgShow(s, "", selected == 0 ? "No selection." : "Only one selection allowed.");
+        ListAgain(s);
+        return;
+    }
+    const char* row = VarGet(s, "Vars.List.Reply.1");
+    std::string name(row, strcspn(row, " "));
+    if (name.empty()) {  // one of the blank rows
+        ListAgain(s);
+        return;
+    }
+    if (verb == 'D') {
+        VarDelete(s, name.c_str());
+        VarPut(s, "Vars.List.Top", "0");
+        ListAgain(s);
+        return;
+    }
+    if (VarHoldsKey(name.c_str())) {
+        MsgShowF(s, "", "'%s' holds an encryption key: it is not shown or edited here.", name.c_str());
+        ListAgain(s);
+        return;
+    }
+    VarPut(s, "Vars2.Title", "Edit Variable");
+    VarPut(s, "Vars.List.Top", "0");
+    VarPut(s, "Vars2.Name", name.c_str());
+    const char* word = row + name.size();
+    while (*word == ' ') word++;
+    VarPut(s, "Vars2.Persist", strncmp(word, "YES", 3) == 0 ? "TRUE" : "FALSE");
+    // The value comes from the pool, not from the row, so that its leading blanks stay.
+    VarPut(s, "Vars2.Value", VarGet(s, name.c_str()));
+    UiCommandPost(s, "DIALOG VARS2");
+}
+
+void DlgVars2Commit(SessionContext* s) {
+    std::string name = VarGet(s, "Vars2.Name");
+    if (name.empty()) {
+        MsgShow(s, "", "VAR name must be specified.");
+        ListAgain(s);
+        return;
+    }
+    if (VarPut(s, name.c_str(), VarGet(s, "Vars2.Value")) == 0) {
+        bool persist = strcmp(VarGet(s, "Vars2.Persist"), "TRUE") == 0;
+        if (persist && VarHoldsKey(name.c_str())) {
+            MsgShowF(s, "", "'%s' holds an encryption key: it is never saved.", name.c_str());
+            persist = false;
+        }
+        VarSetPersistent(s, name.c_str(), persist ? 1 : 0);
+    }
+    TaskPop(s);
+}
