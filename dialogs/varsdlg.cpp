@@ -156,7 +156,11 @@ void DlgVars2Commit(SessionContext* s) {
         ListAgain(s);
         return;
     }
-    if (VarPut(s, name.c_str(), VarGet(s, "Vars2.Value")) == 0) {
+    // An invalid name is refused by the pool with its message and stands for its null variable,
+    // which must not take the value or the flag.
+    const SessionVar* v = VarFindOrCreate(s, name.c_str());
+    bool valid = v && (strcmp(v->name, "ZNULLVAR") != 0 || _stricmp(name.c_str(), "ZNULLVAR") == 0);
+    if (valid && VarPut(s, name.c_str(), VarGet(s, "Vars2.Value")) == 0) {
         bool persist = strcmp(VarGet(s, "Vars2.Persist"), "TRUE") == 0;
         if (persist && VarHoldsKey(name.c_str())) {
             MsgShowF(s, "", "'%s' holds an encryption key: it is never saved.", name.c_str());

@@ -40,7 +40,8 @@ struct VarsDialogs {
         VarPut(t.s, "Encrypt.Key", "secret");
         VarPut(t.s, "Vars2.Value", "own");
     }
-    int Width() { return (int)t.s->varTable->longestName; }
+    int w = -1;  // the name width the list used, once known
+    int Width() { return w >= 0 ? w : (int)t.s->varTable->longestName; }
     std::string Row(const char* name, bool persist, const char* value) {
         std::string row = name;
         row.resize((size_t)Width(), ' ');
@@ -68,6 +69,9 @@ TEST(VarsDialog, RowsHeaderKeysMaskedOwnVariablesLeftOut) {
     EXPECT_EQ(Ui().dialogs, std::vector<std::string>{"vars"});
     std::vector<std::string> rows = f.Rows();
     ASSERT_GE(rows.size(), 29u);
+    for (const std::string& r : rows)
+        if (r.compare(0, 7, "ABCVAR ") == 0) f.w = (int)r.find("    NO     ");
+    ASSERT_GE(f.w, 6);
     EXPECT_EQ(rows[rows.size() - 26], "        ");
     EXPECT_EQ(rows.back(), "        ");
     std::vector<std::string> vars(rows.begin(), rows.end() - 26);
@@ -136,7 +140,7 @@ TEST(VarsDialog, EditKeepsLeadingBlanksAndStoresThroughVars2) {
     EXPECT_STREQ(TaskTop(f.t.s)->name, "vars");
     ASSERT_EQ(PersistentVarsWrite(f.t.s), 0);
     std::string file = FileRead(f.t.Path(PERSISTENT_VARS_FILE));
-    EXPECT_NE(file.find("ABCVAR=  new value\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("ABCVAR=  new value\r\n"), std::string::npos) << file;
     // Cleared again: gone from the file.
     f.fields = {{"Vars2.Name", "ABCVAR"}, {"Vars2.Persist", "FALSE"}};
     DialogCommand(f.t.s, "VARS2");
@@ -174,9 +178,10 @@ TEST(VarsDialog, NewRefusesEmptyAndBadNamesAndNeverPersistsAKey) {
     VarSetPersistent(f.t.s, "Encrypt.Key", 1);
     ASSERT_EQ(PersistentVarsWrite(f.t.s), 0);
     std::string file = FileRead(f.t.Path(PERSISTENT_VARS_FILE));
-    EXPECT_NE(file.find("NEWONE=k9\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("NEWONE=k9\r\n"), std::string::npos) << file;
     EXPECT_EQ(file.find("KEY"), std::string::npos) << file;
     EXPECT_EQ(file.find("secret"), std::string::npos) << file;
+    EXPECT_EQ(file.find("ZNULLVAR"), std::string::npos) << file;
 }
 
 TEST(VarsDialog, FindScrollsToTheFirstNameBeginningSo) {
