@@ -117,7 +117,8 @@ TEST(PrintStyleDialogs, SheetEndsWithoutWriting) {
         EXPECT_EQ(GetFileAttributesA(f.t.Path("VynPrntStyle.NEW1.txt").c_str()), INVALID_FILE_ATTRIBUTES) << c.name;
         EXPECT_EQ(UiMessagesJoined(), c.message) << c.name;
         EXPECT_STREQ(VarGet(f.t.s, "ZPRNSTYLE.NAMEGDG"), "2") << c.name;
-        EXPECT_EQ(Top(f.t.s), "below") << c.name;
+        // The sheet's task is popped; the list below it is on top again.
+        EXPECT_EQ(Top(f.t.s), "prnstyle") << c.name;
     }
 }
 
