@@ -31,6 +31,7 @@
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/prnstyledlg.h"
 #include "filelist/convert.h"
 
 // DIALOG CONVERT1 .. CONVERT4: the conversion chosen last runs again.
@@ -133,7 +134,7 @@ const DialogHandler kDialogHandlers[] = {
     {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
     {"PFSHOW", nullptr, "PFShow", nullptr, 0},
     {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
-    {"PRNSTYLE", nullptr, nullptr, nullptr, 0},
+    {"PRNSTYLE", DlgPrnStyleOpen, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},
     {"RECOVEROPTIONS", DlgRecoverOptionsOpen, nullptr, nullptr, 0},
     {"REGEXT", nullptr, nullptr, nullptr, 0},

@@ -1,0 +1,318 @@
+// The print style dialogs: the list of styles along ZPATH.PRINTSTYLES with its operations, and
+// the property sheet of one style, whose changed rows are stored and written as the style file.
+#include "dialogs/prnstyledlg.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ctlfile.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/propsheet.h"
+
+namespace {
+
+const char kPathVar[] = "ZPATH.PRINTSTYLES";
+const char kKind[] = "VynPrntStyle";
+
+struct Row {
+    const char* keyword;   // in the file
+    const char* property;  // in the sheet
+    const char* spec;
+    const char* dflt;
+    int max;
+};
+
+const char kBool[] = "BOOL";
+const char kMargin[] = "number,0,8";
+const char kAlign[] = "choice,LEFT,CENTER,RIGHT,SPREAD";
+
+const Row kRows[PRNSTYLE_FIELDS] = {
+    {"Describe", "Description", "string", "?", 95},
+    {"TopMarg", "MarginTop", kMargin, "2", 3},
+    {"BotMarg", "MarginBottom", kMargin, "2", 3},
+    {"LeftMarg", "MarginLeft", kMargin, "2", 3},
+    {"RightMarg", "MarginRight", kMargin, "2", 3},
+    {"HdrShow", "HeaderShow", kBool, "TRUE", 7},
+    {"RulerInHdr", "HeaderRuler", kBool, "FALSE", 7},
+    {"HdrText", "HeaderText", "string", "&f||&d &t", 95},
+    {"HdrAlign", "HeaderAlign", kAlign, "SPREAD", 7},
+    {"HdrSpace", "HeaderSpace", kMargin, "1", 3},
+    {"FtrShow", "FooterShow", kBool, "TRUE", 7},
+    {"RulerInFtr", "FooterRuler", kBool, "FALSE", 7},
+    {"FtrText", "FooterText", "string", "Page &p", 95},
+    {"FtrAlign", "FooterAlign", kAlign, "CENTER", 7},
+    {"FtrSpace", "FooterSpace", kMargin, "1", 3},
+    {"FoldAtColumn", "FoldAtColumn", "number,0,999", "0", 7},
+    {"Fold", "FoldLongLines", kBool, "FALSE", 7},
+    {"FormFeed", "ColOneFormFeed", kBool, "TRUE", 7},
+    {"Color", "ColorPrint", kBool, "FALSE", 7},
+    {"LineNumbers", "LineNumbersLeft", kBool, "FALSE", 7},
+};
+
+// The list again, once the current command has ended.
+void ListAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG PRNSTYLE");
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = AsciiUpper(c);
+    return t;
+}
+
+// The stored-object list of every directory of the path, marker rows included when the path
+// names more than one directory.
+void ListBuild(SessionContext* s) {
+    const std::string paths = VarGet(s, kPathVar);
+    const bool multi = paths.find(';') != std::string::npos;
+    static const char* const kWords[] = {"User", "AllUser", "Default"};
+    std::vector<std::vector<std::string>> listings;  // of the first four listed directories
+    int count = 0, location = 1;
+    char name[48];
+    size_t from = 0;
+    while (!paths.empty()) {
+        const size_t end = paths.find(';', from);
+        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!dir.empty() && dir.back() != '\\') dir += '\\';
+        std::vector<std::string> files;
+        if (!dir.empty() && DirFileNames(dir.c_str(), "VynPrntStyle.*.txt", &files) == 0) {
+            if (multi) {
+                snprintf(name, sizeof name, "PrnStyle.Path%d", location);
+                VarPut(s, name, dir.c_str());
+                const std::string marker =
+                    std::string("<Print Styles for: ") + (location <= 3 ? kWords[location - 1] : "") + ">";
+                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
+                VarPut(s, name, marker.c_str());
+                location++;
+            }
+            std::vector<std::string> here;
+            for (const std::string& file : files) {
+                std::string style = file.substr(sizeof kKind);
+                style = Upper(style.substr(0, style.rfind('.')));
+                bool earlier = false;
+                for (const auto& l : listings)
+                    for (const std::string& e : l) earlier = earlier || e == style;
+                if (earlier) continue;
+                here.push_back(style);
+                char describe[CTL_VALUE_MAX + 1];
+                PObjReadKeyword(s, kPathVar, style.c_str(), kKind, "Describe", describe, sizeof describe);
+                const std::string row = *describe ? style + "  /  " + describe : style;
+                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
+                VarPut(s, name, row.c_str());
+            }
+            if (listings.size() < 4) listings.push_back(here);
+        }
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    VarPutInt(s, "PrnStyle.LIST.0", count);
+}
+
+// Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
+// longer than its field, which is refused rather than cut).
+int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
+    PrnStyleRecordDefaults(rec, name);
+    static char* values[PRNSTYLE_FIELDS];  // kept for the life of the program
+    const char* keywords[PRNSTYLE_FIELDS];
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+        if (!values[i]) values[i] = static_cast<char*>(calloc(CTL_VALUE_MAX + 1, 1));
+        if (!values[i]) return -1;
+        keywords[i] = kRows[i].keyword;
+    }
+    int found[PRNSTYLE_FIELDS];
+    if (PObjRead(s, kPathVar, name, kKind, PRNSTYLE_FIELDS, keywords, values, found) != 0) return -1;
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+        if (!found[i]) continue;
+        if (strlen(values[i]) > static_cast<size_t>(kRows[i].max)) {
+            MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name,
+                     kRows[i].keyword, kRows[i].max, values[i]);
+            return -1;
+        }
+        strcpy(rec->value[i], values[i]);
+    }
+    return 0;
+}
+
+// Starts the sheet of the record and runs it: 0, or -1 when the sheet could not be made.
+int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
+    char title[80];
+    snprintf(title, sizeof title, "Print Style %s", rec->name);
+    PropSheet* sheet = PropSheetBegin(s, title, "PRINTSTYLE");
+    if (!sheet) return -1;
+    if (PrnStyleSheetBuild(s, sheet, rec) != 0) {
+        PropSheetFree(s, sheet);
+        return -1;
+    }
+    PrnStyleSheetRun(s, sheet, rec);
+    return 0;
+}
+
+}  // namespace
+
+int PrnStyleFieldMax(int row) {
+    assert(row >= 0 && row < PRNSTYLE_FIELDS);
+    return kRows[row].max;
+}
+
+void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
+    memset(rec, 0, sizeof *rec);
+    StrCopyField(rec->name, name);
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++) StrCopyField(rec->value[i], kRows[i].dflt);
+}
+
+void DlgPrnStyleOpen(SessionContext* s) {
+    VarPut(s, "PrnStyle.Name", VarGet(s, "ZPRNSTYLE"));
+    ListBuild(s);
+    VarPut(s, "PrnStyle.List.Reply.0", "0");
+    VarPut(s, "PrnStyle.Popup.Reply", "");
+    const int rc = UiDialogRun(s, "prnstyle");
+    if (rc == DLGRUN_OK) DlgPrnStyleCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgPrnStyleCommit(SessionContext* s) {
+    const char* choice = VarGet(s, "PrnStyle.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "PrnStyle.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    PrnStyleRecord rec;
+    if (op == 'N') {
+        if (!*VarGet(s, "ZPRNSTYLE.NAMEGDG")) {
+            VarPut(s, "ZPRNSTYLE.NAMEGDG", "1");
+            VarSetPersistent(s, "ZPRNSTYLE.NAMEGDG", 1);
+        }
+        const int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
+        char name[32];
+        snprintf(name, sizeof name, "NEW%d", n);
+        VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
+        PrnStyleRecordDefaults(&rec, name);
+        if (SheetShow(s, &rec) != 0) ListAgain(s);
+        return;
+    }
+    if (op != 'C' && op != 'D' && op != 'E' && op != 'R' && op != 'S') return;
+    if (VarGetInt(s, "PrnStyle.List.Reply.0") < 1) {
+        MsgShow(s, "", "Must select a print style before applying operation.");
+        ListAgain(s);
+        return;
+    }
+    const char* row = VarGet(s, "PrnStyle.List.Reply.1");
+    if (row[0] == '<') {
+        MsgShow(s, "", "Not allowed to select path marker <...>");
+        ListAgain(s);
+        return;
+    }
+    const std::string name(row, strcspn(row, " "));
+    if (name.empty() || name.size() >= sizeof rec.name) {
+        MsgShowF(s, "", "Print style name not valid:  %s", row);
+        ListAgain(s);
+        return;
+    }
+    switch (op) {
+    case 'C':
+        VarPut(s, "ZCOPYOBJ.TITLE", "Copy Print Style");
+        VarPut(s, "COPYOBJ.FROM", name.c_str());
+        VarPut(s, "COPYOBJ.TO", "");
+        UiCommandPost(s, "DIALOG COPYOBJ");
+        break;
+    case 'R':
+        VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Print Style");
+        VarPut(s, "RENAMEOBJ.FROM", name.c_str());
+        VarPut(s, "RENAMEOBJ.TO", "");
+        UiCommandPost(s, "DIALOG RENAMEOBJ");
+        break;
+    case 'S':
+        VarPut(s, "ZPRNSTYLE", name.c_str());
+        OptMiscWrite(s);
+        ListAgain(s);
+        break;
+    case 'D': {
+        if (name == "DEFAULT" || name == "RAW") {
+            MsgShowF(s, "", "Not allowed to delete print style %s", name.c_str());
+            ListAgain(s);
+            return;
+        }
+        if (name == VarGet(s, "ZPRNSTYLE")) {
+            MsgShow(s, "", "Deleting active style, style set to DEFAULT");
+            VarPut(s, "ZPRNSTYLE", "DEFAULT");
+            OptMiscWrite(s);
+        }
+        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
+        snprintf(file, sizeof file, "%s.%s.txt", kKind, name.c_str());
+        found[0] = 0;
+        PathVarSearch(s, kPathVar, file, found);
+        if (found[0]) DeleteFileA(found);
+        ListAgain(s);
+        break;
+    }
+    case 'E':
+        if (RecordRead(s, &rec, name.c_str()) != 0 || SheetShow(s, &rec) != 0) ListAgain(s);
+        break;
+    }
+}
+
+int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
+    int rc = 0;
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++)
+        if (PropertyAdd(s, sheet, kRows[i].property, kRows[i].spec, rec->value[i]) != 0) rc = -1;
+    return rc;
+}
+
+int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
+    PropSheetRun(s, sheet);
+    int applied = 0;
+    for (PropSheetItem* item = sheet->head; item; item = item->next) {
+        if (!item->changed) continue;
+        const std::string text = std::string(item->name) + "=" + item->value;
+        if (PrnStylePropertySet(s, rec, text.c_str()) != 0) break;
+        applied = 1;
+    }
+    PropSheetFree(s, sheet);
+    return applied;
+}
+
+void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
+    if (PrnStyleSheetApply(s, sheet, rec)) {
+        if (strcmp(rec->value[0], "?") == 0) MsgShow(s, "", "Description required.");
+        else PrnStyleWrite(s, rec);
+    }
+    // The sheet's task; the list below it is shown again.
+    if (DialogTaskOnTop(s, "propsheet")) TaskPop(s);
+}
+
+int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text) {
+    const char* eq = strchr(text, '=');
+    if (!eq) return -1;
+    const std::string property(text, eq - text);
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+        if (property != kRows[i].property) continue;
+        if (strlen(eq + 1) > static_cast<size_t>(kRows[i].max)) {
+            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", kRows[i].property, kRows[i].max, eq + 1);
+            return -1;
+        }
+        strcpy(rec->value[i], eq + 1);
+        return 0;
+    }
+    return -1;
+}
+
+int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec) {
+    const char* keywords[PRNSTYLE_FIELDS];
+    const char* values[PRNSTYLE_FIELDS];
+    for (int i = 0; i < PRNSTYLE_FIELDS; i++) keywords[i] = kRows[i].keyword, values[i] = rec->value[i];
+    const int rc = PObjWrite(s, kPathVar, rec->name, kKind, PRNSTYLE_FIELDS, keywords, values);
+    if (rc == 0) VarPut(s, "ZPRNSTYLE", rec->name);
+    OptMiscWrite(s);
+    return rc;
+}
