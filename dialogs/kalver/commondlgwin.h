@@ -9,3 +9,4 @@ struct UiOpenFileRequest;
 int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
 int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size);
 void* KalverPrinterChoose(SessionContext* s, void* previous);
+int KalverPaletteChoose(SessionContext* s, uint32_t colors[16]);
