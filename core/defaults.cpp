@@ -78,52 +78,60 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text) {
 
 // ---- File-profile list ----
 
-void FileProfListBuild(SessionContext* s) {
-    std::string paths = VarGet(s, "ZPATH.FILEPROFILES");
+void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
+                        const char* dirVar, const char* markerLabel) {
+    std::string paths = VarGet(s, pathVar);
+    char name[96], value[VYN_PATH_MAX + 64];
+    snprintf(name, sizeof name, "%s.0", listVar);
     if (paths.empty()) {
-        VarPut(s, "FPType.List.0", "0");
+        VarPut(s, name, "0");
         return;
     }
     bool multi = paths.find(';') != std::string::npos;
     static const char* const kWords[] = {"User", "AllUser", "Default"};
     std::vector<std::string> seen;  // upper-cased names of the locations read so far
+    std::string mask = std::string(base) + ".*.txt";
     int count = 0, location = 1;
-    char name[48], value[VYN_PATH_MAX + 32];
     size_t from = 0;
     for (;;) {
         size_t end = paths.find(';', from);
         std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
         if (!dir.empty() && dir.back() != '\\') dir += '\\';
         std::vector<std::string> files;
-        if (!dir.empty() && DirFileNames(dir.c_str(), "VynFileProf.*.txt", &files) == 0) {
+        if (!dir.empty() && DirFileNames(dir.c_str(), mask.c_str(), &files) == 0) {
             if (multi) {
-                snprintf(name, sizeof name, "FPType.Path%d", location);
+                snprintf(name, sizeof name, "%s%d", dirVar, location);
                 VarPut(s, name, dir.c_str());
-                snprintf(name, sizeof name, "FPType.List.%d", ++count);
-                snprintf(value, sizeof value, "<File Profiles for: %s>", location <= 3 ? kWords[location - 1] : "");
+                snprintf(name, sizeof name, "%s.%d", listVar, ++count);
+                snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
                 VarPut(s, name, value);
                 location++;
             }
             std::vector<std::string> here;
             for (const std::string& file : files) {
-                // VynFileProf.<name>.txt: the name, upper-cased.
-                std::string profile = file.substr(12);
-                profile = profile.substr(0, profile.find('.'));
-                for (char& c : profile) c = AsciiUpper(c);
+                // <base>.<name>.txt: the name, upper-cased.
+                std::string object = file.substr(strlen(base) + 1);
+                object = object.substr(0, object.find('.'));
+                for (char& c : object) c = AsciiUpper(c);
                 bool earlier = false;
                 for (const std::string& e : seen)
-                    if (e == profile) earlier = true;
+                    if (e == object) earlier = true;
                 if (earlier) continue;
-                here.push_back(profile);
-                snprintf(name, sizeof name, "FPType.List.%d", ++count);
-                VarPut(s, name, profile.c_str());
+                here.push_back(object);
+                snprintf(name, sizeof name, "%s.%d", listVar, ++count);
+                VarPut(s, name, object.c_str());
             }
             seen.insert(seen.end(), here.begin(), here.end());
         }
         if (end == std::string::npos) break;
         from = end + 1;
     }
-    VarPutInt(s, "FPType.List.0", count);
+    snprintf(name, sizeof name, "%s.0", listVar);
+    VarPutInt(s, name, count);
+}
+
+void FileProfListBuild(SessionContext* s) {
+    StoredObjListBuild(s, "ZPATH.FILEPROFILES", "VynFileProf", "FPType.List", "FPType.Path", "File Profiles");
 }
 
 // ---- SessionDefaults ----

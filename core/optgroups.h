@@ -72,4 +72,10 @@ void PaletteDefaults(SessionContext* s);
 void PfShowDefaults(SessionContext* s);
 void ColorPairCheck(SessionContext* s, int selector, const char* text);
 void FileProfListBuild(SessionContext* s);
+// The list of a stored object's list dialog: the files <base>.<name>.txt of every directory of
+// the path variable, names upper-cased into <listVar>.1 ... (count in <listVar>.0), a name an
+// earlier directory holds listed once; with more than one directory each directory's rows follow
+// a marker row "<<markerLabel> for: User|AllUser|Default>" and <dirVar><k> holds directory k.
+void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
+                        const char* dirVar, const char* markerLabel);
 void ProductBanner(SessionContext* s, char* out, size_t size);

@@ -171,6 +171,11 @@ struct SessionContext {
     struct FileProfile* fpEditProfile;
     // Set when a numbering property of that profile was stored since its sheet was shown.
     uint32_t fpNumberingChanged;
+    // The colorization taken into editing by the colorization dialogs (their type list's Edit
+    // until that list opens again), else null; owned.
+    struct ClrSpec* clrEditSpec;
+    // The word set (0 to 7) whose word list is open, -1 when none.
+    int32_t clrEditWordSet;
 };
 
 // The process-wide session pointer; set once right after SessionInit.

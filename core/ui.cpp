@@ -250,6 +250,12 @@ int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size) {
     return 0;
 }
 
+int UiPaletteChoose(SessionContext* s, uint32_t colors[16]) {
+    ModalScope box;
+    if (g_ui.paletteChoose) return g_ui.paletteChoose(s, colors);
+    return 0;
+}
+
 void* UiPrinterChoose(SessionContext* s, void* previous) {
     ModalScope box;
     if (g_ui.printerChoose) return g_ui.printerChoose(s, previous);

@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 struct SessionContext;
 struct EditRecord;
 struct EditWndHandles;
@@ -174,6 +176,9 @@ struct UiHooks {
     // The printer dialog, the previous choice preset when given (null: a fresh one). Returns the
     // edition's record of the confirmed printer, or null when cancelled (previous is then freed).
     void* (*printerChoose)(SessionContext* s, void* previous);
+    // The Windows colour chooser showing the 16 colours (RGB, red in the low byte) as its custom
+    // colours; 1 after OK with the custom colours as the user left them, 0 when cancelled.
+    int (*paletteChoose)(SessionContext* s, uint32_t colors[16]);
     // ---- File List windows -------------------------------------------------------------------
     // Makes a File List's frame, header controls, list pane and scroll bars (their handles go into
     // the record); 0, or -1 when one could not be made. Unset: 0 and no windows.
@@ -265,6 +270,8 @@ void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 // Common dialogs: without a user interface each is cancelled (0, empty, no printer).
 int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
 int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size);
+// The colour chooser; unset: 0 (cancelled, nothing changed).
+int UiPaletteChoose(SessionContext* s, uint32_t colors[16]);
 void* UiPrinterChoose(SessionContext* s, void* previous);
 int UiFListWindowsCreate(SessionContext* s, FList* fl);
 void UiFListWindowsDestroy(FList* fl);

@@ -13,6 +13,7 @@
 #include "dialogs/aliasdlg.h"
 #include "dialogs/annotate.h"
 #include "dialogs/backupdlg.h"
+#include "dialogs/clrdlg.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
@@ -53,12 +54,12 @@ const DialogHandler kDialogHandlers[] = {
     {"BACKUP", DlgBackupOpen, nullptr, nullptr, 0},
     {"BACKUPNEW", DlgBackupNewOpen, nullptr, nullptr, 0},
     {"CHANGE", DlgChangeOpen, nullptr, nullptr, 0},
-    {"CLRFIELD", nullptr, nullptr, nullptr, 0},
-    {"CLRMODE", nullptr, "clrmode", nullptr, 0},
-    {"CLRNEW", nullptr, nullptr, nullptr, 0},
-    {"CLRPALETTE", nullptr, nullptr, nullptr, 0},
-    {"CLRTYPE", nullptr, nullptr, nullptr, 0},
-    {"CLRWORD", nullptr, nullptr, nullptr, 0},
+    {"CLRFIELD", DlgClrFieldOpen, nullptr, nullptr, 0},
+    {"CLRMODE", nullptr, "ClrMode", DlgClrModeCommit, 0},
+    {"CLRNEW", DlgClrNewOpen, nullptr, nullptr, 0},
+    {"CLRPALETTE", ClrPaletteEdit, nullptr, nullptr, 0},
+    {"CLRTYPE", DlgClrTypeOpen, nullptr, nullptr, 0},
+    {"CLRWORD", DlgClrWordOpen, nullptr, nullptr, 0},
     {"COD", DlgCodOpen, nullptr, nullptr, 0},
     {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
     {"COMPARE", CompareFile, nullptr, nullptr, 0},
@@ -154,8 +155,8 @@ const DialogHandler kDialogHandlers[] = {
     {"WINSAVED", nullptr, nullptr, nullptr, 0},
     {"WINQUICKPOS", nullptr, "WinQuickPos", nullptr, 0},
     {"WINQUICKSIZE", nullptr, nullptr, nullptr, 0},
-    {"WORDNEW", nullptr, "wordnew", nullptr, 0},
-    {"WORDS", nullptr, nullptr, nullptr, 0},
+    {"WORDNEW", nullptr, "WordNew", DlgWordNewCommit, 0},
+    {"WORDS", DlgWordsOpen, nullptr, nullptr, 0},
     {"XCMD", DlgXcmdOpen, nullptr, nullptr, 0},
     {"XLATECODE", nullptr, nullptr, nullptr, 0},
     {"XLATETBLEDIT", nullptr, nullptr, nullptr, 0},

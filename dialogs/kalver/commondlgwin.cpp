@@ -67,6 +67,20 @@ int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size
     return 1;
 }
 
+int KalverPaletteChoose(SessionContext* s, uint32_t colors[16]) {
+    COLORREF custom[16];
+    for (int i = 0; i < 16; i++) custom[i] = colors[i];
+    CHOOSECOLORA cc = {};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = s->mainWindow;
+    cc.rgbResult = custom[0];
+    cc.lpCustColors = custom;
+    cc.Flags = CC_FULLOPEN;
+    if (!ChooseColorA(&cc)) return 0;
+    for (int i = 0; i < 16; i++) colors[i] = custom[i];
+    return 1;
+}
+
 static void PrinterRelease(KalverPrinter* p) {
     if (!p) return;
     if (p->pd.hDC) DeleteDC(p->pd.hDC);

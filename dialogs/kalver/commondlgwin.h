@@ -3,9 +3,12 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 struct SessionContext;
 struct UiOpenFileRequest;
 
 int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
 int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size);
 void* KalverPrinterChoose(SessionContext* s, void* previous);
+int KalverPaletteChoose(SessionContext* s, uint32_t colors[16]);

@@ -67,6 +67,7 @@ void UiInstallKalver() {
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.folderBrowse = KalverFolderBrowse;
     g_ui.printerChoose = KalverPrinterChoose;
+    g_ui.paletteChoose = KalverPaletteChoose;
     g_ui.processExit = KalverProcessExit;
 
     g_ui.statusTextSet = KalverStatusTextSet;

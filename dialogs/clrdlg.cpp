@@ -1,0 +1,549 @@
+// The colorization dialogs: ClrType and its operations, ClrNew, ClrMode, ClrWord with Words and
+// WordNew, ClrField, and the palette. The colorization in editing is read and written only
+// through the colorization file's own reader and writer (edit/clrspec.h).
+#include "dialogs/clrdlg.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/datetime.h"
+#include "core/fileopmsg.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/clrspec.h"
+
+namespace {
+
+const char kPathVar[] = "ZPATH.COLORIZATION";
+
+// The dialog again, once the current command has ended.
+void Again(SessionContext* s, const char* command) {
+    TaskFreeTop(s);
+    UiCommandPost(s, command);
+}
+
+// Result 3 or 4 of a dialog: back to the dialog below.
+void Leave(SessionContext* s, int rc, const char* name) {
+    if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, name)) TaskPop(s);
+}
+
+// A decimal number after blanks; text that is no number reads as 0.
+int Number(const char* p) {
+    while (*p == ' ') p++;
+    long v = strtol(p, nullptr, 10);
+    if (v > 1000000) v = 1000000;
+    if (v < -1000000) v = -1000000;
+    return static_cast<int>(v);
+}
+
+int PairSet(int fg, int bg) { return fg != bg; }
+
+void PutPair(SessionContext* s, const char* color, const char* fgVar, const char* bgVar, int set, int fg, int bg) {
+    char v[32];
+    if (set) {
+        snprintf(v, sizeof v, "%d,%d", fg, bg);
+        VarPut(s, color, v);
+        VarPutInt(s, fgVar, fg);
+        VarPutInt(s, bgVar, bg);
+    } else {
+        VarPut(s, color, "0,2");
+        VarPut(s, fgVar, "");
+        VarPut(s, bgVar, "");
+    }
+}
+
+std::string Name(const char* format, int n) {
+    char v[48];
+    snprintf(v, sizeof v, format, n);
+    return v;
+}
+
+const char* SkipBlanks(const char* p) {
+    while (*p == ' ') p++;
+    return p;
+}
+
+// Stores a text into a fixed field: 0, or -1 after a message when it is too long (nothing is
+// stored then, so no different value is made of it).
+int TextStore(SessionContext* s, char* field, size_t size, const char* text, const char* what) {
+    if (strlen(text) >= size) {
+        MsgShowF(s, "", "%s is too long, at most %d characters:  %s", what, static_cast<int>(size) - 1, text);
+        return -1;
+    }
+    memcpy(field, text, strlen(text) + 1);
+    return 0;
+}
+
+int TypeFileExists(SessionContext* s, const char* type) {
+    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
+    snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
+    found[0] = 0;
+    PathVarSearch(s, kPathVar, file, found);
+    return found[0] != 0;
+}
+
+}  // namespace
+
+void ClrEditForget(SessionContext* s) {
+    ClrSpecFree(s->clrEditSpec);
+    s->clrEditSpec = nullptr;
+    s->clrEditWordSet = -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClrType, ClrNew, ClrMode
+
+void DlgClrTypeOpen(SessionContext* s) {
+    ClrEditForget(s);
+    StoredObjListBuild(s, kPathVar, "VynClrSource", "ClrType.Type", "ClrType.Path", "Colorization Files");
+    VarPut(s, "ClrType.Type.Top", "0");
+    VarPut(s, "ClrType.Type.Reply.0", "0");
+    VarPut(s, "ClrType.Type.Select", "1");
+    VarPut(s, "ClrType.Popup.Reply", "");
+    VarPut(s, "ClrType.BtnPushed", "");
+    int rc = UiDialogRun(s, "ClrType");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrType");
+    if (rc != DLGRUN_OK) return;
+    const char* choice = VarGet(s, "ClrType.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "ClrType.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    if (op == 'N') {
+        UiCommandPost(s, "DIALOG CLRNEW");
+        return;
+    }
+    if (op != 'C' && op != 'D' && op != 'E' && op != 'R') return;
+    if (VarGetInt(s, "ClrType.Type.Reply.0") <= 0) {
+        MsgShow(s, "", "Must select color type before requesting operation.");
+        return Again(s, "DIALOG CLRTYPE");
+    }
+    char type[CLR_TYPE_MAX + 1];
+    StrCopyField(type, VarGet(s, "ClrType.Type.Reply.1"));
+    if (type[0] == '<') {
+        MsgShow(s, "", "Not allowed to select path marker <...>");
+        return Again(s, "DIALOG CLRTYPE");
+    }
+    switch (op) {
+    case 'C':
+        VarPut(s, "ZCOPYOBJ.TITLE", "Copy Program Source Colorization");
+        VarPut(s, "COPYOBJ.FROM", type);
+        VarPut(s, "COPYOBJ.TO", "");
+        UiCommandPost(s, "DIALOG COPYOBJ");
+        break;
+    case 'R':
+        VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Program Source Colorization");
+        VarPut(s, "RENAMEOBJ.FROM", type);
+        VarPut(s, "RENAMEOBJ.TO", "");
+        UiCommandPost(s, "DIALOG RENAMEOBJ");
+        break;
+    case 'D': {
+        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
+        snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
+        for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+        found[0] = 0;
+        PathVarSearch(s, kPathVar, file, found);
+        if (found[0]) DeleteFileA(found);
+        Again(s, "DIALOG CLRTYPE");
+        break;
+    }
+    case 'E': {
+        ClrSpec* spec = ClrSpecRead(s, type);
+        if (!spec) return Again(s, "DIALOG CLRTYPE");
+        s->clrEditSpec = spec;
+        s->clrEditWordSet = -1;
+        if (ClrSpecFieldCount(spec) > 0) {
+            UiCommandPost(s, "DIALOG CLRFIELD");
+        } else if (PairSet(spec->literalsFg, spec->literalsBg) || PairSet(spec->begEndFg, spec->begEndBg) ||
+                   PairSet(spec->toEndFg, spec->toEndBg) || PairSet(spec->colToEndFg, spec->colToEndBg) ||
+                   spec->wordSets[0].hasWords) {
+            UiCommandPost(s, "DIALOG CLRWORD");
+        } else {
+            UiCommandPost(s, "DIALOG CLRMODE");
+        }
+        break;
+    }
+    }
+}
+
+void DlgClrNewOpen(SessionContext* s) {
+    VarPut(s, "ClrNew.Type", "");
+    int rc = UiDialogRun(s, "ClrNew");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrNew");
+    if (rc != DLGRUN_OK) return;
+    std::string type = SkipBlanks(VarGet(s, "ClrNew.Type"));
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    for (char& c : type) c = AsciiUpper(c);
+    if (type.empty()) {
+        MsgShow(s, "", "Colorization type must be specified.");
+        return Again(s, "DIALOG CLRNEW");
+    }
+    if (FileNameElemCheck(s, type.c_str())) return Again(s, "DIALOG CLRNEW");
+    if (type.size() > static_cast<size_t>(CLR_TYPE_MAX) || type.find(' ') != std::string::npos ||
+        type.find('.') != std::string::npos) {
+        MsgShowF(s, "", "Colorization type must be 1 to %d characters without blanks or periods:  %s", CLR_TYPE_MAX,
+                 type.c_str());
+        return Again(s, "DIALOG CLRNEW");
+    }
+    if (TypeFileExists(s, type.c_str())) {
+        // Writing over it would empty an existing type without a word.
+        MsgShowF(s, "", "Colorization type '%s' already exists, use Edit to change it.", type.c_str());
+        return Again(s, "DIALOG CLRNEW");
+    }
+    ClrSpec* spec = ClrSpecNew(type.c_str());
+    ClrSpecWrite(s, spec);
+    ClrSpecFree(spec);
+    TaskPop(s);
+}
+
+void DlgClrModeCommit(SessionContext* s) {
+    std::string button = VarGet(s, "ClrMode.BtnPushed");
+    for (char& c : button) c = AsciiUpper(c);
+    if (button == "EDIT WORD COLORS...") UiCommandPost(s, "DIALOG CLRWORD");
+    else if (button == "EDIT FIELD COLORS...") UiCommandPost(s, "DIALOG CLRFIELD");
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClrWord
+
+int ClrColorPairParse(SessionContext* s, const char* label, int* fg, int* bg, const char* text) {
+    int f = Number(text);
+    const char* comma = strchr(text, ',');
+    int b = Number(comma ? comma + 1 : "");
+    if (f < 0 || f > 15) return MsgShowF(s, "", "'%s' foreground color must be between 0 and 15.", label), -1;
+    if (b < 0 || b > 15) return MsgShowF(s, "", "'%s' background color must be between 0 and 15.", label), -1;
+    if (f == b) return MsgShowF(s, "", "'%s' foreground color must be different than background color.", label), -1;
+    *fg = f;
+    *bg = b;
+    return 0;
+}
+
+namespace {
+
+struct PairRow {
+    std::string label, fgVar, bgVar;
+    int32_t* fg;
+    int32_t* bg;
+};
+
+// The twelve pairs of ClrWord in the order they are stored.
+std::vector<PairRow> WordPairs(ClrSpec* c) {
+    std::vector<PairRow> rows;
+    for (int i = 0; i < CLR_WORD_SETS; i++)
+        rows.push_back({Name("Wordset %d", i + 1), Name("ClrWord.FG%d", i + 1), Name("ClrWord.BG%d", i + 1),
+                        &c->wordSets[i].fg, &c->wordSets[i].bg});
+    rows.push_back({"Literal", "ClrWord.LiteralFG", "ClrWord.LiteralBG", &c->literalsFg, &c->literalsBg});
+    rows.push_back({"Comment begin/end", "ClrWord.BegEndFG", "ClrWord.BegEndBG", &c->begEndFg, &c->begEndBg});
+    rows.push_back({"Comment to-end", "ClrWord.ToEndFG", "ClrWord.ToEndBG", &c->toEndFg, &c->toEndBg});
+    rows.push_back({"Comment col-to-end", "ClrWord.ColToEndFG", "ClrWord.ColToEndBG", &c->colToEndFg,
+                    &c->colToEndBg});
+    return rows;
+}
+
+}  // namespace
+
+int ClrWordColorsStore(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return -1;
+    for (const PairRow& r : WordPairs(c)) {
+        const char* fg = VarGet(s, r.fgVar.c_str());
+        const char* bg = VarGet(s, r.bgVar.c_str());
+        if (!*SkipBlanks(fg) || !*SkipBlanks(bg)) {
+            *r.fg = *r.bg = 0;
+            continue;
+        }
+        std::string pair = std::string(fg) + "," + bg;
+        int f, b;
+        if (ClrColorPairParse(s, r.label.c_str(), &f, &b, pair.c_str()) != 0) return -1;
+        *r.fg = f;
+        *r.bg = b;
+    }
+    return 0;
+}
+
+void DlgClrWordOpen(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return;
+    char v[64];
+    snprintf(v, sizeof v, "Word Colorization for type: %s", c->typeName);
+    VarPut(s, "ClrWord.Title", v);
+    VarPut(s, "ClrWord.Delimiters", c->delimiters);
+    VarPut(s, "ClrWord.BlankIsDelimiter", c->blankIsDelimiter ? "TRUE" : "FALSE");
+    VarPut(s, "ClrWord.CaseSense", c->caseSense ? "TRUE" : "FALSE");
+    PutPair(s, "ClrWord.ColorLiteral", "ClrWord.LiteralFG", "ClrWord.LiteralBG", PairSet(c->literalsFg, c->literalsBg),
+            c->literalsFg, c->literalsBg);
+    int set = PairSet(c->begEndFg, c->begEndBg);
+    PutPair(s, "ClrWord.ColorCommentBegEnd", "ClrWord.BegEndFG", "ClrWord.BegEndBG", set, c->begEndFg, c->begEndBg);
+    VarPut(s, "ClrWord.CommentBegin", set ? c->beginText : "");
+    VarPut(s, "ClrWord.CommentEnd", set ? c->endText : "");
+    set = PairSet(c->toEndFg, c->toEndBg);
+    PutPair(s, "ClrWord.ColorCommentToEnd", "ClrWord.ToEndFG", "ClrWord.ToEndBG", set, c->toEndFg, c->toEndBg);
+    VarPut(s, "ClrWord.CommentToEnd", set ? c->toEndText : "");
+    set = PairSet(c->colToEndFg, c->colToEndBg);
+    PutPair(s, "ClrWord.ColorCommentColToEnd", "ClrWord.ColToEndFG", "ClrWord.ColToEndBG", set, c->colToEndFg,
+            c->colToEndBg);
+    VarPut(s, "ClrWord.CommentColToEnd", set ? c->colToEndText : "");
+    if (set) VarPutInt(s, "ClrWord.CommentColToEndCol", c->colToEndColumn);
+    else VarPut(s, "ClrWord.CommentColToEndCol", "");
+    PutPair(s, "ClrWord.ColorIntegers", "ClrWord.ColorIntegersFG", "ClrWord.ColorIntegersBG",
+            PairSet(c->integersFg, c->integersBg), c->integersFg, c->integersBg);
+    for (int i = 0; i < CLR_WORD_SETS; i++) {
+        const ClrWordSet& w = c->wordSets[i];
+        PutPair(s, Name("ClrWord.Color%d", i + 1).c_str(), Name("ClrWord.FG%d", i + 1).c_str(),
+                Name("ClrWord.BG%d", i + 1).c_str(), w.hasWords || PairSet(w.fg, w.bg), w.fg, w.bg);
+    }
+    VarPut(s, "ClrWord.BtnPushed", "");
+    int rc = UiDialogRun(s, "ClrWord");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrWord");
+    if (rc != DLGRUN_OK) return;
+
+    std::string button = VarGet(s, "ClrWord.BtnPushed");
+    for (char& ch : button) ch = AsciiUpper(ch);
+    if (button != "OK") {
+        if (ClrWordColorsStore(s) != 0) return Again(s, "DIALOG CLRWORD");
+        if (button.size() == 4 && button[0] >= '1' && button[0] <= '8' && button.substr(1) == "...")
+            ClrWordSetListOpen(s, button[0] - '1');
+        return;
+    }
+    int shown = 0;
+    shown |= TextStore(s, c->delimiters, sizeof c->delimiters - 1, VarGet(s, "ClrWord.Delimiters"), "Delimiters") != 0;
+    c->blankIsDelimiter = strcmp(VarGet(s, "ClrWord.BlankIsDelimiter"), "TRUE") == 0;
+    c->caseSense = strcmp(VarGet(s, "ClrWord.CaseSense"), "TRUE") == 0;
+    if (ClrWordColorsStore(s) != 0) return Again(s, "DIALOG CLRWORD");
+    const char* begin = SkipBlanks(VarGet(s, "ClrWord.CommentBegin"));
+    if (*begin) {
+        shown |= TextStore(s, c->beginText, sizeof c->beginText, begin, "Comment begin") != 0;
+        c->beginLength = static_cast<int32_t>(strlen(c->beginText));
+        const char* end = SkipBlanks(VarGet(s, "ClrWord.CommentEnd"));
+        if (!*end) {
+            MsgShow(s, "", "Comment 'to chars' missing.");
+            shown = 1;
+        } else {
+            shown |= TextStore(s, c->endText, sizeof c->endText, end, "Comment end") != 0;
+            c->endLength = static_cast<int32_t>(strlen(c->endText));
+            if (!PairSet(c->begEndFg, c->begEndBg)) {
+                MsgShow(s, "", "Comment 'begin/end' colors missing.");
+                shown = 1;
+            }
+        }
+    } else {
+        c->beginText[0] = c->endText[0] = 0;
+        c->beginLength = c->endLength = 0;
+        c->begEndFg = c->begEndBg = 0;
+    }
+    const char* toEnd = VarGet(s, "ClrWord.CommentToEnd");
+    shown |= TextStore(s, c->toEndText, sizeof c->toEndText, toEnd, "Comment to-end characters") != 0;
+    c->toEndLength = static_cast<int32_t>(strlen(c->toEndText));
+    if (*toEnd && !PairSet(c->toEndFg, c->toEndBg)) {
+        MsgShow(s, "", "Comment 'to end' colors missing.");
+        shown = 1;
+    }
+    const char* colToEnd = VarGet(s, "ClrWord.CommentColToEnd");
+    shown |= TextStore(s, c->colToEndText, sizeof c->colToEndText, colToEnd, "Comment col-to-end characters") != 0;
+    c->colToEndLength = static_cast<int32_t>(strlen(c->colToEndText));
+    if (*colToEnd) {
+        if (!PairSet(c->colToEndFg, c->colToEndBg)) {
+            MsgShow(s, "", "Comment col-to-end specified, but no colors specified.");
+            shown = 1;
+        }
+        int col = Number(VarGet(s, "ClrWord.CommentColToEndCol"));
+        if (col < 1) {
+            MsgShow(s, "", "Comment column must be greater than 0.");
+            shown = 1;
+        } else {
+            c->colToEndColumn = col;
+        }
+    } else {
+        c->colToEndColumn = 0;
+    }
+    int fg = Number(VarGet(s, "ClrWord.ColorIntegersFG")), bg = Number(VarGet(s, "ClrWord.ColorIntegersBG"));
+    if (fg != bg && fg >= 0 && fg <= 15 && bg >= 0 && bg <= 15) {
+        c->integersFg = fg;
+        c->integersBg = bg;
+    } else {
+        if (fg != bg) {
+            MsgShow(s, "", "'Integers' colors must be between 0 and 15.");
+            shown = 1;
+        }
+        c->integersFg = c->integersBg = 0;
+    }
+    if (!shown && ClrWordDelimCheck(s, c) == 0) {
+        ClrSpecWrite(s, c);
+        TaskPop(s);
+        return;
+    }
+    Again(s, "DIALOG CLRWORD");
+}
+
+void ClrWordSetListOpen(SessionContext* s, int set) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c || set < 0 || set >= CLR_WORD_SETS) return;
+    const ClrWordSet& w = c->wordSets[set];
+    if (w.fg == w.bg) {
+        MsgShow(s, "", "Specify colors before invoking word edit.");
+        return Again(s, "DIALOG CLRWORD");
+    }
+    s->clrEditWordSet = set;
+    int count = 0;
+    if (w.hasWords) {
+        for (const DList& bucket : w.buckets) {
+            for (const DListNode* n = bucket.head; n; n = n->next) {
+                const ClrWord* word = reinterpret_cast<const ClrWord*>(n);
+                VarPut(s, Name("Words.List.%d", ++count).c_str(), std::string(word->text, word->length).c_str());
+            }
+        }
+    }
+    VarPutInt(s, "Words.List.0", count);
+    UiCommandPost(s, "DIALOG WORDS");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Words and WordNew
+
+void DlgWordsOpen(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    int set = s->clrEditWordSet;
+    if (!c || set < 0) return;
+    VarPut(s, "Words.Popup.Reply", "");
+    VarPut(s, "Words.BtnPushed", "");
+    VarPut(s, "Words.List.Reply.0", "0");
+    int rc = UiDialogRun(s, "Words");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "Words");
+    if (rc != DLGRUN_OK) return;
+    const char* choice = VarGet(s, "Words.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "Words.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    if (op == 'N') {
+        VarPut(s, "WordNew.Word", "");
+        UiCommandPost(s, "DIALOG WORDNEW");
+        return;
+    }
+    if (op != 'D') return TaskPop(s);
+    if (VarGetInt(s, "Words.List.Reply.0") >= 1) {
+        const char* text = VarGet(s, "Words.List.Reply.1");
+        ClrWordSet& w = c->wordSets[set];
+        DList* bucket = &w.buckets[static_cast<unsigned char>(text[0])];
+        for (DListNode* n = bucket->head; n; n = n->next) {
+            ClrWord* word = reinterpret_cast<ClrWord*>(n);
+            if (word->length == strlen(text) && memcmp(word->text, text, word->length) == 0) {
+                DListRemove(bucket, n);
+                MemFree(word);
+                break;
+            }
+        }
+        ClrSpecWrite(s, c);
+    } else {
+        MsgShow(s, "", "Must select entry to delete.");
+    }
+    TaskFreeTop(s);
+    ClrWordSetListOpen(s, set);
+}
+
+void DlgWordNewCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    int set = s->clrEditWordSet;
+    if (!c || set < 0) return;
+    const char* text = VarGet(s, "WordNew.Word");
+    ClrWordAdd(s, c, &c->wordSets[set], text, c->caseSense);
+    if (*SkipBlanks(text) && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+    TaskFreeTop(s);
+    ClrWordSetListOpen(s, set);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClrField
+
+void DlgClrFieldOpen(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return;
+    char v[96];
+    snprintf(v, sizeof v, "Field Colorization for type: %s", c->typeName);
+    VarPut(s, "ClrField.Title", v);
+    int defined = ClrSpecFieldCount(c);
+    for (int n = 1; n <= CLR_FIELDS; n++) {
+        const ClrField& f = c->fields[n - 1];
+        const int row = n <= defined;
+        snprintf(v, sizeof v, "%d,%d", row ? f.fg : 0, row ? f.bg : 2);
+        VarPut(s, Name("ClrField.Color%d", n).c_str(), v);
+        VarPutInt(s, Name("ClrField.FG%d", n).c_str(), row ? f.fg : 0);
+        VarPutInt(s, Name("ClrField.BG%d", n).c_str(), row ? f.bg : 2);
+        VarPutInt(s, Name("ClrField.From%d", n).c_str(), row ? f.from : 1);
+        VarPutInt(s, Name("ClrField.To%d", n).c_str(), row ? f.to : 80);
+        VarPut(s, Name("ClrField.Name%d", n).c_str(), row ? f.name : "Undefined");
+    }
+    int rc = UiDialogRun(s, "ClrField");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrField");
+    if (rc != DLGRUN_OK) return;
+
+    // Rows are checked first and stored only when every row passed, so a refusal leaves the
+    // colorization as it was and the dialog shows again what was typed.
+    ClrField rows[CLR_FIELDS] = {};
+    int count = 0;
+    for (int n = 1; n <= CLR_FIELDS; n++) {
+        ClrField& f = rows[n - 1];
+        const char* fg = VarGet(s, Name("ClrField.FG%d", n).c_str());
+        const char* bg = VarGet(s, Name("ClrField.BG%d", n).c_str());
+        if (TextStore(s, f.name, sizeof f.name, VarGet(s, Name("ClrField.Name%d", n).c_str()), "Field name") != 0)
+            return Again(s, "DIALOG CLRFIELD");
+        if (!*SkipBlanks(fg) || !*SkipBlanks(bg)) continue;
+        // A row left as it was offered to fill in is no field.
+        if (Number(fg) == 0 && Number(bg) == 2 && Number(VarGet(s, Name("ClrField.From%d", n).c_str())) == 1 &&
+            Number(VarGet(s, Name("ClrField.To%d", n).c_str())) == 80 && strcmp(f.name, "Undefined") == 0) {
+            f.name[0] = 0;
+            continue;
+        }
+        std::string pair = std::string(fg) + "," + bg;
+        if (ClrColorPairParse(s, Name("Field %d", n).c_str(), &f.fg, &f.bg, pair.c_str()) != 0)
+            return Again(s, "DIALOG CLRFIELD");
+        f.from = Number(VarGet(s, Name("ClrField.From%d", n).c_str()));
+        f.to = Number(VarGet(s, Name("ClrField.To%d", n).c_str()));
+        if (f.from <= 0 || f.to <= 0) {
+            MsgShowF(s, "", "Field %d, 'From' and 'To' columns must be greater than 0.", n);
+            return Again(s, "DIALOG CLRFIELD");
+        }
+        if (f.to < f.from) {
+            MsgShowF(s, "", "Field %d, 'To' column must be greater or equal to 'From' column.", n);
+            return Again(s, "DIALOG CLRFIELD");
+        }
+        count = n;
+    }
+    for (int n = 0; n < CLR_FIELDS; n++) c->fields[n] = rows[n];
+    c->fieldCount = count;
+    ClrSpecWrite(s, c);
+    TaskPop(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClrPalette
+
+void ClrPaletteEdit(SessionContext* s) {
+    uint32_t colors[16];
+    for (int i = 0; i < 16; i++) colors[i] = s->palette[i];
+    if (UiPaletteChoose(s, colors)) {
+        int duplicate = 0;
+        for (int i = 0; i < 16; i++)
+            for (int j = i + 1; j < 16; j++)
+                if (colors[i] == colors[j]) duplicate = 1;
+        if (duplicate) {
+            MsgShow(s, "", "Duplicate color in palette.");
+        } else {
+            for (int i = 0; i < 16; i++) {
+                s->palette[i] = colors[i];
+                VarPutInt(s, Name("ZCOLOR.PALETTE.%02d", i).c_str(), static_cast<long>(colors[i]));
+            }
+        }
+    }
+    TaskNew(s, "dialog", "ClrPalette");
+    TaskPop(s);
+}

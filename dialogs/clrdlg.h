@@ -1,0 +1,35 @@
+// The colorization dialogs: the ClrType list of colorization types (New, Copy, Rename, Delete,
+// Edit), ClrNew, the ClrMode chooser, the word editor ClrWord with its word lists Words and
+// WordNew, the field editor ClrField, and the palette through the Windows colour chooser.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG CLRTYPE: forgets the colorization in editing, lists the types and carries out the
+// operation chosen.
+void DlgClrTypeOpen(SessionContext* s);
+// DIALOG CLRNEW: a new, empty type written at once; an empty name, a name that cannot be part of
+// a file name, a name too long or the name of an existing type shows the dialog again.
+void DlgClrNewOpen(SessionContext* s);
+// The commit of the ClrMode chooser: the word or the field editor.
+void DlgClrModeCommit(SessionContext* s);
+// DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (nothing without one).
+void DlgClrWordOpen(SessionContext* s);
+void DlgClrFieldOpen(SessionContext* s);
+// DIALOG WORDS: the word list of the word set in editing (New, Delete).
+void DlgWordsOpen(SessionContext* s);
+// The commit of WordNew: the words typed are added to the word set and the type written.
+void DlgWordNewCommit(SessionContext* s);
+// DIALOG CLRPALETTE: the 16 palette colours edited as the colour chooser's custom colours.
+void ClrPaletteEdit(SessionContext* s);
+
+// Reads a colour pair "fg,bg" (palette numbers 0 to 15, different from each other) into fg and
+// bg: 0, or -1 after a message naming the label.
+int ClrColorPairParse(SessionContext* s, const char* label, int* fg, int* bg, const char* text);
+// Stores the eight word-set pairs and the literal and comment pairs of ClrWord into the
+// colorization in editing: 0, or -1 at the first pair refused.
+int ClrWordColorsStore(SessionContext* s);
+// Opens the word list of word set `set` (0 to 7), refused when the set has no colours.
+void ClrWordSetListOpen(SessionContext* s, int set);
+// Forgets the colorization in editing (released).
+void ClrEditForget(SessionContext* s);
