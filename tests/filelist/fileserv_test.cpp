@@ -10,7 +10,7 @@
 
 namespace {
 
-struct FileServTest : FileUtilFixture {
+struct FileServTest : ::testing::Test, FileUtilFixture {
     FileServTest() {
         VarPut(s(), "ZSAVEDELETED", "TRUE");
         VarPut(s(), "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
