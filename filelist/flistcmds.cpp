@@ -20,6 +20,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/fileserv.h"
 #include "filelist/pathopen.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
@@ -665,56 +666,261 @@ void FListShowAll(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // Pending line commands
 
+int FListLcmdWord(const char* pending, char* word) {
+    static const struct {
+        char letter;
+        const char* word;
+    } kWords[] = {{'/', "SHOWLCMDLIST"}, {'B', "BROWSE"}, {'C', "COPY..."}, {'D', "DELETE"}, {'E', "EDIT"},
+                  {'I', "INFO"},         {'M', "MOVE..."}, {'O', "OPEN"},   {'P', "PRINT"},  {'R', "RENAME"},
+                  {'S', "SELECT"},       {'T', "TOUCH"},   {'U', "USERCMD"}, {'V', "VIEW"},  {'X', "XCLUDE"}};
+    word[0] = 0;
+    while (*pending == ' ') ++pending;
+    const char c = AsciiUpper(*pending);
+    for (const auto& w : kWords)
+        if (w.letter == c) {
+            StrCopyField(word, 16, w.word);
+            return 0;
+        }
+    return -1;
+}
+
+// Unlinks and frees the entry's node of the pending list and empties its pending text.
+static void LcmdDrop(FList* fl, DirEntry* e) {
+    e->pending[0] = 0;
+    FListPendingNode* prev = nullptr;
+    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
+        if (n->entry != e) continue;
+        (prev ? prev->next : fl->pendingCmds.head) = n->next;
+        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
+        MemFree(n);
+        return;
+    }
+}
+
+// Puts the pending list into display order: directories, then files, each in list order.
+static void LcmdsSort(FList* fl) {
+    FListPendingNode* old = fl->pendingCmds.head;
+    fl->pendingCmds.head = fl->pendingCmds.tail = nullptr;
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+        for (DListNode* d = chain->head; d; d = d->next) {
+            DirEntry* e = EntryOf(d);
+            FListPendingNode* prev = nullptr;
+            for (FListPendingNode* n = old; n; prev = n, n = n->next) {
+                if (n->entry != e) continue;
+                (prev ? prev->next : old) = n->next;
+                n->next = nullptr;
+                if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;
+                else fl->pendingCmds.head = n;
+                fl->pendingCmds.tail = n;
+                break;
+            }
+        }
+    // Nodes whose entry is no longer listed are dropped.
+    while (old) {
+        FListPendingNode* next = old->next;
+        MemFree(old);
+        old = next;
+    }
+}
+
+static const char* ModeWord(const FList* fl) {
+    const char m = AsciiUpper(fl->mode[0]);
+    return m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
+}
+
+static bool IsOpenWord(const char* w) { return !strcmp(w, "BROWSE") || !strcmp(w, "EDIT") || !strcmp(w, "VIEW"); }
+
+int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word) {
+    static const struct {
+        const char* word;
+        int32_t code;
+    } kCodes[] = {{"BROWSE", DIRACT_BROWSE}, {"COPY...", DIRACT_COPY},   {"EDIT", DIRACT_EDIT},
+                  {"ENCRYPT", DIRACT_ENCRYPT}, {"DECRYPT", DIRACT_DECRYPT}, {"INFO", DIRACT_INFO},
+                  {"MOVE...", DIRACT_MOVE},  {"OPEN", DIRACT_OPEN},     {"PRINT", DIRACT_PRINT},
+                  {"RENAME", DIRACT_RENAME}, {"RESTORE", DIRACT_RESTORE}, {"SHRED", DIRACT_SHRED},
+                  {"TOUCH", DIRACT_TOUCH},   {"USERCMD", DIRACT_USERCMD}, {"VIEW", DIRACT_VIEW},
+                  {"CUTX", DIRACT_CUTX},     {"COPYX", DIRACT_COPYX},   {"PASTEX", DIRACT_PASTEX},
+                  {"DELETE", DIRACT_NONE}};
+    if (!fl->dirList) return 0;
+    char path[VYN_PATH_MAX * 2];
+    snprintf(path, sizeof path, "%s%s", e->path, e->name);
+    if (e->isDir && IsOpenWord(word)) {
+        VarPut(s, "ZFLIST.PATH", path);
+        VarPushValue(s, "ZFLIST.PATH", path);
+        char type[256];
+        StrCopyField(type, fl->type);
+        FListStart(s, path, type);
+        return 0;
+    }
+    int known = 0;
+    for (const auto& c : kCodes)
+        if (!strcmp(c.word, word)) {
+            known = 1;
+            if (c.code != DIRACT_NONE) e->action = c.code;
+        }
+    if (!known) {
+        MsgShowF(s, "", "Unknown line command:  %s", word);
+        return -1;
+    }
+    if (e->isDir && !strcmp(word, "PRINT")) {
+        MsgShow(s, "", "Print not available for directories.");
+        return -1;
+    }
+    if (!strcmp(word, "DELETE") && fl->topIndex > 1) --fl->topIndex;
+    if (!strcmp(word, "SHRED")) {
+        char q[VYN_PATH_MAX * 2 + 32];
+        snprintf(q, sizeof q, "OK to SHRED file?\n\n%s", path);
+        if (MsgAskYesNo(s, q) != IDYES) return 0;
+    }
+    const int rc = FileServ(s, path, word);
+    // The folder changed: the list is rebuilt once the run is over, never while entries are used.
+    if (!strcmp(word, "DELETE") || !strcmp(word, "RESTORE") || !strcmp(word, "TOUCH")) fl->refreshNeeded = 1;
+    return rc;
+}
+
+namespace {
+struct LcmdOpen {
+    DirEntry* entry;
+    char word[16];
+};
+}  // namespace
+
+static int LcmdApply(SessionContext* s, FList* fl, DirEntry* e, std::vector<LcmdOpen>& opens, char* word) {
+    if (!strcmp(word, "SELECT")) StrCopyField(word, 16, ModeWord(fl));
+    if (IsOpenWord(word)) {
+        LcmdOpen o{e, ""};
+        StrCopyField(o.word, word);
+        opens.push_back(o);
+        return 0;
+    }
+    if (!strcmp(word, "XCLUDE")) {
+        e->excluded = 1;
+        FListCounts(fl);
+        return 0;
+    }
+    return FListEntryCommand(s, fl, e, word);
+}
+
+// The SHOWLCMDLIST letter asks for the command in a dialog; the other words stay as they are.
+static void LcmdWordResolve(SessionContext* s, char* word) {
+    if (strcmp(word, "SHOWLCMDLIST") != 0) return;
+    CallPcmdExecute(s, "DIALOG FLISTLCMDS");
+    StrCopyField(word, 16, VarGet(s, "ZFLIST.LCMD"));
+    StrUpper(word);
+}
+
 void FListLcmdsRun(SessionContext* s) {
+    VarPut(s, "ZCOPY.OVERWRITE", "PROMPT");
+    VarPut(s, "ZCOPY.TODONE", "FALSE");
     FList* fl = FListCurrent(s);
-    if (!fl) return;
-    // S opens an entry in the File List's mode, and the pop-up menu's Edit, Browse and View open the
-    // selected entries in that mode; the other line commands and menu words come with the File
-    // List's line commands.
-    char modeWord[16];
-    StrCopyField(modeWord, fl->popupWord[0] ? fl->popupWord : fl->mode);
-    const char m = AsciiUpper(modeWord[0]);
-    int opens = !fl->popupWord[0] || !strcmp(fl->popupWord, "Edit") || !strcmp(fl->popupWord, "Browse") ||
-                !strcmp(fl->popupWord, "View");
-    const char mode = m == 'B' ? 'B' : m == 'V' ? 'V' : 'E';
-    char other[16] = "";
-    if (!opens) StrCopyField(other, fl->popupWord);
-    if (!fl->pendingCmds.head && opens && fl->dirList) {
-        // Nothing typed: the selected entries are opened.
-        for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e)) {
-            if (!e->selected) continue;
-            StrCopyField(e->pending, "S");
-            FListLcmdPendingSet(fl, e);
+    if (!fl || !fl->dirList) return;
+    LcmdsSort(fl);
+    VarPut(s, "ZFLIST.CONFIRM.MULTIFILE.DELETE.ANSWER", "");
+    fl->refreshNeeded = 0;
+    std::vector<LcmdOpen> opens;
+    int stopped = 0;
+    char word[16];
+    // Pending commands, in display order. Entries are never freed during the run: a service that
+    // changes the folder only marks the list, which is rebuilt at the end.
+    while (!stopped && fl->pendingCmds.head) {
+        DirEntry* e = fl->pendingCmds.head->entry;
+        char* p = e->pending;
+        size_t lead = strspn(p, " ");
+        memmove(p, p + lead, strlen(p + lead) + 1);
+        StrUpper(p);
+        if (FListLcmdWord(p, word) != 0) {
+            MsgShowF(s, "", "Line command unknown:  %s", p);
+            stopped = 1;
+            break;
+        }
+        if (!p[1] || p[0] != p[1]) {
+            e->selected = 0;
+            LcmdDrop(fl, e);
+            LcmdWordResolve(s, word);
+            if (word[0] && LcmdApply(s, fl, e, opens, word) == -1) stopped = 1;
+            continue;
+        }
+        FListPendingNode* second = fl->pendingCmds.head->next;
+        if (!second) {
+            MsgShowF(s, "FLISTCMDS10", "Line command pending:  %s", p);
+            break;
+        }
+        DirEntry* partner = second->entry;
+        char other[16];
+        StrCopyField(other, partner->pending);
+        StrUpper(other);
+        if (strcmp(other + strspn(other, " "), p) != 0) {
+            MsgShowF(s, "", "Block line command has conflict, can not continue:  %s", p);
+            stopped = 1;
+            break;
+        }
+        e->selected = 0;
+        LcmdDrop(fl, e);
+        LcmdDrop(fl, partner);
+        LcmdWordResolve(s, word);
+        if (!word[0]) continue;
+        DListNode* n = &e->link;
+        int inDirs = e->isDir;
+        for (;;) {
+            if (!n && inDirs) {
+                inDirs = 0;
+                n = fl->dirList->files.head;
+            }
+            if (!n) break;
+            DirEntry* x = EntryOf(n);
+            x->selected = 0;
+            LcmdDrop(fl, x);
+            if (!x->excluded && LcmdApply(s, fl, x, opens, word) == -1) {
+                stopped = 1;
+                break;
+            }
+            if (x == partner) break;
+            n = n->next;
         }
     }
-    char files[32][VYN_PATH_MAX * 2];
-    int fileCount = 0;
-    char dir[VYN_PATH_MAX * 2] = "";
-    for (FListPendingNode* n = fl->pendingCmds.head; n; n = n->next) {
-        DirEntry* e = n->entry;
-        char c = AsciiUpper(e->pending[0]);
-        if (c == 'S' && opens) {
-            if (e->isDir && !dir[0]) snprintf(dir, sizeof dir, "%s%s", e->path, e->name);
-            else if (!e->isDir && fileCount < 32) snprintf(files[fileCount++], sizeof files[0], "%s%s", e->path, e->name);
-            e->action = mode == 'B' ? DIRACT_BROWSE : mode == 'V' ? DIRACT_VIEW : DIRACT_EDIT;
-        } else if (c && c != ' ' && !other[0]) {
-            snprintf(other, sizeof other, "%s", e->pending);
-        }
-        e->pending[0] = 0;
+    // Selected entries get the pop-up menu's word, or the File List's mode.
+    if (!stopped) {
+        StrCopyField(word, fl->popupWord[0] ? fl->popupWord : ModeWord(fl));
+        StrUpper(word);
+        fl->popupWord[0] = 0;
+        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+            for (DListNode* n = chain->head; n && !stopped; n = n->next)
+                if (EntryOf(n)->selected && LcmdApply(s, fl, EntryOf(n), opens, word) == -1) stopped = 1;
+        FListSelectClear(fl);
     }
-    FListPendingClear(fl);
     fl->popupWord[0] = 0;
-    if (other[0]) MsgShowF(s, "", "File List line command  %s  is not available yet.", other);
-    FListRowsRefresh(s, fl, 1);
-    char type[256];
-    StrCopyField(type, fl->type);
-    for (int i = 0; i < fileCount; ++i)
-        if (FileOpenForEdit(s, files[i], mode) != 0) break;
-    if (dir[0] && !fileCount) {
-        VarPut(s, "ZFLIST.PATH", dir);
-        VarPushValue(s, "ZFLIST.PATH", dir);
-        FListStart(s, dir, type);
+    int twoDirs = 0, dirAndFile = 0;
+    const LcmdOpen* openDir = nullptr;
+    if (!stopped) {
+        // Collected opens, last collected first; a directory is opened after the files.
+        for (auto it = opens.rbegin(); it != opens.rend(); ++it) {
+            DirEntry* e = it->entry;
+            if (e->isDir) {
+                if (openDir) {
+                    twoDirs = 1;
+                    break;
+                }
+                openDir = &*it;
+                continue;
+            }
+            if (openDir) {
+                dirAndFile = 1;
+                break;
+            }
+            char path[VYN_PATH_MAX * 2];
+            snprintf(path, sizeof path, "%s%s", e->path, e->name);
+            e->action = !strcmp(it->word, "BROWSE") ? DIRACT_BROWSE : !strcmp(it->word, "VIEW") ? DIRACT_VIEW : DIRACT_EDIT;
+            if (FileSizeGet(s, path) < 0 || FileServ(s, path, it->word) != 0) break;
+        }
+        // The drill-down replaces this File List, so it comes after everything that reads its entries.
+        if (openDir && FListCurrent(s) == fl) FListEntryCommand(s, fl, openDir->entry, openDir->word);
     }
+    if (FListCurrent(s) == fl) {
+        if (fl->refreshNeeded && !fl->locked) CallPcmdExecute(s, "REFRESH");
+        else FListRowsRefresh(s, fl, 1);
+    }
+    if (twoDirs) MsgShow(s, "", "Only allowed to open one directory at a time.");
+    if (dirAndFile) MsgShow(s, "", "You can open a directory or file, but not both.");
 }
 
 void FListGeneralCmd(SessionContext* s, const char* operand) {

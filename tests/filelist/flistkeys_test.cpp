@@ -67,9 +67,12 @@ TEST_F(FListKeys, ClicksSelectAndThePopUpMenuOpensTheSelection) {
     EXPECT_EQ(0, FListShownAt(fl, 1)->selected);
     FListPaneClick(t.s, 10 * 8, 2, 0, 0);
     Ui().messages.clear();
-    FListPopupCommand(t.s, 6);  // Delete
-    EXPECT_EQ("File List line command  Delete  is not available yet.", UiMessagesJoined());
+    VarPut(t.s, "ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files");
+    FListPopupCommand(t.s, 6);  // Delete, declined at its question
+    EXPECT_NE(std::string::npos, UiMessagesJoined().find("OK to delete file?"));
     EXPECT_STREQ("", fl->popupWord);
+    EXPECT_EQ("alpha\n", FileRead(root + "\\a.txt"));
+    FListPaneClick(t.s, 10 * 8, 2, 0, 0);
     FListPopupCommand(t.s, 3);  // View
     ASSERT_NE(nullptr, TaskTop(t.s)->edit);
     EXPECT_EQ('V', TaskTop(t.s)->edit->mode);

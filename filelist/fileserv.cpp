@@ -1,0 +1,200 @@
+// File services behind the File List's line commands: delete with recycling, restore, touch, open.
+#include "filelist/fileserv.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/fileopmsg.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/load.h"
+#include "edit/sidefile.h"
+#include "filelist/pathopen.h"
+
+const char* const kRecycleDirName = ".VynDeletedFiles";
+
+namespace {
+
+// Letter, colon, backslash: the form recycling and restoring need.
+bool DriveForm(const char* p) {
+    return p && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':' && p[2] == '\\';
+}
+
+// Skips one leading double quote, then one leading single quote; then a UNC or drive path.
+bool FullyQualified(const char* p) {
+    if (*p == '"') ++p;
+    if (*p == '\'') ++p;
+    return (p[0] == '\\' && p[1] == '\\') || DriveForm(p);
+}
+
+// Splits at the last backslash: dir without it, name after it. False when there is none.
+bool SplitLast(const char* path, char* dir, size_t dirSize, const char** name) {
+    const char* b = strrchr(path, '\\');
+    if (!b || static_cast<size_t>(b - path) >= dirSize) return false;
+    snprintf(dir, dirSize, "%.*s", static_cast<int>(b - path), path);
+    *name = b + 1;
+    return true;
+}
+
+const char* LastComponent(const char* dir) {
+    const char* b = strrchr(dir, '\\');
+    return b ? b + 1 : dir;
+}
+
+bool Yes(SessionContext* s, const char* text) { return MsgAskYesNo(s, text) == IDYES; }
+
+}  // namespace
+
+int FileSaveDeleted(SessionContext* s, const char* path) {
+    if (!DriveForm(path)) {
+        MsgShowF(s, "", "Unable to save file in sub-directory  %s\nPath must be in form 'drive:\\...'\n\n%s",
+                 kRecycleDirName, path);
+        return 0;
+    }
+    char dir[VYN_PATH_MAX];
+    const char* name = nullptr;
+    if (!SplitLast(path, dir, sizeof dir, &name)) return 0;
+    const char* dot = strrchr(name, '.');
+    char ext[64] = "";
+    if (dot) snprintf(ext, sizeof ext, "%s", dot + 1);
+    for (char* c = ext; *c; ++c) *c = static_cast<char>(toupper(static_cast<unsigned char>(*c)));
+    if (!strcmp(ext, "BAK")) {
+        MsgShow(s, "FILESERV23", "Files of type  *.BAK  are not recycled.");
+        return 0;
+    }
+    if (!SaveDeletedTypeFind(s, ext)) {
+        char head[128];
+        if (ext[0]) snprintf(head, sizeof head, "Files of type  '%s'  ", ext);
+        else snprintf(head, sizeof head, "Files that have no type ");
+        MsgShowF(s, "FILESERV30", "%scan not be restored after delete.\nSee OPTIONS, item SAVE DELETED.", head);
+        return 0;
+    }
+    const char* last = LastComponent(dir);
+    if (!strcmp(last, ".VynSideFiles") || !strcmp(last, ".VynBackupFiles") || !strcmp(last, kRecycleDirName)) {
+        MsgShowF(s, "FILESERV20", "Files deleted from this directory will not be recycled:\n%s", dir);
+        return 0;
+    }
+    char recycle[VYN_PATH_MAX], target[VYN_PATH_MAX];
+    if (PathJoin(recycle, sizeof recycle, dir, kRecycleDirName) != 0 ||
+        PathJoin(target, sizeof target, recycle, name) != 0) {
+        MsgShowF(s, "", "Unable to save file in sub-directory  %s:\n\n%s", kRecycleDirName, path);
+        return -1;
+    }
+    if (!PathIsDirectory(recycle) && !CreateDirectoryA(recycle, nullptr)) {
+        MsgShowF(s, "", "Unable to create sub-directory, file not saved.\n\nDirectory:  %s\n\nFile:  %s",
+                 kRecycleDirName, path);
+        return -1;
+    }
+    // One generation: an older recycled copy (even a read-only one) is replaced.
+    SetFileAttributesA(target, FILE_ATTRIBUTE_NORMAL);
+    if (FileCopy(s, path, target, "ALWAYS") != 0) {
+        MsgShowF(s, "", "Unable to save file in sub-directory  %s:\n\n%s", kRecycleDirName, path);
+        return -1;
+    }
+    return 0;
+}
+
+int FileDeleteRecycle(SessionContext* s, const char* given) {
+    const bool recycle = VarIsTrue(s, "ZSAVEDELETED");
+    char path[VYN_PATH_MAX];
+    NetDriveMap(s, given, path, sizeof path);
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n%s", path);
+        return -1;
+    }
+    if (!FullyQualified(path)) {
+        MsgShow(s, "", "DELETE requires fully qualified file name.");
+        return -1;
+    }
+    char text[VYN_PATH_MAX + 128];
+    if (PathIsDirectory(path)) {
+        snprintf(text, sizeof text, "%sOK to delete DIRECTORY and ALL its files?\n\n%s",
+                 recycle ? "Deleted directories can not be recovered.\n\n" : "", path);
+        // Only an explicit Yes removes a whole tree; a closed box keeps it.
+        if (!Yes(s, text)) return -1;
+        if (DirTreeDelete(s, path) != 0) return -1;
+        return 0;
+    }
+    if (recycle && FileSaveDeleted(s, path) != 0) return 0;
+    const char* confirm = VarGet(s, "ZFLIST.OPTION.CONFIRMDELETE");
+    if (confirm && !strcmp(confirm, "Confirm individual files")) {
+        snprintf(text, sizeof text, "OK to delete file?\n\n%s", path);
+        if (!Yes(s, text)) return 0;
+    } else if (confirm && !strcmp(confirm, "Confirm once for all files")) {
+        const char* answer = VarGet(s, "ZFLIST.CONFIRM.MULTIFILE.DELETE.ANSWER");
+        if (!answer || !answer[0]) {
+            bool yes = Yes(s, "OK to delete all files marked for delete?");
+            VarPut(s, "ZFLIST.CONFIRM.MULTIFILE.DELETE.ANSWER", yes ? "YES" : "NO");
+            answer = yes ? "YES" : "NO";
+        }
+        if (strcmp(answer, "YES") != 0) return 0;
+    }
+    if (FileDelete(s, path) != 0 || FileExists(path)) {
+        FileOpResultMsg(s, path, "D");
+        return -1;
+    }
+    AnnotFileDelete(s, path);
+    return 0;
+}
+
+int FileRestoreDeleted(SessionContext* s, const char* path) {
+    if (!DriveForm(path)) {
+        MsgShowF(s, "", "File not restored.\n\nPath must be in form 'drive:\\...'\n\n%s", path);
+        return -1;
+    }
+    char dir[VYN_PATH_MAX];
+    const char* name = nullptr;
+    if (!SplitLast(path, dir, sizeof dir, &name) || strcmp(LastComponent(dir), kRecycleDirName) != 0 ||
+        LastComponent(dir) == dir) {
+        MsgShowF(s, "", "File not restored.\n\nRestore can only be applied to files in sub-directory '%s'.\n\n%s",
+                 kRecycleDirName, path);
+        return -1;
+    }
+    char target[VYN_PATH_MAX];
+    snprintf(target, sizeof target, "%.*s%s", static_cast<int>(LastComponent(dir) - dir), dir, name);
+    // An existing file is replaced only after the user said so.
+    int rc = FileCopy(s, path, target, "PROMPT");
+    if (rc == -2) return -1;
+    if (rc != 0) {
+        MsgShowF(s, "", "File not restored.\n\nUnable to copy to original directory.\n\n%s", target);
+        return -1;
+    }
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path);
+    return 0;
+}
+
+int FileServTouch(SessionContext* s, const char* path) {
+    if (PathIsDirectory(path)) {
+        MsgShow(s, "FILESERV75", "Can not apply  TOUCH  to directory.");
+        return -1;
+    }
+    if (FileTouch(path) != 0) {
+        MsgShowF(s, "", "Unable to change date and time on file:\n%s", path);
+        return -1;
+    }
+    return 0;
+}
+
+int FileServ(SessionContext* s, const char* path, const char* verb) {
+    if (!strcmp(verb, "BROWSE")) return FileOpenForEdit(s, path, 'B');
+    if (!strcmp(verb, "EDIT")) return FileOpenForEdit(s, path, 'E');
+    if (!strcmp(verb, "VIEW")) return FileOpenForEdit(s, path, 'V');
+    if (!strcmp(verb, "DELETE")) return FileDeleteRecycle(s, path);
+    if (!strcmp(verb, "RESTORE")) return FileRestoreDeleted(s, path);
+    if (!strcmp(verb, "TOUCH")) return FileServTouch(s, path);
+    static const char* const kLater[] = {"COPY...", "MOVE...", "INFO",  "RENAME", "OPEN",   "PRINT", "ENCRYPT",
+                                         "SHRED",   "USERCMD", "CUTX", "COPYX",  "PASTEX"};
+    for (const char* w : kLater)
+        if (!strcmp(verb, w)) {
+            PcmdNotAvailable(s, verb);
+            return -1;
+        }
+    return -1;
+}

@@ -1,0 +1,98 @@
+// File services on real temporary trees: delete with recycling, restore, directory delete, touch.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/vars.h"
+#include "filelist/fileserv.h"
+#include "fileutil_fixture.h"
+
+namespace {
+
+struct FileServTest : ::testing::Test, FileUtilFixture {
+    FileServTest() {
+        VarPut(s(), "ZSAVEDELETED", "TRUE");
+        VarPut(s(), "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
+        SaveDeletedTypeAdd(s(), "TXT");
+    }
+};
+
+TEST_F(FileServTest, DeleteRecyclesAndRestoreBringsBack) {
+    std::string f = Write("a.txt", "one\r\n");
+    ASSERT_EQ(FileServ(s(), f.c_str(), "DELETE"), 0);
+    EXPECT_FALSE(FileExists(f.c_str()));
+    EXPECT_EQ(Read(".VynDeletedFiles\\a.txt"), "one\r\n");
+    std::string r = Path(".VynDeletedFiles\\a.txt");
+    ASSERT_EQ(FileServ(s(), r.c_str(), "RESTORE"), 0);
+    EXPECT_EQ(Read("a.txt"), "one\r\n");
+    EXPECT_FALSE(FileExists(r.c_str()));
+}
+
+TEST_F(FileServTest, RestoreAsksBeforeOverwriting) {
+    CreateDirectoryA(Path(".VynDeletedFiles").c_str(), nullptr);
+    Write(".VynDeletedFiles\\b.txt", "old");
+    Write("b.txt", "new");
+    std::string r = Path(".VynDeletedFiles\\b.txt");
+    Ui().answers = {IDNO};
+    EXPECT_EQ(FileServ(s(), r.c_str(), "RESTORE"), -1);
+    EXPECT_EQ(Read("b.txt"), "new");
+    EXPECT_TRUE(FileExists(r.c_str()));
+    Ui().answers = {IDYES};
+    EXPECT_EQ(FileServ(s(), r.c_str(), "RESTORE"), 0);
+    EXPECT_EQ(Read("b.txt"), "old");
+}
+
+TEST_F(FileServTest, RestoreOutsideRecycleFolderIsRefused) {
+    std::string f = Write("c.txt", "x");
+    EXPECT_EQ(FileServ(s(), f.c_str(), "RESTORE"), -1);
+    ASSERT_FALSE(Ui().messages.empty());
+    EXPECT_NE(Ui().messages.back().find("Restore can only be applied"), std::string::npos);
+}
+
+TEST_F(FileServTest, DirectoryDeleteNeedsExplicitYes) {
+    CreateDirectoryA(Path("d").c_str(), nullptr);
+    Write("d\\in.txt", "x");
+    std::string d = Path("d");
+    for (int answer : {IDNO, 0}) {
+        Ui().answers = {answer};
+        EXPECT_EQ(FileServ(s(), d.c_str(), "DELETE"), -1);
+        EXPECT_TRUE(FileExists(Path("d\\in.txt").c_str())) << answer;
+    }
+    Ui().answers = {IDYES};
+    EXPECT_EQ(FileServ(s(), d.c_str(), "DELETE"), 0);
+    EXPECT_FALSE(FileExists(d.c_str()));
+}
+
+TEST_F(FileServTest, ReadOnlyDeleteDeclinedIsReportedAndKept) {
+    std::string f = Write("ro.txt", "x");
+    SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_READONLY);
+    Ui().answers = {IDNO};
+    EXPECT_EQ(FileServ(s(), f.c_str(), "DELETE"), -1);
+    EXPECT_TRUE(FileExists(f.c_str()));
+    EXPECT_NE(Ui().messages.back().find("File not deleted"), std::string::npos);
+    SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(FileServTest, UnlistedTypeAndRecycleFolderAreNotRecycled) {
+    std::string f = Write("e.dat", "x");
+    EXPECT_EQ(FileServ(s(), f.c_str(), "DELETE"), 0);
+    EXPECT_FALSE(FileExists(Path(".VynDeletedFiles\\e.dat").c_str()));
+    EXPECT_FALSE(FileExists(f.c_str()));
+    CreateDirectoryA(Path(".VynDeletedFiles").c_str(), nullptr);
+    std::string g = Write(".VynDeletedFiles\\g.txt", "x");
+    EXPECT_EQ(FileServ(s(), g.c_str(), "DELETE"), 0);
+    EXPECT_FALSE(FileExists(g.c_str()));
+    EXPECT_FALSE(FileExists(Path(".VynDeletedFiles\\.VynDeletedFiles").c_str()));
+}
+
+TEST_F(FileServTest, TouchRefusesDirectoryAndUnknownVerbFails) {
+    CreateDirectoryA(Path("t").c_str(), nullptr);
+    Write("t\\x.txt", "x");
+    EXPECT_EQ(FileServ(s(), Path("t").c_str(), "TOUCH"), -1);
+    EXPECT_EQ(FileServ(s(), Path("t\\x.txt").c_str(), "TOUCH"), 0);
+    EXPECT_EQ(FileServ(s(), Path("t\\x.txt").c_str(), "delete"), -1);
+    EXPECT_TRUE(FileExists(Path("t\\x.txt").c_str()));
+}
+
+}  // namespace
