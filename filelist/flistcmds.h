@@ -48,3 +48,5 @@ void FListLcmdPendingSet(FList* fl, DirEntry* e);
 void FListLcmdsRun(SessionContext* s);
 // Orders the entries by the File List's sort fields.
 void FListSortByFields(SessionContext* s, FList* fl);
+// SORT [key] [A|ASCEND|D|DESCEND]: sorts the entries and shows the key in the header.
+void FListSort(SessionContext* s, const char* operand);
