@@ -58,6 +58,8 @@ struct DirList {
     char fileMask[256];    // file mask of the last build
     char dirMask[256];     // directory mask of the last build
     char visited[4][256];  // directories already read by a directory pass ("" = free slot)
+    char sortKey[16];      // the key of the last sort (NAME, EXT, SIZE, DATE, ATTR, ACTION, PATH)
+    char sortDir[16];      // its direction word as typed (A, ASCEND, D, DESCEND)
 };
 
 // Reads path into list (a new list when null) and returns the list. Masks are wildcard patterns.

@@ -18,6 +18,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
+#include "filelist/dirsort.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/fileserv.h"
@@ -546,28 +547,39 @@ void FListReset(SessionContext* s, const char* operand) {
     FListStatusLine(s, fl);
 }
 
-// Names compared after lower-casing A-Z, bytes unsigned (the order of DirListInsertByName).
-static bool NameBefore(const DirEntry* a, const DirEntry* b) {
-    for (const char *x = a->name, *y = b->name;; ++x, ++y) {
-        unsigned char p = static_cast<unsigned char>(AsciiLower(*x)), q = static_cast<unsigned char>(AsciiLower(*y));
-        if (p != q) return p < q;
-        if (!p) return false;
-    }
-}
-
 void FListSortByFields(SessionContext* s, FList* fl) {
     if (!fl->dirList) return;
-    // Name order, stable (the other sort fields come with the File List's SORT command).
-    const int descending = AsciiUpper(fl->sortAd[0]) == 'D';
-    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
-        std::vector<DirEntry*> v;
-        v.reserve(chain->count);
-        for (DListNode* n = chain->head; n; n = n->next) v.push_back(EntryOf(n));
-        std::stable_sort(v.begin(), v.end(), NameBefore);
-        DListAppendAll(nullptr, chain);
-        for (DirEntry* e : v) DListAppend(chain, &e->link);
-        if (descending) DListReverse(chain);
+    char text[40];
+    snprintf(text, sizeof text, "%s %s", fl->sort, fl->sortAd);
+    if (DirListSort(s, fl->dirList, text) != 0) DirListSort(s, fl->dirList, "");
+}
+
+void FListSort(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl || FListPcmdGuard(s, fl, "SORT")) return;
+    if (!operand) operand = "";
+    if (DirListSort(s, fl->dirList, operand) == 0 && operand[0]) {
+        // The header shows the key in its own form; the last key word given counts.
+        static const char* const kForms[] = {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"};
+        const char* form = nullptr;
+        for (const char* p = operand; *p;) {
+            while (*p == ' ') ++p;
+            const char* w = p;
+            while (*p && *p != ' ') ++p;
+            for (const char* f : kForms) {
+                size_t n = strlen(f);
+                if (static_cast<size_t>(p - w) >= n && _strnicmp(w, f, n) == 0) form = f;
+            }
+        }
+        if (form) {
+            VarPut(s, "ZFLIST.SORT", form);
+            StrCopyField(fl->sort, form);
+        }
+        // The direction shown beside it follows the sort just made.
+        if (fl->dirList) StrCopyField(fl->sortAd, fl->dirList->sortDir);
     }
+    fl->topIndex = 0;
+    Relayout(s, fl);
 }
 
 void FListRefresh(SessionContext* s) {

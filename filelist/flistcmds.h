@@ -54,3 +54,5 @@ int FListLcmdWord(const char* pending, char* word);
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word);
 // Orders the entries by the File List's sort fields.
 void FListSortByFields(SessionContext* s, FList* fl);
+// SORT [key] [A|ASCEND|D|DESCEND]: sorts the entries and shows the key in the header.
+void FListSort(SessionContext* s, const char* operand);

@@ -22,7 +22,7 @@ static const struct {
     {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_MAKEDIR, "MAKEDIR"},     {PCMD_FLIST_MAXRECLEN, "MAXRECLEN"},
     {PCMD_FLIST_PRINT, "PRINT"},           {PCMD_FLIST_RENANYWHERE, "RENANYWHERE"}, {PCMD_FLIST_RENEXT, "RENEXT"},
     {PCMD_FLIST_RENPREFIX, "RENPREFIX"},   {PCMD_FLIST_RENSUFFIX, "RENSUFFIX"}, {PCMD_FLIST_SETEOR, "SETEOR"},
-    {PCMD_FLIST_SORT, "SORT"},             {PCMD_FLIST_IMACRO, "IMACRO"},       {PCMD_FLIST_XMACRO, "XMACRO"},
+    {PCMD_FLIST_IMACRO, "IMACRO"},       {PCMD_FLIST_XMACRO, "XMACRO"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -42,6 +42,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_RIGHT: FListRight(s, params); return;
     case PCMD_FLIST_SELECT: FListSelect(s, params); return;
     case PCMD_FLIST_SHOW: FListShow(s, params); return;
+    case PCMD_FLIST_SORT: FListSort(s, params); return;
     case PCMD_FLIST_TOP: FListTop(s); return;
     case PCMD_FLIST_UP: FListUp(s, params); return;
     case PCMD_FLIST_SAVEPROJ: return;

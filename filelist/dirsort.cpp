@@ -1,0 +1,180 @@
+// Sorting a directory list's directory and file chains by one key, ascending or descending.
+#include "filelist/dirsort.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/vars.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+static bool Descending(const char* direction) { return direction && AsciiUpper(direction[0]) == 'D'; }
+
+// Reorders chain by a stable sort on the keys computed once per entry; nodes are moved, never copied.
+template <typename Key, typename Less>
+static void Reorder(DList* chain, Key key, Less less) {
+    using K = decltype(key(static_cast<DirEntry*>(nullptr)));
+    std::vector<std::pair<K, DirEntry*>> v;
+    v.reserve(chain->count);
+    for (DListNode* n = chain->head; n; n = n->next) v.emplace_back(key(EntryOf(n)), EntryOf(n));
+    std::stable_sort(v.begin(), v.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    DListAppendAll(nullptr, chain);
+    for (auto& p : v) DListAppend(chain, &p.second->link);
+}
+
+static std::string Lower(const char* t) {
+    std::string r(t ? t : "");
+    for (char& c : r) c = AsciiLower(c);
+    return r;
+}
+
+// Byte order of unsigned characters.
+static bool Bytes(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+void DirListSortByName(SessionContext* s, DList* list, const char* direction) {
+    (void)s;
+    // Names beginning with something other than a letter form one group before A (after Z descending).
+    auto key = [](DirEntry* e) {
+        std::string l = Lower(e->name);
+        char c = l.empty() ? 0 : l[0];
+        return std::make_pair(c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0, l);
+    };
+    Reorder(list, key, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : Bytes(a.second, b.second);
+    });
+    if (Descending(direction)) DListReverse(list);
+}
+
+void DirListSortByExt(DList* list, const char* direction) {
+    const bool d = Descending(direction);
+    // The no-extension group comes first ascending, last descending; groups keep their order.
+    auto key = [](DirEntry* e) {
+        std::string x(e->ext);
+        for (char& c : x) c = AsciiUpper(c);
+        return std::make_pair(x.empty() ? 0 : 1, x);
+    };
+    Reorder(list, key, [d](const auto& a, const auto& b) {
+        if (a.first != b.first) return d ? a.first > b.first : a.first < b.first;
+        return d ? Bytes(b.second, a.second) : Bytes(a.second, b.second);
+    });
+}
+
+// Ascending: by key, equal keys in the reverse of their previous order; descending is the exact
+// reverse of the ascending result.
+template <typename Key>
+static void ByNumber(DList* list, const char* direction, Key key) {
+    DListReverse(list);
+    Reorder(list, key, [](int64_t a, int64_t b) { return a < b; });
+    if (Descending(direction)) DListReverse(list);
+}
+
+void DirListSortBySize(DList* list, const char* direction) {
+    ByNumber(list, direction, [](DirEntry* e) { return static_cast<int64_t>(e->size); });
+}
+
+void DirListSortByDate(DList* list, const char* direction) {
+    ByNumber(list, direction, [](DirEntry* e) { return DirEntryDateSeconds(e); });
+}
+
+// Groups of equal keys in byte order of the keys; each group keeps its previous order.
+template <typename Key>
+static void ByGroup(DList* list, const char* direction, Key key) {
+    const bool d = Descending(direction);
+    Reorder(list, key, [d](const std::string& a, const std::string& b) { return d ? Bytes(b, a) : Bytes(a, b); });
+}
+
+void DirListSortByAttr(DList* list, const char* direction) {
+    ByGroup(list, direction, [](DirEntry* e) {
+        char t[8] = "";
+        DirEntryAttrLetters(e, t);
+        return std::string(t);
+    });
+}
+
+void DirListSortByAction(DList* list, const char* direction) {
+    ByGroup(list, direction, [](DirEntry* e) {
+        char t[32] = "";
+        DirEntryActionName(e, t);
+        return std::string(t[0] ? t : "ZZZZZZZ");
+    });
+}
+
+void DirListSortByPath(DList* list, const char* direction) {
+    ByGroup(list, direction, [](DirEntry* e) { return std::string(e->path ? e->path : ""); });
+}
+
+int DirListSort(SessionContext* s, DirList* list, const char* text) {
+    char savedTitle[sizeof s->titleText];
+    StrCopyField(savedTitle, s->titleText);
+    CallMainTitleUpdate(s, "File List Sorting");
+    struct Restore {
+        SessionContext* s;
+        const char* t;
+        ~Restore() { CallMainTitleUpdate(s, t); }
+    } restore{s, savedTitle};
+    if (!list || list->escCancelled) return 0;
+
+    static const char* const kKeys[] = {"NAME", "EXT", "SIZE", "DATE", "ATTR", "ACTION", "PATH"};
+    std::string key = "NAME", dir = "ASCEND";
+    int keys = 0;
+    std::string t = text ? text : "";
+    for (char& c : t) c = AsciiUpper(c);
+    size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && t[i] == ' ') ++i;
+        if (i >= t.size()) break;
+        size_t j = t.find(' ', i);
+        if (j == std::string::npos) j = t.size();
+        std::string w = t.substr(i, std::min<size_t>(j - i, 15));
+        i = j;
+        if (w == "A" || w == "ASCEND" || w == "D" || w == "DESCEND") {
+            dir = w;
+            continue;
+        }
+        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return w == k; }) == std::end(kKeys)) {
+            MsgShowF(s, "", "File List, SORT, invalid parameter '%s'", w.c_str());
+            return -1;
+        }
+        if (++keys > 1) {
+            MsgShow(s, "", "File List, SORT, only allowed to sort one field.");
+            return -1;
+        }
+        key = w;
+    }
+    VarPut(s, "ZFLIST.SORT", key.c_str());
+    VarPut(s, "ZFLIST.SORTAD", dir.c_str());
+    StrCopyField(list->sortKey, key.c_str());
+    StrCopyField(list->sortDir, dir.c_str());
+
+    const char* d = dir.c_str();
+    DList* dirs = &list->dirs;
+    DList* files = &list->files;
+    if (key == "NAME") {
+        DirListSortByName(s, dirs, d);
+        DirListSortByName(s, files, d);
+    } else if (key == "DATE") {
+        DirListSortByDate(dirs, d);
+        DirListSortByDate(files, d);
+    } else if (key == "PATH") {
+        for (DList* c : {dirs, files}) {
+            DirListSortByName(s, c, "A");
+            DirListSortByPath(c, d);
+        }
+    } else {
+        DirListSortByName(s, dirs, "A");
+        if (key == "EXT") {
+            DirListSortByName(s, files, d);
+            DirListSortByExt(files, d);
+        } else if (key == "SIZE") DirListSortBySize(files, d);
+        else if (key == "ATTR") DirListSortByAttr(files, d);
+        else DirListSortByAction(files, d);
+    }
+    return 0;
+}
