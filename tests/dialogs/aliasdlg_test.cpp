@@ -17,11 +17,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 struct AliasDialogs {
     TestSession t;
@@ -30,15 +26,7 @@ struct AliasDialogs {
     explicit AliasDialogs(std::vector<const char*> cmds = {}, std::vector<const char*> profs = {}) {
         for (const char* a : cmds) AliasAdd(t.s, &t.s->cmdAliases, a, 0);
         for (const char* a : profs) AliasAdd(t.s, &t.s->profAliases, a, 0);
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     std::string Group(const char* name) { return FileRead(t.Path(std::string("VynOptions.") + name + ".txt")); }
 };

@@ -21,11 +21,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 struct BackupDialogs {
     TestSession t;
@@ -38,15 +34,7 @@ struct BackupDialogs {
         b = t.Path("b");
         CreateDirectoryA(a.c_str(), nullptr);
         CreateDirectoryA(b.c_str(), nullptr);
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     ~BackupDialogs() { OptBackupPathsReset(); }
     std::string Group() { return FileRead(t.Path("VynOptions.BackupPaths.txt")); }

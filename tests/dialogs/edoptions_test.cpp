@@ -20,11 +20,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 std::vector<std::string> g_run;
 int CommandRecord(SessionContext*, const char* text) {
@@ -40,15 +36,7 @@ struct EditorOptions {
         OptEditorRead(t.s);
         g_run.clear();
         g_calls.pcmdExecute = CommandRecord;
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     std::string File() { return FileRead(t.Path("VynOptions.Editor.txt")); }
 };

@@ -23,13 +23,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-
-// One dialog the user answers: its name, the fields typed and the result.
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 struct ProfileDialogs {
     TestSession t;
@@ -37,15 +31,7 @@ struct ProfileDialogs {
     size_t at = 0;
     ProfileDialogs() {
         VarPut(t.s, "ZPATH.FILEPROFILES", t.dir.c_str());
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     ~ProfileDialogs() {
         if (t.s->fpEditProfile) FileProfFree(t.s->fpEditProfile);

@@ -16,11 +16,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 struct PathDialogs {
     TestSession t;
@@ -32,15 +28,7 @@ struct PathDialogs {
             VarPut(t.s, ("ZPATH.ASSOCIATE.PATH" + std::to_string(n + 1)).c_str(), pairs[n][0]);
             VarPut(t.s, ("ZPATH.ASSOCIATE.PROF" + std::to_string(n + 1)).c_str(), pairs[n][1]);
         }
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     std::vector<std::string> Pairs() {
         std::vector<std::string> out;

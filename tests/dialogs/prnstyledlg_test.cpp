@@ -19,12 +19,7 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-
-struct Step {
-    std::string dialog;
-    Fields fields;
-    int result;
-};
+using Step = DialogStep;
 
 struct StyleDialogs {
     TestSession t;
@@ -32,15 +27,7 @@ struct StyleDialogs {
     size_t at = 0;
     StyleDialogs() {
         VarPut(t.s, "ZPATH.PRINTSTYLES", t.dir.c_str());
-        Ui().onDialog = [this](SessionContext* s, const char* name) {
-            if (!strcmp(name, "PopupMsg")) return 4;
-            if (at >= steps.size()) return 3;
-            const Step& step = steps[at++];
-            EXPECT_EQ(step.dialog, name) << at;
-            TaskNew(s, "dialog", name);
-            for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
-            return step.result;
-        };
+        DialogStepsInstall(&steps, &at);
     }
     std::string Style(const std::string& name) { return FileRead(t.Path("VynPrntStyle." + name + ".txt")); }
 };

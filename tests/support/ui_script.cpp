@@ -14,6 +14,7 @@
 #include "core/startup.h"
 #include "core/tasks.h"
 #include "core/ui.h"
+#include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
@@ -369,4 +370,16 @@ void TestSession::TasksEnd() {
         e->modified = 0;
         EditEnd(e);
     }
+}
+
+void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at) {
+    Ui().onDialog = [steps, at](SessionContext* s, const char* name) {
+        if (!strcmp(name, "PopupMsg")) return 4;
+        if (*at >= steps->size()) return 3;
+        const DialogStep& step = (*steps)[(*at)++];
+        EXPECT_EQ(step.dialog, name) << *at;
+        TaskNew(s, "dialog", name);
+        for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
+        return step.result;
+    };
 }

@@ -2,6 +2,7 @@
 // records everything else shared code asks of the screen (core/ui.h).
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,16 @@ public:
     // Ends every task left on the session: edits as unmodified (nothing asked, nothing saved).
     void TasksEnd();
 };
+
+// A user answering modal dialogs in turn: each run of a dialog (a message pop-up is answered 4)
+// takes the next step: its name is checked, its task pushed as the real run does, its fields
+// filled and its result given; runs past the last step are cancelled (3).
+struct DialogStep {
+    std::string dialog;
+    std::map<std::string, std::string> fields;
+    int result;
+};
+void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at);
 
 // The reason a test that makes windows gives when it cannot make one: such tests need a display,
 // which the test command gives (DISPLAY); without it they fail rather than check less.
