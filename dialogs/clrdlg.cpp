@@ -22,6 +22,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "edit/clrspec.h"
 
@@ -137,16 +138,10 @@ void DlgClrTypeOpen(SessionContext* s) {
     }
     switch (op) {
     case 'C':
-        VarPut(s, "ZCOPYOBJ.TITLE", "Copy Program Source Colorization");
-        VarPut(s, "COPYOBJ.FROM", type);
-        VarPut(s, "COPYOBJ.TO", "");
-        UiCommandPost(s, "DIALOG COPYOBJ");
+        CopyObjDialogPost(s, "Copy Program Source Colorization", type);
         break;
     case 'R':
-        VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Program Source Colorization");
-        VarPut(s, "RENAMEOBJ.FROM", type);
-        VarPut(s, "RENAMEOBJ.TO", "");
-        UiCommandPost(s, "DIALOG RENAMEOBJ");
+        RenameObjDialogPost(s, "Rename Program Source Colorization", type);
         break;
     case 'D': {
         char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];

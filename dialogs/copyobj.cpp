@@ -113,3 +113,17 @@ void StoredObjRename(SessionContext* s, const char* oldName, const char* newName
                      const char* pathVar) {
     FileWork(s, oldName, newName, kind, pathVar, 1);
 }
+
+void CopyObjDialogPost(SessionContext* s, const char* title, const char* from) {
+    VarPut(s, "ZCOPYOBJ.TITLE", title);
+    VarPut(s, "COPYOBJ.FROM", from);
+    VarPut(s, "COPYOBJ.TO", "");
+    UiCommandPost(s, "DIALOG COPYOBJ");
+}
+
+void RenameObjDialogPost(SessionContext* s, const char* title, const char* from) {
+    VarPut(s, "ZRENAMEOBJ.TITLE", title);
+    VarPut(s, "RENAMEOBJ.FROM", from);
+    VarPut(s, "RENAMEOBJ.TO", "");
+    UiCommandPost(s, "DIALOG RENAMEOBJ");
+}

@@ -7,6 +7,10 @@ struct SessionContext;
 // or rename the object the title's kind names.
 void DlgCopyObjCommit(SessionContext* s);
 void DlgRenameObjCommit(SessionContext* s);
+// A list dialog hands its selected object over: the dialog's title and the object's name are set,
+// the new name emptied and the dialog posted to run next.
+void CopyObjDialogPost(SessionContext* s, const char* title, const char* from);
+void RenameObjDialogPost(SessionContext* s, const char* title, const char* from);
 // The file work: the object of the kind (a file name base such as VynFileProf) found along the
 // path variable is copied or moved to the new name in the same directory; the dialog task is
 // popped in every case.

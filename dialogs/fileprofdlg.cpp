@@ -20,6 +20,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/propsheet.h"
 #include "edit/clrspec.h"
@@ -100,10 +101,7 @@ void DlgFPTypeOpen(SessionContext* s) {
     }
     switch (op) {
     case 'C':
-        VarPut(s, "ZCOPYOBJ.TITLE", "Copy File Profile");
-        VarPut(s, "COPYOBJ.FROM", name);
-        VarPut(s, "COPYOBJ.TO", "");
-        UiCommandPost(s, "DIALOG COPYOBJ");
+        CopyObjDialogPost(s, "Copy File Profile", name);
         break;
     case 'D': {
         if (FileProfUsedByEdit(s, name)) {
@@ -130,10 +128,7 @@ void DlgFPTypeOpen(SessionContext* s) {
             TaskPop(s);
             return;
         }
-        VarPut(s, "ZRENAMEOBJ.TITLE", "Rename File Profile");
-        VarPut(s, "RENAMEOBJ.FROM", name);
-        VarPut(s, "RENAMEOBJ.TO", "");
-        UiCommandPost(s, "DIALOG RENAMEOBJ");
+        RenameObjDialogPost(s, "Rename File Profile", name);
         break;
     }
 }

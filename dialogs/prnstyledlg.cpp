@@ -19,6 +19,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/propsheet.h"
 
@@ -221,16 +222,10 @@ void DlgPrnStyleCommit(SessionContext* s) {
     }
     switch (op) {
     case 'C':
-        VarPut(s, "ZCOPYOBJ.TITLE", "Copy Print Style");
-        VarPut(s, "COPYOBJ.FROM", name.c_str());
-        VarPut(s, "COPYOBJ.TO", "");
-        UiCommandPost(s, "DIALOG COPYOBJ");
+        CopyObjDialogPost(s, "Copy Print Style", name.c_str());
         break;
     case 'R':
-        VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Print Style");
-        VarPut(s, "RENAMEOBJ.FROM", name.c_str());
-        VarPut(s, "RENAMEOBJ.TO", "");
-        UiCommandPost(s, "DIALOG RENAMEOBJ");
+        RenameObjDialogPost(s, "Rename Print Style", name.c_str());
         break;
     case 'S':
         VarPut(s, "ZPRNSTYLE", name.c_str());
