@@ -9,19 +9,19 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmdcodes.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistrename.h"
 
-// Commands of the table that come with the File List's line commands, multi-file commands,
-// sorting, filters and renames: {code, command word}.
+// Commands of the table that come with the File List's multi-file commands, filters and batch
+// commands: {code, command word}.
 static const struct {
     uint32_t code;
     const char* word;
 } kLater[] = {
-    {PCMD_FLIST_ALLLOWER, "ALLLOWER"},     {PCMD_FLIST_ALLUPPER, "ALLUPPER"},   {PCMD_FLIST_ANYWHERE, "ANYWHERE"},
+    {PCMD_FLIST_ANYWHERE, "ANYWHERE"},
     {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_CONFIRM, "CONFIRM"},     {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
     {PCMD_FLIST_EXTYPE, "EXTYPE"},         {PCMD_FLIST_FIND, "FIND"},           {PCMD_FLIST_FOREACH, "FOREACH"},
     {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_MAKEDIR, "MAKEDIR"},     {PCMD_FLIST_MAXRECLEN, "MAXRECLEN"},
-    {PCMD_FLIST_PRINT, "PRINT"},           {PCMD_FLIST_RENANYWHERE, "RENANYWHERE"}, {PCMD_FLIST_RENEXT, "RENEXT"},
-    {PCMD_FLIST_RENPREFIX, "RENPREFIX"},   {PCMD_FLIST_RENSUFFIX, "RENSUFFIX"}, {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_PRINT, "PRINT"},           {PCMD_FLIST_SETEOR, "SETEOR"},
     {PCMD_FLIST_IMACRO, "IMACRO"},       {PCMD_FLIST_XMACRO, "XMACRO"},
 };
 
@@ -47,6 +47,24 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_UP: FListUp(s, params); return;
     case PCMD_FLIST_SAVEPROJ: return;
     default: break;
+    }
+    // The renames, each after the pending-line-command guard with its own word.
+    static const struct {
+        uint32_t code;
+        const char* word;
+        void (*run)(SessionContext*, const char*);
+    } kRenames[] = {
+        {PCMD_FLIST_ALLLOWER, "ALLLOWER", [](SessionContext* s, const char*) { FListAllLower(s); }},
+        {PCMD_FLIST_ALLUPPER, "ALLUPPER", [](SessionContext* s, const char*) { FListAllUpper(s); }},
+        {PCMD_FLIST_RENANYWHERE, "RENANYWHERE", FListRenAnywhere},
+        {PCMD_FLIST_RENEXT, "RENEXT", FListRenExt},
+        {PCMD_FLIST_RENPREFIX, "RENPREFIX", FListRenPrefix},
+        {PCMD_FLIST_RENSUFFIX, "RENSUFFIX", FListRenSuffix},
+    };
+    for (const auto& r : kRenames) {
+        if (r.code != code) continue;
+        if (!FListPcmdGuard(s, fl, r.word)) r.run(s, params);
+        return;
     }
     for (const auto& l : kLater) {
         if (l.code != code) continue;
