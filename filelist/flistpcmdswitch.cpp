@@ -8,6 +8,7 @@
 #include "core/vars.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmdcodes.h"
+#include "filelist/flistbatch.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistrename.h"
 
@@ -17,12 +18,9 @@ static const struct {
     uint32_t code;
     const char* word;
 } kLater[] = {
-    {PCMD_FLIST_ANYWHERE, "ANYWHERE"},
-    {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_CONFIRM, "CONFIRM"},     {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
-    {PCMD_FLIST_EXTYPE, "EXTYPE"},         {PCMD_FLIST_FIND, "FIND"},           {PCMD_FLIST_FOREACH, "FOREACH"},
-    {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_MAKEDIR, "MAKEDIR"},     {PCMD_FLIST_MAXRECLEN, "MAXRECLEN"},
-    {PCMD_FLIST_PRINT, "PRINT"},           {PCMD_FLIST_SETEOR, "SETEOR"},
-    {PCMD_FLIST_IMACRO, "IMACRO"},       {PCMD_FLIST_XMACRO, "XMACRO"},
+    {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
+    {PCMD_FLIST_FIND, "FIND"},             {PCMD_FLIST_FOREACH, "FOREACH"},
+    {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_PRINT, "PRINT"},         {PCMD_FLIST_SETEOR, "SETEOR"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -46,9 +44,13 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_TOP: FListTop(s); return;
     case PCMD_FLIST_UP: FListUp(s, params); return;
     case PCMD_FLIST_SAVEPROJ: return;
+    case PCMD_FLIST_MAXRECLEN: FListMaxRecLen(s, params); return;
+    case PCMD_FLIST_CONFIRM: FListConfirm(s, params); return;
+    case PCMD_FLIST_IMACRO: VarPut(s, "ZFLIST.OPTION.IMACRO", params); return;
+    case PCMD_FLIST_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", params); return;
     default: break;
     }
-    // The renames, each after the pending-line-command guard with its own word.
+    // Renames and filters, each after the pending-line-command guard with its own word.
     static const struct {
         uint32_t code;
         const char* word;
@@ -60,6 +62,9 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
         {PCMD_FLIST_RENEXT, "RENEXT", FListRenExt},
         {PCMD_FLIST_RENPREFIX, "RENPREFIX", FListRenPrefix},
         {PCMD_FLIST_RENSUFFIX, "RENSUFFIX", FListRenSuffix},
+        {PCMD_FLIST_ANYWHERE, "ANYWHERE", FListAnywhere},
+        {PCMD_FLIST_EXTYPE, "EXTYPE", FListExtype},
+        {PCMD_FLIST_MAKEDIR, "MAKEDIR", FListMakeDir},
     };
     for (const auto& r : kRenames) {
         if (r.code != code) continue;
@@ -69,9 +74,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     for (const auto& l : kLater) {
         if (l.code != code) continue;
         // The guard comes first, as it will for the command itself.
-        if (code != PCMD_FLIST_CONFIRM && code != PCMD_FLIST_PRINT && code != PCMD_FLIST_MAXRECLEN &&
-            code != PCMD_FLIST_SETEOR && code != PCMD_FLIST_IMACRO && code != PCMD_FLIST_XMACRO &&
-            FListPcmdGuard(s, fl, l.word))
+        if (code != PCMD_FLIST_PRINT && code != PCMD_FLIST_SETEOR && FListPcmdGuard(s, fl, l.word))
             return;
         PcmdNotAvailable(s, l.word);
         return;

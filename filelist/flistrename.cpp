@@ -15,6 +15,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "filelist/dirlist.h"
+#include "filelist/flistbatch.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
@@ -135,19 +136,7 @@ void FListRenAnywhere(SessionContext* s, const char* operand) {
         return;
     }
     // First pass: keep the files whose name outside its extension holds the segment.
-    bool any = false;
-    for (DirEntry *e = ShownFile(fl, nullptr), *next; e; e = next) {
-        next = ShownFile(fl, e);
-        std::string searched(e->name, static_cast<size_t>(e->nameLen - e->extLen));
-        size_t at = searched.find(from);
-        if (at != std::string::npos) {
-            e->segPos = static_cast<int32_t>(at);
-            any = true;
-            continue;
-        }
-        DirEntryUnlink(e);
-        DirEntryFree(e);
-    }
+    bool any = FListSegmentKeep(fl, from.c_str(), 0) > 0;
     if (!any) {
         CallPcmdExecute(s, "REFRESH");
         MsgShowF(s, "", "No files found with '%s' anywhere in the file name.", from.c_str());

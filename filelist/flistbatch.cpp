@@ -1,0 +1,210 @@
+// File List filters and option commands: ANYWHERE, EXTYPE, MAKEDIR, MAXRECLEN, CONFIRM; and the
+// pending locate that brings a created path into view at the next REFRESH.
+#include "filelist/flistbatch.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
+#include "filelist/flisttask.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+static std::string Upper(std::string t) {
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+int FListSegmentKeep(FList* fl, const char* segment, int ignoreCase) {
+    if (!fl->dirList || !fl->showFiles) return 0;
+    std::string seg = ignoreCase ? Upper(segment) : segment;
+    int kept = 0;
+    for (DListNode *n = fl->dirList->files.head, *next; n; n = next) {
+        next = n->next;
+        DirEntry* e = EntryOf(n);
+        if (e->excluded) continue;
+        std::string searched(e->name, static_cast<size_t>(e->nameLen - e->extLen));
+        size_t at = (ignoreCase ? Upper(searched) : searched).find(seg);
+        if (at != std::string::npos) {
+            e->segPos = static_cast<int32_t>(at);
+            ++kept;
+            continue;
+        }
+        DirEntryUnlink(e);
+        DirEntryFree(e);
+    }
+    return kept;
+}
+
+// The rows after a filter: the view from the top, the scroll bar, the rows and the focus.
+static void FilterShown(SessionContext* s, FList* fl) {
+    fl->topIndex = 0;
+    FListVScrollSync(s);
+    FListRowsRefresh(s, fl, 1);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    FListCaretPlace(s);
+}
+
+void FListAnywhere(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (!operand || !operand[0]) {
+        MsgShow(s, "", "ANYWHERE requires one parameter:\n\nP1 = file-name-segment");
+        return;
+    }
+    std::string seg = operand;
+    if (seg[0] == '"' || seg[0] == '\'') {
+        size_t close = seg.find(seg[0], 1);
+        seg = seg.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    if (FListSegmentKeep(fl, seg.c_str(), 1) == 0) {
+        CallPcmdExecute(s, "REFRESH");
+        MsgShowF(s, "", "No files found with '%s' anywhere in the file name.", operand);
+        return;
+    }
+    FListCounts(fl);
+    int32_t longest = 0;
+    for (DListNode* n = fl->dirList->files.head; n; n = n->next)
+        if (!EntryOf(n)->excluded && EntryOf(n)->nameLen > longest) longest = EntryOf(n)->nameLen;
+    if (longest != fl->longestFileName) {
+        fl->longestFileName = longest;
+        FListNameWidthApply(s);
+    }
+    fl->locked = 1;
+    FilterShown(s, fl);
+}
+
+void FListExtype(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (!operand || !operand[0]) {
+        MsgShow(s, "", "EXTYPE requires one parameter:\n\nP1 = ...filetype...");
+        return;
+    }
+    std::string type = Upper(operand);
+    fl->levelText[0] = 0;
+    int excluded = 0;
+    if (fl->dirList && fl->showFiles)
+        for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+            DirEntry* e = EntryOf(n);
+            if (e->excluded || Upper(e->ext) != type) continue;
+            e->excluded = 1;
+            ++excluded;
+        }
+    if (excluded == 0) {
+        MsgShowF(s, "PCMDFLIST32", "Target filetype not found in any files:\n\n%s", type.c_str());
+        return;
+    }
+    FListCounts(fl);
+    FilterShown(s, fl);
+}
+
+void FListMakeDir(SessionContext* s, const char* operand) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (!operand || !operand[0]) {
+        MsgShow(s, "", "MAKEDIR requires one parameter:\n\nP1 = directory-name");
+        return;
+    }
+    char dir[VYN_PATH_MAX];
+    if (PathIsFullyQualified(operand)) {
+        if (strlen(operand) >= sizeof dir) {
+            MsgShowF(s, "", "Unable to create directory:\n%s", operand);
+            return;
+        }
+        StrCopyField(dir, operand);
+    } else {
+        if (strcmp(fl->recurs, "TRUE") == 0) {
+            MsgShow(s, "", "MAKEDIR must have fully qualified path when requested in recursive list");
+            return;
+        }
+        const char* base = FListPath(fl);
+        if (!base || PathJoin(dir, sizeof dir, base, operand) != 0) {
+            MsgShowF(s, "", "Unable to create directory:\n%s", operand);
+            return;
+        }
+    }
+    if (FileExists(dir)) {
+        MsgShowF(s, "", PathIsDirectory(dir) ? "Directory already exists:\n%s"
+                                             : "File with same name as directory already exists:\n%s",
+                 dir);
+        return;
+    }
+    if (!CreateDirectoryA(dir, nullptr)) {
+        MsgShowF(s, "", "Unable to create directory:\n%s", dir);
+        return;
+    }
+    if (fl->locked) {
+        MsgShow(s, "PCMDFLIST165", "File List is locked, new directory not displayed.");
+        return;
+    }
+    FListPendLocateSet(s, dir, 1);
+    FListRefresh(s);
+}
+
+void FListMaxRecLen(SessionContext* s, const char* operand) {
+    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
+    if (operand && operand[0]) VarPut(s, "ZFLIST.OPTION.MAXRECLEN", operand);
+    OptFlistWrite(s);
+}
+
+void FListConfirm(SessionContext* s, const char* operand) {
+    std::string word = Upper(operand ? operand : "");
+    if (word == "ON") VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files");
+    else if (word == "OFF") VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
+    else MsgShow(s, "", "CONFIRM requires one parameter:\n\nP1 = ON | OFF");
+}
+
+// Folder and name of a path (the folder keeps its backslash); false without a backslash.
+static bool PathSplit(const char* path, std::string* folder, std::string* name) {
+    const char* slash = strrchr(path, '\\');
+    if (!slash) return false;
+    *folder = std::string(path, static_cast<size_t>(slash - path + 1));
+    *name = slash + 1;
+    return true;
+}
+
+// Folders compared without case, with or without their trailing backslash.
+static bool SameFolder(std::string a, std::string b) {
+    while (!a.empty() && a.back() == '\\') a.pop_back();
+    while (!b.empty() && b.back() == '\\') b.pop_back();
+    return _stricmp(a.c_str(), b.c_str()) == 0;
+}
+
+int FListPathBelongs(SessionContext* s, const char* path, int isDir) {
+    FList* fl = FListCurrent(s);
+    std::string folder, name;
+    if (!fl || !fl->path[0] || !PathSplit(path, &folder, &name)) return 0;
+    if (!isDir) {
+        if (strncmp(fl->type, "*.", 2) != 0) return 0;
+        if (strcmp(fl->type, "*.*") != 0) {
+            size_t dot = name.rfind('.');
+            if (dot == std::string::npos || _stricmp(name.c_str() + dot + 1, fl->type + 2) != 0) return 0;
+        }
+    }
+    return SameFolder(folder, fl->path) ? 1 : 0;
+}
+
+void FListPendLocateSet(SessionContext* s, const char* path, int isDir) {
+    FList* fl = FListCurrent(s);
+    if (!fl || !(isDir ? fl->showDirs : fl->showFiles) || !FListPathBelongs(s, path, isDir)) return;
+    fl->refreshNeeded = 1;
+    std::string folder, name;
+    PathSplit(path, &folder, &name);
+    std::string locate = std::string(isDir ? "/DIR \"" : "/FILE \"") + name + "\"";
+    if (fl->reposList) VarPut(s, "ZFLIST.PEND.LOCATE", locate.c_str());
+}
