@@ -1,5 +1,6 @@
-// File List filters and option commands: ANYWHERE, EXTYPE, MAKEDIR, MAXRECLEN, CONFIRM; and the
-// pending locate that brings a created path into view at the next REFRESH.
+// File List filters, listing and option commands: ANYWHERE, EXTYPE, LISTTOFILE, PRINT, MAKEDIR,
+// MAXRECLEN, CONFIRM; and the pending locate that brings a created path into view at the next
+// REFRESH.
 #include "filelist/flistbatch.h"
 
 #include <windows.h>
@@ -20,6 +21,8 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlisting.h"
+#include "filelist/print.h"
 #include "filelist/flisttask.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
@@ -154,6 +157,46 @@ void FListMakeDir(SessionContext* s, const char* operand) {
     }
     FListPendLocateSet(s, dir, 1);
     FListRefresh(s);
+}
+
+// The temporary folder's file of that name (the listing's own name when empty); false when the
+// path does not fit.
+static bool TempFile(SessionContext* s, const char* name, char* out, size_t size) {
+    return PathJoin(out, size, VarGet(s, "ZPATH.TEMP"), name[0] ? name : "VynFileList.txt") == 0;
+}
+
+void FListToFile(SessionContext* s, const char* operand) {
+    char name[VYN_PATH_MAX], target[VYN_PATH_MAX];
+    if (strlen(operand ? operand : "") >= sizeof name) {
+        MsgShowF(s, "", "LISTTOFILE file name too long:\n%s", operand);
+        return;
+    }
+    StrCopyField(name, operand ? operand : "");
+    StrTrimBlanks(name);
+    if (strchr(name, '\\')) StrCopyField(target, name);
+    else if (!TempFile(s, name, target, sizeof target)) {
+        MsgShowF(s, "", "LISTTOFILE file name too long:\n%s", name);
+        return;
+    }
+    if (FListListingWrite(s, target) != 0) {
+        MsgShowF(s, "", "Unable to write the File List listing:\n%s", target);
+        return;
+    }
+    char quoted[VYN_PATH_MAX + 8], command[VYN_PATH_MAX + 16];
+    if (!FileExists(target) || PathQuoteForCommand(target, quoted, sizeof quoted) != 0) return;
+    snprintf(command, sizeof command, "BROWSE %s", quoted);
+    CallPcmdExecute(s, command);
+}
+
+void FListPrint(SessionContext* s) {
+    char target[VYN_PATH_MAX];
+    if (!TempFile(s, "", target, sizeof target)) return;
+    if (FListListingWrite(s, target) != 0) {
+        MsgShowF(s, "", "Unable to write the File List listing:\n%s", target);
+        return;
+    }
+    FilePrintByName(s, target, "File List");
+    DeleteFileA(target);
 }
 
 void FListMaxRecLen(SessionContext* s, const char* operand) {

@@ -1,5 +1,5 @@
-// File List filters and option commands: ANYWHERE, EXTYPE, MAKEDIR, MAXRECLEN, CONFIRM, IMACRO
-// and XMACRO; and the upkeep that lets the next REFRESH find a path a command created.
+// File List filters, listing and option commands: ANYWHERE, EXTYPE, LISTTOFILE, PRINT, MAKEDIR,
+// MAXRECLEN, CONFIRM, IMACRO and XMACRO; and the upkeep that lets the next REFRESH find a path a command created.
 #pragma once
 
 struct SessionContext;
@@ -8,6 +8,10 @@ struct FList;
 void FListAnywhere(SessionContext* s, const char* operand);
 void FListExtype(SessionContext* s, const char* operand);
 void FListMakeDir(SessionContext* s, const char* operand);
+// LISTTOFILE [file]: the listing written (into ZPATH.TEMP unless the name holds a backslash) and
+// browsed. PRINT: the listing printed with the title "File List".
+void FListToFile(SessionContext* s, const char* operand);
+void FListPrint(SessionContext* s);
 void FListMaxRecLen(SessionContext* s, const char* operand);
 void FListConfirm(SessionContext* s, const char* operand);
 

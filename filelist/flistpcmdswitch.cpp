@@ -20,7 +20,7 @@ static const struct {
 } kLater[] = {
     {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
     {PCMD_FLIST_FIND, "FIND"},             {PCMD_FLIST_FOREACH, "FOREACH"},
-    {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_PRINT, "PRINT"},         {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_SETEOR, "SETEOR"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -46,6 +46,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_SAVEPROJ: return;
     case PCMD_FLIST_MAXRECLEN: FListMaxRecLen(s, params); return;
     case PCMD_FLIST_CONFIRM: FListConfirm(s, params); return;
+    case PCMD_FLIST_PRINT: FListPrint(s); return;
     case PCMD_FLIST_IMACRO: VarPut(s, "ZFLIST.OPTION.IMACRO", params); return;
     case PCMD_FLIST_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", params); return;
     default: break;
@@ -65,6 +66,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
         {PCMD_FLIST_ANYWHERE, "ANYWHERE", FListAnywhere},
         {PCMD_FLIST_EXTYPE, "EXTYPE", FListExtype},
         {PCMD_FLIST_MAKEDIR, "MAKEDIR", FListMakeDir},
+        {PCMD_FLIST_LISTTOFILE, "LISTTOFILE", FListToFile},
     };
     for (const auto& r : kRenames) {
         if (r.code != code) continue;
@@ -74,7 +76,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     for (const auto& l : kLater) {
         if (l.code != code) continue;
         // The guard comes first, as it will for the command itself.
-        if (code != PCMD_FLIST_PRINT && code != PCMD_FLIST_SETEOR && FListPcmdGuard(s, fl, l.word))
+        if (code != PCMD_FLIST_SETEOR && FListPcmdGuard(s, fl, l.word))
             return;
         PcmdNotAvailable(s, l.word);
         return;

@@ -1,6 +1,7 @@
 // File List filters (ANYWHERE, EXTYPE), MAKEDIR and the option commands on real folders.
 #include "core/ossvc.h"
 #include "filelist/flistbatch.h"
+#include "filelist/printdevice.h"
 #include "flist_fixture.h"
 
 namespace {
@@ -98,6 +99,79 @@ TEST_F(FListBatch_, OptionCommands) {
     PcmdExecute(t.s, "MAXRECLEN");
     EXPECT_STREQ("", VarGet(t.s, "ZFLIST.OPTION.MAXRECLEN"));
     EXPECT_EQ(FileRead(user + "\\vynoptions.flist.txt").find("MAXRECLEN 4096"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The listing's lines (line feeds).
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) out.push_back(text.substr(at, nl - at));
+    if (at < text.size()) out.push_back(text.substr(at));
+    return out;
+}
+
+TEST_F(FListBatch_, ListingFramesTitleRowsAndSummary) {
+    Dir("d");
+    FList* fl = Files({"a.c", "b.txt", "c.bak"});
+    Write("a.c", std::string(1234, 'a'));
+    Write("b.txt", std::string(5, 'b'));
+    PcmdExecute(t.s, "REFRESH");
+    PcmdExecute(t.s, "EXTYPE bak");
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    PcmdExecute(t.s, "LISTTOFILE  mylist.txt ");
+    std::vector<std::string> l = Lines(FileRead(t.Path("mylist.txt")));
+    const std::string title = " " + root + "\\*.*";
+    const std::string summary = " Dirs(1)  Files(2)  Bytes(1,239)  SorteBy(NAME)";
+    ASSERT_EQ(12u, l.size());
+    EXPECT_EQ("", l[0]);
+    EXPECT_EQ("//" + std::string(title.size(), '-'), l[1]);
+    EXPECT_EQ("//" + title, l[2]);
+    EXPECT_EQ(l[1], l[3]);
+    EXPECT_EQ("", l[4]);
+    EXPECT_EQ(" __ d ", l[5].substr(0, 6));
+    EXPECT_EQ(" __ a.c ", l[6].substr(0, 8));
+    EXPECT_EQ(" __ b.txt ", l[7].substr(0, 10));
+    EXPECT_EQ("", l[8]);
+    EXPECT_EQ("//" + std::string(summary.size(), '-'), l[9]);
+    EXPECT_EQ("//" + summary, l[10]);
+    EXPECT_EQ(l[9], l[11]);
+    // LISTTOFILE browses what it wrote.
+    ASSERT_NE(nullptr, TaskTop(t.s)->edit);
+    PcmdExecute(t.s, "END");
+    ASSERT_EQ(fl, FListCurrent(t.s));
+    // A full name is written where it says; a descending sort ends the summary without a blank.
+    PcmdExecute(t.s, "SORT NAME D");
+    const std::string full = t.Path("full.txt");
+    PcmdExecute(t.s, ("LISTTOFILE " + full).c_str());
+    l = Lines(FileRead(full));
+    ASSERT_EQ(12u, l.size());
+    EXPECT_EQ("// Dirs(1)  Files(2)  Bytes(1,239)  SorteBy(NAMEDESCENDING)", l[10]);
+    PcmdExecute(t.s, "END");
+    Ui().messages.clear();
+    PcmdExecute(t.s, ("LISTTOFILE " + t.Path("missing\\x.txt")).c_str());
+    EXPECT_EQ("Unable to write the File List listing:\n" + t.Path("missing\\x.txt"), Said());
+}
+
+TEST_F(FListBatch_, PrintPrintsTheListingAndDeletesIt) {
+    Files({"a.c", "b.txt"});
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    FileWrite(t.Path("VynPrntStyle.T.txt"), "TopMarg=0\nLeftMarg=0\n");
+    VarPut(t.s, "ZPATH.PRINTSTYLES", t.dir.c_str());
+    VarPut(t.s, "ZPRNSTYLE", "T");
+    PrintRecorder& r = PrintRecorderGet();
+    r.pageWidth = 200 * r.charWidth;
+    r.pageHeight = 40 * r.rowHeight;
+    PcmdExecute(t.s, "PRINT");
+    ASSERT_EQ(1u, r.pages.size()) << Said();
+    std::vector<std::string> page = PrintPageText(r.pages[0]);
+    ASSERT_GE(page.size(), 10u);
+    EXPECT_EQ("// " + root + "\\*.*", page[2]);
+    EXPECT_EQ(" __ a.c ", page[5].substr(0, 8));
+    EXPECT_FALSE(FileExists(t.Path("VynFileList.txt").c_str()));
 }
 
 }  // namespace
