@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -15,7 +16,10 @@
 #include "core/vars.h"
 #include "edit/load.h"
 #include "edit/sidefile.h"
+#include "filelist/encrypt.h"
 #include "filelist/pathopen.h"
+#include "filelist/print.h"
+#include "filelist/regext.h"
 
 const char* const kRecycleDirName = ".VynDeletedFiles";
 
@@ -182,6 +186,19 @@ int FileServTouch(SessionContext* s, const char* path) {
     return 0;
 }
 
+int FileServPrint(SessionContext* s, const char* path) {
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n%s", path);
+        return -1;
+    }
+    if (EncryptFormatOfName(path) != 0) {
+        MsgShow(s, "", "Not allowed to print encrypted file.");
+        return -1;
+    }
+    FilePrintByName(s, path, path);
+    return 0;
+}
+
 int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "BROWSE")) return FileOpenForEdit(s, path, 'B');
     if (!strcmp(verb, "EDIT")) return FileOpenForEdit(s, path, 'E');
@@ -189,8 +206,22 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "DELETE")) return FileDeleteRecycle(s, path);
     if (!strcmp(verb, "RESTORE")) return FileRestoreDeleted(s, path);
     if (!strcmp(verb, "TOUCH")) return FileServTouch(s, path);
-    static const char* const kLater[] = {"COPY...", "MOVE...", "INFO",  "RENAME", "OPEN",   "PRINT", "ENCRYPT",
-                                         "SHRED",   "USERCMD", "CUTX", "COPYX",  "PASTEX"};
+    if (!strcmp(verb, "PRINT")) return FileServPrint(s, path);
+    if (!strcmp(verb, "OPEN")) {
+        if (PathIsDirectory(path)) {
+            MsgShow(s, "FILESERV50", "Can not apply 'Open' verb to a directory.");
+            return -1;
+        }
+        return RegExtOpen(s, path);
+    }
+    if (!strcmp(verb, "ENCRYPT")) {
+        VarPut(s, "Encrypt.Filespec", path);
+        CallPcmdExecute(s, "DIALOG ENCRYPT");
+        return 0;
+    }
+    if (!strcmp(verb, "SHRED")) return FileShred(path);
+    static const char* const kLater[] = {"COPY...", "MOVE...", "INFO",  "RENAME",
+                                         "USERCMD", "CUTX", "COPYX",  "PASTEX"};
     for (const char* w : kLater)
         if (!strcmp(verb, w)) {
             PcmdNotAvailable(s, verb);

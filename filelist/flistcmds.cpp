@@ -786,7 +786,8 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
     }
     const int rc = FileServ(s, path, word);
     // The folder changed: the list is rebuilt once the run is over, never while entries are used.
-    if (!strcmp(word, "DELETE") || !strcmp(word, "RESTORE") || !strcmp(word, "TOUCH")) fl->refreshNeeded = 1;
+    if (!strcmp(word, "DELETE") || !strcmp(word, "RESTORE") || !strcmp(word, "TOUCH") || !strcmp(word, "SHRED"))
+        fl->refreshNeeded = 1;
     return rc;
 }
 

@@ -1,4 +1,5 @@
-// File services on real temporary trees: delete with recycling, restore, directory delete, touch.
+// File services on real temporary trees: delete with recycling, restore, directory delete, touch,
+// open through a registered extension, print, encrypt and shred.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -6,6 +7,7 @@
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "filelist/fileserv.h"
+#include "filelist/printdevice.h"
 #include "fileutil_fixture.h"
 
 namespace {
@@ -93,6 +95,63 @@ TEST_F(FileServTest, TouchRefusesDirectoryAndUnknownVerbFails) {
     EXPECT_EQ(FileServ(s(), Path("t\\x.txt").c_str(), "TOUCH"), 0);
     EXPECT_EQ(FileServ(s(), Path("t\\x.txt").c_str(), "delete"), -1);
     EXPECT_TRUE(FileExists(Path("t\\x.txt").c_str()));
+}
+
+TEST_F(FileServTest, OpenStartsTheRegisteredProgramWithTheQuotedPath) {
+    VarPut(s(), "ZREGEXT.0", "2");
+    VarPut(s(), "ZREGEXT.EXTENSION.1", "xyz");
+    VarPut(s(), "ZREGEXT.EXECUTE.1", "C:\\lower\\wrong.exe");
+    VarPut(s(), "ZREGEXT.EXTENSION.2", "XYZ");
+    VarPut(s(), "ZREGEXT.EXECUTE.2", "C:\\Prog Files\\viewer.exe");
+    std::string f = Write("it's; a report.xyz", "x");
+    ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
+    ASSERT_EQ(Ui().processes.size(), 1u);
+    EXPECT_EQ(Ui().processes[0], "\"C:\\Prog Files\\viewer.exe\" \"" + f + "\"");
+    // A program run through the command interpreter is called from the work batch file.
+    VarPut(s(), "ZREGEXT.INTERPRET.2", "TRUE");
+    ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
+    EXPECT_NE(Read("vyntemp.bat").find("call \"C:\\Prog Files\\viewer.exe\" \"" + f + "\""), std::string::npos)
+        << Read("vyntemp.bat");
+    CreateDirectoryA(Path("a.b").c_str(), nullptr);
+    const struct {
+        std::string path;
+        std::string said;
+    } refusals[] = {
+        {Write("README", "x"), "This file has no file extension, can not apply application:\n\n" + Path("README")},
+        {Write("a.b\\c", "x"), "This file has no file extension, can not apply application:\n\n" + Path("a.b\\c")},
+        {Write("q.abc", "x"),
+         "This file's extension is not registered.\n\nInvoke menu 'Options', item 'RegisterExt' to register.\n\n" +
+             Path("q.abc")},
+        {Path("a.b"), "ID:  FILESERV50\n\nCan not apply 'Open' verb to a directory."},
+    };
+    for (const auto& r : refusals) {
+        Ui().messages.clear();
+        Ui().processes.clear();
+        EXPECT_EQ(FileServ(s(), r.path.c_str(), "OPEN"), -1) << r.path;
+        ASSERT_EQ(Ui().messages.size(), 1u) << r.path;
+        EXPECT_EQ(Ui().messages[0].substr(0, r.said.size()), r.said);
+        EXPECT_TRUE(Ui().processes.empty());
+    }
+}
+
+TEST_F(FileServTest, PrintShredAndEncrypt) {
+    FileWrite(Path("VynPrntStyle.T.txt"), "TopMarg=0\nLeftMarg=0\n");
+    VarPut(s(), "ZPATH.PRINTSTYLES", t.dir.c_str());
+    VarPut(s(), "ZPRNSTYLE", "T");
+    std::string f = Write("p.txt", "line one\r\n");
+    EXPECT_EQ(FileServ(s(), f.c_str(), "PRINT"), 0);
+    EXPECT_EQ(PrintRecorderGet().pages.size(), 1u) << UiMessagesJoined();
+    EXPECT_EQ(FileServ(s(), Path("none.txt").c_str(), "PRINT"), -1);
+    std::string e = Write("p.txt.vynenc4", "xx");
+    EXPECT_EQ(FileServ(s(), e.c_str(), "PRINT"), -1);
+    EXPECT_EQ(UiMessagesJoined(), "File does not exist:\n" + Path("none.txt") + " | Not allowed to print encrypted file.");
+    EXPECT_EQ(PrintRecorderGet().pages.size(), 1u);
+    EXPECT_EQ(FileServ(s(), f.c_str(), "SHRED"), 0);
+    EXPECT_FALSE(FileExists(f.c_str()));
+    // ENCRYPT hands the file to the Encrypt dialog (cancelled here).
+    Ui().onDialog = [](SessionContext*, const char*) { return 3; };
+    EXPECT_EQ(FileServ(s(), e.c_str(), "ENCRYPT"), 0);
+    EXPECT_STREQ(VarGet(s(), "Encrypt.Filespec"), e.c_str());
 }
 
 }  // namespace
