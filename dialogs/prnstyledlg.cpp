@@ -28,41 +28,6 @@ namespace {
 const char kPathVar[] = "ZPATH.PRINTSTYLES";
 const char kKind[] = "VynPrntStyle";
 
-struct Row {
-    const char* keyword;   // in the file
-    const char* property;  // in the sheet
-    const char* spec;
-    const char* dflt;
-    int max;
-};
-
-const char kBool[] = "BOOL";
-const char kMargin[] = "number,0,8";
-const char kAlign[] = "choice,LEFT,CENTER,RIGHT,SPREAD";
-
-const Row kRows[PRNSTYLE_FIELDS] = {
-    {"Describe", "Description", "string", "?", 95},
-    {"TopMarg", "MarginTop", kMargin, "2", 3},
-    {"BotMarg", "MarginBottom", kMargin, "2", 3},
-    {"LeftMarg", "MarginLeft", kMargin, "2", 3},
-    {"RightMarg", "MarginRight", kMargin, "2", 3},
-    {"HdrShow", "HeaderShow", kBool, "TRUE", 7},
-    {"RulerInHdr", "HeaderRuler", kBool, "FALSE", 7},
-    {"HdrText", "HeaderText", "string", "&f||&d &t", 95},
-    {"HdrAlign", "HeaderAlign", kAlign, "SPREAD", 7},
-    {"HdrSpace", "HeaderSpace", kMargin, "1", 3},
-    {"FtrShow", "FooterShow", kBool, "TRUE", 7},
-    {"RulerInFtr", "FooterRuler", kBool, "FALSE", 7},
-    {"FtrText", "FooterText", "string", "Page &p", 95},
-    {"FtrAlign", "FooterAlign", kAlign, "CENTER", 7},
-    {"FtrSpace", "FooterSpace", kMargin, "1", 3},
-    {"FoldAtColumn", "FoldAtColumn", "number,0,999", "0", 7},
-    {"Fold", "FoldLongLines", kBool, "FALSE", 7},
-    {"FormFeed", "ColOneFormFeed", kBool, "TRUE", 7},
-    {"Color", "ColorPrint", kBool, "FALSE", 7},
-    {"LineNumbers", "LineNumbersLeft", kBool, "FALSE", 7},
-};
-
 // The list again, once the current command has ended.
 void ListAgain(SessionContext* s) {
     TaskFreeTop(s);
@@ -126,20 +91,20 @@ void ListBuild(SessionContext* s) {
 // longer than its field, which is refused rather than cut).
 int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
     PrnStyleRecordDefaults(rec, name);
-    static char* values[PRNSTYLE_FIELDS];  // kept for the life of the program
-    const char* keywords[PRNSTYLE_FIELDS];
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+    static char* values[PRINT_STYLE_KEYWORDS];  // kept for the life of the program
+    const char* keywords[PRINT_STYLE_KEYWORDS];
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
         if (!values[i]) values[i] = static_cast<char*>(calloc(CTL_VALUE_MAX + 1, 1));
         if (!values[i]) return -1;
-        keywords[i] = kRows[i].keyword;
+        keywords[i] = kPrintStyleKeys[i].keyword;
     }
-    int found[PRNSTYLE_FIELDS];
-    if (PObjRead(s, kPathVar, name, kKind, PRNSTYLE_FIELDS, keywords, values, found) != 0) return -1;
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+    int found[PRINT_STYLE_KEYWORDS];
+    if (PObjRead(s, kPathVar, name, kKind, PRINT_STYLE_KEYWORDS, keywords, values, found) != 0) return -1;
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
         if (!found[i]) continue;
-        if (strlen(values[i]) > static_cast<size_t>(kRows[i].max)) {
+        if (strlen(values[i]) > static_cast<size_t>(kPrintStyleKeys[i].max)) {
             MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name,
-                     kRows[i].keyword, kRows[i].max, values[i]);
+                     kPrintStyleKeys[i].keyword, kPrintStyleKeys[i].max, values[i]);
             return -1;
         }
         strcpy(rec->value[i], values[i]);
@@ -163,15 +128,13 @@ int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
 
 }  // namespace
 
-int PrnStyleFieldMax(int row) {
-    assert(row >= 0 && row < PRNSTYLE_FIELDS);
-    return kRows[row].max;
-}
-
 void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
     memset(rec, 0, sizeof *rec);
     StrCopyField(rec->name, name);
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) StrCopyField(rec->value[i], kRows[i].dflt);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
+        assert(static_cast<size_t>(kPrintStyleKeys[i].max) < sizeof rec->value[i]);
+        StrCopyField(rec->value[i], kPrintStyleKeys[i].dflt);
+    }
 }
 
 void DlgPrnStyleOpen(SessionContext* s) {
@@ -259,8 +222,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
 
 int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
     int rc = 0;
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++)
-        if (PropertyAdd(s, sheet, kRows[i].property, kRows[i].spec, rec->value[i]) != 0) rc = -1;
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++)
+        if (PropertyAdd(s, sheet, kPrintStyleKeys[i].property, kPrintStyleKeys[i].spec, rec->value[i]) != 0) rc = -1;
     return rc;
 }
 
@@ -290,10 +253,10 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
     const char* eq = strchr(text, '=');
     if (!eq) return -1;
     const std::string property(text, eq - text);
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
-        if (property != kRows[i].property) continue;
-        if (strlen(eq + 1) > static_cast<size_t>(kRows[i].max)) {
-            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", kRows[i].property, kRows[i].max, eq + 1);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
+        if (property != kPrintStyleKeys[i].property) continue;
+        if (strlen(eq + 1) > static_cast<size_t>(kPrintStyleKeys[i].max)) {
+            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", kPrintStyleKeys[i].property, kPrintStyleKeys[i].max, eq + 1);
             return -1;
         }
         strcpy(rec->value[i], eq + 1);
@@ -303,10 +266,10 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
 }
 
 int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec) {
-    const char* keywords[PRNSTYLE_FIELDS];
-    const char* values[PRNSTYLE_FIELDS];
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) keywords[i] = kRows[i].keyword, values[i] = rec->value[i];
-    const int rc = PObjWrite(s, kPathVar, rec->name, kKind, PRNSTYLE_FIELDS, keywords, values);
+    const char* keywords[PRINT_STYLE_KEYWORDS];
+    const char* values[PRINT_STYLE_KEYWORDS];
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) keywords[i] = kPrintStyleKeys[i].keyword, values[i] = rec->value[i];
+    const int rc = PObjWrite(s, kPathVar, rec->name, kKind, PRINT_STYLE_KEYWORDS, keywords, values);
     if (rc == 0) VarPut(s, "ZPRNSTYLE", rec->name);
     OptMiscWrite(s);
     return rc;
