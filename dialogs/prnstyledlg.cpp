@@ -157,9 +157,18 @@ void DlgPrnStyleCommit(SessionContext* s) {
             VarPut(s, "ZPRNSTYLE.NAMEGDG", "1");
             VarSetPersistent(s, "ZPRNSTYLE.NAMEGDG", 1);
         }
-        const int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
+        // A number whose style is stored already is passed over: saving the new style must never
+        // replace one (the counter may lag behind the files, e.g. after its variable was lost).
+        int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
         char name[32];
-        snprintf(name, sizeof name, "NEW%d", n);
+        for (;; n++) {
+            snprintf(name, sizeof name, "NEW%d", n);
+            char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
+            snprintf(file, sizeof file, "%s.%s.txt", kKind, name);
+            found[0] = 0;
+            PathVarSearch(s, kPathVar, file, found);
+            if (!found[0]) break;
+        }
         VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
         PrnStyleRecordDefaults(&rec, name);
         if (SheetShow(s, &rec) != 0) ListAgain(s);
