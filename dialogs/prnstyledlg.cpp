@@ -34,6 +34,15 @@ void ListAgain(SessionContext* s) {
     UiCommandPost(s, "DIALOG PRNSTYLE");
 }
 
+// The file of the style along the path (the first directory that holds it): 1, or 0 when none.
+int StyleFind(SessionContext* s, const char* name, char (&found)[PATH_SEARCH_OUT]) {
+    char file[PATH_SEARCH_OUT];
+    snprintf(file, sizeof file, "%s.%s.txt", kKind, name);
+    found[0] = 0;
+    PathVarSearch(s, kPathVar, file, found);
+    return found[0] != 0;
+}
+
 std::string Upper(std::string t) {
     for (char& c : t) c = AsciiUpper(c);
     return t;
@@ -163,11 +172,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
         char name[32];
         for (;; n++) {
             snprintf(name, sizeof name, "NEW%d", n);
-            char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-            snprintf(file, sizeof file, "%s.%s.txt", kKind, name);
-            found[0] = 0;
-            PathVarSearch(s, kPathVar, file, found);
-            if (!found[0]) break;
+            char found[PATH_SEARCH_OUT];
+            if (!StyleFind(s, name, found)) break;
         }
         VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
         PrnStyleRecordDefaults(&rec, name);
@@ -215,11 +221,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
             VarPut(s, "ZPRNSTYLE", "DEFAULT");
             OptMiscWrite(s);
         }
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        snprintf(file, sizeof file, "%s.%s.txt", kKind, name.c_str());
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0]) DeleteFileA(found);
+        char found[PATH_SEARCH_OUT];
+        if (StyleFind(s, name.c_str(), found)) DeleteFileA(found);
         ListAgain(s);
         break;
     }
