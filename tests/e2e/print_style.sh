@@ -46,6 +46,7 @@ wait_for 30 dialog_up 'Print Styles' || fail "DIALOG PRNSTYLE showed no style li
 row=$(drive items '#32770' | tr -d '\r' | grep -n -x 'MINE  /  Mine' | cut -d: -f1)
 [[ -n $row ]] || fail "the list does not show the style: $(drive items '#32770' | tr -d '\r' | tr '\n' '|')"
 list_pick $((row - 1))
+shot print-style-list
 xdotool key alt+e
 wait_for 20 dialog_up "$sheet" || fail "Edit showed no property sheet: $(box_text)"
 shot print-style-sheet
