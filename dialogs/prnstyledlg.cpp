@@ -111,9 +111,10 @@ int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
     if (PObjRead(s, kPathVar, name, kKind, PRINT_STYLE_KEYWORDS, keywords, values, found) != 0) return -1;
     for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
         if (!found[i]) continue;
-        if (strlen(values[i]) > static_cast<size_t>(kPrintStyleKeys[i].max)) {
-            MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name,
-                     kPrintStyleKeys[i].keyword, kPrintStyleKeys[i].max, values[i]);
+        const PrintStyleKey& k = kPrintStyleKeys[i];
+        if (strlen(values[i]) > static_cast<size_t>(k.max)) {
+            MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name, k.keyword,
+                     k.max, values[i]);
             return -1;
         }
         strcpy(rec->value[i], values[i]);
@@ -266,9 +267,10 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
     if (!eq) return -1;
     const std::string property(text, eq - text);
     for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
-        if (property != kPrintStyleKeys[i].property) continue;
-        if (strlen(eq + 1) > static_cast<size_t>(kPrintStyleKeys[i].max)) {
-            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", kPrintStyleKeys[i].property, kPrintStyleKeys[i].max, eq + 1);
+        const PrintStyleKey& k = kPrintStyleKeys[i];
+        if (property != k.property) continue;
+        if (strlen(eq + 1) > static_cast<size_t>(k.max)) {
+            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", k.property, k.max, eq + 1);
             return -1;
         }
         strcpy(rec->value[i], eq + 1);

@@ -79,17 +79,22 @@ xdotool key Escape
 wait_for 20 dialog_gone 'Print Styles' || fail "the list stayed after Escape"
 
 # All 20 lines, the ones the file lacked at their defaults; the style is the active one.
-file_check "$opt/VynPrntStyle.mine.txt" 'Describe=Mine\r\nTopMarg=2\r\nBotMarg=2\r\nLeftMarg=6\r\nRightMarg=2\r\nHdrShow=FALSE\r\nRulerInHdr=FALSE\r\nHdrText=&f||&d &t\r\nHdrAlign=SPREAD\r\nHdrSpace=1\r\nFtrShow=TRUE\r\nRulerInFtr=FALSE\r\nFtrText=Sheet &p\r\nFtrAlign=CENTER\r\nFtrSpace=1\r\nFoldAtColumn=0\r\nFold=FALSE\r\nFormFeed=TRUE\r\nColor=FALSE\r\nLineNumbers=TRUE\r\n' \
-  "the style written by the sheet"
-tr -d '\r' < "$opt"/vynoptions.misc.txt | grep -q -x 'PRNSTYLE MINE' || fail "the active style was not saved: $(cat "$opt"/vynoptions.misc.txt)"
+style='Describe=Mine\r\nTopMarg=2\r\nBotMarg=2\r\nLeftMarg=6\r\nRightMarg=2\r\nHdrShow=FALSE\r\nRulerInHdr=FALSE\r\n'
+style+='HdrText=&f||&d &t\r\nHdrAlign=SPREAD\r\nHdrSpace=1\r\nFtrShow=TRUE\r\nRulerInFtr=FALSE\r\nFtrText=Sheet &p\r\n'
+style+='FtrAlign=CENTER\r\nFtrSpace=1\r\nFoldAtColumn=0\r\nFold=FALSE\r\nFormFeed=TRUE\r\n'
+style+='Color=FALSE\r\nLineNumbers=TRUE\r\n'
+file_check "$opt/VynPrntStyle.mine.txt" "$style" "the style written by the sheet"
+misc=$(tr -d '\r' < "$opt"/vynoptions.misc.txt)
+grep -q -x 'PRNSTYLE MINE' <<<"$misc" || fail "the active style was not saved: $misc"
 
 # Three lines on one page: two rows of top margin, each line numbered after a left margin of 6,
 # and the footer text with its page number centred over the text columns, two rows above the
 # page's end (a page is 66 rows of 85 columns).
 cmd_quiet 'print'
 wait_for 10 grep -q '^end$' "$pages" || fail "PRINT recorded no page"
-empty=$(printf '\\n%.0s' {1..58})
-file_check "$pages" "document font Courier,10,Normal,DEFAULT\npage 1\n\n\n      001 one\n      002 two\n      003 three\n$empty$(printf '%43s' '')Sheet 1\nend\n" \
+body='      001 one\n      002 two\n      003 three\n'
+footer="$(printf '\\n%.0s' {1..58})$(printf '%43s' '')Sheet 1\n"
+file_check "$pages" "document font Courier,10,Normal,DEFAULT\npage 1\n\n\n$body${footer}end\n" \
   "pages printed under the edited style"
 
 window_close
