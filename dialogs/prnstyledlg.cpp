@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/ctlfile.h"
 #include "core/msg.h"
@@ -43,57 +42,12 @@ int StyleFind(SessionContext* s, const char* name, char (&found)[PATH_SEARCH_OUT
     return found[0] != 0;
 }
 
-std::string Upper(std::string t) {
-    for (char& c : t) c = AsciiUpper(c);
-    return t;
-}
-
-// The stored-object list of every directory of the path, marker rows included when the path
-// names more than one directory.
-void ListBuild(SessionContext* s) {
-    const std::string paths = VarGet(s, kPathVar);
-    const bool multi = paths.find(';') != std::string::npos;
-    static const char* const kWords[] = {"User", "AllUser", "Default"};
-    std::vector<std::vector<std::string>> listings;  // of the first four listed directories
-    int count = 0, location = 1;
-    char name[48];
-    size_t from = 0;
-    while (!paths.empty()) {
-        const size_t end = paths.find(';', from);
-        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (!dir.empty() && dir.back() != '\\') dir += '\\';
-        std::vector<std::string> files;
-        if (!dir.empty() && DirFileNames(dir.c_str(), "VynPrntStyle.*.txt", &files) == 0) {
-            if (multi) {
-                snprintf(name, sizeof name, "PrnStyle.Path%d", location);
-                VarPut(s, name, dir.c_str());
-                const std::string marker =
-                    std::string("<Print Styles for: ") + (location <= 3 ? kWords[location - 1] : "") + ">";
-                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
-                VarPut(s, name, marker.c_str());
-                location++;
-            }
-            std::vector<std::string> here;
-            for (const std::string& file : files) {
-                std::string style = file.substr(sizeof kKind);
-                style = Upper(style.substr(0, style.rfind('.')));
-                bool earlier = false;
-                for (const auto& l : listings)
-                    for (const std::string& e : l) earlier = earlier || e == style;
-                if (earlier) continue;
-                here.push_back(style);
-                char describe[CTL_VALUE_MAX + 1];
-                PObjReadKeyword(s, kPathVar, style.c_str(), kKind, "Describe", describe, sizeof describe);
-                const std::string row = *describe ? style + "  /  " + describe : style;
-                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
-                VarPut(s, name, row.c_str());
-            }
-            if (listings.size() < 4) listings.push_back(here);
-        }
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    VarPutInt(s, "PrnStyle.LIST.0", count);
+// A style's row of the list: its name, and its description when the file has one.
+void StyleRow(SessionContext* s, const char* style, char* row, size_t size) {
+    char describe[CTL_VALUE_MAX + 1];
+    PObjReadKeyword(s, kPathVar, style, kKind, "Describe", describe, sizeof describe);
+    if (*describe) snprintf(row, size, "%s  /  %s", style, describe);
+    else snprintf(row, size, "%s", style);
 }
 
 // Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
@@ -149,7 +103,7 @@ void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
 
 void DlgPrnStyleOpen(SessionContext* s) {
     VarPut(s, "PrnStyle.Name", VarGet(s, "ZPRNSTYLE"));
-    ListBuild(s);
+    StoredObjListBuild(s, kPathVar, kKind, "PrnStyle.List", "PrnStyle.Path", "Print Styles", StyleRow);
     VarPut(s, "PrnStyle.List.Reply.0", "0");
     VarPut(s, "PrnStyle.Popup.Reply", "");
     const int rc = UiDialogRun(s, "prnstyle");
