@@ -79,7 +79,7 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text) {
 // ---- File-profile list ----
 
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
-                        const char* dirVar, const char* markerLabel) {
+                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake) {
     std::string paths = VarGet(s, pathVar);
     char name[96], value[VYN_PATH_MAX + 64];
     snprintf(name, sizeof name, "%s.0", listVar);
@@ -119,7 +119,12 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                 if (earlier) continue;
                 here.push_back(object);
                 snprintf(name, sizeof name, "%s.%d", listVar, ++count);
-                VarPut(s, name, object.c_str());
+                if (rowMake) {
+                    rowMake(s, object.c_str(), value, sizeof value);
+                    VarPut(s, name, value);
+                } else {
+                    VarPut(s, name, object.c_str());
+                }
             }
             seen.insert(seen.end(), here.begin(), here.end());
         }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/ctlfile.h"
 #include "core/msg.h"
@@ -28,118 +27,48 @@ namespace {
 const char kPathVar[] = "ZPATH.PRINTSTYLES";
 const char kKind[] = "VynPrntStyle";
 
-struct Row {
-    const char* keyword;   // in the file
-    const char* property;  // in the sheet
-    const char* spec;
-    const char* dflt;
-    int max;
-};
-
-const char kBool[] = "BOOL";
-const char kMargin[] = "number,0,8";
-const char kAlign[] = "choice,LEFT,CENTER,RIGHT,SPREAD";
-
-const Row kRows[PRNSTYLE_FIELDS] = {
-    {"Describe", "Description", "string", "?", 95},
-    {"TopMarg", "MarginTop", kMargin, "2", 3},
-    {"BotMarg", "MarginBottom", kMargin, "2", 3},
-    {"LeftMarg", "MarginLeft", kMargin, "2", 3},
-    {"RightMarg", "MarginRight", kMargin, "2", 3},
-    {"HdrShow", "HeaderShow", kBool, "TRUE", 7},
-    {"RulerInHdr", "HeaderRuler", kBool, "FALSE", 7},
-    {"HdrText", "HeaderText", "string", "&f||&d &t", 95},
-    {"HdrAlign", "HeaderAlign", kAlign, "SPREAD", 7},
-    {"HdrSpace", "HeaderSpace", kMargin, "1", 3},
-    {"FtrShow", "FooterShow", kBool, "TRUE", 7},
-    {"RulerInFtr", "FooterRuler", kBool, "FALSE", 7},
-    {"FtrText", "FooterText", "string", "Page &p", 95},
-    {"FtrAlign", "FooterAlign", kAlign, "CENTER", 7},
-    {"FtrSpace", "FooterSpace", kMargin, "1", 3},
-    {"FoldAtColumn", "FoldAtColumn", "number,0,999", "0", 7},
-    {"Fold", "FoldLongLines", kBool, "FALSE", 7},
-    {"FormFeed", "ColOneFormFeed", kBool, "TRUE", 7},
-    {"Color", "ColorPrint", kBool, "FALSE", 7},
-    {"LineNumbers", "LineNumbersLeft", kBool, "FALSE", 7},
-};
-
 // The list again, once the current command has ended.
 void ListAgain(SessionContext* s) {
     TaskFreeTop(s);
     UiCommandPost(s, "DIALOG PRNSTYLE");
 }
 
-std::string Upper(std::string t) {
-    for (char& c : t) c = AsciiUpper(c);
-    return t;
+// The file of the style along the path (the first directory that holds it): 1, or 0 when none.
+int StyleFind(SessionContext* s, const char* name, char (&found)[PATH_SEARCH_OUT]) {
+    char file[PATH_SEARCH_OUT];
+    snprintf(file, sizeof file, "%s.%s.txt", kKind, name);
+    found[0] = 0;
+    PathVarSearch(s, kPathVar, file, found);
+    return found[0] != 0;
 }
 
-// The stored-object list of every directory of the path, marker rows included when the path
-// names more than one directory.
-void ListBuild(SessionContext* s) {
-    const std::string paths = VarGet(s, kPathVar);
-    const bool multi = paths.find(';') != std::string::npos;
-    static const char* const kWords[] = {"User", "AllUser", "Default"};
-    std::vector<std::vector<std::string>> listings;  // of the first four listed directories
-    int count = 0, location = 1;
-    char name[48];
-    size_t from = 0;
-    while (!paths.empty()) {
-        const size_t end = paths.find(';', from);
-        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (!dir.empty() && dir.back() != '\\') dir += '\\';
-        std::vector<std::string> files;
-        if (!dir.empty() && DirFileNames(dir.c_str(), "VynPrntStyle.*.txt", &files) == 0) {
-            if (multi) {
-                snprintf(name, sizeof name, "PrnStyle.Path%d", location);
-                VarPut(s, name, dir.c_str());
-                const std::string marker =
-                    std::string("<Print Styles for: ") + (location <= 3 ? kWords[location - 1] : "") + ">";
-                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
-                VarPut(s, name, marker.c_str());
-                location++;
-            }
-            std::vector<std::string> here;
-            for (const std::string& file : files) {
-                std::string style = file.substr(sizeof kKind);
-                style = Upper(style.substr(0, style.rfind('.')));
-                bool earlier = false;
-                for (const auto& l : listings)
-                    for (const std::string& e : l) earlier = earlier || e == style;
-                if (earlier) continue;
-                here.push_back(style);
-                char describe[CTL_VALUE_MAX + 1];
-                PObjReadKeyword(s, kPathVar, style.c_str(), kKind, "Describe", describe, sizeof describe);
-                const std::string row = *describe ? style + "  /  " + describe : style;
-                snprintf(name, sizeof name, "PrnStyle.List.%d", ++count);
-                VarPut(s, name, row.c_str());
-            }
-            if (listings.size() < 4) listings.push_back(here);
-        }
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    VarPutInt(s, "PrnStyle.LIST.0", count);
+// A style's row of the list: its name, and its description when the file has one.
+void StyleRow(SessionContext* s, const char* style, char* row, size_t size) {
+    char describe[CTL_VALUE_MAX + 1];
+    PObjReadKeyword(s, kPathVar, style, kKind, "Describe", describe, sizeof describe);
+    if (*describe) snprintf(row, size, "%s  /  %s", style, describe);
+    else snprintf(row, size, "%s", style);
 }
 
 // Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
 // longer than its field, which is refused rather than cut).
 int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
     PrnStyleRecordDefaults(rec, name);
-    static char* values[PRNSTYLE_FIELDS];  // kept for the life of the program
-    const char* keywords[PRNSTYLE_FIELDS];
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+    static char* values[PRINT_STYLE_KEYWORDS];  // kept for the life of the program
+    const char* keywords[PRINT_STYLE_KEYWORDS];
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
         if (!values[i]) values[i] = static_cast<char*>(calloc(CTL_VALUE_MAX + 1, 1));
         if (!values[i]) return -1;
-        keywords[i] = kRows[i].keyword;
+        keywords[i] = kPrintStyleKeys[i].keyword;
     }
-    int found[PRNSTYLE_FIELDS];
-    if (PObjRead(s, kPathVar, name, kKind, PRNSTYLE_FIELDS, keywords, values, found) != 0) return -1;
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
+    int found[PRINT_STYLE_KEYWORDS];
+    if (PObjRead(s, kPathVar, name, kKind, PRINT_STYLE_KEYWORDS, keywords, values, found) != 0) return -1;
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
         if (!found[i]) continue;
-        if (strlen(values[i]) > static_cast<size_t>(kRows[i].max)) {
-            MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name,
-                     kRows[i].keyword, kRows[i].max, values[i]);
+        const PrintStyleKey& k = kPrintStyleKeys[i];
+        if (strlen(values[i]) > static_cast<size_t>(k.max)) {
+            MsgShowF(s, "", "Print Style '%s': %s longer than %d characters, style not edited:\n%s", name, k.keyword,
+                     k.max, values[i]);
             return -1;
         }
         strcpy(rec->value[i], values[i]);
@@ -163,20 +92,18 @@ int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
 
 }  // namespace
 
-int PrnStyleFieldMax(int row) {
-    assert(row >= 0 && row < PRNSTYLE_FIELDS);
-    return kRows[row].max;
-}
-
 void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
     memset(rec, 0, sizeof *rec);
     StrCopyField(rec->name, name);
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) StrCopyField(rec->value[i], kRows[i].dflt);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
+        assert(static_cast<size_t>(kPrintStyleKeys[i].max) < sizeof rec->value[i]);
+        StrCopyField(rec->value[i], kPrintStyleKeys[i].dflt);
+    }
 }
 
 void DlgPrnStyleOpen(SessionContext* s) {
     VarPut(s, "PrnStyle.Name", VarGet(s, "ZPRNSTYLE"));
-    ListBuild(s);
+    StoredObjListBuild(s, kPathVar, kKind, "PrnStyle.List", "PrnStyle.Path", "Print Styles", StyleRow);
     VarPut(s, "PrnStyle.List.Reply.0", "0");
     VarPut(s, "PrnStyle.Popup.Reply", "");
     const int rc = UiDialogRun(s, "prnstyle");
@@ -194,9 +121,15 @@ void DlgPrnStyleCommit(SessionContext* s) {
             VarPut(s, "ZPRNSTYLE.NAMEGDG", "1");
             VarSetPersistent(s, "ZPRNSTYLE.NAMEGDG", 1);
         }
-        const int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
+        // A number whose style is stored already is passed over: saving the new style must never
+        // replace one (the counter may lag behind the files, e.g. after its variable was lost).
+        int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
         char name[32];
-        snprintf(name, sizeof name, "NEW%d", n);
+        for (;; n++) {
+            snprintf(name, sizeof name, "NEW%d", n);
+            char found[PATH_SEARCH_OUT];
+            if (!StyleFind(s, name, found)) break;
+        }
         VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
         PrnStyleRecordDefaults(&rec, name);
         if (SheetShow(s, &rec) != 0) ListAgain(s);
@@ -243,11 +176,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
             VarPut(s, "ZPRNSTYLE", "DEFAULT");
             OptMiscWrite(s);
         }
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        snprintf(file, sizeof file, "%s.%s.txt", kKind, name.c_str());
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0]) DeleteFileA(found);
+        char found[PATH_SEARCH_OUT];
+        if (StyleFind(s, name.c_str(), found)) DeleteFileA(found);
         ListAgain(s);
         break;
     }
@@ -259,8 +189,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
 
 int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
     int rc = 0;
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++)
-        if (PropertyAdd(s, sheet, kRows[i].property, kRows[i].spec, rec->value[i]) != 0) rc = -1;
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++)
+        if (PropertyAdd(s, sheet, kPrintStyleKeys[i].property, kPrintStyleKeys[i].spec, rec->value[i]) != 0) rc = -1;
     return rc;
 }
 
@@ -290,10 +220,11 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
     const char* eq = strchr(text, '=');
     if (!eq) return -1;
     const std::string property(text, eq - text);
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) {
-        if (property != kRows[i].property) continue;
-        if (strlen(eq + 1) > static_cast<size_t>(kRows[i].max)) {
-            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", kRows[i].property, kRows[i].max, eq + 1);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
+        const PrintStyleKey& k = kPrintStyleKeys[i];
+        if (property != k.property) continue;
+        if (strlen(eq + 1) > static_cast<size_t>(k.max)) {
+            MsgShowF(s, "", "%s longer than %d characters, not changed:\n%s", k.property, k.max, eq + 1);
             return -1;
         }
         strcpy(rec->value[i], eq + 1);
@@ -303,10 +234,10 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
 }
 
 int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec) {
-    const char* keywords[PRNSTYLE_FIELDS];
-    const char* values[PRNSTYLE_FIELDS];
-    for (int i = 0; i < PRNSTYLE_FIELDS; i++) keywords[i] = kRows[i].keyword, values[i] = rec->value[i];
-    const int rc = PObjWrite(s, kPathVar, rec->name, kKind, PRNSTYLE_FIELDS, keywords, values);
+    const char* keywords[PRINT_STYLE_KEYWORDS];
+    const char* values[PRINT_STYLE_KEYWORDS];
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) keywords[i] = kPrintStyleKeys[i].keyword, values[i] = rec->value[i];
+    const int rc = PObjWrite(s, kPathVar, rec->name, kKind, PRINT_STYLE_KEYWORDS, keywords, values);
     if (rc == 0) VarPut(s, "ZPRNSTYLE", rec->name);
     OptMiscWrite(s);
     return rc;

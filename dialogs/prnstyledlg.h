@@ -1,21 +1,18 @@
 // The print style dialogs: the PRNSTYLE list of styles (Select, Edit, New, Copy, Rename, Delete)
 // and the PRINTSTYLE property sheet through which one style's 20 page settings are edited.
 #pragma once
+#include "filelist/print.h"
 
 struct SessionContext;
 struct PropSheet;
 
-enum { PRNSTYLE_FIELDS = 20 };
-
-// One style's settings as text, in the order of its file's lines; each field holds the longest
-// value of its row (3, 7 or 95 characters) and a terminating zero.
+// One style's settings as text, in the order of its file's lines (kPrintStyleKeys); each field
+// holds the longest value of its row (3, 7 or 95 characters) and a terminating zero.
 struct PrnStyleRecord {
-    char name[32];                         // the style's name (no blanks)
-    char value[PRNSTYLE_FIELDS][96];       // by row; a row's limit is PrnStyleFieldMax
+    char name[32];                             // the style's name (no blanks)
+    char value[PRINT_STYLE_KEYWORDS][96];      // by row; a row's limit is kPrintStyleKeys[row].max
 };
 
-// The longest value of a row.
-int PrnStyleFieldMax(int row);
 // Fills every field with its default.
 void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name);
 

@@ -34,24 +34,69 @@ static const int HDR_TEXT_MAX = 1024;
 
 // ---- Print styles ------------------------------------------------------------------------------
 
-enum {
-    K_TOPMARG, K_BOTMARG, K_LEFTMARG, K_RIGHTMARG, K_HDRSHOW, K_FTRSHOW, K_HDRSPACE, K_FTRSPACE, K_HDRALIGN,
-    K_FTRALIGN, K_HDRTEXT, K_FTRTEXT, K_FOLD, K_FOLDATCOLUMN, K_FORMFEED, K_COLOR, K_RULERINHDR, K_RULERINFTR,
-    K_LINENUMBERS, STYLE_KEYWORDS
+const char kBool[] = "BOOL";
+const char kMargin[] = "number,0,8";
+const char kAlign[] = "choice,LEFT,CENTER,RIGHT,SPREAD";
+
+const PrintStyleKey kPrintStyleKeys[PRINT_STYLE_KEYWORDS] = {
+    {"Describe", "Description", "string", "?", 95},
+    {"TopMarg", "MarginTop", kMargin, "2", 3},
+    {"BotMarg", "MarginBottom", kMargin, "2", 3},
+    {"LeftMarg", "MarginLeft", kMargin, "2", 3},
+    {"RightMarg", "MarginRight", kMargin, "2", 3},
+    {"HdrShow", "HeaderShow", kBool, "TRUE", 7},
+    {"RulerInHdr", "HeaderRuler", kBool, "FALSE", 7},
+    {"HdrText", "HeaderText", "string", "&f||&d &t", 95},
+    {"HdrAlign", "HeaderAlign", kAlign, "SPREAD", 7},
+    {"HdrSpace", "HeaderSpace", kMargin, "1", 3},
+    {"FtrShow", "FooterShow", kBool, "TRUE", 7},
+    {"RulerInFtr", "FooterRuler", kBool, "FALSE", 7},
+    {"FtrText", "FooterText", "string", "Page &p", 95},
+    {"FtrAlign", "FooterAlign", kAlign, "CENTER", 7},
+    {"FtrSpace", "FooterSpace", kMargin, "1", 3},
+    {"FoldAtColumn", "FoldAtColumn", "number,0,999", "0", 7},
+    {"Fold", "FoldLongLines", kBool, "FALSE", 7},
+    {"FormFeed", "ColOneFormFeed", kBool, "TRUE", 7},
+    {"Color", "ColorPrint", kBool, "FALSE", 7},
+    {"LineNumbers", "LineNumbersLeft", kBool, "FALSE", 7},
 };
-static const char* const kStyleKeywords[STYLE_KEYWORDS] = {
-    "TopMarg", "BotMarg", "LeftMarg", "RightMarg", "HdrShow", "FtrShow", "HdrSpace", "FtrSpace", "HdrAlign",
-    "FtrAlign", "HdrText", "FtrText", "Fold", "FoldAtColumn", "FormFeed", "Color", "RulerInHdr", "RulerInFtr",
-    "LineNumbers"};
+
+// The rows of kPrintStyleKeys, by name.
+enum {
+    K_DESCRIBE, K_TOPMARG, K_BOTMARG, K_LEFTMARG, K_RIGHTMARG, K_HDRSHOW, K_RULERINHDR, K_HDRTEXT, K_HDRALIGN,
+    K_HDRSPACE, K_FTRSHOW, K_RULERINFTR, K_FTRTEXT, K_FTRALIGN, K_FTRSPACE, K_FOLDATCOLUMN, K_FOLD, K_FORMFEED,
+    K_COLOR, K_LINENUMBERS
+};
+
+// Where each keyword's value goes in the record: a number, an on/off flag or a text (the
+// description is not printed and goes nowhere).
+struct StyleFields {
+    int* numbers[PRINT_STYLE_KEYWORDS];
+    int* flags[PRINT_STYLE_KEYWORDS];
+    char* texts[PRINT_STYLE_KEYWORDS];
+};
+
+static StyleFields StyleFieldsOf(PrintStyle* st) {
+    StyleFields f = {};
+    f.numbers[K_TOPMARG] = &st->topMarg, f.numbers[K_BOTMARG] = &st->botMarg;
+    f.numbers[K_LEFTMARG] = &st->leftMarg, f.numbers[K_RIGHTMARG] = &st->rightMarg;
+    f.numbers[K_HDRSPACE] = &st->hdrSpace, f.numbers[K_FTRSPACE] = &st->ftrSpace;
+    f.numbers[K_FOLDATCOLUMN] = &st->foldAtColumn;
+    f.flags[K_HDRSHOW] = &st->hdrShow, f.flags[K_FTRSHOW] = &st->ftrShow, f.flags[K_FOLD] = &st->fold;
+    f.flags[K_FORMFEED] = &st->formFeed, f.flags[K_COLOR] = &st->color, f.flags[K_RULERINHDR] = &st->rulerInHdr;
+    f.flags[K_RULERINFTR] = &st->rulerInFtr, f.flags[K_LINENUMBERS] = &st->lineNumbers;
+    f.texts[K_HDRALIGN] = st->hdrAlign, f.texts[K_FTRALIGN] = st->ftrAlign;
+    f.texts[K_HDRTEXT] = st->hdrText, f.texts[K_FTRTEXT] = st->ftrText;
+    return f;
+}
 
 void PrintStyleDefaults(PrintStyle* st) {
     memset(st, 0, sizeof *st);
-    st->topMarg = st->botMarg = st->leftMarg = st->rightMarg = 2;
-    st->hdrSpace = st->ftrSpace = 1;
-    StrCopyField(st->hdrAlign, "SPREAD");
-    StrCopyField(st->ftrAlign, "CENTER");
-    StrCopyField(st->hdrText, "&f||&d &t");
-    StrCopyField(st->ftrText, "Page &p");
+    const StyleFields f = StyleFieldsOf(st);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; ++i) {
+        if (f.numbers[i]) *f.numbers[i] = atoi(kPrintStyleKeys[i].dflt);
+        if (f.texts[i]) StrCopyField(f.texts[i], sizeof st->hdrText, kPrintStyleKeys[i].dflt);
+    }
 }
 
 // A number keyword: its decimal value, or the default (with a message) when the value is no number.
@@ -70,29 +115,19 @@ static int StyleNumber(SessionContext* s, const char* keyword, const char* value
 
 int PrintStyleRead(SessionContext* s, const char* name, PrintStyle* st) {
     PrintStyleDefaults(st);
-    char values[STYLE_KEYWORDS][CTL_VALUE_MAX + 1];
-    char* slots[STYLE_KEYWORDS];
-    for (int i = 0; i < STYLE_KEYWORDS; ++i) slots[i] = values[i];
-    int found[STYLE_KEYWORDS];
-    if (PObjRead(s, "ZPATH.PRINTSTYLES", name, "VynPrntStyle", STYLE_KEYWORDS, kStyleKeywords, slots, found) != 0)
+    char values[PRINT_STYLE_KEYWORDS][CTL_VALUE_MAX + 1];
+    char* slots[PRINT_STYLE_KEYWORDS];
+    const char* keywords[PRINT_STYLE_KEYWORDS];
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; ++i) slots[i] = values[i], keywords[i] = kPrintStyleKeys[i].keyword;
+    int found[PRINT_STYLE_KEYWORDS];
+    if (PObjRead(s, "ZPATH.PRINTSTYLES", name, "VynPrntStyle", PRINT_STYLE_KEYWORDS, keywords, slots, found) != 0)
         return -1;
-    int* numbers[STYLE_KEYWORDS] = {};
-    numbers[K_TOPMARG] = &st->topMarg, numbers[K_BOTMARG] = &st->botMarg;
-    numbers[K_LEFTMARG] = &st->leftMarg, numbers[K_RIGHTMARG] = &st->rightMarg;
-    numbers[K_HDRSPACE] = &st->hdrSpace, numbers[K_FTRSPACE] = &st->ftrSpace;
-    numbers[K_FOLDATCOLUMN] = &st->foldAtColumn;
-    int* flags[STYLE_KEYWORDS] = {};
-    flags[K_HDRSHOW] = &st->hdrShow, flags[K_FTRSHOW] = &st->ftrShow, flags[K_FOLD] = &st->fold;
-    flags[K_FORMFEED] = &st->formFeed, flags[K_COLOR] = &st->color, flags[K_RULERINHDR] = &st->rulerInHdr;
-    flags[K_RULERINFTR] = &st->rulerInFtr, flags[K_LINENUMBERS] = &st->lineNumbers;
-    char* texts[STYLE_KEYWORDS] = {};
-    texts[K_HDRALIGN] = st->hdrAlign, texts[K_FTRALIGN] = st->ftrAlign;
-    texts[K_HDRTEXT] = st->hdrText, texts[K_FTRTEXT] = st->ftrText;
-    for (int i = 0; i < STYLE_KEYWORDS; ++i) {
+    const StyleFields f = StyleFieldsOf(st);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; ++i) {
         if (!found[i]) continue;
-        if (numbers[i]) *numbers[i] = StyleNumber(s, kStyleKeywords[i], values[i], *numbers[i]);
-        if (flags[i]) *flags[i] = strcmp(values[i], "TRUE") == 0;
-        if (texts[i]) StrCopyField(texts[i], sizeof st->hdrText, values[i]);
+        if (f.numbers[i]) *f.numbers[i] = StyleNumber(s, keywords[i], values[i], *f.numbers[i]);
+        if (f.flags[i]) *f.flags[i] = strcmp(values[i], "TRUE") == 0;
+        if (f.texts[i]) StrCopyField(f.texts[i], sizeof st->hdrText, values[i]);
     }
     return 0;
 }

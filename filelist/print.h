@@ -9,7 +9,21 @@ struct SessionContext;
 struct FileProfile;
 struct LineRecord;
 
-// A print style with every keyword's value (the defaults where the file has no line for it).
+// The 20 keywords of a print style file, in the order its lines are written, each with the row
+// of the style's property sheet that shows it, that row's type, the value a new style starts with
+// and the longest value the row keeps.
+enum { PRINT_STYLE_KEYWORDS = 20 };
+struct PrintStyleKey {
+    const char* keyword;   // in the file (matched exactly)
+    const char* property;  // the property sheet's row
+    const char* spec;      // the row's type: "string", "BOOL", "number,min,max" or "choice,..."
+    const char* dflt;      // the value of a new style, and of a keyword its file lacks
+    int max;               // characters of the longest value
+};
+extern const PrintStyleKey kPrintStyleKeys[PRINT_STYLE_KEYWORDS];
+
+// A print style with every keyword's value (the defaults where the file has no line for it). The
+// on/off keywords are on only when the file says exactly TRUE: one the file lacks prints as off.
 struct PrintStyle {
     int topMarg, botMarg, leftMarg, rightMarg;
     int hdrShow, ftrShow;
@@ -22,7 +36,7 @@ struct PrintStyle {
     int lineNumbers;
 };
 
-// The defaults of every keyword.
+// The defaults of every keyword (from kPrintStyleKeys; the on/off ones off).
 void PrintStyleDefaults(PrintStyle* st);
 // Reads the style of that name along ZPATH.PRINTSTYLES over the defaults: 0, or -1 after a message
 // (missing file, a key or value too long). A number that is not one keeps its default, with a

@@ -118,6 +118,16 @@ TEST(PrintStyleDialogs, NewStylesNumberedAndSaved) {
     EXPECT_EQ(f.Style("NEW2").rfind("Describe=Mine\r\nTopMarg=2\r\n", 0), 0u);
     EXPECT_STREQ(VarGet(f.t.s, "ZPRNSTYLE"), "NEW2");
     EXPECT_STREQ(VarGet(f.t.s, "ZPRNSTYLE.NAMEGDG"), "3");
+    // A counter behind the stored styles passes over their names instead of replacing them.
+    const std::string kept = "Describe=Kept\r\n";
+    FileWrite(f.t.Path("VynPrntStyle.NEW3.txt"), kept);
+    f.steps.insert(f.steps.end(), {Pick("New", nullptr), SheetEdit("Description"),
+                                   {"psstring", {{"PsString.Value", "Other"}}, 0}, kSheetOk});
+    DialogCommand(f.t.s, "PRNSTYLE");
+    EXPECT_EQ(f.at, f.steps.size());
+    EXPECT_EQ(f.Style("NEW3"), kept);
+    EXPECT_EQ(f.Style("NEW4").rfind("Describe=Other\r\n", 0), 0u);
+    EXPECT_STREQ(VarGet(f.t.s, "ZPRNSTYLE.NAMEGDG"), "5");
 }
 
 TEST(PrintStyleDialogs, ListOperations) {
