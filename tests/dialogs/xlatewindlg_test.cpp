@@ -271,6 +271,8 @@ struct WindowDialogs {
         Ui().windowY = 20;
         Ui().windowWidth = 400;
         Ui().windowHeight = 300;
+        Ui().clientWidth = 392;
+        Ui().clientHeight = 257;
         WinPosWorkArea(&W, &H);
         DialogStepsInstall(&steps, &at);
     }
@@ -321,6 +323,8 @@ TEST(WinQuickPosDialog, EachButtonPlacesTheWindow) {
         EXPECT_EQ(Top(w.t.s), "") << c.button;
         const bool moved = c.x != 10 || c.y != 20;
         EXPECT_EQ(FileRead(w.PosFile("Current")), moved ? w.PosText(c.x, c.y, 400, 300) : "<missing>") << c.button;
+        // The size kept is the one the window's client area really has.
+        if (moved) EXPECT_EQ(std::to_string(w.t.s->windowWidth) + "x" + std::to_string(w.t.s->windowHeight), "392x257");
     }
 }
 
