@@ -22,8 +22,13 @@ shot xlatetbledit
 # Down to the row of code 65 (row 33 from 0), then Enter: the list's Select button.
 for _ in 1 2 3 4 5; do list_row 0 && break; xdotool key Down; wait_for 3 list_row 0 && break; done
 list_row 0 || fail "Down selected no row"
-xdotool key --delay 20 $(printf 'Down %.0s' $(seq 33))
-wait_for 10 list_row 33 || fail "Down did not reach row 33 ($(drive selected '#32770'))"
+# As many Downs as rows are left to go; a key lost on the way is made good by the next round.
+for _ in 1 2 3; do
+  at=$(drive selected '#32770' | tr -d '\r')
+  (( at < 33 )) && xdotool key --delay 20 $(printf 'Down %.0s' $(seq $((33 - at))))
+  wait_for 5 list_row 33 && break
+done
+list_row 33 || fail "Down did not reach row 33 ($(drive selected '#32770'))"
 xdotool key Return
 wait_for 30 dialog_up 'Translate Table Code' || fail "choosing a code showed no code dialog"
 fields=$(drive texts '#32770' | tr -d '\r' | tr '\n' ' ')
