@@ -114,6 +114,7 @@ void DlgXlateTblEditOpen(SessionContext* s) {
         snprintf(var, sizeof var, "XlateTblEdit.LIST.%d", ++rows);
         VarPut(s, var, row);
     }
+    assert(rows == XLATE_TABLE_SIZE - t->firstCode);
     VarPutInt(s, "XlateTblEdit.LIST.0", rows);
     VarPut(s, "XlateTblEdit.LIST.Top", "0");
     VarPut(s, "XlateTblEdit.LIST.REPLY.0", "0");
