@@ -1,5 +1,8 @@
 #include "core/xlate.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +17,10 @@ static uint8_t g_xlateTables[XLATE_TABLES][XLATE_TABLE_SIZE] = {
     {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED},
     {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED},
 };
+
+void XlateTblsReset() {
+    for (auto& table : g_xlateTables) table[0] = XLATE_NOT_LOADED;
+}
 
 uint8_t* XlateTblGet(int n) {
     if (n < 1 || n > XLATE_TABLES) return nullptr;
@@ -121,6 +128,35 @@ int XlateBuf4(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t 
 int XlateChar6(SessionContext* s, const char* input, char* output) {
     if (!input || !output) return 0;
     return XlateBuf(s, 6, reinterpret_cast<const uint8_t*>(input), reinterpret_cast<uint8_t*>(output), 1);
+}
+
+// ---- Writing
+
+void XlateByteToHex(uint8_t value, char* output) {
+    ByteToHex(output, value);
+    output[2] = '\0';
+}
+
+void XlateTblLineFormat(const uint8_t* bytes, char* output) {
+    for (int i = 0; i < 16; i++) {
+        ByteToHex(output + 3 * i, bytes[i]);
+        output[3 * i + 2] = ',';
+    }
+    output[XLATE_LINE_SIZE - 1] = '\0';
+}
+
+int XlateTblFileWrite(SessionContext* s, const uint8_t* table, const char* path) {
+    PathWriteFile wf;
+    if (PathWriteOpenAt(path, &wf) != 0) return -1;
+    // Lines end with a line feed alone, as the file is defined, not with the text mode's CR LF.
+    _setmode(_fileno(wf.stream), _O_BINARY);
+    char line[XLATE_LINE_SIZE];
+    for (int k = 0; k < XLATE_TABLE_SIZE / 16; k++) {
+        XlateTblLineFormat(table + 16 * k, line);
+        fputs(line, wf.stream);
+        fputc('\n', wf.stream);
+    }
+    return PathWriteClose(s, &wf) == 0 ? 0 : -2;
 }
 
 void XlateTblEditCmd(SessionContext* s, int n) {

@@ -16,6 +16,8 @@ const int XLATE_TABLES = 6;
 const int XLATE_TABLE_SIZE = 256;
 const uint8_t XLATE_NOT_LOADED = 0xFF;  // entry 0 of a table that is not loaded
 
+// Every table back to "not loaded" (tests reset the process's state with it).
+void XlateTblsReset();
 // Table n (1 to 6), or null for any other number.
 uint8_t* XlateTblGet(int n);
 // Fills table from VynXlateTbl<n>.txt. 0 when the file holds exactly 256 values; -1 otherwise, and
@@ -35,6 +37,18 @@ int XlateChar6(SessionContext* s, const char* input, char* output);
 // first when it is not), else -1 after "Error on initialization of display character Translate
 // Table:  %d" with n, shown at every refusal.
 int XlateTblRequire(SessionContext* s, int n);
+
+// The table file's text: 16 lines of 16 values, each two upper-case hexadecimal digits and a
+// comma, every line ended by a line feed (the reader above takes exactly this back).
+// The byte as two upper-case digits and a terminator (three bytes).
+void XlateByteToHex(uint8_t value, char* output);
+const int XLATE_LINE_SIZE = 16 * 3 + 1;  // one line's text and its terminator
+// One line of the file from 16 table bytes, without its line feed (XLATE_LINE_SIZE bytes).
+void XlateTblLineFormat(const uint8_t* bytes, char* output);
+// Writes the whole table to the file at path, which is replaced only once it is complete. 0; -1
+// when the file could not be opened, -2 when it could not be completed (an earlier file then
+// stays as it was either way).
+int XlateTblFileWrite(SessionContext* s, const uint8_t* table, const char* path);
 
 // XLATETBLEDIT n: opens the table editor dialog on table n.
 void XlateTblEditCmd(SessionContext* s, int n);

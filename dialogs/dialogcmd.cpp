@@ -28,7 +28,9 @@
 #include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
 #include "dialogs/varsdlg.h"
+#include "dialogs/windlg.h"
 #include "dialogs/xcmddlg.h"
+#include "dialogs/xlatedlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
 #include "dialogs/mergelines.h"
@@ -149,14 +151,14 @@ const DialogHandler kDialogHandlers[] = {
     {"VARS", DlgVarsOpen, nullptr, nullptr, 0},
     {"VARS2", nullptr, "vars2", DlgVars2Commit, 0},
     {"USERCMD2", nullptr, "usercmd2", nullptr, 0},
-    {"WINSAVED", nullptr, nullptr, nullptr, 0},
-    {"WINQUICKPOS", nullptr, "WinQuickPos", nullptr, 0},
-    {"WINQUICKSIZE", nullptr, nullptr, nullptr, 0},
+    {"WINSAVED", DlgWinSavedOpen, nullptr, nullptr, 0},
+    {"WINQUICKPOS", nullptr, "WinQuickPos", DlgWinQuickPosCommit, 0},
+    {"WINQUICKSIZE", DlgWinQuickSizeOpen, nullptr, nullptr, 0},
     {"WORDNEW", nullptr, "WordNew", DlgWordNewCommit, 0},
     {"WORDS", DlgWordsOpen, nullptr, nullptr, 0},
     {"XCMD", DlgXcmdOpen, nullptr, nullptr, 0},
-    {"XLATECODE", nullptr, nullptr, nullptr, 0},
-    {"XLATETBLEDIT", nullptr, nullptr, nullptr, 0},
+    {"XLATECODE", DlgXlateCodeOpen, nullptr, nullptr, 0},
+    {"XLATETBLEDIT", DlgXlateTblEditOpen, nullptr, nullptr, 0},
     {nullptr, nullptr, nullptr, nullptr, 0},
 };
 

@@ -42,6 +42,14 @@ static void WindowPlace(SessionContext* s, int x, int y, int w, int h) {
     s->outerWidth = w;
     s->outerHeight = h;
     UiMainWindowPlace(s, x, y, w, h);
+    // The client size the window really has: a move that keeps the size brings no size message to
+    // correct the estimate above, and drawing placed by it would land beside the old.
+    int cw, ch;
+    UiClientSize(s, &cw, &ch);
+    if (cw > 0 && ch > 0) {
+        s->windowWidth = cw;
+        s->windowHeight = ch;
+    }
 }
 
 // The layout after a change of size: status line, edit area, and the edit on top.

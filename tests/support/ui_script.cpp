@@ -15,6 +15,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/xlate.h"
 #include "edit/editrec.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
@@ -325,6 +326,7 @@ static void ProcessStateReset() {
     PrintRecorderInstall(nullptr);
     EncryptLogonListFree();
     EncryptWriteFailInject(0);
+    XlateTblsReset();
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     }

@@ -1,0 +1,160 @@
+// The window placing dialogs: WINQUICKSIZE (size and position in one go), WINQUICKPOS (nine places
+// of the screen) and WINSAVED (the positions saved with WINDOWSAVE, restored or deleted). Each
+// places the main window through the WINDOW command.
+#include "dialogs/windlg.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/winpos.h"
+#include "dialogs/dialogdef.h"
+
+namespace {
+
+const char kKind[] = "VynPosition";
+
+void ResultDispatch(SessionContext* s, int rc, const char* name, void (*commit)(SessionContext*)) {
+    if (rc == DLGRUN_OK) commit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
+}
+
+// A field's value becomes one operand word of WINDOW: letters and digits only, so that nothing
+// typed can end the command or start another.
+int OperandWord(const char* text) {
+    if (!*text) return 0;
+    for (const char* p = text; *p; p++)
+        if (!((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))) return 0;
+    return 1;
+}
+
+// The position's name within a file name "VynPosition.<name>.txt": after the kind and its dot, up
+// to the last dot. Empty when the file name is not of that form.
+std::string PositionName(const std::string& file) {
+    const size_t kind = strlen(kKind);
+    if (file.size() <= kind + 1 || _strnicmp(file.c_str(), kKind, kind) != 0 || file[kind] != '.') return "";
+    const size_t dot = file.rfind('.');
+    if (dot <= kind) return "";
+    return file.substr(kind + 1, dot - kind - 1);
+}
+
+void WinSavedAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG WINSAVED");
+}
+
+}  // namespace
+
+void DlgWinQuickSizeOpen(SessionContext* s) {
+    VarPut(s, "WinQuickSize.VPos", "Center");
+    VarPut(s, "WinQuickSize.HPos", "Center");
+    VarPut(s, "WinQuickSize.Width", "66");
+    VarPut(s, "WinQuickSize.Depth", "66");
+    ResultDispatch(s, UiDialogRun(s, "WinQuickSize"), "WinQuickSize", DlgWinQuickSizeCommit);
+}
+
+void DlgWinQuickSizeCommit(SessionContext* s) {
+    TaskFreeTop(s);
+    static const char* const kFields[] = {"Depth", "Width", "VPos", "HPos"};
+    std::string value[4];
+    for (int i = 0; i < 4; i++) {
+        char var[40];
+        snprintf(var, sizeof var, "WinQuickSize.%s", kFields[i]);
+        value[i] = VarGet(s, var);
+        if (!OperandWord(value[i].c_str())) {
+            MsgShowF(s, "", "%s not valid:  '%s'\n\nSizes are percentages, positions words such as Center.",
+                     kFields[i], value[i].c_str());
+            return;
+        }
+    }
+    char line[160];
+    snprintf(line, sizeof line, "WINDOW VSIZE %s HSIZE %s VPOS %s HPOS %s", value[0].c_str(), value[1].c_str(),
+             value[2].c_str(), value[3].c_str());
+    CallPcmdExecute(s, line);
+}
+
+void DlgWinQuickPosCommit(SessionContext* s) {
+    static const char* const kPlaces[9] = {
+        " vpos top hpos left",       " vpos top hpos center",       " vpos top hpos right",
+        " vpos center hpos left",    " vpos center hpos center",    " vpos center hpos right",
+        " vpos bottom hpos left",    " vpos bottom hpos center",    " vpos bottom hpos right",
+    };
+    const char first = VarGet(s, "WinQuickPos.BtnPushed")[0];
+    std::string line = "window";
+    if (first >= '1' && first <= '9') line += kPlaces[first - '1'];
+    CallPcmdExecute(s, line.c_str());
+    TaskPop(s);
+}
+
+void DlgWinSavedOpen(SessionContext* s) {
+    std::vector<std::string> files;
+    std::string mask = std::string(kKind) + ".*.txt";
+    DirFileNames(s->userOptionsDir, mask.c_str(), &files);
+    int rows = 0;
+    for (const std::string& f : files) {
+        std::string name = PositionName(f);
+        if (name.empty()) continue;
+        for (char& c : name) c = AsciiUpper(c);
+        char var[40];
+        snprintf(var, sizeof var, "WinSaved.List.%d", ++rows);
+        VarPut(s, var, name.c_str());
+    }
+    VarPutInt(s, "WinSaved.List.0", rows);
+    if (rows == 0) {
+        MsgShow(s, "",
+                "No saved windows found.\n\nUse primary command  'WINDOWSAVE  name'  to save window position and "
+                "size.");
+        TaskNew(s, "dialog", "dummy");
+        TaskPop(s);
+        return;
+    }
+    VarPut(s, "WinSaved.List.Top", "0");
+    VarPut(s, "WinSaved.List.Reply.0", "0");
+    VarPut(s, "WinSaved.Popup.Reply", "");
+    ResultDispatch(s, UiDialogRun(s, "WinSaved"), "WinSaved", DlgWinSavedCommit);
+}
+
+void DlgWinSavedCommit(SessionContext* s) {
+    char verb[WINSAVED_VERB_MAX + 1];
+    const char* popup = VarGet(s, "WinSaved.Popup.Reply");
+    StrCopyField(verb, *popup ? popup : VarGet(s, "WinSaved.BtnPushed"));
+    StrUpper(verb);
+    if (VarGetInt(s, "WinSaved.List.Reply.0") == 0) {
+        MsgShow(s, "", "You must select a list entry before applying an operation.");
+        WinSavedAgain(s);
+        return;
+    }
+    const std::string name = VarGet(s, "WinSaved.List.Reply.1");
+
+    if (strcmp(verb, "DELETE") == 0) {
+        // The file listed is the one deleted: the user options directory's, where WINDOWSAVE
+        // writes and WINDOW NAME reads. A failing deletion is not reported.
+        char path[VYN_PATH_MAX];
+        if (WinPosFilePath(s, path, name.c_str()) == 0) DeleteFileA(path);
+        if (strcmp(VarGet(s, "WinSaved.List.0"), "1") != 0) WinSavedAgain(s);
+        else TaskPop(s);
+        return;
+    }
+    if (strcmp(verb, "OK") == 0 || strcmp(verb, "SELECT") == 0) {
+        // The name becomes an operand of a command line: one that could end it or add words is
+        // refused rather than run.
+        if (name.empty() || name.find_first_of("; ") != std::string::npos) {
+            MsgShowF(s, "", "Saved window name not usable with WINDOW NAME:  %s", name.c_str());
+            WinSavedAgain(s);
+            return;
+        }
+        CallPcmdExecute(s, ("WINDOW NAME " + name).c_str());
+    }
+    // Any other verb does nothing, and the dialog's task does not stay on top without its window.
+    TaskPop(s);
+}

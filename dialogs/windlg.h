@@ -1,0 +1,19 @@
+// The window placing dialogs: WINQUICKSIZE (size and position in one go), WINQUICKPOS (nine places
+// of the screen) and WINSAVED (the positions saved with WINDOWSAVE, restored or deleted). Each
+// places the main window through the WINDOW command.
+#pragma once
+
+struct SessionContext;
+
+const int WINSAVED_VERB_MAX = 19;  // the longest verb taken from the popup or the button
+
+// Sets the four fields to Center, Center, 66 and 66 and runs WINQUICKSIZE.
+void DlgWinQuickSizeOpen(SessionContext* s);
+// Drops the dialog's task and runs WINDOW with the sizes and positions given.
+void DlgWinQuickSizeCommit(SessionContext* s);
+// Runs WINDOW with the place of the button pushed (its first character, 1 to 9).
+void DlgWinQuickPosCommit(SessionContext* s);
+// Lists the saved positions of the user options directory, or says there is none.
+void DlgWinSavedOpen(SessionContext* s);
+// DELETE removes the chosen position's file and shows the shorter list; OK and SELECT restore it.
+void DlgWinSavedCommit(SessionContext* s);

@@ -1,0 +1,18 @@
+// The translate table dialogs: XLATETBLEDIT lists the codes of table ZXLATETBLEDIT (1 to 4) with
+// their translations; XLATECODE changes one code, in memory at once and in the user's table file.
+#pragma once
+
+struct SessionContext;
+
+const int XLATE_EDIT_TABLES = 4;  // tables 1 to 4 can be edited
+
+// Builds the code list of table ZXLATETBLEDIT (loading the table first) and runs the list.
+void DlgXlateTblEditOpen(SessionContext* s);
+// Takes the selected code to XLATECODE; a missing or double selection, or an open edit, shows the
+// list again with a message.
+void DlgXlateTblEditCommit(SessionContext* s);
+// Fills the character-set fields of table ZXLATETBLEDIT and runs XLATECODE.
+void DlgXlateCodeOpen(SessionContext* s);
+// Changes the code's translation in the table and writes the user's VynXlateTbl<n>.txt; a
+// translation that is not a number from 0 to 255 shows the dialog again and changes nothing.
+void DlgXlateCodeCommit(SessionContext* s);
