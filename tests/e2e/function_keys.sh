@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Keys assigned in the real window through their dialogs, then pressed: Shift+F3 given a command
+# line in the Shift function-key dialog changes a line and saves the file; ALT+Q given a value
+# through the ALT key map list and its editing dialog does the same; both stay in the Keys options
+# file. A screenshot of each dialog is saved in the build folder.
+source "$(dirname "$0")/lib/common.bash"
+
+options_dir_make
+data_dir_make
+printf 'one\r\ntwo\r\n' > "$data/f.txt"
+edition_open f.txt
+
+shot() { import -window root "$VYN_BUILD_DIR/e2e-$1.png" 2>/dev/null || true; }
+# dialog_active TITLE: the dialog captioned "VYN  TITLE" is up and has the keyboard.
+dialog_active() {
+  local d
+  wait_for 30 xdotool search --onlyvisible --name "^VYN  $1\$" || fail "no dialog titled $1"
+  d=$(xdotool search --onlyvisible --name "^VYN  $1\$" | tail -1)
+  xdotool windowactivate --sync "$d" 2>/dev/null || true
+  wait_for 10 box_active "$d" || fail "the dialog $1 did not take the keyboard"
+}
+dialog_gone() { ! xdotool search --onlyvisible --name "^VYN  $1\$" >/dev/null; }
+# field_click ID: clicks into the dialog's control of that id and waits until it has the focus.
+focus_on() { [[ $(drive focusid '#32770' | tr -d '\r') == "$1" ]]; }
+field_click() {
+  local l t r b try
+  read -r l t r b < <(drive rect '#32770' "$1" | tr -d '\r') || fail "no control $1 in the dialog: $(box_text)"
+  for try in 1 2 3; do
+    xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
+    wait_for 5 focus_on "$1" && return 0
+  done
+  fail "a click on control $1 left the focus on $(drive focusid '#32770')"
+}
+control_text() { drive text '#32770' "$1" | tr -d '\r'; }
+keys_file() { find "$opt" -maxdepth 1 -iname 'vynoptions.keys.txt' | head -1; }
+keys_has() { tr -d '\r' < "$(keys_file)" | grep -qxF "$1"; }
+# The CHANGE's message box, answered; the SAVE after it shows the next one at once.
+changed_ack() {
+  box_says 'Changed 1 occurrences in 1 lines'
+  box_key Return || fail "the CHANGE message took no key: $(box_text)"
+}
+main_key() {
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool key "$1"
+}
+
+# 1. Shift+F3 (PF key 15): its mapping field is the third key's second field (controls from 32:
+#    two headings, then label text, label field and mapping field per key).
+run_command 'DIALOG KEYVYNSHIFT'
+dialog_active 'Function Keys Shift\+F1\.\.F12  \(PF13\.\.PF24\)'
+[[ $(control_text 42) == Paste ]] || fail "Shift+F3's field came with '$(control_text 42)', not its built-in Paste"
+field_click 42
+xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace Delete Delete Delete Delete Delete Delete
+xdotool type --delay 30 'change two 2nd all;save'
+wait_for 5 test "$(control_text 42)" == 'change two 2nd all;save' || fail "typed text not in the field: '$(control_text 42)'"
+shot function-keys-dialog
+xdotool key Return
+wait_for 20 dialog_gone 'Function Keys Shift.*' || fail "the function key dialog stayed after Enter"
+wait_for 10 test -n "$(keys_file)" || fail "no Keys options file written"
+keys_has 'ZPF15.MAP change two 2nd all;save' || fail "Keys file: $(cat "$(keys_file)")"
+
+main_key shift+F3
+changed_ack
+box_ack 'File saved'
+file_check "$data/f.txt" 'one\r\n2nd\r\n' "the file after Shift+F3"
+
+# 2. ALT+Q through the ALT map: its row (17th) selected, its value given, the list shown again.
+run_command 'DIALOG KEYSALT'
+dialog_active 'ALT\+char  Key Map Options'
+shot keysmap-dialog
+# Down until the 17th row (index 16, "Q --> ") is the selected one.
+list_row() { drive selected '#32770' | tr -d '\r'; }
+list_moved() { [[ $(list_row) != "$1" ]]; }
+for _ in $(seq 20); do
+  row=$(list_row)
+  [[ $row == 16 ]] && break
+  xdotool key Down
+  wait_for 5 list_moved "$row" || fail "Down left the list's selection on row $row"
+done
+[[ $(list_row) == 16 ]] || fail "the list's selected row is $(list_row), not Q's"
+xdotool key Return
+dialog_active 'Key Mapping Value'
+[[ $(control_text 33) == Q ]] || fail "the editing dialog names key '$(control_text 33)'"
+xdotool type --delay 30 'change one uno all;save'
+shot keymap-dialog
+xdotool key Return
+dialog_active 'ALT\+char  Key Map Options'
+xdotool key Escape
+wait_for 20 dialog_gone 'ALT.*' || fail "the key map list stayed after Escape"
+keys_has 'ZALT.Q change one uno all;save' || fail "Keys file: $(cat "$(keys_file)")"
+
+main_key alt+q
+changed_ack
+box_ack 'File saved'
+file_check "$data/f.txt" 'uno\r\n2nd\r\n' "the file after ALT+Q"
+
+# 3. The Enter keys' dialog, shown and cancelled.
+run_command 'DIALOG KEYSENTER'
+dialog_active 'Enter Keys'
+shot keysenter-dialog
+xdotool key Escape
+wait_for 20 dialog_gone 'Enter Keys' || fail "the Enter keys dialog stayed after Escape"
+
+window_close
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end when its window was closed"
+echo "function_keys e2e: 3 passed, 0 failed"
