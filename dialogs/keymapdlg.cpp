@@ -125,8 +125,8 @@ void DlgKeysCtrlOpen(SessionContext* s) { MapOpen(s, kCtrl); }
 void DlgKeysEscOpen(SessionContext* s) { MapOpen(s, kEsc); }
 
 void DlgKeysMapOpen(SessionContext* s) {
-    char title[64];
-    snprintf(title, sizeof title, "%.8s+char  Key Map Options", VarGet(s, "ZKEYSMAP.CONTEXT"));
+    char title[128];
+    snprintf(title, sizeof title, "%s+char  Key Map Options", VarGet(s, "ZKEYSMAP.CONTEXT"));
     VarPut(s, "ZKEYSMAP.TITLE", title);
     int rc = UiDialogRun(s, "KeysMap");
     if (rc == DLGRUN_OK) DlgKeysMapCommit(s);

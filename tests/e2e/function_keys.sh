@@ -2,7 +2,8 @@
 # Keys assigned in the real window through their dialogs, then pressed: Shift+F3 given a command
 # line in the Shift function-key dialog changes a line and saves the file; ALT+Q given a value
 # through the ALT key map list and its editing dialog does the same; both stay in the Keys options
-# file. A screenshot of each dialog is saved in the build folder.
+# file. Ctrl+Enter chosen as the 3270ENTER key then applies a typed command. A screenshot of each
+# dialog is saved in the build folder.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -94,12 +95,26 @@ changed_ack
 box_ack 'File saved'
 file_check "$data/f.txt" 'uno\r\n2nd\r\n' "the file after ALT+Q"
 
-# 3. The Enter keys' dialog, shown and cancelled.
+# 3. Ctrl+Enter chosen as the 3270ENTER key (the second choice list, control 35): kept in the Misc
+#    options file, and a command typed and ended with Ctrl+Enter runs.
 run_command 'DIALOG KEYSENTER'
 dialog_active 'Enter Keys'
+[[ $(control_text 35) == RightCtrl ]] || fail "the 3270ENTER choice came with '$(control_text 35)'"
+field_click 35
+xdotool key c
+wait_for 5 test "$(control_text 35)" == Ctrl+Enter || fail "the 3270ENTER choice is '$(control_text 35)'"
 shot keysenter-dialog
-xdotool key Escape
-wait_for 20 dialog_gone 'Enter Keys' || fail "the Enter keys dialog stayed after Escape"
+xdotool key Return
+wait_for 20 dialog_gone 'Enter Keys' || fail "the Enter keys dialog stayed after Enter"
+misc_file() { find "$opt" -maxdepth 1 -iname 'vynoptions.misc.txt' | head -1; }
+misc_has() { tr -d '\r' < "$(misc_file)" | grep -qxF "$1"; }
+wait_for 10 misc_has 'ENTERKEY3270 Ctrl+Enter' || fail "Misc file: $(cat "$(misc_file)")"
+misc_has 'ENTERKEYCR Enter' || fail "Misc file: $(cat "$(misc_file)")"
+field_type 'change 2nd zwei all;save'
+xdotool key ctrl+Return
+changed_ack
+box_ack 'File saved'
+file_check "$data/f.txt" 'uno\r\nzwei\r\n' "the file after a command ended with Ctrl+Enter"
 
 window_close
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end when its window was closed"
