@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,7 +128,7 @@ TEST(PfKeyDialogs, FieldsFilledFromTheKeysAtEachOpening) {
 
 // A definition that cannot be read (result 4 before the runner pushed the dialog's task) leaves the
 // task below in place: nothing is popped or shown again.
-TEST(PfKeyDialogs, MissingDefinitionPopsNoTaskItNeverPushed) {
+TEST(KeyDialogs, MissingDefinitionPopsNoTaskItNeverPushed) {
     for (const char* name : {"KEYVYNBASE", "KEYVYNSHIFT", "KEYVYNCTRL", "KEYVYNALT", "KEYSENTER", "KEYSMAP"}) {
         SCOPED_TRACE(name);
         TestSession t;
