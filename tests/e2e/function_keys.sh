@@ -33,6 +33,7 @@ field_click() {
   fail "a click on control $1 left the focus on $(drive focusid '#32770')"
 }
 control_text() { drive text '#32770' "$1" | tr -d '\r'; }
+control_is() { [[ $(control_text "$1") == "$2" ]]; }
 keys_file() { find "$opt" -maxdepth 1 -iname 'vynoptions.keys.txt' | head -1; }
 keys_has() { tr -d '\r' < "$(keys_file)" | grep -qxF "$1"; }
 # The CHANGE's message box, answered; the SAVE after it shows the next one at once.
@@ -53,12 +54,13 @@ dialog_active 'Function Keys Shift\+F1\.\.F12  \(PF13\.\.PF24\)'
 field_click 42
 xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace Delete Delete Delete Delete Delete Delete
 xdotool type --delay 30 'change two 2nd all;save'
-wait_for 5 test "$(control_text 42)" == 'change two 2nd all;save' || fail "typed text not in the field: '$(control_text 42)'"
+wait_for 5 control_is 42 'change two 2nd all;save' || fail "typed text not in the field: '$(control_text 42)'"
 shot function-keys-dialog
 xdotool key Return
 wait_for 20 dialog_gone 'Function Keys Shift.*' || fail "the function key dialog stayed after Enter"
-wait_for 10 test -n "$(keys_file)" || fail "no Keys options file written"
-keys_has 'ZPF15.MAP change two 2nd all;save' || fail "Keys file: $(cat "$(keys_file)")"
+keys_written() { [[ -n $(keys_file) ]]; }
+wait_for 10 keys_written || fail "no Keys options file written"
+wait_for 10 keys_has 'ZPF15.MAP change two 2nd all;save' || fail "Keys file: $(cat "$(keys_file)")"
 
 main_key shift+F3
 changed_ack
@@ -88,7 +90,7 @@ xdotool key Return
 dialog_active 'ALT\+char  Key Map Options'
 xdotool key Escape
 wait_for 20 dialog_gone 'ALT.*' || fail "the key map list stayed after Escape"
-keys_has 'ZALT.Q change one uno all;save' || fail "Keys file: $(cat "$(keys_file)")"
+wait_for 10 keys_has 'ZALT.Q change one uno all;save' || fail "Keys file: $(cat "$(keys_file)")"
 
 main_key alt+q
 changed_ack
@@ -102,7 +104,7 @@ dialog_active 'Enter Keys'
 [[ $(control_text 35) == RightCtrl ]] || fail "the 3270ENTER choice came with '$(control_text 35)'"
 field_click 35
 xdotool key c
-wait_for 5 test "$(control_text 35)" == Ctrl+Enter || fail "the 3270ENTER choice is '$(control_text 35)'"
+wait_for 5 control_is 35 Ctrl+Enter || fail "the 3270ENTER choice is '$(control_text 35)'"
 shot keysenter-dialog
 xdotool key Return
 wait_for 20 dialog_gone 'Enter Keys' || fail "the Enter keys dialog stayed after Enter"
