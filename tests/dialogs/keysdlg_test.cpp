@@ -20,6 +20,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/keymapdlg.h"
+#include "shell/cmdarea.h"
 #include "shell/keys.h"
 #include "support/ui_script.h"
 
@@ -364,6 +365,13 @@ TEST(EnterKeysDialog, ChoicesStoredOrRefused) {
         EXPECT_STREQ(VarGet(f.t.s, "ZENTER.KEY.3270"), c.storedEnter);
         EXPECT_STREQ(f.t.s->crKeyName, c.storedCr);
         EXPECT_STREQ(f.t.s->enterKeyName, c.storedEnter);
+        // In force at once: the keypad's Enter and the right Ctrl key signal what was stored.
+        int signal3270 = 0, signalCr = 0;
+        EnterKeyClassify(f.t.s, VK_RETURN, 0x011C0001, &signal3270, &signalCr);
+        EXPECT_EQ(signal3270, !strcmp(c.storedEnter, "NumKeypadEnter"));
+        RightCtrlClassify(f.t.s, &signal3270, &signalCr);
+        EXPECT_EQ(signal3270, !strcmp(c.storedEnter, "RightCtrl"));
+        EXPECT_EQ(signalCr, !strcmp(c.storedCr, "RightCtrl"));
         // Shown again after a refusal: with the stored keys, not the refused ones.
         if (c.runs == 2) {
             EXPECT_STREQ(VarGet(f.t.s, "KeysEnter.SignalCarriageReturn"), "Enter");
