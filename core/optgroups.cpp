@@ -198,6 +198,12 @@ void OptMiscRead(SessionContext* s) {
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
 
+const char* OptMiscAllowed(const char* keyword) {
+    for (const OptKeyword& row : kMisc)
+        if (_stricmp(row.keyword, keyword) == 0) return row.allowed;
+    return nullptr;
+}
+
 void OptMiscWrite(SessionContext* s) {
     PathWriteFile w;
     if (OptFileWriteOpen(s, "Misc", &w) != 0) return;

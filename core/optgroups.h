@@ -31,6 +31,8 @@ void OptDisplayColorsWrite(SessionContext* s);
 void OptDisplayWrite(SessionContext* s);
 void OptMiscRead(SessionContext* s);
 void OptMiscWrite(SessionContext* s);
+// What the Misc group's keyword allows (OptKeyword::allowed), null for any text or no such keyword.
+const char* OptMiscAllowed(const char* keyword);
 
 // Groups with line forms of their own.
 void OptAliasCmdsRead(SessionContext* s, SList* list);

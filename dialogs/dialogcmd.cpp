@@ -33,6 +33,8 @@
 #include "dialogs/xlatedlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
+#include "dialogs/keymapdlg.h"
+#include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/prnstyledlg.h"
 #include "filelist/convert.h"
@@ -112,16 +114,16 @@ const DialogHandler kDialogHandlers[] = {
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
     {"HEXIN", nullptr, nullptr, nullptr, 0},
     {"IMPORT", DlgImportOpen, nullptr, nullptr, 0},
-    {"KEYMAP", nullptr, "KeyMap", nullptr, 0},
-    {"KEYSALT", nullptr, nullptr, nullptr, 0},
-    {"KEYSCTRL", nullptr, nullptr, nullptr, 0},
-    {"KEYSESC", nullptr, nullptr, nullptr, 0},
-    {"KEYSMAP", nullptr, nullptr, nullptr, 0},
-    {"KEYSENTER", nullptr, nullptr, nullptr, 0},
-    {"KEYVYNALT", nullptr, nullptr, nullptr, 0},
-    {"KEYVYNBASE", nullptr, nullptr, nullptr, 0},
-    {"KEYVYNCTRL", nullptr, nullptr, nullptr, 0},
-    {"KEYVYNSHIFT", nullptr, nullptr, nullptr, 0},
+    {"KEYMAP", nullptr, "KeyMap", DlgKeyMapCommit, 0},
+    {"KEYSALT", DlgKeysAltOpen, nullptr, nullptr, 0},
+    {"KEYSCTRL", DlgKeysCtrlOpen, nullptr, nullptr, 0},
+    {"KEYSESC", DlgKeysEscOpen, nullptr, nullptr, 0},
+    {"KEYSMAP", DlgKeysMapOpen, nullptr, nullptr, 0},
+    {"KEYSENTER", DlgKeysEnterOpen, nullptr, nullptr, 0},
+    {"KEYVYNALT", DlgKeysPFAltOpen, nullptr, nullptr, 0},
+    {"KEYVYNBASE", DlgKeysPFBaseOpen, nullptr, nullptr, 0},
+    {"KEYVYNCTRL", DlgKeysPFCtrlOpen, nullptr, nullptr, 0},
+    {"KEYVYNSHIFT", DlgKeysPFShiftOpen, nullptr, nullptr, 0},
     {"LABELS", DlgLabelsOpen, nullptr, nullptr, 0},
     {"LOCATE", nullptr, nullptr, nullptr, 0},
     {"MENU", nullptr, nullptr, nullptr, 0},

@@ -94,7 +94,7 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
         {"DIAGNOSE TESTMSG1", {}, "PopupMsg.MsgID", "TESTMSG1"},
         {"DIALOG NOSUCH", {"Dialog unknown:  NOSUCH"}, nullptr, nullptr},
         {"DIALOG", {"Dialog unknown:  "}, nullptr, nullptr},
-        {"DIALOG keyvynbase more words", {"DIALOG KEYVYNBASE is not available yet."}, nullptr, nullptr},
+        {"DIALOG keyvynbase more words", {}, nullptr, nullptr},  // its dialog, cancelled
         {"KEYS", {"KEYS command is obsolete.\n\nUse menu OPTIONS, item KEYS to access all key mappings."}, nullptr,
          nullptr},
         {"splith", {"SPLITH command is obsolete, use new command SPLIT"}, nullptr, nullptr},

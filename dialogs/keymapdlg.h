@@ -1,0 +1,29 @@
+// The key map dialogs: the ALT, CTRL and ESC character maps (one list dialog KeysMap and one
+// editing dialog KeyMap, shared by the three maps and held together by ZKEYSMAP.CONTEXT) and the
+// choice of the keys that signal CarriageReturn and 3270ENTER (keysenter).
+#pragma once
+
+#include <cstddef>
+
+struct SessionContext;
+
+// A list row holds at most this many characters; a longer one is cut.
+const int KEYSMAP_ROW_MAX = 255;
+
+// The row of one key: "<key> --> <mapping value>", or the fixed text of a reserved CTRL key.
+void KeysMapRowMake(SessionContext* s, const char* context, const char* key, char* out, size_t size);
+
+// The map openers: build the rows of their map, set ZKEYSMAP.CONTEXT and run DIALOG KEYSMAP.
+void DlgKeysAltOpen(SessionContext* s);
+void DlgKeysCtrlOpen(SessionContext* s);
+void DlgKeysEscOpen(SessionContext* s);
+// The list of the map in ZKEYSMAP.CONTEXT; a chosen row goes on to DlgKeysMapCommit.
+void DlgKeysMapOpen(SessionContext* s);
+// Checks the operation (Select) and the one row chosen and hands the key to DIALOG KEYMAP; after a
+// refusal the list of the map is shown again.
+void DlgKeysMapCommit(SessionContext* s);
+// Stores KeyMap.MapValue as the key's mapping value (an empty one clears it), rewrites the Keys
+// options group and shows the map's list again.
+void DlgKeyMapCommit(SessionContext* s);
+// The CarriageReturn and 3270ENTER keys; two equal keys are refused and the dialog comes back.
+void DlgKeysEnterOpen(SessionContext* s);

@@ -1,0 +1,14 @@
+// The function-key dialogs: the label and the mapping value of F1-F12 in each of the four shift
+// states, edited in the dialog variables <stem>.Fkk.Label and <stem>.Fkk and kept in ZPFnn.LABEL
+// and ZPFnn.MAP (PF number = 12 x state + key number; state 0 plain, 1 Shift, 2 Ctrl, 3 Alt).
+#pragma once
+
+struct SessionContext;
+
+// Each fills its dialog from the PF key variables, runs it and, when a button ended it, stores
+// every field back and rewrites the Keys options group. Alt+F6 (PF key 42) has no row in the Alt
+// dialog and is never changed by it.
+void DlgKeysPFBaseOpen(SessionContext* s);
+void DlgKeysPFShiftOpen(SessionContext* s);
+void DlgKeysPFCtrlOpen(SessionContext* s);
+void DlgKeysPFAltOpen(SessionContext* s);
