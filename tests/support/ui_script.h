@@ -99,8 +99,8 @@ public:
 };
 
 // A user answering modal dialogs in turn: each run of a dialog (a message pop-up is answered 4)
-// takes the next step: its name is checked, its task pushed as the real run does, its fields
-// filled and its result given; runs past the last step are cancelled (3).
+// takes the next step: its name is checked, its task pushed as the real run does (unless it is on
+// top already), its fields filled and its result given; runs past the last step are cancelled (3).
 struct DialogStep {
     std::string dialog;
     std::map<std::string, std::string> fields;
