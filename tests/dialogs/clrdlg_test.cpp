@@ -191,6 +191,14 @@ TEST(ColorizationTypes, ListOperations) {
          {{"COB", false}, {"PLI", true}}},
         {"copy onto a type", {Pick("Copy", "COB"), {"CopyObj", {{"CopyObj.To", "JCL"}}, 0}}, "Already exists",
          {{"COB", true}, {"JCL", true}}},
+        // A name longer than a type can have is refused, and the dialog shown again.
+        {"copy to a long name", {Pick("Copy", "COB"), {"CopyObj", {{"CopyObj.To", "COBOL85X"}}, 0}, {"CopyObj", {}, 3}},
+         "A Program Source Colorization name has at most 7 characters:  COBOL85X", {{"COBOL85X", false}}},
+        {"rename to a long name", {Pick("Rename", "COB"), {"RenameObj", {{"RenameObj.To", "COBOL85X"}}, 0},
+                                   {"RenameObj", {}, 3}},
+         "A Program Source Colorization name has at most 7 characters:  COBOL85X", {{"COB", true}, {"COBOL85X", false}}},
+        {"copy to seven characters", {Pick("Copy", "COB"), {"CopyObj", {{"CopyObj.To", "COBOL85"}}, 0}}, "",
+         {{"COBOL85", true}}},
         // A longer name in the list is taken whole, never cut into another type's name.
         {"delete a long name", {Pick("Delete", "COBOLXYZ")}, "", {{"COBOLXYZ", false}, {"COBOLXY", true}}},
     };
@@ -209,7 +217,8 @@ TEST(ColorizationTypes, ListOperations) {
         EXPECT_TRUE(Begins(UiMessagesJoined(), c.message)) << UiMessagesJoined();
         for (const auto& e : c.exists) {
             EXPECT_EQ(f.Exists(e.first), e.second) << e.first;
-            if (e.second && (e.first == "COB" || e.first == "PLI")) EXPECT_EQ(f.Type(e.first), cob) << e.first;
+            if (e.second && e.first.rfind("COB", 0) == 0 && e.first != "COBOLXY") EXPECT_EQ(f.Type(e.first), cob) << e.first;
+            if (e.second && e.first == "PLI") EXPECT_EQ(f.Type(e.first), cob);
         }
         EXPECT_TRUE(f.Exists("JCL"));
         // Every operation ends with the list shown again (cancelled here: nothing left on top).
