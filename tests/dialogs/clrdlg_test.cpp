@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/dialogcmd.h"
+#include "dialogs/dialogdef.h"
 #include "edit/clrspec.h"
 #include "support/ui_script.h"
 
@@ -273,6 +274,43 @@ TEST(ColorizationTypes, EditPicksTheEditor) {
         EXPECT_EQ(Ui().posted, m.posted) << m.button;
         EXPECT_EQ(Top(f.t.s), m.result ? "ClrType" : "ClrMode") << m.button;
     }
+}
+
+// The shipped definitions' buttons give the texts the handlers act on: each one that does not
+// cancel names an operation of its dialog (none that should leave a list begins with the letter
+// of another operation), and the chooser's buttons are those its commit knows.
+TEST(ColorizationTypes, ShippedButtonsReachTheirOperations) {
+    ClrDialogs f;
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    std::string dir = exe;
+    dir = dir.substr(0, dir.rfind('\\'));  // ...\install\Bin
+    VarPut(f.t.s, "ZPATH.DIALOGS", (dir.substr(0, dir.rfind('\\')) + "\\Dialogs").c_str());
+    struct Case {
+        const char* dialog;
+        std::vector<std::string> pushed;
+    } cases[] = {
+        {"CLRTYPE", {"EDIT", "NEW", "COPY", "RENAME", "DELETE"}},
+        {"CLRMODE", {"EDIT WORD COLORS...", "EDIT FIELD COLORS..."}},
+        {"WORDS", {"NEW", "DELETE", "OK"}},
+        {"CLRWORD", {"1...", "2...", "3...", "4...", "5...", "6...", "7...", "8...", "OK"}},
+    };
+    for (const Case& c : cases) {
+        DialogDef* def = DialogDefRead(f.t.s, c.dialog);
+        ASSERT_NE(def, nullptr) << c.dialog << ": " << UiMessagesJoined();
+        std::vector<std::string> pushed;
+        for (DListNode* n = def->objects.head; n; n = n->next) {
+            const DialogObj* o = reinterpret_cast<const DialogObj*>(n);
+            if (o->type != DLGOBJ_BUTTON || o->cancel) continue;
+            char text[DLG_REPLY_MAX + 1];
+            DialogStripAmpersand(DialogButtonText(f.t.s, o), text, sizeof text);
+            std::string up = text;
+            for (char& ch : up) ch = AsciiUpper(ch);
+            pushed.push_back(up);
+        }
+        EXPECT_EQ(pushed, c.pushed) << c.dialog;
+    }
+    DialogCacheFree(f.t.s);
 }
 
 // ---------------------------------------------------------------------------------------------
