@@ -176,6 +176,9 @@ struct SessionContext {
     struct ClrSpec* clrEditSpec;
     // The word set (0 to 7) whose word list is open, -1 when none.
     int32_t clrEditWordSet;
+    // Set when a refusal shows ClrWord or ClrField again: that opening keeps the values typed
+    // instead of filling the dialog from the colorization.
+    uint32_t clrShowTyped;
 };
 
 // The process-wide session pointer; set once right after SessionInit.

@@ -36,6 +36,19 @@ void Again(SessionContext* s, const char* command) {
     UiCommandPost(s, command);
 }
 
+// An editor shown again after a refusal, with what the user typed still in its fields.
+void AgainAsTyped(SessionContext* s, const char* command) {
+    s->clrShowTyped = 1;
+    Again(s, command);
+}
+
+// 1 when this opening keeps the values typed (and forgets that it was asked to).
+int TypedKept(SessionContext* s) {
+    const int kept = s->clrShowTyped != 0;
+    s->clrShowTyped = 0;
+    return kept;
+}
+
 // Result 3 or 4 of a dialog: back to the dialog below.
 void Leave(SessionContext* s, int rc, const char* name) {
     if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, name)) TaskPop(s);
@@ -102,6 +115,7 @@ void ClrEditForget(SessionContext* s) {
     ClrSpecFree(s->clrEditSpec);
     s->clrEditSpec = nullptr;
     s->clrEditWordSet = -1;
+    s->clrShowTyped = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -130,7 +144,8 @@ void DlgClrTypeOpen(SessionContext* s) {
         MsgShow(s, "", "Must select color type before requesting operation.");
         return Again(s, "DIALOG CLRTYPE");
     }
-    char type[CLR_TYPE_MAX + 1];
+    // The row whole: a name cut short would be another type's file.
+    char type[PATH_SEARCH_OUT];
     StrCopyField(type, VarGet(s, "ClrType.Type.Reply.1"));
     if (type[0] == '<') {
         MsgShow(s, "", "Not allowed to select path marker <...>");
@@ -154,6 +169,10 @@ void DlgClrTypeOpen(SessionContext* s) {
         break;
     }
     case 'E': {
+        if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX)) {
+            MsgShowF(s, "", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX, type);
+            return Again(s, "DIALOG CLRTYPE");
+        }
         ClrSpec* spec = ClrSpecRead(s, type);
         if (!spec) return Again(s, "DIALOG CLRTYPE");
         s->clrEditSpec = spec;
@@ -267,9 +286,10 @@ int ClrWordColorsStore(SessionContext* s) {
     return 0;
 }
 
-void DlgClrWordOpen(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    if (!c) return;
+namespace {
+
+// ClrWord's fields from the colorization in editing.
+void WordVarsFill(SessionContext* s, const ClrSpec* c) {
     char v[64];
     snprintf(v, sizeof v, "Word Colorization for type: %s", c->typeName);
     VarPut(s, "ClrWord.Title", v);
@@ -298,6 +318,14 @@ void DlgClrWordOpen(SessionContext* s) {
         PutPair(s, Name("ClrWord.Color%d", i + 1).c_str(), Name("ClrWord.FG%d", i + 1).c_str(),
                 Name("ClrWord.BG%d", i + 1).c_str(), w.hasWords || PairSet(w.fg, w.bg), w.fg, w.bg);
     }
+}
+
+}  // namespace
+
+void DlgClrWordOpen(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return;
+    if (!TypedKept(s)) WordVarsFill(s, c);
     VarPut(s, "ClrWord.BtnPushed", "");
     int rc = UiDialogRun(s, "ClrWord");
     if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrWord");
@@ -306,7 +334,7 @@ void DlgClrWordOpen(SessionContext* s) {
     std::string button = VarGet(s, "ClrWord.BtnPushed");
     for (char& ch : button) ch = AsciiUpper(ch);
     if (button != "OK") {
-        if (ClrWordColorsStore(s) != 0) return Again(s, "DIALOG CLRWORD");
+        if (ClrWordColorsStore(s) != 0) return AgainAsTyped(s, "DIALOG CLRWORD");
         if (button.size() == 4 && button[0] >= '1' && button[0] <= '8' && button.substr(1) == "...")
             ClrWordSetListOpen(s, button[0] - '1');
         return;
@@ -315,7 +343,7 @@ void DlgClrWordOpen(SessionContext* s) {
     shown |= TextStore(s, c->delimiters, sizeof c->delimiters - 1, VarGet(s, "ClrWord.Delimiters"), "Delimiters") != 0;
     c->blankIsDelimiter = strcmp(VarGet(s, "ClrWord.BlankIsDelimiter"), "TRUE") == 0;
     c->caseSense = strcmp(VarGet(s, "ClrWord.CaseSense"), "TRUE") == 0;
-    if (ClrWordColorsStore(s) != 0) return Again(s, "DIALOG CLRWORD");
+    if (ClrWordColorsStore(s) != 0) return AgainAsTyped(s, "DIALOG CLRWORD");
     const char* begin = SkipBlanks(VarGet(s, "ClrWord.CommentBegin"));
     if (*begin) {
         shown |= TextStore(s, c->beginText, sizeof c->beginText, begin, "Comment begin") != 0;
@@ -378,7 +406,7 @@ void DlgClrWordOpen(SessionContext* s) {
         TaskPop(s);
         return;
     }
-    Again(s, "DIALOG CLRWORD");
+    AgainAsTyped(s, "DIALOG CLRWORD");
 }
 
 void ClrWordSetListOpen(SessionContext* s, int set) {
@@ -387,7 +415,7 @@ void ClrWordSetListOpen(SessionContext* s, int set) {
     const ClrWordSet& w = c->wordSets[set];
     if (w.fg == w.bg) {
         MsgShow(s, "", "Specify colors before invoking word edit.");
-        return Again(s, "DIALOG CLRWORD");
+        return AgainAsTyped(s, "DIALOG CLRWORD");
     }
     s->clrEditWordSet = set;
     int count = 0;
@@ -449,9 +477,27 @@ void DlgWordNewCommit(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     int set = s->clrEditWordSet;
     if (!c || set < 0) return;
-    const char* text = VarGet(s, "WordNew.Word");
-    ClrWordAdd(s, c, &c->wordSets[set], text, c->caseSense);
-    if (*SkipBlanks(text) && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+    // Each word on its own: one longer than a word can be is refused whole, never cut into a
+    // different word, and the others are still added.
+    int given = 0;
+    for (const char* p = VarGet(s, "WordNew.Word"); *p;) {
+        p = SkipBlanks(p);
+        const size_t n = strcspn(p, " ");
+        if (n == 0) break;
+        const std::string word(p, n);
+        p += n;
+        given = 1;
+        std::string decoded(n + 1, '\0');
+        char* out = &decoded[0];
+        for (const char* in = word.c_str(); *in;) ClrEscapeParse(&out, &in);
+        if (out - &decoded[0] > CLR_WORD_MAX) {
+            MsgShowF(s, "", "Colorization word longer than %d characters is not added:  %.*s", CLR_WORD_MAX,
+                     static_cast<int>(n < 300 ? n : 300), word.c_str());
+            continue;
+        }
+        ClrWordAdd(s, c, &c->wordSets[set], word.c_str(), c->caseSense);
+    }
+    if (given && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
     TaskFreeTop(s);
     ClrWordSetListOpen(s, set);
 }
@@ -462,56 +508,59 @@ void DlgWordNewCommit(SessionContext* s) {
 void DlgClrFieldOpen(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     if (!c) return;
-    char v[96];
-    snprintf(v, sizeof v, "Field Colorization for type: %s", c->typeName);
-    VarPut(s, "ClrField.Title", v);
-    int defined = ClrSpecFieldCount(c);
-    for (int n = 1; n <= CLR_FIELDS; n++) {
-        const ClrField& f = c->fields[n - 1];
-        const int row = n <= defined;
-        snprintf(v, sizeof v, "%d,%d", row ? f.fg : 0, row ? f.bg : 2);
-        VarPut(s, Name("ClrField.Color%d", n).c_str(), v);
-        VarPutInt(s, Name("ClrField.FG%d", n).c_str(), row ? f.fg : 0);
-        VarPutInt(s, Name("ClrField.BG%d", n).c_str(), row ? f.bg : 2);
-        VarPutInt(s, Name("ClrField.From%d", n).c_str(), row ? f.from : 1);
-        VarPutInt(s, Name("ClrField.To%d", n).c_str(), row ? f.to : 80);
-        VarPut(s, Name("ClrField.Name%d", n).c_str(), row ? f.name : "Undefined");
+    if (!TypedKept(s)) {
+        char v[96];
+        snprintf(v, sizeof v, "Field Colorization for type: %s", c->typeName);
+        VarPut(s, "ClrField.Title", v);
+        int defined = ClrSpecFieldCount(c);
+        for (int n = 1; n <= CLR_FIELDS; n++) {
+            const ClrField& f = c->fields[n - 1];
+            const int row = n <= defined;
+            snprintf(v, sizeof v, "%d,%d", row ? f.fg : 0, row ? f.bg : 2);
+            VarPut(s, Name("ClrField.Color%d", n).c_str(), v);
+            VarPutInt(s, Name("ClrField.FG%d", n).c_str(), row ? f.fg : 0);
+            VarPutInt(s, Name("ClrField.BG%d", n).c_str(), row ? f.bg : 2);
+            VarPutInt(s, Name("ClrField.From%d", n).c_str(), row ? f.from : 1);
+            VarPutInt(s, Name("ClrField.To%d", n).c_str(), row ? f.to : 80);
+            VarPut(s, Name("ClrField.Name%d", n).c_str(), row ? f.name : "Undefined");
+        }
     }
     int rc = UiDialogRun(s, "ClrField");
     if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrField");
     if (rc != DLGRUN_OK) return;
 
     // Rows are checked first and stored only when every row passed, so a refusal leaves the
-    // colorization as it was and the dialog shows again what was typed.
+    // colorization as it was and the dialog shows again what was typed. The fields are the rows
+    // filled in, in their order: a row whose FG or BG is empty, or that is left as it was offered
+    // to fill in, is none.
     ClrField rows[CLR_FIELDS] = {};
     int count = 0;
     for (int n = 1; n <= CLR_FIELDS; n++) {
-        ClrField& f = rows[n - 1];
+        ClrField& f = rows[count];
         const char* fg = VarGet(s, Name("ClrField.FG%d", n).c_str());
         const char* bg = VarGet(s, Name("ClrField.BG%d", n).c_str());
-        if (TextStore(s, f.name, sizeof f.name, VarGet(s, Name("ClrField.Name%d", n).c_str()), "Field name") != 0)
-            return Again(s, "DIALOG CLRFIELD");
+        const char* from = VarGet(s, Name("ClrField.From%d", n).c_str());
+        const char* to = VarGet(s, Name("ClrField.To%d", n).c_str());
+        const char* name = VarGet(s, Name("ClrField.Name%d", n).c_str());
         if (!*SkipBlanks(fg) || !*SkipBlanks(bg)) continue;
-        // A row left as it was offered to fill in is no field.
-        if (Number(fg) == 0 && Number(bg) == 2 && Number(VarGet(s, Name("ClrField.From%d", n).c_str())) == 1 &&
-            Number(VarGet(s, Name("ClrField.To%d", n).c_str())) == 80 && strcmp(f.name, "Undefined") == 0) {
-            f.name[0] = 0;
+        if (Number(fg) == 0 && Number(bg) == 2 && Number(from) == 1 && Number(to) == 80 &&
+            strcmp(name, "Undefined") == 0)
             continue;
-        }
+        if (TextStore(s, f.name, sizeof f.name, name, "Field name") != 0) return AgainAsTyped(s, "DIALOG CLRFIELD");
         std::string pair = std::string(fg) + "," + bg;
         if (ClrColorPairParse(s, Name("Field %d", n).c_str(), &f.fg, &f.bg, pair.c_str()) != 0)
-            return Again(s, "DIALOG CLRFIELD");
-        f.from = Number(VarGet(s, Name("ClrField.From%d", n).c_str()));
-        f.to = Number(VarGet(s, Name("ClrField.To%d", n).c_str()));
+            return AgainAsTyped(s, "DIALOG CLRFIELD");
+        f.from = Number(from);
+        f.to = Number(to);
         if (f.from <= 0 || f.to <= 0) {
             MsgShowF(s, "", "Field %d, 'From' and 'To' columns must be greater than 0.", n);
-            return Again(s, "DIALOG CLRFIELD");
+            return AgainAsTyped(s, "DIALOG CLRFIELD");
         }
         if (f.to < f.from) {
             MsgShowF(s, "", "Field %d, 'To' column must be greater or equal to 'From' column.", n);
-            return Again(s, "DIALOG CLRFIELD");
+            return AgainAsTyped(s, "DIALOG CLRFIELD");
         }
-        count = n;
+        count++;
     }
     for (int n = 0; n < CLR_FIELDS; n++) c->fields[n] = rows[n];
     c->fieldCount = count;

@@ -13,12 +13,14 @@ void DlgClrTypeOpen(SessionContext* s);
 void DlgClrNewOpen(SessionContext* s);
 // The commit of the ClrMode chooser: the word or the field editor.
 void DlgClrModeCommit(SessionContext* s);
-// DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (nothing without one).
+// DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (nothing without one);
+// after a refusal they show again what was typed. The field editor stores the rows filled in.
 void DlgClrWordOpen(SessionContext* s);
 void DlgClrFieldOpen(SessionContext* s);
 // DIALOG WORDS: the word list of the word set in editing (New, Delete).
 void DlgWordsOpen(SessionContext* s);
-// The commit of WordNew: the words typed are added to the word set and the type written.
+// The commit of WordNew: the words typed are added to the word set and the type written; a word
+// longer than a word can be is refused with a message.
 void DlgWordNewCommit(SessionContext* s);
 // DIALOG CLRPALETTE: the 16 palette colours edited as the colour chooser's custom colours.
 void ClrPaletteEdit(SessionContext* s);

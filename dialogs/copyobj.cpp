@@ -15,6 +15,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/clrspec.h"
 
 namespace {
 
@@ -22,14 +23,16 @@ struct ObjKind {
     const char* what;     // the title's words after "Copy " or "Rename "
     const char* base;     // file name kind
     const char* pathVar;  // path variable searched
+    int nameMax;          // characters a name of the kind can have (0: no limit of its own)
 };
 const ObjKind kKinds[] = {
-    {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES"},
-    {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES"},
-    {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS"},
-    {"Named List", "VynNamedLst", "ZPATH.DYNLIST"},
-    {"Static List", "VynStaticLst", "ZPATH.STATICLIST"},
-    {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION"},
+    {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES", 0},
+    {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES", 0},
+    {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS", 0},
+    {"Named List", "VynNamedLst", "ZPATH.DYNLIST", 0},
+    {"Static List", "VynStaticLst", "ZPATH.STATICLIST", 0},
+    // A longer type name could never be read back as a colorization.
+    {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION", CLR_TYPE_MAX},
 };
 
 // One of the two dialogs.
@@ -70,6 +73,12 @@ void Commit(SessionContext* s, const ObjDialog& d, int rename) {
     if (strncmp(title, d.verb, verbLength) != 0 || title[verbLength] != ' ') return;
     for (const ObjKind& k : kKinds) {
         if (strcmp(title + verbLength + 1, k.what) != 0) continue;
+        if (k.nameMax > 0 && strlen(to) > static_cast<size_t>(k.nameMax)) {
+            MsgShowF(s, "", "A %s name has at most %d characters:  %s", k.what, k.nameMax, to);
+            TaskFreeTop(s);
+            UiCommandPost(s, d.reopen);
+            return;
+        }
         char from[256];
         StrCopyField(from, VarGet(s, d.fromVar));
         if (rename) StoredObjRename(s, from, to, k.base, k.pathVar);

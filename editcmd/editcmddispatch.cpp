@@ -588,11 +588,14 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_FLIP: EditFlipCmd(e); break;
     case PCMD_EDIT_FUZZYDATE: EditFuzzyDateCmd(e); break;
     case PCMD_EDIT_HELP:
-        // HELP without operands while line commands are pending reports them.
-        if (!tail && LcmdPendingAny(e))
+        // HELP without operands reports the pending line commands, or else offers the Edit help
+        // pages to choose from.
+        if (tail)
+            CallHelpCmd(s, tail);
+        else if (LcmdPendingAny(e))
             LcmdPendingReport(e);
         else
-            CallHelpCmd(s, tail ? tail : "");
+            CallPcmdExecute(s, "DIALOG EDITHELP");
         break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;

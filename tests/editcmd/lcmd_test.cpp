@@ -434,6 +434,16 @@ TEST(LcmdPending, HelpShowsTheReport) {
     Ui().messages.clear();
     o.Cmd("HELP");
     EXPECT_EQ("'CC' on line 3 needs sister 'CC' to complete block\n", o.Said());
+    EXPECT_TRUE(Ui().dialogs.empty());
+}
+
+// With no block pending, HELP without operands offers the Edit help pages to choose from.
+TEST(LcmdPending, HelpWithoutBlocksOffersTheHelpPages) {
+    LcmdEdit o(kFile);
+    Ui().dialogs.clear();
+    o.Cmd("HELP");
+    EXPECT_EQ(Ui().dialogs, std::vector<std::string>{"EditHelp"});
+    EXPECT_EQ("", o.Said());
 }
 
 TEST(LcmdRanges, MovesAndCopiesKeepExcludedGroupsAndHexRowsSound) {

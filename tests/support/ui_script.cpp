@@ -380,6 +380,7 @@ void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at) {
         if (*at >= steps->size()) return 3;
         const DialogStep& step = (*steps)[(*at)++];
         EXPECT_EQ(step.dialog, name) << *at;
+        // As the real run: a dialog shown again over its own task keeps that task.
         if (!DialogTaskOnTop(s, name)) TaskNew(s, "dialog", name);
         for (const auto& f : step.fields) VarPut(s, f.first.c_str(), f.second.c_str());
         return step.result;
