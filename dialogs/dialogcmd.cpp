@@ -20,6 +20,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
+#include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/edoptions.h"
@@ -108,7 +109,7 @@ const DialogHandler kDialogHandlers[] = {
     {"FPRECFMR", DlgFPRecfmROpen, nullptr, nullptr, 0},
     {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
     {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
-    {"HELPIX", nullptr, "HelpIx", nullptr, 0},
+    {"HELPIX", nullptr, "HelpIx", DlgHelpIxCommit, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
     {"HEXIN", DlgHexinOpen, nullptr, nullptr, 0},
     {"IMPORT", DlgImportOpen, nullptr, nullptr, 0},

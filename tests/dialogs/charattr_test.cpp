@@ -1,6 +1,7 @@
-// The HEXIN dialog typing characters 128..255 into an edit, and the Attributes dialog setting file
-// attributes on the files of a File List and its attribute filter; the user's answers come through
-// the scripted dialog steps, the results are read back from the disk.
+// The HEXIN dialog typing characters 128..255 into an edit, the Attributes dialog setting file
+// attributes on the files of a File List and its attribute filter, and the HELPIX search of the
+// help files; the user's answers come through the scripted dialog steps, the results are read
+// back from the disk.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/typing.h"
@@ -284,6 +286,103 @@ TEST(AttributesDialog, OverAnEditChangesNothing) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// HELPIX.
+
+TEST(HelpIxDialog, SearchStringAsFindTakesIt) {
+    const struct {
+        const char* text;
+        int exact;
+        const char* search;
+    } cases[] = {
+        {"TABS", 0, "\"TABS\""},     {"TABS", 1, "c\"TABS\""},   {"'a b'", 0, "'a b'"},
+        {"\"a b\"", 1, "c\"a b\""}, {"say \"hi\"", 0, "'say \"hi\"'"},
+    };
+    for (const auto& c : cases) {
+        char out[HELPIX_TEXT_MAX + 4];
+        HelpIxSearchString(c.text, c.exact, out, sizeof out);
+        EXPECT_STREQ(c.search, out) << c.text;
+    }
+}
+
+// An installation whose help folder holds a quick reference, a readme and a file of another kind.
+struct HelpIx : FListFixture {
+    std::vector<DialogStep> steps;
+    size_t at = 0;
+    void SetUp() override {
+        FListFixture::SetUp();
+        StrCopyField(t.s->installDir, root.c_str());
+        Dir("help");
+        Write("help\\VynHelp.PCMDEDIT.txt", "<member name=\"TABS\">\r\nTABS ON\r\n");
+        Write("help\\VynHelp.README.txt", "tabs are kept\r\n");
+        Write("help\\notes.txt", "TABS\r\n");
+        VarPut(t.s, "ZFLIST.PROF", "COBOL");
+        VarPut(t.s, "ZFLIST.SHOW", "Dir+File");
+    }
+    // HELPIX answered with the text and the Exact box.
+    void Search(const char* text, const char* exact) {
+        steps = {{"HelpIx", {{"HelpIx.Text", text}, {"HelpIx.Exact", exact}}, 0}};
+        at = 0;
+        DialogStepsInstall(&steps, &at);
+        Ui().messages.clear();
+        PcmdExecute(t.s, "DIALOG HELPIX");
+    }
+};
+
+const char kBrowseGuide[] = "In list, use 'B' line command to browse HELP file.\n\nIn Browse, use F5 to position to found "
+                            "text.\n\nUse F3 to exit Browse or File List.\n";
+const char kRawMarkup[] = "HELP files for primary and line commands contain raw GML markup.\nInvoke HELP, item QUICKREF, "
+                          "to see individual command descriptions.\n\nPcmdEdit\n";
+
+TEST_F(HelpIx, FoundFilesListedWithTheirGuidance) {
+    const struct {
+        const char* exact;
+        std::vector<std::string> shown;
+        std::string said;
+    } cases[] = {
+        {"FALSE", {"VynHelp.PCMDEDIT.txt", "VynHelp.README.txt"}, std::string(kRawMarkup) + " | " + kBrowseGuide},
+        {"TRUE", {"VynHelp.PCMDEDIT.txt"}, std::string(kRawMarkup) + " | " + kBrowseGuide},
+    };
+    for (const auto& c : cases) {
+        Search("TABS", c.exact);
+        EXPECT_EQ(1u, at);
+        FList* fl = FListCurrent(t.s);
+        ASSERT_NE(nullptr, fl) << c.exact;
+        EXPECT_EQ(c.shown, Shown(fl)) << c.exact;
+        EXPECT_EQ(c.said, Said()) << c.exact;
+        EXPECT_EQ(1, fl->helpList);
+        EXPECT_EQ('B', fl->mode[0]);
+        EXPECT_STREQ("[Auto]", VarGet(t.s, "ZFLIST.PROF"));
+        EXPECT_STREQ("*.txt", VarGet(t.s, "ZFLIST.TYPE.1"));
+        // The File List lies over the dialog; one END closes it and the dialog comes back.
+        ASSERT_EQ(2u, t.s->taskList.count);
+        PcmdExecute(t.s, "END");
+        ASSERT_NE(nullptr, TaskTop(t.s));
+        EXPECT_STREQ("HelpIx", TaskTop(t.s)->name);
+        TaskFreeTop(t.s);
+    }
+    // With Notepad as the viewer, the S line command is named.
+    VarPut(t.s, "ZHELPUSENOTEPAD", "TRUE");
+    Search("'TABS ON'", "FALSE");
+    EXPECT_EQ(std::string(kRawMarkup) + " | In list, use 'S' line command to view HELP file in Windows Notepad.\n\nUse F3 to "
+                                        "exit File List.\n",
+              Said());
+}
+
+TEST_F(HelpIx, NothingFoundBringsTheDialogBack) {
+    Search("no such text", "FALSE");
+    EXPECT_EQ("PCMDFLIST33: Target string not found in any files:\n\n\"no such text\" | No files found with target text.",
+              Said());
+    ASSERT_NE(nullptr, TaskTop(t.s));
+    EXPECT_STREQ("HelpIx", TaskTop(t.s)->name);
+    EXPECT_EQ(nullptr, FListCurrent(t.s));
+    TaskFreeTop(t.s);
+    // An empty text: the dialog goes, nothing is searched.
+    Search("", "FALSE");
+    EXPECT_EQ(nullptr, TaskTop(t.s));
+    EXPECT_EQ("", Said());
+}
+
+// ---------------------------------------------------------------------------------------------
 // The shipped definitions bind what the handlers read.
 
 TEST(CharAttrDefinitions, BindTheHandlersVariables) {
@@ -316,6 +415,14 @@ TEST(CharAttrDefinitions, BindTheHandlersVariables) {
     std::string all;
     for (int c = 128; c < 256; c++) all += static_cast<char>(c);
     EXPECT_EQ(all, codes);
+    def = DialogDefRead(t.s, "HelpIx");
+    ASSERT_NE(nullptr, def);
+    vars.clear();
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObj* o = reinterpret_cast<DialogObj*>(n);
+        if (o->var[0]) vars.push_back(o->var);
+    }
+    EXPECT_EQ((std::vector<std::string>{"HELPIX.Text", "HELPIX.Exact"}), vars);
     EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
 }
 
