@@ -2,7 +2,9 @@
 # HEXIN from a function key with the cursor in the text: the real dialog's Times field set to 3 and
 # the button of e-acute (code 233) clicked types that character three times at the cursor, and
 # SAVE writes it. Then ATTRIBUTES in a File List of the folder: Read-only checked in the real
-# dialog makes every listed file read-only on disk, and the list shows the read-only files.
+# dialog makes every listed file read-only on disk, and the list shows the read-only files. Between
+# the two, HELPIX searches the shipped help files for HEXIN: a File List keeps the one file that
+# holds it, after the raw-markup note naming PcmdEdit; END brings the dialog back.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -34,7 +36,27 @@ wait_for 20 dialog_gone 'Insert Character' || fail "the dialog stayed after the 
 cmd_box 'save' 'File saved'
 file_check "$data/chars.txt" 'a\351\351\351bc\r\nxyz\r\n' "bytes after HEXIN"
 
-# 2. A File List of the folder's .txt files; ATTRIBUTES with Read-only checked (and nothing else).
+# 2. HELPIX.
+run_command 'dialog helpix'
+wait_for 20 dialog_up 'Search Help Text' || fail "DIALOG HELPIX showed no dialog"
+if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-helpix.png" 2>/dev/null || true; fi
+xdotool type --delay 60 'HEXIN'
+xdotool key Return
+wait_for 20 dialog_gone 'Search Help Text' || fail "the HELPIX dialog stayed"
+box_says 'HELP files for primary and line commands contain raw GML markup. Invoke HELP, item QUICKREF, to see individual command descriptions. PcmdEdit'
+box_key Return || fail "the raw-markup note took no key"
+# Notepad is the help viewer by default.
+box_ack "In list, use 'S' line command to view HELP file in Windows Notepad. Use F3 to exit File List."
+help_status() { drive texts VynMain | tr -d '\r' | grep -m1 'ID(1)'; }
+one_file() { [[ $(help_status) == *"Files(1)"* ]]; }
+wait_for 10 one_file || fail "help File List: '$(help_status)'"
+if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-helpix-list.png" 2>/dev/null || true; fi
+run_command 'end'
+wait_for 20 dialog_up 'Search Help Text' || fail "END did not bring the HELPIX dialog back"
+xdotool key Escape
+wait_for 20 dialog_gone 'Search Help Text' || fail "the HELPIX dialog stayed after Escape"
+
+# 3. A File List of the folder's .txt files; ATTRIBUTES with Read-only checked (and nothing else).
 run_command "edit $(winpath "$data")\\*.txt"
 pattern="^ $(sed 's/[][\.*^$+?(){}|\\]/\\&/g' <<<"$(winpath "$data")")   RAM"
 wait_for 20 xdotool search --name "$pattern" || fail "no File List of the folder: '$(main_title)'"
@@ -63,4 +85,4 @@ chmod u+w "$data"/*.txt
 
 window_close
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
-echo "hexin_attributes e2e: 2 passed, 0 failed"
+echo "hexin_attributes e2e: 3 passed, 0 failed"

@@ -55,6 +55,18 @@ TEST_F(FListFind_, EachFindNarrowsTheListAndEachEndTakesOneBack) {
     EXPECT_EQ(nullptr, TaskTop(t.s));
 }
 
+// The whole file is searched: a string far down a long file is found.
+TEST_F(FListFind_, LongFileSearchedToItsEnd) {
+    std::string text;
+    for (int i = 1; i <= 3000; i++) text += "line " + std::to_string(i) + (i == 2900 ? " needle" : "") + "\r\n";
+    Write("long.txt", text);
+    Write("short.txt", "no\r\n");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    EXPECT_EQ(1, FListFind(t.s, "needle"));
+    EXPECT_EQ(std::vector<std::string>{"long.txt"}, Shown(fl));
+}
+
 TEST_F(FListFind_, NothingFoundLeavesTheListAsItWas) {
     FList* fl = Tree(*this);
     ASSERT_NE(nullptr, fl);
