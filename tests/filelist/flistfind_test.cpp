@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "edit/editrec.h"
+
 #include "filelist/flistfind.h"
 
 namespace {
@@ -85,6 +87,23 @@ TEST_F(FListFind_, NothingFoundLeavesTheListAsItWas) {
     EXPECT_EQ(0, FListFind(t.s, "beta"));
     EXPECT_EQ("Can not execute primary command  'FIND'  when line commands are pending.", Said());
     EXPECT_EQ(0, fl->level);
+}
+
+// A file that cannot be read stops the run: what was found so far stays, the log with the reason
+// is browsed at once.
+TEST_F(FListFind_, AFileThatCannotBeReadEndsTheRun) {
+    FList* fl = Tree(*this);
+    ASSERT_NE(nullptr, fl);
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    ASSERT_TRUE(DeleteFileA((root + "\\b.txt").c_str()));
+    EXPECT_EQ(-1, FListFind(t.s, "beta"));
+    EXPECT_EQ(1, Hits(fl, "a.txt"));
+    EXPECT_EQ(-1, Hits(fl, "c.txt"));
+    TaskNode* top = TaskTop(t.s);
+    ASSERT_NE(nullptr, top);
+    ASSERT_NE(nullptr, top->edit);
+    EXPECT_NE(std::string::npos, FileRead(top->edit->fullName).find("File List FIND terminated due to error"));
+    EXPECT_EQ("", Said());
 }
 
 // The strings another dialog left: a file holding either stays; the variables are emptied and the
