@@ -56,11 +56,23 @@ void HexinCommit(SessionContext* s, int row, int col) {
     if (button.empty() || static_cast<unsigned char>(button[0]) < 128) return;
     int times = TimesRead(s);
     if (times <= 0) return;
-    std::string cmd = "data ";
-    for (int i = 0; i < times; i++) cmd += button;
-    if (cmd.size() > 255) {
-        MsgShowF(s, "", "Times must be a number from 0 to %d:\n\n%s", (int)(250 / button.size()),
-                 VarGet(s, "Hexin.Times"));
+    std::string text;
+    for (int i = 0; i < times; i++) text += button;
+    // A button text of a changed definition may hold ';', which would end the DATA command and
+    // start another: such a text is quoted with a quote character it does not hold (DATA types
+    // what lies between the quotes).
+    if (text.find(';') != std::string::npos) {
+        const char quote = button.find('"') == std::string::npos ? '"' : button.find('\'') == std::string::npos ? '\'' : 0;
+        if (!quote) {
+            MsgShowF(s, "", "Character button text holds ';' and both quote characters, not typed:\n\n%s", button.c_str());
+            return;
+        }
+        text = quote + text + quote;
+    }
+    const std::string cmd = "data " + text;
+    if (cmd.size() > HEXIN_COMMAND_MAX) {
+        MsgShowF(s, "", "Times must be a number from 0 to %d:\n\n%s",
+                 static_cast<int>((HEXIN_COMMAND_MAX - 7) / button.size()), VarGet(s, "Hexin.Times"));
         return;
     }
     CallPcmdExecute(s, cmd.c_str());

@@ -4,7 +4,8 @@
 
 struct SessionContext;
 
-// The longest repeat count: "data " and the repeated character fill a 255-character command.
+// The longest command HEXIN runs, and so the longest repeat count of one character after "data ".
+const unsigned HEXIN_COMMAND_MAX = 255;
 const int HEXIN_TIMES_MAX = 250;
 
 // Keeps the edit's cursor, sets Hexin.Times to 1 and runs the dialog; a pushed character button

@@ -84,6 +84,8 @@ TEST(HexinDialog, CharacterTypedAtTheKeptCursorAndSaved) {
         {"once by default", "\xFF", nullptr, "a\xFF" "bc\r\nz\r\n", ""},
         {"the longest count", "\xE9", " 250 ", "a" + e250 + "bc\r\nz\r\n", ""},
         {"zero times", "\xE9", "0", "abc\r\nz\r\n", ""},
+        // A changed definition's button holding ';' types it; nothing after it runs as a command.
+        {"a button with a semicolon", "\xE9;zz", "2", "a\xE9;zz\xE9;zzbc\r\nz\r\n", ""},
         {"a button below 128", "A", "2", "abc\r\nz\r\n", ""},
         {"no button", "", "2", "abc\r\nz\r\n", ""},
         {"too many", "\xE9", "251", "abc\r\nz\r\n", "Times must be a number from 0 to 250:\n\n251"},
