@@ -12,6 +12,7 @@
 #include "dialogs/about.h"
 #include "dialogs/aliasdlg.h"
 #include "dialogs/annotate.h"
+#include "dialogs/attributes.h"
 #include "dialogs/backupdlg.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/commondlg.h"
@@ -19,6 +20,8 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
+#include "dialogs/helpix.h"
+#include "dialogs/hexin.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/edoptions.h"
 #include "dialogs/filetypeprompt.h"
@@ -51,7 +54,7 @@ const DialogHandler kDialogHandlers[] = {
     {"AEDITPRF", DlgAEditPrfOpen, nullptr, nullptr, 0},
     {"ALIASPRF", DlgAliasPrfOpen, nullptr, nullptr, 0},
     {"ANNOTATE", DlgAnnotateOpen, nullptr, nullptr, 0},
-    {"ATTRIBUTES", nullptr, nullptr, nullptr, 0},
+    {"ATTRIBUTES", DlgAttributesOpen, nullptr, nullptr, 0},
     {"BACKUP", DlgBackupOpen, nullptr, nullptr, 0},
     {"BACKUPNEW", DlgBackupNewOpen, nullptr, nullptr, 0},
     {"CHANGE", DlgChangeOpen, nullptr, nullptr, 0},
@@ -110,9 +113,9 @@ const DialogHandler kDialogHandlers[] = {
     {"FPRECFMR", DlgFPRecfmROpen, nullptr, nullptr, 0},
     {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
     {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
-    {"HELPIX", nullptr, "HelpIx", nullptr, 0},
+    {"HELPIX", nullptr, "HelpIx", DlgHelpIxCommit, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
-    {"HEXIN", nullptr, nullptr, nullptr, 0},
+    {"HEXIN", DlgHexinOpen, nullptr, nullptr, 0},
     {"IMPORT", DlgImportOpen, nullptr, nullptr, 0},
     {"KEYMAP", nullptr, "KeyMap", DlgKeyMapCommit, 0},
     {"KEYSALT", DlgKeysAltOpen, nullptr, nullptr, 0},

@@ -10,6 +10,7 @@
 #include "filelist/flistcmdcodes.h"
 #include "filelist/flistbatch.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistfind.h"
 #include "filelist/flistrename.h"
 
 // Commands of the table that come with the File List's multi-file commands, filters and batch
@@ -19,8 +20,7 @@ static const struct {
     const char* word;
 } kLater[] = {
     {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
-    {PCMD_FLIST_FIND, "FIND"},             {PCMD_FLIST_FOREACH, "FOREACH"},
-    {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_FOREACH, "FOREACH"},       {PCMD_FLIST_SETEOR, "SETEOR"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -31,6 +31,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_ATTRIBUTES: FListAttributes(s); return;
     case PCMD_FLIST_BOTTOM: FListBottom(s); return;
     case PCMD_FLIST_DOWN: FListDown(s, params); return;
+    case PCMD_FLIST_FIND: FListFind(s, params); return;
     case PCMD_FLIST_HELP: FListHelp(s, params); return;
     case PCMD_FLIST_LEFT: FListLeft(s, params); return;
     case PCMD_FLIST_LOCATE: FListLocate(s, params); return;

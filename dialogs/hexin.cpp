@@ -1,0 +1,98 @@
+// The HEXIN dialog: a character of code 128 to 255 typed at the cursor of the edit on top.
+#include "dialogs/hexin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/typing.h"
+
+namespace {
+
+EditRecord* TopEdit(SessionContext* s) {
+    TaskNode* t = TaskTop(s);
+    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
+}
+
+// Hexin.Times as a count 0..HEXIN_TIMES_MAX (blanks around it allowed); -1 after a message naming
+// the value when it is no such number.
+int TimesRead(SessionContext* s) {
+    const char* text = VarGet(s, "Hexin.Times");
+    const char* p = text;
+    while (*p == ' ') p++;
+    char* end = nullptr;
+    long n = *p >= '0' && *p <= '9' ? strtol(p, &end, 10) : -1;
+    if (end)
+        while (*end == ' ') end++;
+    if (n < 0 || n > HEXIN_TIMES_MAX || !end || *end) {
+        MsgShowF(s, "", "Times must be a number from 0 to %d:\n\n%s", HEXIN_TIMES_MAX, text);
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+// The completion: back to the edit at the kept cursor, then the character typed.
+void HexinCommit(SessionContext* s, int row, int col) {
+    TaskPop(s);
+    EditRecord* e = TopEdit(s);
+    if (!e) {
+        MsgShow(s, "", "No task active.");
+        return;
+    }
+    e->cursorCol = col;
+    EditCursorRowSet(e, row);
+    EditAreaFocusGive(e);
+    const std::string button = VarGet(s, "Hexin.BtnPushed");
+    if (button.empty() || static_cast<unsigned char>(button[0]) < 128) return;
+    int times = TimesRead(s);
+    if (times <= 0) return;
+    std::string text;
+    for (int i = 0; i < times; i++) text += button;
+    // A button text of a changed definition may hold ';', which would end the DATA command and
+    // start another: such a text is quoted with a quote character it does not hold (DATA types
+    // what lies between the quotes).
+    if (text.find(';') != std::string::npos) {
+        const char quote = button.find('"') == std::string::npos ? '"' : button.find('\'') == std::string::npos ? '\'' : 0;
+        if (!quote) {
+            MsgShowF(s, "", "Character button text holds ';' and both quote characters, not typed:\n\n%s", button.c_str());
+            return;
+        }
+        text = quote + text + quote;
+    }
+    const std::string cmd = "data " + text;
+    if (cmd.size() > HEXIN_COMMAND_MAX) {
+        MsgShowF(s, "", "Times must be a number from 0 to %d:\n\n%s",
+                 static_cast<int>((HEXIN_COMMAND_MAX - 7) / button.size()), VarGet(s, "Hexin.Times"));
+        return;
+    }
+    CallPcmdExecute(s, cmd.c_str());
+}
+
+}  // namespace
+
+void DlgHexinOpen(SessionContext* s) {
+    EditRecord* e = TopEdit(s);
+    if (!e) {
+        MsgShow(s, "", "No task active.");
+        return;
+    }
+    const int row = e->cursorRow, col = e->cursorCol;
+    if (row < 1 || col < 1) {
+        MsgShow(s, "", "Cursor must be in data area when HEXIN command is applied.");
+        return;
+    }
+    VarPut(s, "Hexin.Times", "1");
+    int rc = UiDialogRun(s, "Hexin");
+    if (rc == DLGRUN_OK) HexinCommit(s, row, col);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Hexin"))) TaskPop(s);
+}

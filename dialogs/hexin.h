@@ -1,0 +1,14 @@
+// The HEXIN dialog: characters 128 to 255, which the keyboard may not offer, typed at the cursor of
+// the edit on top, a given number of times.
+#pragma once
+
+struct SessionContext;
+
+// The longest command HEXIN runs, and so the longest repeat count of one character after "data ".
+const unsigned HEXIN_COMMAND_MAX = 255;
+const int HEXIN_TIMES_MAX = 250;
+
+// Keeps the edit's cursor, sets Hexin.Times to 1 and runs the dialog; a pushed character button
+// types its character Hexin.Times times at the kept cursor through the DATA command, in the file's
+// encoding. Says why when no edit is on top or the cursor is outside the data area.
+void DlgHexinOpen(SessionContext* s);
