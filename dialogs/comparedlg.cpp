@@ -39,24 +39,27 @@ const struct {
     {"Compare.IgnoreCase", "ZCOMP.IGNORE.CASE"},
 };
 
-// The dialog again, with its fields from the settings.
-void CompareReopen(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG COMPARE");
+// The dialog's own task goes quietly: the dialog comes back by the command posted after it, or
+// the task below is activated. Kept on the list, a message shown in a pop-up of its own would
+// find it on top when the pop-up ends and post the dialog a second time.
+void CompareTaskDrop(SessionContext* s) {
+    if (DialogTaskOnTop(s, "compare")) TaskFreeTop(s);
 }
 
+// The dialog again, with its fields from the settings (its task is off the list already).
 void CompareRefuse(SessionContext* s, const char* text) {
     MsgShow(s, "", text);
-    CompareReopen(s);
+    UiCommandPost(s, "DIALOG COMPARE");
 }
 
 // The chosen file becomes the setting; a cancelled chooser keeps the one there was.
 void CompareBrowse(SessionContext* s, const char* setting, const char* from) {
     char dir[VYN_PATH_MAX], mask[64], file[VYN_PATH_MAX];
     FileSpecSplit(s, dir, sizeof dir, mask, sizeof mask, from);
+    CompareTaskDrop(s);
     FileBrowseDialog(s, file, sizeof file, dir, mask);
     if (file[0]) VarPut(s, setting, file);
-    CompareReopen(s);
+    UiCommandPost(s, "DIALOG COMPARE");
 }
 
 // A file that can be compared: named with a folder, present and readable. An empty file is an
@@ -120,30 +123,31 @@ void DlgCompareCommit(SessionContext* s) {
     else if (first < 1) refused = "'From' column must be equal or greater than 1.";
     else if (last < first) refused = "'To' column must be equal or greater than 'From' column.";
     else if (oldPath == newPath) refused = "CompareFile: names are identical.";
+    // The full report replaces VynCompare.txt in the first temporary directory: never one of the
+    // files it is made from.
+    char report[PATH_SEARCH_OUT];
+    if (PathFirstDirJoin(s, "ZPATH.TEMP", "VynCompare.txt", report, sizeof report) != 0) report[0] = '\0';
+    if (!refused && !quick && report[0] && (PathsSame(report, oldPath.c_str()) || PathsSame(report, newPath.c_str())))
+        refused = "The compare report VynCompare.txt cannot be one of the compared files.";
     if (refused) {
+        CompareTaskDrop(s);
         CompareRefuse(s, refused);
         return;
     }
+    // Off the list before the compare runs, as the Find dialog does before its command: the task
+    // below is active again, and the compare's result ends on it.
+    if (DialogTaskOnTop(s, "compare")) TaskPop(s);
     // A report left by an earlier run must not pass for this run's.
-    char report[PATH_SEARCH_OUT];
-    if (!quick) {
-        PathVarSearch(s, "ZPATH.TEMP", "VynCompare.txt", report);
-        if (report[0]) remove(report);
-    }
+    if (!quick && report[0]) remove(report);
     if (FileCompareRun(s, oldPath.c_str(), newPath.c_str(), (int32_t)first, (int32_t)(last > 0x7fffffff ? 0x7fffffff : last)) != 0) {
-        CompareReopen(s);
+        UiCommandPost(s, "DIALOG COMPARE");
         return;
     }
     PersistentVarsWrite(s);
-    if (quick) {
-        TaskPop(s);
-        return;
-    }
-    PathVarSearch(s, "ZPATH.TEMP", "VynCompare.txt", report);
-    if (!report[0]) {
+    if (quick) return;
+    if (!report[0] || !FileExists(report)) {
         CompareRefuse(s, "Unable to find report file.");
         return;
     }
-    TaskFreeTop(s);
     FileOpenForEdit(s, report, 'B');
 }

@@ -37,8 +37,9 @@ struct Side {
     }
 };
 
+// The dialog again at once, its task taken off first so that the new run pushes its own.
 void CompDirReopen(SessionContext* s) {
-    TaskFreeTop(s);
+    if (DialogTaskOnTop(s, "compdir")) TaskFreeTop(s);
     CallPcmdExecute(s, "DIALOG COMPDIR");
 }
 
@@ -52,13 +53,6 @@ std::string Lower(std::string t) {
 std::string Upper(std::string t) {
     for (char& c : t) c = (char)toupper((unsigned char)c);
     return t;
-}
-
-// The path's lower-cased text without a closing backslash, to tell whether two name one folder.
-std::string FolderKey(const std::string& d) {
-    std::string k = Lower(d);
-    while (k.size() > 1 && k.back() == '\\') k.pop_back();
-    return k;
 }
 
 int SideBuild(SessionContext* s, Side& side, const std::string& dir, const std::string& mask) {
@@ -224,7 +218,7 @@ void DlgCompDirCommit(SessionContext* s) {
     else if (m.find_first_of("*?") == std::string::npos) refused = "File type must contain wild card character";
     // The report goes to a folder of its own: written into A or B it would join the compared files.
     else if (!failed && r.find('\\') == std::string::npos) refused = "Report directory is required and must be a path";
-    else if (!failed && (FolderKey(r) == FolderKey(a) || FolderKey(r) == FolderKey(b)))
+    else if (!failed && (PathsSame(r.c_str(), a.c_str()) || PathsSame(r.c_str(), b.c_str())))
         refused = "Report directory must differ from PathA and PathB";
     if (refused) MsgShow(s, "", refused);
     if (refused || failed) {
@@ -249,10 +243,17 @@ void DlgCompDirCommit(SessionContext* s) {
         CompDirReopen(s);
         return;
     }
+    // The dialog's task is off the list while the compare runs: a message in a pop-up of its own
+    // would otherwise find it on top when the pop-up ends and post the dialog a second time.
+    if (DialogTaskOnTop(s, "compdir")) TaskFreeTop(s);
     std::string report;
     if (CompareAndReport(s, a, b, r, m, report) != 0) {
         CompDirReopen(s);
         return;
     }
+    // The dialog's task goes below the report's Browse: ending the Browse brings the dialog back.
+    // When the Browse did not open here, nothing would show the dialog: its task goes again.
+    TaskNew(s, "dialog", "COMPDIR");
     FileOpenForEdit(s, report.c_str(), 'B');
+    if (DialogTaskOnTop(s, "compdir")) TaskPop(s);
 }
