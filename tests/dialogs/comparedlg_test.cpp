@@ -446,6 +446,11 @@ TEST(ConvertChain, CancelGoesBackStepByStep) {
     EXPECT_EQ("", UiMessagesJoined());
     EXPECT_STREQ("LFTOCR", VarGet(u.s(), "ZCONVERT.MODE"));
     u.BackAtTheEdit();
+    // No conversion chosen: said so, the chain's tasks gone, the earlier mode not run.
+    u.Run("DIALOG CONVC1", {{"convc1", {{"Convc1.Cmode", ""}}, 0}});
+    EXPECT_EQ("Conversion not chosen; nothing converted.", UiMessagesJoined());
+    EXPECT_STREQ("LFTOCR", VarGet(u.s(), "ZCONVERT.MODE"));
+    u.BackAtTheEdit();
 }
 
 }  // namespace
