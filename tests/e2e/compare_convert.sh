@@ -2,7 +2,7 @@
 # The file utilities typed on the command line of the real program: FILESCAN's report, FILEHEAD's
 # and FILEPARTITION's files, checked against wc/od/head/split; a conversion run from its dialog,
 # checked against tr; a Quick and a Full compare from the Compare dialog, the report checked byte
-# for byte, and the dialog gone afterwards.
+# for byte, and the dialog gone afterwards; the convert chain from its first dialog to the output.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -110,6 +110,24 @@ run_command "END"
 wait_for 20 eval '[[ $(main_title) != *VynCompare.txt* ]]' || fail "END left the report's Browse"
 compare_ended "a Full compare"
 
+# 6. The convert chain for a file of terminated records: CRLFTOLF chosen in its first dialog (C
+# picks it from the list), Next; the conversion's own dialog comes up with the names of the last
+# run, the new name typed over; the output against tr, and no dialog of the chain left up.
+run_command "DIALOG CONVV1"
+wait_for 30 dialog_up 'Convert RECFM=V' || fail "the convert chain's first dialog did not appear"
+xdotool type --delay 5 "C"
+xdotool key Return
+wait_for 30 dialog_up 'Convert Record Terminators' || fail "the chain did not end in the Convert dialog"
+xdotool key Tab Tab
+xdotool type --delay 5 "lf2.txt"
+xdotool key Return
+box_ack "File convert complete, output in file: $w\lf2.txt"
+cmp -s "$work/lf2.txt" <(tr -d '\r' <"$work/big.txt") || fail "the chain's CRLFTOLF differs from tr -d '\\r'"
+cmd_box "DIALOG NOSUCH" "Dialog unknown: NOSUCH"
+for title in 'Convert RECFM=V' 'Convert Record Terminators'; do
+  dialog_gone "$title" || fail "the dialog $title came back after the conversion"
+done
+
 run_command "END"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
-echo "compare_convert e2e: 5 passed, 0 failed"
+echo "compare_convert e2e: 6 passed, 0 failed"
