@@ -192,6 +192,17 @@ static int UncDepth(const char* path, size_t n) {
     return depth;
 }
 
+int PathsSame(const char* a, const char* b) {
+    char full[2][MAX_PATH];
+    const char* names[2] = {a ? a : "", b ? b : ""};
+    for (int i = 0; i < 2; i++) {
+        DWORD n = GetFullPathNameA(names[i], MAX_PATH, full[i], nullptr);
+        if (n == 0 || n >= MAX_PATH) return _stricmp(names[0], names[1]) == 0;
+        while (n > 1 && full[i][n - 1] == '\\' && full[i][n - 2] != ':' && full[i][n - 2] != '\\') full[i][--n] = '\0';
+    }
+    return _stricmp(full[0], full[1]) == 0;
+}
+
 int PathIsDirectory(const char* path) {
     if (!path || !*path) return 0;
     char p[VYN_PATH_MAX + 1];

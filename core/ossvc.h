@@ -27,6 +27,9 @@ int FileDelete(SessionContext* s, const char* path);
 
 int FileExists(const char* path);
 int PathIsDirectory(const char* path);
+// 1 when the two names lead to one file or folder: their full forms equal without regard to case
+// (a folder's closing backslash is not counted; a root keeps its own).
+int PathsSame(const char* a, const char* b);
 // Appends the letters A, H, R, S (or '.') for archive, hidden, read-only and system of `mask` to
 // the text in `text` (a buffer of `size` bytes); nothing when the four letters do not fit.
 void FileAttrLetters(char* text, size_t size, uint32_t mask);

@@ -82,9 +82,7 @@ void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder,
     PathListFind(s, pathVar, relative, out);
 }
 
-// The file in the first directory of the variable; -1 when that directory is empty or the path
-// does not fit.
-static int PathFirstDirJoin(SessionContext* s, const char* pathVar, const char* name, char* out, size_t size) {
+int PathFirstDirJoin(SessionContext* s, const char* pathVar, const char* name, char* out, size_t size) {
     out[0] = '\0';
     if (!PathNameIsPlain(name)) return -1;
     const char* list = (pathVar && *pathVar) ? VarGet(s, pathVar) : "";

@@ -24,6 +24,10 @@ void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, cha
 // names); out is empty when there is none.
 void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder, const char* name, char* out);
 
+// The file `name` in the first directory of the variable (where FileOpenByPath writes it), into
+// out (size bytes); -1 when that directory is empty, the name is not plain or the path does not fit.
+int PathFirstDirJoin(SessionContext* s, const char* pathVar, const char* name, char* out, size_t size);
+
 // Mode "r..." opens the file found by PathVarSearch; "w..." opens the file in the first directory
 // of the variable, created or emptied. Null when there is nothing to open (also for a name that
 // is not plain); a mode that begins with neither letter is reported.

@@ -16,6 +16,9 @@
 #include "dialogs/backupdlg.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/comparedlg.h"
+#include "dialogs/compdir.h"
+#include "dialogs/convchain.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
@@ -66,19 +69,19 @@ const DialogHandler kDialogHandlers[] = {
     {"CLRWORD", DlgClrWordOpen, nullptr, nullptr, 0},
     {"COD", DlgCodOpen, nullptr, nullptr, 0},
     {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
-    {"COMPARE", nullptr, nullptr, nullptr, 0},
-    {"COMPDIR", nullptr, nullptr, nullptr, 0},
+    {"COMPARE", CompareFile, nullptr, nullptr, 0},
+    {"COMPDIR", DlgCompDirOpen, nullptr, nullptr, 0},
     {"CONVERT1", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
     {"CONVERT2", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
     {"CONVERT3", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
     {"CONVERT4", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
-    {"CONVV1", nullptr, "convv1", nullptr, 0},
-    {"CONVV2", nullptr, nullptr, nullptr, 0},
-    {"CONVF1", nullptr, nullptr, nullptr, 0},
-    {"CONVF2", nullptr, "convf2", nullptr, 0},
-    {"CONVF3", nullptr, nullptr, nullptr, 0},
-    {"CONVF4", nullptr, nullptr, nullptr, 0},
-    {"CONVC1", nullptr, nullptr, nullptr, 0},
+    {"CONVV1", nullptr, "convv1", DlgConvv1Commit, 0},
+    {"CONVV2", DlgConvv2Open, nullptr, nullptr, 0},
+    {"CONVF1", DlgConvf1Open, nullptr, nullptr, 0},
+    {"CONVF2", nullptr, "convf2", DlgConvf2Commit, 0},
+    {"CONVF3", DlgConvf3Open, nullptr, nullptr, 0},
+    {"CONVF4", DlgConvf4Open, nullptr, nullptr, 0},
+    {"CONVC1", DlgConvc1Open, nullptr, nullptr, 0},
     {"COPY", nullptr, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
     {"DISPLAY", nullptr, nullptr, nullptr, 0},

@@ -69,13 +69,6 @@ struct ConvertIo {
     int readFailed, writeFailed;
 };
 
-int SamePath(const char* a, const char* b) {
-    char fa[MAX_PATH], fb[MAX_PATH];
-    if (!GetFullPathNameA(a, sizeof fa, fa, nullptr) || !GetFullPathNameA(b, sizeof fb, fb, nullptr))
-        return _stricmp(a, b) == 0;
-    return _stricmp(fa, fb) == 0;
-}
-
 // Opens both files; `shortForm` picks the messages of the record-length engines. 0, or -1 after
 // the message.
 int IoOpen(ConvertIo& io, SessionContext* s, const char* input, const char* output, int shortForm) {
@@ -83,7 +76,7 @@ int IoOpen(ConvertIo& io, SessionContext* s, const char* input, const char* outp
     io.s = s;
     io.input = input;
     io.output = output;
-    if (SamePath(input, output)) {
+    if (PathsSame(input, output)) {
         MsgShow(s, "", "New file name must be different than old file name.");
         return -1;
     }
@@ -185,7 +178,7 @@ int ConvertValuesCheck(SessionContext* s) {
         VarPut(s, "ZCONVERT.FILE.NEW", output);
     }
     // A file is never converted onto itself (nor asked to be overwritten by its own copy).
-    if (_stricmp(input, output) == 0 || SamePath(input, output)) {
+    if (_stricmp(input, output) == 0 || PathsSame(input, output)) {
         MsgShow(s, "", "New file name must be different than old file name.");
         return -1;
     }
@@ -265,9 +258,11 @@ int DialogShipped(SessionContext* s, const char* dialog) {
 int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
     VarPut(s, "ZCONVERT.MODE", m.mode);
     int rc = withDialog ? ConvertDialogRun(s, m) : ConvertValuesCheck(s);
+    // The dialog's task goes before the engine runs: a message of the engine shown in a pop-up of
+    // its own would otherwise find it on top when the pop-up ends and show the dialog again.
+    if (withDialog && DialogTaskOnTop(s, m.dialog)) TaskPop(s);
     if (rc == 0) rc = EngineRun(s, m);
     for (const char* name : kKept) VarSetPersistent(s, name, 1);
-    if (withDialog && DialogTaskOnTop(s, m.dialog)) TaskPop(s);
     return rc;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -412,6 +413,26 @@ TEST(Paths, IsDirectory) {
         {t.Path(LongName(300)), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(PathIsDirectory(c.path.c_str()), c.result) << c.path;
+}
+
+TEST(Paths, Same) {
+    TestSession t;
+    std::string upper = t.dir;
+    for (char& c : upper) c = (char)toupper((unsigned char)c);
+    struct Case {
+        std::string a, b;
+        int same;
+    } cases[] = {
+        {t.dir, upper, 1},
+        {t.dir, t.dir + "\\", 1},
+        {t.dir + "\\.\\x", t.Path("x"), 1},
+        {t.Path("d\\..\\x"), t.Path("x"), 1},
+        {"C:\\", "c:\\", 1},
+        {"C:\\", t.dir, 0},
+        {t.Path("x"), t.Path("y"), 0},
+        {t.Path("x"), t.Path("x.txt"), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.same, PathsSame(c.a.c_str(), c.b.c_str())) << c.a << " ~ " << c.b;
 }
 
 TEST(Paths, Resolve) {

@@ -374,9 +374,14 @@ void TestSession::TasksEnd() {
     }
 }
 
-void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at) {
-    Ui().onDialog = [steps, at](SessionContext* s, const char* name) {
-        if (!strcmp(name, "PopupMsg")) return 4;
+void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at, bool popupsShown) {
+    Ui().onDialog = [steps, at, popupsShown](SessionContext* s, const char* name) {
+        if (!strcmp(name, "PopupMsg")) {
+            if (!popupsShown) return 4;
+            Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+            if (!DialogTaskOnTop(s, name)) TaskNew(s, "dialog", name);
+            return 0;
+        }
         if (*at >= steps->size()) return 3;
         const DialogStep& step = (*steps)[(*at)++];
         EXPECT_EQ(step.dialog, name) << *at;

@@ -98,15 +98,17 @@ public:
     void TasksEnd();
 };
 
-// A user answering modal dialogs in turn: each run of a dialog (a message pop-up is answered 4)
-// takes the next step: its name is checked, its task pushed as the real run does (unless it is on
-// top already), its fields filled and its result given; runs past the last step are cancelled (3).
+// A user answering modal dialogs in turn: each run of a dialog takes the next step: its name is
+// checked, its task pushed as the real run does (not when its own task is on top already), its
+// fields filled and its result given; runs past the last step are cancelled (3). A message pop-up
+// is answered 4 (shown as a plain box), or with popupsShown as the real pop-up: its task pushed,
+// "<id>: <first line>" recorded in Ui().messages, and OK (0).
 struct DialogStep {
     std::string dialog;
     std::map<std::string, std::string> fields;
     int result;
 };
-void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at);
+void DialogStepsInstall(std::vector<DialogStep>* steps, size_t* at, bool popupsShown = false);
 
 // The reason a test that makes windows gives when it cannot make one: such tests need a display,
 // which the test command gives (DISPLAY); without it they fail rather than check less.
