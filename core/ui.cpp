@@ -301,6 +301,23 @@ void UiFListPaneFocus(FList* fl) {
     if (fl && g_ui.flistPaneFocus) g_ui.flistPaneFocus(fl);
 }
 
+void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected) {
+    if (fl && g_ui.flistComboFill) g_ui.flistComboFill(fl, control, items, count, selected);
+}
+
+void UiFListRecursSet(FList* fl, int checked) {
+    if (fl && g_ui.flistRecursSet) g_ui.flistRecursSet(fl, checked);
+}
+
+int UiFListDirMaskGet(FList* fl, char* out, int size) {
+    if (size > 0) out[0] = 0;
+    return fl && g_ui.flistDirMaskGet ? g_ui.flistDirMaskGet(fl, out, size) : -1;
+}
+
+void UiFListDirMaskSet(FList* fl, const char* text) {
+    if (fl && g_ui.flistDirMaskSet) g_ui.flistDirMaskSet(fl, text ? text : "");
+}
+
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
 
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {

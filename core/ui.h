@@ -197,6 +197,13 @@ struct UiHooks {
     void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
     // Gives the keyboard focus to the list pane.
     void (*flistPaneFocus)(FList* fl);
+    // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
+    // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
+    // (0, or -1 when there is no field) and writes the directory-mask field.
+    void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
+    void (*flistRecursSet)(FList* fl, int checked);
+    int (*flistDirMaskGet)(FList* fl, char* out, int size);
+    void (*flistDirMaskSet)(FList* fl, const char* text);
     // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
     // 1 when there was one.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -281,6 +288,11 @@ void UiFListRepaint(FList* fl);
 void UiFListCaretPlace(FList* fl, int x, int y);
 void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void UiFListPaneFocus(FList* fl);
+void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
+void UiFListRecursSet(FList* fl, int checked);
+// Without a field: -1 (out empty).
+int UiFListDirMaskGet(FList* fl, char* out, int size);
+void UiFListDirMaskSet(FList* fl, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 

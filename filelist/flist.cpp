@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "edit/editwnd.h"
 #include "filelist/dirlist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
@@ -219,6 +220,7 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
     }
     fl->frameRepaint = 0;
     fl->popupWord[0] = 0;
+    FListHeaderFill(s, fl);
     FListLayoutCompute(s);
     FListCounts(fl);
     FListWindowsLayout(s);

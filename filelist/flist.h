@@ -57,6 +57,7 @@ struct FList {
     HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
     HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
     HWND focusCtrl;             // the header control that last had the focus (0 = the list pane)
+    int32_t headerUsed;         // FLC_* of the header control whose value the next apply takes
     HWND leftButton, rightButton;
     HWND listPane;              // class VynFlistList
     HWND vScroll, hScroll, cornerBox;  // single-column style only
@@ -105,6 +106,25 @@ struct FList {
     char popupWord[16];         // pop-up menu choice, used once by FILELIST OPEN
     char type[256];             // file masks separated by ';' or blanks
     char dirMask[32];           // directory masks
+};
+
+// The header controls of a File List window, as the edition seam and the header apply name them.
+enum FListHeaderCtrl {
+    FLC_NONE,     // none: the directory-mask field's text is applied
+    FLC_SHOW,     // Show choice box
+    FLC_MODE,     // Mode choice box
+    FLC_SORT,     // Sort choice box
+    FLC_SORTAD,   // sort-direction choice box
+    FLC_PROF,     // file profile choice box
+    FLC_TYPE,     // file type choice box
+    FLC_RECURS,   // Recurs check box
+    FLC_BACK,     // "<" beside the path
+    FLC_HISTORY,  // path history button
+    FLC_NEWPATH,  // new-path button
+    FLC_NEWTYPE,  // new-extension button
+    FLC_LEFT,     // left scroll button (multi-column)
+    FLC_RIGHT,    // right scroll button (multi-column)
+    FLC_DIRMASK,  // directory-mask field
 };
 
 // The File List of the session's top task, or null.

@@ -1,13 +1,311 @@
-// The command field's text while a File List is on top.
+// The File List's header bar: the choice boxes filled from their lists, and the apply that runs
+// the command field's text or takes the value of the header control used last (a choice, the
+// Recurs box, a button or the directory-mask field).
 #include "filelist/flistbar.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/calls.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+
+// The items of a choice list: commas separate them, blanks before an item are skipped, an item in
+// quotes (" or ') runs to its closing quote and may hold commas.
+static std::vector<std::string> ChoiceItems(const char* list) {
+    std::vector<std::string> items;
+    for (const char* p = list; *p;) {
+        while (*p == ',' || *p == ' ') ++p;
+        if (!*p) break;
+        std::string item;
+        if (*p == '"' || *p == '\'') {
+            char close = *p++;
+            while (*p && *p != close) item += *p++;
+            if (*p) ++p;
+        } else {
+            while (*p && *p != ',') item += *p++;
+        }
+        if (!item.empty()) items.push_back(item);
+    }
+    return items;
+}
+
+static bool SameNoCase(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
+
+void FListTypeChoices(SessionContext* s) {
+    std::string joined;
+    for (int n = 1; n <= 10; ++n) {
+        char name[32];
+        snprintf(name, sizeof name, "ZFLIST.TYPE.%d", n);
+        const char* v = VarGet(s, name);
+        if (!v[0]) break;
+        if (n == 1) VarPut(s, "ZFLIST.TYPE", v);
+        joined += (n > 1 ? "," : "") + std::string(v);
+    }
+    VarPut(s, "ZTYPECHOICES", joined.c_str());
+}
+
+// "[Auto]" and the file profile names in byte order.
+static std::string ProfChoices(SessionContext* s) {
+    FileProfListBuild(s);
+    std::vector<std::string> names;
+    long count = VarGetInt(s, "FPType.List.0");
+    for (long n = 1; n <= count; ++n) {
+        char name[40];
+        snprintf(name, sizeof name, "FPType.List.%ld", n);
+        const char* v = VarGet(s, name);
+        if (v[0] && v[0] != '<') names.push_back(v);
+    }
+    std::stable_sort(names.begin(), names.end());
+    std::string out = "[Auto]";
+    for (const std::string& n : names) out += "," + n;
+    return out;
+}
+
+void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current) {
+    static const struct {
+        const char* name;
+        int control;
+        const char* choices;  // null: made when filled
+    } kLists[] = {
+        {"Show", FLC_SHOW, "DirOnly,FileOnly,Dir+File"}, {"Mode", FLC_MODE, "Browse,Edit,View"},
+        {"Sort", FLC_SORT, "Name,Ext,Size,Date,Attr,Action,Path"}, {"SortAD", FLC_SORTAD, "A,D"},
+        {"Prof", FLC_PROF, nullptr}, {"Ext", FLC_TYPE, nullptr},
+    };
+    for (const auto& l : kLists) {
+        if (strcmp(l.name, listName) != 0) continue;
+        std::string list;
+        if (l.choices) list = l.choices;
+        else if (l.control == FLC_PROF) list = ProfChoices(s);
+        else {
+            FListTypeChoices(s);
+            list = VarGet(s, "ZTYPECHOICES");
+        }
+        std::vector<std::string> items = ChoiceItems(list.c_str());
+        int selected = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);
+        std::vector<const char*> texts;
+        for (const std::string& i : items) texts.push_back(i.c_str());
+        UiFListComboFill(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
+        return;
+    }
+}
+
+void FListRecursCheckSet(FList* fl, const char* value) { UiFListRecursSet(fl, value && strcmp(value, "TRUE") == 0); }
+
+void FListHeaderFill(SessionContext* s, FList* fl) {
+    FListComboFill(s, fl, "Ext", fl->type);
+    FListComboFill(s, fl, "Show", fl->show);
+    FListComboFill(s, fl, "Mode", fl->mode);
+    FListComboFill(s, fl, "Sort", fl->sort);
+    FListComboFill(s, fl, "SortAD", fl->sortAd);
+    FListComboFill(s, fl, "Prof", fl->prof[0] ? fl->prof : "[Auto]");
+    FListRecursCheckSet(fl, fl->recurs);
+    UiFListDirMaskSet(fl, fl->dirMask);
+}
+
+// The view starts again at the first row.
+static void ViewReset(FList* fl, bool top) {
+    fl->cursorRow = 0;
+    fl->cursorCol = 0;
+    if (top) {
+        fl->hOffset = 0;
+        fl->topIndex = 0;
+    }
+}
+
+// A value into a File List field: false after a message when it is longer than the field holds.
+static bool FieldSet(SessionContext* s, char* field, size_t size, const char* value, const char* what) {
+    if (strlen(value) >= size) {
+        MsgShowF(s, "", "%s longer than %d characters, not used:\n%s", what, static_cast<int>(size - 1), value);
+        return false;
+    }
+    memcpy(field, value, strlen(value) + 1);
+    return true;
+}
+
+// The File List is replaced by a new one made from the ZFLIST variables.
+static void Relaunch(SessionContext* s, FList* fl) {
+    TaskFreeTop(s);
+    FListDestroy(s, fl);
+    FListLaunch(s);
+}
+
+static void DirMaskApply(SessionContext* s, FList* fl) {
+    char mask[256];
+    if (UiFListDirMaskGet(fl, mask, sizeof mask) != 0 || strcmp(mask, fl->dirMask) == 0) {
+        CallPcmdExecute(s, "FILELIST OPEN");
+        return;
+    }
+    if (!strchr(mask, '*') && !strchr(mask, '?')) {
+        MsgShow(s, "", "DIRMASK must have wildcard character.");
+        UiFListDirMaskSet(fl, fl->dirMask);
+        CallPcmdExecute(s, "FILELIST OPEN");
+        return;
+    }
+    if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(mask, "*") != 0) {
+        MsgShow(s, "", "Recurs = ON, field 'DirMask' coerced to '*'.");
+        strcpy(mask, "*");
+        UiFListDirMaskSet(fl, mask);
+    }
+    if (!FieldSet(s, fl->dirMask, sizeof fl->dirMask, mask, "DIRMASK")) {
+        UiFListDirMaskSet(fl, fl->dirMask);
+        return;
+    }
+    VarPut(s, "ZFLIST.DIRMASK", mask);
+    CallPcmdExecute(s, "REFRESH");
+}
+
+// The header control's value applied, or refused with a message and the control put back.
+static void HeaderApply(SessionContext* s, FList* fl, int control, const char* value) {
+    const bool multiPath = fl->dirList && fl->dirList->mixedPaths;
+    const bool multiList = !fl->path[0];  // several paths given
+    char command[300];
+    switch (control) {
+    case FLC_SHOW: {
+        const char* why = fl->locked ? "locked" : strcmp(fl->recurs, "TRUE") == 0 ? "recursive" : multiList ? "multipath" : nullptr;
+        if (why) {
+            MsgShowF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
+            FListComboFill(s, fl, "Show", fl->show);
+            return;
+        }
+        if (!FieldSet(s, fl->show, sizeof fl->show, value, "Show")) return;
+        ViewReset(fl, true);
+        VarPut(s, "ZFLIST.SHOW", value);
+        fl->showDirs = _stricmp(value, "FILEONLY") != 0;
+        fl->showFiles = _stricmp(value, "DIRONLY") != 0;
+        FListRefresh(s);
+        return;
+    }
+    case FLC_MODE:
+        if (!FieldSet(s, fl->mode, sizeof fl->mode, value, "Mode")) return;
+        ViewReset(fl, false);
+        VarPut(s, "ZFLIST.MODE", value);
+        return;
+    case FLC_SORT:
+        if (_stricmp(value, "Path") == 0 && !multiPath) {
+            MsgShow(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
+            FListComboFill(s, fl, "Sort", VarGet(s, "ZFLIST.SORT"));
+            return;
+        }
+        if (!FieldSet(s, fl->sort, sizeof fl->sort, value, "Sort")) return;
+        ViewReset(fl, true);
+        VarPut(s, "ZFLIST.SORT", value);
+        snprintf(command, sizeof command, "SORT %s %s", value, VarGet(s, "ZFLIST.SORTAD"));
+        CallPcmdExecute(s, command);
+        return;
+    case FLC_SORTAD:
+        if (!FieldSet(s, fl->sortAd, sizeof fl->sortAd, value, "Sort direction")) return;
+        ViewReset(fl, true);
+        VarPut(s, "ZFLIST.SORTAD", value);
+        snprintf(command, sizeof command, "PCMDFILELIST SORT %s %s", VarGet(s, "ZFLIST.SORT"), value);
+        CallPcmdExecute(s, command);
+        return;
+    case FLC_PROF: {
+        const char* prof = strcmp(value, "[Auto]") == 0 ? "" : value;
+        if (!FieldSet(s, fl->prof, sizeof fl->prof, prof, "File profile name")) {
+            FListComboFill(s, fl, "Prof", fl->prof[0] ? fl->prof : "[Auto]");
+            return;
+        }
+        VarPut(s, "ZFLIST.PROF", prof);
+        return;
+    }
+    case FLC_RECURS: {
+        const char* why = fl->locked ? "Not allowed to change  'Recurs'  choice when File List is locked."
+                          : multiList ? "Not allowed to change  'Recurs'  choice when File List has multiple paths."
+                                      : nullptr;
+        if (why) {
+            MsgShow(s, "", why);
+            FListRecursCheckSet(fl, VarGet(s, "ZFLIST.RECURS"));
+            return;
+        }
+        const char* checked = VarGet(s, "ZFLIST.CHECKBOX.CURRENT");
+        VarPut(s, "ZFLIST.RECURS", checked);
+        StrCopyField(fl->recurs, strcmp(checked, "TRUE") == 0 ? "TRUE" : "FALSE");
+        ViewReset(fl, true);
+        Relaunch(s, fl);
+        return;
+    }
+    case FLC_BACK:
+        if (multiPath) MsgShow(s, "", "BACK button has no meaning when File List has multiple paths.");
+        else UiCommandPost(s, "PCMDFILELIST PARENT");
+        return;
+    case FLC_HISTORY:
+    case FLC_NEWPATH: {
+        if (fl->locked) {
+            MsgShow(s, "", "Not allowed to change path when File List is locked.");
+            return;
+        }
+        if (control == FLC_HISTORY) {
+            CallPcmdExecute(s, "DIALOG PATHHISTORY");
+            return;
+        }
+        char folder[VYN_PATH_MAX];
+        if (UiFolderBrowse(s, "File List path", folder, sizeof folder) <= 0 || !folder[0]) return;
+        VarPut(s, "ZFLIST.PATH", folder);
+        VarPushValue(s, "ZFLIST.PATH", folder);
+        Relaunch(s, fl);
+        return;
+    }
+    case FLC_TYPE:
+    case FLC_NEWTYPE: {
+        if (fl->locked) {
+            MsgShow(s, "", control == FLC_TYPE ? "Not allowed to change file type when File List is locked."
+                                               : "Not allowed to change file extension when File List is locked.");
+            if (control == FLC_TYPE) FListComboFill(s, fl, "Ext", fl->type);
+            return;
+        }
+        ViewReset(fl, true);
+        if (control == FLC_TYPE) {
+            VarPut(s, "ZFLIST.TYPE", value);
+            VarPushValue(s, "ZFLIST.TYPE", value);
+        } else {
+            CallPcmdExecute(s, "DIALOG NEWEXT");
+            FListComboFill(s, fl, "Ext", VarGet(s, "ZFLIST.TYPE"));
+        }
+        if (!FieldSet(s, fl->type, sizeof fl->type, VarGet(s, "ZFLIST.TYPE"), "File type")) return;
+        FListRefresh(s);
+        return;
+    }
+    case FLC_LEFT: CallPcmdExecute(s, "LEFT"); return;
+    case FLC_RIGHT: CallPcmdExecute(s, "RIGHT"); return;
+    default: DirMaskApply(s, fl); return;
+    }
+}
 
 void FListBarApply(FList* fl, const char* text) {
-    // A command runs as it is; with an empty command field the header fields are applied, which
-    // (while they are unchanged) runs the pending line commands. Applying changed header fields
-    // comes with the File List's control bar.
-    if (text && *text) CallPcmdExecute(g_session, text);
-    else if (fl) CallPcmdExecute(g_session, "FILELIST OPEN");
+    SessionContext* s = g_session;
+    if (!s) return;
+    if (!fl) fl = FListCurrent(s);
+    CallEscMarkShow(s, 0);
+    if (text && *text) {
+        if (fl) fl->headerUsed = FLC_NONE;
+        VarPut(s, "ZFLIST.COMBO.CURRENT", "");
+        CallPcmdExecute(s, text);
+        return;
+    }
+    if (!fl) {
+        VarPut(s, "ZFLIST.COMBO.CURRENT", "");
+        return;
+    }
+    // The value is taken once: the next Enter in an empty command field applies the mask field.
+    const int control = fl->headerUsed;
+    fl->headerUsed = FLC_NONE;
+    char value[256];
+    StrCopyField(value, VarGet(s, "ZFLIST.COMBO.CURRENT"));
+    VarPut(s, "ZFLIST.COMBO.CURRENT", "");
+    HeaderApply(s, fl, control, value);
+    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }

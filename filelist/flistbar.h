@@ -1,6 +1,19 @@
-// The command field's text while a File List is on top.
+// The File List's header bar: its choice boxes filled, and the apply that runs the command field's
+// text or takes the value of the header control used last.
 #pragma once
 
 struct FList;
+struct SessionContext;
 
+// Runs text as a primary command; with no text applies the header control in fl->headerUsed (the
+// value picked is in ZFLIST.COMBO.CURRENT, the Recurs state in ZFLIST.CHECKBOX.CURRENT), or the
+// directory-mask field. A null fl means the current File List.
 void FListBarApply(FList* fl, const char* text);
+// Fills the choice box named "Show", "Mode", "Sort", "SortAD", "Prof" or "Ext" and selects the
+// item equal (without case) to current, else the first.
+void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current);
+void FListRecursCheckSet(FList* fl, const char* value);
+// Every header control shows the File List's own values.
+void FListHeaderFill(SessionContext* s, FList* fl);
+// ZTYPECHOICES from the remembered types ZFLIST.TYPE.1..10; ZFLIST.TYPE becomes the first.
+void FListTypeChoices(SessionContext* s);

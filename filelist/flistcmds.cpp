@@ -20,6 +20,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistlayout.h"
 #include "filelist/fileserv.h"
 #include "filelist/pathopen.h"
@@ -577,6 +578,8 @@ void FListSort(SessionContext* s, const char* operand) {
         }
         // The direction shown beside it follows the sort just made.
         if (fl->dirList) StrCopyField(fl->sortAd, fl->dirList->sortDir);
+        FListComboFill(s, fl, "Sort", fl->sort);
+        FListComboFill(s, fl, "SortAD", fl->sortAd);
     }
     fl->topIndex = 0;
     Relayout(s, fl);

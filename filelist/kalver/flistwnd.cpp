@@ -15,6 +15,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
+#include "core/vars.h"
 #include "filelist/flist.h"
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
@@ -26,6 +27,8 @@ static FList* Current() { return g_session ? FListCurrent(g_session) : nullptr; 
 
 // ---------------------------------------------------------------------------------------------
 // Subclassed header controls: they take the focus place and hand Tab and keys to the File List.
+
+static void HeaderUsed(SessionContext* s, FList* fl, int control);
 
 static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
@@ -40,13 +43,17 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             FListKeyDown(g_session, FLIST_FROM_HEADER, VK_TAB, GetKeyState(VK_SHIFT) < 0, 0);
             return 0;
         }
+        if (wp == VK_RETURN && w == fl->dirMaskEdit) {
+            HeaderUsed(g_session, fl, FLC_DIRMASK);
+            return 0;
+        }
         if (wp >= VK_F1 && wp <= VK_F12) {
             FListKeyDown(g_session, FLIST_FROM_HEADER, static_cast<int>(wp), 0, 0);
             return 0;
         }
         break;
     case WM_CHAR:
-        if (wp == '\t') return 0;
+        if (wp == '\t' || (wp == '\r' && w == fl->dirMaskEdit)) return 0;
         break;
     default: break;
     }
@@ -65,13 +72,6 @@ static void Subclass(HWND w, WNDPROC* keep) {
     WNDPROC prev = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HeaderProc)));
     SetPropA(w, "VynPrev", reinterpret_cast<HANDLE>(prev));
     if (keep && !*keep) *keep = prev;
-}
-
-static void ComboFill(HWND combo, const char* text) {
-    if (!combo) return;
-    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text && *text ? text : " "));
-    SendMessageA(combo, CB_SETCURSEL, 0, 0);
 }
 
 int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
@@ -119,13 +119,6 @@ int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
         Subclass(c, &fl->comboProc);
     Subclass(fl->dirMaskEdit, &fl->editProc);
     Subclass(fl->recursCheck, &fl->checkProc);
-    ComboFill(fl->typeCombo, fl->type);
-    ComboFill(fl->showCombo, fl->show);
-    ComboFill(fl->modeCombo, fl->mode);
-    ComboFill(fl->sortCombo, fl->sort);
-    ComboFill(fl->sortAdCombo, fl->sortAd);
-    ComboFill(fl->profCombo, fl->prof);
-    SendMessageA(fl->recursCheck, BM_SETCHECK, strcmp(fl->recurs, "TRUE") == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     return 0;
 }
 
@@ -183,6 +176,77 @@ void KalverFListCaretPlace(FList* fl, int x, int y) {
 void KalverFListScrollBarsSet(FList* fl, int v, int h) {
     if (v >= 0 && fl->vScroll) SetScrollPos(fl->vScroll, SB_CTL, v, TRUE);
     if (h >= 0 && fl->hScroll) SetScrollPos(fl->hScroll, SB_CTL, h, TRUE);
+}
+
+// The window of a header control code, or null.
+static HWND HeaderWindow(FList* fl, int control) {
+    switch (control) {
+    case FLC_SHOW: return fl->showCombo;
+    case FLC_MODE: return fl->modeCombo;
+    case FLC_SORT: return fl->sortCombo;
+    case FLC_SORTAD: return fl->sortAdCombo;
+    case FLC_PROF: return fl->profCombo;
+    case FLC_TYPE: return fl->typeCombo;
+    case FLC_RECURS: return fl->recursCheck;
+    case FLC_BACK: return fl->backButton;
+    case FLC_HISTORY: return fl->historyButton;
+    case FLC_NEWPATH: return fl->browseButton;
+    case FLC_NEWTYPE: return fl->newTypeButton;
+    case FLC_LEFT: return fl->leftButton;
+    case FLC_RIGHT: return fl->rightButton;
+    case FLC_DIRMASK: return fl->dirMaskEdit;
+    default: return nullptr;
+    }
+}
+
+static int HeaderControlOf(FList* fl, HWND w) {
+    for (int c = FLC_SHOW; c <= FLC_DIRMASK; ++c)
+        if (w && HeaderWindow(fl, c) == w) return c;
+    return FLC_NONE;
+}
+
+void KalverFListComboFill(FList* fl, int control, const char* const* items, int count, int selected) {
+    HWND combo = HeaderWindow(fl, control);
+    if (!combo) return;
+    SendMessageA(combo, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i]));
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    SendMessageA(combo, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(combo, nullptr, TRUE);
+}
+
+void KalverFListRecursSet(FList* fl, int checked) {
+    if (fl->recursCheck) SendMessageA(fl->recursCheck, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+int KalverFListDirMaskGet(FList* fl, char* out, int size) {
+    if (!fl->dirMaskEdit) return -1;
+    GetWindowTextA(fl->dirMaskEdit, out, size);
+    return 0;
+}
+
+void KalverFListDirMaskSet(FList* fl, const char* text) {
+    if (fl->dirMaskEdit) SetWindowTextA(fl->dirMaskEdit, text);
+}
+
+// A header control was used: its value is noted for the apply, which the Enter key's handler runs
+// (a command typed in the command field runs instead).
+static void HeaderUsed(SessionContext* s, FList* fl, int control) {
+    fl->headerUsed = control;
+    HWND w = HeaderWindow(fl, control);
+    if (control == FLC_RECURS)
+        VarPut(s, "ZFLIST.CHECKBOX.CURRENT", SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED ? "TRUE" : "FALSE");
+    if (control >= FLC_SHOW && control <= FLC_TYPE) {
+        char text[256] = "";
+        LRESULT at = SendMessageA(w, CB_GETCURSEL, 0, 0);
+        if (at != CB_ERR && SendMessageA(w, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < static_cast<LRESULT>(sizeof text))
+            SendMessageA(w, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+        VarPut(s, "ZFLIST.COMBO.CURRENT", text);
+    }
+    char command[1024] = "";
+    UiCmdFieldGet(s, command, sizeof command);
+    CallPcmdCarriageReturn(s, command, 1, 0);
 }
 
 void KalverFListPaneFocus(FList* fl) {
@@ -286,12 +350,11 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         FListHScrollBar(s, LOWORD(wp), HIWORD(wp));
         return 0;
     case WM_COMMAND: {
-        HWND from = reinterpret_cast<HWND>(lp);
-        if (from == fl->leftButton && HIWORD(wp) == BN_CLICKED) CallPcmdExecute(s, "LEFT");
-        else if (from == fl->rightButton && HIWORD(wp) == BN_CLICKED) CallPcmdExecute(s, "RIGHT");
-        else if (from == fl->backButton && HIWORD(wp) == BN_CLICKED) CallPcmdExecute(s, "PARENT");
-        else if (HIWORD(wp) == BN_CLICKED || HIWORD(wp) == CBN_SELCHANGE)
-            PcmdNotAvailable(s, "The File List's header fields");
+        const int control = HeaderControlOf(fl, reinterpret_cast<HWND>(lp));
+        const bool combo = control >= FLC_SHOW && control <= FLC_TYPE;
+        if (control != FLC_NONE && control != FLC_DIRMASK &&
+            ((combo && HIWORD(wp) == CBN_SELCHANGE) || (!combo && HIWORD(wp) == BN_CLICKED)))
+            HeaderUsed(s, fl, control);
         return 0;
     }
     case WM_PAINT:
@@ -405,5 +468,9 @@ void FListUiInstallKalver() {
     g_ui.flistCaretPlace = KalverFListCaretPlace;
     g_ui.flistScrollBarsSet = KalverFListScrollBarsSet;
     g_ui.flistPaneFocus = KalverFListPaneFocus;
+    g_ui.flistComboFill = KalverFListComboFill;
+    g_ui.flistRecursSet = KalverFListRecursSet;
+    g_ui.flistDirMaskGet = KalverFListDirMaskGet;
+    g_ui.flistDirMaskSet = KalverFListDirMaskSet;
     g_ui.mainEscapeTaken = KalverMainEscapeTaken;
 }

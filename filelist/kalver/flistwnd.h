@@ -18,6 +18,10 @@ void KalverFListRepaint(FList* fl);
 void KalverFListCaretPlace(FList* fl, int x, int y);
 void KalverFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void KalverFListPaneFocus(FList* fl);
+void KalverFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
+void KalverFListRecursSet(FList* fl, int checked);
+int KalverFListDirMaskGet(FList* fl, char* out, int size);
+void KalverFListDirMaskSet(FList* fl, const char* text);
 int KalverMainEscapeTaken(SessionContext* s);
 // Fills the File List hooks of g_ui.
 void FListUiInstallKalver();

@@ -228,6 +228,22 @@ static void* ScriptPrinterChoose(SessionContext*, void* previous) {
     return g_script.printerChosen;
 }
 
+static void ScriptFListComboFill(FList*, int control, const char* const* items, int count, int selected) {
+    std::vector<std::string>& v = g_script.flistComboItems[control];
+    v.assign(items, items + count);
+    g_script.flistComboSelected[control] = selected;
+}
+
+static void ScriptFListRecursSet(FList*, int checked) { g_script.flistRecurs = checked; }
+
+static int ScriptFListDirMaskGet(FList*, char* out, int size) {
+    if (!g_script.dirMaskField) return -1;
+    snprintf(out, static_cast<size_t>(size), "%s", g_script.dirMask.c_str());
+    return 0;
+}
+
+static void ScriptFListDirMaskSet(FList*, const char* text) { g_script.dirMask = text; }
+
 void UiScriptInstall() {
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
@@ -266,6 +282,10 @@ void UiScriptInstall() {
     g_ui.openFileDialog = ScriptOpenFileDialog;
     g_ui.printerChoose = ScriptPrinterChoose;
     g_ui.folderBrowse = ScriptFolderBrowse;
+    g_ui.flistComboFill = ScriptFListComboFill;
+    g_ui.flistRecursSet = ScriptFListRecursSet;
+    g_ui.flistDirMaskGet = ScriptFListDirMaskGet;
+    g_ui.flistDirMaskSet = ScriptFListDirMaskSet;
 }
 
 std::string TempDirMake() {

@@ -67,6 +67,14 @@ struct UiScript {
     // by its title.
     std::string folderChosen;
     std::vector<std::string> folderBrowses;
+    // File List header controls (FLC_* codes): the items and selection each choice box got last,
+    // the Recurs box (-1: never set), and the directory-mask field's text (dirMaskField: the
+    // field exists; tests type into dirMask).
+    std::map<int, std::vector<std::string>> flistComboItems;
+    std::map<int, int> flistComboSelected;
+    int flistRecurs = -1;
+    bool dirMaskField = false;
+    std::string dirMask;
 };
 
 // The script in force; reset by each TestSession.
