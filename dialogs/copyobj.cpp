@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/msg.h"
+#include "core/optgroups.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -24,15 +25,17 @@ struct ObjKind {
     const char* base;     // file name kind
     const char* pathVar;  // path variable searched
     int nameMax;          // characters a name of the kind can have (0: no limit of its own)
+    const char* activeVar;  // the variable naming the object in use (renamed with it), or null
 };
 const ObjKind kKinds[] = {
-    {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES", 0},
-    {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES", 0},
-    {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS", 0},
-    {"Named List", "VynNamedLst", "ZPATH.DYNLIST", 0},
-    {"Static List", "VynStaticLst", "ZPATH.STATICLIST", 0},
+    {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES", 0, nullptr},
+    // The active print style keeps being the active one under its new name.
+    {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES", 0, "ZPRNSTYLE"},
+    {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS", 0, nullptr},
+    {"Named List", "VynNamedLst", "ZPATH.DYNLIST", 0, nullptr},
+    {"Static List", "VynStaticLst", "ZPATH.STATICLIST", 0, nullptr},
     // A longer type name could never be read back as a colorization.
-    {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION", CLR_TYPE_MAX},
+    {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION", CLR_TYPE_MAX, nullptr},
 };
 
 // One of the two dialogs.
@@ -81,14 +84,22 @@ void Commit(SessionContext* s, const ObjDialog& d, int rename) {
         }
         char from[256];
         StrCopyField(from, VarGet(s, d.fromVar));
-        if (rename) StoredObjRename(s, from, to, k.base, k.pathVar);
-        else StoredObjCopy(s, from, to, k.base, k.pathVar);
+        if (!rename) {
+            StoredObjCopy(s, from, to, k.base, k.pathVar);
+            return;
+        }
+        const bool active = k.activeVar && strcmp(VarGet(s, k.activeVar), from) == 0;
+        if (StoredObjRename(s, from, to, k.base, k.pathVar) == 0 && active) {
+            VarPut(s, k.activeVar, to);
+            OptMiscWrite(s);
+        }
         return;
     }
 }
 
-void FileWork(SessionContext* s, const char* oldName, const char* newName, const char* kind, const char* pathVar,
-              int rename) {
+int FileWork(SessionContext* s, const char* oldName, const char* newName, const char* kind, const char* pathVar,
+             int rename) {
+    int rc = -1;
     char name[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
     snprintf(name, sizeof name, "%s.%s.txt", kind, oldName);
     PathVarSearch(s, pathVar, name, found);
@@ -103,9 +114,12 @@ void FileWork(SessionContext* s, const char* oldName, const char* newName, const
             MsgShowF(s, "", "Already exists, request ignored:\n%s", target);
         } else if (rename ? !MoveFileExA(found, target, 0) : !CopyFileA(found, target, TRUE)) {
             MsgShowF(s, "", rename ? "Unable to rename:\n%s" : "Unable to copy:\n%s", found);
+        } else {
+            rc = 0;
         }
     }
     TaskPop(s);
+    return rc;
 }
 
 }  // namespace
@@ -113,14 +127,14 @@ void FileWork(SessionContext* s, const char* oldName, const char* newName, const
 void DlgCopyObjCommit(SessionContext* s) { Commit(s, kCopy, 0); }
 void DlgRenameObjCommit(SessionContext* s) { Commit(s, kRename, 1); }
 
-void StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, const char* kind,
-                   const char* pathVar) {
-    FileWork(s, oldName, newName, kind, pathVar, 0);
+int StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                  const char* pathVar) {
+    return FileWork(s, oldName, newName, kind, pathVar, 0);
 }
 
-void StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
-                     const char* pathVar) {
-    FileWork(s, oldName, newName, kind, pathVar, 1);
+int StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                    const char* pathVar) {
+    return FileWork(s, oldName, newName, kind, pathVar, 1);
 }
 
 void CopyObjDialogPost(SessionContext* s, const char* title, const char* from) {

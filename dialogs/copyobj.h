@@ -13,8 +13,8 @@ void CopyObjDialogPost(SessionContext* s, const char* title, const char* from);
 void RenameObjDialogPost(SessionContext* s, const char* title, const char* from);
 // The file work: the object of the kind (a file name base such as VynFileProf) found along the
 // path variable is copied or moved to the new name in the same directory; the dialog task is
-// popped in every case.
-void StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, const char* kind,
-                   const char* pathVar);
-void StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
-                     const char* pathVar);
+// popped in every case. 0 when done, -1 after a message.
+int StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                  const char* pathVar);
+int StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
+                    const char* pathVar);

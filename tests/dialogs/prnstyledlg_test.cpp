@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/prnstyledlg.h"
 #include "support/ui_script.h"
@@ -171,6 +172,24 @@ TEST(PrintStyleDialogs, ListOperations) {
             EXPECT_STREQ(VarGet(f.t.s, "COPYOBJ.FROM"), "WIDE");
         }
         if (c.posted[0] == "DIALOG RENAMEOBJ") EXPECT_STREQ(VarGet(f.t.s, "RENAMEOBJ.FROM"), "WIDE");
+    }
+}
+
+// Renaming the active style keeps it active under its new name (a PRINT would not find the old one).
+TEST(PrintStyleDialogs, RenamedActiveStyleStaysActive) {
+    for (const char* active : {"WIDE", "OTHER"}) {
+        StyleDialogs f;
+        FileWrite(f.t.Path("VynPrntStyle.WIDE.txt"), "Describe=Wide\r\n");
+        VarPut(f.t.s, "ZPRNSTYLE", active);
+        RenameObjDialogPost(f.t.s, "Rename Print Style", "WIDE");
+        f.steps = {{"RenameObj", {{"RenameObj.To", "BROAD"}}, 0}};
+        DialogCommand(f.t.s, "RENAMEOBJ");
+        EXPECT_EQ(f.Style("BROAD"), "Describe=Wide\r\n");
+        EXPECT_STREQ(VarGet(f.t.s, "ZPRNSTYLE"), strcmp(active, "WIDE") == 0 ? "BROAD" : "OTHER");
+        if (strcmp(active, "WIDE") == 0) {
+            std::string misc = FileRead(f.t.Path("vynoptions.misc.txt"));
+            EXPECT_NE(misc.find("PRNSTYLE BROAD"), std::string::npos) << misc;
+        }
     }
 }
 
