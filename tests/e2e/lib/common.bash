@@ -34,7 +34,7 @@ if [[ -z ${DISPLAY:-} || -n ${E2E_SCREEN:-} ]]; then
   command -v openbox >/dev/null || fail "openbox is needed: keys reach a window only under a window manager"
   openbox >/dev/null 2>&1 & STARTED_PIDS+=($!)
   wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  for _ in $(seq 100); do wm_up && break; sleep 0.1; done
+  for _ in $(seq 300); do wm_up && break; sleep 0.1; done
   wm_up || fail "openbox did not start on $DISPLAY"
 fi
 
