@@ -116,6 +116,17 @@ void FListHeaderFill(SessionContext* s, FList* fl) {
     UiFListDirMaskSet(fl, fl->dirMask);
 }
 
+int FListHeaderInForce(FList* fl, int control, const char* value) {
+    const char* field = control == FLC_SHOW     ? fl->show
+                        : control == FLC_MODE   ? fl->mode
+                        : control == FLC_SORT   ? fl->sort
+                        : control == FLC_SORTAD ? fl->sortAd
+                        : control == FLC_TYPE   ? fl->type
+                        : control == FLC_PROF   ? (fl->prof[0] ? fl->prof : "[Auto]")
+                                                : nullptr;
+    return field && _stricmp(field, value) == 0;
+}
+
 // The view starts again at the first row.
 static void ViewReset(FList* fl, bool top) {
     fl->cursorRow = 0;

@@ -17,3 +17,5 @@ void FListRecursCheckSet(FList* fl, const char* value);
 void FListHeaderFill(SessionContext* s, FList* fl);
 // ZTYPECHOICES from the remembered types ZFLIST.TYPE.1..10; ZFLIST.TYPE becomes the first.
 void FListTypeChoices(SessionContext* s);
+// 1 when value is what the choice box's field already holds (nothing to apply), else 0.
+int FListHeaderInForce(FList* fl, int control, const char* value);

@@ -17,6 +17,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/flist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistkeys.h"
 #include "filelist/flistlayout.h"
 
@@ -242,6 +243,10 @@ static void HeaderUsed(SessionContext* s, FList* fl, int control) {
         LRESULT at = SendMessageA(w, CB_GETCURSEL, 0, 0);
         if (at != CB_ERR && SendMessageA(w, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < static_cast<LRESULT>(sizeof text))
             SendMessageA(w, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+        if (FListHeaderInForce(fl, control, text)) {
+            fl->headerUsed = FLC_NONE;
+            return;
+        }
         VarPut(s, "ZFLIST.COMBO.CURRENT", text);
     }
     char command[1024] = "";
@@ -350,11 +355,17 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         FListHScrollBar(s, LOWORD(wp), HIWORD(wp));
         return 0;
     case WM_COMMAND: {
-        const int control = HeaderControlOf(fl, reinterpret_cast<HWND>(lp));
-        const bool combo = control >= FLC_SHOW && control <= FLC_TYPE;
-        if (control != FLC_NONE && control != FLC_DIRMASK &&
-            ((combo && HIWORD(wp) == CBN_SELCHANGE) || (!combo && HIWORD(wp) == BN_CLICKED)))
-            HeaderUsed(s, fl, control);
+        HWND from = reinterpret_cast<HWND>(lp);
+        const int control = HeaderControlOf(fl, from);
+        if (control == FLC_NONE || control == FLC_DIRMASK) return 0;
+        if (control > FLC_TYPE) {
+            if (HIWORD(wp) == BN_CLICKED) HeaderUsed(s, fl, control);
+            return 0;
+        }
+        // A choice counts when the list closes with it, or when the keys change a closed box; the
+        // rows passed while the list is open do not, nor a choice equal to the one in force.
+        const bool dropped = SendMessageA(from, CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if ((HIWORD(wp) == CBN_SELCHANGE && !dropped) || HIWORD(wp) == CBN_CLOSEUP) HeaderUsed(s, fl, control);
         return 0;
     }
     case WM_PAINT:

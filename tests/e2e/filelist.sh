@@ -2,7 +2,7 @@
 # A directory named on the command line opens a File List: the window title names the directory and
 # the status line counts its folders, files and bytes. LOCATE puts a file at the top of the list,
 # SELECT opens it in the File List's mode, typed text is saved into it, and END on the edit brings
-# the File List back.
+# the File List back. The header's Show and Sort boxes change what is listed and its order.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -54,4 +54,23 @@ wait_for 20 xdotool search --name '^ a\.txt  ' || fail "the apply key did not op
 run_command 'end'
 wait_for 20 xdotool search --name "$pattern" || fail "END did not bring the File List back after a.txt"
 file_check "$data/a.txt" 'one\r\n' "a.txt changed"
+
+# The header's Show box (a drop-down showing "Dir+File"): FileOnly lists the files alone; the Sort
+# box then orders them by size, largest last.
+status_has() { [[ $(flist_status) == *"$1"* ]]; }
+wait_for 10 status_has " Dirs(1)  Files(3)  Bytes(17)  " || fail "File List after a.txt: '$(flist_status)'"
+read -r l t r b < <(drive textrect VynMain 'Dir+File' | tr -d '\r') || fail "no Show box showing Dir+File"
+xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
+xdotool key Up Return
+# The list is read again: the folder is gone and SAVE's backup b.txt.bak is there.
+files_only() { status_has " Files(4)  Bytes(25)  " && ! status_has "Dirs("; }
+wait_for 10 files_only || fail "after Show FileOnly: '$(flist_status)'"
+read -r l t r b < <(drive textrect VynMain 'Name' | tr -d '\r') || fail "no Sort box showing Name"
+xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
+xdotool key Down Down Return
+wait_for 10 drive textrect VynMain 'Size' || fail "the Sort box does not show Size: $(drive texts VynMain | tr -d '\r' | head -20)"
+run_command 'listtofile'
+wait_for 20 xdotool search --name '^ VynFileList\.txt  ' || fail "LISTTOFILE did not browse the listing: '$(main_title)'"
+run_command 'end'
+wait_for 20 xdotool search --name "$pattern" || fail "END did not bring the File List back after the listing"
 echo "filelist e2e: 1 passed, 0 failed"
