@@ -9,6 +9,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmdcodes.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistfind.h"
 
 // Commands of the table that come with the File List's line commands, multi-file commands,
 // sorting, filters and renames: {code, command word}.
@@ -17,11 +18,11 @@ static const struct {
     const char* word;
 } kLater[] = {
     {PCMD_FLIST_ALLLOWER, "ALLLOWER"},     {PCMD_FLIST_ALLUPPER, "ALLUPPER"},   {PCMD_FLIST_ANYWHERE, "ANYWHERE"},
-    {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_CONFIRM, "CONFIRM"},     {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
-    {PCMD_FLIST_EXTYPE, "EXTYPE"},         {PCMD_FLIST_FIND, "FIND"},           {PCMD_FLIST_FOREACH, "FOREACH"},
+    {PCMD_FLIST_CONFIRM, "CONFIRM"},
+    {PCMD_FLIST_EXTYPE, "EXTYPE"},         {PCMD_FLIST_FOREACH, "FOREACH"},
     {PCMD_FLIST_LISTTOFILE, "LISTTOFILE"}, {PCMD_FLIST_MAKEDIR, "MAKEDIR"},     {PCMD_FLIST_MAXRECLEN, "MAXRECLEN"},
     {PCMD_FLIST_PRINT, "PRINT"},           {PCMD_FLIST_RENANYWHERE, "RENANYWHERE"}, {PCMD_FLIST_RENEXT, "RENEXT"},
-    {PCMD_FLIST_RENPREFIX, "RENPREFIX"},   {PCMD_FLIST_RENSUFFIX, "RENSUFFIX"}, {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_RENPREFIX, "RENPREFIX"},   {PCMD_FLIST_RENSUFFIX, "RENSUFFIX"},
     {PCMD_FLIST_IMACRO, "IMACRO"},       {PCMD_FLIST_XMACRO, "XMACRO"},
 };
 
@@ -32,6 +33,10 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     switch (code) {
     case PCMD_FLIST_ATTRIBUTES: FListAttributes(s); return;
     case PCMD_FLIST_BOTTOM: FListBottom(s); return;
+    case PCMD_FLIST_CHANGE: FListChange(s, params); return;
+    case PCMD_FLIST_EXCLUDE: FListExclude(s, params); return;
+    case PCMD_FLIST_FIND: FListFind(s, params); return;
+    case PCMD_FLIST_SETEOR: FListSetEor(s, params); return;
     case PCMD_FLIST_DOWN: FListDown(s, params); return;
     case PCMD_FLIST_HELP: FListHelp(s, params); return;
     case PCMD_FLIST_LEFT: FListLeft(s, params); return;
