@@ -14,6 +14,7 @@
 #include "edit/boundseor.h"
 #include "edit/editrec.h"
 #include "edit/load.h"
+#include "edit/profile.h"
 #include "editcmd/change.h"
 #include "editcmd/find.h"
 #include "filelist/dirlist.h"
@@ -71,11 +72,13 @@ int GoneReport(SessionContext* s, const char* path) {
 // Frame of a run: macros suppressed, the message log and the progress window open.
 void RunBegin(SessionContext* s, const char* logName, const char* progress) {
     VarPut(s, "ZSUPPRESSIANDX", "TRUE");
+    FileProfRunBegin();
     MsgLogOpen(s, logName);
     ProgressShow(s, progress);
 }
 
 void RunEnd(SessionContext* s) {
+    FileProfRunEnd();
     VarPut(s, "ZSUPPRESSIANDX", "FALSE");
     ProgressHide(s);
     MsgLogClose(s);
@@ -382,6 +385,7 @@ void FListSetEor(SessionContext* s, const char* operand) {
     if (MsgAskYesNo(s, "OK to change 'EndOfRecord' type for ALL files in this File List?") != IDYES) return;
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
     VarPut(s, "ZSUPPRESSIANDX", "TRUE");
+    FileProfRunBegin();
     int changed = 0, progress = 0;
     for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
         DirEntry* e = EntryOf(n);
@@ -407,6 +411,7 @@ void FListSetEor(SessionContext* s, const char* operand) {
             break;
         }
     }
+    FileProfRunEnd();
     VarPut(s, "ZSUPPRESSIANDX", "FALSE");
     if (progress) ProgressHide(s);
     if (changed == 0) {

@@ -354,7 +354,7 @@ TEST_F(FList_, SelectOpensTheTopEntryInTheFileListsMode) {
     Ui().messages.clear();
     PcmdExecute(t.s, "SORT EXT");
     PcmdExecute(t.s, "FIND abc");
-    EXPECT_EQ("FIND is not available yet.", UiMessagesJoined());
+    EXPECT_EQ("PCMDFLIST33: Target string not found in any files:", UiMessagesJoined());
 }
 
 // Each File List keeps its own path and pending line commands when it is laid out for another
