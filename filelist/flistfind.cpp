@@ -382,6 +382,10 @@ void FListExclude(SessionContext* s, const char* operand) {
 void FListSetEor(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList) return;
+    // An operand of the wrong form is said once, not for every file.
+    const char* terminator = nullptr;
+    int mixOk = 0;
+    if (EditSetEorOperands(s, operand, &terminator, &mixOk) != 0) return;
     if (MsgAskYesNo(s, "OK to change 'EndOfRecord' type for ALL files in this File List?") != IDYES) return;
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
     VarPut(s, "ZSUPPRESSIANDX", "TRUE");
@@ -395,8 +399,13 @@ void FListSetEor(SessionContext* s, const char* operand) {
         // A file gone since the list was read is left alone, not made anew.
         if (FileExists(path) && !PathIsDirectory(path)) {
             EditRecord* edit = QuietStart(s, path, 'E');
-            int ok = edit && edit->mode == 'E' && FileLoadAll(edit) != -1 && EditSetEorCmd(edit, operand) == 0;
-            // An edit that did not change its terminator ends unchanged.
+            // Changed: the terminator was set and differs from the one the file had (a file that
+            // has it already is left as it is and not counted).
+            int ok = edit && edit->mode == 'E' && FileLoadAll(edit) != -1;
+            if (ok) {
+                edit->modified = 0;
+                ok = EditSetEorCmd(edit, operand) == 0 && edit->modified;
+            }
             if (edit && !ok) edit->modified = 0;
             if (QuietEnd(s, edit) != 0) ok = 0;
             if (ok) {

@@ -310,12 +310,23 @@ TEST_F(FListFind_, SetEorRewritesTheTerminatorsOfEveryShownFile) {
     EXPECT_NE(std::string::npos, Said().find("PCMDFLIST270: Files changed by SETEOR"));
     EXPECT_EQ("show File List SETEOR", Ui().progress.front());
     EXPECT_EQ("FALSE", std::string(VarGet(t.s, "ZSUPPRESSIANDX")));
-    // An operand the engine refuses changes no file.
+    // An operand of the wrong form is said once, before the question; a file whose profile does
+    // not fit its type is not changed.
+    for (const char* bad : {"SETEOR", "SETEOR XX"}) {
+        Ui().messages.clear();
+        PcmdExecute(t.s, bad);
+        EXPECT_EQ("Correct form: SETEOR  CR | LF | CR+LF  [MIXEXTOK]", Said()) << bad;
+    }
+    Write("f.dat", "f\r\n");
+    PcmdExecute(t.s, "REFRESH");
+    for (DirEntry* e : {Entry(fl, "a.txt"), Entry(fl, "b.txt")}) e->excluded = 1;
+    FListCounts(fl);
     Ui().messages.clear();
     Ui().answers = {IDYES};
-    PcmdExecute(t.s, "SETEOR XX");
-    EXPECT_EQ("x\n", Disk("b.txt"));
+    PcmdExecute(t.s, "SETEOR CR+LF");
+    EXPECT_EQ("f\r\n", Disk("f.dat"));
     EXPECT_NE(std::string::npos, Said().find("PCMDFLIST265: No files in this list qualified for change by SETEOR."));
+    EXPECT_EQ("x\n", Disk("b.txt"));
 }
 
 }  // namespace
