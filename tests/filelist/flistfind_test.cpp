@@ -246,6 +246,19 @@ TEST_F(FListFind_, AFileThatCannotBeOpenedEndsTheRunAndTheLogIsBrowsed) {
     }
 }
 
+TEST_F(FListFind_, AnOperandTheEngineRefusesEndsTheRunAtTheFirstFile) {
+    FList* fl = Tree();
+    ASSERT_NE(nullptr, fl);
+    EXPECT_EQ(-1, FListFind(t.s, "alpha 9 3"));
+    EXPECT_EQ("File List FIND terminated due to error, correct error and try again.", Said());
+    EXPECT_NE(std::string::npos, Log().find("COL start value  9  is greater than COL end value  3"));
+    EXPECT_EQ("VYNmsglog.txt", TopEditName());
+    PcmdExecute(t.s, "CANCEL");
+    ASSERT_EQ(fl, FListCurrent(t.s));
+    EXPECT_EQ(0, fl->level);
+    EXPECT_EQ(5, fl->shownDirs + fl->shownFiles);
+}
+
 TEST_F(FListFind_, ExcludeDropsTheFilesThatHoldTheString) {
     FList* fl = Tree();
     ASSERT_NE(nullptr, fl);
