@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Multi-file CHANGE typed into the command field of a real File List: after the Yes, every listed
-# file that holds the string is changed and saved (its backup beside it), the others (and the files
-# of a sub-folder, which the list does not hold) are left as they were, the list shows the changed
-# files, and END shows the whole list again.
+# file that holds the string is changed and saved (its backup beside it) to the bytes sed makes of
+# it, the others (and the files of a sub-folder, which the list does not hold) are left as they
+# were, the list shows the changed files, and END shows the whole list again.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -12,6 +12,10 @@ printf 'old one\r\nkeep\r\nold old\r\n' > "$data/a.txt"
 printf 'nothing here\r\n' > "$data/b.txt"
 printf 'an old line\n' > "$data/c.txt"
 printf 'old\r\n' > "$data/sub/d.txt"
+# What sed makes of the listed files, on a copy of them.
+mkdir "$E2E_TMP/sed"
+cp "$data"/*.txt "$E2E_TMP/sed/"
+sed -i 's/old/new/g' "$E2E_TMP"/sed/*.txt
 dir=$(winpath "$data")
 E2E_SHOT_ON_FAIL=${E2E_SHOT_ON_FAIL:-}
 
@@ -33,9 +37,10 @@ box_click 6
 wait_for 30 status_has "  Files(2)  Bytes(36)  Lock(ON)  " || fail "the result list: '$(flist_status)'"
 status_has "Dirs(" && fail "the folder is in the result list: '$(flist_status)'"
 box_gone || fail "CHANGE showed: $(box_text)"
+for f in a b c; do
+  cmp -s "$data/$f.txt" "$E2E_TMP/sed/$f.txt" || fail "$f.txt after CHANGE: $(od -An -c "$data/$f.txt" | head -3)"
+done
 file_check "$data/a.txt" 'new one\r\nkeep\r\nnew new\r\n' "a.txt after CHANGE"
-file_check "$data/c.txt" 'an new line\n' "c.txt after CHANGE"
-file_check "$data/b.txt" 'nothing here\r\n' "b.txt changed"
 file_check "$data/sub/d.txt" 'old\r\n' "a file of the sub-folder changed"
 
 run_command 'end'
