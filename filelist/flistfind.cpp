@@ -121,15 +121,19 @@ void ResultShow(SessionContext* s, FList* fl) {
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
-// The operand without leading blanks; null (after a message) when it is longer than a run takes.
-const char* OperandOf(SessionContext* s, const char* operand, const char* word) {
+// The operand without leading and trailing blanks into out; -1 (after a message) when it is
+// longer than a run takes.
+int OperandOf(SessionContext* s, const char* operand, const char* word, char (&out)[kTextMax + 1]) {
     const char* op = operand ? operand : "";
     while (*op == ' ') ++op;
-    if (strlen(op) > static_cast<size_t>(kTextMax)) {
+    size_t n = strlen(op);
+    while (n > 0 && op[n - 1] == ' ') --n;
+    if (n > static_cast<size_t>(kTextMax)) {
         MsgShowF(s, "", "File List %s: the operand is longer than %d characters:\n\n%.60s...", word, kTextMax, op);
-        return nullptr;
+        return -1;
     }
-    return op;
+    StrCopyFieldN(out, sizeof out, op, n);
+    return 0;
 }
 
 void Cancelled(SessionContext* s, const char* word, const char* msgId) {
@@ -173,8 +177,8 @@ int FListFileChange(SessionContext* s, const char* path, const char* text) {
 int FListFind(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList || FListPcmdGuard(s, fl, "FIND")) return 0;
-    const char* op = OperandOf(s, operand, "FIND");
-    if (!op) return 0;
+    char op[kTextMax + 1];
+    if (OperandOf(s, operand, "FIND", op) != 0) return 0;
     char strs[4][kTextMax + 1] = {};
     int fromVars = 0;
     if (op[0]) {
@@ -228,9 +232,10 @@ int FListFind(SessionContext* s, const char* operand) {
             break;
         }
     }
-    RunEnd(s);
+    // Said while the log is open: they are in the log with what the engine said.
     if (cancelled) Cancelled(s, "FIND", "");
     if (failed) MsgShow(s, "", "File List FIND terminated due to error, correct error and try again.");
+    RunEnd(s);
 
     if (found == 0) {
         if (!cancelled && !failed) {
@@ -265,8 +270,8 @@ int FListFind(SessionContext* s, const char* operand) {
 int FListChange(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList || FListPcmdGuard(s, fl, "CHANGE")) return 0;
-    const char* op = OperandOf(s, operand, "CHANGE");
-    if (!op) return 0;
+    char op[kTextMax + 1];
+    if (OperandOf(s, operand, "CHANGE", op) != 0) return 0;
     int selectedMode = 0;
     for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
         for (DListNode* n = chain->head; n; n = n->next) selectedMode |= EntryOf(n)->selected;
@@ -313,10 +318,10 @@ int FListChange(SessionContext* s, const char* operand) {
         }
     }
     if (selectedMode) FListSelectClear(fl);
+    if (cancelled) Cancelled(s, "CHANGE", "PCMDFLIST25");
     RunEnd(s);
     VarPut(s, "ZEDIT.PROMPTONEXIT", promptOnExit);
     VarPut(s, "ZEDIT.UNDO", undo);
-    if (cancelled) Cancelled(s, "CHANGE", "PCMDFLIST25");
 
     if (changed == 0) {
         if (!cancelled && !failed) MsgShowF(s, "PCMDFLIST30", "Target string not found in any files:\n\n%s", op);
@@ -335,8 +340,8 @@ int FListChange(SessionContext* s, const char* operand) {
 void FListExclude(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList || FListPcmdGuard(s, fl, "EXCLUDE")) return;
-    const char* op = OperandOf(s, operand, "EXCLUDE");
-    if (!op) return;
+    char op[kTextMax + 1];
+    if (OperandOf(s, operand, "EXCLUDE", op) != 0) return;
     if (!op[0]) {
         MsgShow(s, "", "EXCLUDE requires at least one parameter:\n\nP1 = ...string...");
         return;
@@ -367,9 +372,9 @@ void FListExclude(SessionContext* s, const char* operand) {
             break;
         }
     }
-    RunEnd(s);
     if (cancelled) Cancelled(s, "EXCLUDE", "");
     if (failed) MsgShow(s, "", "File List EXCLUDE terminated due to error, correct error and try again.");
+    RunEnd(s);
     if (excluded == 0) {
         if (!cancelled && !failed) MsgShowF(s, "PCMDFLIST31", "Target string not found in any files:\n\n%s", op);
     } else {

@@ -63,10 +63,11 @@ TEST_F(FListFind_, FindKeepsTheFilesThatHoldTheStringLevelByLevel) {
     EXPECT_EQ("", Said());
     EXPECT_EQ("FALSE", std::string(VarGet(t.s, "ZSUPPRESSIANDX")));
 
-    // A second FIND narrows the result; SEARCH is the same command.
-    PcmdExecute(t.s, "SEARCH beta");
+    // A second FIND narrows the result; SEARCH is the same command; blanks around go.
+    PcmdExecute(t.s, "SEARCH   beta  ");
     EXPECT_EQ(std::vector<std::string>{"a.txt"}, Shown(fl));
     EXPECT_EQ(2, fl->level);
+    EXPECT_STREQ("FIND  beta", fl->levelText);
     // Nothing found: the list, the level and the lock stay, the result text goes.
     PcmdExecute(t.s, "FIND qqq");
     EXPECT_EQ("PCMDFLIST33: Target string not found in any files:", Said());
@@ -81,6 +82,18 @@ TEST_F(FListFind_, FindKeepsTheFilesThatHoldTheStringLevelByLevel) {
     EXPECT_EQ(0, fl->locked);
     // Files and their bytes are as they were.
     EXPECT_EQ("alpha alpha\r\nzz\r\n", Disk("c.txt"));
+}
+
+// The whole file is searched: a string far down a long file is found.
+TEST_F(FListFind_, ALongFileIsSearchedToItsEnd) {
+    std::string text;
+    for (int i = 1; i <= 3000; i++) text += "line " + std::to_string(i) + (i == 2900 ? " needle" : "") + "\r\n";
+    Write("long.txt", text);
+    Write("short.txt", "no\r\n");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    EXPECT_EQ(1, FListFind(t.s, "needle"));
+    EXPECT_EQ(std::vector<std::string>{"long.txt"}, Shown(fl));
 }
 
 TEST_F(FListFind_, FindWithoutOperandTakesTheHandedOverStrings) {
@@ -210,12 +223,12 @@ TEST_F(FListFind_, ChangeLeavesAReadOnlyFileAloneAndLogsWhy) {
 TEST_F(FListFind_, AFileThatCannotBeOpenedEndsTheRunAndTheLogIsBrowsed) {
     static const struct {
         const char* command;
-        const char* said;
-        const char* gone;
+        const char* logged;  // besides the reason
+        std::vector<std::string> shown;
     } cases[] = {
-        {"FIND alpha", "File List FIND terminated due to error, correct error and try again.", "b.txt"},
-        {"EXCLUDE alpha", "File List EXCLUDE terminated due to error, correct error and try again.", "b.txt"},
-        {"CHANGE alpha omega", "FileList: change ALL occurences in ALL files?", "b.txt"},
+        {"FIND alpha", "File List FIND terminated due to error, correct error and try again.", {"a.txt"}},
+        {"EXCLUDE alpha", "File List EXCLUDE terminated due to error, correct error and try again.", {"b.txt", "c.txt"}},
+        {"CHANGE alpha omega", "File not found:", {"a.txt"}},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -225,22 +238,20 @@ TEST_F(FListFind_, AFileThatCannotBeOpenedEndsTheRunAndTheLogIsBrowsed) {
         Write("c.txt", "alpha\r\n");
         FList* fl = Open();
         ASSERT_NE(nullptr, fl);
-        DeleteFileA((root + "\\" + c.gone).c_str());
+        DeleteFileA((root + "\\b.txt").c_str());
         Ui().answers = {IDYES};
         PcmdExecute(t.s, c.command);
-        EXPECT_NE(std::string::npos, Said().find(c.said)) << c.command << ": " << Said();
         // Only a was worked on; the missing file is not made; the log is up without a question.
-        EXPECT_EQ(0, FileExists((root + "\\" + c.gone).c_str())) << c.command;
+        EXPECT_EQ(c.command[0] == 'C' ? "FileList: change ALL occurences in ALL files?" : "", Said()) << c.command;
+        EXPECT_NE(std::string::npos, Log().find(c.logged)) << c.command;
+        EXPECT_NE(std::string::npos, Log().find("b.txt")) << c.command;
+        EXPECT_EQ(0, FileExists((root + "\\b.txt").c_str())) << c.command;
         EXPECT_EQ("alpha\r\n", Disk("c.txt")) << c.command;
-        EXPECT_NE(std::string::npos, Log().find(c.gone)) << c.command;
-        EXPECT_EQ(std::string::npos, Said().find("messages were logged")) << c.command;
+        EXPECT_EQ(c.command[0] == 'C' ? "omega\r\n" : "alpha\r\n", Disk("a.txt")) << c.command;
         EXPECT_EQ("VYNmsglog.txt", TopEditName()) << c.command;
         PcmdExecute(t.s, "CANCEL");
         ASSERT_EQ(fl, FListCurrent(t.s));
-        const std::vector<std::string> shown =
-            c.command[0] == 'E' ? std::vector<std::string>{"b.txt", "c.txt"} : std::vector<std::string>{"a.txt"};
-        EXPECT_EQ(shown, Shown(fl)) << c.command;
-        EXPECT_EQ(c.command[0] == 'C' ? "omega\r\n" : "alpha\r\n", Disk("a.txt")) << c.command;
+        EXPECT_EQ(c.shown, Shown(fl)) << c.command;
         DeleteFileA((root + "\\a.txt").c_str());
         DeleteFileA((root + "\\c.txt").c_str());
     }
@@ -250,7 +261,8 @@ TEST_F(FListFind_, AnOperandTheEngineRefusesEndsTheRunAtTheFirstFile) {
     FList* fl = Tree();
     ASSERT_NE(nullptr, fl);
     EXPECT_EQ(-1, FListFind(t.s, "alpha 9 3"));
-    EXPECT_EQ("File List FIND terminated due to error, correct error and try again.", Said());
+    EXPECT_EQ("", Said());
+    EXPECT_NE(std::string::npos, Log().find("File List FIND terminated due to error, correct error and try again."));
     EXPECT_NE(std::string::npos, Log().find("COL start value  9  is greater than COL end value  3"));
     EXPECT_EQ("VYNmsglog.txt", TopEditName());
     PcmdExecute(t.s, "CANCEL");
@@ -289,7 +301,10 @@ TEST_F(FListFind_, EscStopsAfterTheCurrentFile) {
     ASSERT_NE(nullptr, fl);
     Ui().answers = {IDYES};
     EXPECT_EQ(1, FListChange(t.s, "old new"));
-    EXPECT_NE(std::string::npos, Said().find("PCMDFLIST25: File List CHANGE cancelled via ESC key"));
+    // The message is in the log, which is offered.
+    EXPECT_NE(std::string::npos, Log().find("ID: PCMDFLIST25"));
+    EXPECT_NE(std::string::npos, Log().find("File List CHANGE cancelled via ESC key"));
+    EXPECT_NE(std::string::npos, Said().find("1 messages were logged during File List CHANGE."));
     EXPECT_EQ("new\r\n", Disk("m.txt"));
     EXPECT_EQ("old\r\n", Disk("n.txt"));
     EXPECT_EQ(std::vector<std::string>{"m.txt"}, Shown(fl));
@@ -297,7 +312,7 @@ TEST_F(FListFind_, EscStopsAfterTheCurrentFile) {
     escapes = 0, escapeAt = 2;
     Ui().messages.clear();
     EXPECT_EQ(1, FListFind(t.s, "old"));
-    EXPECT_EQ("File List FIND cancelled via ESC key", Said());
+    EXPECT_NE(std::string::npos, Log().find("File List FIND cancelled via ESC key"));
     EXPECT_EQ(std::vector<std::string>{"n.txt"}, Shown(fl));
 }
 
