@@ -54,7 +54,10 @@ int QuietEnd(SessionContext* s, EditRecord* e) {
             // Not saved: what is on disk stays as it was, and the edit must not outlive the run.
             rc = -1;
             e->modified = 0;
-            EditEnd(e, EDIT_END_SAVE);
+            e->encryptOnEnd = 0;
+            const int ended = EditEnd(e, EDIT_END_SAVE);
+            assert(ended);
+            (void)ended;
         }
     }
     s->quietLoad = 0;
