@@ -123,8 +123,7 @@ int EditBoundsCmd(EditRecord* e, const char* tail) {
     return 0;
 }
 
-int EditSetEorCmd(EditRecord* e, const char* tail) {
-    SessionContext* s = e->session;
+int EditSetEorOperands(SessionContext* s, const char* tail, const char** terminatorOut, int* mixOkOut) {
     static const char kForm[] = "Correct form: SETEOR  CR | LF | CR+LF  [MIXEXTOK]";
     char text[BOUNDS_TEXT_MAX];
     StrCopyField(text, tail ? tail : "");
@@ -150,6 +149,16 @@ int EditSetEorCmd(EditRecord* e, const char* tail) {
         MsgShow(s, "", kForm);
         return -1;
     }
+    *terminatorOut = terminator;
+    *mixOkOut = mixOk;
+    return 0;
+}
+
+int EditSetEorCmd(EditRecord* e, const char* tail) {
+    SessionContext* s = e->session;
+    const char* terminator = nullptr;
+    int mixOk = 0;
+    if (EditSetEorOperands(s, tail, &terminator, &mixOk) != 0) return -1;
     const FileProfile* p = e->profile;
     char why[512];
     why[0] = 0;

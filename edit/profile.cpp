@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "core/alias.h"
 #include "core/calls.h"
@@ -377,7 +379,47 @@ void FileProfDefaults(FileProfile* p) {
     ProfRecordOptionsFill(p);
 }
 
+// What a run of background edits keeps (FileProfRunBegin): whether each profile file exists, and a
+// parsed copy of each profile read (without its colorizations, which each read makes anew).
+namespace {
+struct ProfRun {
+    int active = 0;
+    std::map<std::string, int> exists;
+    std::map<std::string, FileProfile*> parsed;
+};
+ProfRun g_profRun;
+}  // namespace
+
+void FileProfRunBegin() {
+    FileProfRunEnd();
+    g_profRun.active = 1;
+}
+
+void FileProfRunEnd() {
+    for (auto& kept : g_profRun.parsed) FileProfFree(kept.second);
+    g_profRun.parsed.clear();
+    g_profRun.exists.clear();
+    g_profRun.active = 0;
+}
+
+static void ProfColorsRead(SessionContext* s, FileProfile* p) {
+    if (p->ColorBrowse[0]) p->clrBrowse = ClrSpecRead(s, p->ColorBrowse);
+    if (p->ColorEdit[0]) p->clrEdit = ClrSpecRead(s, p->ColorEdit);
+    if (p->ColorView[0]) p->clrView = ClrSpecRead(s, p->ColorView);
+}
+
 FileProfile* FileProfRead(SessionContext* s, const char* name) {
+    const std::string key = name ? name : "";
+    if (g_profRun.active) {
+        auto kept = g_profRun.parsed.find(key);
+        if (kept != g_profRun.parsed.end()) {
+            FileProfile* p = MemNew<FileProfile>();
+            *p = *kept->second;
+            ProfColorsRead(s, p);
+            s->keyTranslation = (p->CharsetFile == CHARSET_IBMPC) ? 1 : 0;
+            return p;
+        }
+    }
     FileProfile* p = FileProfNew(name);
     FILE* f = (name && name[0]) ? ProfFileOpen(s, name, "r") : nullptr;
     if (!f) f = ProfFileOpen(s, "default", "r");
@@ -398,9 +440,12 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
     }
     ProfRecordOptionsFill(p);
     if (!error) {
-        if (p->ColorBrowse[0]) p->clrBrowse = ClrSpecRead(s, p->ColorBrowse);
-        if (p->ColorEdit[0]) p->clrEdit = ClrSpecRead(s, p->ColorEdit);
-        if (p->ColorView[0]) p->clrView = ClrSpecRead(s, p->ColorView);
+        if (g_profRun.active) {
+            FileProfile* kept = MemNew<FileProfile>();
+            *kept = *p;
+            g_profRun.parsed[key] = kept;
+        }
+        ProfColorsRead(s, p);
     }
     s->keyTranslation = (p->CharsetFile == CHARSET_IBMPC) ? 1 : 0;
     return p;
@@ -496,8 +541,13 @@ int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
 static int ProfFileExists(SessionContext* s, const char* name) {
     char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];
     if (!name[0] || ProfFileName(file, sizeof file, name)) return 0;
+    if (g_profRun.active) {
+        auto kept = g_profRun.exists.find(name);
+        if (kept != g_profRun.exists.end()) return kept->second;
+    }
     found[0] = 0;
     PathVarSearch(s, PROF_PATH_VAR, file, found);
+    if (g_profRun.active) g_profRun.exists[name] = found[0] != 0;
     return found[0] != 0;
 }
 

@@ -99,3 +99,8 @@ int FileProfWrite(SessionContext* s, FileProfile* prof, int honourLock);
 int FileProfIsLive(const FileProfile* prof);
 // Releases a record that carries the tag, with its colorizations.
 void FileProfFree(FileProfile* prof);
+// A run of many background edits (a File List's multi-file FIND or CHANGE): between Begin and End
+// each profile file is looked for once and each profile parsed once, the files being taken to stay
+// as they are for the length of the run; End forgets what was kept.
+void FileProfRunBegin();
+void FileProfRunEnd();

@@ -19,8 +19,7 @@ static const struct {
     uint32_t code;
     const char* word;
 } kLater[] = {
-    {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
-    {PCMD_FLIST_FOREACH, "FOREACH"},       {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_FOREACH, "FOREACH"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -30,8 +29,11 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     switch (code) {
     case PCMD_FLIST_ATTRIBUTES: FListAttributes(s); return;
     case PCMD_FLIST_BOTTOM: FListBottom(s); return;
-    case PCMD_FLIST_DOWN: FListDown(s, params); return;
+    case PCMD_FLIST_CHANGE: FListChange(s, params); return;
+    case PCMD_FLIST_EXCLUDE: FListExclude(s, params); return;
     case PCMD_FLIST_FIND: FListFind(s, params); return;
+    case PCMD_FLIST_SETEOR: FListSetEor(s, params); return;
+    case PCMD_FLIST_DOWN: FListDown(s, params); return;
     case PCMD_FLIST_HELP: FListHelp(s, params); return;
     case PCMD_FLIST_LEFT: FListLeft(s, params); return;
     case PCMD_FLIST_LOCATE: FListLocate(s, params); return;

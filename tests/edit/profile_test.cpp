@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "core/alias.h"
@@ -30,6 +31,31 @@ struct ProfFixture : ::testing::Test {
         return out;
     }
 };
+
+TEST_F(ProfFixture, ARunOfBackgroundEditsLooksForAndReadsEachProfileOnce) {
+    Profile("RUN", "MaxRecLen=100\n");
+    FileProfRunBegin();
+    FileProfile* a = Read("RUN");
+    EXPECT_EQ("RUN", Choose("C:\\x\\a.run"));
+    // Changed during the run: the run keeps what it read.
+    Profile("RUN", "MaxRecLen=200\n");
+    FileProfile* b = Read("RUN");
+    EXPECT_EQ("RUN", Choose("C:\\x\\b.run"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(100, a->MaxRecLen);
+    EXPECT_EQ(100, b->MaxRecLen);
+    // Each read is a record of its own.
+    b->MaxRecLen = 7;
+    FileProfile* c = Read("RUN");
+    EXPECT_EQ(100, c->MaxRecLen);
+    FileProfRunEnd();
+    FileProfile* d = Read("RUN");
+    EXPECT_EQ(200, d->MaxRecLen);
+    for (FileProfile* p : {a, b, c, d}) {
+        EXPECT_TRUE(FileProfIsLive(p));
+        FileProfFree(p);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Choice by file type

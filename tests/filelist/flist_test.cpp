@@ -353,8 +353,8 @@ TEST_F(FList_, SelectOpensTheTopEntryInTheFileListsMode) {
     EXPECT_EQ(fl, FListCurrent(t.s));
     Ui().messages.clear();
     PcmdExecute(t.s, "SORT EXT");
-    PcmdExecute(t.s, "CHANGE abc def");
-    EXPECT_EQ("CHANGE is not available yet.", UiMessagesJoined());
+    PcmdExecute(t.s, "FIND abc");
+    EXPECT_EQ("PCMDFLIST33: Target string not found in any files:", UiMessagesJoined());
 }
 
 // Each File List keeps its own path and pending line commands when it is laid out for another
