@@ -15,6 +15,7 @@
 #include "dialogs/backupdlg.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/copydlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
@@ -72,7 +73,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVF3", nullptr, nullptr, nullptr, 0},
     {"CONVF4", nullptr, nullptr, nullptr, 0},
     {"CONVC1", nullptr, nullptr, nullptr, 0},
-    {"COPY", nullptr, nullptr, nullptr, 0},
+    {"COPY", DlgCopyOpen, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
     {"DISPLAY", nullptr, nullptr, nullptr, 0},
     {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},

@@ -786,7 +786,9 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
     }
     const int rc = FileServ(s, path, word);
     // The folder changed: the list is rebuilt once the run is over, never while entries are used.
-    if (!strcmp(word, "DELETE") || !strcmp(word, "RESTORE") || !strcmp(word, "TOUCH")) fl->refreshNeeded = 1;
+    static const char* const kChanging[] = {"DELETE", "RESTORE", "TOUCH", "COPY...", "MOVE...", "RENAME"};
+    for (const char* w : kChanging)
+        if (!strcmp(word, w)) fl->refreshNeeded = 1;
     return rc;
 }
 
