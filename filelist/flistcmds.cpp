@@ -422,8 +422,20 @@ void FListLocate(SessionContext* s, const char* operand) {
 // SELECT, SHOW, RESET, REFRESH, PARENT, HELP, ATTRIBUTES
 
 void FListLcmdPendingSet(FList* fl, DirEntry* e) {
-    for (FListPendingNode* n = fl->pendingCmds.head; n; n = n->next)
-        if (n->entry == e) return;
+    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
+    FListPendingNode* prev = nullptr;
+    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
+        if (n->entry != e) continue;
+        (prev ? prev->next : fl->pendingCmds.head) = n->next;
+        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
+        MemFree(n);
+        break;
+    }
+    char* to = e->pending;
+    for (const char* from = e->pending; *from; ++from)
+        if (*from != ' ') *to++ = *from;
+    *to = 0;
+    if (!e->pending[0]) return;
     FListPendingNode* n = MemNew<FListPendingNode>();
     n->entry = e;
     if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;

@@ -4,6 +4,7 @@
 
 #include "core/ossvc.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistkeys.h"
 #include "flist_fixture.h"
 
 namespace {
@@ -63,6 +64,42 @@ TEST_F(FListCopy, CopiesMoveAndRenameOfOneRun) {
     at = 0;
     PcmdExecute(t.s, "FILELIST OPEN");
     EXPECT_EQ(1u, at);
+}
+
+// Letters typed into the prefix field of a row: each step's key, then the field and the cursor cell.
+TEST_F(FListCopy, TypingIntoThePrefixField) {
+    Write("a.txt");
+    Write("b.txt");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    FListPaneClick(t.s, 8, 2, 0, 0);  // the prefix field of row 1: a.txt
+    DirEntry* a = FListShownAt(fl, 0);
+    ASSERT_STREQ("a.txt", a->name);
+    ASSERT_EQ(1, fl->cursorCol);
+    struct Step {
+        int key;  // a character, or VK_* + 1000 for a key
+        const char* pending;
+        int col;
+        const char* said;
+    } steps[] = {
+        {'d', "d", 2, ""},       {'x', "dx", 3, ""},  {'y', "dx", 3, ""},  // past the field: a beep
+        {'\b', "d", 2, ""},      {'5', "d", 2, "'5'  is not a valid line command in File List"},
+        {'\b', "", 1, ""},       {'c', "c", 2, ""},   {' ', "c", 2, ""},  // a blank second cell
+        {VK_LEFT + 1000, "c", 1, ""}, {'m', "m", 2, ""},
+        {VK_LEFT + 1000, "m", 1, ""}, {VK_DELETE + 1000, "", 1, ""}, {'/', "/", 2, ""},
+    };
+    for (const Step& st : steps) {
+        Ui().messages.clear();
+        if (st.key >= 1000) FListKeyDown(t.s, FLIST_FROM_PANE, st.key - 1000, 0, 0);
+        else if (st.key == '\b') FListKeyDown(t.s, FLIST_FROM_PANE, VK_BACK, 0, 0);
+        else FListPaneChar(t.s, st.key);
+        EXPECT_STREQ(st.pending, a->pending) << st.key;
+        EXPECT_EQ(st.col, fl->cursorCol) << st.key;
+        EXPECT_EQ(st.said, UiMessagesJoined()) << st.key;
+        // Registered exactly while the field holds a command.
+        EXPECT_EQ(*st.pending ? a : nullptr, fl->pendingCmds.head ? fl->pendingCmds.head->entry : nullptr);
+    }
+    EXPECT_EQ(nullptr, fl->pendingCmds.head->next);
 }
 
 }  // namespace
