@@ -235,6 +235,9 @@ void DlgCopyOpen(SessionContext* s) {
         choices += '"';
     }
     VarPut(s, "ZCOPY.TO.CHOICES", choices.c_str());
+    // DIALOG COPY typed as a command: no service has named the operation.
+    if (!*VarGet(s, "ZCOPY.TITLE"))
+        VarPut(s, "ZCOPY.TITLE", PathIsDirectory(VarGet(s, "Copy.FromName")) ? "Copy Directory" : "Copy File");
     VarPut(s, "Copy.BtnPushed", "");
     const int rc = UiDialogRun(s, "Copy");
     if (rc == DLGRUN_OK) DlgCopyCommit(s);

@@ -754,6 +754,20 @@ static const char* ModeWord(const FList* fl) {
 
 static bool IsOpenWord(const char* w) { return !strcmp(w, "BROWSE") || !strcmp(w, "EDIT") || !strcmp(w, "VIEW"); }
 
+// How many names a folder holds (-1 when it cannot be listed).
+static int FolderNameCount(const char* folder) {
+    char pattern[VYN_PATH_MAX];
+    if (!folder[0] || PathJoin(pattern, sizeof pattern, folder, "*") != 0) return -1;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    int n = 0;
+    do n++;
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return n;
+}
+
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word) {
     static const struct {
         const char* word;
@@ -796,11 +810,15 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
         snprintf(q, sizeof q, "OK to SHRED file?\n\n%s", path);
         if (MsgAskYesNo(s, q) != IDYES) return 0;
     }
+    // A copy changes the listed folder only when its target lies there.
+    const bool copy = !strcmp(word, "COPY...");
+    const int before = copy ? FolderNameCount(fl->path) : 0;
     const int rc = FileServ(s, path, word);
     // The folder changed: the list is rebuilt once the run is over, never while entries are used.
-    static const char* const kChanging[] = {"DELETE", "RESTORE", "TOUCH", "COPY...", "MOVE...", "RENAME"};
+    static const char* const kChanging[] = {"DELETE", "RESTORE", "TOUCH", "MOVE...", "RENAME"};
     for (const char* w : kChanging)
         if (!strcmp(word, w)) fl->refreshNeeded = 1;
+    if (copy && (!fl->path[0] || FolderNameCount(fl->path) != before)) fl->refreshNeeded = 1;
     return rc;
 }
 

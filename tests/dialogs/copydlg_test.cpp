@@ -11,6 +11,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/copydlg.h"
+#include "dialogs/dialogcmd.h"
 #include "filelist/fileserv.h"
 #include "support/ui_script.h"
 
@@ -306,6 +307,24 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     EXPECT_FALSE(Exists("m"));
     EXPECT_EQ("1", FileRead(P("dest\\m\\one.txt")));
     EXPECT_NE(std::string::npos, Said().find("OK to delete DIRECTORY and ALL its files?"));
+}
+
+TEST_F(CopyDialog, DialogCommandCopiesTheNamedFile) {
+    W("q.txt", "q");
+    D("to");
+    VarPut(s(), "ZCOPY.TITLE", "");
+    VarPut(s(), "Copy.FromName", P("q.txt").c_str());
+    User("to");
+    DialogCommand(s(), "copy");
+    EXPECT_EQ(1u, at);
+    EXPECT_STREQ("Copy File", VarGet(s(), "ZCOPY.TITLE"));
+    EXPECT_EQ("q", FileRead(P("to\\q.txt")));
+    // Without a source there is nothing to copy, and the user is told so.
+    VarPut(s(), "Copy.FromName", "");
+    User("to");
+    DialogCommand(s(), "COPY");
+    EXPECT_NE(std::string::npos, Said().find("File does not exist:"));
+    EXPECT_EQ(nullptr, TaskTop(s()));
 }
 
 TEST_F(CopyDialog, CancelledMoveDeletesNothing) {

@@ -66,6 +66,27 @@ TEST_F(FListCopy, CopiesMoveAndRenameOfOneRun) {
     EXPECT_EQ(1u, at);
 }
 
+// A copy elsewhere leaves the list as it is, its entry marked; a copy into the listed folder
+// rebuilds it with the new entry.
+TEST_F(FListCopy, ACopyRebuildsTheListOnlyWhenItsFolderGainedAnEntry) {
+    Write("a.txt", "A");
+    Dir("out");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    Type(fl, "a.txt", "C");
+    steps = {{"Copy", {{"ZCOPY.TO", root + "\\out"}, {"Copy.BtnPushed", "OK"}}, 0}};
+    PcmdExecute(t.s, "FILELIST OPEN");
+    ASSERT_EQ(1u, at);
+    EXPECT_EQ("A", FileRead(root + "\\out\\a.txt"));
+    EXPECT_EQ(DIRACT_COPY, FListShownAt(fl, 1)->action);
+    Type(fl, "a.txt", "C");
+    steps = {{"Copy", {{"ZCOPY.TO", root}, {"Copy.BtnPushed", "OK"}}, 0}};
+    at = 0;
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ("A", FileRead(root + "\\a-Copy.txt"));
+    EXPECT_EQ((std::vector<std::string>{"/out", "a-Copy.txt", "a.txt"}), Shown(fl));
+}
+
 // Letters typed into the prefix field of a row: each step's key, then the field and the cursor cell.
 TEST_F(FListCopy, TypingIntoThePrefixField) {
     Write("a.txt");
