@@ -327,6 +327,29 @@ TEST_F(CopyDialog, DialogCommandCopiesTheNamedFile) {
     EXPECT_EQ(nullptr, TaskTop(s()));
 }
 
+TEST_F(CopyDialog, BrowseFillsTheTargetAndShowsTheDialogAgain) {
+    W("a.txt", "a");
+    D("picked");
+    Ui().folderChosen = P("picked");
+    steps.push_back({"Copy", {{"Copy.BtnPushed", "Browse"}}, 0});
+    steps.push_back({"Copy", {{"Copy.BtnPushed", "OK"}}, 0});  // the browsed folder kept as typed
+    FileServCopy(s(), P("a.txt").c_str());
+    EXPECT_EQ(2u, at);
+    EXPECT_EQ(1u, Ui().folderBrowses.size());
+    EXPECT_EQ(P("picked"), VarGet(s(), "ZCOPY.TO.CHOICE.1"));
+    EXPECT_EQ("a", FileRead(P("picked\\a.txt")));
+    EXPECT_EQ(nullptr, TaskTop(s()));
+}
+
+TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
+    D("all");
+    User(P("all").c_str());
+    FileServCopy(s(), "C:\\");
+    EXPECT_NE(std::string::npos, Said().find("Not allowed to copy all files from root directory:\n\nC:\\"));
+    EXPECT_EQ(0, CopyDone);
+    EXPECT_EQ(1u, at);
+}
+
 TEST_F(CopyDialog, CancelledMoveDeletesNothing) {
     W("c.txt", "c");
     User(nullptr);
