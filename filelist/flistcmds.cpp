@@ -21,6 +21,7 @@
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flisttask.h"
 #include "filelist/fileserv.h"
 #include "filelist/pathopen.h"
 
@@ -960,8 +961,13 @@ void FListLcmdsRun(SessionContext* s) {
         if (openDir && FListCurrent(s) == fl) FListEntryCommand(s, fl, openDir->entry, openDir->word);
     }
     if (FListCurrent(s) == fl) {
-        if (fl->refreshNeeded && !fl->locked) CallPcmdExecute(s, "REFRESH");
-        else FListRowsRefresh(s, fl, 1);
+        if (fl->refreshNeeded && !fl->locked) {
+            CallPcmdExecute(s, "REFRESH");
+        } else {
+            // A dialog of the run (Copy, Rename) hid the frame while it was on top.
+            FListFramePlace(fl);
+            FListRowsRefresh(s, fl, 1);
+        }
     }
     if (twoDirs) MsgShow(s, "", "Only allowed to open one directory at a time.");
     if (dirAndFile) MsgShow(s, "", "You can open a directory or file, but not both.");
