@@ -331,3 +331,11 @@ void DlgCopyCommit(SessionContext* s) {
                            : FileCopyCommit(s, from, target, targetIsDir, toNamedFile, mode, move);
     if (rc == -1) DlgCopyOpen(s);
 }
+
+void DlgCopyCommand(SessionContext* s) {
+    DlgCopyOpen(s);
+    // The copy ran over the task below without activating it (its windows stayed hidden).
+    TaskNode* t = TaskTop(s);
+    if (t && t->kind == TASK_FLIST) TaskFlistActivate(s);
+    else if (t && t->kind == TASK_EDIT) TaskEditActivate(s);
+}

@@ -11,6 +11,8 @@ const int COPY_RECENT_MAX = 8;
 // Builds ZCOPY.TO.CHOICES from the recent targets and runs the dialog "Copy"; a confirmed dialog
 // carries the copy out (DlgCopyCommit).
 void DlgCopyOpen(SessionContext* s);
+// DIALOG COPY: the dialog for Copy.FromName, then the task below is shown again.
+void DlgCopyCommand(SessionContext* s);
 // Drops the dialog task on top (a caller that showed no dialog pushes one named "copy") and copies
 // Copy.FromName to ZCOPY.TO; an input the user can correct shows its message and the dialog again.
 // Sets CopyDone only when the file or every file of the tree was copied.

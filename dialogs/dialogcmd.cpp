@@ -73,7 +73,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVF3", nullptr, nullptr, nullptr, 0},
     {"CONVF4", nullptr, nullptr, nullptr, 0},
     {"CONVC1", nullptr, nullptr, nullptr, 0},
-    {"COPY", DlgCopyOpen, nullptr, nullptr, 0},
+    {"COPY", DlgCopyCommand, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
     {"DISPLAY", nullptr, nullptr, nullptr, 0},
     {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},

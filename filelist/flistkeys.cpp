@@ -298,7 +298,11 @@ static void CellsPut(SessionContext* s, FList* fl, DirEntry* e, char first, char
 
 void FListLcmdDelete(SessionContext* s) {
     FList* fl = FListCurrent(s);
-    if (!fl || StyleM(fl)) return;
+    if (!fl) return;
+    if (StyleM(fl)) {
+        MsgSound(s);  // a multi-column list has no prefix field
+        return;
+    }
     DirEntry* e = PrefixEntry(s, fl);
     if (!e) return;
     if (fl->cursorCol != 1 && fl->cursorCol != 2) {
@@ -313,7 +317,11 @@ void FListLcmdDelete(SessionContext* s) {
 
 void FListLcmdType(SessionContext* s, int c) {
     FList* fl = FListCurrent(s);
-    if (!fl || StyleM(fl)) return;
+    if (!fl) return;
+    if (StyleM(fl)) {
+        MsgSound(s);
+        return;
+    }
     FListSelectClear(fl);
     DirEntry* e = PrefixEntry(s, fl);
     if (!e) return;

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "dialogs/copydlg.h"
 #include "dialogs/dialogcmd.h"
+#include "edit/edit_open_fixture.h"
 #include "filelist/fileserv.h"
 #include "support/ui_script.h"
 
@@ -348,6 +349,23 @@ TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
     EXPECT_NE(std::string::npos, Said().find("Not allowed to copy all files from root directory:\n\nC:\\"));
     EXPECT_EQ(0, CopyDone);
     EXPECT_EQ(1u, at);
+}
+
+// DIALOG COPY typed in an edit: the edit's window, hidden under the dialog, is shown again.
+TEST(CopyDialogCommand, TheEditBelowIsShownAgain) {
+    OpenEdit o({"x"});
+    std::vector<DialogStep> steps{{"Copy", {}, 3}};
+    size_t at = 0;
+    DialogStepsInstall(&steps, &at);
+    VarPut(o.t.s, "Copy.FromName", o.t.Path("a.txt").c_str());
+    Ui().edit.clear();
+    PcmdExecute(o.t.s, "DIALOG COPY");
+    EXPECT_EQ(1u, at);
+    ASSERT_NE(nullptr, TaskTop(o.t.s));
+    EXPECT_EQ(o.e, TaskTop(o.t.s)->edit);
+    ASSERT_FALSE(Ui().edit.empty());
+    EXPECT_EQ("hide", Ui().edit.front());
+    EXPECT_EQ("place", Ui().edit.back().substr(0, 5)) << Ui().edit.back();
 }
 
 TEST_F(CopyDialog, CancelledMoveDeletesNothing) {
