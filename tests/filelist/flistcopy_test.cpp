@@ -79,12 +79,32 @@ TEST_F(FListCopy, ACopyRebuildsTheListOnlyWhenItsFolderGainedAnEntry) {
     ASSERT_EQ(1u, at);
     EXPECT_EQ("A", FileRead(root + "\\out\\a.txt"));
     EXPECT_EQ(DIRACT_COPY, FListShownAt(fl, 1)->action);
+    EXPECT_EQ(0, fl->refreshNeeded);
     Type(fl, "a.txt", "C");
     steps = {{"Copy", {{"ZCOPY.TO", root}, {"Copy.BtnPushed", "OK"}}, 0}};
     at = 0;
     PcmdExecute(t.s, "FILELIST OPEN");
     EXPECT_EQ("A", FileRead(root + "\\a-Copy.txt"));
     EXPECT_EQ((std::vector<std::string>{"/out", "a-Copy.txt", "a.txt"}), Shown(fl));
+}
+
+// Another File List that shows the target folder is rebuilt when it is shown next.
+TEST_F(FListCopy, AFileListOfTheTargetFolderIsRebuiltWhenShown) {
+    Write("a.txt", "A");
+    Dir("out");
+    FList* outList = Open("out");
+    ASSERT_NE(nullptr, outList);
+    EXPECT_TRUE(Shown(outList).empty());
+    FList* fl = Open();
+    ASSERT_NE(outList, fl);
+    Type(fl, "a.txt", "C");
+    steps = {{"Copy", {{"ZCOPY.TO", root + "\\out"}, {"Copy.BtnPushed", "OK"}}, 0}};
+    PcmdExecute(t.s, "FILELIST OPEN");
+    ASSERT_EQ(1u, at);
+    EXPECT_EQ(1, outList->refreshNeeded);
+    PcmdExecute(t.s, "END");
+    ASSERT_EQ(outList, FListCurrent(t.s));
+    EXPECT_EQ((std::vector<std::string>{"a.txt"}), Shown(outList));
 }
 
 // Letters typed into the prefix field of a row: each step's key, then the field and the cursor cell.
