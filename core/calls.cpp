@@ -1,6 +1,8 @@
 // The table of upward calls and its wrappers, each with its cautious answer while unset.
 #include "core/calls.h"
 
+#include "core/msg.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 
 SessionCalls g_calls = {};
@@ -264,3 +266,18 @@ int CallFileProfileEditBegin(SessionContext* s, const char* name) {
     return 0;
 }
 
+
+void CallDlgCopyOpen(SessionContext* s) {
+    if (g_calls.dlgCopyOpen) g_calls.dlgCopyOpen(s);
+    else PcmdNotAvailable(s, "DIALOG COPY");
+}
+
+void CallDlgCopyCommit(SessionContext* s) {
+    if (g_calls.dlgCopyCommit) {
+        g_calls.dlgCopyCommit(s);
+        return;
+    }
+    // The caller pushed the dialog task that the commit would have dropped.
+    TaskFreeTop(s);
+    PcmdNotAvailable(s, "DIALOG COPY");
+}

@@ -167,6 +167,10 @@ struct SessionCalls {
     int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
     // Takes the named file profile into editing and opens its property sheet.
     void (*fileProfileEditBegin)(SessionContext* s, const char* name);
+    // The Copy dialog for Copy.FromName, and its commit alone (the target of the run is known);
+    // both carry the copy out and set CopyDone (unset: nothing is copied).
+    void (*dlgCopyOpen)(SessionContext* s);
+    void (*dlgCopyCommit)(SessionContext* s);
 };
 
 extern SessionCalls g_calls;
@@ -234,3 +238,5 @@ void CallDlgRpcmdOpen(SessionContext* s);
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 // 0, or -1 when the profile dialogs are not installed (nothing opens).
 int CallFileProfileEditBegin(SessionContext* s, const char* name);
+void CallDlgCopyOpen(SessionContext* s);
+void CallDlgCopyCommit(SessionContext* s);

@@ -19,6 +19,7 @@
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
 #include "dialogs/convchain.h"
+#include "dialogs/copydlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
@@ -82,7 +83,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVF3", DlgConvf3Open, nullptr, nullptr, 0},
     {"CONVF4", DlgConvf4Open, nullptr, nullptr, 0},
     {"CONVC1", DlgConvc1Open, nullptr, nullptr, 0},
-    {"COPY", nullptr, nullptr, nullptr, 0},
+    {"COPY", DlgCopyCommand, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
     {"DISPLAY", nullptr, nullptr, nullptr, 0},
     {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},

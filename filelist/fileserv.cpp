@@ -1,4 +1,5 @@
-// File services behind the File List's line commands: delete with recycling, restore, touch, open.
+// File services behind the File List's line commands: copy, move and rename, delete with
+// recycling, restore, touch, open.
 #include "filelist/fileserv.h"
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/load.h"
 #include "edit/sidefile.h"
@@ -22,6 +24,9 @@
 #include "filelist/regext.h"
 
 const char* const kRecycleDirName = ".VynDeletedFiles";
+
+int32_t CopyDone = 0;
+int32_t CopyResult = 0;
 
 namespace {
 
@@ -186,6 +191,104 @@ int FileServTouch(SessionContext* s, const char* path) {
     return 0;
 }
 
+// The copy and the move: the title tells the dialog which one it carries out.
+static int CopyRun(SessionContext* s, const char* path, bool move) {
+    CopyDone = 0;
+    CopyResult = 0;
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n%s", path);
+        return CopyResult;
+    }
+    if (!FullyQualified(path)) {
+        MsgShow(s, "", "Operation requires fully qualified file name.");
+        return CopyResult;
+    }
+    const bool dir = PathIsDirectory(path) != 0;
+    VarPut(s, "ZCOPY.TITLE", move ? (dir ? "Move Directory" : "Move File") : (dir ? "Copy Directory" : "Copy File"));
+    VarPut(s, "Copy.FromName", path);
+    if (VarIsTrue(s, "ZCOPY.TODONE")) {
+        // Later entries of one run go to the directory the first one was copied to.
+        TaskNew(s, "dialog", "copy");
+        CallDlgCopyCommit(s);
+    } else {
+        CallDlgCopyOpen(s);
+    }
+    return CopyResult;
+}
+
+int FileServCopy(SessionContext* s, const char* path) { return CopyRun(s, path, false); }
+
+int FileServMove(SessionContext* s, const char* path) {
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n\n%s", path);
+        return -1;
+    }
+    const int rc = CopyRun(s, path, true);
+    // The source goes only after a complete copy.
+    if (rc == 0 && CopyDone) return FileDeleteRecycle(s, path);
+    return rc;
+}
+
+int FileRenameApply(SessionContext* s) {
+    char oldPath[VYN_PATH_MAX], newName[VYN_PATH_MAX];
+    StrCopyField(oldPath, VarGet(s, "Rename.OldName"));
+    StrCopyField(newName, VarGet(s, "Rename.NewName"));
+    if (!newName[0]) return 0;
+    if (FileNameElemCheck(s, newName) != 0) return 1;
+    char dir[VYN_PATH_MAX], newPath[VYN_PATH_MAX];
+    const char* oldName = nullptr;
+    if (!SplitLast(oldPath, dir, sizeof dir, &oldName) || PathJoin(newPath, sizeof newPath, dir, newName) != 0) {
+        FileOpResultMsg(s, oldPath, "R");
+        return 1;
+    }
+    if (!strcmp(oldName, newName)) return 0;
+    // A name that differs only in case renames the file; any other existing name is kept.
+    if (_stricmp(oldName, newName) != 0 && FileExists(newPath)) {
+        MsgShowF(s, "", "File not renamed, a file of that name exists:\n\n%s", newPath);
+        return 1;
+    }
+    int rc;
+    if (!_stricmp(oldName, newName)) {
+        // Only the case changes: through a passing name, as some file systems take a rename to
+        // the same name as done.
+        char passing[VYN_PATH_MAX];
+        if (snprintf(passing, sizeof passing, "%s.vynrename", oldPath) >= (int)sizeof passing || FileExists(passing)) {
+            FileOpResultMsg(s, oldPath, "R");
+            return 1;
+        }
+        rc = rename(oldPath, passing);
+        if (rc == 0 && (rc = rename(passing, newPath)) != 0) rename(passing, oldPath);
+    } else {
+        rc = rename(oldPath, newPath);
+    }
+    if (rc != 0) {
+        FileOpResultMsg(s, oldPath, "R");
+        return 1;
+    }
+    AnnotFileRename(s, oldPath, newPath);
+    return 0;
+}
+
+int FileRenameDialog(SessionContext* s, const char* path) {
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n%s", path);
+        return -1;
+    }
+    if (EncryptFormatOfName(path) > 0)
+        MsgShow(s, "", "When renaming an encrypted file, change filename portion only.\n\nDo not change file extension.");
+    if (!FullyQualified(path)) {
+        MsgShow(s, "", "RENAME requires fully qualified file name.");
+        return -1;
+    }
+    const char* name = strrchr(path, '\\');
+    VarPut(s, "Rename.OldName", path);
+    VarPut(s, "Rename.NewName", name ? name + 1 : path);
+    const int rc = UiDialogRun(s, "Rename");
+    if (DialogTaskOnTop(s, "Rename")) TaskPop(s);
+    if (rc == 0) return FileRenameApply(s) == 0 ? 0 : -1;
+    return rc == 4 ? -1 : 0;
+}
+
 int FileServPrint(SessionContext* s, const char* path) {
     if (!FileExists(path)) {
         MsgShowF(s, "", "File does not exist:\n%s", path);
@@ -200,6 +303,9 @@ int FileServPrint(SessionContext* s, const char* path) {
 }
 
 int FileServ(SessionContext* s, const char* path, const char* verb) {
+    if (!strcmp(verb, "COPY...")) return FileServCopy(s, path);
+    if (!strcmp(verb, "MOVE...")) return FileServMove(s, path);
+    if (!strcmp(verb, "RENAME")) return FileRenameDialog(s, path);
     if (!strcmp(verb, "BROWSE")) return FileOpenForEdit(s, path, 'B');
     if (!strcmp(verb, "EDIT")) return FileOpenForEdit(s, path, 'E');
     if (!strcmp(verb, "VIEW")) return FileOpenForEdit(s, path, 'V');
@@ -220,8 +326,7 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
         return 0;
     }
     if (!strcmp(verb, "SHRED")) return FileShred(path);
-    static const char* const kLater[] = {"COPY...", "MOVE...", "INFO",  "RENAME",
-                                         "USERCMD", "CUTX", "COPYX",  "PASTEX"};
+    static const char* const kLater[] = {"INFO", "USERCMD", "CUTX", "COPYX", "PASTEX"};
     for (const char* w : kLater)
         if (!strcmp(verb, w)) {
             PcmdNotAvailable(s, verb);

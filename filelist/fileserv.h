@@ -1,18 +1,36 @@
-// File services: one verb applied to one file or directory named by its full path (delete with
-// the recycle folder ".VynDeletedFiles", restore from it, touch, open in an edit or with the
-// registered program, print, encrypt, shred). Each service reports its
-// own failures and returns 0 for success, -1 for failure.
+// File services: one verb applied to one file or directory named by its full path (copy, move and
+// rename, delete with the recycle folder ".VynDeletedFiles", restore from it, touch, open in an
+// edit or with the registered program, print, encrypt, shred). Each service reports its own
+// failures and returns 0 for success, -1 for failure.
 #pragma once
+#include <cstdint>
 
 struct SessionContext;
 
 // The recycle sub-directory kept inside the folder of a deleted file.
 extern const char* const kRecycleDirName;
 
-// Runs the service named by `verb` ("DELETE", "RESTORE", "TOUCH", "BROWSE", "EDIT", "VIEW",
-// "OPEN", "PRINT", "ENCRYPT", "SHRED"; the other verbs say they are not available yet). -1 for an
-// unknown verb.
+// Set by the Copy dialog's commit: CopyDone to 1 once a file, or a whole directory tree, was copied;
+// CopyResult to 0 then, and to -1 when a copy failed. The copy service clears both before it shows
+// the dialog; the move service deletes its source only when CopyDone is set.
+extern int32_t CopyDone;
+extern int32_t CopyResult;
+
+// Runs the service named by `verb` ("COPY...", "MOVE...", "RENAME", "DELETE", "RESTORE", "TOUCH",
+// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED"; the other verbs say they are not
+// available yet). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
+// Copies a file or a directory tree through the Copy dialog (straight to the target of the run
+// when ZCOPY.TODONE is "TRUE"); returns CopyResult.
+int FileServCopy(SessionContext* s, const char* path);
+// The same with a "Move" title; the source is deleted (FileDeleteRecycle) only when the copy was
+// complete. The copy's result, or the delete's when the copy was done.
+int FileServMove(SessionContext* s, const char* path);
+// Asks for a file's new name in the Rename dialog and applies it: 0, or -1 on failure.
+int FileRenameDialog(SessionContext* s, const char* path);
+// Renames Rename.OldName to Rename.NewName in the same folder (a name only, never a path): 0 (also
+// when the new name is empty), or 1 after the message.
+int FileRenameApply(SessionContext* s);
 // Deletes a file (recycling a copy first when ZSAVEDELETED is "TRUE") or, after an explicit Yes,
 // a whole directory. 0 when deleted or when the user declined; -1 when it failed.
 int FileDeleteRecycle(SessionContext* s, const char* path);

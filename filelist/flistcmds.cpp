@@ -22,6 +22,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flisttask.h"
 #include "filelist/fileserv.h"
 #include "filelist/pathopen.h"
 
@@ -423,8 +424,20 @@ void FListLocate(SessionContext* s, const char* operand) {
 // SELECT, SHOW, RESET, REFRESH, PARENT, HELP, ATTRIBUTES
 
 void FListLcmdPendingSet(FList* fl, DirEntry* e) {
-    for (FListPendingNode* n = fl->pendingCmds.head; n; n = n->next)
-        if (n->entry == e) return;
+    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
+    FListPendingNode* prev = nullptr;
+    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
+        if (n->entry != e) continue;
+        (prev ? prev->next : fl->pendingCmds.head) = n->next;
+        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
+        MemFree(n);
+        break;
+    }
+    char* to = e->pending;
+    for (const char* from = e->pending; *from; ++from)
+        if (*from != ' ') *to++ = *from;
+    *to = 0;
+    if (!e->pending[0]) return;
     FListPendingNode* n = MemNew<FListPendingNode>();
     n->entry = e;
     if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;
@@ -745,6 +758,20 @@ static const char* ModeWord(const FList* fl) {
 
 static bool IsOpenWord(const char* w) { return !strcmp(w, "BROWSE") || !strcmp(w, "EDIT") || !strcmp(w, "VIEW"); }
 
+// How many names a folder holds (-1 when it cannot be listed).
+static int FolderNameCount(const char* folder) {
+    char pattern[VYN_PATH_MAX];
+    if (!folder[0] || PathJoin(pattern, sizeof pattern, folder, "*") != 0) return -1;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    int n = 0;
+    do n++;
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return n;
+}
+
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word) {
     static const struct {
         const char* word;
@@ -787,10 +814,15 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
         snprintf(q, sizeof q, "OK to SHRED file?\n\n%s", path);
         if (MsgAskYesNo(s, q) != IDYES) return 0;
     }
+    // A copy changes the listed folder only when its target lies there.
+    const bool copy = !strcmp(word, "COPY...");
+    const int before = copy ? FolderNameCount(fl->path) : 0;
     const int rc = FileServ(s, path, word);
     // The folder changed: the list is rebuilt once the run is over, never while entries are used.
-    if (!strcmp(word, "DELETE") || !strcmp(word, "RESTORE") || !strcmp(word, "TOUCH") || !strcmp(word, "SHRED"))
-        fl->refreshNeeded = 1;
+    static const char* const kChanging[] = {"DELETE", "RESTORE", "TOUCH", "SHRED", "MOVE...", "RENAME"};
+    for (const char* w : kChanging)
+        if (!strcmp(word, w)) fl->refreshNeeded = 1;
+    if (copy && (!fl->path[0] || FolderNameCount(fl->path) != before)) fl->refreshNeeded = 1;
     return rc;
 }
 
@@ -932,8 +964,13 @@ void FListLcmdsRun(SessionContext* s) {
         if (openDir && FListCurrent(s) == fl) FListEntryCommand(s, fl, openDir->entry, openDir->word);
     }
     if (FListCurrent(s) == fl) {
-        if (fl->refreshNeeded && !fl->locked) CallPcmdExecute(s, "REFRESH");
-        else FListRowsRefresh(s, fl, 1);
+        if (fl->refreshNeeded && !fl->locked) {
+            CallPcmdExecute(s, "REFRESH");
+        } else {
+            // A dialog of the run (Copy, Rename) hid the frame while it was on top.
+            FListFramePlace(fl);
+            FListRowsRefresh(s, fl, 1);
+        }
     }
     if (twoDirs) MsgShow(s, "", "Only allowed to open one directory at a time.");
     if (dirAndFile) MsgShow(s, "", "You can open a directory or file, but not both.");

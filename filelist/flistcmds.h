@@ -42,7 +42,8 @@ void FListGeneralCmd(SessionContext* s, const char* operand);
 
 // Selection of entries.
 void FListSelectClear(FList* fl);
-// Registers an entry whose pending text was set.
+// Registers an entry whose pending text changed: its blanks are removed, and it goes to the end of
+// the typing order, or out of it when the text is now empty.
 void FListLcmdPendingSet(FList* fl, DirEntry* e);
 // Runs the pending line commands (FILELIST OPEN).
 void FListLcmdsRun(SessionContext* s);

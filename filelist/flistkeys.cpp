@@ -125,7 +125,7 @@ int FListKeyDown(SessionContext* s, int from, int vk, int shift, int ctrl) {
     const int m = StyleM(fl);
     switch (vk) {
     case VK_BACK:
-        MsgShow(s, "", "File List line commands are not available yet.");
+        FListLcmdType(s, '\b');
         return 0;
     case VK_TAB:
         if (m && from == FLIST_FROM_PANE) {
@@ -213,7 +213,8 @@ int FListKeyDown(SessionContext* s, int from, int vk, int shift, int ctrl) {
         MsgShow(s, "", "Not allowed to change INSERT mode in current context.");
         return 0;
     case VK_DELETE:
-        MsgShow(s, "", "File List line commands are not available yet.");
+        if (from == FLIST_FROM_PANE) FListLcmdDelete(s);
+        else MsgSound(s);
         return 0;
     default:
         if (vk >= VK_F1 && vk <= VK_F12) {
@@ -247,6 +248,10 @@ int FListPaneChar(SessionContext* s, int c) {
         if (s->escPrefixOn) CallEscMarkShow(s, !s->escPending);
         return 0;
     }
+    if (c == ' ' && !StyleM(fl)) {
+        FListLcmdType(s, c);
+        return 0;
+    }
     if (c == ' ' && StyleM(fl)) {
         FListSelectClear(fl);
         UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
@@ -262,8 +267,92 @@ int FListPaneChar(SessionContext* s, int c) {
         if (g_calls.keyEscPress) g_calls.keyEscPress(s, c);
         return 0;
     }
-    if (!StyleM(fl)) MsgShow(s, "", "File List line commands are not available yet.");
+    if (!StyleM(fl)) FListLcmdType(s, c);
     return 0;
+}
+
+// The entry of the cursor row whose prefix field is typed into; null (after a beep) when the
+// cursor is not on an entry row of the page.
+static DirEntry* PrefixEntry(SessionContext* s, FList* fl) {
+    DirEntry* e = nullptr;
+    if (fl->cursorRow >= 1 && fl->cursorRow <= fl->rowsPerPage) e = FListEntryAtRow(fl, fl->cursorRow, 1);
+    if (e && fl->topIndex + fl->cursorRow - 1 > fl->lastIndex) e = nullptr;
+    if (!e) MsgSound(s);
+    return e;
+}
+
+// The two cells of a pending text, blanks where it is shorter.
+static void CellsGet(const DirEntry* e, char* first, char* second) {
+    *first = e->pending[0] ? e->pending[0] : ' ';
+    *second = e->pending[0] && e->pending[1] ? e->pending[1] : ' ';
+}
+
+static void CellsPut(SessionContext* s, FList* fl, DirEntry* e, char first, char second) {
+    e->pending[0] = first;
+    e->pending[1] = second;
+    e->pending[2] = 0;
+    FListLcmdPendingSet(fl, e);
+    FListRowsRefresh(s, fl, 1);
+    FListCaretPlace(s);
+}
+
+void FListLcmdDelete(SessionContext* s) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (StyleM(fl)) {
+        MsgSound(s);  // a multi-column list has no prefix field
+        return;
+    }
+    DirEntry* e = PrefixEntry(s, fl);
+    if (!e) return;
+    if (fl->cursorCol != 1 && fl->cursorCol != 2) {
+        MsgSound(s);
+        return;
+    }
+    char first, second;
+    CellsGet(e, &first, &second);
+    if (fl->cursorCol == 1) first = second;
+    CellsPut(s, fl, e, first, ' ');
+}
+
+void FListLcmdType(SessionContext* s, int c) {
+    FList* fl = FListCurrent(s);
+    if (!fl) return;
+    if (StyleM(fl)) {
+        MsgSound(s);
+        return;
+    }
+    FListSelectClear(fl);
+    DirEntry* e = PrefixEntry(s, fl);
+    if (!e) return;
+    if (c == '\b') {
+        if (fl->cursorCol != 2 && fl->cursorCol != 3) {
+            MsgSound(s);
+            return;
+        }
+        fl->cursorCol--;
+        FListLcmdDelete(s);
+        return;
+    }
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c != ' ' && c != '/' && !letter) {
+        MsgShowF(s, "", "'%c'  is not a valid line command in File List", c);
+        return;
+    }
+    if (fl->cursorCol != 1 && fl->cursorCol != 2) {
+        MsgSound(s);
+        return;
+    }
+    char first, second;
+    CellsGet(e, &first, &second);
+    if (fl->cursorCol == 1) first = static_cast<char>(c);
+    else if (first != ' ') second = static_cast<char>(c);
+    else first = static_cast<char>(c);
+    // The cursor goes on to the second cell after a first letter, past the field after a second;
+    // it stays where an emptied field is.
+    if (second == ' ' && first != ' ') fl->cursorCol = 2;
+    else if (second != ' ') fl->cursorCol++;
+    CellsPut(s, fl, e, first, second);
 }
 
 void FListPaneFocusGot(SessionContext* s) {

@@ -18,6 +18,12 @@ void FListCursorDown(SessionContext* s, int from);
 void FListCursorUp(SessionContext* s, int from);
 // A character typed in the list pane: 0 when handled, 1 to pass it on.
 int FListPaneChar(SessionContext* s, int character);
+// A character typed into the prefix field of the cursor row of a single-column File List: a letter
+// or '/' fills the cell under the cursor (a line command, run by FILELIST OPEN), a blank clears
+// it, '\b' removes the cell before the cursor; anything else is refused with a message.
+void FListLcmdType(SessionContext* s, int character);
+// The Delete key on that prefix field: the cell under the cursor goes, the second moving left.
+void FListLcmdDelete(SessionContext* s);
 // The list pane got / lost the keyboard focus.
 void FListPaneFocusGot(SessionContext* s);
 void FListPaneFocusLost(SessionContext* s);

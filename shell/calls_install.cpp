@@ -3,6 +3,7 @@
 
 #include "core/calls.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/copydlg.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/messageedit.h"
@@ -104,4 +105,6 @@ void SessionCallsInstall() {
     c.dlgRpcmdOpen = DlgRpcmdOpen;
     c.xcmdRun = XcmdRun;
     c.fileProfileEditBegin = FileProfileEditBegin;
+    c.dlgCopyOpen = DlgCopyOpen;
+    c.dlgCopyCommit = DlgCopyCommit;
 }

@@ -1,9 +1,10 @@
 // File services on real temporary trees: delete with recycling, restore, directory delete, touch,
-// open through a registered extension, print, encrypt and shred.
+// open through a registered extension, print, encrypt, shred and rename.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "core/optgroups.h"
+#include "core/tasks.h"
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "filelist/fileserv.h"
@@ -152,6 +153,54 @@ TEST_F(FileServTest, PrintShredAndEncrypt) {
     Ui().onDialog = [](SessionContext*, const char*) { return 3; };
     EXPECT_EQ(FileServ(s(), e.c_str(), "ENCRYPT"), 0);
     EXPECT_STREQ(VarGet(s(), "Encrypt.Filespec"), e.c_str());
+}
+
+// The Rename dialog answered by a scripted user: the new name typed, or the dialog cancelled.
+TEST_F(FileServTest, RenameInTheSameFolderOnly) {
+    std::vector<DialogStep> steps;
+    size_t at = 0;
+    DialogStepsInstall(&steps, &at);
+    Write("old.txt", "data");
+    Write("taken.txt", "other");
+    struct Case {
+        const char* newName;
+        int result;      // of the dialog
+        int rc;          // of the service
+        const char* at;  // where the data is afterwards
+        const char* said;
+    } cases[] = {
+        {"new.txt", 0, 0, "new.txt", ""},
+        {"", 0, 0, "old.txt", ""},
+        {"x.txt", 3, 0, "old.txt", ""},
+        {"sub\\x.txt", 0, -1, "old.txt", "File name element has invalid character:\n\nsub\\x.txt"},
+        {"C:x", 0, -1, "old.txt", "File name element has invalid character"},
+        {"taken.txt", 0, -1, "old.txt", "File not renamed"},
+    };
+    const std::string from = Path("old.txt");
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        steps = {{"Rename", {{"Rename.NewName", c.newName}}, c.result}};
+        at = 0;
+        EXPECT_EQ(c.rc, FileServ(s(), from.c_str(), "RENAME")) << c.newName;
+        EXPECT_STREQ(from.c_str(), VarGet(s(), "Rename.OldName"));
+        EXPECT_EQ("data", Read(c.at)) << c.newName;
+        EXPECT_EQ("other", Read("taken.txt"));
+        if (*c.said) EXPECT_NE(std::string::npos, UiMessagesJoined().find(c.said)) << UiMessagesJoined();
+        else EXPECT_EQ("", UiMessagesJoined()) << c.newName;
+        EXPECT_EQ(nullptr, TaskTop(s()));
+        if (strcmp(c.at, "old.txt") != 0) MoveFileA(Path(c.at).c_str(), from.c_str());
+    }
+    // The name's case alone can change.
+    steps = {{"Rename", {{"Rename.NewName", "OLD.TXT"}}, 0}};
+    at = 0;
+    EXPECT_EQ(0, FileServ(s(), from.c_str(), "RENAME"));
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(from.c_str(), &fd);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    FindClose(h);
+    EXPECT_STREQ("OLD.TXT", fd.cFileName);
+    EXPECT_EQ(-1, FileServ(s(), Path("gone.txt").c_str(), "RENAME"));
+    EXPECT_NE(std::string::npos, UiMessagesJoined().find("File does not exist:"));
 }
 
 }  // namespace

@@ -1,0 +1,363 @@
+// The Copy dialog and its commit: one file into a directory or onto a file name, or a directory
+// tree into a directory, for the copy and the move services of the File List.
+#include "dialogs/copydlg.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/fileopmsg.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/dialogdef.h"
+#include "edit/sidefile.h"
+#include "filelist/fileserv.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+
+namespace {
+
+void RecentName(char* out, size_t size, int n) { snprintf(out, size, "ZCOPY.TO.CHOICE.%d", n); }
+
+// 1 when dir is the directory `outer` itself or lies anywhere below it.
+bool PathWithin(const char* dir, const char* outer) {
+    size_t n = strlen(outer);
+    if (n && outer[n - 1] == '\\') n--;
+    if (_strnicmp(dir, outer, n) != 0) return false;
+    return dir[n] == '\0' || dir[n] == '\\';
+}
+
+// 1 when the tree holds an entry whose name begins with a dot: the tree copy leaves such entries
+// behind, so a move that deleted the source would lose them.
+bool TreeHoldsDotEntries(const char* dir) {
+    char pattern[VYN_PATH_MAX];
+    if (PathJoin(pattern, sizeof pattern, dir, "*") != 0) return true;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool found = false;
+    do {
+        if (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, "..")) continue;
+        if (fd.cFileName[0] == '.') {
+            found = true;
+        } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            char sub[VYN_PATH_MAX];
+            found = PathJoin(sub, sizeof sub, dir, fd.cFileName) != 0 || TreeHoldsDotEntries(sub);
+        }
+    } while (!found && FindNextFileA(h, &fd));
+    FindClose(h);
+    return found;
+}
+
+// The File Lists that show the folder holding `path` (a file or directory the copy made or filled)
+// are rebuilt when they are next shown.
+void ListsOfFolderMark(SessionContext* s, const char* path) {
+    const char* cut = strrchr(path, '\\');
+    if (!cut) return;
+    size_t n = (size_t)(cut - path);
+    for (DListNode* d = s->taskList.head; d; d = d->next) {
+        TaskNode* task = reinterpret_cast<TaskNode*>(d);  // the link is a task's first field
+        if (task->kind != TASK_FLIST || !task->flist) continue;
+        FList* fl = task->flist;
+        size_t m = strlen(fl->path);
+        if (m && fl->path[m - 1] == '\\') m--;
+        if (m == n && _strnicmp(fl->path, path, n) == 0) fl->refreshNeeded = 1;
+    }
+}
+
+bool IsMove(SessionContext* s) { return strncmp(VarGet(s, "ZCOPY.TITLE"), "Move ", 5) == 0; }
+
+void Done() {
+    CopyDone = 1;
+    CopyResult = 0;
+}
+
+// What the tree copy did, told to the user; the copy-done flag only for a complete copy. -1 when
+// the dialog is to be shown again.
+int TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move) {
+    if (PathWithin(into, from)) {
+        MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, into);
+        return -1;
+    }
+    // An empty or unknown mode asks before it replaces a file, never skipping one unseen.
+    const char* treeMode =
+        (!strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT")) ? mode : "PROMPT";
+    const int rc = DirTreeCopy(s, from, into, treeMode);
+    ListsOfFolderMark(s, into);
+    char inside[VYN_PATH_MAX];
+    if (PathJoin(inside, sizeof inside, into, "*") == 0) ListsOfFolderMark(s, inside);
+    if (rc == -1) {
+        CopyResult = -1;
+        FileOpResultMsg(s, from, move ? "M" : "C");
+        return -1;
+    }
+    if (rc != 0) {
+        MsgShowF(s, "", "COPY/MOVE: not every file was copied, a file exists in the target directory:\n%s%s", into,
+                 move ? "\n\nThe source directory is kept." : "");
+        return 0;
+    }
+    if (move && TreeHoldsDotEntries(from)) {
+        MsgShowF(s, "",
+                 "Files and directories whose names begin with '.' are not copied.\n"
+                 "The source directory is kept:\n\n%s",
+                 from);
+        return 0;
+    }
+    Done();
+    return 0;
+}
+
+// The file part of the commit (steps for a file source). -1 when the dialog is to be shown again.
+int FileCopyCommit(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
+                   const char* mode, bool move) {
+    if (targetIsDir) {
+        const char* name = strrchr(from, '\\');
+        char joined[VYN_PATH_MAX];
+        if (PathJoin(joined, sizeof joined, target, name ? name + 1 : from) != 0) {
+            FileOpResultMsg(s, from, "C");
+            return -1;
+        }
+        StrCopyField(target, VYN_PATH_MAX, joined);
+    }
+    if (FileExists(target)) {
+        if (!_stricmp(from, target)) {
+            if (move) {
+                MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", target);
+                return 0;
+            }
+            // "-Copy" goes before the extension of the last component, or at its end.
+            const char* last = strrchr(target, '\\');
+            last = last ? last + 1 : target;
+            const char* dot = strrchr(last, '.');
+            const size_t at = dot ? (size_t)(dot - target) : strlen(target);
+            char renamed[VYN_PATH_MAX];
+            if (snprintf(renamed, sizeof renamed, "%.*s-Copy%s", (int)at, target, target + at) >= (int)sizeof renamed) {
+                FileOpResultMsg(s, from, "C");
+                return -1;
+            }
+            StrCopyField(target, VYN_PATH_MAX, renamed);
+            MsgShowF(s, "FILESERV100", "Copy to SELF created new file:\n%s", target);
+        } else if (!strcmp(mode, "ALWAYS")) {
+        } else if (!strcmp(mode, "NEVER")) {
+            MsgShowF(s, "", "COPY/MOVE: did not copy, duplicate file in target directory:\n%s", target);
+            return 0;
+        } else if (!strcmp(mode, "PROMPT") || !toNamedFile) {
+            // An empty mode asks too: an existing file is never skipped without a word.
+            char q[VYN_PATH_MAX + 32];
+            snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
+            if (MsgAskYesNo(s, q) != IDYES) return 0;
+        }
+    }
+    if (FileCopy(s, from, target, "ALWAYS") != 0) {
+        CopyResult = -1;
+        FileOpResultMsg(s, from, "C");
+        return -1;
+    }
+    AnnotFileCopy(s, from, target);
+    ListsOfFolderMark(s, target);
+    Done();
+    return 0;
+}
+
+// The directory part of the commit. -1 when the dialog is to be shown again.
+int DirCopyCommit(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
+                  bool move) {
+    if (!targetIsDir) {
+        MsgShow(s, "", "Not allowed to copy  DIR  to file.");
+        return -1;
+    }
+    if (!strcmp(from, "C:\\") || !strcmp(from, "c:\\")) {
+        MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
+        return 0;
+    }
+    const size_t n = strlen(from);
+    if (n && from[n - 1] == '\\') return TreeCopy(s, from, target, mode, move);
+    const char* name = strrchr(from, '\\');
+    name = name ? name + 1 : from;
+    char q[3 * VYN_PATH_MAX];
+    const char* tl = target + strlen(target);
+    if (tl > target && tl[-1] == '\\') tl--;
+    const char* tb = tl;
+    while (tb > target && tb[-1] != '\\') tb--;
+    if ((size_t)(tl - tb) == strlen(name) && _strnicmp(tb, name, tl - tb) == 0) {
+        snprintf(q, sizeof q,
+                 "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
+                 from, target);
+        if (PathWithin(target, from)) return TreeCopy(s, from, target, mode, move);
+        if (MsgAskYesNo(s, q) != IDYES) return 0;
+        return TreeCopy(s, from, target, mode, move);
+    }
+    char sub[VYN_PATH_MAX];
+    if (PathJoin(sub, sizeof sub, target, name) != 0) {
+        FileOpResultMsg(s, target, "MAKEDIR");
+        return -1;
+    }
+    if (PathWithin(sub, from)) return TreeCopy(s, from, sub, mode, move);
+    if (PathIsDirectory(sub)) {
+        snprintf(q, sizeof q,
+                 "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
+                 "directories?\n\n%s\n%s",
+                 from, sub);
+        if (MsgAskYesNo(s, q) != IDYES) return 0;
+        return TreeCopy(s, from, sub, mode, move);
+    }
+    if (!CreateDirectoryA(sub, nullptr)) {
+        MsgShowF(s, "", "Unable to create directory:\n\n%s", sub);
+        return 0;
+    }
+    MsgShowF(s, "FILESERV90", "Created directory:\n%s", sub);
+    return TreeCopy(s, from, sub, mode, move);
+}
+
+}  // namespace
+
+void CopyToRecentPush(SessionContext* s, const char* target) {
+    if (!target || !*target) return;
+    char copies[COPY_RECENT_MAX][VYN_PATH_MAX];
+    char name[32];
+    for (int i = 0; i < COPY_RECENT_MAX; i++) {
+        RecentName(name, sizeof name, i + 1);
+        StrCopyField(copies[i], VarGet(s, name));
+    }
+    for (int i = 0; i < COPY_RECENT_MAX; i++)
+        if (!strcmp(copies[i], target)) {
+            copies[i][0] = '\0';
+            break;
+        }
+    RecentName(name, sizeof name, 1);
+    VarPut(s, name, target);
+    VarSetPersistent(s, name, 1);
+    int next = 2;
+    for (int i = 0; i < COPY_RECENT_MAX && next <= COPY_RECENT_MAX; i++) {
+        if (!copies[i][0]) continue;
+        RecentName(name, sizeof name, next++);
+        VarPut(s, name, copies[i]);
+        VarSetPersistent(s, name, 1);
+    }
+}
+
+void DlgCopyOpen(SessionContext* s) {
+    std::string choices;
+    char name[32];
+    for (int i = 1; i <= COPY_RECENT_MAX; i++) {
+        RecentName(name, sizeof name, i);
+        const char* v = VarGet(s, name);
+        if (!*v) continue;
+        if (!choices.empty()) choices += ',';
+        choices += '"';
+        choices += v;
+        choices += '"';
+    }
+    VarPut(s, "ZCOPY.TO.CHOICES", choices.c_str());
+    // DIALOG COPY typed as a command: no service has named the operation.
+    if (!*VarGet(s, "ZCOPY.TITLE"))
+        VarPut(s, "ZCOPY.TITLE", PathIsDirectory(VarGet(s, "Copy.FromName")) ? "Copy Directory" : "Copy File");
+    VarPut(s, "Copy.BtnPushed", "");
+    const int rc = UiDialogRun(s, "Copy");
+    if (rc == DLGRUN_OK) DlgCopyCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Copy"))) TaskFreeTop(s);
+}
+
+void DlgCopyCommit(SessionContext* s) {
+    UiFocus(s, nullptr, UI_FOCUS_MAIN);
+    char from[VYN_PATH_MAX], to[VYN_PATH_MAX];
+    StrCopyField(from, VarGet(s, "Copy.FromName"));
+    if (!strcmp(VarGet(s, "Copy.BtnPushed"), "Browse")) {
+        char folder[VYN_PATH_MAX];
+        FolderBrowseDialog(s, folder, sizeof folder);
+        VarPut(s, "ZCOPY.TO", folder);
+        CopyToRecentPush(s, folder);
+        TaskFreeTop(s);
+        DlgCopyOpen(s);
+        return;
+    }
+    TaskFreeTop(s);
+    StrCopyField(to, VarGet(s, "ZCOPY.TO"));
+    CopyToRecentPush(s, to);
+    const bool move = IsMove(s);
+    if (!from[0] || !FileExists(from)) {
+        MsgShowF(s, "", "File does not exist:\n%s", from);
+        return;
+    }
+    const char* fromName = strrchr(from, '\\');
+    if (!strncmp(to, "..", 2)) {
+        // ..\name: beside the folder that holds From.
+        char folder[VYN_PATH_MAX], parent[VYN_PATH_MAX];
+        snprintf(folder, sizeof folder, "%.*s", fromName ? (int)(fromName - from + 1) : 0, from);
+        FListParentPath(s, folder, parent);
+        if (!parent[0]) {
+            DlgCopyOpen(s);
+            return;
+        }
+        char resolved[VYN_PATH_MAX];
+        if (snprintf(resolved, sizeof resolved, "%s%s", parent, strlen(to) > 3 ? to + 3 : "") >= (int)sizeof resolved) {
+            MsgShowF(s, "", "Path too long:\n\n%s%s", parent, to + 3);
+            DlgCopyOpen(s);
+            return;
+        }
+        StrCopyField(to, resolved);
+    }
+    if (!to[0]) {
+        MsgShow(s, "", "COPY/MOVE: 'To' field must be specified.");
+        DlgCopyOpen(s);
+        return;
+    }
+    const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
+    const bool fromDir = PathIsDirectory(from) != 0;
+    if (strpbrk(to, "*?")) {
+        MsgShow(s, "", "Not allowed to specify wildcard in  TO  file, specify directory only.");
+        DlgCopyOpen(s);
+        return;
+    }
+    char target[VYN_PATH_MAX];
+    if (PathIsFullyQualified(to)) {
+        StrCopyField(target, to);
+    } else if (snprintf(target, sizeof target, "%.*s%s", fromName ? (int)(fromName - from + 1) : 0, from, to) >=
+               (int)sizeof target) {
+        MsgShowF(s, "", "Path too long:\n\n%s", to);
+        DlgCopyOpen(s);
+        return;
+    }
+    bool targetIsDir = false, toNamedFile = false;
+    if (!FileExists(target)) {
+        if (fromDir) {
+            // Never made inside the tree that is to be copied into it.
+            if (PathWithin(target, from)) {
+                MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, target);
+                DlgCopyOpen(s);
+                return;
+            }
+            if (!CreateDirectoryA(target, nullptr)) {
+                FileOpResultMsg(s, target, "MAKEDIR");
+                DlgCopyOpen(s);
+                return;
+            }
+            ListsOfFolderMark(s, target);
+            VarPut(s, "ZCOPY.TODONE", "TRUE");
+            targetIsDir = true;
+        }
+    } else if (PathIsDirectory(target)) {
+        VarPut(s, "ZCOPY.TODONE", "TRUE");
+        targetIsDir = true;
+    } else {
+        toNamedFile = true;
+    }
+    const int rc = fromDir ? DirCopyCommit(s, from, target, targetIsDir, mode, move)
+                           : FileCopyCommit(s, from, target, targetIsDir, toNamedFile, mode, move);
+    if (rc == -1) DlgCopyOpen(s);
+}
+
+void DlgCopyCommand(SessionContext* s) {
+    DlgCopyOpen(s);
+    // The copy ran over the task below without activating it (its windows stayed hidden).
+    TaskNode* t = TaskTop(s);
+    if (t && t->kind == TASK_FLIST) TaskFlistActivate(s);
+    else if (t && t->kind == TASK_EDIT) TaskEditActivate(s);
+}

@@ -1,0 +1,22 @@
+// The Copy dialog: where a file or a directory tree is copied or moved to, with the eight most
+// recent targets as choices, merging of directories of the same name and the overwrite mode for
+// files that exist already. The file services fill Copy.FromName and ZCOPY.TITLE first.
+#pragma once
+
+struct SessionContext;
+
+// How many recent targets ZCOPY.TO.CHOICE.1 .. ZCOPY.TO.CHOICE.8 keep.
+const int COPY_RECENT_MAX = 8;
+
+// Builds ZCOPY.TO.CHOICES from the recent targets and runs the dialog "Copy"; a confirmed dialog
+// carries the copy out (DlgCopyCommit).
+void DlgCopyOpen(SessionContext* s);
+// DIALOG COPY: the dialog for Copy.FromName, then the task below is shown again.
+void DlgCopyCommand(SessionContext* s);
+// Drops the dialog task on top (a caller that showed no dialog pushes one named "copy") and copies
+// Copy.FromName to ZCOPY.TO; an input the user can correct shows its message and the dialog again.
+// Sets CopyDone only when the file or every file of the tree was copied.
+void DlgCopyCommit(SessionContext* s);
+// Puts a non-empty target first among the recent targets (kept across sessions); an equal older
+// entry leaves its place and the ninth drops out.
+void CopyToRecentPush(SessionContext* s, const char* target);
