@@ -281,6 +281,18 @@ int32_t FileSizeGet(SessionContext* s, const char* path) {
     return (int32_t)d.nFileSizeLow;
 }
 
+int FileRenameTo(const char* from, const char* to) {
+    if (_stricmp(from, to) != 0) return MoveFileExA(from, to, 0) ? 0 : -1;
+    char passing[VYN_PATH_MAX + 16];
+    if (snprintf(passing, sizeof passing, "%s.vynrename", from) >= static_cast<int>(sizeof passing) ||
+        GetFileAttributesA(passing) != INVALID_FILE_ATTRIBUTES)
+        return -1;
+    if (!MoveFileExA(from, passing, 0)) return -1;
+    if (MoveFileExA(passing, to, 0)) return 0;
+    MoveFileExA(passing, from, 0);
+    return -1;
+}
+
 int FileTouch(const char* path) {
     if (!path || !*path || !PathFits(path)) return -1;
     HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -42,6 +42,10 @@ void FileModTimeText(const char* path, char* out, size_t size);
 // whose size the result cannot hold).
 int32_t FileSizeGet(SessionContext* s, const char* path);
 int FileTouch(const char* path);
+// Renames a file or folder (never over an existing one): 0, or -1 when it failed. A new name that
+// differs only in case goes through a passing name, since some file systems take such a rename as
+// done without changing the name.
+int FileRenameTo(const char* from, const char* to);
 // The local date and time "yyyy mm dd hh mm ss" into RuntimeResultBuffer; returns that buffer.
 const char* DateTimeNowText();
 

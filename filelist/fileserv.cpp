@@ -247,20 +247,7 @@ int FileRenameApply(SessionContext* s) {
         MsgShowF(s, "", "File not renamed, a file of that name exists:\n\n%s", newPath);
         return 1;
     }
-    int rc;
-    if (!_stricmp(oldName, newName)) {
-        // Only the case changes: through a passing name, as some file systems take a rename to
-        // the same name as done.
-        char passing[VYN_PATH_MAX];
-        if (snprintf(passing, sizeof passing, "%s.vynrename", oldPath) >= (int)sizeof passing || FileExists(passing)) {
-            FileOpResultMsg(s, oldPath, "R");
-            return 1;
-        }
-        rc = rename(oldPath, passing);
-        if (rc == 0 && (rc = rename(passing, newPath)) != 0) rename(passing, oldPath);
-    } else {
-        rc = rename(oldPath, newPath);
-    }
+    const int rc = FileRenameTo(oldPath, newPath);
     if (rc != 0) {
         FileOpResultMsg(s, oldPath, "R");
         return 1;

@@ -12,6 +12,7 @@
 #include "core/calls.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "filelist/dirlist.h"
@@ -55,17 +56,7 @@ static bool RenameOnDisk(const DirEntry* e, const std::string& newName) {
     std::string from = std::string(e->path) + e->name;
     std::string to = std::string(e->path) + newName;
     if (newName.empty() || to.size() >= MAX_PATH) return false;
-    if (_stricmp(e->name, newName.c_str()) != 0) return MoveFileExA(from.c_str(), to.c_str(), 0) != 0;
-    // A change of case alone: some file systems take the new name for the file itself and leave
-    // the name as it was, so the file goes through a free name of the folder (and back when the
-    // second step fails).
-    char tmp[MAX_PATH];
-    if (!GetTempFileNameA(e->path, "vyn", 0, tmp)) return false;
-    DeleteFileA(tmp);
-    if (!MoveFileExA(from.c_str(), tmp, 0)) return false;
-    if (MoveFileExA(tmp, to.c_str(), 0)) return true;
-    MoveFileExA(tmp, from.c_str(), 0);
-    return false;
+    return FileRenameTo(from.c_str(), to.c_str()) == 0;
 }
 
 // After renames: the name width follows the longest file name (of the shown files, or of all
