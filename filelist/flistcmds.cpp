@@ -423,16 +423,21 @@ void FListLocate(SessionContext* s, const char* operand) {
 // ---------------------------------------------------------------------------------------------
 // SELECT, SHOW, RESET, REFRESH, PARENT, HELP, ATTRIBUTES
 
-void FListLcmdPendingSet(FList* fl, DirEntry* e) {
-    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
+// Unlinks and frees the entry's node of the pending list, when it has one.
+static void PendingNodeDrop(FList* fl, DirEntry* e) {
     FListPendingNode* prev = nullptr;
     for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
         if (n->entry != e) continue;
         (prev ? prev->next : fl->pendingCmds.head) = n->next;
         if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
         MemFree(n);
-        break;
+        return;
     }
+}
+
+void FListLcmdPendingSet(FList* fl, DirEntry* e) {
+    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
+    PendingNodeDrop(fl, e);
     char* to = e->pending;
     for (const char* from = e->pending; *from; ++from)
         if (*from != ' ') *to++ = *from;
@@ -715,14 +720,7 @@ int FListLcmdWord(const char* pending, char* word) {
 // Unlinks and frees the entry's node of the pending list and empties its pending text.
 static void LcmdDrop(FList* fl, DirEntry* e) {
     e->pending[0] = 0;
-    FListPendingNode* prev = nullptr;
-    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
-        if (n->entry != e) continue;
-        (prev ? prev->next : fl->pendingCmds.head) = n->next;
-        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
-        MemFree(n);
-        return;
-    }
+    PendingNodeDrop(fl, e);
 }
 
 // Puts the pending list into display order: directories, then files, each in list order.
