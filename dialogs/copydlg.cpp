@@ -18,6 +18,7 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 #include "edit/sidefile.h"
+#include "filelist/flistbatch.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -56,22 +57,6 @@ bool TreeHoldsDotEntries(const char* dir) {
     return found;
 }
 
-// The File Lists that show the folder holding `path` (a file or directory the copy made or filled)
-// are rebuilt when they are next shown.
-void ListsOfFolderMark(SessionContext* s, const char* path) {
-    const char* cut = strrchr(path, '\\');
-    if (!cut) return;
-    size_t n = (size_t)(cut - path);
-    for (DListNode* d = s->taskList.head; d; d = d->next) {
-        TaskNode* task = reinterpret_cast<TaskNode*>(d);  // the link is a task's first field
-        if (task->kind != TASK_FLIST || !task->flist) continue;
-        FList* fl = task->flist;
-        size_t m = strlen(fl->path);
-        if (m && fl->path[m - 1] == '\\') m--;
-        if (m == n && _strnicmp(fl->path, path, n) == 0) fl->refreshNeeded = 1;
-    }
-}
-
 bool IsMove(SessionContext* s) { return strncmp(VarGet(s, "ZCOPY.TITLE"), "Move ", 5) == 0; }
 
 void Done() {
@@ -90,9 +75,9 @@ int TreeCopy(SessionContext* s, const char* from, const char* into, const char* 
     const char* treeMode =
         (!strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT")) ? mode : "PROMPT";
     const int rc = DirTreeCopy(s, from, into, treeMode);
-    ListsOfFolderMark(s, into);
+    FListsOfFolderMark(s, into);
     char inside[VYN_PATH_MAX];
-    if (PathJoin(inside, sizeof inside, into, "*") == 0) ListsOfFolderMark(s, inside);
+    if (PathJoin(inside, sizeof inside, into, "*") == 0) FListsOfFolderMark(s, inside);
     if (rc == -1) {
         CopyResult = -1;
         FileOpResultMsg(s, from, move ? "M" : "C");
@@ -161,7 +146,7 @@ int FileCopyCommit(SessionContext* s, const char* from, char* target, bool targe
         return -1;
     }
     AnnotFileCopy(s, from, target);
-    ListsOfFolderMark(s, target);
+    FListsOfFolderMark(s, target);
     Done();
     return 0;
 }
@@ -339,7 +324,7 @@ void DlgCopyCommit(SessionContext* s) {
                 DlgCopyOpen(s);
                 return;
             }
-            ListsOfFolderMark(s, target);
+            FListsOfFolderMark(s, target);
             VarPut(s, "ZCOPY.TODONE", "TRUE");
             targetIsDir = true;
         }

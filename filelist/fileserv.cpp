@@ -19,6 +19,7 @@
 #include "edit/load.h"
 #include "edit/sidefile.h"
 #include "filelist/encrypt.h"
+#include "filelist/fileclip.h"
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
@@ -313,7 +314,10 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
         return 0;
     }
     if (!strcmp(verb, "SHRED")) return FileShred(path);
-    static const char* const kLater[] = {"INFO", "USERCMD", "CUTX", "COPYX", "PASTEX"};
+    if (!strcmp(verb, "CUTX")) return FileClipAdd(s, "CUT", path);
+    if (!strcmp(verb, "COPYX")) return FileClipAdd(s, "COPY", path);
+    if (!strcmp(verb, "PASTEX")) return FileClipPaste(s, path);
+    static const char* const kLater[] = {"INFO", "USERCMD"};
     for (const char* w : kLater)
         if (!strcmp(verb, w)) {
             PcmdNotAvailable(s, verb);

@@ -15,6 +15,7 @@
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
@@ -250,4 +251,18 @@ void FListPendLocateSet(SessionContext* s, const char* path, int isDir) {
     PathSplit(path, &folder, &name);
     std::string locate = std::string(isDir ? "/DIR \"" : "/FILE \"") + name + "\"";
     if (fl->reposList) VarPut(s, "ZFLIST.PEND.LOCATE", locate.c_str());
+}
+
+void FListsOfFolderMark(SessionContext* s, const char* path) {
+    const char* cut = strrchr(path, '\\');
+    if (!cut) return;
+    size_t n = static_cast<size_t>(cut - path);
+    for (DListNode* d = s->taskList.head; d; d = d->next) {
+        TaskNode* task = reinterpret_cast<TaskNode*>(d);  // the link is a task's first field
+        if (task->kind != TASK_FLIST || !task->flist) continue;
+        FList* fl = task->flist;
+        size_t m = strlen(fl->path);
+        if (m && fl->path[m - 1] == '\\') m--;
+        if (m == n && _strnicmp(fl->path, path, n) == 0) fl->refreshNeeded = 1;
+    }
 }

@@ -23,5 +23,8 @@ int FListSegmentKeep(FList* fl, const char* segment, int ignoreCase);
 // 1 when the current File List lists the path's folder alone and, for a file, its type admits
 // the file's extension.
 int FListPathBelongs(SessionContext* s, const char* path, int isDir);
+// Every File List that lists the folder holding path (a file or folder a service made, filled or
+// removed) is rebuilt when it is next shown.
+void FListsOfFolderMark(SessionContext* s, const char* path);
 // Marks the current File List for a refresh that, with the reposition option, locates the path.
 void FListPendLocateSet(SessionContext* s, const char* path, int isDir);

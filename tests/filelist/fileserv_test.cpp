@@ -203,4 +203,47 @@ TEST_F(FileServTest, RenameInTheSameFolderOnly) {
     EXPECT_NE(std::string::npos, UiMessagesJoined().find("File does not exist:"));
 }
 
+// The file clipboard: marks kept in the user options directory, consumed by a paste; what could
+// not be pasted stays marked.
+TEST_F(FileServTest, ClipboardCutsCopiesAndKeepsWhatFailed) {
+    const std::string clip = std::string(s()->userOptionsDir) + "\\VynClipboard.txt";
+    CreateDirectoryA(Path("a").c_str(), nullptr);
+    CreateDirectoryA(Path("b").c_str(), nullptr);
+    std::string x = Write("a\\x.txt", "x1"), y = Write("a\\y.txt", "y1"), z = Write("a\\z.txt", "z1");
+    EXPECT_EQ(FileServ(s(), Path("b").c_str(), "PASTEX"), -1);
+    EXPECT_EQ(UiMessagesJoined(), "VYN file clipboard is empty.");
+    Ui().messages.clear();
+    EXPECT_EQ(FileServ(s(), Path("a").c_str(), "CUTX"), -1);
+    EXPECT_EQ(UiMessagesJoined(), "Not allowed to CUT directory to VYN file clipboard.");
+    EXPECT_EQ(FileServ(s(), x.c_str(), "CUTX"), 0);
+    EXPECT_EQ(FileServ(s(), y.c_str(), "COPYX"), 0);
+    EXPECT_EQ(FileServ(s(), z.c_str(), "COPYX"), 0);
+    EXPECT_EQ(FileRead(clip), "CUT " + x + "\r\nCOPY " + y + "\r\nCOPY " + z + "\r\n");
+    EXPECT_EQ(FileServ(s(), x.c_str(), "PASTEX"), -1);  // into a file
+    // y.txt exists in b and the overwrite is declined: y and every later line stay marked.
+    Write("b\\y.txt", "old");
+    Ui().messages.clear();
+    Ui().answers = {IDNO};
+    EXPECT_EQ(FileServ(s(), Path("b").c_str(), "PASTEX"), -1);
+    EXPECT_EQ(Read("b\\x.txt"), "x1");
+    EXPECT_FALSE(FileExists(x.c_str()));
+    EXPECT_EQ(Read("b\\y.txt"), "old");
+    EXPECT_FALSE(FileExists(Path("b\\z.txt").c_str()));
+    EXPECT_EQ(FileRead(clip), "COPY " + y + "\r\nCOPY " + z + "\r\n");
+    // Pasted again with Yes: both copied, sources kept, the clipboard gone.
+    Ui().answers = {IDYES};
+    EXPECT_EQ(FileServ(s(), Path("b").c_str(), "PASTEX"), 0);
+    EXPECT_EQ(Read("b\\y.txt"), "y1");
+    EXPECT_EQ(Read("b\\z.txt"), "z1");
+    EXPECT_TRUE(FileExists(y.c_str()));
+    EXPECT_FALSE(FileExists(clip.c_str()));
+    // A copy onto itself fails and stays marked.
+    EXPECT_EQ(FileServ(s(), y.c_str(), "COPYX"), 0);
+    Ui().messages.clear();
+    Ui().answers = {IDYES};
+    EXPECT_EQ(FileServ(s(), Path("a").c_str(), "PASTEX"), -1);
+    EXPECT_NE(UiMessagesJoined().find("Unable to copy file:\n\n" + y), std::string::npos) << UiMessagesJoined();
+    EXPECT_EQ(FileRead(clip), "COPY " + y + "\r\n");
+}
+
 }  // namespace
