@@ -7,8 +7,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
+#include "core/datetime.h"
+#include "core/memory.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -20,6 +23,7 @@
 #include "edit/sidefile.h"
 #include "filelist/encrypt.h"
 #include "filelist/fileclip.h"
+#include "filelist/flistbatch.h"
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
@@ -290,6 +294,83 @@ int FileServPrint(SessionContext* s, const char* path) {
     return 0;
 }
 
+// "y m d h min s" (any run of blanks between) formatted as the session shows dates.
+void DateTextFormat(SessionContext* s, const char* text, char* out, size_t size) {
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    sscanf(text, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    DateTimeFormat(s, out, size, v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+// The value of "key=" in an info line: up to a blank, or for "key=(" up to the ")".
+static std::string InfoItem(const std::string& line, const char* key) {
+    size_t at = line.find(std::string(key) + "=");
+    if (at == std::string::npos) return "";
+    at += strlen(key) + 1;
+    if (at < line.size() && line[at] == '(') {
+        size_t end = line.find(')', at);
+        return line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    }
+    return line.substr(at, line.find(' ', at) - at);
+}
+
+int FileAttrApply(SessionContext* s) {
+    const char* spec = VarGet(s, "ZFILEPROPSPEC");
+    if (strcmp(VarGet(s, "Property.FileSpec"), spec) != 0)
+        MsgShow(s, "", "'Name' field is presented non-static to provide horizontal scroll and name copy capability "
+                       "only, use RENAME to rename file.");
+    DWORD mask = 0;
+    if (VarIsTrue(s, "Property.AttrReadOnly")) mask |= FILE_ATTRIBUTE_READONLY;
+    if (VarIsTrue(s, "Property.AttrHidden")) mask |= FILE_ATTRIBUTE_HIDDEN;
+    if (VarIsTrue(s, "Property.AttrSystem")) mask |= FILE_ATTRIBUTE_SYSTEM;
+    if (VarIsTrue(s, "Property.AttrArchive")) mask |= FILE_ATTRIBUTE_ARCHIVE;
+    if (!SetFileAttributesA(spec, mask ? mask : FILE_ATTRIBUTE_NORMAL)) {
+        MsgShow(s, "", "Error setting file attributes.");
+        return 1;
+    }
+    FListsOfFolderMark(s, spec);
+    return 0;
+}
+
+int FileInfoDialog(SessionContext* s, const char* given) {
+    char path[VYN_PATH_MAX];
+    NetDriveMap(s, given, path, sizeof path);
+    if (!FileExists(path)) {
+        MsgShowF(s, "", "File does not exist:\n%s", path);
+        return -1;
+    }
+    char info[1024];
+    FileInfoText(path, info, sizeof info);
+    if (!info[0]) {
+        MsgShowF(s, "", "Unable to get status for:\n\n%s", path);
+        return -1;
+    }
+    const std::string line = info;
+    const bool dir = InfoItem(line, "Type") == "Directory";
+    VarPut(s, "Property.Type", dir ? "Directory" : "File");
+    char size[32] = "0";
+    if (!dir) NumFormatThousands(size, static_cast<uint32_t>(strtoul(InfoItem(line, "Size").c_str(), nullptr, 10)));
+    VarPut(s, "Property.Size", size);
+    static const char* const kTimes[][2] = {
+        {"Created", "Property.Created"}, {"Modified", "Property.Modified"}, {"Accessed", "Property.Accessed"}};
+    for (const auto& t : kTimes) {
+        char text[64];
+        DateTextFormat(s, InfoItem(line, t[0]).c_str(), text, sizeof text);
+        VarPut(s, t[1], text);
+    }
+    const std::string attrs = InfoItem(line, "Attrs");
+    static const char* const kAttrs[] = {"Property.AttrArchive", "Property.AttrHidden", "Property.AttrReadOnly",
+                                         "Property.AttrSystem"};
+    for (int i = 0; i < 4; ++i)
+        VarPut(s, kAttrs[i], i < static_cast<int>(attrs.size()) && attrs[static_cast<size_t>(i)] != '.' ? "TRUE" : "FALSE");
+    VarPut(s, "Property.FileSpec", path);
+    VarPut(s, "ZFILEPROPSPEC", path);
+    const int rc = UiDialogRun(s, "Property");
+    int result = rc == 4 ? -1 : 0;
+    if (rc == 0 && FileAttrApply(s) != 0) result = -1;
+    if (DialogTaskOnTop(s, "Property")) TaskPop(s);
+    return result;
+}
+
 int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "COPY...")) return FileServCopy(s, path);
     if (!strcmp(verb, "MOVE...")) return FileServMove(s, path);
@@ -317,7 +398,8 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "CUTX")) return FileClipAdd(s, "CUT", path);
     if (!strcmp(verb, "COPYX")) return FileClipAdd(s, "COPY", path);
     if (!strcmp(verb, "PASTEX")) return FileClipPaste(s, path);
-    static const char* const kLater[] = {"INFO", "USERCMD"};
+    if (!strcmp(verb, "INFO")) return FileInfoDialog(s, path);
+    static const char* const kLater[] = {"USERCMD"};
     for (const char* w : kLater)
         if (!strcmp(verb, w)) {
             PcmdNotAvailable(s, verb);

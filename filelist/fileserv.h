@@ -3,6 +3,7 @@
 // edit or with the registered program, print, encrypt, shred). Each service reports its own
 // failures and returns 0 for success, -1 for failure.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct SessionContext;
@@ -17,7 +18,7 @@ extern int32_t CopyDone;
 extern int32_t CopyResult;
 
 // Runs the service named by `verb` ("COPY...", "MOVE...", "RENAME", "DELETE", "RESTORE", "TOUCH",
-// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED", "CUTX", "COPYX", "PASTEX"; the
+// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO"; the
 // other verbs say they are not available yet). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
 // Copies a file or a directory tree through the Copy dialog (straight to the target of the run
@@ -42,5 +43,12 @@ int FileSaveDeleted(SessionContext* s, const char* path);
 int FileRestoreDeleted(SessionContext* s, const char* path);
 // Sets a file's last-write time to now. 0 or -1.
 int FileServTouch(SessionContext* s, const char* path);
+// The Property dialog of a file or folder: its type, size, times and attributes; the attributes
+// checked are set when it ends with a button. 0, or -1 after a message.
+int FileInfoDialog(SessionContext* s, const char* path);
+// Sets the attributes of ZFILEPROPSPEC from the Property dialog's fields: 0, or 1 after a message.
+int FileAttrApply(SessionContext* s);
+// Six numbers "y m d h min s" written as the session shows dates.
+void DateTextFormat(SessionContext* s, const char* text, char* out, size_t size);
 // Prints a file by name (not an encrypted one): 0, or -1 after a message.
 int FileServPrint(SessionContext* s, const char* path);

@@ -246,4 +246,47 @@ TEST_F(FileServTest, ClipboardCutsCopiesAndKeepsWhatFailed) {
     EXPECT_EQ(FileRead(clip), "COPY " + y + "\r\n");
 }
 
+// INFO: the Property dialog shows the file's type, size and attributes and sets those checked.
+TEST_F(FileServTest, InfoShowsAndSetsAttributes) {
+    std::string f = Write("info.txt", std::string(1234, 'x'));
+    SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+    static std::string shownSize, shownType, shownArchive;
+    Ui().onDialog = [](SessionContext* s, const char* name) {
+        if (strcmp(name, "Property") != 0) return 4;
+        shownType = VarGet(s, "Property.Type");
+        shownSize = VarGet(s, "Property.Size");
+        shownArchive = VarGet(s, "Property.AttrArchive");
+        VarPut(s, "Property.AttrReadOnly", "TRUE");
+        return 0;
+    };
+    EXPECT_EQ(FileServ(s(), f.c_str(), "INFO"), 0);
+    EXPECT_EQ(shownType, "File");
+    EXPECT_EQ(shownSize, "1,234");
+    EXPECT_EQ(shownArchive, "TRUE");
+    EXPECT_NE(GetFileAttributesA(f.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(UiMessagesJoined(), "");
+    // Cancelled: nothing set. A folder shows size 0; a changed name field is only explained.
+    Ui().onDialog = [](SessionContext* s, const char*) {
+        VarPut(s, "Property.AttrReadOnly", "FALSE");
+        return 3;
+    };
+    EXPECT_EQ(FileServ(s(), f.c_str(), "INFO"), 0);
+    EXPECT_NE(GetFileAttributesA(f.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    CreateDirectoryA(Path("d").c_str(), nullptr);
+    Ui().onDialog = [](SessionContext* s, const char*) {
+        shownType = VarGet(s, "Property.Type");
+        shownSize = VarGet(s, "Property.Size");
+        VarPut(s, "Property.FileSpec", "edited");
+        return 0;
+    };
+    EXPECT_EQ(FileServ(s(), Path("d").c_str(), "INFO"), 0);
+    EXPECT_EQ(shownType, "Directory");
+    EXPECT_EQ(shownSize, "0");
+    EXPECT_NE(UiMessagesJoined().find("use RENAME to rename file."), std::string::npos);
+    SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_NORMAL);
+    Ui().messages.clear();
+    EXPECT_EQ(FileServ(s(), Path("none").c_str(), "INFO"), -1);
+    EXPECT_EQ(UiMessagesJoined(), "File does not exist:\n" + Path("none"));
+}
+
 }  // namespace
