@@ -264,3 +264,9 @@ int CallFileProfileEditBegin(SessionContext* s, const char* name) {
     return 0;
 }
 
+
+int CallUserCmdRun(SessionContext* s, const char* name) {
+    if (!g_calls.userCmdRun) return -1;
+    g_calls.userCmdRun(s, name);
+    return 0;
+}

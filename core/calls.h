@@ -167,6 +167,8 @@ struct SessionCalls {
     int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
     // Takes the named file profile into editing and opens its property sheet.
     void (*fileProfileEditBegin)(SessionContext* s, const char* name);
+    // Runs the user command of that name; an empty name opens the list of user commands.
+    void (*userCmdRun)(SessionContext* s, const char* name);
 };
 
 extern SessionCalls g_calls;
@@ -234,3 +236,5 @@ void CallDlgRpcmdOpen(SessionContext* s);
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 // 0, or -1 when the profile dialogs are not installed (nothing opens).
 int CallFileProfileEditBegin(SessionContext* s, const char* name);
+// 0, or -1 when the user command dialogs are not installed (nothing runs).
+int CallUserCmdRun(SessionContext* s, const char* name);

@@ -199,6 +199,12 @@ int FileServPrint(SessionContext* s, const char* path) {
     return 0;
 }
 
+int FileServUserCmd(SessionContext* s, const char* path) {
+    DsnVarsSet(s, path);
+    if (CallUserCmdRun(s, "") != 0) PcmdNotAvailable(s, "USERCMD");
+    return 0;
+}
+
 int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "BROWSE")) return FileOpenForEdit(s, path, 'B');
     if (!strcmp(verb, "EDIT")) return FileOpenForEdit(s, path, 'E');
@@ -220,8 +226,9 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
         return 0;
     }
     if (!strcmp(verb, "SHRED")) return FileShred(path);
+    if (!strcmp(verb, "USERCMD")) return FileServUserCmd(s, path);
     static const char* const kLater[] = {"COPY...", "MOVE...", "INFO",  "RENAME",
-                                         "USERCMD", "CUTX", "COPYX",  "PASTEX"};
+                                         "CUTX", "COPYX",  "PASTEX"};
     for (const char* w : kLater)
         if (!strcmp(verb, w)) {
             PcmdNotAvailable(s, verb);

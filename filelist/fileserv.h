@@ -24,5 +24,8 @@ int FileSaveDeleted(SessionContext* s, const char* path);
 int FileRestoreDeleted(SessionContext* s, const char* path);
 // Sets a file's last-write time to now. 0 or -1.
 int FileServTouch(SessionContext* s, const char* path);
+// USERCMD: the ZDSN variables are set to the file and the list of user commands is opened, from
+// which the user runs one on it.
+int FileServUserCmd(SessionContext* s, const char* path);
 // Prints a file by name (not an encrypted one): 0, or -1 after a message.
 int FileServPrint(SessionContext* s, const char* path);

@@ -11,6 +11,7 @@
 #include "filelist/flistbatch.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistfind.h"
+#include "filelist/flistforeach.h"
 #include "filelist/flistrename.h"
 
 // Commands of the table that come with the File List's multi-file commands, filters and batch
@@ -20,7 +21,7 @@ static const struct {
     const char* word;
 } kLater[] = {
     {PCMD_FLIST_CHANGE, "CHANGE"},         {PCMD_FLIST_EXCLUDE, "EXCLUDE"},
-    {PCMD_FLIST_FOREACH, "FOREACH"},       {PCMD_FLIST_SETEOR, "SETEOR"},
+    {PCMD_FLIST_SETEOR, "SETEOR"},
 };
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
@@ -30,6 +31,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     switch (code) {
     case PCMD_FLIST_ATTRIBUTES: FListAttributes(s); return;
     case PCMD_FLIST_BOTTOM: FListBottom(s); return;
+    case PCMD_FLIST_FOREACH: FListForeach(s, params); return;
     case PCMD_FLIST_DOWN: FListDown(s, params); return;
     case PCMD_FLIST_FIND: FListFind(s, params); return;
     case PCMD_FLIST_HELP: FListHelp(s, params); return;

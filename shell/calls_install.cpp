@@ -7,6 +7,7 @@
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/recover.h"
+#include "dialogs/usercmddlg.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "editcmd/clipboard.h"
@@ -104,4 +105,5 @@ void SessionCallsInstall() {
     c.dlgRpcmdOpen = DlgRpcmdOpen;
     c.xcmdRun = XcmdRun;
     c.fileProfileEditBegin = FileProfileEditBegin;
+    c.userCmdRun = UserCmdRun;
 }
