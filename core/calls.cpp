@@ -280,4 +280,8 @@ void CallDlgCopyCommit(SessionContext* s) {
     // The caller pushed the dialog task that the commit would have dropped.
     TaskFreeTop(s);
     PcmdNotAvailable(s, "DIALOG COPY");
+int CallUserCmdRun(SessionContext* s, const char* name) {
+    if (!g_calls.userCmdRun) return -1;
+    g_calls.userCmdRun(s, name);
+    return 0;
 }

@@ -171,6 +171,8 @@ struct SessionCalls {
     // both carry the copy out and set CopyDone (unset: nothing is copied).
     void (*dlgCopyOpen)(SessionContext* s);
     void (*dlgCopyCommit)(SessionContext* s);
+    // Runs the user command of that name; an empty name opens the list of user commands.
+    void (*userCmdRun)(SessionContext* s, const char* name);
 };
 
 extern SessionCalls g_calls;
@@ -240,3 +242,5 @@ int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, c
 int CallFileProfileEditBegin(SessionContext* s, const char* name);
 void CallDlgCopyOpen(SessionContext* s);
 void CallDlgCopyCommit(SessionContext* s);
+// 0, or -1 when the user command dialogs are not installed (nothing runs).
+int CallUserCmdRun(SessionContext* s, const char* name);

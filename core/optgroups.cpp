@@ -543,17 +543,26 @@ void OptRegExtWrite(SessionContext* s) {
     OptFileWriteClose(s, "RegExt", &w);
 }
 
-void SaveDeletedTypeAdd(SessionContext* s, const char* type) {
-    if (!type || !*type) return;
+int SaveDeletedTypeAdd(SessionContext* s, const char* type) {
+    if (!type || !*type) {
+        MsgShow(s, "", "No file type specified, no action taken.");
+        return -1;
+    }
+    // A type the options reader would refuse at the next start is refused now, never cut.
+    if (strlen(type) > sizeof(((SaveDeletedType*)nullptr)->type) - 1 || strpbrk(type, " .\\/:*?")) {
+        MsgShowF(s, "", "Not a file type (at most 31 characters, no blanks or  . \\ / : * ?):  %s", type);
+        return -1;
+    }
     if (SaveDeletedTypeFind(s, type)) {
         MsgShowF(s, "", "Files of type  %s  are already saved.", type);
-        return;
+        return -1;
     }
     SaveDeletedType* t = MemNew<SaveDeletedType>();
-    if (!t) return;
-    StrCopyField(t->type, type);  // longer types are cut to fit
+    if (!t) return -1;
+    StrCopyField(t->type, type);
     StrUpper(t->type);
     SListAppend(&s->saveDeletedTypes, &t->link);
+    return 0;
 }
 
 void OptSaveDeletedTypesRead(SessionContext* s) {

@@ -53,8 +53,9 @@ void OptRegExtWrite(SessionContext* s);
 // SaveDeletedTypes: the flag ZSAVEDELETED and the kept file types.
 void OptSaveDeletedTypesRead(SessionContext* s);
 void OptSaveDeletedTypesWrite(SessionContext* s);
-// Appends a file type (upper-cased) to the kept types; a type already listed is reported.
-void SaveDeletedTypeAdd(SessionContext* s, const char* type);
+// Appends a file type (upper-cased) to the kept types: 0, or -1 after a message when it is empty,
+// not a file type (longer than 31 characters, or holding a blank or . \ / : * ?) or listed already.
+int SaveDeletedTypeAdd(SessionContext* s, const char* type);
 // Keys: the key maps (ZALT.*, ZCTRL.*, ZESC.*, ZPFnn.MAP and .LABEL); lines naming any other
 // variable are refused. Unset maps receive their built-in values.
 void OptKeysRead(SessionContext* s);

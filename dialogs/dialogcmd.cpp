@@ -44,6 +44,9 @@
 #include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/prnstyledlg.h"
+#include "dialogs/regextdlg.h"
+#include "dialogs/savedeldlg.h"
+#include "dialogs/usercmddlg.h"
 #include "filelist/convert.h"
 
 // DIALOG CONVERT1 .. CONVERT4: the conversion chosen last runs again.
@@ -149,17 +152,17 @@ const DialogHandler kDialogHandlers[] = {
     {"PRNSTYLE", DlgPrnStyleOpen, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},
     {"RECOVEROPTIONS", DlgRecoverOptionsOpen, nullptr, nullptr, 0},
-    {"REGEXT", nullptr, nullptr, nullptr, 0},
-    {"REGEXTEDIT", nullptr, "RegExtEdit", nullptr, 0},
+    {"REGEXT", DlgRegExtOpen, nullptr, nullptr, 0},
+    {"REGEXTEDIT", nullptr, "RegExtEdit", DlgRegExtEditCommit, 0},
     {"RENAMEOBJ", nullptr, "RenameObj", DlgRenameObjCommit, 0},
     {"RPCMD", DlgRpcmdRun, nullptr, nullptr, 0},
-    {"SAVEDELETEDNEW", nullptr, nullptr, nullptr, 0},
-    {"SAVEDELETEDTYPES", nullptr, nullptr, nullptr, 0},
+    {"SAVEDELETEDNEW", DlgSaveDeletedNewOpen, nullptr, nullptr, 0},
+    {"SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, nullptr, nullptr, 0},
     {"TASKLIST", DlgTaskListOpen, nullptr, nullptr, 0},
-    {"USERCMD", nullptr, nullptr, nullptr, 0},
+    {"USERCMD", DlgUserCmdOpen, nullptr, nullptr, 0},
     {"VARS", DlgVarsOpen, nullptr, nullptr, 0},
     {"VARS2", nullptr, "vars2", DlgVars2Commit, 0},
-    {"USERCMD2", nullptr, "usercmd2", nullptr, 0},
+    {"USERCMD2", nullptr, "usercmd2", DlgUserCmd2Commit, 0},
     {"WINSAVED", DlgWinSavedOpen, nullptr, nullptr, 0},
     {"WINQUICKPOS", nullptr, "WinQuickPos", DlgWinQuickPosCommit, 0},
     {"WINQUICKSIZE", DlgWinQuickSizeOpen, nullptr, nullptr, 0},

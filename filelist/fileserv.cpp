@@ -371,6 +371,12 @@ int FileInfoDialog(SessionContext* s, const char* given) {
     return result;
 }
 
+int FileServUserCmd(SessionContext* s, const char* path) {
+    DsnVarsSet(s, path);
+    if (CallUserCmdRun(s, "") != 0) PcmdNotAvailable(s, "USERCMD");
+    return 0;
+}
+
 int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "COPY...")) return FileServCopy(s, path);
     if (!strcmp(verb, "MOVE...")) return FileServMove(s, path);
@@ -399,11 +405,6 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "COPYX")) return FileClipAdd(s, "COPY", path);
     if (!strcmp(verb, "PASTEX")) return FileClipPaste(s, path);
     if (!strcmp(verb, "INFO")) return FileInfoDialog(s, path);
-    static const char* const kLater[] = {"USERCMD"};
-    for (const char* w : kLater)
-        if (!strcmp(verb, w)) {
-            PcmdNotAvailable(s, verb);
-            return -1;
-        }
+    if (!strcmp(verb, "USERCMD")) return FileServUserCmd(s, path);
     return -1;
 }

@@ -18,8 +18,8 @@ extern int32_t CopyDone;
 extern int32_t CopyResult;
 
 // Runs the service named by `verb` ("COPY...", "MOVE...", "RENAME", "DELETE", "RESTORE", "TOUCH",
-// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO"; the
-// other verbs say they are not available yet). -1 for an unknown verb.
+// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO",
+// "USERCMD"). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
 // Copies a file or a directory tree through the Copy dialog (straight to the target of the run
 // when ZCOPY.TODONE is "TRUE"); returns CopyResult.
@@ -50,5 +50,8 @@ int FileInfoDialog(SessionContext* s, const char* path);
 int FileAttrApply(SessionContext* s);
 // Six numbers "y m d h min s" written as the session shows dates.
 void DateTextFormat(SessionContext* s, const char* text, char* out, size_t size);
+// USERCMD: the ZDSN variables are set to the file and the list of user commands is opened, from
+// which the user runs one on it.
+int FileServUserCmd(SessionContext* s, const char* path);
 // Prints a file by name (not an encrypted one): 0, or -1 after a message.
 int FileServPrint(SessionContext* s, const char* path);

@@ -11,16 +11,8 @@
 #include "filelist/flistbatch.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistfind.h"
+#include "filelist/flistforeach.h"
 #include "filelist/flistrename.h"
-
-// Commands of the table that come with the File List's multi-file commands, filters and batch
-// commands: {code, command word}.
-static const struct {
-    uint32_t code;
-    const char* word;
-} kLater[] = {
-    {PCMD_FLIST_FOREACH, "FOREACH"},
-};
 
 void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     FList* fl = FListCurrent(s);
@@ -31,6 +23,7 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     case PCMD_FLIST_BOTTOM: FListBottom(s); return;
     case PCMD_FLIST_CHANGE: FListChange(s, params); return;
     case PCMD_FLIST_EXCLUDE: FListExclude(s, params); return;
+    case PCMD_FLIST_FOREACH: FListForeach(s, params); return;
     case PCMD_FLIST_FIND: FListFind(s, params); return;
     case PCMD_FLIST_SETEOR: FListSetEor(s, params); return;
     case PCMD_FLIST_DOWN: FListDown(s, params); return;
@@ -74,14 +67,6 @@ void FListPcmdSwitch(SessionContext* s, const char* params, uint32_t code) {
     for (const auto& r : kRenames) {
         if (r.code != code) continue;
         if (!FListPcmdGuard(s, fl, r.word)) r.run(s, params);
-        return;
-    }
-    for (const auto& l : kLater) {
-        if (l.code != code) continue;
-        // The guard comes first, as it will for the command itself.
-        if (code != PCMD_FLIST_SETEOR && FListPcmdGuard(s, fl, l.word))
-            return;
-        PcmdNotAvailable(s, l.word);
         return;
     }
 }

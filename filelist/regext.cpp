@@ -28,7 +28,7 @@ int RegExtFind(SessionContext* s, const char* ext) {
     for (long n = 1; n <= count; ++n) {
         char name[40];
         snprintf(name, sizeof name, "ZREGEXT.EXTENSION.%ld", n);
-        if (strcmp(VarGet(s, name), ext) == 0) return static_cast<int>(n);
+        if (_stricmp(VarGet(s, name), ext) == 0) return static_cast<int>(n);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/recover.h"
+#include "dialogs/usercmddlg.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "editcmd/clipboard.h"
@@ -107,4 +108,5 @@ void SessionCallsInstall() {
     c.fileProfileEditBegin = FileProfileEditBegin;
     c.dlgCopyOpen = DlgCopyOpen;
     c.dlgCopyCommit = DlgCopyCommit;
+    c.userCmdRun = UserCmdRun;
 }

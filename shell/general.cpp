@@ -1,6 +1,7 @@
 // The general switch: the commands of GeneralCmdTable, which mean the same in every context.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/msg.h"
 #include "core/options.h"
@@ -22,6 +23,7 @@
 #include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
+#include "dialogs/usercmddlg.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/generalcmdcodes.h"
@@ -128,8 +130,15 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILESCAN:
         FileScanReport(s, params);
         break;
+    case PCMD_GEN_USERCMD: {
+        // The first operand names the command; none opens the list.
+        const char* p = params ? params : "";
+        while (*p == ' ') p++;
+        const std::string name(p, strcspn(p, " "));
+        UserCmdRun(s, name.c_str());
+        break;
+    }
     case PCMD_GEN_FONTSET:
-    case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
         break;

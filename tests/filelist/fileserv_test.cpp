@@ -100,9 +100,11 @@ TEST_F(FileServTest, TouchRefusesDirectoryAndUnknownVerbFails) {
 
 TEST_F(FileServTest, OpenStartsTheRegisteredProgramWithTheQuotedPath) {
     VarPut(s(), "ZREGEXT.0", "2");
-    VarPut(s(), "ZREGEXT.EXTENSION.1", "xyz");
+    // Extensions are matched whole and in any case: XY is passed over, xYz (as an options file
+    // written by hand may hold it) is found for the file's XYZ.
+    VarPut(s(), "ZREGEXT.EXTENSION.1", "XY");
     VarPut(s(), "ZREGEXT.EXECUTE.1", "C:\\lower\\wrong.exe");
-    VarPut(s(), "ZREGEXT.EXTENSION.2", "XYZ");
+    VarPut(s(), "ZREGEXT.EXTENSION.2", "xYz");
     VarPut(s(), "ZREGEXT.EXECUTE.2", "C:\\Prog Files\\viewer.exe");
     std::string f = Write("it's; a report.xyz", "x");
     ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);

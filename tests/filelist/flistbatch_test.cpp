@@ -1,5 +1,7 @@
 // File List filters (ANYWHERE, EXTYPE), MAKEDIR and the option commands on real folders.
+#include "core/calls.h"
 #include "core/ossvc.h"
+#include "filelist/fileserv.h"
 #include "filelist/flistbatch.h"
 #include "filelist/printdevice.h"
 #include "flist_fixture.h"
@@ -34,6 +36,42 @@ TEST_F(FListBatch_, AnywhereKeepsNamesHoldingTheSegmentOutsideTheExtension) {
     Ui().messages.clear();
     PcmdExecute(t.s, "ANYWHERE");
     EXPECT_EQ("ANYWHERE requires one parameter:\n\nP1 = file-name-segment", Said());
+}
+
+std::vector<std::string> g_lines;  // primary-command lines a user command ran
+
+// FOREACH runs the user command for every shown file, in list order, with the ZDSN variables set
+// to it; the file service USERCMD sets them and opens the list of user commands.
+TEST_F(FListBatch_, ForeachRunsTheUserCommandForEveryShownFile) {
+    const std::string cmds = t.Path("cmds");
+    CreateDirectoryA(cmds.c_str(), nullptr);
+    VarPut(t.s, "ZPATH.USERCOMMANDS", cmds.c_str());
+    FileWrite(cmds + "\\VynUserCmd.SHOW.txt", "Command=MSG \"&ZDSN\"\nMode=Macro\n");
+    Dir("sub");
+    FList* fl = Files({"b c.txt", "a;x.c"});
+    ASSERT_EQ((std::vector<std::string>{"/sub", "a;x.c", "b c.txt"}), Shown(fl));
+    g_lines.clear();
+    g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+        g_lines.push_back(line);
+        return 0;
+    };
+    PcmdExecute(t.s, "FOREACH");
+    EXPECT_EQ("FOREACH requires one parameter:\n\nP1 = user-command-name", Said());
+    Ui().messages.clear();
+    PcmdExecute(t.s, "FOREACH NONE");
+    EXPECT_EQ("PCMDFLIST34: User command not found: NONE", Said());
+    EXPECT_TRUE(g_lines.empty());
+    Ui().messages.clear();
+    PcmdExecute(t.s, "FOREACH show");
+    EXPECT_EQ((std::vector<std::string>{"MSG \"" + root + "\\a;x.c\"", "MSG \"" + root + "\\b c.txt\""}), g_lines);
+    EXPECT_EQ("", Said());
+    for (int i = 0; DirEntry* e = FListShownAt(fl, i); i++) {
+        EXPECT_EQ(e->isDir ? 0 : DIRACT_USERCMD, e->action) << e->name;
+    }
+    Ui().dialogs.clear();
+    EXPECT_EQ(0, FileServ(t.s, (root + "\\a;x.c").c_str(), "USERCMD"));
+    EXPECT_STREQ("a;x.c", VarGet(t.s, "ZDSNNAME"));
+    EXPECT_EQ(std::vector<std::string>{"usercmd"}, Ui().dialogs);
 }
 
 TEST_F(FListBatch_, ExtypeExcludesOneType) {

@@ -1,0 +1,134 @@
+// Registered extensions: the list of ZREGEXT.* entries with New, Delete and Edit, and the dialog
+// of one entry, whose program may be picked with the file-open dialog.
+#include "dialogs/regextdlg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/dialogdef.h"
+#include "filelist/regext.h"
+
+namespace {
+
+std::string RowVar(const char* column, int n) { return std::string("ZREGEXT.") + column + "." + std::to_string(n); }
+
+void ListAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    CallPcmdExecute(s, "DIALOG REGEXT");
+}
+
+// Saves the table and reads it back, which numbers the entries afresh without the emptied ones.
+void TableSave(SessionContext* s) {
+    OptRegExtWrite(s);
+    OptRegExtRead(s);
+}
+
+void RowEmpty(SessionContext* s, int n) {
+    for (const char* column : {"EXTENSION", "INTERPRET", "EXECUTE"}) VarPut(s, RowVar(column, n).c_str(), "");
+}
+
+}  // namespace
+
+void DlgRegExtOpen(SessionContext* s) {
+    const int count = VarGetInt(s, "ZREGEXT.0");
+    for (int n = 1; n <= count; n++) {
+        char row[1024];
+        snprintf(row, sizeof row, "%-9s  %-6s  %s", VarGet(s, RowVar("EXTENSION", n).c_str()),
+                 VarGet(s, RowVar("INTERPRET", n).c_str()), VarGet(s, RowVar("EXECUTE", n).c_str()));
+        VarPut(s, ("RegExt.List." + std::to_string(n)).c_str(), row);
+    }
+    VarPutInt(s, "RegExt.List.0", count);
+    VarPut(s, "RegExt.FieldHeader", "Extension  Interp  Execute");
+    VarPut(s, "RegExt.List.Reply.0", "0");
+    VarPut(s, "RegExt.Popup.Reply", "");
+    const int rc = UiDialogRun(s, "RegExt");
+    if (rc == DLGRUN_OK) DlgRegExtCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgRegExtCommit(SessionContext* s) {
+    const char* choice = VarGet(s, "RegExt.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "RegExt.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    std::string key;
+    if (VarGetInt(s, "RegExt.List.Reply.0") >= 1) {
+        const char* row = VarGet(s, "RegExt.List.Reply.1");
+        key.assign(row, strcspn(row, " "));
+    }
+    if (op == 'N') {
+        for (const char* v : {"RegExtEdit.Extension", "RegExtEdit.Interpret", "RegExtEdit.Execute"}) VarPut(s, v, "");
+        CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+        return;
+    }
+    if (op != 'D' && op != 'E') return;
+    if (key.empty()) {
+        MsgShow(s, "", "Select an entry before applying operation.");
+        ListAgain(s);
+        return;
+    }
+    const int n = RegExtFind(s, key.c_str());
+    if (op == 'D') {
+        if (n) {
+            RowEmpty(s, n);
+            TableSave(s);
+        }
+        ListAgain(s);
+        return;
+    }
+    // Copies: the three edit variables may share nothing with the table's.
+    const std::string ext = n ? VarGet(s, RowVar("EXTENSION", n).c_str()) : "";
+    const std::string interp = n ? VarGet(s, RowVar("INTERPRET", n).c_str()) : "";
+    const std::string exec = n ? VarGet(s, RowVar("EXECUTE", n).c_str()) : "";
+    VarPut(s, "RegExtEdit.Extension", ext.c_str());
+    VarPut(s, "RegExtEdit.Interpret", interp.c_str());
+    VarPut(s, "RegExtEdit.Execute", exec.c_str());
+    CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+}
+
+void DlgRegExtEditCommit(SessionContext* s) {
+    if (strcmp(VarGet(s, "RegExtEdit.BtnPushed"), "Browse") == 0) {
+        char chosen[VYN_PATH_MAX];
+        FileBrowseDialog(s, chosen, sizeof chosen, "C:\\", "*.exe");
+        if (chosen[0]) VarPut(s, "RegExtEdit.Execute", chosen);
+        TaskFreeTop(s);
+        CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+        return;
+    }
+    std::string ext = VarGet(s, "RegExtEdit.Extension");
+    for (char& c : ext) c = AsciiUpper(c);
+    VarPut(s, "RegExtEdit.Extension", ext.c_str());
+    const std::string exec = VarGet(s, "RegExtEdit.Execute");
+    if (exec.empty() || !FileExists(exec.c_str())) {
+        MsgShow(s, "", "Fields  'Execute'  target does not exist.");
+        TaskPop(s);
+        return;
+    }
+    if (ext.empty()) {
+        MsgShow(s, "", "Fields  'Extension'  and  'Execute'  required.");
+        TaskPop(s);
+        return;
+    }
+    std::string interp = VarGet(s, "RegExtEdit.Interpret");
+    if (interp.empty()) interp = "FALSE";
+    if (const int old = RegExtFind(s, ext.c_str())) {
+        RowEmpty(s, old);
+        TableSave(s);
+    }
+    const int n = VarGetInt(s, "ZREGEXT.0") + 1;
+    VarPutInt(s, "ZREGEXT.0", n);
+    VarPut(s, RowVar("EXTENSION", n).c_str(), ext.c_str());
+    VarPut(s, RowVar("INTERPRET", n).c_str(), interp.c_str());
+    VarPut(s, RowVar("EXECUTE", n).c_str(), exec.c_str());
+    TableSave(s);
+    TaskPop(s);
+}

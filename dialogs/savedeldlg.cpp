@@ -1,0 +1,87 @@
+// Save-deleted file types: the list of the session's kept types, changed in place and saved in the
+// SaveDeletedTypes options group at once on OK, Delete and New.
+#include "dialogs/savedeldlg.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/lists.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+static SaveDeletedType* TypeOf(SListNode* n) { return reinterpret_cast<SaveDeletedType*>(n); }
+
+static void ListAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG SAVEDELETEDTYPES");
+}
+
+void DlgSaveDeletedTypesOpen(SessionContext* s) {
+    int n = 0;
+    for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next)
+        VarPut(s, ("SaveDeletedTypes.List." + std::to_string(++n)).c_str(), TypeOf(node)->type);
+    VarPutInt(s, "SaveDeletedTypes.List.0", n);
+    VarPut(s, "SaveDeletedTypes.List.Reply.0", "0");
+    VarPut(s, "SaveDeletedTypes.Popup.Reply", "");
+    VarPut(s, "SaveDeletedTypes.BtnPushed", "");
+    const int rc = UiDialogRun(s, "SaveDeletedTypes");
+    if (rc == DLGRUN_OK) DlgSaveDeletedTypesCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgSaveDeletedTypesCommit(SessionContext* s) {
+    const char* choice = VarGet(s, "SaveDeletedTypes.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "SaveDeletedTypes.BtnPushed");
+    switch (AsciiUpper(choice[0])) {
+    case 'O':
+        OptSaveDeletedTypesWrite(s);
+        TaskPop(s);
+        break;
+    case 'D': {
+        if (VarGetInt(s, "SaveDeletedTypes.List.Reply.0") < 1) {
+            MsgShow(s, "", "Must select at least one entry.");
+            ListAgain(s);
+            return;
+        }
+        // Only the first selected type goes.
+        const char* type = VarGet(s, "SaveDeletedTypes.List.Reply.1");
+        for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next) {
+            if (strcmp(TypeOf(node)->type, type) != 0) continue;
+            SListRemove(&s->saveDeletedTypes, node);
+            MemFree(node);
+            break;
+        }
+        OptSaveDeletedTypesWrite(s);
+        ListAgain(s);
+        break;
+    }
+    case 'N':
+        UiCommandPost(s, "DIALOG SAVEDELETEDNEW");
+        break;
+    }
+}
+
+void DlgSaveDeletedNewOpen(SessionContext* s) {
+    const int rc = UiDialogRun(s, "SaveDeletedNew");
+    if (rc == DLGRUN_OK) DlgSaveDeletedNewCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgSaveDeletedNewCommit(SessionContext* s) {
+    const std::string type = VarGet(s, "SaveDeletedNew.FileType");
+    if (!type.empty()) {
+        // A refused type (the message names why) leaves the list and its file as they were.
+        if (SaveDeletedTypeAdd(s, type.c_str()) == 0) OptSaveDeletedTypesWrite(s);
+        TaskPop(s);
+        return;
+    }
+    MsgShow(s, "", "No file type specified, no action taken.");
+    TaskFreeTop(s);
+    DlgSaveDeletedNewOpen(s);
+}
