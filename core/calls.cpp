@@ -266,7 +266,6 @@ int CallFileProfileEditBegin(SessionContext* s, const char* name) {
     return 0;
 }
 
-
 void CallDlgCopyOpen(SessionContext* s) {
     if (g_calls.dlgCopyOpen) g_calls.dlgCopyOpen(s);
     else PcmdNotAvailable(s, "DIALOG COPY");
@@ -280,6 +279,8 @@ void CallDlgCopyCommit(SessionContext* s) {
     // The caller pushed the dialog task that the commit would have dropped.
     TaskFreeTop(s);
     PcmdNotAvailable(s, "DIALOG COPY");
+}
+
 int CallUserCmdRun(SessionContext* s, const char* name) {
     if (!g_calls.userCmdRun) return -1;
     g_calls.userCmdRun(s, name);
