@@ -855,6 +855,13 @@ static void LcmdWordResolve(SessionContext* s, char* word) {
     StrUpper(word);
 }
 
+// The title follows a run over many entries: the command word and the entry just done.
+static void LcmdProgress(SessionContext* s, const char* word, const DirEntry* e) {
+    char text[300];
+    snprintf(text, sizeof text, "%s %s", word, e->name);
+    CallMainTitleUpdate(s, text);
+}
+
 void FListLcmdsRun(SessionContext* s) {
     VarPut(s, "ZCOPY.OVERWRITE", "PROMPT");
     VarPut(s, "ZCOPY.TODONE", "FALSE");
@@ -916,9 +923,17 @@ void FListLcmdsRun(SessionContext* s) {
             DirEntry* x = EntryOf(n);
             x->selected = 0;
             LcmdDrop(fl, x);
-            if (!x->excluded && LcmdApply(s, fl, x, opens, word) == -1) {
-                stopped = 1;
-                break;
+            if (!x->excluded) {
+                if (UiMainEscapeTaken(s)) {
+                    MsgShowF(s, "FLISTCMDS12", "Multi-file  %s  cancelled via ESC key at file:  %s", word, x->name);
+                    stopped = 1;
+                    break;
+                }
+                if (LcmdApply(s, fl, x, opens, word) == -1) {
+                    stopped = 1;
+                    break;
+                }
+                LcmdProgress(s, word, x);
             }
             if (x == partner) break;
             n = n->next;
@@ -929,9 +944,20 @@ void FListLcmdsRun(SessionContext* s) {
         StrCopyField(word, fl->popupWord[0] ? fl->popupWord : ModeWord(fl));
         StrUpper(word);
         fl->popupWord[0] = 0;
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n && !stopped; n = n->next)
-                if (EntryOf(n)->selected && LcmdApply(s, fl, EntryOf(n), opens, word) == -1) stopped = 1;
+        for (DListNode* n = fl->dirList->dirs.head; n && !stopped; n = n->next)
+            if (EntryOf(n)->selected && LcmdApply(s, fl, EntryOf(n), opens, word) == -1) stopped = 1;
+        for (DListNode* n = fl->dirList->files.head; n && !stopped; n = n->next) {
+            DirEntry* x = EntryOf(n);
+            if (!x->selected) continue;
+            if (UiMainEscapeTaken(s)) {
+                MsgShowF(s, "FLISTCMDS26", "Multi-file %s cancelled via ESC key at file:  %s", word, x->name);
+                stopped = 1;
+            } else if (LcmdApply(s, fl, x, opens, word) == -1) {
+                stopped = 1;
+            } else {
+                LcmdProgress(s, word, x);
+            }
+        }
         FListSelectClear(fl);
     }
     fl->popupWord[0] = 0;

@@ -2,7 +2,9 @@
 #include "core/calls.h"
 #include "core/ossvc.h"
 #include "filelist/fileserv.h"
+#include "core/ui.h"
 #include "filelist/flistbatch.h"
+#include "filelist/flistcmds.h"
 #include "filelist/printdevice.h"
 #include "flist_fixture.h"
 
@@ -210,6 +212,39 @@ TEST_F(FListBatch_, PrintPrintsTheListingAndDeletesIt) {
     EXPECT_EQ("// " + root + "\\*.*", page[2]);
     EXPECT_EQ(" __ a.c ", page[5].substr(0, 8));
     EXPECT_FALSE(FileExists(t.Path("VynFileList.txt").c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+// ESC stops a line-command run over many entries before the next one; the title shows the last
+// entry done.
+TEST_F(FListBatch_, EscStopsARunOverManyEntries) {
+    FList* fl = Files({"a.txt", "b.txt", "c.txt"});
+    static int polls, escapeAt;
+    polls = 0;
+    escapeAt = 2;
+    g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == escapeAt ? 1 : 0; };
+    strcpy(FListShownAt(fl, 0)->pending, "XX");
+    FListLcmdPendingSet(fl, FListShownAt(fl, 0));
+    strcpy(FListShownAt(fl, 2)->pending, "XX");
+    FListLcmdPendingSet(fl, FListShownAt(fl, 2));
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ((std::vector<std::string>{"b.txt", "c.txt"}), Shown(fl));
+    EXPECT_EQ("FLISTCMDS12: Multi-file XCLUDE cancelled via ESC key at file: b.txt", Said());  // as the pop-up shows it
+    EXPECT_NE(std::string::npos, Ui().title.find("XCLUDE a.txt")) << Ui().title;
+    // Selected files: the pop-up's word, stopped at the first.
+    Ui().messages.clear();
+    polls = 0;
+    escapeAt = 1;
+    FListShownAt(fl, 0)->selected = 1;
+    FListShownAt(fl, 1)->selected = 1;
+    strcpy(fl->popupWord, "XCLUDE");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ((std::vector<std::string>{"b.txt", "c.txt"}), Shown(fl));
+    EXPECT_EQ("FLISTCMDS26: Multi-file XCLUDE cancelled via ESC key at file: b.txt", Said());
+    EXPECT_EQ(0, FListShownAt(fl, 0)->selected);
 }
 
 }  // namespace
