@@ -54,6 +54,16 @@ shot pfshow
 xdotool key Escape
 wait_for 20 dialog_gone 'PF Keys Show' || fail "the PF Keys Show dialog stayed after Escape"
 
+# 5. The path history: its rows are the paths of the history; cancelled.
+cmd_quiet "VARSET ZFLIST.PATH.0 1"
+cmd_quiet "VARSET ZFLIST.PATH.1 $mac"
+run_command "DIALOG PATHHISTORY"
+wait_for 30 dialog_up 'Path History' || fail "DIALOG PATHHISTORY showed no dialog"
+drive items '#32770' | tr -d '\r' | grep -qxF -- "$mac" || fail "path history rows: $(drive items '#32770')"
+shot pathhistory
+xdotool key Escape
+wait_for 20 dialog_gone 'Path History' || fail "the Path History dialog stayed after Escape"
+
 run_command "END"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end"
-echo "paths_options e2e: 4 passed, 0 failed"
+echo "paths_options e2e: 5 passed, 0 failed"
