@@ -172,7 +172,7 @@ static const OptKeyword kMisc[] = {
     {"ENTERKEY3270", "ZENTER.KEY.3270", "RightCtrl", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
     {"ENTERKEYCR", "ZENTER.KEY.CR", "Enter", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
     {"PFSHOWGLOBAL", "ZPFSHOW.GLOBAL", "FALSE", "TRUE|FALSE"},
-    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers", "Numbers|MapVal"},
+    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers", "Numbers|Labels|MapVal"},
     {"PFSHOWBASE", "ZPFSHOW.BASE", "TRUE", "TRUE|FALSE"},
     {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE", "TRUE|FALSE"},
     {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE", "TRUE|FALSE"},

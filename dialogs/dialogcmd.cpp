@@ -32,6 +32,9 @@
 #include "dialogs/findchange.h"
 #include "dialogs/labels.h"
 #include "dialogs/pathassocdlg.h"
+#include "dialogs/pathsdlg.h"
+#include "dialogs/pfshow.h"
+#include "dialogs/genoptions.h"
 #include "dialogs/recover.h"
 #include "dialogs/tasklist.h"
 #include "dialogs/varsdlg.h"
@@ -119,7 +122,7 @@ const DialogHandler kDialogHandlers[] = {
     {"FPRECFMF", DlgFPRecfmFOpen, nullptr, nullptr, 0},
     {"FPRECFMR", DlgFPRecfmROpen, nullptr, nullptr, 0},
     {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
-    {"GENOPTIONS", nullptr, nullptr, nullptr, 0},
+    {"GENOPTIONS", DlgGenOptionsOpen, nullptr, nullptr, 0},
     {"HELPIX", nullptr, "HelpIx", DlgHelpIxCommit, 0},
     {"HELPTOC", nullptr, nullptr, nullptr, 0},
     {"HEXIN", DlgHexinOpen, nullptr, nullptr, 0},
@@ -145,9 +148,9 @@ const DialogHandler kDialogHandlers[] = {
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
     {"PATHASSOCIATE", DlgPathAssociateOpen, nullptr, nullptr, 0},
     {"PATHASSOCIATENEW", nullptr, "PathAssociateNew", DlgPathAssociateNewCommit, 0},
-    {"PATHS", nullptr, nullptr, nullptr, 0},
-    {"PATHHISTORY", nullptr, nullptr, nullptr, 0},
-    {"PFSHOW", nullptr, "PFShow", nullptr, 0},
+    {"PATHS", DlgPathsOpen, nullptr, nullptr, 0},
+    {"PATHHISTORY", DlgPathHistoryOpen, nullptr, nullptr, 0},
+    {"PFSHOW", nullptr, "PFShow", DlgPFShowCommit, 0},
     {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
     {"PRNSTYLE", DlgPrnStyleOpen, nullptr, nullptr, 0},
     {"RECENT", nullptr, nullptr, nullptr, 0},

@@ -8,12 +8,18 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "edit/editwnd.h"
+#include "filelist/flist.h"
 
 void DlgPFShowCommit(SessionContext* s) {
     OptMiscWrite(s);
     PfShowDefaults(s);  // the row count
     EditWndLayout(s);
     TaskPop(s);
+    // Every File List lays itself out again when its list pane next gets the focus.
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind == TASK_FLIST && t->flist) t->flist->resizePending = 1;
+    }
     UiStatusLinePlace(s);
     UiPfBarPlace(s);
     TaskNode* t = TaskTop(s);

@@ -1,0 +1,111 @@
+// The PATHS dialog (search paths of dialogs, macros and templates) and the File List path history.
+#include "dialogs/pathsdlg.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "filelist/flist.h"
+
+namespace {
+
+// A path list variable and the dialog field that edits it, in the order they are checked.
+struct PathField {
+    const char* field;
+    const char* var;
+};
+const PathField kPathFields[] = {
+    {"Paths.Dialogs", "ZPATH.DIALOGS"},
+    {"Paths.Macros", "ZPATH.MACROS"},
+    {"Paths.Templates", "ZPATH.TEMPLATES"},
+};
+
+}  // namespace
+
+int PathListValid(SessionContext* s, const char* list) {
+    std::string all = list ? list : "";
+    if (!all.empty() && all.back() == ';') all.pop_back();
+    if (all.empty()) return 1;
+    size_t at = 0;
+    for (;;) {
+        size_t end = all.find(';', at);
+        std::string element = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (element.empty() || GetFileAttributesA(element.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            MsgShowF(s, "", "Not a valid path:\n%s", element.c_str());
+            return 0;
+        }
+        if (end == std::string::npos) return 1;
+        at = end + 1;
+    }
+}
+
+void DlgPathsOpen(SessionContext* s) {
+    for (const PathField& f : kPathFields) VarPut(s, f.field, VarGet(s, f.var));
+    int rc = UiDialogRun(s, "paths");
+    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "paths"))) TaskPop(s);
+    if (rc != DLGRUN_OK) return;
+    // Each valid list takes effect at once; an invalid one keeps its old value.
+    int valid = 1;
+    for (const PathField& f : kPathFields) {
+        std::string list = VarGet(s, f.field);
+        if (PathListValid(s, list.c_str())) VarPut(s, f.var, list.c_str());
+        else valid = 0;
+    }
+    if (valid) {
+        OptMiscWrite(s);
+        TaskPop(s);
+        return;
+    }
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG PATHS");
+}
+
+void DlgPathHistoryOpen(SessionContext* s) {
+    const long count = VarGetInt(s, "ZFLIST.PATH.0");
+    VarPutInt(s, "PathHistory.PathList.0", count);
+    for (long i = 1; i <= count; i++) {
+        char from[40], to[48];
+        snprintf(from, sizeof from, "ZFLIST.PATH.%ld", i);
+        snprintf(to, sizeof to, "PathHistory.PathList.%ld", i);
+        VarPut(s, to, VarGet(s, from));
+    }
+    VarPut(s, "PathHistory.POPUP.REPLY", "");
+    VarPut(s, "PathHistory.PathList.REPLY.0", "");
+    int rc = UiDialogRun(s, "PathHistory");
+    if (rc == DLGRUN_OK) DlgPathHistoryCommit(s);
+    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "PathHistory"))) TaskPop(s);
+}
+
+void DlgPathHistoryCommit(SessionContext* s) {
+    if (VarGetInt(s, "PathHistory.PathList.REPLY.0") != 1) {
+        MsgShow(s, "", "Select an entry before applying operation.");
+        TaskFreeTop(s);
+        UiCommandPost(s, "DIALOG PATHHISTORY");
+        return;
+    }
+    const char* verb = VarGet(s, "PathHistory.POPUP.REPLY");
+    if (AsciiUpper(*verb ? verb[0] : 'S') != 'S') {
+        TaskPop(s);  // no other verb acts on the history; the dialog is not left behind
+        return;
+    }
+    std::string path = VarGet(s, "PathHistory.PathList.REPLY.1");
+    VarPut(s, "ZFLIST.PATH", path.c_str());
+    VarPushValue(s, "ZFLIST.PATH", path.c_str());
+    TaskFreeTop(s);
+    TaskNode* top = TaskTop(s);
+    if (top && top->kind == TASK_FLIST && top->flist) {
+        FList* fl = top->flist;
+        TaskFreeTop(s);
+        FListDestroy(s, fl);
+    }
+    FListLaunch(s);
+}

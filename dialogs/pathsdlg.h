@@ -1,0 +1,17 @@
+// The PATHS dialog (search paths of dialogs, macros and templates) and the File List path history.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG PATHS: edits ZPATH.DIALOGS, ZPATH.MACROS and ZPATH.TEMPLATES; a list naming something
+// that does not exist is refused with its first such element and the dialog comes back.
+void DlgPathsOpen(SessionContext* s);
+// 1 when every ';'-separated element of list exists as a file or directory (the empty list is
+// valid, one trailing ';' is ignored, an empty element is not); else shows the first bad element
+// and returns 0.
+int PathListValid(SessionContext* s, const char* list);
+
+// DIALOG PATHHISTORY: the File List path history; Select starts a File List on the chosen path in
+// place of the File List on top.
+void DlgPathHistoryOpen(SessionContext* s);
+void DlgPathHistoryCommit(SessionContext* s);
