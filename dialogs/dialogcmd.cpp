@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -40,6 +41,7 @@
 #include "dialogs/varsdlg.h"
 #include "dialogs/windlg.h"
 #include "dialogs/xcmddlg.h"
+#include "edit/locate.h"
 #include "dialogs/xlatedlg.h"
 #include "dialogs/encryptdlg.h"
 #include "dialogs/import.h"
@@ -57,6 +59,9 @@ static void ConvertReopen(SessionContext* s) { FileConvertRun(s, VarGet(s, "ZCON
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
+// The help table of contents belongs to the help system, reached through the HELP command.
+static void HelpTocOpen(SessionContext* s) { CallHelpCmd(s, "DIALOG HELPTOC"); }
+
 const DialogHandler kDialogHandlers[] = {
     {"ABOUT", DlgAboutOpen, nullptr, nullptr, 0},
     {"ALIASCMD", DlgAliasCmdOpen, nullptr, nullptr, 0},
@@ -124,7 +129,7 @@ const DialogHandler kDialogHandlers[] = {
     {"FPRECFMV", DlgFPRecfmVOpen, nullptr, nullptr, 0},
     {"GENOPTIONS", DlgGenOptionsOpen, nullptr, nullptr, 0},
     {"HELPIX", nullptr, "HelpIx", DlgHelpIxCommit, 0},
-    {"HELPTOC", nullptr, nullptr, nullptr, 0},
+    {"HELPTOC", HelpTocOpen, nullptr, nullptr, 0},
     {"HEXIN", DlgHexinOpen, nullptr, nullptr, 0},
     {"IMPORT", DlgImportOpen, nullptr, nullptr, 0},
     {"KEYMAP", nullptr, "KeyMap", DlgKeyMapCommit, 0},
@@ -138,7 +143,7 @@ const DialogHandler kDialogHandlers[] = {
     {"KEYVYNCTRL", DlgKeysPFCtrlOpen, nullptr, nullptr, 0},
     {"KEYVYNSHIFT", DlgKeysPFShiftOpen, nullptr, nullptr, 0},
     {"LABELS", DlgLabelsOpen, nullptr, nullptr, 0},
-    {"LOCATE", nullptr, nullptr, nullptr, 0},
+    {"LOCATE", LocateDialogRun, nullptr, nullptr, 0},
     {"MENU", nullptr, nullptr, nullptr, 0},
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
     {"MESSAGES", nullptr, nullptr, nullptr, 0},

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
         {"DIALOG NOSUCH", {"Dialog unknown:  NOSUCH"}, nullptr, nullptr},
         {"DIALOG", {"Dialog unknown:  "}, nullptr, nullptr},
         {"DIALOG keyvynbase more words", {}, nullptr, nullptr},  // its dialog, cancelled
+        {"DIALOG LOCATE", {}, nullptr, nullptr},                  // its dialog, cancelled
+        {"DIALOG helptoc", {}, nullptr, nullptr},                 // the help contents, cancelled
         {"KEYS", {"KEYS command is obsolete.\n\nUse menu OPTIONS, item KEYS to access all key mappings."}, nullptr,
          nullptr},
         {"splith", {"SPLITH command is obsolete, use new command SPLIT"}, nullptr, nullptr},
@@ -118,8 +121,10 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
     };
     for (const Case& c : cases) {
         Ui().messages.clear();
+        Ui().dialogs.clear();
         PcmdExecute(t.s, c.line);
         EXPECT_EQ(Ui().messages, c.messages) << c.line;
+        if (!strncmp(c.line, "DIALOG ", 7) && c.messages.empty()) EXPECT_FALSE(Ui().dialogs.empty()) << c.line;
         if (c.var) EXPECT_STREQ(VarGet(t.s, c.var), c.value) << c.line;
     }
     // BACKUP writes the Misc options whatever its word.
