@@ -186,6 +186,8 @@ void DlgDriveToURL2Commit(SessionContext* s) {
         VarPut(s, name, mapping);
         VarSetPersistent(s, name, 1);
         PersistentVarsWrite(s);
+    } else {
+        MsgShowF(s, "", "Drive '%s' is not one of D: to Z:; nothing mapped.", VarGet(s, "DriveToURL2.Drive"));
     }
     TaskPop(s);
 }

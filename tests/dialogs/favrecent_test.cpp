@@ -457,4 +457,11 @@ TEST(DriveToURL, MappingStoredPersistentOnlyInServerForm) {
         EXPECT_NE(std::string::npos, saved.find(c.stored)) << saved;
         EXPECT_EQ("DRIVETOURL", std::string(TaskTop(f.t.s)->name));
     }
+    // Without a drive letter (the dialog opened on its own) nothing is stored, and it says so.
+    DriveFixture f;
+    TaskNew(f.t.s, "dialog", "DRIVETOURL");
+    f.steps = {{"DriveToURL2", {{"DriveToURL2.Drive", ""}, {"DriveToURL2.URL", "\\\\srv\\x"}}, 0}};
+    DialogCommand(f.t.s, "DRIVETOURL2");
+    EXPECT_EQ("Drive '' is not one of D: to Z:; nothing mapped.", UiMessagesJoined());
+    EXPECT_EQ(std::string::npos, FileRead(f.t.Path("VynGlobalProfile.txt")).find("ZMAPNETWORKDRIVE"));
 }
