@@ -44,6 +44,8 @@ struct SessionContext {
     SList encryptPathList;
     SList saveDeletedTypes;
     SList taskTabList;
+    SList driveList;         // DriveInfo records of the drive list dialog, kept between openings
+    int32_t driveListStale;  // 1: the next drive list dialog reads the drives anew (set at start)
     FILE* msgLogFile;
     int32_t msgLogCount;            // messages written to the open (or last) message log
     char msgLogName[32];            // the logged operation

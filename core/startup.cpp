@@ -56,6 +56,7 @@ void SessionInit(SessionContext* s) {
         SListAppend(&s->taskTabList, &slot->link);
     }
     s->taskBarRefresh = 1;
+    s->driveListStale = 1;
     s->clrEditWordSet = -1;
 }
 

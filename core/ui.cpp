@@ -353,7 +353,50 @@ static int Win32ProcessStart(SessionContext*, const char* commandLine, const cha
     return 0;
 }
 
+int UiDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
+    if (fsName && fsSize > 0) fsName[0] = '\0';
+    if (volName && volSize > 0) volName[0] = '\0';
+    return g_ui.driveVolume ? g_ui.driveVolume(root, fsName, fsSize, volName, volSize) : -1;
+}
+
+int UiDriveSpaceBind() { return g_ui.driveSpaceBind ? g_ui.driveSpaceBind() : 0; }
+
+int UiDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes) {
+    *total = *freeBytes = 0;
+    return g_ui.driveSpace ? g_ui.driveSpace(root, total, freeBytes) : -1;
+}
+
+static int Win32DriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
+    if (GetFileAttributesA(root) == INVALID_FILE_ATTRIBUTES) return -1;
+    UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS);  // no "insert a disk" box
+    BOOL ok = GetVolumeInformationA(root, volName, (DWORD)volSize, nullptr, nullptr, nullptr, fsName, (DWORD)fsSize);
+    SetErrorMode(oldMode);
+    return ok ? 0 : 1;
+}
+
+typedef BOOL(WINAPI* DiskFreeSpaceExFn)(LPCSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
+static DiskFreeSpaceExFn g_diskFreeSpaceEx;
+
+static int Win32DriveSpaceBind() {
+    if (!g_diskFreeSpaceEx) {
+        HMODULE kernel = LoadLibraryA("KERNEL32.DLL");
+        if (kernel) g_diskFreeSpaceEx = (DiskFreeSpaceExFn)(void*)GetProcAddress(kernel, "GetDiskFreeSpaceExA");
+    }
+    return g_diskFreeSpaceEx != nullptr;
+}
+
+static int Win32DriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes) {
+    ULARGE_INTEGER avail, all, free;
+    if (!Win32DriveSpaceBind() || !g_diskFreeSpaceEx(root, &avail, &all, &free)) return -1;
+    *total = all.QuadPart;
+    *freeBytes = free.QuadPart;
+    return 0;
+}
+
 void UiInstallWin32() {
     g_ui.messageBox = Win32MessageBox;
     g_ui.processStart = Win32ProcessStart;
+    g_ui.driveVolume = Win32DriveVolume;
+    g_ui.driveSpaceBind = Win32DriveSpaceBind;
+    g_ui.driveSpace = Win32DriveSpace;
 }

@@ -207,6 +207,15 @@ struct UiHooks {
     // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
     // 1 when there was one.
     int (*mainEscapeTaken)(SessionContext* s);
+
+    // ---- Drives --------------------------------------------------------------------------------
+    // The volume of a drive root ("C:\\"): 0 with its file system and volume names, 1 when the
+    // root exists but its volume cannot be read, -1 when there is no such drive.
+    int (*driveVolume)(const char* root, char* fsName, int fsSize, char* volName, int volSize);
+    // Binds the disk-space query of the system at run time; 1 when it can be used.
+    int (*driveSpaceBind)();
+    // Total and free bytes of a drive root; 0, or -1 when they cannot be read.
+    int (*driveSpace)(const char* root, uint64_t* total, uint64_t* freeBytes);
 };
 
 extern UiHooks g_ui;
@@ -296,5 +305,11 @@ void UiFListDirMaskSet(FList* fl, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 
-// The Win32 forms of the modal services (message box, process start), shared by the programs.
+// Drives. Unset: no drive is there (-1), no disk-space query (0), no sizes (-1).
+int UiDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize);
+int UiDriveSpaceBind();
+int UiDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes);
+
+// The Win32 forms of the modal services (message box, process start) and of the drive queries,
+// shared by the programs.
 void UiInstallWin32();

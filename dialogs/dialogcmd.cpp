@@ -24,6 +24,8 @@
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/drivedlg.h"
+#include "dialogs/recentdlg.h"
 #include "dialogs/filters.h"
 #include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
@@ -99,9 +101,9 @@ const DialogHandler kDialogHandlers[] = {
     {"DISPLAY", nullptr, nullptr, nullptr, 0},
     {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},
     {"DLGTEST", nullptr, nullptr, nullptr, 0},
-    {"DRIVELIST", nullptr, nullptr, nullptr, 0},
-    {"DRIVETOURL", nullptr, nullptr, nullptr, 0},
-    {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
+    {"DRIVELIST", DlgDriveListOpen, nullptr, nullptr, 0},
+    {"DRIVETOURL", DlgDriveToURLOpen, nullptr, nullptr, 0},
+    {"DRIVETOURL2", nullptr, "DriveToURL2", DlgDriveToURL2Commit, 0},
     {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
     {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
     {"EDITHELP", DlgEditHelpOpen, nullptr, nullptr, 0},
@@ -113,7 +115,7 @@ const DialogHandler kDialogHandlers[] = {
     {"ENCRYPTPATHOFF", DlgEncryptPathOffOpen, nullptr, nullptr, 0},
     {"ENCRYPTPATHSSHOW", DlgEncryptPathsShowOpen, nullptr, nullptr, 0},
     {"DECRYPT", DlgDecryptOpen, nullptr, nullptr, 0},
-    {"FAVORITES", nullptr, nullptr, nullptr, 0},
+    {"FAVORITES", DlgFavoritesOpen, nullptr, nullptr, 0},
     {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
     {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},
     {"FIND", DlgFindOpen, nullptr, nullptr, 0},
@@ -158,7 +160,7 @@ const DialogHandler kDialogHandlers[] = {
     {"PFSHOW", nullptr, "PFShow", DlgPFShowCommit, 0},
     {"PRNSETUP", DlgPrnSetupOpen, nullptr, nullptr, 0},
     {"PRNSTYLE", DlgPrnStyleOpen, nullptr, nullptr, 0},
-    {"RECENT", nullptr, nullptr, nullptr, 0},
+    {"RECENT", DlgRecentOpen, nullptr, nullptr, 0},
     {"RECOVEROPTIONS", DlgRecoverOptionsOpen, nullptr, nullptr, 0},
     {"REGEXT", DlgRegExtOpen, nullptr, nullptr, 0},
     {"REGEXTEDIT", nullptr, "RegExtEdit", DlgRegExtEditCommit, 0},

@@ -44,6 +44,12 @@ void SessionCallsInstall() {
     c.pcmdHistoryRecord = PcmdHistoryRecord;
     c.fileHistoryRecord = FileHistoryRecord;
     c.fileHistoryRemove = FileHistoryRemove;
+    c.fileHistoryClear = FileHistoryClear;
+    c.fileHistoryToRecent = FileHistoryToRecent;
+    c.recentListDlg = RecentListDlg;
+    c.staticListCreate = StaticListCreate;
+    c.favoritesListWrite = FavoritesDlg;
+    c.staticListRemove = StaticListAdd;
     c.helpCmd = HelpCmd;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.

@@ -572,3 +572,41 @@ TEST(ProcessStart, Win32FormReturns) {
     EXPECT_EQ(ProcessStart(t.s, t.Path("none.exe").c_str(), ""), -1);
     EXPECT_EQ(Ui().messages.size(), 1u);
 }
+
+// The real drive queries: the system drive has a volume and sizes; a letter no drive has is absent.
+TEST(DriveQueries, Win32FormsReadTheSystemDrive) {
+    TestSession t;
+    UiHooks scripted = g_ui;
+    UiInstallWin32();
+    UiHooks win32 = g_ui;
+    g_ui = scripted;
+    g_ui.driveVolume = win32.driveVolume;
+    g_ui.driveSpaceBind = win32.driveSpaceBind;
+    g_ui.driveSpace = win32.driveSpace;
+
+    char fs[128] = "x", vol[128] = "x";
+    EXPECT_EQ(0, UiDriveVolume("C:\\", fs, sizeof fs, vol, sizeof vol));
+    EXPECT_STRNE("", fs);
+    ASSERT_EQ(1, UiDriveSpaceBind());
+    uint64_t total = 0, freeBytes = 0;
+    EXPECT_EQ(0, UiDriveSpace("C:\\", &total, &freeBytes));
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(freeBytes, total);
+
+    char absent = 0;
+    for (char letter = 'Y'; letter > 'D' && !absent; letter--)
+        if (!(GetLogicalDrives() & (1u << (letter - 'A')))) absent = letter;
+    ASSERT_NE(0, absent);
+    char root[4] = {absent, ':', '\\', '\0'};
+    EXPECT_EQ(-1, UiDriveVolume(root, fs, sizeof fs, vol, sizeof vol));
+    EXPECT_STREQ("", fs);
+    EXPECT_EQ(-1, UiDriveSpace(root, &total, &freeBytes));
+    EXPECT_EQ(0u, total);
+
+    // Unset hooks: no drive, no query.
+    g_ui = scripted;
+    g_ui.driveVolume = nullptr;
+    g_ui.driveSpaceBind = nullptr;
+    EXPECT_EQ(-1, UiDriveVolume("C:\\", fs, sizeof fs, vol, sizeof vol));
+    EXPECT_EQ(0, UiDriveSpaceBind());
+}

@@ -109,10 +109,12 @@ TEST_F(GeneralCmds, MessagesAndEffects) {
         {"WINDOWSAVE MY POS",
          {"WINDOWSAVE: name may not have blanks and must be all alphanumeric:\n\n a-z,  A-Z,  0-9"}, nullptr,
          nullptr},
-        {"REDIT", {"DIALOG RECENT is not available yet."}, nullptr, nullptr},
+        {"REDIT",
+         {"Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to the list."},
+         nullptr, nullptr},
         {"TASKLIST", {}, nullptr, nullptr},  // fewer than two edits: its pop-up refusal
         {"ALIASCMD", {}, nullptr, nullptr},  // opens its list dialog
-        {"LISTDRIVE", {"LISTDRIVE is not available yet."}, nullptr, nullptr},
+        {"LISTDRIVE", {}, "ZFLIST.SHOW", "Dir+File"},  // its dialog, cancelled
         {"SYSTEM", {}, nullptr, nullptr},  // its dialog, cancelled
         {"RESTORE editor", {}, nullptr, nullptr},
         {"RESTORE EDITOR NOW", {}, nullptr, nullptr},

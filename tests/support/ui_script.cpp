@@ -244,6 +244,27 @@ static int ScriptFListDirMaskGet(FList*, char* out, int size) {
 
 static void ScriptFListDirMaskSet(FList*, const char* text) { g_script.dirMask = text; }
 
+static int ScriptDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
+    g_script.driveQueries.push_back(std::string("volume ") + root);
+    auto d = g_script.drives.find(root[0]);
+    if (d == g_script.drives.end()) return -1;
+    if (!d->second.readable) return 1;
+    snprintf(fsName, static_cast<size_t>(fsSize), "%s", d->second.fileSystem.c_str());
+    snprintf(volName, static_cast<size_t>(volSize), "%s", d->second.volume.c_str());
+    return 0;
+}
+
+static int ScriptDriveSpaceBind() { return g_script.driveSpaceBound ? 1 : 0; }
+
+static int ScriptDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes) {
+    g_script.driveQueries.push_back(std::string("space ") + root);
+    auto d = g_script.drives.find(root[0]);
+    if (!g_script.driveSpaceBound || d == g_script.drives.end()) return -1;
+    *total = d->second.total;
+    *freeBytes = d->second.free;
+    return 0;
+}
+
 void UiScriptInstall() {
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
@@ -286,6 +307,9 @@ void UiScriptInstall() {
     g_ui.flistRecursSet = ScriptFListRecursSet;
     g_ui.flistDirMaskGet = ScriptFListDirMaskGet;
     g_ui.flistDirMaskSet = ScriptFListDirMaskSet;
+    g_ui.driveVolume = ScriptDriveVolume;
+    g_ui.driveSpaceBind = ScriptDriveSpaceBind;
+    g_ui.driveSpace = ScriptDriveSpace;
 }
 
 std::string TempDirMake() {

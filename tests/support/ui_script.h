@@ -75,6 +75,17 @@ struct UiScript {
     int flistRecurs = -1;
     bool dirMaskField = false;
     std::string dirMask;
+    // Drives of the machine by letter; a drive whose volume is unreadable has readable false.
+    // driveSpaceBound: whether the disk-space query can be bound. Each query is recorded in
+    // driveQueries as "volume <root>" or "space <root>".
+    struct Drive {
+        std::string fileSystem, volume;
+        unsigned long long total = 0, free = 0;
+        bool readable = true;
+    };
+    std::map<char, Drive> drives;
+    bool driveSpaceBound = true;
+    std::vector<std::string> driveQueries;
 };
 
 // The script in force; reset by each TestSession.

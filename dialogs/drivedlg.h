@@ -1,0 +1,37 @@
+// The drive list dialog (the drives with their sizes; a File List on the chosen one) and the
+// network drive dialogs (the network path used in place of an absent drive letter).
+#pragma once
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+
+// One drive of the session's drive list (SessionContext::driveList).
+struct DriveInfo {
+    SListNode link;
+    char root[4];               // "C:\"
+    uint64_t totalBytes;
+    uint64_t freeBytes;
+    char fileSystemName[128];   // NTFS, FAT32, ...
+    char volumeName[128];       // empty when the drive has none
+};
+
+// The sizes of a drive as the list shows them: total, allocated and free, each right-aligned in
+// five characters with its unit letter (K, M or G, chosen by the total), two blanks between.
+void DriveSizesText(uint64_t totalBytes, uint64_t freeBytes, char* out, unsigned size);
+
+// LISTDRIVE, DIALOG DRIVELIST.
+void DlgDriveListOpen(SessionContext* s);
+// Opens a File List on the chosen drive; without a choice says so and shows the list again.
+void DlgDriveListCommit(SessionContext* s);
+// Frees the session's drive list and marks it to be read anew.
+void DriveListFree(SessionContext* s);
+
+// MAPNETWORKDRIVE, DIALOG DRIVETOURL: the absent drive letters D to Z with their mappings.
+void DlgDriveToURLOpen(SessionContext* s);
+// Edit (or Open) of one chosen row shows DIALOG DRIVETOURL2 for it; anything else the list again.
+void DlgDriveToURLCommit(SessionContext* s);
+// Stores the mapping typed for the drive (a path not beginning with two backslashes becomes
+// "not mapped"), persistent, and brings the list back.
+void DlgDriveToURL2Commit(SessionContext* s);
