@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -42,11 +43,17 @@
 #include "dialogs/keymapdlg.h"
 #include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
 #include "dialogs/prnstyledlg.h"
 #include "filelist/convert.h"
 
 // DIALOG CONVERT1 .. CONVERT4: the conversion chosen last runs again.
 static void ConvertReopen(SessionContext* s) { FileConvertRun(s, VarGet(s, "ZCONVERT.MODE")); }
+
+// DIALOG MENU: the shell keeps the menus and their dialog.
+static void MenuOpen(SessionContext* s) {
+    if (CallDialogMenu(s) != 0) PcmdNotAvailable(s, "DIALOG MENU");
+}
 
 // In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
 // is built; until then its name answers like an unknown one.
@@ -132,10 +139,10 @@ const DialogHandler kDialogHandlers[] = {
     {"KEYVYNSHIFT", DlgKeysPFShiftOpen, nullptr, nullptr, 0},
     {"LABELS", DlgLabelsOpen, nullptr, nullptr, 0},
     {"LOCATE", nullptr, nullptr, nullptr, 0},
-    {"MENU", nullptr, nullptr, nullptr, 0},
+    {"MENU", MenuOpen, nullptr, nullptr, 0},
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
-    {"MESSAGES", nullptr, nullptr, nullptr, 0},
-    {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
+    {"MESSAGES", DlgMessagesOpen, nullptr, nullptr, 0},
+    {"MESSAGEEDIT", DlgMessageEditOpen, nullptr, nullptr, 0},
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},
     {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
