@@ -169,4 +169,17 @@ TEST(MessagesDialog, PopupSwitchAddsItsOwnRule) {
     EXPECT_EQ(f.Tasks(), "Messages BELOW");
 }
 
+// A dialog that could not be shown pushed no task: the opener ends none.
+TEST(MessagesDialog, DialogNotShownEndsNoTask) {
+    for (const char* name : {"MESSAGES", "MESSAGEEDIT"}) {
+        SCOPED_TRACE(name);
+        MessagesFixture f;
+        Ui().onDialog = [](SessionContext*, const char*) { return 4; };
+        DialogCommand(f.t.s, name);
+        EXPECT_EQ(f.Tasks(), "BELOW");
+        EXPECT_EQ(f.Group(), "<missing>");
+        EXPECT_TRUE(Ui().posted.empty());
+    }
+}
+
 }  // namespace

@@ -186,4 +186,17 @@ TEST(MenuDialog, RestartAdviceOnceInARun) {
     EXPECT_EQ(f.File(), "Item Close all windows\r\nCmds END\r\n");
 }
 
+// MenuNew that could not be shown pushed no task: the list's task below it stays, the menu too.
+TEST(MenuDialog, MenuNewNotShownEndsNoOtherTask) {
+    MenuFixture f;
+    f.steps = {List({{"Menu.BtnPushed", "New"}}), Cancelled()};
+    auto runner = Ui().onDialog;
+    Ui().onDialog = [&](SessionContext* s, const char* name) { return strcmp(name, "MenuNew") ? runner(s, name) : 4; };
+    DialogCommand(f.t.s, "MENU");
+    EXPECT_EQ(f.at, 2u);
+    EXPECT_EQ(f.Items(), "Open=OPEN|Close all windows=END|Save=SAVE");
+    EXPECT_EQ(f.Tasks(), "BELOW");
+    EXPECT_EQ(UiMessagesJoined(), "");
+}
+
 }  // namespace
