@@ -280,6 +280,12 @@ void CallDlgRpcmdOpen(SessionContext* s) {
     if (g_calls.dlgRpcmdOpen) g_calls.dlgRpcmdOpen(s);
 }
 
+int CallDialogMenu(SessionContext* s) {
+    if (!g_calls.dialogMenu) return -1;
+    g_calls.dialogMenu(s);
+    return 0;
+}
+
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch) {
     return g_calls.xcmdRun ? g_calls.xcmdRun(s, command, interpret, stop, batch) : -1;
 }

@@ -173,6 +173,8 @@ struct SessionCalls {
     void (*dlgRecoverOptionsCommit)(SessionContext* s);
     // Shows the command history dialog (the shell keeps the history).
     void (*dlgRpcmdOpen)(SessionContext* s);
+    // Shows the MENU dialog over the session menu named by ZMENU.NAME (the shell keeps the menus).
+    void (*dialogMenu)(SessionContext* s);
     // Runs an external command; interpret, stop and batch are "TRUE" or not (unset: -1, nothing
     // runs).
     int (*xcmdRun)(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
@@ -254,6 +256,8 @@ void CallDlgPrnSetupOpen(SessionContext* s);
 void CallDlgMessageEditCommit(SessionContext* s);
 void CallDlgRecoverOptionsCommit(SessionContext* s);
 void CallDlgRpcmdOpen(SessionContext* s);
+// 0, or -1 when the menu dialog is not installed (nothing opens).
+int CallDialogMenu(SessionContext* s);
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 // 0, or -1 when the profile dialogs are not installed (nothing opens).
 int CallFileProfileEditBegin(SessionContext* s, const char* name);

@@ -47,6 +47,13 @@ MsgIdAction* MsgRuleAdd(SessionContext* s, const char* msgId, const char* action
     return rule;
 }
 
+void MsgRuleRemove(SessionContext* s, MsgIdAction* rule) {
+    if (!s || !rule) return;
+    SListRemove(&s->msgRuleList, &rule->link);
+    if (s->msgRuleEditing == rule) s->msgRuleEditing = nullptr;
+    MemFree(rule);
+}
+
 const char* MsgRuleAction(SessionContext* s, const char* msgId) {
     if (!s || !msgId || !*msgId) return kPopup;
     for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
@@ -144,6 +151,8 @@ static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
     }
     VarPut(s, "MessageEdit.MsgID", msgId);
     VarPut(s, "MessageEdit.MsgAction", mode);
+    // A rule of its own, never one chosen earlier in the Messages dialog.
+    s->msgRuleEditing = nullptr;
     CallDlgMessageEditCommit(s);
 }
 

@@ -58,6 +58,8 @@ void TaskFocus(SessionContext* s);
 // Building blocks of the message display, kept apart for their callers and tests.
 // Appends a display rule; returns it, or null when the id or action does not fit.
 MsgIdAction* MsgRuleAdd(SessionContext* s, const char* msgId, const char* action);
+// Takes a rule of the session's list out and frees it; the rule being edited is forgotten with it.
+void MsgRuleRemove(SessionContext* s, MsgIdAction* rule);
 // The action of the first rule for the id ("ShowPopupMsg" when there is none or the id is empty).
 const char* MsgRuleAction(SessionContext* s, const char* msgId);
 // The line shown on the message line for a short message (out holds at least 1024 bytes).

@@ -41,6 +41,9 @@ struct SessionContext {
     SList cmdAliases;
     SList profAliases;
     SList msgRuleList;
+    // The display rule the MessageEdit dialog is editing (chosen by the Messages dialog's Edit),
+    // else null; cleared whenever that rule leaves the list.
+    struct MsgIdAction* msgRuleEditing;
     SList encryptPathList;
     SList saveDeletedTypes;
     SList taskTabList;
@@ -161,6 +164,7 @@ struct SessionContext {
     int32_t colorWordSetMsgShown;   // "COLOR_WORD_SET must be specified before COLOR_WORD."
     int32_t prnAliasMsgShown;       // "File profile PRN automatically aliased to TXT"
     int32_t taskBarClipMsgShown;    // "In TaskBar, one or more names are clipped ..."
+    int32_t menuRestartMsgShown;    // "To see menu changes, terminate VYN, then re-launch."
     char annotHintFile[VYN_PATH_MAX];
 
     // The edition's record of the printer chosen in the printer dialog (PRNSETUP), kept for the

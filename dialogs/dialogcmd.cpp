@@ -50,6 +50,7 @@
 #include "dialogs/keymapdlg.h"
 #include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
@@ -59,11 +60,16 @@
 // DIALOG CONVERT1 .. CONVERT4: the conversion chosen last runs again.
 static void ConvertReopen(SessionContext* s) { FileConvertRun(s, VarGet(s, "ZCONVERT.MODE")); }
 
-// In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
-// is built; until then its name answers like an unknown one.
+// DIALOG MENU: the shell keeps the menus and their dialog.
+static void MenuOpen(SessionContext* s) {
+    if (CallDialogMenu(s) != 0) PcmdNotAvailable(s, "DIALOG MENU");
+}
+
 // The help table of contents belongs to the help system, reached through the HELP command.
 static void HelpTocOpen(SessionContext* s) { CallHelpCmd(s, "DIALOG HELPTOC"); }
 
+// In lookup order. Each handler fills in its row (opener, or commit of a dialog run here) when it
+// is built; until then its name answers like an unknown one.
 const DialogHandler kDialogHandlers[] = {
     {"ABOUT", DlgAboutOpen, nullptr, nullptr, 0},
     {"ALIASCMD", DlgAliasCmdOpen, nullptr, nullptr, 0},
@@ -146,10 +152,10 @@ const DialogHandler kDialogHandlers[] = {
     {"KEYVYNSHIFT", DlgKeysPFShiftOpen, nullptr, nullptr, 0},
     {"LABELS", DlgLabelsOpen, nullptr, nullptr, 0},
     {"LOCATE", LocateDialogRun, nullptr, nullptr, 0},
-    {"MENU", nullptr, nullptr, nullptr, 0},
+    {"MENU", MenuOpen, nullptr, nullptr, 0},
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
-    {"MESSAGES", nullptr, nullptr, nullptr, 0},
-    {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
+    {"MESSAGES", DlgMessagesOpen, nullptr, nullptr, 0},
+    {"MESSAGEEDIT", DlgMessageEditOpen, nullptr, nullptr, 0},
     {"MULTOPEN", nullptr, nullptr, nullptr, 0},
     {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},

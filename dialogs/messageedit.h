@@ -1,8 +1,17 @@
-// The MessageEdit dialog: how a message of an id is shown.
+// The Messages and MessageEdit dialogs: the session's display rules by message id, listed,
+// deleted, edited and added.
 #pragma once
 
 struct SessionContext;
 
-// Applies the dialog's answer (MessageEdit.MsgID, MessageEdit.MsgAction) as a display rule and
-// ends the dialog's task.
+// DIALOG MESSAGES: lists the rules (id and action) and applies the verb chosen.
+void DlgMessagesOpen(SessionContext* s);
+// The list's verbs by first letter: D deletes the selected rule, E edits it, N adds one.
+void DlgMessagesCommit(SessionContext* s);
+// DIALOG MESSAGEEDIT: the rule being edited (none: a new rule) in MessageEdit.MsgID and
+// MessageEdit.MsgAction.
+void DlgMessageEditOpen(SessionContext* s);
+// Applies the dialog's answer (MessageEdit.MsgID, MessageEdit.MsgAction) to the rule being edited,
+// or as a new rule when there is none; it replaces every other rule of its id, and the default
+// action ShowPopupMsg leaves no rule. Rewrites the Messages group and ends the top task.
 void DlgMessageEditCommit(SessionContext* s);

@@ -24,6 +24,7 @@
 #include "shell/help.h"
 #include "shell/history.h"
 #include "shell/keys.h"
+#include "shell/menudlg.h"
 #include "shell/menus.h"
 #include "shell/status.h"
 #include "shell/taskbar.h"
@@ -110,6 +111,7 @@ void SessionCallsInstall() {
     c.dlgMessageEditCommit = DlgMessageEditCommit;
     c.dlgRecoverOptionsCommit = DlgRecoverOptionsCommit;
     c.dlgRpcmdOpen = DlgRpcmdOpen;
+    c.dialogMenu = DialogMenu;
     c.xcmdRun = XcmdRun;
     c.fileProfileEditBegin = FileProfileEditBegin;
     c.dlgCopyOpen = DlgCopyOpen;

@@ -1,0 +1,13 @@
+// The MENU and MenuNew dialogs: the items of the session menu named by ZMENU.NAME, deleted,
+// edited, moved to the top and added, each change written at once to the menu's option file.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG MENU: lists the menu's items (text and commands) and applies the verb chosen.
+void DialogMenu(SessionContext* s);
+// The list's verbs by first letter: D delete, E edit, M move to the top, N new. The list then
+// opens again; the first change of a run tells the user that the menu bar shows it after a restart.
+void MenuDlgComplete(SessionContext* s);
+// Runs MenuNew for one item (MenuNew.Item, MenuNew.Cmds) and drops its task; the runner's result.
+int DlgMenuNewRun(SessionContext* s);
