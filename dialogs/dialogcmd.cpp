@@ -23,6 +23,7 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/filters.h"
+#include "dialogs/flistdlgs.h"
 #include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
 #include "dialogs/fileprofdlg.h"
@@ -42,6 +43,8 @@
 #include "dialogs/keymapdlg.h"
 #include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/multopen.h"
+#include "dialogs/namedlist.h"
 #include "dialogs/prnstyledlg.h"
 #include "filelist/convert.h"
 
@@ -90,8 +93,8 @@ const DialogHandler kDialogHandlers[] = {
     {"DRIVELIST", nullptr, nullptr, nullptr, 0},
     {"DRIVETOURL", nullptr, nullptr, nullptr, 0},
     {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
-    {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
-    {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
+    {"DYNLISTNEW", DlgDynListNewOpen, nullptr, nullptr, 0},
+    {"DYNLISTOPEN", DlgDynListOpenOpen, nullptr, nullptr, 0},
     {"EDITHELP", DlgEditHelpOpen, nullptr, nullptr, 0},
     {"EDOPT", nullptr, "edopt", DlgEdOptCommit, 0},
     {"EDOPTGEN", DlgEdOptGenOpen, nullptr, nullptr, 0},
@@ -105,9 +108,9 @@ const DialogHandler kDialogHandlers[] = {
     {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
     {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},
     {"FIND", DlgFindOpen, nullptr, nullptr, 0},
-    {"FLISTHELP", nullptr, nullptr, nullptr, 0},
-    {"FLISTOPTIONS", nullptr, nullptr, nullptr, 0},
-    {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
+    {"FLISTHELP", DlgFlistHelpOpen, nullptr, nullptr, 0},
+    {"FLISTOPTIONS", DlgFlistOptionsOpen, nullptr, nullptr, 0},
+    {"FLISTLCMDS", DlgFlistLcmdsOpen, nullptr, nullptr, 0},
     {"FONT1", nullptr, nullptr, nullptr, 0},
     {"FONT2", nullptr, nullptr, nullptr, 0},
     {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
@@ -136,7 +139,7 @@ const DialogHandler kDialogHandlers[] = {
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
     {"MESSAGES", nullptr, nullptr, nullptr, 0},
     {"MESSAGEEDIT", nullptr, nullptr, nullptr, 0},
-    {"MULTOPEN", nullptr, nullptr, nullptr, 0},
+    {"MULTOPEN", DlgMultopenOpen, nullptr, nullptr, 0},
     {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
     {"PATHASSOCIATE", DlgPathAssociateOpen, nullptr, nullptr, 0},
