@@ -135,7 +135,12 @@ int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int firs
     int added = 0;
     for (DListNode* n = list->files.head; n; n = n->next) {
         const DirEntry* e = reinterpret_cast<const DirEntry*>(n);
-        const char* after = e->name + strlen(kBase) + 1;
+        // The scan also matches the short forms of long names: only the long form is a list.
+        const size_t length = strlen(e->name), base = strlen(kBase);
+        if (length < base + 6 || _strnicmp(e->name, kBase, base) != 0 || e->name[base] != '.' ||
+            _stricmp(e->name + length - 4, ".txt") != 0)
+            continue;
+        const char* after = e->name + base + 1;
         std::string name(after, strcspn(after, "."));
         char upper[256];
         StrCopyField(upper, name.c_str());
