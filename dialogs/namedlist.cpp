@@ -161,8 +161,10 @@ int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int firs
 }
 
 void DlgDynListOpenOpen(SessionContext* s) {
-    int row = DirRowsAdd(s, ScopeDir(s, "User"), "User", 1);
-    row = DirRowsAdd(s, ScopeDir(s, "AllUser"), "AllUser", row);
+    const std::string user = ScopeDir(s, "User"), all = ScopeDir(s, "AllUser");
+    int row = DirRowsAdd(s, user, "User", 1);
+    // One directory serving both scopes is listed once, as the user's.
+    if (user.empty() || !PathsSame(user.c_str(), all.c_str())) row = DirRowsAdd(s, all, "AllUser", row);
     VarPutInt(s, "DynListOpen.List.0", row - 1);
     if (row - 1 <= 0) MsgShow(s, "", "No lists found, use 'New' button to create.");
     VarPut(s, "DynListOpen.List.Top", "0");

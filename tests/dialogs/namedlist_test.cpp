@@ -219,6 +219,18 @@ TEST(NamedLists, RowsOfTheUserThenOfAllUsers) {
     EXPECT_EQ(TaskTop(f.t.s), nullptr);
 }
 
+// One directory for both scopes: each list is shown once, as the user's.
+TEST(NamedLists, OneDirectoryForBothScopesListedOnce) {
+    TestSession t;
+    std::vector<DialogStep> steps = {{"DynListOpen", {}, 3}};
+    size_t at = 0;
+    DialogStepsInstall(&steps, &at);
+    FileWrite(t.Path("VynNamedLst.ONE.txt"), "Description=first\n");
+    DialogCommand(t.s, "DYNLISTOPEN");
+    EXPECT_STREQ(VarGet(t.s, "DynListOpen.List.0"), "1");
+    EXPECT_EQ(VarGet(t.s, "DynListOpen.List.1"), Row("ONE", "User", "first"));
+}
+
 TEST(NamedLists, EditSavedUnchangedWritesTheSameLines) {
     const std::string text =
         "Description=d\nPath=C:\\w\nStyle=Multi\nType=*.c\nScope=User\nSort=Date\nSortAD=D\nMode=View\nShow=FileOnly\n";
