@@ -74,16 +74,17 @@ struct FListDialogs {
 TEST(Multopen, RowsClosedUpWithTheirIncludeFlags) {
     FListDialogs f;
     f.steps = {{"multopen",
-                {{"ZMULTOPEN.PATH.1", "  " + f.a + " "}, {"MULTOPEN.INCLUDE.1", "FALSE"},
+                {{"ZMULTOPEN.PATH.1", "  " + f.a + " "}, {"MULTOPEN.INCLUDE.1", "TRUE"},
                  {"MULTOPEN.INCLUDE.2", "TRUE"},
-                 {"ZMULTOPEN.PATH.4", f.b}, {"MULTOPEN.INCLUDE.4", "TRUE"},
+                 {"ZMULTOPEN.PATH.4", f.b}, {"MULTOPEN.INCLUDE.4", "FALSE"},
                  {"ZFLIST.TYPE", "*.txt"}, {"MultOpen.BtnPushed", "OK"}},
                 0}};
     DialogCommand(f.t.s, "MULTOPEN");
     EXPECT_EQ(UiMessagesJoined(), "");
-    EXPECT_EQ(f.Rows(), f.a + "|FALSE " + f.b + "|TRUE | |FALSE | | | |");
+    // Row 2's tick stayed with the empty row: the directory moved up into it is not taken.
+    EXPECT_EQ(f.Rows(), f.a + "|TRUE " + f.b + "|FALSE | |FALSE | | | |");
     EXPECT_EQ(f.Var("ZMULT.PATH.0"), "1");
-    EXPECT_EQ(f.Var("ZMULT.PATH.1"), f.b);
+    EXPECT_EQ(f.Var("ZMULT.PATH.1"), f.a);
     SessionVar* row2 = VarFindOrCreate(f.t.s, "ZMULTOPEN.PATH.2");
     EXPECT_TRUE(row2->persistent);
     FList* fl = FListCurrent(f.t.s);
