@@ -27,6 +27,7 @@
 #include "dialogs/drivedlg.h"
 #include "dialogs/recentdlg.h"
 #include "dialogs/filters.h"
+#include "dialogs/flistdlgs.h"
 #include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
 #include "dialogs/fileprofdlg.h"
@@ -51,6 +52,8 @@
 #include "dialogs/pfkeysdlg.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/messageedit.h"
+#include "dialogs/multopen.h"
+#include "dialogs/namedlist.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
@@ -110,8 +113,8 @@ const DialogHandler kDialogHandlers[] = {
     {"DRIVELIST", DlgDriveListOpen, nullptr, nullptr, 0},
     {"DRIVETOURL", DlgDriveToURLOpen, nullptr, nullptr, 0},
     {"DRIVETOURL2", nullptr, "DriveToURL2", DlgDriveToURL2Commit, 0},
-    {"DYNLISTNEW", nullptr, nullptr, nullptr, 0},
-    {"DYNLISTOPEN", nullptr, nullptr, nullptr, 0},
+    {"DYNLISTNEW", DlgDynListNewOpen, nullptr, nullptr, 0},
+    {"DYNLISTOPEN", DlgDynListOpenOpen, nullptr, nullptr, 0},
     {"EDITHELP", DlgEditHelpOpen, nullptr, nullptr, 0},
     {"EDOPT", nullptr, "edopt", DlgEdOptCommit, 0},
     {"EDOPTGEN", DlgEdOptGenOpen, nullptr, nullptr, 0},
@@ -125,9 +128,9 @@ const DialogHandler kDialogHandlers[] = {
     {"FILTERS", DlgFiltersOpen, nullptr, nullptr, 0},
     {"FILTERS2", DlgFilters2Open, nullptr, nullptr, 0},
     {"FIND", DlgFindOpen, nullptr, nullptr, 0},
-    {"FLISTHELP", nullptr, nullptr, nullptr, 0},
-    {"FLISTOPTIONS", nullptr, nullptr, nullptr, 0},
-    {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
+    {"FLISTHELP", DlgFlistHelpOpen, nullptr, nullptr, 0},
+    {"FLISTOPTIONS", DlgFlistOptionsOpen, nullptr, nullptr, 0},
+    {"FLISTLCMDS", DlgFlistLcmdsOpen, nullptr, nullptr, 0},
     {"FONT1", nullptr, nullptr, nullptr, 0},
     {"FONT2", nullptr, nullptr, nullptr, 0},
     {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
@@ -156,7 +159,7 @@ const DialogHandler kDialogHandlers[] = {
     {"MERGELINES", nullptr, "mergelines", DlgMergeLinesCommit, 0},
     {"MESSAGES", DlgMessagesOpen, nullptr, nullptr, 0},
     {"MESSAGEEDIT", DlgMessageEditOpen, nullptr, nullptr, 0},
-    {"MULTOPEN", nullptr, nullptr, nullptr, 0},
+    {"MULTOPEN", DlgMultopenOpen, nullptr, nullptr, 0},
     {"NEWEXT", nullptr, "NewExt", DlgNewExtCommit, 0},
     {"NOMATCHONFP", nullptr, "NoMatchOnFP", DlgNoMatchOnFPCommit, DLGH_FREE_ON_FAIL},
     {"PATHASSOCIATE", DlgPathAssociateOpen, nullptr, nullptr, 0},

@@ -1,0 +1,84 @@
+// The File List help chooser, line command list and options dialogs.
+#include "dialogs/flistdlgs.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+
+namespace {
+
+const char* const kLcmds[] = {"Edit",    "Browse",   "View",    "Copy",  "Move",    "Delete", "Shred",
+                              "Rename",  "Print",    "Info",    "Xclude", "Encrypt", "Decrypt", "Open",
+                              "OpenWith", "Touch",   "UserCmd", "CutX",  "CopyX",   "PasteX", "Restore"};
+const int kLcmdCount = sizeof kLcmds / sizeof kLcmds[0];
+
+}  // namespace
+
+void DlgFlistHelpOpen(SessionContext* s) {
+    static const struct {
+        const char* button;
+        const char* command;
+    } kPages[] = {
+        {"File List Primary Commands", "HELP DIALOG QRFFPCMD"},
+        {"File List Line Commands", "HELP DIALOG QRFFLCMD"},
+        {"File List Fields", "HELP README FLISTFIELDS"},
+    };
+    const int rc = UiDialogRun(s, "FLISTHELP");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    if (rc != DLGRUN_OK) return;
+    TaskPop(s);
+    const char* button = VarGet(s, "FlistHelp.BtnPushed");
+    for (const auto& p : kPages) {
+        if (strcmp(button, p.button) == 0) {
+            CallPcmdExecute(s, p.command);
+            return;
+        }
+    }
+}
+
+void DlgFlistLcmdsOpen(SessionContext* s) {
+    VarPut(s, "ZFLIST.LCMD", "");
+    for (int i = 0; i < kLcmdCount; i++) {
+        char var[40];
+        snprintf(var, sizeof var, "FlistLcmds.List.%d", i + 1);
+        VarPut(s, var, kLcmds[i]);
+    }
+    VarPutInt(s, "FlistLcmds.List.0", kLcmdCount);
+    const int rc = UiDialogRun(s, "FlistLcmds");
+    if (rc == DLGRUN_OK) DlgFlistLcmdsCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgFlistLcmdsCommit(SessionContext* s) {
+    const char* choice = VarGet(s, "FlistLcmds.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "FlistLcmds.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    if (op == 'S' || op == 'O') {
+        if (VarGetInt(s, "FlistLcmds.List.Reply.0") == 1) {
+            VarPut(s, "ZFLIST.LCMD", VarGet(s, "FlistLcmds.List.Reply.1"));
+            TaskPop(s);
+            return;
+        }
+        MsgShow(s, "", "Select one entry only.");
+    }
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG FlistLcmds");
+}
+
+void DlgFlistOptionsOpen(SessionContext* s) {
+    const int rc = UiDialogRun(s, "FLISTOPTIONS");
+    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    if (rc != DLGRUN_OK) return;
+    VarPut(s, "ZFLIST.PATH.SIZE", VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY"));
+    OptFlistWrite(s);
+    MsgShow(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
+    TaskPop(s);
+}

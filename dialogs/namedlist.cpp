@@ -1,0 +1,349 @@
+// Named lists: the list files, the DynListOpen list of both options directories with its
+// operations, the DynListNew fields of one list, and the File List a list starts.
+#include "dialogs/namedlist.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/copyobj.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+
+namespace {
+
+const char kBase[] = "VynNamedLst";
+
+// The keys of a list file, in the order they are written.
+struct ListKey {
+    const char* key;
+    const char* dflt;  // the value of a key the file does not hold
+};
+const ListKey kKeys[] = {
+    {"Description", ""}, {"Path", "C:\\"}, {"Style", "Single"}, {"Type", "*.*"},    {"Scope", ""},
+    {"QueueCmd", ""},    {"Sort", "Name"}, {"SortAD", "A"},     {"Profile", ""},    {"Imacro", ""},
+    {"Xmacro", ""},      {"Mode", "Edit"}, {"Show", "Dir+File"},
+};
+const int kKeyCount = sizeof kKeys / sizeof kKeys[0];
+
+// Row of a list with neither a description nor a readable file.
+const char kNoDescription[] = "no description available for this entry";
+// Shortest width of the name column of a row.
+const int kNameColumn = 22;
+
+std::string ReadVar(const char* key) { return std::string("DYNLIST.READ.") + key; }
+std::string NewVar(const char* key) { return std::string("DynListNew.") + key; }
+
+// The options directory of a scope, without surrounding blanks: the user's for "User", else the
+// one for all users.
+std::string ScopeDir(SessionContext* s, const char* scope) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, strcmp(scope, "User") == 0 ? s->userOptionsDir : s->allUsersOptionsDir);
+    StrTrimBlanks(dir);
+    return dir;
+}
+
+void OpenAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG DYNLISTOPEN");
+}
+
+void NewAgain(SessionContext* s) {
+    TaskFreeTop(s);
+    UiCommandPost(s, "DIALOG DYNLISTNEW");
+}
+
+int NameValid(const char* name) {
+    for (const char* p = name; *p; p++)
+        if (!((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '-')) return 0;
+    return 1;
+}
+
+// Adds the rows of the named-list files of dir, scope as given; returns the next row number.
+int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int row) {
+    if (dir.empty()) return row;
+    char mask[64];
+    snprintf(mask, sizeof mask, "%s.*.txt", kBase);
+    DirList* list = DirListBuild(s, nullptr, dir.c_str(), mask, "", 0, 1, 0);
+    return row + DynListRowsAdd(s, list, scope, row);
+}
+
+}  // namespace
+
+int DynListFileName(const char* dir, const char* name, char* out, size_t size) {
+    char file[VYN_PATH_MAX];
+    if (snprintf(file, sizeof file, "%s.%s.txt", kBase, name) >= static_cast<int>(sizeof file)) {
+        if (size) out[0] = 0;
+        return -1;
+    }
+    if (snprintf(out, size, "%s\\%s", dir, file) >= static_cast<int>(size)) {
+        if (size) out[0] = 0;
+        return -1;
+    }
+    return 0;
+}
+
+int DynListRead(SessionContext* s, const char* dir, const char* name) {
+    for (const ListKey& k : kKeys) VarPut(s, ReadVar(k.key).c_str(), k.dflt);
+    char path[VYN_PATH_MAX];
+    FILE* f = DynListFileName(dir, name, path, sizeof path) == 0 ? fopen(path, "rb") : nullptr;
+    if (!f) {
+        MsgShowF(s, "", "Unable to open list definition file for read:\n\n%s", path[0] ? path : name);
+        return -1;
+    }
+    std::string line;
+    for (int c = 0;; ) {
+        c = fgetc(f);
+        if (c != EOF && c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A key counts only as a whole key at the start of the line, '=' right behind it; the
+        // value is the rest of the line, taken as it stands.
+        for (const ListKey& k : kKeys) {
+            size_t n = strlen(k.key);
+            if (line.compare(0, n, k.key) == 0 && line.size() > n && line[n] == '=') {
+                std::string value = line.substr(n + 1);
+                if (value.size() > static_cast<size_t>(DYNLIST_LINE_MAX)) value.resize(DYNLIST_LINE_MAX);
+                VarPut(s, ReadVar(k.key).c_str(), value.c_str());
+                break;
+            }
+        }
+        line.clear();
+        if (c == EOF) break;
+    }
+    fclose(f);
+    return 0;
+}
+
+int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first) {
+    if (!list) return 0;
+    const std::string dir = ScopeDir(s, scope);
+    int width = kNameColumn;
+    int added = 0;
+    for (DListNode* n = list->files.head; n; n = n->next) {
+        const DirEntry* e = reinterpret_cast<const DirEntry*>(n);
+        // The scan also matches the short forms of long names: only the long form is a list.
+        const size_t length = strlen(e->name), base = strlen(kBase);
+        if (length < base + 6 || _strnicmp(e->name, kBase, base) != 0 || e->name[base] != '.' ||
+            _stricmp(e->name + length - 4, ".txt") != 0)
+            continue;
+        const char* after = e->name + base + 1;
+        std::string name(after, strcspn(after, "."));
+        char upper[256];
+        StrCopyField(upper, name.c_str());
+        StrUpper(upper);
+        if (static_cast<int>(strlen(upper)) > width) width = static_cast<int>(strlen(upper));
+        const char* description = kNoDescription;
+        if (DynListRead(s, dir.c_str(), upper) == 0 && *VarGet(s, "DYNLIST.READ.DESCRIPTION"))
+            description = VarGet(s, "DYNLIST.READ.DESCRIPTION");
+        char row[DYNLIST_LINE_MAX + 1];
+        snprintf(row, sizeof row, "%-*s  %s - %s", width, upper, scope, description);
+        char var[48];
+        snprintf(var, sizeof var, "DynListOpen.List.%d", first + added);
+        VarPut(s, var, row);
+        added++;
+    }
+    DirListFree(list);
+    return added;
+}
+
+void DlgDynListOpenOpen(SessionContext* s) {
+    const std::string user = ScopeDir(s, "User"), all = ScopeDir(s, "AllUser");
+    int row = DirRowsAdd(s, user, "User", 1);
+    // One directory serving both scopes is listed once, as the user's.
+    if (user.empty() || !PathsSame(user.c_str(), all.c_str())) row = DirRowsAdd(s, all, "AllUser", row);
+    VarPutInt(s, "DynListOpen.List.0", row - 1);
+    if (row - 1 <= 0) MsgShow(s, "", "No lists found, use 'New' button to create.");
+    VarPut(s, "DynListOpen.List.Top", "0");
+    VarPut(s, "DynListOpen.List.Reply.0", "0");
+    VarPut(s, "DynListOpen.Popup.Reply", "");
+    const int rc = UiDialogRun(s, "DynListOpen");
+    if (rc == DLGRUN_OK) DlgDynListOpenCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgDynListOpenCommit(SessionContext* s) {
+    const char* choice = VarGet(s, "DynListOpen.Popup.Reply");
+    if (!*choice) choice = VarGet(s, "DynListOpen.BtnPushed");
+    const char op = AsciiUpper(choice[0]);
+    if (op == 'N') {
+        for (const ListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
+        VarPut(s, "DynListNew.Name", "");
+        VarPut(s, "DynListNew.DialogType", "New");
+        DlgDynListNewOpen(s);
+        return;
+    }
+    if (VarGetInt(s, "DynListOpen.List.Reply.0") <= 0) {
+        MsgShow(s, "", "You must select a list entry before applying an operation.");
+        OpenAgain(s);
+        return;
+    }
+    const char* row = VarGet(s, "DynListOpen.List.Reply.1");
+    const std::string name(row, strcspn(row, " "));
+    const char* p = row + name.size();
+    while (*p == ' ') p++;
+    const std::string scope(p, strcspn(p, " "));
+    if (scope != "User" && (op == 'D' || op == 'E' || op == 'R')) {
+        if (MsgAskYesNo(s, "Altering a list in path 'AllUser' will affect every user on this PC.\n\n"
+                           "Do you want to proceed with this request?") != IDYES) {
+            OpenAgain(s);
+            return;
+        }
+    }
+    const std::string dir = ScopeDir(s, scope == "User" ? "User" : "AllUser");
+    VarPut(s, "ZPATH.DYNLIST", dir.c_str());
+    switch (op) {
+    case 'C':
+        CopyObjDialogPost(s, "Copy Named List", name.c_str());
+        break;
+    case 'R':
+        RenameObjDialogPost(s, "Rename Named List", name.c_str());
+        break;
+    case 'D': {
+        char path[VYN_PATH_MAX];
+        if (DynListFileName(dir.c_str(), name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
+        OpenAgain(s);
+        break;
+    }
+    case 'E':
+        if (DynListRead(s, dir.c_str(), name.c_str()) != 0) {
+            OpenAgain(s);
+            return;
+        }
+        for (const ListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
+        VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
+        VarPut(s, "DynListNew.Scope", scope.c_str());
+        VarPut(s, "DynListNew.Name", name.c_str());
+        VarPut(s, "DynListNew.DialogType", "Edit");
+        DlgDynListNewOpen(s);
+        break;
+    case 'O':
+    case 'S':
+        if (DynListLaunch(s, dir.c_str(), name.c_str()) != 0) OpenAgain(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void DlgDynListNewOpen(SessionContext* s) {
+    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) {
+        VarPut(s, "DynListNew.Style", "Single");
+        VarPut(s, "ZDYNLISTTITLE", "Create New Named List");
+    } else {
+        VarPut(s, "ZDYNLISTTITLE", "Edit Named List");
+    }
+    const int rc = UiDialogRun(s, "DynListNew");
+    if (rc == DLGRUN_OK) DlgDynListNewCommit(s);
+    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+}
+
+void DlgDynListNewCommit(SessionContext* s) {
+    if (strcmp(VarGet(s, "DynListNew.BtnPushed"), "Browse") == 0) {
+        char folder[VYN_PATH_MAX];
+        FolderBrowseDialog(s, folder, sizeof folder);
+        if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+        NewAgain(s);
+        return;
+    }
+    char name[256];
+    StrCopyField(name, VarGet(s, "DynListNew.Name"));
+    if (!name[0]) {
+        MsgShow(s, "", "Name required.");
+        NewAgain(s);
+        return;
+    }
+    StrUpper(name);
+    VarPut(s, "DynListNew.Name", name);
+    if (!NameValid(name)) {
+        MsgShow(s, "", "list name must be from set:  A to Z,  0 to 9,  -");
+        NewAgain(s);
+        return;
+    }
+    const std::string dir = ScopeDir(s, strcmp(VarGet(s, "DynListNew.Scope"), "User") == 0 ? "User" : "AllUser");
+    char path[VYN_PATH_MAX];
+    if (DynListFileName(dir.c_str(), name, path, sizeof path) != 0) {
+        MsgShowF(s, "", "List name too long:  %s", name);
+        NewAgain(s);
+        return;
+    }
+    // Each line holds at most DYNLIST_LINE_MAX characters: a longer value is refused, never cut.
+    for (const ListKey& k : kKeys) {
+        const size_t room = DYNLIST_LINE_MAX - strlen(k.key) - 1;
+        if (strlen(VarGet(s, NewVar(k.key).c_str())) > room) {
+            MsgShowF(s, "", "%s is longer than %d characters.", k.key, static_cast<int>(room));
+            NewAgain(s);
+            return;
+        }
+    }
+    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0 && FileExists(path)) {
+        char ask[320];
+        snprintf(ask, sizeof ask, "OK to overwrite existing list '%s'?", name);
+        if (UiMessageBox(s->mainWindow, ask, "VYN Message", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+            NewAgain(s);
+            return;
+        }
+    }
+    char first[VYN_PATH_MAX];
+    StrCopyField(first, VarGet(s, "DynListNew.Path"));
+    first[0] = AsciiUpper(first[0]);
+    VarPut(s, "DynListNew.Path", first);
+    FILE* f = fopen(path, "wb");
+    if (!f) {
+        MsgShowF(s, "", "Unable to open list definition file for write:\n\n%s", path);
+    } else {
+        for (const ListKey& k : kKeys) {
+            const char* value = VarGet(s, NewVar(k.key).c_str());
+            if (*value) fprintf(f, "%s=%s\n", k.key, value);
+        }
+        if (fclose(f) != 0) MsgShowF(s, "", "Unable to write list definition file:\n\n%s", path);
+    }
+    TaskPop(s);
+}
+
+int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
+    if (DynListRead(s, dir, name) != 0) return -1;
+    VarPut(s, "ZFLIST.MODE", VarGet(s, "DYNLIST.READ.MODE"));
+    VarPut(s, "ZFLIST.SHOW", VarGet(s, "DYNLIST.READ.SHOW"));
+    VarPut(s, "ZFLIST.STYLE", VarGet(s, "DYNLIST.READ.STYLE"));
+    VarPut(s, "ZFLIST.SORT", VarGet(s, "DYNLIST.READ.SORT"));
+    VarPut(s, "ZFLIST.SORTAD", VarGet(s, "DYNLIST.READ.SORTAD"));
+    VarPut(s, "ZFLIST.PROF", VarGet(s, "DYNLIST.READ.PROFILE"));
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    VarPut(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
+    VarPushValue(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
+    VarPut(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
+    VarPushValue(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
+    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
+    // Anyone may write the all-users directory: the command such a list queues runs only when
+    // the user agrees to it.
+    std::string queued = VarGet(s, "DYNLIST.READ.QUEUECMD");
+    if (!queued.empty() && PathsSame(dir, ScopeDir(s, "AllUser").c_str()) && !PathsSame(dir, ScopeDir(s, "User").c_str())) {
+        std::string ask = std::string("The named list '") + name +
+                          "' of all users runs this command once its File List is built:\n\n" + queued +
+                          "\n\nRun the command?";
+        if (MsgAskYesNo(s, ask.c_str()) != IDYES) queued.clear();
+    }
+    VarPut(s, "ZFLIST.QUEUECMD", queued.c_str());
+    VarPut(s, "ZFLIST.OPTION.IMACRO", VarGet(s, "DYNLIST.READ.IMACRO"));
+    VarPut(s, "ZFLIST.OPTION.XMACRO", VarGet(s, "DYNLIST.READ.XMACRO"));
+    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
+    TaskNode* top = TaskTop(s);
+    if (top && top->kind == TASK_DIALOG) TaskFreeTop(s);
+    FListLaunch(s);
+    return 0;
+}
