@@ -22,6 +22,8 @@
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/displaydlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/filters.h"
 #include "dialogs/helpix.h"
 #include "dialogs/hexin.h"
@@ -68,7 +70,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CLRTYPE", DlgClrTypeOpen, nullptr, nullptr, 0},
     {"CLRWORD", DlgClrWordOpen, nullptr, nullptr, 0},
     {"COD", DlgCodOpen, nullptr, nullptr, 0},
-    {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
+    {"COLORSDISPLAY", DlgColorsDisplayOpen, nullptr, nullptr, 0},
     {"COMPARE", CompareFile, nullptr, nullptr, 0},
     {"COMPDIR", DlgCompDirOpen, nullptr, nullptr, 0},
     {"CONVERT1", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
@@ -84,9 +86,9 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVC1", DlgConvc1Open, nullptr, nullptr, 0},
     {"COPY", nullptr, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
-    {"DISPLAY", nullptr, nullptr, nullptr, 0},
-    {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},
-    {"DLGTEST", nullptr, nullptr, nullptr, 0},
+    {"DISPLAY", DlgDisplayOpen, nullptr, nullptr, 0},
+    {"DISPLAYCODES", DlgDisplayCodesOpen, nullptr, nullptr, 0},
+    {"DLGTEST", DlgDlgTestOpen, nullptr, nullptr, 0},
     {"DRIVELIST", nullptr, nullptr, nullptr, 0},
     {"DRIVETOURL", nullptr, nullptr, nullptr, 0},
     {"DRIVETOURL2", nullptr, "DriveToURL2", nullptr, 0},
@@ -108,8 +110,8 @@ const DialogHandler kDialogHandlers[] = {
     {"FLISTHELP", nullptr, nullptr, nullptr, 0},
     {"FLISTOPTIONS", nullptr, nullptr, nullptr, 0},
     {"FLISTLCMDS", nullptr, nullptr, nullptr, 0},
-    {"FONT1", nullptr, nullptr, nullptr, 0},
-    {"FONT2", nullptr, nullptr, nullptr, 0},
+    {"FONT1", DlgFont1Open, nullptr, nullptr, 0},
+    {"FONT2", DlgFont2Open, nullptr, nullptr, 0},
     {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
     {"FPTYPE", DlgFPTypeOpen, nullptr, nullptr, 0},
     {"FPRECFMF", DlgFPRecfmFOpen, nullptr, nullptr, 0},

@@ -22,6 +22,7 @@
 #include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
+#include "dialogs/fontdlg.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/generalcmdcodes.h"
@@ -128,7 +129,16 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     case PCMD_GEN_FILESCAN:
         FileScanReport(s, params);
         break;
-    case PCMD_GEN_FONTSET:
+    case PCMD_GEN_FONTSET: {
+        FontSetCommand(s, params);
+        // A task pushed and popped again re-activates the edit on top, shown in the new font.
+        TaskNode* top = TaskTop(s);
+        if (top && top->kind == TASK_EDIT) {
+            TaskNew(s, "dialog", "dummy");
+            TaskPop(s);
+        }
+        break;
+    }
     case PCMD_GEN_USERCMD:
         // These commands come with their own parts of the system.
         PcmdNotAvailable(s, verb);
