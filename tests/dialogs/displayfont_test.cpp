@@ -532,6 +532,30 @@ TEST(FontSet, EditOnTopIsShownAgainInTheNewFont) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A definition that cannot be found (result 4, no task pushed) leaves the task below alone; a
+// cancelled dialog removes only its own task.
+
+TEST(DisplayFontOpeners, MissingDefinitionPopsNoTaskItNeverPushed) {
+    for (const char* dialog : {"COLORSDISPLAY", "DISPLAY", "DISPLAYCODES", "DLGTEST", "FONT1", "FONT2"}) {
+        for (int result : {4, 3}) {
+            SCOPED_TRACE(std::string(dialog) + " " + std::to_string(result));
+            DisplayFixture f;
+            VarPut(f.t.s, "ZFONTCONTEXT", "EDIT");
+            TaskNew(f.t.s, "dialog", "BELOW");
+            Ui().onDialog = [result](SessionContext* s, const char* name) {
+                if (result == 3) TaskNew(s, "dialog", name);
+                return result;
+            };
+            DialogCommand(f.t.s, dialog);
+            EXPECT_EQ("BELOW", f.Tasks());
+            EXPECT_EQ("", f.Group("DisplayColors") == "<missing>" ? "" : "written");
+            // Only a removed task of its own re-activates the one below.
+            EXPECT_EQ(result == 3 ? std::vector<std::string>{"DIALOG BELOW"} : std::vector<std::string>{}, Ui().posted);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The shipped definitions bind every field the handlers fill and read.
 
 TEST(ShippedDisplayFontDialogs, BindTheHandlersVariables) {
