@@ -256,6 +256,18 @@ int UiPaletteChoose(SessionContext* s, uint32_t colors[16]) {
     return 0;
 }
 
+void UiCmdAreaFontSet(SessionContext* s) {
+    if (g_ui.cmdAreaFontSet) g_ui.cmdAreaFontSet(s);
+}
+
+void UiFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face)) {
+    if (g_ui.fixedFontFaces) g_ui.fixedFontFaces(s, add);
+}
+
+int UiFullScreenWidth(SessionContext* s) {
+    return g_ui.fullScreenWidth ? g_ui.fullScreenWidth(s) : 0;
+}
+
 void* UiPrinterChoose(SessionContext* s, void* previous) {
     ModalScope box;
     if (g_ui.printerChoose) return g_ui.printerChoose(s, previous);

@@ -161,6 +161,8 @@ struct UiHooks {
     // Makes the edit font anew from the font options (its size, line leading) and derives the
     // cell metrics from it.
     void (*editFontSet)(SessionContext* s);
+    // Gives the command area's controls the edit font.
+    void (*cmdAreaFontSet)(SessionContext* s);
 
     // ---- Keys --------------------------------------------------------------------------------
     // Posts a key press back to a window as an ordinary key-down with the same key and data.
@@ -179,6 +181,11 @@ struct UiHooks {
     // The Windows colour chooser showing the 16 colours (RGB, red in the low byte) as its custom
     // colours; 1 after OK with the custom colours as the user left them, 0 when cancelled.
     int (*paletteChoose)(SessionContext* s, uint32_t colors[16]);
+    // The font families of the main window's display for every character set: calls add once
+    // for each face whose pitch is fixed (a face may come more than once).
+    void (*fixedFontFaces)(SessionContext* s, void (*add)(SessionContext* s, const char* face));
+    // The width in pixels of a full-screen window's client area (0 when unknown).
+    int (*fullScreenWidth)(SessionContext* s);
     // ---- File List windows -------------------------------------------------------------------
     // Makes a File List's frame, header controls, list pane and scroll bars (their handles go into
     // the record); 0, or -1 when one could not be made. Unset: 0 and no windows.
@@ -280,6 +287,7 @@ void UiCloseRequest(SessionContext* s);
 void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);
 void UiEditFontSet(SessionContext* s);
+void UiCmdAreaFontSet(SessionContext* s);
 
 void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 
@@ -288,6 +296,10 @@ int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
 int UiFolderBrowse(SessionContext* s, const char* title, char* out, int size);
 // The colour chooser; unset: 0 (cancelled, nothing changed).
 int UiPaletteChoose(SessionContext* s, uint32_t colors[16]);
+// Unset: no faces are known.
+void UiFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face));
+// Unset: 0, a screen counted as narrow.
+int UiFullScreenWidth(SessionContext* s);
 void* UiPrinterChoose(SessionContext* s, void* previous);
 int UiFListWindowsCreate(SessionContext* s, FList* fl);
 void UiFListWindowsDestroy(FList* fl);

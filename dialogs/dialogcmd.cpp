@@ -24,7 +24,9 @@
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/displaydlg.h"
 #include "dialogs/drivedlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/recentdlg.h"
 #include "dialogs/filters.h"
 #include "dialogs/flistdlgs.h"
@@ -91,7 +93,7 @@ const DialogHandler kDialogHandlers[] = {
     {"CLRTYPE", DlgClrTypeOpen, nullptr, nullptr, 0},
     {"CLRWORD", DlgClrWordOpen, nullptr, nullptr, 0},
     {"COD", DlgCodOpen, nullptr, nullptr, 0},
-    {"COLORSDISPLAY", nullptr, nullptr, nullptr, 0},
+    {"COLORSDISPLAY", DlgColorsDisplayOpen, nullptr, nullptr, 0},
     {"COMPARE", CompareFile, nullptr, nullptr, 0},
     {"COMPDIR", DlgCompDirOpen, nullptr, nullptr, 0},
     {"CONVERT1", ConvertReopen, nullptr, nullptr, DLGH_CONVERT},
@@ -107,9 +109,9 @@ const DialogHandler kDialogHandlers[] = {
     {"CONVC1", DlgConvc1Open, nullptr, nullptr, 0},
     {"COPY", DlgCopyCommand, nullptr, nullptr, 0},
     {"COPYOBJ", nullptr, "CopyObj", DlgCopyObjCommit, 0},
-    {"DISPLAY", nullptr, nullptr, nullptr, 0},
-    {"DISPLAYCODES", nullptr, nullptr, nullptr, 0},
-    {"DLGTEST", nullptr, nullptr, nullptr, 0},
+    {"DISPLAY", DlgDisplayOpen, nullptr, nullptr, 0},
+    {"DISPLAYCODES", DlgDisplayCodesOpen, nullptr, nullptr, 0},
+    {"DLGTEST", DlgDlgTestOpen, nullptr, nullptr, 0},
     {"DRIVELIST", DlgDriveListOpen, nullptr, nullptr, 0},
     {"DRIVETOURL", DlgDriveToURLOpen, nullptr, nullptr, 0},
     {"DRIVETOURL2", nullptr, "DriveToURL2", DlgDriveToURL2Commit, 0},
@@ -131,8 +133,8 @@ const DialogHandler kDialogHandlers[] = {
     {"FLISTHELP", DlgFlistHelpOpen, nullptr, nullptr, 0},
     {"FLISTOPTIONS", DlgFlistOptionsOpen, nullptr, nullptr, 0},
     {"FLISTLCMDS", DlgFlistLcmdsOpen, nullptr, nullptr, 0},
-    {"FONT1", nullptr, nullptr, nullptr, 0},
-    {"FONT2", nullptr, nullptr, nullptr, 0},
+    {"FONT1", DlgFont1Open, nullptr, nullptr, 0},
+    {"FONT2", DlgFont2Open, nullptr, nullptr, 0},
     {"FPNEW", nullptr, "fpnew", DlgFPNewCommit, 0},
     {"FPTYPE", DlgFPTypeOpen, nullptr, nullptr, 0},
     {"FPRECFMF", DlgFPRecfmFOpen, nullptr, nullptr, 0},

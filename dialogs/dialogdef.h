@@ -90,6 +90,8 @@ struct DialogState {
     DList cache;           // DialogDef, at most one per name
     DialogDef* current;    // the dialog being shown, or shown last
     WNDPROC savedProcs[DLGPROC_KINDS];
+    SList fontFaces;       // FontFaceNode: the fixed-pitch faces, built on first use (dialogs/fontdlg.h)
+    int fontSizeMax;       // the largest point size the font dialog offers (0 until it has opened)
 };
 
 // Keyword table row of DialogPropParse; a table ends with a row whose code is 0.

@@ -23,6 +23,7 @@
 #include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
 #include "dialogs/dialogcmd.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/usercmddlg.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
@@ -138,10 +139,16 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         UserCmdRun(s, name.c_str());
         break;
     }
-    case PCMD_GEN_FONTSET:
-        // These commands come with their own parts of the system.
-        PcmdNotAvailable(s, verb);
+    case PCMD_GEN_FONTSET: {
+        FontSetCommand(s, params);
+        // A task pushed and popped again re-activates the edit on top, shown in the new font.
+        TaskNode* top = TaskTop(s);
+        if (top && top->kind == TASK_EDIT) {
+            TaskNew(s, "dialog", "dummy");
+            TaskPop(s);
+        }
         break;
+    }
     case PCMD_GEN_ENCRYPT:
     case PCMD_GEN_ENCRYPT4:
         EncryptFile(params);

@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
+#include "dialogs/kalver/fontfaces_kalver.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -68,6 +69,8 @@ void UiInstallKalver() {
     g_ui.folderBrowse = KalverFolderBrowse;
     g_ui.printerChoose = KalverPrinterChoose;
     g_ui.paletteChoose = KalverPaletteChoose;
+    g_ui.fixedFontFaces = KalverFixedFontFaces;
+    g_ui.fullScreenWidth = KalverFullScreenWidth;
     g_ui.processExit = KalverProcessExit;
 
     g_ui.statusTextSet = KalverStatusTextSet;
@@ -110,6 +113,7 @@ void UiInstallKalver() {
     g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;
     g_ui.editFontSet = EditFontSet;
+    g_ui.cmdAreaFontSet = CmdAreaFontSet;
     g_ui.keyDownPost = KalverKeyDownPost;
     FListUiInstallKalver();
 }

@@ -20,6 +20,8 @@
 #include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "dialogs/propsheet.h"
+#include "dialogs/fontdlg.h"
+#include "dialogs/kalver/fontfaces_kalver.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -666,3 +668,36 @@ TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The fixed-pitch faces of the display, as the font dialog lists them.
+
+namespace {
+
+int CALLBACK FaceFixedCheck(const LOGFONTA* lf, const TEXTMETRICA*, DWORD, LPARAM fixed) {
+    *reinterpret_cast<int*>(fixed) = (lf->lfPitchAndFamily & 0x3) == FIXED_PITCH;
+    return 0;
+}
+
+}  // namespace
+
+TEST(FontFaces, EveryListedFaceIsFixedPitchListedOnceInByteOrder) {
+    TestSession t;
+    g_ui.fixedFontFaces = KalverFixedFontFaces;
+    FontFacesEnum(t.s);
+    std::vector<std::string> faces;
+    for (SListNode* n = DialogStateGet(t.s)->fontFaces.head; n; n = n->next)
+        faces.push_back(reinterpret_cast<FontFaceNode*>(n)->name);
+    ASSERT_FALSE(faces.empty()) << "the display reports no fixed-pitch face";
+    for (size_t i = 1; i < faces.size(); i++) EXPECT_LT(faces[i - 1], faces[i]);
+    HDC dc = GetDC(nullptr);
+    for (const std::string& face : faces) {
+        LOGFONTA request = {};
+        request.lfCharSet = DEFAULT_CHARSET;
+        snprintf(request.lfFaceName, sizeof request.lfFaceName, "%s", face.c_str());
+        int fixed = -1;
+        EnumFontFamiliesExA(dc, &request, FaceFixedCheck, reinterpret_cast<LPARAM>(&fixed), 0);
+        EXPECT_EQ(1, fixed) << face;
+    }
+    ReleaseDC(nullptr, dc);
+}

@@ -152,6 +152,12 @@ static void ScriptKeySimulate(SessionContext*, EditRecord*, int target, int virt
 
 static void ScriptPfBarPlace(SessionContext*) { g_script.bars.push_back("pfbar"); }
 static void ScriptEditFontSet(SessionContext*) { g_script.bars.push_back("editfont"); }
+static void ScriptFixedFontFaces(SessionContext* s, void (*add)(SessionContext*, const char*)) {
+    g_script.bars.push_back("fontfaces");
+    for (const std::string& face : g_script.fixedFaces) add(s, face.c_str());
+}
+static void ScriptCmdAreaFontSet(SessionContext*) { g_script.bars.push_back("cmdfont"); }
+static int ScriptFullScreenWidth(SessionContext*) { return g_script.fullScreenWidth; }
 
 static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
 
@@ -286,6 +292,9 @@ void UiScriptInstall() {
     g_ui.keySimulate = ScriptKeySimulate;
     g_ui.pfBarPlace = ScriptPfBarPlace;
     g_ui.editFontSet = ScriptEditFontSet;
+    g_ui.fixedFontFaces = ScriptFixedFontFaces;
+    g_ui.cmdAreaFontSet = ScriptCmdAreaFontSet;
+    g_ui.fullScreenWidth = ScriptFullScreenWidth;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;
     g_ui.editRepaint = ScriptEditRepaint;

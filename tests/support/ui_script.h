@@ -46,7 +46,8 @@ struct UiScript {
     bool windowPlaced = false;
     int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
     // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
-    // "scroll <caption>", "pfbar", "editfont" (the edit font made anew).
+    // "scroll <caption>", "pfbar", "editfont" (the edit font made anew), "cmdfont" (the command
+    // area given the edit font), "fontfaces" (the fixed-pitch faces asked for).
     std::vector<std::string> bars;
     // Progress window: "show <caption>", "text <text>", "hide".
     std::vector<std::string> progress;
@@ -66,6 +67,10 @@ struct UiScript {
     // The folder browser: folderChosen is what it answers ("" cancelled); each call is recorded
     // by its title.
     std::string folderChosen;
+    // The font seam: the fixed-pitch faces the display reports, in the order reported (each call
+    // recorded in bars), and the full-screen width.
+    std::vector<std::string> fixedFaces;
+    int fullScreenWidth = 1024;
     std::vector<std::string> folderBrowses;
     // File List header controls (FLC_* codes): the items and selection each choice box got last,
     // the Recurs box (-1: never set), and the directory-mask field's text (dirMaskField: the

@@ -1,0 +1,27 @@
+// The display dialogs: the colours of every painted element (colorsdisplay), the options of the
+// main window's appearance (display), the characters shown for non-printable codes of the edit
+// font (DisplayCodes), and dlgtest, which runs any dialog definition by name.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG COLORSDISPLAY: fills the colour fields from the option variables and runs the dialog.
+void DlgColorsDisplayOpen(SessionContext* s);
+// Sets <element>.FG and .BG of colorsdisplay from a pair text "fg,bg".
+void ColorPairToFields(SessionContext* s, const char* element, const char* value);
+// Checks and applies the pairs in order up to the first refused one, writes the DisplayColors
+// options, repaints what is shown and opens the dialog again.
+void DlgColorsDisplayCommit(SessionContext* s);
+
+// DIALOG DISPLAY: refused while an edit or File List is the active task.
+void DlgDisplayOpen(SessionContext* s);
+void DlgDisplayCommit(SessionContext* s);
+// The hint that a command-area button helps touch use; button is its caption ("[<] Back").
+void DisplayTouchHint(SessionContext* s, const char* button);
+
+// DIALOG DISPLAYCODES: the map of the face ZFONTFACE.
+void DlgDisplayCodesOpen(SessionContext* s);
+void DlgDisplayCodesCommit(SessionContext* s);
+
+// DIALOG DLGTEST and DIALOGTEST: runs the dialog named in its field, then shows dlgtest again.
+void DlgDlgTestOpen(SessionContext* s);

@@ -1,0 +1,292 @@
+// The font dialogs FONT1 (face) and FONT2 (size, weight, character set), the FONTSET command that
+// sets a font specification directly, and the list of fixed-pitch faces they offer.
+#include "dialogs/fontdlg.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/fonts.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/editrec.h"
+#include "edit/editwnd.h"
+#include "filelist/printdevice.h"
+
+namespace {
+
+const char kAltChars[] = "Assign alternate display characters";
+// The face list joined is kept within this many characters.
+const size_t kFaceChoicesMax = 4095;
+
+// A context's specification split, a missing character set counting as DEFAULT.
+struct FontSpec {
+    char face[64];
+    char size[32];
+    char weight[32];
+    char charset[32];
+};
+
+void SpecOfContext(SessionContext* s, const char* context, FontSpec* out) {
+    char var[40];
+    snprintf(var, sizeof var, "ZFONT.%s", context);
+    const char* spec = VarGet(s, var);
+    int size = 0;
+    FontSpecSplit(spec, out->face, sizeof out->face, &size, out->weight, sizeof out->weight, out->charset,
+                  sizeof out->charset);
+    FontSpecSizeText(spec, out->size, sizeof out->size);
+    if (!out->charset[0]) snprintf(out->charset, sizeof out->charset, "DEFAULT");
+}
+
+// The context named by ZFONTCONTEXT, upper-cased; "" after a message when it names none.
+std::string FontContext(SessionContext* s) {
+    std::string context = VarGet(s, "ZFONTCONTEXT");
+    for (char& c : context) c = AsciiUpper(c);
+    if (context == "EDIT" || context == "DIALOG" || context == "PRINT") return context;
+    MsgShowF(s, "", "Font context must be Edit, Dialog or Print:  '%s'", VarGet(s, "ZFONTCONTEXT"));
+    return "";
+}
+
+void FontSizeMaxSet(SessionContext* s) {
+    DialogStateGet(s)->fontSizeMax = UiFullScreenWidth(s) < 1200 ? 14 : 16;
+}
+
+void FacesEnsure(SessionContext* s) {
+    if (!DialogStateGet(s)->fontFaces.head) FontFacesEnum(s);
+}
+
+// Inserts the face before the first greater name, unless it is listed already.
+void FontFaceEnumProc(SessionContext* s, const char* face) {
+    SList* list = &DialogStateGet(s)->fontFaces;
+    char name[32];
+    snprintf(name, sizeof name, "%s", face);
+    SListNode* before = nullptr;
+    for (SListNode* n = list->head; n; n = n->next) {
+        int order = strcmp(reinterpret_cast<FontFaceNode*>(n)->name, name);
+        if (order == 0) return;
+        if (order > 0) {
+            before = n;
+            break;
+        }
+    }
+    FontFaceNode* node = MemNew<FontFaceNode>();
+    memcpy(node->name, name, sizeof name);
+    if (before) SListInsertBefore(&list->head, before, &node->link);
+    else SListAppend(list, &node->link);
+}
+
+// The opener's ending results: cancel, and a failure whose task is up, remove the task.
+void RunEnd(SessionContext* s, const char* definition, int rc) {
+    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, definition))) TaskPop(s);
+}
+
+void FontSetUsage(SessionContext* s) {
+    MsgShow(s, "",
+            "FONTSET requires five parameters separated by comma:\n\nP1 = Edit | Dialog | Print\nP2 = ...face...\n"
+            "P3 = ...size...\nP4 = Normal | Bold\nP5 = ANSI | DEFAULT | OEM\n\nExample:   fontset  Edit,Courier,10,Normal,DEFAULT");
+}
+
+}  // namespace
+
+void FontFacesEnum(SessionContext* s) { UiFixedFontFaces(s, FontFaceEnumProc); }
+
+void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]) {
+    static const struct {
+        const char* face;
+        int sizes[9];  // ascending, ended by 0
+    } kFaces[] = {
+        {"Courier", {10, 12, 15}},
+        {"Courier New", {8, 9, 10, 11, 12, 14, 16}},
+        {"Fixedsys", {11}},
+        {"IBM3270", {10, 11, 12, 14, 15}},
+        {"Lucida Console", {8, 9, 10, 11, 12, 14, 16}},
+        {"MS LineDraw", {8, 9, 10, 11, 12, 13, 14, 16}},
+        {"OCR A Extended", {8, 9, 10, 11, 12, 14, 16}},
+        {"OCRB", {8, 9, 10, 11, 12, 14, 16}},
+        {"Terminal", {6, 7, 8, 9, 10, 11, 12, 14}},
+    };
+    static const int kOther[9] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int i = 0; i < FONT_SIZE_FLAGS; i++) flags[i] = 0;
+    const int* sizes = kOther;
+    for (const auto& f : kFaces)
+        if (strcmp(f.face, face) == 0) sizes = f.sizes;
+    for (int i = 0; i < 9 && sizes[i]; i++) flags[sizes[i]] = 1;
+    if (sizes == kOther) flags[16] = 1;
+}
+
+void DlgFont1Open(SessionContext* s) {
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        uint32_t kind = reinterpret_cast<TaskNode*>(n)->kind;
+        if (kind == TASK_EDIT || kind == TASK_FLIST) {
+            MsgShow(s, "", "Not allowed to change font when File List or Edit is active.");
+            return;
+        }
+    }
+    FontSizeMaxSet(s);
+    std::string context = FontContext(s);
+    if (context.empty()) return;
+    char text[256];
+    snprintf(text, sizeof text, "%s Font", context.c_str());
+    VarPut(s, "ZFONT1DLGTITLE", text);
+    FontSpec cur;
+    SpecOfContext(s, context.c_str(), &cur);
+    snprintf(text, sizeof text, "Current:  Face=%s,  Size=%s,  Weight=%s,  Charset=%s", cur.face, cur.size, cur.weight,
+             cur.charset);
+    VarPut(s, "Font1.Current", text);
+
+    FacesEnsure(s);
+    std::string choices;
+    for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
+        const char* name = reinterpret_cast<FontFaceNode*>(n)->name;
+        if (choices.size() + 1 + strlen(name) > kFaceChoicesMax) break;
+        choices += (choices.empty() ? "" : ",") + std::string(name);
+        if (strcmp(name, cur.face) == 0) VarPut(s, "Font1.Face", name);
+    }
+    VarPut(s, "ZFACECHOICES", choices.c_str());
+
+    int rc = UiDialogRun(s, "font1");
+    if (rc == DLGRUN_OK) DlgFont1Commit(s);
+    else RunEnd(s, "font1", rc);
+}
+
+void DlgFont1Commit(SessionContext* s) {
+    std::string face = strcmp(VarGet(s, "Font1.BtnPushed"), "Default") == 0 ? "Courier" : VarGet(s, "Font1.Face");
+    VarPut(s, "Font2.Face", face.c_str());
+    if (DialogTaskOnTop(s, "font1")) TaskFreeTop(s);
+    DlgFont2Open(s);
+}
+
+void DlgFont2Open(SessionContext* s) {
+    std::string face = VarGet(s, "Font2.Face");
+    std::string context = FontContext(s);
+    if (context.empty()) return;
+    char text[256];
+    snprintf(text, sizeof text, "Font for %s", context.c_str());
+    VarPut(s, "ZFONT2DLGTITLE", text);
+    FontSpec cur;
+    SpecOfContext(s, context.c_str(), &cur);
+
+    FacesEnsure(s);
+    // Reached without FONT1 (DIALOG FONT2), the screen gives the largest size here.
+    if (DialogStateGet(s)->fontSizeMax == 0) FontSizeMaxSet(s);
+    const int sizeMax = DialogStateGet(s)->fontSizeMax;
+    int flags[FONT_SIZE_FLAGS];
+    FontSizeChoicesBuild(face.c_str(), flags);
+    std::string sizes;
+    for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++) {
+        if (!flags[size]) continue;
+        std::string number = std::to_string(size);
+        sizes += (sizes.empty() ? "" : ",") + number;
+        if (number == cur.size) VarPut(s, "Font2.Size", number.c_str());
+    }
+    VarPut(s, "ZSIZECHOICES", sizes.c_str());
+
+    const bool boldable = face == "Courier" || face == "Fixedsys" || face == "IBM3270" || face == "Terminal";
+    if (context == "DIALOG" || context == "EDIT" || !boldable) {
+        VarPut(s, "ZWEIGHTCHOICES", "Normal");
+        VarPut(s, "Font2.Weight", "Normal");
+    } else {
+        VarPut(s, "ZWEIGHTCHOICES", "Normal,Bold");
+        if (strcmp(cur.weight, "Normal") == 0 || strcmp(cur.weight, "Bold") == 0) VarPut(s, "Font2.Weight", cur.weight);
+    }
+    VarPut(s, "Font2.Charset", cur.charset);
+    VarPut(s, "ZCHARSETCHOICES", face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "Font2.AltDisplayChars", "");
+
+    int rc = UiDialogRun(s, "font2");
+    if (rc == DLGRUN_OK) DlgFont2Commit(s);
+    else RunEnd(s, "font2", rc);
+}
+
+void DlgFont2Commit(SessionContext* s) {
+    std::string context = FontContext(s);
+    if (context.empty()) {
+        if (DialogTaskOnTop(s, "font2")) TaskPop(s);
+        return;
+    }
+    if (strcmp(VarGet(s, "Font2.BtnPushed"), kAltChars) == 0) {
+        if (context == "EDIT") {
+            VarPut(s, "ZFONTFACE", VarGet(s, "Font2.Face"));
+            CallPcmdExecute(s, "DIALOG DISPLAYCODES");
+        } else {
+            MsgShowF(s, "", "Not allowed to set alternate display codes for context:  %s", context.c_str());
+            TaskPop(s);
+        }
+        return;
+    }
+    std::string operand = context + "," + VarGet(s, "Font2.Face") + "," + VarGet(s, "Font2.Size") + "," +
+                          VarGet(s, "Font2.Weight") + "," + VarGet(s, "Font2.Charset");
+    FontSetCommand(s, operand.c_str());
+    TaskPop(s);
+}
+
+void FontSetCommand(SessionContext* s, const char* operand) {
+    if (!operand || !*operand) {
+        FontSetUsage(s);
+        return;
+    }
+    static const struct {
+        const char* what;
+        size_t room;
+    } kFields[5] = {{"context", 15}, {"face", 67}, {"size", 7}, {"weight", 15}, {"character set", 15}};
+    std::string fields[5];
+    int filled = 0;
+    for (const char* p = operand;;) {
+        while (*p == ' ') p++;
+        while (*p == ',') p++;
+        while (*p == ' ') p++;
+        if (!*p) break;
+        size_t n = strcspn(p, ",");
+        if (n > 0) {
+            if (filled == 5) {
+                FontSetUsage(s);
+                return;
+            }
+            if (n > kFields[filled].room) {
+                MsgShowF(s, "", "FONTSET %s is longer than %d characters:  %.*s", kFields[filled].what,
+                         static_cast<int>(kFields[filled].room), static_cast<int>(n), p);
+                return;
+            }
+            fields[filled++].assign(p, n);
+        }
+        p += n;
+    }
+    if (filled < 5) {
+        FontSetUsage(s);
+        return;
+    }
+    std::string context = fields[0];
+    for (char& c : context) c = AsciiUpper(c);
+    if (context != "EDIT" && context != "DIALOG" && context != "PRINT") {
+        MsgShow(s, "", "FONTSET requires context parameter:\n\nP1 = Edit | Dialog | Print\n\nExample:   fontset  Edit,...");
+        return;
+    }
+    std::string var = "ZFONT." + context;
+    std::string spec = fields[1] + "," + fields[2] + "," + fields[3] + "," + fields[4];
+    VarPut(s, var.c_str(), spec.c_str());
+    if (context == "DIALOG") {
+        DialogCacheFree(s);
+    } else if (context == "PRINT") {
+        PrintDeviceFontDrop();
+    } else {
+        UiEditFontSet(s);
+        EditWndLayout(s);
+        TaskNode* top = TaskTop(s);
+        if (top && top->kind == TASK_EDIT && top->edit) EditFrameBuild(top->edit);
+        UiCmdAreaFontSet(s);
+        s->taskBarRefresh = 1;
+        CallTaskBarUpdate(s);
+        CallCmdAreaLayout(s);
+    }
+    OptMiscWrite(s);
+    MsgShow(s, "", "For best results after font change, terminate VYN, then re-launch.");
+}
