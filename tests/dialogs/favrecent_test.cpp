@@ -242,8 +242,8 @@ TEST(RecentDialog, VerbsOpenOrReportAndDecideWhetherTheListShowsAgain) {
         {"select in View", {}, "View", 1, "", 'V'},
         {"select in Edit", {{"Recent.BtnPushed", "Select"}}, "", 1, "", 'E'},
         {"browse popup", {{"Recent.Popup.Reply", "browse"}}, "View", 1, "", 'B'},
-        {"info: each reported, list again", {{"Recent.Popup.Reply", "Info"}}, "", 2,
-         "INFO is not available yet. | INFO is not available yet.", 0},
+        // Info shows each file's Property dialog (cancelled here), then the list again.
+        {"info: each shown, list again", {{"Recent.Popup.Reply", "Info"}}, "", 2, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +251,7 @@ TEST(RecentDialog, VerbsOpenOrReportAndDecideWhetherTheListShowsAgain) {
         f.History({f.a, f.b, f.c});
         VarPut(f.t.s, "ZRECENTMODE", c.mode);
         f.steps = {{"RECENT", c.fields, 0}, {"RECENT", {}, 3}};
+        if (!c.opened) f.steps = {{"RECENT", c.fields, 0}, {"Property", {}, 3}, {"Property", {}, 3}, {"RECENT", {}, 3}};
         SelectOnRun(f, "Recent", {f.c, f.b});
         DialogCommand(f.t.s, "RECENT");
         EXPECT_EQ(c.runs, f.Runs("RECENT"));
