@@ -33,6 +33,18 @@ static int BatchValueForm(const char* value, int quoted, char* out, int outSize)
     return 0;
 }
 
+// A value for a program started directly: one argument of its command line, so a value holding a
+// blank is enclosed in quotes unless it stands inside quotes already; a double quote or a line end
+// could not be passed as part of one argument and is refused.
+static int DirectValueForm(const char* value, int quoted, char* out, int outSize) {
+    std::string v = value;
+    if (v.find_first_of("\"\r\n") != std::string::npos) return -1;
+    if (!quoted && v.find_first_of(" \t") != std::string::npos) v = "\"" + v + "\"";
+    if ((int)v.size() >= outSize) return -1;
+    memcpy(out, v.c_str(), v.size() + 1);
+    return 0;
+}
+
 int XcmdBatchExpand(SessionContext* s, const char* command, char* out, size_t size) {
     char var[64];
     if (SysVarsExpandFor(s, command, out, (int)size, BatchValueForm, var, sizeof var) >= 0) return 0;
@@ -99,9 +111,17 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
 
     if (!interp && !call) {
         // Started directly: nothing interprets the line, and the editor does not wait.
-        char line[XCMD_LINE_MAX + 1];
+        char line[XCMD_LINE_MAX + 1], var[64];
         // A line cut to fit could name another program: a full one is not started.
-        if (SysVarsExpand(s, command, line, sizeof line) >= XCMD_LINE_MAX) {
+        const int n = SysVarsExpandFor(s, command, line, sizeof line, DirectValueForm, var, sizeof var);
+        if (n < 0 && var[0]) {
+            MsgShowF(s, "",
+                     "External command not run:  the value of variable  %s  holds a double quote or a line end, "
+                     "which cannot be passed to the program as one argument.",
+                     var);
+            return -1;
+        }
+        if (n < 0 || n >= XCMD_LINE_MAX) {
             MsgShow(s, "", "External command not run:  the command is too long after its variables are replaced.");
             return -1;
         }

@@ -350,6 +350,25 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
     }
 }
 
+// A program started directly gets a value holding a blank as one argument.
+TEST(SystemCmd, DirectStartKeepsAValueWithBlanksOneArgument) {
+    TestSession t;
+    VarPut(t.s, "ZDSN", "C:\\My Files\\a b.txt");
+    const struct {
+        const char* params;
+        const char* process;
+    } cases[] = {
+        {"nointerp nobatch notepad &ZDSN", "notepad \"C:\\My Files\\a b.txt\""},
+        {"nointerp nobatch notepad \"&ZDSN\"", "notepad \"C:\\My Files\\a b.txt\""},
+    };
+    for (const auto& c : cases) {
+        Ui().processes.clear();
+        PcmdExecute(t.s, (std::string("SYSTEM ") + c.params).c_str());
+        ASSERT_EQ(Ui().processes.size(), 1u) << c.params << UiMessagesJoined();
+        EXPECT_EQ(Ui().processes[0], c.process) << c.params;
+    }
+}
+
 TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
     static const std::string big(3000, 'a');
     struct Case {
@@ -372,6 +391,9 @@ TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
          "External command not run:  the command is too long after its variables are replaced."},
         {"ZUSERBIG", big.c_str(), "nointerp prog &ZUSERBIG &ZUSERBIG",
          "External command not run:  the command is too long after its variables are replaced."},
+        {"ZUSERX", "a\"b", "nointerp prog &ZUSERX",
+         "External command not run:  the value of variable  ZUSERX  holds a double quote or a line end, which "
+         "cannot be passed to the program as one argument."},
     };
     for (const Case& c : cases) {
         TestSession fresh;
