@@ -233,11 +233,11 @@ TEST(UserCmdRun, ExternalModeQuotesTheFileForTheInterpreter) {
     ASSERT_EQ(Ui().processes.size(), 1u);
     EXPECT_NE(FileRead(f.t.Path("vyntemp.bat")).find("\r\ntype \"C:\\dir\\it's & more.txt\"\r\n"), std::string::npos)
         << FileRead(f.t.Path("vyntemp.bat"));
-    // Started directly: the program line as written.
+    // Started directly: the name with its blanks is one argument of the program.
     FileWrite(f.t.Path("VynUserCmd.Y.txt"), "Command=notepad.exe &ZDSNNAME\nMode=External\nInterpret=FALSE\n");
     UserCmdRun(f.t.s, "Y");
     ASSERT_EQ(Ui().processes.size(), 2u);
-    EXPECT_EQ(Ui().processes[1], "notepad.exe it's & more.txt");
+    EXPECT_EQ(Ui().processes[1], "notepad.exe \"it's & more.txt\"");
 }
 
 TEST(UserCmdRun, MissingCommandOrNoName) {
