@@ -240,7 +240,9 @@ int EngineRun(SessionContext* s, const ConvertMode& m) {
         return ConvertVToFFile(s, input, charset, output, newLength);
     case CONV_FTOV:
         if (LreclGet(s, "ZCONVERT.LRECL.OLD", "Old", CONVERT_LRECL_MAX - 2, &oldLength) != 0) return -1;
-        return ConvertFToVFile(s, input, charset, oldLength, output);
+        // The Convf4 dialog's "Delete trailing blanks", when the user cleared it, keeps them.
+        return ConvertFToVFile(s, input, charset, oldLength, output,
+                               strcmp(VarGet(s, "ZCONVERT.DELETETRAILING"), "FALSE") == 0);
     }
     return -1;
 }
@@ -518,7 +520,8 @@ int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, c
     return 0;
 }
 
-int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output) {
+int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output,
+                    int keepTrailing) {
     if (length < 1 || length > CONVERT_LRECL_MAX - 2) {
         MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX - 2);
         return -1;
@@ -530,7 +533,7 @@ int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, i
     std::vector<uint8_t> record((size_t)length);
     size_t got;
     while ((got = RecordRead(io, record.data(), record.size())) > 0) {
-        while (got > 0 && record[got - 1] == fill) got--;
+        while (!keepTrailing && got > 0 && record[got - 1] == fill) got--;
         IoPut(io, record.data(), got);
         if (ebcdic) {
             IoPut(io, 0x25);

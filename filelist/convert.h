@@ -24,4 +24,5 @@ int ConvertCharsetFile(SessionContext* s, const char* input, const char* output,
 int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t oldLength,
                      int32_t newLength);
 int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t length);
-int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output);
+int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output,
+                    int keepTrailing = 0);

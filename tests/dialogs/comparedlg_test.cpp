@@ -411,6 +411,11 @@ TEST(ConvertChain, EachChainSetsItsModeAndConverts) {
           {"convf4", {{"Convf4.DeleteTrailing", "TRUE"}}, 0}},
          "CONVERT4", {{"ZCONVERT.CHARSET.OLD", "ASCII"}}, "FTOV", "ab\r\ncd\r\n",
          "Fixed record length for old file must be specified"},
+        {"fixed to variable keeping blanks", "DIALOG CONVF1", "ab cd ",
+         {{"convf1", {{"Convf1.LRECL", "3"}}, 0},
+          {"convf2", {{"Convf2.Fmode", "RECFM=F-to-RECFM=V"}}, 0},
+          {"convf4", {{"Convf4.DeleteTrailing", "FALSE"}}, 0}},
+         "CONVERT4", {{"ZCONVERT.CHARSET.OLD", "ASCII"}}, "FTOV", "ab \r\ncd \r\n", ""},
         {"character set", "DIALOG CONVC1", "A1", {{"convc1", {{"Convc1.Cmode", "CS_ASCII_TO_EBCDIC"}}, 0}}, "CONVERT1",
          {}, "CS_ASCII_TO_EBCDIC", "\xC1\xF1", ""},
     };

@@ -128,6 +128,9 @@ TEST(FileConvert, RecordLengthsAndFormats) {
     f.Write("in.dat", "ab  cd  ");
     ASSERT_EQ(ConvertFToVFile(f.s(), f.in.c_str(), "", 4, f.out.c_str()), 0);
     EXPECT_EQ(f.Read("out.dat"), "ab\r\ncd\r\n");
+    // Trailing blanks kept when asked (the Convf4 box cleared).
+    ASSERT_EQ(ConvertFToVFile(f.s(), f.in.c_str(), "", 4, f.out.c_str(), 1), 0);
+    EXPECT_EQ(f.Read("out.dat"), "ab  \r\ncd  \r\n");
 }
 
 TEST(FileConvert, CommandTestsNamesAndLengths) {
