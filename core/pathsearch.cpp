@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/ossvc.h"
 #include "core/vars.h"
 
@@ -72,6 +73,15 @@ static void PathListFind(SessionContext* s, const char* pathVar, const char* nam
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out) {
     out[0] = '\0';
     if (PathNameIsPlain(name)) PathListFind(s, pathVar, name, out);
+}
+
+int StoredObjFind(SessionContext* s, const char* pathVar, const char* kind, const char* name, char* found) {
+    char file[PATH_SEARCH_OUT];
+    found[0] = 0;
+    if (strlen(kind) + strlen(name) + 6 > sizeof file) return 0;  // "<kind>.<name>.txt" and its NUL
+    OptFileName(kind, name, file, sizeof file);
+    PathVarSearch(s, pathVar, file, found);
+    return found[0] != 0;
 }
 
 void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder, const char* name, char* out) {

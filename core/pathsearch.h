@@ -20,6 +20,11 @@ int PathNameIsPlain(const char* name);
 // (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere or the name is not plain.
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out);
 
+// The stored object "<kind>.<name>.txt" (a profile, style, colorization, user command ...) along
+// the variable's directories, as PathVarSearch: 1 with its full path in found (PATH_SEARCH_OUT
+// bytes), 0 (found empty) when there is none.
+int StoredObjFind(SessionContext* s, const char* pathVar, const char* kind, const char* name, char* found);
+
 // As PathVarSearch for the file `name` in the sub-folder `folder` of each directory (both plain
 // names); out is empty when there is none.
 void PathVarSearchIn(SessionContext* s, const char* pathVar, const char* folder, const char* name, char* out);

@@ -102,11 +102,8 @@ int TextStore(SessionContext* s, char* field, size_t size, const char* text, con
 }
 
 int TypeFileExists(SessionContext* s, const char* type) {
-    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-    snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
-    found[0] = 0;
-    PathVarSearch(s, kPathVar, file, found);
-    return found[0] != 0;
+    char found[PATH_SEARCH_OUT];
+    return StoredObjFind(s, kPathVar, "VynClrSource", type, found);
 }
 
 }  // namespace

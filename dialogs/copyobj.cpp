@@ -100,11 +100,9 @@ void Commit(SessionContext* s, const ObjDialog& d, int rename) {
 int FileWork(SessionContext* s, const char* oldName, const char* newName, const char* kind, const char* pathVar,
              int rename) {
     int rc = -1;
-    char name[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-    snprintf(name, sizeof name, "%s.%s.txt", kind, oldName);
-    PathVarSearch(s, pathVar, name, found);
-    if (!found[0]) {
-        MsgShowF(s, "", "Not found:\n%s", name);
+    char found[PATH_SEARCH_OUT];
+    if (!StoredObjFind(s, pathVar, kind, oldName, found)) {
+        MsgShowF(s, "", "Not found:\n%s.%s.txt", kind, oldName);
     } else {
         char target[PATH_SEARCH_OUT + 64];
         const char* slash = strrchr(found, '\\');

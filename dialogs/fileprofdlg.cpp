@@ -53,11 +53,8 @@ long LeadingNumber(const char* v) {
 }
 
 int ProfileFileExists(SessionContext* s, const char* name) {
-    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-    snprintf(file, sizeof file, "VynFileProf.%s.txt", name);
-    found[0] = 0;
-    PathVarSearch(s, kPathVar, file, found);
-    return found[0] != 0;
+    char found[PATH_SEARCH_OUT];
+    return StoredObjFind(s, kPathVar, "VynFileProf", name, found);
 }
 
 }  // namespace
@@ -109,11 +106,8 @@ void DlgFPTypeOpen(SessionContext* s) {
             TaskPop(s);
             return;
         }
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        snprintf(file, sizeof file, "VynFileProf.%s.txt", name);
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0]) DeleteFileA(found);
+        char found[PATH_SEARCH_OUT];
+        if (StoredObjFind(s, kPathVar, "VynFileProf", name, found)) DeleteFileA(found);
         ListAgain(s);
         break;
     }

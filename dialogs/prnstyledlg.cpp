@@ -35,11 +35,7 @@ void ListAgain(SessionContext* s) {
 
 // The file of the style along the path (the first directory that holds it): 1, or 0 when none.
 int StyleFind(SessionContext* s, const char* name, char (&found)[PATH_SEARCH_OUT]) {
-    char file[PATH_SEARCH_OUT];
-    snprintf(file, sizeof file, "%s.%s.txt", kKind, name);
-    found[0] = 0;
-    PathVarSearch(s, kPathVar, file, found);
-    return found[0] != 0;
+    return StoredObjFind(s, kPathVar, kKind, name, found);
 }
 
 // A style's row of the list: its name, and its description when the file has one.

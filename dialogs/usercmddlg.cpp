@@ -131,11 +131,8 @@ void DlgUserCmdCommit(SessionContext* s) {
         RenameObjDialogPost(s, "Rename User Command", name.c_str());
         break;
     case 'D': {
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        OptFileName(kKind, name.c_str(), file, sizeof file);
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0] && !DeleteFileA(found)) MsgShowF(s, "", "Unable to delete user command file:\n%s", found);
+        char found[PATH_SEARCH_OUT];
+        if (StoredObjFind(s, kPathVar, kKind, name.c_str(), found) && !DeleteFileA(found)) MsgShowF(s, "", "Unable to delete user command file:\n%s", found);
         ListAgain(s);
         break;
     }
