@@ -36,7 +36,8 @@ void DlgAnnotateOpen(SessionContext* s) {
         MsgShowF(s, "", "ANNOTATE: line with ordinal line number  %ld  not found.", n);
         return;
     }
-    VarPut(s, "Annotate.Text", line->annotation ? line->annotation : "");
+    const char* annotation = LineExtrasOf(line)->annotation;
+    VarPut(s, "Annotate.Text", annotation ? annotation : "");
     int rc = UiDialogRun(s, "annotate");
     if (rc == DLGRUN_OK) DlgAnnotateCommit(s);
     else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "annotate"))) TaskPop(s);

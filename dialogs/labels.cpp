@@ -18,7 +18,8 @@
 static const int LABELS_ROW_TEXT = 71;  // characters of the line's text shown in a row
 
 void LabelsRowMake(const LineRecord* line, char* out, unsigned size) {
-    const uint8_t* text = line->displayCopy ? line->displayCopy : line->text;
+    const uint8_t* shown = LineExtrasOf(line)->displayCopy;
+    const uint8_t* text = shown ? shown : line->text;
     int n = line->textLength < LABELS_ROW_TEXT ? line->textLength : LABELS_ROW_TEXT;
     if (n < 0 || !text) n = 0;
     snprintf(out, size, "%.8s%08d  %.*s", line->label + 1, (int)line->lineNumber, n, (const char*)text);

@@ -39,10 +39,12 @@ static int ColourBufFits(const uint8_t* buf, int32_t capacity) {
 // Both colour buffers, sized for the line's text capacity (kept when they already are).
 static void ColourBufsEnsure(EditRecord* e, LineRecord* l) {
     const int32_t cap = l->textCapacity;
-    if (l->colour1 && l->colour2 && ColourBufFits(l->colour1, cap) && ColourBufFits(l->colour2, cap)) return;
+    const LineExtras* has = LineExtrasOf(l);
+    if (has->colour1 && has->colour2 && ColourBufFits(has->colour1, cap) && ColourBufFits(has->colour2, cap)) return;
     LineColorBufsFree(e, l);
-    l->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
-    l->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
+    LineExtras* x = LineExtrasMake(l);
+    x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
+    x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
 }
 
 // The first data line of its edit: no comment can be open before it.
@@ -219,7 +221,7 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     SessionContext* s = e->session;
     const ClrSpec* spec = EditClrSpec(e);
     if (s->quietLoad || !spec || line->textLength < 1 || !line->text) {
-        if (line->colour1 || line->colour2) LineColorBufsFree(e, line);
+        if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) LineColorBufsFree(e, line);
         return;
     }
     // The text is never padded or changed: the columns that exist are coloured, and the painter
@@ -235,8 +237,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
 
     int textFg = 0, textBg = 0;
     ColorSelectorPair(s, &textFg, &textBg, e->mode == 'B' ? CLR_BROWSE : e->mode == 'V' ? CLR_VIEW : CLR_EDIT);
-    memset(line->colour1, textFg, static_cast<size_t>(cap));
-    memset(line->colour2, textBg, static_cast<size_t>(cap));
+    memset(LineExtrasOf(line)->colour1, textFg, static_cast<size_t>(cap));
+    memset(LineExtrasOf(line)->colour2, textBg, static_cast<size_t>(cap));
 
     if (memchr(t, 0, static_cast<size_t>(n))) {
         MsgShowOnce(s, &e->clrNulMsgShown, "LINECLR5", "Lines with x'00' character will not be colorized.");
@@ -250,8 +252,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
             if (strcmp(f.name, "Undefined") == 0) continue;
             const int32_t from = f.from < 1 ? 1 : f.from, to = f.to > cap ? cap : f.to;
             if (from > to) continue;
-            memset(line->colour1 + from - 1, f.fg, static_cast<size_t>(to - from + 1));
-            memset(line->colour2 + from - 1, f.bg, static_cast<size_t>(to - from + 1));
+            memset(LineExtrasOf(line)->colour1 + from - 1, f.fg, static_cast<size_t>(to - from + 1));
+            memset(LineExtrasOf(line)->colour2 + from - 1, f.bg, static_cast<size_t>(to - from + 1));
         }
         return;
     }
@@ -262,8 +264,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     pass.spec = spec;
     pass.t = t;
     pass.n = n;
-    pass.fg = line->colour1;
-    pass.bg = line->colour2;
+    pass.fg = LineExtrasOf(line)->colour1;
+    pass.bg = LineExtrasOf(line)->colour2;
     pass.textFg = textFg;
     pass.textBg = textBg;
     pass.literals = spec->literalsFg != spec->literalsBg;
@@ -280,7 +282,7 @@ void LineColorize(EditRecord* e, LineRecord* line) {
 
 int LineFieldColourBeyondText(EditRecord* e, LineRecord* line, int column, int* fg, int* bg) {
     const ClrSpec* spec = EditClrSpec(e);
-    if (!spec || spec->fieldCount < 1 || !line || line->type != LINE_DATA || !line->colour1 || !line->colour2 ||
+    if (!spec || spec->fieldCount < 1 || !line || line->type != LINE_DATA || !LineExtrasOf(line)->colour1 || !LineExtrasOf(line)->colour2 ||
         column <= line->textLength)
         return 0;
     int found = 0;

@@ -249,8 +249,8 @@ void EditFree(EditRecord* e) {
         LineRecord* line = LineFirst(&e->lines);
         DListRemove(&e->lines, LineNode(line));
         if (line->text && line->textCapacity > 0) SecureZeroMemory(line->text, static_cast<size_t>(line->textCapacity));
-        if (line->displayCopy && line->textCapacity > 0)
-            SecureZeroMemory(line->displayCopy, static_cast<size_t>(line->textCapacity));
+        if (LineExtrasOf(line)->displayCopy && line->textCapacity > 0)
+            SecureZeroMemory(LineExtrasOf(line)->displayCopy, static_cast<size_t>(line->textCapacity));
         LineBufsFree(e, line);
         MemFree(line);
     }

@@ -203,11 +203,12 @@ void EditStatsMsg(EditRecord* e) {
         ++lines;
         bytes += 96;
         const uint32_t cap = static_cast<uint32_t>(l->textCapacity);
-        if (l->colour1) bytes += cap;
-        if (l->colour2) bytes += cap;
-        if (l->displayCopy) bytes += cap;
+        const LineExtras* x = LineExtrasOf(l);
+        if (x->colour1) bytes += cap;
+        if (x->colour2) bytes += cap;
+        if (x->displayCopy) bytes += cap;
         if (l->text) bytes += cap;
-        if (l->annotation) bytes += static_cast<uint32_t>(l->annotCapacity);
+        if (x->annotation) bytes += static_cast<uint32_t>(x->annotCapacity);
     }
     char a[32], b[32];
     NumFormatThousands(a, lines);

@@ -86,9 +86,10 @@ LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
 void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
     if (size < 1) {
         line->text = nullptr;
-        line->displayCopy = nullptr;
-        line->colour1 = nullptr;
-        line->colour2 = nullptr;
+        if (line->extras) {
+            line->extras->displayCopy = line->extras->colour1 = line->extras->colour2 = nullptr;
+            LineExtrasTrim(line);
+        }
         line->textCapacity = 0;
         line->textLength = 0;
         return;
@@ -103,22 +104,47 @@ void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size)
     }
 }
 
+const LineExtras g_lineNoExtras = {};
+
+LineExtras* LineExtrasMake(LineRecord* line) {
+    if (!line->extras) line->extras = MemNew<LineExtras>();
+    return line->extras;
+}
+
+void LineExtrasTrim(LineRecord* line) {
+    LineExtras* x = line->extras;
+    if (!x || x->colour1 || x->colour2 || x->displayCopy || x->annotation) return;
+    MemFree(x);
+    line->extras = nullptr;
+}
+
+void LineDisplayCopyFree(LineRecord* line) {
+    if (!line->extras || !line->extras->displayCopy) return;
+    MemFree(line->extras->displayCopy);
+    line->extras->displayCopy = nullptr;
+    LineExtrasTrim(line);
+}
+
 void LineColorBufsFree(EditRecord* edit, LineRecord* line) {
-    if (line->colour1) MemFree(line->colour1);
-    if (line->colour2) MemFree(line->colour2);
-    line->colour1 = nullptr;
-    line->colour2 = nullptr;
+    LineExtras* x = line->extras;
+    if (!x) return;
+    if (x->colour1) MemFree(x->colour1);
+    if (x->colour2) MemFree(x->colour2);
+    x->colour1 = x->colour2 = nullptr;
+    LineExtrasTrim(line);
 }
 
 void LineBufsFree(EditRecord* edit, LineRecord* line) {
     if (line->text) MemFree(line->text);
-    if (line->displayCopy) MemFree(line->displayCopy);
-    if (line->annotation) MemFree(line->annotation);
-    LineColorBufsFree(edit, line);
+    if (LineExtras* x = line->extras) {
+        if (x->displayCopy) MemFree(x->displayCopy);
+        if (x->annotation) MemFree(x->annotation);
+        if (x->colour1) MemFree(x->colour1);
+        if (x->colour2) MemFree(x->colour2);
+        MemFree(x);
+        line->extras = nullptr;
+    }
     line->text = nullptr;
-    line->displayCopy = nullptr;
-    line->annotation = nullptr;
-    line->annotCapacity = 0;
     line->textCapacity = 0;
     line->textLength = 0;
 }
@@ -134,15 +160,17 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
     if (line->textLength > 0) {
         LineSetText(edit, copy, line->text, line->textLength);
         int keep = line->textLength < line->textCapacity ? line->textLength : line->textCapacity;
-        if (line->colour1) copy->colour1 = BytesCopy(line->colour1, line->textLength, keep);
-        if (line->colour2) copy->colour2 = BytesCopy(line->colour2, line->textLength, keep);
+        const LineExtras* from = LineExtrasOf(line);
+        if (from->colour1) LineExtrasMake(copy)->colour1 = BytesCopy(from->colour1, line->textLength, keep);
+        if (from->colour2) LineExtrasMake(copy)->colour2 = BytesCopy(from->colour2, line->textLength, keep);
     }
     copy->type = line->type;
     copy->ebcdicText = line->ebcdicText;
-    if (line->annotation) {
-        copy->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
-        StrCopyField(copy->annotation, LINE_ANNOT_CAPACITY, line->annotation);
-        copy->annotCapacity = LINE_ANNOT_CAPACITY;
+    if (const char* annotation = LineExtrasOf(line)->annotation) {
+        LineExtras* to = LineExtrasMake(copy);
+        to->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
+        StrCopyField(to->annotation, LINE_ANNOT_CAPACITY, annotation);
+        to->annotCapacity = LINE_ANNOT_CAPACITY;
     }
     copy->excludedCount = line->excludedCount;
     copy->findHit = line->findHit;
@@ -162,14 +190,12 @@ void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     line->text = text;
     line->textCapacity = capacity;
     // The display copy is sized by the old capacity: it is made again when next painted.
-    if (line->displayCopy) {
-        MemFree(line->displayCopy);
-        line->displayCopy = nullptr;
-    }
-    if (line->colour1 || line->colour2) {
+    LineDisplayCopyFree(line);
+    if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) {
         LineColorBufsFree(edit, line);
-        line->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        line->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        LineExtras* x = LineExtrasMake(line);
+        x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
         LineColorize(edit, line);
     }
 }
@@ -556,17 +582,18 @@ void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int 
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {
     if (line->textLength < 1 || (line->type != LINE_DATA && line->type != LINE_MASK) || !EditIsEbcdic(edit))
         return line->text;
-    if (line->displayCopy) MemFree(line->displayCopy);
-    line->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->textCapacity)));
+    LineExtras* x = LineExtrasMake(line);
+    if (x->displayCopy) MemFree(x->displayCopy);
+    x->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->textCapacity)));
     SessionContext* s = EditSession(edit);
     int rc = 0;
     if (edit->profile->CharsetDisplay == CHARSET_ISO8859)
-        rc = XlateBuf1(s, line->text, line->displayCopy, line->textLength);
+        rc = XlateBuf1(s, line->text, x->displayCopy, line->textLength);
     else if (edit->profile->CharsetDisplay == CHARSET_IBMPC)
-        rc = XlateBuf3(s, line->text, line->displayCopy, line->textLength);
+        rc = XlateBuf3(s, line->text, x->displayCopy, line->textLength);
     // A table that cannot be loaded has been named; the bytes show as dots, never untranslated.
-    if (rc != 0) memset(line->displayCopy, '.', static_cast<size_t>(line->textLength));
-    return line->displayCopy;
+    if (rc != 0) memset(x->displayCopy, '.', static_cast<size_t>(line->textLength));
+    return x->displayCopy;
 }
 
 int LineIsShown(EditRecord* edit, LineRecord* line) {
@@ -589,11 +616,12 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
 }
 
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
-    if (!line->annotation) {
-        line->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
-        line->annotCapacity = LINE_ANNOT_CAPACITY;
+    LineExtras* x = LineExtrasMake(line);
+    if (!x->annotation) {
+        x->annotation = static_cast<char*>(MemAlloc(LINE_ANNOT_CAPACITY));
+        x->annotCapacity = LINE_ANNOT_CAPACITY;
     }
-    StrCopyField(line->annotation, LINE_ANNOT_CAPACITY, text ? text : "");
+    StrCopyField(x->annotation, LINE_ANNOT_CAPACITY, text ? text : "");
     if (!edit) return;
     edit->hasAnnotations = 1;
     if (!text || !*text || !edit->profile || edit->profile->AnnotationWidth != 0) return;

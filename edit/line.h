@@ -31,24 +31,30 @@ const int LINE_EXCLUDE_MAX_WIDTH = 256;
 extern const char LINE_TEXT_TOP[];     // "*** Top of File ***"
 extern const char LINE_TEXT_BOTTOM[];  // "*** Bottom of File ***"
 
+// What only some lines carry: colour attributes, a display copy and an annotation. A line holds
+// a pointer to one while it has any of them, so that a plain record pays 8 bytes for all four.
+struct LineExtras {
+    uint8_t* colour1;      // colour attribute buffers (text-capacity bytes each), null when not colorized
+    uint8_t* colour2;
+    uint8_t* displayCopy;  // text translated for display (data and mask lines of EBCDIC files)
+    char* annotation;      // NUL-terminated, 256-byte buffer, or null
+    int16_t annotCapacity; // 256 once an annotation buffer exists
+};
+
 // Allocated zero-filled with MemAlloc; owned by the edit record's line list. A file holds one per
 // record, so the fields are packed: pointers, then 32-bit numbers, then the small ones, and the
 // yes/no flags one bit each.
 struct LineRecord {
     LineRecord* prev;
     LineRecord* next;
-    uint8_t* colour1;      // colour attribute buffers (text-capacity bytes each), null when not colorized
-    uint8_t* colour2;
-    uint8_t* displayCopy;  // text translated for display (data and mask lines of EBCDIC files)
     uint8_t* text;         // not NUL-terminated: textLength rules
-    char* annotation;      // NUL-terminated, 256-byte buffer, or null
+    LineExtras* extras;    // null while the line has no colours, display copy or annotation
     int32_t lineNumber;    // 1-based position among the data lines; 0 on a new line until renumbered
     int32_t excludedCount; // on an excluded-lines marker: the lines it stands for
     int32_t textCapacity;
     int32_t textLength;
     int32_t selFrom, selTo;
     int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
-    int16_t annotCapacity; // 256 once an annotation buffer exists
     uint8_t type;
     uint8_t hexRowHigh : 1, hexRowLow : 1;
     uint8_t ebcdicText : 1;
@@ -65,7 +71,19 @@ struct LineRecord {
     char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
     char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
 };
-static_assert(sizeof(void*) != 8 || sizeof(LineRecord) == 112, "a line record grew: it is paid once per record");
+static_assert(sizeof(void*) != 8 || sizeof(LineRecord) == 88, "a line record grew: it is paid once per record");
+
+// A line's extras for reading: all null when it has none.
+extern const LineExtras g_lineNoExtras;
+inline const LineExtras* LineExtrasOf(const LineRecord* line) {
+    return line->extras ? line->extras : &g_lineNoExtras;
+}
+// A line's extras for writing: made (all null) when it has none.
+LineExtras* LineExtrasMake(LineRecord* line);
+// Gives the extras back once all four are null.
+void LineExtrasTrim(LineRecord* line);
+// Drops the display copy (it is made again when next painted).
+void LineDisplayCopyFree(LineRecord* line);
 
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
 typedef DList LineList;

@@ -270,7 +270,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         while (t[n] && t[n] != ' ' && n < p - 1) ++n;
         CellsFill(out, 0, p, ' ', pfg, pbg);
         memcpy(out->text, t, static_cast<size_t>(n));
-        if (l && l->annotation && l->annotation[0]) out->text[p - 1] = '+';
+        if (l && LineExtrasOf(l)->annotation && LineExtrasOf(l)->annotation[0]) out->text[p - 1] = '+';
     }
 
     // Text of the W columns.
@@ -308,12 +308,13 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
             if (ch == 0) ch = ' ';
             uint32_t cf = lfg, cb = lbg;
             if (!fixed) {
-                const int hasColours = l->colour1 && l->colour2;
+                const uint8_t* c1 = LineExtrasOf(l)->colour1;
+                const uint8_t* c2 = LineExtrasOf(l)->colour2;
+                const int hasColours = c1 && c2;
                 if (!cursorText && hasColours) {
-                    cf = s->palette[l->colour1[from + i] & 15];
-                    cb = s->palette[l->colour2[from + i] & 15];
-                } else if (cursorText && l->findHit && hasColours && l->colour1[from + i] == ffp &&
-                           l->colour2[from + i] == fbp) {
+                    cf = s->palette[c1[from + i] & 15];
+                    cb = s->palette[c2[from + i] & 15];
+                } else if (cursorText && l->findHit && hasColours && c1[from + i] == ffp && c2[from + i] == fbp) {
                     cf = ffg;
                     cb = fbg;
                 }
@@ -354,8 +355,8 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
             char ch = ' ';
             if (l->type == LINE_COLS) {
                 ch = RulerChar(i);  // ruler over the cells after the blank
-            } else if (l->annotation && static_cast<int>(strlen(l->annotation)) >= i) {
-                ch = l->annotation[i - 1];
+            } else if (LineExtrasOf(l)->annotation && static_cast<int>(strlen(LineExtrasOf(l)->annotation)) >= i) {
+                ch = LineExtrasOf(l)->annotation[i - 1];
             }
             out->text[p + w + i] = ch;
         }

@@ -164,10 +164,11 @@ void EditResetCmd(EditRecord* e, const char* parms) {
         for (LineRecord* l = first; l; l = next) {
             next = l->next;
             const int lastOfRange = l == last;
-            if ((kinds & RESET_ANNOTATION) && l->annotation) {
-                MemFree(l->annotation);
-                l->annotation = nullptr;
-                l->annotCapacity = 0;
+            if ((kinds & RESET_ANNOTATION) && LineExtrasOf(l)->annotation) {
+                MemFree(l->extras->annotation);
+                l->extras->annotation = nullptr;
+                l->extras->annotCapacity = 0;
+                LineExtrasTrim(l);
             }
             if (kinds & RESET_LABELS) LineLabelClear(e, l);
             if (kinds & RESET_COMMAND) LineCmdFieldSet(e, l, "");

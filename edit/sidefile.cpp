@@ -176,8 +176,9 @@ static int AnnotRecordsWrite(EditRecord* e, FILE* f, int* records) {
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
         ++position;
-        if (!l->annotation || !l->annotation[0]) continue;
-        if (f && fprintf(f, "%06d=%s\n", position, l->annotation) < 0) return -1;
+        const char* annotation = LineExtrasOf(l)->annotation;
+        if (!annotation || !annotation[0]) continue;
+        if (f && fprintf(f, "%06d=%s\n", position, annotation) < 0) return -1;
         ++*records;
     }
     return 0;

@@ -117,9 +117,8 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
         edit->modified = 1;
     // The annotation belongs to the line, not to its text: it stays.
     if (line->text) MemFree(line->text);
-    if (line->displayCopy) MemFree(line->displayCopy);
+    LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
-    line->displayCopy = nullptr;
     line->text = copy->text;
     line->textCapacity = copy->textCapacity;
     line->textLength = copy->textLength;

@@ -132,7 +132,8 @@ int ClipboardPutSelection(EditRecord* e, LineRecord* first, LineRecord* last) {
     for (LineRecord* l = first; l; l = l->next) {
         if (l->type == LINE_DATA) {
             estimate += static_cast<size_t>(l->textLength) + 2;
-            if (l->annotation && l->annotation[0]) estimate += strlen(l->annotation) + 34;
+            const char* annotation = LineExtrasOf(l)->annotation;
+            if (annotation && annotation[0]) estimate += strlen(annotation) + 34;
             ++dataLines;
             onlyLine = l;
         }
@@ -170,12 +171,13 @@ int ClipboardPutSelection(EditRecord* e, LineRecord* first, LineRecord* last) {
                 if (to >= from) Put(&t, l->text + from - 1, static_cast<size_t>(to - from + 1));
             }
             if (whole || !(dataLines == 1 && l == onlyLine)) Put(&t, ebcdic ? "\r\x25" : "\r\n", 2);
-            if (whole && annotOk && l->annotation && l->annotation[0]) {
+            const char* annotation = LineExtrasOf(l)->annotation;
+            if (whole && annotOk && annotation && annotation[0]) {
                 char head[40];
-                const int n = static_cast<int>(strnlen(l->annotation, LINE_ANNOT_CAPACITY - 1));
+                const int n = static_cast<int>(strnlen(annotation, LINE_ANNOT_CAPACITY - 1));
                 snprintf(head, sizeof head, "%s%03d)", CLIP_ANNOT_HEADER, n);
                 Put(&t, head, strlen(head));
-                Put(&t, l->annotation, static_cast<size_t>(n));
+                Put(&t, annotation, static_cast<size_t>(n));
                 Put(&t, ebcdic ? "\r\x25" : "\r\n", 2);
             }
         }

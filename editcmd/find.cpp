@@ -117,10 +117,7 @@ void PaddedLinesTrim(EditRecord* e) {
         while (len > former && l->text[len - 1] == pad) --len;
         if (len != l->textLength) {
             l->textLength = len;
-            if (l->displayCopy) {
-                MemFree(l->displayCopy);
-                l->displayCopy = nullptr;
-            }
+            LineDisplayCopyFree(l);
             LineColorize(e, l);
         }
     }

@@ -43,7 +43,7 @@ void FindTermsHighlight(DList* terms, uint8_t* foreground, uint8_t* background, 
 void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) {
     SessionContext* s = e->session;
     int capacity = line->textCapacity;
-    if (!line->colour1 || !line->colour2) {
+    if (!LineExtrasOf(line)->colour1 || !LineExtrasOf(line)->colour2) {
         if (capacity <= 0) {
             line->findHit = 1;
             e->findHitsPainted = 1;
@@ -52,19 +52,20 @@ void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) 
         int fg = 0, bg = 0;
         ColorSelectorPair(s, &fg, &bg, e->mode == 'B' ? SELECTOR_BROWSE : SELECTOR_EDIT);
         LineColorBufsFree(e, line);
-        line->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        line->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        memset(line->colour1, fg, static_cast<size_t>(capacity));
-        memset(line->colour2, bg, static_cast<size_t>(capacity));
+        LineExtras* x = LineExtrasMake(line);
+        x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        memset(x->colour1, fg, static_cast<size_t>(capacity));
+        memset(x->colour2, bg, static_cast<size_t>(capacity));
     }
     int fg = 0, bg = 0;
     ColorSelectorPair(s, &fg, &bg, SELECTOR_FIND);
     FindParms* fp = e->findParms;
     if (fp && fp->Expression) {
-        FindTermsHighlight(&fp->AllTerms, line->colour1, line->colour2, capacity, fg, bg, 0);
-        FindTermsHighlight(&fp->AnyTerms, line->colour1, line->colour2, capacity, fg, bg, 1);
+        FindTermsHighlight(&fp->AllTerms, LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, fg, bg, 0);
+        FindTermsHighlight(&fp->AnyTerms, LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, fg, bg, 1);
     } else {
-        Paint(line->colour1, line->colour2, capacity, column, length, fg, bg);
+        Paint(LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, column, length, fg, bg);
     }
     line->findHit = 1;
     e->findHitsPainted = 1;

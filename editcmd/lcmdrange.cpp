@@ -117,7 +117,7 @@ void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last) {
     if (text.size() > 255) text.resize(255);
     for (LineRecord* l : RangeLines(first, last)) {
         if (l->type != LINE_DATA) continue;
-        if (text.empty() && !l->annotation) continue;
+        if (text.empty() && !LineExtrasOf(l)->annotation) continue;
         LineAnnotSet(e, l, text.c_str());
         e->modified = 1;
     }

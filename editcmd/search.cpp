@@ -197,9 +197,10 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
     int annotation = fp->Constraint == CONSTR_ANNOTATION;
     if (annotation) {
         // The annotation is searched over its whole text, whatever the data columns.
-        if (!line->annotation) return 0;
-        const uint8_t* t = reinterpret_cast<const uint8_t*>(line->annotation);
-        int len = static_cast<int>(strlen(line->annotation));
+        const char* annotation = LineExtrasOf(line)->annotation;
+        if (!annotation) return 0;
+        const uint8_t* t = reinterpret_cast<const uint8_t*>(annotation);
+        int len = static_cast<int>(strlen(annotation));
         int n = fp->Str1Len;
         for (int pos = col < 1 ? 1 : col; pos + n - 1 <= len; ++pos)
             if (StringMatchAt(e, fp, t + pos - 1)) {

@@ -437,10 +437,7 @@ static void ContentTake(EditRecord* e, LineRecord* l, TextContent* c) {
     c->capacity = l->textCapacity;
     // Colours and the display copy belong to the old text: made again for the new one.
     LineColorBufsFree(e, l);
-    if (l->displayCopy) {
-        MemFree(l->displayCopy);
-        l->displayCopy = nullptr;
-    }
+    LineDisplayCopyFree(l);
     l->findHit = 0;
 }
 
@@ -469,10 +466,7 @@ static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segL
         memcpy(dst->text + L - 1, seg, static_cast<size_t>(segLen));
         dst->textLength = newLen;
     }
-    if (dst->displayCopy) {
-        MemFree(dst->displayCopy);
-        dst->displayCopy = nullptr;
-    }
+    LineDisplayCopyFree(dst);
     dst->numberChecked = 0;
     dst->findHit = 0;
 }

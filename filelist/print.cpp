@@ -313,7 +313,9 @@ static int RowAdvance(PrintJob* r, int* pageNumbered) {
 static void TextRow(PrintJob* r, LineRecord* l, const char* text, int offset, int count) {
     const int x = r->textLeft * r->cw;
     const int y = r->row * r->rh;
-    if (!r->st->color || !l || !l->colour1 || !l->colour2) {
+    const uint8_t* c1 = l ? LineExtrasOf(l)->colour1 : nullptr;
+    const uint8_t* c2 = l ? LineExtrasOf(l)->colour2 : nullptr;
+    if (!r->st->color || !c1 || !c2) {
         PrintTextOut(r, text + offset, x, y, count, BLACK, WHITE);
         return;
     }
@@ -321,9 +323,9 @@ static void TextRow(PrintJob* r, LineRecord* l, const char* text, int offset, in
     int i = 0;
     while (i < count) {
         const int at = offset + i;
-        const uint8_t f = l->colour1[at], b = l->colour2[at];
+        const uint8_t f = c1[at], b = c2[at];
         int j = i + 1;
-        while (j < count && l->colour1[offset + j] == f && l->colour2[offset + j] == b) ++j;
+        while (j < count && c1[offset + j] == f && c2[offset + j] == b) ++j;
         PrintTextOut(r, text + at, x + i * r->cw, y, j - i, pal[f & 15], pal[b & 15]);
         i = j;
     }

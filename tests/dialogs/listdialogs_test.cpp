@@ -134,10 +134,10 @@ TEST(AnnotateDialog, AnnBlockTakesTheAnswer) {
         ASSERT_EQ(u.seen.size(), 1u) << UiMessagesJoined();
         EXPECT_EQ(u.seen[0]["Annotate.Text"], "old");
         const char* want = result == 0 ? "new note" : "old";
-        EXPECT_STREQ(f.data[0]->annotation, want);
-        EXPECT_TRUE(result == 0 ? f.data[1]->annotation && !strcmp(f.data[1]->annotation, "new note")
-                                : !f.data[1]->annotation || !*f.data[1]->annotation);
-        EXPECT_TRUE(!f.data[2]->annotation || !*f.data[2]->annotation);
+        EXPECT_STREQ(LineExtrasOf(f.data[0])->annotation, want);
+        EXPECT_TRUE(result == 0 ? LineExtrasOf(f.data[1])->annotation && !strcmp(LineExtrasOf(f.data[1])->annotation, "new note")
+                                : !LineExtrasOf(f.data[1])->annotation || !*LineExtrasOf(f.data[1])->annotation);
+        EXPECT_TRUE(!LineExtrasOf(f.data[2])->annotation || !*LineExtrasOf(f.data[2])->annotation);
         EXPECT_EQ(f.e->modified, result == 0 ? 1 : 0);
         EXPECT_EQ(Top(f.t.s), "edit C:\\work\\prog.txt");
         EXPECT_EQ(UiMessagesJoined(), "");

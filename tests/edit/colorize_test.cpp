@@ -55,7 +55,7 @@ struct Clr {
 
 // One hexadecimal digit per column of the text: the foreground (or background) colour.
 std::string Colours(LineRecord* l, bool background = false) {
-    const uint8_t* c = background ? l->colour2 : l->colour1;
+    const uint8_t* c = background ? LineExtrasOf(l)->colour2 : LineExtrasOf(l)->colour1;
     if (!c) return "none";
     std::string out;
     for (int i = 0; i < l->textLength; ++i) out += "0123456789ABCDEF"[c[i] & 15];
@@ -510,11 +510,11 @@ TEST(LineColorize, BuffersGoWhenColorizingDoesNotApply) {
         Clr x;
         ASSERT_NE(nullptr, x.Use(kCobolLike));
         LineRecord* l = x.Colorize("MOVE");
-        ASSERT_NE(nullptr, l->colour1);
+        ASSERT_NE(nullptr, LineExtrasOf(l)->colour1);
         c.setup(x, l);
         LineColorize(x.e, l);
-        EXPECT_EQ(nullptr, l->colour1);
-        EXPECT_EQ(nullptr, l->colour2);
+        EXPECT_EQ(nullptr, LineExtrasOf(l)->colour1);
+        EXPECT_EQ(nullptr, LineExtrasOf(l)->colour2);
     }
 }
 
@@ -522,17 +522,17 @@ TEST(LineColorize, ColourBuffersHoldTheLinesCapacity) {
     Clr x;
     ASSERT_NE(nullptr, x.Use(kWords));
     LineRecord* l = x.Add("MOVE A TO B");
-    l->colour1 = static_cast<uint8_t*>(MemAlloc(1));  // buffers made for a shorter text
-    l->colour2 = static_cast<uint8_t*>(MemAlloc(1));
+    LineExtrasMake(l)->colour1 = static_cast<uint8_t*>(MemAlloc(1));  // buffers made for a shorter text
+    LineExtrasMake(l)->colour2 = static_cast<uint8_t*>(MemAlloc(1));
     LineColorize(x.e, l);
-    for (uint8_t* buf : {l->colour1, l->colour2}) {
+    for (uint8_t* buf : {LineExtrasOf(l)->colour1, LineExtrasOf(l)->colour2}) {
         const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(buf) - 1;
         EXPECT_GE(h->blockSize - sizeof(MemBlockHeader), static_cast<uint32_t>(l->textCapacity));
     }
     EXPECT_EQ("11117771177", Colours(l));
-    uint8_t* kept = l->colour1;
+    uint8_t* kept = LineExtrasOf(l)->colour1;
     LineColorize(x.e, l);
-    EXPECT_EQ(kept, l->colour1);  // made once, then reused
+    EXPECT_EQ(kept, LineExtrasOf(l)->colour1);  // made once, then reused
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -605,7 +605,7 @@ TEST(LineColorize, ColormapAndLoadColourWithoutChangingTheFile) {
     EXPECT_EQ("", o.Messages());
     EXPECT_EQ(12, o.Data(1)->textLength);
     EXPECT_EQ(5, o.Data(2)->textLength);
-    EXPECT_EQ(nullptr, o.Data(3)->colour1);  // an empty line has no colours
+    EXPECT_EQ(nullptr, LineExtrasOf(o.Data(3))->colour1);  // an empty line has no colours
     const char text = "0123456789ABCDEF"[o.t.s->colorSelectors[CLR_EDIT][0] & 15];
     EXPECT_EQ("222222" + std::string(6, text), Colours(o.Data(1)));
     EXPECT_EQ(0, o.e->modified);

@@ -42,8 +42,8 @@ TEST(Line, NewSetTextAndFree) {
     LineAnnotSet(l.e, a, "note");
     LineBufsFree(l.e, a);
     EXPECT_EQ(a->text, nullptr);
-    EXPECT_EQ(a->annotation, nullptr);
-    EXPECT_EQ(a->textCapacity + a->textLength + a->annotCapacity, 0);
+    EXPECT_EQ(LineExtrasOf(a)->annotation, nullptr);
+    EXPECT_EQ(a->textCapacity + a->textLength + LineExtrasOf(a)->annotCapacity, 0);
     LineBufsFree(l.e, empty);
     MemFree(a);
     MemFree(empty);
@@ -70,6 +70,48 @@ TEST(Line, NewLineCostsItsRecordAndAnExactTextBlock) {
         EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
         EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
     }
+}
+
+// Colours, a display copy and an annotation live in a block of their own that a line holds only
+// while it has one of them; a clone gets copies, and nothing is left behind once they are gone.
+TEST(Line, ExtrasComeAndGoWithTheirBuffers) {
+    Lines l;
+    const uint32_t bytes = g_memAccounting.bytesInUse, blocks = g_memAccounting.blocksInUse;
+    LineRecord* a = LineNew(l.e, "abcdef", 6);
+    EXPECT_EQ(a->extras, nullptr);
+    LineAnnotSet(nullptr, a, "note");
+    ASSERT_NE(a->extras, nullptr);
+    LineExtras* x = LineExtrasMake(a);
+    x->colour1 = static_cast<uint8_t*>(MemAllocBytes(6));
+    x->colour2 = static_cast<uint8_t*>(MemAllocBytes(6));
+    x->colour1[5] = 7;
+
+    LineRecord* copy = LineClone(l.e, a);
+    ASSERT_NE(copy->extras, nullptr);
+    EXPECT_NE(copy->extras, a->extras);
+    EXPECT_STREQ(LineExtrasOf(copy)->annotation, "note");
+    EXPECT_NE(LineExtrasOf(copy)->colour1, x->colour1);
+    EXPECT_EQ(LineExtrasOf(copy)->colour1[5], 7);
+
+    LineColorBufsFree(l.e, a);
+    ASSERT_NE(a->extras, nullptr);  // the annotation keeps them
+    EXPECT_EQ(LineExtrasOf(a)->colour1, nullptr);
+    LineColorBufsFree(l.e, copy);
+    EXPECT_NE(copy->extras, nullptr);
+    LineRecord* b = LineNew(l.e, "xy", 2);
+    LineExtrasMake(b)->displayCopy = static_cast<uint8_t*>(MemAllocBytes(2));
+    LineDisplayCopyFree(b);
+    EXPECT_EQ(b->extras, nullptr);  // nothing left: the block went too
+    LineBufsFree(l.e, b);
+    MemFree(b);
+
+    LineBufsFree(l.e, copy);
+    EXPECT_EQ(copy->extras, nullptr);
+    LineBufsFree(l.e, a);
+    MemFree(a);
+    MemFree(copy);
+    EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
 }
 
 // The yes/no flags of a line are one bit each: setting one leaves every other field as it was.
@@ -105,14 +147,14 @@ TEST(Line, FlagsAreIndependent) {
         LineRecord* a = LineNew(l.e, "abc", 3);
         a->visible = 0;
         a->type = LINE_DATA;
-        a->annotCapacity = 256;
+        LineExtrasMake(a)->annotCapacity = 256;
         a->findSavedLength = 128001;
         flags[i].set(a);
         std::string expected(static_cast<size_t>(count), '0');
         expected[static_cast<size_t>(i)] = '1';
         EXPECT_EQ(bits(a), expected);
         EXPECT_EQ(a->type, LINE_DATA);
-        EXPECT_EQ(a->annotCapacity, 256);
+        EXPECT_EQ(LineExtrasOf(a)->annotCapacity, 256);
         EXPECT_EQ(a->findSavedLength, 128001);
         EXPECT_STREQ(a->lineCmd, "         ");
         LineBufsFree(l.e, a);
@@ -140,9 +182,9 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     EXPECT_EQ(c->ebcdicText, 1);
     EXPECT_EQ(c->excludedCount, 7);
     EXPECT_EQ(c->findHit, 1);
-    EXPECT_STREQ(c->annotation, "remark");
-    EXPECT_NE(c->annotation, a->annotation);
-    EXPECT_EQ(c->annotCapacity, 256);
+    EXPECT_STREQ(LineExtrasOf(c)->annotation, "remark");
+    EXPECT_NE(LineExtrasOf(c)->annotation, LineExtrasOf(a)->annotation);
+    EXPECT_EQ(LineExtrasOf(c)->annotCapacity, 256);
     EXPECT_EQ(c->lineNumber, 0);
     EXPECT_EQ(c->error, 0);
     EXPECT_EQ(c->changed, 0);
@@ -157,12 +199,12 @@ TEST(Line, GrowingAnEmptyLineDropsItsAnnotation) {
     LineRecord* a = l.Add("");
     LineAnnotSet(l.e, a, "gone");
     LineTextGrow(l.e, a, 50);
-    EXPECT_EQ(a->annotation, nullptr);
+    EXPECT_EQ(LineExtrasOf(a)->annotation, nullptr);
     EXPECT_EQ(a->textCapacity, 50);
     LineRecord* b = l.Add("keep");
     LineAnnotSet(l.e, b, "stays");
     LineTextGrow(l.e, b, 50);
-    EXPECT_STREQ(b->annotation, "stays");
+    EXPECT_STREQ(LineExtrasOf(b)->annotation, "stays");
     EXPECT_EQ(LineText(b), "keep");
     LineTextGrow(l.e, b, 10);  // never shrinks
     EXPECT_EQ(b->textCapacity, 50);
@@ -453,7 +495,7 @@ TEST(Line, DisplayTextOnlyForEbcdicDataAndMask) {
     l.e->profile->CharsetFile = CHARSET_EBCDIC;
     const uint8_t* shown = LineDisplayText(l.e, a);
     EXPECT_NE(shown, a->text);
-    EXPECT_EQ(shown, a->displayCopy);
+    EXPECT_EQ(shown, LineExtrasOf(a)->displayCopy);
     LineRecord* note = LineNew(l.e, "n", 1);
     note->type = LINE_NOTE;
     DListAppend(&l.e->lines, LineNode(note));
@@ -502,7 +544,7 @@ TEST(Line, AnnotationHintOncePerFile) {
     EXPECT_EQ(l.e->hasAnnotations, 1);
     LineAnnotSet(l.e, a, "first");
     LineAnnotSet(l.e, a, "second");
-    EXPECT_STREQ(a->annotation, "second");
+    EXPECT_STREQ(LineExtrasOf(a)->annotation, "second");
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0],
               "To see annotation text for file\n\nC:\\d\\a.txt\n\nexit View on this file,\n\ninvoke menu OPTIONS, item "

@@ -281,16 +281,16 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
     Screen s(1, 40, 10);
     s.e->mode = 'E';
     LineRecord* l = s.Data(1);
-    l->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
-    l->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
+    LineExtrasMake(l)->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
+    LineExtrasMake(l)->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
     for (int i = 0; i < l->textLength; ++i) {
-        l->colour1[i] = 9;
-        l->colour2[i] = 0;
+        LineExtrasOf(l)->colour1[i] = 9;
+        LineExtrasOf(l)->colour2[i] = 0;
     }
     int ff, fb;
     ColorSelectorPair(s.t.s, &ff, &fb, CLR_FOUND);
-    l->colour1[0] = static_cast<uint8_t>(ff);
-    l->colour2[0] = static_cast<uint8_t>(fb);
+    LineExtrasOf(l)->colour1[0] = static_cast<uint8_t>(ff);
+    LineExtrasOf(l)->colour2[0] = static_cast<uint8_t>(fb);
     l->findHit = 1;
     PaintRow r = s.Cells(2);
     EXPECT_EQ(s.t.s->palette[9], r.fg[10]);

@@ -61,7 +61,7 @@ struct Marked : OpenEdit {
             if (l->error) add(n + ":error");
             if (l->label[0] != ' ') add(n + ":label");
             if (LineHasLineCmd(e, l)) add(n + ":cmd");
-            if (l->annotation) add(n + ":annot");
+            if (LineExtrasOf(l)->annotation) add(n + ":annot");
             if (!l->visible) add(n + ":hidden");
             if (l->type == LINE_NOTE || l->type == LINE_EXCLUDED) add(n);
         }

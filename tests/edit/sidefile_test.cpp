@@ -25,7 +25,7 @@ std::string Text(const std::string& path) {
 }
 
 std::string Label(LineRecord* l) { return std::string(l->label, strcspn(l->label, " ")); }
-std::string Annot(LineRecord* l) { return l->annotation ? l->annotation : ""; }
+std::string Annot(LineRecord* l) { return LineExtrasOf(l)->annotation ? LineExtrasOf(l)->annotation : ""; }
 
 // The labels and annotations of the data lines: "label/annotation" per line, ',' between lines.
 std::string Marks(EditRecord* e) {

@@ -192,8 +192,8 @@ TEST(Undo, MadeDataLinesTurnBackAndAnnotationsStay) {
     j.Change(j.Data(1), "DATA");
     UndoApply(j.e);
     EXPECT_EQ(LineText(j.Data(1)), "data");
-    ASSERT_NE(j.Data(1)->annotation, nullptr);
-    EXPECT_STREQ(j.Data(1)->annotation, "remember");
+    ASSERT_NE(LineExtrasOf(j.Data(1))->annotation, nullptr);
+    EXPECT_STREQ(LineExtrasOf(j.Data(1))->annotation, "remember");
     UndoApply(j.e);
     EXPECT_EQ(note->type, LINE_NOTE);
     EXPECT_EQ(note->wasNote, 0);

@@ -70,9 +70,9 @@ TEST(Clipboard, AnnotationsRoundTrip) {
     ASSERT_EQ(15u, lines.size());
     EXPECT_EQ("line3 line4 line5 line10",
               lines[9] + " " + lines[10] + " " + lines[11] + " " + lines[12]);
-    ASSERT_NE(nullptr, o.Data(11)->annotation);
-    EXPECT_STREQ("note", o.Data(11)->annotation);
-    EXPECT_TRUE(!o.Data(10)->annotation || !o.Data(10)->annotation[0]);
+    ASSERT_NE(nullptr, LineExtrasOf(o.Data(11))->annotation);
+    EXPECT_STREQ("note", LineExtrasOf(o.Data(11))->annotation);
+    EXPECT_TRUE(!LineExtrasOf(o.Data(10))->annotation || !LineExtrasOf(o.Data(10))->annotation[0]);
     // The cursor ends on the line after the pasted block; one UNDO takes the paste back.
     EXPECT_EQ("D13", o.Name(EditCursorLine(o.e)));
     o.Cmd("UNDO");

@@ -278,7 +278,7 @@ TEST(FindCmd, HighlightsResetUnlessKept) {
     FindEdit f({"abc", "def"});
     EditFindCmd(f.e, "abc");
     EXPECT_TRUE(f.data[0]->findHit);
-    ASSERT_NE(f.data[0]->colour1, nullptr);
+    ASSERT_NE(LineExtrasOf(f.data[0])->colour1, nullptr);
     EditFindCmd(f.e, "def");
     EXPECT_FALSE(f.data[0]->findHit);
     EXPECT_TRUE(f.data[1]->findHit);
@@ -298,8 +298,8 @@ TEST(FindCmd, HitColouring) {
     FindHitsHighlight(f.e, f.data[0], 3, 2);
     std::string fg, bg;
     for (int i = 0; i < 6; ++i) {
-        fg += std::to_string(f.data[0]->colour1[i]) + " ";
-        bg += std::to_string(f.data[0]->colour2[i]) + " ";
+        fg += std::to_string(LineExtrasOf(f.data[0])->colour1[i]) + " ";
+        bg += std::to_string(LineExtrasOf(f.data[0])->colour2[i]) + " ";
     }
     EXPECT_EQ(fg, "7 7 14 14 7 7 ");
     EXPECT_EQ(bg, "0 0 4 4 0 0 ");
@@ -311,7 +311,7 @@ TEST(FindCmd, HitColouring) {
     ASSERT_NE(FindLineScan(g.e, g.fp(), g.data[0], 1, &hc), nullptr);
     FindHitsHighlight(g.e, g.data[0], hc, 0);
     std::string paint;
-    for (int i = 0; i < 6; ++i) paint += g.data[0]->colour1[i] == 9 ? "#" : ".";
+    for (int i = 0; i < 6; ++i) paint += LineExtrasOf(g.data[0])->colour1[i] == 9 ? "#" : ".";
     EXPECT_EQ(paint, ".#..##");
 }
 

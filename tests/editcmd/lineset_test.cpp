@@ -298,7 +298,7 @@ std::string Marks(OpenEdit& o, LineRecord* l) {
     ColorSelectorPair(o.t.s, &fg, &bg, 4);
     std::string out;
     for (int i = 0; i < l->textLength; ++i)
-        out += (l->colour1 && l->colour2 && l->colour1[i] == fg && l->colour2[i] == bg) ? '^' : '.';
+        out += (LineExtrasOf(l)->colour1 && LineExtrasOf(l)->colour2 && LineExtrasOf(l)->colour1[i] == fg && LineExtrasOf(l)->colour2[i] == bg) ? '^' : '.';
     return out;
 }
 
@@ -416,9 +416,9 @@ TEST(LineSetColours, NewDataLinesAreColorized) {
     EXPECT_EQ("N:ABC ABC ABC d x", Texts(o));
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
-        ASSERT_NE(nullptr, o.Data(n)->colour1);
-        EXPECT_EQ(1, o.Data(n)->colour1[0]);
-        EXPECT_EQ(1, o.Data(n)->colour1[2]);
+        ASSERT_NE(nullptr, LineExtrasOf(o.Data(n))->colour1);
+        EXPECT_EQ(1, LineExtrasOf(o.Data(n))->colour1[0]);
+        EXPECT_EQ(1, LineExtrasOf(o.Data(n))->colour1[2]);
     }
     EXPECT_EQ("", o.Messages());
 }

@@ -118,7 +118,7 @@ TEST(SortCmd, SpecialLinesAnnotationsAndLengthsStay) {
     EditSortCmd(f.e, "");
     EXPECT_EQ(Texts(f), (std::vector<std::string>{"a", "b    ", "c  "}));  // no padding left behind
     EXPECT_EQ(note->next, f.data[1]);
-    EXPECT_STREQ(f.data[0]->annotation, "first");
+    EXPECT_STREQ(LineExtrasOf(f.data[0])->annotation, "first");
     EXPECT_EQ(f.e->modified, 1);
 }
 

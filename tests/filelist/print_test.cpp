@@ -231,11 +231,11 @@ TEST(PrintText, ColourRunsWithTheColorStyle) {
         PrintRunFixture f(colour ? "TopMarg=0\nLeftMarg=0\nColor=TRUE\n" : "TopMarg=0\nLeftMarg=0\n");
         for (int i = 0; i < 16; ++i) f.t.s->palette[i] = 0x10101u * static_cast<uint32_t>(i);
         LineRecord* l = f.Add("abcd");
-        l->colour1 = static_cast<uint8_t*>(MemAllocBytes(4));
-        l->colour2 = static_cast<uint8_t*>(MemAllocBytes(4));
+        LineExtrasMake(l)->colour1 = static_cast<uint8_t*>(MemAllocBytes(4));
+        LineExtrasMake(l)->colour2 = static_cast<uint8_t*>(MemAllocBytes(4));
         const uint8_t fg[] = {1, 1, 2, 2}, bg[] = {3, 3, 3, 4};
-        memcpy(l->colour1, fg, 4);
-        memcpy(l->colour2, bg, 4);
+        memcpy(LineExtrasOf(l)->colour1, fg, 4);
+        memcpy(LineExtrasOf(l)->colour2, bg, 4);
         f.Add("plain");
         f.Print();
         const PrintPage& p = PrintRecorderGet().pages.at(0);
