@@ -49,6 +49,78 @@ static unsigned char* s_bytesFreeLists[BYTES_CLASSES];  // index: blockSize / 4
 static unsigned char* s_bytesChunkNext;
 static uint32_t s_bytesChunkLeft;
 
+// Fresh chunks touched ahead. While a large file loads, much of its time would go to the system
+// handing out fresh pages one fault at a time: helper threads take those faults on chunks that no
+// block has come from yet, and hand them over once every page is in. They run only between
+// MemFreshAhead(1) and MemFreshAhead(0); the chunks still ready then serve later requests.
+static const int AHEAD_CHUNKS = 4;   // chunks ready or being touched, at the most
+static const int AHEAD_THREADS = 2;
+static const uint32_t AHEAD_PAGE = 4096u;
+static SRWLOCK s_aheadLock = SRWLOCK_INIT;
+static CONDITION_VARIABLE s_aheadWake = CONDITION_VARIABLE_INIT;
+static unsigned char* s_aheadReady[AHEAD_CHUNKS];  // guarded by s_aheadLock, as are the next two
+static int s_aheadCount;    // ready chunks
+static int s_aheadPending;  // chunks being touched now
+static int s_aheadOn;       // the helpers are wanted
+static HANDLE s_aheadThreads[AHEAD_THREADS];  // main thread only, as is the next
+static int s_aheadThreadCount;
+
+static DWORD WINAPI AheadMain(void*) {
+    AcquireSRWLockExclusive(&s_aheadLock);
+    for (;;) {
+        while (s_aheadOn && s_aheadCount + s_aheadPending >= AHEAD_CHUNKS)
+            SleepConditionVariableSRW(&s_aheadWake, &s_aheadLock, INFINITE, 0);
+        if (!s_aheadOn) break;
+        ++s_aheadPending;
+        ReleaseSRWLockExclusive(&s_aheadLock);
+        unsigned char* chunk = static_cast<unsigned char*>(
+            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        // A write (a read would map the shared zero page only); the pages are zero and stay so.
+        if (chunk)
+            for (uint32_t at = 0; at < POOL_CHUNK_BYTES; at += AHEAD_PAGE) *reinterpret_cast<volatile unsigned char*>(chunk + at) = 0;
+        AcquireSRWLockExclusive(&s_aheadLock);
+        --s_aheadPending;
+        if (!chunk) break;  // nothing left: the requests find that out for themselves
+        assert(s_aheadCount < AHEAD_CHUNKS);
+        s_aheadReady[s_aheadCount++] = chunk;
+    }
+    ReleaseSRWLockExclusive(&s_aheadLock);
+    return 0;
+}
+
+void MemFreshAhead(int on) {
+    if (on && s_aheadThreadCount == 0) {
+        AcquireSRWLockExclusive(&s_aheadLock);
+        s_aheadOn = 1;
+        ReleaseSRWLockExclusive(&s_aheadLock);
+        for (int i = 0; i < AHEAD_THREADS; ++i) {
+            HANDLE h = CreateThread(nullptr, 64 * 1024, AheadMain, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+            if (h) s_aheadThreads[s_aheadThreadCount++] = h;
+        }
+    } else if (!on && s_aheadThreadCount > 0) {
+        AcquireSRWLockExclusive(&s_aheadLock);
+        s_aheadOn = 0;
+        WakeAllConditionVariable(&s_aheadWake);
+        ReleaseSRWLockExclusive(&s_aheadLock);
+        WaitForMultipleObjects(static_cast<DWORD>(s_aheadThreadCount), s_aheadThreads, TRUE, INFINITE);
+        for (int i = 0; i < s_aheadThreadCount; ++i) CloseHandle(s_aheadThreads[i]);
+        s_aheadThreadCount = 0;
+    }
+}
+
+// A fresh committed chunk of POOL_CHUNK_BYTES zero bytes, or null when the system has no memory left.
+static unsigned char* ChunkNew() {
+    unsigned char* chunk = nullptr;
+    AcquireSRWLockExclusive(&s_aheadLock);
+    if (s_aheadCount > 0) {
+        chunk = s_aheadReady[--s_aheadCount];
+        WakeAllConditionVariable(&s_aheadWake);
+    }
+    ReleaseSRWLockExclusive(&s_aheadLock);
+    if (chunk) return chunk;
+    return static_cast<unsigned char*>(VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+}
+
 static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
     PoolFreeBlock* f = reinterpret_cast<PoolFreeBlock*>(block);
     f->header.magic = 0;
@@ -75,8 +147,7 @@ static unsigned char* PoolTake(uint32_t blockSize) {
         return block;
     }
     if (s_chunkLeft < blockSize) {
-        unsigned char* chunk = static_cast<unsigned char*>(
-            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        unsigned char* chunk = ChunkNew();
         if (!chunk) return nullptr;
         // The tail of the old chunk serves later requests of its own size.
         if (s_chunkLeft >= POOL_MIN_BLOCK) PoolFreePush(s_chunkNext, s_chunkLeft);
@@ -112,8 +183,7 @@ static unsigned char* BytesTake(uint32_t blockSize) {
         return block;
     }
     if (s_bytesChunkLeft < blockSize) {
-        unsigned char* chunk = static_cast<unsigned char*>(
-            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        unsigned char* chunk = ChunkNew();
         if (!chunk) return nullptr;
         if (s_bytesChunkLeft >= BYTES_MIN_BLOCK) BytesFreePush(s_bytesChunkNext, s_bytesChunkLeft);
         s_bytesChunkNext = chunk;

@@ -44,6 +44,9 @@ void MemFree(void* p);
 // 0 for a released block.
 uint32_t MemBlockCapacity(const void* p);
 void MemFatal(int id);
+// While on, helper threads make fresh memory ready ahead of the requests (for a large load); the
+// main thread turns it on and off, and off waits for the helpers to end.
+void MemFreshAhead(int on);
 void NumFormatThousands(char* out, uint32_t count);
 
 // Typed zero-filled record from the tracked allocator.

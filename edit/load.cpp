@@ -778,6 +778,9 @@ int FileLoadAll(EditRecord* edit) {
     if (!lb || lb->endOfFile) return 0;
     SessionContext* s = edit->session;
     int titleShown = 0;
+    // A large rest to read: fresh memory is made ready beside the reading.
+    const int ahead = lb->fileSize > lb->bytesRead && lb->fileSize - lb->bytesRead >= LOAD_AHEAD_MIN_BYTES;
+    if (ahead) MemFreshAhead(1);
     int r;
     do {
         r = FileLoadChunk(edit);
@@ -790,6 +793,7 @@ int FileLoadAll(EditRecord* edit) {
             titleShown = 1;
         }
     } while (r == 1);
+    if (ahead) MemFreshAhead(0);
     if (titleShown) CallMainTitleUpdate(s, nullptr);
     return r;
 }

@@ -11,6 +11,7 @@ const int LOAD_MAX_RECLEN = 128000;    // absolute maximum record length (x'1F40
 const int LOAD_CHUNK_RECORDS = 200;    // records per chunk of a lazy load
 const int LOAD_READ_BUF_SIZE = 65536;  // read buffer of RECFM V and RDP files
 const int LOAD_CHUNK_MIN_BYTES = 4096; // smallest chunk buffer of RECFM F
+const uint32_t LOAD_AHEAD_MIN_BYTES = 8u << 20;  // a rest this large is loaded with fresh memory made ready ahead
 
 // One per edit, allocated zero-filled by EditFileOpen and freed with the edit record.
 struct LoadBuffer {

@@ -334,6 +334,39 @@ TEST(MemoryBytes, ManyLiveBlocksOfBothKindsDoNotOverlap) {
     EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
 }
 
+// With fresh memory made ready ahead (and turned off and on again in the middle), blocks past
+// many chunks still come out cleared, never overlap, and count as before.
+TEST(Memory, FreshMemoryAheadHandsOutClearedChunks) {
+    TestSession t;
+    MemFree(MemAlloc(8));  // the reserve is taken now, not within the counts below
+    CountersSnapshot before = Now();
+    const int count = 12000;
+    std::vector<unsigned char*> blocks(count);
+    MemFreshAhead(1);
+    MemFreshAhead(1);  // a second on is nothing
+    for (int i = 0; i < count; i++) {
+        if (i == count / 2) {
+            MemFreshAhead(0);
+            MemFreshAhead(1);
+        }
+        const uint32_t size = i % 2 ? 1000 : 600;
+        blocks[i] = static_cast<unsigned char*>(i % 2 ? MemAllocBytes(size) : MemAlloc(size));
+        ASSERT_NE(blocks[i], nullptr);
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], 0) << i;
+        memset(blocks[i], i & 0xFF, size);
+    }
+    MemFreshAhead(0);
+    MemFreshAhead(0);
+    for (int i = 0; i < count; i++) {
+        const uint32_t size = i % 2 ? 1000 : 600;
+        for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], i & 0xFF) << "block " << i << " overwritten";
+    }
+    EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, static_cast<uint32_t>(count));
+    for (int i = 0; i < count; i++) MemFree(blocks[i]);
+    EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+}
+
 TEST(Memory, NumFormatThousands) {
     struct Case {
         uint32_t n;
