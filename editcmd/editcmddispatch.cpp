@@ -214,7 +214,7 @@ static void CopyCmd(EditRecord* e, const char* tail) {
     MsgShow(s, "EPCMD35", "No selection");
 }
 
-static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
+static void CutCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     if (e->selAnchorLine || e->cursorRow > 0) {
         // Nothing is removed unless its text reached the clipboard.
@@ -224,7 +224,12 @@ static void CutCmd(EditRecord* e, const char* verb, const char* tail) {
     char word[TAIL_MAX];
     FirstWord(tail, word);
     if (strcmp(word, "X") == 0 || strcmp(word, "NX") == 0) {
-        PcmdNotAvailable(s, verb);
+        if (e->mode == 'B') {
+            MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
+            return;
+        }
+        // The lines go only once their copies are on the clipboard.
+        if (EditCopyExclCmd(e, word) == 0) EditDeleteCmd(e, word);
         return;
     }
     MsgShow(s, "EPCMD35", "No selection");
@@ -312,7 +317,7 @@ static void HideCmd(EditRecord* e, const char* tail) {
     e->repaintAll = 1;
 }
 
-static void InsertLineCmd(EditRecord* e, const char* verb, const char* tail) {
+static void InsertLineCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     static const char kNeedTwo[] = "INSERTLINE requires two parameters:\n\nP1 = line-number\nP2 = line-data";
     if (!tail) {
@@ -336,7 +341,10 @@ static void InsertLineCmd(EditRecord* e, const char* verb, const char* tail) {
         LocateCmd(e, digits);
         while (*p == ' ') ++p;
         if (*p) {
-            PcmdNotAvailable(s, verb);
+            // The new line takes the number given: it goes in before the line LOCATE put at the top.
+            e->cursorRow = 1;
+            e->cursorMoved = 1;
+            EditDataLineCmd(e, p);
             return;
         }
     }
@@ -574,7 +582,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_COPYL: EditCopylCmd(e, tail); break;
     case PCMD_EDIT_CREATE: EditCreateCmd(e, tail); break;
     case PCMD_EDIT_CURSORMOVE: CursorMoveCmd(e, tail); break;
-    case PCMD_EDIT_CUT: CutCmd(e, verb, tail); break;
+    case PCMD_EDIT_CUT: CutCmd(e, tail); break;
     case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
     case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
     case PCMD_EDIT_DATALINE: EditDataLineCmd(e, tail); break;
@@ -601,7 +609,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
     case PCMD_EDIT_HIDE: HideCmd(e, tail); break;
     case PCMD_EDIT_IMPORT: EditImportCmd(e, tail); break;
-    case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, verb, tail); break;
+    case PCMD_EDIT_INSERTLINE: InsertLineCmd(e, tail); break;
     case PCMD_EDIT_LABELS: LabelsCmd(e, tail); break;
     case PCMD_EDIT_LEFT: EditLeftCmd(e, tail); break;
     case PCMD_EDIT_LOCATE: LocateCmd(e, tail); break;

@@ -198,19 +198,6 @@ TEST(EditSwitch, NumberCobolRenumbers) {
     EXPECT_EQ((std::vector<std::string>{"000100alpha", "000200beta"}), DataLines(o.e));
 }
 
-// Verbs whose handlers are not part of the editor yet say so, and nothing else happens.
-TEST(EditSwitch, NotAvailableYet) {
-    const char* verbs[] = {"CUT X"};
-    for (const char* v : verbs) {
-        SCOPED_TRACE(v);
-        OpenEdit o({"a"});
-        o.Cmd(v);
-        std::string verb = std::string(v).substr(0, std::string(v).find(' '));
-        EXPECT_EQ(verb + " is not available yet.", o.Messages());
-        EXPECT_EQ((std::vector<std::string>{"a"}), DataLines(o.e));
-    }
-}
-
 // Code 45 has no row: only the common exit runs; codes outside 1..76 too; no edit on top, nothing.
 TEST(EditSwitch, CodesWithoutCommand) {
     OpenEdit o({"a"});
@@ -276,6 +263,14 @@ TEST(EditSwitch, InsertLineLocatesThenAsksForText) {
     Ui().messages.clear();
     o.Cmd("INSERTLINE abc");
     EXPECT_EQ("INSERTLINE requires two parameters:\n\nP1 = line-number\nP2 = line-data", o.Messages());
+}
+
+// With text after the number, the text becomes a new data line of that number.
+TEST(EditSwitch, InsertLineAddsTheTextAfterTheLine) {
+    OpenEdit o({"1", "2", "3", "4"});
+    o.Cmd("INSERTLINE 2 new text");
+    EXPECT_EQ("", o.Messages());
+    EXPECT_EQ((std::vector<std::string>{"1", "new text", "2", "3", "4"}), DataLines(o.e));
 }
 
 TEST(EditSwitch, SaveWritesTheFile) {

@@ -371,29 +371,50 @@ TEST(Match, HiddenLinesRememberedPositionEbcdic) {
     o.e->profile->CharsetFile = CHARSET_ISO8859;
 }
 
-// COPY X and NX put copies of the hidden or shown lines on the clipboard; the file is unchanged.
+// COPY X and NX put copies of the hidden or shown lines on the clipboard and leave the file as it
+// is; CUT X and NX then delete those lines, only once their copies are there, and never in Browse.
 TEST(CopyExcluded, HiddenOrShownLinesToTheClipboard) {
     struct Case {
         const char* command;
         std::vector<int> hidden;
         const char* clip;
+        std::vector<std::string> left;
         const char* message;
+        char mode;
+        bool clipboardHeld;
     } cases[] = {
-        {"COPY X", {2, 4}, "b\r\nd\r\n\r\n", ""},
-        {"copy nx", {2, 4}, "a\r\nc\r\n\r\n", ""},
-        {"COPY X", {}, "keep", ""},
+        {"COPY X", {2, 4}, "b\r\nd\r\n\r\n", {"a", "b", "c", "d"}, "", 'E', false},
+        {"copy nx", {2, 4}, "a\r\nc\r\n\r\n", {"a", "b", "c", "d"}, "", 'E', false},
+        {"COPY X", {}, "keep", {"a", "b", "c", "d"}, "", 'E', false},
+        {"CUT X", {2, 4}, "b\r\nd\r\n\r\n", {"a", "c"}, "", 'E', false},
+        {"cut nx", {2, 4}, "a\r\nc\r\n\r\n", {"b", "d"}, "", 'E', false},
+        {"CUT X", {}, "keep", {"a", "b", "c", "d"}, "", 'E', false},
+        {"CUT X", {2}, "keep", {"a", "b", "c", "d"}, "BROWSE05: In BROWSE, no modify allowed", 'B', false},
+        {"CUT NX", {2}, "", {"a", "b", "c", "d"}, "*", 'E', true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         OpenEdit o({"a", "b", "c", "d"});
         Hide(o, c.hidden);
         o.e->cursorRow = 0;
+        o.e->mode = c.mode;
         ClipSet("keep");
+        // Another window holding the clipboard open: the copy fails and nothing may go.
+        HWND holder = c.clipboardHeld ? CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                                        nullptr, nullptr)
+                                      : nullptr;
+        if (holder) ASSERT_TRUE(OpenClipboard(holder));
         o.Cmd(c.command);
-        EXPECT_EQ(c.clip, ClipGet());
-        EXPECT_EQ(c.message, o.Messages());
-        EXPECT_EQ(0, o.e->modified);
-        EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d"}), DataLines(o.e));
+        if (holder) {
+            CloseClipboard();
+            DestroyWindow(holder);
+            EXPECT_NE("", o.Messages());
+        } else {
+            EXPECT_EQ(c.clip, ClipGet());
+            EXPECT_EQ(c.message, o.Messages());
+        }
+        EXPECT_EQ(c.left.size() != 4, o.e->modified != 0);
+        EXPECT_EQ(c.left, DataLines(o.e));
     }
 }
 
