@@ -14,7 +14,15 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*"; [[ -n ${E2E_SHOT_ON_FAIL:-} ]] && import -window root "$E2E_SHOT_ON_FAIL" 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  # A program that has ended on its own says why in its log.
+  if [[ -n ${EDITION_PID:-} ]] && ! kill -0 "$EDITION_PID" 2>/dev/null; then
+    echo "the program has ended; its log ends:"; tail -n 20 "$E2E_TMP/program.log" 2>/dev/null
+  fi
+  [[ -n ${E2E_SHOT_ON_FAIL:-} ]] && import -window root "$E2E_SHOT_ON_FAIL" 2>/dev/null
+  exit 1
+}
 
 # The test run may keep a display with a window manager for the end-to-end tests alone, so that
 # windows made by unit tests running beside them never take the keyboard focus.
@@ -181,6 +189,8 @@ cmd_quiet() {
 # the prefix area included) and waits until the text has the keyboard focus.
 text_click() {
   local l t r b cw rh
+  # Right after the open the edit area may still be on its way.
+  wait_for 20 drive rect VynMain 1004 >/dev/null || fail "no edit area"
   read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r') || fail "no edit area"
   read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
   # The text grid starts two pixels inside the edit area's one-pixel border.
