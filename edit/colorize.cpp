@@ -41,10 +41,7 @@ static void ColourBufsEnsure(EditRecord* e, LineRecord* l) {
     const int32_t cap = l->textCapacity;
     const LineExtras* has = LineExtrasOf(l);
     if (has->colour1 && has->colour2 && ColourBufFits(has->colour1, cap) && ColourBufFits(has->colour2, cap)) return;
-    LineColorBufsFree(e, l);
-    LineExtras* x = LineExtrasMake(l);
-    x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
-    x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(cap)));
+    LineColorBufsNew(e, l, cap);
 }
 
 // The first data line of its edit: no comment can be open before it.

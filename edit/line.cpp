@@ -134,6 +134,15 @@ void LineColorBufsFree(EditRecord* edit, LineRecord* line) {
     LineExtrasTrim(line);
 }
 
+LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity) {
+    assert(capacity > 0);
+    LineColorBufsFree(edit, line);
+    LineExtras* x = LineExtrasMake(line);
+    x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+    x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+    return x;
+}
+
 void LineBufsFree(EditRecord* edit, LineRecord* line) {
     if (line->text) MemFree(line->text);
     if (LineExtras* x = line->extras) {
@@ -192,10 +201,7 @@ void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);
     if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) {
-        LineColorBufsFree(edit, line);
-        LineExtras* x = LineExtrasMake(line);
-        x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        LineColorBufsNew(edit, line, capacity);
         LineColorize(edit, line);
     }
 }

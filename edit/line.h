@@ -114,6 +114,9 @@ LineRecord* LineNew(EditRecord* edit, const void* text, int size);
 void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size);
 void LineBufsFree(EditRecord* edit, LineRecord* line);
 void LineColorBufsFree(EditRecord* edit, LineRecord* line);
+// Gives the line two new zero-filled colour buffers of capacity bytes (any old ones are freed);
+// returns its extras, which hold them.
+LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity);
 LineRecord* LineClone(EditRecord* edit, LineRecord* line);
 void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity);
 void LinePad(EditRecord* edit, LineRecord* line, int length);

@@ -51,21 +51,20 @@ void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) 
         }
         int fg = 0, bg = 0;
         ColorSelectorPair(s, &fg, &bg, e->mode == 'B' ? SELECTOR_BROWSE : SELECTOR_EDIT);
-        LineColorBufsFree(e, line);
-        LineExtras* x = LineExtrasMake(line);
-        x->colour1 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        x->colour2 = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+        LineExtras* x = LineColorBufsNew(e, line, capacity);
         memset(x->colour1, fg, static_cast<size_t>(capacity));
         memset(x->colour2, bg, static_cast<size_t>(capacity));
     }
     int fg = 0, bg = 0;
     ColorSelectorPair(s, &fg, &bg, SELECTOR_FIND);
     FindParms* fp = e->findParms;
+    uint8_t* c1 = line->extras->colour1;
+    uint8_t* c2 = line->extras->colour2;
     if (fp && fp->Expression) {
-        FindTermsHighlight(&fp->AllTerms, LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, fg, bg, 0);
-        FindTermsHighlight(&fp->AnyTerms, LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, fg, bg, 1);
+        FindTermsHighlight(&fp->AllTerms, c1, c2, capacity, fg, bg, 0);
+        FindTermsHighlight(&fp->AnyTerms, c1, c2, capacity, fg, bg, 1);
     } else {
-        Paint(LineExtrasOf(line)->colour1, LineExtrasOf(line)->colour2, capacity, column, length, fg, bg);
+        Paint(c1, c2, capacity, column, length, fg, bg);
     }
     line->findHit = 1;
     e->findHitsPainted = 1;
