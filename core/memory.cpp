@@ -65,6 +65,11 @@ static int s_aheadOn;       // the helpers are wanted
 static HANDLE s_aheadThreads[AHEAD_THREADS];  // main thread only, as is the next
 static int s_aheadThreadCount;
 
+// A newly committed chunk of POOL_CHUNK_BYTES zero bytes, or null when the system has no memory left.
+static unsigned char* ChunkCommit() {
+    return static_cast<unsigned char*>(VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+}
+
 static DWORD WINAPI AheadMain(void*) {
     AcquireSRWLockExclusive(&s_aheadLock);
     for (;;) {
@@ -73,8 +78,7 @@ static DWORD WINAPI AheadMain(void*) {
         if (!s_aheadOn) break;
         ++s_aheadPending;
         ReleaseSRWLockExclusive(&s_aheadLock);
-        unsigned char* chunk = static_cast<unsigned char*>(
-            VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        unsigned char* chunk = ChunkCommit();
         // A write (a read would map the shared zero page only); the pages are zero and stay so.
         if (chunk)
             for (uint32_t at = 0; at < POOL_CHUNK_BYTES; at += AHEAD_PAGE) *reinterpret_cast<volatile unsigned char*>(chunk + at) = 0;
@@ -108,17 +112,16 @@ void MemFreshAhead(int on) {
     }
 }
 
-// A fresh committed chunk of POOL_CHUNK_BYTES zero bytes, or null when the system has no memory left.
+// A fresh chunk for the pools: one made ready ahead when there is one, else a newly committed one.
 static unsigned char* ChunkNew() {
     unsigned char* chunk = nullptr;
     AcquireSRWLockExclusive(&s_aheadLock);
     if (s_aheadCount > 0) {
         chunk = s_aheadReady[--s_aheadCount];
-        WakeAllConditionVariable(&s_aheadWake);
+        WakeConditionVariable(&s_aheadWake);  // one place has come free
     }
     ReleaseSRWLockExclusive(&s_aheadLock);
-    if (chunk) return chunk;
-    return static_cast<unsigned char*>(VirtualAlloc(nullptr, POOL_CHUNK_BYTES, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    return chunk ? chunk : ChunkCommit();
 }
 
 static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
