@@ -403,7 +403,9 @@ TEST(CopyExcluded, HiddenOrShownLinesToTheClipboard) {
         HWND holder = c.clipboardHeld ? CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                                         nullptr, nullptr)
                                       : nullptr;
-        if (holder) ASSERT_TRUE(OpenClipboard(holder));
+        if (holder) {
+            ASSERT_TRUE(OpenClipboard(holder));
+        }
         o.Cmd(c.command);
         if (holder) {
             CloseClipboard();
