@@ -3,6 +3,8 @@
 // name when anything fails.
 #include "edit/save.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <share.h>
 #include <windows.h>
 
@@ -25,7 +27,6 @@
 #include "edit/seqnum.h"
 #include "edit/sidefile.h"
 
-static const int SAVE_OUT_BUF = 65536;    // stream buffer of the file being written
 static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest line + 256, at most this
 static const int SAVE_WORK_EXTRA = 256;
 static const int RDP_LENGTH_MAX = 65535;  // the 2-byte length field
@@ -197,6 +198,65 @@ int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int ou
 // ---------------------------------------------------------------------------------------------
 // Backups and the old file
 
+// The backup a save replaces is first renamed to a name of its own in its folder and deleted while
+// the new file is written: deleting a large file takes a while, and the save need not wait for it.
+struct OldBackup {
+    char path[VYN_PATH_MAX];  // the old backup's name while it waits to be deleted; empty: none
+    HANDLE deleter;           // the thread deleting it, or null
+};
+static OldBackup s_oldBackup;
+
+// Renames the backup bak out of the way: 0, or -1 when it stays where it is.
+static int OldBackupAside(const char* bak) {
+    assert(!s_oldBackup.path[0] && !s_oldBackup.deleter);
+    char folder[VYN_PATH_MAX];
+    StrCopyField(folder, bak);
+    char* slash = strrchr(folder, '\\');
+    if (slash) slash[1] = 0;
+    else StrCopyField(folder, ".");
+    // The name is made (as an empty file) by the system, so it can never be one of the user's files.
+    if (GetTempFileNameA(folder, "vyn", 0, s_oldBackup.path) == 0) {
+        s_oldBackup.path[0] = 0;
+        return DeleteFileA(bak) ? 0 : -1;
+    }
+    if (!MoveFileExA(bak, s_oldBackup.path, MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(s_oldBackup.path);
+        s_oldBackup.path[0] = 0;
+        return -1;
+    }
+    return 0;
+}
+
+// After the original file could not become the backup: the old backup takes its name again.
+static void OldBackupBack(const char* bak) {
+    if (s_oldBackup.path[0] && MoveFileA(s_oldBackup.path, bak)) s_oldBackup.path[0] = 0;
+}
+
+static DWORD WINAPI OldBackupDeleterMain(void*) { return DeleteFileA(s_oldBackup.path) ? 0 : 1; }
+
+// Starts deleting the old backup beside the writing of the new file.
+static void OldBackupDeleteStart() {
+    if (!s_oldBackup.path[0]) return;
+    s_oldBackup.deleter = CreateThread(nullptr, 64 * 1024, OldBackupDeleterMain, nullptr,
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+}
+
+// Waits for the old backup to be gone (deleting it here when no thread did); a backup that cannot
+// be deleted is named in a message.
+static void OldBackupDeleteEnd(SessionContext* s) {
+    if (!s_oldBackup.path[0]) return;
+    DWORD failed = 1;
+    if (s_oldBackup.deleter) {
+        WaitForSingleObject(s_oldBackup.deleter, INFINITE);
+        if (!GetExitCodeThread(s_oldBackup.deleter, &failed)) failed = 1;
+        CloseHandle(s_oldBackup.deleter);
+        s_oldBackup.deleter = nullptr;
+    }
+    if (failed && !DeleteFileA(s_oldBackup.path))
+        MsgShowF(s, "", "Unable to delete old backup file:\n\n%s", s_oldBackup.path);
+    s_oldBackup.path[0] = 0;
+}
+
 int FileBackup(EditRecord* edit, const char* fileName) {
     SessionContext* s = edit->session;
     s_kept.kind = KEPT_NONE;
@@ -226,12 +286,13 @@ int FileBackup(EditRecord* edit, const char* fileName) {
                      fileName);
             goto fail;
         }
-        if (FileExists(bak) && !DeleteFileA(bak)) {
+        if (FileExists(bak) && OldBackupAside(bak) != 0) {
             MsgShowF(s, "", "Unable to delete old backup file:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
                      fileName);
             goto fail;
         }
         if (!MoveFileA(fileName, bak)) {
+            OldBackupBack(bak);
             MsgShowF(s, "", "Unable to rename original file for backup:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
                      fileName);
             goto fail;
@@ -308,6 +369,21 @@ static int RelockFile(EditRecord* edit, const char* target) {
     return edit->loadBuffer->file ? 0 : -1;
 }
 
+// The file to write, made anew under a name the old file has left (it was renamed or copied away):
+// made, not truncated, so closing it does not wait for its data to be put on the disk.
+static FILE* NewFileOpen(const char* target) {
+    HANDLE h = CreateFileA(target, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    FILE* f = _fdopen(fd, "wb");
+    if (!f) _close(fd);
+    return f;
+}
+
 // ---------------------------------------------------------------------------------------------
 // FileSave
 
@@ -327,10 +403,14 @@ static void SaveMacroRun(EditRecord* edit) {
     CallPcmdExecute(s, command);
 }
 
-// Checks what must hold before anything on disk changes; returns the longest data line, or -1
-// after a message.
+// Lines written with TABs for runs of blanks go through a work buffer as long as the longest line.
+static int TabsCompressed(const FileProfile* p) { return p->Recfm == 'V' && p->TabsOut > 0; }
+
+// Checks what must hold before anything on disk changes; returns the longest data line (0 when
+// nothing needs it), or -1 after a message.
 static int DataLinesCheck(EditRecord* edit, const char* target) {
     FileProfile* p = edit->profile;
+    if (p->Recfm != 'R' && !TabsCompressed(p)) return 0;
     int longest = 0, record = 0;
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
         if (line->type != LINE_DATA) continue;
@@ -354,7 +434,7 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     FileProfile* p = edit->profile;
     uint8_t* work = nullptr;
     int workSize = 0;
-    if (p->Recfm == 'V' && p->TabsOut > 0) {
+    if (TabsCompressed(p)) {
         workSize = longest + SAVE_WORK_EXTRA < SAVE_WORK_MAX ? longest + SAVE_WORK_EXTRA : SAVE_WORK_MAX;
         work = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(workSize)));
     }
@@ -463,6 +543,7 @@ int FileSave(EditRecord* edit, int ending) {
     char safe[VYN_PATH_MAX + 8] = "";
     if (hasBytes && backup) {
         if (FileBackup(edit, target) != 0) {
+            OldBackupDeleteEnd(s);
             MsgShowF(s, "", "File not written to disk:\n\n%s", target);
             if (!ending && edit->writeLock) RelockFile(edit, target);
             return -1;
@@ -480,15 +561,23 @@ int FileSave(EditRecord* edit, int ending) {
         StrCopyField(s_kept.path, safe);
     }
 
-    lb->file = s_failStep == SAVE_FAIL_CREATE ? nullptr : _fsopen(target, "wb", _SH_DENYWR);
+    lb->file = s_failStep == SAVE_FAIL_CREATE ? nullptr : NewFileOpen(target);
     if (!lb->file) {
         edit->ending = 0;
         MsgShowF(s, "", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save under a different name.", target);
+        char bak[VYN_PATH_MAX];
+        StrCopyField(bak, s_kept.path);
+        const int backedUp = s_kept.kind != KEPT_NONE && !safe[0];
         OldFilePutBack(s, target);
+        // Nothing was saved: the old backup keeps its name again, if that is free.
+        if (backedUp && !FileExists(bak)) OldBackupBack(bak);
+        OldBackupDeleteEnd(s);
         if (!ending && edit->writeLock) RelockFile(edit, target);
         return -1;
     }
-    setvbuf(lb->file, nullptr, _IOFBF, SAVE_OUT_BUF);
+    OldBackupDeleteStart();
+    // Every byte of a save goes through the stage, which writes in large pieces: the stream adds no buffer.
+    setvbuf(lb->file, nullptr, _IONBF, 0);
     s_outTotal = 0;
     if (p->NumberAuto == NUMAUTO_FULL && p->NumberType != NUMTYPE_NONE) {
         EditRenumber(edit);
@@ -497,6 +586,7 @@ int FileSave(EditRecord* edit, int ending) {
     int rc = longest < 0 ? -1 : DataLinesWrite(edit, lb, longest);
     if (fclose(lb->file) != 0) rc = -1;
     lb->file = nullptr;
+    OldBackupDeleteEnd(s);
     if (rc != 0) {
         MsgShowF(s, "", "Write error on file:\n%s", target);
         OldFilePutBack(s, target);

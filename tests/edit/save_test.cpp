@@ -384,6 +384,18 @@ TEST(SaveWriter, StoredSpellingOfTheNameIsKept) {
 // ---------------------------------------------------------------------------------------------
 // Backups.
 
+// The names of the files in dir that match the pattern.
+std::vector<std::string> FilesLike(const std::string& dir, const char* pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\" + pattern).c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(fd.cFileName);
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
 TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
     Saver sv('V');
     VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
@@ -394,6 +406,22 @@ TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
     EXPECT_EQ(FileRead(sv.path), "new\r\n");
     EXPECT_EQ(FileRead(sv.path + ".bak"), "old\r\n");
     EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
+    // The older backup is gone, also from the name it waited under while the file was written.
+    EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
+    EXPECT_TRUE(Ui().messages.empty());
+}
+
+TEST(SaveBackup, OlderBackupStaysWhenNothingIsSaved) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
+    sv.Open("old\r\n", "f.txt");
+    FileWrite(sv.path + ".bak", "older\r\n");
+    TextSet(sv.e, sv.Data(1), "new", 3);
+    SaveFailInject(SAVE_FAIL_CREATE, 0);
+    EXPECT_NE(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), "old\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".bak"), "older\r\n");
+    EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
 }
 
 TEST(SaveBackup, ProfileDecidesUnderFileprof) {
