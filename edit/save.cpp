@@ -209,6 +209,9 @@ static OldBackup s_oldBackup;
 // Renames the backup bak out of the way: 0, or -1 when it stays where it is.
 static int OldBackupAside(const char* bak) {
     assert(!s_oldBackup.path[0] && !s_oldBackup.deleter);
+    // A read-only backup could be renamed but never deleted: it stays, and the save is refused.
+    const DWORD attributes = GetFileAttributesA(bak);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return -1;
     char folder[VYN_PATH_MAX];
     StrCopyField(folder, bak);
     char* slash = strrchr(folder, '\\');

@@ -424,6 +424,26 @@ TEST(SaveBackup, OlderBackupStaysWhenNothingIsSaved) {
     EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
 }
 
+TEST(SaveBackup, ReadOnlyOlderBackupRefusesTheSave) {
+    Saver sv('V');
+    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
+    sv.Open("old\r\n", "f.txt");
+    const std::string bak = sv.path + ".bak";
+    FileWrite(bak, "older\r\n");
+    SetFileAttributesA(bak.c_str(), FILE_ATTRIBUTE_READONLY);
+    TextSet(sv.e, sv.Data(1), "new", 3);
+    sv.e->modified = 1;
+    EXPECT_NE(sv.Save(), 0);
+    EXPECT_EQ(Ui().messages,
+              (std::vector<std::string>{"Unable to delete old backup file:\n\n" + sv.path +
+                                            ".bak\n\nUse SAVEAS to save under a different name.",
+                                        "File not written to disk:\n\n" + sv.path}));
+    EXPECT_EQ(FileRead(sv.path), "old\r\n");
+    EXPECT_EQ(FileRead(bak), "older\r\n");
+    EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
+    EXPECT_EQ(sv.e->modified, 1);
+}
+
 TEST(SaveBackup, ProfileDecidesUnderFileprof) {
     for (int flag : {0, 1}) {
         Saver sv('V');
