@@ -396,12 +396,19 @@ std::vector<std::string> FilesLike(const std::string& dir, const char* pattern) 
     return names;
 }
 
-TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
-    Saver sv('V');
+// An edit of f.txt ("old" changed to "new") under ZBACKUP ALWAYS, beside an older backup: its name.
+std::string OlderBackupBeside(Saver& sv) {
     VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
     sv.Open("old\r\n", "f.txt");
-    FileWrite(sv.path + ".bak", "older\r\n");
+    const std::string bak = sv.path + ".bak";
+    FileWrite(bak, "older\r\n");
     TextSet(sv.e, sv.Data(1), "new", 3);
+    return bak;
+}
+
+TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
+    Saver sv('V');
+    OlderBackupBeside(sv);
     ASSERT_EQ(sv.Save(), 0);
     EXPECT_EQ(FileRead(sv.path), "new\r\n");
     EXPECT_EQ(FileRead(sv.path + ".bak"), "old\r\n");
@@ -413,10 +420,7 @@ TEST(SaveBackup, BakBesideTheFileReplacesAnOlderOne) {
 
 TEST(SaveBackup, OlderBackupStaysWhenNothingIsSaved) {
     Saver sv('V');
-    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
-    sv.Open("old\r\n", "f.txt");
-    FileWrite(sv.path + ".bak", "older\r\n");
-    TextSet(sv.e, sv.Data(1), "new", 3);
+    OlderBackupBeside(sv);
     SaveFailInject(SAVE_FAIL_CREATE, 0);
     EXPECT_NE(sv.Save(), 0);
     EXPECT_EQ(FileRead(sv.path), "old\r\n");
@@ -426,12 +430,8 @@ TEST(SaveBackup, OlderBackupStaysWhenNothingIsSaved) {
 
 TEST(SaveBackup, ReadOnlyOlderBackupRefusesTheSave) {
     Saver sv('V');
-    VarPut(sv.t.s, "ZBACKUP", "ALWAYS");
-    sv.Open("old\r\n", "f.txt");
-    const std::string bak = sv.path + ".bak";
-    FileWrite(bak, "older\r\n");
+    const std::string bak = OlderBackupBeside(sv);
     SetFileAttributesA(bak.c_str(), FILE_ATTRIBUTE_READONLY);
-    TextSet(sv.e, sv.Data(1), "new", 3);
     sv.e->modified = 1;
     EXPECT_NE(sv.Save(), 0);
     EXPECT_EQ(Ui().messages,
