@@ -202,6 +202,7 @@ int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int ou
 // the new file is written: deleting a large file takes a while, and the save need not wait for it.
 struct OldBackup {
     char path[VYN_PATH_MAX];  // the old backup's name while it waits to be deleted; empty: none
+    char name[VYN_PATH_MAX];  // the name it had, which it takes again when nothing is saved
     HANDLE deleter;           // the thread deleting it, or null
 };
 static OldBackup s_oldBackup;
@@ -227,12 +228,14 @@ static int OldBackupAside(const char* bak) {
         s_oldBackup.path[0] = 0;
         return -1;
     }
+    StrCopyField(s_oldBackup.name, bak);
     return 0;
 }
 
-// After the original file could not become the backup: the old backup takes its name again.
-static void OldBackupBack(const char* bak) {
-    if (s_oldBackup.path[0] && MoveFileA(s_oldBackup.path, bak)) s_oldBackup.path[0] = 0;
+// Nothing was saved: the old backup takes its name again, unless the original file holds it (the
+// move never replaces a file).
+static void OldBackupBack() {
+    if (s_oldBackup.path[0] && MoveFileA(s_oldBackup.path, s_oldBackup.name)) s_oldBackup.path[0] = 0;
 }
 
 static DWORD WINAPI OldBackupDeleterMain(void*) { return DeleteFileA(s_oldBackup.path) ? 0 : 1; }
@@ -295,7 +298,7 @@ int FileBackup(EditRecord* edit, const char* fileName) {
             goto fail;
         }
         if (!MoveFileA(fileName, bak)) {
-            OldBackupBack(bak);
+            OldBackupBack();
             MsgShowF(s, "", "Unable to rename original file for backup:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
                      fileName);
             goto fail;
@@ -568,12 +571,8 @@ int FileSave(EditRecord* edit, int ending) {
     if (!lb->file) {
         edit->ending = 0;
         MsgShowF(s, "", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save under a different name.", target);
-        char bak[VYN_PATH_MAX];
-        StrCopyField(bak, s_kept.path);
-        const int backedUp = s_kept.kind != KEPT_NONE && !safe[0];
         OldFilePutBack(s, target);
-        // Nothing was saved: the old backup keeps its name again, if that is free.
-        if (backedUp && !FileExists(bak)) OldBackupBack(bak);
+        OldBackupBack();
         OldBackupDeleteEnd(s);
         if (!ending && edit->writeLock) RelockFile(edit, target);
         return -1;
