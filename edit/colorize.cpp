@@ -36,12 +36,14 @@ static int ColourBufFits(const uint8_t* buf, int32_t capacity) {
     return MemBlockCapacity(buf) >= static_cast<uint32_t>(capacity);
 }
 
-// Both colour buffers, sized for the line's text capacity (kept when they already are).
-static void ColourBufsEnsure(EditRecord* e, LineRecord* l) {
+// Both colour buffers, sized for the line's text capacity (kept when they already are): the
+// line's extras, which hold them.
+static LineExtras* ColourBufsEnsure(EditRecord* e, LineRecord* l) {
     const int32_t cap = l->textCapacity;
-    const LineExtras* has = LineExtrasOf(l);
-    if (has->colour1 && has->colour2 && ColourBufFits(has->colour1, cap) && ColourBufFits(has->colour2, cap)) return;
-    LineColorBufsNew(e, l, cap);
+    LineExtras* has = l->extras;
+    if (has && has->colour1 && has->colour2 && ColourBufFits(has->colour1, cap) && ColourBufFits(has->colour2, cap))
+        return has;
+    return LineColorBufsNew(e, l, cap);
 }
 
 // The first data line of its edit: no comment can be open before it.
@@ -227,15 +229,17 @@ void LineColorize(EditRecord* e, LineRecord* line) {
         e->clrCommentOpen = 0;
         e->clrCommentLine = nullptr;
     }
-    ColourBufsEnsure(e, line);
+    const LineExtras* colours = ColourBufsEnsure(e, line);
+    uint8_t* const fg = colours->colour1;
+    uint8_t* const bg = colours->colour2;
     const int32_t n = line->textLength, cap = line->textCapacity;
     const uint8_t* t = LineDisplayText(e, line);
     if (!spec->caseSense) t = UpperCopy(t, n);
 
     int textFg = 0, textBg = 0;
     ColorSelectorPair(s, &textFg, &textBg, e->mode == 'B' ? CLR_BROWSE : e->mode == 'V' ? CLR_VIEW : CLR_EDIT);
-    memset(LineExtrasOf(line)->colour1, textFg, static_cast<size_t>(cap));
-    memset(LineExtrasOf(line)->colour2, textBg, static_cast<size_t>(cap));
+    memset(fg, textFg, static_cast<size_t>(cap));
+    memset(bg, textBg, static_cast<size_t>(cap));
 
     if (memchr(t, 0, static_cast<size_t>(n))) {
         MsgShowOnce(s, &e->clrNulMsgShown, "LINECLR5", "Lines with x'00' character will not be colorized.");
@@ -249,8 +253,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
             if (strcmp(f.name, "Undefined") == 0) continue;
             const int32_t from = f.from < 1 ? 1 : f.from, to = f.to > cap ? cap : f.to;
             if (from > to) continue;
-            memset(LineExtrasOf(line)->colour1 + from - 1, f.fg, static_cast<size_t>(to - from + 1));
-            memset(LineExtrasOf(line)->colour2 + from - 1, f.bg, static_cast<size_t>(to - from + 1));
+            memset(fg + from - 1, f.fg, static_cast<size_t>(to - from + 1));
+            memset(bg + from - 1, f.bg, static_cast<size_t>(to - from + 1));
         }
         return;
     }
@@ -261,8 +265,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     pass.spec = spec;
     pass.t = t;
     pass.n = n;
-    pass.fg = LineExtrasOf(line)->colour1;
-    pass.bg = LineExtrasOf(line)->colour2;
+    pass.fg = fg;
+    pass.bg = bg;
     pass.textFg = textFg;
     pass.textBg = textBg;
     pass.literals = spec->literalsFg != spec->literalsBg;
@@ -279,8 +283,8 @@ void LineColorize(EditRecord* e, LineRecord* line) {
 
 int LineFieldColourBeyondText(EditRecord* e, LineRecord* line, int column, int* fg, int* bg) {
     const ClrSpec* spec = EditClrSpec(e);
-    if (!spec || spec->fieldCount < 1 || !line || line->type != LINE_DATA || !LineExtrasOf(line)->colour1 || !LineExtrasOf(line)->colour2 ||
-        column <= line->textLength)
+    if (!spec || spec->fieldCount < 1 || !line || line->type != LINE_DATA || !LineExtrasOf(line)->colour1 ||
+        !LineExtrasOf(line)->colour2 || column <= line->textLength)
         return 0;
     int found = 0;
     for (int i = 0; i < spec->fieldCount && i < CLR_FIELDS; ++i) {

@@ -301,6 +301,9 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         ColorSelectorRgb(s, CLR_FOUND, &ffg, &fbg);
         int ffp = 0, fbp = 0;
         ColorSelectorPair(s, &ffp, &fbp, CLR_FOUND);
+        const uint8_t* c1 = LineExtrasOf(l)->colour1;
+        const uint8_t* c2 = LineExtrasOf(l)->colour2;
+        const int hasColours = c1 && c2;
         for (int i = 0; i < n; ++i) {
             const int col = from + i + 1;  // data column
             uint8_t ch = shown ? shown[from + i] : ' ';
@@ -308,9 +311,6 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
             if (ch == 0) ch = ' ';
             uint32_t cf = lfg, cb = lbg;
             if (!fixed) {
-                const uint8_t* c1 = LineExtrasOf(l)->colour1;
-                const uint8_t* c2 = LineExtrasOf(l)->colour2;
-                const int hasColours = c1 && c2;
                 if (!cursorText && hasColours) {
                     cf = s->palette[c1[from + i] & 15];
                     cb = s->palette[c2[from + i] & 15];
