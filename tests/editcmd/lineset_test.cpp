@@ -81,7 +81,9 @@ TEST(Delete, RangesScopesAndRefusals) {
         EXPECT_EQ(c.after, Texts(o));
         EXPECT_EQ(c.message, o.Messages());
         EXPECT_EQ(c.message[0] ? 0 : 1, o.e->modified);
-        if (!c.message[0]) EXPECT_EQ("cmdfield", Ui().focus.empty() ? "" : Ui().focus.back());
+        if (!c.message[0]) {
+            EXPECT_EQ("cmdfield", Ui().focus.empty() ? "" : Ui().focus.back());
+        }
     }
 }
 
@@ -225,7 +227,9 @@ TEST(Import, LinesOfAnotherFile) {
         std::string expected = c.message;
         if (expected.find('@') != std::string::npos) expected.replace(expected.find('@'), 1, o.t.dir + "\\");
         EXPECT_EQ(expected, o.Messages());
-        if (!c.message[0]) EXPECT_EQ(1, o.e->modified);
+        if (!c.message[0]) {
+            EXPECT_EQ(1, o.e->modified);
+        }
     }
 }
 
@@ -297,8 +301,9 @@ std::string Marks(OpenEdit& o, LineRecord* l) {
     int fg = 0, bg = 0;
     ColorSelectorPair(o.t.s, &fg, &bg, 4);
     std::string out;
+    const LineExtras* x = LineExtrasOf(l);
     for (int i = 0; i < l->textLength; ++i)
-        out += (LineExtrasOf(l)->colour1 && LineExtrasOf(l)->colour2 && LineExtrasOf(l)->colour1[i] == fg && LineExtrasOf(l)->colour2[i] == bg) ? '^' : '.';
+        out += (x->colour1 && x->colour2 && x->colour1[i] == fg && x->colour2[i] == bg) ? '^' : '.';
     return out;
 }
 
