@@ -1,0 +1,18 @@
+// What tells one edition of the program from the other: each program's entry installs its record
+// before anything else runs, and shared code reads it instead of naming an edition.
+#pragma once
+
+struct EditionRecord {
+    const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
+    const char* optionsFolder;       // the folder under "Vyn-Options" in the profile folders ("Kalver")
+    const char* programName;         // the program's name, as titles and help show it ("KalverEdition")
+    const char* editionWord;         // what the macro service's EDITION query answers ("Kalver")
+    const char* titleWord;           // the main window's caption while nothing is open ("Kalver Edition")
+    const char* earlierVersionDir;   // the folder of an earlier version's options under ProgramData,
+                                     // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
+};
+
+// Installs the running edition's record (kept, not copied: it must outlive the session).
+void EditionInstall(const EditionRecord* e);
+// The running edition's record; asserts in debug builds that one was installed.
+const EditionRecord& Edition();
