@@ -20,11 +20,9 @@ inline int BenchMessageBox(HWND, const char* text, const char*, UINT type) {
     return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
-inline int BenchDialogRun(SessionContext* s, const char* name) {
-    if (name && strcmp(name, "PopupMsg") == 0)
-        printf("message: %s: %s\n", VarGet(s, "PopupMsg.MsgID"), VarGet(s, "PopupMsg.Msg1"));
-    else
-        printf("dialog not shown: %s\n", name ? name : "");
+// Messages with an id come as plain boxes (no pop-up is installed); other dialogs are cancelled.
+inline int BenchDialogRun(SessionContext*, const char* name) {
+    printf("dialog not shown: %s\n", name ? name : "");
     return 3;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -126,7 +127,24 @@ int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH 
     return line < MSG_POPUP_LINES ? line : MSG_POPUP_LINES;
 }
 
-static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
+// The answer of the PopupMsg dialog: OK with the mode left as it was ends the pop-up; a mode the
+// user chose there becomes the message's display rule.
+static void MsgPopupAnswer(SessionContext* s, int result) {
+    if (result == DLGRUN_FAILED || !DialogTaskOnTop(s, "PopupMsg")) return;  // never end a task it did not push
+    char mode[16];
+    StrCopyField(mode, VarGet(s, "PopupMsg.MsgMode"));
+    if (!strcmp(mode, kPopup)) {
+        TaskPop(s);
+        return;
+    }
+    VarPut(s, "MessageEdit.MsgID", VarGet(s, "PopupMsg.MsgID"));
+    VarPut(s, "MessageEdit.MsgAction", mode);
+    // A rule of its own, never one chosen earlier in the Messages dialog.
+    s->msgRuleEditing = nullptr;
+    CallDlgMessageEditCommit(s);
+}
+
+int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text) {
     char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2];
     MsgPopupLines(text, lines);
     for (int i = 0; i < MSG_POPUP_LINES; i++) {
@@ -136,24 +154,13 @@ static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
     }
     VarPut(s, "PopupMsg.MsgID", msgId);
     VarPut(s, "PopupMsg.MsgMode", kPopup);
-    if (UiDialogRun(s, "PopupMsg") == 4) {
-        // The dialog could not be shown (its definition is missing or bad): no task of it was
-        // pushed, and the message must still reach the user.
-        MsgBoxWithId(s, msgId, text);
-        return;
-    }
-    if (!DialogTaskOnTop(s, "PopupMsg")) return;  // never end a task the dialog did not push
-    char mode[16];
-    StrCopyField(mode, VarGet(s, "PopupMsg.MsgMode"));
-    if (!strcmp(mode, kPopup)) {
-        TaskPop(s);
-        return;
-    }
-    VarPut(s, "MessageEdit.MsgID", msgId);
-    VarPut(s, "MessageEdit.MsgAction", mode);
-    // A rule of its own, never one chosen earlier in the Messages dialog.
-    s->msgRuleEditing = nullptr;
-    CallDlgMessageEditCommit(s);
+    // FAILED: the dialog could not be shown (its definition is missing or bad), and the message
+    // must still reach the user.
+    return DialogOpenWith(s, "PopupMsg", MsgPopupAnswer) == DLGRUN_FAILED ? -1 : 0;
+}
+
+static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
+    if (UiMessagePopup(s, msgId, text) != 0) MsgBoxWithId(s, msgId, text);
 }
 
 void MsgShow(SessionContext* s, const char* msgId, const char* text) {

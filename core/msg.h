@@ -64,6 +64,10 @@ void MsgRuleRemove(SessionContext* s, MsgIdAction* rule);
 const char* MsgRuleAction(SessionContext* s, const char* msgId);
 // The line shown on the message line for a short message (out holds at least 1024 bytes).
 void MsgShortLine(const char* msgId, const char* text, char* out, size_t size);
+// The pop-up of a message with its id as the PopupMsg dialog (KalverEdition's messagePopup): the
+// text cut into its lines, the id and the display mode the user may change. 0 when shown, -1 when
+// the dialog could not be.
+int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text);
 // Cuts a text into at most MSG_POPUP_LINES lines of at most MSG_POPUP_WIDTH characters; returns
 // the number of lines filled.
 int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]);

@@ -20,6 +20,10 @@ struct TaskNode {
     EditRecord* edit;   // the edit record of an edit task, else null
     uint32_t kind;      // TASK_DIALOG, TASK_EDIT, TASK_FLIST (0 for an unknown kind word)
     char name[256];     // the dialog's name for a dialog task; the creator's name otherwise
+    // A shown dialog's answer step, kept until the answer comes (core/dialogstep.h): the
+    // handler of its result, or else the commit its result runs. Both null otherwise.
+    void (*dialogAnswer)(SessionContext* s, int result);
+    void (*dialogCommit)(SessionContext* s);
 };
 
 // One entry of the session's saveDeletedTypes list: a file type in upper case.

@@ -52,6 +52,11 @@ int UiDialogRun(SessionContext* s, const char* name) {
     return 4;
 }
 
+int UiMessagePopup(SessionContext* s, const char* msgId, const char* text) {
+    if (g_ui.messagePopup) return g_ui.messagePopup(s, msgId ? msgId : "", text ? text : "");
+    return -1;
+}
+
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode) {
     if (g_ui.processStart) return g_ui.processStart(s, commandLine, directory, wait, exitCode);

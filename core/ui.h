@@ -31,6 +31,17 @@ enum {
                             // the edit area or command field as the edit's focus place says
 };
 
+// Results of the dialog runner (UiDialogRun, DialogRun).
+enum {
+    DLGRUN_OK = 0,       // a button, a COMMIT control, a popup choice or Enter; replies written
+    DLGRUN_HELP = 1,
+    DLGRUN_RETURN = 2,
+    DLGRUN_CANCEL = 3,
+    DLGRUN_FAILED = 4,   // definition missing or invalid, or the dialog could not be created
+    DLGRUN_SHOWN = 5,    // shown with its task on top; the answer comes later (DialogAnswered,
+                         // core/dialogstep.h)
+};
+
 // What the Windows Open dialog is asked to show, and what it answers.
 struct UiOpenFileRequest {
     const char* title;
@@ -50,8 +61,9 @@ struct UiHooks {
     int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
     // Ends the process (the allocator's fatal report, start-up failures).
     void (*processExit)(int code);
-    // Runs a dialog by name; returns the dialog runner's result (0 button, 1 help, 2 return,
-    // 3 cancel, 4 failure).
+    // Runs a dialog by name; returns the dialog runner's result (DLGRUN_*). A dialog that waits
+    // for its answer returns it; one that returns as soon as it is shown answers DLGRUN_SHOWN with
+    // its dialog task on top, and the edition hands the answer over later (DialogAnswered).
     int (*dialogRun)(SessionContext* s, const char* name);
     // Starts a process with a command line (new console, new process group, default error mode,
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
@@ -223,13 +235,30 @@ struct UiHooks {
     int (*driveSpaceBind)();
     // Total and free bytes of a drive root; 0, or -1 when they cannot be read.
     int (*driveSpace)(const char* root, uint64_t* total, uint64_t* freeBytes);
+
+    // ---- Messages and macros -----------------------------------------------------------------
+    // Shows a message with its id as the edition's pop-up (KalverEdition: the PopupMsg dialog,
+    // MsgPopupDialog); returns 0 when the message is shown or kept for the user, -1 when it could
+    // not be (the caller then shows it as a plain box, so it is never lost).
+    int (*messagePopup)(SessionContext* s, const char* msgId, const char* text);
+    // The macro service call (VYNSERVICE) of the edition, in place of the shared VynServiceCall:
+    // fills result (at most resultSize - 1 characters, "" when the selector gives none). p2 and
+    // p3 are the operands, null when not given.
+    void (*serviceCall)(SessionContext* s, const char* selector, char* result, int resultSize, const char* p2,
+                        const char* p3);
+    // 1 when the edition refuses a macro run while another one runs (its dialogs do not wait, so
+    // a nested run would outlive the dialog its caller is waiting for); 0 lets macros nest.
+    int nestedMacrosRefused;
 };
 
 extern UiHooks g_ui;
 
 int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void UiProcessExit(int code);
+// Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
+// The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
+int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 
 // Modal boxes. UiMessageBox and UiDialogRun count the boxes that are up; while one is up its own
 // message loop still delivers scroll-bar repeats, key repeats, timers and posted commands to the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/alias.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -48,13 +49,7 @@ void ListOpen(SessionContext* s, const AliasKind& k) {
     }
     VarPutInt(s, Var(k.list, "List.0").c_str(), n);
     VarPut(s, Var(k.list, "Popup.Reply").c_str(), "");
-    int rc = UiDialogRun(s, k.list);
-    if (rc == DLGRUN_OK) {
-        if (k.command) DlgAliasCmdListCommit(s);
-        else DlgAliasPrfListCommit(s);
-    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, k.list))) {
-        TaskPop(s);
-    }
+    DialogOpen(s, k.list, k.command ? DlgAliasCmdListCommit : DlgAliasPrfListCommit);
 }
 
 void ListCommit(SessionContext* s, const AliasKind& k) {
@@ -91,13 +86,7 @@ void ListCommit(SessionContext* s, const AliasKind& k) {
 }
 
 void EditRun(SessionContext* s, const AliasKind& k) {
-    int rc = UiDialogRun(s, k.edit);
-    if (rc == DLGRUN_OK) {
-        if (k.command) DlgAEditCmdCommit(s);
-        else DlgAEditPrfCommit(s);
-    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, k.edit))) {
-        TaskPop(s);
-    }
+    DialogOpen(s, k.edit, k.command ? DlgAEditCmdCommit : DlgAEditPrfCommit);
 }
 
 // The checks of a command alias; null when it passes, else the message (in buffer).

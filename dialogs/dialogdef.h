@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "core/lists.h"
+#include "core/ui.h"
 
 struct SessionContext;
 
@@ -22,14 +23,7 @@ enum {
     DLGOBJ_STATIC = 9,
 };
 
-// Results of DialogRun.
-enum {
-    DLGRUN_OK = 0,       // a button, a COMMIT control, a popup choice or Enter; replies written
-    DLGRUN_HELP = 1,
-    DLGRUN_RETURN = 2,
-    DLGRUN_CANCEL = 3,
-    DLGRUN_FAILED = 4,   // definition missing or invalid, or the dialog could not be created
-};
+// The results of DialogRun (DLGRUN_*) are those of the seam's dialog runner, core/ui.h.
 
 // Kinds of subclassed controls, the index into DialogState::savedProcs.
 enum {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -22,7 +23,9 @@ const int kLcmdCount = sizeof kLcmds / sizeof kLcmds[0];
 
 }  // namespace
 
-void DlgFlistHelpOpen(SessionContext* s) {
+void DlgFlistHelpOpen(SessionContext* s) { DialogOpen(s, "FLISTHELP", DlgFlistHelpCommit); }
+
+void DlgFlistHelpCommit(SessionContext* s) {
     static const struct {
         const char* button;
         const char* command;
@@ -31,9 +34,6 @@ void DlgFlistHelpOpen(SessionContext* s) {
         {"File List Line Commands", "HELP DIALOG QRFFLCMD"},
         {"File List Fields", "HELP README FLISTFIELDS"},
     };
-    const int rc = UiDialogRun(s, "FLISTHELP");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
     TaskPop(s);
     const char* button = VarGet(s, "FlistHelp.BtnPushed");
     for (const auto& p : kPages) {
@@ -52,9 +52,7 @@ void DlgFlistLcmdsOpen(SessionContext* s) {
         VarPut(s, var, kLcmds[i]);
     }
     VarPutInt(s, "FlistLcmds.List.0", kLcmdCount);
-    const int rc = UiDialogRun(s, "FlistLcmds");
-    if (rc == DLGRUN_OK) DlgFlistLcmdsCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "FlistLcmds", DlgFlistLcmdsCommit);
 }
 
 void DlgFlistLcmdsCommit(SessionContext* s) {
@@ -73,10 +71,9 @@ void DlgFlistLcmdsCommit(SessionContext* s) {
     UiCommandPost(s, "DIALOG FlistLcmds");
 }
 
-void DlgFlistOptionsOpen(SessionContext* s) {
-    const int rc = UiDialogRun(s, "FLISTOPTIONS");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
+void DlgFlistOptionsOpen(SessionContext* s) { DialogOpen(s, "FLISTOPTIONS", DlgFlistOptionsCommit); }
+
+void DlgFlistOptionsCommit(SessionContext* s) {
     VarPut(s, "ZFLIST.PATH.SIZE", VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY"));
     OptFlistWrite(s);
     MsgShow(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -87,10 +88,10 @@ void DlgMultopenOpen(SessionContext* s) {
     VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
     VarPut(s, "ZFLIST.SHOW", "FileOnly");
     VarPut(s, "ZFLIST.RECURS", "FALSE");
-    const int rc = UiDialogRun(s, "multopen");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "multopen", DlgMultopenCommit);
+}
 
+void DlgMultopenCommit(SessionContext* s) {
     for (int i = 1; i <= 4; i++)
         VarPut(s, RowVar("ZFLIST.FIND.%d", i).c_str(), VarGet(s, RowVar("Multopen.Find.%d", i).c_str()));
     const char* button = VarGet(s, "MultOpen.BtnPushed");

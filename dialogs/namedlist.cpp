@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -170,9 +171,7 @@ void DlgDynListOpenOpen(SessionContext* s) {
     VarPut(s, "DynListOpen.List.Top", "0");
     VarPut(s, "DynListOpen.List.Reply.0", "0");
     VarPut(s, "DynListOpen.Popup.Reply", "");
-    const int rc = UiDialogRun(s, "DynListOpen");
-    if (rc == DLGRUN_OK) DlgDynListOpenCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "DynListOpen", DlgDynListOpenCommit);
 }
 
 void DlgDynListOpenCommit(SessionContext* s) {
@@ -246,9 +245,7 @@ void DlgDynListNewOpen(SessionContext* s) {
     } else {
         VarPut(s, "ZDYNLISTTITLE", "Edit Named List");
     }
-    const int rc = UiDialogRun(s, "DynListNew");
-    if (rc == DLGRUN_OK) DlgDynListNewCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "DynListNew", DlgDynListNewCommit);
 }
 
 void DlgDynListNewCommit(SessionContext* s) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ctlfile.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/pathsearch.h"
@@ -102,9 +103,7 @@ void DlgPrnStyleOpen(SessionContext* s) {
     StoredObjListBuild(s, kPathVar, kKind, "PrnStyle.List", "PrnStyle.Path", "Print Styles", StyleRow);
     VarPut(s, "PrnStyle.List.Reply.0", "0");
     VarPut(s, "PrnStyle.Popup.Reply", "");
-    const int rc = UiDialogRun(s, "prnstyle");
-    if (rc == DLGRUN_OK) DlgPrnStyleCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "prnstyle", DlgPrnStyleCommit);
 }
 
 void DlgPrnStyleCommit(SessionContext* s) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -51,9 +52,7 @@ void DlgRegExtOpen(SessionContext* s) {
     VarPut(s, "RegExt.FieldHeader", "Extension  Interp  Execute");
     VarPut(s, "RegExt.List.Reply.0", "0");
     VarPut(s, "RegExt.Popup.Reply", "");
-    const int rc = UiDialogRun(s, "RegExt");
-    if (rc == DLGRUN_OK) DlgRegExtCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "RegExt", DlgRegExtCommit);
 }
 
 void DlgRegExtCommit(SessionContext* s) {

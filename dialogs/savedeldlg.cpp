@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/lists.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -30,9 +31,7 @@ void DlgSaveDeletedTypesOpen(SessionContext* s) {
     VarPut(s, "SaveDeletedTypes.List.Reply.0", "0");
     VarPut(s, "SaveDeletedTypes.Popup.Reply", "");
     VarPut(s, "SaveDeletedTypes.BtnPushed", "");
-    const int rc = UiDialogRun(s, "SaveDeletedTypes");
-    if (rc == DLGRUN_OK) DlgSaveDeletedTypesCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "SaveDeletedTypes", DlgSaveDeletedTypesCommit);
 }
 
 void DlgSaveDeletedTypesCommit(SessionContext* s) {
@@ -68,9 +67,7 @@ void DlgSaveDeletedTypesCommit(SessionContext* s) {
 }
 
 void DlgSaveDeletedNewOpen(SessionContext* s) {
-    const int rc = UiDialogRun(s, "SaveDeletedNew");
-    if (rc == DLGRUN_OK) DlgSaveDeletedNewCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "SaveDeletedNew", DlgSaveDeletedNewCommit);
 }
 
 void DlgSaveDeletedNewCommit(SessionContext* s) {

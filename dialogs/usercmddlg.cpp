@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/ctlfile.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -94,9 +95,7 @@ void DlgUserCmdOpen(SessionContext* s) {
     StoredObjListBuild(s, kPathVar, kKind, "UserCmd.List", "UserCmd.Path", "User Commands", CommandRow);
     VarPut(s, "UserCmd.List.Reply.0", "0");
     VarPut(s, "UserCmd.Popup.Reply", "");
-    const int rc = UiDialogRun(s, "usercmd");
-    if (rc == DLGRUN_OK) DlgUserCmdCommit(s);
-    else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) TaskPop(s);
+    DialogOpen(s, "usercmd", DlgUserCmdCommit);
 }
 
 void DlgUserCmdCommit(SessionContext* s) {

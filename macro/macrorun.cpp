@@ -12,6 +12,7 @@
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "macro/macrocomp.h"
@@ -145,6 +146,13 @@ static void SourceFind(MacroRecord* r, const char* file, char* out, size_t size)
 MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
     if (!text) text = "";
     MacroRoot* root = MacroRootGet(s);
+    *result = -1;
+    if (g_ui.nestedMacrosRefused && root->runHead) {
+        // The edition's dialogs do not wait: a nested run could outlive the dialog its caller
+        // shows, and nothing would take the answer.
+        MsgShowF(s, "", "Not allowed to call a macro from within a macro:\n\n%.900s", text);
+        return nullptr;
+    }
     char work[1024];
     if (SysVarsExpand(s, text, work, sizeof work) < 0) StrCopyField(work, text);
 

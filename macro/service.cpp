@@ -12,6 +12,7 @@
 
 #include "core/calls.h"
 #include "core/datetime.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -68,8 +69,8 @@ const char* VynService(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
     if (n > 1) p2 = RtText(r, frame, call, 1, (size_t)-1);
     if (n > 2) p3 = RtText(r, frame, call, 2, (size_t)-1);
     if (r->errorCode) return nullptr;
-    std::string answer = VynServiceCall(r->root->session, Upper(selector.c_str()).c_str(), n > 1 ? p2.c_str() : nullptr,
-                                        n > 2 ? p3.c_str() : nullptr);
+    std::string answer = VynServiceRoute(r->root->session, Upper(selector.c_str()).c_str(),
+                                         n > 1 ? p2.c_str() : nullptr, n > 2 ? p3.c_str() : nullptr);
     return RtAnswer(answer);
 }
 
@@ -82,6 +83,23 @@ static bool KeyVariable(const char* name) { return VarHoldsKey(name) != 0; }
 static void KeyVarsClear(SessionContext* s) {
     for (const char* k : g_varKeyNames)
         if (*VarGet(s, k)) VarPut(s, k, "");
+}
+
+std::string VynServiceRoute(SessionContext* s, const char* selector, const char* p2, const char* p3) {
+    if (!g_ui.serviceCall) return VynServiceCall(s, selector, p2, p3);
+    char result[kMax + 1] = "";
+    g_ui.serviceCall(s, selector, result, sizeof result, p2, p3);
+    return result;
+}
+
+// The answer of a dialog a macro showed: no key stays in the key variables, and the dialog's task
+// goes after an OK or a cancel.
+static void MacroDialogAnswer(SessionContext* s, int result) {
+    KeyVarsClear(s);
+    if (result == DLGRUN_OK || result == DLGRUN_CANCEL) {
+        TaskNode* t = TopTask(s);
+        if (t && t->kind == TASK_DIALOG) TaskPop(s);
+    }
 }
 
 std::string VynServiceCall(SessionContext* s, const char* selector, const char* p2, const char* p3) {
@@ -106,14 +124,15 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             MsgShow(s, "", "DIALOG requires one parameter");
             return "";
         }
-        int result = UiDialogRun(s, p2);
-        KeyVarsClear(s);
-        if (result == 0 || result == 3) {
-            TaskNode* t = TopTask(s);
-            if (t && t->kind == TASK_DIALOG) TaskPop(s);
-            return result == 0 ? "OK" : "CANCEL";
+        // A dialog shown for an answer to come ends the service with no answer: the macro goes
+        // on, and the answer is handled when it comes.
+        switch (DialogOpenWith(s, p2, MacroDialogAnswer)) {
+        case DLGRUN_SHOWN: return "";
+        case DLGRUN_OK: return "OK";
+        case DLGRUN_CANCEL: return "CANCEL";
+        case DLGRUN_FAILED: return "ERROR";
+        default: return "HELP";
         }
-        return result == 4 ? "ERROR" : "HELP";
     }
     if (sel == "ISIMACRO" || sel == "ISXMACRO") {
         EditRecord* e = TopEdit(s);

@@ -65,6 +65,7 @@ static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); 
 void UiInstallKalver() {
     UiInstallWin32();
     g_ui.dialogRun = DialogRun;
+    g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.folderBrowse = KalverFolderBrowse;
     g_ui.printerChoose = KalverPrinterChoose;

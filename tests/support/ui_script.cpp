@@ -10,6 +10,7 @@
 
 #include "filelist/encrypt.h"
 #include "core/memory.h"
+#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/startup.h"
 #include "core/tasks.h"
@@ -276,6 +277,7 @@ void UiScriptInstall() {
     g_ui.messageBox = ScriptMessageBox;
     g_ui.processExit = ScriptProcessExit;
     g_ui.dialogRun = ScriptDialogRun;
+    g_ui.messagePopup = MsgPopupDialog;  // the pop-up as KalverEdition shows it
     g_ui.processStart = ScriptProcessStart;
     g_ui.statusTextSet = ScriptStatusTextSet;
     g_ui.statusTextGet = ScriptStatusTextGet;
