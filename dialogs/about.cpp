@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -31,9 +32,7 @@ void DlgAboutOpen(SessionContext* s) {
     VarPut(s, "About.EmailSupport", VYN_EMAIL_SUPPORT);
     VarPut(s, "About.EmailSales", VYN_EMAIL_SALES);
     VarPut(s, "About.Web", VYN_WEB);
-    int rc = UiDialogRun(s, "about");
-    if (rc == DLGRUN_OK) DlgAboutCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "about"))) TaskPop(s);
+    DialogOpen(s, "about", DlgAboutCommit);
 }
 
 void DlgAboutCommit(SessionContext* s) {

@@ -1,6 +1,7 @@
 // The Annotate dialog: edits the annotation of one line of the edit below it.
 #include "dialogs/annotate.h"
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -38,9 +39,7 @@ void DlgAnnotateOpen(SessionContext* s) {
     }
     const char* annotation = LineExtrasOf(line)->annotation;
     VarPut(s, "Annotate.Text", annotation ? annotation : "");
-    int rc = UiDialogRun(s, "annotate");
-    if (rc == DLGRUN_OK) DlgAnnotateCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "annotate"))) TaskPop(s);
+    DialogOpen(s, "annotate", DlgAnnotateCommit);
 }
 
 void DlgAnnotateCommit(SessionContext* s) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -39,9 +40,7 @@ void Reopen(SessionContext* s) {
 }  // namespace
 
 void DlgAttributesOpen(SessionContext* s) {
-    int rc = UiDialogRun(s, "Attributes");
-    if (rc == DLGRUN_OK) DlgAttributesCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Attributes"))) TaskPop(s);
+    DialogOpen(s, "Attributes", DlgAttributesCommit);
 }
 
 void DlgAttributesCommit(SessionContext* s) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -33,9 +34,7 @@ bool SortsBefore(const BackupPathPair* a, const BackupPathPair* b) {
 
 void NewRun(SessionContext* s) {
     VarPut(s, "BackupNew.BtnPushed", "");
-    int rc = UiDialogRun(s, "BackupNew");
-    if (rc == DLGRUN_OK) DlgBackupNewCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "BackupNew"))) TaskPop(s);
+    DialogOpen(s, "BackupNew", DlgBackupNewCommit);
 }
 
 }  // namespace
@@ -105,9 +104,7 @@ void DlgBackupOpen(SessionContext* s) {
     VarPutInt(s, "Backup.List.0", n);
     VarPut(s, "Backup.Popup.Reply", "");
     VarPut(s, "Backup.BtnPushed", "");
-    int rc = UiDialogRun(s, "backup");
-    if (rc == DLGRUN_OK) DlgBackupListCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "backup"))) TaskPop(s);
+    DialogOpen(s, "backup", DlgBackupListCommit);
 }
 
 void DlgBackupListCommit(SessionContext* s) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
@@ -91,9 +92,7 @@ void FileSpecSplit(SessionContext* s, char* dir, size_t dirSize, char* mask, siz
 void CompareFile(SessionContext* s) {
     for (const auto& f : kFields) VarPut(s, f.field, VarGet(s, f.setting));
     VarPut(s, "Compare.BtnPushed", "");
-    const int rc = UiDialogRun(s, "compare");
-    if (rc == DLGRUN_OK) DlgCompareCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "compare"))) TaskPop(s);
+    DialogOpen(s, "compare", DlgCompareCommit);
 }
 
 void DlgCompareCommit(SessionContext* s) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -182,9 +183,7 @@ void DlgCompDirOpen(SessionContext* s) {
     const char* type = VarGet(s, "ZCOMPDIR.FILETYPE");
     VarPut(s, "CompDir.FileType", type[0] ? type : "*.*");
     VarPut(s, "CompDir.BtnPushed", "");
-    const int rc = UiDialogRun(s, "compdir");
-    if (rc == DLGRUN_OK) DlgCompDirCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "compdir"))) TaskPop(s);
+    DialogOpen(s, "compdir", DlgCompDirCommit);
 }
 
 void DlgCompDirBrowse(SessionContext* s, const char* variable) {

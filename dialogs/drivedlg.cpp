@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -140,9 +141,7 @@ void DlgDriveToURLOpen(SessionContext* s) {
     VarPutInt(s, "DriveToURL.List.0", rows);
     VarPut(s, "DriveToURL.Popup.Reply", "");
     VarPut(s, "DriveToURL.BtnPushed", "");
-    int rc = UiDialogRun(s, "DRIVETOURL");
-    if (rc == DLGRUN_OK) DlgDriveToURLCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "DRIVETOURL"))) TaskPop(s);
+    DialogOpen(s, "DRIVETOURL", DlgDriveToURLCommit);
 }
 
 static void DriveToURLAgain(SessionContext* s) {

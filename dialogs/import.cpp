@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -104,7 +105,5 @@ void DlgImportOpen(SessionContext* s) {
     VarPut(s, "Import.ToLineNumber", "");
     VarPut(s, "Import.AsNotes", "FALSE");
     VarPut(s, "Import.BtnPushed", "");
-    const int rc = UiDialogRun(s, "import");
-    if (rc == DLGRUN_OK) ImportComplete(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "import"))) TaskPop(s);
+    DialogOpen(s, "import", ImportComplete);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -128,9 +129,7 @@ void DlgKeysMapOpen(SessionContext* s) {
     char title[128];
     snprintf(title, sizeof title, "%s+char  Key Map Options", VarGet(s, "ZKEYSMAP.CONTEXT"));
     VarPut(s, "ZKEYSMAP.TITLE", title);
-    int rc = UiDialogRun(s, "KeysMap");
-    if (rc == DLGRUN_OK) DlgKeysMapCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "KeysMap"))) TaskPop(s);
+    DialogOpen(s, "KeysMap", DlgKeysMapCommit);
 }
 
 void DlgKeysMapCommit(SessionContext* s) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -47,9 +48,7 @@ void DlgLabelsOpen(SessionContext* s) {
     VarPutInt(s, "Labels.List.0", count);
     VarPut(s, "Labels.Popup.Reply", "");
     VarPut(s, "Labels.List.Reply.0", "");
-    int rc = UiDialogRun(s, "Labels");
-    if (rc == DLGRUN_OK) DlgLabelsCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Labels"))) TaskPop(s);
+    DialogOpen(s, "Labels", DlgLabelsCommit);
 }
 
 void DlgLabelsCommit(SessionContext* s) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -57,9 +58,7 @@ void DlgMessagesOpen(SessionContext* s) {
     header += "    Action";
     VarPut(s, "Messages.FieldHeader", header.c_str());
     VarPut(s, "Messages.Popup.Reply", "");
-    int rc = UiDialogRun(s, "Messages");
-    if (rc == DLGRUN_OK) DlgMessagesCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Messages"))) TaskPop(s);
+    DialogOpen(s, "Messages", DlgMessagesCommit);
 }
 
 void DlgMessagesCommit(SessionContext* s) {
@@ -106,9 +105,7 @@ void DlgMessageEditOpen(SessionContext* s) {
     assert(!rule || RuleListed(s, rule));
     VarPut(s, "MessageEdit.MsgID", rule ? rule->msgId : "");
     VarPut(s, "MessageEdit.MsgAction", rule ? rule->action : "");
-    int rc = UiDialogRun(s, "MessageEdit");
-    if (rc == DLGRUN_OK) DlgMessageEditCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "MessageEdit"))) TaskPop(s);
+    DialogOpen(s, "MessageEdit", DlgMessageEditCommit);
 }
 
 void DlgMessageEditCommit(SessionContext* s) {

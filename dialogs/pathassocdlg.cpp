@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -68,9 +69,7 @@ void DlgPathAssociateOpen(SessionContext* s) {
     }
     VarPutInt(s, "PathAssociate.List.0", PathAssociateCount(s));
     VarPut(s, "PathAssociate.Popup.Reply", "");
-    int rc = UiDialogRun(s, "PathAssociate");
-    if (rc == DLGRUN_OK) DlgPathAssociateCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "PathAssociate"))) TaskPop(s);
+    DialogOpen(s, "PathAssociate", DlgPathAssociateCommit);
 }
 
 void DlgPathAssociateCommit(SessionContext* s) {

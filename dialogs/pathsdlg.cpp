@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -80,9 +81,7 @@ void DlgPathHistoryOpen(SessionContext* s) {
     }
     VarPut(s, "PathHistory.POPUP.REPLY", "");
     VarPut(s, "PathHistory.PathList.REPLY.0", "");
-    int rc = UiDialogRun(s, "PathHistory");
-    if (rc == DLGRUN_OK) DlgPathHistoryCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "PathHistory"))) TaskPop(s);
+    DialogOpen(s, "PathHistory", DlgPathHistoryCommit);
 }
 
 void DlgPathHistoryCommit(SessionContext* s) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -64,9 +65,7 @@ static void ListRepliesClear(SessionContext* s, const char* prefix) {
 }
 
 static void ListDialogRun(SessionContext* s, const char* name, void (*commit)(SessionContext*)) {
-    int rc = UiDialogRun(s, name);
-    if (rc == DLGRUN_OK) commit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
+    DialogOpen(s, name, commit);
 }
 
 // ---------------------------------------------------------------------------------------------

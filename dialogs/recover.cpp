@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -32,9 +33,7 @@ void DlgRecoverOptionsOpen(SessionContext* s) {
     snprintf(path, sizeof path, "C:\\ProgramData\\VYN...version...\\%s\\System\\%s", kEdition, s->userName);
     VarPut(s, "RecoverOptions.SamplePath4", path);
     VarPut(s, "RecoverOptions.BtnPushed", "");
-    int rc = UiDialogRun(s, "RecoverOptions");
-    if (rc == DLGRUN_OK) DlgRecoverOptionsCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "RecoverOptions"))) TaskPop(s);
+    DialogOpen(s, "RecoverOptions", DlgRecoverOptionsCommit);
 }
 
 // Drops the dialog's task (when it is up) and shows the dialog again.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -65,9 +66,7 @@ void DlgTaskListOpen(SessionContext* s) {
         VarPut(s, var, row);
     }
     VarPutInt(s, "TASKLIST.LIST.0", rows);
-    int rc = UiDialogRun(s, "TASKLIST");
-    if (rc == DLGRUN_OK) DlgTaskListCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "TASKLIST"))) TaskPop(s);
+    DialogOpen(s, "TASKLIST", DlgTaskListCommit);
 }
 
 static void TaskListAgain(SessionContext* s, const char* message) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -52,9 +53,7 @@ void DlgVarsOpen(SessionContext* s) {
     header += "  Persist        Value";
     VarPut(s, "Vars.Header", header.c_str());
     VarPut(s, "Vars.Popup.Reply", "");
-    int rc = UiDialogRun(s, "vars");
-    if (rc == DLGRUN_OK) DlgVarsCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "vars"))) TaskPop(s);
+    DialogOpen(s, "vars", DlgVarsCommit);
 }
 
 // Drops the list's task and shows the list anew.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
@@ -23,11 +24,6 @@
 namespace {
 
 const char kKind[] = "VynPosition";
-
-void ResultDispatch(SessionContext* s, int rc, const char* name, void (*commit)(SessionContext*)) {
-    if (rc == DLGRUN_OK) commit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
-}
 
 // A field's value becomes one operand word of WINDOW: letters and digits only, so that nothing
 // typed can end the command or start another.
@@ -60,7 +56,7 @@ void DlgWinQuickSizeOpen(SessionContext* s) {
     VarPut(s, "WinQuickSize.HPos", "Center");
     VarPut(s, "WinQuickSize.Width", "66");
     VarPut(s, "WinQuickSize.Depth", "66");
-    ResultDispatch(s, UiDialogRun(s, "WinQuickSize"), "WinQuickSize", DlgWinQuickSizeCommit);
+    DialogOpen(s, "WinQuickSize", DlgWinQuickSizeCommit);
 }
 
 void DlgWinQuickSizeCommit(SessionContext* s) {
@@ -121,7 +117,7 @@ void DlgWinSavedOpen(SessionContext* s) {
     VarPut(s, "WinSaved.List.Top", "0");
     VarPut(s, "WinSaved.List.Reply.0", "0");
     VarPut(s, "WinSaved.Popup.Reply", "");
-    ResultDispatch(s, UiDialogRun(s, "WinSaved"), "WinSaved", DlgWinSavedCommit);
+    DialogOpen(s, "WinSaved", DlgWinSavedCommit);
 }
 
 void DlgWinSavedCommit(SessionContext* s) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -81,10 +82,6 @@ int AnyEditOpen(SessionContext* s) {
     return 0;
 }
 
-void ResultDispatch(SessionContext* s, int rc, const char* name, void (*commit)(SessionContext*)) {
-    if (rc == DLGRUN_OK) commit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
-}
 
 }  // namespace
 
@@ -119,7 +116,7 @@ void DlgXlateTblEditOpen(SessionContext* s) {
     VarPut(s, "XlateTblEdit.LIST.Top", "0");
     VarPut(s, "XlateTblEdit.LIST.REPLY.0", "0");
     VarPut(s, "XlateTblEdit.Popup.Reply", "");
-    ResultDispatch(s, UiDialogRun(s, "XlateTblEdit"), "XlateTblEdit", DlgXlateTblEditCommit);
+    DialogOpen(s, "XlateTblEdit", DlgXlateTblEditCommit);
 }
 
 void DlgXlateTblEditCommit(SessionContext* s) {
@@ -148,7 +145,7 @@ void DlgXlateCodeOpen(SessionContext* s) {
         VarPut(s, "XlateCode.CharsetOut", t->charsetOut);
         VarPut(s, "XlateCode.CodeRange", t->codeRange);
     }
-    ResultDispatch(s, UiDialogRun(s, "XlateCode"), "XlateCode", DlgXlateCodeCommit);
+    DialogOpen(s, "XlateCode", DlgXlateCodeCommit);
 }
 
 void DlgXlateCodeCommit(SessionContext* s) {

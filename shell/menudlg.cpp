@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -87,9 +88,7 @@ void DialogMenu(SessionContext* s) {
     char title[128];
     snprintf(title, sizeof title, "Menu Items for  '%s'", menuName);
     VarPut(s, "ZMENU.DLG.TITLE", title);
-    int rc = UiDialogRun(s, "MENU");
-    if (rc == DLGRUN_OK) MenuDlgComplete(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "MENU"))) TaskPop(s);
+    DialogOpen(s, "MENU", MenuDlgComplete);
 }
 
 void MenuDlgComplete(SessionContext* s) {
