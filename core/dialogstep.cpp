@@ -41,7 +41,7 @@ static int Open(SessionContext* s, const char* name, DialogAnswerFn answer, Dial
         if (AnswerKeep(s, name, answer, commit) != 0) return DLGRUN_FAILED;
         return result;
     }
-    if (answer) answer(s, result);
+    if (answer) answer(s, name, result);
     else DialogResultDispatch(s, name, result, commit);
     return result;
 }
@@ -67,7 +67,7 @@ int DialogAnswered(SessionContext* s, int result) {
     memcpy(name, t->name, sizeof name);
     t->dialogAnswer = nullptr;
     t->dialogCommit = nullptr;
-    if (answer) answer(s, result);
+    if (answer) answer(s, name, result);
     else DialogResultDispatch(s, name, result, commit);
     return 0;
 }

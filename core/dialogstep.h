@@ -7,7 +7,8 @@
 struct SessionContext;
 
 typedef void (*DialogCommitFn)(SessionContext* s);
-typedef void (*DialogAnswerFn)(SessionContext* s, int result);
+// name: the dialog shown, as its opener gave it.
+typedef void (*DialogAnswerFn)(SessionContext* s, const char* name, int result);
 
 // The usual handling of a dialog's result: DLGRUN_OK runs commit; DLGRUN_CANCEL removes the top
 // task (TaskPop); DLGRUN_FAILED removes it only when it is this dialog's own task (a missing or

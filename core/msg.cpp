@@ -129,7 +129,7 @@ int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH 
 
 // The answer of the PopupMsg dialog: OK with the mode left as it was ends the pop-up; a mode the
 // user chose there becomes the message's display rule.
-static void MsgPopupAnswer(SessionContext* s, int result) {
+static void MsgPopupAnswer(SessionContext* s, const char*, int result) {
     if (result == DLGRUN_FAILED || !DialogTaskOnTop(s, "PopupMsg")) return;  // never end a task it did not push
     char mode[16];
     StrCopyField(mode, VarGet(s, "PopupMsg.MsgMode"));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -68,14 +69,6 @@ void FChainFinish(SessionContext* s) {
     }
 }
 
-// Runs a step's dialog; 1 when it ended with OK. Cancel pops its task.
-int StepRun(SessionContext* s, const char* name) {
-    const int rc = UiDialogRun(s, name);
-    if (rc == DLGRUN_OK) return 1;
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
-    return 0;
-}
-
 // A record length answer: stored as typed when valid, else the message and the step again.
 int LengthTake(SessionContext* s, const char* field, const char* variable, const char* message, const char* again) {
     const char* text = VarGet(s, field);
@@ -108,7 +101,7 @@ void DlgConvv1Commit(SessionContext* s) {
 
 void DlgConvv2Open(SessionContext* s) {
     VarPut(s, "CONVV2.NEWLRECL", "");
-    if (StepRun(s, "convv2")) DlgConvv2Commit(s);
+    DialogOpen(s, "convv2", DlgConvv2Commit);
 }
 
 void DlgConvv2Commit(SessionContext* s) {
@@ -119,7 +112,7 @@ void DlgConvv2Commit(SessionContext* s) {
 
 void DlgConvf1Open(SessionContext* s) {
     VarPut(s, "CONVF1.LRECL", "");
-    if (StepRun(s, "convf1")) DlgConvf1Commit(s);
+    DialogOpen(s, "convf1", DlgConvf1Commit);
 }
 
 void DlgConvf1Commit(SessionContext* s) {
@@ -136,7 +129,7 @@ void DlgConvf2Commit(SessionContext* s) {
 
 void DlgConvf3Open(SessionContext* s) {
     VarPut(s, "CONVF3.NEWLRECL", "");
-    if (StepRun(s, "convf3")) DlgConvf3Commit(s);
+    DialogOpen(s, "convf3", DlgConvf3Commit);
 }
 
 void DlgConvf3Commit(SessionContext* s) {
@@ -147,13 +140,17 @@ void DlgConvf3Commit(SessionContext* s) {
 
 void DlgConvf4Open(SessionContext* s) {
     VarPut(s, "CONVF4.DeleteTrailing", "TRUE");
-    if (!StepRun(s, "convf4")) return;
+    DialogOpen(s, "convf4", DlgConvf4Commit);
+}
+
+void DlgConvf4Commit(SessionContext* s) {
     VarPut(s, "ZCONVERT.DELETETRAILING", VarGet(s, "Convf4.DeleteTrailing"));
     FChainFinish(s);
 }
 
-void DlgConvc1Open(SessionContext* s) {
-    if (!StepRun(s, "convc1")) return;
+void DlgConvc1Open(SessionContext* s) { DialogOpen(s, "convc1", DlgConvc1Commit); }
+
+void DlgConvc1Commit(SessionContext* s) {
     VarPut(s, "ZCONVERT.CMODE", VarGet(s, "Convc1.Cmode"));
     static const char* const kCs[] = {"CS_EBC_TO_ASCII", "CS_EBC_TO_ASCII2", "CS_ASCII_TO_EBCDIC", "CS_ASCII2_TO_EBCDIC"};
     const char* c = VarGet(s, "ZCONVERT.CMODE");

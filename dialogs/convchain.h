@@ -13,6 +13,8 @@ void DlgConvf2Commit(SessionContext* s);
 void DlgConvf3Open(SessionContext* s);
 void DlgConvf3Commit(SessionContext* s);
 void DlgConvf4Open(SessionContext* s);
+void DlgConvf4Commit(SessionContext* s);
 void DlgConvc1Open(SessionContext* s);
+void DlgConvc1Commit(SessionContext* s);
 // 1 when text is a record length: digits only, 1 or more.
 int ConvLengthValid(const char* text);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -245,9 +246,12 @@ void DlgCopyOpen(SessionContext* s) {
     if (!*VarGet(s, "ZCOPY.TITLE"))
         VarPut(s, "ZCOPY.TITLE", PathIsDirectory(VarGet(s, "Copy.FromName")) ? "Copy Directory" : "Copy File");
     VarPut(s, "Copy.BtnPushed", "");
-    const int rc = UiDialogRun(s, "Copy");
-    if (rc == DLGRUN_OK) DlgCopyCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Copy"))) TaskFreeTop(s);
+    DialogOpenWith(s, "Copy", DlgCopyAnswer);
+}
+
+void DlgCopyAnswer(SessionContext* s, const char* name, int result) {
+    if (result == DLGRUN_OK) DlgCopyCommit(s);
+    else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskFreeTop(s);
 }
 
 void DlgCopyCommit(SessionContext* s) {

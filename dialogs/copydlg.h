@@ -17,6 +17,9 @@ void DlgCopyCommand(SessionContext* s);
 // Copy.FromName to ZCOPY.TO; an input the user can correct shows its message and the dialog again.
 // Sets CopyDone only when the file or every file of the tree was copied.
 void DlgCopyCommit(SessionContext* s);
+// The answer of the Copy dialog: its commit; a cancel or a failure drops its task without
+// activating the one below.
+void DlgCopyAnswer(SessionContext* s, const char* name, int result);
 // Puts a non-empty target first among the recent targets (kept across sessions); an equal older
 // entry leaves its place and the ninth drops out.
 void CopyToRecentPush(SessionContext* s, const char* target);

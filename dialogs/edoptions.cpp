@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -172,12 +173,10 @@ void DlgEdOptCommit(SessionContext* s) {
 }
 
 void DlgEditHelpOpen(SessionContext* s) {
-    int rc = UiDialogRun(s, "EditHelp");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
-        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, "EditHelp")) TaskPop(s);
-        return;
-    }
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "EditHelp", DlgEditHelpCommit);
+}
+
+void DlgEditHelpCommit(SessionContext* s) {
     TaskPop(s);
     static const struct {
         const char* button;

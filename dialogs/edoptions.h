@@ -14,3 +14,5 @@ int EditorOptionApply(SessionContext* s, const char* text);
 void DlgEdOptCommit(SessionContext* s);
 // DIALOG EDITHELP: runs the chooser and opens the help page chosen.
 void DlgEditHelpOpen(SessionContext* s);
+// The help page of the button pushed is shown; the dialog's task is popped.
+void DlgEditHelpCommit(SessionContext* s);

@@ -2,11 +2,13 @@
 // commit takes the key out of its variable before it acts, and a cancelled dialog clears it.
 #include "dialogs/encryptdlg.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <windows.h>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -26,17 +28,28 @@ static void KeyTake(SessionContext* s, const char* var, char* out) {
     VarPut(s, var, "");
 }
 
-// Runs a dialog: result 0 commits; a cancelled or failed dialog loses its key and its task.
-static void DlgRun(SessionContext* s, const char* name, void (*commit)(SessionContext*), const char* keyVar) {
-    const int rc = UiDialogRun(s, name);
-    if (rc == DLGRUN_OK) {
-        commit(s);
+// The dialogs with a key field, their commits and the field a cancel or a failure empties.
+static const struct {
+    const char* name;
+    void (*commit)(SessionContext*);
+    const char* keyVar;
+} kKeyDialogs[] = {
+    {"Encrypt", DlgEncryptCommit, "Encrypt.Key"},
+    {"Decrypt", DlgDecryptCommit, "Decrypt.Key"},
+    {"EncryptPathLogon", DlgEncryptPathLogonCommit, "EncryptPathLogon.Key"},
+    {"EncryptPathOn", DlgEncryptPathOnCommit, "EncryptPathOn.Key"},
+    {"EncryptPathOff", DlgEncryptPathOffCommit, nullptr},
+};
+
+void DlgEncryptAnswer(SessionContext* s, const char* name, int result) {
+    for (const auto& d : kKeyDialogs) {
+        if (_stricmp(d.name, name) != 0) continue;
+        // A cancelled or failed dialog loses its key and its task.
+        if ((result == DLGRUN_CANCEL || result == DLGRUN_FAILED) && d.keyVar) VarPut(s, d.keyVar, "");
+        DialogResultDispatch(s, name, result, d.commit);
         return;
     }
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
-        if (keyVar) VarPut(s, keyVar, "");
-        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, name)) TaskPop(s);
-    }
+    assert(!"an encryption dialog without its row");
 }
 
 // Drops the dialog's task without activating the task below and shows the dialog again.
@@ -59,7 +72,7 @@ static int IsButton(SessionContext* s, const char* var, const char* word) { retu
 
 void DlgEncryptOpen(SessionContext* s) {
     if (EncryptNoticeOnce() != 0) return;
-    DlgRun(s, "Encrypt", DlgEncryptCommit, "Encrypt.Key");
+    DialogOpenWith(s, "Encrypt", DlgEncryptAnswer);
 }
 
 void DlgEncryptCommit(SessionContext* s) {
@@ -208,7 +221,7 @@ void DlgDecryptOpen(SessionContext* s) {
         }
     }
     if (!*VarGet(s, "ZDECRYPTMODE")) VarPut(s, "ZDECRYPTMODE", "Edit");
-    DlgRun(s, "Decrypt", DlgDecryptCommit, "Decrypt.Key");
+    DialogOpenWith(s, "Decrypt", DlgEncryptAnswer);
 }
 
 void DlgDecryptCommit(SessionContext* s) {
@@ -246,7 +259,7 @@ void DlgDecryptCommit(SessionContext* s) {
 
 void DlgEncryptPathLogonOpen(SessionContext* s) {
     if (EncryptNoticeOnce() != 0) return;
-    DlgRun(s, "EncryptPathLogon", DlgEncryptPathLogonCommit, "EncryptPathLogon.Key");
+    DialogOpenWith(s, "EncryptPathLogon", DlgEncryptAnswer);
 }
 
 void DlgEncryptPathLogonCommit(SessionContext* s) {
@@ -261,7 +274,7 @@ void DlgEncryptPathLogonCommit(SessionContext* s) {
 
 void DlgEncryptPathOnOpen(SessionContext* s) {
     if (EncryptNoticeOnce() != 0) return;
-    DlgRun(s, "EncryptPathOn", DlgEncryptPathOnCommit, "EncryptPathOn.Key");
+    DialogOpenWith(s, "EncryptPathOn", DlgEncryptAnswer);
 }
 
 void DlgEncryptPathOnCommit(SessionContext* s) {
@@ -285,7 +298,7 @@ void DlgEncryptPathOnCommit(SessionContext* s) {
     SecureZeroMemory(key, sizeof key);
 }
 
-void DlgEncryptPathOffOpen(SessionContext* s) { DlgRun(s, "EncryptPathOff", DlgEncryptPathOffCommit, nullptr); }
+void DlgEncryptPathOffOpen(SessionContext* s) { DialogOpenWith(s, "EncryptPathOff", DlgEncryptAnswer); }
 
 void DlgEncryptPathOffCommit(SessionContext* s) {
     if (IsButton(s, "EncryptPathOff.BtnPushed", "Browse")) {
@@ -318,7 +331,9 @@ void DlgEncryptPathsShowOpen(SessionContext* s) {
         return;
     }
     VarPutInt(s, "EncryptPathsShow.List.0", n);
-    const int rc = UiDialogRun(s, "EncryptPathsShow");
-    if (rc == DLGRUN_OK || rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "EncryptPathsShow")))
-        DlgDone(s, "EncryptPathsShow");
+    DialogOpenWith(s, "EncryptPathsShow", DlgEncryptPathsShowAnswer);
+}
+
+void DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result) {
+    if (result == DLGRUN_OK || result == DLGRUN_CANCEL || result == DLGRUN_FAILED) DlgDone(s, name);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -69,12 +70,10 @@ void DlgFPTypeOpen(SessionContext* s) {
     VarPut(s, "FPType.List.Top", "0");
     VarPut(s, "FPType.List.Reply.0", "0");
     VarPut(s, "FPType.Popup.Reply", "");
-    int rc = UiDialogRun(s, "FPType");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
-        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, "FPType")) TaskPop(s);
-        return;
-    }
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "FPType", DlgFPTypeCommit);
+}
+
+void DlgFPTypeCommit(SessionContext* s) {
     const char* choice = VarGet(s, "FPType.Popup.Reply");
     if (!*choice) choice = VarGet(s, "FPType.BtnPushed");
     const char op = AsciiUpper(choice[0]);

@@ -10,6 +10,7 @@ struct PropSheet;
 // DIALOG FPTYPE and PROFILES: drops a profile left in editing, lists the profiles of every
 // directory of ZPATH.FILEPROFILES and carries out the operation chosen.
 void DlgFPTypeOpen(SessionContext* s);
+void DlgFPTypeCommit(SessionContext* s);
 // The commit of the fpnew dialog: a new profile of the type and record format typed, written and
 // opened in its sheet; an empty, invalid, reserved or existing type shows the dialog again.
 void DlgFPNewCommit(SessionContext* s);

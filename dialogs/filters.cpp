@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -33,10 +34,6 @@ std::string NoBlanks(const std::string& text) {
 void ListAgain(SessionContext* s) {
     TaskFreeTop(s);
     UiCommandPost(s, "DIALOG FILTERS");
-}
-
-void Finish(SessionContext* s, int rc, const char* name) {
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskPop(s);
 }
 
 }  // namespace
@@ -68,9 +65,7 @@ void DlgFiltersOpen(SessionContext* s) {
     }
     VarPutInt(s, "Filters.List.0", FILTERS_MAX);
     VarPut(s, "Filters.Popup.Reply", "");
-    int rc = UiDialogRun(s, "filters");
-    if (rc == DLGRUN_OK) DlgFiltersCommit(s);
-    else Finish(s, rc, "filters");
+    DialogOpen(s, "filters", DlgFiltersCommit);
 }
 
 void DlgFiltersCommit(SessionContext* s) {
@@ -130,9 +125,7 @@ void DlgFiltersCommit(SessionContext* s) {
 }
 
 void DlgFilters2Open(SessionContext* s) {
-    int rc = UiDialogRun(s, "filters2");
-    if (rc == DLGRUN_OK) DlgFilters2Commit(s);
-    else Finish(s, rc, "filters2");
+    DialogOpen(s, "filters2", DlgFilters2Commit);
 }
 
 void DlgFilters2Commit(SessionContext* s) {

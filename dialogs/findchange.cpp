@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -150,9 +151,7 @@ void DlgChangeCommit(SessionContext* s) { Commit(s, 1); }
 static void Open(SessionContext* s, int change) {
     EditRecord* e = HeadEdit(s);
     if (e) FieldsFill(s, e, change ? "Change." : "Find.", change);
-    int rc = UiDialogRun(s, change ? "change" : "find");
-    if (rc == DLGRUN_OK) Commit(s, change);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, change ? "change" : "find"))) TaskPop(s);
+    DialogOpen(s, change ? "change" : "find", change ? DlgChangeCommit : DlgFindCommit);
 }
 
 void DlgFindOpen(SessionContext* s) { Open(s, 0); }

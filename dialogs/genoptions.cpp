@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -33,9 +34,10 @@ const GenField kGenFields[] = {
 
 void DlgGenOptionsOpen(SessionContext* s) {
     for (const GenField& f : kGenFields) VarPut(s, f.field, VarGet(s, f.var));
-    int rc = UiDialogRun(s, "genoptions");
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "genoptions"))) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "genoptions", DlgGenOptionsCommit);
+}
+
+void DlgGenOptionsCommit(SessionContext* s) {
     for (const GenField& f : kGenFields) {
         std::string value = VarGet(s, f.field);
         VarPut(s, f.var, value.c_str());

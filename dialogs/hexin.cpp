@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -92,7 +93,12 @@ void DlgHexinOpen(SessionContext* s) {
         return;
     }
     VarPut(s, "Hexin.Times", "1");
-    int rc = UiDialogRun(s, "Hexin");
-    if (rc == DLGRUN_OK) HexinCommit(s, row, col);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "Hexin"))) TaskPop(s);
+    // The cursor the characters go to, kept with the dialog until its answer.
+    VarPutInt(s, "Hexin.CursorRow", row);
+    VarPutInt(s, "Hexin.CursorCol", col);
+    DialogOpen(s, "Hexin", DlgHexinCommit);
+}
+
+void DlgHexinCommit(SessionContext* s) {
+    HexinCommit(s, VarGetInt(s, "Hexin.CursorRow"), VarGetInt(s, "Hexin.CursorCol"));
 }

@@ -12,3 +12,6 @@ const int HEXIN_TIMES_MAX = 250;
 // types its character Hexin.Times times at the kept cursor through the DATA command, in the file's
 // encoding. Says why when no edit is on top or the cursor is outside the data area.
 void DlgHexinOpen(SessionContext* s);
+// The answer: the dialog's task popped and the pushed button's character typed at the kept cursor
+// (Hexin.CursorRow, Hexin.CursorCol).
+void DlgHexinCommit(SessionContext* s);

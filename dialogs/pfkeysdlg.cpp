@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "core/dialogstep.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -57,22 +58,32 @@ void Copy(SessionContext* s, const PfState& st, int toFields) {
     }
 }
 
-void PfStateRun(SessionContext* s, const PfState& st) {
-    Copy(s, st, 1);
-    int rc = UiDialogRun(s, st.dialog);
-    if (rc == DLGRUN_OK) {
-        // Whichever button ended it, the fields are the keys' new values.
-        Copy(s, st, 0);
-        OptKeysWrite(s);
-        TaskPop(s);
-    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, st.dialog))) {
-        TaskPop(s);
-    }
+// Whichever button ended the dialog, the fields are the keys' new values.
+void PfStateCommit(SessionContext* s, const PfState& st) {
+    Copy(s, st, 0);
+    OptKeysWrite(s);
+    TaskPop(s);
 }
 
 }  // namespace
 
-void DlgKeysPFBaseOpen(SessionContext* s) { PfStateRun(s, kBase); }
-void DlgKeysPFShiftOpen(SessionContext* s) { PfStateRun(s, kShift); }
-void DlgKeysPFCtrlOpen(SessionContext* s) { PfStateRun(s, kCtrl); }
-void DlgKeysPFAltOpen(SessionContext* s) { PfStateRun(s, kAlt); }
+void DlgKeysPFBaseOpen(SessionContext* s) {
+    Copy(s, kBase, 1);
+    DialogOpen(s, kBase.dialog, DlgKeysPFBaseCommit);
+}
+void DlgKeysPFShiftOpen(SessionContext* s) {
+    Copy(s, kShift, 1);
+    DialogOpen(s, kShift.dialog, DlgKeysPFShiftCommit);
+}
+void DlgKeysPFCtrlOpen(SessionContext* s) {
+    Copy(s, kCtrl, 1);
+    DialogOpen(s, kCtrl.dialog, DlgKeysPFCtrlCommit);
+}
+void DlgKeysPFAltOpen(SessionContext* s) {
+    Copy(s, kAlt, 1);
+    DialogOpen(s, kAlt.dialog, DlgKeysPFAltCommit);
+}
+void DlgKeysPFBaseCommit(SessionContext* s) { PfStateCommit(s, kBase); }
+void DlgKeysPFShiftCommit(SessionContext* s) { PfStateCommit(s, kShift); }
+void DlgKeysPFCtrlCommit(SessionContext* s) { PfStateCommit(s, kCtrl); }
+void DlgKeysPFAltCommit(SessionContext* s) { PfStateCommit(s, kAlt); }

@@ -12,3 +12,7 @@ void DlgKeysPFBaseOpen(SessionContext* s);
 void DlgKeysPFShiftOpen(SessionContext* s);
 void DlgKeysPFCtrlOpen(SessionContext* s);
 void DlgKeysPFAltOpen(SessionContext* s);
+void DlgKeysPFBaseCommit(SessionContext* s);
+void DlgKeysPFShiftCommit(SessionContext* s);
+void DlgKeysPFCtrlCommit(SessionContext* s);
+void DlgKeysPFAltCommit(SessionContext* s);
