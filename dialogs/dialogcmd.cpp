@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -237,10 +238,17 @@ void DialogCommand(SessionContext* s, const char* operand) {
         h->open(s);
         return;
     }
-    int rc = UiDialogRun(s, h->definition);
-    if (rc == DLGRUN_OK) {
+    DialogOpenWith(s, h->definition, DialogCommandAnswer);
+}
+
+void DialogCommandAnswer(SessionContext* s, const char* definition, int result) {
+    const DialogHandler* h = g_dialogHandlers;
+    while (h->name && !(h->definition && _stricmp(h->definition, definition) == 0)) h++;
+    assert(h->name);
+    if (!h->name) return;
+    if (result == DLGRUN_OK) {
         h->commit(s);
-    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, h->definition))) {
+    } else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, definition))) {
         if (h->flags & DLGH_FREE_ON_FAIL) TaskFreeTop(s);
         else TaskPop(s);
     }

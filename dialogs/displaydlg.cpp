@@ -10,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/colorsel.h"
+#include "core/dialogstep.h"
 #include "core/displaycodes.h"
 #include "core/lists.h"
 #include "core/msg.h"
@@ -122,10 +123,6 @@ const int kStoredFields = 6;
 bool Changed(SessionContext* s, const char* field, const char* var) { return strcmp(VarGet(s, field), VarGet(s, var)) != 0; }
 
 // The results of an opener's run that end it: 3 and 4 remove the dialog's task when it is up.
-void RunEnd(SessionContext* s, const char* definition, int rc) {
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, definition))) TaskPop(s);
-}
-
 }  // namespace
 
 void ColorPairToFields(SessionContext* s, const char* element, const char* value) {
@@ -145,9 +142,7 @@ void DlgColorsDisplayOpen(SessionContext* s) {
         ExtVarName(i, var, sizeof var);
         g_extCopies[i] = VarGet(s, var);
     }
-    int rc = UiDialogRun(s, "ColorsDisplay");
-    if (rc == DLGRUN_OK) DlgColorsDisplayCommit(s);
-    else RunEnd(s, "ColorsDisplay", rc);
+    DialogOpen(s, "ColorsDisplay", DlgColorsDisplayCommit);
 }
 
 void DlgColorsDisplayCommit(SessionContext* s) {
@@ -186,9 +181,7 @@ void DlgDisplayOpen(SessionContext* s) {
         return;
     }
     for (const DisplayField& f : kDisplayFields) VarPut(s, f.field, VarGet(s, f.var));
-    int rc = UiDialogRun(s, "Display");
-    if (rc == DLGRUN_OK) DlgDisplayCommit(s);
-    else RunEnd(s, "Display", rc);
+    DialogOpen(s, "Display", DlgDisplayCommit);
 }
 
 void DisplayTouchHint(SessionContext* s, const char* button) {
@@ -245,9 +238,7 @@ void DlgDisplayCodesOpen(SessionContext* s) {
         snprintf(name, sizeof name, "DisplayCodes.Code%03d", code);
         VarPut(s, name, shown);
     }
-    int rc = UiDialogRun(s, "DisplayCodes");
-    if (rc == DLGRUN_OK) DlgDisplayCodesCommit(s);
-    else RunEnd(s, "DisplayCodes", rc);
+    DialogOpen(s, "DisplayCodes", DlgDisplayCodesCommit);
 }
 
 void DlgDisplayCodesCommit(SessionContext* s) {
@@ -275,14 +266,15 @@ void DlgDisplayCodesCommit(SessionContext* s) {
     TaskPop(s);
 }
 
-void DlgDlgTestOpen(SessionContext* s) {
-    int rc = UiDialogRun(s, "DlgTest");
-    if (rc != DLGRUN_OK) {
-        RunEnd(s, "DlgTest", rc);
-        return;
-    }
+void DlgDlgTestOpen(SessionContext* s) { DialogOpen(s, "DlgTest", DlgDlgTestCommit); }
+
+void DlgDlgTestCommit(SessionContext* s) {
     const std::string name = VarGet(s, "DlgTest.Name");
-    if (!name.empty()) UiDialogRun(s, name.c_str());
+    if (name.empty()) DlgTestedAnswer(s, "", DLGRUN_OK);
+    else DialogOpenWith(s, name.c_str(), DlgTestedAnswer);
+}
+
+void DlgTestedAnswer(SessionContext* s, const char*, int) {
     // Removes the tested dialog's task, which brings dlgtest back; a dialog that pushed none
     // leaves dlgtest's own task on top, and dlgtest ends.
     TaskNode* top = TaskTop(s);

@@ -25,3 +25,6 @@ void DlgDisplayCodesCommit(SessionContext* s);
 
 // DIALOG DLGTEST and DIALOGTEST: runs the dialog named in its field, then shows dlgtest again.
 void DlgDlgTestOpen(SessionContext* s);
+// The dialog named in DlgTest.Name is shown; its answer (DlgTestedAnswer), whatever it is, ends it.
+void DlgDlgTestCommit(SessionContext* s);
+void DlgTestedAnswer(SessionContext* s, const char* name, int result);

@@ -95,10 +95,13 @@ void DlgDriveListOpen(SessionContext* s) {
     }
     VarPutInt(s, "DriveList.List.0", rows);
     VarPut(s, "DriveList.Popup.Reply", "");
-    int rc = UiDialogRun(s, "DRIVELIST");
-    if (rc == DLGRUN_OK) {
+    DialogOpenWith(s, "DRIVELIST", DlgDriveListAnswer);
+}
+
+void DlgDriveListAnswer(SessionContext* s, const char* name, int result) {
+    if (result == DLGRUN_OK) {
         DlgDriveListCommit(s);
-    } else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "DRIVELIST"))) {
+    } else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) {
         s->driveListStale = 1;
         TaskPop(s);
     }

@@ -25,6 +25,9 @@ void DriveSizesText(uint64_t totalBytes, uint64_t freeBytes, char* out, unsigned
 void DlgDriveListOpen(SessionContext* s);
 // Opens a File List on the chosen drive; without a choice says so and shows the list again.
 void DlgDriveListCommit(SessionContext* s);
+// The answer of the drive list: its commit; a cancel or a failure of its own task marks the list
+// for reading again and pops the task.
+void DlgDriveListAnswer(SessionContext* s, const char* name, int result);
 // Frees the session's drive list and marks it to be read anew.
 void DriveListFree(SessionContext* s);
 

@@ -164,9 +164,10 @@ void DlgKeyMapCommit(SessionContext* s) {
 void DlgKeysEnterOpen(SessionContext* s) {
     VarPut(s, "KeysEnter.SignalCarriageReturn", VarGet(s, "ZENTER.KEY.CR"));
     VarPut(s, "KeysEnter.Signal3270Enter", VarGet(s, "ZENTER.KEY.3270"));
-    int rc = UiDialogRun(s, "keysenter");
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "keysenter"))) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "keysenter", DlgKeysEnterCommit);
+}
+
+void DlgKeysEnterCommit(SessionContext* s) {
     std::string cr = VarGet(s, "KeysEnter.SignalCarriageReturn");
     std::string enter = VarGet(s, "KeysEnter.Signal3270Enter");
     // A key the key handling does not know would leave no key to apply commands with.

@@ -27,3 +27,4 @@ void DlgKeysMapCommit(SessionContext* s);
 void DlgKeyMapCommit(SessionContext* s);
 // The CarriageReturn and 3270ENTER keys; two equal keys are refused and the dialog comes back.
 void DlgKeysEnterOpen(SessionContext* s);
+void DlgKeysEnterCommit(SessionContext* s);

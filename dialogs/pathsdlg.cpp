@@ -51,9 +51,10 @@ int PathListValid(SessionContext* s, const char* list) {
 
 void DlgPathsOpen(SessionContext* s) {
     for (const PathField& f : kPathFields) VarPut(s, f.field, VarGet(s, f.var));
-    int rc = UiDialogRun(s, "paths");
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "paths"))) TaskPop(s);
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "paths", DlgPathsCommit);
+}
+
+void DlgPathsCommit(SessionContext* s) {
     // Each valid list takes effect at once; an invalid one keeps its old value.
     int valid = 1;
     for (const PathField& f : kPathFields) {

@@ -6,6 +6,7 @@ struct SessionContext;
 // DIALOG PATHS: edits ZPATH.DIALOGS, ZPATH.MACROS and ZPATH.TEMPLATES; a list naming something
 // that does not exist is refused with its first such element and the dialog comes back.
 void DlgPathsOpen(SessionContext* s);
+void DlgPathsCommit(SessionContext* s);
 // 1 when every ';'-separated element of list exists as a file or directory (the empty list is
 // valid, one trailing ';' is ignored, an empty element is not); else shows the first bad element
 // and returns 0.

@@ -62,13 +62,7 @@ static void ListAgain(SessionContext* s) {
     UiCommandPost(s, "DIALOG VARS");
 }
 
-static void Find(SessionContext* s) {
-    int rc = UiDialogRun(s, "varfind");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
-        if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, "varfind")) TaskPop(s);
-        return;
-    }
-    if (rc != DLGRUN_OK) return;
+void DlgVarFindCommit(SessionContext* s) {
     std::string text = VarGet(s, "VarFind.Find");
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
     for (char& c : text) c = AsciiUpper(c);
@@ -98,7 +92,7 @@ void DlgVarsCommit(SessionContext* s) {
     const char* popup = VarGet(s, "Vars.Popup.Reply");
     char verb = AsciiUpper(*popup ? popup[0] : VarGet(s, "Vars.BtnPushed")[0]);
     if (verb == 'F') {
-        Find(s);
+        DialogOpen(s, "varfind", DlgVarFindCommit);
         return;
     }
     if (verb == 'N') {
