@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/datetime.h"
+#include "core/dialogstep.h"
 #include "core/fileopmsg.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -47,11 +48,6 @@ int TypedKept(SessionContext* s) {
     const int kept = s->clrShowTyped != 0;
     s->clrShowTyped = 0;
     return kept;
-}
-
-// Result 3 or 4 of a dialog: back to the dialog below.
-void Leave(SessionContext* s, int rc, const char* name) {
-    if (rc == DLGRUN_CANCEL || DialogTaskOnTop(s, name)) TaskPop(s);
 }
 
 // A decimal number after blanks; text that is no number reads as 0.
@@ -126,9 +122,10 @@ void DlgClrTypeOpen(SessionContext* s) {
     VarPut(s, "ClrType.Type.Select", "1");
     VarPut(s, "ClrType.Popup.Reply", "");
     VarPut(s, "ClrType.BtnPushed", "");
-    int rc = UiDialogRun(s, "ClrType");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrType");
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "ClrType", DlgClrTypeCommit);
+}
+
+void DlgClrTypeCommit(SessionContext* s) {
     const char* choice = VarGet(s, "ClrType.Popup.Reply");
     if (!*choice) choice = VarGet(s, "ClrType.BtnPushed");
     const char op = AsciiUpper(choice[0]);
@@ -190,9 +187,10 @@ void DlgClrTypeOpen(SessionContext* s) {
 
 void DlgClrNewOpen(SessionContext* s) {
     VarPut(s, "ClrNew.Type", "");
-    int rc = UiDialogRun(s, "ClrNew");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrNew");
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "ClrNew", DlgClrNewCommit);
+}
+
+void DlgClrNewCommit(SessionContext* s) {
     std::string type = SkipBlanks(VarGet(s, "ClrNew.Type"));
     while (!type.empty() && type.back() == ' ') type.pop_back();
     for (char& c : type) c = AsciiUpper(c);
@@ -324,9 +322,12 @@ void DlgClrWordOpen(SessionContext* s) {
     if (!c) return;
     if (!TypedKept(s)) WordVarsFill(s, c);
     VarPut(s, "ClrWord.BtnPushed", "");
-    int rc = UiDialogRun(s, "ClrWord");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrWord");
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "ClrWord", DlgClrWordCommit);
+}
+
+void DlgClrWordCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return TaskPop(s);  // the colorization went while the dialog was shown
 
     std::string button = VarGet(s, "ClrWord.BtnPushed");
     for (char& ch : button) ch = AsciiUpper(ch);
@@ -438,9 +439,13 @@ void DlgWordsOpen(SessionContext* s) {
     VarPut(s, "Words.Popup.Reply", "");
     VarPut(s, "Words.BtnPushed", "");
     VarPut(s, "Words.List.Reply.0", "0");
-    int rc = UiDialogRun(s, "Words");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "Words");
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "Words", DlgWordsCommit);
+}
+
+void DlgWordsCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    int set = s->clrEditWordSet;
+    if (!c || set < 0) return TaskPop(s);  // the colorization went while the dialog was shown
     const char* choice = VarGet(s, "Words.Popup.Reply");
     if (!*choice) choice = VarGet(s, "Words.BtnPushed");
     const char op = AsciiUpper(choice[0]);
@@ -522,9 +527,12 @@ void DlgClrFieldOpen(SessionContext* s) {
             VarPut(s, Name("ClrField.Name%d", n).c_str(), row ? f.name : "Undefined");
         }
     }
-    int rc = UiDialogRun(s, "ClrField");
-    if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) return Leave(s, rc, "ClrField");
-    if (rc != DLGRUN_OK) return;
+    DialogOpen(s, "ClrField", DlgClrFieldCommit);
+}
+
+void DlgClrFieldCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) return TaskPop(s);  // the colorization went while the dialog was shown
 
     // Rows are checked first and stored only when every row passed, so a refusal leaves the
     // colorization as it was and the dialog shows again what was typed. The fields are the rows

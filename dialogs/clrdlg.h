@@ -8,17 +8,23 @@ struct SessionContext;
 // DIALOG CLRTYPE: forgets the colorization in editing, lists the types and carries out the
 // operation chosen.
 void DlgClrTypeOpen(SessionContext* s);
+void DlgClrTypeCommit(SessionContext* s);
 // DIALOG CLRNEW: a new, empty type written at once; an empty name, a name that cannot be part of
 // a file name, a name too long or the name of an existing type shows the dialog again.
 void DlgClrNewOpen(SessionContext* s);
+void DlgClrNewCommit(SessionContext* s);
 // The commit of the ClrMode chooser: the word or the field editor.
 void DlgClrModeCommit(SessionContext* s);
 // DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (nothing without one);
 // after a refusal they show again what was typed. The field editor stores the rows filled in.
 void DlgClrWordOpen(SessionContext* s);
 void DlgClrFieldOpen(SessionContext* s);
+// The word-colour and field-colour settings checked and written to the colorization.
+void DlgClrWordCommit(SessionContext* s);
+void DlgClrFieldCommit(SessionContext* s);
 // DIALOG WORDS: the word list of the word set in editing (New, Delete).
 void DlgWordsOpen(SessionContext* s);
+void DlgWordsCommit(SessionContext* s);
 // The commit of WordNew: the words typed are added to the word set and the type written; a word
 // longer than a word can be is refused with a message.
 void DlgWordNewCommit(SessionContext* s);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/fonts.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -84,11 +85,6 @@ void FontFaceEnumProc(SessionContext* s, const char* face) {
     else SListAppend(list, &node->link);
 }
 
-// The opener's ending results: cancel, and a failure whose task is up, remove the task.
-void RunEnd(SessionContext* s, const char* definition, int rc) {
-    if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, definition))) TaskPop(s);
-}
-
 void FontSetUsage(SessionContext* s) {
     MsgShow(s, "",
             "FONTSET requires five parameters separated by comma:\n\nP1 = Edit | Dialog | Print\nP2 = ...face...\n"
@@ -153,9 +149,7 @@ void DlgFont1Open(SessionContext* s) {
     }
     VarPut(s, "ZFACECHOICES", choices.c_str());
 
-    int rc = UiDialogRun(s, "font1");
-    if (rc == DLGRUN_OK) DlgFont1Commit(s);
-    else RunEnd(s, "font1", rc);
+    DialogOpen(s, "font1", DlgFont1Commit);
 }
 
 void DlgFont1Commit(SessionContext* s) {
@@ -202,9 +196,7 @@ void DlgFont2Open(SessionContext* s) {
     VarPut(s, "ZCHARSETCHOICES", face == "Terminal" ? "DEFAULT,OEM" : "ANSI,DEFAULT");
     VarPut(s, "Font2.AltDisplayChars", "");
 
-    int rc = UiDialogRun(s, "font2");
-    if (rc == DLGRUN_OK) DlgFont2Commit(s);
-    else RunEnd(s, "font2", rc);
+    DialogOpen(s, "font2", DlgFont2Commit);
 }
 
 void DlgFont2Commit(SessionContext* s) {
