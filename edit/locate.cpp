@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -220,18 +221,13 @@ int LocateExec(EditRecord* e, const char* parms) {
     return 0;
 }
 
-void LocateDialogRun(SessionContext* s) {
-    int rc = UiDialogRun(s, "locate");
-    TaskNode* top = TaskTop(s);
-    const int dialogOnTop = top && top->kind == TASK_DIALOG;
-    if (rc == 0) {
-        if (dialogOnTop) TaskPop(s);
-        const char* number = VarGet(s, "Locate.LineNumber");
-        EditRecord* e = EditOfTopTask(s);
-        if (number && *number && e) LocateExec(e, number);
-    } else if ((rc == 3 || rc == 4) && dialogOnTop) {
-        TaskPop(s);
-    }
+void LocateDialogRun(SessionContext* s) { DialogOpen(s, "locate", LocateDialogCommit); }
+
+void LocateDialogCommit(SessionContext* s) {
+    if (DialogTaskOnTop(s, "locate")) TaskPop(s);
+    const char* number = VarGet(s, "Locate.LineNumber");
+    EditRecord* e = EditOfTopTask(s);
+    if (number && *number && e) LocateExec(e, number);
 }
 
 int LocateCmd(EditRecord* e, const char* parms) {

@@ -10,6 +10,8 @@ struct SessionContext;
 int LocateCmd(EditRecord* e, const char* parms);
 int LocateExec(EditRecord* e, const char* parms);
 void LocateDialogRun(SessionContext* s);
+// The answer of the LOCATE dialog: its task popped, the edit below goes to the line number typed.
+void LocateDialogCommit(SessionContext* s);
 // The line that carries a label (.ZF/.ZFIRST, .ZL/.ZLAST, .ZC/.ZCSR or a line's own label), or null.
 LineRecord* LabelLineFind(EditRecord* e, const char* name);
 // Puts the n-th shown line (0: the Top of File line) at the top; the vertical scroll bar's jump.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
@@ -324,10 +325,15 @@ void HelpMemberList(SessionContext* s, const char* listName) {
     }
     VarPut(s, "ZLASTMEMBERLIST", name);
     VarPut(s, "HelpMemberList.Popup.Reply", "");
-    int rc = UiDialogRun(s, "HelpMemberList");
-    if (rc == DLGRUN_OK) {
+    DialogOpenWith(s, "HelpMemberList", HelpMemberListAnswer);
+}
+
+void HelpMemberListAnswer(SessionContext* s, const char*, int result) {
+    char name[32];
+    StrCopyField(name, VarGet(s, "ZLASTMEMBERLIST"));
+    if (result == DLGRUN_OK) {
         HelpMemberSelect(s, name);
-    } else if (rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) {
+    } else if (result == DLGRUN_CANCEL || result == DLGRUN_FAILED) {
         if (strcmp(name, "CINTERP") == 0 || strcmp(name, "CLIB") == 0 || strcmp(name, "VYNSERVICE") == 0) {
             VarPut(s, "ZLASTMEMBERLIST", "");
             if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
@@ -364,9 +370,12 @@ void HelpTocShow(SessionContext* s) {
     for (const char* const* r = kToc; *r; r++) RowPut(s, "HelpTOC.List", &n, *r);
     VarPutInt(s, "HelpTOC.List.0", n);
     VarPut(s, "HelpTOC.Popup.Reply", "");
-    int rc = UiDialogRun(s, "helptoc");
-    if (rc == DLGRUN_OK) HelpTocSelect(s);
-    else if ((rc == DLGRUN_CANCEL || rc == DLGRUN_FAILED) && DialogTaskOnTop(s, "HELPTOC")) TaskPop(s);
+    DialogOpenWith(s, "helptoc", HelpTocAnswer);
+}
+
+void HelpTocAnswer(SessionContext* s, const char*, int result) {
+    if (result == DLGRUN_OK) HelpTocSelect(s);
+    else if ((result == DLGRUN_CANCEL || result == DLGRUN_FAILED) && DialogTaskOnTop(s, "HELPTOC")) TaskPop(s);
 }
 
 void HelpTocSelect(SessionContext* s) {

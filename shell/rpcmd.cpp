@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -22,9 +23,7 @@ void DlgRpcmdOpen(SessionContext* s) {
     VarPutInt(s, "RPCMD.PCMDLIST.0", VYN_HISTORY_ENTRIES);
     VarPut(s, "RPCMD.POPUP.REPLY", "");
     VarPut(s, "RPCMD.PCMDLIST.REPLY.0", "");
-    int rc = UiDialogRun(s, "rpcmd");
-    if (rc == DLGRUN_OK) DlgRpcmdCommit(s);
-    else if (rc == DLGRUN_CANCEL || (rc == DLGRUN_FAILED && DialogTaskOnTop(s, "RPCMD"))) TaskPop(s);
+    DialogOpen(s, "rpcmd", DlgRpcmdCommit);
 }
 
 // The dialog's own task is dropped and the dialog shown again with what the history holds now.

@@ -24,6 +24,7 @@
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
+#include "edit/locate.h"
 #include "macro/macrorun.h"
 #include "support/ui_script.h"
 
@@ -223,8 +224,8 @@ TEST(TwoStepMacros, DialogServiceLeavesTheAnswerForLaterAndNestedRunsAreRefusedW
     EXPECT_STREQ(VarGet(t.s, "INNER"), "ran");
 }
 
-// Openers whose definition is missing: the runner answers 4 having pushed nothing, and the edit
-// or File List underneath stays on top, linked.
+// Openers whose definition is missing: the runner answers 4 having pushed nothing, and the edit,
+// File List or dialog underneath stays on top, linked.
 TEST(DialogOpeners, MissingDefinitionLeavesTheTaskUnderneath) {
     struct Case {
         const char* name;
@@ -235,9 +236,9 @@ TEST(DialogOpeners, MissingDefinitionLeavesTheTaskUnderneath) {
         {"prnstyle", DlgPrnStyleOpen},           {"SaveDeletedTypes", DlgSaveDeletedTypesOpen},
         {"SaveDeletedNew", DlgSaveDeletedNewOpen}, {"RegExt", DlgRegExtOpen},
         {"usercmd", DlgUserCmdOpen},             {"DynListOpen", DlgDynListOpenOpen},
-        {"DynListNew", DlgDynListNewOpen},
+        {"DynListNew", DlgDynListNewOpen},      {"locate", LocateDialogRun},
     };
-    for (const char* under : {"task", "filelist"}) {
+    for (const char* under : {"task", "filelist", "dialog"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " over " + under);
             TestSession t;
@@ -250,7 +251,7 @@ TEST(DialogOpeners, MissingDefinitionLeavesTheTaskUnderneath) {
             c.open(t.s);
             EXPECT_EQ(runs, std::vector<std::string>{c.name});
             EXPECT_EQ(TopName(t.s), "underneath");
-            EXPECT_EQ(TaskCount(t.s), 1);
+            EXPECT_EQ(t.s->taskList.count, 1u);
             // A dialog whose window could not be made has its own task on top: that one goes.
             Ui().onDialog = [](SessionContext* s, const char* name) {
                 TaskNew(s, "dialog", name);
