@@ -34,22 +34,28 @@ static int AnswerKeep(SessionContext* s, const char* name, DialogAnswerFn answer
     return 0;
 }
 
-static int Open(SessionContext* s, const char* name, DialogAnswerFn answer, DialogCommitFn commit) {
+static int Open(SessionContext* s, const char* name, DialogAnswerFn answer, DialogCommitFn commit, int* answered) {
     assert(name && (answer || commit));
+    if (answered) *answered = 0;
     const int result = UiDialogRun(s, name);
     if (result == DLGRUN_SHOWN) {
-        if (AnswerKeep(s, name, answer, commit) != 0) return DLGRUN_FAILED;
+        if (AnswerKeep(s, name, answer, commit) != 0) {
+            if (answered) *answered = -1;
+            return DLGRUN_FAILED;
+        }
         return result;
     }
-    if (answer) answer(s, name, result);
-    else DialogResultDispatch(s, name, result, commit);
+    const int outcome = answer ? answer(s, name, result) : (DialogResultDispatch(s, name, result, commit), 0);
+    if (answered) *answered = outcome;
     return result;
 }
 
-int DialogOpen(SessionContext* s, const char* name, DialogCommitFn commit) { return Open(s, name, nullptr, commit); }
+int DialogOpen(SessionContext* s, const char* name, DialogCommitFn commit) {
+    return Open(s, name, nullptr, commit, nullptr);
+}
 
-int DialogOpenWith(SessionContext* s, const char* name, DialogAnswerFn answer) {
-    return Open(s, name, answer, nullptr);
+int DialogOpenWith(SessionContext* s, const char* name, DialogAnswerFn answer, int* answered) {
+    return Open(s, name, answer, nullptr, answered);
 }
 
 int DialogAnswerPending(SessionContext* s) {

@@ -7,8 +7,9 @@
 struct SessionContext;
 
 typedef void (*DialogCommitFn)(SessionContext* s);
-// name: the dialog shown, as its opener gave it.
-typedef void (*DialogAnswerFn)(SessionContext* s, const char* name, int result);
+// name: the dialog shown, as its opener gave it. Returns the answer's own outcome (0, or -1 when
+// what the user asked for failed), which an opener answered at once may pass on to its caller.
+typedef int (*DialogAnswerFn)(SessionContext* s, const char* name, int result);
 
 // The usual handling of a dialog's result: DLGRUN_OK runs commit; DLGRUN_CANCEL removes the top
 // task (TaskPop); DLGRUN_FAILED removes it only when it is this dialog's own task (a missing or
@@ -20,7 +21,8 @@ void DialogResultDispatch(SessionContext* s, const char* name, int result, Dialo
 // handled.
 int DialogOpen(SessionContext* s, const char* name, DialogCommitFn commit);
 // The same with a handler of the whole result, for dialogs whose answers go beyond the usual.
-int DialogOpenWith(SessionContext* s, const char* name, DialogAnswerFn answer);
+// answered (when given) receives the handler's outcome, 0 when the answer comes later.
+int DialogOpenWith(SessionContext* s, const char* name, DialogAnswerFn answer, int* answered = nullptr);
 
 // The edition's call when the user has answered the dialog on top: runs the step kept with its
 // task (once; the step is taken off the task first). Returns 0, or -1 when the task on top is no

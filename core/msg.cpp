@@ -129,19 +129,20 @@ int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH 
 
 // The answer of the PopupMsg dialog: OK with the mode left as it was ends the pop-up; a mode the
 // user chose there becomes the message's display rule.
-static void MsgPopupAnswer(SessionContext* s, const char*, int result) {
-    if (result == DLGRUN_FAILED || !DialogTaskOnTop(s, "PopupMsg")) return;  // never end a task it did not push
+static int MsgPopupAnswer(SessionContext* s, const char*, int result) {
+    if (result == DLGRUN_FAILED || !DialogTaskOnTop(s, "PopupMsg")) return 0;  // never end a task it did not push
     char mode[16];
     StrCopyField(mode, VarGet(s, "PopupMsg.MsgMode"));
     if (!strcmp(mode, kPopup)) {
         TaskPop(s);
-        return;
+        return 0;
     }
     VarPut(s, "MessageEdit.MsgID", VarGet(s, "PopupMsg.MsgID"));
     VarPut(s, "MessageEdit.MsgAction", mode);
     // A rule of its own, never one chosen earlier in the Messages dialog.
     s->msgRuleEditing = nullptr;
     CallDlgMessageEditCommit(s);
+    return 0;
 }
 
 int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text) {

@@ -22,7 +22,7 @@ struct TaskNode {
     char name[256];     // the dialog's name for a dialog task; the creator's name otherwise
     // A shown dialog's answer step, kept until the answer comes (core/dialogstep.h): the
     // handler of its result, or else the commit its result runs. Both null otherwise.
-    void (*dialogAnswer)(SessionContext* s, const char* name, int result);
+    int (*dialogAnswer)(SessionContext* s, const char* name, int result);
     void (*dialogCommit)(SessionContext* s);
 };
 

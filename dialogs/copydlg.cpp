@@ -249,9 +249,10 @@ void DlgCopyOpen(SessionContext* s) {
     DialogOpenWith(s, "Copy", DlgCopyAnswer);
 }
 
-void DlgCopyAnswer(SessionContext* s, const char* name, int result) {
+int DlgCopyAnswer(SessionContext* s, const char* name, int result) {
     if (result == DLGRUN_OK) DlgCopyCommit(s);
     else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskFreeTop(s);
+    return 0;
 }
 
 void DlgCopyCommit(SessionContext* s) {

@@ -19,7 +19,7 @@ void DlgCopyCommand(SessionContext* s);
 void DlgCopyCommit(SessionContext* s);
 // The answer of the Copy dialog: its commit; a cancel or a failure drops its task without
 // activating the one below.
-void DlgCopyAnswer(SessionContext* s, const char* name, int result);
+int DlgCopyAnswer(SessionContext* s, const char* name, int result);
 // Puts a non-empty target first among the recent targets (kept across sessions); an equal older
 // entry leaves its place and the ninth drops out.
 void CopyToRecentPush(SessionContext* s, const char* target);

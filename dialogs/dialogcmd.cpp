@@ -241,17 +241,18 @@ void DialogCommand(SessionContext* s, const char* operand) {
     DialogOpenWith(s, h->definition, DialogCommandAnswer);
 }
 
-void DialogCommandAnswer(SessionContext* s, const char* definition, int result) {
+int DialogCommandAnswer(SessionContext* s, const char* definition, int result) {
     const DialogHandler* h = g_dialogHandlers;
     while (h->name && !(h->definition && _stricmp(h->definition, definition) == 0)) h++;
     assert(h->name);
-    if (!h->name) return;
+    if (!h->name) return 0;
     if (result == DLGRUN_OK) {
         h->commit(s);
     } else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, definition))) {
         if (h->flags & DLGH_FREE_ON_FAIL) TaskFreeTop(s);
         else TaskPop(s);
     }
+    return 0;
 }
 
 void DialogOpenerRun(SessionContext* s, const char* name, const char* verb) {

@@ -7,7 +7,7 @@ struct SessionContext;
 void DialogCommand(SessionContext* s, const char* operand);
 // The answer of a dialog DIALOG runs itself (a handler with a definition): its commit, or the
 // dialog's task removed after a cancel or a failure of its own.
-void DialogCommandAnswer(SessionContext* s, const char* definition, int result);
+int DialogCommandAnswer(SessionContext* s, const char* definition, int result);
 // Runs the opener of the named dialog (a row of the handler table that has an opener), as the
 // general commands that open a dialog do; while it is not built, says that verb is not available.
 void DialogOpenerRun(SessionContext* s, const char* name, const char* verb);

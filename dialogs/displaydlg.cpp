@@ -274,9 +274,10 @@ void DlgDlgTestCommit(SessionContext* s) {
     else DialogOpenWith(s, name.c_str(), DlgTestedAnswer);
 }
 
-void DlgTestedAnswer(SessionContext* s, const char*, int) {
+int DlgTestedAnswer(SessionContext* s, const char*, int) {
     // Removes the tested dialog's task, which brings dlgtest back; a dialog that pushed none
     // leaves dlgtest's own task on top, and dlgtest ends.
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_DIALOG) TaskPop(s);
+    return 0;
 }

@@ -27,4 +27,4 @@ void DlgDisplayCodesCommit(SessionContext* s);
 void DlgDlgTestOpen(SessionContext* s);
 // The dialog named in DlgTest.Name is shown; its answer (DlgTestedAnswer), whatever it is, ends it.
 void DlgDlgTestCommit(SessionContext* s);
-void DlgTestedAnswer(SessionContext* s, const char* name, int result);
+int DlgTestedAnswer(SessionContext* s, const char* name, int result);

@@ -98,13 +98,14 @@ void DlgDriveListOpen(SessionContext* s) {
     DialogOpenWith(s, "DRIVELIST", DlgDriveListAnswer);
 }
 
-void DlgDriveListAnswer(SessionContext* s, const char* name, int result) {
+int DlgDriveListAnswer(SessionContext* s, const char* name, int result) {
     if (result == DLGRUN_OK) {
         DlgDriveListCommit(s);
     } else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) {
         s->driveListStale = 1;
         TaskPop(s);
     }
+    return 0;
 }
 
 void DlgDriveListCommit(SessionContext* s) {

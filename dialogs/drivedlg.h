@@ -27,7 +27,7 @@ void DlgDriveListOpen(SessionContext* s);
 void DlgDriveListCommit(SessionContext* s);
 // The answer of the drive list: its commit; a cancel or a failure of its own task marks the list
 // for reading again and pops the task.
-void DlgDriveListAnswer(SessionContext* s, const char* name, int result);
+int DlgDriveListAnswer(SessionContext* s, const char* name, int result);
 // Frees the session's drive list and marks it to be read anew.
 void DriveListFree(SessionContext* s);
 

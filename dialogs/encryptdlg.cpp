@@ -41,15 +41,16 @@ static const struct {
     {"EncryptPathOff", DlgEncryptPathOffCommit, nullptr},
 };
 
-void DlgEncryptAnswer(SessionContext* s, const char* name, int result) {
+int DlgEncryptAnswer(SessionContext* s, const char* name, int result) {
     for (const auto& d : kKeyDialogs) {
         if (_stricmp(d.name, name) != 0) continue;
         // A cancelled or failed dialog loses its key and its task.
         if ((result == DLGRUN_CANCEL || result == DLGRUN_FAILED) && d.keyVar) VarPut(s, d.keyVar, "");
         DialogResultDispatch(s, name, result, d.commit);
-        return;
+        return 0;
     }
     assert(!"an encryption dialog without its row");
+    return 0;
 }
 
 // Drops the dialog's task without activating the task below and shows the dialog again.
@@ -334,6 +335,7 @@ void DlgEncryptPathsShowOpen(SessionContext* s) {
     DialogOpenWith(s, "EncryptPathsShow", DlgEncryptPathsShowAnswer);
 }
 
-void DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result) {
+int DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result) {
     if (result == DLGRUN_OK || result == DLGRUN_CANCEL || result == DLGRUN_FAILED) DlgDone(s, name);
+    return 0;
 }

@@ -16,10 +16,10 @@ void DlgEncryptPathOffOpen(SessionContext* s);
 void DlgEncryptPathOffCommit(SessionContext* s);
 void DlgEncryptPathsShowOpen(SessionContext* s);
 // The answer of the list of registered folders: the dialog's own task goes, whatever the answer.
-void DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result);
+int DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result);
 // The answer of a dialog with a key field (Encrypt, Decrypt, EncryptPathLogon, EncryptPathOn,
 // EncryptPathOff): its commit, or on a cancel or a failure its key emptied and its task gone.
-void DlgEncryptAnswer(SessionContext* s, const char* name, int result);
+int DlgEncryptAnswer(SessionContext* s, const char* name, int result);
 // Decrypts the file with the key and opens its clear text in the mode ZDECRYPTMODE names; the
 // clear file on disk is shredded once the edit holds the text. 0, or non-zero after a message.
 int DecryptedFileOpen(SessionContext* s, const char* file, const char* key);

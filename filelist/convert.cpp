@@ -3,11 +3,13 @@
 // which replaces the output only when the whole pass succeeded.
 #include <windows.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
@@ -200,25 +202,6 @@ int LreclGet(SessionContext* s, const char* var, const char* what, int32_t max, 
     return 0;
 }
 
-int ConvertDialogRun(SessionContext* s, const ConvertMode& m) {
-    for (;;) {
-        VarPut(s, "ZCONVERT.TITLE", m.title);
-        int rc = UiDialogRun(s, m.dialog);
-        if (rc != 0) return -1;  // cancelled, not shown, or left through HELP or RETURN
-        char button[64];
-        snprintf(button, sizeof button, "%s.BtnPushed", m.dialog);
-        if (strcmp(VarGet(s, button), "...") == 0) {
-            // The input file from the file chooser; a cancel empties it.
-            char file[VYN_PATH_MAX];
-            CallFileBrowseDialog(s, file, sizeof file, s->installDir, "*.*");
-            VarPut(s, "ZCONVERT.FILE.OLD", file);
-            if (DialogTaskOnTop(s, m.dialog)) TaskFreeTop(s);
-            continue;
-        }
-        return ConvertValuesCheck(s);
-    }
-}
-
 int EngineRun(SessionContext* s, const ConvertMode& m) {
     char input[MAX_PATH], output[MAX_PATH], charset[16];
     StrCopyField(input, VarGet(s, "ZCONVERT.FILE.OLD"));
@@ -257,18 +240,47 @@ int DialogShipped(SessionContext* s, const char* dialog) {
     return f != nullptr;
 }
 
-int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
-    VarPut(s, "ZCONVERT.MODE", m.mode);
-    int rc = withDialog ? ConvertDialogRun(s, m) : ConvertValuesCheck(s);
-    // The dialog's task goes before the engine runs: a message of the engine shown in a pop-up of
-    // its own would otherwise find it on top when the pop-up ends and show the dialog again.
-    if (withDialog && DialogTaskOnTop(s, m.dialog)) TaskPop(s);
+// The end of a conversion whose values are set: the engine runs when they passed (rc 0).
+int ConvertFinish(SessionContext* s, const ConvertMode& m, int rc) {
     if (rc == 0) rc = EngineRun(s, m);
     for (const char* name : kKept) VarSetPersistent(s, name, 1);
     return rc;
 }
 
+int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
+    VarPut(s, "ZCONVERT.MODE", m.mode);
+    if (!withDialog) return ConvertFinish(s, m, ConvertValuesCheck(s));
+    VarPut(s, "ZCONVERT.TITLE", m.title);
+    int answered = 0;
+    DialogOpenWith(s, m.dialog, FileConvertAnswer, &answered);
+    return answered;
+}
+
 }  // namespace
+
+int FileConvertAnswer(SessionContext* s, const char* name, int result) {
+    const ConvertMode* m = ModeFind(VarGet(s, "ZCONVERT.MODE"));
+    assert(m);
+    if (!m) return -1;
+    if (result == DLGRUN_OK) {
+        char button[64];
+        snprintf(button, sizeof button, "%s.BtnPushed", name);
+        if (strcmp(VarGet(s, button), "...") == 0) {
+            // The input file from the file chooser (a cancel empties it), and the dialog again.
+            char file[VYN_PATH_MAX];
+            CallFileBrowseDialog(s, file, sizeof file, s->installDir, "*.*");
+            VarPut(s, "ZCONVERT.FILE.OLD", file);
+            if (DialogTaskOnTop(s, name)) TaskFreeTop(s);
+            return ConvertModeRun(s, *m, 1);
+        }
+    }
+    // Cancelled, not shown, or left through HELP or RETURN: no conversion.
+    const int rc = result == DLGRUN_OK ? ConvertValuesCheck(s) : -1;
+    // The dialog's task goes before the engine runs: a message of the engine shown in a pop-up of
+    // its own would otherwise find it on top when the pop-up ends and show the dialog again.
+    if (DialogTaskOnTop(s, name)) TaskPop(s);
+    return ConvertFinish(s, *m, rc);
+}
 
 int FileConvertRun(SessionContext* s, const char* mode) {
     const ConvertMode* m = ModeFind(mode ? mode : "");

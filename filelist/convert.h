@@ -13,6 +13,10 @@ void FileConvertCmd(SessionContext* s, const char* operands);
 // Stores the mode in ZCONVERT.MODE, runs its dialog and engine. The engine's result, or -1 when
 // the dialog was left, is not installed, or its values were refused.
 int FileConvertRun(SessionContext* s, const char* mode);
+// The answer of a conversion dialog (its mode in ZCONVERT.MODE): "..." picks the input file and
+// shows the dialog again; a button checks the values and converts. 0, or -1 when nothing was
+// converted.
+int FileConvertAnswer(SessionContext* s, const char* name, int result);
 // What the mode's dialog does on OK: the file names and lengths in ZCONVERT.* are tested, then
 // the engine runs. The engine's result, or -1 after a message.
 int FileConvertValuesRun(SessionContext* s, const char* mode);

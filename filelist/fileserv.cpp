@@ -11,6 +11,7 @@
 
 #include "core/calls.h"
 #include "core/datetime.h"
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
@@ -275,10 +276,15 @@ int FileRenameDialog(SessionContext* s, const char* path) {
     const char* name = strrchr(path, '\\');
     VarPut(s, "Rename.OldName", path);
     VarPut(s, "Rename.NewName", name ? name + 1 : path);
-    const int rc = UiDialogRun(s, "Rename");
-    if (DialogTaskOnTop(s, "Rename")) TaskPop(s);
-    if (rc == 0) return FileRenameApply(s) == 0 ? 0 : -1;
-    return rc == 4 ? -1 : 0;
+    int answered = 0;
+    DialogOpenWith(s, "Rename", FileRenameAnswer, &answered);
+    return answered;
+}
+
+int FileRenameAnswer(SessionContext* s, const char* name, int result) {
+    if (DialogTaskOnTop(s, name)) TaskPop(s);
+    if (result == DLGRUN_OK) return FileRenameApply(s) == 0 ? 0 : -1;
+    return result == DLGRUN_FAILED ? -1 : 0;
 }
 
 int FileServPrint(SessionContext* s, const char* path) {
@@ -364,11 +370,16 @@ int FileInfoDialog(SessionContext* s, const char* given) {
         VarPut(s, kAttrs[i], i < static_cast<int>(attrs.size()) && attrs[static_cast<size_t>(i)] != '.' ? "TRUE" : "FALSE");
     VarPut(s, "Property.FileSpec", path);
     VarPut(s, "ZFILEPROPSPEC", path);
-    const int rc = UiDialogRun(s, "Property");
-    int result = rc == 4 ? -1 : 0;
-    if (rc == 0 && FileAttrApply(s) != 0) result = -1;
-    if (DialogTaskOnTop(s, "Property")) TaskPop(s);
-    return result;
+    int answered = 0;
+    DialogOpenWith(s, "Property", FileInfoAnswer, &answered);
+    return answered;
+}
+
+int FileInfoAnswer(SessionContext* s, const char* name, int result) {
+    int outcome = result == DLGRUN_FAILED ? -1 : 0;
+    if (result == DLGRUN_OK && FileAttrApply(s) != 0) outcome = -1;
+    if (DialogTaskOnTop(s, name)) TaskPop(s);
+    return outcome;
 }
 
 int FileServUserCmd(SessionContext* s, const char* path) {

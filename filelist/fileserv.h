@@ -27,8 +27,12 @@ int FileServCopy(SessionContext* s, const char* path);
 // The same with a "Move" title; the source is deleted (FileDeleteRecycle) only when the copy was
 // complete. The copy's result, or the delete's when the copy was done.
 int FileServMove(SessionContext* s, const char* path);
-// Asks for a file's new name in the Rename dialog and applies it: 0, or -1 on failure.
+// Asks for a file's new name in the Rename dialog and applies it: 0 (also when the answer comes
+// later), or -1 on failure.
 int FileRenameDialog(SessionContext* s, const char* path);
+// The answer of the Rename dialog: its task popped and, after a button, the new name applied. 0,
+// or -1 on failure.
+int FileRenameAnswer(SessionContext* s, const char* name, int result);
 // Renames Rename.OldName to Rename.NewName in the same folder (a name only, never a path): 0 (also
 // when the new name is empty), or 1 after the message.
 int FileRenameApply(SessionContext* s);
@@ -46,6 +50,8 @@ int FileServTouch(SessionContext* s, const char* path);
 // The Property dialog of a file or folder: its type, size, times and attributes; the attributes
 // checked are set when it ends with a button. 0, or -1 after a message.
 int FileInfoDialog(SessionContext* s, const char* path);
+// The answer of the Property dialog: the attributes set after a button, its task popped. 0, or -1.
+int FileInfoAnswer(SessionContext* s, const char* name, int result);
 // Sets the attributes of ZFILEPROPSPEC from the Property dialog's fields: 0, or 1 after a message.
 int FileAttrApply(SessionContext* s);
 // Six numbers "y m d h min s" written as the session shows dates.

@@ -94,12 +94,13 @@ std::string VynServiceRoute(SessionContext* s, const char* selector, const char*
 
 // The answer of a dialog a macro showed: no key stays in the key variables, and the dialog's task
 // goes after an OK or a cancel.
-static void MacroDialogAnswer(SessionContext* s, const char*, int result) {
+static int MacroDialogAnswer(SessionContext* s, const char*, int result) {
     KeyVarsClear(s);
     if (result == DLGRUN_OK || result == DLGRUN_CANCEL) {
         TaskNode* t = TopTask(s);
         if (t && t->kind == TASK_DIALOG) TaskPop(s);
     }
+    return 0;
 }
 
 std::string VynServiceCall(SessionContext* s, const char* selector, const char* p2, const char* p3) {

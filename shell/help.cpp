@@ -328,7 +328,7 @@ void HelpMemberList(SessionContext* s, const char* listName) {
     DialogOpenWith(s, "HelpMemberList", HelpMemberListAnswer);
 }
 
-void HelpMemberListAnswer(SessionContext* s, const char*, int result) {
+int HelpMemberListAnswer(SessionContext* s, const char*, int result) {
     char name[32];
     StrCopyField(name, VarGet(s, "ZLASTMEMBERLIST"));
     if (result == DLGRUN_OK) {
@@ -342,6 +342,7 @@ void HelpMemberListAnswer(SessionContext* s, const char*, int result) {
             TaskPop(s);
         }
     }
+    return 0;
 }
 
 void HelpMemberSelect(SessionContext* s, const char* listName) {
@@ -373,9 +374,10 @@ void HelpTocShow(SessionContext* s) {
     DialogOpenWith(s, "helptoc", HelpTocAnswer);
 }
 
-void HelpTocAnswer(SessionContext* s, const char*, int result) {
+int HelpTocAnswer(SessionContext* s, const char*, int result) {
     if (result == DLGRUN_OK) HelpTocSelect(s);
     else if ((result == DLGRUN_CANCEL || result == DLGRUN_FAILED) && DialogTaskOnTop(s, "HELPTOC")) TaskPop(s);
+    return 0;
 }
 
 void HelpTocSelect(SessionContext* s) {

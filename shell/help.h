@@ -22,13 +22,13 @@ void HelpMemberExtract(SessionContext* s, const char* helpFile, const char* memb
 void HelpMemberList(SessionContext* s, const char* listName);
 // The answer of the member list (its name in ZLASTMEMBERLIST): the member chosen is shown; a cancel
 // of a list reached from the contents goes back to the contents.
-void HelpMemberListAnswer(SessionContext* s, const char* name, int result);
+int HelpMemberListAnswer(SessionContext* s, const char* name, int result);
 void HelpMemberSelect(SessionContext* s, const char* listName);
 // The table of contents of the general help.
 void HelpTocShow(SessionContext* s);
 void HelpTocSelect(SessionContext* s);
 // The answer of the contents: HelpTocSelect, or its own task removed.
-void HelpTocAnswer(SessionContext* s, const char* name, int result);
+int HelpTocAnswer(SessionContext* s, const char* name, int result);
 // Shows a file: in Notepad when it is there and ZHELPUSENOTEPAD is TRUE, else in a new instance
 // in Browse mode.
 void HelpFileShow(SessionContext* s, const char* path);
