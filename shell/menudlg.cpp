@@ -117,12 +117,9 @@ void MenuDlgComplete(SessionContext* s) {
         } else if (item && op == 'E') {
             VarPut(s, "MenuNew.Item", item->text);
             VarPut(s, "MenuNew.Cmds", item->command);
-            // The old item goes only once the new one is in: an item refused keeps the old.
-            if (MenuNewAnswered(s, DlgMenuNewRun(s)) &&
-                SessionMenuItemNew(s, menuName, VarGet(s, "MenuNew.Item"), VarGet(s, "MenuNew.Cmds")) == 0) {
-                ItemRemove(m, item);
-                changed = true;
-            }
+            VarPut(s, "MenuNew.Replaces", item->text);
+            DlgMenuNewOpen(s);
+            return;
         } else if (item && op == 'M') {
             SListRemove(&m->items, &item->link);
             SListPush(&m->items, &item->link);
@@ -131,12 +128,16 @@ void MenuDlgComplete(SessionContext* s) {
     } else if (op == 'N') {
         VarPut(s, "MenuNew.Item", "");
         VarPut(s, "MenuNew.Cmds", "");
-        if (MenuNewAnswered(s, DlgMenuNewRun(s)) &&
-            SessionMenuItemNew(s, menuName, VarGet(s, "MenuNew.Item"), VarGet(s, "MenuNew.Cmds")) == 0)
-            changed = true;
+        VarPut(s, "MenuNew.Replaces", "");
+        DlgMenuNewOpen(s);
+        return;
     } else {
         return;
     }
+    MenuListAgain(s, menuName, changed);
+}
+
+void MenuListAgain(SessionContext* s, const char* menuName, bool changed) {
     if (changed) OptMenuWrite(s, menuName);
     TaskFreeTop(s);
     PcmdExecute(s, "DIALOG MENU");
@@ -144,12 +145,32 @@ void MenuDlgComplete(SessionContext* s) {
         MsgShowOnce(s, &s->menuRestartMsgShown, "", "To see menu changes, terminate VYN, then re-launch.");
 }
 
-int DlgMenuNewRun(SessionContext* s) {
+void DlgMenuNewOpen(SessionContext* s) {
     char title[128];
     snprintf(title, sizeof title, "Create Menu Item for  '%s'", VarGet(s, "ZMENU.NAME"));
     VarPut(s, "ZMENU.DLG.TITLE", title);
-    int rc = UiDialogRun(s, "MenuNew");
+    DialogOpenWith(s, "MenuNew", DlgMenuNewAnswer);
+}
+
+int DlgMenuNewAnswer(SessionContext* s, const char* name, int result) {
     // A dialog that could not be shown pushed no task of its own.
-    if (DialogTaskOnTop(s, "MenuNew")) TaskFreeTop(s);
-    return rc;
+    if (DialogTaskOnTop(s, name)) TaskFreeTop(s);
+    char menuName[64];
+    StrCopyField(menuName, VarGet(s, "ZMENU.NAME"));
+    SessionMenu* m = SessionMenuFind(s, menuName);
+    bool changed = false;
+    // An edited item goes only once the new one is in: an item refused keeps the old.
+    if (m && MenuNewAnswered(s, result) &&
+        SessionMenuItemNew(s, menuName, VarGet(s, "MenuNew.Item"), VarGet(s, "MenuNew.Cmds")) == 0) {
+        const std::string replaces = VarGet(s, "MenuNew.Replaces");
+        for (SListNode* n = m->items.head; n && !replaces.empty(); n = n->next) {
+            if (replaces == ItemOf(n)->text) {
+                ItemRemove(m, ItemOf(n));
+                break;
+            }
+        }
+        changed = true;
+    }
+    MenuListAgain(s, menuName, changed);
+    return 0;
 }
