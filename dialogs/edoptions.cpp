@@ -153,13 +153,16 @@ void DlgEdOptGenOpen(SessionContext* s) {
     int added = 0;
     for (const OptionRow& row : kRows)
         if (PropertyAdd(s, sheet, row.name, row.spec, VarGet(s, row.var)) == 0) added++;
-    if (added == (int)(sizeof kRows / sizeof kRows[0])) {
-        PropSheetRun(s, sheet);
-        for (PropSheetItem* item = sheet->head; item; item = item->next) {
-            if (!item->changed) continue;
-            std::string text = std::string(item->name) + "=" + item->value;
-            if (EditorOptionApply(s, text.c_str()) != 0) break;
-        }
+    sheet->done = DlgEdOptGenDone;
+    if (added == (int)(sizeof kRows / sizeof kRows[0])) PropSheetRun(s, sheet);
+    else DlgEdOptGenDone(s, sheet);
+}
+
+void DlgEdOptGenDone(SessionContext* s, PropSheet* sheet) {
+    for (PropSheetItem* item = sheet->head; item; item = item->next) {
+        if (!item->changed) continue;
+        std::string text = std::string(item->name) + "=" + item->value;
+        if (EditorOptionApply(s, text.c_str()) != 0) break;
     }
     PropSheetFree(s, sheet);
     // The sheet's task; a sheet never shown left none, and the task below stays.

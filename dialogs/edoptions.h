@@ -3,10 +3,13 @@
 // and EDITHELP, the chooser of the Edit help pages.
 #pragma once
 
+struct PropSheet;
 struct SessionContext;
 
 // DIALOG EDOPTGEN: builds, runs and applies the EDITOR sheet.
 void DlgEdOptGenOpen(SessionContext* s);
+// The sheet's end: its changed rows applied, the sheet freed and its task popped.
+void DlgEdOptGenDone(SessionContext* s, PropSheet* sheet);
 // Applies "Name=value" of one row: 0, or -1 when the text has no '=', names no row, or the value
 // was refused (after its message).
 int EditorOptionApply(SessionContext* s, const char* text);

@@ -352,9 +352,15 @@ void ConsistencyRest(SessionContext* s, FileProfile* p);
 }
 
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* p) {
-    const int inUse = FileProfUsedByEdit(s, p->profileName);
     s->fpNumberingChanged = 0;
+    sheet->context = p;
+    sheet->done = FileProfileSheetDone;
     PropSheetRun(s, sheet);
+}
+
+void FileProfileSheetDone(SessionContext* s, PropSheet* sheet) {
+    FileProfile* p = static_cast<FileProfile*>(sheet->context);
+    const int inUse = FileProfUsedByEdit(s, p->profileName);
     int stored = 0, stopped = 0;
     for (PropSheetItem* item = sheet->head; item && !stopped; item = item->next) {
         if (!item->changed) continue;

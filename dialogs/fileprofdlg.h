@@ -24,9 +24,10 @@ void DlgFPRecfmVOpen(SessionContext* s);
 
 // Adds the rows of the format's sheet (letter F, R or V): 0, or -1 when any row was refused.
 int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof, char letter);
-// Shows the sheet, stores the changed rows and writes the profile; then frees the sheet and the
-// profile in editing and pops the sheet's task.
+// Shows the sheet of the profile; its end (FileProfileSheetDone) stores the changed rows and
+// writes the profile, then frees the sheet and the profile in editing and pops the sheet's task.
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);
+void FileProfileSheetDone(SessionContext* s, PropSheet* sheet);
 // Stores "Name=value" into the profile and runs the consistency pass: 0 when the name is a
 // property (its value may still be refused with a message), -1 when it names none.
 int FileProfilePropertySet(SessionContext* s, FileProfile* prof, const char* text);

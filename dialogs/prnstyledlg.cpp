@@ -12,6 +12,7 @@
 
 #include "core/ctlfile.h"
 #include "core/dialogstep.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/pathsearch.h"
@@ -190,7 +191,6 @@ int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec)
 }
 
 int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
-    PropSheetRun(s, sheet);
     int applied = 0;
     for (PropSheetItem* item = sheet->head; item; item = item->next) {
         if (!item->changed) continue;
@@ -203,9 +203,20 @@ int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec)
 }
 
 void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
-    if (PrnStyleSheetApply(s, sheet, rec)) {
-        if (strcmp(rec->value[0], "?") == 0) MsgShow(s, "", "Description required.");
-        else PrnStyleWrite(s, rec);
+    // The record stays with the sheet until the user ends it.
+    PrnStyleRecord* kept = MemNew<PrnStyleRecord>();
+    *kept = *rec;
+    sheet->context = kept;
+    sheet->contextFree = MemFree;
+    sheet->done = PrnStyleSheetDone;
+    PropSheetRun(s, sheet);
+}
+
+void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet) {
+    PrnStyleRecord rec = *static_cast<PrnStyleRecord*>(sheet->context);
+    if (PrnStyleSheetApply(s, sheet, &rec)) {
+        if (strcmp(rec.value[0], "?") == 0) MsgShow(s, "", "Description required.");
+        else PrnStyleWrite(s, &rec);
     }
     // The sheet's task; the list below it is shown again.
     if (DialogTaskOnTop(s, "propsheet")) TaskPop(s);

@@ -22,9 +22,11 @@ void DlgPrnStyleOpen(SessionContext* s);
 void DlgPrnStyleCommit(SessionContext* s);
 // Adds the 20 rows: 0, or -1 when any row was refused.
 int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
-// Shows the sheet, applies the changed rows, checks the description and writes the style.
+// Shows the sheet over a copy of the record; its end (PrnStyleSheetDone) applies the changed rows,
+// checks the description and writes the style.
 void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
-// 1 when a changed row was applied; the sheet is freed.
+void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet);
+// The changed rows into the record: 1 when one was applied; the sheet is freed.
 int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 // "Property=value" into its field: 0, or -1 when no '=' or no such property, or (after a message)
 // when the value is longer than the field.

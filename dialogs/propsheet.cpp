@@ -5,6 +5,7 @@
 #include "dialogs/propsheet.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -199,17 +201,41 @@ int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
 }
 
 void PropSheetRun(SessionContext* s, PropSheet* sheet) {
-    for (;;) {
-        PropSheetListSet(s, sheet);
-        int rc = UiDialogRun(s, "propsheet");
-        if (rc == DLGRUN_OK) {
-            if (PropSheetCommit(s, sheet)) return;
-            TaskFreeTop(s);
-        } else if (rc != DLGRUN_HELP) {
-            for (PropSheetItem* i = sheet->head; i; i = i->next) i->changed = 0;
-            return;
-        }
+    assert(sheet && s->propSheet == sheet);
+    s->propSheet = sheet;
+    PropSheetListSet(s, sheet);
+    DialogOpenWith(s, "propsheet", PropSheetAnswer);
+}
+
+static void PropSheetEnd(SessionContext* s, PropSheet* sheet) {
+    if (sheet->done) sheet->done(s, sheet);
+}
+
+int PropSheetAnswer(SessionContext* s, const char* name, int result) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        // The sheet went while its dialog was shown: nothing is left to apply.
+        if (DialogTaskOnTop(s, name)) TaskPop(s);
+        return -1;
     }
+    if (result == DLGRUN_OK) {
+        if (PropSheetCommit(s, sheet)) {
+            PropSheetEnd(s, sheet);
+            return 0;
+        }
+        if (DialogAnswerPending(s)) {
+            sheet->editorPending = 1;  // the editor's answer shows the sheet again
+            return 0;
+        }
+        TaskFreeTop(s);
+        PropSheetRun(s, sheet);
+    } else if (result == DLGRUN_HELP) {
+        PropSheetRun(s, sheet);
+    } else {
+        for (PropSheetItem* i = sheet->head; i; i = i->next) i->changed = 0;
+        PropSheetEnd(s, sheet);
+    }
+    return 0;
 }
 
 void PropSheetChanged(const PropSheet* sheet, char* out, size_t size) {
@@ -230,6 +256,7 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet) {
         i = next;
     }
     if (s->propSheet == sheet) s->propSheet = nullptr;
+    if (sheet->contextFree && sheet->context) sheet->contextFree(sheet->context);
     MemFree(sheet);
 }
 
@@ -249,17 +276,36 @@ const char* StringRefusal(const PropSheetItem*, const char* v) {
     return strlen(v) > (size_t)PS_VALUE_MAX ? "Property value too long:  %s" : nullptr;
 }
 
-// Runs an editor dialog on the property (its name and value set in <prefix>.Name and .Value) and
-// stores the value read back, unless refusal (null: none) names a reason; then frees its task.
-void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition,
-               const char* (*refusal)(const PropSheetItem*, const char*)) {
+// The editors: definition, variable prefix and the refusal of the value read back (null: none).
+const struct {
+    const char* definition;
+    const char* prefix;
+    const char* (*refusal)(const PropSheetItem*, const char*);
+} kEditors[] = {
+    {"psnumber", "PsNumber", NumberRefusal},
+    {"psstring", "PsString", StringRefusal},
+    {"pschoice", "PsChoice", nullptr},
+    {"psbool", "PsBool", nullptr},
+};
+
+// Shows an editor dialog on the property (its name and value set in <prefix>.Name and .Value).
+void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition) {
     std::string name = std::string(prefix) + ".Name", value = std::string(prefix) + ".Value";
     VarPut(s, name.c_str(), item->name);
     VarPut(s, value.c_str(), item->value);
-    int rc = UiDialogRun(s, definition);
-    if (rc == DLGRUN_OK) {
-        const char* v = VarGet(s, value.c_str());
-        const char* refused = refusal ? refusal(item, v) : nullptr;
+    if (s->propSheet) s->propSheet->editing = item;
+    DialogOpenWith(s, definition, PropSheetEditorAnswer);
+}
+
+}  // namespace
+
+int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
+    PropSheet* sheet = s->propSheet;
+    PropSheetItem* item = sheet ? sheet->editing : nullptr;
+    for (const auto& ed : kEditors) {
+        if (_stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
+        const char* v = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
+        const char* refused = ed.refusal ? ed.refusal(item, v) : nullptr;
         if (refused) {
             MsgShowF(s, "", refused, item->name);
         } else {
@@ -267,25 +313,33 @@ void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const
             item->changed = 1;
         }
     }
-    EditorTaskFree(s, rc, definition);
+    EditorTaskFree(s, result, name);
+    if (sheet) {
+        sheet->editing = nullptr;
+        if (sheet->editorPending) {
+            // The sheet waited for this answer: it is shown again now.
+            sheet->editorPending = 0;
+            TaskFreeTop(s);
+            PropSheetRun(s, sheet);
+        }
+    }
+    return 0;
 }
-
-}  // namespace
 
 void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
     char minMax[64];
     snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
     VarPut(s, "PsNumber.MinMax", minMax);
-    EditorRun(s, item, "PsNumber", "psnumber", NumberRefusal);
+    EditorRun(s, item, "PsNumber", "psnumber");
 }
 
-void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring", StringRefusal); }
+void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring"); }
 
 void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) {
     std::string choices;
     for (int i = 0; i < item->choiceCount; i++) choices += (i ? "," : "") + std::string(item->choices[i]);
     VarPut(s, "PsChoice.Choices", choices.c_str());
-    EditorRun(s, item, "PsChoice", "pschoice", nullptr);
+    EditorRun(s, item, "PsChoice", "pschoice");
 }
 
-void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool", nullptr); }
+void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool"); }

@@ -30,6 +30,13 @@ struct PropSheet {
     PropSheetItem* tail;
     char name[16];
     char title[128];      // the caller's title and " (dbl-click on item to edit it)"
+    // The owner's step when the user ends the sheet (the changed flags tell what to apply, all
+    // cleared after a cancel); null: nothing more. It frees the sheet (PropSheetFree) when done.
+    void (*done)(SessionContext* s, PropSheet* sheet);
+    void* context;                   // the owner's record the step works on
+    void (*contextFree)(void* p);    // frees context with the sheet (null: the owner keeps it)
+    PropSheetItem* editing;          // the property whose editor is shown
+    uint32_t editorPending;          // the editor's answer comes later and shows the sheet again
 };
 
 // A new empty sheet, which becomes the session's current one.
@@ -37,9 +44,16 @@ PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name
 // Adds a property: spec is string, output, bool, "number,min,max" or "choice,a,b,..." (the words
 // without regard to case). 0, or -1 after a message (nothing added).
 int PropertyAdd(SessionContext* s, PropSheet* sheet, const char* name, const char* spec, const char* value);
-// Shows the sheet until the user ends it; the changed flags then tell what to apply (all cleared
-// when the user cancels). The sheet's dialog task is left for the caller to pop.
+// Shows the sheet (the session's current one) until the user ends it, then runs its done step;
+// the changed flags then tell what to apply (all cleared when the user cancels). The sheet's
+// dialog task is left for the done step (or the caller) to pop.
 void PropSheetRun(SessionContext* s, PropSheet* sheet);
+// The answer of the sheet's dialog: OK ends it, Edit opens the property's editor, after which the
+// sheet is shown again; a cancel ends it with nothing changed.
+int PropSheetAnswer(SessionContext* s, const char* name, int result);
+// The answer of a property's editor (psnumber, psstring, pschoice, psbool): the value read back
+// stored unless refused, its task freed.
+int PropSheetEditorAnswer(SessionContext* s, const char* name, int result);
 // The numbers (from 1, in list order) of the changed properties, each followed by a blank.
 void PropSheetChanged(const PropSheet* sheet, char* out, size_t size);
 // Releases the sheet and clears the session's current one.
@@ -47,7 +61,8 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet);
 
 // One showing of the sheet's list: its variables set (step 1 of each round of PropSheetRun).
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet);
-// The sheet's commit: 1 when the sheet is finished (OK), 0 when it is shown again.
+// The sheet's commit: 1 when the sheet is finished (OK), 0 when it is shown again (after the
+// editor it opened, when that one answers later).
 int PropSheetCommit(SessionContext* s, PropSheet* sheet);
 // The editors, by the property's type (called by the commit).
 void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item);

@@ -21,6 +21,7 @@
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
 #include "dialogs/prnstyledlg.h"
+#include "dialogs/propsheet.h"
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
@@ -103,6 +104,44 @@ TEST(TwoStepDialogs, AWaitingRunnerAnswersAtOnceAndAShownDialogWithoutItsTaskIsR
     EXPECT_EQ(DialogOpen(t.s, "Probe", commit), DLGRUN_FAILED);
     EXPECT_EQ(UiMessagesJoined(), "Dialog Probe was shown without its task; its answer cannot be taken.");
     EXPECT_EQ(ran.size(), 1u);
+}
+
+// A property sheet on a runner that does not wait: each answer comes as a call of its own, the
+// editor's answer shows the sheet again, and the owner's step runs only when the sheet ends.
+TEST(TwoStepDialogs, PropertySheetEditsOneAnswerAtATime) {
+    TwoStep t;
+    static int s_done;
+    s_done = 0;
+    TaskNew(t.s, "dialog", "EDOPT");
+    PropSheet* sheet = PropSheetBegin(t.s, "Options", "OPTIONS");
+    PropertyAdd(t.s, sheet, "Digits", "number,1,9", "3");
+    sheet->done = [](SessionContext* s, PropSheet* sh) {
+        s_done++;
+        EXPECT_STREQ(sh->head->value, "7");
+        EXPECT_TRUE(sh->head->changed);
+        PropSheetFree(s, sh);
+        TaskPop(s);
+    };
+    PropSheetRun(t.s, sheet);
+    EXPECT_EQ(TopName(t.s), "propsheet");
+    VarPut(t.s, "PropSheet.BtnPushed", "Edit");
+    VarPut(t.s, "PropSheet.List.Reply.0", "1");
+    VarPut(t.s, "PropSheet.List.Reply.1", "Digits   3");
+    ASSERT_EQ(DialogAnswered(t.s, DLGRUN_OK), 0);
+    EXPECT_EQ(TopName(t.s), "psnumber");
+    EXPECT_STREQ(VarGet(t.s, "PsNumber.Value"), "3");
+    VarPut(t.s, "PsNumber.Value", "7");
+    ASSERT_EQ(DialogAnswered(t.s, DLGRUN_OK), 0);
+    // The sheet is back, alone above its caller, with the new value listed.
+    EXPECT_EQ(TopName(t.s), "propsheet");
+    EXPECT_EQ(t.s->taskList.count, 2u);
+    EXPECT_STREQ(VarGet(t.s, "PropSheet.List.1"), "Digits     7");
+    EXPECT_EQ(s_done, 0);
+    VarPut(t.s, "PropSheet.BtnPushed", "OK");
+    ASSERT_EQ(DialogAnswered(t.s, DLGRUN_OK), 0);
+    EXPECT_EQ(s_done, 1);
+    EXPECT_EQ(TopName(t.s), "EDOPT");
+    EXPECT_EQ(t.s->propSheet, nullptr);
 }
 
 struct PopupSeen {
