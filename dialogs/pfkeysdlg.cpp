@@ -58,6 +58,11 @@ void Copy(SessionContext* s, const PfState& st, int toFields) {
     }
 }
 
+void PfStateOpen(SessionContext* s, const PfState& st, DialogCommitFn commit) {
+    Copy(s, st, 1);
+    DialogOpen(s, st.dialog, commit);
+}
+
 // Whichever button ended the dialog, the fields are the keys' new values.
 void PfStateCommit(SessionContext* s, const PfState& st) {
     Copy(s, st, 0);
@@ -67,22 +72,10 @@ void PfStateCommit(SessionContext* s, const PfState& st) {
 
 }  // namespace
 
-void DlgKeysPFBaseOpen(SessionContext* s) {
-    Copy(s, kBase, 1);
-    DialogOpen(s, kBase.dialog, DlgKeysPFBaseCommit);
-}
-void DlgKeysPFShiftOpen(SessionContext* s) {
-    Copy(s, kShift, 1);
-    DialogOpen(s, kShift.dialog, DlgKeysPFShiftCommit);
-}
-void DlgKeysPFCtrlOpen(SessionContext* s) {
-    Copy(s, kCtrl, 1);
-    DialogOpen(s, kCtrl.dialog, DlgKeysPFCtrlCommit);
-}
-void DlgKeysPFAltOpen(SessionContext* s) {
-    Copy(s, kAlt, 1);
-    DialogOpen(s, kAlt.dialog, DlgKeysPFAltCommit);
-}
+void DlgKeysPFBaseOpen(SessionContext* s) { PfStateOpen(s, kBase, DlgKeysPFBaseCommit); }
+void DlgKeysPFShiftOpen(SessionContext* s) { PfStateOpen(s, kShift, DlgKeysPFShiftCommit); }
+void DlgKeysPFCtrlOpen(SessionContext* s) { PfStateOpen(s, kCtrl, DlgKeysPFCtrlCommit); }
+void DlgKeysPFAltOpen(SessionContext* s) { PfStateOpen(s, kAlt, DlgKeysPFAltCommit); }
 void DlgKeysPFBaseCommit(SessionContext* s) { PfStateCommit(s, kBase); }
 void DlgKeysPFShiftCommit(SessionContext* s) { PfStateCommit(s, kShift); }
 void DlgKeysPFCtrlCommit(SessionContext* s) { PfStateCommit(s, kCtrl); }
