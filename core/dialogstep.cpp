@@ -26,7 +26,7 @@ static int AnswerKeep(SessionContext* s, const char* name, DialogAnswerFn answer
         // A plain box: a pop-up is itself a dialog and could fail the same way.
         char text[400];
         snprintf(text, sizeof text, "Dialog %.255s was shown without its task; its answer cannot be taken.", name);
-        UiMessageBox(s ? s->mainWindow : nullptr, text, "VYN Message", MB_OK);
+        UiMessageBox(nullptr, text, "VYN Message", MB_OK);
         return -1;
     }
     t->dialogAnswer = answer;
