@@ -14,6 +14,7 @@
 #include "core/tasks.h"
 #include "core/calls.h"
 #include "core/vars.h"
+#include "dialogs/dialogdef.h"
 #include "macro/macroexec.h"
 #include "macro/macrorun.h"
 #include "shell/dispatch.h"
@@ -286,6 +287,25 @@ TEST(Help, MacroPagesShowEveryFunctionWithAWorkingExample) {
     }
     MacroRootFree(s);
     EXPECT_GE(ran, functions);
+}
+
+// The lists of help topics are longer than their boxes: the shipped dialogs give them a scroll bar.
+TEST(Help, TopicListsHaveAScrollBar) {
+    HelpSession h;
+    std::string help = ShippedHelpDir();
+    VarPut(h.t.s, "ZPATH.DIALOGS", (help.substr(0, help.rfind('\\')) + "\\Dialogs").c_str());
+    for (const char* name : {"HELPMEMBERLIST", "HELPTOC"}) {
+        DialogDef* def = DialogDefRead(h.t.s, name);
+        ASSERT_TRUE(def) << name;
+        int lists = 0;
+        for (DListNode* l = def->objects.head; l; l = l->next) {
+            const DialogObj* o = reinterpret_cast<const DialogObj*>(l);
+            if (o->type != DLGOBJ_LIST) continue;
+            lists++;
+            EXPECT_TRUE(o->vscroll) << name;
+        }
+        EXPECT_EQ(lists, 1) << name;
+    }
 }
 
 }  // namespace
