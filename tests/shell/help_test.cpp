@@ -234,8 +234,8 @@ std::vector<std::string> Examples(const std::string& page) {
 int CommandIgnored(SessionContext*, const char*) { return 0; }
 
 // Every built-in function of the macro language has its page (VYNSERVICE has its own list), the
-// page opens with the call form, and every example of the macro pages is a whole macro that
-// compiles and runs without an error.
+// page opens with the call form, and every example macro of the help (those of the library, the
+// service calls, the language and the general topics) compiles and runs without an error.
 TEST(Help, MacroPagesShowEveryFunctionWithAWorkingExample) {
     HelpSession h;
     SessionContext* s = h.t.s;
@@ -243,6 +243,7 @@ TEST(Help, MacroPagesShowEveryFunctionWithAWorkingExample) {
     std::string clib = FileRead(help + "\\VynHelp.CLIB.txt");
     std::string service = FileRead(help + "\\VynHelp.VYNSERVICE.txt");
     std::string language = FileRead(help + "\\VynHelp.CINTERP.txt");
+    std::string general = FileRead(help + "\\VynHelp.general.txt");
     Ui().onDialog = [](SessionContext*, const char*) { return 3; };
     HelpMemberList(s, "CLIB");
     std::vector<std::string> rows;
@@ -268,7 +269,7 @@ TEST(Help, MacroPagesShowEveryFunctionWithAWorkingExample) {
         ~TempKept() { _putenv_s("TEMP", was.c_str()); }
     } temp(h.t.dir);
     int ran = 0;
-    for (const std::string* file : {&clib, &service, &language}) {
+    for (const std::string* file : {&clib, &service, &language, &general}) {
         for (size_t at = 0; (at = file->find("<member name=\"", at)) != std::string::npos; at++) {
             size_t from = at + 14;
             std::string member = file->substr(from, file->find('"', from) - from);
