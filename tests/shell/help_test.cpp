@@ -154,8 +154,8 @@ TEST(Help, MemberListsComeBackUntilCancelled) {
     }
 }
 
-// Every command of every table has its help text in the shipped file of its context, and every
-// table-of-contents entry and line command has one too.
+// Every command of every table has its help text, with an example, in the shipped file of its
+// context, and every table-of-contents entry and line command has one too.
 TEST(Help, ShippedFilesHoldEveryCommand) {
     HelpSession h;
     VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
@@ -172,6 +172,8 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
             HelpTopicShow(h.t.s, t.topic, m.c_str());
             EXPECT_TRUE(Ui().messages.empty()) << t.topic << " " << m;
             EXPECT_NE(h.Work().find("    End of Subject"), std::string::npos) << t.topic << " " << m;
+            if (m != "Introduction")  // a command's page shows how it is written
+                EXPECT_NE(h.Work().find("Example"), std::string::npos) << t.topic << " " << m;
             checked++;
         }
     }
@@ -187,6 +189,8 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
             Ui().messages.clear();
             HelpTopicShow(h.t.s, list, row.c_str());
             EXPECT_TRUE(Ui().messages.empty()) << list << " " << row;
+            if (row != "Introduction" && (std::string(list) == "LCMDEDIT" || std::string(list) == "LCMDFLIST"))
+                EXPECT_NE(h.Work().find("Example"), std::string::npos) << list << " " << row;
         }
     }
     HelpTocShow(h.t.s);
