@@ -313,4 +313,23 @@ TEST(Help, TopicListsHaveAScrollBar) {
     }
 }
 
+// The documents that HELP opens for the Help menu, the Edit and File List help choosers (their
+// status-line and fields pages) and the whole-file topics are shipped.
+TEST(Help, DocumentsOfTheMenusAreShipped) {
+    HelpSession h;
+    VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
+    for (const char* operand : {"README EDITSTATUS", "README FLISTFIELDS", "README GENERAL", "README CUSTOM",
+                                "README NETWORK", "README OPENWITH", "README ENCRYPT", "CTAGS README", "FAQ",
+                                "LICENSE", "UNINSTALL"}) {
+        Ui().processes.clear();
+        HelpCmd(h.t.s, operand);
+        ASSERT_FALSE(Ui().processes.empty()) << operand;
+        const std::string& line = Ui().processes.back();  // ... "path"
+        size_t end = line.rfind('"'), start = line.rfind('"', end - 1);
+        ASSERT_NE(start, std::string::npos) << line;
+        std::string path = line.substr(start + 1, end - start - 1);
+        EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << operand << ": " << path;
+    }
+}
+
 }  // namespace
