@@ -42,6 +42,8 @@ int MacroBuiltinId(const char* name) {
     return 0;
 }
 
+const char* MacroBuiltinName(int id) { return id >= 1 && id <= kBuiltinCount ? kBuiltins[id - 1] : nullptr; }
+
 // A built-in runs through its handler in the RUNTIME library.
 static const char* BuiltinRun(MacroRecord* r, MacroFunction* frame, MacroStmt* node, int id) {
     RuntimeFn handler = RuntimeHandler(id);

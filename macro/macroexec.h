@@ -23,6 +23,8 @@ void MacroFramePop(MacroRecord* r, MacroFunction* f);
 void MacroTraceStep(MacroRecord* r, MacroFunction* f, MacroStmt* st);
 // The id (1..55) of a built-in function name, or 0.
 int MacroBuiltinId(const char* name);
+// The name of built-in id 1..55, or null outside the table.
+const char* MacroBuiltinName(int id);
 
 // ---- values ----
 // The text value of an operand node, or null for a node without value.

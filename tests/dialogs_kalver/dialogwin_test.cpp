@@ -616,6 +616,50 @@ TEST(ShippedDialogWindow, PropertySheetRowDoubleClickedEditsIt) {
     PropSheetFree(f.t.s, sheet);
 }
 
+// The shipped help lists (contents and member lists) hold more rows than their boxes show: shown
+// for real, each list has a vertical scroll bar whose range reaches the last row.
+TEST(ShippedDialogWindow, HelpListsShowAScrollBar) {
+    WinFixture f;
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    StartupProgramPaths(f.t.s, exe);
+    VarPut(f.t.s, "ZPATH.DIALOGS", "");
+    VarPut(f.t.s, "ZHELPMLTTITLE", "Edit Line Commands");
+    struct Case {
+        const char* dialog;
+        const char* rows;
+        const char* caption;
+        const char* task;
+    } cases[] = {{"HelpMemberList", "HelpMemberList.List", "VYN  Edit Line Commands", "HELPMEMBERLIST"},
+                 {"helptoc", "HelpTOC.List", "VYN  Help Contents", "HELPTOC"}};
+    for (const Case& c : cases) {
+        const int n = 48;
+        for (int i = 1; i <= n; i++)
+            VarPut(f.t.s, (std::string(c.rows) + "." + std::to_string(i)).c_str(), ("row " + std::to_string(i)).c_str());
+        VarPut(f.t.s, (std::string(c.rows) + ".0").c_str(), std::to_string(n).c_str());
+        bool scrollBar = false;
+        int count = 0, last = 0, page = 0;
+        // The list is the first object (id 32); Show is 33, Cancel 34.
+        ScriptedDo({{c.caption,
+                     [&](HWND d) {
+                         HWND list = GetDlgItem(d, 32);
+                         scrollBar = (GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) != 0;
+                         count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
+                         SCROLLINFO si = {sizeof si, SIF_ALL};
+                         if (GetScrollInfo(list, SB_VERT, &si)) last = si.nMax, page = (int)si.nPage;
+                         Click(d, 34);
+                     }}},
+                   [&] { DialogRun(f.t.s, c.dialog); });
+        EXPECT_FALSE(g_stuck) << c.dialog;
+        EXPECT_EQ(count, n) << c.dialog;
+        EXPECT_TRUE(scrollBar) << c.dialog;
+        EXPECT_GT(page, 0) << c.dialog;
+        EXPECT_LT(page, n) << c.dialog;      // more rows than the box shows
+        EXPECT_EQ(last, n - 1) << c.dialog;  // the bar reaches the last row
+        if (DialogTaskOnTop(f.t.s, c.task)) TaskPop(f.t.s);
+    }
+}
+
 TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
     WinFixture f;
     g_ui.openFileDialog = KalverOpenFileDialog;

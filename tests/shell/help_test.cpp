@@ -4,13 +4,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/calls.h"
 #include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "macro/macroexec.h"
+#include "macro/macrorun.h"
 #include "shell/dispatch.h"
 #include "shell/help.h"
 #include "support/ui_script.h"
@@ -148,8 +154,8 @@ TEST(Help, MemberListsComeBackUntilCancelled) {
     }
 }
 
-// Every command of every table has its help text in the shipped file of its context, and every
-// table-of-contents entry and line command has one too.
+// Every command of every table has its help text, with an example, in the shipped file of its
+// context, and every table-of-contents entry and line command has one too.
 TEST(Help, ShippedFilesHoldEveryCommand) {
     HelpSession h;
     VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
@@ -166,6 +172,8 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
             HelpTopicShow(h.t.s, t.topic, m.c_str());
             EXPECT_TRUE(Ui().messages.empty()) << t.topic << " " << m;
             EXPECT_NE(h.Work().find("    End of Subject"), std::string::npos) << t.topic << " " << m;
+            if (m != "Introduction")  // a command's page shows how it is written
+                EXPECT_NE(h.Work().find("Example"), std::string::npos) << t.topic << " " << m;
             checked++;
         }
     }
@@ -181,6 +189,8 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
             Ui().messages.clear();
             HelpTopicShow(h.t.s, list, row.c_str());
             EXPECT_TRUE(Ui().messages.empty()) << list << " " << row;
+            if (row != "Introduction" && (std::string(list) == "LCMDEDIT" || std::string(list) == "LCMDFLIST"))
+                EXPECT_NE(h.Work().find("Example"), std::string::npos) << list << " " << row;
         }
     }
     HelpTocShow(h.t.s);
@@ -190,6 +200,135 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
         Ui().messages.clear();
         HelpTopicShow(h.t.s, "general", row.c_str());
         EXPECT_TRUE(Ui().messages.empty()) << row;
+    }
+}
+
+// The text of one member of a help file ("" when it is not there).
+std::string MemberText(const std::string& file, const std::string& member) {
+    std::string start = "<member name=\"" + member + "\">";
+    size_t at = file.find(start);
+    if (at == std::string::npos) return "";
+    at += start.size();
+    size_t end = file.find("</member>", at);
+    return file.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The indented lines under each "Example:" of a page, their indent removed.
+std::vector<std::string> Examples(const std::string& page) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while ((at = page.find("Example:", at)) != std::string::npos) {
+        std::string code;
+        size_t line = page.find('\n', at) + 1;
+        while (line < page.size()) {
+            size_t end = page.find('\n', line);
+            std::string text = page.substr(line, end == std::string::npos ? std::string::npos : end - line);
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            if (!text.empty() && text.compare(0, 4, "    ") != 0) break;
+            code += (text.empty() ? "" : text.substr(4)) + "\n";
+            if (end == std::string::npos) break;
+            line = end + 1;
+        }
+        out.push_back(code);
+        at = line;
+    }
+    return out;
+}
+
+int CommandIgnored(SessionContext*, const char*) { return 0; }
+
+// Every built-in function of the macro language has its page (VYNSERVICE has its own list), the
+// page opens with the call form, and every example macro of the help (those of the library, the
+// service calls, the language and the general topics) compiles and runs without an error.
+TEST(Help, MacroPagesShowEveryFunctionWithAWorkingExample) {
+    HelpSession h;
+    SessionContext* s = h.t.s;
+    std::string help = ShippedHelpDir();
+    std::string clib = FileRead(help + "\\VynHelp.CLIB.txt");
+    std::string service = FileRead(help + "\\VynHelp.VYNSERVICE.txt");
+    std::string language = FileRead(help + "\\VynHelp.CINTERP.txt");
+    std::string general = FileRead(help + "\\VynHelp.general.txt");
+    Ui().onDialog = [](SessionContext*, const char*) { return 3; };
+    HelpMemberList(s, "CLIB");
+    std::vector<std::string> rows;
+    for (int i = 1; i <= atoi(VarGet(s, "HelpMemberList.List.0")); i++)
+        rows.push_back(VarGet(s, ("HelpMemberList.List." + std::to_string(i)).c_str()));
+    int functions = 0;
+    for (int id = 1; MacroBuiltinName(id); id++, functions++) {
+        std::string name = MacroBuiltinName(id);
+        if (name != "VYNSERVICE")
+            EXPECT_NE(std::find(rows.begin(), rows.end(), name), rows.end()) << name << ": not in the list";
+        std::string page = name == "VYNSERVICE" ? MemberText(service, "Introduction") : MemberText(clib, name);
+        EXPECT_NE(page.find("\n" + name + "("), std::string::npos) << name << ": no page opening with its call form";
+        EXPECT_FALSE(Examples(page).empty()) << name << ": no example";
+    }
+    EXPECT_EQ(functions, 55);
+
+    VarPut(s, "ZPATH.MACROS", h.t.dir.c_str());
+    VarPut(s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
+    g_calls.pcmdExecute = CommandIgnored;  // CMD's lines and the error display's commands
+    struct TempKept {  // the examples write under %TEMP%: the test's folder while it runs
+        std::string was = getenv("TEMP") ? getenv("TEMP") : "";
+        explicit TempKept(const std::string& dir) { _putenv_s("TEMP", dir.c_str()); }
+        ~TempKept() { _putenv_s("TEMP", was.c_str()); }
+    } temp(h.t.dir);
+    int ran = 0;
+    for (const std::string* file : {&clib, &service, &language, &general}) {
+        for (size_t at = 0; (at = file->find("<member name=\"", at)) != std::string::npos; at++) {
+            size_t from = at + 14;
+            std::string member = file->substr(from, file->find('"', from) - from);
+            for (const std::string& code : Examples(MemberText(*file, member))) {
+                if (code.find("main(void)") == std::string::npos) continue;
+                FileWrite(h.t.Path("EXAMPLE.C"), code);
+                DeleteFileA(h.t.Path("VYNerrmsg.txt").c_str());
+                MacroRun(s, "example");
+                std::string errors;
+                if (GetFileAttributesA(h.t.Path("VYNerrmsg.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
+                    errors = FileRead(h.t.Path("VYNerrmsg.txt"));
+                EXPECT_EQ(errors, "") << member << ":\n" << code;
+                ran++;
+            }
+        }
+    }
+    MacroRootFree(s);
+    EXPECT_GE(ran, functions);
+}
+
+// The lists of help topics are longer than their boxes: the shipped dialogs give them a scroll bar.
+TEST(Help, TopicListsHaveAScrollBar) {
+    HelpSession h;
+    std::string help = ShippedHelpDir();
+    VarPut(h.t.s, "ZPATH.DIALOGS", (help.substr(0, help.rfind('\\')) + "\\Dialogs").c_str());
+    for (const char* name : {"HELPMEMBERLIST", "HELPTOC"}) {
+        DialogDef* def = DialogDefRead(h.t.s, name);
+        ASSERT_TRUE(def) << name;
+        int lists = 0;
+        for (DListNode* l = def->objects.head; l; l = l->next) {
+            const DialogObj* o = reinterpret_cast<const DialogObj*>(l);
+            if (o->type != DLGOBJ_LIST) continue;
+            lists++;
+            EXPECT_TRUE(o->vscroll) << name;
+        }
+        EXPECT_EQ(lists, 1) << name;
+    }
+}
+
+// The documents that HELP opens for the Help menu, the Edit and File List help choosers (their
+// status-line and fields pages) and the whole-file topics are shipped.
+TEST(Help, DocumentsOfTheMenusAreShipped) {
+    HelpSession h;
+    VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
+    for (const char* operand : {"README EDITSTATUS", "README FLISTFIELDS", "README GENERAL", "README CUSTOM",
+                                "README NETWORK", "README OPENWITH", "README ENCRYPT", "CTAGS README", "FAQ",
+                                "LICENSE", "UNINSTALL"}) {
+        Ui().processes.clear();
+        HelpCmd(h.t.s, operand);
+        ASSERT_FALSE(Ui().processes.empty()) << operand;
+        const std::string& line = Ui().processes.back();  // ... "path"
+        size_t end = line.rfind('"'), start = line.rfind('"', end - 1);
+        ASSERT_NE(start, std::string::npos) << line;
+        std::string path = line.substr(start + 1, end - start - 1);
+        EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << operand << ": " << path;
     }
 }
 
