@@ -12,6 +12,7 @@
 
 #include "core/calls.h"
 #include "core/datetime.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -274,7 +275,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         std::string date = DateTimeNowText();  // "yyyy mm dd hh mm ss": the seconds dropped
         return date.size() > 3 ? date.substr(0, date.size() - 3) : date;
     }
-    if (sel == "EDITION") return "Kalver";
+    if (sel == "EDITION") return Edition().editionWord;
     if (sel == "ENVVAR") {
         if (Empty(argument)) {
             MsgShow(s, "", "VYNservice, QUERY, ENVVAR, requires var name.");
