@@ -13,6 +13,7 @@
 #include "core/calls.h"
 #include "core/datetime.h"
 #include "core/edition.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -98,7 +99,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             MsgShow(s, "", "CMD, requres one parameter");
             return "";
         }
-        if (VarIsTrue(s, "ZRECORDMACCMDS")) CallPcmdHistoryRecord(s, line.c_str());
+        if (VarIsTrue(s, "ZRECORDMACCMDS")) PcmdHistoryRecord(s, line.c_str());
         CallPcmdExecute(s, line.c_str());
         return "";
     }

@@ -30,7 +30,7 @@
 #include "shell/cmdarea.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/mainwnd.h"
 #include "shell/kalver/menubar.h"

@@ -13,7 +13,7 @@
 #include "edit/editwnd.h"
 #include "shell/cmdarea.h"
 #include "shell/frame.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/keys.h"
 #include "shell/mainframe.h"
 #include "shell/status.h"
