@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/defaults.h"
+#include "core/edition.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/ui.h"
@@ -40,9 +41,15 @@ inline unsigned long long BenchPeakWorkingSet() {
     return pmc.PeakWorkingSetSize;
 }
 
-// Starts as the program does (session, options directories, defaults and option files), with
-// messages printed; null when the options directories cannot be had.
+// The benchmarks run KalverEdition's shared code: its options variable and folders.
+inline const EditionRecord kBenchEdition = {
+    "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
+};
+
+// Starts as the program does (edition record, session, options directories, defaults and option
+// files), with messages printed; null when the options directories cannot be had.
 inline SessionContext* BenchSessionStart() {
+    EditionInstall(&kBenchEdition);
     SessionCallsInstall();
     g_ui.messageBox = BenchMessageBox;
     g_ui.dialogRun = BenchDialogRun;

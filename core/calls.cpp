@@ -15,41 +15,14 @@ int CallPcmdIsKnown(const char* word) {
     return g_calls.pcmdIsKnown ? g_calls.pcmdIsKnown(word) : 0;
 }
 
-void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine) {
-    if (g_calls.pcmdHistoryRecord) g_calls.pcmdHistoryRecord(s, commandLine);
-}
 
-void CallFileHistoryRemove(SessionContext* s, const char* fullName) {
-    if (g_calls.fileHistoryRemove) g_calls.fileHistoryRemove(s, fullName);
-}
 
-void CallFileHistoryClear(SessionContext* s) {
-    if (g_calls.fileHistoryClear) g_calls.fileHistoryClear(s);
-}
 
-void CallFileHistoryToRecent(SessionContext* s) {
-    if (g_calls.fileHistoryToRecent) g_calls.fileHistoryToRecent(s);
-}
 
-int CallRecentListDlg(SessionContext* s, const char* dialogName, const char* listName) {
-    return g_calls.recentListDlg ? g_calls.recentListDlg(s, dialogName, listName) : -1;
-}
 
-int CallStaticListCreate(SessionContext* s) {
-    return g_calls.staticListCreate ? g_calls.staticListCreate(s) : -1;
-}
 
-void CallFavoritesListWrite(SessionContext* s) {
-    if (g_calls.favoritesListWrite) g_calls.favoritesListWrite(s);
-}
 
-void CallStaticListRemove(SessionContext* s, const char* listName, const char* fullName) {
-    if (g_calls.staticListRemove) g_calls.staticListRemove(s, listName, fullName);
-}
 
-void CallFileHistoryRecord(SessionContext* s, const char* fullName) {
-    if (g_calls.fileHistoryRecord) g_calls.fileHistoryRecord(s, fullName);
-}
 
 void CallHelpCmd(SessionContext* s, const char* operand) {
     if (g_calls.helpCmd) g_calls.helpCmd(s, operand);

@@ -27,23 +27,6 @@ struct SessionCalls {
     int (*pcmdExecute)(SessionContext* s, const char* commandLine);
     // 1 when the word is a command of the general, Edit or File List table (unset: 0).
     int (*pcmdIsKnown)(const char* word);
-    // Records a command line that was run in the command history.
-    void (*pcmdHistoryRecord)(SessionContext* s, const char* commandLine);
-    // Records a file opened for editing in the file history shared by the running instances.
-    void (*fileHistoryRecord)(SessionContext* s, const char* fullName);
-    // Takes a file out of that history.
-    void (*fileHistoryRemove)(SessionContext* s, const char* fullName);
-    // Empties that history, saves it and ends the task on top (the Recent dialog's).
-    void (*fileHistoryClear)(SessionContext* s);
-    // Writes the file history as the static list Recent.
-    void (*fileHistoryToRecent)(SessionContext* s);
-    // Static lists: the rows of a list dialog from a list file (0, or -1 when it is missing or
-    // empty; unset: -1), a new Favorites file with its header alone, the Favorites file written
-    // from the Favorites dialog's rows, and every line equal to a path (case ignored) taken out.
-    int (*recentListDlg)(SessionContext* s, const char* dialogName, const char* listName);
-    int (*staticListCreate)(SessionContext* s);
-    void (*favoritesListWrite)(SessionContext* s);
-    void (*staticListRemove)(SessionContext* s, const char* listName, const char* fullName);
     // HELP with its operand text (the Edit and File List tables' HELP).
     void (*helpCmd)(SessionContext* s, const char* operand);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
@@ -192,15 +175,6 @@ extern SessionCalls g_calls;
 
 int CallPcmdExecute(SessionContext* s, const char* commandLine);
 int CallPcmdIsKnown(const char* word);
-void CallPcmdHistoryRecord(SessionContext* s, const char* commandLine);
-void CallFileHistoryRecord(SessionContext* s, const char* fullName);
-void CallFileHistoryRemove(SessionContext* s, const char* fullName);
-void CallFileHistoryClear(SessionContext* s);
-void CallFileHistoryToRecent(SessionContext* s);
-int CallRecentListDlg(SessionContext* s, const char* dialogName, const char* listName);
-int CallStaticListCreate(SessionContext* s);
-void CallFavoritesListWrite(SessionContext* s);
-void CallStaticListRemove(SessionContext* s, const char* listName, const char* fullName);
 void CallHelpCmd(SessionContext* s, const char* operand);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);

@@ -11,6 +11,7 @@
 
 #include "core/colorsel.h"
 #include "core/datetime.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -23,7 +24,7 @@
 #define DEF_COUNT(t) ((int)(sizeof(t) / sizeof((t)[0])))
 
 void ProductBanner(SessionContext* s, char* out, size_t size) {
-    snprintf(out, size, "%s %s %s", VYN_PRODUCT_NAME, VYN_EDITION_NAME, VYN_VERSION);
+    snprintf(out, size, "%s %s %s", VYN_PRODUCT_NAME, Edition().programName, VYN_VERSION);
 }
 
 static void PathVarSet(SessionContext* s, const char* name, const char* value) {

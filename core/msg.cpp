@@ -223,13 +223,7 @@ int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char
 void MsgSound(SessionContext* s) {
     const char* v = s ? VarGet(s, "ZMSGSOUND") : "";
     if (strncmp(v, "Sound", 5) != 0) return;
-    switch (v[5]) {
-    case '1': MessageBeep(MB_ICONASTERISK); break;
-    case '2': MessageBeep(MB_ICONEXCLAMATION); break;
-    case '3': MessageBeep(MB_ICONHAND); break;
-    case '4': MessageBeep(MB_ICONQUESTION); break;
-    default: break;
-    }
+    if (v[5] >= '1' && v[5] <= '4') UiBeep(v[5] - '0');
 }
 
 int MsgAskYesNo(SessionContext* s, const char* text) {

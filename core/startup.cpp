@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/histfile.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -39,9 +40,7 @@ int StrCopyFieldN(char* dst, size_t size, const char* src, size_t n) {
 }
 
 void OptDirEnvName(char* out, size_t size) {
-    // Product-and-edition code, product-line suffix, read-write.
-    snprintf(out, size, "%s%s%s", "VYNKE", "Zell", "RW");
-    StrUpper(out);
+    snprintf(out, size, "%s", Edition().optionsEnvVar);
 }
 
 void SessionInit(SessionContext* s) {
@@ -112,8 +111,8 @@ static int DirEnsure(const char* dir) {
     return CreateDirectoryA(dir, nullptr) ? 1 : -1;
 }
 
-// "Vyn-Options" and its "Kalver" subdirectory under the directory an environment variable names.
-// Returns 1 when the Kalver directory was made, 0 when it existed, -1 after a message (end).
+// "Vyn-Options" and the edition's subdirectory under the directory an environment variable names.
+// Returns 1 when the edition's directory was made, 0 when it existed, -1 after a message (end).
 static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* whom, char* out) {
     char base[VYN_PATH_MAX];
     DWORD n = GetEnvironmentVariableA(envVar, base, sizeof base);
@@ -123,7 +122,7 @@ static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* 
         return -1;
     }
     char vyn[VYN_PATH_MAX];
-    if (PathJoin(vyn, sizeof vyn, base, "Vyn-Options") != 0 || PathJoin(out, VYN_PATH_MAX, vyn, "Kalver") != 0) {
+    if (PathJoin(vyn, sizeof vyn, base, "Vyn-Options") != 0 || PathJoin(out, VYN_PATH_MAX, vyn, Edition().optionsFolder) != 0) {
         MsgShowF(s, "", "Unable to create Vyn options path:\n\n%s", base);
         return -1;
     }
@@ -177,8 +176,8 @@ int OptDirsResolve(SessionContext* s) {
     if (made == 1) {
         OptDirCreatedMsg(s, user, s->userName);
         s->firstRun = 1;
-        snprintf(s->earlierOptionsDir, sizeof s->earlierOptionsDir, "%.3s%s%s%s%s%s", s->installDir, "ProgramData",
-                 "\\VYNTE\\V70\\", "Kalver", "\\System\\", s->userName);
+        snprintf(s->earlierOptionsDir, sizeof s->earlierOptionsDir, "%.3s%s%s%s", s->installDir, "ProgramData",
+                 Edition().earlierVersionDir, s->userName);
     }
     int madeAll = OptDirFromProfile(s, "ALLUSERSPROFILE", "all users", all);
     if (madeAll < 0) return -1;

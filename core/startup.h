@@ -2,7 +2,7 @@
 #pragma once
 #include "core/session.h"
 
-// The name of the options-path override variable, put together at run time.
+// The name of the options-path override variable: the running edition's.
 void OptDirEnvName(char* out, size_t size);
 
 void SessionInit(SessionContext* s);

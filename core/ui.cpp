@@ -410,6 +410,15 @@ static int Win32DriveSpace(const char* root, uint64_t* total, uint64_t* freeByte
     return 0;
 }
 
+void UiBeep(int sound) {
+    assert(sound >= 1 && sound <= 4);
+    if (g_ui.beep) g_ui.beep(sound);
+}
+
+void UiMenuItemEnable(SessionContext* s, const char* menu, int position, int enable) {
+    if (g_ui.menuItemEnable) g_ui.menuItemEnable(s, menu, position, enable);
+}
+
 void UiInstallWin32() {
     g_ui.messageBox = Win32MessageBox;
     g_ui.processStart = Win32ProcessStart;

@@ -249,6 +249,12 @@ struct UiHooks {
     // 1 when the edition refuses a macro run while another one runs (its dialogs do not wait, so
     // a nested run would outlive the dialog its caller is waiting for); 0 lets macros nest.
     int nestedMacrosRefused;
+    // ---- Sounds and menu items ---------------------------------------------------------------
+    // Plays the system sound of a kind: 1 information, 2 exclamation, 3 error, 4 question.
+    void (*beep)(int sound);
+    // Greys (enable 0) or enables (1) the item at position (from 0, separators counted) of the
+    // pop-up of the named session menu.
+    void (*menuItemEnable)(SessionContext* s, const char* menu, int position, int enable);
 };
 
 extern UiHooks g_ui;
@@ -350,6 +356,10 @@ int UiMainEscapeTaken(SessionContext* s);
 int UiDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize);
 int UiDriveSpaceBind();
 int UiDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes);
+
+// Unset: no sound, no menu item changed.
+void UiBeep(int sound);
+void UiMenuItemEnable(SessionContext* s, const char* menu, int position, int enable);
 
 // The Win32 forms of the modal services (message box, process start) and of the drive queries,
 // shared by the programs.

@@ -2,7 +2,6 @@
 #pragma once
 
 #define VYN_PRODUCT_NAME "Vyn"
-#define VYN_EDITION_NAME "KalverEdition"
 #define VYN_VERSION "0.1.0"
 // Authorship and contact details the About dialog shows.
 #define VYN_COPYRIGHT_YEARS "2025-2026"

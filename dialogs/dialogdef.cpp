@@ -69,7 +69,6 @@ int DialogNumber(const char* text) {
 
 void DialogObjFree(DialogObj* obj) {
     if (!obj) return;
-    if (obj->popupMenu) DestroyMenu(obj->popupMenu);
     char* strings[] = {obj->choices, obj->label, obj->popup, obj->text};
     for (char* p : strings)
         if (p) MemFree(p);

@@ -48,7 +48,6 @@ const int DLG_CELL_MAX = 1000;   // largest ROW, COL, WIDTH or DEPTH: keeps the 
 struct DialogObj {
     DListNode link;
     HWND control;
-    HMENU popupMenu;
     char* choices;  // owned texts, null when not given
     char* label;
     char* popup;

@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -174,8 +175,8 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     EncryptLogonAdd(file, key);
     e->encryptOnEnd = format;
     // The history names the encrypted file: the clear one is gone from the disk.
-    CallFileHistoryRemove(s, e->fullName);
-    CallFileHistoryRecord(s, file);
+    FileHistoryRemove(s, e->fullName);
+    FileHistoryRecord(s, file);
     FileLoadAll(e);
     FileLoadClose(e);
     if (FileExists(clear)) FileShred(clear);

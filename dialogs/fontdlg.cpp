@@ -95,7 +95,8 @@ void FontSetUsage(SessionContext* s) {
 
 void FontFacesEnum(SessionContext* s) { UiFixedFontFaces(s, FontFaceEnumProc); }
 
-void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]) {
+// The sizes offered for a known face (ascending, ended by 0), or null for any other face.
+static const int* KnownFaceSizes(const char* face) {
     static const struct {
         const char* face;
         int sizes[9];  // ascending, ended by 0
@@ -110,13 +111,28 @@ void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]) {
         {"OCRB", {8, 9, 10, 11, 12, 14, 16}},
         {"Terminal", {6, 7, 8, 9, 10, 11, 12, 14}},
     };
-    static const int kOther[9] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
-    for (int i = 0; i < FONT_SIZE_FLAGS; i++) flags[i] = 0;
-    const int* sizes = kOther;
     for (const auto& f : kFaces)
-        if (strcmp(f.face, face) == 0) sizes = f.sizes;
-    for (int i = 0; i < 9 && sizes[i]; i++) flags[sizes[i]] = 1;
-    if (sizes == kOther) flags[16] = 1;
+        if (strcmp(f.face, face) == 0) return f.sizes;
+    return nullptr;
+}
+
+static void SizeFlagsSet(const int* sizes, int flags[FONT_SIZE_FLAGS]) {
+    for (int i = 0; i < FONT_SIZE_FLAGS; i++) flags[i] = 0;
+    for (int i = 0; sizes && i < 9 && sizes[i]; i++) {
+        assert(sizes[i] < FONT_SIZE_FLAGS);
+        flags[sizes[i]] = 1;
+    }
+}
+
+void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]) {
+    static const int kOther[9] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const int* sizes = KnownFaceSizes(face);
+    SizeFlagsSet(sizes ? sizes : kOther, flags);
+    if (!sizes) flags[16] = 1;
+}
+
+void FontFaceChoicesBuild(SessionContext*, const char* face, int flags[FONT_SIZE_FLAGS]) {
+    SizeFlagsSet(face ? KnownFaceSizes(face) : nullptr, flags);
 }
 
 void DlgFont1Open(SessionContext* s) {

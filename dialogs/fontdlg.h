@@ -31,3 +31,7 @@ void FontSetCommand(SessionContext* s, const char* operand);
 void FontFacesEnum(SessionContext* s);
 // flags[size] = 1 for each point size offered for the face (up to 16), 0 for the others.
 void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]);
+// flags[size] = 1 for each point size offered for one of the known faces (Courier, Courier New,
+// Fixedsys, IBM3270, Lucida Console, MS LineDraw, OCR A Extended, OCRB, Terminal), 0 for the
+// others; any other face gets no size.
+void FontFaceChoicesBuild(SessionContext* s, const char* face, int flags[FONT_SIZE_FLAGS]);

@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -71,13 +72,13 @@ static void ListDialogRun(SessionContext* s, const char* name, void (*commit)(Se
 // ---------------------------------------------------------------------------------------------
 // Favorites.
 
-static int FavoritesRowsFill(SessionContext* s) { return CallRecentListDlg(s, "Favorites", "FAVORITES"); }
+static int FavoritesRowsFill(SessionContext* s) { return RecentListDlg(s, "Favorites", "FAVORITES"); }
 
 void DlgFavoritesOpen(SessionContext* s) {
     ListRepliesClear(s, "Favorites");
     if (FavoritesRowsFill(s) != 0) {
         MsgShow(s, "", "The FAVORITES list is currently empty.\n\nClick on  'New'  to add a file to the list.");
-        CallStaticListCreate(s);
+        StaticListCreate(s);
         VarPutInt(s, "Favorites.List.0", 0);
         FavoritesRowsFill(s);
     }
@@ -118,7 +119,7 @@ static void FavoritesAdd(SessionContext* s) {
         snprintf(row, sizeof row, "%s %s %.*s", slash + 1, kMarker, (int)(slash - path + 1), path);
         VarPut(s, var, row);
         VarPutInt(s, "Favorites.List.0", count);
-        CallFavoritesListWrite(s);
+        FavoritesDlg(s);
         MsgShowF(s, "STATICLIST15", "Added file to Favorites List:\n%s", path);
     }
     FavoritesAgain(s);
@@ -141,7 +142,7 @@ void DlgFavoritesCommit(SessionContext* s) {
         snprintf(var, sizeof var, "Favorites.List.REPLY.%ld", i);
         if (RecentRowPath(VarGet(s, var), path, sizeof path) != 0) continue;
         if (strcmp(verb, "XCLUDE") == 0) {
-            CallStaticListRemove(s, "FAVORITES", path);
+            StaticListAdd(s, "FAVORITES", path);
             again = 1;
             continue;
         }
@@ -157,8 +158,8 @@ void DlgFavoritesCommit(SessionContext* s) {
 
 void DlgRecentOpen(SessionContext* s) {
     ListRepliesClear(s, "Recent");
-    CallFileHistoryToRecent(s);
-    if (CallRecentListDlg(s, "Recent", "RECENT") != 0) {
+    FileHistoryToRecent(s);
+    if (RecentListDlg(s, "Recent", "RECENT") != 0) {
         MsgShow(s, "",
                 "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to "
                 "the list.");
@@ -171,7 +172,7 @@ void DlgRecentCommit(SessionContext* s) {
     char verb[VERB_MAX + 1];
     ListVerbTake(s, "Recent", verb);
     if (strcmp(verb, "CLEARALL") == 0) {
-        CallFileHistoryClear(s);
+        FileHistoryClear(s);
         return;
     }
     TaskFreeTop(s);
@@ -187,8 +188,8 @@ void DlgRecentCommit(SessionContext* s) {
         snprintf(var, sizeof var, "Recent.List.REPLY.%ld", i);
         if (RecentRowPath(VarGet(s, var), path, sizeof path) != 0) continue;
         if (xclude) {
-            CallStaticListRemove(s, "RECENT", path);
-            CallFileHistoryRemove(s, path);
+            StaticListAdd(s, "RECENT", path);
+            FileHistoryRemove(s, path);
         } else {
             FileServ(s, path, verb);
         }

@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -18,19 +19,18 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
 
-static const char kEdition[] = "Kalver";
 // The thin-client installer's profile file, which a start would take as the persistent variables.
 static const char kClientProfile[] = "vynte.prf";
 
 void DlgRecoverOptionsOpen(SessionContext* s) {
     char path[VYN_PATH_MAX + 64];
-    snprintf(path, sizeof path, "C:\\Program Files\\VYNTE...version...\\%s\\User", kEdition);
+    snprintf(path, sizeof path, "C:\\Program Files\\VYNTE...version...\\%s\\User", Edition().editionWord);
     VarPut(s, "RecoverOptions.SamplePath1", path);
-    snprintf(path, sizeof path, "C:\\VYNTE\\...version...\\%s\\System\\%s", kEdition, s->userName);
+    snprintf(path, sizeof path, "C:\\VYNTE\\...version...\\%s\\System\\%s", Edition().editionWord, s->userName);
     VarPut(s, "RecoverOptions.SamplePath2", path);
-    snprintf(path, sizeof path, "C:\\ProgramData\\VYNTE\\...version...\\%s\\System\\%s", kEdition, s->userName);
+    snprintf(path, sizeof path, "C:\\ProgramData\\VYNTE\\...version...\\%s\\System\\%s", Edition().editionWord, s->userName);
     VarPut(s, "RecoverOptions.SamplePath3", path);
-    snprintf(path, sizeof path, "C:\\ProgramData\\VYN...version...\\%s\\System\\%s", kEdition, s->userName);
+    snprintf(path, sizeof path, "C:\\ProgramData\\VYN...version...\\%s\\System\\%s", Edition().editionWord, s->userName);
     VarPut(s, "RecoverOptions.SamplePath4", path);
     VarPut(s, "RecoverOptions.BtnPushed", "");
     DialogOpen(s, "RecoverOptions", DlgRecoverOptionsCommit);

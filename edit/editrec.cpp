@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -136,7 +137,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
     CallMenuEnableByContext(s);
     if (e->mode == 'V') MsgShow(s, "VIEW05", "In VIEW mode, if you modify this file, you can not save changes.");
     EditRowsInvalidate(e, 1, s->textRows, 1);
-    if (!EditIsHelpFile(s, e->fullName)) CallFileHistoryRecord(s, e->fullName);
+    if (!EditIsHelpFile(s, e->fullName)) FileHistoryRecord(s, e->fullName);
     CallMainTitleUpdate(s, nullptr);
     // Labels are set straight into their lines, so the view stays at the top of the file.
     if (VarIsTrue(s, "ZEDIT.STICKY.LABELS")) LabelsFileRestore(e);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
@@ -370,7 +371,7 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     case EDITWND_CMD_ENTER: {
         char text[256];
         if (UiCmdFieldTake(s, text, sizeof text)) {
-            CallPcmdHistoryRecord(s, text);
+            PcmdHistoryRecord(s, text);
             CallPcmdExecute(s, text);
         } else {
             EditEnterKey(e);

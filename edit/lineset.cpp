@@ -184,6 +184,37 @@ static int LineTextCmd(EditRecord* e, const char* tail, int type) {
     return 0;
 }
 
+int EditLineInsertAfterCursor(EditRecord* e, const char* text, const char* kind, int type) {
+    assert(type == LINE_DATA || type == LINE_NOTE);
+    SessionContext* s = e->session;
+    LineRecord* cursor = EditCursorLine(e);
+    if (!cursor) {
+        MsgShowF(s, "TASK44", "%sLINE must be in data area, command ignored.", kind ? kind : "");
+        return -1;
+    }
+    // The cursor line's hex rows stay with it; nothing goes after the Bottom of File line.
+    LineRecord* before = cursor->next;
+    while (before && LineIsHexRow(before)) before = before->next;
+    if (!before) before = cursor;
+    const int wasModified = e->modified;
+    LineRecord* line = LineNew(e, text ? text : "", text ? static_cast<int>(strlen(text)) : 0);
+    if (!line) return -1;
+    line->type = static_cast<uint8_t>(type);
+    line->ebcdicText = (type == LINE_DATA && EditIsEbcdic(e)) ? 1 : 0;
+    if (type == LINE_DATA) LineColorize(e, line);
+    LineInsertBefore(e, before, line);
+    if (e->hexMode) EditHexRowsAdd(e, before, 1);
+    EditFrameBuild(e);
+    // Onto the new line: on its row, the frame moved down a line at a time until it shows it.
+    for (int i = 0; i < 4 && !(EditLineInFrame(e, line) && EditLineRow(e, line) > 0); ++i) EditScrollDownLine(e, 1);
+    if (EditLineInFrame(e, line) && EditLineRow(e, line) > 0) EditCursorToLine(e, line);
+    e->cursorCol = 1;
+    e->cursorMoved = 1;
+    e->repaintAll = 1;
+    if (type == LINE_NOTE) e->modified = wasModified;
+    return 0;
+}
+
 int EditDataLineCmd(EditRecord* e, const char* tail) { return LineTextCmd(e, tail, LINE_DATA); }
 int EditNoteLineCmd(EditRecord* e, const char* tail) { return LineTextCmd(e, tail, LINE_NOTE); }
 

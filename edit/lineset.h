@@ -14,6 +14,11 @@ LineRecord* InsertTargetAdjust(EditRecord* e);
 // DATALINE text / NOTELINE text: a data line / NOTE line holding the text, before the cursor line.
 int EditDataLineCmd(EditRecord* e, const char* tail);
 int EditNoteLineCmd(EditRecord* e, const char* tail);
+// A new line of the type (LINE_DATA or LINE_NOTE) holding the text as given, after the cursor line
+// (before the Bottom of File line when the cursor is on it), with the cursor on it in column 1. A
+// NOTE line leaves the modified flag as it was. kind names the line in the message without a
+// cursor line ("DATA", "NOTE"). 0, or -1 after a message.
+int EditLineInsertAfterCursor(EditRecord* e, const char* text, const char* kind, int type);
 // IMPORT [start [end]] [ASNOTES] file: the file's data lines start..end before the cursor line;
 // without operands the IMPORT dialog asks for them.
 int EditImportCmd(EditRecord* e, const char* tail);

@@ -261,6 +261,10 @@ void EditTopToShownLine(EditRecord* e, int n) {
     e->repaintAll = 1;
 }
 
+int LabelIsZLast(const char* name) {
+    return name && (_stricmp(name, ".ZLAST") == 0 || _stricmp(name, ".ZL") == 0) ? 1 : 0;
+}
+
 LineRecord* LabelLineFind(EditRecord* e, const char* name) {
     if (!name || name[0] != '.') return nullptr;
     if (name[1] == 'Z') {

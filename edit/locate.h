@@ -14,5 +14,7 @@ void LocateDialogRun(SessionContext* s);
 void LocateDialogCommit(SessionContext* s);
 // The line that carries a label (.ZF/.ZFIRST, .ZL/.ZLAST, .ZC/.ZCSR or a line's own label), or null.
 LineRecord* LabelLineFind(EditRecord* e, const char* name);
+// 1 when the name is the reserved label of the last data line (.ZLAST, or .ZL for short; any case).
+int LabelIsZLast(const char* name);
 // Puts the n-th shown line (0: the Top of File line) at the top; the vertical scroll bar's jump.
 void EditTopToShownLine(EditRecord* e, int n);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -467,7 +468,7 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
         else
             FindParmsParse(e, text, 1, 1, 1);
     } else {
-        CallPcmdHistoryRecord(s, operands);
+        PcmdHistoryRecord(s, operands);
         const char* p = operands;
         while (*p == ' ') ++p;
         char word[8];

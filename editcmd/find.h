@@ -35,7 +35,11 @@ void LineUnexclude(EditRecord* e, LineRecord* line);
 // Brings a hit (line, column, length) onto the screen and puts the cursor on it.
 void FindCursorPlace(EditRecord* e, LineRecord* line, int column, int length);
 void DuplinesReport(EditRecord* e, FindParms* fp);
+// The not-found message of the last search (FIND40 for RFIND, FIND45 for RCHANGE, FIND50 otherwise)
+// and the wrap state of RFIND and RCHANGE.
 void NotFoundReport(EditRecord* e);
+// The same, under the name the editions' shared services use.
+inline void FindNotFoundMsg(EditRecord* e) { NotFoundReport(e); }
 // Turns remembered operands into those of a repeat (ALL and FIRST become NEXT, LAST becomes PREV,
 // QUIET goes). Returns the length written into out (size bytes).
 int RepeatParmsRewrite(const char* text, char* out, size_t size);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -88,7 +89,7 @@ void EditSaveAsCmd(SessionContext* s, const char* tail) {
     e->cursorMoved = 1;
     e->repaintAll = 1;
     CallTaskBarUpdate(s);
-    CallFileHistoryRecord(s, e->fullName);
+    FileHistoryRecord(s, e->fullName);
     CallMainTitleUpdate(s, nullptr);
     DsnVarsSet(s, e->fullName);
 }

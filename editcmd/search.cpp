@@ -2,6 +2,7 @@
 // by X/NX, a label range and a constraint.
 #include "editcmd/search.h"
 
+#include <cassert>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -407,6 +408,12 @@ int ExprLineMatch(EditRecord* e, FindParms* fp, DList* terms, LineRecord* line, 
         }
     }
     return (mode == 0 && hits > 0) ? 1 : 0;
+}
+
+void FindNextHit(EditRecord* e, LineRecord* start, int startCol, LineRecord** hitLine, int* hitCol) {
+    assert(e && hitLine && hitCol);
+    *hitCol = 0;
+    *hitLine = FindLineScan(e, FindParmsOf(e), start, startCol, hitCol);
 }
 
 int LineIsLabel(EditRecord* e, LineRecord* line, const char* name) {

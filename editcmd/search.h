@@ -15,6 +15,9 @@ struct SessionContext;
 // NEXT and ALL, backward otherwise). Returns the hit line (null when none) and its column in
 // *hitCol (0 when none); sets the edit's foundFlag, lastFindHit and lastHitCol.
 LineRecord* FindLineScan(EditRecord* e, FindParms* fp, LineRecord* start, int startCol, int* hitCol);
+// The next hit of the edit's own find parameters from the start line and column, in their
+// direction: *hitLine (null when there is no further hit) and *hitCol.
+void FindNextHit(EditRecord* e, LineRecord* start, int startCol, LineRecord** hitLine, int* hitCol);
 // The byte at p against one picture cell: 1 or 0.
 int CellMatch(EditRecord* e, const uint8_t* p, const PictureCell* cell);
 // 1 when the byte is one of the word delimiters of ZEDIT.FIND.PUNCTUATION.

@@ -71,6 +71,8 @@ void DirListFree(DirList* list);
 // 1 when entry's name equals (ignoring case) the name of a file entry of other; 0 when not, when
 // either list is null or both are the same list.
 int DirListHasName(DirList* list, DirList* other, DirEntry* entry);
+// The same, under the name the editions' shared services use (a File List less another).
+inline int DirListSubtract(DirList* list, DirList* other, DirEntry* entry) { return DirListHasName(list, other, entry); }
 void DirEntryFree(DirEntry* entry);
 // Takes the entry out of its owner's chain and lowers the counts; does not free it.
 void DirEntryUnlink(DirEntry* entry);

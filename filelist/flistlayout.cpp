@@ -173,6 +173,26 @@ DirEntry* FListShownAt(FList* fl, int index) {
     return e;
 }
 
+DirEntry* FListEntryOfPath(SessionContext* s, FList* fl, const char* path) {
+    if (!fl || !path) return nullptr;
+    const size_t length = strlen(path);
+    for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e)) {
+        const size_t dir = e->path ? strlen(e->path) : 0;
+        if (dir + strlen(e->name) == length && _strnicmp(path, e->path, dir) == 0 && _stricmp(path + dir, e->name) == 0)
+            return e;
+    }
+    return nullptr;
+}
+
+int FListEntryRow(SessionContext* s, DirEntry* entry) {
+    FList* fl = FListCurrent(s);
+    if (!fl || !entry) return 0;
+    int index = 0;
+    for (DirEntry* e = FListShownNext(fl, nullptr); e; e = FListShownNext(fl, e), ++index)
+        if (e == entry) return index;
+    return 0;
+}
+
 int FListRowsRefresh(SessionContext* s, FList* fl, int repaint) {
     if (!fl || !fl->dirList) return 0;
     int visited = 0;

@@ -39,6 +39,12 @@ DirEntry* FListShownNext(FList* fl, DirEntry* e);
 DirEntry* FListShownPrev(FList* fl, DirEntry* e);
 // The shown entry of an index (0-based), or null.
 DirEntry* FListShownAt(FList* fl, int index);
+// The entry of a full path (its directory and name, any case) among the File List's shown entries,
+// or null.
+DirEntry* FListEntryOfPath(SessionContext* s, FList* fl, const char* path);
+// The index (0-based) of an entry among the shown entries of the current File List, directories
+// first; 0 when it is not among them.
+int FListEntryRow(SessionContext* s, DirEntry* entry);
 
 // Row text of an entry (the buffer holds FLIST_ROW_MAX + 1 characters).
 const int FLIST_ROW_MAX = 1024;

@@ -11,6 +11,7 @@
 
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/ui.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -45,11 +46,8 @@ static FILE* HandleFile(MacroRecord* r, const std::string& text) {
 const char* RtBeep(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
     std::string sound = RtArgCount(call) ? RtText(r, frame, call, 0) : "";
     if (r->errorCode) return nullptr;
-    UINT type = MB_ICONASTERISK;
-    if (sound[0] == '2') type = MB_ICONEXCLAMATION;
-    if (sound[0] == '3') type = MB_ICONHAND;
-    if (sound[0] == '4') type = MB_ICONQUESTION;
-    MessageBeep(type);
+    // 2, 3 and 4 name their sounds; anything else is the first.
+    UiBeep(sound[0] >= '2' && sound[0] <= '4' ? sound[0] - '0' : 1);
     return nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include "core/calls.h"
 #include "core/datetime.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -116,7 +118,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
             MsgShow(s, "", "CMD, requres one parameter");
             return "";
         }
-        if (VarIsTrue(s, "ZRECORDMACCMDS")) CallPcmdHistoryRecord(s, line.c_str());
+        if (VarIsTrue(s, "ZRECORDMACCMDS")) PcmdHistoryRecord(s, line.c_str());
         CallPcmdExecute(s, line.c_str());
         return "";
     }
@@ -294,7 +296,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         std::string date = DateTimeNowText();  // "yyyy mm dd hh mm ss": the seconds dropped
         return date.size() > 3 ? date.substr(0, date.size() - 3) : date;
     }
-    if (sel == "EDITION") return "Kalver";
+    if (sel == "EDITION") return Edition().editionWord;
     if (sel == "ENVVAR") {
         if (Empty(argument)) {
             MsgShow(s, "", "VYNservice, QUERY, ENVVAR, requires var name.");

@@ -22,7 +22,7 @@
 #include "shell/dispatch.h"
 #include "shell/frame.h"
 #include "shell/help.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/keys.h"
 #include "shell/menudlg.h"
 #include "shell/menus.h"
@@ -42,15 +42,6 @@ void SessionCallsInstall() {
     // Commands.
     c.pcmdExecute = PcmdExecute;
     c.pcmdIsKnown = PcmdIsKnown;
-    c.pcmdHistoryRecord = PcmdHistoryRecord;
-    c.fileHistoryRecord = FileHistoryRecord;
-    c.fileHistoryRemove = FileHistoryRemove;
-    c.fileHistoryClear = FileHistoryClear;
-    c.fileHistoryToRecent = FileHistoryToRecent;
-    c.recentListDlg = RecentListDlg;
-    c.staticListCreate = StaticListCreate;
-    c.favoritesListWrite = FavoritesDlg;
-    c.staticListRemove = StaticListAdd;
     c.helpCmd = HelpCmd;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.

@@ -25,7 +25,7 @@
 #include "filelist/flisttask.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/keys.h"
 #include "shell/status.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -92,7 +93,7 @@ void SessionNameSet(SessionContext* s, const char* name) {
     char text[sizeof s->titleText];
     StrCopyField(text, rest);
     StrCopyField(s->sessionName, name);
-    MainTitleUpdate(s, text[0] ? text : "Kalver Edition");
+    MainTitleUpdate(s, text[0] ? text : Edition().titleWord);
 }
 
 void SetNameCmd(SessionContext* s, const char* params) {

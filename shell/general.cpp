@@ -33,7 +33,7 @@
 #include "shell/xcmd.h"
 #include "shell/windowcmd.h"
 #include "shell/help.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/rpcmd.h"
 #include "shell/menus.h"
 

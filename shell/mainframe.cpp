@@ -123,22 +123,17 @@ int MainWndCharTake(SessionContext* s, unsigned character) {
     return s->escPending && KeyEscPress(s, static_cast<int>(ch)) == 0 ? 1 : 0;
 }
 
-void MainWndFilesDrop(SessionContext* s, HDROP drop) {
-    UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; i++) {
-        // A name that does not fit whole is not opened under a shortened name.
-        char name[MAX_PATH];
-        UINT n = DragQueryFileA(drop, i, nullptr, 0);
-        if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
-        // A ';' or a quote would end the name early: such a name goes in double quotes, which no
-        // file name holds.
-        char quoted[MAX_PATH + 2], command[MAX_PATH + 8];
-        if (!strpbrk(name, ";'")) StrCopyField(quoted, name);
-        else if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) continue;
-        snprintf(command, sizeof command, "edit %s", quoted);
-        PcmdExecute(s, command);
+void MainWndFileDropped(SessionContext* s, const char* name) {
+    // A ';' or a quote would end the name early: such a name goes in double quotes, which no
+    // file name holds.
+    char quoted[MAX_PATH + 2], command[MAX_PATH + 8];
+    if (!strpbrk(name, ";'")) {
+        if (StrCopyField(quoted, name) != 0) return;
+    } else if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) {
+        return;
     }
-    DragFinish(drop);
+    snprintf(command, sizeof command, "edit %s", quoted);
+    PcmdExecute(s, command);
 }
 
 // Every task is asked, however many there are: the program never quits while an edit below has not

@@ -29,8 +29,9 @@ void MainWndEnterKey(SessionContext* s, UINT msg, WPARAM virtualKey, LPARAM keyD
 // or runs the ESC+key mapping. Returns 1 when the character was used up, 0 when the default
 // procedure is to have it.
 int MainWndCharTake(SessionContext* s, unsigned character);
-// Files dropped on the main window: each is opened for editing, in the order of the drop.
-void MainWndFilesDrop(SessionContext* s, HDROP drop);
+// A file dropped on the main window: opened for editing (a name of MAX_PATH characters or more is
+// not opened under a shortened name).
+void MainWndFileDropped(SessionContext* s, const char* name);
 // Runs END on the active task until no task is left. Returns 0 when none is left, -1 when a task
 // refused to end (an edit refused: it is active again) or a dialog is open at the head.
 int MainWndTasksEnd(SessionContext* s);

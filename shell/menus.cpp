@@ -58,39 +58,6 @@ int SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, co
     return 0;
 }
 
-void MenuPopupFill(HMENU popup, const char* name, const SList* items) {
-    static const char kAccels[] = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const char* next = kAccels;
-    char last = '1';
-    UINT id = 0;
-    for (const SListNode* n = items->head; n; n = n->next) {
-        const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
-        id++;
-        if (strcmp(item->text, "-----") == 0) {
-            AppendMenuA(popup, MF_SEPARATOR, id, nullptr);
-            continue;
-        }
-        // The menu's own first letter is never an accelerator; past the last character the last
-        // one is given again.
-        if (*next && *next == name[0]) next++;
-        char c = *next ? *next++ : last;
-        last = c;
-        const char* blanks = (c == 'I' || c == 'J') ? "    " : (c == 'M' || c == 'W') ? "  " : "   ";
-        char text[96];
-        snprintf(text, sizeof text, "%c%s%s", c, blanks, item->text);
-        AppendMenuA(popup, MF_STRING, id, text);
-    }
-}
-
-void InitMenu(SessionContext* s, HMENU popup, const char* name) {
-    SessionMenu* m = SessionMenuFind(s, name);
-    if (!m) {
-        MsgShowF(s, "", "InitMenu:  menu not found:  %s", name);
-        return;
-    }
-    MenuPopupFill(popup, name, &m->items);
-}
-
 // The built-in menu names in the order MENU tests them, each with the bar button it opens under
 // and whether MENU needs the menu to be available.
 struct BuiltinMenuName {
@@ -122,14 +89,13 @@ HMENU MenuPopupOf(SessionContext* s, const char* name) {
 // menu's own pop-up, separators included.
 static void MenuItemsEnable(SessionContext* s, const char* menu, const char* const* texts, int enable) {
     SessionMenu* m = SessionMenuFind(s, menu);
-    HMENU popup = MenuPopupOf(s, menu);
-    if (!m || !popup) return;
+    if (!m) return;
     UINT position = 0;
     for (SListNode* n = m->items.head; n; n = n->next, ++position) {
         const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
         for (const char* const* t = texts; *t; ++t)
             if (strcmp(item->text, *t) == 0)
-                EnableMenuItem(popup, position, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+                UiMenuItemEnable(s, menu, static_cast<int>(position), enable);
     }
 }
 

@@ -26,10 +26,6 @@ SessionMenu* SessionMenuNew(SessionContext* s, const char* name);
 // or command longer than its 63-character field (refused whole, never cut), each reported.
 int SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, const char* command);
 SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
-// Appends the menu's items to an empty pop-up, each with its accelerator character.
-void MenuPopupFill(HMENU popup, const char* name, const SList* items);
-// Fills a pop-up with the items of the named session menu; reports a menu that does not exist.
-void InitMenu(SessionContext* s, HMENU popup, const char* name);
 // Enables the menus that the current task allows: Edit and Search only over an edit, MyMenu
 // while it has items; the edit items of the ZuzOV and File pop-ups greyed without an edit.
 void MenuEnableByContext(SessionContext* s);

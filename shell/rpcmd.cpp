@@ -12,7 +12,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 
 void DlgRpcmdOpen(SessionContext* s) {
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {

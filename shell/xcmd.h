@@ -8,6 +8,8 @@ struct SessionContext;
 // SYSTEM [options] command: the options interp/nointerp, stop/nostop, batch/nobatch; no text at
 // all opens the external-command dialog.
 void XcmdCmd(SessionContext* s, const char* params);
+// The same, under the name the editions' shared services use.
+inline void XcmdDlg(SessionContext* s, const char* params) { XcmdCmd(s, params); }
 // Runs an external command; interpret, stop and batch are "TRUE" or "FALSE". Returns 0 when it
 // ran, -1 after a message when it did not.
 int XcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);

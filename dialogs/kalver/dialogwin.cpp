@@ -419,20 +419,24 @@ static void ListPage(SessionContext* s, DialogDef* def, int down) {
 }
 
 static void ListPopup(SessionContext* s, DialogDef* def, DialogObj* o, LPARAM lp) {
-    if (o->popupMenu) DestroyMenu(o->popupMenu);
-    o->popupMenu = CreatePopupMenu();
+    HMENU menu = CreatePopupMenu();
+    if (!menu) {
+        MsgShow(s, "", "Unable to show the list's pop-up menu.");
+        return;
+    }
     char items[16][DLG_REPLY_MAX + 1];
     int id = 0;
     char item[DLG_REPLY_MAX + 1];
     for (const char* p = o->popup; DialogPopupNext(&p, item, sizeof item);) {
         id++;
-        if (strcmp(item, "SEPARATOR") == 0) AppendMenuA(o->popupMenu, MF_SEPARATOR, (UINT_PTR)id, nullptr);
-        else AppendMenuA(o->popupMenu, MF_STRING, (UINT_PTR)id, item);
+        if (strcmp(item, "SEPARATOR") == 0) AppendMenuA(menu, MF_SEPARATOR, (UINT_PTR)id, nullptr);
+        else AppendMenuA(menu, MF_STRING, (UINT_PTR)id, item);
         if (id <= 16) StrCopyField(items[id - 1], item);
     }
     POINT pt = {(short)LOWORD(lp), (short)HIWORD(lp)};
     ClientToScreen(o->control, &pt);
-    int chosen = (int)TrackPopupMenu(o->popupMenu, TPM_RETURNCMD | TPM_RIGHTBUTTON, pt.x, pt.y, 0, def->window, nullptr);
+    int chosen = (int)TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, pt.x, pt.y, 0, def->window, nullptr);
+    DestroyMenu(menu);
     if (chosen < 1 || chosen > 16 || chosen > id) return;
     char var[64];
     snprintf(var, sizeof var, "%s.Popup.Reply", def->name);

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "shell/kalver/bars.h"
+#include "shell/kalver/edition_kalver.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
@@ -29,7 +30,7 @@
 #include "shell/cmdarea.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/mainwnd.h"
 #include "shell/kalver/menubar.h"
@@ -157,6 +158,7 @@ static void ChildWindowsCreate(SessionContext* s) {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
+    EditionInstall(&kEditionKalver);
     SessionCallsInstall();
     UiInstallKalver();
     PrintDeviceInstallKalver();

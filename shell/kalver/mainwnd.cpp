@@ -13,7 +13,7 @@
 #include "edit/editwnd.h"
 #include "shell/cmdarea.h"
 #include "shell/frame.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/keys.h"
 #include "shell/mainframe.h"
 #include "shell/status.h"
@@ -23,6 +23,18 @@
 // Posted to the main window after a size that had to be clamped: the move is made again once the
 // sizing has been handled, so that a window manager that sized the frame itself follows it too.
 const UINT MAINWND_MOVE_AGAIN = WM_APP + 1;
+
+void MainWndFilesDrop(SessionContext* s, HDROP drop) {
+    UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; i++) {
+        // A name that does not fit whole is not opened under a shortened name.
+        char name[MAX_PATH];
+        UINT n = DragQueryFileA(drop, i, nullptr, 0);
+        if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
+        MainWndFileDropped(s, name);
+    }
+    DragFinish(drop);
+}
 
 LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;

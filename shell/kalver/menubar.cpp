@@ -1,9 +1,13 @@
-// KalverEdition's menu bar: the nine bar buttons' window procedure and the opening of their
-// pop-up menus (the seam's menuOpen).
+// KalverEdition's menu bar: the nine bar buttons' window procedure, the filling of their pop-up
+// menus from the session menus, and the opening and greying of them (the seam's menuOpen and
+// menuItemEnable).
 #include "shell/kalver/menubar.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "core/lists.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "shell/menus.h"
@@ -62,4 +66,42 @@ LRESULT CALLBACK MenuBarButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 void MenuBarSubclass(SessionContext* s) {
     for (HWND b : s->menuButtons)
         if (b) SetWindowLongPtrA(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuBarButtonProc));
+}
+
+void MenuPopupFill(HMENU popup, const char* name, const SList* items) {
+    static const char kAccels[] = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const char* next = kAccels;
+    char last = '1';
+    UINT id = 0;
+    for (const SListNode* n = items->head; n; n = n->next) {
+        const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
+        id++;
+        if (strcmp(item->text, "-----") == 0) {
+            AppendMenuA(popup, MF_SEPARATOR, id, nullptr);
+            continue;
+        }
+        // The menu's own first letter is never an accelerator; past the last character the last
+        // one is given again.
+        if (*next && *next == name[0]) next++;
+        char c = *next ? *next++ : last;
+        last = c;
+        const char* blanks = (c == 'I' || c == 'J') ? "    " : (c == 'M' || c == 'W') ? "  " : "   ";
+        char text[96];
+        snprintf(text, sizeof text, "%c%s%s", c, blanks, item->text);
+        AppendMenuA(popup, MF_STRING, id, text);
+    }
+}
+
+void InitMenu(SessionContext* s, HMENU popup, const char* name) {
+    SessionMenu* m = SessionMenuFind(s, name);
+    if (!m) {
+        MsgShowF(s, "", "InitMenu:  menu not found:  %s", name);
+        return;
+    }
+    MenuPopupFill(popup, name, &m->items);
+}
+
+void KalverMenuItemEnable(SessionContext* s, const char* menu, int position, int enable) {
+    HMENU popup = MenuPopupOf(s, menu);
+    if (popup) EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
 }

@@ -62,6 +62,11 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
 
 static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
+static void KalverBeep(int sound) {
+    static const UINT kTypes[] = {MB_ICONASTERISK, MB_ICONEXCLAMATION, MB_ICONHAND, MB_ICONQUESTION};
+    if (sound >= 1 && sound <= 4) MessageBeep(kTypes[sound - 1]);
+}
+
 void UiInstallKalver() {
     UiInstallWin32();
     g_ui.dialogRun = DialogRun;
@@ -73,6 +78,8 @@ void UiInstallKalver() {
     g_ui.fixedFontFaces = KalverFixedFontFaces;
     g_ui.fullScreenWidth = KalverFullScreenWidth;
     g_ui.processExit = KalverProcessExit;
+    g_ui.beep = KalverBeep;
+    g_ui.menuItemEnable = KalverMenuItemEnable;
 
     g_ui.statusTextSet = KalverStatusTextSet;
     g_ui.statusTextGet = KalverStatusTextGet;

@@ -19,6 +19,7 @@
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/kalver/mainwnd.h"
 #include "support/ui_script.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/startup.h"
 #include "core/vars.h"
 #include "core/winpos.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "support/ui_script.h"
 
 namespace {

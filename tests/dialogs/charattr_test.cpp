@@ -22,7 +22,7 @@
 
 namespace {
 
-// The folder of the shipped translate tables: install\Profiles beside install\Bin.
+// The folder of the shipped translate tables: Profiles beside Bin in KalverEdition's install tree.
 std::string ShippedProfiles() {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);

@@ -284,7 +284,7 @@ TEST(ColorizationTypes, ShippedButtonsReachTheirOperations) {
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, sizeof exe);
     std::string dir = exe;
-    dir = dir.substr(0, dir.rfind('\\'));  // ...\install\Bin
+    dir = dir.substr(0, dir.rfind('\\'));  // ...\install\KalverEdition\Bin
     VarPut(f.t.s, "ZPATH.DIALOGS", (dir.substr(0, dir.rfind('\\')) + "\\Dialogs").c_str());
     struct Case {
         const char* dialog;

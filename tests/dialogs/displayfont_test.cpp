@@ -619,4 +619,33 @@ TEST(ShippedDisplayFontDialogs, BindTheHandlersVariables) {
     EXPECT_TRUE(Ui().messages.empty()) << Ui().messages[0];
 }
 
+// The sizes offered per face: the known faces alike in both builders; any other face gets none from
+// FontFaceChoicesBuild, where FontSizeChoicesBuild offers its general sizes.
+TEST(FontChoices, SizesOfKnownAndOtherFaces) {
+    const struct {
+        const char* face;
+        const char* sizes;  // FontFaceChoicesBuild's
+    } cases[] = {
+        {"Courier", "10 12 15"},      {"Fixedsys", "11"},           {"Terminal", "6 7 8 9 10 11 12 14"},
+        {"MS LineDraw", "8 9 10 11 12 13 14 16"}, {"IBM3270", "10 11 12 14 15"}, {"Arial", ""},
+        {"courier", ""},              {"", ""},
+    };
+    auto text = [](const int* flags) {
+        std::string out;
+        for (int i = 0; i < FONT_SIZE_FLAGS; ++i)
+            if (flags[i]) out += (out.empty() ? "" : " ") + std::to_string(i);
+        return out;
+    };
+    TestSession t;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        int flags[FONT_SIZE_FLAGS];
+        for (int& f : flags) f = 7;
+        FontFaceChoicesBuild(t.s, c.face, flags);
+        EXPECT_EQ(c.sizes, text(flags));
+        FontSizeChoicesBuild(c.face, flags);
+        EXPECT_EQ(*c.sizes ? c.sizes : "6 7 8 9 10 11 12 13 14 16", text(flags));
+    }
+}
+
 }  // namespace

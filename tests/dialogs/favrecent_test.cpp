@@ -17,7 +17,7 @@
 #include "dialogs/drivedlg.h"
 #include "dialogs/recentdlg.h"
 #include "edit/editrec.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "support/ui_script.h"
 
 namespace {

@@ -244,4 +244,15 @@ TEST(EditTopToShownLine, CountsShownLinesOnly) {
     EXPECT_EQ("BOF", o.Name(o.e->frame[0]));
 }
 
+// The last data line's reserved label in both its forms and any case; nothing else.
+TEST(LabelIsZLast, Table) {
+    const struct {
+        const char* name;
+        int last;
+    } cases[] = {{".ZLAST", 1}, {".ZL", 1}, {".zlast", 1}, {".Zl", 1}, {".ZLASTX", 0}, {".ZLA", 0},
+                 {".ZF", 0},    {"ZLAST", 0}, {"", 0},      {".Z", 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.last, LabelIsZLast(c.name)) << c.name;
+    EXPECT_EQ(0, LabelIsZLast(nullptr));
+}
+
 }  // namespace

@@ -18,7 +18,7 @@
 #include "editcmd/search.h"
 #include "support/ui_script.h"
 
-// The folder of the shipped translate tables: install\Profiles beside install\Bin.
+// The folder of the shipped translate tables: Profiles beside Bin in KalverEdition's install tree.
 inline std::string ShippedProfilesDir() {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);

@@ -154,6 +154,56 @@ TEST(DataNoteLine, InsertBeforeTheCursorLine) {
     }
 }
 
+// The shared insertion after the cursor line: the text as given, the cursor on the new line; the
+// Bottom of File line keeps its place; a NOTE line leaves the modified flag; no cursor, no line.
+TEST(DataNoteLine, InsertAfterTheCursorLine) {
+    const struct {
+        const char* text;
+        int type;
+        int cursorLine;  // data line, 0 the Top of File line, 3 the Bottom of File line, -1 no cursor
+        const char* after;
+        int modified;
+        const char* message;
+    } cases[] = {
+        {"x", LINE_DATA, 1, "a x b", 1, ""},          {"'q' y", LINE_DATA, 2, "a b 'q' y", 1, ""},
+        {"x", LINE_DATA, 0, "x a b", 1, ""},          {"x", LINE_DATA, 3, "a b x", 1, ""},
+        {"n", LINE_NOTE, 1, "a N:n b", 0, ""},        {"", LINE_DATA, 1, "a  b", 1, ""},
+        {"x", LINE_DATA, -1, "a b", 0, "TASK44: DATALINE must be in data area, command ignored."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + std::to_string(c.cursorLine));
+        OpenEdit o({"a", "b"});
+        if (c.cursorLine < 0) o.e->cursorRow = 0;
+        else o.CursorOn(c.cursorLine == 0 ? o.Top() : c.cursorLine == 3 ? o.Bottom() : o.Data(c.cursorLine));
+        const int rc = EditLineInsertAfterCursor(o.e, c.text, "DATA", c.type);
+        EXPECT_EQ(c.message[0] ? -1 : 0, rc);
+        EXPECT_EQ(c.after, Texts(o));
+        EXPECT_EQ(c.modified, o.e->modified);
+        EXPECT_EQ(c.message, o.Messages());
+        if (c.message[0]) continue;
+        LineRecord* cur = EditCursorLine(o.e);
+        ASSERT_NE(nullptr, cur);
+        EXPECT_EQ(c.text, LineText(cur));
+        EXPECT_EQ(c.type, cur->type);
+        EXPECT_EQ(1, o.e->cursorCol);
+    }
+}
+
+// On the last row of the screen the frame moves down to show the new line under the cursor.
+TEST(DataNoteLine, InsertAfterTheLastRowScrolls) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40; ++i) lines.push_back("l" + std::to_string(i));
+    OpenEdit o(lines);
+    EditFrameBuild(o.e);
+    LineRecord* last = EditFrameLastLine(o.e);
+    o.CursorOn(last);
+    ASSERT_EQ(0, EditLineInsertAfterCursor(o.e, "new", "DATA", LINE_DATA));
+    LineRecord* cur = EditCursorLine(o.e);
+    ASSERT_NE(nullptr, cur);
+    EXPECT_EQ("new", LineText(cur));
+    EXPECT_EQ(last, cur->prev);
+}
+
 // A modified file stays modified after NOTELINE; UNDO takes a DATALINE back.
 TEST(DataNoteLine, ModifiedFlagAndUndo) {
     OpenEdit o({"a"});

@@ -2,11 +2,13 @@
 // windows, labels, expressions, X/NX, wrap at the end, the counts of ALL and an EBCDIC file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "editcmd/find.h"
 #include "editcmd/find_fixture.h"
+#include "editcmd/search.h"
 
 namespace {
 
@@ -301,6 +303,44 @@ TEST(FindLineScan, EbcdicFile) {
     PictureCell ebcdicA = {'D', static_cast<char>(0x81)};
     EXPECT_EQ(CellMatch(f.e, &c1, &ebcdicA), 1);
     EXPECT_EQ(CellMatch(f.e, &c1, &letter), 0);
+}
+
+// FindNextHit steps through the hits of the edit's own parameters as FIND ALL does, in the
+// direction the occurrence gives, and says when there is none further.
+TEST(FindNextHit, StepsThroughTheHitsOfTheEditsParameters) {
+    const struct {
+        const char* parms;
+        int startLine;  // data line (1-based)
+        int startCol;
+        const char* hits;  // "line:col ..." until none
+    } cases[] = {
+        {"abc next", 1, 1, "1:1 2:2 2:8 3:4 7:5 8:1"},
+        {"abc next", 7, 6, "8:1"},
+        {"abc prev", 3, 3, "2:8 2:2 1:1"},
+        {"nothere next", 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parms);
+        FindEdit f(kFixture);
+        FindParmsParse(f.e, c.parms, 1, 1, 1);
+        const bool forward = strstr(c.parms, "next") != nullptr;
+        std::string out;
+        LineRecord* line = f.data[c.startLine - 1];
+        int col = c.startCol;
+        for (int guard = 0; guard < 20; ++guard) {
+            LineRecord* hit = reinterpret_cast<LineRecord*>(1);
+            int hitCol = -1;
+            FindNextHit(f.e, line, col, &hit, &hitCol);
+            if (!hit) {
+                EXPECT_EQ(0, hitCol);
+                break;
+            }
+            out += (out.empty() ? "" : " ") + std::to_string(f.Num(hit)) + ":" + std::to_string(hitCol);
+            line = hit;
+            col = forward ? hitCol + f.fp()->Str1Len : hitCol - 1;
+        }
+        EXPECT_EQ(c.hits, out);
+    }
 }
 
 }  // namespace

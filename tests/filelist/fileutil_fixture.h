@@ -15,7 +15,7 @@ inline std::string ShippedProfilesDir() {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, sizeof path);
     std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\Bin
+    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
     p = p.substr(0, p.rfind('\\'));  // ...\install
     return p + "\\Profiles";
 }

@@ -406,4 +406,35 @@ TEST_F(FList_, TheStatusLineCountsOverflowLockAndRecursion) {
     EXPECT_EQ(" AtFile 2  Files(3)  Bytes(Overflow)  ID(1)  ", Status(fl));
 }
 
+// An entry found by its full path in any case, only while shown; its row among the shown entries of
+// the current File List, directories first; 0 for an entry not shown.
+TEST_F(FList_, EntryOfPathAndItsRow) {
+    Dir("sub");
+    Write("a.txt");
+    Write("B.txt");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    ASSERT_EQ((std::vector<std::string>{"/sub", "a.txt", "B.txt"}), Shown(fl));
+    const struct {
+        std::string path;
+        const char* name;  // null: none
+        int row;
+    } cases[] = {
+        {root + "\\B.txt", "B.txt", 2},  {root + "\\b.TXT", "B.txt", 2}, {root + "\\sub", "sub", 0},
+        {root + "\\a.txt", "a.txt", 1},  {root + "\\c.txt", nullptr, 0}, {root + "\\a.tx", nullptr, 0},
+        {root + "a.txt", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        DirEntry* e = FListEntryOfPath(t.s, fl, c.path.c_str());
+        EXPECT_EQ(c.name ? std::string(c.name) : std::string("none"), e ? std::string(e->name) : std::string("none"));
+        if (e) EXPECT_EQ(c.row, FListEntryRow(t.s, e));
+    }
+    DirEntry* b = FListEntryOfPath(t.s, fl, (root + "\\B.txt").c_str());
+    ASSERT_NE(nullptr, b);
+    b->excluded = 1;
+    EXPECT_EQ(nullptr, FListEntryOfPath(t.s, fl, (root + "\\B.txt").c_str()));
+    EXPECT_EQ(0, FListEntryRow(t.s, b));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -248,15 +249,14 @@ TEST(RuntimeService, SelectorsVariablesAndCommands) {
     EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
 
     // ZRECORDMACCMDS, exactly TRUE, also records CMD's line in the command history.
-    static std::vector<std::string> recorded;
-    recorded.clear();
-    g_calls.pcmdHistoryRecord = [](SessionContext*, const char* line) { recorded.push_back(line); };
-    for (const char* value : {"true", "TRUE"}) {
-        VarPut(t.s, "ZRECORDMACCMDS", value);
-        EXPECT_EQ(r.Run("VYNSERVICE(\"CMD\", \"top  \");"), "");
-    }
+    auto newest = [&]() { return t.s->commandHistory[0]; };
+    VarPut(t.s, "ZRECORDMACCMDS", "true");
+    EXPECT_EQ(r.Run("VYNSERVICE(\"CMD\", \"find qq1  \");"), "");
+    EXPECT_STRNE("find qq1", newest());
+    VarPut(t.s, "ZRECORDMACCMDS", "TRUE");
+    EXPECT_EQ(r.Run("VYNSERVICE(\"CMD\", \"find qq2  \");"), "");
+    EXPECT_STREQ("find qq2", newest());
     VarPut(t.s, "ZRECORDMACCMDS", "");
-    EXPECT_EQ(recorded, (std::vector<std::string>{"top"}));
 
     // Refusals are messages; the macro goes on.
     struct Msg {

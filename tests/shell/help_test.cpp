@@ -28,7 +28,7 @@ std::string ShippedHelpDir() {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, sizeof path);
     std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\Bin
+    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
     p = p.substr(0, p.rfind('\\'));
     return p + "\\HELP";
 }

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "edit/edit_open_fixture.h"
 #include "shell/dispatch.h"
+#include "shell/kalver/menubar.h"
 #include "shell/menus.h"
 #include "support/ui_script.h"
 

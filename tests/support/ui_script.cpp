@@ -368,10 +368,20 @@ void FileWrite(const std::string& path, const std::string& text) {
     fclose(f);
 }
 
+const EditionRecord kTestEditionKalver = {
+    "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
+};
+const EditionRecord kTestEditionTobel = {
+    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
+};
+// In force before the first TestSession, for the tests that read the edition without one.
+static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
+
 // Puts back what lives for the whole process, so that no test sees what an earlier one left:
-// the once-in-a-run messages, the backup-path list, the dispatcher's switches, the save test hook,
-// and messages (commands posted to the main window) still in the thread's queue.
+// the edition record, the once-in-a-run messages, the backup-path list, the dispatcher's switches,
+// the save test hook, and messages (commands posted to the main window) still in the thread's queue.
 static void ProcessStateReset() {
+    EditionInstall(&kTestEditionKalver);
     SeqNumOnceMessagesReset();
     DirListStateReset();
     FListStateReset();

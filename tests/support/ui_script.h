@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edition.h"
 #include "core/session.h"
 #include "core/ui.h"
 
@@ -106,7 +107,13 @@ struct ProcessExitCalled {
     int code;
 };
 
-// A fresh session for one test: zero-filled, initialised, set as the process's session, with
+// Edition records for tests: a Kalver-like one, which each TestSession installs (and which is in force
+// before any), and a Tobel-like one that a test installs after making its session.
+extern const EditionRecord kTestEditionKalver;
+extern const EditionRecord kTestEditionTobel;
+
+// A fresh session for one test: the Kalver-like edition installed, zero-filled, initialised, set as
+// the process's session, with
 // options directories in a temporary folder of its own (removed at the end).
 class TestSession {
 public:

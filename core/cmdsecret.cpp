@@ -1,5 +1,5 @@
 // Command lines that carry a key: they never go into the command history, which is kept on disk.
-#include "shell/cmdsecret.h"
+#include "core/cmdsecret.h"
 
 #include <cstring>
 #include <string>

@@ -10,7 +10,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/rpcmd.h"
 #include "support/ui_script.h"
 

@@ -1,6 +1,6 @@
 // The command and file histories of the session, the named command-history sets and the static
 // file lists (Favorites, Recent).
-#include "shell/history.h"
+#include "core/history.h"
 
 #include <cassert>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "shell/cmdsecret.h"
+#include "core/cmdsecret.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"

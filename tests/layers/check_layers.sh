@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The layer check itself: on a copy of the sources it passes, and each planted fault (a window, menu,
+# file-drop or beep call in shared code, an include against the order or into an edition's own
+# folder) makes it fail naming the file; what an edition's own folders may do passes.
+set -uo pipefail
+src=${VYN_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The check on a copy of the whole sources passes.
+mkdir -p "$tmp/full/tools"
+cp "$src/tools/check-layers" "$tmp/full/tools/"
+cp "$src/README.md" "$tmp/full/"
+for d in core edit editcmd filelist macro dialogs shell tobel client; do
+  [[ -d $src/$d ]] && cp -r "$src/$d" "$tmp/full/"
+done
+"$tmp/full/tools/check-layers" "$tmp/full" >"$tmp/out" 2>&1 || fail "the unchanged sources do not pass: $(cat "$tmp/out")"
+
+# Each case plants one file in a small tree of its own: the check and the README it reads.
+copy_tree() {
+  rm -rf "$tmp/src"
+  mkdir -p "$tmp/src/tools"
+  cp "$src/tools/check-layers" "$tmp/src/tools/"
+  cp "$src/README.md" "$tmp/src/"
+}
+
+# file | text planted | expected: "pass" or a text the failure report holds
+cases=(
+  'shell/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); }|shell/planted.cpp:1: window call AppendMenuA'
+  'shell/planted.cpp|void P(HMENU m) { EnableMenuItem (m, 0, MF_GRAYED); }|window call EnableMenuItem'
+  'dialogs/planted.cpp|void P(HMENU m) { TrackPopupMenu(m, 0, 0, 0, 0, nullptr, nullptr); }|window call TrackPopupMenu'
+  'core/planted.cpp|void P(HDROP d) { DragQueryFileA(d, 0, nullptr, 0); }|window call DragQueryFileA'
+  'core/planted.cpp|void P(HDROP d) { DragFinish(d); }|window call DragFinish'
+  'macro/planted.cpp|void P() { MessageBeep(MB_OK); }|window call MessageBeep'
+  'edit/planted.h|void P() { SetFocus(nullptr); }|window call SetFocus'
+  'core/planted.cpp|#include "edit/editrec.h"|edit is above core'
+  'edit/planted.cpp|#include "tobel/panel.h"|only tobel/ includes tobel/ headers'
+  'shell/kalver/planted.cpp|#include "tobel/panel.h"|only tobel/ includes tobel/ headers'
+  'shell/planted.cpp|#include "shell/kalver/menubar.h"|shared code includes no kalver/ header'
+  'tobel/panels/planted.cpp|#include "shell/kalver/menubar.h"|tobel/ includes no kalver/ header'
+  'tobel/planted.cpp|#include "panel.h"|without its folder'
+  'client/planted.cpp|#include "tobel/panel.h"|client shares no subsystem'
+  'shell/kalver/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); MessageBeep(0); }|pass'
+  'tobel/panels/planted.cpp|#include "shell/menus.h"|pass'
+  'tobel/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); }|pass'
+  'shell/planted.cpp|// the pop-up is filled by AppendMenuA(popup, ...) in the edition|pass'
+  'shell/planted.cpp|void P() { MyMessageBeeper(1); }|pass'
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r file text expect <<<"$c"
+  copy_tree
+  mkdir -p "$(dirname "$tmp/src/$file")"
+  printf '%s\n' "$text" >>"$tmp/src/$file"
+  "$tmp/src/tools/check-layers" "$tmp/src" >"$tmp/out" 2>&1
+  rc=$?
+  if [[ $expect == pass ]]; then
+    ((rc == 0)) || fail "$file ($text): should pass, got: $(cat "$tmp/out")"
+  else
+    ((rc != 0)) || fail "$file ($text): should fail, passed"
+    grep -qF -- "$expect" "$tmp/out" || fail "$file ($text): report lacks '$expect': $(cat "$tmp/out")"
+  fi
+done
+
+((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
+echo "check-layers: every case as expected"
