@@ -112,9 +112,9 @@ static int DirEnsure(const char* dir) {
     return CreateDirectoryA(dir, nullptr) ? 1 : -1;
 }
 
-// "Vyn-Options" and its "Kalver" subdirectory under the directory an environment variable names.
-// Returns 1 when the Kalver directory was made, 0 when it existed, -1 after a message (end).
-static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* whom, char* out) {
+// "Vyn-Options" and the edition's subdirectory under the directory an environment variable names.
+// Returns 1 when the edition's directory was made, 0 when it existed, -1 after a message (end).
+static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* whom, const char* folder, char* out) {
     char base[VYN_PATH_MAX];
     DWORD n = GetEnvironmentVariableA(envVar, base, sizeof base);
     if (n == 0 || n >= sizeof base) {
@@ -123,7 +123,7 @@ static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* 
         return -1;
     }
     char vyn[VYN_PATH_MAX];
-    if (PathJoin(vyn, sizeof vyn, base, "Vyn-Options") != 0 || PathJoin(out, VYN_PATH_MAX, vyn, "Kalver") != 0) {
+    if (PathJoin(vyn, sizeof vyn, base, "Vyn-Options") != 0 || PathJoin(out, VYN_PATH_MAX, vyn, folder) != 0) {
         MsgShowF(s, "", "Unable to create Vyn options path:\n\n%s", base);
         return -1;
     }
@@ -139,9 +139,11 @@ static int OptDirFromProfile(SessionContext* s, const char* envVar, const char* 
     return made;
 }
 
-int OptDirsResolve(SessionContext* s) {
+int OptDirsResolve(SessionContext* s, const EditionRecord* edition) {
     char envName[32];
-    OptDirEnvName(envName, sizeof envName);
+    if (edition) StrCopyField(envName, edition->optionsEnvVar);
+    else OptDirEnvName(envName, sizeof envName);
+    const char* folder = edition ? edition->optionsFolder : "Kalver";
     // The value is read whole, however long: an override that is set is never passed over.
     std::string value;
     DWORD n = GetEnvironmentVariableA(envName, nullptr, 0);
@@ -172,15 +174,19 @@ int OptDirsResolve(SessionContext* s) {
         return 0;
     }
     char user[VYN_PATH_MAX], all[VYN_PATH_MAX];
-    int made = OptDirFromProfile(s, "USERPROFILE", "specific user", user);
+    int made = OptDirFromProfile(s, "USERPROFILE", "specific user", folder, user);
     if (made < 0) return -1;
     if (made == 1) {
         OptDirCreatedMsg(s, user, s->userName);
         s->firstRun = 1;
-        snprintf(s->earlierOptionsDir, sizeof s->earlierOptionsDir, "%.3s%s%s%s%s%s", s->installDir, "ProgramData",
-                 "\\VYNTE\\V70\\", "Kalver", "\\System\\", s->userName);
+        if (edition)
+            snprintf(s->earlierOptionsDir, sizeof s->earlierOptionsDir, "%.3s%s%s%s", s->installDir, "ProgramData",
+                     edition->earlierVersionDir, s->userName);
+        else
+            snprintf(s->earlierOptionsDir, sizeof s->earlierOptionsDir, "%.3s%s%s%s%s%s", s->installDir, "ProgramData",
+                     "\\VYNTE\\V70\\", "Kalver", "\\System\\", s->userName);
     }
-    int madeAll = OptDirFromProfile(s, "ALLUSERSPROFILE", "all users", all);
+    int madeAll = OptDirFromProfile(s, "ALLUSERSPROFILE", "all users", folder, all);
     if (madeAll < 0) return -1;
     if (madeAll == 1) OptDirCreatedMsg(s, all, "AllUser");
     OptDirUserSet(s, user);

@@ -1,5 +1,6 @@
 // Session creation, start-up steps that need no window, and shut-down.
 #pragma once
+#include "core/edition.h"
 #include "core/session.h"
 
 // The name of the options-path override variable, put together at run time.
@@ -16,7 +17,8 @@ void OptDirCreatedMsg(SessionContext* s, const char* dir, const char* user);
 // Program file, install directory, install root and user name (given the program's full name).
 void StartupProgramPaths(SessionContext* s, const char* programFile);
 // Resolves (and creates) the two options directories. Returns 0, or -1 when the program must end.
-int OptDirsResolve(SessionContext* s);
+// The edition names the variable and the folders (null: KalverEdition's).
+int OptDirsResolve(SessionContext* s, const EditionRecord* edition = nullptr);
 // Start-up nudge of the window position from ZADJUSTXPOS / ZADJUSTYPOS.
 void StartupPositionAdjust(SessionContext* s, int* x, int* y);
 // The start-up macro's full name ("" when there is none).
