@@ -104,7 +104,8 @@ int TeCloseTasks(SessionContext* s) {
     // Every task is asked, however many there are; one that refuses keeps the program open.
     if (MainWndTasksEnd(s) != 0) {
         t->closing = 0;
-        PanelReshow(s);
+        s->noTaskActivation = 0;
+        if (t->panelStack.head) PanelReshow(s);
         return -1;
     }
     PanelStackClear();
