@@ -110,6 +110,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");
     FileHistoryLoad(s);
 
+    s->shortMessages = 1;
     t->insertMode = VarIsTrue(s, "ZINSERT.LAUNCH");
     DLMCaretReset(t->panel);
     PcmdFieldFocus(t->panel);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "tobel/keys.h"
@@ -75,6 +76,13 @@ static void TeCloseRequest(SessionContext* s) {
     if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
 }
 
+// A short message of the shared message display: on the message row, in the message colours.
+static void TeShortMessageShow(SessionContext* s, const char* text) {
+    const char* t = text ? text : "";
+    while (*t == ' ') t++;
+    MsgRowMessageShow(Te()->panel, t);
+}
+
 static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
 void UiInstallTobel() {
@@ -92,4 +100,6 @@ void UiInstallTobel() {
     g_ui.clientSize = TeClientSize;
     g_ui.commandPost = TeCommandPost;
     g_ui.closeRequest = TeCloseRequest;
+    // Installed after the shared calls: the shared message display's short messages go to the row.
+    g_calls.statusMsgShow = TeShortMessageShow;
 }

@@ -2,4 +2,5 @@
 // the message row as the status line.
 #pragma once
 
+// Call after SessionCallsInstall: it also points the shared short messages at the message row.
 void UiInstallTobel();
