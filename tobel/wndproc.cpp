@@ -89,9 +89,9 @@ void TeMainWindowMove(SessionContext* s) {
     MoveWindow(w, outer.left, outer.top, Te()->panelPixelWidth + dw, Te()->panelPixelHeight + dh, TRUE);
 }
 
-void FKeyPress(SessionContext* s, int n) {
+void FKeyPress(SessionContext* s, int n, bool altHeld) {
     const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
-               alt = GetKeyState(VK_MENU) < 0;
+               alt = altHeld || GetKeyState(VK_MENU) < 0;
     if (!shift && ctrl) Te()->ctrlMark = 1;
     int number = FKeyNumber(n, shift, ctrl, alt);
     InsertModeEndOnKey(s);
@@ -217,7 +217,7 @@ static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
             return 1;
         }
         if (vk >= VK_F1 && vk <= VK_F12) {
-            FKeyPress(s, static_cast<int>(vk - VK_F1 + 1));
+            FKeyPress(s, static_cast<int>(vk - VK_F1 + 1), true);
             return 1;
         }
         if (const char* word = PunctKeyWord(static_cast<int>(vk))) {

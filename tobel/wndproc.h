@@ -5,8 +5,9 @@
 struct SessionContext;
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-// A function key (1..12) with the shift states held, run as its number 1..48.
-void FKeyPress(SessionContext* s, int n);
+// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
+// that came with Alt (a system key), whatever the key state says.
+void FKeyPress(SessionContext* s, int n, bool altHeld = false);
 // Moves the main window so that its client area is the panel's pixel size, at the stored place.
 void TeMainWindowMove(SessionContext* s);
 // The scroll delay in milliseconds for a ZVSCROLLSPEED value.
