@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/defaults.h"
+#include "core/histfile.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -36,6 +37,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     SessionContext* s = SessionCreate(instance, prevInstance);
     if (!s) return 0;
     TeReset(s);
+    TeSessionInit();
     char exe[VYN_PATH_MAX];
     DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
     if (n == 0 || n >= sizeof exe) exe[0] = '\0';
@@ -109,9 +111,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // Histories.
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");
     FileHistoryLoad(s);
+    BufsRead(s, t->pathHistory, "VynPathHistory.txt", 16);
+    BufsRead(s, t->typeHistory, "VynTypeHistory.txt", 16);
+    BufsRead(s, t->favorites, "VynFavorites.txt", 32);
 
     s->shortMessages = 1;
-    t->insertMode = VarIsTrue(s, "ZINSERT.LAUNCH");
+    s->insertMode = VarIsTrue(s, "ZINSERT.LAUNCH") ? 1 : 0;
     DLMCaretReset(t->panel);
     PcmdFieldFocus(t->panel);
     MsgRowSet(t->panel, "");

@@ -102,6 +102,28 @@ void PcmdRowBuild(TextPanel* p, bool withScrollButton) {
     }
 }
 
+void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
+    if (!p) return;
+    const bool want = VarIsTrue(p->s, "ZSCROLLBTN") && (!strcmp(kind, "filelist") || !strcmp(kind, "task"));
+    const bool has = DLMObjFind(p, "SCROLLBTN") != nullptr;
+    if (want == has) return;
+    const int row = Te()->menuBarStyle ? 2 : 1;
+    char typed[PANEL_MAX_COLS + 1] = "";
+    int offset = 0;
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
+        memcpy(typed, f->text, f->contentWidth);
+        typed[f->contentWidth] = '\0';
+        offset = f->textOffset;
+    }
+    DLMRowClear(p, row);
+    PcmdRowBuild(p, want);
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
+        DLMObjSetText(f, typed);
+        f->textOffset = offset;
+    }
+    DLMRowsInvalidate(p, row, 1);
+}
+
 void MsgRowTopBuild(TextPanel* p) {
     if (MsgRowPlace(p) != '1') return;
     Add(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256, ELEM_MESSAGELINE);

@@ -16,6 +16,9 @@ void DLMChromeRedraw(TextPanel* p);
 // The menu-bar buttons on row 1 from the items.
 void MenuBarRowBuild(TextPanel* p, MenuBarItem* items, int count);
 void PcmdRowBuild(TextPanel* p, bool withScrollButton);
+// The primary-command row with the scroll button when ZSCROLLBTN is "TRUE" and the panel of that
+// kind scrolls (a File List or an edit), without it otherwise; the typed command stays.
+void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind);
 void MsgRowTopBuild(TextPanel* p);
 void MsgRowBottomBuild(TextPanel* p);
 void PfShowLinesBuild(TextPanel* p);

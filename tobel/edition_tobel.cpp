@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/memory.h"
+
 #include "tobel/colours.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -20,9 +22,23 @@ TobelSession* Te() { return &g_te; }
 
 int TeLineHeight() { return g_te.charHeight + g_te.rowGap; }
 
+static void BuffersFree(char** b, int n) {
+    for (int i = 0; i < n; i++)
+        if (b[i]) MemFree(b[i]);
+}
+
+void TeSessionInit() {
+    for (char*& b : g_te.pathHistory) b = static_cast<char*>(MemAlloc(256));
+    for (char*& b : g_te.typeHistory) b = static_cast<char*>(MemAlloc(256));
+    for (char*& b : g_te.favorites) b = static_cast<char*>(MemAlloc(256));
+}
+
 void TeReset(SessionContext* s) {
     DLMPanelFree(g_te.panel);
     PanelStackClear();
+    BuffersFree(g_te.pathHistory, 16);
+    BuffersFree(g_te.typeHistory, 16);
+    BuffersFree(g_te.favorites, 32);
     memset(&g_te, 0, sizeof g_te);
     g_te.s = s;
     g_te.charWidth = 8;

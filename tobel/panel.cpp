@@ -237,8 +237,8 @@ void DLMPanelInvalidate(TextPanel* p) {
 
 // The caret's shape letter for the present mode: B, H or V.
 static char CaretShape(SessionContext* s) {
-    const char* v = VarGet(s, Te()->insertMode ? "ZCURSOR.INSERT" : "ZCURSOR.OVERTYPE");
-    return AsciiUpper(*v ? *v : (Te()->insertMode ? 'V' : 'H'));
+    const char* v = VarGet(s, s->insertMode ? "ZCURSOR.INSERT" : "ZCURSOR.OVERTYPE");
+    return AsciiUpper(*v ? *v : (s->insertMode ? 'V' : 'H'));
 }
 
 void DLMCaretSet(TextPanel* p, int row, int col) {

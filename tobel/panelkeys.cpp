@@ -346,7 +346,7 @@ void PanelCharTyped(TextPanel* p, char c) {
         FieldProtectedMsg(p);
         return;
     }
-    if (Te()->insertMode) FieldCharInsert(p, c);
+    if (p->s->insertMode) FieldCharInsert(p, c);
     else FieldCharOverwrite(p, c);
 }
 
@@ -378,7 +378,7 @@ void PanelKeyBackspace(TextPanel* p) {
         return;
     }
     PanelKeyLeft(p);
-    if (Te()->insertMode || !strcmp(VarGet(p->s, "ZBACKSPACE"), "DESTRUCTIVE")) PanelKeyDelete(p);
+    if (p->s->insertMode || !strcmp(VarGet(p->s, "ZBACKSPACE"), "DESTRUCTIVE")) PanelKeyDelete(p);
 }
 
 void FieldClear(TextPanel* p) {
@@ -442,7 +442,7 @@ void FieldPasteFromClipboard(TextPanel* p) {
         return;
     }
     for (const char* c = text; *c; c++) {
-        if (Te()->insertMode) FieldCharInsert(p, *c);
+        if (p->s->insertMode) FieldCharInsert(p, *c);
         else FieldCharOverwrite(p, *c);
     }
 }
@@ -456,8 +456,8 @@ void CheckboxToggle(TextPanel* p, PanelObj* o) {
 }
 
 void InsertModeEndOnKey(SessionContext* s) {
-    if (!Te()->insertMode) return;
-    if (!VarIsTrue(s, "ZINSERT.PERSIST")) Te()->insertMode = 0;
+    if (!s->insertMode) return;
+    if (!VarIsTrue(s, "ZINSERT.PERSIST")) s->insertMode = 0;
     DLMCaretReset(Te()->panel);
 }
 

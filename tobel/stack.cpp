@@ -11,6 +11,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
+#include "tobel/chrome.h"
 #include "tobel/tobel.h"
 
 static PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
@@ -28,6 +29,7 @@ void PanelStackPush(SessionContext* s, const char* kind, const char* name) {
     StrCopyField(e->name, name ? name : "");  // cut to 63 characters
     StrUpper(e->name);
     DListPush(&Te()->panelStack, &e->link);
+    PcmdRowScrollBtnsSet(Te()->panel, e->kind);
 }
 
 void TaskFreeTopTe(SessionContext* s) {
@@ -76,6 +78,7 @@ void PanelBack(SessionContext* s) {
         MainWndClosePost(s);
         return;
     }
+    PcmdRowScrollBtnsSet(t->panel, top->kind);
     // The bodies of menus, dialogs, File Lists and edits are laid out by their own code; going back
     // runs the command that shows a menu or a dialog again.
     char command[96];

@@ -23,7 +23,6 @@ struct TobelSession {
     int32_t panelPixelWidth, panelPixelHeight;  // as last computed by MainWndPanelRebuild
     int32_t frameWidth, frameHeight;            // the system frame sizes plus 5 pixels each
     int32_t menuBarStyle;                       // ZMENUSTYLE "MenuBar"
-    int32_t insertMode;
     // Window procedure marks.
     int32_t closing;       // WM_CLOSE is ending the tasks
     int32_t leftButton;    // left button held
@@ -34,6 +33,10 @@ struct TobelSession {
     int32_t commandLine;   // the run was started with a command line
     int32_t keepAlive;     // going back from the last panel shows the primary option panel
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
+    // The path and type histories (16 entries each) and the favorites (32), 256 bytes an entry.
+    char* pathHistory[16];
+    char* typeHistory[16];
+    char* favorites[32];
     char repeatCommand[64];
     char pendingMessage[256];
     // The action of each action key ("CarriageReturn", "3270Enter", or another name).
@@ -44,5 +47,7 @@ struct TobelSession {
 TobelSession* Te();
 // Frees the panel and the panel stack and zeroes the record, keeping the session reference given.
 void TeReset(SessionContext* s);
+// Allocates the edition's history buffers (start-up, right after the session).
+void TeSessionInit();
 // Line height of the grid: character height plus row gap.
 int TeLineHeight();

@@ -6,6 +6,7 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "core/vars.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -83,6 +84,23 @@ static void TeShortMessageShow(SessionContext* s, const char* text) {
     MsgRowMessageShow(Te()->panel, t);
 }
 
+void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    switch (virtualKey) {
+    case 0: PanelCharTyped(p, static_cast<char>(character)); return;
+    case VK_INSERT:
+        s->insertMode = !s->insertMode;
+        VarPut(s, "ZINSERT", s->insertMode ? "TRUE" : "FALSE");
+        DLMCaretReset(p);
+        return;
+    case VK_BACK: PanelKeyBackspace(p); return;
+    case VK_DELETE: PanelKeyDelete(p); return;
+    case VK_TAB: PanelKeyTab(p); return;
+    default: return;
+    }
+}
+
 static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
 void UiInstallTobel() {
@@ -94,6 +112,7 @@ void UiInstallTobel() {
     g_ui.cmdFieldGet = TeCmdFieldGet;
     g_ui.cmdFieldSet = TeCmdFieldSet;
     g_ui.focus = TeFocus;
+    g_ui.keySimulate = TeKeySimulate;
     g_ui.mainWindowRect = TeMainWindowRect;
     g_ui.mainWindowPlace = TeMainWindowPlace;
     g_ui.mainWindowMove = TeMainWindowMove;

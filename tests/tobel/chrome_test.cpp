@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "tobel/chrome.h"
+#include "tobel/stack.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -166,6 +167,36 @@ TEST_F(ChromeRows, NoKeyLinesUnlessShownAtAll) {
     PfShowLinesBuild(p);
     EXPECT_EQ(p->pfLineCount, 0);
     EXPECT_EQ(DLMObjFind(p, "F1"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The command row carries the scroll button while a File List or an edit is on top; the typed
+// command stays when the row is rebuilt.
+TEST_F(ChromeRows, ScrollButtonFollowsTheTopPanel) {
+    VarPut(s, "ZSCROLLBTN", "TRUE");
+    TextPanel* p = Panel(30, 120);
+    DLMChromeRedraw(p);
+    DLMObjSetText(DLMObjFind(p, "PCMDINFIELD"), "typed");
+    struct Step {
+        const char* kind;  // pushed, or "" for going back
+        bool button;
+    } steps[] = {{"menu", false}, {"task", true}, {"dialog", false}, {"", true}, {"filelist", true}, {"", true}};
+    for (const Step& st : steps) {
+        if (*st.kind) PanelStackPush(s, st.kind, "X");
+        else PanelBack(s);
+        EXPECT_EQ(DLMObjFind(p, "SCROLLBTN") != nullptr, st.button) << st.kind << " on " << PanelTopKind();
+        char text[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, text);
+        EXPECT_STREQ(text, "typed");
+    }
+    VarPut(s, "ZSCROLLBTN", "FALSE");
+    PanelStackPush(s, "task", "Y");
+    PanelStackPush(s, "menu", "Z");
+    PanelBack(s);
+    EXPECT_EQ(DLMObjFind(p, "SCROLLBTN"), nullptr);
 }
 
 }  // namespace

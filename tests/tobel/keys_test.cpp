@@ -4,6 +4,7 @@
 #include "tobel/keys.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
+#include "tobel/ui_tobel.h"
 #include "tobel/wndproc.h"
 #include "tobel_fixture.h"
 
@@ -136,10 +137,10 @@ TEST_F(PanelKeys, TypingInsertsOrOvertypesAndScrollsTheField) {
     EXPECT_EQ(Text("NAME"), "hello");
     EXPECT_EQ(Caret(), "5,15");
     DLMCaretSet(p, 5, 10);
-    Te()->insertMode = 1;
+    s->insertMode = 1;
     Type(">");
     EXPECT_EQ(Text("NAME"), ">hello");
-    Te()->insertMode = 0;
+    s->insertMode = 0;
     // Past the display width the field scrolls and the caret stays on its last cell.
     PanelKeyEnd(p);
     EXPECT_EQ(Caret(), "5,16");
@@ -157,7 +158,7 @@ TEST_F(PanelKeys, FullFieldRefusesInsertion) {
     PanelObj* f = DLMObjFind(p, "NAME");
     DLMObjSetText(f, std::string(40, 'z').c_str());
     DLMCaretSet(p, 5, 12);
-    Te()->insertMode = 1;
+    s->insertMode = 1;
     Type("a");
     EXPECT_NE(LastMessage().find("ID:  DLM125\n\nField is full."), std::string::npos) << LastMessage();
     EXPECT_EQ(Text("NAME"), std::string(40, 'z'));
@@ -278,6 +279,29 @@ TEST_F(PanelKeys, BottomBandRows) {
     EXPECT_TRUE(PanelRowInBottomBand(p, 18));
     EXPECT_TRUE(PanelRowInBottomBand(p, 19));
     EXPECT_FALSE(PanelRowInBottomBand(p, 20));  // the message row at the bottom
+}
+
+}  // namespace
+
+namespace {
+
+// KEY's simulated keys act on the panel; Insert switches insert mode and keeps it in ZINSERT.
+TEST_F(PanelKeys, SimulatedKeysActOnThePanel) {
+    PcmdFieldFocus(p);
+    s->insertMode = 0;
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
+    EXPECT_EQ(s->insertMode, 1u);
+    EXPECT_STREQ(VarGet(s, "ZINSERT"), "TRUE");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'k');
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'o');
+    EXPECT_EQ(Text("PCMDINFIELD"), "ko");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_BACK, 0);
+    EXPECT_EQ(Text("PCMDINFIELD"), "k");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_TAB, 0);
+    EXPECT_EQ(Caret(), "5,10");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
+    EXPECT_EQ(s->insertMode, 0u);
+    EXPECT_STREQ(VarGet(s, "ZINSERT"), "FALSE");
 }
 
 }  // namespace
