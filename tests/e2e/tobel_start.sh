@@ -44,7 +44,7 @@ click_cell() {
 }
 # The colour of a client pixel, as #RRGGBB.
 pixel() {
-  import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
+  import -window root -depth 8 -crop "1x1+$((ox + $1))+$((oy + $2))" txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
 }
 passed=0
 
@@ -59,8 +59,8 @@ rows=$(( chgt / lh ))
 painted() {
   [[ $(pixel $((20 * cw)) $((gap + ch / 2))) == "#FFFFFF" ]] &&
     [[ $(pixel 3 $((gap + ch + 1))) == "#000000" ]] &&
-    import -window root -crop "1x$chgt+$((ox + 10 * cw))+$oy" txt:- 2>/dev/null | grep -q '#0000FF' &&
-    import -window root -crop "1x$chgt+$((ox + 3 * cw))+$oy" txt:- 2>/dev/null | grep -q '#C0C0C0'
+    import -window root -depth 8 -crop "1x$chgt+$((ox + 10 * cw))+$oy" txt:- 2>/dev/null | grep -q '#0000FF' &&
+    import -window root -depth 8 -crop "1x$chgt+$((ox + 3 * cw))+$oy" txt:- 2>/dev/null | grep -q '#C0C0C0'
 }
 wait_for 20 painted || fail "chrome rows not painted as the scheme says ($rows rows)"
 import -window "$E2E_WID" "$E2E_TMP/chrome.png" 2>/dev/null || fail "no screenshot of the window"
@@ -75,11 +75,17 @@ wait_for 10 box_shown || fail "typing off a field showed no message"
 box_key n || fail "the message box took no answer"
 msgs=$opt/vynoptions.messages.txt
 wait_for 10 grep -q 'MsgID=DLM135  *Action=ShowShortMsg' "$msgs" || fail "DLM135 rule not written: $(cat "$msgs" 2>/dev/null)"
-# The next one stands on the message row: no box, and the keys go on to the panel.
+# The next one stands on the message row, in the message colours (on black, where the status row
+# is blue): no box, and the keys go on to the panel.
+lower_third() { import -window root -depth 8 -crop "1x$((chgt / 3))+$((ox + 40 * cw))+$((oy + 2 * chgt / 3))" txt:- 2>/dev/null; }
+status_shown() { lower_third | grep -c '#0000FF' | grep -qv '^0$'; }
+wait_for 10 status_shown || fail "no status row in the lower rows before the message"
 xdotool type x
 xdotool key Tab
 wait_for 10 caret_at "$field" || fail "Tab left the caret at $(caret_cell)"
 box_gone || fail "a short message came as a box"
+short_shown() { lower_third | grep -c '#0000FF' | grep -q '^0$'; }
+wait_for 10 short_shown || fail "the short message is not on the message row"
 passed=$((passed + 1))
 
 # Commands typed after Tab and after a click reach the history.
