@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/displaycodes.h"
+#include "core/fonts.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -59,8 +61,11 @@ void DisplayFontSet(SessionContext* s) {
     ReleaseDC(nullptr, screen);
     if (t->displayFont && t->displayFont != GetStockObject(SYSTEM_FIXED_FONT)) DeleteObject(t->displayFont);
     t->displayFont = font;
+    if (font != GetStockObject(SYSTEM_FIXED_FONT)) DisplayCodeMapLoad(s, face);
     t->charWidth = tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 8;
-    t->charHeight = tm.tmHeight + tm.tmExternalLeading > 0 ? tm.tmHeight + tm.tmExternalLeading : 16;
+    const int cell = tm.tmHeight + tm.tmExternalLeading > 0 ? tm.tmHeight + tm.tmExternalLeading : 16;
+    t->charHeight = FontHeightAdjust(s, "ZFONT.DISPLAY.HEIGHTADJUST", face, cell);
+    if (t->charHeight < 1) t->charHeight = cell;
     t->rowGap = FieldEffectRowGap(VarGet(s, "ZFIELDEFFECT"));
 }
 
