@@ -1,6 +1,7 @@
 // Building the chrome rows and the edit band's limits.
 #include "tobel/chrome.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -45,6 +46,7 @@ void DLMChromeRedraw(TextPanel* p) {
     p->editRowCount = p->rowCount - m - 2 - p->pfLineCount;
     p->firstEditRow = 2 + m + (MsgRowPlace(p) == '1' ? 1 : 0);
     p->lastEditRow = p->firstEditRow + p->editRowCount - 1;
+    assert(p->pfLineCount >= 0 && p->pfLineCount <= 4);
 }
 
 void MenuBarRowBuild(TextPanel* p, MenuBarItem* items, int count) {

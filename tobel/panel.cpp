@@ -103,6 +103,7 @@ int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extr
     o->bg = static_cast<uint8_t>(bg);
     if (type == POBJ_INPUT_CHECKBOX) StrCopyField(o->checkVar, VarGet(s, "ZCHECKBOXVARNAME"));
     if (type != POBJ_EDITLINE) DLMObjSetText(o, text);
+    assert(type == POBJ_EDITLINE || (o->text && static_cast<int>(strlen(o->text)) == o->contentWidth));
     if (type == POBJ_SCROLLV) {
         p->scrollBar = o;
     } else {
@@ -245,6 +246,7 @@ void DLMCaretSet(TextPanel* p, int row, int col) {
     if (!p) return;
     p->caretRow = row < 1 ? 1 : row > p->rowCount ? p->rowCount : row;
     p->caretCol = col < 1 ? 1 : col > p->cols ? p->cols : col;
+    assert(p->caretRow >= 1 && p->caretRow <= PANEL_MAX_ROWS && p->caretCol >= 1 && p->caretCol <= PANEL_MAX_COLS);
     if (!PanelWindow(p)) return;
     int x = (p->caretCol - 1) * Te()->charWidth + 2;
     int y = Te()->rowGap + (p->caretRow - 1) * TeLineHeight();
@@ -332,6 +334,7 @@ void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* ki
             }
         }
     }
+    assert(L <= rowWidth);
     if (L >= 1) {
         memcpy(chars, c, L);
         memcpy(fg, f, L);

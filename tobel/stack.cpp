@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,7 @@ void PanelStackPush(SessionContext* s, const char* kind, const char* name) {
     StrCopyField(e->name, name ? name : "");  // cut to 63 characters
     StrUpper(e->name);
     DListPush(&Te()->panelStack, &e->link);
+    assert(Te()->panelStack.head == &e->link);
     PcmdRowScrollBtnsSet(Te()->panel, e->kind);
 }
 
