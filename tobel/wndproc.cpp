@@ -283,14 +283,18 @@ static void LeftUp(SessionContext* s, int x, int y) {
     }
 }
 
-static void Wheel(SessionContext* s, int delta) {
-    const char* kind = PanelTopKind();
-    if (strcmp(kind, "dialog") && strcmp(kind, "filelist") && strcmp(kind, "task")) return;
+int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size) {
+    out[0] = '\0';
+    if (strcmp(kind, "dialog") && strcmp(kind, "filelist") && strcmp(kind, "task")) return 0;
     long n = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
     if (n < 1) n = 1;
+    snprintf(out, size, delta > 0 ? "UP %ld" : "DOWN %ld", n);
+    return 1;
+}
+
+static void Wheel(SessionContext* s, int delta) {
     char command[32];
-    snprintf(command, sizeof command, delta > 0 ? "UP %ld" : "DOWN %ld", n);
-    PcmdExecute(s, command);
+    if (WheelCommand(s, PanelTopKind(), delta, command, sizeof command)) PcmdExecute(s, command);
 }
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

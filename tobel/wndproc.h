@@ -10,6 +10,9 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 void FKeyPress(SessionContext* s, int n, bool altHeld = false);
 // Moves the main window so that its client area is the panel's pixel size, at the stored place.
 void TeMainWindowMove(SessionContext* s);
+// The command a wheel turn runs on a panel of the kind ("UP n" / "DOWN n"); 0 (out empty) for a
+// panel that does not scroll by the wheel.
+int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size);
 // The scroll delay in milliseconds for a ZVSCROLLSPEED value.
 int ScrollDelayMs(const char* speed);
 // Ends every task and the panel stack when the window closes. Returns 0 when the program may end,

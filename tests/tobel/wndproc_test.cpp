@@ -1,7 +1,13 @@
 #include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "shell/dispatch.h"
+#include "shell/generalcmdcodes.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
@@ -116,6 +122,62 @@ TEST_F(WindowInput, RightCtrlAloneEnters) {
     EXPECT_EQ(Field(), "");
     EXPECT_EQ(s->commandHistoryCount, before + 1);
     EXPECT_STREQ(s->commandHistory[0], "qqq");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> g_edits;
+void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
+}
+
+HDROP DropOf(const std::vector<std::string>& names) {
+    size_t size = sizeof(DROPFILES) + 1;
+    for (const std::string& n : names) size += n.size() + 1;
+    HGLOBAL h = GlobalAlloc(GHND, size);
+    DROPFILES* d = static_cast<DROPFILES*>(GlobalLock(h));
+    d->pFiles = sizeof(DROPFILES);
+    char* at = reinterpret_cast<char*>(d) + sizeof(DROPFILES);
+    for (const std::string& n : names) {
+        memcpy(at, n.c_str(), n.size() + 1);
+        at += n.size() + 1;
+    }
+    GlobalUnlock(h);
+    return static_cast<HDROP>(h);
+}
+
+// Dropped files open in the order dropped; a ';' in a name never splits the command it becomes.
+TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
+    g_edits.clear();
+    g_pcmdSwitches.general = RecordEdit;
+    Send(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\a;b.txt", "C:\\c.txt"})), 0);
+    PcmdSwitchesReset();
+    ASSERT_EQ(g_edits.size(), 3u);
+    EXPECT_EQ(g_edits[0], "C:\\data\\b.txt");
+    EXPECT_NE(g_edits[1].find("C:\\My Files\\a;b.txt"), std::string::npos) << g_edits[1];
+    EXPECT_EQ(g_edits[2], "C:\\c.txt");
+}
+
+// The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);
+// a text menu does not scroll.
+TEST_F(WindowInput, WheelScrollsByTheOption) {
+    struct Case {
+        const char* kind;
+        const char* lines;
+        int delta;
+        const char* command;  // "" for none
+    } cases[] = {
+        {"dialog", "3", 120, "UP 3"},   {"filelist", "0", -120, "DOWN 1"}, {"task", "x", 240, "UP 1"},
+        {"task", "5", -360, "DOWN 5"},  {"menu", "3", 120, ""},             {"", "3", 120, ""},
+    };
+    for (const Case& c : cases) {
+        VarPut(s, "ZMOUSEWHEEL.VSCROLL", c.lines);
+        char command[32];
+        EXPECT_EQ(WheelCommand(s, c.kind, c.delta, command, sizeof command), *c.command ? 1 : 0) << c.kind;
+        EXPECT_STREQ(command, c.command) << c.kind;
+    }
 }
 
 }  // namespace
