@@ -118,10 +118,25 @@ pos=$(tr -d '\r' < "$opt/VynPosition.Current.txt" | head -4 | tr '\n' ' ')
 [[ $pos == "X_POS=$fx Y_POS=$fy X_EXTENT=$fw Y_EXTENT=$fh " ]] || fail "saved position '$pos', the window was $frame"
 passed=$((passed + 1))
 
-# The second start opens at the saved position.
+# The second start opens at the saved position; the panel's close button (the last button of the
+# command row, drawn in the button colour) ends it.
 te_start
 frame_is() { [[ $(drive frame VYN | tr -d '\r') == "$1" ]]; }
 wait_for 10 frame_is "$frame" || fail "second start at $(drive frame VYN), saved $frame"
-te_end
+row1=$((oy + gap + ch / 2))
+# The right end of the last run of button-coloured pixels on the row that is not the window's own
+# grey margin at the client's right edge.
+last_button_x() {
+  import -window root -depth 8 -crop "${cwid}x1+$ox+$row1" txt:- 2>/dev/null | grep '#C0C0C0' | cut -d, -f1 |
+    awk -v w="$cwid" 'NR == 1 || $1 != prev + 1 { if (NR > 1) ends[++n] = prev } { prev = $1 }
+      END { if (NR) ends[++n] = prev; if (n && ends[n] == w - 1) n--; if (n) print ends[n]; else exit 1 }'
+}
+wait_for 10 last_button_x || fail "no button on the command row"
+bx=$(last_button_x)
+[[ -n $bx ]] || fail "no button on the command row"
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+xdotool mousemove $((ox + bx - cw)) "$row1" click 1
+wait_for 30 pid_gone "$EDITION_PID" || fail "the close button did not end the program"
+[[ $(tr -d '\r' < "$opt/VynPosition.Current.txt" | head -4 | tr '\n' ' ') == "$pos" ]] || fail "closing by the button moved the saved position"
 passed=$((passed + 1))
 echo "tobel_start e2e: $passed passed, 0 failed"
