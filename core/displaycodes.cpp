@@ -72,3 +72,14 @@ int OptDisplayCodesWrite(SessionContext* s, const char* name, const unsigned cha
         if (map[code]) fprintf(w.stream, "%03d %03d\n", code, map[code]);
     return OptFileWriteClose(s, group, &w);
 }
+
+void DisplayCodeMapLoad(SessionContext* s, const char* face) {
+    unsigned char map[256];
+    memset(map, 0, sizeof map);
+    OptDisplayCodesRead(s, face, map);
+    bool any = false;
+    for (unsigned char c : map) any = any || c != 0;
+    if (any) memcpy(s->displayCodeMap, map, sizeof map);
+    else memset(s->displayCodeMap, 0, sizeof s->displayCodeMap);
+    s->displayCodeMapUsed = any ? 1 : 0;
+}

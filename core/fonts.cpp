@@ -25,10 +25,8 @@ void FontSpecSizeText(const char* spec, char* out, size_t size) {
     out[n] = '\0';
 }
 
-// ZFONT.EDIT.HEIGHTADJUST: "face,+n" or "face,-n" corrects the height while the edit font has
-// that face.
-static int HeightAdjust(SessionContext* s, const char* face, int h) {
-    const char* adjust = VarGet(s, "ZFONT.EDIT.HEIGHTADJUST");
+int FontHeightAdjust(SessionContext* s, const char* variable, const char* face, int h) {
+    const char* adjust = VarGet(s, variable);
     if (!*adjust) return h;
     const char* comma = strchr(adjust, ',');
     if (!comma) {
@@ -48,7 +46,7 @@ static int HeightAdjust(SessionContext* s, const char* face, int h) {
 void EditFontMetricsSet(SessionContext* s, const char* face, int charWidth, int cellHeight) {
     bool highViz = VarIsTrue(s, "ZHIGHVIZ");
     s->charWidth = charWidth;
-    int h = HeightAdjust(s, face, cellHeight);
+    int h = FontHeightAdjust(s, "ZFONT.EDIT.HEIGHTADJUST", face, cellHeight);
     s->textHeight = h;
     long leading = VarGetInt(s, "ZEDIT.LINELEADING");
     s->rowHeight = leading > 0 ? h + (int)leading : h;

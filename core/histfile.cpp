@@ -8,13 +8,13 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 
-int BufsRead(SessionContext* s, char** buffers, const char* fileName) {
+int BufsRead(SessionContext* s, char** buffers, const char* fileName, int count) {
     char path[VYN_PATH_MAX];
     if (PathJoin(path, sizeof path, s->userOptionsDir, fileName) != 0) return -1;
     FILE* f = fopen(path, "r");
     if (!f) return -1;
     char line[258];
-    for (int i = 0; i < VYN_HISTORY_ENTRIES && fgets(line, sizeof line, f); i++) {
+    for (int i = 0; i < count && fgets(line, sizeof line, f); i++) {
         size_t n = strlen(line);
         if (n > 0 && line[n - 1] != '\n' && !feof(f)) {
             // Longer than a buffer: keep what fits, drop the rest of the line.
@@ -29,7 +29,7 @@ int BufsRead(SessionContext* s, char** buffers, const char* fileName) {
     return 0;
 }
 
-int BufsWrite(SessionContext* s, char** buffers, const char* fileName) {
+int BufsWrite(SessionContext* s, char** buffers, const char* fileName, int count) {
     char path[VYN_PATH_MAX];
     FILE* f = nullptr;
     if (PathJoin(path, sizeof path, s->userOptionsDir, fileName) == 0) f = fopen(path, "w");
@@ -37,7 +37,7 @@ int BufsWrite(SessionContext* s, char** buffers, const char* fileName) {
         MsgShowF(s, "", "BufsWrite:  unable to open output file:\n\n%s", path);
         return -1;
     }
-    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++)
+    for (int i = 0; i < count; i++)
         if (buffers[i] && buffers[i][0]) fprintf(f, "%s\n", buffers[i]);
     fclose(f);
     return 0;

@@ -64,13 +64,13 @@ const char* MsgRuleAction(SessionContext* s, const char* msgId) {
     return kPopup;
 }
 
-void MsgShortLine(const char* msgId, const char* text, char* out, size_t size) {
+void MsgShortLine(const char* msgId, const char* text, char* out, size_t size, int panelForm) {
     if (!out || size == 0) return;
     size_t n = 0;
     auto put = [&](const char* p, size_t len) {
         for (size_t i = 0; i < len && n + 1 < size; i++) out[n++] = p[i];
     };
-    put(" ", 1);
+    if (!panelForm) put(" ", 1);
     if (msgId && *msgId) {
         put(msgId, strlen(msgId));
         put(": ", 2);
@@ -81,7 +81,7 @@ void MsgShortLine(const char* msgId, const char* text, char* out, size_t size) {
         char c = *p == '\n' ? ' ' : *p;
         if (c == ' ' && prev == ' ') continue;
         prev = c;
-        if (c == '&') put("(AMPER)", 7);
+        if (c == '&' && !panelForm) put("(AMPER)", 7);
         else put(&c, 1);
     }
     out[n] = '\0';

@@ -56,14 +56,7 @@ void EditFontSet(SessionContext* s) {
     HFONT font = nullptr;
     if (face[0] && size > 0) font = FontMake(face, size * ScreenPixelsPerInchY() / 72, weight, charset);
     if (font) {
-        uint8_t map[256];
-        memset(map, 0, sizeof map);
-        OptDisplayCodesRead(s, face, map);
-        bool any = false;
-        for (uint8_t c : map) any = any || c != 0;
-        if (any) memcpy(s->displayCodeMap, map, sizeof map);
-        else memset(s->displayCodeMap, 0, sizeof s->displayCodeMap);
-        s->displayCodeMapUsed = any ? 1 : 0;
+        DisplayCodeMapLoad(s, face);
     } else {
         char sizeText[32];
         FontSpecSizeText(spec, sizeText, sizeof sizeText);

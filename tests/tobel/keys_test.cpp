@@ -1,0 +1,307 @@
+#include <cstring>
+
+#include "tobel/chrome.h"
+#include "tobel/keys.h"
+#include "tobel/stack.h"
+#include "tobel/startup_te.h"
+#include "tobel/ui_tobel.h"
+#include "tobel/wndproc.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+using KeyNames = TobelTest;
+
+TEST_F(KeyNames, FunctionKeyNumbers) {
+    struct Case {
+        int n, shift, ctrl, alt, number;
+    } cases[] = {
+        {1, 0, 0, 0, 1},   {12, 0, 0, 0, 12}, {1, 1, 0, 0, 13}, {12, 1, 1, 1, 24},
+        {1, 0, 1, 0, 25},  {10, 0, 0, 1, 46}, {4, 0, 0, 1, 40}, {12, 0, 1, 1, 36},
+        {0, 0, 0, 0, 0},   {13, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FKeyNumber(c.n, c.shift, c.ctrl, c.alt), c.number) << c.n;
+    struct Data {
+        unsigned long keyData;
+        int key;
+    } data[] = {
+        {(59ul << 16) | 1, 1},  {(68ul << 16) | 1, 10}, {(87ul << 16) | 1, 11}, {(88ul << 16) | 1, 12},
+        {(59ul << 16) | 2, 0},  // a repeat
+        {(59ul << 16) | (1ul << 24) | 1, 0},  // an extended key
+        {(30ul << 16) | 1, 0},
+    };
+    for (const Data& d : data) EXPECT_EQ(FKeyFromKeyData(d.keyData), d.key) << std::hex << d.keyData;
+}
+
+TEST_F(KeyNames, KeyWordsOfMapsAndMenus) {
+    EXPECT_STREQ(PunctKeyWord(VK_OEM_1), "SEMICOLON");
+    EXPECT_STREQ(PunctKeyWord(VK_OEM_3), "APOSTROPHE");
+    EXPECT_STREQ(PunctKeyWord(VK_OEM_7), "QUOTESINGLE");
+    EXPECT_EQ(PunctKeyWord('A'), nullptr);
+    struct Case {
+        unsigned c;
+        char letter;
+    } cases[] = {{1, 'A'}, {26, 'Z'}, {8, 0}, {9, 0}, {10, 0}, {13, 0}, {27, 0}, {0, 0}, {3, 'C'}};
+    for (const Case& c : cases) EXPECT_EQ(CtrlLetter(c.c), c.letter) << c.c;
+    EXPECT_STREQ(MenuBarMenuFor('f'), "File");
+    EXPECT_STREQ(MenuBarMenuFor('H'), "Help");
+    EXPECT_EQ(MenuBarMenuFor('G'), nullptr);
+    struct Speed {
+        const char* value;
+        int ms;
+    } speeds[] = {{"1", 250}, {"5", 50}, {"30", 30}, {"0", 1}, {"fast", 1}, {"", 1}};
+    for (const Speed& sp : speeds) EXPECT_EQ(ScrollDelayMs(sp.value), sp.ms) << sp.value;
+    EXPECT_EQ(FieldEffectRowGap("3Dimensional"), 5);
+    EXPECT_EQ(FieldEffectRowGap("OpenOutline"), 4);
+    EXPECT_EQ(FieldEffectRowGap("TightOutline"), 1);
+    EXPECT_EQ(FieldEffectRowGap("None"), 0);
+}
+
+// The start-up macro's path is quoted when it holds a blank, so that it runs whole.
+TEST_F(KeyNames, StartupMacroCommandQuotesPaths) {
+    char out[300];
+    StartupMacroCommand("C:\\Opt\\VYNINIT.C", out, sizeof out);
+    EXPECT_STREQ(out, "C:\\Opt\\VYNINIT.C");
+    StartupMacroCommand("C:\\My Options\\VYNINIT.C", out, sizeof out);
+    EXPECT_STREQ(out, "\"C:\\My Options\\VYNINIT.C\"");
+    StartupMacroCommand("C:\\a;b\\VYNINIT.C", out, sizeof out);
+    EXPECT_STREQ(out, "\"C:\\a;b\\VYNINIT.C\"");
+}
+
+// A dialog-like panel: the command row (label and field), two fields and a check box below.
+class PanelKeys : public TobelTest {
+protected:
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+        VarPut(s, "ZMSGROW", "2 Bottom of window");
+        p = Panel(20, 80);
+        DLMChromeRedraw(p);  // field at row 1, columns 15..
+        DLMAddObj(p, "LBL", "Name:", nullptr, POBJ_STATIC, 5, 2, 5, 5, 0, 0);
+        DLMAddObj(p, "NAME", "", nullptr, POBJ_INPUT, 5, 10, 10, 40, 0, 3);
+        VarPut(s, "ZCHECKBOXVARNAME", "TEST.FLAG");
+        DLMAddObj(p, "FLAG", "OFF", nullptr, POBJ_INPUT_CHECKBOX, 8, 10, 3, 3, 0, 3);
+        DLMAddObj(p, "KIND", "abc", nullptr, POBJ_CHOICE, 8, 20, 10, 20, 0, 3);
+        PanelStackPush(s, "dialog", "TEST");
+        Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+    }
+    std::string Text(const char* name) {
+        char out[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(DLMObjFind(p, name), out);
+        return out;
+    }
+    std::string Caret() { return std::to_string(p->caretRow) + "," + std::to_string(p->caretCol); }
+    void Type(const char* text) {
+        for (const char* c = text; *c; c++) PanelCharTyped(p, *c);
+    }
+};
+
+TEST_F(PanelKeys, TabAndBackTabVisitTheFieldsInReadingOrder) {
+    DLMCaretSet(p, 1, 1);
+    const char* forward[] = {"1,15", "5,10", "8,10", "8,20", "1,15"};
+    for (const char* want : forward) {
+        PanelKeyTab(p);
+        EXPECT_EQ(Caret(), want);
+    }
+    const char* back[] = {"8,20", "8,10", "5,10", "1,15"};
+    for (const char* want : back) {
+        PanelKeyBackTab(p);
+        EXPECT_EQ(Caret(), want);
+    }
+    DLMCaretSet(p, 5, 14);  // inside a field: back to its start
+    PanelKeyBackTab(p);
+    EXPECT_EQ(Caret(), "5,10");
+    DLMCaretSet(p, 3, 40);  // from an empty row on
+    PanelKeyNewLine(p);
+    EXPECT_EQ(Caret(), "5,10");
+}
+
+TEST_F(PanelKeys, ArrowsWrapAtTheEdges) {
+    DLMCaretSet(p, 5, 1);
+    PanelKeyLeft(p);
+    EXPECT_EQ(Caret(), "4,80");
+    DLMCaretSet(p, 20, 80);
+    PanelKeyRight(p);  // on the last row: stays there, at column 1
+    EXPECT_EQ(Caret(), "20,1");
+    PanelKeyDown(p);  // the message row is at the bottom: Down goes to the command field
+    EXPECT_EQ(Caret(), "1,15");
+    DLMCaretSet(p, 1, 30);
+    PanelKeyUp(p);  // from the command row of a dialog to the row above the key lines
+    EXPECT_EQ(Caret(), "20,30");
+}
+
+TEST_F(PanelKeys, TypingInsertsOrOvertypesAndScrollsTheField) {
+    DLMCaretSet(p, 5, 10);
+    Type("hello");
+    EXPECT_EQ(Text("NAME"), "hello");
+    EXPECT_EQ(Caret(), "5,15");
+    DLMCaretSet(p, 5, 10);
+    s->insertMode = 1;
+    Type(">");
+    EXPECT_EQ(Text("NAME"), ">hello");
+    s->insertMode = 0;
+    // Past the display width the field scrolls and the caret stays on its last cell.
+    PanelKeyEnd(p);
+    EXPECT_EQ(Caret(), "5,16");
+    Type("0123456789");
+    EXPECT_EQ(Text("NAME"), ">hello0123456789");
+    EXPECT_EQ(Caret(), "5,19");
+    EXPECT_EQ(DLMObjFind(p, "NAME")->textOffset, 7);
+    // Typing off a field is refused.
+    DLMCaretSet(p, 5, 3);
+    Type("x");
+    EXPECT_NE(LastMessage().find("ID:  DLM135\n\nPROTECTED"), std::string::npos) << LastMessage();
+}
+
+TEST_F(PanelKeys, FullFieldRefusesInsertion) {
+    PanelObj* f = DLMObjFind(p, "NAME");
+    DLMObjSetText(f, std::string(40, 'z').c_str());
+    DLMCaretSet(p, 5, 12);
+    s->insertMode = 1;
+    Type("a");
+    EXPECT_NE(LastMessage().find("ID:  DLM125\n\nField is full."), std::string::npos) << LastMessage();
+    EXPECT_EQ(Text("NAME"), std::string(40, 'z'));
+}
+
+TEST_F(PanelKeys, BackspaceDeleteAndEnd) {
+    DLMCaretSet(p, 5, 10);
+    Type("abc");
+    PanelKeyBackspace(p);  // not destructive: only moves left
+    EXPECT_EQ(Caret(), "5,12");
+    EXPECT_EQ(Text("NAME"), "abc");
+    VarPut(s, "ZBACKSPACE", "DESTRUCTIVE");
+    PanelKeyBackspace(p);
+    EXPECT_EQ(Text("NAME"), "ac");
+    PanelKeyDelete(p);
+    EXPECT_EQ(Text("NAME"), "a");
+    DLMCaretSet(p, 5, 10);
+    PanelKeyBackspace(p);  // the cell to the left is a label
+    EXPECT_NE(LastMessage().find("PROTECTED"), std::string::npos);
+    PanelKeyEnd(p);
+    EXPECT_EQ(Caret(), "5,11");
+    DLMObjSetText(DLMObjFind(p, "NAME"), "");
+    PanelKeyEnd(p);  // a blank field: its first column
+    EXPECT_EQ(Caret(), "5,10");
+}
+
+TEST_F(PanelKeys, CheckBoxTogglesItsVariable) {
+    PanelObj* box = DLMObjFind(p, "FLAG");
+    EXPECT_STREQ(box->checkVar, "TEST.FLAG");
+    CheckboxToggle(p, box);
+    EXPECT_STREQ(box->text, "ON ");
+    EXPECT_STREQ(VarGet(s, "TEST.FLAG"), "TRUE");
+    CheckboxToggle(p, box);
+    EXPECT_STREQ(box->text, "OFF");
+    EXPECT_STREQ(VarGet(s, "TEST.FLAG"), "FALSE");
+    EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 28));
+    EXPECT_TRUE(DLMObjIsChoiceArrow(p, 8, 29));
+    EXPECT_FALSE(DLMObjIsChoiceArrow(p, 8, 27));
+}
+
+TEST_F(PanelKeys, EnterTakesTheCommandIntoTheHistory) {
+    DLMCaretSet(p, 1, 15);
+    Type("find abc");
+    PanelEnterAction(p);
+    EXPECT_EQ(Text("PCMDINFIELD"), "");
+    ASSERT_GE(s->commandHistoryCount, 1);
+    EXPECT_STREQ(s->commandHistory[0], "find abc");
+    EXPECT_EQ(Caret(), "1,15");
+}
+
+TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
+    struct Case {
+        int key;
+        const char* map;    // ZPFnn.MAP
+        const char* field;  // typed into the command field first
+        int result;
+        const char* shown;  // in the command field after the key, or the message
+    } cases[] = {
+        {5, "", "", 0, "ID:  DLM95\n\nF5  has no mapping value."},
+        {49, "", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        Ui().answers = {IDYES};
+        char var[16];
+        snprintf(var, sizeof var, "ZPF%02d.MAP", c.key);
+        if (c.key <= 48) VarPut(s, var, c.map);
+        EXPECT_EQ(PanelPfKeyRun(p, c.key), c.result) << c.key;
+        if (*c.shown) {
+            EXPECT_NE(LastMessage().find(c.shown), std::string::npos) << LastMessage();
+        } else {
+            EXPECT_TRUE(Ui().messages.empty());
+        }
+    }
+    // A key mapped to CUT with the caret on a field copies and empties the field.
+    VarPut(s, "ZPF03.MAP", "DELETE");
+    DLMObjSetText(DLMObjFind(p, "NAME"), "xyz");
+    DLMCaretSet(p, 5, 12);
+    EXPECT_EQ(PanelPfKeyRun(p, 3), 1);
+    EXPECT_EQ(Text("NAME"), "");
+    EXPECT_EQ(Caret(), "5,10");
+    VarPut(s, "ZCTRL.D", "DELEOL");
+    DLMObjSetText(DLMObjFind(p, "NAME"), "abcdef");
+    DLMCaretSet(p, 5, 12);
+    PanelKeyMapRun(p, "CTRL", "D");
+    EXPECT_EQ(Text("NAME"), "ab");
+}
+
+TEST_F(PanelKeys, ScrollBarClicksByZone) {
+    DLMAddObj(p, "SB", nullptr, nullptr, POBJ_SCROLLV, 3, 77, 2, 10, 0, 0);
+    p->barX = 600;
+    p->barY = 40;
+    p->barWidth = 16;
+    p->barHeight = 200;
+    p->barArrow = 16;
+    struct Case {
+        int x, y, hit;
+        const char* repeat;
+    } cases[] = {
+        {605, 50, 1, "up 1"}, {605, 100, 1, ""}, {605, 180, 1, ""}, {605, 235, 1, "down 1"},
+        {599, 100, 0, ""},    {605, 240, 0, ""},
+    };
+    for (const Case& c : cases) {
+        StrCopyField(Te()->repeatCommand, "old");
+        EXPECT_EQ(PanelScrollBarClick(p, c.x, c.y), c.hit) << c.y;
+        if (c.hit) {
+            EXPECT_STREQ(Te()->repeatCommand, c.repeat) << c.y;
+        }
+    }
+}
+
+TEST_F(PanelKeys, BottomBandRows) {
+    VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
+    VarPut(s, "ZPFSHOW.BASE", "TRUE");
+    VarPut(s, "ZPFSHOW.SHIFT", "TRUE");
+    DLMChromeRedraw(p);
+    EXPECT_FALSE(PanelRowInBottomBand(p, 17));
+    EXPECT_TRUE(PanelRowInBottomBand(p, 18));
+    EXPECT_TRUE(PanelRowInBottomBand(p, 19));
+    EXPECT_FALSE(PanelRowInBottomBand(p, 20));  // the message row at the bottom
+}
+
+}  // namespace
+
+namespace {
+
+// KEY's simulated keys act on the panel; Insert switches insert mode and keeps it in ZINSERT.
+TEST_F(PanelKeys, SimulatedKeysActOnThePanel) {
+    PcmdFieldFocus(p);
+    s->insertMode = 0;
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
+    EXPECT_EQ(s->insertMode, 1u);
+    EXPECT_STREQ(VarGet(s, "ZINSERT"), "TRUE");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'k');
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'o');
+    EXPECT_EQ(Text("PCMDINFIELD"), "ko");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_BACK, 0);
+    EXPECT_EQ(Text("PCMDINFIELD"), "k");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_TAB, 0);
+    EXPECT_EQ(Caret(), "5,10");
+    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
+    EXPECT_EQ(s->insertMode, 0u);
+    EXPECT_STREQ(VarGet(s, "ZINSERT"), "FALSE");
+}
+
+}  // namespace

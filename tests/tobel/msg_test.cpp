@@ -1,0 +1,106 @@
+#include <cstring>
+
+#include "core/msg.h"
+#include "tobel/chrome.h"
+#include "tobel/msgte.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+class MessageDisplay : public TobelTest {
+protected:
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        VarPut(s, "ZMSGROW", "2 Bottom of window");
+        VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+        p = Panel(30, 80);
+        DLMChromeRedraw(p);
+    }
+    std::string MsgRow() {
+        char text[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(DLMObjFind(p, "MSGROW"), text);
+        return text;
+    }
+    std::string OptionFile(const char* name) { return FileRead(t.Path(name)); }
+};
+
+TEST_F(MessageDisplay, EmptyIdIsAlwaysAPlainBox) {
+    MsgRuleAdd(s, "", "ShowShortMsg");  // even a rule for the empty id does not make it short
+    MsgShowTe(s, "", "Plain text\nsecond line");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0], "Plain text\nsecond line");
+    EXPECT_EQ(MsgRow(), "");
+}
+
+TEST_F(MessageDisplay, PopupOffersShortDisplayAndKeepsTheAnswer) {
+    Ui().answers = {IDNO};
+    MsgShowTe(s, "FIND10", "Not found");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    std::string rule(70, '_');
+    EXPECT_EQ(Ui().messages[0], "ID:  FIND10\n\nNot found\n" + rule +
+                                    "\n\nYES - continue 'popup' message\n\nNO - show 'short message' next time");
+    EXPECT_STREQ(MsgRuleAction(s, "FIND10"), "ShowShortMsg");
+    EXPECT_NE(OptionFile("vynoptions.messages.txt").find("MsgID=FIND10  Action=ShowShortMsg"), std::string::npos)
+        << OptionFile("vynoptions.messages.txt");
+    // The next message of that id stands on the message row, without a box.
+    MsgShowTe(s, "FIND10", "Not found\n\nagain   with  blanks");
+    EXPECT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(MsgRow(), "FIND10: Not found again with blanks");
+    EXPECT_EQ(Te()->shortMessage, 1);
+}
+
+TEST_F(MessageDisplay, RulesDecideTheDisplay) {
+    struct Case {
+        const char* rule;    // the id's rule before the message, "" none
+        int answer;
+        int boxes;           // message boxes shown
+        const char* after;   // the id's rule after it
+        const char* row;     // the message row after it
+    } cases[] = {
+        {"", IDYES, 1, "ShowPopupMsg", ""},
+        {"ShowPopupMsg", IDNO, 1, "ShowPopupMsg", ""},   // an existing rule is never changed
+        {"ShowShortMsg", IDYES, 0, "ShowShortMsg", "X5: a b"},
+        {"Silent", IDYES, 0, "Silent", ""},             // any other action silences the id
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Ui().messages.clear();
+        while (s->msgRuleList.head) MsgRuleRemove(s, reinterpret_cast<MsgIdAction*>(s->msgRuleList.head));
+        if (*c.rule) MsgRuleAdd(s, "X5", c.rule);
+        Ui().answers = {c.answer};
+        MsgShowTe(s, "X5", "a\n\nb");
+        EXPECT_EQ(static_cast<int>(Ui().messages.size()), c.boxes) << c.rule;
+        EXPECT_STREQ(MsgRuleAction(s, "X5"), c.after) << c.rule;
+        EXPECT_EQ(MsgRow(), c.row) << c.rule;
+    }
+}
+
+TEST_F(MessageDisplay, LongShortMessageEndsInDotsWithinTheRow) {
+    MsgRuleAdd(s, "LONG5", "ShowShortMsg");
+    MsgShowTe(s, "LONG5", std::string(200, 'x').c_str());
+    std::string row = MsgRow();
+    EXPECT_EQ(row.size(), 78u);  // the row's object: columns 2..79
+    EXPECT_EQ(row.substr(75), "...");
+    // A status text waits while the short message stands; clearing it lets the status through.
+    MsgRowSet(p, "status");
+    EXPECT_EQ(MsgRow().substr(75), "...");
+    MsgRowMessageShow(p, "");
+    EXPECT_EQ(Te()->shortMessage, 0);
+    MsgRowSet(p, "status");
+    EXPECT_EQ(MsgRow(), "status");
+    EXPECT_EQ(DLMObjFind(p, "MSGROW")->bg, ElemBg(ELEM_STATUSLINE));
+}
+
+TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
+    VarPut(s, "ZPATH.TEMP", t.dir.c_str());
+    MsgLogOpen(s, "TEST");
+    MsgShowTe(s, "A5", "logged");
+    MsgShowTe(s, "", "also logged");
+    MsgLogClose(s);
+    EXPECT_TRUE(Ui().messages.empty());
+    EXPECT_EQ(s->msgLogCount, 2);
+}
+
+}  // namespace

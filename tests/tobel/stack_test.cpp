@@ -1,0 +1,88 @@
+#include <cstring>
+
+#include "tobel/stack.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+using PanelStack = TobelTest;
+
+std::string Stack() {
+    std::string out;
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
+        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
+        out += std::string(e->kind) + ":" + e->name + " ";
+    }
+    return out;
+}
+
+TEST_F(PanelStack, PushKeepsKindAndUpperCasedName) {
+    PanelStackPush(s, "menu", "primeoptlegacy");
+    PanelStackPush(s, "dialog", std::string(70, 'd').c_str());
+    PanelStackPush(s, "menu", "primeoptlegacy");  // no duplicate check
+    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY dialog:" + std::string(63, 'D') + " menu:PRIMEOPTLEGACY ");
+    EXPECT_STREQ(PanelTopKind(), "menu");
+    TaskFreeTopTe(s);
+    TaskFreeTopTe(s);
+    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    EXPECT_EQ(Ui().closeRequests, 0);
+}
+
+// Going back re-shows the new top by its own command; a placeholder pushed and gone back over
+// leaves the stack as it was.
+TEST_F(PanelStack, BackCommandsByKind) {
+    struct Case {
+        const char* kind;
+        const char* name;
+        int closing;
+        const char* command;
+    } cases[] = {
+        {"menu", "mymenu", 0, "MENU MYMENU"},
+        {"dialog", "copy", 0, "DIALOG COPY"},
+        {"dialog", "copy", 1, ""},
+        {"menu", "mymenu", 1, ""},
+        {"filelist", "flist", 0, ""},
+        {"task", "a.txt", 0, ""},
+        {"dummy", "dummy", 0, ""},
+    };
+    for (const Case& c : cases) {
+        PanelStackEntry e = {};
+        StrCopyField(e.kind, c.kind);
+        StrCopyField(e.name, c.name);
+        StrUpper(e.name);
+        char command[96];
+        PanelBackCommand(&e, c.closing, command, sizeof command);
+        EXPECT_STREQ(command, c.command) << c.kind << " closing " << c.closing;
+    }
+    PanelStackPush(s, "task", "a.txt");
+    PanelStackPush(s, "filelist", "flist");
+    PanelReshow(s);
+    EXPECT_EQ(Stack(), "filelist:FLIST task:A.TXT ");
+    PanelBack(s);
+    EXPECT_EQ(Stack(), "task:A.TXT ");
+    EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "Dir+File");
+    EXPECT_STREQ(VarGet(s, "ZFLIST.RECURS"), "FALSE");
+}
+
+TEST_F(PanelStack, BackFromTheLastPanelEndsTheRun) {
+    Te()->ctrlMark = 1;
+    PanelStackPush(s, "task", "a.txt");
+    PanelBack(s);
+    EXPECT_EQ(Stack(), "");
+    EXPECT_EQ(Ui().closeRequests, 1);
+    EXPECT_EQ(Te()->ctrlMark, 0);
+}
+
+TEST_F(PanelStack, KeepAliveShowsThePrimaryOptionPanelOnce) {
+    Te()->commandLine = 1;
+    Te()->keepAlive = 1;
+    PanelStackPush(s, "filelist", "flist");
+    PanelBack(s);
+    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    EXPECT_EQ(Ui().closeRequests, 0);
+    EXPECT_EQ(Te()->keepAlive, 0);
+    PanelBack(s);
+    EXPECT_EQ(Ui().closeRequests, 1);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The fixture of TobelEdition's tests: a fresh shared session (scripted user interface) and a
+// fresh edition part, with a panel of the given size and the built-in colours.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/vars.h"
+#include "support/ui_script.h"
+#include "tobel/colours.h"
+#include "tobel/panel.h"
+#include "tobel/tobel.h"
+
+class TobelTest : public ::testing::Test {
+protected:
+    TestSession t;
+    SessionContext* s = t.s;
+    void SetUp() override { TeReset(s); }
+    void TearDown() override { TeReset(nullptr); }
+    // A panel that becomes the session's, with rows and columns as given and the chrome left out.
+    TextPanel* Panel(int rows, int cols) {
+        TextPanel* p = DLMPanelNew(s, rows, cols);
+        Te()->panel = p;
+        return p;
+    }
+    // Row r as composed: its characters (cells past the composed length left out).
+    std::string Row(TextPanel* p, int r, int width = -1, uint8_t* kinds = nullptr, uint8_t* fg = nullptr,
+                    uint8_t* bg = nullptr) {
+        if (width < 0) width = p->cols;
+        char c[PANEL_MAX_COLS + 1];
+        uint8_t k[PANEL_MAX_COLS + 1], f[PANEL_MAX_COLS + 1], b[PANEL_MAX_COLS + 1];
+        memset(k, CELL_NONE, sizeof k);
+        int n = 0;
+        DLMRowCompose(p, r, width, c, k, f, b, &n);
+        if (kinds) memcpy(kinds, k, sizeof k);
+        if (fg) memcpy(fg, f, sizeof f);
+        if (bg) memcpy(bg, b, sizeof b);
+        return std::string(c, n);
+    }
+    std::string LastMessage() { return Ui().messages.empty() ? "" : Ui().messages.back(); }
+};

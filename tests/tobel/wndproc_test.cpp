@@ -1,0 +1,183 @@
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/generalcmdcodes.h"
+#include "tobel/chrome.h"
+#include "tobel/keys.h"
+#include "tobel/stack.h"
+#include "tobel/startup_te.h"
+#include "tobel/wndproc.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+// The main window procedure on a real (hidden) window: each input message reaches its handler.
+class WindowInput : public TobelTest {
+protected:
+    HWND w = nullptr;
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        TeWindowClassRegister(GetModuleHandleA(nullptr));
+        w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(w, nullptr) << kNoDisplay;
+        s->mainWindow = w;
+        Te()->charWidth = 8;
+        Te()->charHeight = 15;
+        Te()->rowGap = 4;
+        VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+        VarPut(s, "ZMSGROW", "2 Bottom of window");
+        p = Panel(20, 80);
+        DLMChromeRedraw(p);
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        PcmdFieldFocus(p);
+        Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+    }
+    void TearDown() override {
+        if (w) DestroyWindow(w);
+        s->mainWindow = nullptr;
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        TobelTest::TearDown();
+    }
+    std::string Field() {
+        char out[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, out);
+        return out;
+    }
+    std::string Caret() { return std::to_string(p->caretRow) + "," + std::to_string(p->caretCol); }
+    LRESULT Send(UINT msg, WPARAM wp, LPARAM lp) { return SendMessageA(w, msg, wp, lp); }
+};
+
+TEST_F(WindowInput, CharactersKeysAndClicksReachThePanel) {
+    Send(WM_CHAR, 'a', 1);
+    Send(WM_CHAR, 'b', 1);
+    EXPECT_EQ(Field(), "ab");
+    EXPECT_EQ(Caret(), "1,17");
+    Send(WM_KEYDOWN, VK_HOME, (71 << 16) | 1);
+    EXPECT_EQ(Caret(), "1,15");
+    // A click on a cell of the body puts the caret there; Tab brings it back to the field.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8 * 29 + 3, 19 * 7 + 6));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(8 * 29 + 3, 19 * 7 + 6));
+    EXPECT_EQ(Caret(), "8,30");
+    EXPECT_EQ(Te()->leftButton, 0);
+    Send(WM_KEYDOWN, VK_TAB, (15 << 16) | 1);
+    EXPECT_EQ(Caret(), "1,15");
+}
+
+TEST_F(WindowInput, FunctionKeysAndKeyMapsByTheirNames) {
+    struct Case {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        const char* message;  // what the unmapped key says
+    } cases[] = {
+        {WM_KEYDOWN, VK_F1, (59 << 16) | 1, "F1  has no mapping value."},
+        {WM_KEYDOWN, VK_F12, (88 << 16) | 1, "F12  has no mapping value."},
+        {WM_SYSKEYDOWN, VK_F4, (1 << 29) | (62 << 16) | 1, "F40  has no mapping value."},  // Alt+F4 never closes
+        {WM_SYSKEYDOWN, 'G', (1 << 29) | (34 << 16) | 1, "ALT+G  has no mapping value."},
+        {WM_SYSKEYDOWN, '7', (1 << 29) | (8 << 16) | 1, "ALT+7  has no mapping value."},
+        {WM_SYSKEYDOWN, VK_OEM_1, (1 << 29) | (39 << 16) | 1, "ALT+SEMICOLON  has no mapping value."},
+        {WM_CHAR, 3, (46 << 16) | 1, "CTRL+C  has no mapping value."},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        Ui().answers = {IDYES};
+        Send(c.msg, c.wp, c.lp);
+        ASSERT_EQ(Ui().messages.size(), 1u) << c.message;
+        EXPECT_NE(Ui().messages[0].find(c.message), std::string::npos) << Ui().messages[0];
+    }
+    EXPECT_TRUE(IsWindow(w));
+    // Mapped keys run: a key map that deletes to the end of the field.
+    VarPut(s, "ZCTRL.D", "DELEOL");
+    Send(WM_CHAR, 'x', 1);
+    Send(WM_CHAR, 'y', 1);
+    Send(WM_KEYDOWN, VK_LEFT, (75 << 16) | 1);
+    Send(WM_CHAR, 4, (32 << 16) | 1);
+    EXPECT_EQ(Field(), "x");
+}
+
+// The right Ctrl key alone performs its action (3270Enter: the command goes to the history); after
+// a Ctrl combination its release does nothing.
+TEST_F(WindowInput, RightCtrlAloneEnters) {
+    const LPARAM rightCtrlUp = static_cast<LPARAM>(0xC11D0001u);
+    VarPut(s, "ZCTRL.A", "DELEOL");
+    for (char c : std::string("qqq")) Send(WM_CHAR, c, 1);
+    Ui().answers = {IDYES};
+    Send(WM_CHAR, 1, (30 << 16) | 1);  // Ctrl+A sets the Ctrl mark
+    EXPECT_EQ(Te()->ctrlMark, 1);
+    Send(WM_KEYUP, VK_CONTROL, rightCtrlUp);
+    EXPECT_EQ(Te()->ctrlMark, 0);
+    EXPECT_EQ(Field(), "qqq");
+    int before = s->commandHistoryCount;
+    Send(WM_KEYUP, VK_CONTROL, rightCtrlUp);
+    EXPECT_EQ(Field(), "");
+    EXPECT_EQ(s->commandHistoryCount, before + 1);
+    EXPECT_STREQ(s->commandHistory[0], "qqq");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> g_edits;
+void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
+}
+
+HDROP DropOf(const std::vector<std::string>& names) {
+    size_t size = sizeof(DROPFILES) + 1;
+    for (const std::string& n : names) size += n.size() + 1;
+    HGLOBAL h = GlobalAlloc(GHND, size);
+    DROPFILES* d = static_cast<DROPFILES*>(GlobalLock(h));
+    d->pFiles = sizeof(DROPFILES);
+    char* at = reinterpret_cast<char*>(d) + sizeof(DROPFILES);
+    for (const std::string& n : names) {
+        memcpy(at, n.c_str(), n.size() + 1);
+        at += n.size() + 1;
+    }
+    GlobalUnlock(h);
+    return static_cast<HDROP>(h);
+}
+
+// Dropped files open in the order dropped; a ';' in a name never splits the command it becomes.
+TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
+    g_edits.clear();
+    g_pcmdSwitches.general = RecordEdit;
+    Send(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\a;b.txt", "C:\\c.txt"})), 0);
+    PcmdSwitchesReset();
+    ASSERT_EQ(g_edits.size(), 3u);
+    EXPECT_EQ(g_edits[0], "C:\\data\\b.txt");
+    EXPECT_NE(g_edits[1].find("C:\\My Files\\a;b.txt"), std::string::npos) << g_edits[1];
+    EXPECT_EQ(g_edits[2], "C:\\c.txt");
+}
+
+// The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);
+// a text menu does not scroll.
+TEST_F(WindowInput, WheelScrollsByTheOption) {
+    struct Case {
+        const char* kind;
+        const char* lines;
+        int delta;
+        const char* command;  // "" for none
+    } cases[] = {
+        {"dialog", "3", 120, "UP 3"},   {"filelist", "0", -120, "DOWN 1"}, {"task", "x", 240, "UP 1"},
+        {"task", "5", -360, "DOWN 5"},  {"menu", "3", 120, ""},             {"", "3", 120, ""},
+    };
+    for (const Case& c : cases) {
+        VarPut(s, "ZMOUSEWHEEL.VSCROLL", c.lines);
+        char command[32];
+        EXPECT_EQ(WheelCommand(s, c.kind, c.delta, command, sizeof command), *c.command ? 1 : 0) << c.kind;
+        EXPECT_STREQ(command, c.command) << c.kind;
+    }
+}
+
+}  // namespace

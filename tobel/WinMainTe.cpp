@@ -1,0 +1,136 @@
+// TobelEdition: program entry, start-up order, message loop and shut-down.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/histfile.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/winpos.h"
+#include "shell/calls_install.h"
+#include "shell/cmdline.h"
+#include "shell/dispatch.h"
+#include "shell/history.h"
+#include "shell/keys.h"
+#include "tobel/edition_tobel.h"
+#include "tobel/keys.h"
+#include "tobel/msgte.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/startup_te.h"
+#include "tobel/tobel.h"
+#include "tobel/ui_tobel.h"
+#include "tobel/wndproc.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
+    EditionInstall(TobelEditionRecord());
+    SessionCallsInstall();
+    UiInstallTobel();
+
+    // The session, its own part, the program's paths and the user.
+    SessionContext* s = SessionCreate(instance, prevInstance);
+    if (!s) return 0;
+    TeReset(s);
+    TeSessionInit();
+    char exe[VYN_PATH_MAX];
+    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
+    StartupProgramPaths(s, exe);
+
+    // Options directories, option files, the window class.
+    if (OptDirsResolve(s) != 0) return 0;
+    OptKindsMigrate(s);
+    TeWindowClassRegister(instance);
+    SessionDefaults(s);
+    TeDisplayDefaults(s);
+
+    // The saved position, nudged by the adjust options.
+    TobelSession* t = Te();
+    s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
+    t->frameWidth = GetSystemMetrics(SM_CXFRAME) + 5;
+    t->frameHeight = GetSystemMetrics(SM_CYFRAME) + 5;
+    int x, y, width, height, maximized;
+    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
+    s->windowX = x;
+    s->windowY = y;
+    s->maximized = static_cast<uint32_t>(maximized);
+    StartupPositionAdjust(s, &x, &y);
+
+    // The main window: the saved rectangle is the window's own, and comes back unchanged.
+    HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr, instance,
+                             nullptr);
+    if (!w) return 0;
+    s->mainWindow = w;
+    t->menuBarStyle = !strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar");
+    StartupAttrChoiceSet(s);
+
+    // The display font and the first panel, under the option label of the primary option panel.
+    DisplayFontSet(s);
+    PcmdLabelSetFor(s, 'O');
+    RECT client;
+    GetClientRect(w, &client);
+    MainWndPanelRebuild(s, client.right, client.bottom, 0);
+
+    if (s->maximized) {
+        WINDOWPLACEMENT wp = {};
+        wp.length = sizeof wp;
+        wp.showCmd = SW_SHOWMAXIMIZED;
+        wp.rcNormalPosition = {20, 20, width - 40, height - 40};
+        SetWindowPlacement(w, &wp);
+    } else {
+        ShowWindow(w, showCmd);
+    }
+    UpdateWindow(w);
+
+    // A first run offers the options of an earlier version.
+    StartupFirstRun(s);
+
+    // The first panel: the command line, else the primary option panel.
+    if (cmdLine && *cmdLine) {
+        t->commandLine = 1;
+        s->startedWithFiles = 1;
+        CmdLineParse(s, cmdLine);
+    }
+    if (!t->panelStack.head) PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+
+    // The start-up macro, its path quoted so that one with blanks runs whole.
+    char macro[VYN_PATH_MAX];
+    StartupMacroFind(s, macro, sizeof macro);
+    if (macro[0]) {
+        char command[VYN_PATH_MAX + 8];
+        StartupMacroCommand(macro, command, sizeof command);
+        PcmdExecute(s, command);
+    }
+
+    // Histories.
+    PcmdHistoryLoad(s, "VynPcmdHistory.txt");
+    FileHistoryLoad(s);
+    BufsRead(s, t->pathHistory, "VynPathHistory.txt", 16);
+    BufsRead(s, t->typeHistory, "VynTypeHistory.txt", 16);
+    BufsRead(s, t->favorites, "VynFavorites.txt", 32);
+
+    s->shortMessages = 1;
+    s->insertMode = VarIsTrue(s, "ZINSERT.LAUNCH") ? 1 : 0;
+    DLMCaretReset(t->panel);
+    PcmdFieldFocus(t->panel);
+    MsgRowSet(t->panel, "");
+    KeyboardMsgShow(s);
+    DragAcceptFiles(w, TRUE);
+    DLMPanelInvalidate(t->panel);
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+
+    // Misc options, histories, persistent variables, window position.
+    SessionShutdown(s);
+    return static_cast<int>(msg.wParam);
+}

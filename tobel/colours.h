@@ -1,0 +1,31 @@
+// The colour scheme as the panel uses it: each screen element's foreground and background palette
+// index, and the palette's RGB colours (the session's palette).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+struct SessionContext;
+
+enum {
+    ELEM_DIALOGLABEL = 0,
+    ELEM_DIALOGINPUT = 1,
+    ELEM_DIALOGBUTTON = 2,
+    ELEM_FILELISTDIR = 3,
+    ELEM_FILELISTFILE = 4,
+    ELEM_FILELISTSELECT = 5,
+    ELEM_STATUSLINE = 6,
+    ELEM_MESSAGELINE = 7,
+    ELEM_EDITTEXT = 8,
+    ELEM_BROWSETEXT = 9,
+    ELEM_LINENUMBERS = 12,
+    ELEM_VOIDAREA = 27,
+    ELEM_COUNT = 28,
+};
+
+// Sets every element to the built-in scheme's pair.
+void SchemeElementsDefault();
+uint8_t ElemFg(int element);
+uint8_t ElemBg(int element);
+// The RGB colour of a palette index (0..15; others black).
+COLORREF PaletteRgb(SessionContext* s, int index);

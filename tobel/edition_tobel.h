@@ -1,0 +1,5 @@
+// TobelEdition's edition record, installed first thing at the program's entry.
+#pragma once
+#include "core/edition.h"
+
+const EditionRecord* TobelEditionRecord();

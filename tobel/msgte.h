@@ -1,0 +1,17 @@
+// TobelEdition's message display by message id (a pop-up box, or a short message on the message
+// row, as the id's rule says) and the message row's two writers.
+#pragma once
+
+struct SessionContext;
+struct TextPanel;
+
+void MsgShowTe(SessionContext* s, const char* msgId, const char* text);
+void MsgShowTeF(SessionContext* s, const char* msgId, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// A short message on the message row (an empty text clears it and the short-message flag).
+void MsgRowMessageShow(TextPanel* p, const char* text);
+// A status text on the message row; leaves a short message that stands there alone.
+void MsgRowSet(TextPanel* p, const char* text);
+// Shows the pending message, if any, and forgets it.
+void MsgPendingShow(SessionContext* s);
+// The pop-up text of a message with an id: the id, the text and the offer of short display.
+void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size);

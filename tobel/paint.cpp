@@ -1,0 +1,252 @@
+// The screen painter: the one place that draws into the main window.
+#include "tobel/paint.h"
+
+#include <cstring>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/colours.h"
+#include "tobel/msgte.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+static const struct {
+    const char* name;
+    COLORREF rgb;
+} kOutline[] = {
+    {"Red", RGB(255, 0, 0)},       {"Green", RGB(0, 255, 0)}, {"Blue", RGB(0, 0, 255)},
+    {"White", RGB(255, 255, 255)}, {"Black", RGB(0, 0, 0)},   {"Gray", RGB(128, 128, 128)},
+};
+
+int OutlineColourNumber(const char* name) {
+    for (int i = 0; i < 6; i++)
+        if (name && !strcmp(name, kOutline[i].name)) return i + 1;
+    return 0;
+}
+
+const char* OutlineColourName(int number) { return number >= 1 && number <= 6 ? kOutline[number - 1].name : ""; }
+
+// An unknown name draws in gray, the default outline colour.
+COLORREF OutlineColourRgb(int number) { return number >= 1 && number <= 6 ? kOutline[number - 1].rgb : RGB(128, 128, 128); }
+
+int OutlineColourResolve(int number, COLORREF labelBg, COLORREF inputBg, int* switched) {
+    *switched = 0;
+    if (number < 1 || number > 6) number = 6;
+    for (int guard = 0; guard < 6; guard++) {
+        COLORREF c = OutlineColourRgb(number);
+        if (c != labelBg && c != inputBg) break;
+        number = number == 6 ? 1 : number + 1;
+        *switched = 1;
+    }
+    return number;
+}
+
+void OutlineColourCheck(SessionContext* s) {
+    char before[16];
+    StrCopyField(before, VarGet(s, "ZOUTLINECOLOR"));
+    int switched;
+    int n = OutlineColourResolve(OutlineColourNumber(before), PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)),
+                                 PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT)), &switched);
+    VarPut(s, "ZOUTLINECOLOR", OutlineColourName(n));
+    if (switched)
+        MsgShowTeF(s, "PAINTEVENT5",
+                   "Outline color '%s' may not match dialog background or input background.\n\nOutline color switched "
+                   "to '%s'.\n\nSee OPTIONS, item DISPLAY, field 'OutlineColor', to make change permanent.",
+                   before, OutlineColourName(n));
+}
+
+void PaintRowsFor(int updateTop, int updateBottom, int rows, int lineHeight, int menuBar, int* first, int* last) {
+    *first = 1;
+    *last = 0;
+    if (rows < 1 || lineHeight < 1) return;
+    int top = updateTop < 1 ? 1 : updateTop;
+    int bottom = updateBottom > rows * lineHeight ? rows * lineHeight : updateBottom;
+    if (top > rows * lineHeight) {  // wholly below the last row: everything
+        *first = 1;
+        *last = rows;
+        return;
+    }
+    *first = (top - 1) / lineHeight + 1;
+    *last = bottom >= 1 ? (bottom - 1) / lineHeight + 1 : rows;
+    if (*first == 2 && menuBar) *first = 1;
+}
+
+int ScrollThumbOffset(int64_t track, int64_t index, int64_t count) {
+    if (index <= 0 || count <= 0 || track <= 0) return 1;
+    int64_t p = track * index / count;
+    if (p > track) p = track;
+    return p < 2 ? 1 : static_cast<int>(p);
+}
+
+void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* bottom) {
+    *top = y1 + 1 + arrow + offset;
+    *bottom = *top + 5;
+    int limit = y1 + H - arrow - 1;
+    if (*bottom >= limit) {
+        int up = *bottom - limit + 1;
+        *top -= up;
+        *bottom -= up;
+    }
+}
+
+static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
+    if (r <= l || b <= t) return;
+    RECT rc = {l, t, r, b};
+    HBRUSH br = CreateSolidBrush(c);
+    FillRect(dc, &rc, br);
+    DeleteObject(br);
+}
+
+static void Line(HDC dc, int x1, int y1, int x2, int y2) {
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+}
+
+void PanelPaint(SessionContext* s) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    if (!p || !t->panelStack.head || !s->mainWindow) return;
+    const char* kind = PanelTopKind();
+    const char* effect = VarGet(s, "ZFIELDEFFECT");
+    const char fe = *effect;
+    if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
+    const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
+    const int C = p->cols, R = p->rowCount;
+
+    RECT upd;
+    if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
+    int first, last;
+    PaintRowsFor(upd.top, upd.bottom, R, lh, p->chromeLayout == 2, &first, &last);
+    if (first > last) return;
+
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(s->mainWindow, &ps);
+    RECT client;
+    GetClientRect(s->mainWindow, &client);
+    HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
+    HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
+    HPEN grayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
+    const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
+
+    // The body's background; edit panels come with the edit area.
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "dummy"))
+        Fill(dc, 1, (first - 1) * lh, C * cw + 3, client.bottom - 1, labelBg);
+
+    char chars[PANEL_MAX_COLS + 1];
+    uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
+    for (int r = first; r <= last; r++) {
+        const int rowTop = (r - 1) * lh, textTop = rowTop + g;
+        const int W = C;
+        memset(kinds, CELL_NONE, sizeof kinds);
+        int L = 0;
+        DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
+        if (L < W) {
+            memset(chars + L, ' ', W - L);
+            memset(fg + L, ElemFg(ELEM_DIALOGLABEL), W - L);
+            memset(bg + L, ElemBg(ELEM_DIALOGLABEL), W - L);
+            L = W;
+        }
+        // The gap above the row in the panel's background.
+        if (g > 0) Fill(dc, 1, rowTop, C * cw + 3, textTop, labelBg);
+        int x0 = 2;
+        for (int c0 = 0; c0 < L;) {
+            int n = 1;
+            while (c0 + n < L && fg[c0 + n] == fg[c0] && bg[c0 + n] == bg[c0]) n++;
+            const int w = n * cw;
+            const bool lastRun = c0 + n >= L;
+            if (g > 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == '3')
+                Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, PaletteRgb(s, bg[c0]));
+            SetBkColor(dc, PaletteRgb(s, bg[c0]));
+            SetTextColor(dc, PaletteRgb(s, fg[c0]));
+            TextOutA(dc, x0, textTop, chars + c0, n);
+            if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
+                COLORREF oc = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
+                Fill(dc, x0 - 1, textTop - 1, x0 + w, textTop, oc);
+                Fill(dc, x0 - 1, textTop, x0, textTop + lh - 1, oc);
+                Fill(dc, x0 + w - 1, textTop, x0 + w, textTop + lh - 1, oc);
+                Fill(dc, x0 - 1, textTop + lh - 1, x0 + w, textTop + lh, oc);
+            }
+            x0 += w;
+            c0 += n;
+        }
+        // Field effects over runs of input cells and of button cells.
+        for (int c = 1; c <= C;) {
+            uint8_t k = kinds[c - 1];
+            if (k != CELL_INPUT && k != CELL_BUTTON) {
+                c++;
+                continue;
+            }
+            int n = 1;
+            while (c + n <= C && kinds[c + n - 1] == k) n++;
+            const int x1 = (c - 1) * cw + 1, w = n * cw;
+            if ((fe == 'O' || fe == 'T') && g > 0) {
+                SelectObject(dc, outlinePen);
+                bool joined = c > 1 && (kinds[c - 2] == CELL_INPUT || kinds[c - 2] == CELL_BUTTON);
+                if (!joined) Line(dc, x1, textTop - 1, x1, textTop + ch + 1);
+                Line(dc, x1 + w, textTop - 1, x1 + w, textTop + ch + 1);
+                Line(dc, x1, textTop - 1, x1 + w, textTop - 1);
+                Line(dc, x1, textTop + ch, x1 + w, textTop + ch);
+            } else if (fe == '3' && g > 0) {
+                HGDIOBJ firstPen, secondPen;
+                if (k == CELL_INPUT) {
+                    firstPen = inputBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
+                    secondPen = GetStockObject(WHITE_PEN);
+                } else {
+                    firstPen = GetStockObject(WHITE_PEN);
+                    secondPen = labelBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
+                }
+                SelectObject(dc, firstPen);
+                Line(dc, x1, textTop - 2, x1, textTop + ch + 1);
+                Line(dc, x1, textTop - 2, x1 + w + 1, textTop - 2);
+                SelectObject(dc, secondPen);
+                Line(dc, x1, textTop + ch, x1 + w + 2, textTop + ch);
+                Line(dc, x1 + w + 1, textTop - 2, x1 + w + 1, textTop + ch);
+            }
+            // The drop-down arrow of a choice: a two-cell button of blanks.
+            if (k == CELL_BUTTON && n == 2 && chars[c - 1] == ' ' && chars[c] == ' ') {
+                SelectObject(dc, GetStockObject(BLACK_PEN));
+                int xc = x1 + cw;
+                int y0 = textTop - 1 + lh / 2 - (fe == '3' ? 3 : fe == 'O' ? 2 : 1);
+                for (int i = 0; i < 4; i++) Line(dc, xc - 4 + i, y0 + i, xc + 4 - i, y0 + i);
+            }
+            c += n;
+        }
+    }
+    // Frame lines.
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    Line(dc, 2, 1, C * cw + 2, 1);
+    Line(dc, 1, 1, 1, R * lh);
+    Line(dc, C * cw + 2, 1, C * cw + 2, R * lh);
+
+    // The scroll bar's frame and arrows; the thumb comes with the lists that scroll.
+    if (PanelObj* sb = p->scrollBar) {
+        int y1 = (sb->row - 1) * lh, H = sb->contentWidth * lh - 1;
+        if (g > 0) {
+            y1 += g;
+            H -= g;
+        }
+        Fill(dc, (C - 4) * cw + 3, y1, C * cw + 4, y1 + H + 1, labelBg);
+        SelectObject(dc, outlinePen);
+        const int bx = C * cw + 4 - cw / 2 - 3 * cw, bw = 2 * cw;
+        Line(dc, bx, y1, bx, y1 + H + 1);
+        Line(dc, bx + bw + 1, y1, bx + bw + 1, y1 + H + 1);
+        const int ys[] = {y1, y1 + bw, y1 + H - bw, y1 + H};
+        for (int y : ys) Line(dc, bx, y, bx + bw + 2, y);
+        const int xc = bx + cw, yu = y1 - 2 + cw, yd = y1 - cw + H - 1;
+        for (int i = 1; i <= 3; i++) Line(dc, xc - i, yu + i, xc + i, yu + i);
+        for (int i = 0; i < 3; i++) Line(dc, xc - 3 + i, yd + i, xc + 3 - i, yd + i);
+        p->barX = bx;
+        p->barY = y1;
+        p->barWidth = bw;
+        p->barHeight = H;
+        p->barArrow = bw;
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldFont);
+    DeleteObject(outlinePen);
+    DeleteObject(grayPen);
+    EndPaint(s->mainWindow, &ps);
+}

@@ -1,0 +1,33 @@
+// The panel stack: which panel body is shown and what going back returns to.
+#pragma once
+#include "core/lists.h"
+
+struct SessionContext;
+struct EditRecord;
+struct FList;
+
+struct PanelStackEntry {
+    DListNode link;  // prev: the newer entry, next: the older one
+    FList* flist;
+    EditRecord* edit;
+    char kind[16];   // "menu", "dialog", "filelist", "task", "dummy"
+    char name[64];   // upper-cased
+};
+
+void PanelStackPush(SessionContext* s, const char* kind, const char* name);
+void PanelBack(SessionContext* s);
+// The top entry, or null.
+PanelStackEntry* PanelStackTop();
+// The top entry's kind ("" when the stack is empty).
+const char* PanelTopKind();
+// Drops the top entry without showing anything.
+void TaskFreeTopTe(SessionContext* s);
+// Frees every entry (the end of the run, tests).
+void PanelStackClear();
+// Shows the current top panel again: pushes a placeholder and goes back over it.
+void PanelReshow(SessionContext* s);
+// Ends the program from an empty panel stack.
+void MainWndClosePost(SessionContext* s);
+// The command that shows an entry again when going back onto it ("" for none), and whether the
+// closing mark stops it.
+void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size);

@@ -1,0 +1,47 @@
+// TobelEdition's start-up pieces.
+#include "tobel/startup_te.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/wndproc.h"
+
+void TeWindowClassRegister(HINSTANCE instance) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    wc.lpfnWndProc = MainWndProcTe;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, "VYN");
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    wc.lpszClassName = "VYN";
+    RegisterClassExA(&wc);
+}
+
+void TeDisplayDefaults(SessionContext* s) {
+    static const char* const kDefaults[][2] = {
+        {"ZMENUSTYLE", "Legacy"},
+        {"ZFIELDEFFECT", "OpenOutline"},
+        {"ZOUTLINECOLOR", "Gray"},
+        {"ZPCMDLBLCOMMAND", "COMMAND ===>"},
+        {"ZPCMDLBLOPTION", "OPTION ===>"},
+        {"ZHISTORYBTN", "TRUE"},
+        {"Z3270ENTERBTN", "FALSE"},
+        {"ZSCROLLBTN", "TRUE"},
+        {"ZCLOSEBTN", "TRUE"},
+        {"ZMSGROW", "2 Bottom of window"},
+        {"ZSCROLLBAR.V", "TRUE"},
+        {"ZCURSOR.INSERT", "VerticalBar"},
+        {"ZCURSOR.OVERTYPE", "HorizBar"},
+        {"ZFONT.DISPLAY", "Courier New,10,Normal,DEFAULT"},
+    };
+    for (const auto& d : kDefaults)
+        if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
+}
+
+void StartupMacroCommand(const char* path, char* out, int size) {
+    snprintf(out, size, strpbrk(path, " ;") ? "\"%s\"" : "%s", path);
+}

@@ -1,0 +1,14 @@
+// TobelEdition's start-up pieces that need no message loop: its window class, the defaults of its
+// display options and the start-up macro's command.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+
+// Registers the one window class "VYN".
+void TeWindowClassRegister(HINSTANCE instance);
+// Gives the display options TobelEdition reads their defaults where they are empty.
+void TeDisplayDefaults(SessionContext* s);
+// The command that runs the start-up macro: its path, in double quotes when it holds a blank or a
+// ';' (so that it is taken whole and never split into more commands).
+void StartupMacroCommand(const char* path, char* out, int size);

@@ -1,0 +1,53 @@
+// TobelEdition's own part of the session: the panel stack, the one text panel, the display
+// geometry and the marks its window procedure carries between messages. One per process, reached
+// through Te(); TeReset puts it back to the state of a fresh start (tests call it).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+struct TextPanel;
+
+const int TE_ACTION_NAME = 16;
+
+struct TobelSession {
+    DList panelStack;         // PanelStackEntry, head = top
+    SessionContext* s;        // the shared session
+    TextPanel* panel;         // the one text panel, or null before the first size message
+    // Display geometry (the display font's cell and the field effect's row gap).
+    HFONT displayFont;
+    int32_t charWidth, charHeight, rowGap;
+    int32_t panelPixelWidth, panelPixelHeight;  // as last computed by MainWndPanelRebuild
+    int32_t frameWidth, frameHeight;            // the system frame sizes plus 5 pixels each
+    int32_t menuBarStyle;                       // ZMENUSTYLE "MenuBar"
+    // Window procedure marks.
+    int32_t closing;       // WM_CLOSE is ending the tasks
+    int32_t leftButton;    // left button held
+    int32_t ctrlMark;      // a Ctrl combination was typed while Ctrl is held
+    int32_t paintDelay;    // one-shot: sleep the scroll delay after the next paint
+    int32_t shortMessage;  // a short message stands on the message row
+    int32_t userDialog;    // a dialog opened by a macro is shown
+    int32_t commandLine;   // the run was started with a command line
+    int32_t keepAlive;     // going back from the last panel shows the primary option panel
+    uint8_t elements[28][2];  // foreground and background palette index of each screen element
+    // The path and type histories (16 entries each) and the favorites (32), 256 bytes an entry.
+    char* pathHistory[16];
+    char* typeHistory[16];
+    char* favorites[32];
+    char repeatCommand[64];
+    char pendingMessage[256];
+    // The action of each action key ("CarriageReturn", "3270Enter", or another name).
+    char enterAction[TE_ACTION_NAME], rightCtrlAction[TE_ACTION_NAME], ctrlEnterAction[TE_ACTION_NAME],
+        numEnterAction[TE_ACTION_NAME], numPlusAction[TE_ACTION_NAME];
+};
+
+TobelSession* Te();
+// Frees the panel and the panel stack and zeroes the record, keeping the session reference given.
+void TeReset(SessionContext* s);
+// Allocates the edition's history buffers (start-up, right after the session).
+void TeSessionInit();
+// Line height of the grid: character height plus row gap.
+int TeLineHeight();

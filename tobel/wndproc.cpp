@@ -1,0 +1,371 @@
+// The main window procedure: keeps the panel in step with the window, paints, closes in order, and
+// routes keys, mouse, wheel, dropped files and posted commands to the panel's handlers.
+#include "tobel/wndproc.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/displaycodes.h"
+#include "core/fonts.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/winpos.h"
+#include "shell/cmdarea.h"
+#include "shell/dispatch.h"
+#include "shell/mainframe.h"
+#include "tobel/keys.h"
+#include "tobel/msgte.h"
+#include "tobel/paint.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+int FieldEffectRowGap(const char* effect) {
+    if (!strcmp(effect, "3Dimensional")) return 5;
+    if (!strcmp(effect, "OpenOutline")) return 4;
+    if (!strcmp(effect, "TightOutline")) return 1;
+    return 0;
+}
+
+void DisplayFontSet(SessionContext* s) {
+    TobelSession* t = Te();
+    char face[LF_FACESIZE], weight[32], charset[32];
+    int size = 0;
+    FontSpecSplit(VarGet(s, "ZFONT.DISPLAY"), face, sizeof face, &size, weight, sizeof weight, charset,
+                  sizeof charset);
+    if (!face[0]) StrCopyField(face, "Courier New");
+    if (size <= 0) size = 10;
+    HDC screen = GetDC(nullptr);
+    int height = MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    HFONT font = nullptr;
+    if (_stricmp(face, "Fixedsys") != 0)
+        font = CreateFontA(-height, 0, 0, 0, _stricmp(weight, "Bold") == 0 ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                           _stricmp(charset, "OEM") == 0 ? OEM_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face);
+    if (!font) {
+        if (_stricmp(face, "Fixedsys") != 0)
+            MsgShowTeF(s, "", "Unable to set font, '%s,%d,%s,%s', using default font.", face, size, weight, charset);
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    }
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(screen, &tm);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    if (t->displayFont && t->displayFont != GetStockObject(SYSTEM_FIXED_FONT)) DeleteObject(t->displayFont);
+    t->displayFont = font;
+    if (font != GetStockObject(SYSTEM_FIXED_FONT)) DisplayCodeMapLoad(s, face);
+    t->charWidth = tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 8;
+    const int cell = tm.tmHeight + tm.tmExternalLeading > 0 ? tm.tmHeight + tm.tmExternalLeading : 16;
+    t->charHeight = FontHeightAdjust(s, "ZFONT.DISPLAY.HEIGHTADJUST", face, cell);
+    if (t->charHeight < 1) t->charHeight = cell;
+    t->rowGap = FieldEffectRowGap(VarGet(s, "ZFIELDEFFECT"));
+}
+
+int ScrollDelayMs(const char* speed) {
+    char* end = nullptr;
+    long n = strtol(speed ? speed : "", &end, 10);
+    if (!speed || end == speed) return 1;
+    switch (n) {
+    case 1: return 250;
+    case 2: return 200;
+    case 3: return 150;
+    case 4: return 100;
+    case 5: return 50;
+    default: return n > 0 ? static_cast<int>(n) : 1;
+    }
+}
+
+void TeMainWindowMove(SessionContext* s) {
+    HWND w = s->mainWindow;
+    if (!w || IsZoomed(w) || IsIconic(w)) return;
+    RECT outer, client;
+    GetWindowRect(w, &outer);
+    GetClientRect(w, &client);
+    // The frame and caption as the window has them now.
+    int dw = (outer.right - outer.left) - client.right, dh = (outer.bottom - outer.top) - client.bottom;
+    MoveWindow(w, outer.left, outer.top, Te()->panelPixelWidth + dw, Te()->panelPixelHeight + dh, TRUE);
+}
+
+void FKeyPress(SessionContext* s, int n, bool altHeld) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
+               alt = altHeld || GetKeyState(VK_MENU) < 0;
+    if (!shift && ctrl) Te()->ctrlMark = 1;
+    int number = FKeyNumber(n, shift, ctrl, alt);
+    InsertModeEndOnKey(s);
+    PanelPfKeyRun(Te()->panel, number);
+}
+
+int TeCloseTasks(SessionContext* s) {
+    TobelSession* t = Te();
+    t->closing = 1;
+    // Every task is asked, however many there are; one that refuses keeps the program open.
+    if (MainWndTasksEnd(s) != 0) {
+        t->closing = 0;
+        s->noTaskActivation = 0;
+        if (t->panelStack.head) PanelReshow(s);
+        return -1;
+    }
+    PanelStackClear();
+    return 0;
+}
+
+static void SizeChanged(SessionContext* s, int type, int width, int height) {
+    TobelSession* t = Te();
+    if (t->userDialog) {
+        const bool wasMin = s->minimized != 0, wasMax = s->maximized != 0;
+        bool accepted = false;
+        if (type == SIZE_MINIMIZED) accepted = !wasMin || wasMax;
+        else if (type == SIZE_MAXIMIZED) accepted = wasMin || !wasMax;
+        else accepted = wasMin || wasMax;
+        const char* what = nullptr;
+        if (!accepted) what = "Not allowed to change VYN window size";
+        else if (type != SIZE_MINIMIZED && !wasMin) what = "Main window size change ignored";
+        if (accepted) {
+            s->minimized = type == SIZE_MINIMIZED;
+            s->maximized = type == SIZE_MAXIMIZED;
+        }
+        if (what)
+            MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", what);
+        return;
+    }
+    s->minimized = type == SIZE_MINIMIZED;
+    s->maximized = type == SIZE_MAXIMIZED;
+    if (s->minimized) return;
+    MainWndPanelRebuild(s, width, height, s->maximized);
+    WinPosWrite(s, "Current");
+}
+
+static void AfterPaint(SessionContext* s) {
+    TobelSession* t = Te();
+    const int delay = ScrollDelayMs(VarGet(s, "ZVSCROLLSPEED"));
+    if (t->paintDelay) {
+        t->paintDelay = 0;
+        Sleep(delay);
+    }
+    if (t->leftButton && t->repeatCommand[0] && GetKeyState(VK_SHIFT) < 0) {
+        Sleep(delay);
+        UiCommandPost(s, t->repeatCommand);
+    }
+}
+
+static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    MsgPendingShow(s);
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    if (int f = FKeyFromKeyData(static_cast<unsigned long>(lp))) {
+        FKeyPress(s, f);
+        return;
+    }
+    switch (vk) {
+    case VK_BACK: PanelKeyBackspace(p); break;
+    case VK_TAB: shift ? PanelKeyBackTab(p) : PanelKeyTab(p); break;
+    case VK_RETURN:
+        if (lp & (1 << 24)) PanelActionRun(p, Te()->numEnterAction);
+        else PanelActionRun(p, ctrl ? Te()->ctrlEnterAction : Te()->enterAction);
+        break;
+    case VK_PRIOR: ctrl ? (void)PcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
+    case VK_NEXT: ctrl ? (void)PcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
+    case VK_END:
+        if (ctrl) {
+            if (*VarGet(s, "ZCTRL.END")) PcmdExecute(s, VarGet(s, "ZCTRL.END"));
+        } else {
+            PanelKeyEnd(p);
+        }
+        break;
+    case VK_HOME: PcmdFieldFocus(p); break;
+    case VK_LEFT: PanelKeyLeft(p); break;
+    case VK_RIGHT: PanelKeyRight(p); break;
+    case VK_UP: PanelKeyUp(p); break;
+    case VK_DOWN: PanelKeyDown(p); break;
+    case VK_INSERT: PcmdExecute(s, "KEY INSERT"); break;
+    case VK_DELETE:
+        if (ctrl) {
+            if (*VarGet(s, "ZCTRL.DEL")) PcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
+        } else {
+            PanelKeyDelete(p);
+        }
+        break;
+    default: break;
+    }
+}
+
+// Alt combinations; returns 1 when one applied.
+static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
+    TextPanel* p = Te()->panel;
+    if (!p) return 0;
+    const bool single = (lp & 0xFFFF) == 1, altBit = (lp >> 29) & 1;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (single && altBit) {
+        const char* map = shift ? "ALTSHIFT" : "ALT";
+        if (vk >= '0' && vk <= '9') {
+            char key[2] = {static_cast<char>(vk), 0};
+            PanelKeyMapRun(p, map, key);
+            return 1;
+        }
+        if (vk >= 'A' && vk <= 'Z') {
+            char key[2] = {AsciiLower(static_cast<char>(vk)), 0};
+            const char* menu = MenuBarMenuFor(static_cast<char>(vk));
+            if (!shift && Te()->menuBarStyle && menu) {
+                PcmdNotAvailable(s, "The menu bar's drop-down menu");
+                return 1;
+            }
+            PanelKeyMapRun(p, map, key);
+            return 1;
+        }
+        if (vk >= VK_F1 && vk <= VK_F12) {
+            FKeyPress(s, static_cast<int>(vk - VK_F1 + 1), true);
+            return 1;
+        }
+        if (const char* word = PunctKeyWord(static_cast<int>(vk))) {
+            PanelKeyMapRun(p, map, word);
+            return 1;
+        }
+    }
+    if (vk == VK_F10 && !altBit) {
+        PostMessageA(s->mainWindow, WM_KEYDOWN, VK_F10, lp);
+        return 1;
+    }
+    return 0;
+}
+
+static void CharTyped(SessionContext* s, WPARAM ch, LPARAM lp) {
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    if (char letter = CtrlLetter(static_cast<unsigned>(ch))) {
+        Te()->ctrlMark = 1;
+        char key[2] = {letter, 0};
+        PanelKeyMapRun(p, GetKeyState(VK_SHIFT) < 0 ? "CTRLSHIFT" : "CTRL", key);
+        return;
+    }
+    if (ch < 32) return;
+    if (ch == '+' && lp == ((78 << 16) | 1)) {
+        if (PanelActionRun(p, Te()->numPlusAction)) return;
+    }
+    if (ch == ' ' && DLMObjIsCheckbox(p, p->caretRow, p->caretCol)) {
+        CheckboxToggle(p, DLMObjAt(p, p->caretRow, p->caretCol));
+        return;
+    }
+    PanelCharTyped(p, static_cast<char>(ch));
+}
+
+static void LeftDown(SessionContext* s, int x, int y) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    MsgPendingShow(s);
+    t->leftButton = 1;
+    if (!p || !t->panelStack.head) return;
+    if (PanelScrollBarClick(p, x, y)) return;
+    DLMCaretSet(p, DLMRowFromY(p, y), DLMColFromX(p, x));
+    SetFocus(s->mainWindow);
+}
+
+static void LeftUp(SessionContext* s, int x, int y) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    t->leftButton = 0;
+    if (!p || !t->panelStack.head) return;
+    const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
+    if (DLMObjIsButton(p, row, col)) {
+        PanelButtonPress(p, row, col);
+    } else if (DLMObjIsCheckbox(p, row, col)) {
+        CheckboxToggle(p, DLMObjAt(p, row, col));
+    } else if (DLMObjIsChoiceArrow(p, row, col)) {
+        PcmdNotAvailable(s, "The drop-down list");
+    }
+}
+
+int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size) {
+    out[0] = '\0';
+    if (strcmp(kind, "dialog") && strcmp(kind, "filelist") && strcmp(kind, "task")) return 0;
+    long n = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
+    if (n < 1) n = 1;
+    snprintf(out, size, delta > 0 ? "UP %ld" : "DOWN %ld", n);
+    return 1;
+}
+
+static void Wheel(SessionContext* s, int delta) {
+    char command[32];
+    if (WheelCommand(s, PanelTopKind(), delta, command, sizeof command)) PcmdExecute(s, command);
+}
+
+LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    SessionContext* s = g_session;
+    if (!s || !s->mainWindow) return DefWindowProcA(w, msg, wp, lp);
+    if (UiInputRefused(msg) && !(msg == WM_COMMAND && LOWORD(wp) == 0)) return DefWindowProcA(w, msg, wp, lp);
+    TobelSession* t = Te();
+    switch (msg) {
+    case WM_MOVE:
+        MainWndMoved(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
+        break;
+    case WM_SIZE:
+        SizeChanged(s, static_cast<int>(wp), LOWORD(lp), HIWORD(lp));
+        if (t->userDialog) return 0;
+        break;
+    case WM_SETFOCUS: DLMCaretReset(t->panel); break;
+    case WM_KILLFOCUS:
+        HideCaret(w);
+        DestroyCaret();
+        break;
+    case WM_PAINT:
+        PanelPaint(s);
+        AfterPaint(s);
+        break;  // the default procedure validates what was not painted
+    case WM_CLOSE:
+        if (TeCloseTasks(s) != 0) {
+            SetFocus(w);
+            return 0;
+        }
+        PostQuitMessage(0);
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_KEYDOWN: KeyDown(s, wp, lp); return 0;
+    case WM_KEYUP:
+        if (wp == VK_CONTROL) {
+            const bool act = KeyIsRightCtrlUp(lp) && !t->ctrlMark;
+            t->ctrlMark = 0;
+            if (act && PanelActionRun(t->panel, t->rightCtrlAction)) return 0;
+        }
+        break;
+    case WM_CHAR: CharTyped(s, wp, lp); break;
+    case WM_SYSKEYDOWN:
+        if (SysKeyDown(s, wp, lp)) return 0;
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wp) == 0) {
+            if (lp) PostedCommandRun(s, reinterpret_cast<const char*>(lp));
+        }
+        return 0;
+    case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
+    case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
+    case WM_LBUTTONDBLCLK:
+        if (t->panel) {
+            int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+            if (!PanelScrollBarClick(t->panel, x, y)) DLMCaretSet(t->panel, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
+        }
+        return 0;
+    case WM_RBUTTONDOWN:
+        if (t->panel && t->panelStack.head) {
+            int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+            int row = DLMRowFromY(t->panel, y), col = DLMColFromX(t->panel, x);
+            DLMCaretSet(t->panel, row, col);
+            VarPutInt(s, "ZPOPUP.COL", col);
+            VarPutInt(s, "ZPOPUP.ROW", row);
+            if (FieldAtCaret(t->panel)) PcmdExecute(s, "POPUPMENU INPUTFIELD");
+            SetFocus(w);
+        }
+        return 0;
+    case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp)); return 0;
+    case WM_DROPFILES: MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp)); return 0;
+    default: break;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
+}

@@ -1,0 +1,24 @@
+// TobelEdition's main window: its window procedure and the helpers its input routing uses.
+#pragma once
+#include <windows.h>
+
+struct SessionContext;
+
+LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
+// that came with Alt (a system key), whatever the key state says.
+void FKeyPress(SessionContext* s, int n, bool altHeld = false);
+// Moves the main window so that its client area is the panel's pixel size, at the stored place.
+void TeMainWindowMove(SessionContext* s);
+// The command a wheel turn runs on a panel of the kind ("UP n" / "DOWN n"); 0 (out empty) for a
+// panel that does not scroll by the wheel.
+int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size);
+// The scroll delay in milliseconds for a ZVSCROLLSPEED value.
+int ScrollDelayMs(const char* speed);
+// Ends every task and the panel stack when the window closes. Returns 0 when the program may end,
+// -1 when a task refused (the program goes on).
+int TeCloseTasks(SessionContext* s);
+// Sets up the display font from ZFONT.DISPLAY and the cell metrics from it.
+void DisplayFontSet(SessionContext* s);
+// The row gap of a field effect.
+int FieldEffectRowGap(const char* effect);
