@@ -16,7 +16,7 @@
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "shell/keys.h"
 #include "tobel/edition_tobel.h"
 #include "tobel/keys.h"

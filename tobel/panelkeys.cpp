@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
-#include "shell/history.h"
+#include "core/history.h"
 #include "tobel/colours.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"

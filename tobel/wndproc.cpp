@@ -364,7 +364,19 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp)); return 0;
-    case WM_DROPFILES: MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp)); return 0;
+    case WM_DROPFILES: {
+        HDROP drop = reinterpret_cast<HDROP>(wp);
+        UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; i++) {
+            // A name that does not fit whole is not opened under a shortened name.
+            char name[MAX_PATH];
+            UINT n = DragQueryFileA(drop, i, nullptr, 0);
+            if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
+            MainWndFileDropped(s, name);
+        }
+        DragFinish(drop);
+        return 0;
+    }
     default: break;
     }
     return DefWindowProcA(w, msg, wp, lp);
