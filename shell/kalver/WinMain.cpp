@@ -8,6 +8,7 @@
 #include "core/defaults.h"
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
+#include "core/win32/fonts_win32.h"
 #include "core/kalver/layout.h"
 #include "core/kalver/progress.h"
 #include "core/memory.h"
@@ -23,7 +24,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
-#include "filelist/kalver/printgdi.h"
+#include "filelist/win32/printgdi.h"
 #include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
 #include "shell/cmdarea.h"
@@ -159,7 +160,7 @@ static void ChildWindowsCreate(SessionContext* s) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
     SessionCallsInstall();
     UiInstallKalver();
-    PrintDeviceInstallKalver();
+    PrintDeviceInstallWin32();
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);

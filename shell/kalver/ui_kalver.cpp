@@ -1,5 +1,6 @@
-// KalverEdition's filling of the seam: the table of hooks gets the Win32 forms, which live beside
-// the windows they drive (core/kalver, edit/kalver, shell/kalver, dialogs/kalver).
+// KalverEdition's filling of the seam: the table of hooks gets the Win32 forms both editions share
+// (core/ui.cpp, core/win32) and KalverEdition's own, which live beside the windows they drive
+// (core/kalver, edit/kalver, shell/kalver, dialogs/kalver).
 #include "shell/kalver/ui_kalver.h"
 
 #include <windows.h>
@@ -7,13 +8,12 @@
 #include "shell/kalver/mainwnd.h"
 #include "core/kalver/fonts_kalver.h"
 #include "core/kalver/progress.h"
+#include "core/win32/choosers.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
-#include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
-#include "dialogs/kalver/fontfaces_kalver.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -62,15 +62,19 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
 
 static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
+// The function-key bar is collapsed while the Open dialog is up.
+static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    const int result = Win32OpenFileDialog(s, r);
+    PfShowLayout(s);
+    return result;
+}
+
 void UiInstallKalver() {
     UiInstallWin32();
+    UiInstallWin32Choosers();
     g_ui.dialogRun = DialogRun;
     g_ui.openFileDialog = KalverOpenFileDialog;
-    g_ui.folderBrowse = KalverFolderBrowse;
-    g_ui.printerChoose = KalverPrinterChoose;
-    g_ui.paletteChoose = KalverPaletteChoose;
-    g_ui.fixedFontFaces = KalverFixedFontFaces;
-    g_ui.fullScreenWidth = KalverFullScreenWidth;
     g_ui.processExit = KalverProcessExit;
 
     g_ui.statusTextSet = KalverStatusTextSet;

@@ -12,6 +12,7 @@
 
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
+#include "core/win32/fonts_win32.h"
 #include "core/memory.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -253,6 +254,60 @@ TEST(EditFontSet, NoFontFallsBackToTheFixedFontAndKeepsTheCodeMap) {
         EXPECT_GT(s->minWidth, 0);
         EXPECT_EQ(193, s->displayCodeMap[65]);
         EXPECT_EQ(1u, s->displayCodeMapUsed);
+    }
+}
+
+// The text font as another edition makes it: its own option and message, and its own use of the
+// font made, the edit font's fields untouched.
+struct AppliedFont {
+    HFONT font = nullptr;
+    std::string face;
+    int charWidth = 0, cellHeight = 0, calls = 0;
+};
+AppliedFont g_applied;
+
+void AppliedFontRecord(SessionContext*, HFONT font, const char* face, int charWidth, int cellHeight) {
+    g_applied.font = font;
+    g_applied.face = face;
+    g_applied.charWidth = charWidth;
+    g_applied.cellHeight = cellHeight;
+    g_applied.calls++;
+}
+
+TEST(TextFontSet, AnotherFormReadsItsOptionSaysItsMessageAndAppliesItsWay) {
+    const TextFontForm form = {"ZFONT.DISPLAY", "Unable to set font, '%s,%s,%s,%s', using default font.",
+                               AppliedFontRecord};
+    struct Case {
+        const char* spec;
+        int made;
+        const char* message;  // null: none
+    } cases[] = {
+        {"Courier New,10,Bold,OEM", 1, nullptr},
+        {"Courier New,0,Bold,OEM", 0, "Unable to set font, 'Courier New,0,Bold,OEM', using default font."},
+        {"", 0, "Unable to set font, ',,,', using default font."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        TestSession t;
+        SessionContext* s = t.s;
+        g_applied = AppliedFont();
+        VarPut(s, "ZFONT.DISPLAY", c.spec);
+        VarPut(s, "ZFONT.EDIT", "Fixedsys,9");
+        EXPECT_EQ(c.made, TextFontSet(s, form));
+        EXPECT_EQ(1, g_applied.calls);
+        if (c.message) {
+            ASSERT_EQ(1u, Ui().messages.size());
+            EXPECT_EQ(c.message, Ui().messages[0]);
+            EXPECT_EQ(GetStockObject(SYSTEM_FIXED_FONT), g_applied.font);
+        } else {
+            EXPECT_TRUE(Ui().messages.empty());
+            EXPECT_EQ("Courier New", g_applied.face);
+            EXPECT_NE(GetStockObject(SYSTEM_FIXED_FONT), g_applied.font);
+        }
+        EXPECT_GT(g_applied.charWidth, 0);
+        EXPECT_GT(g_applied.cellHeight, 0);
+        EXPECT_EQ(nullptr, s->editFont);  // the edit font is the other form's
+        if (g_applied.font && g_applied.font != GetStockObject(SYSTEM_FIXED_FONT)) DeleteObject(g_applied.font);
     }
 }
 
