@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -67,7 +68,7 @@ void DlgRpcmdCommit(SessionContext* s) {
             return;
         }
         TaskPop(s);
-        PcmdExecute(s, command);
+        CallPcmdExecute(s, command);
         return;
     case 'R':
         if (panel) {

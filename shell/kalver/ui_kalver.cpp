@@ -62,6 +62,10 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
 
 static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
+// KalverEdition's dialogs run modally: a dialog task on top is a run waiting for its answer, which
+// the close does not take away from under it.
+static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG; }
+
 // The function-key bar is collapsed while the Open dialog is up.
 static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
@@ -113,6 +117,7 @@ void UiInstallKalver() {
 
     g_ui.commandPost = KalverCommandPost;
     g_ui.closeRequest = KalverCloseRequest;
+    g_ui.taskCloseRefused = KalverTaskCloseRefused;
 
     g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;

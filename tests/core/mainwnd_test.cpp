@@ -637,17 +637,55 @@ TEST(MainWndTasksEnd, AnEditThatRefusesKeepsTheProgramOpen) {
     while (TaskTop(s)) TaskFreeTop(s);
 }
 
+// A dialog whose modal run waits for its answer keeps the program and its tasks: the close comes
+// from inside the run, as from the dialog's own message loop.
 TEST(MainWndTasksEnd, AnOpenDialogKeepsTheProgramAndItsTasks) {
     TestSession t;
     SessionContext* s = t.s;
     ScriptedEnd end;
     TaskNew(s, "task", "edit");
     TaskNew(s, "filelist", "list");
-    TaskNew(s, "dialog", "FIND");
-    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    int closed = 0;
+    Ui().onDialog = [&](SessionContext* ds, const char* name) {
+        TaskNew(ds, "dialog", name);
+        closed = MainWndTasksEnd(ds);
+        return 3;
+    };
+    UiDialogRun(s, "FIND");
+    EXPECT_EQ(-1, closed);
     EXPECT_EQ(0, g_end.endCalls);
     EXPECT_EQ((std::vector<std::string>{"FIND", "list", "edit"}), TaskNames(s));
+    // An edition that says its dialog on top refuses is not asked past it either.
+    g_ui.taskCloseRefused = [](SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG ? 1 : 0; };
+    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    EXPECT_EQ(0, g_end.endCalls);
     while (TaskTop(s)) TaskFreeTop(s);
+}
+
+// A dialog shown without a modal run (its answer comes later), a menu or a placeholder on top ends
+// with the program, and every task beneath is asked as without it.
+TEST(MainWndTasksEnd, AShownDialogMenuOrPlaceholderOnTopIsClosedAndTheTasksBeneathAsked) {
+    const char* const kinds[] = {"dialog", "menu", "dummy"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        TestSession t;
+        SessionContext* s = t.s;
+        ScriptedEnd end;
+        TaskNew(s, "task", "kept");
+        TaskNew(s, "task", "refuse");
+        TaskNew(s, kind, "below");
+        TaskNew(s, "filelist", "list");
+        TaskNew(s, kind, "top");
+        EXPECT_EQ(-1, MainWndTasksEnd(s));
+        EXPECT_EQ((std::vector<std::string>{"list"}), g_end.ended);
+        EXPECT_EQ((std::vector<std::string>{"refuse", "kept"}), TaskNames(s));
+        while (TaskTop(s)) TaskFreeTop(s);
+
+        TaskNew(s, "task", "edit");
+        TaskNew(s, kind, "top");
+        EXPECT_EQ(0, MainWndTasksEnd(s));
+        EXPECT_EQ(nullptr, TaskTop(s));
+    }
 }
 
 TEST(MainWndTasksEnd, EveryTaskIsAskedPastSixtyFour) {

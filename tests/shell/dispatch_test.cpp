@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/alias.h"
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -22,6 +23,8 @@
 #include "shell/dispatch.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/keys.h"
+#include "shell/mainframe.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -996,6 +999,42 @@ TEST_F(CommandField, Layout) {
     s->cmdFrame = s->cmdPrevButton = s->cmdLabel = s->cmdBackButton = s->cmdEnterButton = nullptr;
     s->scrollField = s->cmdClearButton = nullptr;
     DestroyWindow(main);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The edition's router: what the shell runs on its own goes through the router an edition
+// installs, not straight into the dispatcher.
+
+std::vector<std::string> g_routed;
+
+int RouteRecord(SessionContext*, const char* line) {
+    g_routed.push_back(line);
+    return 0;
+}
+
+TEST(Router, TheShellsOwnCommandsGoThroughTheEditionsRouter) {
+    struct Case {
+        const char* what;
+        void (*run)(SessionContext* s);
+        std::vector<std::string> routed;
+    } cases[] = {
+        {"a line typed without a pane", [](SessionContext* s) { PcmdLineNoPane(s, "HELP"); }, {"HELP"}},
+        {"a mapped key", [](SessionContext* s) { KeyMapExecute(s, "SWAP", "F9"); }, {"SWAP"}},
+        {"a key mapped to KEY", [](SessionContext* s) { KeyMapExecute(s, "KEY F1", "F2"); }, {"KEY F1"}},
+        {"a close asking a File List", [](SessionContext* s) {
+             TaskNew(s, "filelist", "list");
+             MainWndTasksEnd(s);
+             while (TaskTop(s)) TaskFreeTop(s);
+         }, {"END"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        g_routed.clear();
+        ::g_calls.pcmdExecute = RouteRecord;
+        c.run(t.s);
+        EXPECT_EQ(c.routed, g_routed);
+    }
 }
 
 }  // namespace
