@@ -212,14 +212,16 @@ void EditPaint(SessionContext* s, EditRecord* e) {
                 ++j;
             const int shift = i >= row->annotStart ? 1 : 0;
             RECT cell = {i * cw + 2 + shift, y, j * cw + 2 + shift, y + rh};
-            SetTextColor(dc, row->fg[i]);
-            SetBkColor(dc, row->bg[i]);
+            // The picture names palette indexes; the palette gives the colours.
+            const COLORREF fg = s->palette[row->fg[i] & 15], bg = s->palette[row->bg[i] & 15];
+            SetTextColor(dc, fg);
+            SetBkColor(dc, bg);
             ExtTextOutA(dc, cell.left, y + leading, ETO_OPAQUE, &cell, row->text + i, static_cast<UINT>(j - i),
                         nullptr);
-            if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, row->bg[i]);
+            if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, bg);
             i = j;
         }
-        if (row->hiddenMark) EditHiddenMarkLine(e, dc, row->fg[0], r);
+        if (row->hiddenMark) EditHiddenMarkLine(e, dc, s->palette[row->fg[0] & 15], r);
     }
     MemFree(row);
     if (!VarIsTrue(s, "ZEDIT.SCROLLBARS"))
