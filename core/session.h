@@ -11,8 +11,6 @@ struct VarTable;
 const int VYN_PATH_MAX = 256;         // paths hold at most 255 characters
 const int VYN_HISTORY_ENTRIES = 32;
 const int VYN_TASK_TABS = 16;
-const int VYN_MENU_BUTTONS = 9;
-const int VYN_PF_BUTTONS = 48;
 
 // One task-bar tab slot: {next, tab window, the rest filled by TaskBarUpdate}.
 struct TaskTabSlot {
@@ -63,25 +61,16 @@ struct SessionContext {
     uint8_t displayCodeMap[256];
     uint32_t displayCodeMapUsed;
 
-    // Windows, menus and fonts.
+    // The program and its main window (each edition has one), the edition's menus and the font its
+    // text is drawn with. KalverEdition keeps the rest of its windows in a record of its own
+    // (core/kalver/kwindows.h).
     HINSTANCE instance;
     HINSTANCE prevInstance;
     HWND mainWindow;
-    HWND cmdFrame;
-    HWND cmdPrevButton, cmdLabel, cmdField, cmdBackButton, cmdEnterButton, scrollField, cmdClearButton;
-    WNDPROC oldProcCmdField, oldProcBackButton, oldProcEnterButton, oldProcScrollField, oldProcClearButton,
-        oldProcMenuButton;
-    HWND taskBar;
-    HWND pfBar;
-    HWND pfButtons[VYN_PF_BUTTONS];
-    HWND statusWindow;
-    HWND progressWindow, progressText;
-    uint32_t progressShown;
-    HWND menuButtons[VYN_MENU_BUTTONS];
     HMENU editContextMenu;
     HMENU popupMenus[VYN_POPUP_MENUS];
     const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
-    HFONT dialogFont, editFont, menuFont, progressFont;
+    HFONT editFont;
 
     // Geometry.
     int32_t minWidth, minHeight, maxWidth, maxHeight;
@@ -104,7 +93,6 @@ struct SessionContext {
     int32_t toolbarHeight, fieldbarHeight;
     int32_t stripHeight, stripButtonWidth, vbarWidth;
     int32_t editAreaBottom;
-    WNDPROC oldProcStripButton;  // the button class's own procedure
     int32_t taskNumber;
 
     // Flags and modes.

@@ -1,6 +1,7 @@
 // KalverEdition's fonts: the edit font made from ZFONT.EDIT, and the fonts of the bars.
 #include "core/kalver/fonts_kalver.h"
 
+#include "core/kalver/kwindows.h"
 #include "core/fonts.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -11,13 +12,13 @@
 static void EditFontApply(SessionContext* s, HFONT font, const char* face, int charWidth, int cellHeight) {
     s->editFont = font;
     EditFontMetricsSet(s, face, charWidth, cellHeight);
-    if (VarIsTrue(s, "ZHIGHVIZ")) s->menuFont = font;
+    if (VarIsTrue(s, "ZHIGHVIZ")) g_kalver.menuFont = font;
 
     for (SListNode* n = s->taskTabList.head; n; n = n->next) {
         TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
         if (slot->tabWindow) SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    s->progressFont = font;
+    g_kalver.progressFont = font;
 }
 
 void EditFontSet(SessionContext* s) {
@@ -27,6 +28,6 @@ void EditFontSet(SessionContext* s) {
 }
 
 void MenuButtonsFontSet(SessionContext* s) {
-    for (HWND b : s->menuButtons)
-        if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(s->menuFont), TRUE);
+    for (HWND b : g_kalver.menuButtons)
+        if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(g_kalver.menuFont), TRUE);
 }

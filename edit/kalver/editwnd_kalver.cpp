@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/kalver/kwindows.h"
 #include "core/calls.h"
 #include "core/kalver/layout.h"
 #include "core/memory.h"
@@ -57,7 +58,7 @@ int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
             if (*b.slot) {
                 WNDPROC old = reinterpret_cast<WNDPROC>(
                     SetWindowLongPtrA(*b.slot, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ScrollStripBtnProc)));
-                if (old) s->oldProcStripButton = old;
+                if (old) g_kalver.oldProcStripButton = old;
             }
         }
         h->vScroll = Child("scrollbar", "", SBS_VERT, h->editArea, EDITWND_ID_VSCROLL, s);
@@ -647,7 +648,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
                         : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"
                         : w == h->lineDown ? "DOWN 1" : w == h->pageDown ? "DOWN PAGE" : nullptr;
-        LRESULT r = s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp) : 0;
+        LRESULT r = g_kalver.oldProcStripButton ? CallWindowProcA(g_kalver.oldProcStripButton, w, msg, wp, lp) : 0;
         if (cmd) {
             CallPcmdExecute(s, cmd);
             EditCmdFieldFocusGive(e);
@@ -671,7 +672,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return r;
     }
-    return s && s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp)
+    return s && g_kalver.oldProcStripButton ? CallWindowProcA(g_kalver.oldProcStripButton, w, msg, wp, lp)
                                       : DefWindowProcA(w, msg, wp, lp);
 }
 

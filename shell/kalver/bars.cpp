@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "core/kalver/kwindows.h"
 #include "core/colorsel.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -13,22 +14,22 @@
 #include "edit/editwnd.h"
 
 void KalverStatusTextSet(SessionContext* s, const char* text) {
-    if (!s->statusWindow) return;
-    if (s->editFont) SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
-    SetWindowTextA(s->statusWindow, text);
+    if (!g_kalver.statusWindow) return;
+    if (s->editFont) SendMessageA(g_kalver.statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    SetWindowTextA(g_kalver.statusWindow, text);
 }
 
 void KalverStatusTextGet(SessionContext* s, char* out, int size) {
-    if (s->statusWindow) GetWindowTextA(s->statusWindow, out, size);
+    if (g_kalver.statusWindow) GetWindowTextA(g_kalver.statusWindow, out, size);
 }
 
 void KalverStatusLinePlace(SessionContext* s) {
     int y = s->windowHeight - s->statusLineHeight - 2 - PfBarHeight(s);
-    if (s->statusWindow) MoveWindow(s->statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
+    if (g_kalver.statusWindow) MoveWindow(g_kalver.statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
 }
 
 void KalverTaskBarPlace(SessionContext* s, int shown) {
-    if (!s->taskBar) return;
+    if (!g_kalver.taskBar) return;
     int x = 1;
     for (SListNode* n = s->taskTabList.head; n; n = n->next) {
         TaskTabSlot* t = reinterpret_cast<TaskTabSlot*>(n);
@@ -44,12 +45,12 @@ void KalverTaskBarPlace(SessionContext* s, int shown) {
         x += w + 1;
     }
     if (!shown) {
-        MoveWindow(s->taskBar, 0, 0, 0, 0, TRUE);
+        MoveWindow(g_kalver.taskBar, 0, 0, 0, 0, TRUE);
         return;
     }
     RECT c;
     GetClientRect(s->mainWindow, &c);
-    MoveWindow(s->taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
+    MoveWindow(g_kalver.taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
 }
 
 // ---------------------------------------------------------------------------------------------

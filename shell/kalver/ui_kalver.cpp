@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "core/kalver/kwindows.h"
 #include "shell/kalver/mainwnd.h"
 #include "core/kalver/fonts_kalver.h"
 #include "core/kalver/progress.h"
@@ -33,13 +34,13 @@ HWND TaskFocusWindow(SessionContext* s) {
     if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
     if (t && t->kind == TASK_FLIST && t->flist) {
         HWND pane = FListPaneWindow(t->flist);
-        return pane ? pane : s->cmdField;
+        return pane ? pane : g_kalver.cmdField;
     }
     if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
         HWND area = EditAreaWindow(t->edit);
         if (area) return area;
     }
-    return s->cmdField;
+    return g_kalver.cmdField;
 }
 
 HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
@@ -47,7 +48,7 @@ HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
     case UI_FOCUS_CMDFIELD:
         // An edit loaded in the background has no window and hands over no focus.
         if (e && !e->windows) return nullptr;
-        return s->cmdField;
+        return g_kalver.cmdField;
     case UI_FOCUS_EDITAREA: return EditAreaWindow(e);
     case UI_FOCUS_MAIN: return s->mainWindow;
     case UI_FOCUS_TASK: return TaskFocusWindow(s);
@@ -68,7 +69,7 @@ static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return
 
 // The function-key bar is collapsed while the Open dialog is up.
 static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
-    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    if (g_kalver.pfBar) MoveWindow(g_kalver.pfBar, 0, 0, 0, 0, TRUE);
     const int result = Win32OpenFileDialog(s, r);
     PfShowLayout(s);
     return result;

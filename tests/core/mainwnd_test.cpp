@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kalver/kwindows.h"
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
 #include "core/win32/fonts_win32.h"
@@ -173,6 +174,7 @@ TEST(EditFontMetrics, TableOfFonts) {
 
 TEST(EditFontSet, MakesTheFontAndDerivesEveryMetricFromIt) {
     TestSession t;
+    KalverWindowsReset();
     SessionContext* s = t.s;
     VarPut(s, "ZFONT.EDIT", "Courier New,10,Normal,DEFAULT");
     memset(s->displayCodeMap, 0x41, sizeof s->displayCodeMap);
@@ -181,8 +183,8 @@ TEST(EditFontSet, MakesTheFontAndDerivesEveryMetricFromIt) {
     EXPECT_TRUE(Ui().messages.empty());
     ASSERT_NE(nullptr, s->editFont);
     EXPECT_NE(GetStockObject(SYSTEM_FIXED_FONT), s->editFont);
-    EXPECT_EQ(s->editFont, s->progressFont);
-    EXPECT_EQ(nullptr, s->menuFont);  // the menu font follows the edit font only with high visibility
+    EXPECT_EQ(s->editFont, g_kalver.progressFont);
+    EXPECT_EQ(nullptr, g_kalver.menuFont);  // the menu font follows the edit font only with high visibility
     ASSERT_GT(s->charWidth, 0);
     ASSERT_GT(s->textHeight, 0);
     EXPECT_EQ(s->textHeight, s->rowHeight);
@@ -207,11 +209,12 @@ TEST(EditFontSet, BiggerPointSizeGivesTallerRowsAndLargerLimits) {
 
 TEST(EditFontSet, HighVisibilityGivesTheMenuButtonsTheEditFont) {
     TestSession t;
+    KalverWindowsReset();
     SessionContext* s = t.s;
     VarPut(s, "ZFONT.EDIT", "Courier New,10,Bold,ANSI");
     VarPut(s, "ZHIGHVIZ", "TRUE");
     EditFontSet(s);
-    EXPECT_EQ(s->editFont, s->menuFont);
+    EXPECT_EQ(s->editFont, g_kalver.menuFont);
     EXPECT_EQ(2 * s->rowHeight, s->menuBarHeight);
     EXPECT_EQ(2 * s->rowHeight, s->pfRowHeight);
 }
