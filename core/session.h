@@ -12,10 +12,10 @@ const int VYN_PATH_MAX = 256;         // paths hold at most 255 characters
 const int VYN_HISTORY_ENTRIES = 32;
 const int VYN_TASK_TABS = 16;
 
-// One task-bar tab slot: {next, tab window, the rest filled by TaskBarUpdate}.
+// One task-bar tab slot: {next, the rest filled by TaskBarUpdate}. An edition that shows the tabs
+// as windows keeps them in a record of its own, one per slot in the list's order.
 struct TaskTabSlot {
     SListNode link;
-    HWND tabWindow;
     uint32_t kind;        // TASKTAB_NONE, TASKTAB_EDIT or TASKTAB_FLIST
     uint32_t length;      // characters of text
     uint32_t editNumber;  // an edit tab's task number

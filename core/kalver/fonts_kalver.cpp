@@ -14,10 +14,8 @@ static void EditFontApply(SessionContext* s, HFONT font, const char* face, int c
     EditFontMetricsSet(s, face, charWidth, cellHeight);
     if (VarIsTrue(s, "ZHIGHVIZ")) g_kalver.menuFont = font;
 
-    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
-        TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
-        if (slot->tabWindow) SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
+    for (HWND tab : g_kalver.taskTabs)
+        if (tab) SendMessageA(tab, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     g_kalver.progressFont = font;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/session.h"
+
 const int VYN_MENU_BUTTONS = 9;
 const int VYN_PF_BUTTONS = 48;
 
@@ -15,6 +17,7 @@ struct KalverWindows {
     WNDPROC oldProcCmdField, oldProcBackButton, oldProcEnterButton, oldProcScrollField, oldProcClearButton,
         oldProcMenuButton;
     HWND taskBar;
+    HWND taskTabs[VYN_TASK_TABS];  // the tab of each slot of the session's taskTabList, in its order
     HWND pfBar;
     HWND pfButtons[VYN_PF_BUTTONS];
     HWND statusWindow;

@@ -129,10 +129,11 @@ static void ChildWindowsCreate(SessionContext* s) {
     s->menuBarHeight = highViz ? 2 * h : h + h / 3;
 
     g_kalver.taskBar = Child("VynTaskBar", "", 0, 0, main, 4094, inst);
-    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
-        TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
-        slot->tabWindow = Child("STATIC", " ", WS_BORDER, 0, g_kalver.taskBar, 0, inst);
-        SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    int tab = 0;
+    for (SListNode* n = s->taskTabList.head; n && tab < VYN_TASK_TABS; n = n->next, tab++) {
+        HWND w = Child("STATIC", " ", WS_BORDER, 0, g_kalver.taskBar, 0, inst);
+        g_kalver.taskTabs[tab] = w;
+        SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
     s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
     KalverTaskTabsSubclass(s);
