@@ -52,16 +52,10 @@ struct FList {
     } pendingCmds;              // entries whose pending line command is set
     DirList* dirList;           // the entries, rebuilt by FListBuild
     struct FListRetired* retired;  // earlier dirLists kept while pending nodes may point into them
-    HMENU popupMenus[2];        // pop-up menus of the list pane
-    HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
-    HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
-    HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
-    HWND focusCtrl;             // the header control that last had the focus (0 = the list pane)
+    // The edition's windows of this File List, a record of its own made by the seam's
+    // flistWindowsCreate and freed by its flistWindowsDestroy; null while there are none.
+    struct FListWndHandles* windows;
     int32_t headerUsed;         // FLC_* of the header control whose value the next apply takes
-    HWND leftButton, rightButton;
-    HWND listPane;              // class VynFlistList
-    HWND vScroll, hScroll, cornerBox;  // single-column style only
-    WNDPROC comboProc, checkProc, editProc, listProc, buttonProc;  // procedures replaced by subclassing
     FListRect ctrlRect[FLR_COUNT];  // control rectangles (FListLayoutCompute)
     int32_t shownDirs, shownFiles;  // shown directory and file entries
     uint32_t shownBytes;        // total size of the shown files, at most 2,147,000,000

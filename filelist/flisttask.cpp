@@ -55,4 +55,3 @@ const char* FListPath(FList* fl) { return fl ? fl->path : ""; }
 
 int FListNumber(FList* fl) { return fl ? fl->number : 0; }
 
-HWND FListPaneWindow(FList* fl) { return fl ? fl->listPane : nullptr; }

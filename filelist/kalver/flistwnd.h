@@ -7,6 +7,22 @@
 struct SessionContext;
 struct FList;
 
+// The windows of one File List, held by its record (FList::windows).
+struct FListWndHandles {
+    HMENU popupMenus[2];        // pop-up menus of the list pane
+    HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
+    HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
+    HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
+    HWND focusCtrl;             // the header control that last had the focus
+    HWND leftButton, rightButton;
+    HWND listPane;              // class VynFlistList
+    HWND vScroll, hScroll, cornerBox;  // single-column style only
+    WNDPROC comboProc, checkProc, editProc, listProc, buttonProc;  // procedures replaced by subclassing
+};
+
+// The list pane of a File List, or null.
+HWND FListPaneWindow(FList* fl);
+
 LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 
