@@ -27,6 +27,8 @@
 #include "edit/paint.h"
 #include "edit/typing.h"
 
+HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+
 // ---------------------------------------------------------------------------------------------
 // Creation
 
