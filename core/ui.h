@@ -197,7 +197,7 @@ struct UiHooks {
     int (*flistWindowsCreate)(SessionContext* s, FList* fl);
     // Destroys what flistWindowsCreate made.
     void (*flistWindowsDestroy)(FList* fl);
-    // Moves every window of the File List to the rectangle its record holds (ctrlRect, frame).
+    // Lays every window of the File List out for its record's present frame, style and view.
     void (*flistWindowsLayout)(FList* fl);
     // Frame out of sight (shown 0) or back at its recorded place (shown 1).
     void (*flistFrameShow)(FList* fl, int shown);

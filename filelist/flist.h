@@ -29,16 +29,6 @@ struct FListRetired {
     DirList* list;
 };
 
-// Indexes of FList::ctrlRect.
-enum {
-    FLR_BACK, FLR_PATH, FLR_HISTORY, FLR_BROWSE, FLR_TYPE, FLR_NEWTYPE, FLR_DIRMASK, FLR_SHOW, FLR_MODE, FLR_SORT,
-    FLR_SORTAD, FLR_PROF, FLR_RECURS, FLR_LEFT, FLR_RIGHT, FLR_LIST, FLR_VSCROLL, FLR_HSCROLL, FLR_CORNER, FLR_COUNT,
-};
-
-struct FListRect {
-    int32_t x, y, width, height;
-};
-
 struct FList {
     DListNode link;             // in the session's flistList
     char path[256];             // the listed directory; empty for a multi-path File List
@@ -56,7 +46,6 @@ struct FList {
     // flistWindowsCreate and freed by its flistWindowsDestroy; null while there are none.
     struct FListWndHandles* windows;
     int32_t headerUsed;         // FLC_* of the header control whose value the next apply takes
-    FListRect ctrlRect[FLR_COUNT];  // control rectangles (FListLayoutCompute)
     int32_t shownDirs, shownFiles;  // shown directory and file entries
     uint32_t shownBytes;        // total size of the shown files, at most 2,147,000,000
     int32_t number;             // the File List number (ID(n), the task name's front)

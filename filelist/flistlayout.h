@@ -10,10 +10,13 @@ struct DirEntry;
 
 void FListNameWidthSet(SessionContext* s, FList* fl);
 void FListNameWidthFit(SessionContext* s);
+// The rows the list pane holds (rowsPerPage, at most 200) for the frame's present size.
 void FListLayoutCompute(SessionContext* s);
+// Has the edition lay the File List's windows out again, and shows its caption.
 void FListWindowsLayout(SessionContext* s);
-// Rectangles of the "<" and ">" column buttons of a multi-column list (zero when hidden).
-void FListArrowsPlace(FList* fl);
+// The height in pixels of the list pane: the frame less the three header rows (and the horizontal
+// scroll bar of the single-column style).
+int FListPaneHeight(SessionContext* s, const FList* fl);
 // Makes the short names of the rows about to be shown; returns how many rows it prepared.
 int FListRowsRefresh(SessionContext* s, FList* fl, int repaint);
 void FListRepaintAll(SessionContext* s);

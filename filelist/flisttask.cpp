@@ -18,7 +18,6 @@ void FListScrollSync(SessionContext* s) {
     if (!fl) return;
     FListRowsRefresh(s, fl, 1);
     FListVScrollSync(s);
-    FListArrowsPlace(fl);
     FListStatusLine(s, fl);
 }
 

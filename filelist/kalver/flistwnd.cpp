@@ -145,12 +145,69 @@ void KalverFListWindowsDestroy(FList* fl) {
     fl->windows = nullptr;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Where the controls stand: three header rows in character cells of the edit font, the list pane
+// below them with the scroll bars (single-column style) or the "<" and ">" buttons (multi-column).
+
+static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
+
+void FListRectsCompute(SessionContext* s, const FList* fl, FListRect out[FLR_COUNT]) {
+    auto Rect = [out](int i, int x, int y, int w, int h) { out[i] = {x, y, w, h}; };
+    const int cw = s->charWidth, ch = s->textHeight, W = fl->widthChars, FW = W * cw;
+    const int hv = fl->highViz;
+    const int sb = hv ? 4 * cw : 2 * cw;
+    const int bh = ch + 8;
+    int a, b;
+    if (W - 5 >= 78) a = W - 44, b = 39;
+    else if (W - 5 >= 39) a = (W - 5 + 1) / 2, b = (W - 5) / 2;
+    else a = 20, b = 19;
+    Rect(FLR_BACK, 6 * cw + 2, 1, 3 * cw, bh);
+    Rect(FLR_PATH, 9 * cw + 4, 2, FW - 18 * cw - 6, ch + 6);
+    Rect(FLR_HISTORY, FW - 9 * cw, 1, 4 * cw, bh);
+    Rect(FLR_BROWSE, FW - 5 * cw + 2, 1, 5 * cw, bh);
+    Rect(FLR_TYPE, 6 * cw + 2, ch + 9, (a - 6) * cw, bh);
+    Rect(FLR_NEWTYPE, 6 * cw + 3 + (a - 6) * cw, ch + 9, 5 * cw, bh);
+    Rect(FLR_DIRMASK, 22 * cw + 3 + (a - 6) * cw, ch + 9, (b - 11) * cw, bh);
+    const int y3 = 2 * ch + 18;
+    Rect(FLR_SHOW, 6 * cw + 2, y3, 11 * cw, bh);
+    Rect(FLR_MODE, 25 * cw + 3, y3, 9 * cw, bh);
+    Rect(FLR_SORT, 42 * cw + 3, y3, 9 * cw, bh);
+    Rect(FLR_SORTAD, 51 * cw + 3, y3, 4 * cw, bh);
+    Rect(FLR_PROF, 63 * cw + 3, y3, 10 * cw, bh);
+    Rect(FLR_RECURS, 76 * cw + 3, y3, 9 * cw, bh);
+    const int yL = 3 * ch + 28;
+    const int hL = FListPaneHeight(s, fl);
+    if (StyleM(fl)) {
+        // The "<" and ">" buttons, each while there is something to scroll to on its side.
+        const int aw = (hv ? 5 : 3) * cw;
+        Rect(FLR_LIST, aw + 2, yL, FW - 2 * aw - 4, hL);
+        Rect(FLR_VSCROLL, 0, 0, 0, 0);
+        Rect(FLR_HSCROLL, 0, 0, 0, 0);
+        Rect(FLR_CORNER, 0, 0, 0, 0);
+        if (fl->hOffset != 0) Rect(FLR_LEFT, 2, yL, aw, hL);
+        else Rect(FLR_LEFT, 0, 0, 0, 0);
+        int columns = (fl->widthChars - (hv ? 10 : 6) - 1) / (fl->nameWidth + 2);
+        if (columns < 1) columns = 1;
+        if (fl->rowsPerPage * columns + fl->topIndex < fl->lastIndex) Rect(FLR_RIGHT, FW - aw, yL, aw, hL);
+        else Rect(FLR_RIGHT, 0, 0, 0, 0);
+    } else {
+        Rect(FLR_LIST, 2, yL, FW - sb - 3, hL);
+        Rect(FLR_VSCROLL, FW - sb + 1, yL, sb, hL);
+        Rect(FLR_HSCROLL, 2, yL + 1 + hL, FW - sb - 1, sb);
+        Rect(FLR_CORNER, FW - sb, yL + hL, sb + 1, sb + 1);
+        Rect(FLR_LEFT, 0, 0, 0, 0);
+        Rect(FLR_RIGHT, 0, 0, 0, 0);
+    }
+}
+
 static void Move(HWND w, const FListRect& r, int tall) {
     if (w) MoveWindow(w, r.x, r.y, r.width < 0 ? 0 : r.width, (r.height < 0 ? 0 : r.height) * (tall ? 8 : 1), TRUE);
 }
 
 void KalverFListWindowsLayout(FList* fl) {
-    const FListRect* r = fl->ctrlRect;
+    if (!fl->windows || !g_session) return;
+    FListRectsCompute(g_session, fl, W(fl).ctrlRect);
+    const FListRect* r = W(fl).ctrlRect;
     Move(W(fl).showCombo, r[FLR_SHOW], 1);
     Move(W(fl).modeCombo, r[FLR_MODE], 1);
     Move(W(fl).sortCombo, r[FLR_SORT], 1);
@@ -306,7 +363,7 @@ static void FramePaint(HWND w, FList* fl) {
     HDC dc = BeginPaint(w, &ps);
     HGDIOBJ old = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
     const int cw = s->charWidth;
-    const FListRect* r = fl->ctrlRect;
+    const FListRect* r = W(fl).ctrlRect;
     LabelPaint(dc, s, "Path", cw, r[FLR_BACK]);
     LabelPaint(dc, s, "Name", cw, r[FLR_TYPE]);
     LabelPaint(dc, s, "Dirmask", r[FLR_NEWTYPE].x + r[FLR_NEWTYPE].width + cw, r[FLR_DIRMASK]);

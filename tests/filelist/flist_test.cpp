@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "filelist/flistcmds.h"
+#include "filelist/kalver/flistwnd.h"
 
 namespace {
 
@@ -122,8 +123,10 @@ TEST_F(FList_, LayoutFollowsTheFrameWidth) {
         FList* fl = Open();
         ASSERT_NE(nullptr, fl);
         EXPECT_EQ(c.chars, fl->widthChars);
-        EXPECT_EQ(c.typeWidth * 8, fl->ctrlRect[FLR_TYPE].width) << c.chars;
-        EXPECT_EQ(c.maskWidth * 8, fl->ctrlRect[FLR_DIRMASK].width) << c.chars;
+        FListRect rects[FLR_COUNT];
+        FListRectsCompute(t.s, fl, rects);
+        EXPECT_EQ(c.typeWidth * 8, rects[FLR_TYPE].width) << c.chars;
+        EXPECT_EQ(c.maskWidth * 8, rects[FLR_DIRMASK].width) << c.chars;
         EXPECT_EQ(c.nameCol, fl->nameColWidth) << c.chars << " " << c.maxName;
         EXPECT_EQ(14, fl->nameWidth);
         EXPECT_GT(fl->rowsPerPage, 10);
@@ -136,7 +139,9 @@ TEST_F(FList_, LayoutFollowsTheFrameWidth) {
     FList* fl = Open();
     EXPECT_EQ(89, fl->nameColWidth);
     EXPECT_EQ(200, fl->rowsPerPage);
-    EXPECT_EQ(0, fl->ctrlRect[FLR_VSCROLL].width);
+    FListRect rects[FLR_COUNT];
+    FListRectsCompute(t.s, fl, rects);
+    EXPECT_EQ(0, rects[FLR_VSCROLL].width);
 }
 
 TEST_F(FList_, RowTextsShowPrefixNameAndColumns) {
