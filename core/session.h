@@ -79,7 +79,6 @@ struct SessionContext {
     int32_t menuBarHeight;
     int32_t cmdAreaHeight;
     int32_t taskBarHeight;
-    int32_t dialogCharWidth, dialogLineHeight;
     int32_t charWidth;
     int32_t textColumns, textRows;
     int32_t windowX, windowY, windowWidth, windowHeight;
@@ -89,10 +88,9 @@ struct SessionContext {
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
     int32_t statusLineHeight;
-    // Edit windows: bar heights, scroll strip and the bottom of the edit area, in pixels.
+    // Edit windows: bar heights and scroll strip, in pixels.
     int32_t toolbarHeight, fieldbarHeight;
     int32_t stripHeight, stripButtonWidth, vbarWidth;
-    int32_t editAreaBottom;
     int32_t taskNumber;
 
     // Flags and modes.

@@ -25,6 +25,8 @@ struct KalverWindows {
     uint32_t progressShown;
     HWND menuButtons[VYN_MENU_BUTTONS];
     HFONT dialogFont, menuFont, progressFont;
+    int32_t dialogCharWidth, dialogLineHeight;  // the dialog font's average width and line height
+    int32_t editAreaBottom;  // the bottom of the edit area as last placed, in pixels
     WNDPROC oldProcStripButton;  // the button class's own procedure
 };
 

@@ -31,10 +31,10 @@ int KalverProgressShow(SessionContext* s, const char* caption) {
     }
     if (!g_kalver.progressWindow) return rc;
     g_kalver.progressShown = 1;
-    MoveWindow(g_kalver.progressWindow, 1, 1, s->windowWidth, 4 * s->dialogLineHeight, TRUE);
+    MoveWindow(g_kalver.progressWindow, 1, 1, s->windowWidth, 4 * g_kalver.dialogLineHeight, TRUE);
     SetWindowTextA(g_kalver.progressWindow, caption);
     if (g_kalver.progressText)
-        MoveWindow(g_kalver.progressText, 1, 1, s->windowWidth - s->dialogCharWidth, 2 * s->dialogLineHeight, TRUE);
+        MoveWindow(g_kalver.progressText, 1, 1, s->windowWidth - g_kalver.dialogCharWidth, 2 * g_kalver.dialogLineHeight, TRUE);
     return rc;
 }
 

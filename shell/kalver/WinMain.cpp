@@ -99,7 +99,7 @@ static void DialogFontMake(SessionContext* s) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     }
     g_kalver.dialogFont = font;
-    FontMeasure(font, &s->dialogCharWidth, &s->dialogLineHeight);
+    FontMeasure(font, &g_kalver.dialogCharWidth, &g_kalver.dialogLineHeight);
 }
 
 static HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND parent, int id,

@@ -421,8 +421,8 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
                                   nullptr);
     ASSERT_NE(nullptr, s->mainWindow) << kNoDisplay;
     s->windowWidth = 640;
-    s->dialogCharWidth = 8;
-    s->dialogLineHeight = 20;
+    g_kalver.dialogCharWidth = 8;
+    g_kalver.dialogLineHeight = 20;
     g_kalver.progressFont = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
 
     ProgressShow(s, "File List Change");
