@@ -370,7 +370,7 @@ void FListRowText(SessionContext* s, DirEntry* e, char* out) {
     }
 }
 
-static void PairOf(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) { ColorSelectorRgb(s, selector, fg, bg); }
+static void PairOf(SessionContext* s, int selector, uint8_t* fg, uint8_t* bg) { ColorSelectorIndexes(s, selector, fg, bg); }
 
 // Colour class 1..8 of a file's extension.
 static int ExtClass(SessionContext* s, const DirEntry* e) {
@@ -391,7 +391,7 @@ int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPa
     DirEntry* e = FListShownAt(fl, index);
     out->entry = e;
     const int width = StyleM(fl) ? FListPitch(fl) : fl->widthChars;
-    uint32_t fg = 0, bg = 0;
+    uint8_t fg = 0, bg = 0;
     if (e) {
         if (e->selected) PairOf(s, 22, &fg, &bg);
         else if (e->isDir) PairOf(s, 21, &fg, &bg);

@@ -47,10 +47,11 @@ DirEntry* FListShownAt(FList* fl, int index);
 const int FLIST_ROW_MAX = 1024;
 void FListRowText(SessionContext* s, DirEntry* entry, char* out);
 
-// One painted cell of the list pane: its text (padded to the cell width) and colours (RGB).
+// One painted cell of the list pane: its text (padded to the cell width) and colours (palette
+// indexes 0..15, which the edition's painter maps to its colours).
 struct FListPaintCell {
     char text[FLIST_ROW_MAX + 1];
-    uint32_t fg, bg;
+    uint8_t fg, bg;
     DirEntry* entry;  // null past the last entry
 };
 // The cell at a 1-based column (multi-column style; 1 in single-column style) and row of the pane.

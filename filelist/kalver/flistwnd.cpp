@@ -385,7 +385,7 @@ static void PanePaint(HWND w, FList* fl) {
     const int rowH = FListRowHeight(s, fl), margin = FListTopMargin(s, fl), pitch = FListPitch(fl);
     const int multi = fl->style[0] == 'M';
     static FListPaintCell cell;
-    uint32_t lastBg = 0xFFFFFF;
+    COLORREF lastBg = 0xFFFFFF;
     for (int col = 1;; ++col) {
         if (FListPaintCellGet(s, fl, col, 1, &cell) != 0) break;
         for (int row = 1; row <= fl->rowsPerPage; ++row) {
@@ -393,11 +393,13 @@ static void PanePaint(HWND w, FList* fl) {
             const int x = multi ? (col - 1) * pitch * s->charWidth : 0;
             const int y = (row - 1) * rowH + margin;
             const int n = static_cast<int>(strlen(cell.text));
-            if (margin > 0) RectFill(dc, x - 1, y - margin, n * s->charWidth + 3, margin, cell.bg);
-            SetTextColor(dc, cell.fg);
-            SetBkColor(dc, cell.bg);
+            // The cell names palette indexes; the palette gives the colours.
+            const COLORREF fg = s->palette[cell.fg & 15], bg = s->palette[cell.bg & 15];
+            if (margin > 0) RectFill(dc, x - 1, y - margin, n * s->charWidth + 3, margin, bg);
+            SetTextColor(dc, fg);
+            SetBkColor(dc, bg);
             TextOutA(dc, x, y, cell.text, n);
-            lastBg = cell.bg;
+            lastBg = bg;
         }
     }
     if (!multi) {
