@@ -34,13 +34,6 @@ void ColorSelectorIndexes(SessionContext* s, int selector, uint8_t* fg, uint8_t*
     *bg = static_cast<uint8_t>(b & 15);
 }
 
-void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) {
-    uint8_t f = 0, b = 0;
-    ColorSelectorIndexes(s, selector, &f, &b);
-    *fg = s->palette[f];
-    *bg = s->palette[b];
-}
-
 int EditLeadingWiden(SessionContext* s) {
     if (s->rowHeight - s->textHeight <= 0) return 0;
     const char* font = VarGet(s, "ZFONT.EDIT");

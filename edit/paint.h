@@ -43,8 +43,6 @@ void EditPaint(SessionContext* s, EditRecord* e);
 void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint8_t* fg, uint8_t* bg);
 // Palette indexes (0..15) of a display-colour selector's foreground and background.
 void ColorSelectorIndexes(SessionContext* s, int selector, uint8_t* fg, uint8_t* bg);
-// RGB pair of a display-colour selector through the session's palette.
-void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg);
 // Line number ("%08d " cut to the prefix width) and sequence-field texts; buf holds at least
 // PREFIX_TEXT_MAX + 1 characters.
 void LineNumberText(LineRecord* line, char* buf, int prefixWidth);
