@@ -23,7 +23,10 @@ enum {
 
 struct SessionCalls {
     // ---- Commands (shell) ----
-    // Runs a command line through the dispatcher; 0 (unset: -1, nothing runs).
+    // The edition's command router: runs a command line as the running edition routes it, from
+    // any layer, the shell's own callers included. SessionCallsInstall fills it with the
+    // dispatcher (PcmdExecute), which is KalverEdition's router; an edition with a router of its
+    // own replaces it afterwards. 0 (unset: -1, nothing runs).
     int (*pcmdExecute)(SessionContext* s, const char* commandLine);
     // 1 when the word is a command of the general, Edit or File List table (unset: 0).
     int (*pcmdIsKnown)(const char* word);

@@ -1,4 +1,4 @@
-// The metrics derived from the edit font (KalverEdition makes the font: core/kalver/fonts_kalver.h).
+// The metrics derived from the edit font (the font is made by core/win32/fonts_win32.h).
 #pragma once
 #include <windows.h>
 

@@ -11,13 +11,11 @@ struct VarTable;
 const int VYN_PATH_MAX = 256;         // paths hold at most 255 characters
 const int VYN_HISTORY_ENTRIES = 32;
 const int VYN_TASK_TABS = 16;
-const int VYN_MENU_BUTTONS = 9;
-const int VYN_PF_BUTTONS = 48;
 
-// One task-bar tab slot: {next, tab window, the rest filled by TaskBarUpdate}.
+// One task-bar tab slot: {next, the rest filled by TaskBarUpdate}. An edition that shows the tabs
+// as windows keeps them in a record of its own, one per slot in the list's order.
 struct TaskTabSlot {
     SListNode link;
-    HWND tabWindow;
     uint32_t kind;        // TASKTAB_NONE, TASKTAB_EDIT or TASKTAB_FLIST
     uint32_t length;      // characters of text
     uint32_t editNumber;  // an edit tab's task number
@@ -63,25 +61,16 @@ struct SessionContext {
     uint8_t displayCodeMap[256];
     uint32_t displayCodeMapUsed;
 
-    // Windows, menus and fonts.
+    // The program and its main window (each edition has one), the edition's menus and the font its
+    // text is drawn with. KalverEdition keeps the rest of its windows in a record of its own
+    // (core/kalver/kwindows.h).
     HINSTANCE instance;
     HINSTANCE prevInstance;
     HWND mainWindow;
-    HWND cmdFrame;
-    HWND cmdPrevButton, cmdLabel, cmdField, cmdBackButton, cmdEnterButton, scrollField, cmdClearButton;
-    WNDPROC oldProcCmdField, oldProcBackButton, oldProcEnterButton, oldProcScrollField, oldProcClearButton,
-        oldProcMenuButton;
-    HWND taskBar;
-    HWND pfBar;
-    HWND pfButtons[VYN_PF_BUTTONS];
-    HWND statusWindow;
-    HWND progressWindow, progressText;
-    uint32_t progressShown;
-    HWND menuButtons[VYN_MENU_BUTTONS];
     HMENU editContextMenu;
     HMENU popupMenus[VYN_POPUP_MENUS];
     const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
-    HFONT dialogFont, editFont, menuFont, progressFont;
+    HFONT editFont;
 
     // Geometry.
     int32_t minWidth, minHeight, maxWidth, maxHeight;
@@ -90,7 +79,6 @@ struct SessionContext {
     int32_t menuBarHeight;
     int32_t cmdAreaHeight;
     int32_t taskBarHeight;
-    int32_t dialogCharWidth, dialogLineHeight;
     int32_t charWidth;
     int32_t textColumns, textRows;
     int32_t windowX, windowY, windowWidth, windowHeight;
@@ -100,11 +88,9 @@ struct SessionContext {
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
     int32_t statusLineHeight;
-    // Edit windows: bar heights, scroll strip and the bottom of the edit area, in pixels.
+    // Edit windows: bar heights and scroll strip, in pixels.
     int32_t toolbarHeight, fieldbarHeight;
     int32_t stripHeight, stripButtonWidth, vbarWidth;
-    int32_t editAreaBottom;
-    WNDPROC oldProcStripButton;  // the button class's own procedure
     int32_t taskNumber;
 
     // Flags and modes.

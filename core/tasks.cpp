@@ -25,7 +25,7 @@ void TaskListCheck(SessionContext* s) {
     DListCheck(&s->taskList);
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         const TaskNode* t = TaskOf(n);
-        assert(t->kind <= TASK_FLIST);
+        assert(t->kind <= TASK_DUMMY);
         // A record hangs only on a task of its kind, and on one task only.
         assert(!t->edit || t->kind == TASK_EDIT);
         assert(!t->flist || t->kind == TASK_FLIST);
@@ -57,6 +57,8 @@ TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     if (!strcmp(k, "filelist")) t->kind = TASK_FLIST;
     else if (!strcmp(k, "task")) t->kind = TASK_EDIT;
     else if (!strcmp(k, "dialog")) t->kind = TASK_DIALOG;
+    else if (!strcmp(k, "menu")) t->kind = TASK_MENU;
+    else if (!strcmp(k, "dummy")) t->kind = TASK_DUMMY;
     StrCopyField(t->name, name ? name : "");
     DListPush(&s->taskList, &t->link);
     TaskListCheck(s);

@@ -9,8 +9,10 @@ struct SessionContext;
 struct EditRecord;
 struct FList;
 
-// Task kinds.
-enum { TASK_DIALOG = 1, TASK_EDIT = 2, TASK_FLIST = 3 };
+// Task kinds: a dialog, an edit, a File List, a text menu, and a placeholder that shows nothing of
+// its own (an edition that draws its menus as tasks, or keeps a place on the list for a jump or a
+// dialog to come, uses the last two; edits and File Lists are the panes).
+enum { TASK_DIALOG = 1, TASK_EDIT = 2, TASK_FLIST = 3, TASK_MENU = 4, TASK_DUMMY = 5 };
 
 // One task; a node of the session's taskList. The node owns neither record: the edit's and the
 // File List's own code makes and frees them.
@@ -18,7 +20,7 @@ struct TaskNode {
     DListNode link;
     FList* flist;       // the File List record of a File List task, else null
     EditRecord* edit;   // the edit record of an edit task, else null
-    uint32_t kind;      // TASK_DIALOG, TASK_EDIT, TASK_FLIST (0 for an unknown kind word)
+    uint32_t kind;      // TASK_DIALOG, TASK_EDIT, TASK_FLIST, TASK_MENU, TASK_DUMMY (0 for an unknown kind word)
     char name[256];     // the dialog's name for a dialog task; the creator's name otherwise
     // A shown dialog's answer step, kept until the answer comes (core/dialogstep.h): the
     // handler of its result, or else the commit its result runs. Both null otherwise.
@@ -37,7 +39,7 @@ struct SaveDeletedType {
 void TaskListCheck(SessionContext* s);
 // The active task (head of the list), or null.
 TaskNode* TaskTop(SessionContext* s);
-// Kind word "filelist", "task" (an edit) or "dialog"; hides the active task's window, pushes a new
+// Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; hides the active task's window, pushes a new
 // node with both record pointers null and returns it (the caller hangs its record on it).
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name);
 // Removes the active task and activates the one below.

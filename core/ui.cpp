@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/tasks.h"
+
 UiHooks g_ui = {};
 
 // Boxes up now; only the modal services below change it, and each puts back what it took.
@@ -217,6 +219,12 @@ int UiCommandPost(SessionContext* s, const char* text) {
 
 void UiCloseRequest(SessionContext* s) {
     if (g_ui.closeRequest) g_ui.closeRequest(s);
+}
+
+int UiTaskCloseRefused(SessionContext* s, const TaskNode* top) {
+    assert(top);
+    if (g_ui.taskCloseRefused) return g_ui.taskCloseRefused(s, top);
+    return top->kind == TASK_DIALOG && UiModalDepth() > 0 ? 1 : 0;
 }
 
 // ---- Menu bar: without a user interface there is no bar and no pop-up opens.

@@ -12,6 +12,7 @@ struct SessionContext;
 struct EditRecord;
 struct EditWndHandles;
 struct FList;
+struct TaskNode;
 
 // How long UiProcessStart waits for the started process.
 enum {
@@ -157,6 +158,10 @@ struct UiHooks {
     int (*commandPost)(SessionContext* s, const char* text);
     // Asks the main window to close, as when the user closes it (the program then ends).
     void (*closeRequest)(SessionContext* s);
+    // Whether the task on top refuses the program's close without being asked (a dialog of an
+    // edition whose dialogs run modally is still waiting for its answer): 1 refuses the close, 0
+    // lets the close drop the task and ask the ones beneath. Unset: see UiTaskCloseRefused.
+    int (*taskCloseRefused)(SessionContext* s, const TaskNode* top);
     // Takes a key press waiting for the edit's window out of the queue; 1 when it was ESC. Long
     // operations ask now and then, so the user can stop them.
     int (*escapeTaken)(EditRecord* e);
@@ -204,7 +209,7 @@ struct UiHooks {
     int (*flistWindowsCreate)(SessionContext* s, FList* fl);
     // Destroys what flistWindowsCreate made.
     void (*flistWindowsDestroy)(FList* fl);
-    // Moves every window of the File List to the rectangle its record holds (ctrlRect, frame).
+    // Lays every window of the File List out for its record's present frame, style and view.
     void (*flistWindowsLayout)(FList* fl);
     // Frame out of sight (shown 0) or back at its recorded place (shown 1).
     void (*flistFrameShow)(FList* fl, int shown);
@@ -318,6 +323,9 @@ void UiProgressHide(SessionContext* s);
 
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
+// Unset: a dialog task refuses while a modal box is up (its run waits for the answer); a dialog
+// shown without a run, a menu and a placeholder never refuse.
+int UiTaskCloseRefused(SessionContext* s, const TaskNode* top);
 
 void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);

@@ -38,8 +38,6 @@ void EditWndDestroy(EditRecord* e) {
     e->windows = nullptr;
 }
 
-HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
-
 int EditFocusTarget(EditRecord* e) { return e && e->focusPlace == 3 ? UI_FOCUS_EDITAREA : UI_FOCUS_CMDFIELD; }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,24 +6,10 @@
 struct SessionContext;
 struct EditRecord;
 
-// One per edit task, held by the edit record; freed by EditWndDestroy.
-struct EditWndHandles {
-    HWND client;
-    HWND toolbar;
-    HWND fieldbar;
-    HWND editArea;
-    HWND colLeft, pageLeft, colRight, pageRight;
-    HWND lineUp, pageUp, lineDown, pageDown;
-    HWND cursorUp, cursorDown, cursorLeft, cursorRight;
-    HWND hScroll;
-    HWND vScroll;
-    HWND corner;
-};
+// The edit record holds the edition's windows of an edit (EditRecord::windows) as a record of the
+// edition's own.
+struct EditWndHandles;
 
-enum {
-    EDITWND_ID_CLIENT = 4095, EDITWND_ID_TOOLBAR = 1002, EDITWND_ID_FIELDBAR = 1005, EDITWND_ID_EDITAREA = 1004,
-    EDITWND_ID_STRIPBUTTON = 1026, EDITWND_ID_HSCROLL = 1006, EDITWND_ID_VSCROLL = 1011, EDITWND_ID_CORNER = 1002,
-};
 const int EDITWND_TOOLBAR_HEIGHT = 28;
 const int EDIT_POPUP_ITEM_MAX = 255;
 
@@ -79,8 +65,6 @@ void EditWndDestroy(EditRecord* e);
 // The top task's edit window out of sight / placed in the main window.
 void EditWndHide(SessionContext* s);
 void EditWndPlace(SessionContext* s);
-// The edit's text area window, or null.
-HWND EditAreaWindow(EditRecord* e);
 // Where the keyboard focus goes when the edit becomes the active task: UI_FOCUS_EDITAREA when
 // the cursor was last in its text area, else UI_FOCUS_CMDFIELD.
 int EditFocusTarget(EditRecord* e);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,11 +27,11 @@ char RulerChar(int column) {
     return column % 5 == 0 ? '+' : '-';
 }
 
-void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) {
+void ColorSelectorIndexes(SessionContext* s, int selector, uint8_t* fg, uint8_t* bg) {
     int f = 0, b = 0;
     ColorSelectorPair(s, &f, &b, selector);
-    *fg = s->palette[f & 15];
-    *bg = s->palette[b & 15];
+    *fg = static_cast<uint8_t>(f & 15);
+    *bg = static_cast<uint8_t>(b & 15);
 }
 
 int EditLeadingWiden(SessionContext* s) {
@@ -54,7 +55,7 @@ void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annot
     *annotWidth = (e->annotationsShown && e->hasAnnotations && e->profile) ? e->profile->AnnotationWidth : 0;
 }
 
-void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint32_t* fg, uint32_t* bg) {
+void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint8_t* fg, uint8_t* bg) {
     int sel;
     if (cursorLine) {
         sel = CLR_CURSORLINE;
@@ -76,7 +77,7 @@ void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorL
         if (sel < 0 && line && line->type == LINE_DATA && inserted) sel = CLR_INSERT;
         if (sel < 0) sel = e->mode == 'B' ? CLR_BROWSE : e->mode == 'V' ? CLR_VIEW : CLR_EDIT;
     }
-    ColorSelectorRgb(e->session, sel, fg, bg);
+    ColorSelectorIndexes(e->session, sel, fg, bg);
 }
 
 // "%08d " cut to P: blanks for P up to 3, the last P - 1 digits and the blank for P 4 to 9; wider
@@ -178,7 +179,8 @@ static void PrefixNumber(EditRecord* e, LineRecord* l, char* buf) {
         LineNumberText(l, buf, p);
 }
 
-static void CellsFill(PaintRow* r, int from, int count, char ch, uint32_t fg, uint32_t bg) {
+static void CellsFill(PaintRow* r, int from, int count, char ch, uint8_t fg, uint8_t bg) {
+    assert(fg < 16 && bg < 16);
     for (int i = 0; i < count && from + i < PAINT_ROW_CELLS; ++i) {
         r->text[from + i] = ch;
         r->fg[from + i] = fg;
@@ -224,7 +226,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
     if (l && l->type == LINE_NOTE) hexType = 0;  // an HX row counts as a NOTE line again
 
     // Prefix text and colours.
-    uint32_t pfg, pbg;
+    uint8_t pfg, pbg;
     char pre[PREFIX_TEXT_MAX + 16];
     int pfxSel = CLR_LABEL;
     if (!l) {
@@ -261,7 +263,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         PrefixNumber(e, l, pre);
         pfxSel = CLR_NUMBERS;
     }
-    ColorSelectorRgb(s, cursorPrefix ? CLR_CURSORLINE : pfxSel, &pfg, &pbg);
+    ColorSelectorIndexes(s, cursorPrefix ? CLR_CURSORLINE : pfxSel, &pfg, &pbg);
     if (p >= 1) {
         // Leading blanks skipped, at most P - 1 characters up to the first blank, padded to P.
         const char* t = pre;
@@ -274,9 +276,9 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
     }
 
     // Text of the W columns.
-    uint32_t lfg, lbg, nfg, nbg;
+    uint8_t lfg, lbg, nfg, nbg;
     LineColorsByType(e, l, l && l->insertedUntyped, cursorText, &lfg, &lbg);
-    ColorSelectorRgb(s, CLR_NUMBERS, &nfg, &nbg);
+    ColorSelectorIndexes(s, CLR_NUMBERS, &nfg, &nbg);
     int drawn = 0;
     if (l) {
         if (l->type == LINE_TOP || l->type == LINE_BOTTOM) {
@@ -296,9 +298,9 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         int n = len - from;
         if (n > w) n = w;
         const int useMap = s->displayCodeMapUsed != 0;
-        uint32_t sfg, sbg, ffg, fbg;
-        ColorSelectorRgb(s, CLR_SELECT, &sfg, &sbg);
-        ColorSelectorRgb(s, CLR_FOUND, &ffg, &fbg);
+        uint8_t sfg, sbg, ffg, fbg;
+        ColorSelectorIndexes(s, CLR_SELECT, &sfg, &sbg);
+        ColorSelectorIndexes(s, CLR_FOUND, &ffg, &fbg);
         int ffp = 0, fbp = 0;
         ColorSelectorPair(s, &ffp, &fbp, CLR_FOUND);
         const uint8_t* c1 = LineExtrasOf(l)->colour1;
@@ -309,11 +311,11 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
             uint8_t ch = shown ? shown[from + i] : ' ';
             if (useMap && s->displayCodeMap[ch]) ch = s->displayCodeMap[ch];
             if (ch == 0) ch = ' ';
-            uint32_t cf = lfg, cb = lbg;
+            uint8_t cf = lfg, cb = lbg;
             if (!fixed) {
                 if (!cursorText && hasColours) {
-                    cf = s->palette[c1[from + i] & 15];
-                    cb = s->palette[c2[from + i] & 15];
+                    cf = static_cast<uint8_t>(c1[from + i] & 15);
+                    cb = static_cast<uint8_t>(c2[from + i] & 15);
                 } else if (cursorText && l->findHit && hasColours && c1[from + i] == ffp && c2[from + i] == fbp) {
                     cf = ffg;
                     cb = fbg;
@@ -337,8 +339,8 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
         for (int i = drawn; i < w; ++i) {
             int f = 0, b = 0;
             if (LineFieldColourBeyondText(e, l, h + i + 1, &f, &b)) {
-                out->fg[p + i] = s->palette[f & 15];
-                out->bg[p + i] = s->palette[b & 15];
+                out->fg[p + i] = static_cast<uint8_t>(f & 15);
+                out->bg[p + i] = static_cast<uint8_t>(b & 15);
             }
         }
     }
@@ -347,8 +349,8 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
     int used = w;
     if (a > 0 && l && d - w > 0) {
         int cells = a < d - w ? a : d - w;
-        uint32_t afg, abg;
-        ColorSelectorRgb(s, CLR_ANNOTATION, &afg, &abg);
+        uint8_t afg, abg;
+        ColorSelectorIndexes(s, CLR_ANNOTATION, &afg, &abg);
         out->annotStart = p + w;
         CellsFill(out, p + w, cells, ' ', afg, abg);
         for (int i = 1; i < cells; ++i) {

@@ -1,5 +1,6 @@
 // The edit area's picture: which character in which colours stands in each cell of a row. The
-// picture is computed from the edit record alone; the window code only draws it.
+// picture is computed from the edit record alone and names its colours by palette index (0 to 15,
+// the session's palette); each edition's painter maps them to the colours it draws with.
 #pragma once
 #include <cstdint>
 
@@ -26,8 +27,8 @@ struct PaintRow {
     int32_t hasLine;
     int32_t hiddenMark;   // a line is drawn under the prefix: the next line is an excluded marker
     char text[PAINT_ROW_CELLS + 1];
-    uint32_t fg[PAINT_ROW_CELLS];  // RGB, Windows form 0x00BBGGRR
-    uint32_t bg[PAINT_ROW_CELLS];
+    uint8_t fg[PAINT_ROW_CELLS];  // palette indexes 0..15
+    uint8_t bg[PAINT_ROW_CELLS];
 };
 
 // Widths the painter works with: data width D, visible record width W, annotation width A.
@@ -38,10 +39,10 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out);
 // Whole-window paint of the text grid; the window-free part of it is EditPaintRow.
 void EditPaint(SessionContext* s, EditRecord* e);
 
-// Foreground and background RGB of a line (none: null) by its type and the edit's mode.
-void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint32_t* fg, uint32_t* bg);
-// RGB pair of a display-colour selector through the session's palette.
-void ColorSelectorRgb(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg);
+// Foreground and background palette indexes of a line (none: null) by its type and the edit's mode.
+void LineColorsByType(EditRecord* e, LineRecord* line, int inserted, int cursorLine, uint8_t* fg, uint8_t* bg);
+// Palette indexes (0..15) of a display-colour selector's foreground and background.
+void ColorSelectorIndexes(SessionContext* s, int selector, uint8_t* fg, uint8_t* bg);
 // Line number ("%08d " cut to the prefix width) and sequence-field texts; buf holds at least
 // PREFIX_TEXT_MAX + 1 characters.
 void LineNumberText(LineRecord* line, char* buf, int prefixWidth);

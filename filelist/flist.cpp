@@ -275,6 +275,7 @@ void FListDestroy(SessionContext* s, FList* fl) {
     fl->dirList = nullptr;
     PathsFree(fl);
     UiFListWindowsDestroy(fl);
+    assert(!fl->windows);  // the edition freed its record of the windows
     DListRemove(&s->flistList, &fl->link);
     MemFree(fl);
     int any = 0;

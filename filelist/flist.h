@@ -29,16 +29,6 @@ struct FListRetired {
     DirList* list;
 };
 
-// Indexes of FList::ctrlRect.
-enum {
-    FLR_BACK, FLR_PATH, FLR_HISTORY, FLR_BROWSE, FLR_TYPE, FLR_NEWTYPE, FLR_DIRMASK, FLR_SHOW, FLR_MODE, FLR_SORT,
-    FLR_SORTAD, FLR_PROF, FLR_RECURS, FLR_LEFT, FLR_RIGHT, FLR_LIST, FLR_VSCROLL, FLR_HSCROLL, FLR_CORNER, FLR_COUNT,
-};
-
-struct FListRect {
-    int32_t x, y, width, height;
-};
-
 struct FList {
     DListNode link;             // in the session's flistList
     char path[256];             // the listed directory; empty for a multi-path File List
@@ -52,17 +42,10 @@ struct FList {
     } pendingCmds;              // entries whose pending line command is set
     DirList* dirList;           // the entries, rebuilt by FListBuild
     struct FListRetired* retired;  // earlier dirLists kept while pending nodes may point into them
-    HMENU popupMenus[2];        // pop-up menus of the list pane
-    HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
-    HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
-    HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
-    HWND focusCtrl;             // the header control that last had the focus (0 = the list pane)
+    // The edition's windows of this File List, a record of its own made by the seam's
+    // flistWindowsCreate and freed by its flistWindowsDestroy; null while there are none.
+    struct FListWndHandles* windows;
     int32_t headerUsed;         // FLC_* of the header control whose value the next apply takes
-    HWND leftButton, rightButton;
-    HWND listPane;              // class VynFlistList
-    HWND vScroll, hScroll, cornerBox;  // single-column style only
-    WNDPROC comboProc, checkProc, editProc, listProc, buttonProc;  // procedures replaced by subclassing
-    FListRect ctrlRect[FLR_COUNT];  // control rectangles (FListLayoutCompute)
     int32_t shownDirs, shownFiles;  // shown directory and file entries
     uint32_t shownBytes;        // total size of the shown files, at most 2,147,000,000
     int32_t number;             // the File List number (ID(n), the task name's front)

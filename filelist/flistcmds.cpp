@@ -74,11 +74,10 @@ void FListClose(SessionContext* s) {
     FListStatusLine(s, fl);
 }
 
-// The view moved: short names, scroll bar, arrows and status line follow.
+// The view moved: short names, scroll bar and the windows (the column arrows) follow.
 static void ViewSync(SessionContext* s, FList* fl) {
     FListRowsRefresh(s, fl, 1);
     FListVScrollSync(s);
-    FListArrowsPlace(fl);
     UiFListWindowsLayout(fl);
 }
 

@@ -29,7 +29,6 @@ static int RowsInUse(const FList* fl) {
 
 static void CursorOut(SessionContext* s, FList* fl) {
     fl->cursorRow = fl->cursorCol = 0;
-    fl->focusCtrl = nullptr;
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
@@ -359,7 +358,6 @@ void FListPaneFocusGot(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
     if (fl->cursorRow == 0 && fl->cursorCol == 0) fl->cursorRow = fl->cursorCol = 1;
-    fl->focusCtrl = nullptr;
     FListCaretPlace(s);
     if (fl->resizePending) {
         fl->resizePending = 0;
@@ -372,7 +370,6 @@ void FListPaneFocusLost(SessionContext* s) {
     if (!fl) return;
     fl->cursorRow = fl->cursorCol = 0;
     fl->dragging = 0;
-    fl->focusCtrl = nullptr;
 }
 
 void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl) {

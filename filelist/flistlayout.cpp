@@ -63,54 +63,17 @@ void FListNameWidthFit(SessionContext* s) {
     if (fl) NameWidthFit(fl);
 }
 
-static void Rect(FList* fl, int i, int x, int y, int w, int h) { fl->ctrlRect[i] = {x, y, w, h}; }
-
-// Widths of the "<" and ">" buttons of a multi-column list.
-static int ArrowWidth(SessionContext* s, const FList* fl) { return (fl->highViz ? 5 : 3) * s->charWidth; }
+int FListPaneHeight(SessionContext* s, const FList* fl) {
+    const int ch = s->textHeight, bh = ch + 8;
+    int hL = fl->frameHeight - 3 * bh - 7;
+    if (!StyleM(fl)) hL -= (fl->highViz ? 4 : 2) * s->charWidth + 1;  // the horizontal scroll bar
+    return hL;
+}
 
 static void LayoutOf(SessionContext* s, FList* fl) {
     NameWidthFit(fl);
-    const int cw = s->charWidth, ch = s->textHeight, W = fl->widthChars, FW = W * cw, H = fl->frameHeight;
-    const int hv = fl->highViz;
-    const int rowH = hv ? 2 * ch : ch + fl->rowGap;
-    const int sb = hv ? 4 * cw : 2 * cw;
-    const int bh = ch + 8;
-    int a, b;
-    if (W - 5 >= 78) a = W - 44, b = 39;
-    else if (W - 5 >= 39) a = (W - 5 + 1) / 2, b = (W - 5) / 2;
-    else a = 20, b = 19;
-    Rect(fl, FLR_BACK, 6 * cw + 2, 1, 3 * cw, bh);
-    Rect(fl, FLR_PATH, 9 * cw + 4, 2, FW - 18 * cw - 6, ch + 6);
-    Rect(fl, FLR_HISTORY, FW - 9 * cw, 1, 4 * cw, bh);
-    Rect(fl, FLR_BROWSE, FW - 5 * cw + 2, 1, 5 * cw, bh);
-    Rect(fl, FLR_TYPE, 6 * cw + 2, ch + 9, (a - 6) * cw, bh);
-    Rect(fl, FLR_NEWTYPE, 6 * cw + 3 + (a - 6) * cw, ch + 9, 5 * cw, bh);
-    Rect(fl, FLR_DIRMASK, 22 * cw + 3 + (a - 6) * cw, ch + 9, (b - 11) * cw, bh);
-    const int y3 = 2 * ch + 18;
-    Rect(fl, FLR_SHOW, 6 * cw + 2, y3, 11 * cw, bh);
-    Rect(fl, FLR_MODE, 25 * cw + 3, y3, 9 * cw, bh);
-    Rect(fl, FLR_SORT, 42 * cw + 3, y3, 9 * cw, bh);
-    Rect(fl, FLR_SORTAD, 51 * cw + 3, y3, 4 * cw, bh);
-    Rect(fl, FLR_PROF, 63 * cw + 3, y3, 10 * cw, bh);
-    Rect(fl, FLR_RECURS, 76 * cw + 3, y3, 9 * cw, bh);
-    const int yL = 3 * ch + 28;
-    int hL = H - 3 * bh - 7;
-    if (StyleM(fl)) {
-        const int aw = ArrowWidth(s, fl);
-        Rect(fl, FLR_LEFT, 2, yL, aw, hL);
-        Rect(fl, FLR_RIGHT, FW - aw, yL, aw, hL);
-        Rect(fl, FLR_LIST, aw + 2, yL, FW - 2 * aw - 4, hL);
-        Rect(fl, FLR_VSCROLL, 0, 0, 0, 0);
-        Rect(fl, FLR_HSCROLL, 0, 0, 0, 0);
-        Rect(fl, FLR_CORNER, 0, 0, 0, 0);
-    } else {
-        hL -= sb + 1;
-        Rect(fl, FLR_LIST, 2, yL, FW - sb - 3, hL);
-        Rect(fl, FLR_VSCROLL, FW - sb + 1, yL, sb, hL);
-        Rect(fl, FLR_HSCROLL, 2, yL + 1 + hL, FW - sb - 1, sb);
-        Rect(fl, FLR_CORNER, FW - sb, yL + hL, sb + 1, sb + 1);
-    }
-    int rows = rowH > 0 ? (hL - 1) / rowH : 0;
+    const int rowH = FListRowHeight(s, fl);
+    int rows = rowH > 0 ? (FListPaneHeight(s, fl) - 1) / rowH : 0;
     if (rows > 200) rows = 200;
     if (rows < 0) rows = 0;
     fl->rowsPerPage = rows;
@@ -121,23 +84,9 @@ void FListLayoutCompute(SessionContext* s) {
     if (fl) LayoutOf(s, fl);
 }
 
-void FListArrowsPlace(FList* fl) {
-    if (!StyleM(fl)) return;
-    SessionContext* s = g_session;
-    const int cw = s ? s->charWidth : 8, FW = fl->widthChars * cw;
-    const int aw = (fl->highViz ? 5 : 3) * cw, yL = fl->ctrlRect[FLR_LIST].y, hL = fl->ctrlRect[FLR_LIST].height;
-    if (fl->hOffset != 0) Rect(fl, FLR_LEFT, 2, yL, aw, hL);
-    else Rect(fl, FLR_LEFT, 0, 0, 0, 0);
-    int columns = (fl->widthChars - (fl->highViz ? 10 : 6) - 1) / (fl->nameWidth + 2);
-    if (columns < 1) columns = 1;
-    if (fl->rowsPerPage * columns + fl->topIndex < fl->lastIndex) Rect(fl, FLR_RIGHT, FW - aw, yL, aw, hL);
-    else Rect(fl, FLR_RIGHT, 0, 0, 0, 0);
-}
-
 void FListWindowsLayout(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    FListArrowsPlace(fl);
     UiFListWindowsLayout(fl);
     FListTitleText(s);
 }
@@ -441,7 +390,7 @@ void FListRowText(SessionContext* s, DirEntry* e, char* out) {
     }
 }
 
-static void PairOf(SessionContext* s, int selector, uint32_t* fg, uint32_t* bg) { ColorSelectorRgb(s, selector, fg, bg); }
+static void PairOf(SessionContext* s, int selector, uint8_t* fg, uint8_t* bg) { ColorSelectorIndexes(s, selector, fg, bg); }
 
 // Colour class 1..8 of a file's extension.
 static int ExtClass(SessionContext* s, const DirEntry* e) {
@@ -462,7 +411,7 @@ int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPa
     DirEntry* e = FListShownAt(fl, index);
     out->entry = e;
     const int width = StyleM(fl) ? FListPitch(fl) : fl->widthChars;
-    uint32_t fg = 0, bg = 0;
+    uint8_t fg = 0, bg = 0;
     if (e) {
         if (e->selected) PairOf(s, 22, &fg, &bg);
         else if (e->isDir) PairOf(s, 21, &fg, &bg);

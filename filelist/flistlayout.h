@@ -10,10 +10,13 @@ struct DirEntry;
 
 void FListNameWidthSet(SessionContext* s, FList* fl);
 void FListNameWidthFit(SessionContext* s);
+// The rows the list pane holds (rowsPerPage, at most 200) for the frame's present size.
 void FListLayoutCompute(SessionContext* s);
+// Has the edition lay the File List's windows out again, and shows its caption.
 void FListWindowsLayout(SessionContext* s);
-// Rectangles of the "<" and ">" column buttons of a multi-column list (zero when hidden).
-void FListArrowsPlace(FList* fl);
+// The height in pixels of the list pane: the frame less the three header rows (and the horizontal
+// scroll bar of the single-column style).
+int FListPaneHeight(SessionContext* s, const FList* fl);
 // Makes the short names of the rows about to be shown; returns how many rows it prepared.
 int FListRowsRefresh(SessionContext* s, FList* fl, int repaint);
 void FListRepaintAll(SessionContext* s);
@@ -50,10 +53,11 @@ int FListEntryRow(SessionContext* s, DirEntry* entry);
 const int FLIST_ROW_MAX = 1024;
 void FListRowText(SessionContext* s, DirEntry* entry, char* out);
 
-// One painted cell of the list pane: its text (padded to the cell width) and colours (RGB).
+// One painted cell of the list pane: its text (padded to the cell width) and colours (palette
+// indexes 0..15, which the edition's painter maps to its colours).
 struct FListPaintCell {
     char text[FLIST_ROW_MAX + 1];
-    uint32_t fg, bg;
+    uint8_t fg, bg;
     DirEntry* entry;  // null past the last entry
 };
 // The cell at a 1-based column (multi-column style; 1 in single-column style) and row of the pane.

@@ -18,7 +18,6 @@ void FListScrollSync(SessionContext* s) {
     if (!fl) return;
     FListRowsRefresh(s, fl, 1);
     FListVScrollSync(s);
-    FListArrowsPlace(fl);
     FListStatusLine(s, fl);
 }
 
@@ -55,4 +54,3 @@ const char* FListPath(FList* fl) { return fl ? fl->path : ""; }
 
 int FListNumber(FList* fl) { return fl ? fl->number : 0; }
 
-HWND FListPaneWindow(FList* fl) { return fl ? fl->listPane : nullptr; }

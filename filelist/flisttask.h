@@ -19,4 +19,3 @@ void FListProfileSync(SessionContext* s, FList* fl);  // takes ZFLIST.PROF as it
 int FListRefreshDue(FList* fl);  // 1 for a plain listing marked as changed since it was built
 const char* FListPath(FList* fl);
 int FListNumber(FList* fl);
-HWND FListPaneWindow(FList* fl);  // its list pane, or null

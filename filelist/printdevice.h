@@ -1,5 +1,5 @@
 // The print device: the seam through which the print engine reaches a printer. KalverEdition fills
-// it with the printer chosen in the print setup dialog (filelist/kalver/printgdi.h); the tests, and
+// it with the printer chosen in the print setup dialog (filelist/win32/printgdi.h); the tests, and
 // a run whose pages are to be kept in a file, fill it with the recording device below, which keeps
 // every page as text runs and lines with their positions and colours.
 #pragma once

@@ -39,7 +39,7 @@ static const char* EditFullName(EditRecord* e) { return e->fullName; }
 void SessionCallsInstall() {
     SessionCalls& c = g_calls;
     c = SessionCalls();
-    // Commands.
+    // Commands: the dispatcher is the router until an edition installs its own.
     c.pcmdExecute = PcmdExecute;
     c.pcmdIsKnown = PcmdIsKnown;
     c.helpCmd = HelpCmd;

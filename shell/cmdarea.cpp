@@ -8,6 +8,7 @@
 
 #include "shell/cmdarea.h"
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -92,7 +93,7 @@ void PcmdLineNoPane(SessionContext* s, const char* text) {
         UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
         return;
     }
-    PcmdExecute(s, text);
+    CallPcmdExecute(s, text);
 }
 
 void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr) {
@@ -142,7 +143,7 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
 static void FieldScroll(SessionContext* s, const char* verb, const char* amount) {
     char line[1100];
     snprintf(line, sizeof line, "%s %s", verb, amount);
-    PcmdExecute(s, line);
+    CallPcmdExecute(s, line);
 }
 
 void CmdFieldFocus(SessionContext* s) {
@@ -172,7 +173,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
     case VK_DELETE:
         UiCmdFieldGet(s, text, sizeof text);
         if (e && e->selectionActive && !text[0] && !(virtualKey == VK_DELETE && ctrl)) {
-            PcmdExecute(s, "DELETE");
+            CallPcmdExecute(s, "DELETE");
             return 1;
         }
         return 0;
@@ -186,11 +187,11 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
         MessageEnd(s);
         bool up = virtualKey == VK_PRIOR;
         if (ctrl) {
-            PcmdExecute(s, up ? "TOP" : "BOTTOM");
+            CallPcmdExecute(s, up ? "TOP" : "BOTTOM");
             return 1;
         }
         if (!UiCmdFieldTake(s, text, sizeof text)) {
-            PcmdExecute(s, up ? "UP" : "DOWN");
+            CallPcmdExecute(s, up ? "UP" : "DOWN");
             return 1;
         }
         FieldScroll(s, up ? "UP" : "DOWN", text);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -189,14 +190,14 @@ static void CmdPositionApply(SessionContext* s, CmdLineState* st) {
         char quoted[VYN_PATH_MAX + 2];
         if (PathQuoteForCommand(st->merge, quoted, sizeof quoted) == 0) {
             snprintf(command, sizeof command, "MERGEMSG %s", quoted);
-            PcmdExecute(s, command);
+            CallPcmdExecute(s, command);
         }
         st->merge[0] = 0;
     }
     if (st->line) {
         snprintf(command, sizeof command, "LOCATE %ld", st->line);
         st->line = 0;
-        PcmdExecute(s, command);
+        CallPcmdExecute(s, command);
         if (st->column) {
             e = EditOfTopTask(s);
             if (e) {
@@ -251,7 +252,7 @@ static int CmdNameOpen(SessionContext* s, CmdLineState* st, char* name) {
     char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
     if (PathQuoteForCommand(full, quoted, sizeof quoted) == 0) {
         snprintf(command, sizeof command, "open %s", quoted);
-        PcmdExecute(s, command);
+        CallPcmdExecute(s, command);
     }
     return 0;
 }
@@ -285,7 +286,7 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
     int rc = CmdTokensRead(s, text, st);
     if (rc == 0) {
         for (int i = 0; i < st->nameCount && rc == 0; ++i) rc = CmdNameOpen(s, st, st->names[i]);
-        if (rc == 0 && s_startupCommand[0]) PcmdExecute(s, s_startupCommand);
+        if (rc == 0 && s_startupCommand[0]) CallPcmdExecute(s, s_startupCommand);
     }
     MemFree(text);
     MemFree(st);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/edition.h"
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -72,7 +73,7 @@ void OpenCmd(SessionContext* s, const char* params) {
     }
     std::string line = std::string(verb) + " " + params;
     if (line.size() > (size_t)PCMD_TEXT_MAX) line.resize(PCMD_TEXT_MAX + 1);  // the dispatcher refuses it
-    PcmdExecute(s, line.c_str());
+    CallPcmdExecute(s, line.c_str());
 }
 
 void PosSizeShow(SessionContext* s) {
@@ -157,7 +158,7 @@ void PfShowCmd(SessionContext* s) {
 void TasksEndAll(SessionContext* s) {
     s->taskBarRefresh = 0;
     while (TaskNode* head = TaskTop(s)) {
-        PcmdExecute(s, "END");
+        CallPcmdExecute(s, "END");
         // A task that did not end (its END refused or cancelled) stops the round.
         if (TaskTop(s) == head) break;
     }

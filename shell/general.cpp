@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -58,7 +59,7 @@ static void GeneralCancel(SessionContext* s) {
         if (MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES) return;
     }
     e->modified = 0;
-    PcmdExecute(s, "end");
+    CallPcmdExecute(s, "end");
 }
 
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
@@ -217,7 +218,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_PCMDEDIT:
     case PCMD_GEN_PCMDFILELIST:
-        PcmdExecute(s, params);
+        CallPcmdExecute(s, params);
         break;
     case PCMD_GEN_PFSHOW:
         PfShowCmd(s);
@@ -226,7 +227,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         PosSizeShow(s);
         break;
     case PCMD_GEN_REDIT:
-        PcmdExecute(s, "DIALOG RECENT");
+        CallPcmdExecute(s, "DIALOG RECENT");
         break;
     case PCMD_GEN_RETURN:
         TasksEndAll(s);

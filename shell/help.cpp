@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
@@ -474,7 +475,7 @@ void HelpCmd(SessionContext* s, const char* operand) {
     StrCopyField(up, typed);
     StrUpper(up);
     if (!up[0]) return HelpContextShow(s);
-    if (Starts(up, "ABOUT")) return (void)PcmdExecute(s, "DIALOG ABOUT");
+    if (Starts(up, "ABOUT")) return (void)CallPcmdExecute(s, "DIALOG ABOUT");
     if (Starts(up, "UNINSTALL")) return HelpNamedFileShow(s, "howto", "Uninstall");
     if (Starts(up, "GETLATESTBUILD")) {
         MsgShowF(s, "",

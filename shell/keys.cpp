@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -79,7 +80,7 @@ void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
     char word[32];
     FirstWordOf(run, word);
     if (strcmp(word, "KEY") == 0) {
-        PcmdExecute(s, run);
+        CallPcmdExecute(s, run);
         return;
     }
     static const char* const kPlain[] = {"CLOSEALL", "COPY",   "CUT",    "END",    "3270ENTER", "HELP",
@@ -89,7 +90,7 @@ void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
     static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
     e = EditOfTopTask(s);
     if (e && e->prefixEntries.head && !WordIn(word, kNoLcmd)) LcmdProcess(e);
-    PcmdExecute(s, run);
+    CallPcmdExecute(s, run);
     if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
 }
 

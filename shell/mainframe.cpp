@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -117,7 +118,7 @@ int MainWndCharTake(SessionContext* s, unsigned character) {
         char value[KEY_VALUE_MAX];
         KeyCtrlValue(s, value, nullptr, static_cast<int>(ch));
         if (!value[0]) return 0;
-        PcmdExecute(s, value);
+        CallPcmdExecute(s, value);
         return 1;
     }
     return s->escPending && KeyEscPress(s, static_cast<int>(ch)) == 0 ? 1 : 0;
@@ -133,22 +134,27 @@ void MainWndFileDropped(SessionContext* s, const char* name) {
         return;
     }
     snprintf(command, sizeof command, "edit %s", quoted);
-    PcmdExecute(s, command);
+    CallPcmdExecute(s, command);
 }
 
 // Every task is asked, however many there are: the program never quits while an edit below has not
-// been asked whether to save. A dialog at the head is a modal run still waiting for its answer: the
-// close is refused, so that nothing is ended under the command that opened it.
+// been asked whether to save. A dialog, menu or placeholder at the head ends with the program and
+// the tasks beneath are asked, unless it refuses the close (UiTaskCloseRefused: a modal run still
+// waiting for its answer), so that nothing is ended under the command that opened it.
 int MainWndTasksEnd(SessionContext* s) {
     s->noTaskActivation = 1;
     for (;;) {
         TaskNode* top = TaskTop(s);
         if (!top) return 0;
-        if (top->kind == TASK_DIALOG) return -1;
+        if (top->kind == TASK_DIALOG || top->kind == TASK_MENU || top->kind == TASK_DUMMY) {
+            if (UiTaskCloseRefused(s, top)) return -1;
+            TaskFreeTop(s);
+            continue;
+        }
         if (top->kind == TASK_EDIT) {
             int count = TaskCount(s);
             if (count == 0) return 0;
-            PcmdExecute(s, "END");
+            CallPcmdExecute(s, "END");
             if (TaskCount(s) == count) {
                 // The edit refused (its save question was cancelled): make it active again.
                 TaskNew(s, "dialog", "dummy");
@@ -157,7 +163,7 @@ int MainWndTasksEnd(SessionContext* s) {
             }
         } else {
             int count = TaskCount(s);
-            PcmdExecute(s, "END");
+            CallPcmdExecute(s, "END");
             if (TaskCount(s) == count) return -1;  // a File List that did not close
         }
     }

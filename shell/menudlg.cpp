@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -140,7 +141,7 @@ void MenuDlgComplete(SessionContext* s) {
 void MenuListAgain(SessionContext* s, const char* menuName, bool changed) {
     if (changed) OptMenuWrite(s, menuName);
     TaskFreeTop(s);
-    PcmdExecute(s, "DIALOG MENU");
+    CallPcmdExecute(s, "DIALOG MENU");
     if (changed)
         MsgShowOnce(s, &s->menuRestartMsgShown, "", "To see menu changes, terminate VYN, then re-launch.");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -177,7 +178,7 @@ void MenuItemChoose(SessionContext* s, int id) {
     }
     char command[sizeof item->command];
     StrCopyField(command, item->command);
-    if (command[0]) PcmdExecute(s, command);
+    if (command[0]) CallPcmdExecute(s, command);
 }
 
 // ---- Menu.name ----
@@ -326,7 +327,7 @@ void OptMenuRead(SessionContext* s, const char* name) {
         char cmd[VYN_PATH_MAX];
         // Alt+I opens the EZ menu.
         snprintf(cmd, sizeof cmd, "VARSET ZALT.%c MENU %s", 'I', name);
-        PcmdExecute(s, cmd);
+        CallPcmdExecute(s, cmd);
         OptMenuBuiltinAdd(s, name, kMenuZuzOV, MENU_COUNT(kMenuZuzOV));
     }
     for (const OptMenuDefault& m : kMenuDefaults)

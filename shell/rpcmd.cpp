@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/dialogstep.h"
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -66,7 +67,7 @@ void DlgRpcmdCommit(SessionContext* s) {
             return;
         }
         TaskPop(s);
-        PcmdExecute(s, command);
+        CallPcmdExecute(s, command);
         return;
     case 'R':
         if (panel) {

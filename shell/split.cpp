@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -31,7 +32,7 @@ static int SplitStart(SessionContext* s, const char* hereCommand, const char* ar
                         s->outerX,  s->outerY,  s->outerWidth,  s->outerHeight,
                         s->maximized, ""};
     StrCopyField(saved.sessionName, s->sessionName);
-    if (*hereCommand) PcmdExecute(s, hereCommand);
+    if (*hereCommand) CallPcmdExecute(s, hereCommand);
     WinPosWrite(s, "Current");
     if (ProcessStart(s, s->programFile, arguments) == 0) return 0;
 

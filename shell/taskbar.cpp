@@ -98,12 +98,6 @@ void TaskBarUpdate(SessionContext* s) {
     UiTaskBarPlace(s, 1);
 }
 
-TaskTabSlot* TaskTabOfWindow(SessionContext* s, void* w) {
-    for (SListNode* n = s->taskTabList.head; n; n = n->next)
-        if (SlotOf(n)->tabWindow == w) return SlotOf(n);
-    return nullptr;
-}
-
 void TaskTabClick(SessionContext* s, const TaskTabSlot* tab) {
     if (!tab || tab->kind == TASKTAB_NONE) return;
     int flistNumber = atoi(tab->text);

@@ -13,5 +13,3 @@ void TaskBarUpdate(SessionContext* s);
 int TaskTabsBuild(SessionContext* s, int room, int* clipped);
 // A click on a tab: its task comes to the top, or "Already top task" when it is there.
 void TaskTabClick(SessionContext* s, const TaskTabSlot* tab);
-// The tab whose window is w, or null.
-TaskTabSlot* TaskTabOfWindow(SessionContext* s, void* w);

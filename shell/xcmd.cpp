@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -160,7 +161,7 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
 void XcmdCmd(SessionContext* s, const char* params) {
     const char* p = params ? params : "";
     if (!*p) {
-        PcmdExecute(s, "DIALOG XCMD");
+        CallPcmdExecute(s, "DIALOG XCMD");
         return;
     }
     static const struct {

@@ -1,4 +1,5 @@
-// KalverEdition's GDI fonts: the edit font, fonts made from a specification, the bars' fonts.
+// KalverEdition's fonts: the edit font and the fonts of the bars (made and measured by
+// core/win32/fonts_win32.h).
 #pragma once
 #include <windows.h>
 
@@ -11,8 +12,3 @@ struct SessionContext;
 void EditFontSet(SessionContext* s);
 // Gives the nine menu-bar buttons the menu font.
 void MenuButtonsFontSet(SessionContext* s);
-// Makes a font from a specification "face, size, weight, charset" (height rounded as MulDiv
-// does); null when none can be made.
-HFONT FontFromSpec(const char* spec, int* sizeOut);
-// Average character width and character height plus external leading of a font.
-void FontMeasure(HFONT font, int* charWidth, int* cellHeight);

@@ -3,17 +3,18 @@
 
 #include <windows.h>
 
+#include "core/kalver/kwindows.h"
 #include "core/pfbar.h"
 #include "core/session.h"
 
 void PfShowLayout(SessionContext* s) {
-    if (!s->pfBar) return;
+    if (!g_kalver.pfBar) return;
     RECT c = {};
     if (s->mainWindow) GetClientRect(s->mainWindow, &c);
     static PfButtonPlace places[PF_KEYS];
     int height = PfBarLayout(s, c.right, places);
     for (int i = 0; i < PF_KEYS; i++) {
-        HWND b = s->pfButtons[i];
+        HWND b = g_kalver.pfButtons[i];
         if (!b) continue;
         const PfButtonPlace& p = places[i];
         if (!p.shown) {
@@ -23,8 +24,8 @@ void PfShowLayout(SessionContext* s) {
         SetWindowTextA(b, p.caption);
         MoveWindow(b, p.x, p.y, p.w, p.h, TRUE);
     }
-    if (height == 0) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
-    else MoveWindow(s->pfBar, 0, c.bottom - height - 1, c.right, height, TRUE);
+    if (height == 0) MoveWindow(g_kalver.pfBar, 0, 0, 0, 0, TRUE);
+    else MoveWindow(g_kalver.pfBar, 0, c.bottom - height - 1, c.right, height, TRUE);
 }
 
 void MainWndSeparator(SessionContext* s) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/kalver/kwindows.h"
 #include "core/calls.h"
 #include "core/kalver/layout.h"
 #include "core/memory.h"
@@ -706,7 +707,7 @@ LRESULT CALLBACK DialogStaticPaintProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!*text) return PassOn(DLGPROC_STATIC, w, msg, wp, lp);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
-    HFONT font = c.s->dialogFont ? c.s->dialogFont : reinterpret_cast<HFONT>(SendMessageA(w, WM_GETFONT, 0, 0));
+    HFONT font = g_kalver.dialogFont ? g_kalver.dialogFont : reinterpret_cast<HFONT>(SendMessageA(w, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     SetTextColor(dc, c.s->palette[c.obj->fg & 15]);
     SetBkColor(dc, c.s->palette[c.obj->bg & 15]);
@@ -898,12 +899,12 @@ int DialogRun(SessionContext* s, const char* name) {
 
     def->cancelled = def->helpRequested = def->returnRequested = 0;
     def->window = nullptr;
-    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
+    if (g_kalver.pfBar) MoveWindow(g_kalver.pfBar, 0, 0, 0, 0, TRUE);
     HINSTANCE inst = s->instance ? s->instance : GetModuleHandleA(nullptr);
     INT_PTR rc = DialogBoxIndirectParamA(inst, static_cast<LPCDLGTEMPLATEA>(def->tmpl), s->mainWindow, DialogProc, 0);
     int created = def->window != nullptr;
     def->window = nullptr;
-    if (s->pfBar) PfShowLayout(s);
+    if (g_kalver.pfBar) PfShowLayout(s);
     s->messagePending = 0;
     CallStatusLineIdle(s);
 

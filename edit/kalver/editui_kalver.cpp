@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "core/session.h"
+#include "core/kalver/kwindows.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -70,7 +71,7 @@ static void AreaPlace(SessionContext* s, EditRecord* e) {
         height += 1;
     }
     if (e->windows) Place(e->windows->editArea, 1, y, width, height);
-    s->editAreaBottom = y - 1 + height;
+    g_kalver.editAreaBottom = y - 1 + height;
 }
 
 int KalverEditPlace(EditRecord* e) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/kalver/kwindows.h"
 #include "core/calls.h"
 #include "core/kalver/layout.h"
 #include "core/memory.h"
@@ -25,6 +26,8 @@
 #include "edit/line.h"
 #include "edit/paint.h"
 #include "edit/typing.h"
+
+HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -57,7 +60,7 @@ int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
             if (*b.slot) {
                 WNDPROC old = reinterpret_cast<WNDPROC>(
                     SetWindowLongPtrA(*b.slot, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ScrollStripBtnProc)));
-                if (old) s->oldProcStripButton = old;
+                if (old) g_kalver.oldProcStripButton = old;
             }
         }
         h->vScroll = Child("scrollbar", "", SBS_VERT, h->editArea, EDITWND_ID_VSCROLL, s);
@@ -212,14 +215,16 @@ void EditPaint(SessionContext* s, EditRecord* e) {
                 ++j;
             const int shift = i >= row->annotStart ? 1 : 0;
             RECT cell = {i * cw + 2 + shift, y, j * cw + 2 + shift, y + rh};
-            SetTextColor(dc, row->fg[i]);
-            SetBkColor(dc, row->bg[i]);
+            // The picture names palette indexes; the palette gives the colours.
+            const COLORREF fg = s->palette[row->fg[i] & 15], bg = s->palette[row->bg[i] & 15];
+            SetTextColor(dc, fg);
+            SetBkColor(dc, bg);
             ExtTextOutA(dc, cell.left, y + leading, ETO_OPAQUE, &cell, row->text + i, static_cast<UINT>(j - i),
                         nullptr);
-            if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, row->bg[i]);
+            if (widen) EditRectFill(dc, cell.left, y, cell.right - cell.left + widen, leading, bg);
             i = j;
         }
-        if (row->hiddenMark) EditHiddenMarkLine(e, dc, row->fg[0], r);
+        if (row->hiddenMark) EditHiddenMarkLine(e, dc, s->palette[row->fg[0] & 15], r);
     }
     MemFree(row);
     if (!VarIsTrue(s, "ZEDIT.SCROLLBARS"))
@@ -645,7 +650,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
                         : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"
                         : w == h->lineDown ? "DOWN 1" : w == h->pageDown ? "DOWN PAGE" : nullptr;
-        LRESULT r = s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp) : 0;
+        LRESULT r = g_kalver.oldProcStripButton ? CallWindowProcA(g_kalver.oldProcStripButton, w, msg, wp, lp) : 0;
         if (cmd) {
             CallPcmdExecute(s, cmd);
             EditCmdFieldFocusGive(e);
@@ -669,7 +674,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return r;
     }
-    return s && s->oldProcStripButton ? CallWindowProcA(s->oldProcStripButton, w, msg, wp, lp)
+    return s && g_kalver.oldProcStripButton ? CallWindowProcA(g_kalver.oldProcStripButton, w, msg, wp, lp)
                                       : DefWindowProcA(w, msg, wp, lp);
 }
 

@@ -6,7 +6,28 @@
 
 struct SessionContext;
 struct EditRecord;
-struct EditWndHandles;
+
+// The windows of one edit, held by its record (EditRecord::windows); freed by EditWndDestroy.
+struct EditWndHandles {
+    HWND client;
+    HWND toolbar;
+    HWND fieldbar;
+    HWND editArea;
+    HWND colLeft, pageLeft, colRight, pageRight;
+    HWND lineUp, pageUp, lineDown, pageDown;
+    HWND cursorUp, cursorDown, cursorLeft, cursorRight;
+    HWND hScroll;
+    HWND vScroll;
+    HWND corner;
+};
+
+enum {
+    EDITWND_ID_CLIENT = 4095, EDITWND_ID_TOOLBAR = 1002, EDITWND_ID_FIELDBAR = 1005, EDITWND_ID_EDITAREA = 1004,
+    EDITWND_ID_STRIPBUTTON = 1026, EDITWND_ID_HSCROLL = 1006, EDITWND_ID_VSCROLL = 1011, EDITWND_ID_CORNER = 1002,
+};
+
+// The edit's text area window, or null.
+HWND EditAreaWindow(EditRecord* e);
 
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);

@@ -12,6 +12,7 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/kalver/layout.h"
+#include "core/memory.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -26,6 +27,16 @@ static const char kPaneClass[] = "VynFlistList";  // both classes are registered
 
 static FList* Current() { return g_session ? FListCurrent(g_session) : nullptr; }
 
+// The windows of a File List; a File List without windows reads as one whose windows are all null.
+static FListWndHandles& W(FList* fl) {
+    if (fl && fl->windows) return *fl->windows;
+    static FListWndHandles none;
+    none = FListWndHandles();
+    return none;
+}
+
+HWND FListPaneWindow(FList* fl) { return fl ? W(fl).listPane : nullptr; }
+
 // ---------------------------------------------------------------------------------------------
 // Subclassed header controls: they take the focus place and hand Tab and keys to the File List.
 
@@ -37,14 +48,14 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!fl || UiInputRefused(msg)) return CallWindowProcA(prev, w, msg, wp, lp);
     switch (msg) {
     case WM_SETFOCUS:
-        fl->focusCtrl = w;
+        W(fl).focusCtrl = w;
         break;
     case WM_KEYDOWN:
         if (wp == VK_TAB) {
             FListKeyDown(g_session, FLIST_FROM_HEADER, VK_TAB, GetKeyState(VK_SHIFT) < 0, 0);
             return 0;
         }
-        if (wp == VK_RETURN && w == fl->dirMaskEdit) {
+        if (wp == VK_RETURN && w == W(fl).dirMaskEdit) {
             HeaderUsed(g_session, fl, FLC_DIRMASK);
             return 0;
         }
@@ -54,7 +65,7 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CHAR:
-        if (wp == '\t' || (wp == '\r' && w == fl->dirMaskEdit)) return 0;
+        if (wp == '\t' || (wp == '\r' && w == W(fl).dirMaskEdit)) return 0;
         break;
     default: break;
     }
@@ -62,7 +73,7 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 static HWND Control(FList* fl, const char* cls, const char* text, DWORD style, DWORD ex, int id, HINSTANCE inst) {
-    HWND w = CreateWindowExA(ex, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, fl->frame,
+    HWND w = CreateWindowExA(ex, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, W(fl).frame,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
     if (w && g_session && g_session->editFont) SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(g_session->editFont), FALSE);
     return w;
@@ -78,57 +89,115 @@ static void Subclass(HWND w, WNDPROC* keep) {
 int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
     HINSTANCE inst = s->instance;
     if (!s->mainWindow) return 0;
-    fl->frame = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 0, 0,
+    if (!fl->windows) fl->windows = MemNew<FListWndHandles>();
+    if (!fl->windows) return -1;
+    W(fl).frame = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 0, 0,
                                 s->mainWindow, nullptr, inst, nullptr);
-    if (!fl->frame) return -1;
+    if (!W(fl).frame) return -1;
     const DWORD push = BS_DEFPUSHBUTTON, combo = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
-    fl->backButton = Control(fl, "BUTTON", "<", push, 0, 4, inst);
+    W(fl).backButton = Control(fl, "BUTTON", "<", push, 0, 4, inst);
     char pathText[300];
     snprintf(pathText, sizeof pathText, " %s", fl->path[0] ? fl->path : (fl->paths.head && !fl->paths.head->next) ? fl->paths.head->path : "... Multiple Paths ...");
-    fl->pathText = Control(fl, "STATIC", pathText, 0, 0, 999, inst);
-    fl->historyButton = Control(fl, "BUTTON", "<-", push, 0, 4, inst);
-    fl->browseButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
-    fl->typeCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->newTypeButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
-    fl->dirMaskEdit = Control(fl, "EDIT", fl->dirMask, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 6, inst);
-    fl->showCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->modeCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->sortCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->sortAdCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->profCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
-    fl->recursCheck = Control(fl, "BUTTON", "Recurs", BS_AUTOCHECKBOX, 0, 5, inst);
+    W(fl).pathText = Control(fl, "STATIC", pathText, 0, 0, 999, inst);
+    W(fl).historyButton = Control(fl, "BUTTON", "<-", push, 0, 4, inst);
+    W(fl).browseButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
+    W(fl).typeCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).newTypeButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
+    W(fl).dirMaskEdit = Control(fl, "EDIT", fl->dirMask, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 6, inst);
+    W(fl).showCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).modeCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).sortCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).sortAdCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).profCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).recursCheck = Control(fl, "BUTTON", "Recurs", BS_AUTOCHECKBOX, 0, 5, inst);
     const int multi = fl->style[0] == 'M';
     if (multi) {
-        fl->leftButton = Control(fl, "BUTTON", "<", push, 0, 4, inst);
-        fl->rightButton = Control(fl, "BUTTON", ">", push, 0, 4, inst);
+        W(fl).leftButton = Control(fl, "BUTTON", "<", push, 0, 4, inst);
+        W(fl).rightButton = Control(fl, "BUTTON", ">", push, 0, 4, inst);
     }
-    fl->listPane = Control(fl, kPaneClass, "", WS_BORDER, WS_EX_CLIENTEDGE, 9, inst);
+    W(fl).listPane = Control(fl, kPaneClass, "", WS_BORDER, WS_EX_CLIENTEDGE, 9, inst);
     if (!multi) {
-        fl->vScroll = Control(fl, "SCROLLBAR", "", SBS_VERT, 0, 7, inst);
-        fl->hScroll = Control(fl, "SCROLLBAR", "", SBS_HORZ, 0, 8, inst);
-        fl->cornerBox = Control(fl, "STATIC", "", WS_BORDER, 0, 0, inst);
-        if (fl->vScroll) SetScrollRange(fl->vScroll, SB_CTL, 0, 100, FALSE);
-        if (fl->hScroll) SetScrollRange(fl->hScroll, SB_CTL, 0, 100, FALSE);
+        W(fl).vScroll = Control(fl, "SCROLLBAR", "", SBS_VERT, 0, 7, inst);
+        W(fl).hScroll = Control(fl, "SCROLLBAR", "", SBS_HORZ, 0, 8, inst);
+        W(fl).cornerBox = Control(fl, "STATIC", "", WS_BORDER, 0, 0, inst);
+        if (W(fl).vScroll) SetScrollRange(W(fl).vScroll, SB_CTL, 0, 100, FALSE);
+        if (W(fl).hScroll) SetScrollRange(W(fl).hScroll, SB_CTL, 0, 100, FALSE);
     }
-    if (!fl->backButton || !fl->pathText || !fl->historyButton || !fl->browseButton || !fl->typeCombo ||
-        !fl->dirMaskEdit || !fl->newTypeButton || !fl->listPane ||
-        (!multi && (!fl->vScroll || !fl->hScroll || !fl->cornerBox)) || (multi && (!fl->leftButton || !fl->rightButton)))
+    if (!W(fl).backButton || !W(fl).pathText || !W(fl).historyButton || !W(fl).browseButton || !W(fl).typeCombo ||
+        !W(fl).dirMaskEdit || !W(fl).newTypeButton || !W(fl).listPane ||
+        (!multi && (!W(fl).vScroll || !W(fl).hScroll || !W(fl).cornerBox)) || (multi && (!W(fl).leftButton || !W(fl).rightButton)))
         return -1;
-    for (HWND b : {fl->backButton, fl->historyButton, fl->browseButton, fl->newTypeButton, fl->leftButton, fl->rightButton})
-        Subclass(b, &fl->buttonProc);
-    for (HWND c : {fl->typeCombo, fl->showCombo, fl->modeCombo, fl->sortCombo, fl->sortAdCombo, fl->profCombo})
-        Subclass(c, &fl->comboProc);
-    Subclass(fl->dirMaskEdit, &fl->editProc);
-    Subclass(fl->recursCheck, &fl->checkProc);
+    for (HWND b : {W(fl).backButton, W(fl).historyButton, W(fl).browseButton, W(fl).newTypeButton, W(fl).leftButton, W(fl).rightButton})
+        Subclass(b, &W(fl).buttonProc);
+    for (HWND c : {W(fl).typeCombo, W(fl).showCombo, W(fl).modeCombo, W(fl).sortCombo, W(fl).sortAdCombo, W(fl).profCombo})
+        Subclass(c, &W(fl).comboProc);
+    Subclass(W(fl).dirMaskEdit, &W(fl).editProc);
+    Subclass(W(fl).recursCheck, &W(fl).checkProc);
     return 0;
 }
 
 void KalverFListWindowsDestroy(FList* fl) {
-    for (HMENU& m : fl->popupMenus)
+    for (HMENU& m : W(fl).popupMenus)
         if (m) DestroyMenu(m), m = nullptr;
     // Destroying the frame destroys its children.
-    if (fl->frame) DestroyWindow(fl->frame);
-    fl->frame = nullptr;
+    if (W(fl).frame) DestroyWindow(W(fl).frame);
+    if (fl->windows) MemFree(fl->windows);
+    fl->windows = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where the controls stand: three header rows in character cells of the edit font, the list pane
+// below them with the scroll bars (single-column style) or the "<" and ">" buttons (multi-column).
+
+static int StyleM(const FList* fl) { return fl->style[0] == 'M'; }
+
+void FListRectsCompute(SessionContext* s, const FList* fl, FListRect out[FLR_COUNT]) {
+    auto Rect = [out](int i, int x, int y, int w, int h) { out[i] = {x, y, w, h}; };
+    const int cw = s->charWidth, ch = s->textHeight, W = fl->widthChars, FW = W * cw;
+    const int hv = fl->highViz;
+    const int sb = hv ? 4 * cw : 2 * cw;
+    const int bh = ch + 8;
+    int a, b;
+    if (W - 5 >= 78) a = W - 44, b = 39;
+    else if (W - 5 >= 39) a = (W - 5 + 1) / 2, b = (W - 5) / 2;
+    else a = 20, b = 19;
+    Rect(FLR_BACK, 6 * cw + 2, 1, 3 * cw, bh);
+    Rect(FLR_PATH, 9 * cw + 4, 2, FW - 18 * cw - 6, ch + 6);
+    Rect(FLR_HISTORY, FW - 9 * cw, 1, 4 * cw, bh);
+    Rect(FLR_BROWSE, FW - 5 * cw + 2, 1, 5 * cw, bh);
+    Rect(FLR_TYPE, 6 * cw + 2, ch + 9, (a - 6) * cw, bh);
+    Rect(FLR_NEWTYPE, 6 * cw + 3 + (a - 6) * cw, ch + 9, 5 * cw, bh);
+    Rect(FLR_DIRMASK, 22 * cw + 3 + (a - 6) * cw, ch + 9, (b - 11) * cw, bh);
+    const int y3 = 2 * ch + 18;
+    Rect(FLR_SHOW, 6 * cw + 2, y3, 11 * cw, bh);
+    Rect(FLR_MODE, 25 * cw + 3, y3, 9 * cw, bh);
+    Rect(FLR_SORT, 42 * cw + 3, y3, 9 * cw, bh);
+    Rect(FLR_SORTAD, 51 * cw + 3, y3, 4 * cw, bh);
+    Rect(FLR_PROF, 63 * cw + 3, y3, 10 * cw, bh);
+    Rect(FLR_RECURS, 76 * cw + 3, y3, 9 * cw, bh);
+    const int yL = 3 * ch + 28;
+    const int hL = FListPaneHeight(s, fl);
+    if (StyleM(fl)) {
+        // The "<" and ">" buttons, each while there is something to scroll to on its side.
+        const int aw = (hv ? 5 : 3) * cw;
+        Rect(FLR_LIST, aw + 2, yL, FW - 2 * aw - 4, hL);
+        Rect(FLR_VSCROLL, 0, 0, 0, 0);
+        Rect(FLR_HSCROLL, 0, 0, 0, 0);
+        Rect(FLR_CORNER, 0, 0, 0, 0);
+        if (fl->hOffset != 0) Rect(FLR_LEFT, 2, yL, aw, hL);
+        else Rect(FLR_LEFT, 0, 0, 0, 0);
+        int columns = (fl->widthChars - (hv ? 10 : 6) - 1) / (fl->nameWidth + 2);
+        if (columns < 1) columns = 1;
+        if (fl->rowsPerPage * columns + fl->topIndex < fl->lastIndex) Rect(FLR_RIGHT, FW - aw, yL, aw, hL);
+        else Rect(FLR_RIGHT, 0, 0, 0, 0);
+    } else {
+        Rect(FLR_LIST, 2, yL, FW - sb - 3, hL);
+        Rect(FLR_VSCROLL, FW - sb + 1, yL, sb, hL);
+        Rect(FLR_HSCROLL, 2, yL + 1 + hL, FW - sb - 1, sb);
+        Rect(FLR_CORNER, FW - sb, yL + hL, sb + 1, sb + 1);
+        Rect(FLR_LEFT, 0, 0, 0, 0);
+        Rect(FLR_RIGHT, 0, 0, 0, 0);
+    }
 }
 
 static void Move(HWND w, const FListRect& r, int tall) {
@@ -136,66 +205,68 @@ static void Move(HWND w, const FListRect& r, int tall) {
 }
 
 void KalverFListWindowsLayout(FList* fl) {
-    const FListRect* r = fl->ctrlRect;
-    Move(fl->showCombo, r[FLR_SHOW], 1);
-    Move(fl->modeCombo, r[FLR_MODE], 1);
-    Move(fl->sortCombo, r[FLR_SORT], 1);
-    Move(fl->sortAdCombo, r[FLR_SORTAD], 1);
-    Move(fl->profCombo, r[FLR_PROF], 1);
-    Move(fl->recursCheck, r[FLR_RECURS], 0);
-    Move(fl->backButton, r[FLR_BACK], 0);
-    Move(fl->pathText, r[FLR_PATH], 0);
-    Move(fl->historyButton, r[FLR_HISTORY], 0);
-    Move(fl->browseButton, r[FLR_BROWSE], 0);
-    Move(fl->typeCombo, r[FLR_TYPE], 1);
-    Move(fl->newTypeButton, r[FLR_NEWTYPE], 0);
-    Move(fl->dirMaskEdit, r[FLR_DIRMASK], 0);
-    Move(fl->leftButton, r[FLR_LEFT], 0);
-    Move(fl->rightButton, r[FLR_RIGHT], 0);
-    Move(fl->listPane, r[FLR_LIST], 0);
-    Move(fl->vScroll, r[FLR_VSCROLL], 0);
-    Move(fl->hScroll, r[FLR_HSCROLL], 0);
-    Move(fl->cornerBox, r[FLR_CORNER], 0);
-    if (fl->frame) MoveWindow(fl->frame, 0, fl->frameTop, fl->frameWidth, fl->frameHeight, TRUE);
+    if (!fl->windows || !g_session) return;
+    FListRectsCompute(g_session, fl, W(fl).ctrlRect);
+    const FListRect* r = W(fl).ctrlRect;
+    Move(W(fl).showCombo, r[FLR_SHOW], 1);
+    Move(W(fl).modeCombo, r[FLR_MODE], 1);
+    Move(W(fl).sortCombo, r[FLR_SORT], 1);
+    Move(W(fl).sortAdCombo, r[FLR_SORTAD], 1);
+    Move(W(fl).profCombo, r[FLR_PROF], 1);
+    Move(W(fl).recursCheck, r[FLR_RECURS], 0);
+    Move(W(fl).backButton, r[FLR_BACK], 0);
+    Move(W(fl).pathText, r[FLR_PATH], 0);
+    Move(W(fl).historyButton, r[FLR_HISTORY], 0);
+    Move(W(fl).browseButton, r[FLR_BROWSE], 0);
+    Move(W(fl).typeCombo, r[FLR_TYPE], 1);
+    Move(W(fl).newTypeButton, r[FLR_NEWTYPE], 0);
+    Move(W(fl).dirMaskEdit, r[FLR_DIRMASK], 0);
+    Move(W(fl).leftButton, r[FLR_LEFT], 0);
+    Move(W(fl).rightButton, r[FLR_RIGHT], 0);
+    Move(W(fl).listPane, r[FLR_LIST], 0);
+    Move(W(fl).vScroll, r[FLR_VSCROLL], 0);
+    Move(W(fl).hScroll, r[FLR_HSCROLL], 0);
+    Move(W(fl).cornerBox, r[FLR_CORNER], 0);
+    if (W(fl).frame) MoveWindow(W(fl).frame, 0, fl->frameTop, fl->frameWidth, fl->frameHeight, TRUE);
 }
 
 void KalverFListFrameShow(FList* fl, int shown) {
-    if (!fl->frame) return;
-    if (shown) MoveWindow(fl->frame, 0, fl->frameTop, fl->frameWidth, fl->frameHeight, TRUE);
-    else MoveWindow(fl->frame, 0, 0, 0, 0, TRUE);
+    if (!W(fl).frame) return;
+    if (shown) MoveWindow(W(fl).frame, 0, fl->frameTop, fl->frameWidth, fl->frameHeight, TRUE);
+    else MoveWindow(W(fl).frame, 0, 0, 0, 0, TRUE);
 }
 
 void KalverFListRepaint(FList* fl) {
-    if (fl->frame) InvalidateRect(fl->frame, nullptr, FALSE);
-    if (fl->listPane) InvalidateRect(fl->listPane, nullptr, FALSE);
+    if (W(fl).frame) InvalidateRect(W(fl).frame, nullptr, FALSE);
+    if (W(fl).listPane) InvalidateRect(W(fl).listPane, nullptr, FALSE);
 }
 
 void KalverFListCaretPlace(FList* fl, int x, int y) {
-    if (fl->listPane && GetFocus() == fl->listPane) SetCaretPos(x, y);
+    if (W(fl).listPane && GetFocus() == W(fl).listPane) SetCaretPos(x, y);
 }
 
 void KalverFListScrollBarsSet(FList* fl, int v, int h) {
-    if (v >= 0 && fl->vScroll) SetScrollPos(fl->vScroll, SB_CTL, v, TRUE);
-    if (h >= 0 && fl->hScroll) SetScrollPos(fl->hScroll, SB_CTL, h, TRUE);
+    if (v >= 0 && W(fl).vScroll) SetScrollPos(W(fl).vScroll, SB_CTL, v, TRUE);
+    if (h >= 0 && W(fl).hScroll) SetScrollPos(W(fl).hScroll, SB_CTL, h, TRUE);
 }
 
 // The window of a header control code, or null.
 static HWND HeaderWindow(FList* fl, int control) {
     switch (control) {
-    case FLC_SHOW: return fl->showCombo;
-    case FLC_MODE: return fl->modeCombo;
-    case FLC_SORT: return fl->sortCombo;
-    case FLC_SORTAD: return fl->sortAdCombo;
-    case FLC_PROF: return fl->profCombo;
-    case FLC_TYPE: return fl->typeCombo;
-    case FLC_RECURS: return fl->recursCheck;
-    case FLC_BACK: return fl->backButton;
-    case FLC_HISTORY: return fl->historyButton;
-    case FLC_NEWPATH: return fl->browseButton;
-    case FLC_NEWTYPE: return fl->newTypeButton;
-    case FLC_LEFT: return fl->leftButton;
-    case FLC_RIGHT: return fl->rightButton;
-    case FLC_DIRMASK: return fl->dirMaskEdit;
+    case FLC_SHOW: return W(fl).showCombo;
+    case FLC_MODE: return W(fl).modeCombo;
+    case FLC_SORT: return W(fl).sortCombo;
+    case FLC_SORTAD: return W(fl).sortAdCombo;
+    case FLC_PROF: return W(fl).profCombo;
+    case FLC_TYPE: return W(fl).typeCombo;
+    case FLC_RECURS: return W(fl).recursCheck;
+    case FLC_BACK: return W(fl).backButton;
+    case FLC_HISTORY: return W(fl).historyButton;
+    case FLC_NEWPATH: return W(fl).browseButton;
+    case FLC_NEWTYPE: return W(fl).newTypeButton;
+    case FLC_LEFT: return W(fl).leftButton;
+    case FLC_RIGHT: return W(fl).rightButton;
+    case FLC_DIRMASK: return W(fl).dirMaskEdit;
     default: return nullptr;
     }
 }
@@ -218,17 +289,17 @@ void KalverFListComboFill(FList* fl, int control, const char* const* items, int 
 }
 
 void KalverFListRecursSet(FList* fl, int checked) {
-    if (fl->recursCheck) SendMessageA(fl->recursCheck, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (W(fl).recursCheck) SendMessageA(W(fl).recursCheck, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 int KalverFListDirMaskGet(FList* fl, char* out, int size) {
-    if (!fl->dirMaskEdit) return -1;
-    GetWindowTextA(fl->dirMaskEdit, out, size);
+    if (!W(fl).dirMaskEdit) return -1;
+    GetWindowTextA(W(fl).dirMaskEdit, out, size);
     return 0;
 }
 
 void KalverFListDirMaskSet(FList* fl, const char* text) {
-    if (fl->dirMaskEdit) SetWindowTextA(fl->dirMaskEdit, text);
+    if (W(fl).dirMaskEdit) SetWindowTextA(W(fl).dirMaskEdit, text);
 }
 
 // A header control was used: its value is noted for the apply, which the Enter key's handler runs
@@ -255,7 +326,7 @@ static void HeaderUsed(SessionContext* s, FList* fl, int control) {
 }
 
 void KalverFListPaneFocus(FList* fl) {
-    if (fl->listPane && GetFocus() != fl->listPane) SetFocus(fl->listPane);
+    if (W(fl).listPane && GetFocus() != W(fl).listPane) SetFocus(W(fl).listPane);
 }
 
 int KalverMainEscapeTaken(SessionContext* s) {
@@ -292,7 +363,7 @@ static void FramePaint(HWND w, FList* fl) {
     HDC dc = BeginPaint(w, &ps);
     HGDIOBJ old = s->editFont ? SelectObject(dc, s->editFont) : nullptr;
     const int cw = s->charWidth;
-    const FListRect* r = fl->ctrlRect;
+    const FListRect* r = W(fl).ctrlRect;
     LabelPaint(dc, s, "Path", cw, r[FLR_BACK]);
     LabelPaint(dc, s, "Name", cw, r[FLR_TYPE]);
     LabelPaint(dc, s, "Dirmask", r[FLR_NEWTYPE].x + r[FLR_NEWTYPE].width + cw, r[FLR_DIRMASK]);
@@ -314,7 +385,7 @@ static void PanePaint(HWND w, FList* fl) {
     const int rowH = FListRowHeight(s, fl), margin = FListTopMargin(s, fl), pitch = FListPitch(fl);
     const int multi = fl->style[0] == 'M';
     static FListPaintCell cell;
-    uint32_t lastBg = 0xFFFFFF;
+    COLORREF lastBg = 0xFFFFFF;
     for (int col = 1;; ++col) {
         if (FListPaintCellGet(s, fl, col, 1, &cell) != 0) break;
         for (int row = 1; row <= fl->rowsPerPage; ++row) {
@@ -322,11 +393,13 @@ static void PanePaint(HWND w, FList* fl) {
             const int x = multi ? (col - 1) * pitch * s->charWidth : 0;
             const int y = (row - 1) * rowH + margin;
             const int n = static_cast<int>(strlen(cell.text));
-            if (margin > 0) RectFill(dc, x - 1, y - margin, n * s->charWidth + 3, margin, cell.bg);
-            SetTextColor(dc, cell.fg);
-            SetBkColor(dc, cell.bg);
+            // The cell names palette indexes; the palette gives the colours.
+            const COLORREF fg = s->palette[cell.fg & 15], bg = s->palette[cell.bg & 15];
+            if (margin > 0) RectFill(dc, x - 1, y - margin, n * s->charWidth + 3, margin, bg);
+            SetTextColor(dc, fg);
+            SetBkColor(dc, bg);
             TextOutA(dc, x, y, cell.text, n);
-            lastBg = cell.bg;
+            lastBg = bg;
         }
     }
     if (!multi) {
@@ -344,7 +417,7 @@ static void PanePaint(HWND w, FList* fl) {
 
 LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
-    if (!fl || w != fl->frame) return DefWindowProcA(w, msg, wp, lp);
+    if (!fl || w != W(fl).frame) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;
     switch (msg) {
@@ -393,7 +466,7 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 static void PopupShow(FList* fl, HWND w, int x, int y) {
-    if (!fl->popupMenus[0]) {
+    if (!W(fl).popupMenus[0]) {
         HMENU m = CreatePopupMenu();
         for (int i = 0; i < kFListPopupItemCount; ++i) {
             const FListPopupItem& it = kFListPopupItems[i];
@@ -401,16 +474,16 @@ static void PopupShow(FList* fl, HWND w, int x, int y) {
             if (it.text) AppendMenuA(m, MF_STRING, static_cast<UINT_PTR>(it.id), it.text);
             else AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
         }
-        fl->popupMenus[0] = m;
+        W(fl).popupMenus[0] = m;
     }
     POINT p = {x, y};
     ClientToScreen(w, &p);
-    TrackPopupMenu(fl->popupMenus[0], TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, w, nullptr);
+    TrackPopupMenu(W(fl).popupMenus[0], TPM_LEFTALIGN | TPM_LEFTBUTTON, p.x, p.y, 0, w, nullptr);
 }
 
 LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
-    if (!fl || w != fl->listPane) return DefWindowProcA(w, msg, wp, lp);
+    if (!fl || w != W(fl).listPane) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;
     switch (msg) {

@@ -4,8 +4,41 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 struct SessionContext;
 struct FList;
+
+// Indexes of the control rectangles of a File List window (FListWndHandles::ctrlRect).
+enum {
+    FLR_BACK, FLR_PATH, FLR_HISTORY, FLR_BROWSE, FLR_TYPE, FLR_NEWTYPE, FLR_DIRMASK, FLR_SHOW, FLR_MODE, FLR_SORT,
+    FLR_SORTAD, FLR_PROF, FLR_RECURS, FLR_LEFT, FLR_RIGHT, FLR_LIST, FLR_VSCROLL, FLR_HSCROLL, FLR_CORNER, FLR_COUNT,
+};
+
+struct FListRect {
+    int32_t x, y, width, height;
+};
+
+// The windows of one File List, held by its record (FList::windows).
+struct FListWndHandles {
+    HMENU popupMenus[2];        // pop-up menus of the list pane
+    HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
+    HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;
+    HWND showCombo, modeCombo, sortCombo, sortAdCombo, profCombo, recursCheck;
+    HWND focusCtrl;             // the header control that last had the focus
+    HWND leftButton, rightButton;
+    HWND listPane;              // class VynFlistList
+    HWND vScroll, hScroll, cornerBox;  // single-column style only
+    WNDPROC comboProc, checkProc, editProc, listProc, buttonProc;  // procedures replaced by subclassing
+    FListRect ctrlRect[FLR_COUNT];  // where the controls stand, as last laid out (FListRectsCompute)
+};
+
+// The control rectangles of a File List window for the File List's present frame, style, name
+// width and view (the "<" and ">" buttons only while there is something to scroll to).
+void FListRectsCompute(SessionContext* s, const FList* fl, FListRect out[FLR_COUNT]);
+
+// The list pane of a File List, or null.
+HWND FListPaneWindow(FList* fl);
 
 LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);

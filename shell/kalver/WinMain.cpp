@@ -6,8 +6,11 @@
 #include <cstring>
 
 #include "core/defaults.h"
+
+#include "core/kalver/kwindows.h"
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
+#include "core/win32/fonts_win32.h"
 #include "core/kalver/layout.h"
 #include "core/kalver/progress.h"
 #include "core/memory.h"
@@ -24,7 +27,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
-#include "filelist/kalver/printgdi.h"
+#include "filelist/win32/printgdi.h"
 #include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
 #include "shell/cmdarea.h"
@@ -96,8 +99,8 @@ static void DialogFontMake(SessionContext* s) {
         MsgShowF(s, "", "Unable to set dialog font, '%s, %s', using default font.", face, sizeText);
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     }
-    s->dialogFont = font;
-    FontMeasure(font, &s->dialogCharWidth, &s->dialogLineHeight);
+    g_kalver.dialogFont = font;
+    FontMeasure(font, &g_kalver.dialogCharWidth, &g_kalver.dialogLineHeight);
 }
 
 static HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND parent, int id,
@@ -109,12 +112,12 @@ static HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle,
 static void ChildWindowsCreate(SessionContext* s) {
     HINSTANCE inst = s->instance;
     HWND main = s->mainWindow;
-    s->cmdFrame = Child("static", "", WS_BORDER, 0, main, 1020, inst);
+    g_kalver.cmdFrame = Child("static", "", WS_BORDER, 0, main, 1020, inst);
     for (int i = 0; i < VYN_MENU_BUTTONS; i++)
-        s->menuButtons[i] = Child("BUTTON", kMenuButtons[i], BS_PUSHBUTTON, 0, main, 1100, inst);
-    s->oldProcMenuButton = reinterpret_cast<WNDPROC>(GetClassLongPtrA(s->menuButtons[0], GCLP_WNDPROC));
+        g_kalver.menuButtons[i] = Child("BUTTON", kMenuButtons[i], BS_PUSHBUTTON, 0, main, 1100, inst);
+    g_kalver.oldProcMenuButton = reinterpret_cast<WNDPROC>(GetClassLongPtrA(g_kalver.menuButtons[0], GCLP_WNDPROC));
     MenuBarSubclass(s);
-    s->menuFont = s->editFont;
+    g_kalver.menuFont = s->editFont;
     MenuButtonsFontSet(s);
     HDC dc = GetDC(main);
     HGDIOBJ old = SelectObject(dc, s->editFont);
@@ -126,42 +129,43 @@ static void ChildWindowsCreate(SessionContext* s) {
     bool highViz = VarIsTrue(s, "ZHIGHVIZ");
     s->menuBarHeight = highViz ? 2 * h : h + h / 3;
 
-    s->taskBar = Child("VynTaskBar", "", 0, 0, main, 4094, inst);
-    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
-        TaskTabSlot* slot = reinterpret_cast<TaskTabSlot*>(n);
-        slot->tabWindow = Child("STATIC", " ", WS_BORDER, 0, s->taskBar, 0, inst);
-        SendMessageA(slot->tabWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    g_kalver.taskBar = Child("VynTaskBar", "", 0, 0, main, 4094, inst);
+    int tab = 0;
+    for (SListNode* n = s->taskTabList.head; n && tab < VYN_TASK_TABS; n = n->next, tab++) {
+        HWND w = Child("STATIC", " ", WS_BORDER, 0, g_kalver.taskBar, 0, inst);
+        g_kalver.taskTabs[tab] = w;
+        SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
     s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
     KalverTaskTabsSubclass(s);
 
-    HWND f = s->cmdFrame;
-    s->cmdPrevButton = Child("BUTTON", "<", 0, 0, f, 1025, inst);
-    s->cmdLabel = Child("STATIC", "Command", 0, 0, f, 1021, inst);
-    s->cmdField = Child("Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, f, 1022, inst);
-    s->cmdBackButton = Child("BUTTON", "<-", 0, 0, f, 1023, inst);
-    s->cmdEnterButton = Child("BUTTON", "3270Enter", 0, 0, f, 1024, inst);
-    s->scrollField = Child("BUTTON", " ", 0, 0, f, 1024, inst);
-    s->cmdClearButton = Child("BUTTON", "x", 0, 0, f, 1025, inst);
+    HWND f = g_kalver.cmdFrame;
+    g_kalver.cmdPrevButton = Child("BUTTON", "<", 0, 0, f, 1025, inst);
+    g_kalver.cmdLabel = Child("STATIC", "Command", 0, 0, f, 1021, inst);
+    g_kalver.cmdField = Child("Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, f, 1022, inst);
+    g_kalver.cmdBackButton = Child("BUTTON", "<-", 0, 0, f, 1023, inst);
+    g_kalver.cmdEnterButton = Child("BUTTON", "3270Enter", 0, 0, f, 1024, inst);
+    g_kalver.scrollField = Child("BUTTON", " ", 0, 0, f, 1024, inst);
+    g_kalver.cmdClearButton = Child("BUTTON", "x", 0, 0, f, 1025, inst);
     s->cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
-    HWND cmdControls[] = {s->cmdPrevButton, s->cmdLabel,       s->cmdField,      s->cmdBackButton,
-                          s->cmdEnterButton, s->scrollField, s->cmdClearButton};
+    HWND cmdControls[] = {g_kalver.cmdPrevButton, g_kalver.cmdLabel,       g_kalver.cmdField,      g_kalver.cmdBackButton,
+                          g_kalver.cmdEnterButton, g_kalver.scrollField, g_kalver.cmdClearButton};
     for (HWND c : cmdControls) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
 
-    s->pfBar = Child("VynPFShow", "", 0, 0, main, 4094, inst);
+    g_kalver.pfBar = Child("VynPFShow", "", 0, 0, main, 4094, inst);
     for (int i = 0; i < VYN_PF_BUTTONS; i++) {
-        s->pfButtons[i] = Child("BUTTON", "", 0, 0, s->pfBar, i, inst);
-        SendMessageA(s->pfButtons[i], WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+        g_kalver.pfButtons[i] = Child("BUTTON", "", 0, 0, g_kalver.pfBar, i, inst);
+        SendMessageA(g_kalver.pfButtons[i], WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
-    s->statusWindow = Child("static", "", 0, WS_EX_STATICEDGE, main, 0, inst);
-    SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    g_kalver.statusWindow = Child("static", "", 0, WS_EX_STATICEDGE, main, 0, inst);
+    SendMessageA(g_kalver.statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int showCmd) {
     EditionInstall(&kEditionKalver);
     SessionCallsInstall();
     UiInstallKalver();
-    PrintDeviceInstallKalver();
+    PrintDeviceInstallWin32();
 
     // 1-5: the session, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);

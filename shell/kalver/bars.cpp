@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "core/kalver/kwindows.h"
 #include "core/colorsel.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -13,43 +14,44 @@
 #include "edit/editwnd.h"
 
 void KalverStatusTextSet(SessionContext* s, const char* text) {
-    if (!s->statusWindow) return;
-    if (s->editFont) SendMessageA(s->statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
-    SetWindowTextA(s->statusWindow, text);
+    if (!g_kalver.statusWindow) return;
+    if (s->editFont) SendMessageA(g_kalver.statusWindow, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
+    SetWindowTextA(g_kalver.statusWindow, text);
 }
 
 void KalverStatusTextGet(SessionContext* s, char* out, int size) {
-    if (s->statusWindow) GetWindowTextA(s->statusWindow, out, size);
+    if (g_kalver.statusWindow) GetWindowTextA(g_kalver.statusWindow, out, size);
 }
 
 void KalverStatusLinePlace(SessionContext* s) {
     int y = s->windowHeight - s->statusLineHeight - 2 - PfBarHeight(s);
-    if (s->statusWindow) MoveWindow(s->statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
+    if (g_kalver.statusWindow) MoveWindow(g_kalver.statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
 }
 
 void KalverTaskBarPlace(SessionContext* s, int shown) {
-    if (!s->taskBar) return;
-    int x = 1;
-    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
+    if (!g_kalver.taskBar) return;
+    int x = 1, tab = 0;
+    for (SListNode* n = s->taskTabList.head; n && tab < VYN_TASK_TABS; n = n->next, tab++) {
         TaskTabSlot* t = reinterpret_cast<TaskTabSlot*>(n);
-        if (!t->tabWindow) continue;
+        HWND window = g_kalver.taskTabs[tab];
+        if (!window) continue;
         if (!shown || t->kind == TASKTAB_NONE) {
-            MoveWindow(t->tabWindow, 0, 0, 0, 0, TRUE);
+            MoveWindow(window, 0, 0, 0, 0, TRUE);
             continue;
         }
         int w = static_cast<int>(t->length + 2) * s->charWidth;
-        SetWindowTextA(t->tabWindow, t->text);
-        MoveWindow(t->tabWindow, x, 1, w, s->taskBarHeight - 2, TRUE);
-        InvalidateRect(t->tabWindow, nullptr, TRUE);
+        SetWindowTextA(window, t->text);
+        MoveWindow(window, x, 1, w, s->taskBarHeight - 2, TRUE);
+        InvalidateRect(window, nullptr, TRUE);
         x += w + 1;
     }
     if (!shown) {
-        MoveWindow(s->taskBar, 0, 0, 0, 0, TRUE);
+        MoveWindow(g_kalver.taskBar, 0, 0, 0, 0, TRUE);
         return;
     }
     RECT c;
     GetClientRect(s->mainWindow, &c);
-    MoveWindow(s->taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
+    MoveWindow(g_kalver.taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -78,6 +80,14 @@ static void TaskTabPaint(SessionContext* s, HWND w, const TaskTabSlot* t) {
     EndPaint(w, &ps);
 }
 
+// The slot whose tab window is w, or null.
+static TaskTabSlot* TaskTabOfWindow(SessionContext* s, HWND w) {
+    int tab = 0;
+    for (SListNode* n = s->taskTabList.head; n && tab < VYN_TASK_TABS; n = n->next, tab++)
+        if (g_kalver.taskTabs[tab] == w) return reinterpret_cast<TaskTabSlot*>(n);
+    return nullptr;
+}
+
 static LRESULT CALLBACK TaskTabProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     TaskTabSlot* t = s ? TaskTabOfWindow(s, w) : nullptr;
@@ -96,9 +106,8 @@ static LRESULT CALLBACK TaskTabProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-void KalverTaskTabsSubclass(SessionContext* s) {
-    for (SListNode* n = s->taskTabList.head; n; n = n->next) {
-        HWND w = reinterpret_cast<TaskTabSlot*>(n)->tabWindow;
+void KalverTaskTabsSubclass(SessionContext*) {
+    for (HWND w : g_kalver.taskTabs) {
         if (!w) continue;
         WNDPROC old = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TaskTabProc)));
         if (!g_staticProc) g_staticProc = old;

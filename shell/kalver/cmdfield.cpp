@@ -1,6 +1,8 @@
 // KalverEdition's command area: the subclassed command field and buttons, the layout of the
 // menu-bar buttons, and the seam's forms for the command field and the command area.
 #include "shell/kalver/cmdfield.h"
+
+#include "core/kalver/kwindows.h"
 #include "edit/editwnd.h"
 #include "edit/cursor.h"
 #include "edit/kalver/editwnd_kalver.h"
@@ -71,14 +73,14 @@ LRESULT CALLBACK CmdFieldProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     default:
         break;
     }
-    return CallOld(s->oldProcCmdField, w, msg, wp, lp);
+    return CallOld(g_kalver.oldProcCmdField, w, msg, wp, lp);
 }
 
 LRESULT CALLBACK EndBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     // "<" and "x" are buttons of one class: one previous procedure serves both.
-    LRESULT r = CallOld(s->oldProcClearButton, w, msg, wp, lp);
+    LRESULT r = CallOld(g_kalver.oldProcClearButton, w, msg, wp, lp);
     if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) PcmdExecute(s, "END");
     return r;
 }
@@ -86,7 +88,7 @@ LRESULT CALLBACK EndBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK RetrieveBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
-    LRESULT r = CallOld(s->oldProcBackButton, w, msg, wp, lp);
+    LRESULT r = CallOld(g_kalver.oldProcBackButton, w, msg, wp, lp);
     if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) {
         static const char kRetrieve[] = "RPCMD";
         PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(kRetrieve));
@@ -97,7 +99,7 @@ LRESULT CALLBACK RetrieveBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK Enter3270BtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
-    LRESULT r = CallOld(s->oldProcEnterButton, w, msg, wp, lp);
+    LRESULT r = CallOld(g_kalver.oldProcEnterButton, w, msg, wp, lp);
     if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) Enter3270BtnClick(s);
     return r;
 }
@@ -105,7 +107,7 @@ LRESULT CALLBACK Enter3270BtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ScrollBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     if (!s) return DefWindowProcA(w, msg, wp, lp);
-    LRESULT r = CallOld(s->oldProcScrollField, w, msg, wp, lp);
+    LRESULT r = CallOld(g_kalver.oldProcScrollField, w, msg, wp, lp);
     if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) ScrollBtnClick(s);
     return r;
 }
@@ -176,18 +178,18 @@ void CmdAreaSubclass(SessionContext* s) {
         if (!w) return nullptr;
         return reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
     };
-    s->oldProcCmdField = sub(s->cmdField, CmdFieldProc);
-    s->oldProcBackButton = sub(s->cmdBackButton, RetrieveBtnProc);
-    s->oldProcEnterButton = sub(s->cmdEnterButton, Enter3270BtnProc);
-    s->oldProcScrollField = sub(s->scrollField, ScrollBtnProc);
-    s->oldProcClearButton = sub(s->cmdClearButton, EndBtnProc);
-    sub(s->cmdPrevButton, EndBtnProc);
+    g_kalver.oldProcCmdField = sub(g_kalver.cmdField, CmdFieldProc);
+    g_kalver.oldProcBackButton = sub(g_kalver.cmdBackButton, RetrieveBtnProc);
+    g_kalver.oldProcEnterButton = sub(g_kalver.cmdEnterButton, Enter3270BtnProc);
+    g_kalver.oldProcScrollField = sub(g_kalver.scrollField, ScrollBtnProc);
+    g_kalver.oldProcClearButton = sub(g_kalver.cmdClearButton, EndBtnProc);
+    sub(g_kalver.cmdPrevButton, EndBtnProc);
 }
 
 void MenuBarLayout(SessionContext* s) {
     int width = 9 * (s->charWidth > 0 ? s->charWidth : 8);
     int x = 1;
-    for (HWND b : s->menuButtons) {
+    for (HWND b : g_kalver.menuButtons) {
         if (!b) continue;
         // A button is named after its menu; Options and Help are always there, the others only
         // while their session menu exists and is available.
@@ -208,15 +210,15 @@ void MenuBarLayout(SessionContext* s) {
 // The seam's forms for the command area (core/ui.h)
 
 void KalverCmdFieldGet(SessionContext* s, char* out, int size) {
-    if (s->cmdField) GetWindowTextA(s->cmdField, out, size);
+    if (g_kalver.cmdField) GetWindowTextA(g_kalver.cmdField, out, size);
 }
 
 void KalverCmdFieldSet(SessionContext* s, const char* text) {
-    if (s->cmdField) SetWindowTextA(s->cmdField, text);
+    if (g_kalver.cmdField) SetWindowTextA(g_kalver.cmdField, text);
 }
 
 void KalverScrollAmountShow(SessionContext* s, const char* caption) {
-    if (s->scrollField) SetWindowTextA(s->scrollField, caption);
+    if (g_kalver.scrollField) SetWindowTextA(g_kalver.scrollField, caption);
 }
 
 void KalverCmdAreaPlace(SessionContext* s) {
@@ -228,7 +230,7 @@ void KalverCmdAreaPlace(SessionContext* s) {
     int areaHeight = s->cmdAreaHeight;
     int frameY = s->menuBarHeight + (TaskCount(s) > 0 ? s->taskBarHeight : 0);
     int frameWidth = client.right - 2;
-    if (s->cmdFrame) MoveWindow(s->cmdFrame, 1, frameY, frameWidth, areaHeight, TRUE);
+    if (g_kalver.cmdFrame) MoveWindow(g_kalver.cmdFrame, 1, frameY, frameWidth, areaHeight, TRUE);
 
     bool highViz = VarIsTrue(s, "ZHIGHVIZ");
     uint32_t kind = TaskTop(s) ? TaskTop(s)->kind : 0;
@@ -246,31 +248,31 @@ void KalverCmdAreaPlace(SessionContext* s) {
         if (width <= 0) MoveWindow(w, 0, 0, 0, 0, TRUE);
         else MoveWindow(w, x, y, width, height, TRUE);
     };
-    place(s->cmdPrevButton, 2, buttonY, backWidth, buttonHeight);
+    place(g_kalver.cmdPrevButton, 2, buttonY, backWidth, buttonHeight);
     int labelX = backWidth + cw + 2;
-    place(s->cmdLabel, labelX, (areaHeight - (fontHeight + 2)) / 2, labelWidth, fontHeight + 2);
+    place(g_kalver.cmdLabel, labelX, (areaHeight - (fontHeight + 2)) / 2, labelWidth, fontHeight + 2);
 
     int right = frameWidth - 4;
     int closeX = right - closeWidth;
-    place(s->cmdClearButton, closeX, buttonY, closeWidth, buttonHeight);
+    place(g_kalver.cmdClearButton, closeX, buttonY, closeWidth, buttonHeight);
     int x = closeX;
     if (scrollWidth) x -= 2 + scrollWidth;
-    place(s->scrollField, x, buttonY, scrollWidth, buttonHeight);
+    place(g_kalver.scrollField, x, buttonY, scrollWidth, buttonHeight);
     if (enterWidth) x -= 2 + enterWidth;
-    place(s->cmdEnterButton, x, buttonY, enterWidth, buttonHeight);
+    place(g_kalver.cmdEnterButton, x, buttonY, enterWidth, buttonHeight);
     x -= 2 + retrieveWidth;
-    place(s->cmdBackButton, x, buttonY, retrieveWidth, buttonHeight);
+    place(g_kalver.cmdBackButton, x, buttonY, retrieveWidth, buttonHeight);
 
     int fieldX = labelX + labelWidth;
     int fieldWidth = x - fieldX - 6;
     if (fieldWidth < 0) fieldWidth = 0;
-    place(s->cmdField, fieldX, (areaHeight - (fontHeight + 6)) / 2, fieldWidth, fontHeight + 6);
+    place(g_kalver.cmdField, fieldX, (areaHeight - (fontHeight + 6)) / 2, fieldWidth, fontHeight + 6);
 }
 
 void CmdAreaFontSet(SessionContext* s) {
-    HWND controls[] = {s->cmdPrevButton, s->cmdLabel,    s->cmdField,      s->cmdBackButton,
-                       s->cmdEnterButton, s->scrollField, s->cmdClearButton};
+    HWND controls[] = {g_kalver.cmdPrevButton, g_kalver.cmdLabel,    g_kalver.cmdField,      g_kalver.cmdBackButton,
+                       g_kalver.cmdEnterButton, g_kalver.scrollField, g_kalver.cmdClearButton};
     for (HWND c : controls)
         if (c) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), TRUE);
-    if (s->cmdLabel) SetWindowTextA(s->cmdLabel, "Command");
+    if (g_kalver.cmdLabel) SetWindowTextA(g_kalver.cmdLabel, "Command");
 }

@@ -8,18 +8,19 @@
 
 #include "core/lists.h"
 #include "core/msg.h"
+#include "core/kalver/kwindows.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "shell/menus.h"
 
 static int ButtonIndex(SessionContext* s, HWND w) {
     for (int i = 0; i < VYN_MENU_BUTTONS; ++i)
-        if (s->menuButtons[i] && s->menuButtons[i] == w) return i;
+        if (g_kalver.menuButtons[i] && g_kalver.menuButtons[i] == w) return i;
     return -1;
 }
 
 static HWND ButtonNamed(SessionContext* s, const char* name) {
-    for (HWND b : s->menuButtons) {
+    for (HWND b : g_kalver.menuButtons) {
         char text[64] = "";
         if (b) GetWindowTextA(b, text, sizeof text);
         if (b && strcmp(text, name) == 0) return b;
@@ -44,7 +45,7 @@ LRESULT CALLBACK MenuBarButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (index >= 0 && !UiInputRefused(msg)) {
         switch (msg) {
         case WM_LBUTTONUP: {
-            LRESULT r = CallWindowProcA(s->oldProcMenuButton, w, msg, wp, lp);
+            LRESULT r = CallWindowProcA(g_kalver.oldProcMenuButton, w, msg, wp, lp);
             char name[64] = "";
             GetWindowTextA(w, name, sizeof name);
             MenuBarButtonOpen(s, name);
@@ -59,12 +60,12 @@ LRESULT CALLBACK MenuBarButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         default: break;
         }
     }
-    return s->oldProcMenuButton ? CallWindowProcA(s->oldProcMenuButton, w, msg, wp, lp)
+    return g_kalver.oldProcMenuButton ? CallWindowProcA(g_kalver.oldProcMenuButton, w, msg, wp, lp)
                                 : DefWindowProcA(w, msg, wp, lp);
 }
 
 void MenuBarSubclass(SessionContext* s) {
-    for (HWND b : s->menuButtons)
+    for (HWND b : g_kalver.menuButtons)
         if (b) SetWindowLongPtrA(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuBarButtonProc));
 }
 

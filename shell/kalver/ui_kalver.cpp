@@ -1,19 +1,20 @@
-// KalverEdition's filling of the seam: the table of hooks gets the Win32 forms, which live beside
-// the windows they drive (core/kalver, edit/kalver, shell/kalver, dialogs/kalver).
+// KalverEdition's filling of the seam: the table of hooks gets the Win32 forms both editions share
+// (core/ui.cpp, core/win32) and KalverEdition's own, which live beside the windows they drive
+// (core/kalver, edit/kalver, shell/kalver, dialogs/kalver).
 #include "shell/kalver/ui_kalver.h"
 
 #include <windows.h>
 
+#include "core/kalver/kwindows.h"
 #include "shell/kalver/mainwnd.h"
 #include "core/kalver/fonts_kalver.h"
 #include "core/kalver/progress.h"
+#include "core/win32/choosers.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
-#include "dialogs/kalver/commondlgwin.h"
 #include "dialogs/kalver/dialogwin.h"
-#include "dialogs/kalver/fontfaces_kalver.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
@@ -33,13 +34,13 @@ HWND TaskFocusWindow(SessionContext* s) {
     if (t && t->kind == TASK_DIALOG) return DialogWindowShown(s);
     if (t && t->kind == TASK_FLIST && t->flist) {
         HWND pane = FListPaneWindow(t->flist);
-        return pane ? pane : s->cmdField;
+        return pane ? pane : g_kalver.cmdField;
     }
     if (t && t->kind == TASK_EDIT && t->edit && t->edit->focusPlace == 3) {
         HWND area = EditAreaWindow(t->edit);
         if (area) return area;
     }
-    return s->cmdField;
+    return g_kalver.cmdField;
 }
 
 HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
@@ -47,7 +48,7 @@ HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
     case UI_FOCUS_CMDFIELD:
         // An edit loaded in the background has no window and hands over no focus.
         if (e && !e->windows) return nullptr;
-        return s->cmdField;
+        return g_kalver.cmdField;
     case UI_FOCUS_EDITAREA: return EditAreaWindow(e);
     case UI_FOCUS_MAIN: return s->mainWindow;
     case UI_FOCUS_TASK: return TaskFocusWindow(s);
@@ -67,16 +68,24 @@ static void KalverBeep(int sound) {
     if (sound >= 1 && sound <= 4) MessageBeep(kTypes[sound - 1]);
 }
 
+// KalverEdition's dialogs run modally: a dialog task on top is a run waiting for its answer, which
+// the close does not take away from under it.
+static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG; }
+
+// The function-key bar is collapsed while the Open dialog is up.
+static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+    if (g_kalver.pfBar) MoveWindow(g_kalver.pfBar, 0, 0, 0, 0, TRUE);
+    const int result = Win32OpenFileDialog(s, r);
+    PfShowLayout(s);
+    return result;
+}
+
 void UiInstallKalver() {
     UiInstallWin32();
+    UiInstallWin32Choosers();
     g_ui.dialogRun = DialogRun;
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
-    g_ui.folderBrowse = KalverFolderBrowse;
-    g_ui.printerChoose = KalverPrinterChoose;
-    g_ui.paletteChoose = KalverPaletteChoose;
-    g_ui.fixedFontFaces = KalverFixedFontFaces;
-    g_ui.fullScreenWidth = KalverFullScreenWidth;
     g_ui.processExit = KalverProcessExit;
     g_ui.beep = KalverBeep;
     g_ui.menuItemEnable = KalverMenuItemEnable;
@@ -117,6 +126,7 @@ void UiInstallKalver() {
 
     g_ui.commandPost = KalverCommandPost;
     g_ui.closeRequest = KalverCloseRequest;
+    g_ui.taskCloseRefused = KalverTaskCloseRefused;
 
     g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;

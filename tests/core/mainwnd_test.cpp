@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/kalver/kwindows.h"
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
+#include "core/win32/fonts_win32.h"
 #include "core/memory.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -173,6 +175,7 @@ TEST(EditFontMetrics, TableOfFonts) {
 
 TEST(EditFontSet, MakesTheFontAndDerivesEveryMetricFromIt) {
     TestSession t;
+    KalverWindowsReset();
     SessionContext* s = t.s;
     VarPut(s, "ZFONT.EDIT", "Courier New,10,Normal,DEFAULT");
     memset(s->displayCodeMap, 0x41, sizeof s->displayCodeMap);
@@ -181,8 +184,8 @@ TEST(EditFontSet, MakesTheFontAndDerivesEveryMetricFromIt) {
     EXPECT_TRUE(Ui().messages.empty());
     ASSERT_NE(nullptr, s->editFont);
     EXPECT_NE(GetStockObject(SYSTEM_FIXED_FONT), s->editFont);
-    EXPECT_EQ(s->editFont, s->progressFont);
-    EXPECT_EQ(nullptr, s->menuFont);  // the menu font follows the edit font only with high visibility
+    EXPECT_EQ(s->editFont, g_kalver.progressFont);
+    EXPECT_EQ(nullptr, g_kalver.menuFont);  // the menu font follows the edit font only with high visibility
     ASSERT_GT(s->charWidth, 0);
     ASSERT_GT(s->textHeight, 0);
     EXPECT_EQ(s->textHeight, s->rowHeight);
@@ -207,11 +210,12 @@ TEST(EditFontSet, BiggerPointSizeGivesTallerRowsAndLargerLimits) {
 
 TEST(EditFontSet, HighVisibilityGivesTheMenuButtonsTheEditFont) {
     TestSession t;
+    KalverWindowsReset();
     SessionContext* s = t.s;
     VarPut(s, "ZFONT.EDIT", "Courier New,10,Bold,ANSI");
     VarPut(s, "ZHIGHVIZ", "TRUE");
     EditFontSet(s);
-    EXPECT_EQ(s->editFont, s->menuFont);
+    EXPECT_EQ(s->editFont, g_kalver.menuFont);
     EXPECT_EQ(2 * s->rowHeight, s->menuBarHeight);
     EXPECT_EQ(2 * s->rowHeight, s->pfRowHeight);
 }
@@ -254,6 +258,60 @@ TEST(EditFontSet, NoFontFallsBackToTheFixedFontAndKeepsTheCodeMap) {
         EXPECT_GT(s->minWidth, 0);
         EXPECT_EQ(193, s->displayCodeMap[65]);
         EXPECT_EQ(1u, s->displayCodeMapUsed);
+    }
+}
+
+// The text font as another edition makes it: its own option and message, and its own use of the
+// font made, the edit font's fields untouched.
+struct AppliedFont {
+    HFONT font = nullptr;
+    std::string face;
+    int charWidth = 0, cellHeight = 0, calls = 0;
+};
+AppliedFont g_applied;
+
+void AppliedFontRecord(SessionContext*, HFONT font, const char* face, int charWidth, int cellHeight) {
+    g_applied.font = font;
+    g_applied.face = face;
+    g_applied.charWidth = charWidth;
+    g_applied.cellHeight = cellHeight;
+    g_applied.calls++;
+}
+
+TEST(TextFontSet, AnotherFormReadsItsOptionSaysItsMessageAndAppliesItsWay) {
+    const TextFontForm form = {"ZFONT.DISPLAY", "Unable to set font, '%s,%s,%s,%s', using default font.",
+                               AppliedFontRecord};
+    struct Case {
+        const char* spec;
+        int made;
+        const char* message;  // null: none
+    } cases[] = {
+        {"Courier New,10,Bold,OEM", 1, nullptr},
+        {"Courier New,0,Bold,OEM", 0, "Unable to set font, 'Courier New,0,Bold,OEM', using default font."},
+        {"", 0, "Unable to set font, ',,,', using default font."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        TestSession t;
+        SessionContext* s = t.s;
+        g_applied = AppliedFont();
+        VarPut(s, "ZFONT.DISPLAY", c.spec);
+        VarPut(s, "ZFONT.EDIT", "Fixedsys,9");
+        EXPECT_EQ(c.made, TextFontSet(s, form));
+        EXPECT_EQ(1, g_applied.calls);
+        if (c.message) {
+            ASSERT_EQ(1u, Ui().messages.size());
+            EXPECT_EQ(c.message, Ui().messages[0]);
+            EXPECT_EQ(GetStockObject(SYSTEM_FIXED_FONT), g_applied.font);
+        } else {
+            EXPECT_TRUE(Ui().messages.empty());
+            EXPECT_EQ("Courier New", g_applied.face);
+            EXPECT_NE(GetStockObject(SYSTEM_FIXED_FONT), g_applied.font);
+        }
+        EXPECT_GT(g_applied.charWidth, 0);
+        EXPECT_GT(g_applied.cellHeight, 0);
+        EXPECT_EQ(nullptr, s->editFont);  // the edit font is the other form's
+        if (g_applied.font && g_applied.font != GetStockObject(SYSTEM_FIXED_FONT)) DeleteObject(g_applied.font);
     }
 }
 
@@ -583,17 +641,55 @@ TEST(MainWndTasksEnd, AnEditThatRefusesKeepsTheProgramOpen) {
     while (TaskTop(s)) TaskFreeTop(s);
 }
 
+// A dialog whose modal run waits for its answer keeps the program and its tasks: the close comes
+// from inside the run, as from the dialog's own message loop.
 TEST(MainWndTasksEnd, AnOpenDialogKeepsTheProgramAndItsTasks) {
     TestSession t;
     SessionContext* s = t.s;
     ScriptedEnd end;
     TaskNew(s, "task", "edit");
     TaskNew(s, "filelist", "list");
-    TaskNew(s, "dialog", "FIND");
-    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    int closed = 0;
+    Ui().onDialog = [&](SessionContext* ds, const char* name) {
+        TaskNew(ds, "dialog", name);
+        closed = MainWndTasksEnd(ds);
+        return 3;
+    };
+    UiDialogRun(s, "FIND");
+    EXPECT_EQ(-1, closed);
     EXPECT_EQ(0, g_end.endCalls);
     EXPECT_EQ((std::vector<std::string>{"FIND", "list", "edit"}), TaskNames(s));
+    // An edition that says its dialog on top refuses is not asked past it either.
+    g_ui.taskCloseRefused = [](SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG ? 1 : 0; };
+    EXPECT_EQ(-1, MainWndTasksEnd(s));
+    EXPECT_EQ(0, g_end.endCalls);
     while (TaskTop(s)) TaskFreeTop(s);
+}
+
+// A dialog shown without a modal run (its answer comes later), a menu or a placeholder on top ends
+// with the program, and every task beneath is asked as without it.
+TEST(MainWndTasksEnd, AShownDialogMenuOrPlaceholderOnTopIsClosedAndTheTasksBeneathAsked) {
+    const char* const kinds[] = {"dialog", "menu", "dummy"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        TestSession t;
+        SessionContext* s = t.s;
+        ScriptedEnd end;
+        TaskNew(s, "task", "kept");
+        TaskNew(s, "task", "refuse");
+        TaskNew(s, kind, "below");
+        TaskNew(s, "filelist", "list");
+        TaskNew(s, kind, "top");
+        EXPECT_EQ(-1, MainWndTasksEnd(s));
+        EXPECT_EQ((std::vector<std::string>{"list"}), g_end.ended);
+        EXPECT_EQ((std::vector<std::string>{"refuse", "kept"}), TaskNames(s));
+        while (TaskTop(s)) TaskFreeTop(s);
+
+        TaskNew(s, "task", "edit");
+        TaskNew(s, kind, "top");
+        EXPECT_EQ(0, MainWndTasksEnd(s));
+        EXPECT_EQ(nullptr, TaskTop(s));
+    }
 }
 
 TEST(MainWndTasksEnd, EveryTaskIsAskedPastSixtyFour) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kalver/kwindows.h"
 #include "core/kalver/progress.h"
 #include "shell/kalver/mainwnd.h"
 #include "core/msg.h"
@@ -401,16 +402,18 @@ RECT ChildPlace(HWND child) {
 
 TEST(Msg, ProgressWithoutAMainWindowSaysSo) {
     TestSession t;
+    KalverWindowsReset();
     ProgressKalverInstall();
     ProgressShow(t.s, "File List Change");
     EXPECT_EQ((std::vector<std::string>{"Unable to create progress window"}), Ui().messages);
-    EXPECT_EQ(0u, t.s->progressShown);
+    EXPECT_EQ(0u, g_kalver.progressShown);
     ProgressText(t.s, "C:\\x.txt");
     ProgressHide(t.s);
 }
 
 TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     TestSession t;
+    KalverWindowsReset();
     SessionContext* s = t.s;
     ProgressKalverInstall();
     ProgressClassRegister();
@@ -418,32 +421,32 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
                                   nullptr);
     ASSERT_NE(nullptr, s->mainWindow) << kNoDisplay;
     s->windowWidth = 640;
-    s->dialogCharWidth = 8;
-    s->dialogLineHeight = 20;
-    s->progressFont = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+    g_kalver.dialogCharWidth = 8;
+    g_kalver.dialogLineHeight = 20;
+    g_kalver.progressFont = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
 
     ProgressShow(s, "File List Change");
     EXPECT_TRUE(Ui().messages.empty());
-    ASSERT_NE(nullptr, s->progressWindow);
-    ASSERT_NE(nullptr, s->progressText);
-    EXPECT_EQ(1u, s->progressShown);
-    EXPECT_EQ(s->mainWindow, GetParent(s->progressWindow));
+    ASSERT_NE(nullptr, g_kalver.progressWindow);
+    ASSERT_NE(nullptr, g_kalver.progressText);
+    EXPECT_EQ(1u, g_kalver.progressShown);
+    EXPECT_EQ(s->mainWindow, GetParent(g_kalver.progressWindow));
     EXPECT_EQ("File List Change", [&] {
         char text[64] = "";
-        GetWindowTextA(s->progressWindow, text, sizeof text);
+        GetWindowTextA(g_kalver.progressWindow, text, sizeof text);
         return std::string(text);
     }());
-    RECT frame = ChildPlace(s->progressWindow);
+    RECT frame = ChildPlace(g_kalver.progressWindow);
     EXPECT_EQ(1, frame.left);
     EXPECT_EQ(1, frame.top);
     EXPECT_EQ(640, frame.right - frame.left);
     EXPECT_EQ(80, frame.bottom - frame.top);
     // The text field: control 500, bordered and sunken, in the progress font.
-    EXPECT_EQ(s->progressText, GetDlgItem(s->progressWindow, 500));
-    EXPECT_TRUE(GetWindowLongA(s->progressText, GWL_STYLE) & WS_BORDER);
-    EXPECT_TRUE(GetWindowLongA(s->progressText, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-    EXPECT_EQ(reinterpret_cast<LRESULT>(s->progressFont), SendMessageA(s->progressText, WM_GETFONT, 0, 0));
-    RECT field = ChildPlace(s->progressText);
+    EXPECT_EQ(g_kalver.progressText, GetDlgItem(g_kalver.progressWindow, 500));
+    EXPECT_TRUE(GetWindowLongA(g_kalver.progressText, GWL_STYLE) & WS_BORDER);
+    EXPECT_TRUE(GetWindowLongA(g_kalver.progressText, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(g_kalver.progressFont), SendMessageA(g_kalver.progressText, WM_GETFONT, 0, 0));
+    RECT field = ChildPlace(g_kalver.progressText);
     EXPECT_EQ(1, field.left);
     EXPECT_EQ(1, field.top);
     EXPECT_EQ(632, field.right - field.left);
@@ -451,13 +454,13 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
 
     ProgressText(s, "C:\\data\\a.cbl");
     char text[64] = "";
-    GetWindowTextA(s->progressText, text, sizeof text);
+    GetWindowTextA(g_kalver.progressText, text, sizeof text);
     EXPECT_STREQ("C:\\data\\a.cbl", text);
 
     // Hidden by shrinking; the same window comes back for the next operation.
-    HWND first = s->progressWindow;
+    HWND first = g_kalver.progressWindow;
     ProgressHide(s);
-    EXPECT_EQ(0u, s->progressShown);
+    EXPECT_EQ(0u, g_kalver.progressShown);
     frame = ChildPlace(first);
     EXPECT_EQ(0, frame.left);
     EXPECT_EQ(0, frame.top);
@@ -465,13 +468,14 @@ TEST(Msg, ProgressWindowAcrossTheTopOfTheMainWindow) {
     EXPECT_EQ(0, frame.bottom - frame.top);
     s->windowWidth = 800;
     ProgressShow(s, "File List SETEOR");
-    EXPECT_EQ(first, s->progressWindow);
-    EXPECT_EQ(1u, s->progressShown);
+    EXPECT_EQ(first, g_kalver.progressWindow);
+    EXPECT_EQ(1u, g_kalver.progressShown);
     frame = ChildPlace(first);
     EXPECT_EQ(800, frame.right - frame.left);
     EXPECT_EQ(80, frame.bottom - frame.top);
     EXPECT_TRUE(Ui().messages.empty());
     DestroyWindow(s->mainWindow);
+    KalverWindowsReset();
 }
 
 // After a message the focus goes back to the active task's window; after a question, to the main
@@ -488,11 +492,13 @@ TEST(Msg, AnsweredBoxesHandTheFocusBack) {
 
 TEST(Msg, FocusGoesToTheCommandFieldWithoutAPane) {
     TestSession t;
+    KalverWindowsReset();
     HWND field = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x4242));
-    t.s->cmdField = field;
+    g_kalver.cmdField = field;
     EXPECT_EQ(field, TaskFocusWindow(t.s));
     TaskNew(t.s, "task", "edit without record");
     EXPECT_EQ(field, TaskFocusWindow(t.s));
     TaskNew(t.s, "dialog", "Find");
     EXPECT_EQ(nullptr, TaskFocusWindow(t.s));  // no dialog window is shown
+    KalverWindowsReset();
 }

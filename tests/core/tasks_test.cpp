@@ -68,7 +68,8 @@ TEST(Tasks, NewGivesKindAndBoundedName) {
     struct {
         const char* word;
         uint32_t kind;
-    } cases[] = {{"filelist", TASK_FLIST}, {"task", TASK_EDIT}, {"dialog", TASK_DIALOG}, {"edit", 0}, {"", 0}};
+    } cases[] = {{"filelist", TASK_FLIST}, {"task", TASK_EDIT}, {"dialog", TASK_DIALOG},
+                 {"menu", TASK_MENU},     {"dummy", TASK_DUMMY}, {"edit", 0},           {"", 0}};
     for (auto& c : cases) {
         TaskNode* n = TaskNew(t.s, c.word, "x");
         ASSERT_EQ(n, TaskTop(t.s));
@@ -79,7 +80,7 @@ TEST(Tasks, NewGivesKindAndBoundedName) {
     std::string longName(300, 'N');
     TaskNode* n = TaskNew(t.s, "dialog", longName.c_str());
     EXPECT_EQ(std::string(255, 'N'), n->name);
-    EXPECT_EQ(6u, t.s->taskList.count);
+    EXPECT_EQ(8u, t.s->taskList.count);
 }
 
 TEST(Tasks, OrderAfterSwapPopFreeAndMakeTop) {
@@ -98,6 +99,8 @@ TEST(Tasks, OrderAfterSwapPopFreeAndMakeTop) {
         {"A:task B:task D:dialog", "B", "B,A,D", false},
         {"A:task D:dialog E:dialog", "S", "A,D,E", true},         // one pane and two dialogs
         {"A:task D:dialog E:dialog", "B", "A,D,E", true},
+        {"A:task M:menu B:filelist", "S", "B,A,M", false},        // so are menus and placeholders
+        {"A:task U:dummy M:menu", "B", "A,U,M", true},
         {"", "S", "", true},
         {"A:task B:task C:task", "P", "B,C", false},
         {"A:task B:task C:task", "T", "B,C", false},

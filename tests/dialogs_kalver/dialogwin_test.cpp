@@ -17,11 +17,11 @@
 #include "dialogs/dialogdef.h"
 #include "core/startup.h"
 #include "dialogs/commondlg.h"
-#include "dialogs/kalver/commondlgwin.h"
+#include "core/win32/choosers.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "dialogs/propsheet.h"
 #include "dialogs/fontdlg.h"
-#include "dialogs/kalver/fontfaces_kalver.h"
+#include "core/win32/fontfaces.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -662,7 +662,7 @@ TEST(ShippedDialogWindow, HelpListsShowAScrollBar) {
 
 TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
     WinFixture f;
-    g_ui.openFileDialog = KalverOpenFileDialog;
+    g_ui.openFileDialog = Win32OpenFileDialog;
     VarPut(f.t.s, "ZFILTERS.1", "Text Files *.txt");
     VarPut(f.t.s, "ZFILTERS.2", "All Files *.*");
     std::string path = f.t.Path("pick.txt");
@@ -727,7 +727,7 @@ int CALLBACK FaceFixedCheck(const LOGFONTA* lf, const TEXTMETRICA*, DWORD, LPARA
 
 TEST(FontFaces, EveryListedFaceIsFixedPitchListedOnceInByteOrder) {
     TestSession t;
-    g_ui.fixedFontFaces = KalverFixedFontFaces;
+    g_ui.fixedFontFaces = Win32FixedFontFaces;
     FontFacesEnum(t.s);
     std::vector<std::string> faces;
     for (SListNode* n = DialogStateGet(t.s)->fontFaces.head; n; n = n->next)

@@ -555,8 +555,8 @@ TEST(LineColorize, PainterShowsTheColoursAndShortLinesFields) {
     const int p = 9;
     const std::string fg = "1111744711";
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(s->palette[fg[i] - '0'], r.fg[p + i]) << "column " << i + 1;
-        EXPECT_EQ(s->palette[0], r.bg[p + i]) << "column " << i + 1;
+        EXPECT_EQ(fg[i] - '0', r.fg[p + i]) << "column " << i + 1;
+        EXPECT_EQ(0, r.bg[p + i]) << "column " << i + 1;
     }
 
     // A field colorization over a 20-character line: the fields show to their ends, the text
@@ -567,30 +567,30 @@ TEST(LineColorize, PainterShowsTheColoursAndShortLinesFields) {
     EditPaintRow(x.e, 3, &r);
     ASSERT_EQ(shortLine, x.e->frame[2]);
     EXPECT_EQ(20, shortLine->textLength);
-    uint32_t lineFg, lineBg;
+    uint8_t lineFg, lineBg;
     LineColorsByType(x.e, shortLine, 0, 0, &lineFg, &lineBg);
     for (int col = 1; col <= 80; ++col) {
         SCOPED_TRACE(col);
         const int cell = p + col - 1;
         if (col <= 6) {
-            EXPECT_EQ(s->palette[2], r.fg[cell]);
-            EXPECT_EQ(s->palette[5], r.bg[cell]);
+            EXPECT_EQ(2, r.fg[cell]);
+            EXPECT_EQ(5, r.bg[cell]);
         } else if (col >= 73) {
             EXPECT_EQ(' ', r.text[cell]);
-            EXPECT_EQ(s->palette[4], r.fg[cell]);
-            EXPECT_EQ(s->palette[6], r.bg[cell]);
+            EXPECT_EQ(4, r.fg[cell]);
+            EXPECT_EQ(6, r.bg[cell]);
         } else if (col > 20) {
             EXPECT_EQ(lineFg, r.fg[cell]);
             EXPECT_EQ(lineBg, r.bg[cell]);
         } else {
-            EXPECT_EQ(s->palette[TEXT_FG], r.fg[cell]);
+            EXPECT_EQ(TEXT_FG, r.fg[cell]);
         }
     }
     // Scrolled right by 70 columns, the field's cells move with the text.
     x.e->horizOffset = 70;
     EditPaintRow(x.e, 3, &r);
     EXPECT_EQ(lineFg, r.fg[p + 1]);         // column 72
-    EXPECT_EQ(s->palette[4], r.fg[p + 2]);  // column 73
+    EXPECT_EQ(4, r.fg[p + 2]);  // column 73
 }
 
 // ---------------------------------------------------------------------------------------------

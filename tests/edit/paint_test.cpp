@@ -60,14 +60,15 @@ struct Screen {
         EditPaintRow(e, row, &r);
         return r;
     }
-    uint32_t Fg(int sel) {
-        uint32_t f, b;
-        ColorSelectorRgb(t.s, sel, &f, &b);
+    // The picture names palette indexes.
+    uint8_t Fg(int sel) {
+        uint8_t f, b;
+        ColorSelectorIndexes(t.s, sel, &f, &b);
         return f;
     }
-    uint32_t Bg(int sel) {
-        uint32_t f, b;
-        ColorSelectorRgb(t.s, sel, &f, &b);
+    uint8_t Bg(int sel) {
+        uint8_t f, b;
+        ColorSelectorIndexes(t.s, sel, &f, &b);
         return b;
     }
 };
@@ -293,8 +294,8 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
     LineExtrasOf(l)->colour2[0] = static_cast<uint8_t>(fb);
     l->findHit = 1;
     PaintRow r = s.Cells(2);
-    EXPECT_EQ(s.t.s->palette[9], r.fg[10]);
-    EXPECT_EQ(s.t.s->palette[0], r.bg[10]);
+    EXPECT_EQ(9, r.fg[10]);
+    EXPECT_EQ(0, r.bg[10]);
     EXPECT_EQ(s.Fg(CLR_FOUND), r.fg[9]);
     s.e->cursorRow = 2;
     VarPut(s.t.s, "ZEDIT.COLORCURSORLINE", "Line");

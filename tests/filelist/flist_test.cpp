@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "edit/paint.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
+#include "filelist/kalver/flistwnd.h"
 
 namespace {
 
@@ -122,8 +125,10 @@ TEST_F(FList_, LayoutFollowsTheFrameWidth) {
         FList* fl = Open();
         ASSERT_NE(nullptr, fl);
         EXPECT_EQ(c.chars, fl->widthChars);
-        EXPECT_EQ(c.typeWidth * 8, fl->ctrlRect[FLR_TYPE].width) << c.chars;
-        EXPECT_EQ(c.maskWidth * 8, fl->ctrlRect[FLR_DIRMASK].width) << c.chars;
+        FListRect rects[FLR_COUNT];
+        FListRectsCompute(t.s, fl, rects);
+        EXPECT_EQ(c.typeWidth * 8, rects[FLR_TYPE].width) << c.chars;
+        EXPECT_EQ(c.maskWidth * 8, rects[FLR_DIRMASK].width) << c.chars;
         EXPECT_EQ(c.nameCol, fl->nameColWidth) << c.chars << " " << c.maxName;
         EXPECT_EQ(14, fl->nameWidth);
         EXPECT_GT(fl->rowsPerPage, 10);
@@ -136,7 +141,40 @@ TEST_F(FList_, LayoutFollowsTheFrameWidth) {
     FList* fl = Open();
     EXPECT_EQ(89, fl->nameColWidth);
     EXPECT_EQ(200, fl->rowsPerPage);
-    EXPECT_EQ(0, fl->ctrlRect[FLR_VSCROLL].width);
+    FListRect rects[FLR_COUNT];
+    FListRectsCompute(t.s, fl, rects);
+    EXPECT_EQ(0, rects[FLR_VSCROLL].width);
+}
+
+// The cells of the list pane name the palette indexes of their colour selectors: directories 21,
+// selected entries 22, files 22 plus the colour class of their extension (1 when listed under no
+// class), and the space past the last entry the files' colours.
+TEST_F(FList_, PaintCellsNamePaletteIndexesOfTheirSelectors) {
+    Write("a.txt");
+    Dir("dir");
+    for (int i = 0; i < 33; i++) {  // a pair of its own for each selector used
+        t.s->colorSelectors[i][0] = static_cast<uint8_t>(i % 16);
+        t.s->colorSelectors[i][1] = static_cast<uint8_t>((i + 5) % 16);
+    }
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    auto pair = [&](int selector) {
+        uint8_t f = 0, b = 0;
+        ColorSelectorIndexes(t.s, selector, &f, &b);
+        return std::make_pair(int(f), int(b));
+    };
+    FListShownAt(fl, 1)->selected = 1;
+    const struct {
+        int row, selector;
+    } cases[] = {{1, 21}, {2, 22}, {3, 23}};
+    FListPaintCell cell;
+    for (const auto& c : cases) {
+        ASSERT_EQ(0, FListPaintCellGet(t.s, fl, 1, c.row, &cell)) << c.row;
+        EXPECT_EQ(pair(c.selector), std::make_pair(int(cell.fg), int(cell.bg))) << c.row;
+    }
+    FListShownAt(fl, 1)->selected = 0;
+    ASSERT_EQ(0, FListPaintCellGet(t.s, fl, 1, 2, &cell));
+    EXPECT_EQ(pair(23), std::make_pair(int(cell.fg), int(cell.bg)));
 }
 
 TEST_F(FList_, RowTextsShowPrefixNameAndColumns) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kalver/kwindows.h"
 #include "core/alias.h"
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -22,6 +24,8 @@
 #include "shell/dispatch.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/keys.h"
+#include "shell/mainframe.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -624,6 +628,7 @@ struct CommandField : CarriageReturn {
     LineRecord lines[3] = {};
     void SetUp() override {
         CarriageReturn::SetUp();
+        KalverWindowsReset();
         // An edit showing three lines on rows 1 to 3, the cursor in the command field.
         editRecord.session = t.s;
         for (int i = 0; i < 3; i++) {
@@ -934,15 +939,15 @@ TEST_F(CommandField, Layout) {
     };
     SessionContext* s = t.s;
     s->mainWindow = main;
-    s->cmdFrame = frame;
-    s->cmdPrevButton = child("BUTTON");
-    s->cmdLabel = child("STATIC");
+    g_kalver.cmdFrame = frame;
+    g_kalver.cmdPrevButton = child("BUTTON");
+    g_kalver.cmdLabel = child("STATIC");
     HWND ownField = child("EDIT");
-    s->cmdField = ownField;
-    s->cmdBackButton = child("BUTTON");
-    s->cmdEnterButton = child("BUTTON");
-    s->scrollField = child("BUTTON");
-    s->cmdClearButton = child("BUTTON");
+    g_kalver.cmdField = ownField;
+    g_kalver.cmdBackButton = child("BUTTON");
+    g_kalver.cmdEnterButton = child("BUTTON");
+    g_kalver.scrollField = child("BUTTON");
+    g_kalver.cmdClearButton = child("BUTTON");
     s->charWidth = 8;
     s->textHeight = 16;
     s->cmdAreaHeight = 28;
@@ -980,22 +985,58 @@ TEST_F(CommandField, Layout) {
         SetWindowTextA(ownField, "left over");
         CmdAreaLayout(s);
         EXPECT_EQ(box(frame), c.frame);
-        EXPECT_EQ(box(s->cmdPrevButton), c.back);
-        EXPECT_EQ(box(s->cmdLabel), c.label);
+        EXPECT_EQ(box(g_kalver.cmdPrevButton), c.back);
+        EXPECT_EQ(box(g_kalver.cmdLabel), c.label);
         EXPECT_EQ(box(ownField), c.field);
-        EXPECT_EQ(box(s->cmdBackButton), c.retrieve);
-        EXPECT_EQ(box(s->cmdEnterButton), c.enter);
-        EXPECT_EQ(box(s->scrollField), c.scroll);
-        EXPECT_EQ(box(s->cmdClearButton), c.close);
+        EXPECT_EQ(box(g_kalver.cmdBackButton), c.retrieve);
+        EXPECT_EQ(box(g_kalver.cmdEnterButton), c.enter);
+        EXPECT_EQ(box(g_kalver.scrollField), c.scroll);
+        EXPECT_EQ(box(g_kalver.cmdClearButton), c.close);
         char text[64] = "x";
         GetWindowTextA(ownField, text, sizeof text);
         EXPECT_STREQ(text, "") << "the field is emptied";
     }
-    s->cmdField = nullptr;
+    g_kalver.cmdField = nullptr;
     s->mainWindow = nullptr;
-    s->cmdFrame = s->cmdPrevButton = s->cmdLabel = s->cmdBackButton = s->cmdEnterButton = nullptr;
-    s->scrollField = s->cmdClearButton = nullptr;
+    g_kalver.cmdFrame = g_kalver.cmdPrevButton = g_kalver.cmdLabel = g_kalver.cmdBackButton = g_kalver.cmdEnterButton = nullptr;
+    g_kalver.scrollField = g_kalver.cmdClearButton = nullptr;
     DestroyWindow(main);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The edition's router: what the shell runs on its own goes through the router an edition
+// installs, not straight into the dispatcher.
+
+std::vector<std::string> g_routed;
+
+int RouteRecord(SessionContext*, const char* line) {
+    g_routed.push_back(line);
+    return 0;
+}
+
+TEST(Router, TheShellsOwnCommandsGoThroughTheEditionsRouter) {
+    struct Case {
+        const char* what;
+        void (*run)(SessionContext* s);
+        std::vector<std::string> routed;
+    } cases[] = {
+        {"a line typed without a pane", [](SessionContext* s) { PcmdLineNoPane(s, "HELP"); }, {"HELP"}},
+        {"a mapped key", [](SessionContext* s) { KeyMapExecute(s, "SWAP", "F9"); }, {"SWAP"}},
+        {"a key mapped to KEY", [](SessionContext* s) { KeyMapExecute(s, "KEY F1", "F2"); }, {"KEY F1"}},
+        {"a close asking a File List", [](SessionContext* s) {
+             TaskNew(s, "filelist", "list");
+             MainWndTasksEnd(s);
+             while (TaskTop(s)) TaskFreeTop(s);
+         }, {"END"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession t;
+        g_routed.clear();
+        ::g_calls.pcmdExecute = RouteRecord;
+        c.run(t.s);
+        EXPECT_EQ(c.routed, g_routed);
+    }
 }
 
 }  // namespace

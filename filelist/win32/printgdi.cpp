@@ -1,7 +1,7 @@
-// KalverEdition's print device: the pages are drawn on the device context of the printer chosen
+// The GDI print device of both editions: the pages are drawn on the device context of the printer chosen
 // in the printer dialog (the session's printer, which PRNSETUP also sets); the dialog keeps its
 // last choices for the next print.
-#include "filelist/kalver/printgdi.h"
+#include "filelist/win32/printgdi.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/kalver/printer.h"
+#include "core/win32/printer.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
@@ -26,7 +26,7 @@ static void DcLetGo() {
 }
 
 static int GdiChoose(SessionContext* s, int* copies) {
-    KalverPrinter* p = static_cast<KalverPrinter*>(s->printer);
+    Win32Printer* p = static_cast<Win32Printer*>(s->printer);
     if (!p || !p->pd.hDC) {
         MsgShow(s, "", "No printer can be used, can not print.");
         return 0;
@@ -134,7 +134,7 @@ static void* RecorderPrinterChoose(SessionContext*, void*) {
     return &recorder;
 }
 
-void PrintDeviceInstallKalver() {
+void PrintDeviceInstallWin32() {
     char file[MAX_PATH];
     const DWORD n = GetEnvironmentVariableA("VYNPRINTRECORD", file, sizeof file);
     if (n > 0 && n < sizeof file) {

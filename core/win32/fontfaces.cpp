@@ -1,6 +1,6 @@
-// KalverEdition's font faces: the GDI enumeration of the font families of the main window's
+// The font faces of the display: the GDI enumeration of the font families of the main window's
 // device context, every character set, keeping the fixed-pitch faces.
-#include "dialogs/kalver/fontfaces_kalver.h"
+#include "core/win32/fontfaces.h"
 
 #include <windows.h>
 
@@ -21,7 +21,7 @@ int CALLBACK FontFaceEnumProc(const LOGFONTA* lf, const TEXTMETRICA*, DWORD, LPA
 
 }  // namespace
 
-void KalverFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face)) {
+void Win32FixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face)) {
     HDC dc = GetDC(s->mainWindow);
     if (!dc) return;
     LOGFONTA request = {};
@@ -31,4 +31,4 @@ void KalverFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, cons
     ReleaseDC(s->mainWindow, dc);
 }
 
-int KalverFullScreenWidth(SessionContext*) { return GetSystemMetrics(SM_CXFULLSCREEN); }
+int Win32FullScreenWidth(SessionContext*) { return GetSystemMetrics(SM_CXFULLSCREEN); }

@@ -1,6 +1,6 @@
-// KalverEdition's common dialogs: GetOpenFileNameA, SHBrowseForFolderA and PrintDlgA, each owned by
-// the main window. The function-key bar is collapsed while the Open dialog is up.
-#include "dialogs/kalver/commondlgwin.h"
+// The system's choosers for both editions: GetOpenFileNameA, SHBrowseForFolderA, PrintDlgA and
+// ChooseColorA, each owned by the main window.
+#include "core/win32/choosers.h"
 
 #include <windows.h>
 #include <cderr.h>
@@ -9,14 +9,14 @@
 
 #include <cstring>
 
-#include "core/kalver/layout.h"
-#include "core/kalver/printer.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "core/win32/fontfaces.h"
+#include "core/win32/printer.h"
 
-int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
+int Win32OpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     char fileTitle[256] = "";
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof ofn;
@@ -34,9 +34,7 @@ int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     else ofn.Flags |= OFN_HIDEREADONLY;
     if (r->multiSelect) ofn.Flags |= OFN_ALLOWMULTISELECT;
 
-    if (s->pfBar) MoveWindow(s->pfBar, 0, 0, 0, 0, TRUE);
     BOOL ok = GetOpenFileNameA(&ofn);
-    PfShowLayout(s);
     if (!ok) {
         // Cancelled, or the names chosen do not fit the buffer: the latter is said.
         if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
@@ -50,7 +48,7 @@ int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     return r->file[0] ? 2 : 0;
 }
 
-int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size) {
+int Win32FolderBrowse(SessionContext* s, const char* title, char* out, int size) {
     BROWSEINFOA bi = {};
     char display[MAX_PATH] = "";
     bi.hwndOwner = s->mainWindow;
@@ -67,7 +65,7 @@ int KalverFolderBrowse(SessionContext* s, const char* title, char* out, int size
     return 1;
 }
 
-int KalverPaletteChoose(SessionContext* s, uint32_t colors[16]) {
+int Win32PaletteChoose(SessionContext* s, uint32_t colors[16]) {
     COLORREF custom[16];
     for (int i = 0; i < 16; i++) custom[i] = colors[i];
     CHOOSECOLORA cc = {};
@@ -81,7 +79,7 @@ int KalverPaletteChoose(SessionContext* s, uint32_t colors[16]) {
     return 1;
 }
 
-static void PrinterRelease(KalverPrinter* p) {
+static void PrinterRelease(Win32Printer* p) {
     if (!p) return;
     if (p->pd.hDC) DeleteDC(p->pd.hDC);
     if (p->pd.hDevMode) GlobalFree(p->pd.hDevMode);
@@ -89,10 +87,10 @@ static void PrinterRelease(KalverPrinter* p) {
     MemFree(p);
 }
 
-void* KalverPrinterChoose(SessionContext* s, void* previous) {
-    KalverPrinter* p = static_cast<KalverPrinter*>(previous);
+void* Win32PrinterChoose(SessionContext* s, void* previous) {
+    Win32Printer* p = static_cast<Win32Printer*>(previous);
     if (!p) {
-        p = MemNew<KalverPrinter>();
+        p = MemNew<Win32Printer>();
         p->pd.lStructSize = sizeof p->pd;
         p->pd.hwndOwner = s->mainWindow;
         p->pd.hInstance = s->instance;
@@ -112,4 +110,13 @@ void* KalverPrinterChoose(SessionContext* s, void* previous) {
         return nullptr;
     }
     return p;
+}
+
+void UiInstallWin32Choosers() {
+    g_ui.openFileDialog = Win32OpenFileDialog;
+    g_ui.folderBrowse = Win32FolderBrowse;
+    g_ui.printerChoose = Win32PrinterChoose;
+    g_ui.paletteChoose = Win32PaletteChoose;
+    g_ui.fixedFontFaces = Win32FixedFontFaces;
+    g_ui.fullScreenWidth = Win32FullScreenWidth;
 }
