@@ -250,6 +250,19 @@ void MacroError(MacroRecord* r, const char* fileName, int line, int column, cons
         MsgShow(s, "", lineText);
 }
 
+// Runs "<verb> <name>" with the name quoted, so that no character of a folder's or file's name
+// ends it and runs the rest as commands: 0, or -1 (with a message) when it does not fit.
+static int NamedFileCommand(SessionContext* s, const char* verb, const char* name) {
+    char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
+    if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0 ||
+        snprintf(command, sizeof command, "%s %s", verb, quoted) >= static_cast<int>(sizeof command)) {
+        MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", name);
+        return -1;
+    }
+    CallPcmdExecute(s, command);
+    return 0;
+}
+
 void MacroErrorShow(MacroRecord* r) {
     SessionContext* s = r->root->session;
     if (r->errFile) {
@@ -262,7 +275,6 @@ void MacroErrorShow(MacroRecord* r) {
             fclose(f);
         }
         first[strcspn(first, "\r\n")] = '\0';
-        char command[700];
         const char* newEdits = VarGet(s, "ZEDIT.NEWEDITS");
         if (!newEdits || strcmp(newEdits, "KeepInCurrentSession") != 0) {
             MsgShowF(s, "",
@@ -270,21 +282,16 @@ void MacroErrorShow(MacroRecord* r) {
                      "'KeepInCurrentSession' to enable merging error messages with macro source.\n\nOtherwise we "
                      "simply browse raw message file.",
                      r->name, r->sourcePath);
-            snprintf(command, sizeof command, "browse %s", r->errPath);
-            CallPcmdExecute(s, command);
+            NamedFileCommand(s, "browse", r->errPath);
         } else if (!TaskFileInEdit(s, first)) {
-            snprintf(command, sizeof command, "edit %s", first);
-            CallPcmdExecute(s, command);
-            snprintf(command, sizeof command, "mergemsg %s", r->errPath);
-            CallPcmdExecute(s, command);
-            CallPcmdExecute(s, "top;locate special");
+            if (NamedFileCommand(s, "edit", first) == 0 && NamedFileCommand(s, "mergemsg", r->errPath) == 0)
+                CallPcmdExecute(s, "top;locate special");
         } else {
             MsgShowF(s, "",
                      "Macro %s has an error (Source: %s).\n\nDo not execute a macro from the same window where it "
                      "is being edited.",
                      r->name, r->sourcePath);
-            snprintf(command, sizeof command, "browse %s", r->errPath);
-            CallPcmdExecute(s, command);
+            NamedFileCommand(s, "browse", r->errPath);
         }
     }
     MacroRecordFree(r);

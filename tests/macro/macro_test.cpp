@@ -1,5 +1,6 @@
 // The macro language: sources run through MacroRun, their values and their exact error lines.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
@@ -279,15 +280,37 @@ TEST(MacroRun, ErrorsAreMergedIntoTheSourceOrBrowsed) {
     const char* bad = "void main(void) {\nx = 1;\n}\n";
     VarPut(t.s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
     t.Run(bad);
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit " + t.Path("T.C"), "mergemsg " + t.Path("VYNerrmsg.txt"),
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit \"" + t.Path("T.C") + "\"",
+                                                    "mergemsg \"" + t.Path("VYNerrmsg.txt") + "\"",
                                                     "top;locate special"}));
     EXPECT_TRUE(Ui().messages.empty());
     g_commands.clear();
     VarPut(t.s, "ZEDIT.NEWEDITS", "NewSessionCascade");
     t.Run(bad);
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"browse " + t.Path("VYNerrmsg.txt")}));
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"browse \"" + t.Path("VYNerrmsg.txt") + "\""}));
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("Macro t has an error (Source: " + t.Path("T.C") + ").", 0), 0u);
+}
+
+TEST(MacroRun, ErrorCommandsKeepAFolderNameWhole) {
+    // A name unquoted after the verb ran what followed a ';' in it as commands of its own.
+    for (const char* folder : {"m';SYSTEM NOSTOP md X;'", "a & b", "semi;colon blank"}) {
+        for (const char* newEdits : {"KeepInCurrentSession", "NewSessionCascade"}) {
+            MacroTest t;
+            const std::string dir = t.Path(folder);
+            ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr)) << folder;
+            VarPut(t.s, "ZPATH.TEMP", dir.c_str());
+            VarPut(t.s, "ZEDIT.NEWEDITS", newEdits);
+            FileWrite(dir + "\\T.C", "void main(void) {\nx = 1;\n}\n");
+            MacroRun(t.s, ("\"" + dir + "\\T.C\"").c_str());
+            const std::vector<std::string> want =
+                strcmp(newEdits, "KeepInCurrentSession") == 0
+                    ? std::vector<std::string>{"edit \"" + dir + "\\T.C\"", "mergemsg \"" + dir + "\\VYNerrmsg.txt\"",
+                                               "top;locate special"}
+                    : std::vector<std::string>{"browse \"" + dir + "\\VYNerrmsg.txt\""};
+            EXPECT_EQ(g_commands, want) << folder;
+        }
+    }
 }
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {
