@@ -198,7 +198,8 @@ struct MacroRecord {
     int32_t parenDepth;
     int32_t loopNesting;          // active statement loops
     uint32_t initFlag;            // compiling a declaration's initialiser
-    uint32_t endMacro;            // the user ended the macro from the trace prompt
+    uint32_t endMacro;            // the user ended the macro (from the trace prompt, or by ESC)
+    uint32_t stepsUnpolled;       // statements run since ESC was last looked for
     int32_t switchDepth;          // switches being compiled
     int32_t exprNesting;          // expressions being compiled inside one another (calls, subscripts)
     int32_t stmtNesting;          // statements being compiled inside one another (if, while, switch)

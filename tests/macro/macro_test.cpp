@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "macro/macrorun.h"
 #include "support/ui_script.h"
@@ -29,7 +30,10 @@ struct MacroTest : TestSession {
         VarPut(s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
         g_calls.pcmdExecute = RecordCommand;
     }
-    ~MacroTest() { MacroRootFree(s); }
+    ~MacroTest() {
+        MacroRootFree(s);
+        g_ui.mainEscapeTaken = nullptr;
+    }
 
     // Runs the source as macro T with the argument tail; the error lines of the run with the
     // source's path shortened to its file name, "" when it ran without error.
@@ -310,6 +314,33 @@ TEST(MacroRun, ErrorCommandsKeepAFolderNameWhole) {
                     : std::vector<std::string>{"browse \"" + dir + "\\VYNerrmsg.txt\""};
             EXPECT_EQ(g_commands, want) << folder;
         }
+    }
+}
+
+TEST(MacroRun, EscStopsALoopThatNeverEnds) {
+    // Nothing stopped such a loop but the end of the program, and every unsaved edit with it.
+    struct Case {
+        const char* source;
+        int line;  // where it stops
+    } cases[] = {
+        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", 4},
+        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", 4},
+        {"void spin(void) {\nint n;\nn = 0;\nwhile (n >= 0) n = n + 1 - 1;\n}\nvoid main(void) {\nspin();\n}\n", 4},
+    };
+    static int polls;
+    for (const Case& c : cases) {
+        MacroTest t;
+        polls = 0;
+        g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
+        FileWrite(t.Path("T.C"), c.source);
+        Ui().dialogs.clear();
+        EXPECT_EQ(MacroRun(t.s, "t"), -1) << c.source;
+        g_ui.mainEscapeTaken = nullptr;
+        EXPECT_EQ(polls, 40) << t.Errors() << UiMessagesJoined();
+        ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "MACRO10");
+        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")), "Macro t stopped by ESC at line " + std::to_string(c.line) + " of T.C.");
+        EXPECT_TRUE(g_commands.empty());  // no error display of its own
     }
 }
 
