@@ -402,6 +402,7 @@ void MacroExec(MacroRecord* r) {
         MacroStmt* st = psw->next;
         if (st) {
             if (EscapeStops(r, st)) break;
+            r->current = st;
             MacroFunction* f = psw->function;
             if (f && f->traceOn) MacroTraceStep(r, f, st);
             if (r->endMacro) break;

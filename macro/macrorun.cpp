@@ -149,6 +149,22 @@ MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
     if (SysVarsExpand(s, text, work, sizeof work) < 0) StrCopyField(work, text);
 
     *result = -1;
+    // A macro that runs itself through a command would start runs without end, until the status
+    // words of all of them were used up: refused as an error of the macro whose command asked.
+    int running = 0;
+    for (MacroRecord* run = root->runHead; run; run = run->link) running++;
+    if (running >= MACRO_NEST_MAX) {
+        char text[300];
+        snprintf(text, sizeof text,
+                 "RUNTIME: macro not run: %.64s; macros run one inside another through commands more than %d "
+                 "deep, look for a macro that runs itself",
+                 work, MACRO_NEST_MAX);
+        MacroRecord* caller = root->runTail;
+        const MacroStmt* at = caller ? caller->current : nullptr;
+        if (at) MacroError(caller, at->fileName, at->line, at->column, text);
+        else MsgShow(s, "", text);
+        return nullptr;
+    }
     MacroRecord* r = MemNew<MacroRecord>();
     r->root = root;
     if (RunTextSplit(s, work, r) != 0) {
@@ -200,7 +216,7 @@ MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
 int MacroRunFinish(MacroRecord* r, int result) {
     if (result == 0 && r->errorCode == 0 && r->fnFirst) {
         MacroFunction* entry = r->fnFirst;
-        if (PswNew(r, entry, entry->bodyFirst, nullptr)) {
+        if (PswNew(r, entry, entry->bodyFirst, entry->bodyFirst)) {
             r->endMacro = 0;
             entry->returned = 0;
             MacroStart(r);
@@ -275,6 +291,12 @@ void MacroErrorShow(MacroRecord* r) {
             fclose(f);
         }
         first[strcspn(first, "\r\n")] = '\0';
+        if (!first[0]) {
+            // No source to show the errors in: the message says them, and nothing is opened.
+            MsgShowF(s, "", "Macro %s has an error:\n\n%s", r->name, r->lastError);
+            MacroRecordFree(r);
+            return;
+        }
         const char* newEdits = VarGet(s, "ZEDIT.NEWEDITS");
         if (!newEdits || strcmp(newEdits, "KeepInCurrentSession") != 0) {
             MsgShowF(s, "",

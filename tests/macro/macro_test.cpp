@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "macro/macro.h"
 #include "macro/macrorun.h"
 #include "support/ui_script.h"
 
@@ -217,6 +218,29 @@ TEST(MacroErrors, RecursionLimits) {
     // Without locals the 64 status words are the limit.
     EXPECT_EQ(t.Run("void main(void) { f(); }\nvoid f(void) { if (1 == 1) { f(); } }\n"),
               "T.C\nT.C(2,18) RUNTIME: out of PSWs, look for infinite recursion or circularity\n");
+}
+
+TEST(MacroErrors, AMacroThatRunsItselfThroughACommandIsStoppedWithItsLine) {
+    // It ended with "(0,0) RUNTIME: out of PSWs" naming no source, and its error display opened a
+    // File List of the working directory.
+    MacroTest t;
+    static int runs;
+    runs = 0;
+    g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+        if (strcmp(line, "t") != 0) return RecordCommand(s, line);
+        runs++;
+        MacroRun(s, line);
+        return 0;
+    };
+    FileWrite(t.Path("T.C"), "void main(void) {\nint n;\nn = 1;\nVYNSERVICE(\"CMD\", \"t\");\n}\n");
+    EXPECT_EQ(MacroRun(t.s, "t"), 0);
+    EXPECT_EQ(runs, MACRO_NEST_MAX);
+    EXPECT_EQ(t.Errors(), "T.C\nT.C(4,11) RUNTIME: macro not run: t; macros run one inside another through commands "
+                          "more than 8 deep, look for a macro that runs itself\n");
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit \"" + t.Path("T.C") + "\"",
+                                                    "mergemsg \"" + t.Path("VYNerrmsg.txt") + "\"",
+                                                    "top;locate special"}));
+    EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
 }
 
 TEST(MacroErrors, ExpressionsAreBoundedInDepthAndLength) {
