@@ -380,11 +380,18 @@ static void ReturnExec(MacroRecord* r, PSW* psw, MacroStmt* st) {
 static const uint32_t MACRO_ESC_POLL_STEPS = 512;
 
 // ESC stops a running macro, as it stops SORT and the File List passes: 1 when it did, after a
-// message naming the macro and the line it stopped at.
+// message naming the macro and the line it stopped at. A request to close the window stops it too,
+// without a message.
 static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
     if (++r->stepsUnpolled < MACRO_ESC_POLL_STEPS) return 0;
     r->stepsUnpolled = 0;
     SessionContext* s = r->root->session;
+    if (UiMainCloseAsked(s)) {
+        // The macro ends first; the close then goes on as usual, asking about unsaved edits.
+        r->endMacro = 1;
+        r->errorCode = -1;
+        return 1;
+    }
     // The key waits for the window that has the focus: the main window's, or the edit's.
     if (!UiMainEscapeTaken(s) && !UiEscapeTaken(EditOfTopTask(s))) return 0;
     r->endMacro = 1;

@@ -23,3 +23,13 @@ int KalverEscapeKeyTake(HWND within) {
     }
     return 1;
 }
+
+int KalverCloseAsked(HWND main) {
+    if (!main) return 0;
+    MSG m;
+    if (PeekMessageA(&m, main, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return 1;
+    if (PeekMessageA(&m, main, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE) && (m.wParam & 0xFFF0) == SC_CLOSE) return 1;
+    const LPARAM altDown = 1 << 29;
+    return PeekMessageA(&m, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && m.wParam == VK_F4 &&
+           (m.lParam & altDown) && (m.hwnd == main || IsChild(main, m.hwnd));
+}

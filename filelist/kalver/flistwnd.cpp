@@ -481,4 +481,5 @@ void FListUiInstallKalver() {
     g_ui.flistDirMaskGet = KalverFListDirMaskGet;
     g_ui.flistDirMaskSet = KalverFListDirMaskSet;
     g_ui.mainEscapeTaken = KalverMainEscapeTaken;
+    g_ui.mainCloseAsked = [](SessionContext* s) { return KalverCloseAsked(s->mainWindow); };
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A macro that loops without end is stopped by ESC, with a message naming it and the line it
-# stopped at; the program goes on, and the edit open beside it keeps its change.
+# stopped at; the program goes on, and the edit open beside it keeps its change. Closing the
+# window while it runs stops it first and then asks about the change.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -27,7 +28,10 @@ wait_for 20 says_stopped || fail "no message of the stop: '$(box_text)'"
 box_ack "Macro spin stopped by ESC at line 4 of SPIN.C."
 wait_for 10 test -z "$(field_text)" || fail "the command field kept: '$(field_text)'"
 
-# The program answers again and the change is still there to be saved.
+# Closing the window while the macro runs stops it first, then asks about the change.
+start=$(cpu_ticks)
+run_command spin
+wait_for 60 spinning || fail "the macro did not run again"
 window_close
 box_says "File modified, save changes?"
 read -r l t r b < <(drive rect '#32770' 6 | tr -d '\r') || fail "no Yes button: $(box_text)"

@@ -34,6 +34,7 @@ struct MacroTest : TestSession {
     ~MacroTest() {
         MacroRootFree(s);
         g_ui.mainEscapeTaken = nullptr;
+        g_ui.mainCloseAsked = nullptr;
     }
 
     // Runs the source as macro T with the argument tail; the error lines of the run with the
@@ -366,6 +367,17 @@ TEST(MacroRun, EscStopsALoopThatNeverEnds) {
         EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")), "Macro t stopped by ESC at line " + std::to_string(c.line) + " of T.C.");
         EXPECT_TRUE(g_commands.empty());  // no error display of its own
     }
+    // Closing the window stops it as well; the close itself is left to go on.
+    MacroTest t;
+    polls = 0;
+    g_ui.mainCloseAsked = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
+    FileWrite(t.Path("T.C"), cases[0].source);
+    Ui().dialogs.clear();
+    EXPECT_EQ(MacroRun(t.s, "t"), -1);
+    g_ui.mainCloseAsked = nullptr;
+    EXPECT_EQ(polls, 40);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    EXPECT_TRUE(Ui().messages.empty());
 }
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {
