@@ -9,7 +9,8 @@ struct SessionContext;
 
 // Writes the edit's file; ending is 1 when the edit ends after the save. 0 saved, non-zero failed.
 int FileSave(EditRecord* edit, int ending);
-// Moves the file out of the way into its backup: 0 done, -1 failed (message shown, ending cleared).
+// Makes the backup of the file, which keeps its name until the new file takes it: 0 done, -1 when
+// there is nothing to back up or it failed (message shown, ending cleared).
 int FileBackup(EditRecord* edit, const char* fileName);
 // Writes one record by the file's record format: 0, or -1 on a write error.
 int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length);
