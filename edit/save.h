@@ -1,5 +1,5 @@
-// Saving an edit's lines back to its file: the record writer, backups and the safety copy,
-// TAB compression.
+// Saving an edit's lines back to its file: the record writer, backups, the passing name the new
+// file is written under, TAB compression.
 #pragma once
 #include <cstdint>
 
