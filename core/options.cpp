@@ -37,6 +37,9 @@ FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode) {
     OptPathSet(s);
     char name[256];
     OptGroupFileName(group, name, sizeof name);
+    // Read as bytes: a x'1A' in the text would end a read in text mode, and the settings after it
+    // would be lost without a word. OptLineRead takes the CR of a line end away.
+    if (mode && (mode[0] == 'r' || mode[0] == 'R') && !strchr(mode, 'b') && !strchr(mode, '+')) mode = "rb";
     return FileOpenByPath(s, "ZPATH.OPTIONS", name, mode);
 }
 
@@ -58,8 +61,17 @@ int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w) {
 
 int OptLineRead(FILE* f, char* line, size_t size) {
     if (!fgets(line, (int)size, f)) return 0;
-    line[strcspn(line, "\n")] = '\0';
+    size_t n = strcspn(line, "\n");
+    const bool ended = line[n] == '\n';
+    line[n] = '\0';
+    if (ended && n > 0 && line[n - 1] == '\r') line[n - 1] = '\0';
     return 1;
+}
+
+int TextLineControlByte(const char* line) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(line); *p; p++)
+        if ((*p < 0x20 && *p != '\t') || *p == 0x7F) return *p;
+    return -1;
 }
 
 int OptLineSplit(const char* line, char* keyword, char* value) {
@@ -173,7 +185,13 @@ void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* tab
         char file[256];
         OptGroupFileName(group, file, sizeof file);
         char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
-        while (OptLineRead(f, line, sizeof line)) {
+        for (int number = 1; OptLineRead(f, line, sizeof line); number++) {
+            const int control = TextLineControlByte(line);
+            if (control >= 0) {
+                MsgShowF(s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
+                         file, number, control);
+                continue;
+            }
             if (OptLineSplit(line, keyword, value) != 0 || !keyword[0]) continue;
             const OptKeyword* row = OptKeywordFind(table, count, keyword);
             if (!row) continue;

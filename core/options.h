@@ -17,9 +17,13 @@ FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode);
 int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w);
 int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w);
 
-// Reads the next line of an option file (at most OPT_LINE_MAX characters, cut at its line feed);
+// Reads the next line of an option file opened by OptFileOpen (at most OPT_LINE_MAX characters, cut
+// at its line feed, the CR before it dropped);
 // 0 at the end of the file.
 int OptLineRead(FILE* f, char* line, size_t size);
+// The first control character of a line read from a text file of settings (a byte below a blank
+// other than TAB, or DEL), or -1 when it has none.
+int TextLineControlByte(const char* line);
 // Keyword (up to the first blank, upper-cased) and value (the rest after the blanks). 0, or -1 for
 // a keyword longer than OPT_WORD_MAX; a longer value is cut to OPT_WORD_MAX characters.
 int OptLineSplit(const char* line, char* keyword, char* value);

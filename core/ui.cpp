@@ -344,6 +344,7 @@ void UiFListDirMaskSet(FList* fl, const char* text) {
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
+int UiMainCloseAsked(SessionContext* s) { return g_ui.mainCloseAsked ? g_ui.mainCloseAsked(s) : 0; }
 
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return MessageBoxA(owner, text, caption, type);

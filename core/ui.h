@@ -231,6 +231,9 @@ struct UiHooks {
     // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
     // 1 when there was one.
     int (*mainEscapeTaken)(SessionContext* s);
+    // 1 when the user has asked the main window to close and the request waits in the queue (it
+    // stays there, to be handled once the operation running has stopped).
+    int (*mainCloseAsked)(SessionContext* s);
 
     // ---- Drives --------------------------------------------------------------------------------
     // The volume of a drive root ("C:\\"): 0 with its file system and volume names, 1 when the
@@ -359,6 +362,8 @@ int UiFListDirMaskGet(FList* fl, char* out, int size);
 void UiFListDirMaskSet(FList* fl, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
+// Without a user interface no close is asked: 0.
+int UiMainCloseAsked(SessionContext* s);
 
 // Drives. Unset: no drive is there (-1), no disk-space query (0), no sizes (-1).
 int UiDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize);

@@ -9,6 +9,7 @@
 
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 
@@ -261,11 +262,13 @@ int PersistentVarsRead(SessionContext* s) {
         PathJoin(path, sizeof path, s->userOptionsDir, kPersistFile) == 0)
         MoveFileA(oldName, path);
     FILE* f = nullptr;
-    if (PathJoin(path, sizeof path, s->userOptionsDir, kPersistFile) == 0) f = fopen(path, "r");
-    if (!f && PathJoin(path, sizeof path, s->allUsersOptionsDir, kPersistFile) == 0) f = fopen(path, "r");
+    // Read as bytes: in text mode a x'1A' would end the read, and every variable after it would be
+    // lost (and erased from the file at the end of the run).
+    if (PathJoin(path, sizeof path, s->userOptionsDir, kPersistFile) == 0) f = fopen(path, "rb");
+    if (!f && PathJoin(path, sizeof path, s->allUsersOptionsDir, kPersistFile) == 0) f = fopen(path, "rb");
     if (!f) return -1;
     char line[kPersistLine + 1];
-    while (fgets(line, sizeof line, f)) {
+    for (int number = 1; fgets(line, sizeof line, f); number++) {
         size_t n = strlen(line);
         bool whole = n > 0 && line[n - 1] == '\n';
         if (!whole && !feof(f)) {
@@ -274,6 +277,10 @@ int PersistentVarsRead(SessionContext* s) {
             while ((c = fgetc(f)) != EOF && c != '\n') {
             }
         }
+        // A control character is reported; the variable keeps its value, so that nothing is lost.
+        const int control = TextLineControlByte(std::string(line, strcspn(line, "\r\n")).c_str());
+        if (control >= 0)
+            MsgShowF(s, "VARS10", "%s, line %d:\nthe line holds a control character (x'%02X').", path, number, control);
         PersistentLineTake(s, line);
     }
     fclose(f);

@@ -79,13 +79,15 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
             if (strcmp(rule, "AUTORECOVERNOTIFY") == 0 || strcmp(rule, "AUTORECOVERSILENT") == 0) {
                 WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
                 if (strcmp(rule, "AUTORECOVERNOTIFY") == 0)
-                    MsgShow(s, "",
-                            "Vyn's last recorded position off screen, auto-recover applied.\n\nTo change action, see "
-                            "OPTIONS, item DISPLAY.");
+                    MsgShowF(s, "",
+                             "Vyn's last recorded position off screen, auto-recover applied.\n\nTo change action, see "
+                             "OPTIONS, item DISPLAY.\n\nFile:  %s",
+                             path);
             } else if (strcmp(rule, "LEAVEASISNOTIFY") == 0) {
-                MsgShow(s, "",
-                        "Last recorded screen position off screen, left 'as is'.\n\nTo change action, see OPTIONS, "
-                        "item DISPLAY.");
+                MsgShowF(s, "",
+                         "Last recorded screen position off screen, left 'as is'.\n\nTo change action, see OPTIONS, "
+                         "item DISPLAY.\n\nFile:  %s",
+                         path);
             }
         }
         if (gw < WINPOS_MIN_EXTENT || gh < WINPOS_MIN_EXTENT) {

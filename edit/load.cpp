@@ -25,6 +25,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
+#include "edit/save.h"
 
 // Shared by all edits: the reader runs for one edit at a time.
 static uint8_t* s_recBuf;      // LOAD_MAX_RECLEN bytes, allocated on first use and kept
@@ -835,6 +836,13 @@ static void CapsAuto(EditRecord* edit) {
     }
 }
 
+void DiskStateRead(DiskState* d, const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA a;
+    d->known = GetFileAttributesExA(path, GetFileExInfoStandard, &a) ? 1 : 0;
+    d->writeTime = d->known ? (static_cast<uint64_t>(a.ftLastWriteTime.dwHighDateTime) << 32) | a.ftLastWriteTime.dwLowDateTime : 0;
+    d->size = d->known ? (static_cast<uint64_t>(a.nFileSizeHigh) << 32) | a.nFileSizeLow : 0;
+}
+
 int EditFileOpen(EditRecord* edit) {
     SessionContext* s = edit->session;
     FileProfile* p = edit->profile;
@@ -927,6 +935,8 @@ int EditFileOpen(EditRecord* edit) {
         if (lb->endOfFile && (edit->mode != 'E' || !edit->writeLock)) FileLoadClose(edit);
         CapsAuto(edit);
     }
+    DiskStateRead(&lb->disk, mapped);
+    UnfinishedSaveReport(s, mapped);
     return 0;
 
 fail:

@@ -13,6 +13,14 @@ const int LOAD_READ_BUF_SIZE = 65536;  // read buffer of RECFM V and RDP files
 const int LOAD_CHUNK_MIN_BYTES = 4096; // smallest chunk buffer of RECFM F
 const uint32_t LOAD_AHEAD_MIN_BYTES = 8u << 20;  // a rest this large is loaded with fresh memory made ready ahead
 
+// The file's last write time and size as the edit last saw them (at the load or its last save).
+struct DiskState {
+    int32_t known;  // 0: the file was not there
+    uint64_t writeTime;
+    uint64_t size;
+};
+void DiskStateRead(DiskState* d, const char* path);
+
 // One per edit, allocated zero-filled by EditFileOpen and freed with the edit record.
 struct LoadBuffer {
     FILE* file;               // null once closed
@@ -33,6 +41,7 @@ struct LoadBuffer {
     int32_t utf16;            // the file is UTF-16 text
     int32_t bomWritten;       // set by the writer once the mark has been written in the current save
     char modTime[32];         // modification time as text, stored after each successful save
+    DiskState disk;           // the file on disk when last loaded or saved; SAVE asks when it changed
     char recordTerminator[12];  // "CR+LF", "CR", "LF" (ASCII) or the EBCDIC terminator; empty until known
     uint8_t bom[2];           // first two bytes of the file (FF FE little-endian, FE FF big-endian)
 

@@ -13,6 +13,7 @@
 #include "core/calls.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -221,9 +222,9 @@ static int ProfLineSplit(char* line, char* key, size_t keySize, char** value) {
 }
 
 // Reads the open profile file into the record; -1 after an invalid value (message shown).
-static int ProfFileParse(SessionContext* s, FileProfile* p, FILE* f) {
+static int ProfFileParse(SessionContext* s, FileProfile* p, FILE* f, const char* fileName) {
     char line[PROF_LINE_MAX + 2];  // the characters, a line feed and the NUL
-    while (fgets(line, sizeof line, f)) {
+    for (int number = 1; fgets(line, sizeof line, f); number++) {
         size_t len = strlen(line);
         if (len && line[len - 1] == '\n') {
             line[--len] = 0;
@@ -234,11 +235,17 @@ static int ProfFileParse(SessionContext* s, FileProfile* p, FILE* f) {
             }
         }
         if (len && line[len - 1] == '\r') line[--len] = 0;
+        const int control = TextLineControlByte(line);
+        if (control >= 0) {
+            MsgShowF(s, "FILEPROF10", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
+                     fileName, number, control);
+            continue;
+        }
         char key[PROF_KEYWORD_MAX + 1];
         char* value;
         if (ProfLineSplit(line, key, sizeof key, &value)) continue;
         if (ProfKeywordApply(p, key, value)) {
-            MsgShowF(s, "", "Invalid file profile keyword or value:\n%s=%s", key, value);
+            MsgShowF(s, "", "Invalid file profile keyword or value:\n%s=%s\n\nFile:  %s", key, value, fileName);
             return -1;
         }
     }
@@ -421,8 +428,15 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
         }
     }
     FileProfile* p = FileProfNew(name);
-    FILE* f = (name && name[0]) ? ProfFileOpen(s, name, "r") : nullptr;
-    if (!f) f = ProfFileOpen(s, "default", "r");
+    // Read as bytes: in text mode a x'1A' would end the read and the keywords after it be ignored.
+    const char* fileOf = name && name[0] ? name : "default";
+    FILE* f = (name && name[0]) ? ProfFileOpen(s, name, "rb") : nullptr;
+    if (!f) {
+        fileOf = "default";
+        f = ProfFileOpen(s, fileOf, "rb");
+    }
+    char fileName[VYN_PATH_MAX];
+    if (ProfFileName(fileName, sizeof fileName, fileOf)) fileName[0] = 0;
     int error = 0;
     if (!f) {
         FileProfDefaults(p);
@@ -430,7 +444,7 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
         // A file that leaves out the record format, length or character sets still gives a
         // record the reader and the painter can work with.
         ProfRecordBasics(p);
-        if (ProfFileParse(s, p, f)) {
+        if (ProfFileParse(s, p, f, fileName)) {
             error = 1;
         } else {
             ProfEndOfFileRules(p);

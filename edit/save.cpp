@@ -1,6 +1,5 @@
-// File save and record writer. A save never leaves the user without the old file: until the new
-// one is complete, the old one is kept aside (".safe" or the backup) and is put back under its
-// name when anything fails.
+// File save and record writer. A save never leaves the user without the old file: the new one is
+// written under a passing name and takes the file's name by one rename once it is complete.
 #include "edit/save.h"
 
 #include <fcntl.h>
@@ -44,14 +43,14 @@ void SaveFailInject(int step, uint32_t afterBytes) {
     s_failAfter = afterBytes;
 }
 
-// Where the old file is while the new one is written: renamed (".safe", ".bak") or copied into a
-// backup folder. Kind 0: there was no old file to keep.
-enum { KEPT_NONE = 0, KEPT_RENAMED, KEPT_COPIED };
-struct OldFileKept {
+// The backup a save made of the old file, which keeps its own name until the new file takes it:
+// the ".bak" beside it or a copy in a backup folder. Kind 0: no backup was made.
+enum { KEPT_NONE = 0, KEPT_BESIDE, KEPT_COPIED };
+struct BackupMade {
     int kind;
     char path[VYN_PATH_MAX];
 };
-static OldFileKept s_kept;
+static BackupMade s_kept;
 
 // ---------------------------------------------------------------------------------------------
 // Record writer
@@ -59,7 +58,7 @@ static OldFileKept s_kept;
 int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n) {
     if (!lb || !lb->file || n < 0) return -1;
     size_t want = static_cast<size_t>(n);
-    int failing = s_failStep == SAVE_FAIL_WRITE || s_failStep == SAVE_FAIL_RESTORE;
+    int failing = s_failStep == SAVE_FAIL_WRITE || s_failStep == SAVE_CUT_WRITE;
     if (failing && s_outTotal + want > s_failAfter) want = s_failAfter > s_outTotal ? s_failAfter - s_outTotal : 0;
     size_t written = want ? fwrite(bytes, 1, want, lb->file) : 0;
     s_outTotal += static_cast<uint32_t>(written);
@@ -297,13 +296,15 @@ int FileBackup(EditRecord* edit, const char* fileName) {
                      fileName);
             goto fail;
         }
-        if (!MoveFileA(fileName, bak)) {
+        // The file keeps its name until the new one takes it: the backup is a second name of the
+        // same file, or a copy where the volume has no such names.
+        if (!CreateHardLinkA(bak, fileName, nullptr) && !CopyFileA(fileName, bak, TRUE)) {
             OldBackupBack();
             MsgShowF(s, "", "Unable to rename original file for backup:\n\n%s.bak\n\nUse SAVEAS to save under a different name.",
                      fileName);
             goto fail;
         }
-        s_kept.kind = KEPT_RENAMED;
+        s_kept.kind = KEPT_BESIDE;
         StrCopyField(s_kept.path, bak);
         return 0;
     }
@@ -340,13 +341,6 @@ int FileBackup(EditRecord* edit, const char* fileName) {
                      fileName, folder);
             goto fail;
         }
-        if (!DeleteFileA(mapped)) {
-            MsgShowF(s, "",
-                     "Unable to delete modified file after copy for backup,\n\nFrom:  %s\nTo:  %s\n\nUse SAVEAS to save "
-                     "under a different name.",
-                     fileName, folder);
-            goto fail;
-        }
         s_kept.kind = KEPT_COPIED;
         StrCopyField(s_kept.path, copy);
         return 0;
@@ -356,17 +350,11 @@ fail:
     return -1;
 }
 
-// After a failed save: the old file goes back under its name, or the message says where it is.
-static void OldFilePutBack(SessionContext* s, const char* target) {
-    if (s_kept.kind == KEPT_NONE) return;
-    int back = 0;
-    if (s_failStep != SAVE_FAIL_RESTORE) {
-        if (s_kept.kind == KEPT_RENAMED) back = MoveFileExA(s_kept.path, target, MOVEFILE_REPLACE_EXISTING) != 0;
-        else back = CopyFileA(s_kept.path, target, FALSE) != 0;
-    }
-    if (back) MsgShowF(s, "", "File not written, your original file is unchanged:\n\n%s", target);
-    else MsgShowF(s, "", "On write fail, your original file is still intact in:\n\n%s", s_kept.path);
+// Nothing was saved: a backup made by this save goes again, and an older one takes its name back.
+static void BackupUndo() {
+    if (s_kept.kind != KEPT_NONE) DeleteFileA(s_kept.path);
     s_kept.kind = KEPT_NONE;
+    OldBackupBack();
 }
 
 // Under the write lock an edit holds its file open between saves.
@@ -375,8 +363,19 @@ static int RelockFile(EditRecord* edit, const char* target) {
     return edit->loadBuffer->file ? 0 : -1;
 }
 
-// The file to write, made anew under a name the old file has left (it was renamed or copied away):
-// made, not truncated, so closing it does not wait for its data to be put on the disk.
+// The new file is written under a name of its own beside the file and takes the file's name by one
+// rename once it is complete: the file's name always holds either the old or the new file whole.
+static const char SAVE_PASSING_SUFFIX[] = ".vynsave";
+// The older form of a save kept the old file under this name while it wrote the new one in place.
+static const char SAVE_SAFE_SUFFIX[] = ".safe";
+
+static int SuffixedName(char* out, size_t size, const char* target, const char* suffix) {
+    const int n = snprintf(out, size, "%s%s", target, suffix);
+    return n >= 0 && n < VYN_PATH_MAX && static_cast<size_t>(n) < size ? 0 : -1;
+}
+
+// The file to write, made anew (never truncated, so closing it does not wait for its data to be
+// put on the disk).
 static FILE* NewFileOpen(const char* target) {
     HANDLE h = CreateFileA(target, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
@@ -388,6 +387,50 @@ static FILE* NewFileOpen(const char* target) {
     FILE* f = _fdopen(fd, "wb");
     if (!f) _close(fd);
     return f;
+}
+
+void UnfinishedSaveReport(SessionContext* s, const char* target) {
+    char passing[VYN_PATH_MAX + 16], safe[VYN_PATH_MAX + 16];
+    if (SuffixedName(passing, sizeof passing, target, SAVE_PASSING_SUFFIX) == 0 && FileExists(passing))
+        MsgShowF(s, "FILE92",
+                 "A save of this file did not finish. The file is as it was before that save:\n\n%s\n\nWhat "
+                 "that save wrote is in:\n\n%s\n\nSAVE asks before it replaces it.",
+                 target, passing);
+    if (SuffixedName(safe, sizeof safe, target, SAVE_SAFE_SUFFIX) == 0 && FileExists(safe))
+        MsgShowF(s, "FILE93",
+                 "A save of this file did not finish. The file may be incomplete:\n\n%s\n\nThe file as it was "
+                 "before that save is in:\n\n%s\n\nSAVE leaves it there.",
+                 target, safe);
+}
+
+// What an unfinished save left under the passing name is replaced only when the user says yes:
+// 0 when the name is free, -1 when the save must not go on.
+static int PassingNameFree(SessionContext* s, const char* target, const char* passing) {
+    if (!FileExists(passing)) return 0;
+    char question[MSG_TEXT_MAX + 1];
+    snprintf(question, sizeof question,
+             "A save of this file did not finish and left what it wrote in:\n\n%s\n\nReplace it and save:\n\n%s",
+             passing, target);
+    if (MsgAskYesNo(s, question) != IDYES) return -1;
+    if (DeleteFileA(passing)) return 0;
+    MsgShowF(s, "FILE94", "Unable to delete:\n\n%s", passing);
+    return -1;
+}
+
+// A file another program changed since the load or the last save is replaced only when the user
+// says yes: 0 to go on, -1 to keep the file as it is.
+static int DiskChangeAccepted(EditRecord* edit, const char* target) {
+    const DiskState& then = edit->loadBuffer->disk;
+    if (!then.known) return 0;
+    DiskState now;
+    DiskStateRead(&now, target);
+    if (!now.known || (now.writeTime == then.writeTime && now.size == then.size)) return 0;
+    char question[MSG_TEXT_MAX + 1];
+    snprintf(question, sizeof question,
+             "The file was changed on disk by another program since it was opened or last saved:\n\n%s\n\n"
+             "Replace it with this edit (the other change is lost)?",
+             target);
+    return MsgAskYesNo(edit->session, question) == IDYES ? 0 : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -540,40 +583,41 @@ int FileSave(EditRecord* edit, int ending) {
         return -1;
     }
 
+    if (DiskChangeAccepted(edit, target) != 0) {
+        edit->ending = 0;
+        MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
+    char passing[VYN_PATH_MAX + 16];
+    if (SuffixedName(passing, sizeof passing, target, SAVE_PASSING_SUFFIX) != 0 ||
+        PassingNameFree(s, target, passing) != 0) {
+        edit->ending = 0;
+        MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
+
     const char* mode = VarGet(s, "ZBACKUP");
     if (!mode) mode = "";
     int backup = strcmp(mode, "ALWAYS") == 0 || (strcmp(mode, "FILEPROF") == 0 && p->BOOLbackup);
     if (checkpoint || edit->encryptOnEnd) backup = 0;
     const int hasBytes = exists && (found.nFileSizeLow != 0 || found.nFileSizeHigh != 0);
     s_kept.kind = KEPT_NONE;
-    char safe[VYN_PATH_MAX + 8] = "";
-    if (hasBytes && backup) {
-        if (FileBackup(edit, target) != 0) {
-            OldBackupDeleteEnd(s);
-            MsgShowF(s, "", "File not written to disk:\n\n%s", target);
-            if (!ending && edit->writeLock) RelockFile(edit, target);
-            return -1;
-        }
-    } else if (exists) {
-        // The old file is kept as "<name>.safe" until the new one is complete, whatever its size.
-        int n = snprintf(safe, sizeof safe, "%s.safe", target);
-        if (n >= VYN_PATH_MAX || s_failStep == SAVE_FAIL_SAFETY_RENAME ||
-            !MoveFileExA(target, safe, MOVEFILE_REPLACE_EXISTING)) {
-            MsgShowF(s, "", "File not written to disk:\n\n%s", target);
-            if (!ending && edit->writeLock) RelockFile(edit, target);
-            return -1;
-        }
-        s_kept.kind = KEPT_RENAMED;
-        StrCopyField(s_kept.path, safe);
+    if (hasBytes && backup && FileBackup(edit, target) != 0) {
+        OldBackupDeleteEnd(s);
+        MsgShowF(s, "", "File not written to disk:\n\n%s", target);
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
     }
 
-    lb->file = s_failStep == SAVE_FAIL_CREATE ? nullptr : NewFileOpen(target);
+    lb->file = s_failStep == SAVE_FAIL_CREATE ? nullptr : NewFileOpen(passing);
     if (!lb->file) {
         edit->ending = 0;
         MsgShowF(s, "", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save under a different name.", target);
-        OldFilePutBack(s, target);
-        OldBackupBack();
+        BackupUndo();
         OldBackupDeleteEnd(s);
+        if (exists) MsgShowF(s, "", "File not written, your original file is unchanged:\n\n%s", target);
         if (!ending && edit->writeLock) RelockFile(edit, target);
         return -1;
     }
@@ -589,18 +633,33 @@ int FileSave(EditRecord* edit, int ending) {
     if (fclose(lb->file) != 0) rc = -1;
     lb->file = nullptr;
     OldBackupDeleteEnd(s);
+    if (s_failStep == SAVE_CUT_WRITE || s_failStep == SAVE_CUT_PLACE) {
+        s_kept.kind = KEPT_NONE;
+        return -1;  // stopped here, as by the end of the program: nothing is tidied
+    }
     if (rc != 0) {
         MsgShowF(s, "", "Write error on file:\n%s", target);
-        OldFilePutBack(s, target);
+        DeleteFileA(passing);
+        BackupUndo();
+        if (exists) MsgShowF(s, "", "File not written, your original file is unchanged:\n\n%s", target);
         if (!ending && edit->writeLock) RelockFile(edit, target);
         return -1;
     }
-    if (safe[0]) DeleteFileA(safe);
+    if (s_failStep == SAVE_FAIL_PLACE || !MoveFileExA(passing, target, MOVEFILE_REPLACE_EXISTING)) {
+        edit->ending = 0;
+        MsgShowF(s, "FILE95", "Unable to replace the file by its new text:\n\n%s\n\nThe file is unchanged.",
+                 target);
+        DeleteFileA(passing);
+        BackupUndo();
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
     s_kept.kind = KEPT_NONE;
     // Side-file failures are reported and never undo the save of the file itself.
     if (VarIsTrue(s, "ZEDIT.STICKY.LABELS")) LabelsFileSave(edit);
     AnnotFileWrite(edit);
     if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
+    DiskStateRead(&lb->disk, target);
     if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
         MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);
         return -1;

@@ -1,14 +1,16 @@
-// Saving an edit's lines back to its file: the record writer, backups and the safety copy,
-// TAB compression.
+// Saving an edit's lines back to its file: the record writer, backups, the passing name the new
+// file is written under, TAB compression.
 #pragma once
 #include <cstdint>
 
 struct EditRecord;
 struct LoadBuffer;
+struct SessionContext;
 
 // Writes the edit's file; ending is 1 when the edit ends after the save. 0 saved, non-zero failed.
 int FileSave(EditRecord* edit, int ending);
-// Moves the file out of the way into its backup: 0 done, -1 failed (message shown, ending cleared).
+// Makes the backup of the file, which keeps its name until the new file takes it: 0 done, -1 when
+// there is nothing to back up or it failed (message shown, ending cleared).
 int FileBackup(EditRecord* edit, const char* fileName);
 // Writes one record by the file's record format: 0, or -1 on a write error.
 int RecordWrite(EditRecord* edit, LoadBuffer* lb, const uint8_t* bytes, int length);
@@ -24,8 +26,14 @@ int TabsCompress(EditRecord* edit, uint8_t* output, const uint8_t* input, int ou
 // Each byte becomes two in the byte order of the load buffer's byte-order mark.
 void Utf16Widen(LoadBuffer* lb, const uint8_t* input, uint8_t* output, int length);
 
+// Says, when a file is opened, what a save that did not finish left beside it: the new text under
+// the passing name, or the old file in a ".safe" copy (made by earlier versions).
+void UnfinishedSaveReport(SessionContext* s, const char* target);
+
 // Test hook: makes one step of the following saves fail, to show that a failed save keeps the
 // original file. SAVE_FAIL_WRITE fails once afterBytes bytes of the new file are out;
-// SAVE_FAIL_RESTORE does the same and then the original cannot be put back either.
-enum { SAVE_FAIL_NONE = 0, SAVE_FAIL_SAFETY_RENAME, SAVE_FAIL_CREATE, SAVE_FAIL_WRITE, SAVE_FAIL_RESTORE };
+// SAVE_FAIL_PLACE fails the rename that puts the new file in place. The SAVE_CUT steps stop the
+// save there as the end of the program would (after afterBytes bytes, or just before the rename),
+// tidying nothing.
+enum { SAVE_FAIL_NONE = 0, SAVE_FAIL_CREATE, SAVE_FAIL_WRITE, SAVE_FAIL_PLACE, SAVE_CUT_WRITE, SAVE_CUT_PLACE };
 void SaveFailInject(int step, uint32_t afterBytes);

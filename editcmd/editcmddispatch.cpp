@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/boundseor.h"
@@ -496,8 +497,13 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         char encrypted[VYN_PATH_MAX + 16];
         snprintf(encrypted, sizeof encrypted, "%s.vynenc4", e->fullName);
         if (!EditEnd(e, EDIT_END_SAVE)) return;  // the save failed and the edit stays open: nothing to open again
-        char command[VYN_PATH_MAX + 32];
-        snprintf(command, sizeof command, "EDIT '%s'", encrypted);
+        // Quoted so that no character of the name ends it and runs the rest as commands.
+        char quoted[VYN_PATH_MAX + 24], command[VYN_PATH_MAX + 32];
+        if (PathQuoteForCommand(encrypted, quoted, sizeof quoted) != 0) {
+            MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", encrypted);
+            return;
+        }
+        snprintf(command, sizeof command, "EDIT %s", quoted);
         CallPcmdExecute(s, command);
         return;
     }

@@ -81,7 +81,10 @@ void EditSaveAsCmd(SessionContext* s, const char* tail) {
     EditNameSplit(e, target);
     TaskNode* t = EditTaskOf(s, e);
     if (t) StrCopyField(t->name, e->fileName);
-    if (e->loadBuffer) e->loadBuffer->modTime[0] = 0;
+    if (e->loadBuffer) {
+        e->loadBuffer->modTime[0] = 0;
+        e->loadBuffer->disk.known = 0;  // another file: what the old one looked like says nothing
+    }
     e->mode = 'E';
     e->prefixWidth = static_cast<int32_t>(VarGetInt(s, "ZEDIT.LCMDCOLS.EDIT"));
     if (e->profile->NumberType == NUMTYPE_HEXOFFSET) e->prefixWidth = 9;

@@ -13,6 +13,7 @@ const int MACRO_FILE_SLOTS = 32;        // files a macro may hold open through n
 const int MACRO_DLL_SLOTS = 32;         // DLL entry points a macro may register
 const int MACRO_SAVED_FRAMES = 15;      // active calls of one function beside its declared frame
 const int MACRO_PSW_POOL = 64;          // statement lists active at once, over every running macro
+const int MACRO_NEST_MAX = 8;           // macros running one inside another (through commands)
 const int MACRO_ARGS_MAX = 32;          // arguments passed to a macro function
 const int MACRO_ARGV_MAX = 31;          // words of the argument tail put into argv
 const int MACRO_CASE_VALUES = 10;       // values of one case clause
@@ -198,7 +199,9 @@ struct MacroRecord {
     int32_t parenDepth;
     int32_t loopNesting;          // active statement loops
     uint32_t initFlag;            // compiling a declaration's initialiser
-    uint32_t endMacro;            // the user ended the macro from the trace prompt
+    uint32_t endMacro;            // the user ended the macro (from the trace prompt, or by ESC)
+    uint32_t stepsUnpolled;       // statements run since ESC was last looked for
+    const MacroStmt* current;     // the statement running, or null
     int32_t switchDepth;          // switches being compiled
     int32_t exprNesting;          // expressions being compiled inside one another (calls, subscripts)
     int32_t stmtNesting;          // statements being compiled inside one another (if, while, switch)

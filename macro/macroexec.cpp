@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/memory.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "edit/editrec.h"
 #include "macro/macrorun.h"
 #include "macro/macrovar.h"
 #include "macro/runtime.h"
@@ -375,6 +377,32 @@ static void ReturnExec(MacroRecord* r, PSW* psw, MacroStmt* st) {
     if (psw->function) psw->function->returned = 1;
 }
 
+// Statements run between two looks for an ESC: a look costs about as much as a few hundred
+// statements, and a loop that never ends is still stopped at once.
+static const uint32_t MACRO_ESC_POLL_STEPS = 512;
+
+// ESC stops a running macro, as it stops SORT and the File List passes: 1 when it did, after a
+// message naming the macro and the line it stopped at. A request to close the window stops it too,
+// without a message.
+static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
+    if (++r->stepsUnpolled < MACRO_ESC_POLL_STEPS) return 0;
+    r->stepsUnpolled = 0;
+    SessionContext* s = r->root->session;
+    if (UiMainCloseAsked(s)) {
+        // The macro ends first; the close then goes on as usual, asking about unsaved edits.
+        r->endMacro = 1;
+        r->errorCode = -1;
+        return 1;
+    }
+    // The key waits for the window that has the focus: the main window's, or the edit's.
+    if (!UiMainEscapeTaken(s) && !UiEscapeTaken(EditOfTopTask(s))) return 0;
+    r->endMacro = 1;
+    r->errorCode = -1;
+    MsgShowF(s, "MACRO10", "Macro %s stopped by ESC at line %d of %s.", r->name, st->line,
+             st->fileName[0] ? st->fileName : r->sourcePath);
+    return 1;
+}
+
 void MacroExec(MacroRecord* r) {
     r->loopNesting++;
     bool outermost = r->loopNesting == 1;
@@ -382,6 +410,8 @@ void MacroExec(MacroRecord* r) {
         PSW* psw = r->pswTop;
         MacroStmt* st = psw->next;
         if (st) {
+            if (EscapeStops(r, st)) break;
+            r->current = st;
             MacroFunction* f = psw->function;
             if (f && f->traceOn) MacroTraceStep(r, f, st);
             if (r->endMacro) break;

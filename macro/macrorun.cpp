@@ -157,6 +157,22 @@ MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
     if (SysVarsExpand(s, text, work, sizeof work) < 0) StrCopyField(work, text);
 
     *result = -1;
+    // A macro that runs itself through a command would start runs without end, until the status
+    // words of all of them were used up: refused as an error of the macro whose command asked.
+    int running = 0;
+    for (MacroRecord* run = root->runHead; run; run = run->link) running++;
+    if (running >= MACRO_NEST_MAX) {
+        char text[300];
+        snprintf(text, sizeof text,
+                 "RUNTIME: macro not run: %.64s; macros run one inside another through commands more than %d "
+                 "deep, look for a macro that runs itself",
+                 work, MACRO_NEST_MAX);
+        MacroRecord* caller = root->runTail;
+        const MacroStmt* at = caller ? caller->current : nullptr;
+        if (at) MacroError(caller, at->fileName, at->line, at->column, text);
+        else MsgShow(s, "", text);
+        return nullptr;
+    }
     MacroRecord* r = MemNew<MacroRecord>();
     r->root = root;
     if (RunTextSplit(s, work, r) != 0) {
@@ -208,7 +224,7 @@ MacroRecord* MacroPrepare(SessionContext* s, const char* text, int* result) {
 int MacroRunFinish(MacroRecord* r, int result) {
     if (result == 0 && r->errorCode == 0 && r->fnFirst) {
         MacroFunction* entry = r->fnFirst;
-        if (PswNew(r, entry, entry->bodyFirst, nullptr)) {
+        if (PswNew(r, entry, entry->bodyFirst, entry->bodyFirst)) {
             r->endMacro = 0;
             entry->returned = 0;
             MacroStart(r);
@@ -258,6 +274,19 @@ void MacroError(MacroRecord* r, const char* fileName, int line, int column, cons
         MsgShow(s, "", lineText);
 }
 
+// Runs "<verb> <name>" with the name quoted, so that no character of a folder's or file's name
+// ends it and runs the rest as commands: 0, or -1 (with a message) when it does not fit.
+static int NamedFileCommand(SessionContext* s, const char* verb, const char* name) {
+    char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
+    if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0 ||
+        snprintf(command, sizeof command, "%s %s", verb, quoted) >= static_cast<int>(sizeof command)) {
+        MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", name);
+        return -1;
+    }
+    CallPcmdExecute(s, command);
+    return 0;
+}
+
 void MacroErrorShow(MacroRecord* r) {
     SessionContext* s = r->root->session;
     if (r->errFile) {
@@ -270,7 +299,12 @@ void MacroErrorShow(MacroRecord* r) {
             fclose(f);
         }
         first[strcspn(first, "\r\n")] = '\0';
-        char command[700];
+        if (!first[0]) {
+            // No source to show the errors in: the message says them, and nothing is opened.
+            MsgShowF(s, "", "Macro %s has an error:\n\n%s", r->name, r->lastError);
+            MacroRecordFree(r);
+            return;
+        }
         const char* newEdits = VarGet(s, "ZEDIT.NEWEDITS");
         if (!newEdits || strcmp(newEdits, "KeepInCurrentSession") != 0) {
             MsgShowF(s, "",
@@ -278,21 +312,16 @@ void MacroErrorShow(MacroRecord* r) {
                      "'KeepInCurrentSession' to enable merging error messages with macro source.\n\nOtherwise we "
                      "simply browse raw message file.",
                      r->name, r->sourcePath);
-            snprintf(command, sizeof command, "browse %s", r->errPath);
-            CallPcmdExecute(s, command);
+            NamedFileCommand(s, "browse", r->errPath);
         } else if (!TaskFileInEdit(s, first)) {
-            snprintf(command, sizeof command, "edit %s", first);
-            CallPcmdExecute(s, command);
-            snprintf(command, sizeof command, "mergemsg %s", r->errPath);
-            CallPcmdExecute(s, command);
-            CallPcmdExecute(s, "top;locate special");
+            if (NamedFileCommand(s, "edit", first) == 0 && NamedFileCommand(s, "mergemsg", r->errPath) == 0)
+                CallPcmdExecute(s, "top;locate special");
         } else {
             MsgShowF(s, "",
                      "Macro %s has an error (Source: %s).\n\nDo not execute a macro from the same window where it "
                      "is being edited.",
                      r->name, r->sourcePath);
-            snprintf(command, sizeof command, "browse %s", r->errPath);
-            CallPcmdExecute(s, command);
+            NamedFileCommand(s, "browse", r->errPath);
         }
     }
     MacroRecordFree(r);

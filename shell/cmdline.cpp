@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -19,6 +20,7 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 #include "filelist/pathopen.h"
+#include "shell/cmdline.h"
 #include "shell/dispatch.h"
 
 static const int CMDLINE_NAMES_MAX = 32;
@@ -73,6 +75,40 @@ static const char* CmdLocateRead(const char* p, CmdLineState* st) {
     return p;
 }
 
+std::string CmdLineFromWide(const wchar_t* wide) {
+    if (!wide) return std::string();
+    // The program's name: to the closing quote when quoted, else to the first blank.
+    if (*wide == L'"') {
+        ++wide;
+        while (*wide && *wide != L'"') ++wide;
+        if (*wide) ++wide;
+    } else {
+        while (*wide && *wide != L' ' && *wide != L'\t') ++wide;
+    }
+    while (*wide == L' ' || *wide == L'\t') ++wide;
+    if (!*wide) return std::string();
+    const char unheld[2] = {CMDLINE_UNHELD, 0};
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, unheld, nullptr);
+    if (n <= 0) return std::string();
+    std::string out(static_cast<size_t>(n), '\0');
+    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, &out[0], n, unheld, nullptr) != n)
+        return std::string();
+    out.resize(static_cast<size_t>(n) - 1);
+    return out;
+}
+
+// A name or value holding characters the code page cannot hold is refused, never opened as another
+// name or a mask: 0, or -1 after the message (naming it, such characters shown as '?').
+static int CmdTextHeld(SessionContext* s, const char* text) {
+    if (!strchr(text, CMDLINE_UNHELD)) return 0;
+    std::string shown(text);
+    for (char& c : shown)
+        if (c == CMDLINE_UNHELD) c = '?';
+    MsgShowF(s, "CMDLINE10", "Name holds characters that the system's code page cannot hold (shown as '?'):\n\n%s",
+             shown.c_str());
+    return -1;
+}
+
 // Reads the tokens; 0, or -1 after the message of the failure.
 static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) {
     const char* p = text;
@@ -101,6 +137,7 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
                 MsgShowF(s, "", "Drive+Path+Filename too long '%s'", name);
                 return -1;
             }
+            if (CmdTextHeld(s, name) != 0) return -1;
             StrCopyField(st->names[st->nameCount++], name);
             continue;
         }
@@ -136,6 +173,7 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
                          static_cast<int>(sizeof s_startupCommand) - 1, value);
                 return -1;
             }
+            if (CmdTextHeld(s, value) != 0) return -1;
             StrCopyField(s_startupCommand, value);
             break;
         }
@@ -151,6 +189,7 @@ static int CmdTokensRead(SessionContext* s, const char* text, CmdLineState* st) 
                     MsgShowF(s, "", "Drive+Path+Filename too long '%s'", value);
                     return -1;
                 }
+                if (CmdTextHeld(s, value) != 0) return -1;
                 StrCopyField(st->merge, value);
                 break;
             }

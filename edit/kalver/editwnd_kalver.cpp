@@ -10,6 +10,7 @@
 
 #include "core/kalver/kwindows.h"
 #include "core/calls.h"
+#include "core/kalver/esckey.h"
 #include "core/kalver/layout.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -715,8 +716,5 @@ LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 int EditEscapeTaken(EditRecord* e) {
     if (!e || !e->windows) return 0;
     // Only an ESC is taken; another key waits for the end of the operation.
-    MSG m;
-    if (!PeekMessageA(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) || m.wParam != VK_ESCAPE) return 0;
-    PeekMessageA(&m, m.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-    return 1;
+    return KalverEscapeKeyTake(nullptr);
 }

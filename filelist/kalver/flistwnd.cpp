@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/kalver/esckey.h"
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/kalver/layout.h"
@@ -332,12 +333,8 @@ void KalverFListPaneFocus(FList* fl) {
 int KalverMainEscapeTaken(SessionContext* s) {
     // The key goes to the window with the focus (the command field or the list pane), all of them
     // inside the main window: an ESC waiting for any window of the program is taken; other keys wait.
-    MSG m;
     if (!s->mainWindow) return 0;
-    if (!PeekMessageA(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) || m.wParam != VK_ESCAPE) return 0;
-    if (m.hwnd != s->mainWindow && !IsChild(s->mainWindow, m.hwnd)) return 0;
-    PeekMessageA(&m, m.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-    return 1;
+    return KalverEscapeKeyTake(s->mainWindow);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -557,4 +554,5 @@ void FListUiInstallKalver() {
     g_ui.flistDirMaskGet = KalverFListDirMaskGet;
     g_ui.flistDirMaskSet = KalverFListDirMaskSet;
     g_ui.mainEscapeTaken = KalverMainEscapeTaken;
+    g_ui.mainCloseAsked = [](SessionContext* s) { return KalverCloseAsked(s->mainWindow); };
 }

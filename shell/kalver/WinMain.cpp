@@ -282,7 +282,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // 28: the command line, or the automatic File List.
     if (cmdLine && *cmdLine) {
         s->startedWithFiles = 1;
-        CmdLineParse(s, cmdLine);
+        // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
+        const std::string line = CmdLineFromWide(GetCommandLineW());
+        CmdLineParse(s, line.empty() ? cmdLine : line.c_str());
     } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
             VarPut(s, "ZMULTILIST", "FALSE");

@@ -28,9 +28,8 @@ struct OptDirs {
         FILE* f = OptFileOpen(t.s, group, "r");
         if (!f) return "<none>";
         char line[256] = "";
-        fgets(line, sizeof line, f);
+        OptLineRead(f, line, sizeof line);
         fclose(f);
-        line[strcspn(line, "\n")] = '\0';
         return line;
     }
     const char* Get(const char* name) { return VarGet(t.s, name); }
@@ -125,6 +124,31 @@ TEST(OptionReader, OverLongLinesAreReadInPiecesAndOverLongKeywordsIgnored) {
     EXPECT_STREQ(d.Get("ZEDIT.SCROLLBARS"), "FALSE");
     EXPECT_EQ(strlen(d.Get("ZEDIT.FIND.PUNCTUATION")), 255u);  // values are cut to 255 characters
     EXPECT_EQ(strlen(d.Get("ZEDIT.POPUP")), 255u);
+}
+
+TEST(OptionReader, AControlByteIsReportedByLineAndTheRestIsRead) {
+    struct Case {
+        std::string file;
+        const char* popup;  // what the reader reports, or "<no popup>"
+    } cases[] = {
+        // x'1A' ended a read in text mode: everything after it was ignored without a word.
+        {std::string("ScrollBars FALSE\r\nNewEdits NewSession\x1A" "Cascade\r\nArrowKeyMode Windows\r\n"),
+         "OPTIONS96:\nvynoptions.editor.txt, line 2:\nthe line holds a control character (x'1A') and is left out."},
+        {std::string("ScrollBars FALSE\r\n\x1A\r\nArrowKeyMode Windows\r\n"),
+         "OPTIONS96:\nvynoptions.editor.txt, line 2:\nthe line holds a control character (x'1A') and is left out."},
+        {std::string("ScrollBars FALSE\nNewEdits\tKeepInCurrentSession\r\nArrowKeyMode Windows"), "<no popup>"},
+    };
+    for (const Case& c : cases) {
+        OptDirs d;
+        FileWrite(d.user + "\\vynoptions.editor.txt", c.file);
+        Ui().dialogs.clear();
+        OptEditorRead(d.t.s);
+        EXPECT_EQ(PopupShown(d.t.s), c.popup);
+        EXPECT_STREQ(d.Get("ZEDIT.SCROLLBARS"), "FALSE");
+        EXPECT_STREQ(d.Get("ZEDIT.NEWEDITS"), "KeepInCurrentSession");  // refused: the default
+        EXPECT_STREQ(d.Get("ZEDIT.ARROWKEYMODE"), "Windows");
+        EXPECT_EQ(FileRead(d.user + "\\vynoptions.editor.txt"), c.file) << "the file is kept as it is";
+    }
 }
 
 TEST(OptionWriter, WritesEveryKeywordInOrderAndReadsBack) {

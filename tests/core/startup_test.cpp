@@ -260,6 +260,14 @@ TEST(WindowPosition, WriteReadAndRules) {
     EXPECT_EQ(w, dw);
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("Vyn's last recorded position off screen, auto-recover applied.", 0), 0u);
+    // The message names the file the position came from.
+    EXPECT_NE(Ui().messages[0].find("File:  " + t.Path("VynPosition.far.txt")), std::string::npos) << Ui().messages[0];
+    Ui().messages.clear();
+    VarPut(t.s, "ZOFFSCREEN", "LeaveAsIsNotify");
+    WinPosRead(t.s, &x, &y, &w, &h, &m, "far");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0], "Last recorded screen position off screen, left 'as is'.\n\nTo change action, see "
+                                "OPTIONS, item DISPLAY.\n\nFile:  " + t.Path("VynPosition.far.txt"));
     VarPut(t.s, "ZOFFSCREEN", "LeaveAsIsSilent");
     WinPosRead(t.s, &x, &y, &w, &h, &m, "far");
     EXPECT_EQ(x, -9);

@@ -170,6 +170,25 @@ TEST(PersistentVars, ReaderTakesEachLineFormAndEarlierValuesWin) {
     EXPECT_EQ(VarFindOrCreate(t.s, "ZNULLVAR")->persistent, 0u) << "a rejected name never persists ZNULLVAR";
 }
 
+TEST(PersistentVars, AControlByteIsReportedAndNoVariableIsLost) {
+    // x'1A' ended a read in text mode: the variables after it were dropped, then erased at exit.
+    TestSession t;
+    const std::string file = std::string("ONE.A=1\r\nTWO.A=x\x1Ay\r\nTHREE.A=3\r\n");
+    FileWrite(t.Path("VynGlobalProfile.txt"), file);
+    Ui().dialogs.clear();
+    ASSERT_EQ(PersistentVarsRead(t.s), 0);
+    EXPECT_STREQ(VarGet(t.s, "ONE.A"), "1");
+    EXPECT_STREQ(VarGet(t.s, "TWO.A"), "x\x1Ay");
+    EXPECT_STREQ(VarGet(t.s, "THREE.A"), "3");
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "VARS10");
+    EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")) + VarGet(t.s, "PopupMsg.Msg2"),
+              t.Path("VynGlobalProfile.txt") + ", line 2:" + "the line holds a control character (x'1A').");
+    // Written back at exit, every variable is still there.
+    ASSERT_EQ(PersistentVarsWrite(t.s), 0);
+    EXPECT_EQ(FileRead(t.Path("VynGlobalProfile.txt")), "ONE.A=1\r\nTHREE.A=3\r\nTWO.A=x\x1Ay\r\n");
+}
+
 TEST(PersistentVars, WriteThenReadRoundTrips) {
     TestSession t;
     VarPut(t.s, "MY_VAR.A", "D:\\data\\x y");

@@ -156,6 +156,34 @@ TEST_F(OpenFixture, FailuresStopTheLine) {
     EXPECT_TRUE(g_run.empty());
 }
 
+TEST_F(OpenFixture, NamesTheCodePageCannotHoldAreRefusedNeverMasks) {
+    // U+4E2D is in no single-byte code page: the system made it a '?', which opened a File List
+    // filtered by the name as a mask, without a word.
+    ASSERT_LE(GetACP(), 1258u) << "the test expects a single-byte ANSI code page";
+    struct Case {
+        const wchar_t* line;
+        const char* shown;
+    } cases[] = {
+        {L"\"C:\\vyn\\KalverEdition.exe\" \"\u00fcn\u00ef\u4e2d.txt\" a.txt", "\xfcn\xef?.txt"},
+        {L"KalverEdition.exe a.txt \u4e2d\u6587.txt", "??.txt"},
+        {L"KalverEdition.exe a.txt /R\u4e2d.msg", "?.msg"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = CmdLineFromWide(c.line);
+        ASSERT_NE(line.find(CMDLINE_UNHELD), std::string::npos);
+        Ui().dialogs.clear();
+        EXPECT_EQ(-1, CmdLineParse(t.s, line.c_str()));
+        ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"}) << c.shown;
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "CMDLINE10");
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.Msg2"), c.shown);
+        EXPECT_TRUE(Edits().empty());
+        EXPECT_TRUE(g_run.empty()) << g_run[0];  // no File List
+    }
+    // Names the code page holds, and the program's own name, come through as they are.
+    EXPECT_EQ(CmdLineFromWide(L"\"C:\\a b\\KalverEdition.exe\"  /b \"a;b.txt\" it's.txt"), "/b \"a;b.txt\" it's.txt");
+    EXPECT_EQ(CmdLineFromWide(L"KalverEdition.exe"), "");
+}
+
 TEST_F(OpenFixture, NamesInCommandsStayOneName) {
     // Quoted names with ';' or a quote open as one file and never run a second command.
     EXPECT_EQ(0, CmdLineParse(t.s, "\"a;b.txt\" \"/Rit's;x.txt\" it's.txt"));

@@ -366,12 +366,29 @@ TEST_F(ProfFixture, InvalidValuesStopTheReadWithTheirMessage) {
             continue;
         }
         ASSERT_EQ(1u, Ui().messages.size()) << c.line;
-        EXPECT_EQ(std::string("Invalid file profile keyword or value:\n") + c.shown, Ui().messages[0]);
+        EXPECT_EQ(std::string("Invalid file profile keyword or value:\n") + c.shown + "\n\nFile:  VynFileProf.BAD.txt",
+                  Ui().messages[0]);
         EXPECT_EQ(3, p->TabsIn) << c.line;
         EXPECT_EQ(0, p->TabsOut) << c.line;
         // After an error: no end-of-file defaults, option texts filled.
         EXPECT_STREQ("", p->AsciiRecordTerminator) << c.line;
         EXPECT_STREQ("Notify", p->LongRecordOption);
+        FileProfFree(p);
+    }
+}
+
+TEST_F(ProfFixture, AControlByteIsReportedByLineAndTheRestIsRead) {
+    // x'1A' ended a read in text mode: the keywords after it were ignored without a word.
+    for (const char* line : {"// note \x1A", "TabsIn=4\x1A", "\x1A"}) {
+        Ui().dialogs.clear();
+        Profile("EOF", std::string("TabsIn=3\r\n") + line + "\r\nTabsOut=5\r\n");
+        FileProfile* p = Read("EOF");
+        EXPECT_TRUE(Ui().messages.empty()) << line;
+        EXPECT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"}) << line;
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "FILEPROF10");
+        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")), "VynFileProf.EOF.txt, line 2:");
+        EXPECT_EQ(3, p->TabsIn) << line;
+        EXPECT_EQ(5, p->TabsOut) << line;
         FileProfFree(p);
     }
 }

@@ -523,29 +523,27 @@ struct FailCase {
     int step;
     uint32_t afterBytes;
     std::vector<std::string> messages;  // with <path> for the file's name
-    const char* keptIn;                 // the original also remains here (suffix), or null
+    std::vector<std::string> popups;    // messages with an id: "<id>: <first line>"
 };
 
 const FailCase kFailCases[] = {
-    {"safety copy cannot be made", "NEVER", SAVE_FAIL_SAFETY_RENAME, 0, {"File not written to disk:\n\n<path>"},
-     nullptr},
+    {"new file cannot take the name", "NEVER", SAVE_FAIL_PLACE, 0, {}, {"FILE95: Unable to replace the file by its new text:"}},
+    {"new file cannot take the name after a backup", "ALWAYS", SAVE_FAIL_PLACE, 0, {},
+     {"FILE95: Unable to replace the file by its new text:"}},
     {"target cannot be created", "NEVER", SAVE_FAIL_CREATE, 0,
      {"Unable to re-open for write:\n\n<path>\n\nUse SAVEAS to save under a different name.",
       "File not written, your original file is unchanged:\n\n<path>"},
-     nullptr},
+     {}},
     {"write fails midway", "NEVER", SAVE_FAIL_WRITE, 5,
-     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, {}},
     {"write fails at once", "NEVER", SAVE_FAIL_WRITE, 0,
-     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, {}},
     {"write fails after a backup", "ALWAYS", SAVE_FAIL_WRITE, 5,
-     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, nullptr},
+     {"Write error on file:\n<path>", "File not written, your original file is unchanged:\n\n<path>"}, {}},
     {"create fails after a backup", "ALWAYS", SAVE_FAIL_CREATE, 0,
      {"Unable to re-open for write:\n\n<path>\n\nUse SAVEAS to save under a different name.",
       "File not written, your original file is unchanged:\n\n<path>"},
-     nullptr},
-    {"write and the way back fail", "NEVER", SAVE_FAIL_RESTORE, 5,
-     {"Write error on file:\n<path>", "On write fail, your original file is still intact in:\n\n<path>.safe"},
-     ".safe"},
+     {}},
 };
 
 std::vector<std::string> WithPath(const std::vector<std::string>& texts, const std::string& path) {
@@ -572,13 +570,11 @@ TEST_P(SaveFailure, OriginalStaysUnderItsName) {
     SaveFailInject(SAVE_FAIL_NONE, 0);
     EXPECT_EQ(Ui().messages, WithPath(c.messages, sv.path));
     EXPECT_EQ(sv.e->modified, 1);
-    EXPECT_TRUE(sv.popups->empty());
-    if (c.keptIn) {
-        EXPECT_EQ(FileRead(sv.path + c.keptIn), original);
-    } else {
-        EXPECT_EQ(FileRead(sv.path), original);
-        EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
-    }
+    EXPECT_EQ(*sv.popups, c.popups);
+    // Nothing but the original is left: no new file under a passing name, no backup of this save.
+    EXPECT_EQ(FileRead(sv.path), original);
+    EXPECT_EQ(FilesLike(sv.t.dir, "f.txt*"), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
     // The next save goes through.
     Ui().messages.clear();
     ASSERT_EQ(sv.Save(), 0);
@@ -634,6 +630,152 @@ TEST(SaveFailures, MissingDirectoryWritesNothing) {
     EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Unable to re-open for write:\n\n" + sv.path +
                                                         "\n\nUse SAVEAS to save under a different name."}));
     EXPECT_EQ(PathIsDirectory(sv.t.Path("gone").c_str()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save cut off (the program ended in the middle of it) leaves the file whole under its name; the
+// next open says so, and the next save replaces what the cut save left only after a yes.
+
+struct CutCase {
+    const char* name;
+    const char* backup;  // ZBACKUP
+    int step;
+    uint32_t afterBytes;
+    const char* passing;  // what the cut save left under the passing name
+};
+
+const CutCase kCutCases[] = {
+    {"mid-record", "NEVER", SAVE_CUT_WRITE, 10, "changed\r\ns"},
+    {"mid-record after the backup", "ALWAYS", SAVE_CUT_WRITE, 10, "changed\r\ns"},
+    {"before a byte is out", "ALWAYS", SAVE_CUT_WRITE, 0, ""},
+    {"before the rename", "NEVER", SAVE_CUT_PLACE, 0, "changed\r\nsecond line\r\n"},
+    {"before the rename after the backup", "ALWAYS", SAVE_CUT_PLACE, 0, "changed\r\nsecond line\r\n"},
+};
+
+class SaveCut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(SaveCut, FileStaysWholeAndTheLeftoverIsReplacedOnlyAfterAYes) {
+    const CutCase& c = GetParam();
+    const std::string original = "first line\r\nsecond line\r\n";
+    const char* const backupWanted = strcmp(c.backup, "ALWAYS") == 0 ? "first line\r\nsecond line\r\n" : "<missing>";
+    std::string path, passing;
+    {
+        Saver sv('V');
+        VarPut(sv.t.s, "ZBACKUP", c.backup);
+        sv.Open(original, "f.txt");
+        path = sv.path;
+        passing = path + ".vynsave";
+        TextSet(sv.e, sv.Data(1), "changed", 7);
+        sv.e->modified = 1;
+        SaveFailInject(c.step, c.afterBytes);
+        EXPECT_NE(sv.Save(), 0);
+        SaveFailInject(SAVE_FAIL_NONE, 0);
+        EXPECT_EQ(FileRead(path), original);
+        EXPECT_EQ(FileRead(passing), c.passing);
+        EXPECT_EQ(FileRead(path + ".bak"), backupWanted);
+
+        // Started again: the open names both files.
+        EditRecord* again = TestEditNew(sv.t.s, 'V');
+        sv.popups->clear();
+        EditNameSplit(again, path.c_str());
+        ASSERT_EQ(EditFileOpen(again), 0);
+        FileLoadClose(again);
+        EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE92: A save of this file did not finish. The file is as it "
+                                                        "was before that save:"}));
+        EXPECT_EQ(DataLines(again), (std::vector<std::string>{"first line", "second line"}));
+        TextSet(again, EditNthDataLine(again, 2), "other", 5);
+        again->modified = 1;
+
+        // No: nothing on disk changes.
+        Ui().messages.clear();
+        Ui().answers = {IDNO};
+        EXPECT_NE(FileSave(again, 0), 0);
+        ASSERT_EQ(Ui().messages.size(), 2u);
+        EXPECT_NE(Ui().messages[0].find(passing), std::string::npos) << Ui().messages[0];
+        EXPECT_EQ(Ui().messages[1], "File not written to disk:\n\n" + path);
+        EXPECT_EQ(FileRead(path), original);
+        EXPECT_EQ(FileRead(passing), c.passing);
+        EXPECT_EQ(FileRead(path + ".bak"), backupWanted);
+        EXPECT_EQ(again->modified, 1);
+
+        // Yes: the save goes through and the leftover is gone; a backup still holds the original.
+        Ui().answers = {IDYES};
+        ASSERT_EQ(FileSave(again, 0), 0);
+        EXPECT_EQ(FileRead(path), "first line\r\nother\r\n");
+        EXPECT_EQ(FileRead(passing), "<missing>");
+        EXPECT_EQ(FileRead(path + ".bak"), backupWanted);
+        EXPECT_EQ(FilesLike(sv.t.dir, "*.tmp"), std::vector<std::string>{});
+        EditFree(again);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveCut, ::testing::ValuesIn(kCutCases),
+                         [](const ::testing::TestParamInfo<CutCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(SaveCut, SafetyCopyOfAnEarlierVersionIsReportedAndKept) {
+    Saver sv('V');
+    FileWrite(sv.t.Path("f.txt.safe"), "whole original\r\n");
+    sv.Open("partial", "f.txt");
+    EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE93: A save of this file did not finish. The file may be "
+                                                    "incomplete:"}));
+    sv.e->modified = 1;
+    ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(FileRead(sv.path), "partial\r\n");
+    EXPECT_EQ(FileRead(sv.path + ".safe"), "whole original\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A file another program changed after the load or the last save is replaced only after a yes.
+
+// Writes the file as another program would; the write time moves on, whatever the clock's grain.
+void OutsideWrite(const std::string& path, const std::string& text) {
+    FileWrite(path, text);
+    HANDLE h = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME t;
+    GetSystemTimeAsFileTime(&t);
+    ULARGE_INTEGER u{{t.dwLowDateTime, t.dwHighDateTime}};
+    u.QuadPart += 3600ull * 10000000ull;
+    t.dwLowDateTime = u.LowPart;
+    t.dwHighDateTime = u.HighPart;
+    SetFileTime(h, nullptr, nullptr, &t);
+    CloseHandle(h);
+}
+
+TEST(SaveDiskChange, AskedBeforeAnOutsideChangeIsReplaced) {
+    struct Case {
+        const char* outside;  // what the other program writes (same size or not)
+        int answer;
+        int rc;
+        const char* onDisk;
+    } cases[] = {
+        {"theirs\r\n", IDYES, 0, "mine\r\n"},
+        {"theirs\r\n", IDNO, -1, "theirs\r\n"},
+        {"base\r\n", IDNO, -1, "base\r\n"},  // same size, later time
+        {"a longer change\r\n", IDNO, -1, "a longer change\r\n"},
+    };
+    for (const Case& c : cases) {
+        Saver sv('V');
+        sv.Open("base\r\n", "f.txt");
+        TextSet(sv.e, sv.Data(1), "mine", 4);
+        sv.e->modified = 1;
+        OutsideWrite(sv.path, c.outside);
+        Ui().answers = {c.answer};
+        EXPECT_EQ(sv.Save() == 0 ? 0 : -1, c.rc) << c.outside << c.answer;
+        ASSERT_FALSE(Ui().messages.empty());
+        EXPECT_EQ(Ui().messages[0].rfind("The file was changed on disk by another program", 0), 0u);
+        EXPECT_EQ(FileRead(sv.path), c.onDisk);
+        EXPECT_EQ(sv.e->modified, c.rc == 0 ? 0 : 1);
+        EXPECT_EQ(FilesLike(sv.t.dir, "f.txt*"), std::vector<std::string>{"f.txt"});
+        // Once saved, the file is the edit's own again: the next save does not ask.
+        if (c.rc == 0) {
+            Ui().messages.clear();
+            sv.e->modified = 1;
+            ASSERT_EQ(sv.Save(), 0);
+            EXPECT_TRUE(Ui().messages.empty());
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -334,6 +334,28 @@ TEST(EditSwitch, SaveOfAnEncryptedFile) {
     }
 }
 
+// The encrypted file opened again after a SAVE is named whole, whatever its name holds: a quote in
+// it ended the quoting and ran the rest of the name as commands.
+TEST(EditSwitch, SaveOfAnEncryptedFileKeepsAnAwkwardNameWhole) {
+    for (const char* name : {"a';SYSTEM NOSTOP md X;'.txt", "b & c.txt", "d e;f.txt"}) {
+        OpenEdit o({"a"}, name);
+        const std::string path = o.e->fullName;
+        LineSetText(o.e, o.Data(1), "clear text", 10);
+        o.e->modified = 1;
+        o.e->encryptOnEnd = 2;
+        EncryptLogonAdd((path + ".vynenc2").c_str(), "SaveKey12abc");
+        Ui().processes.clear();
+        o.Cmd("SAVE");
+        EXPECT_TRUE(Ui().processes.empty()) << name;
+        o.e = EditOfTopTask(o.t.s);
+        ASSERT_NE(nullptr, o.e) << name << ": " << o.Messages();
+        EXPECT_EQ(path, std::string(o.e->fullName)) << name;
+        EXPECT_EQ(4, o.e->encryptOnEnd) << name;
+        EXPECT_EQ(1, TaskCount(o.t.s)) << name;
+        EXPECT_EQ(std::string::npos, FileRead(path + ".vynenc4").find("clear text")) << name;
+    }
+}
+
 // Commands with handlers reach them: FIND, EXCLUDE, RESET, TOP.
 TEST(EditSwitch, HandlersAreReached) {
     OpenEdit o({"alpha", "beta", "gamma"});

@@ -1,5 +1,6 @@
 // The macro language: sources run through MacroRun, their values and their exact error lines.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
+#include "macro/macro.h"
 #include "macro/macrorun.h"
 #include "support/ui_script.h"
 
@@ -28,7 +31,11 @@ struct MacroTest : TestSession {
         VarPut(s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
         g_calls.pcmdExecute = RecordCommand;
     }
-    ~MacroTest() { MacroRootFree(s); }
+    ~MacroTest() {
+        MacroRootFree(s);
+        g_ui.mainEscapeTaken = nullptr;
+        g_ui.mainCloseAsked = nullptr;
+    }
 
     // Runs the source as macro T with the argument tail; the error lines of the run with the
     // source's path shortened to its file name, "" when it ran without error.
@@ -214,6 +221,29 @@ TEST(MacroErrors, RecursionLimits) {
               "T.C\nT.C(2,18) RUNTIME: out of PSWs, look for infinite recursion or circularity\n");
 }
 
+TEST(MacroErrors, AMacroThatRunsItselfThroughACommandIsStoppedWithItsLine) {
+    // It ended with "(0,0) RUNTIME: out of PSWs" naming no source, and its error display opened a
+    // File List of the working directory.
+    MacroTest t;
+    static int runs;
+    runs = 0;
+    g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+        if (strcmp(line, "t") != 0) return RecordCommand(s, line);
+        runs++;
+        MacroRun(s, line);
+        return 0;
+    };
+    FileWrite(t.Path("T.C"), "void main(void) {\nint n;\nn = 1;\nVYNSERVICE(\"CMD\", \"t\");\n}\n");
+    EXPECT_EQ(MacroRun(t.s, "t"), 0);
+    EXPECT_EQ(runs, MACRO_NEST_MAX);
+    EXPECT_EQ(t.Errors(), "T.C\nT.C(4,11) RUNTIME: macro not run: t; macros run one inside another through commands "
+                          "more than 8 deep, look for a macro that runs itself\n");
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit \"" + t.Path("T.C") + "\"",
+                                                    "mergemsg \"" + t.Path("VYNerrmsg.txt") + "\"",
+                                                    "top;locate special"}));
+    EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+}
+
 TEST(MacroErrors, ExpressionsAreBoundedInDepthAndLength) {
     MacroTest t;
     std::string parens = "void main(void) {\nint n;\nn = " + std::string(70, '(') + "1" + std::string(70, ')') + ";\n}\n";
@@ -279,15 +309,75 @@ TEST(MacroRun, ErrorsAreMergedIntoTheSourceOrBrowsed) {
     const char* bad = "void main(void) {\nx = 1;\n}\n";
     VarPut(t.s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
     t.Run(bad);
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit " + t.Path("T.C"), "mergemsg " + t.Path("VYNerrmsg.txt"),
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"edit \"" + t.Path("T.C") + "\"",
+                                                    "mergemsg \"" + t.Path("VYNerrmsg.txt") + "\"",
                                                     "top;locate special"}));
     EXPECT_TRUE(Ui().messages.empty());
     g_commands.clear();
     VarPut(t.s, "ZEDIT.NEWEDITS", "NewSessionCascade");
     t.Run(bad);
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"browse " + t.Path("VYNerrmsg.txt")}));
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"browse \"" + t.Path("VYNerrmsg.txt") + "\""}));
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("Macro t has an error (Source: " + t.Path("T.C") + ").", 0), 0u);
+}
+
+TEST(MacroRun, ErrorCommandsKeepAFolderNameWhole) {
+    // A name unquoted after the verb ran what followed a ';' in it as commands of its own.
+    for (const char* folder : {"m';SYSTEM NOSTOP md X;'", "a & b", "semi;colon blank"}) {
+        for (const char* newEdits : {"KeepInCurrentSession", "NewSessionCascade"}) {
+            MacroTest t;
+            const std::string dir = t.Path(folder);
+            ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr)) << folder;
+            VarPut(t.s, "ZPATH.TEMP", dir.c_str());
+            VarPut(t.s, "ZEDIT.NEWEDITS", newEdits);
+            FileWrite(dir + "\\T.C", "void main(void) {\nx = 1;\n}\n");
+            MacroRun(t.s, ("\"" + dir + "\\T.C\"").c_str());
+            const std::vector<std::string> want =
+                strcmp(newEdits, "KeepInCurrentSession") == 0
+                    ? std::vector<std::string>{"edit \"" + dir + "\\T.C\"", "mergemsg \"" + dir + "\\VYNerrmsg.txt\"",
+                                               "top;locate special"}
+                    : std::vector<std::string>{"browse \"" + dir + "\\VYNerrmsg.txt\""};
+            EXPECT_EQ(g_commands, want) << folder;
+        }
+    }
+}
+
+TEST(MacroRun, EscStopsALoopThatNeverEnds) {
+    // Nothing stopped such a loop but the end of the program, and every unsaved edit with it.
+    struct Case {
+        const char* source;
+        int line;  // where it stops
+    } cases[] = {
+        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", 4},
+        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", 4},
+        {"void spin(void) {\nint n;\nn = 0;\nwhile (n >= 0) n = n + 1 - 1;\n}\nvoid main(void) {\nspin();\n}\n", 4},
+    };
+    static int polls;
+    for (const Case& c : cases) {
+        MacroTest t;
+        polls = 0;
+        g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
+        FileWrite(t.Path("T.C"), c.source);
+        Ui().dialogs.clear();
+        EXPECT_EQ(MacroRun(t.s, "t"), -1) << c.source;
+        g_ui.mainEscapeTaken = nullptr;
+        EXPECT_EQ(polls, 40) << t.Errors() << UiMessagesJoined();
+        ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "MACRO10");
+        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")), "Macro t stopped by ESC at line " + std::to_string(c.line) + " of T.C.");
+        EXPECT_TRUE(g_commands.empty());  // no error display of its own
+    }
+    // Closing the window stops it as well; the close itself is left to go on.
+    MacroTest t;
+    polls = 0;
+    g_ui.mainCloseAsked = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
+    FileWrite(t.Path("T.C"), cases[0].source);
+    Ui().dialogs.clear();
+    EXPECT_EQ(MacroRun(t.s, "t"), -1);
+    g_ui.mainCloseAsked = nullptr;
+    EXPECT_EQ(polls, 40);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    EXPECT_TRUE(Ui().messages.empty());
 }
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {

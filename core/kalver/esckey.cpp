@@ -1,0 +1,35 @@
+// KalverEdition: taking an ESC pressed during a long operation out of the message queue.
+#include "core/kalver/esckey.h"
+
+static const int ESC_RELEASE_WAIT_MS = 2000;  // longest wait for the key to be let go
+static const int ESC_RELEASE_POLL_MS = 10;
+
+int KalverEscapeKeyTake(HWND within) {
+    MSG m;
+    if (!PeekMessageA(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) || m.wParam != VK_ESCAPE) return 0;
+    if (within && m.hwnd != within && !IsChild(within, m.hwnd)) return 0;
+    const HWND target = m.hwnd;
+    PeekMessageA(&m, target, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+    // The release comes after the press: a dialog shown next closes on an ESC's release.
+    for (int waited = 0; waited < ESC_RELEASE_WAIT_MS; waited += ESC_RELEASE_POLL_MS) {
+        if (PeekMessageA(&m, nullptr, WM_KEYUP, WM_KEYUP, PM_NOREMOVE) && m.wParam == VK_ESCAPE) {
+            PeekMessageA(&m, m.hwnd, WM_KEYUP, WM_KEYUP, PM_REMOVE);
+            break;
+        }
+        // Further presses of the key held down go with it.
+        while (PeekMessageA(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && m.wParam == VK_ESCAPE)
+            PeekMessageA(&m, m.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        Sleep(ESC_RELEASE_POLL_MS);
+    }
+    return 1;
+}
+
+int KalverCloseAsked(HWND main) {
+    if (!main) return 0;
+    MSG m;
+    if (PeekMessageA(&m, main, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return 1;
+    if (PeekMessageA(&m, main, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE) && (m.wParam & 0xFFF0) == SC_CLOSE) return 1;
+    const LPARAM altDown = 1 << 29;
+    return PeekMessageA(&m, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && m.wParam == VK_F4 &&
+           (m.lParam & altDown) && (m.hwnd == main || IsChild(main, m.hwnd));
+}
