@@ -10,6 +10,7 @@
 
 #include "core/displaycodes.h"
 #include "core/fonts.h"
+#include "core/win32/fonts_win32.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -20,6 +21,7 @@
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
+#include "shell/win32/filedrop.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
@@ -34,39 +36,25 @@ int FieldEffectRowGap(const char* effect) {
     return 0;
 }
 
-void DisplayFontSet(SessionContext* s) {
+// The display font goes to the panel's cell metrics; the height adjust of its face applies.
+static void DisplayFontApply(SessionContext* s, HFONT font, const char* face, int charWidth, int cellHeight) {
     TobelSession* t = Te();
-    char face[LF_FACESIZE], weight[32], charset[32];
-    int size = 0;
-    FontSpecSplit(VarGet(s, "ZFONT.DISPLAY"), face, sizeof face, &size, weight, sizeof weight, charset,
-                  sizeof charset);
-    if (!face[0]) StrCopyField(face, "Courier New");
-    if (size <= 0) size = 10;
-    HDC screen = GetDC(nullptr);
-    int height = MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    HFONT font = nullptr;
-    if (_stricmp(face, "Fixedsys") != 0)
-        font = CreateFontA(-height, 0, 0, 0, _stricmp(weight, "Bold") == 0 ? FW_BOLD : FW_NORMAL, 0, 0, 0,
-                           _stricmp(charset, "OEM") == 0 ? OEM_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face);
-    if (!font) {
-        if (_stricmp(face, "Fixedsys") != 0)
-            MsgShowTeF(s, "", "Unable to set font, '%s,%d,%s,%s', using default font.", face, size, weight, charset);
-        font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-    }
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICA tm = {};
-    GetTextMetricsA(screen, &tm);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    if (t->displayFont && t->displayFont != GetStockObject(SYSTEM_FIXED_FONT)) DeleteObject(t->displayFont);
+    if (t->displayFont && t->displayFont != GetStockObject(SYSTEM_FIXED_FONT) && t->displayFont != font)
+        DeleteObject(t->displayFont);
     t->displayFont = font;
-    if (font != GetStockObject(SYSTEM_FIXED_FONT)) DisplayCodeMapLoad(s, face);
-    t->charWidth = tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 8;
-    const int cell = tm.tmHeight + tm.tmExternalLeading > 0 ? tm.tmHeight + tm.tmExternalLeading : 16;
+    t->charWidth = charWidth > 0 ? charWidth : 8;
+    const int cell = cellHeight > 0 ? cellHeight : 16;
     t->charHeight = FontHeightAdjust(s, "ZFONT.DISPLAY.HEIGHTADJUST", face, cell);
     if (t->charHeight < 1) t->charHeight = cell;
     t->rowGap = FieldEffectRowGap(VarGet(s, "ZFIELDEFFECT"));
+}
+
+void DisplayFontSet(SessionContext* s) {
+    // Without a display font option the panel takes the display options' default face.
+    if (!VarGet(s, "ZFONT.DISPLAY")[0]) VarPut(s, "ZFONT.DISPLAY", "Courier New,10,Normal,Default");
+    static const TextFontForm form = {"ZFONT.DISPLAY", "Unable to set font, '%s,%s,%s,%s', using default font.",
+                                      DisplayFontApply};
+    TextFontSet(s, form);
 }
 
 int ScrollDelayMs(const char* speed) {
@@ -364,19 +352,7 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp)); return 0;
-    case WM_DROPFILES: {
-        HDROP drop = reinterpret_cast<HDROP>(wp);
-        UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < count; i++) {
-            // A name that does not fit whole is not opened under a shortened name.
-            char name[MAX_PATH];
-            UINT n = DragQueryFileA(drop, i, nullptr, 0);
-            if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
-            MainWndFileDropped(s, name);
-        }
-        DragFinish(drop);
-        return 0;
-    }
+    case WM_DROPFILES: MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp)); return 0;
     default: break;
     }
     return DefWindowProcA(w, msg, wp, lp);

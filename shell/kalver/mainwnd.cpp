@@ -19,22 +19,11 @@
 #include "shell/status.h"
 #include "shell/taskbar.h"
 #include "shell/title.h"
+#include "shell/win32/filedrop.h"
 
 // Posted to the main window after a size that had to be clamped: the move is made again once the
 // sizing has been handled, so that a window manager that sized the frame itself follows it too.
 const UINT MAINWND_MOVE_AGAIN = WM_APP + 1;
-
-void MainWndFilesDrop(SessionContext* s, HDROP drop) {
-    UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; i++) {
-        // A name that does not fit whole is not opened under a shortened name.
-        char name[MAX_PATH];
-        UINT n = DragQueryFileA(drop, i, nullptr, 0);
-        if (n == 0 || n >= sizeof name || DragQueryFileA(drop, i, name, sizeof name) != n) continue;
-        MainWndFileDropped(s, name);
-    }
-    DragFinish(drop);
-}
 
 LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;

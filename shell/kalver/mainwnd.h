@@ -10,9 +10,6 @@ LRESULT CALLBACK MainWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The progress window: the user cannot close it.
 LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 
-// Files dropped on the main window: each is opened for editing, in the order of the drop.
-void MainWndFilesDrop(SessionContext* s, HDROP drop);
-
 // The idle drawing shown while no task is open.
 void MainWndLogo(SessionContext* s);
 

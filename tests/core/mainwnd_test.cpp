@@ -22,6 +22,7 @@
 #include "shell/mainframe.h"
 #include "shell/generalcmdcodes.h"
 #include "shell/kalver/mainwnd.h"
+#include "shell/win32/filedrop.h"
 #include "support/ui_script.h"
 
 namespace {
