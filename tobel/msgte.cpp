@@ -28,6 +28,24 @@ void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
              msgId, 700, text, rule);
 }
 
+void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
+    MsgSound(s);
+    if (!*id) {
+        UiMessageBox(s ? s->mainWindow : nullptr, t, "VYN Message", MB_OK);
+    } else {
+        char box[MSG_TEXT_MAX + 1];
+        MsgPopupTextTe(id, t, box, sizeof box);
+        MsgAskYesNo(s, box);
+        if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO")) {
+            bool ruled = false;
+            for (SListNode* n = s->msgRuleList.head; n && !ruled; n = n->next)
+                ruled = !strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, id);
+            if (!ruled && MsgRuleAdd(s, id, kShort)) OptMessagesWrite(s);
+        }
+    }
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+}
+
 void MsgShowTe(SessionContext* s, const char* msgId, const char* text) {
     const char* id = msgId ? msgId : "";
     const char* t = text ? text : "";
@@ -37,21 +55,7 @@ void MsgShowTe(SessionContext* s, const char* msgId, const char* text) {
     }
     const char* action = MsgRuleAction(s, id);
     if (!strcmp(action, kPopup)) {
-        MsgSound(s);
-        if (!*id) {
-            UiMessageBox(s ? s->mainWindow : nullptr, t, "VYN Message", MB_OK);
-        } else {
-            char box[MSG_TEXT_MAX + 1];
-            MsgPopupTextTe(id, t, box, sizeof box);
-            MsgAskYesNo(s, box);
-            if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO")) {
-                bool ruled = false;
-                for (SListNode* n = s->msgRuleList.head; n && !ruled; n = n->next)
-                    ruled = !strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, id);
-                if (!ruled && MsgRuleAdd(s, id, kShort)) OptMessagesWrite(s);
-            }
-        }
-        if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+        MsgPopupTe(s, id, t);
         return;
     }
     if (!strcmp(action, kShort)) {

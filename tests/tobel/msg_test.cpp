@@ -104,3 +104,23 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
 }
 
 }  // namespace
+
+#include "tobel/ui_tobel.h"
+
+namespace {
+
+// A message of the shared code comes in this edition's pop-up, with the offer of short display.
+TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
+    g_ui.dialogRun = TeDialogRun;
+    Ui().answers = {IDNO};
+    MsgShow(s, "SHARED5", "First line\nsecond line");
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("ID:  SHARED5\n\nFirst line\nsecond line\n___", 0), 0u) << Ui().messages[0];
+    EXPECT_STREQ(MsgRuleAction(s, "SHARED5"), "ShowShortMsg");
+    s->shortMessages = 1;
+    MsgShow(s, "SHARED5", "again");
+    EXPECT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(TeDialogRun(s, "FIND"), 4);
+}
+
+}  // namespace
