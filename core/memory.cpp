@@ -215,10 +215,40 @@ static void SessionReserveTake(MemAccounting& m) {
     }
 }
 
+// The command watch: nesting depth, its line and whether the count passed it.
+static int s_watchDepth;
+static uint32_t s_commandLine = MEM_THRESHOLD - MEM_COMMAND_MARGIN;
+static int s_limitReached;
+
+void MemWatchBegin() {
+    if (s_watchDepth++ == 0) s_limitReached = 0;
+}
+
+void MemWatchEnd() {
+    assert(s_watchDepth > 0);
+    if (s_watchDepth > 0) --s_watchDepth;
+}
+
+int MemLimitReached() { return s_limitReached; }
+
+void MemCommandLineSet(uint32_t bytes) {
+    s_commandLine = bytes ? bytes : MEM_THRESHOLD - MEM_COMMAND_MARGIN;
+    s_limitReached = 0;
+}
+
+uint32_t MemCommandLine() { return s_commandLine; }
+
+void MemWatchReset() {
+    s_watchDepth = 0;
+    s_limitReached = 0;
+    s_commandLine = MEM_THRESHOLD - MEM_COMMAND_MARGIN;
+}
+
 static void BlockCount(MemAccounting& m, uint32_t blockSize) {
     m.blocksInUse += 1;
     m.bytesInUse += blockSize;
     if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
+    if (m.bytesInUse > s_commandLine && s_watchDepth) s_limitReached = 1;
     if (m.bytesInUse > MEM_THRESHOLD) {
         UiMessageBox(m.ownerWindow,
                      "Vyn at max RAM threshold, continued operation may lead to unpredictable results", "",
@@ -322,7 +352,8 @@ void MemFatal(int id) {
              "terminating now.",
              id, s_fatalBytes, s_fatalBlocks);
     UiMessageBox(m.ownerWindow, s_fatalText, "", MB_OK);
-    UiProcessExit(0);
+    // An end for want of memory is a failure: whoever started the program sees it in the exit code.
+    UiProcessExit(id);
 }
 
 void NumFormatThousands(char* out, uint32_t count) {

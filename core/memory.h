@@ -24,8 +24,13 @@ const uint32_t MEM_MAX_REQUEST = 128096u;
 const uint32_t MEM_RESERVE_BYTES = 1000000u;
 const uint32_t MEM_THRESHOLD = 2147000000u;
 
-// Fatal error ids of the allocator.
+// Fatal error ids of the allocator. The fatal report ends the process with the id as its exit code.
 enum { MEMERR_THRESHOLD = 11, MEMERR_SYSTEM = 12, MEMERR_SIZE = 14, MEMERR_NULLFREE = 16 };
+
+// Commands that change an edit keep clear of the threshold: while a watch is on, a count past
+// the command line (the threshold less MEM_COMMAND_MARGIN) marks the limit reached; the command
+// stops at its next look and is taken back within the margin, so the session goes on.
+const uint32_t MEM_COMMAND_MARGIN = 256u * 1000000u;
 
 // Byte blocks: for buffers that hold bytes only (line text, colour attributes) and so need no
 // alignment. Their header is a single word, the block size under a mark of its own, in front of
@@ -44,6 +49,17 @@ void MemFree(void* p);
 // 0 for a released block.
 uint32_t MemBlockCapacity(const void* p);
 void MemFatal(int id);
+// Watches nest: the outermost begin clears the mark, and the mark stays until the next one.
+void MemWatchBegin();
+void MemWatchEnd();
+// 1 once the count passed the command line while a watch was on.
+int MemLimitReached();
+// The count at which a watched command stops; 0 restores the default (the threshold less the
+// margin). Tests set a small one.
+void MemCommandLineSet(uint32_t bytes);
+uint32_t MemCommandLine();
+// Puts the watch back as at the start of the process (tests).
+void MemWatchReset();
 // While on, helper threads make fresh memory ready ahead of the requests (for a large load); the
 // main thread turns it on and off, and off waits for the helpers to end.
 void MemFreshAhead(int on);

@@ -371,6 +371,7 @@ void FileWrite(const std::string& path, const std::string& text) {
 // and messages (commands posted to the main window) still in the thread's queue.
 static void ProcessStateReset() {
     SeqNumOnceMessagesReset();
+    MemWatchReset();
     DirListStateReset();
     FListStateReset();
     OptBackupPathsReset();
