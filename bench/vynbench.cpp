@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
     }
     const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "
-           "peak_ws=%llu mem_peak=%u\n",
+           "peak_ws=%llu mem_peak=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet(), g_memAccounting.peakBytes);
+           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet(),
+           static_cast<unsigned long long>(g_memAccounting.peakBytes));
     fflush(stdout);
     return rc == 0 ? 0 : 1;
 }

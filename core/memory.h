@@ -8,11 +8,12 @@ struct MemBlockHeader {
     uint32_t blockSize;  // whole block, header included
 };
 
-// Process-wide counters (plain globals so that allocation works before the session exists).
+// Process-wide counters (plain globals so that allocation works before the session exists). The
+// byte counts are as wide as the address space: a 64-bit program counts past 4 GB.
 struct MemAccounting {
-    uint32_t bytesInUse;
+    size_t bytesInUse;
     uint32_t blocksInUse;
-    uint32_t peakBytes;
+    size_t peakBytes;
     void* reserve;       // held back so that the fatal report can still be shown
     HWND ownerWindow;    // owner of the allocator's message boxes
 };
@@ -22,7 +23,7 @@ extern MemAccounting g_memAccounting;
 const uint32_t MEM_MAGIC = 0x0437FCE8u;
 const uint32_t MEM_MAX_REQUEST = 128096u;
 const uint32_t MEM_RESERVE_BYTES = 1000000u;
-const uint32_t MEM_THRESHOLD = 2147000000u;
+const uint32_t MEM_THRESHOLD = 2147000000u;  // the threshold of a 32-bit program (see MemThreshold)
 
 // Fatal error ids of the allocator. The fatal report ends the process with the id as its exit code.
 enum { MEMERR_THRESHOLD = 11, MEMERR_SYSTEM = 12, MEMERR_SIZE = 14, MEMERR_NULLFREE = 16 };
@@ -41,6 +42,11 @@ const uint32_t MEM_BYTES_RELEASED = 0xB7E60000u;  // mark of a released one
 const uint32_t MEM_BYTES_MARK_MASK = 0xFFFE0000u; // the mark; the rest is the block size
 const uint32_t MEM_BYTES_MAX_REQUEST = 8192u;
 
+// The byte count past which the program ends (fatal error 11): MEM_THRESHOLD in a 32-bit program,
+// whose address space it fits; in a 64-bit one three quarters of the machine's memory, and never
+// less than MEM_THRESHOLD.
+size_t MemThreshold();
+
 void* MemAlloc(uint32_t size);
 // A zero-filled byte block of size bytes, aligned to 4 bytes only.
 void* MemAllocBytes(uint32_t size);
@@ -56,8 +62,8 @@ void MemWatchEnd();
 int MemLimitReached();
 // The count at which a watched command stops; 0 restores the default (the threshold less the
 // margin). Tests set a small one.
-void MemCommandLineSet(uint32_t bytes);
-uint32_t MemCommandLine();
+void MemCommandLineSet(size_t bytes);
+size_t MemCommandLine();
 // Puts the watch back as at the start of the process (tests).
 void MemWatchReset();
 // While on, helper threads make fresh memory ready ahead of the requests (for a large load); the

@@ -43,7 +43,7 @@ TEST(Memory, DoubleFreeChangesCountersOnceAndPeakStays) {
     void* warm = MemAlloc(16);  // takes the reserve
     CountersSnapshot before = Now();
     void* p = MemAlloc(5000);
-    uint32_t peak = g_memAccounting.peakBytes;
+    size_t peak = g_memAccounting.peakBytes;
     EXPECT_GE(peak, before.bytes + 5008);
     MemFree(p);
     EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
@@ -97,8 +97,8 @@ TEST(Memory, NullFreeIsFatalError16) {
 TEST(Memory, ThresholdWarnsThenReportsError11) {
     TestSession t;
     MemFree(MemAlloc(8));
-    uint32_t saved = g_memAccounting.bytesInUse;
-    g_memAccounting.bytesInUse = MEM_THRESHOLD - 8;
+    const size_t saved = g_memAccounting.bytesInUse, savedPeak = g_memAccounting.peakBytes;
+    g_memAccounting.bytesInUse = MemThreshold() - 8;
     EXPECT_THROW(MemAlloc(8), ProcessExitCalled);
     ASSERT_EQ(Ui().messages.size(), 2u);
     EXPECT_EQ(Ui().messages[0],
@@ -106,6 +106,7 @@ TEST(Memory, ThresholdWarnsThenReportsError11) {
     EXPECT_EQ(Ui().messages[1].rfind("Memory allocation error ID = 11", 0), 0u);
     EXPECT_EQ(Ui().lastExitCode, 11);
     g_memAccounting.bytesInUse = saved;
+    g_memAccounting.peakBytes = savedPeak;
 }
 
 // A watched command sees the limit reached once the count passes the command line, and only
@@ -148,7 +149,7 @@ TEST(Memory, ReleasedBlockIsReusedClearedAndCountedOnce) {
         unsigned char* p = static_cast<unsigned char*>(MemAlloc(c.request));
         ASSERT_NE(p, nullptr) << c.request;
         memset(p, 0xA5, c.request);
-        uint32_t peak = g_memAccounting.peakBytes;
+        size_t peak = g_memAccounting.peakBytes;
         MemFree(p);
         const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(p - 8);
         EXPECT_EQ(h->magic, 0u) << c.request;
@@ -249,7 +250,7 @@ TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
         EXPECT_EQ(MemBlockCapacity(p), c.block - 4);
         for (uint32_t i = 0; i < c.block - 4; i++) ASSERT_EQ(p[i], 0) << "block not cleared";
         memset(p, 0xA5, c.block - 4);
-        uint32_t peak = g_memAccounting.peakBytes;
+        size_t peak = g_memAccounting.peakBytes;
         MemFree(p);
         EXPECT_EQ(ByteWord(p), MEM_BYTES_RELEASED | c.block);
         EXPECT_EQ(MemBlockCapacity(p), 0u);
