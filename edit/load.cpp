@@ -542,8 +542,10 @@ static int ReadRecordRdp(EditRecord* edit, int intel) {
 }
 
 // After each record: a session short of memory ends the load. Returns 1 when it did.
+// A load that would take the program past the line commands keep clear of stops there: the edit
+// holds what was read, in View (it can never be saved over the whole file), and the session goes on.
 static int OutOfRamAbort(EditRecord* edit) {
-    if (!edit->session->outOfRam) return 0;
+    if (!edit->session->outOfRam && g_memAccounting.bytesInUse <= MemCommandLine()) return 0;
     MsgShowF(edit->session, "", "File load aborted due to  'Out of RAM'  condition:\n\n%s", edit->fullName);
     LoadAbort(edit->loadBuffer);
     return 1;
