@@ -79,6 +79,7 @@ struct EditRecord {
     UndoChunk* undoChunks;       // the blocks the entries are packed into, newest first
     int32_t undoCommandDepth;    // commands under way that can be taken back whole (UndoCommandBegin)
     int32_t undoForced;          // of them, those that journal although UNDO is off
+    int32_t undoDropped;         // the journal was discarded while a command was under way
     SessionContext* session;
     FileProfile* profile;
     LoadBuffer* loadBuffer;

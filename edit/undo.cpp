@@ -192,6 +192,7 @@ static void EntryOwnedFree(EditRecord* edit, UndoEntry* e) {
 }
 
 void UndoJournalFree(EditRecord* edit) {
+    if (edit->undoCommandDepth > 0 && edit->undoHead) edit->undoDropped = 1;
     for (UndoEntry* e = edit->undoHead; e; e = e->next) EntryOwnedFree(edit, e);
     edit->undoHead = nullptr;
     edit->undoTail = nullptr;
@@ -345,7 +346,10 @@ void UndoApply(EditRecord* edit) {
 void UndoCommandBegin(EditRecord* edit) {
     MemWatchBegin();
     const int forced = !VarIsTrue(edit->session, "ZEDIT.UNDO");
-    if (edit->undoCommandDepth++ == 0) edit->undoForced = forced;
+    if (edit->undoCommandDepth++ == 0) {
+        edit->undoForced = forced;
+        edit->undoDropped = 0;
+    }
 }
 
 // Drops the newest entry, made by the command under way, with what it owns.
@@ -375,8 +379,13 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
         takenBack = 1;
         EditFrameBuild(edit);
         edit->repaintAll = 1;
-        MsgShowF(edit->session, "", "%s stopped: not enough memory to finish it. The edit is as it was before %s.",
-                 verb && verb[0] ? verb : "The command", verb && verb[0] ? verb : "the command");
+        const char* name = verb && verb[0] ? verb : "The command";
+        if (edit->undoDropped)
+            // The command gave up the journal itself (SORT does): what it did cannot be taken back.
+            MsgShowF(edit->session, "", "%s: memory ran short while it ran; it could not be taken back.", name);
+        else
+            MsgShowF(edit->session, "", "%s stopped: not enough memory to finish it. The edit is as it was before %s.",
+                     name, verb && verb[0] ? verb : "the command");
     } else if (forced) {
         while (edit->undoHead && edit->undoHead->fresh) FreshEntryDrop(edit);
     }

@@ -17,6 +17,7 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/undo.h"
 #include "editcmd/change.h"
 #include "editcmd/find.h"
 #include "filelist/dirlist.h"
@@ -173,8 +174,14 @@ int FListFileChange(SessionContext* s, const char* path, const char* text) {
     }
     int rc = 0;
     if (e->mode == 'E') {
+        // A change that would pass the allocator's limit is taken back whole: the file stays as it is.
+        UndoCommandBegin(e);
         if (FileLoadAll(e) == -1 || ChangeExecute(e, operands, 1) != 0) rc = -1;
         else rc = e->hitLines >= 1 ? e->hitCount : 0;
+        if (UndoCommandEnd(e, "CHANGE")) {
+            e->modified = 0;
+            rc = -1;
+        }
     }
     if (QuietEnd(s, e) != 0) rc = -1;
     return rc;
