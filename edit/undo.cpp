@@ -364,9 +364,14 @@ static void FreshEntryDrop(EditRecord* edit) {
 int UndoCommandEnd(EditRecord* edit, const char* verb) {
     assert(edit->undoCommandDepth > 0);
     MemWatchEnd();
-    if (edit->undoCommandDepth <= 0 || --edit->undoCommandDepth > 0) return 0;
+    if (edit->undoCommandDepth <= 0) return 0;
+    if (edit->undoCommandDepth > 1) {
+        --edit->undoCommandDepth;
+        return 0;
+    }
+    // The hold stays on while the command is taken back: whatever taking back journals anew is
+    // the command's too.
     const int forced = edit->undoForced;
-    edit->undoForced = 0;
     int takenBack = 0;
     if (MemLimitReached()) {
         // Newest first, as UNDO would: the edit is again what it was before the command.
@@ -391,6 +396,8 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
     }
     for (UndoEntry* e = edit->undoHead; e && e->fresh; e = e->next) e->fresh = 0;
     if (!edit->undoHead) ChunksFreeAll(edit);
+    edit->undoCommandDepth = 0;
+    edit->undoForced = 0;
     return takenBack;
 }
 
