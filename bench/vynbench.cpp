@@ -7,8 +7,9 @@
 //   vynbench                          no work: the cost of starting a process
 //   vynbench FILE FORMAT load         open and read every record
 //   vynbench FILE FORMAT find STRING  open, then FIND STRING ALL as typed on the command line
-//   vynbench FILE FORMAT change OUT STRING1 STRING2
-//                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT
+//   vynbench FILE FORMAT change OUT STRING1 STRING2 [UNDO]
+//                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT;
+//                                     UNDO (ON or OFF, ON when not given) is set first
 //   vynbench FILE FORMAT sort OUT [PARMS...]
 //                                     open, SORT PARMS as typed, SAVE into OUT
 //   vynbench compare OLD NEW FIRST LAST DIR
@@ -22,7 +23,7 @@
 // record format); another profile is refused, so a row never measures the wrong reader.
 // At exit one line "vynbench key=value ..." gives the profile, the records read, the lines FIND
 // found (CHANGE: the lines changed), the time of the work inside the process and the process's peak working set
-// (GetProcessMemoryInfo). The shut-down saves of the program are left out: nothing is written.
+// (GetProcessMemoryInfo) with the allocator's own peak count (mem_peak). The shut-down saves of the program are left out: nothing is written.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <cstring>
 
 #include "core/defaults.h"
+#include "core/memory.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/ui.h"
@@ -53,7 +55,7 @@ static int Usage() {
             "usage: vynbench                          (no work)\n"
             "       vynbench FILE FORMAT load\n"
             "       vynbench FILE FORMAT find STRING\n"
-            "       vynbench FILE FORMAT change OUT STRING1 STRING2\n"
+            "       vynbench FILE FORMAT change OUT STRING1 STRING2 [ON|OFF]\n"
             "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
             "       vynbench cmd COMMANDS\n"
             "FORMAT: V, F, R or E (EBCDIC)\n");
@@ -69,7 +71,11 @@ int main(int argc, char** argv) {
     const int convert = argc == 5 && strcmp(argv[1], "convert") == 0;
     const int command = compare || convert;
     const int find = argc == 5 && strcmp(argv[3], "find") == 0;
-    const int change = argc == 7 && strcmp(argv[3], "change") == 0;
+    const int change = (argc == 7 || argc == 8) && strcmp(argv[3], "change") == 0;
+    if (change && argc == 8 && strcmp(argv[7], "ON") != 0 && strcmp(argv[7], "OFF") != 0) {
+        fprintf(stderr, "vynbench: UNDO is ON or OFF, not %s\n", argv[7]);
+        return 2;
+    }
     const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
     if (!command && !find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
@@ -115,6 +121,7 @@ int main(int argc, char** argv) {
                format, full);
         return 1;
     }
+    if (change && argc == 8) VarPut(s, "ZEDIT.UNDO", strcmp(argv[7], "ON") == 0 ? "TRUE" : "FALSE");
     int rc = FileLoadAll(e);
     int lines = -1;
     double commandSeconds = 0, saveSeconds = 0;
@@ -149,9 +156,10 @@ int main(int argc, char** argv) {
     }
     const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "
-           "peak_ws=%llu\n",
+           "peak_ws=%llu mem_peak=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet());
+           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet(),
+           static_cast<unsigned long long>(g_memAccounting.peakBytes));
     fflush(stdout);
     return rc == 0 ? 0 : 1;
 }

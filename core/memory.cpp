@@ -3,6 +3,7 @@
 #include "core/memory.h"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -215,11 +216,55 @@ static void SessionReserveTake(MemAccounting& m) {
     }
 }
 
+// The command watch: nesting depth, its line and whether the count passed it.
+static int s_watchDepth;
+static size_t s_threshold;  // 0 until first asked
+static size_t s_commandLine;  // 0: the default, the threshold less the margin
+
+size_t MemThreshold() {
+    if (!s_threshold) {
+        s_threshold = MEM_THRESHOLD;
+#if SIZE_MAX > 0xFFFFFFFFu
+        MEMORYSTATUSEX ms = {};
+        ms.dwLength = sizeof ms;
+        if (GlobalMemoryStatusEx(&ms) && ms.ullTotalPhys / 4 * 3 > MEM_THRESHOLD)
+            s_threshold = static_cast<size_t>(ms.ullTotalPhys / 4 * 3);
+#endif
+    }
+    return s_threshold;
+}
+static int s_limitReached;
+
+void MemWatchBegin() {
+    if (s_watchDepth++ == 0) s_limitReached = 0;
+}
+
+void MemWatchEnd() {
+    assert(s_watchDepth > 0);
+    if (s_watchDepth > 0) --s_watchDepth;
+}
+
+int MemLimitReached() { return s_limitReached; }
+
+void MemCommandLineSet(size_t bytes) {
+    s_commandLine = bytes;
+    s_limitReached = 0;
+}
+
+size_t MemCommandLine() { return s_commandLine ? s_commandLine : MemThreshold() - MEM_COMMAND_MARGIN; }
+
+void MemWatchReset() {
+    s_watchDepth = 0;
+    s_limitReached = 0;
+    s_commandLine = 0;
+}
+
 static void BlockCount(MemAccounting& m, uint32_t blockSize) {
     m.blocksInUse += 1;
     m.bytesInUse += blockSize;
     if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
-    if (m.bytesInUse > MEM_THRESHOLD) {
+    if (s_watchDepth && m.bytesInUse > MemCommandLine()) s_limitReached = 1;
+    if (m.bytesInUse > MemThreshold()) {
         UiMessageBox(m.ownerWindow,
                      "Vyn at max RAM threshold, continued operation may lead to unpredictable results", "",
                      MB_OK);
@@ -314,7 +359,7 @@ void MemFatal(int id) {
     m.reserve = nullptr;
     m.blocksInUse -= 1;
     m.bytesInUse -= MEM_RESERVE_BYTES;
-    NumFormatThousands(s_fatalBytes, m.bytesInUse);
+    NumFormatThousands(s_fatalBytes, m.bytesInUse > MEM_THRESHOLD ? MEM_THRESHOLD + 1u : static_cast<uint32_t>(m.bytesInUse));
     NumFormatThousands(s_fatalBlocks, m.blocksInUse);
     snprintf(s_fatalText, sizeof s_fatalText,
              "Memory allocation error ID = %d\n\nBYTES allocated to Vyn = %s\nBYTES will always be less than max "
@@ -322,7 +367,8 @@ void MemFatal(int id) {
              "terminating now.",
              id, s_fatalBytes, s_fatalBlocks);
     UiMessageBox(m.ownerWindow, s_fatalText, "", MB_OK);
-    UiProcessExit(0);
+    // An end for want of memory is a failure: whoever started the program sees it in the exit code.
+    UiProcessExit(id);
 }
 
 void NumFormatThousands(char* out, uint32_t count) {

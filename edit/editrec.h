@@ -10,6 +10,7 @@ struct LineRecord;
 struct LoadBuffer;
 struct EditWndHandles;
 struct UndoEntry;
+struct UndoChunk;
 struct FindParms;
 
 const int EDIT_FRAME_ROWS = 200;   // the screen shows at most 200 rows
@@ -75,6 +76,10 @@ struct EditRecord {
     DList xstack;                // XstackRun, newest first (XSTACK PUSH)
     UndoEntry* undoHead;         // newest journal entry
     UndoEntry* undoTail;
+    UndoChunk* undoChunks;       // the blocks the entries are packed into, newest first
+    int32_t undoCommandDepth;    // commands under way that can be taken back whole (UndoCommandBegin)
+    int32_t undoForced;          // of them, those that journal although UNDO is off
+    int32_t undoDropped;         // the journal was discarded while a command was under way
     SessionContext* session;
     FileProfile* profile;
     LoadBuffer* loadBuffer;

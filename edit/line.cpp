@@ -54,7 +54,7 @@ static SessionContext* EditSession(EditRecord* edit) { return edit ? edit->sessi
 
 // Before-image for UNDO while the session's UNDO switch is on.
 static void LineJournal(EditRecord* edit, LineRecord* line) {
-    if (edit && VarIsTrue(EditSession(edit), "ZEDIT.UNDO")) UndoLogChange(edit, line);
+    if (UndoJournalling(edit)) UndoLogChange(edit, line);
 }
 
 // Scratch record buffers: lent by the edit record, given back by clearing the in-use word after

@@ -19,7 +19,7 @@
 #include "edit/undo.h"
 #include "edit/xstack.h"
 
-static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
+static int JournalOn(EditRecord* e) { return UndoJournalling(e); }
 
 static int NumbersInCols1To6(EditRecord* e) {
     return e->profile && (e->profile->NumberType == NUMTYPE_COBOL || e->profile->NumberType == NUMTYPE_COBSTD);

@@ -49,6 +49,32 @@ static int TermKind(const char* t) {
     return TERM_NONE;
 }
 
+// The offer of bytes read already, for one path.
+static char s_prereadPath[VYN_PATH_MAX];
+static const uint8_t* s_prereadBytes;
+static uint32_t s_prereadSize;
+
+void LoadPrereadOffer(const char* path, const uint8_t* bytes, uint32_t size) {
+    s_prereadBytes = bytes && path ? bytes : nullptr;
+    s_prereadSize = s_prereadBytes ? size : 0;
+    StrCopyField(s_prereadPath, s_prereadBytes ? path : "");
+}
+
+// Whether the load has bytes to come: an open file, or bytes read already.
+static inline int LoadHasSource(const LoadBuffer* lb) { return lb->file || lb->memBytes; }
+
+// Up to n bytes of the file into out: from the bytes read already, else from the file.
+static size_t LoadRead(LoadBuffer* lb, uint8_t* out, size_t n) {
+    if (lb->memBytes) {
+        size_t left = lb->memSize - lb->memPos;
+        if (n > left) n = left;
+        memcpy(out, lb->memBytes + lb->memPos, n);
+        lb->memPos += static_cast<uint32_t>(n);
+        return n;
+    }
+    return lb->file ? fread(out, 1, n, lb->file) : 0;
+}
+
 // Next raw byte of the file, or -1 at its end (the end-of-file flag is then set).
 static inline int RawByte(LoadBuffer* lb) {
     if (lb->bufIndex >= lb->bytesInBuffer) {
@@ -56,7 +82,7 @@ static inline int RawByte(LoadBuffer* lb) {
             lb->readBuf = static_cast<uint8_t*>(MemAlloc(LOAD_READ_BUF_SIZE));
             lb->bufSize = LOAD_READ_BUF_SIZE;
         }
-        size_t n = lb->file ? fread(lb->readBuf, 1, static_cast<size_t>(lb->bufSize), lb->file) : 0;
+        size_t n = LoadRead(lb, lb->readBuf, static_cast<size_t>(lb->bufSize));
         lb->bytesInBuffer = static_cast<int32_t>(n);
         lb->bufIndex = 0;
         lb->readPos = lb->readBuf;
@@ -517,8 +543,10 @@ static int ReadRecordRdp(EditRecord* edit, int intel) {
 }
 
 // After each record: a session short of memory ends the load. Returns 1 when it did.
+// A load that would take the program past the line commands keep clear of stops there: the edit
+// holds what was read, in View (it can never be saved over the whole file), and the session goes on.
 static int OutOfRamAbort(EditRecord* edit) {
-    if (!edit->session->outOfRam) return 0;
+    if (!edit->session->outOfRam && g_memAccounting.bytesInUse <= MemCommandLine()) return 0;
     MsgShowF(edit->session, "", "File load aborted due to  'Out of RAM'  condition:\n\n%s", edit->fullName);
     LoadAbort(edit->loadBuffer);
     return 1;
@@ -538,7 +566,7 @@ static void ReadChunkF(EditRecord* edit) {
         lb->bufSize = static_cast<int32_t>(chunk);
         lb->readBuf = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(chunk)));
     }
-    size_t n = fread(lb->readBuf, 1, static_cast<size_t>(lb->bufSize), lb->file);
+    size_t n = LoadRead(lb, lb->readBuf, static_cast<size_t>(lb->bufSize));
     lb->bytesInBuffer = static_cast<int32_t>(n);
     lb->bufIndex = 0;
     lb->readPos = lb->readBuf;
@@ -650,6 +678,7 @@ void FileLoadClose(EditRecord* edit) {
         fclose(lb->file);
         lb->file = nullptr;
     }
+    if (lb) lb->memBytes = nullptr;
 }
 
 void LoadBufferFree(LoadBuffer* lb) {
@@ -684,7 +713,7 @@ static void BottomLineAppend(EditRecord* edit) {
 
 int FileLoadChunk(EditRecord* edit) {
     LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
-    if (!lb || !lb->file || lb->endOfFile) return 0;
+    if (!lb || !LoadHasSource(lb) || lb->endOfFile) return 0;
     SessionContext* s = edit->session;
     FileProfile* p = edit->profile;
     if (!lb->staticsReady) {
@@ -858,6 +887,18 @@ int EditFileOpen(EditRecord* edit) {
     LoadBuffer* lb = MemNew<LoadBuffer>();
     edit->loadBuffer = lb;
 
+    // A quiet Browse of a file whose bytes were read already takes them: nothing to open.
+    if (s->quietLoad && edit->mode == 'B' && s_prereadBytes &&
+        (_stricmp(s_prereadPath, mapped) == 0 || _stricmp(s_prereadPath, edit->fullName) == 0)) {
+        lb->memBytes = s_prereadBytes;
+        lb->memSize = s_prereadSize;
+        lb->fileSize = s_prereadSize;
+        lb->loadCompletely = 1;
+        LoadPrereadOffer(nullptr, nullptr, 0);
+        if (FileLoadAll(edit) == -1) goto fail;
+        FileLoadClose(edit);
+        goto opened;
+    }
     WIN32_FILE_ATTRIBUTE_DATA info;
     if (GetFileAttributesExA(mapped, GetFileExInfoStandard, &info)) {
         if (_access(mapped, 4) != 0) {
@@ -929,6 +970,7 @@ int EditFileOpen(EditRecord* edit) {
         if (!edit->writeLock) FileLoadClose(edit);
     }
 
+opened:
     p->capsInEffect = p->CapsMode == CAPS_ON ? 1 : 0;
     if (p->CapsMode == CAPS_AUTO && !s->noDsnUpdate && edit->mode != 'B') {
         if (FileLoadAll(edit) == -1) goto fail;

@@ -24,6 +24,10 @@ void DiskStateRead(DiskState* d, const char* path);
 // One per edit, allocated zero-filled by EditFileOpen and freed with the edit record.
 struct LoadBuffer {
     FILE* file;               // null once closed
+    const uint8_t* memBytes;  // the file's bytes read already (LoadPrereadOffer): read from here, not
+                              // from the file; null otherwise and once the load ended
+    uint32_t memSize;
+    uint32_t memPos;          // the next byte of memBytes to read
     uint8_t* readBuf;         // LOAD_READ_BUF_SIZE bytes for RECFM V and RDP; the chunk buffer for RECFM F
     uint8_t* readPos;         // next byte in the read buffer
     uint32_t fileSize;        // size of the file when opened
@@ -62,6 +66,10 @@ struct LoadBuffer {
 };
 
 int EditFileOpen(EditRecord* edit);
+// Bytes of a file that were read already (by the File List's readers): the next quiet Browse open
+// of that very path takes them instead of opening and reading the file. The bytes stay the
+// caller's and must last until that edit is ended; null bytes withdraw the offer.
+void LoadPrereadOffer(const char* path, const uint8_t* bytes, uint32_t size);
 int FileLoadChunk(EditRecord* edit);
 int FileLoadAll(EditRecord* edit);
 int LoadGetByte(EditRecord* edit);

@@ -98,7 +98,7 @@ static int SpecialLineTyped(EditRecord* e, LineRecord* l) {
 // A data line is journalled once per interaction; post-input processing clears the mark and closes
 // the interaction, so that one UNDO takes back the typing up to one Enter.
 void LineChangeJournal(EditRecord* e, LineRecord* l) {
-    if (l->type != LINE_DATA || l->journalled || !VarIsTrue(e->session, "ZEDIT.UNDO")) return;
+    if (l->type != LINE_DATA || l->journalled || !UndoJournalling(e)) return;
     UndoLogChange(e, l);
     l->journalled = 1;
     e->linesChangedInInteraction++;

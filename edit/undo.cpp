@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -22,16 +23,89 @@
 #include "edit/profile.h"
 #include "edit/xstack.h"
 
-static void EntryPush(EditRecord* edit, int kind, LineRecord* line, LineRecord* saved, int dataColumn) {
-    UndoEntry* e = MemNew<UndoEntry>();
-    e->kind = kind;
+// The blocks the entries are packed into: each as large as the allocator gives, filled from the
+// bottom; the newest block is first. An entry is pushed at the top of the newest block, and taking
+// back the newest entry lowers the top to it (entries above it were dropped before: they are dead),
+// giving back blocks that hold nothing below the top.
+struct UndoChunk {
+    UndoChunk* older;
+    uint32_t used;  // bytes of data in use
+    uint32_t pad;
+};
+static const uint32_t CHUNK_DATA = MEM_MAX_REQUEST - static_cast<uint32_t>(sizeof(UndoChunk));
+
+static uint8_t* ChunkData(UndoChunk* c) { return reinterpret_cast<uint8_t*>(c + 1); }
+static uint32_t Aligned(uint32_t n) { return (n + 7u) & ~7u; }
+
+static int ChunkHolds(UndoChunk* c, const void* p) {
+    const uint8_t* b = static_cast<const uint8_t*>(p);
+    return b >= ChunkData(c) && b < ChunkData(c) + CHUNK_DATA;
+}
+
+// Room for an entry and extra bytes behind it at the top of the journal, its header cleared.
+static UndoEntry* EntryRoom(EditRecord* edit, uint32_t extra) {
+    const uint32_t size = static_cast<uint32_t>(sizeof(UndoEntry)) + Aligned(extra);
+    assert(size <= CHUNK_DATA);
+    UndoChunk* c = edit->undoChunks;
+    if (!c || CHUNK_DATA - c->used < size) {
+        c = static_cast<UndoChunk*>(MemAlloc(MEM_MAX_REQUEST));
+        c->older = edit->undoChunks;
+        edit->undoChunks = c;
+    }
+    UndoEntry* e = reinterpret_cast<UndoEntry*>(ChunkData(c) + c->used);
+    c->used += size;
+    memset(e, 0, sizeof *e);
+    return e;
+}
+
+// The entry e was the newest live one and is done with: the top comes down to it.
+static void EntryRetract(EditRecord* edit, UndoEntry* e) {
+    while (edit->undoChunks && !ChunkHolds(edit->undoChunks, e)) {
+        UndoChunk* c = edit->undoChunks;
+        edit->undoChunks = c->older;
+        MemFree(c);
+    }
+    UndoChunk* c = edit->undoChunks;
+    assert(c);
+    if (!c) return;
+    c->used = static_cast<uint32_t>(reinterpret_cast<uint8_t*>(e) - ChunkData(c));
+    if (c->used == 0) {
+        edit->undoChunks = c->older;
+        MemFree(c);
+    }
+}
+
+// An empty journal holds no block.
+static void ChunksFreeAll(EditRecord* edit) {
+    while (UndoChunk* c = edit->undoChunks) {
+        edit->undoChunks = c->older;
+        MemFree(c);
+    }
+}
+
+static void EntryLink(EditRecord* edit, UndoEntry* e, int kind, LineRecord* line, LineRecord* saved, int dataColumn) {
+    e->kind = static_cast<uint8_t>(kind);
     e->line = line;
     e->saved = saved;
     e->sequence = edit->undoSequence;
     e->dataColumn = dataColumn;
+    e->fresh = edit->undoCommandDepth > 0;
     e->next = edit->undoHead;
     edit->undoHead = e;
     if (!edit->undoTail) edit->undoTail = e;
+}
+
+const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length) {
+    if (e->saved) {
+        *length = e->saved->textLength;
+        return e->saved->text;
+    }
+    *length = e->length;
+    return reinterpret_cast<const uint8_t*>(e + 1);
+}
+
+int UndoJournalling(EditRecord* edit) {
+    return edit && (edit->undoForced > 0 || VarIsTrue(edit->session, "ZEDIT.UNDO"));
 }
 
 // A kept line follows the file's trailing-blank rule, as a saved record would.
@@ -42,14 +116,49 @@ static void KeptLineTrailingBlanks(EditRecord* edit, LineRecord* line) {
     else if (p->TrailingBlanksOption[0] == 'S') LineTrimPad(edit, line);
 }
 
+// The length of a changed line's before-image under the same rule: its bytes, then pad
+// characters up to the record length (pad), or less its trailing pad characters (strip).
+static int32_t ImageLength(EditRecord* edit, LineRecord* line, int* padded) {
+    *padded = 0;
+    int32_t n = line->textLength;
+    // A blank-sensitive search padded the line for itself: the padding is no part of the record.
+    if (line->findSavedLength > 0 && line->findSavedLength - 1 < n) n = line->findSavedLength - 1;
+    FileProfile* p = edit->profile;
+    if (!p || p->Recfm != 'V' || line->type != LINE_DATA) return n;
+    const uint8_t pad = EditPadChar(edit);
+    if (p->TrailingBlanksOption[0] == 'P') {
+        if (EditMaxRecLen(edit) > n) {
+            *padded = 1;
+            n = EditMaxRecLen(edit);
+        }
+    } else if (p->TrailingBlanksOption[0] == 'S') {
+        while (n > 0 && line->text[n - 1] == pad) --n;
+    }
+    return n;
+}
+
 void UndoLogChange(EditRecord* edit, LineRecord* line) {
-    LineRecord* copy = LineNew(edit, line->text, line->textLength);
-    copy->type = line->type;
-    copy->ebcdicText = line->ebcdicText;
-    KeptLineTrailingBlanks(edit, copy);
     int column = edit->horizOffset + 1;
     if (edit->cursorCol > edit->prefixWidth) column = edit->horizOffset + edit->cursorCol - edit->prefixWidth;
-    EntryPush(edit, UNDO_CHANGED, line, copy, column);
+    int padded = 0;
+    const int32_t length = ImageLength(edit, line, &padded);
+    if (static_cast<uint32_t>(length) + sizeof(UndoEntry) + 8u > CHUNK_DATA) {
+        // Longer than a block can hold behind an entry: a copy of the line of its own.
+        LineRecord* copy = LineNew(edit, line->text, line->textLength);
+        copy->type = line->type;
+        copy->ebcdicText = line->ebcdicText;
+        KeptLineTrailingBlanks(edit, copy);
+        EntryLink(edit, EntryRoom(edit, 0), UNDO_CHANGED, line, copy, column);
+        return;
+    }
+    UndoEntry* e = EntryRoom(edit, static_cast<uint32_t>(length));
+    uint8_t* image = reinterpret_cast<uint8_t*>(e + 1);
+    int32_t have = length < line->textLength ? length : line->textLength;
+    if (line->findSavedLength > 0 && line->findSavedLength - 1 < have) have = line->findSavedLength - 1;
+    if (have > 0) memcpy(image, line->text, static_cast<size_t>(have));
+    if (padded) memset(image + have, EditPadChar(edit), static_cast<size_t>(length - have));
+    e->length = length;
+    EntryLink(edit, e, UNDO_CHANGED, line, nullptr, column);
 }
 
 void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
@@ -62,10 +171,12 @@ void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
     line->insertedUntyped = 0;
     line->journalled = 0;
     line->visible = 1;
-    EntryPush(edit, UNDO_DELETED, line, following, 0);
+    EntryLink(edit, EntryRoom(edit, 0), UNDO_DELETED, line, following, 0);
 }
 
-void UndoLogInsert(EditRecord* edit, LineRecord* line) { EntryPush(edit, UNDO_INSERTED, line, nullptr, 0); }
+void UndoLogInsert(EditRecord* edit, LineRecord* line) {
+    EntryLink(edit, EntryRoom(edit, 0), UNDO_INSERTED, line, nullptr, 0);
+}
 
 static void LineRecordFree(EditRecord* edit, LineRecord* line) {
     if (!line) return;
@@ -73,17 +184,19 @@ static void LineRecordFree(EditRecord* edit, LineRecord* line) {
     MemFree(line);
 }
 
+// What an entry owns: a deleted line, or the copy of a long changed line.
+static void EntryOwnedFree(EditRecord* edit, UndoEntry* e) {
+    if (e->kind == UNDO_DELETED) LineRecordFree(edit, e->line);
+    else if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
+    e->line = e->saved = nullptr;
+}
+
 void UndoJournalFree(EditRecord* edit) {
-    UndoEntry* e = edit->undoHead;
-    while (e) {
-        UndoEntry* next = e->next;
-        if (e->kind == UNDO_DELETED) LineRecordFree(edit, e->line);
-        else if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
-        MemFree(e);
-        e = next;
-    }
+    if (edit->undoCommandDepth > 0 && edit->undoHead) edit->undoDropped = 1;
+    for (UndoEntry* e = edit->undoHead; e; e = e->next) EntryOwnedFree(edit, e);
     edit->undoHead = nullptr;
     edit->undoTail = nullptr;
+    ChunksFreeAll(edit);
 }
 
 void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
@@ -97,35 +210,53 @@ void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
             e = next;
             continue;
         }
+        // Unlinked, the entry is dead: its room comes back when the top comes down past it.
         if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
         if (prev) prev->next = next;
         else edit->undoHead = next;
         if (edit->undoTail == e) edit->undoTail = prev;
-        MemFree(e);
         e = next;
     }
+    if (!edit->undoHead) ChunksFreeAll(edit);
 }
 
 static int EditHasColorization(EditRecord* edit) { return EditClrSpec(edit) != nullptr; }
 
 static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
-    LineRecord* copy = e->saved;
+    int32_t length = 0;
+    const uint8_t* image = UndoEntryImage(e, &length);
     // A change taken back after a save leaves the file different from the disk again.
-    if (line->textLength != copy->textLength ||
-        (copy->textLength > 0 && memcmp(line->text, copy->text, static_cast<size_t>(copy->textLength)) != 0))
+    if (line->textLength != length || (length > 0 && memcmp(line->text, image, static_cast<size_t>(length)) != 0))
         edit->modified = 1;
     // The annotation belongs to the line, not to its text: it stays.
-    if (line->text) MemFree(line->text);
     LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
-    line->text = copy->text;
-    line->textCapacity = copy->textCapacity;
-    line->textLength = copy->textLength;
-    copy->text = nullptr;
-    copy->textCapacity = copy->textLength = 0;
-    LineRecordFree(edit, copy);
-    e->saved = nullptr;
+    if (e->saved) {
+        LineRecord* copy = e->saved;
+        if (line->text) MemFree(line->text);
+        line->text = copy->text;
+        line->textCapacity = copy->textCapacity;
+        line->textLength = copy->textLength;
+        copy->text = nullptr;
+        copy->textCapacity = copy->textLength = 0;
+        LineRecordFree(edit, copy);
+        e->saved = nullptr;
+    } else {
+        // The old bytes go back into the line's own buffer when they fit: taking back a large
+        // change needs no memory of its own.
+        if (length > line->textCapacity || length == 0) {
+            if (line->text) MemFree(line->text);
+            line->text = nullptr;
+            line->textCapacity = 0;
+            if (length > 0) {
+                line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(length)));
+                line->textCapacity = length;
+            }
+        }
+        if (length > 0) memcpy(line->text, image, static_cast<size_t>(length));
+        line->textLength = length;
+    }
     if (EditHasColorization(edit)) LineColorize(edit, line);
     line->numberChecked = 0;
     line->journalled = 0;
@@ -185,6 +316,16 @@ static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
     while (edit->cursorRow > 1 && !edit->frame[edit->cursorRow - 1]) edit->cursorRow--;
 }
 
+// Takes back one entry that was just unlinked from the head, and gives back its room unless
+// taking it back journalled something new above it.
+static void EntryTakeBack(EditRecord* edit, UndoEntry* e) {
+    UndoEntry* below = e->next;
+    if (e->kind == UNDO_CHANGED) ChangeTakeBack(edit, e);
+    else if (e->kind == UNDO_DELETED) DeleteTakeBack(edit, e);
+    else if (e->kind == UNDO_INSERTED) InsertTakeBack(edit, e);
+    if (edit->undoHead == below) EntryRetract(edit, e);
+}
+
 void UndoApply(EditRecord* edit) {
     if (edit->entryLine) InsertedLinesSettle(edit);
     if (!edit->undoHead) {
@@ -196,12 +337,68 @@ void UndoApply(EditRecord* edit) {
         UndoEntry* e = edit->undoHead;
         edit->undoHead = e->next;
         if (!edit->undoHead) edit->undoTail = nullptr;
-        if (e->kind == UNDO_CHANGED) ChangeTakeBack(edit, e);
-        else if (e->kind == UNDO_DELETED) DeleteTakeBack(edit, e);
-        else if (e->kind == UNDO_INSERTED) InsertTakeBack(edit, e);
-        MemFree(e);
+        EntryTakeBack(edit, e);
     }
+    if (!edit->undoHead) ChunksFreeAll(edit);
     EditAreaRepaint(edit);
+}
+
+void UndoCommandBegin(EditRecord* edit) {
+    MemWatchBegin();
+    const int forced = !VarIsTrue(edit->session, "ZEDIT.UNDO");
+    if (edit->undoCommandDepth++ == 0) {
+        edit->undoForced = forced;
+        edit->undoDropped = 0;
+    }
+}
+
+// Drops the newest entry, made by the command under way, with what it owns.
+static void FreshEntryDrop(EditRecord* edit) {
+    UndoEntry* e = edit->undoHead;
+    edit->undoHead = e->next;
+    if (!edit->undoHead) edit->undoTail = nullptr;
+    EntryOwnedFree(edit, e);
+    EntryRetract(edit, e);
+}
+
+int UndoCommandEnd(EditRecord* edit, const char* verb) {
+    assert(edit->undoCommandDepth > 0);
+    MemWatchEnd();
+    if (edit->undoCommandDepth <= 0) return 0;
+    if (edit->undoCommandDepth > 1) {
+        --edit->undoCommandDepth;
+        return 0;
+    }
+    // The hold stays on while the command is taken back: whatever taking back journals anew is
+    // the command's too.
+    const int forced = edit->undoForced;
+    int takenBack = 0;
+    if (MemLimitReached()) {
+        // Newest first, as UNDO would: the edit is again what it was before the command.
+        while (edit->undoHead && edit->undoHead->fresh) {
+            UndoEntry* e = edit->undoHead;
+            edit->undoHead = e->next;
+            if (!edit->undoHead) edit->undoTail = nullptr;
+            EntryTakeBack(edit, e);
+        }
+        takenBack = 1;
+        EditFrameBuild(edit);
+        edit->repaintAll = 1;
+        const char* name = verb && verb[0] ? verb : "The command";
+        if (edit->undoDropped)
+            // The command gave up the journal itself (SORT does): what it did cannot be taken back.
+            MsgShowF(edit->session, "", "%s: memory ran short while it ran; it could not be taken back.", name);
+        else
+            MsgShowF(edit->session, "", "%s stopped: not enough memory to finish it. The edit is as it was before %s.",
+                     name, verb && verb[0] ? verb : "the command");
+    } else if (forced) {
+        while (edit->undoHead && edit->undoHead->fresh) FreshEntryDrop(edit);
+    }
+    for (UndoEntry* e = edit->undoHead; e && e->fresh; e = e->next) e->fresh = 0;
+    if (!edit->undoHead) ChunksFreeAll(edit);
+    edit->undoCommandDepth = 0;
+    edit->undoForced = 0;
+    return takenBack;
 }
 
 // Switching UNDO off ends journalling in every edit: a journal kept through a time without

@@ -9,15 +9,36 @@ struct SessionContext;
 
 enum { UNDO_CHANGED = 1, UNDO_DELETED = 2, UNDO_INSERTED = 3 };
 
-// Allocated with MemAlloc; the edit record holds the journal from undoHead (newest) to undoTail.
+// The edit record holds the journal from undoHead (newest) to undoTail. Entries are packed one
+// after the other into large blocks (UndoChunk), never one allocation each; a changed line's
+// before-image is its old bytes alone, kept right behind its entry.
 struct UndoEntry {
     UndoEntry* next;     // the next older entry
     LineRecord* line;    // changed line (in the list) / deleted line (owned) / inserted or made-data line
-    LineRecord* saved;   // changed: copy before the change (owned) / deleted: the line that followed / null
-    int32_t kind;        // UNDO_*
+    LineRecord* saved;   // changed: null, or a copy (owned) of a line too long to keep behind the entry /
+                         // deleted: the line that followed / inserted: null
     int32_t sequence;    // the edit's undo sequence when the entry was made
     int32_t dataColumn;  // changed: the cursor's data column when the line was journalled
+    int32_t length;      // changed: bytes of the before-image behind the entry
+    uint8_t kind;        // UNDO_*
+    uint8_t fresh;       // made by a command under way (UndoCommandBegin)
 };
+static_assert(sizeof(void*) != 8 || sizeof(UndoEntry) == 40, "an undo entry grew: it is paid once per changed line");
+
+// The before-image of a changed line: the bytes behind its entry, or its copy's text.
+const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length);
+
+// Whether changes are journalled now: UNDO is on, or a command under way journals so that it can
+// be taken back. Every caller journals when this says so.
+int UndoJournalling(EditRecord* edit);
+
+// A command's hold on its edit. Between begin and end the allocator watches the command line
+// (MemWatchBegin) and the edit journals its changes even with UNDO off. When the command reached
+// the limit, end takes back everything it changed and names it in a message ("<verb> stopped:
+// ..."); with UNDO off the journal of a command that ran to its end is dropped. Holds nest; the
+// outermost end decides. End returns 1 when the command was taken back.
+void UndoCommandBegin(EditRecord* edit);
+int UndoCommandEnd(EditRecord* edit, const char* verb);
 
 // Callers journal only while ZEDIT.UNDO is "TRUE"; these functions do not test it.
 // Journals a copy of the line before it changes.

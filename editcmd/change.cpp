@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -55,6 +56,7 @@ struct ChangeRun {
     int firstCol;
     int shownAgain;           // an excluded line was shown again
     int aborted;
+    int memoryStop;           // stopped short of the allocator's limit: the command is taken back
     std::vector<uint8_t> work;   // a line image
     std::vector<int> painted;    // column and length of each change of the line being changed
 };
@@ -339,6 +341,10 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
     const int fill = fp->Str1AllBlank || anyCell;
     const uint8_t plain = static_cast<uint8_t>(fp->Str2[0]);
     for (LineRecord* l = start; l; l = l->next) {
+        if (MemLimitReached()) {
+            r->aborted = r->memoryStop = 1;  // taken back by the command's end
+            break;
+        }
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
@@ -421,13 +427,13 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
     r.fp = fp;
     r.pad = EditPadChar(e);
     r.ebcdic = e->profile && e->profile->CharsetFile == CHARSET_EBCDIC;
-    r.journal = VarIsTrue(s, "ZEDIT.UNDO");
+    r.journal = UndoJournalling(e);
     int left = 1;
     EditBounds(e, &left, &r.bound);
     r.maxRec = EditMaxRecLen(e);
     NumberColumns(e, &r.numFirst, &r.numLast);
     r.journalled = r.lastCounted = r.firstLine = nullptr;
-    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = 0;
+    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = r.memoryStop = 0;
     if (r.numFirst && fp->ColStart >= r.numFirst && fp->ColEnd <= r.numLast) {
         MsgShowF(s, "", "Not allowed to change line number field, columns %d to %d.", r.numFirst, r.numLast);
         return -1;
@@ -445,6 +451,10 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
     } else if (all) {
         const int bothBlank = fp->Str1AllBlank && fp->Str2AllBlank;
         while (line && !r.aborted) {
+            if (MemLimitReached()) {
+                r.aborted = r.memoryStop = 1;  // taken back by the command's end
+                break;
+            }
             int hc = 0;
             LineRecord* h = FindLineScan(e, fp, line, col, &hc);
             if (!h) break;
@@ -491,11 +501,12 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
         if (r.shownAgain) ExcludedMarkersRebuild(e);
         FindCursorPlace(e, r.firstLine, r.firstCol, fp->Str2Len);
         EditAreaFocusGive(e);
-        if (all && !fp->Quiet) MsgShowF(s, "FIND70", "Changed %d occurrences in %d lines", r.changes, r.lines);
+        if (all && !fp->Quiet && !r.memoryStop)
+            MsgShowF(s, "FIND70", "Changed %d occurrences in %d lines", r.changes, r.lines);
     } else if (r.shownAgain && !BatchRun(e)) {
         ExcludedMarkersRebuild(e);
     }
-    if (r.hits == 0 && !fp->Quiet) NotFoundReport(e);
+    if (r.hits == 0 && !fp->Quiet && !r.memoryStop) NotFoundReport(e);
     e->hitCount = r.changes;
     e->hitLines = r.lines;
     if (r.changes > 0) e->modified = 1;

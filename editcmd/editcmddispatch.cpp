@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/boundseor.h"
 #include "edit/clrspec.h"
@@ -548,6 +550,13 @@ static void ExportCmd(EditRecord* e, const char* tail) {
     EditExportCmd(e, parms);
 }
 
+// Whether the edit is still one of the session's tasks (a command may have ended it).
+static int EditIsOpen(SessionContext* s, EditRecord* e) {
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (reinterpret_cast<TaskNode*>(n)->edit == e) return 1;
+    return 0;
+}
+
 static void EditCmdExit(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return;
@@ -565,6 +574,8 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     }
     // An empty tail is no tail at all.
     const char* tail = (params && params[0]) ? params : nullptr;
+    // A command that would pass the allocator's limit stops short of it and is taken back whole.
+    UndoCommandBegin(e);
     switch (code) {
     case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
     case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
@@ -660,5 +671,9 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_XSTACK: EditXstackCmd(e, tail); break;
     default: PcmdNotAvailable(s, verb); break;
     }
+    // A command that ended its edit (a save that encrypts opens the file anew) has nothing to take
+    // back; a new edit in the old one's place holds no command.
+    if (EditIsOpen(s, e) && e->undoCommandDepth > 0) UndoCommandEnd(e, verb);
+    else MemWatchEnd();
     EditCmdExit(s);
 }

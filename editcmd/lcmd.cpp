@@ -24,6 +24,7 @@
 #include "edit/load.h"
 #include "edit/locate.h"
 #include "edit/typing.h"
+#include "edit/undo.h"
 #include "editcmd/lcmddispatch.h"
 
 const LcmdVocabEntry LcmdVocabulary[] = {
@@ -573,7 +574,10 @@ int LcmdProcess(EditRecord* e) {
     }
     EntriesOrder(e);
     int failed = 0;
+    // Line commands that would pass the allocator's limit are taken back together.
+    UndoCommandBegin(e);
     const int dispatched = EntriesRun(e, &failed);
+    UndoCommandEnd(e, "Line commands");
 
     LcmdViewRestore(e);
     LcmdLineRef* head = e->prefixEntries.head ? RefOf(e->prefixEntries.head) : nullptr;

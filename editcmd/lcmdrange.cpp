@@ -26,7 +26,7 @@
 #include "edit/typing.h"
 #include "edit/undo.h"
 
-static int JournalOn(EditRecord* e) { return VarIsTrue(e->session, "ZEDIT.UNDO"); }
+static int JournalOn(EditRecord* e) { return UndoJournalling(e); }
 
 static int IsHxRow(const LineRecord* l) { return l->type == LINE_NOTE && (l->hexRowHigh || l->hexRowLow); }
 

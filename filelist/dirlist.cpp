@@ -22,6 +22,12 @@
 #include "core/vars.h"
 #include "edit/load.h"
 
+// The local time zone's offset changes only at quarters of an hour: one conversion of the
+// run-time library serves every time of the same quarter (a listing's files mostly share a few).
+static const int64_t ZONE_STEP = 900;
+static int64_t s_zoneQuarter = -1;  // the quarter (time / ZONE_STEP) whose offset is kept; -1 none
+static int64_t s_zoneOffset;
+
 // Program-wide: the limit message is shown once per run; one row of caption dots for all scans.
 static int32_t s_limitShown;
 static char s_dots[256];
@@ -29,6 +35,7 @@ static int s_dotPos = 255;
 
 void DirListStateReset() {
     DirListCaptureEnd();
+    s_zoneQuarter = -1;
     s_limitShown = 0;
     s_dots[0] = 0;
     s_dotPos = 255;
@@ -91,18 +98,46 @@ int32_t NumFormatWidth(uint32_t n) {
     return 1;
 }
 
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
+static int64_t DaysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+static void CivilFromDays(int64_t z, int* y, int* m, int* d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *y = static_cast<int>(yoe + era * 400 + (*m <= 2));
+}
+
 void DirEntryTimeSplit(DirEntry* entry, int64_t time) {
     entry->year = entry->month = entry->day = entry->hour = entry->minute = entry->second = 0;
     if (time < 0) return;
-    __time64_t t = time;
-    struct tm tmv;
-    if (_localtime64_s(&tmv, &t) != 0) return;
-    entry->year = tmv.tm_year + 1900;
-    entry->month = tmv.tm_mon + 1;
-    entry->day = tmv.tm_mday;
-    entry->hour = tmv.tm_hour;
-    entry->minute = tmv.tm_min;
-    entry->second = tmv.tm_sec;
+    if (time / ZONE_STEP != s_zoneQuarter) {
+        __time64_t t = time;
+        struct tm tmv;
+        if (_localtime64_s(&tmv, &t) != 0) return;
+        s_zoneOffset = DaysFromCivil(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday) * 86400 + tmv.tm_hour * 3600 +
+                       tmv.tm_min * 60 + tmv.tm_sec - time;
+        s_zoneQuarter = time / ZONE_STEP;
+    }
+    const int64_t local = time + s_zoneOffset;
+    const int64_t days = (local >= 0 ? local : local - 86399) / 86400;
+    const int64_t secs = local - days * 86400;
+    CivilFromDays(days, &entry->year, &entry->month, &entry->day);
+    entry->hour = static_cast<int32_t>(secs / 3600);
+    entry->minute = static_cast<int32_t>(secs / 60 % 60);
+    entry->second = static_cast<int32_t>(secs % 60);
 }
 
 int64_t DirEntryDateSeconds(const DirEntry* e) {
@@ -146,10 +181,16 @@ void DirEntryAttrLetters(const DirEntry* e, char* out) {
     if (strcmp(out, "....") == 0) strcpy(out, "ZZZZ");
 }
 
+// An entry made by a scan keeps its path and name in its own block, right behind it.
+static int InBlock(const DirEntry* entry, const char* p) {
+    return p >= reinterpret_cast<const char*>(entry + 1) &&
+           p < reinterpret_cast<const char*>(entry + 1) + (MemBlockCapacity(entry) - sizeof(DirEntry));
+}
+
 void DirEntryFree(DirEntry* entry) {
     if (!entry) return;
-    MemFree(entry->path);
-    MemFree(entry->name);
+    if (!InBlock(entry, entry->path)) MemFree(entry->path);
+    if (!InBlock(entry, entry->name)) MemFree(entry->name);
     if (entry->shortName) MemFree(entry->shortName);
     MemFree(entry);
 }
@@ -182,7 +223,7 @@ void DirEntryUnlink(DirEntry* entry) {
 void DirEntryNameSet(DirEntry* entry, const char* name) {
     int32_t n = static_cast<int32_t>(strlen(name));
     if (n > entry->nameLen) {
-        MemFree(entry->name);
+        if (!InBlock(entry, entry->name)) MemFree(entry->name);
         entry->name = StrOwn(name);
     } else {
         memcpy(entry->name, name, static_cast<size_t>(n) + 1);
@@ -289,34 +330,64 @@ static int DirNameSkipped(const char* name) {
     return 0;
 }
 
+// One search result: the fields of the search in the names of the program's code page.
+struct FoundEntry {
+    DWORD attributes;
+    DWORD sizeHigh, sizeLow;
+    FILETIME lastWrite;
+    char name[2 * MAX_PATH];  // a name of the search, at most MAX_PATH characters
+};
+
+// The search of a pattern: basic information only (no short names) in large fetches, the way
+// Windows lists a directory fastest.
+static HANDLE SearchFirst(const char* pattern, WIN32_FIND_DATAW* fd) {
+    wchar_t wide[2 * VYN_PATH_MAX + 8];
+    if (!MultiByteToWideChar(CP_ACP, 0, pattern, -1, wide, static_cast<int>(sizeof wide / sizeof wide[0])))
+        return INVALID_HANDLE_VALUE;
+    return FindFirstFileExW(wide, FindExInfoBasic, fd, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+}
+
+static void FoundFrom(const WIN32_FIND_DATAW& fd, FoundEntry* f) {
+    f->attributes = fd.dwFileAttributes;
+    f->sizeHigh = fd.nFileSizeHigh;
+    f->sizeLow = fd.nFileSizeLow;
+    f->lastWrite = fd.ftLastWriteTime;
+    if (!WideCharToMultiByte(CP_ACP, 0, fd.cFileName, -1, f->name, sizeof f->name, nullptr, nullptr)) f->name[0] = 0;
+}
+
 // The next search result; at the end of the directory *ended is set.
-static bool NextResult(HANDLE h, WIN32_FIND_DATAA* fd, bool* ended) {
-    if (FindNextFileA(h, fd)) return true;
+static bool NextResult(HANDLE h, WIN32_FIND_DATAW* fd, bool* ended) {
+    if (FindNextFileW(h, fd)) return true;
     *ended = GetLastError() == ERROR_NO_MORE_FILES;
     return false;
 }
 
-// A zero-filled entry of a search result in the directory base (ending with a backslash).
-static DirEntry* EntryMake(DirList* list, const char* base, const WIN32_FIND_DATAA& fd) {
-    const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    DirEntry* e = MemNew<DirEntry>();
+// A zero-filled entry of a search result in the directory base (ending with a backslash, baseLen
+// characters), made in one block with its path and name behind it.
+static DirEntry* EntryMake(DirList* list, const char* base, size_t baseLen, const FoundEntry& fd) {
+    const int isDir = (fd.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const size_t nameLen = strlen(fd.name);
+    DirEntry* e = static_cast<DirEntry*>(MemAlloc(static_cast<uint32_t>(sizeof(DirEntry) + baseLen + nameLen + 2)));
+    char* strings = reinterpret_cast<char*>(e + 1);
+    memcpy(strings, base, baseLen + 1);
+    memcpy(strings + baseLen + 1, fd.name, nameLen + 1);
     e->isDir = isDir;
     e->owner = list;
-    e->path = StrOwn(base);
-    e->name = StrOwn(fd.cFileName);
-    e->nameLen = static_cast<int32_t>(strlen(e->name));
+    e->path = strings;
+    e->name = strings + baseLen + 1;
+    e->nameLen = static_cast<int32_t>(nameLen);
     FileNameExt(e->name, e->ext);
     e->extLen = static_cast<int32_t>(strlen(e->ext));
-    e->archive = (fd.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE) != 0;
-    e->readOnly = (fd.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    e->system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
-    e->hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-    e->size = fd.nFileSizeLow;
-    e->sizeWidth = NumFormatWidth(fd.nFileSizeLow);
-    int64_t wt = (static_cast<int64_t>(fd.ftLastWriteTime.dwHighDateTime) << 32) | fd.ftLastWriteTime.dwLowDateTime;
+    e->archive = (fd.attributes & FILE_ATTRIBUTE_ARCHIVE) != 0;
+    e->readOnly = (fd.attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    e->system = (fd.attributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+    e->hidden = (fd.attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    e->size = fd.sizeLow;
+    e->sizeWidth = NumFormatWidth(fd.sizeLow);
+    int64_t wt = (static_cast<int64_t>(fd.lastWrite.dwHighDateTime) << 32) | fd.lastWrite.dwLowDateTime;
     DirEntryTimeSplit(e, wt / 10000000 - 11644473600LL);
     // The search reports the size itself: a size that does not fit a signed 32-bit count is unknown.
-    if (!isDir && (fd.nFileSizeHigh != 0 || fd.nFileSizeLow > 0x7FFFFFFFu)) {
+    if (!isDir && (fd.sizeHigh != 0 || fd.sizeLow > 0x7FFFFFFFu)) {
         e->sizeOverflow = 1;
         e->size = 0;
     }
@@ -362,9 +433,10 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
         snprintf(pattern, sizeof pattern, "%s*.*", dir);
     }
     // A network share stays a network share: the pattern is searched as it is.
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(pattern, &fd);
+    WIN32_FIND_DATAW wfd;
+    HANDLE h = SearchFirst(pattern, &wfd);
     if (h == INVALID_HANDLE_VALUE) return;
+    FoundEntry fd;
 
     char wantExt[64];
     FileNameExt(pattern, wantExt);
@@ -389,23 +461,24 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
     int dotCounter = 0;
     do {
         if (list->escCancelled || list->entryCount >= list->limit) break;
-        const int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        FoundFrom(wfd, &fd);
+        const int isDir = (fd.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (dirPass != isDir) {
             if (keep && !isDir) {
-                if (strlen(fd.cFileName) > 255) keep = nullptr;
-                else keep->files.push_back(EntryMake(list, base, fd));
+                if (strlen(fd.name) > 255) keep = nullptr;
+                else keep->files.push_back(EntryMake(list, base, baseLen, fd));
             }
             continue;
         }
         if (extFilter) {
             char ext[64];
-            FileNameExt(fd.cFileName, ext);
+            FileNameExt(fd.name, ext);
             StrUpper(ext);
             if (strcmp(ext, wantExt) != 0) continue;
         }
         if (isDir) {
-            if ((fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM)) continue;
-            if (DirNameSkipped(fd.cFileName)) continue;
+            if ((fd.attributes & FILE_ATTRIBUTE_HIDDEN) && (fd.attributes & FILE_ATTRIBUTE_SYSTEM)) continue;
+            if (DirNameSkipped(fd.name)) continue;
             list->dirCount++;
         } else {
             list->fileCount++;
@@ -421,14 +494,12 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
             MsgShowF(s, "", "Path too long:\n\n%s", dir);
             continue;
         }
-        if (strlen(fd.cFileName) > 255) {
-            MsgShowF(s, "", "Filename too long:\n\n%s", fd.cFileName);
+        if (strlen(fd.name) > 255) {
+            MsgShowF(s, "", "Filename too long:\n\n%s", fd.name);
             continue;
         }
-        char full[2 * VYN_PATH_MAX + 2];
-        snprintf(full, sizeof full, "%s%s", base, fd.cFileName);
-        if (isDir && !PathIsDirectory(full)) continue;
-        DirEntry* e = EntryMake(list, base, fd);
+        // The search itself says the entry is a directory: no second look at it is needed.
+        DirEntry* e = EntryMake(list, base, baseLen, fd);
         if (!isDir) {
             DListAppend(&list->files, &e->link);
             continue;
@@ -440,12 +511,12 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
                 MsgShow(s, "", "Recursive File List cancelled via ESC key.");
                 break;
             }
-            if (strlen(full) + 1 > 255) continue;  // its entries could not be listed
+            if (baseLen + static_cast<size_t>(e->nameLen) + 1 > 255) continue;  // its entries could not be listed
             char sub[VYN_PATH_MAX + 2];
-            snprintf(sub, sizeof sub, "%s\\", full);
+            snprintf(sub, sizeof sub, "%s%s\\", base, e->name);
             DirListScan(s, list, sub, mask, recursive, dirPass);
         }
-    } while (NextResult(h, &fd, &ranToEnd));
+    } while (NextResult(h, &wfd, &ranToEnd));
     FindClose(h);
     if (keep && ranToEnd && !list->escCancelled) keep->complete = true;
 }

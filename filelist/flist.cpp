@@ -382,14 +382,23 @@ int FListBuild(SessionContext* s) {
     DirListCaptureEnd();
     if (rc != 0) return rc;
     if (!fl->dirList) fl->dirList = MemNew<DirList>();
+    // The four filters, read once: each is an attribute that must be on (1), off (0) or either (-1).
+    static const char* const kAttrVars[4] = {"ZFLIST.OPTION.ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.READONLY",
+                                             "ZFLIST.OPTION.ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.HIDDEN"};
+    int want[4];
+    int anyFilter = 0;
+    for (int i = 0; i < 4; ++i) {
+        want[i] = AttrRefused(s, kAttrVars[i], 1) ? 0 : AttrRefused(s, kAttrVars[i], 0) ? 1 : -1;
+        anyFilter |= want[i] >= 0;
+    }
     for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
-        for (DListNode* d = chain->head; d;) {
+        for (DListNode* d = anyFilter ? chain->head : nullptr; d;) {
             DirEntry* e = reinterpret_cast<DirEntry*>(d);
             d = d->next;
-            if (AttrRefused(s, "ZFLIST.OPTION.ATTR.ARCHIVE", e->archive) ||
-                AttrRefused(s, "ZFLIST.OPTION.ATTR.READONLY", e->readOnly) ||
-                AttrRefused(s, "ZFLIST.OPTION.ATTR.SYSTEM", e->system) ||
-                AttrRefused(s, "ZFLIST.OPTION.ATTR.HIDDEN", e->hidden)) {
+            const int has[4] = {e->archive != 0, e->readOnly != 0, e->system != 0, e->hidden != 0};
+            int refused = 0;
+            for (int i = 0; i < 4; ++i) refused |= want[i] >= 0 && has[i] != want[i];
+            if (refused) {
                 DirEntryUnlink(e);
                 DirEntryFree(e);
             }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -15,6 +17,7 @@
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
+#include "edit/undo.h"
 #include "editcmd/change.h"
 #include "editcmd/find.h"
 #include "filelist/dirlist.h"
@@ -22,6 +25,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
+#include "filelist/readahead.h"
 
 namespace {
 
@@ -170,8 +174,14 @@ int FListFileChange(SessionContext* s, const char* path, const char* text) {
     }
     int rc = 0;
     if (e->mode == 'E') {
+        // A change that would pass the allocator's limit is taken back whole: the file stays as it is.
+        UndoCommandBegin(e);
         if (FileLoadAll(e) == -1 || ChangeExecute(e, operands, 1) != 0) rc = -1;
         else rc = e->hitLines >= 1 ? e->hitCount : 0;
+        if (UndoCommandEnd(e, "CHANGE")) {
+            e->modified = 0;
+            rc = -1;
+        }
     }
     if (QuietEnd(s, e) != 0) rc = -1;
     return rc;
@@ -205,6 +215,19 @@ int FListFind(SessionContext* s, const char* operand) {
     if (!LevelRaise(s, fl, "FIND")) return 0;
 
     RunBegin(s, "File List FIND", "File List FIND");
+    // Helper threads open and read the files ahead of the search, in the list's order; the search
+    // takes each file's bytes as it comes to it.
+    std::vector<std::string> paths;
+    for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+        if (!Shown(fl, EntryOf(n))) continue;
+        char path[2 * VYN_PATH_MAX + 2];
+        FullPath(EntryOf(n), path, sizeof path);
+        paths.push_back(path);
+    }
+    std::vector<const char*> names;
+    for (const std::string& p : paths) names.push_back(p.c_str());
+    ReadAhead* ahead = ReadAheadStart(names.data(), static_cast<int>(names.size()), ReadAheadThreads());
+    int index = 0;
     int found = 0, failed = 0, cancelled = 0;
     for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
         DirEntry* e = EntryOf(n);
@@ -213,9 +236,15 @@ int FListFind(SessionContext* s, const char* operand) {
         snprintf(text, sizeof text, "Files found %d.  Press ESC to cancel FIND.  %s", found, e->name);
         ProgressText(s, text);
         FullPath(e, path, sizeof path);
+        uint32_t size = 0;
+        const uint8_t* bytes = ReadAheadTake(ahead, index++, &size);
         int r = 0;
-        for (int i = 0; i < 4 && r == 0; ++i)
-            if (strs[i][0]) r = FListFileFind(s, path, strs[i]);
+        for (int i = 0; i < 4 && r == 0; ++i) {
+            if (!strs[i][0]) continue;
+            LoadPrereadOffer(path, bytes, size);
+            r = FListFileFind(s, path, strs[i]);
+        }
+        LoadPrereadOffer(nullptr, nullptr, 0);
         if (r < 0) {
             failed = 1;
             UnvisitedDrop(fl, n);
@@ -235,6 +264,7 @@ int FListFind(SessionContext* s, const char* operand) {
             break;
         }
     }
+    ReadAheadEnd(ahead);
     // Said while the log is open: they are in the log with what the engine said.
     if (cancelled) Cancelled(s, "FIND", "");
     if (failed) MsgShow(s, "", "File List FIND terminated due to error, correct error and try again.");

@@ -438,7 +438,7 @@ void VynServiceSetLine(SessionContext* s, const char* text, int translate) {
         MsgShowF(s, "", "VYNSERVICE, SET, LINE_DATA, the text is longer than the maximum record length %d.", max);
         return;
     }
-    if (VarIsTrue(s, "ZEDIT.UNDO")) UndoLogChange(e, l);
+    if (UndoJournalling(e)) UndoLogChange(e, l);
     if (n > l->textCapacity) LineTextGrow(e, l, n);
     memcpy(l->text, text, (size_t)n);
     if (translate && e->profile && FileProfIsEbcdic(e->profile)) {

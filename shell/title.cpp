@@ -79,7 +79,7 @@ void MainTitleText(SessionContext* s, const char* text, char* out, size_t size) 
 void MainTitleUpdate(SessionContext* s, const char* text) {
     MainTitleText(s, text, s->titleText, sizeof s->titleText);
     char caption[sizeof s->titleText + 64];
-    snprintf(caption, sizeof caption, "%s   RAM %uM/%uM", s->titleText, g_memAccounting.bytesInUse / 1000000u,
-             g_memAccounting.peakBytes / 1000000u);
+    snprintf(caption, sizeof caption, "%s   RAM %uM/%uM", s->titleText, static_cast<unsigned>(g_memAccounting.bytesInUse / 1000000u),
+             static_cast<unsigned>(g_memAccounting.peakBytes / 1000000u));
     UiTitleSet(s, caption);
 }

@@ -43,7 +43,7 @@ TEST(Memory, DoubleFreeChangesCountersOnceAndPeakStays) {
     void* warm = MemAlloc(16);  // takes the reserve
     CountersSnapshot before = Now();
     void* p = MemAlloc(5000);
-    uint32_t peak = g_memAccounting.peakBytes;
+    size_t peak = g_memAccounting.peakBytes;
     EXPECT_GE(peak, before.bytes + 5008);
     MemFree(p);
     EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
@@ -71,7 +71,7 @@ TEST(Memory, SizesOutsideTheRangeAreFatalError14) {
         ASSERT_EQ(Ui().messages.size(), 1u);
         EXPECT_EQ(Ui().messages[0].rfind("Memory allocation error ID = 14\n\nBYTES allocated to Vyn = ", 0), 0u);
         EXPECT_NE(Ui().messages[0].find("\nVyn terminating now."), std::string::npos);
-        EXPECT_EQ(Ui().lastExitCode, 0);
+        EXPECT_EQ(Ui().lastExitCode, 14);  // an end for want of memory is a failure
         EXPECT_EQ(g_memAccounting.reserve, nullptr);
         EXPECT_EQ(g_memAccounting.bytesInUse, bytes - MEM_RESERVE_BYTES);
         // Before the session exists there is no reserve: no report, the request just fails.
@@ -97,14 +97,43 @@ TEST(Memory, NullFreeIsFatalError16) {
 TEST(Memory, ThresholdWarnsThenReportsError11) {
     TestSession t;
     MemFree(MemAlloc(8));
-    uint32_t saved = g_memAccounting.bytesInUse;
-    g_memAccounting.bytesInUse = MEM_THRESHOLD - 8;
+    const size_t saved = g_memAccounting.bytesInUse, savedPeak = g_memAccounting.peakBytes;
+    g_memAccounting.bytesInUse = MemThreshold() - 8;
     EXPECT_THROW(MemAlloc(8), ProcessExitCalled);
     ASSERT_EQ(Ui().messages.size(), 2u);
     EXPECT_EQ(Ui().messages[0],
               "Vyn at max RAM threshold, continued operation may lead to unpredictable results");
     EXPECT_EQ(Ui().messages[1].rfind("Memory allocation error ID = 11", 0), 0u);
+    EXPECT_EQ(Ui().lastExitCode, 11);
     g_memAccounting.bytesInUse = saved;
+    g_memAccounting.peakBytes = savedPeak;
+}
+
+// A watched command sees the limit reached once the count passes the command line, and only
+// then; the mark stays for the rest of the outermost watch and the next one starts clear.
+TEST(Memory, WatchMarksTheCommandLinePassed) {
+    struct Case {
+        int watches;      // nesting depth while allocating
+        int32_t headroom; // command line less the count before the request
+        int reached;
+    } cases[] = {{0, 8, 0}, {1, 64, 0}, {1, 8, 1}, {2, 8, 1}, {1, -100, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.watches * 1000 + c.headroom);
+        TestSession t;
+        MemFree(MemAlloc(8));
+        MemCommandLineSet(static_cast<uint32_t>(static_cast<int64_t>(g_memAccounting.bytesInUse) + c.headroom));
+        for (int i = 0; i < c.watches; ++i) MemWatchBegin();
+        void* p = MemAlloc(24);  // a 32-byte block
+        EXPECT_EQ(MemLimitReached(), c.reached);
+        MemFree(p);
+        EXPECT_EQ(MemLimitReached(), c.reached) << "freeing does not clear the mark";
+        for (int i = 0; i < c.watches; ++i) MemWatchEnd();
+        EXPECT_EQ(MemLimitReached(), c.reached);
+        MemWatchBegin();
+        EXPECT_EQ(MemLimitReached(), 0);
+        MemWatchEnd();
+        EXPECT_TRUE(Ui().messages.empty()) << "the command line is no threshold";
+    }
 }
 
 // A released block serves the next request of its own size class, cleared again, with the
@@ -120,7 +149,7 @@ TEST(Memory, ReleasedBlockIsReusedClearedAndCountedOnce) {
         unsigned char* p = static_cast<unsigned char*>(MemAlloc(c.request));
         ASSERT_NE(p, nullptr) << c.request;
         memset(p, 0xA5, c.request);
-        uint32_t peak = g_memAccounting.peakBytes;
+        size_t peak = g_memAccounting.peakBytes;
         MemFree(p);
         const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(p - 8);
         EXPECT_EQ(h->magic, 0u) << c.request;
@@ -221,7 +250,7 @@ TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
         EXPECT_EQ(MemBlockCapacity(p), c.block - 4);
         for (uint32_t i = 0; i < c.block - 4; i++) ASSERT_EQ(p[i], 0) << "block not cleared";
         memset(p, 0xA5, c.block - 4);
-        uint32_t peak = g_memAccounting.peakBytes;
+        size_t peak = g_memAccounting.peakBytes;
         MemFree(p);
         EXPECT_EQ(ByteWord(p), MEM_BYTES_RELEASED | c.block);
         EXPECT_EQ(MemBlockCapacity(p), 0u);

@@ -744,4 +744,53 @@ TEST(Load, NetDriveMap) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Memory: a load that would pass the line commands keep clear of stops in View; bytes read ahead
+// are loaded as the file itself would be.
+
+TEST(Load, PastTheMemoryLineTheLoadStopsInView) {
+    for (char recfm : {'V', 'F'}) {
+        SCOPED_TRACE(recfm);
+        Loader l(recfm);
+        l.p()->MaxRecLen = 10;
+        std::string bytes;
+        for (int i = 0; i < 20000; ++i) bytes += recfm == 'V' ? "record  " + std::to_string(i % 10) + "\n" : "recordxyz" + std::to_string(i % 10);
+        MemCommandLineSet(g_memAccounting.bytesInUse + 100000);
+        EXPECT_EQ(l.Open(bytes), -1);
+        MemCommandLineSet(0);
+        EXPECT_EQ(l.e->mode, 'V');
+        EXPECT_EQ(l.e->modified, 0);
+        EXPECT_LT(l.e->loadBuffer->recordsRead, 20000);
+        ASSERT_FALSE(Ui().messages.empty());
+        EXPECT_EQ(Ui().messages[0], "File load aborted due to  'Out of RAM'  condition:\n\n" + l.path);
+    }
+}
+
+TEST(Load, BytesReadAheadLoadAsTheFile) {
+    const std::string bytes = B("one\r\ntwo  \r\n\r\nthree\tx\r\nlast");
+    std::vector<std::string> fromDisk;
+    {
+        Loader l('V', 'B');
+        l.t.s->quietLoad = 1;
+        ASSERT_EQ(l.Open(bytes), 0);
+        fromDisk = DataLines(l.e);
+    }
+    struct Case {
+        const char* offered;  // the path offered, relative to the test folder; "" = the file itself
+        int taken;
+    } cases[] = {{"", 1}, {"other.dat", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        Loader l('V', 'B');
+        l.t.s->quietLoad = 1;
+        const std::string ahead = B("not what the disk holds\r\n");
+        const std::string path = l.t.Path("f.dat");
+        LoadPrereadOffer(c.offered[0] ? l.t.Path(c.offered).c_str() : path.c_str(),
+                         reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
+        ASSERT_EQ(l.Open(c.taken ? ahead : bytes), 0);  // taken: the disk is not read at all
+        EXPECT_EQ(DataLines(l.e), fromDisk);
+        LoadPrereadOffer(nullptr, nullptr, 0);
+    }
+}
+
 }  // namespace

@@ -314,4 +314,45 @@ TEST(Undo, JournalFreeReleasesKeptLinesAndCopies) {
     EXPECT_EQ(g_memAccounting.blocksInUse, blocks - 2);  // the deleted line's record and text
 }
 
+// A command stopped short of the allocator's limit is taken back whole, deletions and insertions
+// included, with UNDO on or off; the journal is as before it; a command that ran to its end with
+// UNDO off leaves no journal behind.
+TEST(Undo, ACommandPastTheMemoryLineIsTakenBackWhole) {
+    for (const char* undo : {"TRUE", "FALSE"}) {
+        for (int pastTheLine : {1, 0}) {
+            SCOPED_TRACE(std::string(undo) + (pastTheLine ? " past the line" : " within it"));
+            Journal j({"one", "two", "three", "four"});
+            VarPut(j.t.s, "ZEDIT.UNDO", undo);
+            if (!strcmp(undo, "TRUE")) j.Change(j.Data(4), "FOUR");
+            j.NextInteraction();
+            const Lines before = DataLines(j.e);
+            UndoEntry* head = j.e->undoHead;
+            UndoCommandBegin(j.e);
+            LineColShiftRight(j.e, j.Data(1), 2);
+            LineDelete(j.e, j.Data(2), 1, 0);
+            LineRecord* x = LineNew(j.e, "new", 3);
+            x->type = LINE_DATA;
+            LineInsertBefore(j.e, j.Data(1), x);
+            if (pastTheLine) {
+                MemCommandLineSet(g_memAccounting.bytesInUse);
+                MemFree(MemAlloc(8));
+            }
+            Ui().messages.clear();
+            EXPECT_EQ(UndoCommandEnd(j.e, "TEST"), pastTheLine);
+            MemCommandLineSet(0);
+            if (pastTheLine) {
+                EXPECT_EQ(DataLines(j.e), before);
+                EXPECT_EQ(j.e->undoHead, head);
+                ASSERT_EQ(Ui().messages.size(), 1u);
+                EXPECT_EQ(Ui().messages[0], "TEST stopped: not enough memory to finish it. The edit is as it was before TEST.");
+            } else {
+                EXPECT_EQ(DataLines(j.e), (Lines{"new", "  one", "three", before[3]}));
+                if (strcmp(undo, "TRUE") != 0) EXPECT_EQ(j.e->undoHead, nullptr);
+                EXPECT_TRUE(Ui().messages.empty());
+            }
+            for (UndoEntry* e = j.e->undoHead; e; e = e->next) EXPECT_FALSE(e->fresh);
+        }
+    }
+}
+
 }  // namespace

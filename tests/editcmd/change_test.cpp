@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/tasks.h"
 #include "edit/undo.h"
 #include "editcmd/change.h"
+#include "editcmd/editcmdcodes.h"
+#include "editcmd/editcmddispatch.h"
 #include "editcmd/find.h"
 #include "editcmd/find_fixture.h"
 
@@ -238,6 +241,95 @@ TEST(ChangeCmd, QuietBatchRunLeavesTheEditAlone) {
     EXPECT_EQ(ChangeExecute(f.e, "zzz y all quiet"), 0);
     EXPECT_EQ(f.Messages(), "");
     EXPECT_EQ(ChangeExecute(f.e, ""), -1);
+}
+
+// Many lines on an edit task, so that commands go through the Edit command switch as typed.
+struct BigEdit {
+    FindEdit f;
+    explicit BigEdit(int count, const std::string& text) : f(std::vector<std::string>(count, text)) {
+        TaskNode* task = TaskNew(f.t.s, "task", "f.txt");
+        task->edit = f.e;
+    }
+    ~BigEdit() {
+        for (DListNode* n = f.t.s->taskList.head; n; n = n->next) reinterpret_cast<TaskNode*>(n)->edit = nullptr;
+    }
+    void Change(const char* operands) { EditCmdDispatch(f.t.s, "CHANGE", operands, PCMD_EDIT_CHANGE); }
+};
+
+// A CHANGE that would pass the allocator's limit stops short of it: the message names it, every
+// line is as before and the journal is as before; the session goes on and the same command runs
+// once the memory is there.
+TEST(ChangeMemory, RefusedAtTheLimitLeavesTheEditAsBefore) {
+    struct Case {
+        const char* undo;
+        const char* operands;
+    } cases[] = {
+        {"TRUE", "'a' 'b' all"}, {"FALSE", "'a' 'b' all"}, {"TRUE", "'aa' 'xyz' all"},
+        {"FALSE", "'aa' 'xyz' all"}, {"TRUE", "'a' '' all"}, {"FALSE", "'a' '' all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.undo) + " " + c.operands);
+        BigEdit b(3000, "aaaa aaaa 1234567890");
+        VarPut(b.f.t.s, "ZEDIT.UNDO", c.undo);
+        b.f.data[0]->text[10] = 'c';
+        b.Change("'c' 'd'");  // a change the journal keeps when UNDO is on
+        const std::vector<std::string> before = Texts(b.f);
+        UndoEntry* head = b.f.e->undoHead;
+        const int sequence = b.f.e->undoSequence;
+        Ui().messages.clear();
+        MemCommandLineSet(g_memAccounting.bytesInUse + 20000);
+        b.Change(c.operands);
+        EXPECT_EQ(Texts(b.f), before);
+        EXPECT_EQ(b.f.e->undoHead, head);
+        EXPECT_EQ(b.f.e->undoSequence, sequence + 1);
+        EXPECT_EQ(b.f.Messages(),
+                  "CHANGE stopped: not enough memory to finish it. The edit is as it was before CHANGE.");
+        MemCommandLineSet(0);
+        b.Change(c.operands);
+        EXPECT_NE(Texts(b.f), before);
+        if (std::string(c.undo) == "TRUE") {
+            UndoApply(b.f.e);
+            EXPECT_EQ(Texts(b.f), before);
+        } else {
+            EXPECT_EQ(b.f.e->undoHead, nullptr);
+        }
+    }
+}
+
+// UNDO of a CHANGE ALL over enough lines to fill several of the journal's blocks gives every line
+// its bytes back, blanks and all, and the journal gives back all it took; each changed line costs
+// the journal little more than its old bytes.
+TEST(ChangeMemory, UndoOfChangeAllRestoresEveryLineByteForByte) {
+    for (const char* operands : {"'a' 'b' all", "'a' 'xyz' all", "' ' '' all", "P'=' P'>' all"}) {
+        SCOPED_TRACE(operands);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 6000; ++i)
+            lines.push_back(std::string(static_cast<size_t>(i % 7), ' ') + "a line " + std::to_string(i) +
+                            std::string(static_cast<size_t>(i % 5), ' ') + std::string(static_cast<size_t>(i % 61), 'a'));
+        FindEdit f(lines);
+        StrCopyField(f.e->profile->TrailingBlanksOption, "LeaveBlanksAsIs");
+        f.e->profile->MaxRecLen = 200;
+        f.e->profile->boundsRight = 200;
+        VarPut(f.t.s, "ZEDIT.UNDO", "TRUE");
+        FindParmsOf(f.e);  // made on first use: not the journal's
+        const uint32_t bytes = g_memAccounting.bytesInUse;
+        size_t oldBytes = 0;
+        for (const std::string& l : lines) oldBytes += l.size();
+        UndoCommandBegin(f.e);  // the journal alone, without the highlights of the changed lines
+        f.t.s->noDsnUpdate = 1;
+        ChangeExecute(f.e, operands);  // not remembered: the history keeps nothing either
+        f.t.s->noDsnUpdate = 0;
+        UndoCommandEnd(f.e, "CHANGE");
+        ASSERT_NE(Texts(f), lines);
+        if (std::string(operands) == "'a' 'b' all")
+            EXPECT_LT(g_memAccounting.bytesInUse - bytes, oldBytes + lines.size() * 48 + 2 * MEM_MAX_REQUEST);
+        UndoApply(f.e);
+        EXPECT_EQ(Texts(f), lines);
+        EXPECT_EQ(f.e->undoHead, nullptr);
+        // The journal's blocks are back (the search keeps a little of its own; a padded or grown line
+        // keeps its larger buffer).
+        if (std::string(operands) == "'a' 'b' all") EXPECT_LE(g_memAccounting.bytesInUse - bytes, 1024u);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -264,6 +266,129 @@ TEST_F(DirListFixture, CapturedFilePassesMatchFreshSearches) {
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(counts[0][0], counts[1][0]);
     EXPECT_EQ(counts[0][1], counts[1][1]);
+}
+
+// The split of a file time matches the run-time library's local time, whichever order the times
+// come in (a kept zone offset must never serve a time of another quarter hour).
+TEST(DirEntryHelpers, TimeSplitMatchesTheLocalTimeOfTheLibrary) {
+    DirListStateReset();
+    const int64_t times[] = {0,          1,          899,        900,        86399,      86400,
+                             951782400,  951868799,  1711846799, 1711846800, 1711850400, 1729990800,
+                             1729994400, 4102444800, 1711846800, 59,         2147483647, 4133980799};
+    for (int64_t t : times) {
+        DirEntry e = {};
+        DirEntryTimeSplit(&e, t);
+        __time64_t t64 = t;
+        struct tm tmv;
+        ASSERT_EQ(0, _localtime64_s(&tmv, &t64)) << t;
+        EXPECT_EQ(tmv.tm_year + 1900, e.year) << t;
+        EXPECT_EQ(tmv.tm_mon + 1, e.month) << t;
+        EXPECT_EQ(tmv.tm_mday, e.day) << t;
+        EXPECT_EQ(tmv.tm_hour, e.hour) << t;
+        EXPECT_EQ(tmv.tm_min, e.minute) << t;
+        EXPECT_EQ(tmv.tm_sec, e.second) << t;
+    }
+}
+
+// The scans list what a plain search of each directory finds, field by field and in its order:
+// a table of masks, directory and file passes, and recursion over a generated tree.
+TEST_F(DirListFixture, ScansListWhatThePlainSearchFinds) {
+    for (const char* d : {"src", "src\\deep", "src\\deep\\er", "doc", "x.dir"}) Dir(d);
+    const char* files[] = {"a.c", "B.H", "readme", "src\\one.c", "src\\two.txt", "src\\deep\\three.c",
+                           "src\\deep\\er\\four.C", "doc\\guide.txt", "doc\\NOTES", "x.dir\\y.c", "ro.c"};
+    int i = 0;
+    for (const char* f : files) FileWrite(root + "\\" + f, std::string(static_cast<size_t>(++i * 37), 'q'));
+    SetFileAttributesA((root + "\\ro.c").c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA((root + "\\B.H").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    // What a plain search of one directory for a pattern finds, as the scan must show it.
+    auto entryText = [](const std::string& dir, const std::string& name, DWORD attrs, DWORD size, FILETIME wt) {
+        DirEntry e = {};
+        int64_t t = ((static_cast<int64_t>(wt.dwHighDateTime) << 32) | wt.dwLowDateTime) / 10000000 - 11644473600LL;
+        __time64_t t64 = t;
+        struct tm tmv = {};
+        _localtime64_s(&tmv, &t64);
+        char text[600];
+        snprintf(text, sizeof text, "%s|%s|%lu|%c%c%c%c|%d-%d-%d %d:%d:%d", dir.c_str(), name.c_str(),
+                 (attrs & FILE_ATTRIBUTE_DIRECTORY) ? 0ul : static_cast<unsigned long>(size),
+                 (attrs & FILE_ATTRIBUTE_ARCHIVE) ? 'A' : '.', (attrs & FILE_ATTRIBUTE_READONLY) ? 'R' : '.',
+                 (attrs & FILE_ATTRIBUTE_SYSTEM) ? 'S' : '.', (attrs & FILE_ATTRIBUTE_HIDDEN) ? 'H' : '.',
+                 tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec);
+        (void)e;
+        return std::string(text);
+    };
+    // The reference: directories depth first (recursive) or the top ones, files of the top
+    // directory and then of each listed directory in that order, each in the search's own order.
+    std::function<void(const std::string&, bool, std::vector<std::string>&, std::vector<std::string>&)> plain =
+        [&](const std::string& dir, bool recursive, std::vector<std::string>& dirs, std::vector<std::string>& rel) {
+            WIN32_FIND_DATAA fd;
+            HANDLE h = FindFirstFileA((dir + "*.*").c_str(), &fd);
+            if (h == INVALID_HANDLE_VALUE) return;
+            do {
+                if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !strcmp(fd.cFileName, ".") ||
+                    !strcmp(fd.cFileName, ".."))
+                    continue;
+                dirs.push_back(entryText(dir.substr(root.size()), fd.cFileName, fd.dwFileAttributes, 0, fd.ftLastWriteTime));
+                rel.push_back(dir + fd.cFileName + "\\");
+                if (recursive) plain(dir + fd.cFileName + "\\", true, dirs, rel);
+            } while (FindNextFileA(h, &fd));
+            FindClose(h);
+        };
+    auto plainFiles = [&](const std::string& dir, const std::string& mask, std::vector<std::string>& out) {
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA((dir + mask).c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) return;
+        do {
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            out.push_back(entryText(dir.substr(root.size()), fd.cFileName, fd.dwFileAttributes, fd.nFileSizeLow,
+                                    fd.ftLastWriteTime));
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    };
+    auto listed = [&](const DList& chain) {
+        std::vector<std::string> out;
+        for (DListNode* n = chain.head; n; n = n->next) {
+            const DirEntry* e = reinterpret_cast<const DirEntry*>(n);
+            char text[600];
+            snprintf(text, sizeof text, "%s|%s|%lu|%c%c%c%c|%d-%d-%d %d:%d:%d", std::string(e->path).substr(root.size()).c_str(),
+                     e->name, static_cast<unsigned long>(e->size), e->archive ? 'A' : '.', e->readOnly ? 'R' : '.',
+                     e->system ? 'S' : '.', e->hidden ? 'H' : '.', e->year, e->month, e->day, e->hour, e->minute,
+                     e->second);
+            out.push_back(text);
+        }
+        return out;
+    };
+    const struct {
+        const char* mask;
+        int recursive;
+        int capture;
+    } cases[] = {{"*.*", 0, 0}, {"*.*", 1, 0}, {"*.*", 1, 1}, {"*.c", 1, 1}, {"*.c", 0, 0}, {"*.txt", 1, 0},
+                 {"r*", 1, 1},  {"*", 1, 1},   {"*.H", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + (c.recursive ? " recursive" : "") + (c.capture ? " captured" : ""));
+        const std::string top = root + "\\";
+        std::vector<std::string> wantDirs, wantFiles, dirPaths;
+        plain(top, c.recursive != 0, wantDirs, dirPaths);
+        plainFiles(top, c.mask, wantFiles);
+        if (c.recursive)
+            for (const std::string& d : dirPaths) plainFiles(d, c.mask, wantFiles);
+        // As a File List builds: the directory phase, then a file pass per directory.
+        if (c.capture) DirListCaptureBegin();
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, c.recursive);
+        l = DirListBuild(t.s, l, root.c_str(), c.mask, "", 0, 1, 0);
+        if (c.recursive) {
+            std::vector<std::string> subs;
+            for (DListNode* d = l->dirs.head; d; d = d->next)
+                subs.push_back(std::string(reinterpret_cast<DirEntry*>(d)->path) + reinterpret_cast<DirEntry*>(d)->name);
+            for (const std::string& sub : subs) l = DirListBuild(t.s, l, sub.c_str(), c.mask, "", 0, 1, 0);
+        }
+        if (c.capture) DirListCaptureEnd();
+        EXPECT_EQ(listed(l->dirs), wantDirs);
+        EXPECT_EQ(listed(l->files), wantFiles);
+        EXPECT_EQ(l->dirCount, static_cast<int>(wantDirs.size()));
+        EXPECT_EQ(l->fileCount, static_cast<int>(wantFiles.size()));
+        DirListFree(l);
+    }
+    SetFileAttributesA((root + "\\ro.c").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace

@@ -357,4 +357,27 @@ TEST_F(FListFind_, SetEorRewritesTheTerminatorsOfEveryShownFile) {
     EXPECT_EQ("x\n", Disk("b.txt"));
 }
 
+// More files than the readers hold ahead: every file is searched with its own bytes, the hits
+// stay with their entries and the result keeps the File List's order.
+TEST_F(FListFind_, FindOverManyFilesKeepsTheListOrder) {
+    std::vector<std::string> want;
+    for (int i = 0; i < 700; ++i) {
+        char name[16];
+        snprintf(name, sizeof name, "f%03d.txt", i);
+        const int hits = i % 7 == 3 ? i % 3 + 1 : 0;
+        std::string text = "line " + std::to_string(i) + "\r\n";
+        for (int h = 0; h < hits; ++h) text += "a needle here\r\n";
+        Write(name, text);
+        if (hits) want.push_back(name);
+    }
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    PcmdExecute(t.s, "FIND needle all");
+    EXPECT_EQ(want, Shown(fl));
+    for (const std::string& name : want) {
+        const int i = std::stoi(name.substr(1, 3));
+        EXPECT_EQ(i % 3 + 1, Entry(fl, name.c_str())->hits) << name;
+    }
+}
+
 }  // namespace

@@ -383,6 +383,7 @@ static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
 static void ProcessStateReset() {
     EditionInstall(&kTestEditionKalver);
     SeqNumOnceMessagesReset();
+    MemWatchReset();
     DirListStateReset();
     FListStateReset();
     OptBackupPathsReset();
