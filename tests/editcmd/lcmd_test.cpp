@@ -378,6 +378,53 @@ TEST(LcmdEnter, InsertsOpenAnInputArea) {
     EXPECT_EQ("", n.Said());
 }
 
+// An insert and a deletion in one Enter, the deletion above or below: the cursor ends in the new
+// input area, in its data, never on the line after a deleted range.
+TEST(LcmdEnter, AnInsertKeepsTheCursorWhenADeletionRunsWithIt) {
+    struct Deletion {
+        const char* name;
+        Typed above, below; // on lines before or after line 4, which carries the insert
+    };
+    const Deletion deletions[] = {
+        {"D", {{2, "D"}}, {{5, "D"}}},
+        {"D2", {{2, "D2"}}, {{5, "D2"}}},
+        {"DD", {{1, "DD"}, {3, "DD"}}, {{5, "DD"}, {7, "DD"}}},
+    };
+    const char* inserts[] = {"I", "I3", "IN", "TE"};
+    for (const Deletion& d : deletions)
+        for (const char* insert : inserts)
+            for (int below = 0; below < 2; ++below) {
+                SCOPED_TRACE(std::string(insert) + " with " + d.name + (below ? " below" : " above"));
+                LcmdEdit o(kFile);
+                o.e->profile->Recfm = 'V';
+                Typed typed = below ? d.below : d.above;
+                typed.push_back({4, insert});
+                o.Enter(typed);
+                EXPECT_EQ("", o.Said());
+                ASSERT_NE(nullptr, o.e->entryLine);
+                EXPECT_EQ(1u, o.e->entryLine->prev->textLength);
+                EXPECT_EQ('d', o.e->entryLine->prev->text[0]);
+                EXPECT_EQ(o.e->entryLine, EditCursorLine(o.e));
+                EXPECT_GT(o.e->cursorCol, o.e->prefixWidth);
+            }
+}
+
+// An inserted line left empty goes at the next interaction, from the file and from the screen: the
+// frame shows the lines that stay, without a hole, and the whole window is painted again.
+TEST(LcmdEnter, AnInsertedLineLeftEmptyLeavesTheScreen) {
+    LcmdEdit o({"a", "b", "c"});
+    o.Enter({{1, "I"}});
+    ASSERT_EQ((Lines{"a", "", "b", "c"}), o.Lines());
+    o.e->repaintAll = 0;
+    o.e->cursorRow = 1; // the next interaction starts elsewhere: a command from the command field
+    EditPostInput(o.e);
+    EXPECT_EQ((Lines{"a", "b", "c"}), o.Lines());
+    EXPECT_EQ(1, o.e->repaintAll);
+    const char* shown[] = {"TOF", "D1", "D2", "D3", "BOF"};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(shown[row], o.Name(o.e->frame[row])) << "row " << row;
+    EXPECT_EQ(3, o.Data(3)->lineNumber - o.Top()->lineNumber);
+}
+
 TEST(LcmdEnter, TextSplitAndJoin) {
     LcmdEdit o({"abcdef", "gh"});
     o.Enter({{1, "TS4"}});
