@@ -601,6 +601,7 @@ int FileSave(EditRecord* edit, int ending) {
     if (VarIsTrue(s, "ZEDIT.STICKY.LABELS")) LabelsFileSave(edit);
     AnnotFileWrite(edit);
     if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
+    if (!checkpoint) LoadChangesTell(edit);
     if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
         MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);
         return -1;
