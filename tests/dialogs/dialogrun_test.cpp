@@ -440,9 +440,13 @@ TEST(DialogCommand, NamesReachTheirHandlers) {
     DialogCommand(f.t.s, "later");
     EXPECT_EQ(Ui().messages,
               (std::vector<std::string>{"Dialog unknown:  NOSUCH", "DIALOG LATER is not available yet."}));
-    // No conversion is chosen: nothing happens.
-    DialogCommand(f.t.s, "CONVERT1");
+    // No conversion is chosen: nothing runs, and the message says what to do.
+    Ui().messages.clear();
+    DialogCommand(f.t.s, "convert1");
     EXPECT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{
+                                 "DIALOG CONVERT1 asks for the files of a CONVERT mode, and no mode was chosen "
+                                 "yet.\n\nUse CONVERT with a mode, for example  CONVERT CRLFTOLF"}));
     VarPut(f.t.s, "ZCONVERT.MODE", "CRLFTOLF");
     DialogCommand(f.t.s, "CONVERT1");
     EXPECT_EQ(g_calls.back(), "convert");
