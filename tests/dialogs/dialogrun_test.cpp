@@ -503,7 +503,8 @@ TEST(DialogCommand, TheTableHoldsEveryNameOnce) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shipped definitions: every one is found on the default dialog path and parses without a message.
+// Shipped definitions: every one is found on the default dialog path and parses without a message;
+// every list has a scroll bar.
 
 TEST(ShippedDialogs, EveryDefinitionParses) {
     TestSession t;
@@ -528,6 +529,11 @@ TEST(ShippedDialogs, EveryDefinitionParses) {
         EXPECT_NE(def, nullptr) << name;
         EXPECT_TRUE(Ui().messages.empty()) << name << ": " << (Ui().messages.empty() ? "" : Ui().messages[0]);
         if (name == "popupmsg") popupMsg = true;
+        // A list may hold more rows than it shows: it has a scroll bar, across or down.
+        for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
+            const DialogObj* o = reinterpret_cast<const DialogObj*>(n);
+            if (o->type == DLGOBJ_LIST) EXPECT_TRUE(o->vscroll || o->multicol) << name << ": a list without a scroll bar";
+        }
     }
     EXPECT_TRUE(popupMsg);
 }
