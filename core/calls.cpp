@@ -55,6 +55,11 @@ void CallHelpCmd(SessionContext* s, const char* operand) {
     if (g_calls.helpCmd) g_calls.helpCmd(s, operand);
 }
 
+void CallHelpNotepadRun(SessionContext* s, const char* path) {
+    if (g_calls.helpNotepadRun) g_calls.helpNotepadRun(s, path);
+    else MsgShowF(s, "", "Unable to open in Notepad:\n\n%s", path);
+}
+
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr) {
     if (g_calls.pcmdCarriageReturn) g_calls.pcmdCarriageReturn(s, text, signal3270, signalCr);
 }

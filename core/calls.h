@@ -46,6 +46,7 @@ struct SessionCalls {
     void (*staticListRemove)(SessionContext* s, const char* listName, const char* fullName);
     // HELP with its operand text (the Edit and File List tables' HELP).
     void (*helpCmd)(SessionContext* s, const char* operand);
+    void (*helpNotepadRun)(SessionContext* s, const char* path);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
     // signal moves to the next line.
     void (*pcmdCarriageReturn)(SessionContext* s, const char* text, int signal3270, int signalCr);
@@ -202,6 +203,7 @@ int CallStaticListCreate(SessionContext* s);
 void CallFavoritesListWrite(SessionContext* s);
 void CallStaticListRemove(SessionContext* s, const char* listName, const char* fullName);
 void CallHelpCmd(SessionContext* s, const char* operand);
+void CallHelpNotepadRun(SessionContext* s, const char* path);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
 int CallLcmdProcess(EditRecord* e);

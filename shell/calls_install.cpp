@@ -52,6 +52,7 @@ void SessionCallsInstall() {
     c.favoritesListWrite = FavoritesDlg;
     c.staticListRemove = StaticListAdd;
     c.helpCmd = HelpCmd;
+    c.helpNotepadRun = HelpNotepadRun;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.
     c.lcmdLineRegister = LcmdLineRegister;
