@@ -255,6 +255,10 @@ int CallEditEncryptOnEnd(EditRecord* e, int saved) {
     return g_calls.editEncryptOnEnd ? g_calls.editEncryptOnEnd(e, saved) : 0;
 }
 
+void CallFListsPathUpdate(SessionContext* s, const char* fullPath) {
+    if (g_calls.fListsPathUpdate) g_calls.fListsPathUpdate(s, fullPath);
+}
+
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {
     return g_calls.filePrintByName ? g_calls.filePrintByName(s, path, printName) : -1;
 }

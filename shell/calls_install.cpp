@@ -16,6 +16,7 @@
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
 #include "filelist/encryptedit.h"
+#include "filelist/flistpaths.h"
 #include "filelist/flisttask.h"
 #include "filelist/print.h"
 #include "shell/cmdarea.h"
@@ -104,6 +105,7 @@ void SessionCallsInstall() {
     c.encryptPathRegFree = EncryptPathRegFree;
     c.encryptPathCovers = EncryptPathCovers;
     c.editEncryptOnEnd = EditEncryptOnEnd;
+    c.fListsPathUpdate = FListsPathUpdate;
     c.filePrintByName = FilePrintByName;
     c.printFileLines = PrintFileLines;
     // Dialogs.
