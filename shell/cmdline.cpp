@@ -10,6 +10,7 @@
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/startup.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
@@ -18,6 +19,7 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 #include "filelist/pathopen.h"
+#include "shell/cmdline.h"
 #include "shell/dispatch.h"
 
 static const int CMDLINE_NAMES_MAX = 32;
@@ -290,4 +292,32 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
     MemFree(text);
     MemFree(st);
     return rc;
+}
+
+void StartupMacroRun(SessionContext* s) {
+    if (s->optionsRecovered) return;
+    char macro[VYN_PATH_MAX];
+    StartupMacroFind(s, macro, sizeof macro);
+    if (!macro[0]) return;
+    // A path with blanks goes between double quotes, so that it is taken whole.
+    char command[VYN_PATH_MAX + 2];
+    snprintf(command, sizeof command, strchr(macro, ' ') ? "\"%s\"" : "%s", macro);
+    PcmdExecute(s, command);
+}
+
+void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
+    if (s->optionsRecovered) return;
+    if (commandLine && *commandLine) {
+        s->startedWithFiles = 1;
+        CmdLineParse(s, commandLine);
+    } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZMULTILIST", "FALSE");
+            VarPut(s, "ZFLIST.PATH", s->installRoot);
+            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
+            VarPut(s, "ZFLIST.TYPE", "*.*");
+            VarPushValue(s, "ZFLIST.TYPE", "*.*");
+        }
+        PcmdExecute(s, "LISTFILE");
+    }
 }

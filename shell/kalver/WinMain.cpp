@@ -257,14 +257,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     DragAcceptFiles(s->mainWindow, TRUE);
 
     // 25: the start-up macro.
-    char macro[VYN_PATH_MAX];
-    StartupMacroFind(s, macro, sizeof macro);
-    if (macro[0]) {
-        // A path with blanks goes between double quotes, so that it is taken whole.
-        char command[VYN_PATH_MAX + 2];
-        snprintf(command, sizeof command, strchr(macro, ' ') ? "\"%s\"" : "%s", macro);
-        PcmdExecute(s, command);
-    }
+    StartupMacroRun(s);
 
     // 26-27: histories and title.
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");
@@ -274,19 +267,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (!s->taskList.head) MainTitleUpdate(s, s->baseTitle);
 
     // 28: the command line, or the automatic File List.
-    if (cmdLine && *cmdLine) {
-        s->startedWithFiles = 1;
-        CmdLineParse(s, cmdLine);
-    } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-            VarPut(s, "ZMULTILIST", "FALSE");
-            VarPut(s, "ZFLIST.PATH", s->installRoot);
-            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
-            VarPut(s, "ZFLIST.TYPE", "*.*");
-            VarPushValue(s, "ZFLIST.TYPE", "*.*");
-        }
-        PcmdExecute(s, "LISTFILE");
-    }
+    StartupCommandLineRun(s, cmdLine);
 
     // 29: keyboard hint, encrypted paths, menus.
     KeyboardMsgShow(s);
