@@ -576,18 +576,26 @@ TEST(LcmdPending, ReportNamesEveryPendingKind) {
 TEST(ColsLine, DecimalAndHexRulers) {
     LcmdEdit o({"a"});
     char buf[128];
-    ASSERT_EQ(25, ColsLineText(o.t.s, buf, 25));
+    ASSERT_EQ(25, ColsLineText(o.t.s, o.e->profile, buf, 25));
     EXPECT_EQ("----+----10---+----20---+", std::string(buf, 25));
-    ASSERT_EQ(100, ColsLineText(o.t.s, buf, 100));
+    ASSERT_EQ(100, ColsLineText(o.t.s, o.e->profile, buf, 100));
     EXPECT_EQ('1', buf[99]);
     EXPECT_EQ("0---+----90---+----1", std::string(buf + 80, 20));
     o.e->profile->NumberType = NUMTYPE_HEXOFFSET;
-    ASSERT_EQ(40, ColsLineText(o.t.s, buf, 40));
+    ASSERT_EQ(40, ColsLineText(o.t.s, o.e->profile, buf, 40));
     EXPECT_EQ("----------++++++10--------++++++20------", std::string(buf, 40));
+    // The ruler is that of the edit concerned, whatever edit comes first in the task list.
+    EditRecord* other = EditStart(o.t.s, o.t.Path("other.txt").c_str(), 'E');
+    ASSERT_NE(nullptr, other);
+    ASSERT_EQ(other, EditOfTopTask(o.t.s));
+    ASSERT_EQ(20, ColsLineText(o.t.s, o.e->profile, buf, 20));
+    EXPECT_EQ("----------++++++10--", std::string(buf, 20));
+    ASSERT_EQ(20, ColsLineText(o.t.s, other->profile, buf, 20));
+    EXPECT_EQ("----+----10---+----2", std::string(buf, 20));
     std::vector<char> big(40000);
-    EXPECT_EQ(32768, ColsLineText(o.t.s, big.data(), 40000));
+    EXPECT_EQ(32768, ColsLineText(o.t.s, o.e->profile, big.data(), 40000));
     EXPECT_EQ("COLS line length limited to 32768.", o.Said());
-    EXPECT_EQ(32768, ColsLineText(o.t.s, big.data(), 40000));
+    EXPECT_EQ(32768, ColsLineText(o.t.s, o.e->profile, big.data(), 40000));
     EXPECT_EQ("", o.Said());
 }
 
