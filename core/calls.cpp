@@ -28,6 +28,11 @@ void CallHelpCmd(SessionContext* s, const char* operand) {
     if (g_calls.helpCmd) g_calls.helpCmd(s, operand);
 }
 
+void CallHelpNotepadRun(SessionContext* s, const char* path) {
+    if (g_calls.helpNotepadRun) g_calls.helpNotepadRun(s, path);
+    else MsgShowF(s, "", "Unable to open in Notepad:\n\n%s", path);
+}
+
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr) {
     if (g_calls.pcmdCarriageReturn) g_calls.pcmdCarriageReturn(s, text, signal3270, signalCr);
 }
@@ -221,6 +226,10 @@ int CallEncryptPathCovers(SessionContext* s, const char* filePath) {
 
 int CallEditEncryptOnEnd(EditRecord* e, int saved) {
     return g_calls.editEncryptOnEnd ? g_calls.editEncryptOnEnd(e, saved) : 0;
+}
+
+void CallFListsPathUpdate(SessionContext* s, const char* fullPath) {
+    if (g_calls.fListsPathUpdate) g_calls.fListsPathUpdate(s, fullPath);
 }
 
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {

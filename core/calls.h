@@ -32,6 +32,7 @@ struct SessionCalls {
     int (*pcmdIsKnown)(const char* word);
     // HELP with its operand text (the Edit and File List tables' HELP).
     void (*helpCmd)(SessionContext* s, const char* operand);
+    void (*helpNotepadRun)(SessionContext* s, const char* path);
     // The two Enter signals on a command text: the 3270 Enter signal runs it, the Carriage Return
     // signal moves to the next line.
     void (*pcmdCarriageReturn)(SessionContext* s, const char* text, int signal3270, int signalCr);
@@ -137,6 +138,7 @@ struct SessionCalls {
     // 0 to go on ending; -1 keeps the edit open (the encrypted file was not written; the clear
     // file is gone and the edit is marked modified again). Unset: 0.
     int (*editEncryptOnEnd)(EditRecord* e, int saved);
+    void (*fListsPathUpdate)(SessionContext* s, const char* fullPath);
     // Prints a text file under the given name: 0, or -1 (unset: -1).
     int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
     // Prints the lines first..last chosen by the selector (PRINT_*) under the profile; name is
@@ -179,6 +181,7 @@ extern SessionCalls g_calls;
 int CallPcmdExecute(SessionContext* s, const char* commandLine);
 int CallPcmdIsKnown(const char* word);
 void CallHelpCmd(SessionContext* s, const char* operand);
+void CallHelpNotepadRun(SessionContext* s, const char* path);
 void CallPcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int signalCr);
 void CallLcmdLineRegister(EditRecord* e, LineRecord* line);
 int CallLcmdProcess(EditRecord* e);
@@ -225,6 +228,7 @@ void CallEncryptLogonListFree();
 void CallEncryptPathRegFree(SessionContext* s);
 int CallEncryptPathCovers(SessionContext* s, const char* filePath);
 int CallEditEncryptOnEnd(EditRecord* e, int saved);
+void CallFListsPathUpdate(SessionContext* s, const char* fullPath);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
                         const char* name, int selector);

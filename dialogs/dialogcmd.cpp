@@ -232,6 +232,8 @@ void DialogCommand(SessionContext* s, const char* operand) {
     }
     if (h->flags & DLGH_CONVERT) {
         if (*VarGet(s, "ZCONVERT.MODE") && h->open) h->open(s);
+        else MsgShowF(s, "", "DIALOG %s asks for the files of a CONVERT mode, and no mode was chosen yet.\n\nUse "
+                              "CONVERT with a mode, for example  CONVERT CRLFTOLF", name);
         return;
     }
     if (!h->definition) {

@@ -544,7 +544,7 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     StrLower(kindName);
     FILE* f = strlen(name) <= (size_t)DLG_NAME_MAX ? FileOpenByPath(s, "ZPATH.DIALOGS", kindName, "r") : nullptr;
     if (!f) {
-        MsgShowF(s, "", "Dialog definition '%s' not found.", kindName);
+        DialogDefMissing(s, kindName);
         return nullptr;
     }
 

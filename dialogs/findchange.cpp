@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
+#include "edit/line.h"
 #include "editcmd/findparms.h"
 
 static EditRecord* HeadEdit(SessionContext* s) {
@@ -30,9 +31,15 @@ static void FieldsFill(SessionContext* s, EditRecord* e, const char* prefix, int
         std::string name = std::string(prefix) + field;
         VarPut(s, name.c_str(), value);
     };
+    // The strings of an EBCDIC file are held in the file's code: the form shows them as typed.
+    auto shown = [&](const char* text, int hex, int picture) {
+        std::string t = text;
+        if (!hex && !picture && EditIsEbcdic(e) && !t.empty()) FindTextFromEbcdic(e, &t[0], static_cast<int>(t.size()));
+        return t;
+    };
     char number[16];
-    put("FindStr", fp->Str1);
-    if (change) put("ChangeStr", fp->Str2);
+    put("FindStr", shown(fp->Str1, fp->Str1Hex, fp->Str1Picture).c_str());
+    if (change) put("ChangeStr", shown(fp->Str2, fp->Str2Hex, fp->Str2Picture).c_str());
     snprintf(number, sizeof number, "%d", (int)fp->ColStart);
     put("ColStart", fp->ColStart ? number : "");
     snprintf(number, sizeof number, "%d", (int)fp->ColEnd);

@@ -202,12 +202,18 @@ int EditEnd(EditRecord* e, int how) {
         return 0;
     }
     FileLoadClose(e);
+    int listed = saved;  // File Lists show the file as the save left it
     if (e->newFile && !PathIsDirectory(e->fullName)) {
         WIN32_FILE_ATTRIBUTE_DATA fa;
         if (GetFileAttributesExA(e->fullName, GetFileExInfoStandard, &fa) && fa.nFileSizeHigh == 0 &&
-            fa.nFileSizeLow == 0 && !DeleteFileA(e->fullName))
-            MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
+            fa.nFileSizeLow == 0) {
+            listed = 0;
+            if (!DeleteFileA(e->fullName)) MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
+        } else {
+            listed = 1;
+        }
     }
+    if (listed && !background) CallFListsPathUpdate(s, e->fullName);
     if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
         e->ending = 0;
         EditCmdFieldFocusGive(e);

@@ -189,11 +189,14 @@ void LoadRecordToLine(EditRecord* edit) {
             }
             rec = s_tabBuf;
             len = o;
+            lb->loadChanges |= LOAD_CHANGED_TABS;
         }
     }
     char option = p->TrailingBlanksOption[0];
-    if (option == 'S')
+    if (option == 'S' && len > 0 && rec[len - 1] == pad) {
         while (len > 0 && rec[len - 1] == pad) len--;
+        lb->loadChanges |= LOAD_CHANGED_BLANKS;
+    }
     LineRecord* line = DataLineAppend(edit, rec, len);
     if (option == 'P') LinePadToMaxRecLen(edit, line);
 }
@@ -370,7 +373,10 @@ static int ReadRecordV(EditRecord* edit) {
             if (i == avail) continue;
         }
         int c = ReaderByte(edit, lb);
-        if (c < 0) break;  // end of file
+        if (c < 0) {  // end of file
+            if (s_recLen > 0) lb->loadChanges |= LOAD_CHANGED_LINE_END;
+            break;
+        }
         if (c == eofChar) {
             lb->endOfFile = 1;
             break;
@@ -984,4 +990,37 @@ opened:
 fail:
     FileLoadClose(edit);
     return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the load changed
+
+void LoadChangesShort(const EditRecord* edit, char* out, size_t size) {
+    assert(out && size > 0);
+    out[0] = 0;
+    const LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    if (!lb || !lb->loadChanges || lb->loadChangesTold) return;
+    const uint32_t c = lb->loadChanges;
+    snprintf(out, size, "%s%s%s%s%s", c & LOAD_CHANGED_TABS ? "TABs expanded" : "",
+             (c & LOAD_CHANGED_TABS) && (c & (LOAD_CHANGED_BLANKS | LOAD_CHANGED_LINE_END)) ? ", " : "",
+             c & LOAD_CHANGED_BLANKS ? "blanks stripped" : "",
+             (c & LOAD_CHANGED_BLANKS) && (c & LOAD_CHANGED_LINE_END) ? ", " : "",
+             c & LOAD_CHANGED_LINE_END ? "line end added" : "");
+}
+
+void LoadChangesTell(EditRecord* edit) {
+    LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    if (!lb || !lb->loadChanges || lb->loadChangesTold) return;
+    const FileProfile* p = edit->profile;
+    const uint32_t c = lb->loadChanges;
+    // One line each, so that the whole of it fits the pop-up's six lines.
+    MsgShowOnce(edit->session, &lb->loadChangesTold, "FILE96",
+                "File:  %s\nThis save wrote bytes the load changed (keywords of File Profile(%s)):%s%s%s",
+                edit->fullName, p ? p->profileName : "",
+                c & LOAD_CHANGED_TABS ? "\nTABs were expanded to blanks.  TabsIn=0 keeps TABs." : "",
+                c & LOAD_CHANGED_BLANKS
+                    ? "\nTrailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them."
+                    : "",
+                c & LOAD_CHANGED_LINE_END ? "\nThe last record had no line end; one was written." : "");
+    CallMainTitleUpdate(edit->session, nullptr);
 }

@@ -63,7 +63,22 @@ struct LoadBuffer {
     uint32_t readEorStrictAtStart;  // the profile's BOOLreadeorstrict before an EBCDIC load forced it
     int32_t lastReportedBytes;   // FileLoadAll progress in the title
     int32_t tabMsgShown;         // the message on TABs that cannot be expanded was shown
+    uint32_t loadChanges;        // LOAD_CHANGED_* bits: bytes the load changed, which a save writes so
+    int32_t loadChangesTold;     // the first save has said what the load changed
 };
+
+// What a load may change in the bytes of a file, which its first save then writes as changed.
+enum {
+    LOAD_CHANGED_TABS = 1,      // TABs expanded to blanks (TabsIn)
+    LOAD_CHANGED_BLANKS = 2,    // trailing blanks removed (TrailingBlanksOption=StripBlanksOnWrite)
+    LOAD_CHANGED_LINE_END = 4,  // the last record had no line end; a save writes one
+};
+// The changes of the edit's load as a short text for the title ("TABs expanded, blanks stripped"),
+// empty when there are none or the first save has told them.
+void LoadChangesShort(const EditRecord* edit, char* out, size_t size);
+// Called after a save that wrote the file: the first one says once (message id "FILE96") what the
+// load changed and which file profile keyword keeps the bytes as they were.
+void LoadChangesTell(EditRecord* edit);
 
 int EditFileOpen(EditRecord* edit);
 // Bytes of a file that were read already (by the File List's readers): the next quiet Browse open

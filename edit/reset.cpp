@@ -369,7 +369,7 @@ void InsertedLinesSettle(EditRecord* e) {
     FileProfile* p = e->profile;
     // New lines are numbered when the insertion goes on (its entry line stays).
     const int numberNew = e->entryLine && !LineSettlesAway(e, e->entryLine) && p && p->NumberType != NUMTYPE_NONE;
-    int colourised = 0;
+    int colourised = 0, removed = 0;
     LineRecord* next = nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = next) {
         next = l->next;
@@ -385,6 +385,7 @@ void InsertedLinesSettle(EditRecord* e) {
             }
             if (e->entryLine == l) e->entryLine = nullptr;
             LineDelete(e, l, 1, 1);
+            removed = 1;
             continue;
         }
         if (EditRecfm(e) == 'F' && l->type == LINE_DATA) LinePad(e, l, EditMaxRecLen(e));
@@ -398,7 +399,9 @@ void InsertedLinesSettle(EditRecord* e) {
     if (numberNew && p->NumberAuto == NUMAUTO_FULL) EditRenumber(e);
     e->entryLine = nullptr;
     e->lastEnteredLine = nullptr;
-    if (colourised) e->repaintAll = 1;
+    // A line that went leaves a hole in the frame: the screen shows the file SAVE writes.
+    if (removed) EditFrameBuild(e);
+    if (colourised || removed) e->repaintAll = 1;
 }
 
 void UndoInteractionClose(EditRecord* e) {

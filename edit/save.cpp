@@ -660,6 +660,7 @@ int FileSave(EditRecord* edit, int ending) {
     AnnotFileWrite(edit);
     if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
     DiskStateRead(&lb->disk, target);
+    if (!checkpoint) LoadChangesTell(edit);
     if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
         MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);
         return -1;

@@ -764,6 +764,8 @@ void FindParmsParse(EditRecord* e, const char* text, int required, int allowed, 
 // ---------------------------------------------------------------------------------------------
 // Previous strings and remembered operands
 
+void FindTextFromEbcdic(EditRecord* e, char* text, int length) { FromEbcdic(e, text, length); }
+
 void FindLastStrsSave(EditRecord* e, int which) {
     FindParms* fp = FindParmsOf(e);
     const char* str = which == 1 ? fp->Str1 : fp->Str2;

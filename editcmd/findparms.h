@@ -103,6 +103,9 @@ void FindTermsFree(DList* list);
 // 1 when node is reached from first by the next links (first included), else 0.
 int ListHasNode(DListNode* first, DListNode* node);
 
+// Text of an EBCDIC file to the display text the user types, in place.
+void FindTextFromEbcdic(EditRecord* e, char* text, int length);
+
 // Previous strings and remembered operands kept with the edit.
 void FindLastStrsSave(EditRecord* e, int which);
 void FindLastFindParmsSave(EditRecord* e, const char* text);

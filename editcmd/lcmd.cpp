@@ -576,10 +576,18 @@ int LcmdProcess(EditRecord* e) {
     int failed = 0;
     // Line commands that would pass the allocator's limit are taken back together.
     UndoCommandBegin(e);
+    LineRecord* const areaBefore = e->entryLine;
     const int dispatched = EntriesRun(e, &failed);
     UndoCommandEnd(e, "Line commands");
 
     LcmdViewRestore(e);
+    // An input area opened by this Enter (I, IN, TE) takes the cursor whatever ran after it:
+    // a deletion or exclusion later in the pass would leave it on a line the user never meant
+    // to type into.
+    if (!failed && e->entryLine && e->entryLine != areaBefore && EditLineInFrame(e, e->entryLine)) {
+        EditCursorToLine(e, e->entryLine);
+        LineInsertCursorPlace(e);
+    }
     LcmdLineRef* head = e->prefixEntries.head ? RefOf(e->prefixEntries.head) : nullptr;
     if (head && head->pending && dispatched == 1) e->cursorCol = 1;
     for (LcmdLineRef* ref : Entries(e))

@@ -294,16 +294,7 @@ static int s_colsLimitTold = 0;
 
 void ColsLineLimitToldReset() { s_colsLimitTold = 0; }
 
-// The profile of the first edit of the task list.
-static FileProfile* FirstEditProfile(SessionContext* s) {
-    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind == TASK_EDIT && t->edit) return t->edit->profile;
-    }
-    return nullptr;
-}
-
-int ColsLineText(SessionContext* s, char* buf, int length) {
+int ColsLineText(SessionContext* s, const FileProfile* p, char* buf, int length) {
     if (length > COLS_MAX) {
         length = COLS_MAX;
         if (!s_colsLimitTold) {
@@ -312,7 +303,6 @@ int ColsLineText(SessionContext* s, char* buf, int length) {
         }
     }
     if (length < 1) return 0;
-    FileProfile* p = FirstEditProfile(s);
     char num[16];
     if (p && p->NumberType == NUMTYPE_HEXOFFSET) {
         for (int i = 0; i < length; ++i) buf[i] = (i % 16) < 10 ? '-' : '+';

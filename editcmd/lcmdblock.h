@@ -4,6 +4,7 @@
 #pragma once
 
 struct SessionContext;
+struct FileProfile;
 struct EditRecord;
 struct LineRecord;
 
@@ -29,9 +30,10 @@ int LcmdSelectBlockRun(EditRecord* e);
 // of ZEDIT.COLSHIFTAMOUNT when that is a positive number, else 2.
 int LcmdShiftAmount(SessionContext* s, int stored);
 
-// Writes the COLS ruler for columns 1..length into buf (no terminator; at most 32768 columns);
-// returns the number of columns written.
-int ColsLineText(SessionContext* s, char* buf, int length);
+// Writes the COLS ruler for columns 1..length into buf (no terminator; at most 32768 columns) in
+// the form the profile of the edit concerned asks for (hexadecimal offsets, else decimal columns;
+// p may be null); returns the number of columns written.
+int ColsLineText(SessionContext* s, const FileProfile* p, char* buf, int length);
 // Forgets that the 32768-column limit was reported (it is reported once per run).
 void ColsLineLimitToldReset();
 // The UNDO journal entries made since the edit's undo sequence was `from` become one UNDO step.

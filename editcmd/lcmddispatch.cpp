@@ -221,7 +221,7 @@ static int SpecialLine(EditRecord* e, LcmdLineRef* ref, int id, const char* verb
     }
     case LCMD_COLS:
         type = LINE_COLS;
-        n = ColsLineText(e->session, text.data(), length);
+        n = ColsLineText(e->session, e->profile, text.data(), length);
         break;
     case LCMD_MASK:
         type = LINE_MASK;

@@ -230,14 +230,19 @@ int EngineRun(SessionContext* s, const ConvertMode& m) {
     return -1;
 }
 
-// Whether the mode's dialog definition is among the installed ones.
+// Whether the mode's dialog definition is among the installed ones; when it is not, says so as
+// every dialog does.
 int DialogShipped(SessionContext* s, const char* dialog) {
     char file[80];
     OptFileName("VynDialog", dialog, file, sizeof file);
     StrLower(file);
     FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", file, "r");
-    if (f) fclose(f);
-    return f != nullptr;
+    if (!f) {
+        DialogDefMissing(s, file);
+        return 0;
+    }
+    fclose(f);
+    return 1;
 }
 
 // The end of a conversion whose values are set: the engine runs when they passed (rc 0).
@@ -288,12 +293,7 @@ int FileConvertRun(SessionContext* s, const char* mode) {
         MsgShowF(s, "", "CONVERT mode unknown:  %s", mode ? mode : "");
         return -1;
     }
-    if (!DialogShipped(s, m->dialog)) {
-        char what[64];
-        snprintf(what, sizeof what, "DIALOG %s", m->dialog);
-        PcmdNotAvailable(s, what);
-        return -1;
-    }
+    if (!DialogShipped(s, m->dialog)) return -1;
     return ConvertModeRun(s, *m, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "edit/editrec.h"
 #include "edit/profile.h"
 #include "filelist/encrypt.h"
+#include "filelist/flistpaths.h"
 
 int EncryptPathCovers(SessionContext* s, const char* filePath) { return EncryptPathOfFile(s, filePath) != nullptr; }
 
@@ -42,7 +43,10 @@ int EditEncryptOnEnd(EditRecord* e, int saved) {
     const char* clear = e->fullName;
     if (!saved) {
         // The clear text of an edit that was not saved never stays behind.
-        if (FileExists(clear)) FileShredQuiet(clear);
+        if (FileExists(clear)) {
+            FileShredQuiet(clear);
+            FListsPathRemove(s, clear);
+        }
         return 0;
     }
     char encName[VYN_PATH_MAX + 16], enc4[VYN_PATH_MAX + 16];
@@ -84,5 +88,6 @@ int EditEncryptOnEnd(EditRecord* e, int saved) {
     }
     EncryptLogonAdd(enc4, key);
     SecureZeroMemory(key, sizeof key);
+    FListsPathRemove(s, clear);
     return 0;
 }

@@ -25,7 +25,10 @@
 // The File List counter: the number of the File List started last (back to 0 when none is left).
 static int32_t s_flistCounter;
 
-void FListStateReset() { s_flistCounter = 0; }
+void FListStateReset() {
+    s_flistCounter = 0;
+    FListMassOpenToldReset();
+}
 
 FList* FListCurrent(SessionContext* s) {
     TaskNode* t = TaskTop(s);

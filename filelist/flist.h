@@ -128,5 +128,5 @@ void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* dat
 void FListRetiredRelease(FList* fl);
 // Drops every pending-command node (the entries keep their pending text) and releases what was kept.
 void FListPendingClear(FList* fl);
-// Program-wide state of File Lists (the File List counter); tests reset it.
+// Program-wide state of File Lists (the File List counter, the once-told messages); tests reset it.
 void FListStateReset();

@@ -17,6 +17,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/winpos.h"
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
@@ -769,6 +770,54 @@ static int FolderNameCount(const char* folder) {
     return n;
 }
 
+// The index of the entry among the shown entries (directories first, excluded ones not counted),
+// or -1 when it is not shown.
+// The coercion of ZEDIT.NEWEDITS for files opened en masse is told once in a program run.
+static int32_t s_massOpenTold;
+void FListMassOpenToldReset() { s_massOpenTold = 0; }
+
+static int EntryRow(FList* fl, const DirEntry* e) {
+    int i = 0;
+    for (DirEntry* x = FListShownNext(fl, nullptr); x; x = FListShownNext(fl, x), ++i)
+        if (x == e) return i;
+    return -1;
+}
+
+// Opening a directory of the list: a File List of it replaces this one. A recursive or multi-path
+// list asks first, since its entries cannot come back. 0 in both cases.
+static int DrillDown(SessionContext* s, FList* fl, DirEntry* e, const char* path) {
+    const char* kind = !strcmp(fl->recurs, "TRUE")                        ? "recursive"
+                       : fl->paths.head && fl->paths.head != fl->paths.tail ? "multipath"
+                                                                            : nullptr;
+    if (kind) {
+        char q[512];
+        snprintf(q, sizeof q,
+                 "After drill down in %s list, if you use  [<]  button to return to parent, original %s entries "
+                 "will no longer be present.\n\nClick on  'Yes'  to continue operation.\n\nClick on  'No'  to "
+                 "cancel operation.",
+                 kind, kind);
+        MsgAskYesNo(s, q);
+        if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+            if (e->pending[0]) e->pending[0] = ' ';
+            return 0;
+        }
+    }
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    StrCopyField(fl->recurs, "FALSE");
+    char dir[VYN_PATH_MAX * 2], type[256];
+    StrCopyField(dir, path);
+    StrCopyField(type, fl->type);
+    VarPut(s, "ZFLIST.PATH", dir);
+    VarPushValue(s, "ZFLIST.PATH", dir);
+    // The File List drilled from goes with its task.
+    if (FListCurrent(s) == fl) {
+        TaskFreeTop(s);
+        FListDestroy(s, fl);
+    }
+    FListStart(s, dir, type);
+    return 0;
+}
+
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word) {
     static const struct {
         const char* word;
@@ -781,16 +830,17 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
                   {"CUTX", DIRACT_CUTX},     {"COPYX", DIRACT_COPYX},   {"PASTEX", DIRACT_PASTEX},
                   {"DELETE", DIRACT_NONE}};
     if (!fl->dirList) return 0;
+    if (!StyleM(fl) && !fl->reposList) {
+        // The row of the entry acted on: the cursor comes back to it after the run.
+        const int row = EntryRow(fl, e);
+        if (row >= 0) {
+            fl->savedRow = row - fl->topIndex + 1;
+            fl->savedCol = 1;
+        }
+    }
     char path[VYN_PATH_MAX * 2];
     snprintf(path, sizeof path, "%s%s", e->path, e->name);
-    if (e->isDir && IsOpenWord(word)) {
-        VarPut(s, "ZFLIST.PATH", path);
-        VarPushValue(s, "ZFLIST.PATH", path);
-        char type[256];
-        StrCopyField(type, fl->type);
-        FListStart(s, path, type);
-        return 0;
-    }
+    if (e->isDir && IsOpenWord(word)) return DrillDown(s, fl, e, path);
     int known = 0;
     for (const auto& c : kCodes)
         if (!strcmp(c.word, word)) {
@@ -804,6 +854,18 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
     if (e->isDir && !strcmp(word, "PRINT")) {
         MsgShow(s, "", "Print not available for directories.");
         return -1;
+    }
+    if (IsOpenWord(word)) {
+        if (fl->helpList && VarIsTrue(s, "ZHELPUSENOTEPAD")) {
+            CallHelpNotepadRun(s, path);
+            return 0;
+        }
+        if (VarIsTrue(s, "ZFLIST.OPTION.KEEPVISIBLE")) {
+            // The File List stays in front: the file opens in another instance of the program.
+            VarPut(s, "ZEDIT.NEWEDITS", "NewSessionCascade");
+            WinPosWrite(s, "Current");
+            return InstanceStartNew(s, path, word[0]);
+        }
     }
     if (!strcmp(word, "DELETE") && fl->topIndex > 1) --fl->topIndex;
     if (!strcmp(word, "SHRED")) {
@@ -839,7 +901,15 @@ static int LcmdApply(SessionContext* s, FList* fl, DirEntry* e, std::vector<Lcmd
         return 0;
     }
     if (!strcmp(word, "XCLUDE")) {
+        // The top row becomes the next entry of its chain still shown, else the nearest one before.
+        DirEntry* shownNext = nullptr;
+        for (DListNode* n = e->link.next; n && !shownNext; n = n->next)
+            if (!EntryOf(n)->excluded) shownNext = EntryOf(n);
+        for (DListNode* n = e->link.prev; n && !shownNext; n = n->prev)
+            if (!EntryOf(n)->excluded) shownNext = EntryOf(n);
         e->excluded = 1;
+        const int row = shownNext ? EntryRow(fl, shownNext) : -1;
+        if (row >= 0) fl->topIndex = row;
         FListCounts(fl);
         return 0;
     }
@@ -962,7 +1032,21 @@ void FListLcmdsRun(SessionContext* s) {
     fl->popupWord[0] = 0;
     int twoDirs = 0, dirAndFile = 0;
     const LcmdOpen* openDir = nullptr;
+    const int listId = FListNumber(fl);
     if (!stopped) {
+        // Files opened en masse stay in this session, whatever ZEDIT.NEWEDITS says.
+        char keptNewEdits[64] = "";
+        int coerced = 0;
+        if (opens.size() >= 2 && strcmp(VarGet(s, "ZEDIT.NEWEDITS"), "KeepInCurrentSession") != 0) {
+            StrCopyField(keptNewEdits, VarGet(s, "ZEDIT.NEWEDITS"));
+            VarPut(s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
+            coerced = 1;
+            MsgShowOnce(s, &s_massOpenTold, "",
+                        "When edits are launched en masse via File List,\nedit option 'NewEdits' is coerced "
+                        "to:\n\n        KeepInCurrentSession\n\nWhen edits are launched one by one,\ncurrent "
+                        "setting for edit option 'NewEdits' is followed:\n\n        %s",
+                        keptNewEdits);
+        }
         // Collected opens, last collected first; a directory is opened after the files.
         for (auto it = opens.rbegin(); it != opens.rend(); ++it) {
             DirEntry* e = it->entry;
@@ -980,19 +1064,26 @@ void FListLcmdsRun(SessionContext* s) {
             }
             char path[VYN_PATH_MAX * 2];
             snprintf(path, sizeof path, "%s%s", e->path, e->name);
-            e->action = !strcmp(it->word, "BROWSE") ? DIRACT_BROWSE : !strcmp(it->word, "VIEW") ? DIRACT_VIEW : DIRACT_EDIT;
-            if (FileSizeGet(s, path) < 0 || FileServ(s, path, it->word) != 0) break;
+            if (FileSizeGet(s, path) < 0 || FListEntryCommand(s, fl, e, it->word) != 0) break;
         }
+        if (coerced) VarPut(s, "ZEDIT.NEWEDITS", keptNewEdits);
         // The drill-down replaces this File List, so it comes after everything that reads its entries.
         if (openDir && FListCurrent(s) == fl) FListEntryCommand(s, fl, openDir->entry, openDir->word);
     }
-    if (FListCurrent(s) == fl) {
+    // A drill-down has freed this File List: the one on top now is another.
+    FList* now = FListCurrent(s);
+    if (now && FListNumber(now) == listId) {
         if (fl->refreshNeeded && !fl->locked) {
             CallPcmdExecute(s, "REFRESH");
         } else {
             // A dialog of the run (Copy, Rename) hid the frame while it was on top.
             FListFramePlace(fl);
             FListRowsRefresh(s, fl, 1);
+            if (!fl->reposList && fl->savedRow > 0 && fl->savedCol > 0) {
+                fl->cursorRow = fl->savedRow;
+                fl->cursorCol = fl->savedCol;
+                UiFocus(s, nullptr, UI_FOCUS_TASK);
+            }
         }
     }
     if (twoDirs) MsgShow(s, "", "Only allowed to open one directory at a time.");

@@ -45,6 +45,8 @@ void FListSelectClear(FList* fl);
 // Registers an entry whose pending text changed: its blanks are removed, and it goes to the end of
 // the typing order, or out of it when the text is now empty.
 void FListLcmdPendingSet(FList* fl, DirEntry* e);
+// Forgets that the coercion of ZEDIT.NEWEDITS for files opened en masse was told (FListStateReset).
+void FListMassOpenToldReset();
 // Runs the pending line commands (FILELIST OPEN).
 void FListLcmdsRun(SessionContext* s);
 // The command word of a line command's first non-blank letter (word holds 16 bytes); 0, or -1 for

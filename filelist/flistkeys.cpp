@@ -2,6 +2,8 @@
 // bars; the window procedures stay a thin switch over these.
 #include "filelist/flistkeys.h"
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <cstdio>
@@ -372,6 +374,35 @@ void FListPaneFocusLost(SessionContext* s) {
     fl->dragging = 0;
 }
 
+// The index of an entry among the shown ones, or -1.
+static int ShownIndex(FList* fl, const DirEntry* e) {
+    int i = 0;
+    for (DirEntry* x = FListShownNext(fl, nullptr); x; x = FListShownNext(fl, x), ++i)
+        if (x == e) return i;
+    return -1;
+}
+
+// Selects the files shown from the first selected entry to the target, both included.
+static void SelectRange(FList* fl, DirEntry* target) {
+    DirEntry* from = FListFirstSelected(fl);
+    int a = from ? ShownIndex(fl, from) : -1, b = ShownIndex(fl, target);
+    if (a < 0 || b < 0) {
+        target->selected = 1;
+        return;
+    }
+    if (a > b) std::swap(a, b);
+    int i = 0;
+    for (DirEntry* x = FListShownNext(fl, nullptr); x && i <= b; x = FListShownNext(fl, x), ++i)
+        if (i >= a && !x->isDir) x->selected = 1;
+}
+
+static void DirRefuse(SessionContext* s) {
+    UiMessageBox(s->mainWindow, "Not allowed to select more than one directory.", "VYN Message", MB_OK);
+}
+
+// The last mouse position in the pane while dragging: the direction of the next move.
+static int s_dragLastY;
+
 void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->mouseSelect || s->charWidth <= 0) return;
@@ -381,10 +412,12 @@ void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl) {
     DirEntry* e = FListEntryAtRow(fl, row, col);
     if (!e || (!StyleM(fl) && row > RowsInUse(fl))) return;
     fl->dragging = 1;
+    s_dragLastY = y;
     if (!StyleM(fl) && col <= 4) {
         FListSelectClear(fl);
     } else if (FListFirstSelected(fl) && (shift || ctrl)) {
-        if (e->isDir && !e->selected) UiMessageBox(s->mainWindow, "Not allowed to select more than one directory.", "VYN Message", MB_OK);
+        if (e->isDir && !e->selected) DirRefuse(s);
+        else if (shift && !e->selected) SelectRange(fl, e);
         else e->selected = 1;
     } else {
         FListSelectClear(fl);
@@ -398,6 +431,44 @@ void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl) {
         fl->cursorCol = 1;
     }
     UiFListPaneFocus(fl);
+    FListRowsRefresh(s, fl, 1);
+    FListCaretPlace(s);
+}
+
+void FListPaneDrag(SessionContext* s, int x, int y) {
+    FList* fl = FListCurrent(s);
+    if (!fl || !fl->dragging || !fl->mouseSelect || s->charWidth <= 0) return;
+    const int rowH = FListRowHeight(s, fl);
+    const int col = x / s->charWidth + 1, row = rowH > 0 ? y / rowH + 1 : 1;
+    const int up = y < s_dragLastY;
+    s_dragLastY = y;
+    if (row < 1 || row > fl->rowsPerPage) return;
+    DirEntry* e = FListEntryAtRow(fl, row, col);
+    if (!e || (!StyleM(fl) && (col < 5 || row > RowsInUse(fl)))) return;
+    if (!StyleM(fl) && row == 1 && fl->topIndex > 0) CallPcmdExecute(s, "UP 1");
+    else if (!StyleM(fl) && row == fl->rowsPerPage) CallPcmdExecute(s, "DOWN 1");
+    if (e->isDir) {
+        if (!e->selected) DirRefuse(s);
+        return;
+    }
+    int others = 0;
+    for (DirEntry* x = FListShownNext(fl, nullptr); x && !others; x = FListShownNext(fl, x))
+        others = x != e && x->selected;
+    if (others) {
+        DirEntry* prev = FListShownPrev(fl, e);
+        DirEntry* next = FListShownNext(fl, e);
+        // Inside a run of selected entries the drag turns back: the run shrinks by one.
+        if (e->selected && prev && prev->selected && next && next->selected) (up ? next : prev)->selected = 0;
+        else SelectRange(fl, e);
+    } else {
+        e->selected = 1;
+    }
+    if (StyleM(fl)) {
+        FListEntryCursor(fl, e, &fl->cursorRow, &fl->cursorCol);
+    } else {
+        fl->cursorRow = row;
+        fl->cursorCol = 1;
+    }
     FListRowsRefresh(s, fl, 1);
     FListCaretPlace(s);
 }

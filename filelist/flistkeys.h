@@ -29,6 +29,9 @@ void FListPaneFocusGot(SessionContext* s);
 void FListPaneFocusLost(SessionContext* s);
 // Left button pressed at a pixel of the list pane; a press of a second button of a double click.
 void FListPaneClick(SessionContext* s, int x, int y, int shift, int ctrl);
+// The mouse moved to a pixel of the list pane: while the left button drags, the selection
+// follows it (files only; a second directory is refused).
+void FListPaneDrag(SessionContext* s, int x, int y);
 void FListPaneDoubleClick(SessionContext* s);
 // Wheel notches: positive forward.
 void FListWheel(SessionContext* s, int notches, int horizontal);

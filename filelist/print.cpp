@@ -430,7 +430,7 @@ void PrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, 
     const char* shownName = name ? name : "";
     PrintHdrExpand(st.hdrText, r.hdr, sizeof r.hdr, date, time, shownName);
     PrintHdrExpand(st.ftrText, r.ftr, sizeof r.ftr, date, time, shownName);
-    if (st.rulerInHdr || st.rulerInFtr) r.rulerLen = ColsLineText(s, r.ruler, RULER_COLUMNS);
+    if (st.rulerInHdr || st.rulerInFtr) r.rulerLen = ColsLineText(s, profile, r.ruler, RULER_COLUMNS);
     int longest = 0;
     int chosen = 0;
     for (LineRecord* l = first; l; l = l->next) {

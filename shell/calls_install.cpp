@@ -16,6 +16,7 @@
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
 #include "filelist/encryptedit.h"
+#include "filelist/flistpaths.h"
 #include "filelist/flisttask.h"
 #include "filelist/print.h"
 #include "shell/cmdarea.h"
@@ -43,6 +44,7 @@ void SessionCallsInstall() {
     c.pcmdExecute = PcmdExecute;
     c.pcmdIsKnown = PcmdIsKnown;
     c.helpCmd = HelpCmd;
+    c.helpNotepadRun = HelpNotepadRun;
     c.pcmdCarriageReturn = PcmdCarriageReturn;
     // Line commands and FIND.
     c.lcmdLineRegister = LcmdLineRegister;
@@ -94,6 +96,7 @@ void SessionCallsInstall() {
     c.encryptPathRegFree = EncryptPathRegFree;
     c.encryptPathCovers = EncryptPathCovers;
     c.editEncryptOnEnd = EditEncryptOnEnd;
+    c.fListsPathUpdate = FListsPathUpdate;
     c.filePrintByName = FilePrintByName;
     c.printFileLines = PrintFileLines;
     // Dialogs.

@@ -12,6 +12,7 @@
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/startup.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
@@ -330,4 +331,35 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
     MemFree(text);
     MemFree(st);
     return rc;
+}
+
+void StartupMacroCommand(const char* path, char* out, int size) {
+    snprintf(out, size, strpbrk(path, " ;") ? "\"%s\"" : "%s", path);
+}
+
+void StartupMacroRun(SessionContext* s) {
+    if (s->optionsRecovered) return;
+    char macro[VYN_PATH_MAX];
+    StartupMacroFind(s, macro, sizeof macro);
+    if (!macro[0]) return;
+    char command[VYN_PATH_MAX + 2];
+    StartupMacroCommand(macro, command, sizeof command);
+    PcmdExecute(s, command);
+}
+
+void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
+    if (s->optionsRecovered) return;
+    if (commandLine && *commandLine) {
+        s->startedWithFiles = 1;
+        CmdLineParse(s, commandLine);
+    } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZMULTILIST", "FALSE");
+            VarPut(s, "ZFLIST.PATH", s->installRoot);
+            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
+            VarPut(s, "ZFLIST.TYPE", "*.*");
+            VarPushValue(s, "ZFLIST.TYPE", "*.*");
+        }
+        PcmdExecute(s, "LISTFILE");
+    }
 }

@@ -17,6 +17,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/propsheet.h"
 #include "shell/dispatch.h"
 
 const char kHelpNotepad[] = "C:\\Windows\\System32\\notepad.exe";
@@ -188,8 +189,15 @@ void HelpContextShow(SessionContext* s) {
         int sheet = 0;
         for (const char* k : kSheets) sheet |= strcmp(name, k) == 0;
         if (sheet) {
-            // A property sheet's help is that of the sheet being shown; no sheet names itself to
-            // the help yet, so the sheets have none.
+            // A property sheet's help is that of the sheet being shown.
+            static const struct {
+                const char* sheet;
+                const char* topic;
+            } kSheetTopics[] = {{"FILEPROFILE", "Dlg.fileprof"}, {"PRINTSTYLE", "Dlg.printstyle"},
+                                {"EDITOR", "Dlg.editoptions"}};
+            const PropSheet* shown = s->propSheet;
+            for (const auto& k : kSheetTopics)
+                if (shown && _stricmp(shown->name, k.sheet) == 0) StrCopyField(topic, k.topic);
         } else {
             const char* t = name;
             for (const auto& d : kDialogTopics)

@@ -14,6 +14,7 @@
 #include "core/winpos.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
+#include "filelist/flisttask.h"
 #include "filelist/pathopen.h"
 #include "shell/dispatch.h"
 #include "shell/frame.h"
@@ -77,6 +78,9 @@ int MainWndSized(SessionContext* s, int sizeType, int width, int height) {
         e->repaintAll = 1;
         EditWndPlace(s);
     }
+    // A File List on top is laid out again for the new size (the others when they come to the top).
+    if (TaskNode* top = TaskTop(s))
+        if (top->kind == TASK_FLIST && top->flist) FListBuiltForSize(top->flist, s->windowWidth, s->windowHeight);
     return clamped;
 }
 

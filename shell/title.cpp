@@ -74,6 +74,13 @@ void MainTitleText(SessionContext* s, const char* text, char* out, size_t size) 
         const char* eor = (lb && lb->recordTerminator[0]) ? lb->recordTerminator : p->AsciiRecordTerminator;
         snprintf(out + n, size - n, "  Eor=%s", eor);
     }
+    // Until the first save tells it, the title says what the load changed.
+    char changed[96];
+    LoadChangesShort(e, changed, sizeof changed);
+    if (changed[0]) {
+        n = strlen(out);
+        snprintf(out + n, size - n, "  Load: %s", changed);
+    }
 }
 
 void MainTitleUpdate(SessionContext* s, const char* text) {

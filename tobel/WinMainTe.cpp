@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/defaults.h"
 #include "core/histfile.h"
@@ -91,22 +92,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     // A first run offers the options of an earlier version.
     StartupFirstRun(s);
 
-    // The first panel: the command line, else the primary option panel.
-    if (cmdLine && *cmdLine) {
+    // The first panel: the command line, else the primary option panel. Nothing more runs once the
+    // options were recovered: the program is ending.
+    if (cmdLine && *cmdLine && !s->optionsRecovered) {
         t->commandLine = 1;
         s->startedWithFiles = 1;
-        CmdLineParse(s, cmdLine);
+        // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
+        const std::string line = CmdLineFromWide(GetCommandLineW());
+        CmdLineParse(s, line.empty() ? cmdLine : line.c_str());
     }
     if (!t->panelStack.head) PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
 
     // The start-up macro, its path quoted so that one with blanks runs whole.
-    char macro[VYN_PATH_MAX];
-    StartupMacroFind(s, macro, sizeof macro);
-    if (macro[0]) {
-        char command[VYN_PATH_MAX + 8];
-        StartupMacroCommand(macro, command, sizeof command);
-        PcmdExecute(s, command);
-    }
+    StartupMacroRun(s);
 
     // Histories.
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");

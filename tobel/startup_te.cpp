@@ -42,6 +42,3 @@ void TeDisplayDefaults(SessionContext* s) {
         if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
 }
 
-void StartupMacroCommand(const char* path, char* out, int size) {
-    snprintf(out, size, strpbrk(path, " ;") ? "\"%s\"" : "%s", path);
-}

@@ -9,6 +9,3 @@ struct SessionContext;
 void TeWindowClassRegister(HINSTANCE instance);
 // Gives the display options TobelEdition reads their defaults where they are empty.
 void TeDisplayDefaults(SessionContext* s);
-// The command that runs the start-up macro: its path, in double quotes when it holds a blank or a
-// ';' (so that it is taken whole and never split into more commands).
-void StartupMacroCommand(const char* path, char* out, int size);

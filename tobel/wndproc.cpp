@@ -50,8 +50,6 @@ static void DisplayFontApply(SessionContext* s, HFONT font, const char* face, in
 }
 
 void DisplayFontSet(SessionContext* s) {
-    // Without a display font option the panel takes the display options' default face.
-    if (!VarGet(s, "ZFONT.DISPLAY")[0]) VarPut(s, "ZFONT.DISPLAY", "Courier New,10,Normal,Default");
     static const TextFontForm form = {"ZFONT.DISPLAY", "Unable to set font, '%s,%s,%s,%s', using default font.",
                                       DisplayFontApply};
     TextFontSet(s, form);

@@ -517,6 +517,9 @@ LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
         FListPaneClick(s, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), (wp & MK_SHIFT) != 0, (wp & MK_CONTROL) != 0);
         return 0;
+    case WM_MOUSEMOVE:
+        if (wp & MK_LBUTTON) FListPaneDrag(s, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+        break;
     case WM_LBUTTONUP:
         fl->dragging = 0;
         return 0;

@@ -263,14 +263,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     DragAcceptFiles(s->mainWindow, TRUE);
 
     // 25: the start-up macro.
-    char macro[VYN_PATH_MAX];
-    StartupMacroFind(s, macro, sizeof macro);
-    if (macro[0]) {
-        // A path with blanks goes between double quotes, so that it is taken whole.
-        char command[VYN_PATH_MAX + 2];
-        snprintf(command, sizeof command, strchr(macro, ' ') ? "\"%s\"" : "%s", macro);
-        PcmdExecute(s, command);
-    }
+    StartupMacroRun(s);
 
     // 26-27: histories and title.
     PcmdHistoryLoad(s, "VynPcmdHistory.txt");
@@ -280,21 +273,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (!s->taskList.head) MainTitleUpdate(s, s->baseTitle);
 
     // 28: the command line, or the automatic File List.
-    if (cmdLine && *cmdLine) {
-        s->startedWithFiles = 1;
-        // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
-        const std::string line = CmdLineFromWide(GetCommandLineW());
-        CmdLineParse(s, line.empty() ? cmdLine : line.c_str());
-    } else if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-            VarPut(s, "ZMULTILIST", "FALSE");
-            VarPut(s, "ZFLIST.PATH", s->installRoot);
-            VarPushValue(s, "ZFLIST.PATH", s->installRoot);
-            VarPut(s, "ZFLIST.TYPE", "*.*");
-            VarPushValue(s, "ZFLIST.TYPE", "*.*");
-        }
-        PcmdExecute(s, "LISTFILE");
-    }
+    // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
+    const std::string line = cmdLine && *cmdLine ? CmdLineFromWide(GetCommandLineW()) : std::string();
+    StartupCommandLineRun(s, line.empty() ? cmdLine : line.c_str());
 
     // 29: keyboard hint, encrypted paths, menus.
     KeyboardMsgShow(s);

@@ -201,7 +201,9 @@ void MenuBarLayout(SessionContext* s) {
             MoveWindow(b, 0, 0, 0, 0, TRUE);
             continue;
         }
-        MoveWindow(b, x, 1, width, s->menuBarHeight, TRUE);
+        // Drawn anew at its place: the bits it had may be those of a button that moved over them.
+        SetWindowPos(b, nullptr, x, 1, width, s->menuBarHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        InvalidateRect(b, nullptr, TRUE);
         x += width;
     }
 }

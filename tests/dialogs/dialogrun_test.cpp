@@ -440,9 +440,13 @@ TEST(DialogCommand, NamesReachTheirHandlers) {
     DialogCommand(f.t.s, "later");
     EXPECT_EQ(Ui().messages,
               (std::vector<std::string>{"Dialog unknown:  NOSUCH", "DIALOG LATER is not available yet."}));
-    // No conversion is chosen: nothing happens.
-    DialogCommand(f.t.s, "CONVERT1");
+    // No conversion is chosen: nothing runs, and the message says what to do.
+    Ui().messages.clear();
+    DialogCommand(f.t.s, "convert1");
     EXPECT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(Ui().messages, (std::vector<std::string>{
+                                 "DIALOG CONVERT1 asks for the files of a CONVERT mode, and no mode was chosen "
+                                 "yet.\n\nUse CONVERT with a mode, for example  CONVERT CRLFTOLF"}));
     VarPut(f.t.s, "ZCONVERT.MODE", "CRLFTOLF");
     DialogCommand(f.t.s, "CONVERT1");
     EXPECT_EQ(g_calls.back(), "convert");
@@ -499,7 +503,8 @@ TEST(DialogCommand, TheTableHoldsEveryNameOnce) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shipped definitions: every one is found on the default dialog path and parses without a message.
+// Shipped definitions: every one is found on the default dialog path and parses without a message;
+// every list has a scroll bar.
 
 TEST(ShippedDialogs, EveryDefinitionParses) {
     TestSession t;
@@ -524,6 +529,11 @@ TEST(ShippedDialogs, EveryDefinitionParses) {
         EXPECT_NE(def, nullptr) << name;
         EXPECT_TRUE(Ui().messages.empty()) << name << ": " << (Ui().messages.empty() ? "" : Ui().messages[0]);
         if (name == "popupmsg") popupMsg = true;
+        // A list may hold more rows than it shows: it has a scroll bar, across or down.
+        for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
+            const DialogObj* o = reinterpret_cast<const DialogObj*>(n);
+            if (o->type == DLGOBJ_LIST) EXPECT_TRUE(o->vscroll || o->multicol) << name << ": a list without a scroll bar";
+        }
     }
     EXPECT_TRUE(popupMsg);
 }

@@ -156,6 +156,31 @@ TEST(FindChangeDialog, OpenedFromTheLastSearchAndRunOnTheEdit) {
     EXPECT_STREQ(f.fp()->Str1, "gamma");
 }
 
+// In an EBCDIC file the form shows the strings as they were typed, and its Find finds them again.
+TEST(FindChangeDialog, AnEbcdicFileShowsTheTypedText) {
+    FindEdit f({"record data one", "other", "record data two"}, 1);
+    TaskNew(f.t.s, "task", "f.ebc")->edit = f.e;
+    EditFindCmd(f.e, "'record data' ALL");
+    ASSERT_EQ(f.e->hitCount, 2);
+    for (const char* dialog : {"find", "change"}) {
+        std::string shown;
+        const std::string field = !strcmp(dialog, "find") ? "Find." : "Change.";
+        Ui().onDialog = [&](SessionContext* s, const char* name) {
+            if (!strcmp(name, "PopupMsg")) return 4;
+            TaskNew(s, "dialog", name);
+            shown = VarGet(s, (field + "FindStr").c_str());
+            VarPut(s, (field + "Scope").c_str(), "ALL");
+            VarPut(s, (field + "ChangeStr").c_str(), "record data");
+            return 0;
+        };
+        f.e->hitCount = 0;
+        DialogCommand(f.t.s, dialog);
+        EXPECT_EQ(shown, "record data") << dialog;
+        EXPECT_EQ(f.e->hitCount, 2) << dialog;
+        EXPECT_EQ(Top(f.t.s), "f.ebc");
+    }
+}
+
 TEST(FindChangeDialog, ChangeRunsOnTheEditBelow) {
     FindDialogEdit f;
     Answer(f.t.s, {{"Change.FindStr", "beta"}, {"Change.ChangeStr", "B;x"}, {"Change.Scope", "ALL"},

@@ -338,3 +338,31 @@ TEST_F(OpenFixture, NewInstanceForFilesOpenedFromAnEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the options were recovered at the first start the program ends: neither the start-up
+// macro nor the command line runs; otherwise both do.
+TEST_F(OpenFixture, NothingMoreRunsAfterTheOptionsWereRecovered) {
+    FileWrite(std::string(t.s->userOptionsDir) + "\\VYNINIT.C", "int main() { return 0; }\r\n");
+    g_pcmdSwitches.macro = [](SessionContext*, const char* text) {
+        g_run.push_back(std::string("macro ") + text);
+        return 0;
+    };
+    t.s->optionsRecovered = 1;
+    StartupMacroRun(t.s);
+    StartupCommandLineRun(t.s, "a.txt");
+    EXPECT_TRUE(g_run.empty());
+    EXPECT_TRUE(Edits().empty());
+    EXPECT_EQ(0u, t.s->startedWithFiles);
+
+    t.s->optionsRecovered = 0;
+    StartupMacroRun(t.s);
+    StartupCommandLineRun(t.s, "a.txt");
+    ASSERT_EQ(1u, g_run.size());
+    EXPECT_NE(std::string::npos, g_run[0].find("VYNINIT.C")) << g_run[0];
+    EXPECT_EQ((std::vector<std::string>{"E a.txt"}), Edits());
+    EXPECT_EQ(1u, t.s->startedWithFiles);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/vars.h"
@@ -132,7 +133,12 @@ TEST_P(SaveRoundTrip, UnchangedSaveGivesTheSameBytes) {
     EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
     EXPECT_EQ(FileRead(sv.path + ".bak"), "<missing>");
     EXPECT_EQ(sv.e->modified, 0);
-    EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE90: File saved"}));
+    // A variable-length file whose bytes come back otherwise than the profile asks (the end-of-file
+    // byte) had its last line end added: the save says so.
+    const bool told = c.recfm == 'V' && !c.saved.empty() && c.setup != EofWrite;
+    ASSERT_EQ(sv.popups->size(), told ? 2u : 1u);
+    EXPECT_EQ((*sv.popups)[0], "FILE90: File saved");
+    if (told) EXPECT_EQ((*sv.popups)[1].substr(0, 14), "FILE96: File: ");
     EXPECT_TRUE(Ui().messages.empty());
     EXPECT_NE(sv.e->loadBuffer->modTime[0], 0);
     EXPECT_EQ(sv.e->loadBuffer->file, nullptr);
@@ -349,6 +355,56 @@ TEST(SaveWriter, QuietSaveAndCheckpointCopiesSayNothing) {
     ASSERT_EQ(cp.Save(), 0);
     EXPECT_TRUE(cp.popups->empty());
     EXPECT_EQ(FileRead(cp.path + ".bak"), "<missing>");  // never backed up
+}
+
+// Bytes the load changed (TABs expanded, trailing blanks stripped, a last line end added): the
+// title says so until the first save, which tells once what changed and the keyword that keeps it.
+TEST(SaveWriter, TheFirstSaveTellsWhatTheLoadChanged) {
+    struct Case {
+        const char* name;
+        void (*setup)(FileProfile*);
+        std::string bytes;
+        const char* shortText;      // for the title; empty: nothing changed, nothing is told
+        std::vector<const char*> told;  // lines of the message
+    };
+    const char* tabs = "TABs were expanded to blanks. TabsIn=0 keeps TABs.";
+    const char* blanks = "Trailing blanks were removed. TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
+    const char* lineEnd = "The last record had no line end; one was written.";
+    const Case cases[] = {
+        {"unchanged", None, B("a b\r\n"), "", {}},
+        {"TABs", None, B("a\tb\r\n"), "TABs expanded", {tabs}},
+        {"TABs kept", [](FileProfile* p) { p->TabsIn = 0; }, B("a\tb\r\n"), "", {}},
+        {"blanks", None, B("ab  \r\n"), "blanks stripped", {blanks}},
+        {"blanks left", Leave, B("ab  \r\n"), "", {}},
+        {"all three", None, B("a\tb  \r\nc"), "TABs expanded, blanks stripped, line end added",
+         {tabs, blanks, lineEnd}},
+        {"line end", None, B("a\r\nc"), "line end added", {lineEnd}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saver sv('V');
+        c.setup(sv.p());
+        sv.Open(c.bytes);
+        char shortText[96];
+        LoadChangesShort(sv.e, shortText, sizeof shortText);
+        EXPECT_STREQ(c.shortText, shortText);
+        for (int round = 0; round < 2; ++round) {
+            sv.popups->clear();
+            sv.e->modified = 1;
+            ASSERT_EQ(sv.Save(), 0);
+            const bool tell = round == 0 && !c.told.empty();
+            ASSERT_EQ(sv.popups->size(), tell ? 2u : 1u) << "round " << round;
+            if (!tell) continue;
+            EXPECT_EQ((*sv.popups)[1].substr(0, 14), "FILE96: File: ");
+            // The whole pop-up, its lines joined (the pop-up keeps one blank between words).
+            std::string said;
+            for (int i = 1; i <= MSG_POPUP_LINES; ++i)
+                said += VarGet(sv.t.s, ("PopupMsg.Msg" + std::to_string(i)).c_str()) + std::string("\n");
+            for (const char* line : c.told) EXPECT_NE(said.find(line), std::string::npos) << said;
+        }
+        LoadChangesShort(sv.e, shortText, sizeof shortText);
+        EXPECT_STREQ("", shortText);
+    }
 }
 
 TEST(SaveWriter, WriteLockHoldsTheFileAfterASave) {

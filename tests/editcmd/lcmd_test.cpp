@@ -378,6 +378,53 @@ TEST(LcmdEnter, InsertsOpenAnInputArea) {
     EXPECT_EQ("", n.Said());
 }
 
+// An insert and a deletion in one Enter, the deletion above or below: the cursor ends in the new
+// input area, in its data, never on the line after a deleted range.
+TEST(LcmdEnter, AnInsertKeepsTheCursorWhenADeletionRunsWithIt) {
+    struct Deletion {
+        const char* name;
+        Typed above, below; // on lines before or after line 4, which carries the insert
+    };
+    const Deletion deletions[] = {
+        {"D", {{2, "D"}}, {{5, "D"}}},
+        {"D2", {{2, "D2"}}, {{5, "D2"}}},
+        {"DD", {{1, "DD"}, {3, "DD"}}, {{5, "DD"}, {7, "DD"}}},
+    };
+    const char* inserts[] = {"I", "I3", "IN", "TE"};
+    for (const Deletion& d : deletions)
+        for (const char* insert : inserts)
+            for (int below = 0; below < 2; ++below) {
+                SCOPED_TRACE(std::string(insert) + " with " + d.name + (below ? " below" : " above"));
+                LcmdEdit o(kFile);
+                o.e->profile->Recfm = 'V';
+                Typed typed = below ? d.below : d.above;
+                typed.push_back({4, insert});
+                o.Enter(typed);
+                EXPECT_EQ("", o.Said());
+                ASSERT_NE(nullptr, o.e->entryLine);
+                EXPECT_EQ(1u, o.e->entryLine->prev->textLength);
+                EXPECT_EQ('d', o.e->entryLine->prev->text[0]);
+                EXPECT_EQ(o.e->entryLine, EditCursorLine(o.e));
+                EXPECT_GT(o.e->cursorCol, o.e->prefixWidth);
+            }
+}
+
+// An inserted line left empty goes at the next interaction, from the file and from the screen: the
+// frame shows the lines that stay, without a hole, and the whole window is painted again.
+TEST(LcmdEnter, AnInsertedLineLeftEmptyLeavesTheScreen) {
+    LcmdEdit o({"a", "b", "c"});
+    o.Enter({{1, "I"}});
+    ASSERT_EQ((Lines{"a", "", "b", "c"}), o.Lines());
+    o.e->repaintAll = 0;
+    o.e->cursorRow = 1; // the next interaction starts elsewhere: a command from the command field
+    EditPostInput(o.e);
+    EXPECT_EQ((Lines{"a", "b", "c"}), o.Lines());
+    EXPECT_EQ(1, o.e->repaintAll);
+    const char* shown[] = {"TOF", "D1", "D2", "D3", "BOF"};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(shown[row], o.Name(o.e->frame[row])) << "row " << row;
+    EXPECT_EQ(3, o.Data(3)->lineNumber - o.Top()->lineNumber);
+}
+
 TEST(LcmdEnter, TextSplitAndJoin) {
     LcmdEdit o({"abcdef", "gh"});
     o.Enter({{1, "TS4"}});
@@ -529,18 +576,26 @@ TEST(LcmdPending, ReportNamesEveryPendingKind) {
 TEST(ColsLine, DecimalAndHexRulers) {
     LcmdEdit o({"a"});
     char buf[128];
-    ASSERT_EQ(25, ColsLineText(o.t.s, buf, 25));
+    ASSERT_EQ(25, ColsLineText(o.t.s, o.e->profile, buf, 25));
     EXPECT_EQ("----+----10---+----20---+", std::string(buf, 25));
-    ASSERT_EQ(100, ColsLineText(o.t.s, buf, 100));
+    ASSERT_EQ(100, ColsLineText(o.t.s, o.e->profile, buf, 100));
     EXPECT_EQ('1', buf[99]);
     EXPECT_EQ("0---+----90---+----1", std::string(buf + 80, 20));
     o.e->profile->NumberType = NUMTYPE_HEXOFFSET;
-    ASSERT_EQ(40, ColsLineText(o.t.s, buf, 40));
+    ASSERT_EQ(40, ColsLineText(o.t.s, o.e->profile, buf, 40));
     EXPECT_EQ("----------++++++10--------++++++20------", std::string(buf, 40));
+    // The ruler is that of the edit concerned, whatever edit comes first in the task list.
+    EditRecord* other = EditStart(o.t.s, o.t.Path("other.txt").c_str(), 'E');
+    ASSERT_NE(nullptr, other);
+    ASSERT_EQ(other, EditOfTopTask(o.t.s));
+    ASSERT_EQ(20, ColsLineText(o.t.s, o.e->profile, buf, 20));
+    EXPECT_EQ("----------++++++10--", std::string(buf, 20));
+    ASSERT_EQ(20, ColsLineText(o.t.s, other->profile, buf, 20));
+    EXPECT_EQ("----+----10---+----2", std::string(buf, 20));
     std::vector<char> big(40000);
-    EXPECT_EQ(32768, ColsLineText(o.t.s, big.data(), 40000));
+    EXPECT_EQ(32768, ColsLineText(o.t.s, o.e->profile, big.data(), 40000));
     EXPECT_EQ("COLS line length limited to 32768.", o.Said());
-    EXPECT_EQ(32768, ColsLineText(o.t.s, big.data(), 40000));
+    EXPECT_EQ(32768, ColsLineText(o.t.s, o.e->profile, big.data(), 40000));
     EXPECT_EQ("", o.Said());
 }
 

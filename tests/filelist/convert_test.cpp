@@ -192,8 +192,8 @@ TEST(FileConvert, CommandTakesOnlyTheMode) {
     struct Case {
         std::string operands, message;
     } cases[] = {
-        {"crlftolf", "DIALOG CONVERT1 is not available yet."},
-        {"FIXED_LRECL", "DIALOG CONVERT2 is not available yet."},
+        {"crlftolf", "Dialog definition 'vyndialog.convert1.txt' not found."},
+        {"FIXED_LRECL", "Dialog definition 'vyndialog.convert2.txt' not found."},
         {"CRLFTOLF " + f.in + " out.dat", "CONVERT takes only a mode; not expected:  " + f.in + " out.dat"},
         {"NOSUCH", "CONVERT mode unknown:  NOSUCH"},
     };

@@ -79,4 +79,89 @@ TEST_F(FListKeys, ClicksSelectAndThePopUpMenuOpensTheSelection) {
     EXPECT_EQ(DIRACT_VIEW, FListShownAt(fl, 0)->action);
 }
 
+// Selected entries as their names, in display order.
+std::vector<std::string> Selected(FList* fl) {
+    std::vector<std::string> out;
+    for (int i = 0;; ++i) {
+        DirEntry* e = FListShownAt(fl, i);
+        if (!e) break;
+        if (e->selected) out.push_back(e->name);
+    }
+    return out;
+}
+
+const char kOneDir[] = "Not allowed to select more than one directory.";
+
+// A drag over the rows selects the files it passes and, turning back, gives them up one by one; a
+// directory is never added to a selection, by Ctrl, by Shift or by a drag.
+TEST_F(FListKeys, DragSelectionAndTheOneDirectoryRefusal) {
+    for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"}) Write(n);
+    Dir("sub");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    const int rowH = 15 + 2, x = 10 * 8;
+    auto y = [&](int row) { return (row - 1) * rowH + 2; };  // rows: 1 /sub, 2 a.txt .. 5 d.txt
+    FListPaneClick(t.s, x, y(5), 0, 0);
+    for (int row : {4, 3, 2}) FListPaneDrag(t.s, x, y(row));
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}), Selected(fl));
+    EXPECT_EQ(2, fl->cursorRow);
+    FListPaneDrag(t.s, x, y(3));
+    EXPECT_EQ((std::vector<std::string>{"b.txt", "c.txt", "d.txt"}), Selected(fl));
+    FListPaneDrag(t.s, x, y(4));
+    EXPECT_EQ((std::vector<std::string>{"c.txt", "d.txt"}), Selected(fl));
+    Ui().messages.clear();
+    FListPaneDrag(t.s, x, y(1));  // onto the directory
+    EXPECT_EQ((std::vector<std::string>{"c.txt", "d.txt"}), Selected(fl));
+    EXPECT_EQ(std::vector<std::string>{kOneDir}, Ui().messages);
+    fl->dragging = 0;
+    FListPaneDrag(t.s, x, y(2));  // the button is up: nothing
+    EXPECT_EQ((std::vector<std::string>{"c.txt", "d.txt"}), Selected(fl));
+
+    // Shift extends to a range; Ctrl adds one file; a directory is refused either way.
+    FListPaneClick(t.s, x, y(2), 0, 0);
+    FListPaneClick(t.s, x, y(4), 1, 0);
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c.txt"}), Selected(fl));
+    FListPaneClick(t.s, x, y(5), 0, 1);
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}), Selected(fl));
+    Ui().messages.clear();
+    FListPaneClick(t.s, x, y(1), 0, 1);
+    FListPaneClick(t.s, x, y(1), 1, 0);
+    EXPECT_EQ((std::vector<std::string>{kOneDir, kOneDir}), Ui().messages);
+    EXPECT_EQ(0, FListShownAt(fl, 0)->selected);
+}
+
+// In multi-column style the arrow keys move the selection across cells and columns (Shift
+// extends it), and paging and the wheel point to F10 and F11.
+TEST_F(FListKeys, MultiColumnMovesAndTheirRefusals) {
+    for (int i = 0; i < 100; ++i) Write("f" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    VarPut(t.s, "ZFLIST.OPTION.STYLE", "MultiCol");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    ASSERT_EQ('M', fl->style[0]);
+    const int page = fl->rowsPerPage;
+    ASSERT_GT(page, 2);
+    ASSERT_LT(2 * page + 2, 100) << "three columns of files";
+    FListPaneClick(t.s, 8, 2, 0, 0);  // the first cell
+    EXPECT_EQ(std::vector<std::string>{"f00"}, Selected(fl));
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_RIGHT, 0, 0);  // one column right
+    EXPECT_EQ(std::vector<std::string>{FListShownAt(fl, page)->name}, Selected(fl));
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_DOWN, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{FListShownAt(fl, page + 1)->name}, Selected(fl));
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_DOWN, 1, 0);  // Shift: the selection grows
+    EXPECT_EQ((std::vector<std::string>{FListShownAt(fl, page + 1)->name, FListShownAt(fl, page + 2)->name}),
+              Selected(fl));
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_LEFT, 0, 0);  // back one column
+    EXPECT_EQ(std::vector<std::string>{FListShownAt(fl, 2)->name}, Selected(fl));
+
+    Ui().messages.clear();
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_NEXT, 0, 0);
+    FListKeyDown(t.s, FLIST_FROM_PANE, VK_PRIOR, 0, 0);
+    FListWheel(t.s, -1, 0);
+    FListWheel(t.s, 1, 1);
+    const std::string keys = "Use  F10(Left) / F11(Right)  keys or horizontal scroll bar in multicol File List.";
+    const std::string wheel = "Use  F10(Left) / F11(Right)  or horizontal scroll buttons in multicol File List.";
+    EXPECT_EQ((std::vector<std::string>{keys, keys, wheel, wheel}), Ui().messages);
+    EXPECT_EQ(0, fl->topIndex);
+}
+
 }  // namespace

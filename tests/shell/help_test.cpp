@@ -17,6 +17,7 @@
 #include "dialogs/dialogdef.h"
 #include "macro/macroexec.h"
 #include "macro/macrorun.h"
+#include "dialogs/propsheet.h"
 #include "shell/dispatch.h"
 #include "shell/help.h"
 #include "support/ui_script.h"
@@ -128,6 +129,42 @@ TEST(Help, DialogHelpByTopicTable) {
     HelpCmd(h.t.s, "");
     EXPECT_EQ(Ui().messages, std::vector<std::string>{
                                  "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'."});
+}
+
+// The property-sheet dialogs take the help page of the sheet shown; a sheet without one has none.
+// The pages of the three sheets and of the Find and Change dialogs are shipped.
+TEST(Help, PropertySheetsNameTheirPage) {
+    HelpSession h;
+    struct Case {
+        const char* sheet;
+        const char* dialog;
+        const char* page;  // "" for none
+    } cases[] = {
+        {"FILEPROFILE", "PROPSHEET", "vynhelp.dlg.fileprof.txt"},
+        {"PRINTSTYLE", "PSCHOICE", "vynhelp.dlg.printstyle.txt"},
+        {"EDITOR", "PSBOOL", "vynhelp.dlg.editoptions.txt"},
+        {"OTHER", "PROPSHEET", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        if (c.page[0]) FileWrite(h.t.Path(c.page), "page\r\n");
+        PropSheet* sheet = PropSheetBegin(h.t.s, "Title", c.sheet);
+        TaskNew(h.t.s, "dialog", c.dialog);
+        Ui().messages.clear();
+        Ui().processes.clear();
+        HelpCmd(h.t.s, "");
+        if (c.page[0]) {
+            ASSERT_EQ(1u, Ui().processes.size());
+            EXPECT_NE(std::string::npos, Ui().processes[0].find(c.page)) << Ui().processes[0];
+        } else {
+            EXPECT_TRUE(Ui().processes.empty());
+            EXPECT_EQ(1u, Ui().messages.size());
+        }
+        TaskFreeTop(h.t.s);
+        PropSheetFree(h.t.s, sheet);
+    }
+    for (const char* page : {"fileprof", "printstyle", "editoptions", "change"})
+        EXPECT_TRUE(FileExists((ShippedHelpDir() + "\\VynHelp.Dlg." + page + ".txt").c_str())) << page;
 }
 
 TEST(Help, MemberListsComeBackUntilCancelled) {

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "shell/cmdline.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"

@@ -1,0 +1,147 @@
+// The line-command run of a File List on real folders: files opened en masse stay in this session,
+// drilling down from a recursive list asks first, KEEPVISIBLE and the help list open files
+// elsewhere, the cursor comes back to the entry acted on, XCLUDE moves the top row.
+#include "core/vars.h"
+#include "filelist/flistcmds.h"
+#include "flist_fixture.h"
+
+namespace {
+
+struct FListLcmd_ : FListFixture {
+    FList* Files(std::initializer_list<const char*> names) {
+        for (const char* n : names) Write(n);
+        FList* fl = Open();
+        EXPECT_NE(fl, nullptr);
+        Ui().messages.clear();
+        return fl;
+    }
+    DirEntry* Entry(FList* fl, const char* name) {
+        for (int i = 0;; ++i) {
+            DirEntry* e = FListShownAt(fl, i);
+            if (!e || !strcmp(e->name, name)) return e;
+        }
+    }
+    void Type(FList* fl, const char* name, const char* text) {
+        DirEntry* e = Entry(fl, name);
+        ASSERT_NE(e, nullptr) << name;
+        strcpy(e->pending, text);
+        FListLcmdPendingSet(fl, e);
+    }
+    int EditTasks() {
+        int n = 0;
+        for (DListNode* l = t.s->taskList.head; l; l = l->next) n += reinterpret_cast<TaskNode*>(l)->kind == TASK_EDIT;
+        return n;
+    }
+    int FListTasks() {
+        int n = 0;
+        for (DListNode* l = t.s->taskList.head; l; l = l->next) n += reinterpret_cast<TaskNode*>(l)->kind == TASK_FLIST;
+        return n;
+    }
+};
+
+const char kMassOpen[] = "When edits are launched en masse via File List,\nedit option 'NewEdits' is coerced to:\n\n"
+                         "        KeepInCurrentSession\n\nWhen edits are launched one by one,\ncurrent setting for edit "
+                         "option 'NewEdits' is followed:\n\n        NewSessionCascade";
+
+// Several files opened by one run open in this session, as told once in the program run; the
+// setting comes back afterwards. One file alone follows the setting.
+TEST_F(FListLcmd_, FilesOpenedEnMasseStayInThisSession) {
+    FList* fl = Files({"a.txt", "b.txt", "c.txt"});
+    VarPut(t.s, "ZEDIT.NEWEDITS", "NewSessionCascade");
+    Type(fl, "a.txt", "EE");
+    Type(fl, "b.txt", "EE");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ(2, EditTasks());
+    EXPECT_TRUE(Ui().processes.empty());
+    EXPECT_EQ(kMassOpen, Said());
+    EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
+    // Back to the File List: a second mass open says nothing more.
+    while (TaskTop(t.s) && TaskTop(t.s)->kind == TASK_EDIT) PcmdExecute(t.s, "END");
+    ASSERT_EQ(fl, FListCurrent(t.s));
+    Ui().messages.clear();
+    Type(fl, "b.txt", "E");
+    Type(fl, "c.txt", "E");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ(2, EditTasks());
+    EXPECT_EQ("", Said());
+    EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
+}
+
+// A directory opened from a recursive list: the question first; No keeps everything, Yes replaces
+// the File List by one of the directory, not recursive.
+TEST_F(FListLcmd_, DrillingDownFromARecursiveListAsksFirst) {
+    Dir("sub");
+    Write("sub\\inner.txt");
+    Write("top.txt");
+    VarPut(t.s, "ZFLIST.RECURS", "TRUE");
+    FList* fl = Open();
+    ASSERT_NE(fl, nullptr);
+    Ui().messages.clear();
+    Type(fl, "sub", "S");
+    Ui().answers = {IDNO};
+    PcmdExecute(t.s, "FILELIST OPEN");
+    const std::string asked = "After drill down in recursive list, if you use  [<]  button to return to parent, "
+                              "original recursive entries will no longer be present.";
+    EXPECT_EQ(0u, Said().find(asked)) << Said();
+    EXPECT_EQ(fl, FListCurrent(t.s));
+    EXPECT_STREQ("TRUE", VarGet(t.s, "ZFLIST.RECURS"));
+
+    Ui().messages.clear();
+    Type(fl, "sub", "S");
+    Ui().answers = {IDYES};
+    PcmdExecute(t.s, "FILELIST OPEN");
+    FList* now = FListCurrent(t.s);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(std::vector<std::string>{"inner.txt"}, Shown(now));
+    EXPECT_STREQ("FALSE", VarGet(t.s, "ZFLIST.RECURS"));
+    EXPECT_STREQ("FALSE", now->recurs);
+    EXPECT_EQ(1, FListTasks());
+}
+
+// KEEPVISIBLE opens a file in another instance of the program and keeps the File List in front; a
+// help list opens its files in Notepad when ZHELPUSENOTEPAD says so.
+TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {
+    FList* fl = Files({"a.txt", "b.txt"});
+    VarPut(t.s, "ZFLIST.OPTION.KEEPVISIBLE", "TRUE");
+    Type(fl, "a.txt", "B");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    ASSERT_EQ(1u, Ui().processes.size());
+    EXPECT_NE(std::string::npos, Ui().processes[0].find("/b\"" + root + "\\a.txt\"")) << Ui().processes[0];
+    EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
+    EXPECT_EQ(fl, FListCurrent(t.s));
+    EXPECT_EQ(0, EditTasks());
+
+    VarPut(t.s, "ZFLIST.OPTION.KEEPVISIBLE", "FALSE");
+    VarPut(t.s, "ZHELPUSENOTEPAD", "TRUE");
+    fl->helpList = 1;
+    Ui().processes.clear();
+    Type(fl, "b.txt", "S");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    ASSERT_EQ(1u, Ui().processes.size());
+    EXPECT_NE(std::string::npos, Ui().processes[0].find("\"" + root + "\\b.txt\"")) << Ui().processes[0];
+    EXPECT_NE(std::string::npos, Ui().processes[0].find("notepad.exe \"")) << Ui().processes[0];
+    EXPECT_EQ(fl, FListCurrent(t.s));
+    EXPECT_EQ(0, EditTasks());
+}
+
+// After the run the cursor is back on the entry acted on (without the reposition option); XCLUDE makes the entry after it (or the
+// nearest one before, at the end) the top row.
+TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
+    VarPut(t.s, "ZFLIST.OPTION.REPOSLIST", "FALSE");
+    FList* fl = Files({"a.txt", "b.txt", "c.txt", "d.txt"});
+    Type(fl, "c.txt", "I");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ(fl, FListCurrent(t.s));
+    EXPECT_EQ(3, fl->cursorRow);
+    EXPECT_EQ(1, fl->cursorCol);
+
+    Type(fl, "b.txt", "X");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_STREQ("c.txt", FListShownAt(fl, fl->topIndex)->name);
+    Type(fl, "d.txt", "X");
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_STREQ("c.txt", FListShownAt(fl, fl->topIndex)->name);
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt"}), Shown(fl));
+}
+
+}  // namespace
