@@ -14,6 +14,12 @@ const char CMDLINE_UNHELD = '\x01';
 // The program's command line after the program's own name, from the system's wide text, in the
 // ANSI code page with CMDLINE_UNHELD for each character the code page cannot hold.
 std::string CmdLineFromWide(const wchar_t* wide);
+// A text of the system's wide characters in the ANSI code page, CMDLINE_UNHELD for each character
+// the code page cannot hold ("" for none or an empty text).
+std::string TextFromWide(const wchar_t* wide);
+// A name holding CMDLINE_UNHELD is refused, never taken as another name or a mask: 0, or -1 after
+// the message naming it (such characters shown as '?').
+int CmdTextHeld(SessionContext* s, const char* text);
 
 // The command that runs the start-up macro at path: a path with a blank or a ';' goes between
 // double quotes, so that it is taken whole and adds no command.

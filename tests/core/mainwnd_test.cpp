@@ -504,6 +504,34 @@ TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
     EXPECT_EQ("C:\\data\\z.txt", g_edits[1]);
 }
 
+// A drop record of wide names, as the shell makes one.
+HDROP DropMakeWide(const std::vector<std::wstring>& names) {
+    size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+    for (const std::wstring& n : names) size += (n.size() + 1) * sizeof(wchar_t);
+    HGLOBAL h = GlobalAlloc(GHND, size);
+    DROPFILES* d = static_cast<DROPFILES*>(GlobalLock(h));
+    d->pFiles = sizeof(DROPFILES);
+    d->fWide = TRUE;
+    wchar_t* p = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(d) + sizeof(DROPFILES));
+    for (const std::wstring& n : names) {
+        memcpy(p, n.c_str(), (n.size() + 1) * sizeof(wchar_t));
+        p += n.size() + 1;
+    }
+    GlobalUnlock(h);
+    return static_cast<HDROP>(h);
+}
+
+TEST(MainWndFilesDrop, ANameTheCodePageCannotHoldIsRefusedByNameNeverOpenedAsAMask) {
+    TestSession t;
+    g_edits.clear();
+    g_pcmdSwitches.general = RecordEdit;
+    MainWndFilesDrop(t.s, DropMakeWide({L"C:\\data\\a\u4E2D.txt", L"C:\\data\\z.txt"}));
+    PcmdSwitchesReset();
+    EXPECT_EQ((std::vector<std::string>{"C:\\data\\z.txt"}), g_edits);
+    EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "CMDLINE10");
+    EXPECT_STREQ(VarGet(t.s, "PopupMsg.Msg2"), "C:\\data\\a?.txt");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Keys and characters that reach the main window
 
