@@ -468,44 +468,8 @@ void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_
     if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
 }
 
-HDROP DropMake(const std::vector<std::string>& names) {
-    size_t size = sizeof(DROPFILES) + 1;
-    for (const std::string& n : names) size += n.size() + 1;
-    HGLOBAL h = GlobalAlloc(GHND, size);
-    DROPFILES* d = static_cast<DROPFILES*>(GlobalLock(h));
-    d->pFiles = sizeof(DROPFILES);
-    d->fWide = FALSE;
-    char* p = reinterpret_cast<char*>(d) + sizeof(DROPFILES);
-    for (const std::string& n : names) {
-        memcpy(p, n.c_str(), n.size() + 1);
-        p += n.size() + 1;
-    }
-    GlobalUnlock(h);
-    return static_cast<HDROP>(h);
-}
-
-TEST(MainWndFilesDrop, EachFileIsEditedInTheOrderOfTheDrop) {
-    TestSession t;
-    g_edits.clear();
-    g_pcmdSwitches.general = RecordEdit;
-    MainWndFilesDrop(t.s, DropMake({"C:\\data\\b.cbl", "C:\\data\\a.cbl", "C:\\My Files\\c.txt"}));
-    PcmdSwitchesReset();
-    EXPECT_EQ((std::vector<std::string>{"C:\\data\\b.cbl", "C:\\data\\a.cbl", "C:\\My Files\\c.txt"}), g_edits);
-}
-
-TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
-    TestSession t;
-    g_edits.clear();
-    g_pcmdSwitches.general = RecordEdit;
-    MainWndFilesDrop(t.s, DropMake({"C:\\data\\x;y.txt", "C:\\data\\z.txt"}));
-    PcmdSwitchesReset();
-    ASSERT_EQ(2u, g_edits.size());
-    EXPECT_NE(std::string::npos, g_edits[0].find("C:\\data\\x;y.txt")) << g_edits[0];
-    EXPECT_EQ("C:\\data\\z.txt", g_edits[1]);
-}
-
 // A drop record of wide names, as the shell makes one.
-HDROP DropMakeWide(const std::vector<std::wstring>& names) {
+HDROP DropMake(const std::vector<std::wstring>& names) {
     size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
     for (const std::wstring& n : names) size += (n.size() + 1) * sizeof(wchar_t);
     HGLOBAL h = GlobalAlloc(GHND, size);
@@ -521,11 +485,31 @@ HDROP DropMakeWide(const std::vector<std::wstring>& names) {
     return static_cast<HDROP>(h);
 }
 
+TEST(MainWndFilesDrop, EachFileIsEditedInTheOrderOfTheDrop) {
+    TestSession t;
+    g_edits.clear();
+    g_pcmdSwitches.general = RecordEdit;
+    MainWndFilesDrop(t.s, DropMake({L"C:\\data\\b.cbl", L"C:\\data\\a.cbl", L"C:\\My Files\\c.txt"}));
+    PcmdSwitchesReset();
+    EXPECT_EQ((std::vector<std::string>{"C:\\data\\b.cbl", "C:\\data\\a.cbl", "C:\\My Files\\c.txt"}), g_edits);
+}
+
+TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
+    TestSession t;
+    g_edits.clear();
+    g_pcmdSwitches.general = RecordEdit;
+    MainWndFilesDrop(t.s, DropMake({L"C:\\data\\x;y.txt", L"C:\\data\\z.txt"}));
+    PcmdSwitchesReset();
+    ASSERT_EQ(2u, g_edits.size());
+    EXPECT_NE(std::string::npos, g_edits[0].find("C:\\data\\x;y.txt")) << g_edits[0];
+    EXPECT_EQ("C:\\data\\z.txt", g_edits[1]);
+}
+
 TEST(MainWndFilesDrop, ANameTheCodePageCannotHoldIsRefusedByNameNeverOpenedAsAMask) {
     TestSession t;
     g_edits.clear();
     g_pcmdSwitches.general = RecordEdit;
-    MainWndFilesDrop(t.s, DropMakeWide({L"C:\\data\\a\u4E2D.txt", L"C:\\data\\z.txt"}));
+    MainWndFilesDrop(t.s, DropMake({L"C:\\data\\a\u4E2D.txt", L"C:\\data\\z.txt"}));
     PcmdSwitchesReset();
     EXPECT_EQ((std::vector<std::string>{"C:\\data\\z.txt"}), g_edits);
     EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "CMDLINE10");
