@@ -49,6 +49,7 @@ struct FListTe {
     int32_t extSeparate;    // ZFLIST.OPTION.EXTSEPARATE at the last layout
     int32_t actionRefresh;  // an entry got an action code since the last redraw
     int32_t errorFlag;      // the line-command pass found an error
+    int32_t selectionActive;  // an entry was selected with the mouse
     char modeChar;          // 'B', 'E' or 'V'
     char dateFormat[8];     // ZDATEFORMAT when the list was made
     char selectionCommand[32];
