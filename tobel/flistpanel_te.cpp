@@ -307,16 +307,19 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
         {"FLISTPROF", VarGet(s, "ZFLIST.PROF"), nullptr, POBJ_INPUT, 65, 12, inp},
         {"FLISTPROFBTN", "  ", "FLISTCOMBOPROF", POBJ_BUTTON, 77, 2, btn},
     };
+    // The option row is as wide as its last button: on a narrower panel the objects that do not
+    // fit are left out rather than failing the whole panel.
+    auto fits = [c](int col, int width) { return col + width - 1 <= c; };
     for (const Obj& o : row2)
-        if (!rc) rc = add(o.name, o.text, o.cmd, o.type, r + 2, o.col, o.width, o.width, o.kind);
-    if (!rc) {
+        if (!rc && fits(o.col, o.width)) rc = add(o.name, o.text, o.cmd, o.type, r + 2, o.col, o.width, o.width, o.kind);
+    if (!rc && fits(82, 3)) {
         VarPut(s, "ZCHECKBOXVARNAME", "ZFLIST.RECURS");
         rc = add("FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE", POBJ_INPUT_CHECKBOX,
                  r + 2, 82, 3, 3, inp);
         VarPut(s, "ZCHECKBOXVARNAME", "");
     }
-    if (!rc) rc = add("FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, r + 2, 86, 6, 6, lab);
-    if (strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0)
+    if (!rc && fits(86, 6)) rc = add("FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, r + 2, 86, 6, 6, lab);
+    if (strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0 && fits(94, 9))
         rc = add("FLISTPXBOPTIONS", " Options ", "DIALOG FLISTOPTIONS", POBJ_BUTTON, r + 2, 94, 9, 9, btn);
     if (bar) rc = DLMAddObj(p, "FLISTSCROLLV", "", nullptr, POBJ_SCROLLV, r + 3, c - 1, 1, ft->listRowCount, 0, 0);
     // The list rows.
