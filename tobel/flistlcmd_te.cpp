@@ -19,6 +19,7 @@
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -557,16 +558,14 @@ void FListPanelInput(SessionContext* s) {
         StrCopyField(run, command + 1);
     } else {
         StrCopyField(run, command);
-        if (p && command[0]) {
-            PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
-            if (f) DLMObjSetText(f, "");
-        }
+        if (p && command[0]) PcmdFieldSet(p, "");
     }
     if (!strcmp(run, "..")) StrCopyField(run, "PARENT");
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
     if (p) MsgRowSet(p, "");
     if (run[0]) {
+        if (p) PcmdFieldFocus(p);
         CallPcmdExecute(s, run);
         return;
     }

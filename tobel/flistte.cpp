@@ -20,6 +20,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/msgte.h"
@@ -270,8 +271,9 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
         MsgShowTe(s, "FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'.");
         VarPut(s, "ZFLIST.DIRMASK", "*");
     }
-    // The shared start makes the record, its task and its directory list; it reports its own
-    // failures and then leaves no File List on top.
+    // The shared start makes the record, its task and its directory list, and asks the edition
+    // for its windows: here the panel (FListTeAttach). It reports its own failures and then
+    // leaves no File List on top.
     FList* before = FListCurrent(s);
     FListStart(s, p, mask && *mask ? mask : "*.*");
     FList* fl = FListCurrent(s);
@@ -279,8 +281,16 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
         StartFailed(s);
         return;
     }
+    if (!FListTeOf(fl) && FListTeAttach(s, fl) != 0) {
+        FListClose(s);
+        StartFailed(s);
+        return;
+    }
     VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
     if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+}
+
+int FListTeAttach(SessionContext* s, FList* fl) {
     FListTe* ft = MemNew<FListTe>();
     ft->fl = fl;
     DListPush(&s_lists, &ft->link);
@@ -294,14 +304,42 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     FListLayoutComputeTe(s, ft);
     FListCountsTe(ft);
     if (FListPanelBuild(s, ft) != 0) {
-        FListDestroyTe(s, ft);
-        StartFailed(s);
-        return;
+        RecordFree(ft);
+        return -1;
     }
     PanelStackPush(s, "filelist", "FLIST");
     PanelStackTop()->flist = fl;
     if (panel) DLMPanelInvalidate(panel);
     FListTitleTextTe(s, ft);
+    return 0;
+}
+
+void FListTeDetach(SessionContext* s, FList* fl) {
+    if (FListTe* ft = FListTeOf(fl)) RecordFree(ft);
+    // The panel entries of the record go with it; the top one shows what was before.
+    for (DListNode* n = Te()->panelStack.head; n;) {
+        DListNode* next = n->next;
+        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
+        if (e->flist == fl) {
+            if (n == Te()->panelStack.head) {
+                e->flist = nullptr;
+                if (s) PanelBack(s);
+                else TaskFreeTopTe(s);
+            } else {
+                DListRemove(&Te()->panelStack, n);
+                MemFree(n);
+            }
+        }
+        n = next;
+    }
+}
+
+void FListTeRepaint(SessionContext* s, FList* fl) {
+    FListTe* ft = FListTeOf(fl);
+    if (!ft || ft != FListTeCurrent()) return;
+    FListLayoutComputeTe(s, ft);
+    FListCountsTe(ft);
+    FListPanelBuild(s, ft);
 }
 
 void FListDestroyTe(SessionContext* s, FListTe* ft) {
@@ -309,6 +347,8 @@ void FListDestroyTe(SessionContext* s, FListTe* ft) {
     FList* fl = ft->fl;
     RecordFree(ft);
     if (!fl) return;
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next)
+        if (reinterpret_cast<PanelStackEntry*>(n)->flist == fl) reinterpret_cast<PanelStackEntry*>(n)->flist = nullptr;
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->flist != fl) continue;

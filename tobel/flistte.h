@@ -70,6 +70,13 @@ void FListLaunchTe(SessionContext* s);
 // Creates, fills, shows and pushes a File List of path ("ZMULTILIST" for the ZMULT.PATH.n paths)
 // with the mask. A failure is reported and leaves no record behind.
 void FListStartTe(SessionContext* s, const char* path, const char* mask);
+// The panel of a File List the shared start has made (the edition's File List windows): 0, or
+// -1 when the panel could not be built (reported; no record left).
+int FListTeAttach(SessionContext* s, FList* fl);
+// The shared record is going: its panel record and panel entries go too.
+void FListTeDetach(SessionContext* s, FList* fl);
+// A shared command changed the list: the panel is drawn again when the File List is on top.
+void FListTeRepaint(SessionContext* s, FList* fl);
 // Takes the File List off the edition's and the session's lists and frees it.
 void FListDestroyTe(SessionContext* s, FListTe* ft);
 void FListTitleTextTe(SessionContext* s, FListTe* ft);
