@@ -12,6 +12,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "tobel/chrome.h"
+#include "tobel/flistcmds_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
@@ -508,6 +509,78 @@ TEST_F(FListTeTest, ShiftSelectionRanges) {
     FListEntrySelect(s, entry("d"));
     FListEntrySelectRange(s, entry("b"));
     EXPECT_EQ(selected(), "b c d ");
+}
+
+}  // namespace
+
+namespace {
+
+using FListCmdsTe = FListTeTest;
+
+TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const int rows = ft->listRowCount;
+    ASSERT_GT(rows, 10);
+    struct Case {
+        uint32_t code;
+        const char* operand;
+        const char* vscroll;
+        int start, top;
+        const char* said;
+    } cases[] = {
+        {FLTE_DOWN, "5", "PAGE", 0, 5, ""},
+        {FLTE_DOWN, "0", "PAGE", 0, 1, ""},
+        {FLTE_DOWN, "x", "PAGE", 3, 3, "PCMDFLIST20"},
+        {FLTE_UP, "?", "PAGE", 3, 3, "PCMDFLIST260"},
+        {FLTE_DOWN, "", "HALF", 0, rows / 2, ""},
+        {FLTE_DOWN, "", "PAGE", 0, rows, ""},
+        {FLTE_DOWN, "data", "PAGE", 0, rows - 1, ""},
+        {FLTE_UP, "3", "PAGE", 2, 0, ""},
+        {FLTE_UP, "m", "PAGE", 20, 0, ""},
+        {FLTE_TOP, "", "PAGE", 20, 0, ""},
+        {FLTE_DOWN, "max", "PAGE", 0, 62 - rows + 1, ""},
+        {FLTE_BOTTOM, "", "PAGE", 0, 62 - rows + 1, ""},
+        {FLTE_DOWN, "999", "PAGE", 0, 61, ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        VarPut(s, "ZFLIST.OPTION.VSCROLL", c.vscroll);
+        ft->topIndex = c.start;
+        FListPcmdSwitchTe(s, c.operand, c.code);
+        EXPECT_EQ(ft->topIndex, c.top) << c.code << " '" << c.operand << "' " << c.vscroll;
+        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+    }
+}
+
+TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
+    Dir("sub");
+    Write("a.txt");
+    Write("b.txt");
+    ChromePanel();
+    FListTe* ft = Open("sub");
+    ASSERT_NE(ft, nullptr);
+    // BOTTOM on a list shorter than a page changes nothing; SAVEPROJ does nothing.
+    FListPcmdSwitchTe(s, "", FLTE_BOTTOM);
+    EXPECT_EQ(ft->topIndex, 0);
+    FListPcmdSwitchTe(s, "", FLTE_SAVEPROJ);
+    // PARENT lists the folder above with the same mask.
+    FListPcmdSwitchTe(s, "", FLTE_PARENT);
+    ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/sub", "a.txt", "b.txt", "<bottom>"}));
+    // SORT is refused while a line command is pending.
+    Type(ft, "b.txt", "T");
+    FListLcmdParse(s, ft);
+    FListPcmdSwitchTe(s, "size", FLTE_SORT);
+    EXPECT_NE(Said().find("Can not execute primary command  'SORT'  when line commands are pending."), std::string::npos);
+    // SELECT with every entry excluded does nothing.
+    for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, nullptr)) e->excluded = 1;
+    FListCountsTe(ft);
+    FListPcmdSwitchTe(s, "", FLTE_SELECT);
+    EXPECT_EQ(FListTeCurrent(), ft);
 }
 
 }  // namespace
