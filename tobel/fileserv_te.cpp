@@ -1,7 +1,12 @@
 // File services for File List panels: the verb's word, its service and the entry it marks.
 #include "tobel/fileserv_te.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "core/calls.h"
+#include "core/fileopmsg.h"
+#include "core/vars.h"
 
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -11,7 +16,9 @@
 #include "filelist/flistlayout.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/msgte.h"
+#include "tobel/stack.h"
 
 static const char* VerbWord(const char* verb) {
     if (!verb[0] || verb[1]) return verb;
@@ -35,6 +42,11 @@ static void EntryMark(SessionContext* s, const char* path, int action) {
 }
 
 int FilePrintTe(SessionContext* s, const char* path) {
+    // A folder cannot be printed (the print service would report it and still answer success).
+    if (PathIsDirectory(path)) {
+        MsgShowTe(s, "FLIST65", "Print not allowed on directory.");
+        return -1;
+    }
     if (!FileExists(path)) {
         MsgShowTeF(s, "FILESERV25", "%s does not exist.", path);
         return -1;
@@ -95,4 +107,58 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
             return rc;
         }
     return -1;
+}
+
+void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    sscanf(input ? input : "", "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &se);
+    const char* format = VarGet(s, "ZDATEFORMAT");
+    const size_t n = static_cast<size_t>(size);
+    if (!strcmp(format, "USA")) {
+        snprintf(out, n, "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y, h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
+    } else if (!strcmp(format, "EUR")) {
+        snprintf(out, n, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
+    } else if (!strcmp(format, "ISO")) {
+        snprintf(out, n, "%04d-%02d-%02d  %02d.%02d.%02d", y, mo, d, h, mi, se);
+    } else if (!strcmp(format, "JIS")) {
+        snprintf(out, n, "%04d-%02d-%02d  %02d:%02d:%02d", y, mo, d, h, mi, se);
+    } else {
+        snprintf(out, n, "xx-xx-xxxx  xx:xx:xx");
+        MsgShowTe(s, "FILESERV40", "Unknown date form.");
+    }
+}
+
+void DlgRenameCommitTe(SessionContext* s) {
+    char current[VYN_PATH_MAX], wanted[VYN_PATH_MAX];
+    StrCopyField(current, VarGet(s, "Rename.File.Current"));
+    StrCopyField(wanted, VarGet(s, "Rename.File.New"));
+    if (!wanted[0]) {
+        FListLcmdRunNext(s, "R");
+        return;
+    }
+    bool again = FileNameElemCheck(s, wanted) != 0;
+    if (!again) {
+        char target[VYN_PATH_MAX];
+        StrCopyField(target, current);
+        char* slash = strrchr(target, '\\');
+        if (slash) slash[1] = 0;
+        else target[0] = 0;
+        char full[VYN_PATH_MAX];
+        if (PathJoin(full, sizeof full, target, wanted) != 0 || FileRenameTo(current, full) != 0) {
+            FileOpResultMsg(s, current, "R");
+            again = true;
+        } else {
+            if (FListTe* ft = FListTeCurrent())
+                if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
+                    e->action = DIRACT_RENAME;
+                    ft->actionRefresh = 1;
+                    DirEntryNameSet(e, wanted);
+                }
+            FListLcmdRunNext(s, "R");
+            return;
+        }
+    }
+    // The dialog comes again with what the user typed.
+    TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG RENAME");
 }

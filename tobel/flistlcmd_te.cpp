@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/histfile.h"
+#include "core/options.h"
+#include "core/pathsearch.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -349,6 +352,8 @@ int FListLcmdBatchRun(SessionContext* s, FListTe* ft, const char* name) {
                 const size_t len = strlen(p);
                 if (len > 1 && p[len - 1] == '\\' && p[len - 2] != ':') p[len - 1] = 0;
                 VarPut(s, "ZFLISTPXBPATH", p);
+                FListHistoryAdd(Te()->pathHistory, 16, p);
+                if (Te()->pathHistory[0]) BufsWrite(s, Te()->pathHistory, "VynPathHistory.txt", 16);
             }
             stopped = 1;
             break;
@@ -570,6 +575,26 @@ void FListPanelInput(SessionContext* s) {
         return;
     }
     FList* fl = ft->fl;
+    // The profile field: "[Auto]" when emptied, else a File Profile that exists.
+    char prof[64];
+    FieldText(p, "FLISTPROF", prof, sizeof prof);
+    if (p && DLMObjFind(p, "FLISTPROF") && !SameNoCase(prof, VarGet(s, "ZFLIST.PROF"))) {
+        if (!prof[0]) {
+            VarPut(s, "ZFLIST.PROF", "[Auto]");
+        } else {
+            char file[128], found[PATH_SEARCH_OUT];
+            OptFileName("VynFileProf", prof, file, sizeof file);
+            for (char* c = file; *c; ++c) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
+            PathVarSearch(s, "ZPATH.FILEPROFILES", file, found);
+            if (found[0]) {
+                StrUpper(prof);
+                VarPut(s, "ZFLIST.PROF", prof);
+            } else {
+                DLMObjSetText(DLMObjFind(p, "FLISTPROF"), "");
+                MsgShowF(s, "", "File Profile not valid:  %s", prof);
+            }
+        }
+    }
     char path[VYN_PATH_MAX + 2], name[256], dirMask[64];
     FieldText(p, "FLISTPXBPATH", path, VYN_PATH_MAX);
     FieldText(p, "FLISTPXBEXT", name, sizeof name);
@@ -614,10 +639,14 @@ void FListPanelInput(SessionContext* s) {
         StrCopyField(fl->path, path);
         VarPut(s, "ZFLISTPXBPATH", path);
         VarPut(s, "ZFLISTPATH", path);
+        FListHistoryAdd(Te()->pathHistory, 16, path);
+        if (Te()->pathHistory[0]) BufsWrite(s, Te()->pathHistory, "VynPathHistory.txt", 16);
     }
     if (nameChanged) {
         StrCopyField(fl->type, name[0] ? name : "*.*");
         VarPut(s, "ZFLISTPXBEXT", fl->type);
+        FListHistoryAdd(Te()->typeHistory, 16, fl->type);
+        if (Te()->typeHistory[0]) BufsWrite(s, Te()->typeHistory, "VynTypeHistory.txt", 16);
     }
     if (pathChanged || nameChanged || maskChanged) {
         CallPcmdExecute(s, "REFRESH");

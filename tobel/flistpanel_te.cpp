@@ -354,7 +354,16 @@ void FListPanelRedraw(SessionContext* s) {
 }
 
 void FListActionWordsRefresh(SessionContext* s) {
-    // The action words are made with each line; only the flag is left to clear.
-    if (FListTe* ft = FListTeCurrent()) ft->actionRefresh = 0;
-    (void)s;
+    // The words are made with each line; an edit or a touch changed the file, so its size and
+    // time are read again first.
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->showAction || !ft->actionRefresh) return;
+    ft->actionRefresh = 0;
+    const char* show = VarGet(s, "ZFLIST.SHOW");
+    if (strcmp(show, "FileOnly") != 0 && strcmp(show, "Dir+File") != 0) return;
+    if (!ft->fl->dirList) return;
+    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
+        DirEntry* e = EntryOf(n);
+        if (!e->excluded && (e->action == DIRACT_EDIT || e->action == DIRACT_TOUCH)) DirEntryStatRefresh(e);
+    }
 }

@@ -141,6 +141,30 @@ static void FilesFilter(FList* fl) {
     }
 }
 
+void FListHistoryAdd(char** buffers, int count, const char* text) {
+    if (!buffers || !buffers[0] || !text || !*text) return;
+    int at = count - 1;
+    for (int i = 0; i < count; ++i)
+        if (buffers[i] && _stricmp(buffers[i], text) == 0) {
+            at = i;
+            break;
+        }
+    for (int i = at; i > 0; --i)
+        if (buffers[i] && buffers[i - 1]) StrCopyField(buffers[i], VYN_PATH_MAX, buffers[i - 1]);
+    StrCopyField(buffers[0], VYN_PATH_MAX, text);
+}
+
+void DirEntryStatRefresh(DirEntry* e) {
+    char path[2 * VYN_PATH_MAX];
+    snprintf(path, sizeof path, "%s%s", e->path ? e->path : "", e->name);
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &d)) return;
+    e->sizeOverflow = d.nFileSizeHigh != 0 || d.nFileSizeLow > 0x7fffffffu;
+    e->size = e->sizeOverflow ? 0 : d.nFileSizeLow;
+    const int64_t t = ((static_cast<int64_t>(d.ftLastWriteTime.dwHighDateTime) << 32) | d.ftLastWriteTime.dwLowDateTime);
+    DirEntryTimeSplit(e, t / 10000000 - 11644473600LL);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Counts, title, sort
 
@@ -288,6 +312,8 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     }
     VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
     if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+    if (!multi) FListHistoryAdd(Te()->pathHistory, 16, p);
+    FListHistoryAdd(Te()->typeHistory, 16, fl->type);
 }
 
 int FListTeAttach(SessionContext* s, FList* fl) {

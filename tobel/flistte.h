@@ -87,6 +87,12 @@ void FListResortLast(SessionContext* s, FListTe* ft);
 // The first path of the File List ("" when none).
 const char* FListPathTe(FListTe* ft);
 
+// Puts text at the head of a history of count 256-byte buffers (an equal entry, any case, moves
+// up; the last drops out). Buffers not yet made are left alone.
+void FListHistoryAdd(char** buffers, int count, const char* text);
+// Re-reads the size and modification time of one entry from disk.
+void DirEntryStatRefresh(DirEntry* e);
+
 // 1 when the name matches the wildcard mask ('*' any run, '?' one character; no case).
 int FileMaskMatch(const char* mask, const char* name);
 // 1 when a file name is taken by a mask: its base name by the mask's base and its extension by

@@ -12,6 +12,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "tobel/chrome.h"
+#include "tobel/fileserv_te.h"
 #include "tobel/flistcmds_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -275,7 +276,9 @@ TEST_F(FListTeTest, SortOneFieldTogglesAndRefusesBadOperands) {
         Ui().messages.clear();
         EXPECT_EQ(DirListSortTe(s, l, c.operand), c.rc) << c.operand;
         EXPECT_EQ(order(), c.order) << c.operand;
-        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        }
     }
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.FIELD"), "Size");
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), "A");
@@ -364,7 +367,9 @@ TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
     for (const Case& c : cases) {
         char out[64] = "";
         EXPECT_EQ(FListCmdValueQuoted(c.value, c.quoted, out, sizeof out), c.rc) << c.value;
-        if (c.rc == 0) EXPECT_STREQ(out, c.out);
+        if (c.rc == 0) {
+            EXPECT_STREQ(out, c.out);
+        }
     }
     char small[4];
     EXPECT_EQ(FListCmdValueQuoted("abcd", 0, small, sizeof small), -1);
@@ -551,7 +556,9 @@ TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
         ft->topIndex = c.start;
         FListPcmdSwitchTe(s, c.operand, c.code);
         EXPECT_EQ(ft->topIndex, c.top) << c.code << " '" << c.operand << "' " << c.vscroll;
-        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        }
     }
 }
 
@@ -581,6 +588,79 @@ TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
     FListCountsTe(ft);
     FListPcmdSwitchTe(s, "", FLTE_SELECT);
     EXPECT_EQ(FListTeCurrent(), ft);
+}
+
+}  // namespace
+
+namespace {
+
+using FileServTeTest = FListTeTest;
+
+TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
+    Dir("sub");
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const std::string f = root + "\\f.txt", sub = root + "\\sub", missing = root + "\\none.txt";
+    struct Case {
+        const char* verb;
+        std::string path;
+        int rc;
+        const char* said;
+    } cases[] = {
+        {"X", f, -1, ""},           {"COPY", f, -1, ""},       {"XCLUDE", f, -1, ""},
+        {"O", sub, -1, "FILESERV45"}, {"T", sub, -1, "FILESERV55"}, {"P", missing, -1, "FILESERV25"},
+        {"P", sub, -1, "FLIST65"}, {"T", f, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        EXPECT_EQ(FileServTe(s, c.path.c_str(), c.verb), c.rc) << c.verb << " " << c.path;
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << c.verb << ": " << Said();
+        }
+        EXPECT_TRUE(Exists("f.txt") && Exists("sub")) << c.verb;
+    }
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    EXPECT_EQ(e->action, DIRACT_TOUCH);
+    EXPECT_EQ(ft->actionRefresh, 1);
+}
+
+TEST_F(FileServTeTest, DateTextByFormat) {
+    struct Case {
+        const char* format;
+        const char* text;
+    } cases[] = {{"USA", "03/05/2024  01:05:09pm"}, {"EUR", " 5.03.2024  13.05.09"}, {"ISO", "2024-03-05  13.05.09"},
+                 {"JIS", "2024-03-05  13:05:09"}, {"usa", "xx-xx-xxxx  xx:xx:xx"}};
+    for (const Case& c : cases) {
+        VarPut(s, "ZDATEFORMAT", c.format);
+        char out[64];
+        FileDateTextTe(s, "2024 3 5 13 5 9", out, sizeof out);
+        EXPECT_STREQ(out, c.text) << c.format;
+    }
+    EXPECT_NE(Said().find("FILESERV40"), std::string::npos);
+    VarPut(s, "ZDATEFORMAT", "USA");
+    char out[64];
+    FileDateTextTe(s, "2024 1 2 0 0 0", out, sizeof out);
+    EXPECT_STREQ(out, "01/02/2024  12:00:00am");
+}
+
+TEST_F(FileServTeTest, RenameCommitChecksTheNameAndMarksTheEntry) {
+    Write("old.txt", "data");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    VarPut(s, "Rename.File.Current", (root + "\\old.txt").c_str());
+    VarPut(s, "Rename.File.New", "bad:name.txt");
+    DlgRenameCommitTe(s);
+    EXPECT_TRUE(Exists("old.txt"));
+    VarPut(s, "Rename.File.New", "new.txt");
+    DlgRenameCommitTe(s);
+    EXPECT_FALSE(Exists("old.txt"));
+    EXPECT_EQ(FileRead(root + "\\new.txt"), "data");
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    EXPECT_STREQ(e->name, "new.txt");
+    EXPECT_EQ(e->action, DIRACT_RENAME);
 }
 
 }  // namespace
