@@ -40,6 +40,45 @@ void FListEntrySelect(SessionContext* s, DirEntry* e) {
     ft->selectionActive = 1;
 }
 
+static DirEntry* RowEntry(FListTe* ft, int row) {
+    const int i = row - ft->firstListRow;
+    if (i < 0 || i >= ft->listRowCount || i >= FLISTTE_ROWS || ft->rowKind[i] != FROW_ENTRY) return nullptr;
+    return ft->rowEntry[i];
+}
+
+int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0) return 0;
+    if (row < ft->firstListRow || row >= ft->firstListRow + ft->listRowCount) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e || column <= 3) {
+        // The line-command field, or a row without entry: only an active selection goes.
+        if (!ft->selectionActive) return 1;
+        FListSelectionClear(s);
+    } else if (shift) {
+        FListEntrySelectRange(s, e);
+    } else {
+        if (!ctrl) FListSelectionClear(s);
+        FListEntrySelect(s, e);
+    }
+    // Typed line commands are kept through the rebuild.
+    FListLcmdParse(s, ft);
+    FListPanelBuild(s, ft);
+    return 1;
+}
+
+int FListPanelDoubleClick(SessionContext* s, int row, int column) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0 || !FListPointInList(s, row, column) || column <= 3) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e) return 1;
+    FListSelectionClear(s);
+    FListEntrySelect(s, e);
+    StrCopyField(ft->selectionCommand, "S");
+    FListPanelInput(s);
+    return 1;
+}
+
 void FListSelectionClear(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !ft->fl->dirList) return;

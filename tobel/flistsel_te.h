@@ -8,6 +8,12 @@ struct DirEntry;
 // 1 when (row, column) lies in the list area of the current File List.
 int FListPointInList(SessionContext* s, int row, int column);
 void FListEntrySelect(SessionContext* s, DirEntry* e);
+// A left click on (row, column) of a File List panel: selects as the keys held say (Shift: a
+// range, Ctrl: added). 1 when the click was the File List's.
+int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl);
+// A double click in the list area: the entry of the row is opened in the list's mode (a folder
+// is listed). 1 when the click was the File List's.
+int FListPanelDoubleClick(SessionContext* s, int row, int column);
 // Shift+click: the files from the selected one to e (or e alone, or a directory alone).
 void FListEntrySelectRange(SessionContext* s, DirEntry* e);
 // Clears every selected flag of the current File List.

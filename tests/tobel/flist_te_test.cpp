@@ -664,3 +664,45 @@ TEST_F(FileServTeTest, RenameCommitChecksTheNameAndMarksTheEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+using FListClicks = FListTeTest;
+
+// Clicks on list rows select; a click on the line-command field clears; a double click on a
+// folder lists it.
+TEST_F(FListClicks, SelectClearAndOpenByDoubleClick) {
+    Dir("sub");
+    Write("sub\\inner.txt");
+    Write("a.txt");
+    Write("b.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const int r = ft->firstListRow;  // Top marker; then sub, a.txt, b.txt
+    auto selected = [&] {
+        std::string o;
+        for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+            if (e->selected) o += e->name, o += ' ';
+        return o;
+    };
+    struct Step {
+        int row, col, shift, ctrl;
+        const char* after;
+    } steps[] = {
+        {r + 2, 10, 0, 0, "a.txt "}, {r + 3, 10, 0, 1, "a.txt b.txt "}, {r + 3, 2, 0, 0, ""},
+        {r + 3, 10, 0, 0, "b.txt "}, {r + 2, 10, 1, 0, "a.txt b.txt "}, {r + 6, 10, 0, 0, ""},
+    };
+    for (const Step& st : steps) {
+        EXPECT_EQ(FListPanelClick(s, st.row, st.col, st.shift, st.ctrl), 1);
+        EXPECT_EQ(selected(), st.after) << st.row << "," << st.col;
+    }
+    EXPECT_EQ(FListPanelClick(s, 1, 10, 0, 0), 0);  // the command row is not the list's
+    EXPECT_EQ(FListPanelDoubleClick(s, r + 1, 10), 1);
+    FListTe* now = FListTeCurrent();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(Rows(now), (std::vector<std::string>{"<top>", "inner.txt", "<bottom>"}));
+    EXPECT_TRUE(Exists("sub\\inner.txt"));
+}
+
+}  // namespace
