@@ -342,22 +342,13 @@ int FListTeAttach(SessionContext* s, FList* fl) {
 
 void FListTeDetach(SessionContext* s, FList* fl) {
     if (FListTe* ft = FListTeOf(fl)) RecordFree(ft);
-    // The panel entries of the record go with it; the top one shows what was before.
-    for (DListNode* n = Te()->panelStack.head; n;) {
-        DListNode* next = n->next;
+    // Panel entries of the record no longer refer to it; the command that ended the File List
+    // (END, CANCEL) takes its entry off the stack and shows what was before.
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
         PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        if (e->flist == fl) {
-            if (n == Te()->panelStack.head) {
-                e->flist = nullptr;
-                if (s) PanelBack(s);
-                else TaskFreeTopTe(s);
-            } else {
-                DListRemove(&Te()->panelStack, n);
-                MemFree(n);
-            }
-        }
-        n = next;
+        if (e->flist == fl) e->flist = nullptr;
     }
+    (void)s;
 }
 
 void FListTeRepaint(SessionContext* s, FList* fl) {

@@ -73,7 +73,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask);
 // The panel of a File List the shared start has made (the edition's File List windows): 0, or
 // -1 when the panel could not be built (reported; no record left).
 int FListTeAttach(SessionContext* s, FList* fl);
-// The shared record is going: its panel record and panel entries go too.
+// The shared record is going: its panel record goes, and panel entries stop referring to it.
 void FListTeDetach(SessionContext* s, FList* fl);
 // A shared command changed the list: the panel is drawn again when the File List is on top.
 void FListTeRepaint(SessionContext* s, FList* fl);

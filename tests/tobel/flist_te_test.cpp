@@ -10,6 +10,7 @@
 #include "core/tasks.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "tobel/chrome.h"
 #include "tobel/fileserv_te.h"
@@ -703,6 +704,28 @@ TEST_F(FListClicks, SelectClearAndOpenByDoubleClick) {
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(Rows(now), (std::vector<std::string>{"<top>", "inner.txt", "<bottom>"}));
     EXPECT_TRUE(Exists("sub\\inner.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+using FListSeam = FListTeTest;
+
+// A File List ended by a shared command leaves no panel record and no panel entry that refers to it.
+TEST_F(FListSeam, SharedEndLeavesNoDanglingReference) {
+    Write("a.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    FList* fl = ft->fl;
+    ASSERT_EQ(PanelStackTop()->flist, fl);
+    FListTeDetach(s, fl);
+    EXPECT_EQ(FListTeOf(fl), nullptr);
+    EXPECT_EQ(FListTeCurrent(), nullptr);
+    EXPECT_EQ(PanelStackTop()->flist, nullptr);
+    FListClose(s);
+    EXPECT_EQ(FListCurrent(s), nullptr);
 }
 
 }  // namespace
