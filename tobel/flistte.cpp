@@ -299,6 +299,8 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     // for its windows: here the panel (FListTeAttach). It reports its own failures and then
     // leaves no File List on top.
     FList* before = FListCurrent(s);
+    if (!multi) VarPut(s, "ZFLIST.PATH", p);
+    VarPut(s, "ZFLIST.TYPE", mask && *mask ? mask : "*.*");
     FListStart(s, p, mask && *mask ? mask : "*.*");
     FList* fl = FListCurrent(s);
     if (!fl || fl == before) {
@@ -312,6 +314,8 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     }
     VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
     if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
+    // The shared start names the task after ZFLIST.PATH; the title is the list's own.
+    FListTitleTextTe(s, FListTeOf(fl));
     if (!multi) FListHistoryAdd(Te()->pathHistory, 16, p);
     FListHistoryAdd(Te()->typeHistory, 16, fl->type);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # TobelEdition started with a folder shows its File List on the panel; a line command typed beside
-# an entry and entered changes the tree on disk and the list.
+# an entry and entered changes the tree on disk and the list; a double click lists a sub-folder.
 source "$(dirname "$0")/lib/common.bash"
 
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
@@ -58,6 +58,23 @@ gone() { [[ ! -e $tree/gone.txt ]]; }
 wait_for 20 gone || fail "gone.txt is still on disk"
 [[ -f $tree/keep.txt && -f $tree/sub/inner.txt ]] || fail "more than gone.txt left the tree"
 [[ $(cat "$tree/keep.txt") == keep ]] || fail "keep.txt changed"
+passed=$((passed + 1))
+
+# A double click on the folder's line lists the folder: the title names it, and "d" beside its
+# only file (row 6, after the Top marker) deletes that file and nothing else.
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+xdotool mousemove $((ox + 9 * cw + cw / 2 + 2)) $((oy + 5 * lh + gap + ch / 2)) click --repeat 2 --delay 80 1
+in_sub() { [[ $(main_title) == *"$wtree\\sub"* ]]; }
+wait_for 20 in_sub || { import -window "$E2E_WID" /tmp/tflist_dbl.png; fail "a double click on sub did not list it: title '$(main_title)'"; }
+click_cell 6 2
+wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
+xdotool type d
+xdotool key Return
+wait_for 10 box_shown || fail "the delete in sub asked nothing"
+box_key y || fail "the delete question took no answer"
+inner_gone() { [[ ! -e $tree/sub/inner.txt ]]; }
+wait_for 20 inner_gone || fail "sub/inner.txt is still on disk"
+[[ -d $tree/sub && -f $tree/keep.txt ]] || fail "the folder or keep.txt went too"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"
