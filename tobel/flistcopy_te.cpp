@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/ui.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
@@ -26,11 +28,23 @@
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
+// The answered copy dialog goes: its task, and its panel when it has one.
+static void CopyDialogLeave(SessionContext* s, const char* dialog) {
+    if (DialogTaskOnTop(s, dialog)) TaskFreeTop(s);
+    if (!strcmp(PanelTopKind(), "dialog")) PanelBack(s);
+}
+
+// The dialog comes again for the user to correct its fields.
+static void CopyDialogAgain(SessionContext* s, const char* dialog) {
+    if (DialogTaskOnTop(s, dialog)) TaskFreeTop(s);
+    if (!strcmp(PanelTopKind(), "dialog")) TaskFreeTopTe(s);
+    FListCopyOpenTe(s, dialog);
+}
+
 void FListCopyOpenTe(SessionContext* s, const char* dialog) {
-    if (!strcmp(dialog, "copymany")) VarPut(s, "ZCOPY.NEWEXT", "");
-    char command[64];
-    snprintf(command, sizeof command, "DIALOG %s", dialog);
-    CallPcmdExecute(s, command);
+    const bool many = !strcmp(dialog, "copymany");
+    if (many) VarPut(s, "ZCOPY.NEWEXT", "");
+    DialogOpen(s, dialog, many ? FListCopyManyCommit : DlgCopyCommitTe);
 }
 
 void CopyTargetHistoryAdd(SessionContext* s, const char* target) {
@@ -293,11 +307,11 @@ void DlgCopyCommitTe(SessionContext* s) {
         return;
     }
     if (rc != 0) {
-        TaskFreeTopTe(s);
-        FListCopyOpenTe(s, "copy");
+        CopyDialogAgain(s, "copy");
         return;
     }
-    PanelBack(s);
+    CopyDialogLeave(s, "copy");
+    if (FListTe* ft = FListTeCurrent()) FListTeRepaint(s, ft->fl);
 }
 
 void FListCopyManyCommit(SessionContext* s) {
@@ -309,8 +323,7 @@ void FListCopyManyCommit(SessionContext* s) {
         char resolved[VYN_PATH_MAX];
         if (PathResolve(FListPathTe(ft), to, resolved, sizeof resolved) != 0 || !PathIsDirectory(resolved)) {
             MsgShowTe(s, "FLIST70", "'TO' field must specify directory.");
-            TaskFreeTopTe(s);
-            FListCopyOpenTe(s, "copymany");
+            CopyDialogAgain(s, "copymany");
             return;
         }
         StrCopyField(to, resolved);
@@ -346,9 +359,9 @@ void FListCopyManyCommit(SessionContext* s) {
         }
         if (escape) break;
     }
-    if (FListTeCurrent() != ft) return;
     // Entries freed by a move left the queue through the list upkeep.
     FListLcmdQueueFree(ft, move ? LQ_M : LQ_C);
     VarPut(s, "ZCOPY.NEWEXT", "");
-    PanelBack(s);
+    CopyDialogLeave(s, "copymany");
+    if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogstep.h"
 #include "core/ossvc.h"
+#include "core/ui.h"
 #include "core/tasks.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
@@ -726,6 +728,47 @@ TEST_F(FListSeam, SharedEndLeavesNoDanglingReference) {
     EXPECT_EQ(PanelStackTop()->flist, nullptr);
     FListClose(s);
     EXPECT_EQ(FListCurrent(s), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using FListCopyLcmds = FListTeTest;
+
+// C beside one file and M beside two, answered in the copy dialogs: the tree on disk as asked.
+TEST_F(FListCopyLcmds, CopyAndMoveThroughTheirDialogs) {
+    Dir("out");
+    Write("a.txt", "A");
+    Write("b.txt", "B");
+    Write("c.txt", "C");
+    ChromePanel();
+    std::vector<DialogStep> steps = {
+        {"copy", {{"ZCOPY.TO", "out"}}, DLGRUN_OK},
+        {"copymany", {{"ZCOPY.TO", "nowhere"}}, DLGRUN_OK},
+        {"copymany", {{"ZCOPY.TO", "out"}}, DLGRUN_OK},
+    };
+    size_t at = 0;
+    DialogStepsInstall(&steps, &at);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "a.txt", "c");
+    FListPanelInput(s);
+    EXPECT_EQ(FileRead(root + "\\out\\a.txt"), "A");
+    EXPECT_TRUE(Exists("a.txt"));
+    EXPECT_STREQ(VarGet(s, "ZCOPY.TITLE"), "Copy File");
+    ASSERT_EQ(FListTeCurrent(), ft);
+    Type(ft, "b.txt", "m");
+    Type(ft, "c.txt", "m");
+    FListPanelInput(s);
+    EXPECT_EQ(at, 3u);
+    EXPECT_NE(Said().find("FLIST70"), std::string::npos) << Said();
+    EXPECT_STREQ(VarGet(s, "CopyMany.FileCountMsg"), "Moving 2 files");
+    EXPECT_FALSE(Exists("b.txt"));
+    EXPECT_FALSE(Exists("c.txt"));
+    EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "B");
+    EXPECT_EQ(FileRead(root + "\\out\\c.txt"), "C");
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/out", "a.txt", "<bottom>"}));
 }
 
 }  // namespace
