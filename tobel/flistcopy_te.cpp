@@ -19,6 +19,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
@@ -47,31 +48,6 @@ void FListCopyOpenTe(SessionContext* s, const char* dialog) {
     DialogOpen(s, dialog, many ? FListCopyManyCommit : DlgCopyCommitTe);
 }
 
-void CopyTargetHistoryAdd(SessionContext* s, const char* target) {
-    char choices[8][VYN_PATH_MAX];
-    for (int i = 0; i < 8; ++i) {
-        char var[32];
-        snprintf(var, sizeof var, "ZCOPY.TO.CHOICE.%d", i + 1);
-        StrCopyField(choices[i], VarGet(s, var));
-        if (!choices[i][0]) StrCopyField(choices[i], "uninitialized");
-    }
-    if (!strcmp(choices[0], target)) return;
-    int n = 8;
-    for (int i = 1; i < n; ++i)
-        if (!strcmp(choices[i], target)) {
-            for (int j = i; j < 7; ++j) StrCopyField(choices[j], choices[j + 1]);
-            StrCopyField(choices[7], "uninitialized");
-            break;
-        }
-    for (int i = 7; i > 0; --i) StrCopyField(choices[i], choices[i - 1]);
-    StrCopyField(choices[0], target);
-    for (int i = 0; i < 8; ++i) {
-        char var[32];
-        snprintf(var, sizeof var, "ZCOPY.TO.CHOICE.%d", i + 1);
-        VarPut(s, var, choices[i]);
-    }
-}
-
 void FListEntryMarkCopied(SessionContext* s, const char* path) {
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
@@ -89,36 +65,6 @@ static void LastElement(const char* path, char* out, size_t size) {
     if (n > 1 && p[n - 1] == '\\') p[--n] = 0;
     const char* slash = strrchr(p, '\\');
     StrCopyField(out, size, slash ? slash + 1 : p);
-}
-
-// 1 when inner is the directory outer or lies below it (no case).
-static int PathWithin(const char* inner, const char* outer) {
-    char o[VYN_PATH_MAX], i[VYN_PATH_MAX];
-    StrCopyField(o, outer);
-    StrCopyField(i, inner);
-    PathAddBackslash(o);
-    PathAddBackslash(i);
-    return _strnicmp(i, o, strlen(o)) == 0;
-}
-
-// 1 when the tree holds a name beginning with '.' (a tree copy leaves those behind).
-static int TreeHoldsDotNames(const char* dir) {
-    char pattern[VYN_PATH_MAX];
-    if (PathJoin(pattern, sizeof pattern, dir, "*") != 0) return 1;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(pattern, &fd);
-    if (h == INVALID_HANDLE_VALUE) return 0;
-    int found = 0;
-    do {
-        if (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, "..")) continue;
-        if (fd.cFileName[0] == '.') found = 1;
-        else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            char sub[VYN_PATH_MAX];
-            found = PathJoin(sub, sizeof sub, dir, fd.cFileName) != 0 || TreeHoldsDotNames(sub);
-        }
-    } while (!found && FindNextFileA(h, &fd));
-    FindClose(h);
-    return found;
 }
 
 // The position of the name's last '.', not searched past the last '\' (null when none).
@@ -181,7 +127,7 @@ static int CopyDirectory(SessionContext* s, const char* from, char* to, bool mov
         FListEntryMarkCopied(s, from);
         return 0;
     }
-    if (TreeHoldsDotNames(from)) {
+    if (TreeHoldsDotEntries(from)) {
         MsgShowF(s, "", "Directory copied; the source is kept because it holds names beginning with '.', which are not "
                         "copied:\n\n%s", from);
         return 0;
@@ -262,7 +208,7 @@ int FListCopyRunTe(SessionContext* s) {
         MsgShowTe(s, "FLIST93", "'To' file specification missing path separator.");
         return -1;
     }
-    CopyTargetHistoryAdd(s, to);
+    CopyToRecentPush(s, to);
     char base[VYN_PATH_MAX];
     StrCopyField(base, from);
     if (!dir) {

@@ -13,7 +13,5 @@ int FListCopyRunTe(SessionContext* s);
 void DlgCopyCommitTe(SessionContext* s);
 // Commit of the dialog "copymany": each entry of the C or M queue in turn.
 void FListCopyManyCommit(SessionContext* s);
-// Puts a target at the head of ZCOPY.TO.CHOICE.1..8 (an equal later choice taken out).
-void CopyTargetHistoryAdd(SessionContext* s, const char* target);
 // Marks the current File List's entry of path as Copied.
 void FListEntryMarkCopied(SessionContext* s, const char* path);

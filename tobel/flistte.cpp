@@ -22,6 +22,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -43,21 +44,9 @@ FListTe* FListTeOf(FList* fl) {
 
 FListTe* FListTeCurrent() { return s_lists.head ? TeOf(s_lists.head) : nullptr; }
 
-static void QueuesFree(FListTe* ft) {
-    for (FListLcmdQueue& q : ft->queues) {
-        while (q.head) {
-            FListLcmdNode* n = q.head;
-            q.head = n->next;
-            MemFree(n);
-        }
-        q.tail = nullptr;
-        q.count = 0;
-    }
-}
-
 static void RecordFree(FListTe* ft) {
     DListRemove(&s_lists, &ft->link);
-    QueuesFree(ft);
+    FListLcmdQueueFree(ft, -1);
     MemFree(ft);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ossvc.h"
 #include "core/ui.h"
 #include "core/tasks.h"
+#include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -462,10 +463,10 @@ TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
 }
 
 TEST_F(FListCopyTe, TargetHistoryKeepsEightMostRecentFirst) {
-    for (int i = 1; i <= 9; ++i) CopyTargetHistoryAdd(s, ("t" + std::to_string(i)).c_str());
+    for (int i = 1; i <= 9; ++i) CopyToRecentPush(s, ("t" + std::to_string(i)).c_str());
     EXPECT_STREQ(VarGet(s, "ZCOPY.TO.CHOICE.1"), "t9");
     EXPECT_STREQ(VarGet(s, "ZCOPY.TO.CHOICE.8"), "t2");
-    CopyTargetHistoryAdd(s, "t5");  // choice 5 comes to the front, the gap closes
+    CopyToRecentPush(s, "t5");  // choice 5 comes to the front, the gap closes
     const char* expect[] = {"t5", "t9", "t8", "t7", "t6", "t4", "t3", "t2"};
     for (int i = 0; i < 8; ++i) EXPECT_STREQ(VarGet(s, ("ZCOPY.TO.CHOICE." + std::to_string(i + 1)).c_str()), expect[i]);
 }
