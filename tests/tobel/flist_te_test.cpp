@@ -773,3 +773,45 @@ TEST_F(FListCopyLcmds, CopyAndMoveThroughTheirDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+using FListLines = FListTeTest;
+
+// Extension-separate lines put extensions in one column; a block without end repositions the list.
+TEST_F(FListLines, ExtensionColumnAndRepositionOnBlockError) {
+    VarPut(s, "ZFLIST.OPTION.EXTSEPARATE", "TRUE");
+    VarPut(s, "ZFLIST.OPTION.REPOSLIST", "TRUE");
+    Dir("d.x");
+    for (const char* n : {"prog.c", "prog.h", "longername.txt", ".profile"}) Write(n);
+    for (int i = 0; i < 30; ++i) Write("z" + std::to_string(100 + i) + ".dat");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto line = [&](const char* name) {
+        for (int i = 0; i < ft->listRowCount; ++i)
+            if (ft->rowKind[i] == FROW_ENTRY && !strcmp(ft->rowEntry[i]->name, name)) return FListRowTextTe(ft, i, 80);
+        return std::string();
+    };
+    const std::string c = line("prog.c"), t = line("longername.txt");
+    EXPECT_EQ(c.find(" c "), t.find(" txt ")) << c << "\n" << t;
+    EXPECT_EQ(line("d.x").rfind("d.x", 0), 0u);
+    EXPECT_EQ(line(".profile").rfind(".profile ", 0), 0u);
+    // "CC" with no end: FLIST55 and the list shown from that file, the caret put on it.
+    DirEntry* z = nullptr;
+    for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+        if (!strcmp(e->name, "z120.dat")) z = e;
+    ASSERT_NE(z, nullptr);
+    StrCopyField(z->pending, "CC");
+    ft->topIndex = 0;
+    FListLcmdPass(s, ft);
+    EXPECT_NE(Said().find("FLIST55"), std::string::npos);
+    ASSERT_EQ(ft->rowKind[0], FROW_ENTRY);
+    EXPECT_STREQ(ft->rowEntry[0]->name, "z120.dat");
+    // The folder the panel stands for.
+    char dir[VYN_PATH_MAX];
+    FListQuickDirTe(s, dir);
+    EXPECT_EQ(std::string(dir), root);
+}
+
+}  // namespace
