@@ -24,10 +24,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 
-namespace {
-
-void RecentName(char* out, size_t size, int n) { snprintf(out, size, "ZCOPY.TO.CHOICE.%d", n); }
-
 // 1 when dir is the directory `outer` itself or lies anywhere below it.
 bool PathWithin(const char* dir, const char* outer) {
     size_t n = strlen(outer);
@@ -57,6 +53,10 @@ bool TreeHoldsDotEntries(const char* dir) {
     FindClose(h);
     return found;
 }
+
+namespace {
+
+void RecentName(char* out, size_t size, int n) { snprintf(out, size, "ZCOPY.TO.CHOICE.%d", n); }
 
 bool IsMove(SessionContext* s) { return strncmp(VarGet(s, "ZCOPY.TITLE"), "Move ", 5) == 0; }
 

@@ -23,3 +23,8 @@ int DlgCopyAnswer(SessionContext* s, const char* name, int result);
 // Puts a non-empty target first among the recent targets (kept across sessions); an equal older
 // entry leaves its place and the ninth drops out.
 void CopyToRecentPush(SessionContext* s, const char* target);
+// 1 when dir is the directory outer itself or lies anywhere below it (no case; a closing
+// backslash of outer is not counted).
+bool PathWithin(const char* dir, const char* outer);
+// 1 when the tree holds an entry whose name begins with a dot (a tree copy leaves those behind).
+bool TreeHoldsDotEntries(const char* dir);

@@ -13,6 +13,8 @@
 #include "shell/dispatch.h"
 #include "core/history.h"
 #include "tobel/colours.h"
+#include "tobel/flistlcmd_te.h"
+#include "tobel/flistte.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -467,6 +469,10 @@ void InsertModeEndOnKey(SessionContext* s) {
 // menus, dialogs, File Lists and edits take it through their own Enter steps as they come; until
 // then every kind hands it to the command dispatcher, emptying the field first.
 static void PanelBodyEnter(TextPanel* p) {
+    if (!strcmp(PanelTopKind(), "filelist") && FListTeCurrent()) {
+        FListPanelInput(p->s);
+        return;
+    }
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");

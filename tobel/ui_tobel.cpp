@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -129,6 +130,11 @@ void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey,
 
 static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
+// A File List's "windows" are its panel.
+static int TeFListWindowsCreate(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
+static void TeFListWindowsDestroy(FList* fl) { FListTeDetach(Te()->s, fl); }
+static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
+
 void UiInstallTobel() {
     UiInstallWin32();
     g_ui.processExit = TeProcessExit;
@@ -146,6 +152,9 @@ void UiInstallTobel() {
     g_ui.clientSize = TeClientSize;
     g_ui.commandPost = TeCommandPost;
     g_ui.closeRequest = TeCloseRequest;
+    g_ui.flistWindowsCreate = TeFListWindowsCreate;
+    g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
+    g_ui.flistRepaint = TeFListRepaint;
     // Installed after the shared calls: the shared message display's short messages go to the row.
     g_calls.statusMsgShow = TeShortMessageShow;
 }

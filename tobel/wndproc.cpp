@@ -22,6 +22,7 @@
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
+#include "tobel/flistsel_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
@@ -252,6 +253,7 @@ static void LeftDown(SessionContext* s, int x, int y) {
     if (PanelScrollBarClick(p, x, y)) return;
     DLMCaretSet(p, DLMRowFromY(p, y), DLMColFromX(p, x));
     SetFocus(s->mainWindow);
+    FListPanelClick(s, DLMRowFromY(p, y), DLMColFromX(p, x), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
 }
 
 static void LeftUp(SessionContext* s, int x, int y) {
@@ -335,7 +337,10 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK:
         if (t->panel) {
             int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
-            if (!PanelScrollBarClick(t->panel, x, y)) DLMCaretSet(t->panel, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
+            if (!PanelScrollBarClick(t->panel, x, y)) {
+                DLMCaretSet(t->panel, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
+                FListPanelDoubleClick(s, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
+            }
         }
         return 0;
     case WM_RBUTTONDOWN:

@@ -1,0 +1,817 @@
+// File Lists on the text panel: masks, layout, the panel, line commands, COPY and MOVE and list
+// upkeep, on real temporary trees.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/dialogstep.h"
+#include "core/ossvc.h"
+#include "core/ui.h"
+#include "core/tasks.h"
+#include "dialogs/copydlg.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
+#include "tobel/chrome.h"
+#include "tobel/fileserv_te.h"
+#include "tobel/flistcmds_te.h"
+#include "tobel/flistcopy_te.h"
+#include "tobel/flistlcmd_te.h"
+#include "tobel/flistpanel_te.h"
+#include "tobel/flistsel_te.h"
+#include "tobel/flistte.h"
+#include "tobel/stack.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+TEST(FListMask, MatchTable) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        int match;
+    } cases[] = {
+        {"*TEST*", "MYTESTS", 1}, {"*test*", "mytests", 1}, {"*.C", "A.B.C", 1},  {"A*B", "AXBB", 1},
+        {"A*B", "AXBX", 0},       {"*?X", "X", 1},          {"A?", "A", 0},        {"A?", "AB", 1},
+        {"ab*cd*ef", "abXcdYcdZef", 1}, {"*X*Y", "XXYXY", 1}, {"*", "", 1},       {"?", "", 0},
+        {"*.TXT", "A.TXT.BAK", 0}, {"A*", "BA", 0},         {"**B", "AB", 1},      {"ABC", "ABCD", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.match) << c.mask << " / " << c.name;
+}
+
+TEST(FListMask, TakesByBaseAndExtension) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        int takes;
+    } cases[] = {
+        {"*.txt", "a.txt", 1},  {"*.txt", "a.txt.bak", 0}, {"te*.c", "test.c", 1}, {"te*.c", "test.h", 0},
+        {"*.*", "noext", 1},    {"*", "a.b", 1},           {"", "x", 1},           {"*TEST*.*", "MYTESTS.DAT", 1},
+        {"*.C", "PROG", 0},     {"PROG.*", "prog.o", 1},    {"*.", "a.txt", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileMaskTakes(c.mask, c.name), c.takes) << c.mask << " / " << c.name;
+    struct Strip {
+        const char* name;
+        const char* base;
+    } strips[] = {{"a.b.c", "a.b"}, {".profile", ".profile"}, {"noext", "noext"}, {"..x.y", "..x"}, {"a.", "a"}};
+    for (const Strip& c : strips) {
+        char out[64];
+        FileNameStripExt(c.name, out);
+        EXPECT_STREQ(out, c.base) << c.name;
+    }
+}
+
+TEST(FListLayout, WidthsForPanelsAndFields) {
+    struct Split {
+        int cols, a, b;
+    } splits[] = {{80, 38, 37}, {40, 20, 19}, {43, 20, 19}, {44, 20, 19}, {83, 39, 39}, {120, 76, 39}, {60, 28, 27}};
+    for (const Split& c : splits) {
+        int a = 0, b = 0;
+        FListNameRowSplit(c.cols, &a, &b);
+        EXPECT_EQ(a, c.a) << c.cols;
+        EXPECT_EQ(b, c.b) << c.cols;
+    }
+    struct Cols {
+        int size, date, attr, action, usa, width;
+    } cols[] = {{0, 0, 0, 0, 0, 8}, {1, 0, 0, 0, 0, 16}, {0, 0, 0, 1, 0, 24}, {1, 1, 0, 0, 0, 40},
+                {1, 1, 1, 1, 1, 56}, {1, 1, 1, 1, 0, 56}, {0, 1, 0, 0, 1, 32}};
+    for (const Cols& c : cols)
+        EXPECT_EQ(FListColumnsWidthTe(c.size, c.date, c.attr, c.action, c.usa), c.width) << c.size << c.date << c.attr << c.action;
+    struct Marker {
+        const char* label;
+        int width;
+        const char* text;
+    } markers[] = {{"Top", 30, "******** Top of List *********"},
+                   {"Bottom", 20, "** Bottom of List **"},
+                   {"Bottom", 17, " Bottom of List "},
+                   {"Top", 14, " Top of List "}};
+    for (const Marker& m : markers) EXPECT_EQ(FListMarkerText(m.label, m.width), m.text) << m.width;
+}
+
+// A TobelEdition session with a panel and a small tree to list.
+class FListTeTest : public TobelTest {
+protected:
+    std::string root;
+    void SetUp() override {
+        TobelTest::SetUp();
+        FListTeStateReset();
+        s->charWidth = 8;
+        s->textHeight = s->rowHeight = 15;
+        s->textRows = 25;
+        s->textColumns = 80;
+        Ui().clientWidth = 8 * 104 + 4;
+        Ui().clientHeight = 600;
+        const char* vars[][2] = {
+            {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.MODE", "Browse"},          {"ZFLIST.RECURS", "FALSE"},
+            {"ZFLIST.DIRMASK", "*"},     {"ZFLIST.OPTION.FIELD.SIZE", "TRUE"}, {"ZFLIST.LASTSORT.FIELD", "Name"},
+            {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZSAVEDELETED", "FALSE"}, {"ZCOPY.OVERWRITE", "NEVER"},
+            {"ZSCROLLBAR.V", "FALSE"},   {"ZDATEFORMAT", "ISO"},
+        };
+        for (auto& v : vars) VarPut(s, v[0], v[1]);
+        root = t.Path("tree");
+        CreateDirectoryA(root.c_str(), nullptr);
+    }
+    void TearDown() override {
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+        t.TasksEnd();
+        FListTeStateReset();
+        PanelStackClear();
+        TobelTest::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& text = "x") { FileWrite(root + "\\" + rel, text); }
+    void Dir(const std::string& rel) { CreateDirectoryA((root + "\\" + rel).c_str(), nullptr); }
+    bool Exists(const std::string& rel) { return GetFileAttributesA((root + "\\" + rel).c_str()) != INVALID_FILE_ATTRIBUTES; }
+    TextPanel* ChromePanel(int rows = 30, int cols = 110) {
+        TextPanel* p = Panel(rows, cols);
+        DLMChromeRedraw(p);
+        return p;
+    }
+    FListTe* Open(const std::string& rel = "", const std::string& mask = "*.*") {
+        std::string p = rel.empty() ? root : root + "\\" + rel;
+        FListStartTe(s, p.c_str(), mask.c_str());
+        return FListTeCurrent();
+    }
+    // The list rows as shown: marker lines and entry names (first word).
+    std::vector<std::string> Rows(FListTe* ft) {
+        std::vector<std::string> out;
+        for (int i = 0; i < ft->listRowCount && ft->rowKind[i] != FROW_NONE; ++i) {
+            if (ft->rowKind[i] == FROW_TOP) out.push_back("<top>");
+            else if (ft->rowKind[i] == FROW_BOTTOM) out.push_back("<bottom>");
+            else out.push_back(std::string(ft->rowEntry[i]->isDir ? "/" : "") + ft->rowEntry[i]->name);
+        }
+        return out;
+    }
+    // Types a line command beside the entry of a name, as the user does in its field.
+    void Type(FListTe* ft, const std::string& name, const char* command) {
+        for (int i = 0; i < ft->listRowCount; ++i)
+            if (ft->rowKind[i] == FROW_ENTRY && name == ft->rowEntry[i]->name) {
+                char field[32];
+                snprintf(field, sizeof field, "FLISTLCMD.%d", i);
+                PanelObj* o = DLMObjFind(Te()->panel, field);
+                ASSERT_NE(o, nullptr) << name;
+                DLMObjSetText(o, command);
+                return;
+            }
+        FAIL() << "no row for " << name;
+    }
+    std::string Said() { return UiMessagesJoined(); }
+};
+
+TEST_F(FListTeTest, PanelShowsHeaderMarkersAndRows) {
+    Dir("sub");
+    Write("b.txt", "12345");
+    Write("a.dat");
+    TextPanel* p = ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr) << Said();
+    EXPECT_STREQ(PanelTopKind(), "filelist");
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/sub", "a.dat", "b.txt", "<bottom>"}));
+    EXPECT_EQ(ft->lastLine, 4);
+    // Line-command fields beside entries only.
+    EXPECT_EQ(DLMObjFind(p, "FLISTLCMD.0"), nullptr);
+    EXPECT_NE(DLMObjFind(p, "FLISTLCMD.1"), nullptr);
+    EXPECT_EQ(DLMObjFind(p, "FLISTLCMD.4"), nullptr);
+    const std::string row = Row(p, ft->firstListRow + 3);
+    EXPECT_NE(row.find("b.txt"), std::string::npos) << row;
+    EXPECT_NE(row.find("            5"), std::string::npos) << row;
+    PanelObj* path = DLMObjFind(p, "FLISTPXBPATH");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->displayWidth, 110 - 19);
+    EXPECT_NE(DLMObjFind(p, "FLISTPXBOPTIONS"), nullptr);
+    EXPECT_NE(Ui().title.find(root), std::string::npos) << Ui().title;
+}
+
+TEST_F(FListTeTest, NarrowPanelLeavesOutWhatDoesNotFitAndEmptyListHasNoMarkers) {
+    TextPanel* p = ChromePanel(24, 80);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr) << Said();
+    struct Obj {
+        const char* name;
+        int col, width;
+    } objs[] = {{"FLISTPXBPATH", 11, 61}, {"FLISTPXBEXT", 7, 31}, {"FLISTDIRMASKLBL", 43, 7}, {"FLISTDIRMASK", 51, 29},
+                {"FLISTPROFBTN", 77, 2}};
+    for (const Obj& o : objs) {
+        PanelObj* x = DLMObjFind(p, o.name);
+        ASSERT_NE(x, nullptr) << o.name;
+        EXPECT_EQ(x->col, o.col) << o.name;
+        EXPECT_EQ(x->displayWidth, o.width) << o.name;
+    }
+    EXPECT_EQ(DLMObjFind(p, "FLISTRECURS"), nullptr);
+    EXPECT_EQ(DLMObjFind(p, "FLISTPXBOPTIONS"), nullptr);
+    EXPECT_TRUE(Rows(ft).empty());
+    EXPECT_EQ(DLMObjFind(p, "FLISTENTRY"), nullptr);
+}
+
+TEST_F(FListTeTest, ColumnsTextByFieldsAndDateFormats) {
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    e->year = 2024, e->month = 3, e->day = 5, e->hour = 14, e->minute = 7, e->second = 9;
+    e->archive = 1, e->readOnly = 1;
+    ft->fl->showDate = 1;
+    ft->fl->showAttr = 1;
+    struct Case {
+        const char* format;
+        const char* date;
+    } cases[] = {{"JIS", "2024-03-05  14:07:09"}, {"ISO", "2024-03-05  14.07.09"}, {"EUR", " 5.03.2024  14.07.09"},
+                 {"USA", " 3/05/2024   2:07:09pm"}, {"XYZ", "xx-xx-xxxx  xx:xx:xx"}};
+    for (const Case& c : cases) {
+        StrCopyField(ft->dateFormat, c.format);
+        const std::string text = FListEntryColumnsText(ft, e);
+        EXPECT_NE(text.find(c.date), std::string::npos) << c.format << ": " << text;
+        EXPECT_EQ(text.substr(text.size() - 4), "A.R.") << text;
+    }
+    e->sizeOverflow = 1;
+    EXPECT_NE(FListEntryColumnsText(ft, e).find("     OVERFLOW"), std::string::npos);
+    // Turning fields on widens the columns: the rows follow without running over.
+    ft->fl->showAction = 1;
+    e->action = DIRACT_COPY;
+    FListLayoutComputeTe(s, ft);
+    EXPECT_EQ(ft->columnsWidth, 56);
+    const std::string line = FListRowTextTe(ft, 1, 200);
+    EXPECT_EQ(line.size(), 200u);
+    EXPECT_NE(line.find("Copied"), std::string::npos) << line;
+}
+
+TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
+    for (const char* n : {"a", "b", "c", "d"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const uint32_t sizes[] = {1000000000u, 1000000000u, 1000000000u, 5u};
+    int i = 0;
+    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) reinterpret_cast<DirEntry*>(n)->size = sizes[i++];
+    FListCountsTe(ft);
+    EXPECT_EQ(ft->fl->shownBytes, 2000000005u);
+    EXPECT_EQ(ft->fl->bytesOverflow, 1);
+    EXPECT_EQ(ft->lastLine, 5);
+}
+
+TEST_F(FListTeTest, SortOneFieldTogglesAndRefusesBadOperands) {
+    Write("b.txt", "1");
+    Write("a.txt", "333");
+    Write("c.txt", "22");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    DirList* l = ft->fl->dirList;
+    auto order = [&] {
+        std::string o;
+        for (DListNode* n = l->files.head; n; n = n->next) o += reinterpret_cast<DirEntry*>(n)->name[0];
+        return o;
+    };
+    EXPECT_EQ(order(), "abc");
+    struct Case {
+        const char* operand;
+        int rc;
+        const char* order;
+        const char* said;
+    } cases[] = {
+        {"", 0, "cba", ""},       {"", 0, "abc", ""},           {"size d", 0, "acb", ""},
+        {"NAME SIZE", -1, "acb", "DIRLIST25"}, {"XYZ", -1, "acb", "invalid SORT parameter 'XYZ'"},
+        {"size", 0, "bca", ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        EXPECT_EQ(DirListSortTe(s, l, c.operand), c.rc) << c.operand;
+        EXPECT_EQ(order(), c.order) << c.operand;
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        }
+    }
+    EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.FIELD"), "Size");
+    EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), "A");
+}
+
+// Refused line commands: a message, nothing run, the files left on disk.
+TEST_F(FListTeTest, LineCommandRefusals) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* said;
+    } cases[] = {
+        {{{"a.txt", "C"}, {"b.txt", "C"}, {"c.txt", "D"}}, "FLIST15"},
+        {{{"a.txt", "DD"}}, "FLIST55"},
+        {{{"a.txt", "DD"}, {"c.txt", "XX"}}, "FLIST50"},
+        {{{"b.txt", "Q"}}, "Line command unknown:  Q"},
+        {{{"sub", "P"}}, "FLIST65"},
+        {{{"a.txt", "A7"}}, "user line command  A7  not defined"},
+        {{{"sub", "C"}, {"a.txt", "C"}}, "FLIST40"},
+        {{{"sub", "BB"}}, "not allowed on directory entry"},
+    };
+    Dir("sub");
+    for (const char* n : {"a.txt", "b.txt", "c.txt"}) Write(n);
+    ChromePanel();
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        FListTe* ft = Open();
+        ASSERT_NE(ft, nullptr);
+        for (auto& tc : c.typed) Type(ft, tc.first, tc.second);
+        FListPanelInput(s);
+        EXPECT_NE(Said().find(c.said), std::string::npos) << c.said << " / " << Said();
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "sub"}) EXPECT_TRUE(Exists(n)) << c.said << " " << n;
+        FListDestroyTe(s, FListTeCurrent());
+        PanelStackClear();
+    }
+}
+
+TEST_F(FListTeTest, DeleteAndExcludeChangeTheTreeAndTheList) {
+    for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "a.txt", "d");
+    Type(ft, "b.txt", "DD");
+    Type(ft, "c.txt", "dd");
+    Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+    FListPanelInput(s);
+    EXPECT_FALSE(Exists("a.txt"));
+    EXPECT_FALSE(Exists("b.txt"));
+    EXPECT_FALSE(Exists("c.txt"));
+    EXPECT_TRUE(Exists("d.txt"));
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "d.txt", "e.txt", "<bottom>"})) << Said();
+    Type(ft, "d.txt", "x");
+    FListPanelInput(s);
+    EXPECT_TRUE(Exists("d.txt"));
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "e.txt", "<bottom>"}));
+    EXPECT_EQ(ft->fl->shownFiles, 1);
+}
+
+TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
+    for (int i = 0; i < 40; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(24, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "f101", "T");
+    FListPageUpTe(s);
+    EXPECT_EQ(ft->topIndex, 0);
+    for (int i = 0; i < 5; ++i) FListPageDownTe(s);
+    EXPECT_EQ(ft->topIndex, ft->lastLine);
+    EXPECT_EQ(ft->lastLine, 41);
+    while (ft->topIndex) FListPageUpTe(s);
+    PanelObj* o = DLMObjFind(Te()->panel, "FLISTLCMD.2");
+    ASSERT_NE(o, nullptr);
+    EXPECT_STREQ(o->text, "T ");
+}
+
+TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
+    struct Case {
+        const char* value;
+        int quoted;
+        int rc;
+        const char* out;
+    } cases[] = {{"C:\\a b;EXIT.txt", 0, 0, "\"C:\\a b;EXIT.txt\""},
+                 {"C:\\a b;EXIT.txt", 1, 0, "C:\\a b;EXIT.txt"},
+                 {"a\"b", 0, -1, ""},
+                 {"a\nEXIT", 0, -1, ""}};
+    for (const Case& c : cases) {
+        char out[64] = "";
+        EXPECT_EQ(FListCmdValueQuoted(c.value, c.quoted, out, sizeof out), c.rc) << c.value;
+        if (c.rc == 0) {
+            EXPECT_STREQ(out, c.out);
+        }
+    }
+    char small[4];
+    EXPECT_EQ(FListCmdValueQuoted("abcd", 0, small, sizeof small), -1);
+}
+
+// The copy engine on real trees: Copy.From, ZCOPY.TO and the verb as the dialog leaves them.
+class FListCopyTe : public FListTeTest {
+protected:
+    int Run(const char* verb, const std::string& from, const std::string& to) {
+        VarPut(s, "ZCOPY.VERB", verb);
+        VarPut(s, "Copy.From", (root + "\\" + from).c_str());
+        VarPut(s, "ZCOPY.TO", to.c_str());
+        VarPut(s, "ZCOPY.NEWEXT", "");
+        return FListCopyRunTe(s);
+    }
+};
+
+TEST_F(FListCopyTe, FilesCopyMoveAndRefusals) {
+    Dir("out");
+    Write("a.txt", "source");
+    Write("out\\a.txt", "kept");
+    Write("b.txt", "bee");
+    // Overwrite NEVER onto an existing target: nothing moved, both files as they were.
+    EXPECT_EQ(Run("MOVE", "a.txt", "out"), -1);
+    EXPECT_EQ(FileRead(root + "\\a.txt"), "source");
+    EXPECT_EQ(FileRead(root + "\\out\\a.txt"), "kept");
+    // Copy to "*": a -Copy beside it; move to "*" refused.
+    EXPECT_EQ(Run("COPY", "b.txt", "*"), 0);
+    EXPECT_EQ(FileRead(root + "\\b-Copy.txt"), "bee");
+    EXPECT_NE(Said().find("COPY05"), std::string::npos);
+    EXPECT_EQ(Run("MOVE", "b.txt", "*"), -2);
+    EXPECT_TRUE(Exists("b.txt"));
+    struct Refusal {
+        const char* verb;
+        const char* from;
+        const char* to;
+        const char* said;
+    } refusals[] = {{"COPY", "b.txt", "", "FLIST95"},
+                    {"COPY", "b.txt", "D:sub", "FLIST93"},
+                    {"COPY", "b.txt", "x*.txt", "FLIST85"},
+                    {"COPY", "out", "*", "Not allowed to copy directory to self."}};
+    for (const Refusal& r : refusals) {
+        Ui().messages.clear();
+        EXPECT_EQ(Run(r.verb, r.from, r.to), -1) << r.said;
+        EXPECT_NE(Said().find(r.said), std::string::npos) << Said();
+    }
+    // A plain move: the file leaves the source folder.
+    EXPECT_EQ(Run("MOVE", "b.txt", "out"), 0);
+    EXPECT_FALSE(Exists("b.txt"));
+    EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "bee");
+    // New extension: "*.bak" appends, "log" replaces.
+    VarPut(s, "ZCOPY.VERB", "COPY");
+    VarPut(s, "Copy.From", (root + "\\b-Copy.txt").c_str());
+    VarPut(s, "ZCOPY.TO", "out");
+    VarPut(s, "ZCOPY.NEWEXT", "*.bak");
+    EXPECT_EQ(FListCopyRunTe(s), 0);
+    EXPECT_TRUE(Exists("out\\b-Copy.txt.bak"));
+    VarPut(s, "ZCOPY.NEWEXT", "log");
+    EXPECT_EQ(FListCopyRunTe(s), 0);
+    EXPECT_TRUE(Exists("out\\b-Copy.log"));
+}
+
+TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
+    Dir("src");
+    Dir("src\\deep");
+    Write("src\\f.txt", "f");
+    Write("src\\deep\\g.txt", "g");
+    Dir("dest");
+    for (const char* verb : {"COPY", "MOVE"})
+        for (const char* to : {"src\\deep", "deep", "."}) {
+            Ui().messages.clear();
+            EXPECT_EQ(Run(verb, "src", to), -1) << verb << " " << to;
+            EXPECT_FALSE(Exists("src\\deep\\src")) << verb << " " << to;
+            EXPECT_TRUE(Exists("src\\deep\\g.txt"));
+        }
+    EXPECT_EQ(Run("COPY", "src", root + "\\dest"), 0) << Said();
+    EXPECT_EQ(FileRead(root + "\\dest\\src\\deep\\g.txt"), "g");
+    EXPECT_TRUE(Exists("src\\f.txt"));
+    // Moving onto the copy made before: the sub-directory merge question, then NEVER keeps all.
+    Ui().answers = {IDYES};
+    EXPECT_EQ(Run("MOVE", "src", root + "\\dest"), -1);
+    EXPECT_TRUE(Exists("src\\f.txt"));
+    Dir("dest2");
+    EXPECT_EQ(Run("MOVE", "src", root + "\\dest2"), 0) << Said();
+    EXPECT_FALSE(Exists("src"));
+    EXPECT_EQ(FileRead(root + "\\dest2\\src\\f.txt"), "f");
+}
+
+TEST_F(FListCopyTe, TargetHistoryKeepsEightMostRecentFirst) {
+    for (int i = 1; i <= 9; ++i) CopyToRecentPush(s, ("t" + std::to_string(i)).c_str());
+    EXPECT_STREQ(VarGet(s, "ZCOPY.TO.CHOICE.1"), "t9");
+    EXPECT_STREQ(VarGet(s, "ZCOPY.TO.CHOICE.8"), "t2");
+    CopyToRecentPush(s, "t5");  // choice 5 comes to the front, the gap closes
+    const char* expect[] = {"t5", "t9", "t8", "t7", "t6", "t4", "t3", "t2"};
+    for (int i = 0; i < 8; ++i) EXPECT_STREQ(VarGet(s, ("ZCOPY.TO.CHOICE." + std::to_string(i + 1)).c_str()), expect[i]);
+}
+
+// A file gone from disk leaves every File List; only the one on top is drawn.
+TEST_F(FListTeTest, RemovedPathLeavesEveryListOnlyTopDrawn) {
+    Write("a.txt");
+    Write("b.dat");
+    Write("c.txt");
+    TextPanel* p = ChromePanel();
+    FListTe* below = Open("", "*.*");
+    FListTe* top = Open("", "*.txt");
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(top, below);
+    ASSERT_EQ(FListTeCurrent(), top);
+    ASSERT_TRUE(DeleteFileA((root + "\\a.txt").c_str()));
+    FListsPathRemoveTe(s, (root + "\\a.txt").c_str());
+    EXPECT_EQ(below->fl->shownFiles, 2);
+    EXPECT_EQ(top->fl->shownFiles, 1);
+    std::string shown;
+    for (int r = 1; r <= p->rowCount; ++r) shown += Row(p, r) + "\n";
+    EXPECT_EQ(shown.find("b.dat"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("c.txt"), std::string::npos) << shown;
+}
+
+TEST_F(FListTeTest, ShiftSelectionRanges) {
+    Dir("d1");
+    for (const char* n : {"a", "b", "c", "d"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto entry = [&](const char* name) {
+        for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+            if (!strcmp(e->name, name)) return e;
+        return static_cast<DirEntry*>(nullptr);
+    };
+    auto selected = [&] {
+        std::string o;
+        for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+            if (e->selected) o += e->name, o += ' ';
+        return o;
+    };
+    FListEntrySelect(s, entry("d1"));
+    FListEntrySelectRange(s, entry("c"));
+    EXPECT_EQ(selected(), "d1 ");  // no other file selected: nothing more
+    FListEntrySelectRange(s, entry("d1"));
+    EXPECT_NE(Said().find("FLIST09"), std::string::npos);
+    FListSelectionClear(s);
+    FListEntrySelect(s, entry("d"));
+    FListEntrySelectRange(s, entry("b"));
+    EXPECT_EQ(selected(), "b c d ");
+}
+
+}  // namespace
+
+namespace {
+
+using FListCmdsTe = FListTeTest;
+
+TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const int rows = ft->listRowCount;
+    ASSERT_GT(rows, 10);
+    struct Case {
+        uint32_t code;
+        const char* operand;
+        const char* vscroll;
+        int start, top;
+        const char* said;
+    } cases[] = {
+        {FLTE_DOWN, "5", "PAGE", 0, 5, ""},
+        {FLTE_DOWN, "0", "PAGE", 0, 1, ""},
+        {FLTE_DOWN, "x", "PAGE", 3, 3, "PCMDFLIST20"},
+        {FLTE_UP, "?", "PAGE", 3, 3, "PCMDFLIST260"},
+        {FLTE_DOWN, "", "HALF", 0, rows / 2, ""},
+        {FLTE_DOWN, "", "PAGE", 0, rows, ""},
+        {FLTE_DOWN, "data", "PAGE", 0, rows - 1, ""},
+        {FLTE_UP, "3", "PAGE", 2, 0, ""},
+        {FLTE_UP, "m", "PAGE", 20, 0, ""},
+        {FLTE_TOP, "", "PAGE", 20, 0, ""},
+        {FLTE_DOWN, "max", "PAGE", 0, 62 - rows + 1, ""},
+        {FLTE_BOTTOM, "", "PAGE", 0, 62 - rows + 1, ""},
+        {FLTE_DOWN, "999", "PAGE", 0, 61, ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        VarPut(s, "ZFLIST.OPTION.VSCROLL", c.vscroll);
+        ft->topIndex = c.start;
+        FListPcmdSwitchTe(s, c.operand, c.code);
+        EXPECT_EQ(ft->topIndex, c.top) << c.code << " '" << c.operand << "' " << c.vscroll;
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        }
+    }
+}
+
+TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
+    Dir("sub");
+    Write("a.txt");
+    Write("b.txt");
+    ChromePanel();
+    FListTe* ft = Open("sub");
+    ASSERT_NE(ft, nullptr);
+    // BOTTOM on a list shorter than a page changes nothing; SAVEPROJ does nothing.
+    FListPcmdSwitchTe(s, "", FLTE_BOTTOM);
+    EXPECT_EQ(ft->topIndex, 0);
+    FListPcmdSwitchTe(s, "", FLTE_SAVEPROJ);
+    // PARENT lists the folder above with the same mask.
+    FListPcmdSwitchTe(s, "", FLTE_PARENT);
+    ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/sub", "a.txt", "b.txt", "<bottom>"}));
+    // SORT is refused while a line command is pending.
+    Type(ft, "b.txt", "T");
+    FListLcmdParse(s, ft);
+    FListPcmdSwitchTe(s, "size", FLTE_SORT);
+    EXPECT_NE(Said().find("Can not execute primary command  'SORT'  when line commands are pending."), std::string::npos);
+    // SELECT with every entry excluded does nothing.
+    for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, nullptr)) e->excluded = 1;
+    FListCountsTe(ft);
+    FListPcmdSwitchTe(s, "", FLTE_SELECT);
+    EXPECT_EQ(FListTeCurrent(), ft);
+}
+
+}  // namespace
+
+namespace {
+
+using FileServTeTest = FListTeTest;
+
+TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
+    Dir("sub");
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const std::string f = root + "\\f.txt", sub = root + "\\sub", missing = root + "\\none.txt";
+    struct Case {
+        const char* verb;
+        std::string path;
+        int rc;
+        const char* said;
+    } cases[] = {
+        {"X", f, -1, ""},           {"COPY", f, -1, ""},       {"XCLUDE", f, -1, ""},
+        {"O", sub, -1, "FILESERV45"}, {"T", sub, -1, "FILESERV55"}, {"P", missing, -1, "FILESERV25"},
+        {"P", sub, -1, "FLIST65"}, {"T", f, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        EXPECT_EQ(FileServTe(s, c.path.c_str(), c.verb), c.rc) << c.verb << " " << c.path;
+        if (c.said[0]) {
+            EXPECT_NE(Said().find(c.said), std::string::npos) << c.verb << ": " << Said();
+        }
+        EXPECT_TRUE(Exists("f.txt") && Exists("sub")) << c.verb;
+    }
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    EXPECT_EQ(e->action, DIRACT_TOUCH);
+    EXPECT_EQ(ft->actionRefresh, 1);
+}
+
+TEST_F(FileServTeTest, DateTextByFormat) {
+    struct Case {
+        const char* format;
+        const char* text;
+    } cases[] = {{"USA", "03/05/2024  01:05:09pm"}, {"EUR", " 5.03.2024  13.05.09"}, {"ISO", "2024-03-05  13.05.09"},
+                 {"JIS", "2024-03-05  13:05:09"}, {"usa", "xx-xx-xxxx  xx:xx:xx"}};
+    for (const Case& c : cases) {
+        VarPut(s, "ZDATEFORMAT", c.format);
+        char out[64];
+        FileDateTextTe(s, "2024 3 5 13 5 9", out, sizeof out);
+        EXPECT_STREQ(out, c.text) << c.format;
+    }
+    EXPECT_NE(Said().find("FILESERV40"), std::string::npos);
+    VarPut(s, "ZDATEFORMAT", "USA");
+    char out[64];
+    FileDateTextTe(s, "2024 1 2 0 0 0", out, sizeof out);
+    EXPECT_STREQ(out, "01/02/2024  12:00:00am");
+}
+
+TEST_F(FileServTeTest, RenameCommitChecksTheNameAndMarksTheEntry) {
+    Write("old.txt", "data");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    VarPut(s, "Rename.File.Current", (root + "\\old.txt").c_str());
+    VarPut(s, "Rename.File.New", "bad:name.txt");
+    DlgRenameCommitTe(s);
+    EXPECT_TRUE(Exists("old.txt"));
+    VarPut(s, "Rename.File.New", "new.txt");
+    DlgRenameCommitTe(s);
+    EXPECT_FALSE(Exists("old.txt"));
+    EXPECT_EQ(FileRead(root + "\\new.txt"), "data");
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    EXPECT_STREQ(e->name, "new.txt");
+    EXPECT_EQ(e->action, DIRACT_RENAME);
+}
+
+}  // namespace
+
+namespace {
+
+using FListClicks = FListTeTest;
+
+// Clicks on list rows select; a click on the line-command field clears; a double click on a
+// folder lists it.
+TEST_F(FListClicks, SelectClearAndOpenByDoubleClick) {
+    Dir("sub");
+    Write("sub\\inner.txt");
+    Write("a.txt");
+    Write("b.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const int r = ft->firstListRow;  // Top marker; then sub, a.txt, b.txt
+    auto selected = [&] {
+        std::string o;
+        for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+            if (e->selected) o += e->name, o += ' ';
+        return o;
+    };
+    struct Step {
+        int row, col, shift, ctrl;
+        const char* after;
+    } steps[] = {
+        {r + 2, 10, 0, 0, "a.txt "}, {r + 3, 10, 0, 1, "a.txt b.txt "}, {r + 3, 2, 0, 0, ""},
+        {r + 3, 10, 0, 0, "b.txt "}, {r + 2, 10, 1, 0, "a.txt b.txt "}, {r + 6, 10, 0, 0, ""},
+    };
+    for (const Step& st : steps) {
+        EXPECT_EQ(FListPanelClick(s, st.row, st.col, st.shift, st.ctrl), 1);
+        EXPECT_EQ(selected(), st.after) << st.row << "," << st.col;
+    }
+    EXPECT_EQ(FListPanelClick(s, 1, 10, 0, 0), 0);  // the command row is not the list's
+    EXPECT_EQ(FListPanelDoubleClick(s, r + 1, 10), 1);
+    FListTe* now = FListTeCurrent();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(Rows(now), (std::vector<std::string>{"<top>", "inner.txt", "<bottom>"}));
+    EXPECT_TRUE(Exists("sub\\inner.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+using FListSeam = FListTeTest;
+
+// A File List ended by a shared command leaves no panel record and no panel entry that refers to it.
+TEST_F(FListSeam, SharedEndLeavesNoDanglingReference) {
+    Write("a.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    FList* fl = ft->fl;
+    ASSERT_EQ(PanelStackTop()->flist, fl);
+    FListTeDetach(s, fl);
+    EXPECT_EQ(FListTeOf(fl), nullptr);
+    EXPECT_EQ(FListTeCurrent(), nullptr);
+    EXPECT_EQ(PanelStackTop()->flist, nullptr);
+    FListClose(s);
+    EXPECT_EQ(FListCurrent(s), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using FListCopyLcmds = FListTeTest;
+
+// C beside one file and M beside two, answered in the copy dialogs: the tree on disk as asked.
+TEST_F(FListCopyLcmds, CopyAndMoveThroughTheirDialogs) {
+    Dir("out");
+    Write("a.txt", "A");
+    Write("b.txt", "B");
+    Write("c.txt", "C");
+    ChromePanel();
+    std::vector<DialogStep> steps = {
+        {"copy", {{"ZCOPY.TO", "out"}}, DLGRUN_OK},
+        {"copymany", {{"ZCOPY.TO", "nowhere"}}, DLGRUN_OK},
+        {"copymany", {{"ZCOPY.TO", "out"}}, DLGRUN_OK},
+    };
+    size_t at = 0;
+    DialogStepsInstall(&steps, &at);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "a.txt", "c");
+    FListPanelInput(s);
+    EXPECT_EQ(FileRead(root + "\\out\\a.txt"), "A");
+    EXPECT_TRUE(Exists("a.txt"));
+    EXPECT_STREQ(VarGet(s, "ZCOPY.TITLE"), "Copy File");
+    ASSERT_EQ(FListTeCurrent(), ft);
+    Type(ft, "b.txt", "m");
+    Type(ft, "c.txt", "m");
+    FListPanelInput(s);
+    EXPECT_EQ(at, 3u);
+    EXPECT_NE(Said().find("FLIST70"), std::string::npos) << Said();
+    EXPECT_STREQ(VarGet(s, "CopyMany.FileCountMsg"), "Moving 2 files");
+    EXPECT_FALSE(Exists("b.txt"));
+    EXPECT_FALSE(Exists("c.txt"));
+    EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "B");
+    EXPECT_EQ(FileRead(root + "\\out\\c.txt"), "C");
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/out", "a.txt", "<bottom>"}));
+}
+
+}  // namespace
+
+namespace {
+
+using FListLines = FListTeTest;
+
+// Extension-separate lines put extensions in one column; a block without end repositions the list.
+TEST_F(FListLines, ExtensionColumnAndRepositionOnBlockError) {
+    VarPut(s, "ZFLIST.OPTION.EXTSEPARATE", "TRUE");
+    VarPut(s, "ZFLIST.OPTION.REPOSLIST", "TRUE");
+    Dir("d.x");
+    for (const char* n : {"prog.c", "prog.h", "longername.txt", ".profile"}) Write(n);
+    for (int i = 0; i < 30; ++i) Write("z" + std::to_string(100 + i) + ".dat");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto line = [&](const char* name) {
+        for (int i = 0; i < ft->listRowCount; ++i)
+            if (ft->rowKind[i] == FROW_ENTRY && !strcmp(ft->rowEntry[i]->name, name)) return FListRowTextTe(ft, i, 80);
+        return std::string();
+    };
+    const std::string c = line("prog.c"), t = line("longername.txt");
+    EXPECT_EQ(c.find(" c "), t.find(" txt ")) << c << "\n" << t;
+    EXPECT_EQ(line("d.x").rfind("d.x", 0), 0u);
+    EXPECT_EQ(line(".profile").rfind(".profile ", 0), 0u);
+    // "CC" with no end: FLIST55 and the list shown from that file, the caret put on it.
+    DirEntry* z = nullptr;
+    for (DirEntry* e = FListShownNext(ft->fl, nullptr); e; e = FListShownNext(ft->fl, e))
+        if (!strcmp(e->name, "z120.dat")) z = e;
+    ASSERT_NE(z, nullptr);
+    StrCopyField(z->pending, "CC");
+    ft->topIndex = 0;
+    FListLcmdPass(s, ft);
+    EXPECT_NE(Said().find("FLIST55"), std::string::npos);
+    ASSERT_EQ(ft->rowKind[0], FROW_ENTRY);
+    EXPECT_STREQ(ft->rowEntry[0]->name, "z120.dat");
+    // The folder the panel stands for.
+    char dir[VYN_PATH_MAX];
+    FListQuickDirTe(s, dir);
+    EXPECT_EQ(std::string(dir), root);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// File services by verb for File List panels and TobelEdition's dialogs: one verb applied to one
+// file or directory, and the File List entry it marks.
+#pragma once
+
+struct SessionContext;
+
+// A one-letter verb stands for its word (B BROWSE, D DELETE, ...). The service's result (0 for
+// success), or -1 for a verb that has no service here (COPY, MOVE, XCLUDE, unknown ones).
+int FileServTe(SessionContext* s, const char* path, const char* verb);
+// 0, or -1 when the file does not exist.
+int FilePrintTe(SessionContext* s, const char* path);
+// 0, -1 for a directory, or the failure code of the touch.
+int FileTouchTe(SessionContext* s, const char* path);
+// The six numbers "y m d h min s" written by ZDATEFORMAT (out holds size bytes); an unknown
+// format gives the x pattern and FILESERV40.
+void FileDateTextTe(SessionContext* s, const char* input, char* out, int size);
+// Commit of the dialog "rename": Rename.File.Current renamed to Rename.File.New, then the next
+// queued rename.
+void DlgRenameCommitTe(SessionContext* s);

@@ -1,0 +1,17 @@
+// COPY and MOVE of File List entries: the copy and copymany dialogs' commits, the target
+// history, and the copy itself with its refusals.
+#pragma once
+
+struct SessionContext;
+
+// Shows the dialog "copy" or "copymany" for the prepared Copy.From / ZCOPY.* variables.
+void FListCopyOpenTe(SessionContext* s, const char* dialog);
+// Copies or moves Copy.From to ZCOPY.TO by ZCOPY.VERB, ZCOPY.NEWEXT and ZCOPY.OVERWRITE:
+// 0 done, -1 refused or failed (message shown), -2 a move onto the source itself.
+int FListCopyRunTe(SessionContext* s);
+// Commit of the dialog "copy" (also run per file by the copymany commit).
+void DlgCopyCommitTe(SessionContext* s);
+// Commit of the dialog "copymany": each entry of the C or M queue in turn.
+void FListCopyManyCommit(SessionContext* s);
+// Marks the current File List's entry of path as Copied.
+void FListEntryMarkCopied(SessionContext* s, const char* path);

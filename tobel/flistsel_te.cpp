@@ -1,0 +1,281 @@
+// Selection, paging and list upkeep of File List panels.
+#include "tobel/flistsel_te.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
+#include "tobel/flistlcmd_te.h"
+#include "tobel/flistpanel_te.h"
+#include "tobel/flistte.h"
+#include "tobel/msgte.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+int FListPointInList(SessionContext* s, int row, int column) {
+    FListTe* ft = FListTeCurrent();
+    TextPanel* p = Te()->panel;
+    if (!ft || !p) return 0;
+    const int lastCol = p->cols - (VarIsTrue(s, "ZSCROLLBAR.V") ? 3 : 0) - 1;
+    return row >= ft->firstListRow && row <= ft->firstListRow + ft->listRowCount - 1 && column >= 2 &&
+           column <= lastCol;
+}
+
+void FListEntrySelect(SessionContext* s, DirEntry* e) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !e) return;
+    e->selected = 1;
+    ft->selectionActive = 1;
+}
+
+static DirEntry* RowEntry(FListTe* ft, int row) {
+    const int i = row - ft->firstListRow;
+    if (i < 0 || i >= ft->listRowCount || i >= FLISTTE_ROWS || ft->rowKind[i] != FROW_ENTRY) return nullptr;
+    return ft->rowEntry[i];
+}
+
+int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0) return 0;
+    if (row < ft->firstListRow || row >= ft->firstListRow + ft->listRowCount) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e || column <= 3) {
+        // The line-command field, or a row without entry: only an active selection goes.
+        if (!ft->selectionActive) return 1;
+        FListSelectionClear(s);
+    } else if (shift) {
+        FListEntrySelectRange(s, e);
+    } else {
+        if (!ctrl) FListSelectionClear(s);
+        FListEntrySelect(s, e);
+    }
+    // Typed line commands are kept through the rebuild.
+    FListLcmdParse(s, ft);
+    FListPanelBuild(s, ft);
+    return 1;
+}
+
+int FListPanelDoubleClick(SessionContext* s, int row, int column) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0 || !FListPointInList(s, row, column) || column <= 3) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e) return 1;
+    FListSelectionClear(s);
+    FListEntrySelect(s, e);
+    StrCopyField(ft->selectionCommand, "S");
+    FListPanelInput(s);
+    return 1;
+}
+
+void FListSelectionClear(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->dirList) return;
+    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->selected = 0;
+    ft->selectionActive = 0;
+}
+
+void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !e) return;
+    if (!ft->selectionActive) {
+        FListEntrySelect(s, e);
+        return;
+    }
+    if (e->isDir) {
+        FListSelectionClear(s);
+        FListEntrySelect(s, e);
+        MsgShowTe(s, "FLIST09", "Only allowed to select one directory.");
+        return;
+    }
+    DListNode* from = nullptr;
+    DListNode* to = nullptr;
+    bool seenE = false;
+    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
+        if (n == &e->link) {
+            seenE = true;
+            if (from) {
+                to = n;
+                break;
+            }
+            continue;
+        }
+        if (!EntryOf(n)->selected) continue;
+        if (!seenE) from = n;
+        else {
+            from = &e->link, to = n;
+            break;
+        }
+    }
+    if (!from || !to) return;
+    for (DListNode* n = from;; n = n->next) {
+        if (!EntryOf(n)->excluded) EntryOf(n)->selected = 1;
+        if (n == to) break;
+    }
+}
+
+static void ParseAndBuild(SessionContext* s, FListTe* ft) {
+    FListLcmdParse(s, ft);
+    FListPanelBuild(s, ft);
+}
+
+void FListPageUpTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::max(ft->topIndex - ft->listRowCount, 0);
+    ParseAndBuild(s, ft);
+}
+
+void FListPageDownTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::min(ft->topIndex + ft->listRowCount, ft->lastLine);
+    ParseAndBuild(s, ft);
+}
+
+void FListScrollUpTe(SessionContext* s, int n) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    if (n <= 0) n = 1;
+    if (ft->topIndex > 0) ft->topIndex = std::max(ft->topIndex - n, 0);
+    ParseAndBuild(s, ft);
+}
+
+void FListScrollDownTe(SessionContext* s, int n) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    if (n <= 0) n = 1;
+    if (ft->topIndex < ft->lastLine) ft->topIndex = std::min(ft->topIndex + n, ft->lastLine);
+    ParseAndBuild(s, ft);
+}
+
+void FListDirsShowTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->dirList) return;
+    ft->topIndex = 0;
+    for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
+    FListLayoutComputeTe(s, ft);
+    FListCountsTe(ft);
+    FListPanelBuild(s, ft);
+}
+
+// Queue and pending nodes must not outlive the entry they point to.
+static void EntryForget(FListTe* ft, DirEntry* e) {
+    for (FListLcmdQueue& q : ft->queues) {
+        FListLcmdNode** link = &q.head;
+        q.tail = nullptr;
+        while (*link) {
+            if ((*link)->entry == e) {
+                FListLcmdNode* dead = *link;
+                *link = dead->next;
+                MemFree(dead);
+                q.count--;
+            } else {
+                q.tail = *link;
+                link = &(*link)->next;
+            }
+        }
+    }
+    FListPendingNode** link = &ft->fl->pendingCmds.head;
+    ft->fl->pendingCmds.tail = nullptr;
+    while (*link) {
+        if ((*link)->entry == e) {
+            FListPendingNode* dead = *link;
+            *link = dead->next;
+            MemFree(dead);
+        } else {
+            ft->fl->pendingCmds.tail = *link;
+            link = &(*link)->next;
+        }
+    }
+    for (int i = 0; i < FLISTTE_ROWS; ++i)
+        if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
+}
+
+void FListsPathRemoveTe(SessionContext* s, const char* path) {
+    FListTe* top = FListTeCurrent();
+    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
+        FListTe* ft = reinterpret_cast<FListTe*>(n);
+        // Hidden entries count too: a file excluded from view is gone from disk all the same.
+        DirEntry* e = nullptr;
+        if (ft->fl->dirList)
+            for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
+                for (DListNode* x = chain->head; x && !e; x = x->next) {
+                    char full[2 * VYN_PATH_MAX];
+                    DirEntryFullPath(EntryOf(x), full, sizeof full);
+                    if (_stricmp(full, path) == 0) e = EntryOf(x);
+                }
+        if (!e) continue;
+        EntryForget(ft, e);
+        DirEntryUnlink(e);
+        DirEntryFree(e);
+        FListResortLast(s, ft);
+        FListLayoutComputeTe(s, ft);
+        FListCountsTe(ft);
+        // Only the File List on top owns the panel; the others are drawn when they come back.
+        if (ft == top) {
+            FListPanelBuild(s, ft);
+            FListTitleTextTe(s, ft);
+        }
+    }
+}
+
+void FListEntryRefreshTe(SessionContext* s, const char* path) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, path);
+    char* slash = strrchr(dir, '\\');
+    if (!slash) return;
+    const char* name = path + (slash - dir) + 1;
+    slash[1] = 0;
+    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
+        FListTe* ft = reinterpret_cast<FListTe*>(n);
+        FList* fl = ft->fl;
+        if (!fl->dirList) continue;
+        bool shows = false;
+        if (fl->paths.head) {
+            for (FListPathNode* p = fl->paths.head; p; p = p->next) shows = shows || PathsSame(p->path, dir);
+        } else {
+            shows = PathsSame(fl->path, dir) != 0;
+        }
+        if (!shows) continue;
+        DirEntry* e = nullptr;
+        for (DListNode* x = fl->dirList->files.head; x && !e; x = x->next)
+            if (_stricmp(EntryOf(x)->name, name) == 0 && PathsSame(EntryOf(x)->path, dir)) e = EntryOf(x);
+        if (e) {
+            DirEntryUnlink(e);
+            EntryForget(ft, e);
+            DirEntryFree(e);
+        }
+        // The shared reader makes the entry, with its size, time and attributes.
+        const int32_t before = fl->dirList->fileCount;
+        DirListScan(s, fl->dirList, dir, name, 0, 0);
+        if (fl->dirList->fileCount > before) {
+            DirEntry* made = EntryOf(fl->dirList->files.tail);
+            if (made) made->action = DIRACT_CREATE;
+        }
+        FListResortLast(s, ft);
+        FListLayoutComputeTe(s, ft);
+        FListCountsTe(ft);
+        if (ft == FListTeCurrent()) FListPanelBuild(s, ft);
+    }
+}
+
+void FListQuickDirTe(SessionContext* s, char* out) {
+    out[0] = 0;
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "task")) StrCopyField(out, VYN_PATH_MAX, VarGet(s, "ZDSNPATH"));
+    if (!out[0] && FListTeCurrent()) StrCopyField(out, VYN_PATH_MAX, FListPathTe(FListTeCurrent()));
+    if (!out[0] && !GetCurrentDirectoryA(VYN_PATH_MAX, out)) out[0] = 0;
+}

@@ -1,0 +1,33 @@
+// Small operations around a File List panel: mouse selection, paging, showing directories again,
+// taking a gone file out of every File List, and the directory the shown panel stands for.
+#pragma once
+
+struct SessionContext;
+struct DirEntry;
+
+// 1 when (row, column) lies in the list area of the current File List.
+int FListPointInList(SessionContext* s, int row, int column);
+void FListEntrySelect(SessionContext* s, DirEntry* e);
+// A left click on (row, column) of a File List panel: selects as the keys held say (Shift: a
+// range, Ctrl: added). 1 when the click was the File List's.
+int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl);
+// A double click in the list area: the entry of the row is opened in the list's mode (a folder
+// is listed). 1 when the click was the File List's.
+int FListPanelDoubleClick(SessionContext* s, int row, int column);
+// Shift+click: the files from the selected one to e (or e alone, or a directory alone).
+void FListEntrySelectRange(SessionContext* s, DirEntry* e);
+// Clears every selected flag of the current File List.
+void FListSelectionClear(SessionContext* s);
+void FListPageUpTe(SessionContext* s);
+void FListPageDownTe(SessionContext* s);
+// Scrolls by n lines (0 counts as 1).
+void FListScrollUpTe(SessionContext* s, int n);
+void FListScrollDownTe(SessionContext* s, int n);
+// FUNCTION SHOW: directories excluded from view are shown again.
+void FListDirsShowTe(SessionContext* s);
+// Takes the file or directory out of every File List; only the one on top is drawn again.
+void FListsPathRemoveTe(SessionContext* s, const char* path);
+// Adds or updates the entry of a file in the File Lists that show its folder.
+void FListEntryRefreshTe(SessionContext* s, const char* path);
+// The directory the shown panel stands for (out holds 256 bytes).
+void FListQuickDirTe(SessionContext* s, char* out);

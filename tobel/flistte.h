@@ -1,0 +1,102 @@
+// A File List shown on the text panel: what the panel needs beside the shared File List record
+// (the row table, the list area, the column layout, the line-command queues), starting and
+// freeing one, its counts, its title, the one-field sort and the file-name wildcard matcher.
+#pragma once
+#include <cstdint>
+
+#include "core/lists.h"
+
+struct SessionContext;
+struct FList;
+struct DirList;
+struct DirEntry;
+
+const int FLISTTE_ROWS = 200;  // list rows a panel can hold
+
+// Line-command queues, one per kind.
+enum {
+    LQ_A, LQ_BEV, LQ_C, LQ_D, LQ_I, LQ_M, LQ_O, LQ_P, LQ_R, LQ_RESTORE, LQ_SHRED, LQ_T, LQ_U, LQ_X, LQ_COUNT,
+};
+
+struct FListLcmdNode {
+    FListLcmdNode* next;
+    DirEntry* entry;
+    char command[16];
+};
+
+struct FListLcmdQueue {
+    FListLcmdNode* head;
+    FListLcmdNode* tail;
+    int32_t count;
+};
+
+// What a row of the list area shows.
+enum { FROW_NONE, FROW_TOP, FROW_ENTRY, FROW_BOTTOM };
+
+struct FListTe {
+    DListNode link;         // in the edition's list of File Lists, newest first
+    FList* fl;              // the shared record: entries, paths, masks, counts, shown fields
+    int32_t rowKind[FLISTTE_ROWS];     // FROW_* of each list row
+    DirEntry* rowEntry[FLISTTE_ROWS];  // the entry of an FROW_ENTRY row
+    int32_t firstListRow, listRowCount;
+    int32_t nameLimit;      // widest name column the panel allows (at least 12)
+    int32_t columnsWidth;   // width of the columns text (type or size, date, attributes, action)
+    int32_t pathOffset;     // characters cut from the front of the path column
+    int32_t topIndex;       // shown lines (markers counted) above the first list row
+    int32_t lastLine;       // shown directories + files + 1, 0 when nothing is shown
+    int32_t stickyIndex;    // row index the next build puts the caret on (0 = none)
+    int32_t widestDir, widestFile, widestBase, widestExt;
+    int32_t extSeparate;    // ZFLIST.OPTION.EXTSEPARATE at the last layout
+    int32_t actionRefresh;  // an entry got an action code since the last redraw
+    int32_t errorFlag;      // the line-command pass found an error
+    int32_t selectionActive;  // an entry was selected with the mouse
+    char modeChar;          // 'B', 'E' or 'V'
+    char dateFormat[8];     // ZDATEFORMAT when the list was made
+    char selectionCommand[32];
+    FListLcmdQueue queues[LQ_COUNT];
+};
+
+// The edition's File List of a shared record, or null.
+FListTe* FListTeOf(FList* fl);
+// The File List shown on top (the head of the list), or null.
+FListTe* FListTeCurrent();
+// All File Lists, newest first.
+DList* FListTeAll();
+// Frees every File List record (the end of the run, tests).
+void FListTeStateReset();
+
+// FILELIST and the File List dialogs: a File List from ZMULTILIST / ZFLISTPXBPATH and ZFLISTPXBEXT.
+void FListLaunchTe(SessionContext* s);
+// Creates, fills, shows and pushes a File List of path ("ZMULTILIST" for the ZMULT.PATH.n paths)
+// with the mask. A failure is reported and leaves no record behind.
+void FListStartTe(SessionContext* s, const char* path, const char* mask);
+// The panel of a File List the shared start has made (the edition's File List windows): 0, or
+// -1 when the panel could not be built (reported; no record left).
+int FListTeAttach(SessionContext* s, FList* fl);
+// The shared record is going: its panel record goes, and panel entries stop referring to it.
+void FListTeDetach(SessionContext* s, FList* fl);
+// A shared command changed the list: the panel is drawn again when the File List is on top.
+void FListTeRepaint(SessionContext* s, FList* fl);
+// Takes the File List off the edition's and the session's lists and frees it.
+void FListDestroyTe(SessionContext* s, FListTe* ft);
+void FListTitleTextTe(SessionContext* s, FListTe* ft);
+void FListCountsTe(FListTe* ft);
+// SORT with one field and a direction: 0 sorted, -1 refused (message shown, order kept).
+int DirListSortTe(SessionContext* s, DirList* list, const char* operand);
+void FListResortLast(SessionContext* s, FListTe* ft);
+// The first path of the File List ("" when none).
+const char* FListPathTe(FListTe* ft);
+
+// Puts text at the head of a history of count 256-byte buffers (an equal entry, any case, moves
+// up; the last drops out). Buffers not yet made are left alone.
+void FListHistoryAdd(char** buffers, int count, const char* text);
+// Re-reads the size and modification time of one entry from disk.
+void DirEntryStatRefresh(DirEntry* e);
+
+// 1 when the name matches the wildcard mask ('*' any run, '?' one character; no case).
+int FileMaskMatch(const char* mask, const char* name);
+// 1 when a file name is taken by a mask: its base name by the mask's base and its extension by
+// the mask's extension; "*", "*.*" and "" take every name.
+int FileMaskTakes(const char* mask, const char* name);
+// The name without its last extension (leading dots kept); out holds strlen(name) + 1 bytes.
+void FileNameStripExt(const char* name, char* out);
