@@ -13,6 +13,7 @@
 #include "shell/dispatch.h"
 #include "core/history.h"
 #include "tobel/colours.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -404,6 +405,10 @@ void FieldDelEol(TextPanel* p) {
 void FieldCopyToClipboard(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
+    if (f->masked) {
+        MsgShowTe(p->s, "", "A password field is never copied to the clipboard.");
+        return;
+    }
     char text[PANEL_MAX_COLS + 1];
     DLMObjTextGet(f, text);
     if (!text[0]) return;
@@ -467,6 +472,7 @@ void InsertModeEndOnKey(SessionContext* s) {
 // menus, dialogs, File Lists and edits take it through their own Enter steps as they come; until
 // then every kind hands it to the command dispatcher, emptying the field first.
 static void PanelBodyEnter(TextPanel* p) {
+    if (!strcmp(PanelTopKind(), "dialog")) return DialogEnter(p->s);
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -118,6 +119,7 @@ void UiInstallTobel() {
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.clientSize = TeClientSize;
     g_ui.commandPost = TeCommandPost;
+    g_ui.dialogRun = DialogRunShownTe;
     g_ui.closeRequest = TeCloseRequest;
     // Installed after the shared calls: the shared message display's short messages go to the row.
     g_calls.statusMsgShow = TeShortMessageShow;
