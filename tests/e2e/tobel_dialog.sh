@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# TobelEdition shows a dialog opened by DIALOG inside its window: Tab reaches its field, ENTER with
+# an empty field is refused by the commit (the dialog stays), a typed file type is committed and
+# written to the options file, and the panel goes back to the one before.
+source "$(dirname "$0")/lib/common.bash"
+
+TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
+[[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
+[[ -f $VYN_BUILD_DIR/install/TobelEdition/Dialogs/vyndialog.savedeletednew.txt ]] ||
+  fail "TobelEdition's dialog definitions are not in its install tree"
+options_dir_make
+export VYNTEZELLRW=$(winpath "$opt")
+tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+
+wine "$TE_BIN/TobelEdition.exe" >"$E2E_TMP/program.log" 2>&1 &
+EDITION_PID=$!
+STARTED_PIDS+=("$EDITION_PID")
+wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+wait_for 20 xdotool search --onlyvisible --name '^VYN' || fail "no X window titled VYN"
+E2E_WID=$(xdotool search --onlyvisible --name '^VYN' | head -1)
+read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
+read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
+gap=4
+lh=$((ch + gap))
+caret_cell() {
+  local x y
+  read -r x y < <(tdrive caret | tr -d '\r') || return 1
+  echo "$(( (y - gap) / lh + 1 )),$(( (x - 2) / cw + 1 ))"
+}
+caret_at() { [[ $(caret_cell) == "$1" ]]; }
+field="1,15"
+wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
+types=$opt/vynoptions.savedeletedtypes.txt
+passed=0
+
+# DIALOG opens the dialog in the window: its title is the window's, the caret on the command field.
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+xdotool type --delay 30 "DIALOG SAVEDELETEDNEW"
+xdotool key Return
+title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }
+wait_for 20 title_is "Save Deleted File Type" || fail "the dialog did not show: title '$(xdotool getwindowname "$E2E_WID")'"
+wait_for 10 caret_at "$field" || fail "the dialog left the caret at $(caret_cell)"
+import -window "$E2E_WID" "$E2E_TMP/dialog.png" 2>/dev/null || fail "no screenshot of the dialog"
+[[ -n ${TOBEL_SHOT:-} ]] && cp "$E2E_TMP/dialog.png" "$TOBEL_SHOT"
+passed=$((passed + 1))
+
+# ENTER with the field empty: the commit refuses it and shows the dialog again.
+xdotool key Return
+wait_for 10 box_shown || fail "an empty file type was not refused"
+[[ $(box_text) == *"No file type specified, no action taken."* ]] || fail "refusal said: $(box_text)"
+box_press Return
+wait_for 10 title_is "Save Deleted File Type" || fail "the dialog did not stay after the refusal"
+[[ -f $types ]] && fail "the refused commit wrote $types"
+passed=$((passed + 1))
+
+# Tab reaches the field (dialog row 1, right of its label); the typed type is committed.
+xdotool key Tab
+wait_for 10 caret_at "2,14" || fail "Tab left the caret at $(caret_cell)"
+xdotool type --delay 30 "ZYX"
+xdotool key Return
+wait_for 20 test -f "$types" || fail "the commit wrote no $types"
+grep -q 'ZYX' "$types" || fail "$types lacks the type: $(cat "$types")"
+wait_for 10 eval '! title_is "Save Deleted File Type"' || fail "the dialog stayed after its commit"
+passed=$((passed + 1))
+
+drive close VYN || fail "could not post WM_CLOSE"
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+echo "tobel_dialog e2e: $passed passed, 0 failed"
