@@ -27,7 +27,7 @@
 
 const PcmdTableEntry DialogCmdTable[] = {
     {"BOTTOM", DLGCMD_BOTTOM, 1}, {"DOWN", DLGCMD_DOWN, 1}, {"LEFT", DLGCMD_LEFT, 1}, {"RESET", DLGCMD_RESET, 1},
-    {"RIGHT", DLGCMD_RIGHT, 1},   {"TOP", DLGCMD_TOP, 1},   {"UP", DLGCMD_UP, 1},     {nullptr, 0, 0},
+    {"RIGHT", DLGCMD_RIGHT, 1},   {"TOP", DLGCMD_TOP, 1},   {"UP", DLGCMD_UP, 1},     {"", 0, 0},
 };
 
 namespace {
