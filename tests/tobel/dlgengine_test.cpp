@@ -371,4 +371,66 @@ TEST_F(DialogEngine, ShowOnlyNamesAndTheirEnter) {
     EXPECT_EQ(DialogRow(1).substr(1, 24), "Menu style is 'MenuBar'.");
 }
 
+// Values read when the dialog is shown: a bad or equal colour pair falls back to 0,3 (with a
+// message when out of range, the BG one when both are), a name from its variable.
+TEST_F(DialogEngine, VariableValuesAreResolvedWhenShown) {
+    Define("col", "OBJ { TYPE=STATIC ROW=&R COL=&C TEXT=Hello COLOR=&Z.COL }\n"
+                  "OBJ { TYPE=INPUT_NUMBER ROW=2 COL=2 WIDTH=3 VAR=&N NAME=&Nm RANGE=1,5 }\n");
+    VarPut(s, "COL.R", "3");
+    VarPut(s, "COL.C", "7");
+    VarPut(s, "COL.Nm", "Level");
+    struct Case {
+        const char* colour;
+        const char* message;  // "" none
+        int fg, bg;
+    } cases[] = {
+        {"4,1", "", 4, 1},
+        {"3,3", "", 0, 3},
+        {"20,1", "Dialog COL,  FG color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE", 0, 3},
+        {"1,16", "Dialog COL,  BG color must be in range 0..15.", 0, 3},
+        {"16,16", "Dialog COL,  BG color must be in range 0..15.", 0, 3},
+    };
+    for (const Case& c : cases) {
+        VarPut(s, "Z.COL", c.colour);
+        Ui().messages.clear();
+        ASSERT_EQ(DialogRunTe(s, "col"), 0) << UiMessagesJoined();
+        if (*c.message) {
+            ASSERT_EQ(Ui().messages.size(), 1u) << UiMessagesJoined();
+            EXPECT_EQ(Ui().messages[0].rfind(c.message, 0), 0u) << Ui().messages[0];
+            EXPECT_STREQ(VarGet(s, "Z.COL"), "0,3");
+        } else {
+            EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+        }
+        PanelObj* o = DLMObjFind(p, "DLGSTATIC");
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->row, DialogPanelRow(s, 3));
+        EXPECT_EQ(o->col, 7);
+        EXPECT_EQ(o->fg, c.fg) << c.colour;
+        EXPECT_EQ(o->bg, c.bg) << c.colour;
+    }
+    Type(1, "9");
+    EXPECT_EQ(DialogFieldsValidate(s), -1);
+    EXPECT_EQ(LastMessage(), "Field 'Level', invalid value '9', must be integer between 1 and 5.");
+}
+
+// The helpers the drop-down and the mouse use: the n-th choice, the object at a cell, the list area.
+TEST_F(DialogEngine, ChoiceObjectAndListLookups) {
+    Define("hlp", "OBJ { TYPE=INPUT_CHOICE ROW=1 COL=2 VAR=&C CHOICES=\" one , 'two,2' ,three\" }\n"
+                  "OBJ { TYPE=LIST ROW=3 VAR=&L }\n");
+    VarPut(s, "HLP.L.0", "1");
+    VarPut(s, "HLP.L.1", "only");
+    ASSERT_EQ(DialogRunTe(s, "hlp"), 0) << UiMessagesJoined();
+    DialogObjTe* choice = DialogObjAt(s, 1, 3);
+    ASSERT_NE(choice, nullptr);
+    char out[64];
+    const char* expected[] = {"one", "two,2", "three", ""};
+    for (int n = 1; n <= 4; n++) EXPECT_STREQ(DialogChoiceNth(choice, n, out, sizeof out), expected[n - 1]) << n;
+    EXPECT_EQ(DialogObjAt(s, 1, 40), nullptr);
+    const int first = DialogPanelRow(s, DialogListObj(s)->row);
+    EXPECT_EQ(DialogListHit(s, first, 2), 1);
+    EXPECT_EQ(DialogListHit(s, first, 1), 0);
+    EXPECT_EQ(DialogListHit(s, first - 1, 5), 0);
+    EXPECT_EQ(DialogListHit(s, p->lastEditRow, 79), 1);
+}
+
 }  // namespace
