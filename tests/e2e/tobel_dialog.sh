@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # TobelEdition shows a dialog opened by DIALOG inside its window: Tab reaches its field, ENTER with
 # an empty field is refused by the commit (the dialog stays), a typed file type is committed and
-# written to the options file, and the panel goes back to the one before.
+# written to the options file by a click on its OK button, and the panel goes back to the one
+# before.
 source "$(dirname "$0")/lib/common.bash"
 
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
@@ -28,6 +29,11 @@ caret_cell() {
   echo "$(( (y - gap) / lh + 1 )),$(( (x - 2) / cw + 1 ))"
 }
 caret_at() { [[ $(caret_cell) == "$1" ]]; }
+# click_cell ROW COL: a left click in the middle of the cell.
+click_cell() {
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool mousemove $((ox + ($2 - 1) * cw + cw / 2 + 2)) $((oy + ($1 - 1) * lh + gap + ch / 2)) click 1
+}
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 types=$opt/vynoptions.savedeletedtypes.txt
@@ -53,11 +59,12 @@ wait_for 10 title_is "Save Deleted File Type" || fail "the dialog did not stay a
 [[ -f $types ]] && fail "the refused commit wrote $types"
 passed=$((passed + 1))
 
-# Tab reaches the field (dialog row 1, right of its label); the typed type is committed.
+# Tab reaches the field (dialog row 1, right of its label); the typed type is committed by a click
+# on the OK button (dialog row 3), whose command 3270ENTER commits like ENTER.
 xdotool key Tab
 wait_for 10 caret_at "2,14" || fail "Tab left the caret at $(caret_cell)"
 xdotool type --delay 30 "ZYX"
-xdotool key Return
+click_cell 4 6
 wait_for 20 test -f "$types" || fail "the commit wrote no $types"
 grep -q 'ZYX' "$types" || fail "$types lacks the type: $(cat "$types")"
 wait_for 10 eval '! title_is "Save Deleted File Type"' || fail "the dialog stayed after its commit"

@@ -433,4 +433,23 @@ TEST_F(DialogEngine, ChoiceObjectAndListLookups) {
     EXPECT_EQ(DialogListHit(s, p->lastEditRow, 79), 1);
 }
 
+// A dialog with a commit macro: ENTER drops its panel entry, ends the macro's dialog and runs the
+// macro; a dialog shown from a macro marks the macro's dialog as pending.
+TEST_F(DialogEngine, CommitMacroRunsInPlaceOfTheCommitStep) {
+    FileWrite(dir + "\\vyndialog.mac.txt",
+              "DIALOG { TITLE=M COMMIT_MACRO='VARSET ZMACRAN yes' }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=5 VAR=&F }\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    VarPut(s, "ZINMACRO", "TRUE");
+    ASSERT_EQ(DialogRunTe(s, "mac"), 0) << UiMessagesJoined();
+    EXPECT_STREQ(VarGet(s, "ZMACDLGPENDING"), "TRUE");
+    Te()->userDialog = 1;
+    Type(1, "abc");
+    PcmdFieldSet(p, "");
+    DialogEnter(s);
+    EXPECT_STREQ(VarGet(s, "MAC.F"), "abc");
+    EXPECT_EQ(Te()->userDialog, 0);
+    EXPECT_STREQ(PanelStackTop()->kind, "menu");
+    EXPECT_STREQ(VarGet(s, "ZMACRAN"), "yes") << UiMessagesJoined();
+}
+
 }  // namespace
