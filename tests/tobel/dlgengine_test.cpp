@@ -16,6 +16,7 @@
 #include "tobel/dlglaunch_te.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
+#include "tobel/wndproc.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -450,6 +451,19 @@ TEST_F(DialogEngine, CommitMacroRunsInPlaceOfTheCommitStep) {
     EXPECT_EQ(Te()->userDialog, 0);
     EXPECT_STREQ(PanelStackTop()->kind, "menu");
     EXPECT_STREQ(VarGet(s, "ZMACRAN"), "yes") << UiMessagesJoined();
+}
+
+// Closing the window while a dialog waits for its answer cancels it: the program may end and the
+// commit does not run.
+TEST_F(DialogEngine, ClosingCancelsADialogShown) {
+    Define("savedeletednew", "OBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=8 VAR=&FileType }\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    ASSERT_EQ(DialogLaunch(s, "SAVEDELETEDNEW"), 0);
+    Type(1, "TXT");
+    EXPECT_EQ(TeCloseTasks(s), 0);
+    EXPECT_EQ(TaskTop(s), nullptr);
+    EXPECT_EQ(Te()->panelStack.head, nullptr);
+    EXPECT_EQ(GetFileAttributesA((t.dir + "\\vynoptions.savedeletedtypes.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
