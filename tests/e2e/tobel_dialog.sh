@@ -4,9 +4,8 @@
 # written to the options file by a click on its OK button, and the panel goes back to the one
 # before.
 source "$(dirname "$0")/lib/common.bash"
+source "$(dirname "$0")/lib/tobel.bash"
 
-TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
-[[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
 [[ -f $VYN_BUILD_DIR/install/TobelEdition/Dialogs/vyndialog.savedeletednew.txt ]] ||
   fail "TobelEdition's dialog definitions are not in its install tree"
 # A dialog of every object type, found before the shipped ones along the dialog path; its list
@@ -28,29 +27,7 @@ OBJ { TYPE=LIST ROW=9 VAR=&ZLAYLIST POPUP="Edit,Delete" TEXT="Files" }
 DEF
 printf 'PATHDIALOGS %s\r\n' "$(winpath "$dlgs")" > "$opt/vynoptions.misc.txt"
 export VYNTEZELLRW=$(winpath "$opt")
-tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
-
-wine "$TE_BIN/TobelEdition.exe" >"$E2E_TMP/program.log" 2>&1 &
-EDITION_PID=$!
-STARTED_PIDS+=("$EDITION_PID")
-wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-wait_for 20 xdotool search --onlyvisible --name '^VYN' || fail "no X window titled VYN"
-E2E_WID=$(xdotool search --onlyvisible --name '^VYN' | head -1)
-read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
-read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
-gap=4
-lh=$((ch + gap))
-caret_cell() {
-  local x y
-  read -r x y < <(tdrive caret | tr -d '\r') || return 1
-  echo "$(( (y - gap) / lh + 1 )),$(( (x - 2) / cw + 1 ))"
-}
-caret_at() { [[ $(caret_cell) == "$1" ]]; }
-# click_cell ROW COL: a left click in the middle of the cell.
-click_cell() {
-  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-  xdotool mousemove $((ox + ($2 - 1) * cw + cw / 2 + 2)) $((oy + ($1 - 1) * lh + gap + ch / 2)) click 1
-}
+te_start
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 types=$opt/vynoptions.savedeletedtypes.txt
@@ -60,7 +37,6 @@ passed=0
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
 xdotool type --delay 30 "DIALOG SAVEDELETEDNEW"
 xdotool key Return
-title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }
 wait_for 20 title_is "Save Deleted File Type" || fail "the dialog did not show: title '$(xdotool getwindowname "$E2E_WID")'"
 wait_for 10 caret_at "$field" || fail "the dialog left the caret at $(caret_cell)"
 import -window "$E2E_WID" "$E2E_TMP/dialog.png" 2>/dev/null || fail "no screenshot of the dialog"
