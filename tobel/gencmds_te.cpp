@@ -5,9 +5,14 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "core/calls.h"
 #include "core/history.h"
+#include "core/options.h"
+#include "core/xlate.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -16,10 +21,13 @@
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "dialogs/about.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/fontdlg.h"
 #include "dialogs/usercmddlg.h"
 #include "filelist/encrypt.h"
 #include "filelist/filehead.h"
 #include "filelist/filescan.h"
+#include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
@@ -344,6 +352,49 @@ const char* DialogOf(uint32_t code) {
     }
 }
 
+
+// The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
+// dialog shown, which is then shown again from its variables (its answer still awaited). The
+// fields typed so far are taken into their variables first, so that they come back as typed.
+struct BrowseRow {
+    uint32_t code;
+    bool folder;
+    const char* var;
+};
+const BrowseRow kBrowse[] = {
+    {GCMD_CODBACKUPFROM, true, "BackupNew.From"},      {GCMD_CODBACKUPTO, true, "BackupNew.To"},
+    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA"},         {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB"},
+    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path"}, {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO"},
+    {GCMD_CODDYNLISTNEW, true, "DynListNew.Path"},      {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath"},
+    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD"},         {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW"},
+    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD"},
+    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD"},
+    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC"},
+    {GCMD_CODCREATE, false, "Create.Filespec"},         {GCMD_CODREPLACE, false, "Replace.Filespec"},
+    {GCMD_CODDECFILE, false, "Decrypt.Filespec"},       {GCMD_CODENCFILE, false, "Encrypt.Filespec"},
+    {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
+};
+
+bool BrowseRun(SessionContext* s, uint32_t code) {
+    for (const BrowseRow& r : kBrowse) {
+        if (r.code != code) continue;
+        char chosen[1024] = "";
+        if (r.folder) FolderBrowseDialog(s, chosen, sizeof chosen);
+        else CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
+        if (!chosen[0]) return true;  // cancelled: the dialog stays as it is
+        DialogFieldsValidate(s);
+        VarPut(s, r.var, chosen);
+        PanelStackEntry* top = PanelStackTop();
+        if (top && !strcmp(top->kind, "dialog")) {
+            char name[sizeof top->name];
+            StrCopyField(name, top->name);
+            DialogRunTe(s, name);
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int SplitCascadeTe(SessionContext* s) {
@@ -368,6 +419,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         DialogLaunch(s, dialog);
         return;
     }
+    if (BrowseRun(s, code)) return;
     TextPanel* p = Te()->panel;
     switch (code) {
     case GCMD_UP: return ContextMessage(s, "GPCMD10", "UP");
@@ -376,6 +428,35 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_RIGHT: return ContextMessage(s, "GPCMD25", "RIGHT");
     case GCMD_TOP: return ContextMessage(s, "GPCMD30", "TOP");
     case GCMD_BOTTOM: return ContextMessage(s, "GPCMD35", "BOTTOM");
+    case GCMD_BROWSE:
+    case GCMD_EDIT:
+    case GCMD_VIEW: {
+        static const char* const kRefusals[] = {"Not allowed to BROWSE a file", "Not allowed to EDIT a file",
+                                                "Not allowed to VIEW a file"};
+        const int which = code == GCMD_BROWSE ? 0 : code == GCMD_EDIT ? 1 : 2;
+        if (Blocked(s, kRefusals[which])) return;
+        std::string path = op;
+        if (!path.empty() && PathIsDirectory(path.c_str())) {
+            VarPut(s, "ZFLISTPXBPATH", path.c_str());
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        std::vector<char> operandCopy(path.begin(), path.end());
+        operandCopy.push_back('\0');
+        PathOpen(s, operandCopy.data(), "BEV"[which]);
+        return;
+    }
+    case GCMD_RECENTCLEARALL: return FileHistoryClear(s);
+    case GCMD_FONTSET:
+        FontSetCommand(s, op);
+        return Reshow(s);
+    case GCMD_XLATETBLEDIT: return XlateTblEditCmd(s, atoi(op));
+    case GCMD_XLATETBLRESTORE: return XlateTblRestore(s, atoi(op));
+    case GCMD_DELEOL: {
+        const char* kind = PanelTopKind();
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist"))) FieldDelEol(p);
+        else if (!strcmp(kind, "task")) PcmdNotAvailable(s, "DELEOL in an edit");
+        return;
+    }
     case GCMD_OPEN: {
         if (Blocked(s, "Not allowed to OPEN a file")) return;
         const char mode = static_cast<char>(toupper(static_cast<unsigned char>(VarGet(s, "ZFLIST.MODE")[0])));

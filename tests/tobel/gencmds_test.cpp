@@ -146,4 +146,35 @@ TEST_F(GeneralCommands, CascadeSplitQuotesTheProgramPath) {
         << Ui().processes[0];
 }
 
+// A browse button's command: the chosen folder goes into the dialog's variable, the fields typed
+// so far are kept, and the dialog is shown again still awaiting its answer; a cancelled chooser
+// changes nothing.
+TEST_F(GeneralCommands, BrowseCommandsFillTheDialogAndShowItAgain) {
+    std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.backupnew.txt",
+              "DIALOG { TITLE=x }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=20 VAR=&From }\n"
+              "OBJ { TYPE=INPUT_TEXT ROW=2 COL=2 WIDTH=20 VAR=&To }\n"
+              "OBJ { TYPE=BUTTON ROW=3 COL=2 WIDTH=8 TEXT=From... COMMAND=CODBACKUPFROM }\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    ASSERT_EQ(DialogLaunch(s, "BACKUPNEW"), 0);
+    DLMObjSetText(DLMObjFind(p, "DLG_INFIELD_2"), "C:\\typed");
+    Ui().folderChosen = "";
+    Run("CODBACKUPFROM");
+    EXPECT_STREQ(VarGet(s, "BackupNew.From"), "");
+    Ui().folderChosen = "C:\\chosen";
+    Run("CODBACKUPFROM");
+    EXPECT_STREQ(VarGet(s, "BackupNew.From"), "C:\\chosen");
+    EXPECT_STREQ(VarGet(s, "BackupNew.To"), "C:\\typed");
+    char text[PANEL_MAX_COLS + 1];
+    DLMObjTextGet(DLMObjFind(p, "DLG_INFIELD_1"), text);
+    EXPECT_STREQ(text, "C:\\chosen");
+    DLMObjTextGet(DLMObjFind(p, "DLG_INFIELD_2"), text);
+    EXPECT_STREQ(text, "C:\\typed");
+    EXPECT_STREQ(PanelStackTop()->name, "BACKUPNEW");
+    EXPECT_EQ(Te()->panelStack.count, 2u);
+    EXPECT_EQ(DialogAnswerPending(s), 1);
+}
+
 }  // namespace
