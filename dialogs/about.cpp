@@ -38,6 +38,10 @@ void DlgAboutOpen(SessionContext* s) {
 void DlgAboutCommit(SessionContext* s) {
     TaskPop(s);
     if (strcmp(VarGet(s, "About.BtnPushed"), "CopyToFile") != 0) return;
+    AboutInfoCopy(s);
+}
+
+void AboutInfoCopy(SessionContext* s) {
     char path[VYN_PATH_MAX + 32];
     const char* dir = s->userOptionsDir;
     size_t n = strlen(dir);

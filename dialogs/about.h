@@ -10,3 +10,5 @@ struct SessionContext;
 void DlgAboutOpen(SessionContext* s);
 // Pops the dialog task; after CopyToFile writes the information file and opens it in Browse.
 void DlgAboutCommit(SessionContext* s);
+// Writes the About fields to the information file and opens it in Browse (the dialog's task stays).
+void AboutInfoCopy(SessionContext* s);

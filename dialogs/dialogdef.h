@@ -113,6 +113,8 @@ const char* DialogPropParse(SessionContext* s, const char* dialogName, const cha
 // Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
 // the name cut) when it is longer.
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
+// The same for a dialog known by its name (the message names it).
+int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
 void DialogDefUncache(SessionContext* s, const char* name);

@@ -6,6 +6,7 @@
 #include "core/memory.h"
 
 #include "tobel/colours.h"
+#include "tobel/dialogdef_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -34,6 +35,8 @@ void TeSessionInit() {
 }
 
 void TeReset(SessionContext* s) {
+    DialogDefFreeTe(s, g_te.dialog);
+    if (g_te.dialogText) MemFree(g_te.dialogText);
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     BuffersFree(g_te.pathHistory, 16);

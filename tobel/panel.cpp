@@ -313,7 +313,7 @@ void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* ki
         for (int i = 0; i < o->displayWidth && o->col + i <= rowWidth; i++) {
             int pos = o->textOffset + i;
             int cell = o->col + i;
-            c[cell - 1] = pos < textLen ? text[pos] : ' ';
+            c[cell - 1] = pos < textLen ? (o->masked && text[pos] != ' ' ? '*' : text[pos]) : ' ';
             f[cell - 1] = o->fg;
             b[cell - 1] = o->bg;
             last = cell;

@@ -37,6 +37,7 @@ struct PanelObj {
     int32_t contentWidth;
     int32_t textOffset;  // first character shown
     uint8_t fg, bg;
+    uint8_t masked;      // a password field: shown as '*', never copied out
     char checkVar[64];   // INPUT_CHECKBOX: the variable it stands for
     char name[32];
 };

@@ -15,6 +15,7 @@
 #include "tobel/colours.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistte.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -406,6 +407,10 @@ void FieldDelEol(TextPanel* p) {
 void FieldCopyToClipboard(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
+    if (f->masked) {
+        MsgShowTe(p->s, "", "A password field is never copied to the clipboard.");
+        return;
+    }
     char text[PANEL_MAX_COLS + 1];
     DLMObjTextGet(f, text);
     if (!text[0]) return;
@@ -473,6 +478,7 @@ static void PanelBodyEnter(TextPanel* p) {
         FListPanelInput(p->s);
         return;
     }
+    if (!strcmp(PanelTopKind(), "dialog")) return DialogEnter(p->s);
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");

@@ -10,6 +10,7 @@
 
 struct SessionContext;
 struct TextPanel;
+struct DialogDefTe;
 
 const int TE_ACTION_NAME = 16;
 
@@ -37,6 +38,9 @@ struct TobelSession {
     char* pathHistory[16];
     char* typeHistory[16];
     char* favorites[32];
+    DialogDefTe* dialog;      // the dialog shown, or shown last
+    char* dialogText;         // a definition text a macro handed over, read once
+    int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];
     char pendingMessage[256];
     // The action of each action key ("CarriageReturn", "3270Enter", or another name).

@@ -12,6 +12,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "tobel/flistte.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -151,6 +152,7 @@ void UiInstallTobel() {
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.clientSize = TeClientSize;
     g_ui.commandPost = TeCommandPost;
+    g_ui.dialogRun = DialogRunShownTe;
     g_ui.closeRequest = TeCloseRequest;
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;

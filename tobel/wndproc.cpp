@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/dialogstep.h"
 #include "core/displaycodes.h"
 #include "core/fonts.h"
 #include "core/win32/fonts_win32.h"
@@ -93,6 +94,13 @@ void FKeyPress(SessionContext* s, int n, bool altHeld) {
 int TeCloseTasks(SessionContext* s) {
     TobelSession* t = Te();
     t->closing = 1;
+    // A dialog shown on the panel waits for no one: closing cancels it (its task with it), where a
+    // dialog task left on top would keep the program open without a word.
+    s->noTaskActivation = 1;
+    for (TaskNode* top = TaskTop(s); top && top->kind == TASK_DIALOG; top = TaskTop(s)) {
+        if (DialogAnswerPending(s)) DialogAnswered(s, DLGRUN_CANCEL);
+        if (TaskTop(s) == top) TaskPop(s);
+    }
     // Every task is asked, however many there are; one that refuses keeps the program open.
     if (MainWndTasksEnd(s) != 0) {
         t->closing = 0;

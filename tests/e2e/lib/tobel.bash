@@ -1,0 +1,35 @@
+# Helpers of TobelEdition's end-to-end tests (after common.bash): its program, start-up, the cell
+# grid of its panel, the caret's cell and clicks into cells.
+TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
+tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+
+# te_start: starts TobelEdition (VYNTEZELLRW set by the caller) and waits for its window; sets
+# EDITION_PID, E2E_WID, the client origin and size (ox oy cwid chgt) and the grid (cw ch gap lh).
+te_start() {
+  [[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
+  wine "$TE_BIN/TobelEdition.exe" >"$E2E_TMP/program.log" 2>&1 &
+  EDITION_PID=$!
+  STARTED_PIDS+=("$EDITION_PID")
+  wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
+  wait_for 20 xdotool search --onlyvisible --name '^VYN' || fail "no X window titled VYN"
+  E2E_WID=$(xdotool search --onlyvisible --name '^VYN' | head -1)
+  read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
+  # The display font's cell and the row gap of the default field effect.
+  read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
+  gap=4
+  lh=$((ch + gap))
+}
+# The caret's cell as "row,col".
+caret_cell() {
+  local x y
+  read -r x y < <(tdrive caret | tr -d '\r') || return 1
+  echo "$(( (y - gap) / lh + 1 )),$(( (x - 2) / cw + 1 ))"
+}
+caret_at() { [[ $(caret_cell) == "$1" ]]; }
+# click_cell ROW COL: a left click in the middle of the cell.
+click_cell() {
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool mousemove $((ox + ($2 - 1) * cw + cw / 2 + 2)) $((oy + ($1 - 1) * lh + gap + ch / 2)) click 1
+}
+# The window's title begins with the text.
+title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }

@@ -1,0 +1,180 @@
+// TobelEdition's general commands: the table's codes, the operand rules and messages of the
+// commands, END and CANCEL on a dialog, and the cascade split's command line.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "core/dialogstep.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "shell/dispatch.h"
+#include "tobel/chrome.h"
+#include "tobel/dlglaunch_te.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/keys.h"
+#include "tobel/stack.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+class GeneralCommands : public TobelTest {
+protected:
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        g_ui.dialogRun = DialogRunShownTe;
+        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        VarPut(s, "ZPCMDLBLCOMMAND", "COMMAND ===>");
+        VarPut(s, "ZPCMDLBLOPTION", "OPTION  ===>");
+        PcmdLabelSetFor(s, 'C');
+        p = Panel(30, 80);
+        DLMChromeRedraw(p);
+    }
+    // Runs the command line as the router would hand it over.
+    void Run(const std::string& line) {
+        std::string word = line.substr(0, line.find(' '));
+        std::string operand = line.size() > word.size() ? line.substr(line.find_first_not_of(' ', word.size())) : "";
+        for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++) {
+            if (word == r->word) return GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
+        }
+        ADD_FAILURE() << word << " is not in the general table";
+    }
+};
+
+// 130 rows, codes 117 to 246 without 146 and 204, SPLITF/H/V one code, DIALOG among them.
+TEST_F(GeneralCommands, TableCodesAreTheRouterContract) {
+    std::set<uint32_t> codes;
+    int rows = 0;
+    uint32_t split = 0;
+    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++, rows++) {
+        if (!strncmp(r->word, "SPLIT", 5) && strlen(r->word) == 6) {
+            if (!split) split = r->code;
+            EXPECT_EQ(r->code, split) << r->word;
+        }
+        codes.insert(r->code);
+    }
+    EXPECT_EQ(rows, 130);
+    EXPECT_EQ(codes.size(), 128u);
+    EXPECT_EQ(*codes.begin(), 117u);
+    EXPECT_EQ(*codes.rbegin(), 246u);
+    EXPECT_EQ(codes.count(146), 0u);
+    EXPECT_EQ(codes.count(204), 0u);
+}
+
+// Operand rules and messages, each a line of input and what it leaves.
+TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
+    struct Case {
+        const char* line;
+        const char* message;  // a part of the last message ("" none)
+        const char* var;      // a variable and the value the command leaves (null: none)
+        const char* value;
+    } cases[] = {
+        {"BACKUP", "BACKUP command requires 1 parameter:", nullptr, nullptr},
+        {"BACKUP always", "", "ZBACKUP", "ALWAYS"},
+        {"BACKUP sometimes", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF", "ZBACKUP", "ALWAYS"},
+        {"SETNAME AB-1", "Session name must be alphanumeric", nullptr, nullptr},
+        {"WINDOWSAVE", "WINDOWSAVE: requires one parameter:", nullptr, nullptr},
+        {"WINDOWSAVE my pos", "WINDOWSAVE: name may not have blanks", nullptr, nullptr},
+        {"DIAGNOSE nothing", "DIAGNOSE:  diagnostic 'NOTHING' not found.", nullptr, nullptr},
+        {"DIAGNOSE encrypt", "", nullptr, nullptr},
+        {"PFSHOW maybe", "PFSHOW: 'maybe' is not a valid parameter.", nullptr, nullptr},
+        {"PFSHOW on", "", "ZPFSHOW.GLOBAL", "TRUE"},
+        {"PFSHOW", "", "ZPFSHOW.GLOBAL", "FALSE"},
+        {"SPLITH", "SPLITH command is obsolete, use new command SPLIT", nullptr, nullptr},
+        {"VARSET MY.VAR  two words", "", "MY.VAR", "two words"},
+        {"UP", "UP command has no meaning in current context.", nullptr, nullptr},
+        {"BOTTOM", "BOTTOM command has no meaning in current context.", nullptr, nullptr},
+        {"DIALOG nosuch", "Dialog unknown:  NOSUCH", nullptr, nullptr},
+        {"FONTLIST print", "", "ZFONTCONTEXT", "PRINT"},
+        {"FONTLIST other", "", "ZFONTCONTEXT", "PRINT"},
+        {"ENCRYPTSTRING 1234 hello", "", nullptr, nullptr},
+    };
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        Run(c.line);
+        if (*c.message) EXPECT_NE(LastMessage().find(c.message), std::string::npos) << c.line << ": " << UiMessagesJoined();
+        else if (strncmp(c.line, "FONTLIST", 8) != 0) EXPECT_TRUE(Ui().messages.empty()) << c.line << ": " << UiMessagesJoined();
+        if (c.var) EXPECT_STREQ(VarGet(s, c.var), c.value) << c.line;
+    }
+    // The string cipher comes back through its counterpart.
+    std::string cipher = VarGet(s, "ZENCSTR");
+    EXPECT_FALSE(cipher.empty());
+    EXPECT_NE(cipher, "hello");
+    Run("DECRYPTSTRING 1234 " + cipher);
+    EXPECT_STREQ(VarGet(s, "ZCLRSTR"), "hello");
+    // A long session name is cut to 31 characters.
+    Run("SETNAME " + std::string(40, 'a'));
+    EXPECT_EQ(std::string(s->sessionName), std::string(31, 'a'));
+}
+
+// END and CANCEL on a dialog whose answer is awaited: its task goes, and the panel goes back; END
+// with no panel left ends the program.
+TEST_F(GeneralCommands, EndLeavesTheDialogAndItsTask) {
+    std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.savedeletednew.txt",
+              "DIALOG { TITLE=x }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=8 VAR=&FileType }\n");
+    for (const char* verb : {"END", "CANCEL"}) {
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        ASSERT_EQ(DialogLaunch(s, "SAVEDELETEDNEW"), 0);
+        ASSERT_TRUE(DialogTaskOnTop(s, "SaveDeletedNew"));
+        Run(verb);
+        EXPECT_FALSE(DialogTaskOnTop(s, "SaveDeletedNew")) << verb;
+        EXPECT_EQ(DialogAnswerPending(s), 0) << verb;
+        ASSERT_NE(PanelStackTop(), nullptr);
+        EXPECT_STREQ(PanelStackTop()->kind, "menu") << verb;
+        TaskFreeTopTe(s);
+    }
+    const int before = Ui().closeRequests;
+    Run("END");
+    EXPECT_EQ(Ui().closeRequests, before + 1);
+}
+
+// The cascade split starts the program by its quoted path, so that blanks in it stay one word.
+TEST_F(GeneralCommands, CascadeSplitQuotesTheProgramPath) {
+    StrCopyField(s->programFile, "C:\\Program Files\\Vyn Tobel\\Bin\\TobelEdition.exe");
+    Ui().processes.clear();
+    Run("SPLIT c");
+    ASSERT_EQ(Ui().processes.size(), 1u);
+    EXPECT_EQ(Ui().processes[0].rfind("\"C:\\Program Files\\Vyn Tobel\\Bin\\TobelEdition.exe\" /s'window cascade'", 0), 0u)
+        << Ui().processes[0];
+}
+
+// A browse button's command: the chosen folder goes into the dialog's variable, the fields typed
+// so far are kept, and the dialog is shown again still awaiting its answer; a cancelled chooser
+// changes nothing.
+TEST_F(GeneralCommands, BrowseCommandsFillTheDialogAndShowItAgain) {
+    std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.backupnew.txt",
+              "DIALOG { TITLE=x }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=20 VAR=&From }\n"
+              "OBJ { TYPE=INPUT_TEXT ROW=2 COL=2 WIDTH=20 VAR=&To }\n"
+              "OBJ { TYPE=BUTTON ROW=3 COL=2 WIDTH=8 TEXT=From... COMMAND=CODBACKUPFROM }\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    ASSERT_EQ(DialogLaunch(s, "BACKUPNEW"), 0);
+    DLMObjSetText(DLMObjFind(p, "DLG_INFIELD_2"), "C:\\typed");
+    Ui().folderChosen = "";
+    Run("CODBACKUPFROM");
+    EXPECT_STREQ(VarGet(s, "BackupNew.From"), "");
+    Ui().folderChosen = "C:\\chosen";
+    Run("CODBACKUPFROM");
+    EXPECT_STREQ(VarGet(s, "BackupNew.From"), "C:\\chosen");
+    EXPECT_STREQ(VarGet(s, "BackupNew.To"), "C:\\typed");
+    char text[PANEL_MAX_COLS + 1];
+    DLMObjTextGet(DLMObjFind(p, "DLG_INFIELD_1"), text);
+    EXPECT_STREQ(text, "C:\\chosen");
+    DLMObjTextGet(DLMObjFind(p, "DLG_INFIELD_2"), text);
+    EXPECT_STREQ(text, "C:\\typed");
+    EXPECT_STREQ(PanelStackTop()->name, "BACKUPNEW");
+    EXPECT_EQ(Te()->panelStack.count, 2u);
+    EXPECT_EQ(DialogAnswerPending(s), 1);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The in-window dialog engine: a parsed definition laid out as panel objects in the edit band,
+// ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+struct DialogObjTe;
+struct PcmdTableEntry;
+
+// Dialog-context verbs (the router looks them up first while a dialog is shown).
+enum { DLGCMD_BOTTOM = 1, DLGCMD_DOWN, DLGCMD_LEFT, DLGCMD_RESET, DLGCMD_RIGHT, DLGCMD_TOP, DLGCMD_UP };
+extern const PcmdTableEntry DialogCmdTable[];
+
+// Reads the definition and shows the dialog as the current panel; 0, or -1 (the previous panel
+// shown again) when the definition or a panel object failed.
+int DialogRunTe(SessionContext* s, const char* name);
+int DialogObjAdd(SessionContext* s, DialogObjTe* obj);
+int DialogListBuild(SessionContext* s, DialogObjTe* list);
+void DialogListSort(SessionContext* s, DialogObjTe* list);
+// ENTER on a dialog panel: a typed command, a button's text, or the checks and the commit.
+void DialogEnter(SessionContext* s);
+// Checks the fields and stores them into their variables; 0, or -1 after the message.
+int DialogFieldsValidate(SessionContext* s);
+int DialogListLcmdsCollect(SessionContext* s);
+void DialogListLcmdsClear(SessionContext* s);
+void DialogListSetTop(SessionContext* s, int first);
+void DialogListTop(SessionContext* s);
+void DialogListBottom(SessionContext* s);
+void DialogListUp(SessionContext* s, int count);
+void DialogListDown(SessionContext* s, int count);
+// action: the table row's code minus 1 (0 BOTTOM .. 6 UP).
+void DialogCmdSwitch(SessionContext* s, const char* parameter, int action);
+void DialogCmdReset(SessionContext* s);
+void DialogCmdTop(SessionContext* s);
+void DialogCmdBottom(SessionContext* s);
+void DialogCmdUp(SessionContext* s, const char* parameter);
+void DialogCmdDown(SessionContext* s, const char* parameter);
+DialogObjTe* DialogListObj(SessionContext* s);
+// The object of the current dialog on the dialog row whose columns cover the column.
+DialogObjTe* DialogObjAt(SessionContext* s, int row, int col);
+// The n-th choice (from 1) of an INPUT_CHOICE, quotes removed; "" when there is none.
+const char* DialogChoiceNth(const DialogObjTe* obj, int n, char* out, int size);
+int DialogListHit(SessionContext* s, int row, int col);
+// The panel row of a dialog row.
+int DialogPanelRow(SessionContext* s, int dialogRow);
+// An all-digit field value as a number; 0 when it holds anything else. Values past the 32-bit
+// range give INT64 values that no RANGE admits (never an overflow).
+int DialogDigitsParse(const char* text, int64_t* out);

@@ -1,0 +1,264 @@
+// Dialog launch and commit dispatch: one table of dialog names with the open step DIALOG <name>
+// runs and the commit step ENTER runs. Shared openers show their dialog through the edition's
+// runner and keep their commit with the dialog task; ENTER hands that task its answer.
+#include "tobel/dlglaunch_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/dialogstep.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/about.h"
+#include "dialogs/backupdlg.h"
+#include "dialogs/clrdlg.h"
+#include "dialogs/copyobj.h"
+#include "dialogs/displaydlg.h"
+#include "dialogs/drivedlg.h"
+#include "dialogs/fileprofdlg.h"
+#include "dialogs/findchange.h"
+#include "dialogs/helpix.h"
+#include "dialogs/mergelines.h"
+#include "dialogs/pathassocdlg.h"
+#include "dialogs/recover.h"
+#include "dialogs/regextdlg.h"
+#include "dialogs/savedeldlg.h"
+#include "dialogs/usercmddlg.h"
+#include "dialogs/aliasdlg.h"
+#include "shell/dispatch.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/msgte.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+namespace {
+
+// What DIALOG <name> does.
+enum OpenKind {
+    OPEN_NONE,     // not opened through DIALOG
+    OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
+    OPEN_STEP,     // shows the definition with the shared commit kept for the answer
+    OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
+    OPEN_COMMAND,  // runs a primary command
+    OPEN_LATER,    // an open step of this edition's own not built yet: says so
+};
+// What ENTER does.
+enum CommitKind {
+    COMMIT_NONE,    // the name is unknown at ENTER (DIALOG10)
+    COMMIT_ANSWER,  // the answer of the dialog task (the step its opener kept)
+    COMMIT_BACK,    // back to the previous panel
+    COMMIT_NOTHING, // the dialog stays
+    COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
+    COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+};
+
+struct DialogRow {
+    const char* name;      // upper case
+    OpenKind open;
+    const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
+    void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    CommitKind enter;
+};
+
+void AEditCmdVars(SessionContext* s) {
+    VarPut(s, "AEditCmd.Alias", "");
+    VarPut(s, "AEditCmd.Actual", "");
+}
+void AEditPrfVars(SessionContext* s) {
+    VarPut(s, "AEditPrf.Alias", "");
+    VarPut(s, "AEditPrf.Actual", "");
+}
+void FPNewVars(SessionContext* s) {
+    VarPut(s, "FPNew.Type", "");
+    VarPut(s, "FPNew.Recfm", "VARIABLE");
+}
+void SaveDeletedNewVars(SessionContext* s) { VarPut(s, "SaveDeletedNew.FileType", ""); }
+void PrimeOptMenuBarVars(SessionContext* s) {
+    char line[200];
+    snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
+    VarPut(s, "PrimeOptMenuBar.MsgLine", line);
+    const int cols = DLMCols(Te()->panel);
+    const int logo = (cols - 40) / 2 + 1;
+    VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
+}
+
+#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER}
+#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE}
+#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
+#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
+#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
+
+const DialogRow kDialogs[] = {
+    SHARED("ABOUT", DlgAboutOpen),
+    STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
+    STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
+    LATER("ALIASCMD"), LATER("ALIASPRF"), LATER("ATTRIBUTES"), LATER("BACKSPACE"), LATER("BACKUP"),
+    STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
+    SHARED("CHANGE", DlgChangeOpen),
+    SHARED("CLRFIELD", DlgClrFieldOpen),
+    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"), LATER_OPEN_ONLY("CLRPALETTE"),
+    SHARED("CLRWORD", DlgClrWordOpen),
+    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"), LATER("COLORLIST"), LATER("COLORS"),
+    LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
+    LATER("CONVERT4"), LATER("CONVERT5"), LATER("COPY"), LATER("COPYL"), LATER("COPYMANY"),
+    STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
+    LATER("CREATE"), LATER("DECRYPT"),
+    SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
+    LATER("DISPLAYOPT"),
+    SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
+    LATER("DRIVELIST"), LATER("DRIVETOURL"),
+    STEP("DRIVETOURL2", "DriveToURL2", nullptr, DlgDriveToURL2Commit),
+    LATER("DYNLISTNEW"), LATER("DYNLISTOPEN"), LATER("ENCRYPT"), LATER("ENTERKEY"), LATER("FAVORITES"),
+    LATER("FILEOPEN"), LATER("FILTERS"),
+    SHARED("FIND", DlgFindOpen),
+    LATER("FLISTHISTORYEXT"), LATER("FLISTHISTORYPATH"), LATER("FLISTLCMDEDIT"), LATER("FLISTLCMDLIST"),
+    LATER("FLISTOPTIONS"), LATER("FONT"), LATER("FONTLIST"),
+    STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
+    LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
+    SHOW("FSRESULT", "fsresult", COMMIT_NONE),
+    LATER("GENOPT"),
+    SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
+    SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
+    STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
+    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER},
+    LATER("HELPTOC"), LATER("HEXIN"),
+    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE},
+    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
+    LATER("LOCATE"),
+    SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
+    STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
+    LATER("MESSAGEEDIT"), LATER("MESSAGES"),
+    SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
+    SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
+    SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
+    SHOW("MODFONT", "modfont", COMMIT_NOTHING), SHOW("MODHELP", "modhelp", COMMIT_NOTHING),
+    SHOW("MODHELPCTAGS", "modhelpctags", COMMIT_NOTHING), SHOW("MODHELPQREF", "modhelpqref", COMMIT_NOTHING),
+    SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
+    SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
+    SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
+    LATER("MULTOPEN"), LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
+    LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
+    LATER("PFKEYSSHOW"),
+    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING},
+    LATER_OPEN_ONLY("PRINTSETUP"), LATER("PROPERTY"), LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
+    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
+    SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
+    LATER("REGEXT"),
+    STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
+    LATER("RENAME"),
+    STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
+    LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
+    STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
+    LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
+    LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),
+    STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
+    LATER("VAREDIT"), LATER("VARFIND"), LATER_OPEN_ONLY("VARNEW"), LATER("VARS"),
+    SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
+    LATER("WINQUICKSIZE"), LATER("WINSAVED"), LATER("XCMD"), LATER("XLATECODE"), LATER("XLATETBLEDIT"),
+};
+
+#undef LATER
+#undef LATER_OPEN_ONLY
+#undef SHARED
+#undef STEP
+#undef SHOW
+
+// The row of an upper-cased name of at most 31 characters, or null.
+const DialogRow* RowFind(const char* name, char* upper) {
+    if (StrCopyField(upper, 32, name) != 0) return nullptr;
+    StrUpper(upper);
+    for (const DialogRow& r : kDialogs)
+        if (!strcmp(r.name, upper)) return &r;
+    return nullptr;
+}
+
+// The panel of a dialog whose commit ended its task goes back to the one before.
+void BackWhenDone(SessionContext* s, const char* name) {
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !_stricmp(top->name, name) && !DialogTaskOnTop(s, name)) PanelBack(s);
+}
+
+}  // namespace
+
+int DialogRunShownTe(SessionContext* s, const char* name) {
+    if (DialogRunTe(s, name) != 0) return DLGRUN_FAILED;
+    if (!DialogTaskOnTop(s, name)) TaskNew(s, "dialog", name);
+    return DLGRUN_SHOWN;
+}
+
+int DialogLaunch(SessionContext* s, const char* name) {
+    if (Te()->userDialog) {
+        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
+                   "Not allowed to launch an Vyn dialog");
+        return -1;
+    }
+    char upper[32];
+    const DialogRow* r = RowFind(name, upper);
+    if (!r || r->open == OPEN_NONE) {
+        MsgShowTeF(s, "DIALOG5", "Dialog unknown:  %s", name);
+        return -1;
+    }
+    switch (r->open) {
+    case OPEN_SHARED: r->opener(s); break;
+    case OPEN_STEP:
+        if (r->opener) r->opener(s);
+        DialogOpen(s, r->definition, r->commit);
+        break;
+    case OPEN_SHOW:
+        if (r->opener) r->opener(s);
+        DialogRunTe(s, r->definition);
+        break;
+    case OPEN_COMMAND: PcmdExecute(s, r->definition); break;
+    case OPEN_LATER: {
+        char verb[48];
+        snprintf(verb, sizeof verb, "DIALOG %s", upper);
+        PcmdNotAvailable(s, verb);
+        break;
+    }
+    case OPEN_NONE: break;
+    }
+    return 0;
+}
+
+int DialogCommitDispatch(SessionContext* s, const char* name) {
+    char upper[32];
+    const DialogRow* r = RowFind(name, upper);
+    if (!r || r->enter == COMMIT_NONE) {
+        MsgShowTeF(s, "DIALOG10", "DialogComplete: dialog '%s' unknown", name);
+        return -1;
+    }
+    switch (r->enter) {
+    case COMMIT_ANSWER:
+        if (DialogAnswered(s, DLGRUN_OK) != 0) {
+            // Shown again without its opener (going back onto it): the opener shows it anew.
+            MsgShowTeF(s, "", "Dialog %s has no step waiting for its answer; open it again with DIALOG %s.", upper, upper);
+            return 0;
+        }
+        BackWhenDone(s, upper);
+        break;
+    case COMMIT_BACK: PanelBack(s); break;
+    case COMMIT_DLGTEST: {
+        std::string next = VarGet(s, "DlgTest.Name");
+        if (!next.empty()) DialogRunTe(s, next.c_str());
+        else PanelBack(s);
+        break;
+    }
+    case COMMIT_LATER: {
+        char verb[64];
+        snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
+        PcmdNotAvailable(s, verb);
+        break;
+    }
+    case COMMIT_NOTHING:
+    case COMMIT_NONE: break;
+    }
+    return 0;
+}

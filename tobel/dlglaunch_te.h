@@ -1,0 +1,13 @@
+// Dialog launch and commit: the name switches that tie a dialog name to its open step (DIALOG
+// <name>) and its commit step (ENTER on the dialog's panel).
+#pragma once
+
+struct SessionContext;
+
+// The open step of the named dialog (any case). 0 when the name is known, -1 when refused or unknown.
+int DialogLaunch(SessionContext* s, const char* name);
+// The commit step of the dialog on which ENTER was pressed. 0 when known, -1 when unknown.
+int DialogCommitDispatch(SessionContext* s, const char* name);
+// The edition's dialog runner (g_ui.dialogRun): shows the dialog on the panel and keeps a dialog
+// task on top for its answer; DLGRUN_SHOWN, or DLGRUN_FAILED.
+int DialogRunShownTe(SessionContext* s, const char* name);

@@ -1,0 +1,584 @@
+// TobelEdition's general primary commands: what each does before and after it hands over to the
+// operation of another subsystem, its operand rules and its messages.
+#include "tobel/gencmds_te.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/history.h"
+#include "core/options.h"
+#include "core/xlate.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "core/winpos.h"
+#include "dialogs/about.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/fontdlg.h"
+#include "dialogs/usercmddlg.h"
+#include "filelist/encrypt.h"
+#include "filelist/filehead.h"
+#include "filelist/filescan.h"
+#include "filelist/pathopen.h"
+#include "filelist/strscramble.h"
+#include "shell/dispatch.h"
+#include "shell/gencmds.h"
+#include "shell/help.h"
+#include "shell/split.h"
+#include "shell/windowcmd.h"
+#include "shell/xcmd.h"
+#include "tobel/chrome.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
+#include "tobel/keys.h"
+#include "tobel/msgte.h"
+#include "tobel/panel.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+const PcmdTableEntry GeneralCmdTableTe[] = {
+    {"3270ENTER", GCMD_N3270ENTER, 0},
+    {"ABOUTCOPY", GCMD_ABOUTCOPY, 0},
+    {"ALIASCMD", GCMD_ALIASCMD, 0},
+    {"ALIASPRF", GCMD_ALIASPRF, 0},
+    {"BACKUP", GCMD_BACKUP, 1},
+    {"BOTTOM", GCMD_BOTTOM, 0},
+    {"BROWSE", GCMD_BROWSE, 1},
+    {"CANCEL", GCMD_CANCEL, 1},
+    {"CLEARVYNFILTERS", GCMD_CLEARVYNFILTERS, 0},
+    {"CMDHISTORYRESTORE", GCMD_CMDHISTORYRESTORE, 1},
+    {"CMDHISTORYSAVE", GCMD_CMDHISTORYSAVE, 1},
+    {"CODBACKUPFROM", GCMD_CODBACKUPFROM, 0},
+    {"CODBACKUPTO", GCMD_CODBACKUPTO, 0},
+    {"CODCMPFNEW", GCMD_CODCMPFNEW, 0},
+    {"CODCMPFOLD", GCMD_CODCMPFOLD, 0},
+    {"CODCNVCHAR", GCMD_CODCNVCHAR, 0},
+    {"CODCNVFTOF", GCMD_CODCNVFTOF, 0},
+    {"CODCNVFTOV", GCMD_CODCNVFTOV, 0},
+    {"CODCNVTERM", GCMD_CODCNVTERM, 0},
+    {"CODCNVVTOF", GCMD_CODCNVVTOF, 0},
+    {"CODCOMPDIR1", GCMD_CODCOMPDIR1, 0},
+    {"CODCOMPDIR2", GCMD_CODCOMPDIR2, 0},
+    {"CODCOPY", GCMD_CODCOPY, 0},
+    {"CODCOPYL", GCMD_CODCOPYL, 0},
+    {"CODCOPYMANYPATH", GCMD_CODCOPYMANYPATH, 0},
+    {"CODCREATE", GCMD_CODCREATE, 0},
+    {"CODDYNLISTNEW", GCMD_CODDYNLISTNEW, 0},
+    {"CODENCFILE", GCMD_CODENCFILE, 0},
+    {"CODDECFILE", GCMD_CODDECFILE, 0},
+    {"CODFILEOPEN", GCMD_CODFILEOPEN, 0},
+    {"CODFLISTPXBPATH", GCMD_CODFLISTPXBPATH, 0},
+    {"CODMLISTPATH", GCMD_CODMLISTPATH, 0},
+    {"CODMRGPATH", GCMD_CODMRGPATH, 0},
+    {"CODMRGLINES", GCMD_CODMRGLINES, 0},
+    {"CODRECOVERPATH", GCMD_CODRECOVERPATH, 0},
+    {"CODREGEXT", GCMD_CODREGEXT, 0},
+    {"CODREPLACE", GCMD_CODREPLACE, 0},
+    {"COLORS", GCMD_COLORS, 0},
+    {"COMPARE", GCMD_COMPARE, 0},
+    {"COMPAREDIR", GCMD_COMPAREDIR, 0},
+    {"CONVERT", GCMD_CONVERT, 0},
+    {"CURSOR", GCMD_CURSOR, 1},
+    {"DECRYPT", GCMD_DECRYPT, 0},
+    {"DECRYPTSTRING", GCMD_DECRYPTSTRING, 0},
+    {"DECRYPT4", GCMD_DECRYPT4, 0},
+    {"DELEOL", GCMD_DELEOL, 1},
+    {"DIAGNOSE", GCMD_DIAGNOSE, 0},
+    {"DIALOG", GCMD_DIALOG, 0},
+    {"DIALOGTEST", GCMD_DIALOGTEST, 0},
+    {"DOWN", GCMD_DOWN, 0},
+    {"DYNLISTNEW", GCMD_DYNLISTNEW, 0},
+    {"EDIT", GCMD_EDIT, 1},
+    {"EDITCLRWORDS", GCMD_EDITCLRWORDS, 0},
+    {"EDITOPTIONS", GCMD_EDITOPTIONS, 0},
+    {"ENCRYPT", GCMD_ENCRYPT, 0},
+    {"ENCRYPTSTRING", GCMD_ENCRYPTSTRING, 0},
+    {"ENCRYPT4", GCMD_ENCRYPT4, 0},
+    {"ENCSUGGEST", GCMD_ENCSUGGEST, 0},
+    {"END", GCMD_END, 1},
+    {"EPCMD", GCMD_EPCMD, 0},
+    {"EXIT", GCMD_EXIT, 1},
+    {"FAVORITENEW", GCMD_FAVORITENEW, 0},
+    {"FILEHEAD", GCMD_FILEHEAD, 1},
+    {"FILELIST", GCMD_FILELIST, 0},
+    {"FILESCAN", GCMD_FILESCAN, 1},
+    {"FILEPARTITION", GCMD_FILEPARTITION, 1},
+    {"FLISTMENUBAR", GCMD_FLISTMENUBAR, 0},
+    {"FONTLIST", GCMD_FONTLIST, 0},
+    {"FONTSET", GCMD_FONTSET, 1},
+    {"FUNCTION", GCMD_FUNCTION, 0},
+    {"GENOPTIONS", GCMD_GENOPTIONS, 0},
+    {"HELP", GCMD_HELP, 0},
+    {"HELPTOCRFIND", GCMD_HELPTOCRFIND, 0},
+    {"KEY", GCMD_KEY, 1},
+    {"KEYS", GCMD_KEYS, 1},
+    {"LEFT", GCMD_LEFT, 0},
+    {"MAINMENU", GCMD_MAINMENU, 0},
+    {"MAPNETWORKDRIVE", GCMD_MAPNETWORKDRIVE, 0},
+    {"MENU", GCMD_MENU, 0},
+    {"MENUBAR", GCMD_MENUBAR, 0},
+    {"NOP", GCMD_NOP, 1},
+    {"FLISTCOMBOMODE", GCMD_FLISTCOMBOMODE, 0},
+    {"FLISTCOMBOSHOW", GCMD_FLISTCOMBOSHOW, 0},
+    {"FLISTCOMBOSORT", GCMD_FLISTCOMBOSORT, 0},
+    {"FLISTCOMBOSORTDIRECTION", GCMD_FLISTCOMBOSORTDIRECTION, 0},
+    {"FLISTCOMBOPROF", GCMD_FLISTCOMBOPROF, 0},
+    {"MENUSTYLE", GCMD_MENUSTYLE, 0},
+    {"MULTILIST", GCMD_MULTILIST, 0},
+    {"OPEN", GCMD_OPEN, 0},
+    {"OPTIONSRESTORE", GCMD_OPTIONSRESTORE, 0},
+    {"PANELID", GCMD_PANELID, 1},
+    {"PATHS", GCMD_PATHS, 0},
+    {"PCMDEDIT", GCMD_PCMDEDIT, 0},
+    {"PCMDFILELIST", GCMD_PCMDFILELIST, 0},
+    {"PFSHOW", GCMD_PFSHOW, 1},
+    {"POPUPMENU", GCMD_POPUPMENU, 0},
+    {"POSSIZESHOW", GCMD_POSSIZESHOW, 0},
+    {"PRINT", GCMD_PRINT, 0},
+    {"PRINTSETUP", GCMD_PRINTSETUP, 0},
+    {"PRINTSTYLE", GCMD_PRINTSTYLE, 0},
+    {"PROFILES", GCMD_PROFILES, 0},
+    {"RECENTCLEARALL", GCMD_RECENTCLEARALL, 0},
+    {"REDIT", GCMD_REDIT, 1},
+    {"RETRIEVE", GCMD_RETRIEVE, 1},
+    {"RETURN", GCMD_RETURN, 1},
+    {"RIGHT", GCMD_RIGHT, 0},
+    {"RPCMD", GCMD_RPCMD, 0},
+    {"SETNAME", GCMD_SETNAME, 1},
+    {"SETSAVEDELETED", GCMD_SETSAVEDELETED, 0},
+    {"SPLIT", GCMD_SPLIT, 1},
+    {"SPLITF", GCMD_SPLITF, 0},
+    {"SPLITH", GCMD_SPLITF, 0},
+    {"SPLITV", GCMD_SPLITF, 0},
+    {"SUBMENU", GCMD_SUBMENU, 0},
+    {"SWAP", GCMD_SWAP, 1},
+    {"SWAPBACK", GCMD_SWAPBACK, 1},
+    {"SWAPDIRECT", GCMD_SWAPDIRECT, 0},
+    {"SWAPFLIST", GCMD_SWAPFLIST, 0},
+    {"SYSTEM", GCMD_SYSTEM, 1},
+    {"TASKLIST", GCMD_TASKLIST, 0},
+    {"TOGGLESCROLL", GCMD_TOGGLESCROLL, 0},
+    {"TOP", GCMD_TOP, 0},
+    {"UP", GCMD_UP, 0},
+    {"USERCMD", GCMD_USERCMD, 1},
+    {"VARSET", GCMD_VARSET, 0},
+    {"VIEW", GCMD_VIEW, 1},
+    {"WINDOW", GCMD_WINDOW, 1},
+    {"WINDOWSAVE", GCMD_WINDOWSAVE, 1},
+    {"XLATETBLEDIT", GCMD_XLATETBLEDIT, 0},
+    {"XLATETBLRESTORE", GCMD_XLATETBLRESTORE, 0},
+    {"", 0, 0},
+};
+
+namespace {
+
+// A command line run through the command dispatcher.
+void Run(SessionContext* s, const std::string& line) { PcmdExecute(s, line.c_str()); }
+
+// The blocked-action message while a macro's dialog is shown; true when blocked.
+bool Blocked(SessionContext* s, const char* what) {
+    if (!Te()->userDialog) return false;
+    MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", what);
+    return true;
+}
+
+std::string FirstOperand(const char* operand) {
+    std::string t = operand;
+    t = t.substr(0, t.find(' '));
+    if (t.size() > 1023) t.resize(1023);
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+bool AllAlnum(const std::string& t) {
+    for (char c : t)
+        if (!isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void Reshow(SessionContext* s) { PanelReshow(s); }
+
+void ContextMessage(SessionContext* s, const char* id, const char* word) {
+    if (!Te()->panel) return;
+    MsgShowTeF(s, id, "%s command has no meaning in current context.", word);
+}
+
+void End(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top) return MainWndClosePost(s);
+    const std::string kind = top->kind;
+    if (kind == "menu") return PanelBack(s);
+    if (kind == "dialog") {
+        const std::string name = Upper(top->name);
+        const std::string last = VarGet(s, "ZLASTMEMBERLIST");
+        if (name == "HELPMEMBERLIST" && !last.empty()) {
+            if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
+                VarPut(s, "ZLASTMEMBERLIST", "");
+                TaskFreeTopTe(s);
+                Run(s, "dialog HelpTOC");
+            } else {
+                PanelBack(s);
+            }
+            return;
+        }
+        // A dialog whose answer is still awaited is cancelled: its task goes with its panel.
+        if (DialogTaskOnTop(s, name.c_str())) TaskPop(s);
+        Te()->userDialog = 0;
+        return PanelBack(s);
+    }
+    if (kind == "filelist" || kind == "task") {
+        // The File List and edit panels come with their own issues; their END hands over there.
+        char verb[48];
+        snprintf(verb, sizeof verb, "END on a %s panel", kind.c_str());
+        PcmdNotAvailable(s, verb);
+    }
+}
+
+void Backup(SessionContext* s, const char* operand) {
+    const std::string p1 = FirstOperand(operand);
+    if (p1.empty()) return MsgShowTe(s, "GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF");
+    if (p1 == "ALWAYS" || p1 == "NEVER" || p1 == "FILEPROF") VarPut(s, "ZBACKUP", p1.c_str());
+    else MsgShowTe(s, "GPCMD40", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF");
+    OptMiscWrite(s);
+}
+
+void Diagnose(SessionContext* s, const char* operand) {
+    const std::string p1 = FirstOperand(operand);
+    if (p1 == "TESTMSG1")
+        return MsgShowTe(s, "TESTMSG1",
+                         "This is a very long message. Yes, I think it is very long. How about you? Ok, let's try it "
+                         "out. It should fold at word boundaries. I want it to create at least three message lines of "
+                         "max message length. Did it work?");
+    if (p1 == "TESTMSG2")
+        return MsgShowTe(s, "TESTMSG2",
+                         "This is a multi-line message.\nEach line ends with a NEWLINE character.\nThere should be "
+                         "four lines.\nDid it work?");
+    if (p1 == "ENCRYPT") return;
+    MsgShowTeF(s, "GPCMD47", "DIAGNOSE:  diagnostic '%s' not found.", p1.c_str());
+}
+
+void SetName(SessionContext* s, const char* operand) {
+    std::string name = operand;
+    if (name.size() > 31) name.resize(31);
+    if (!name.empty() && !AllAlnum(name))
+        return MsgShowTe(s, "GPCMD60", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)");
+    SessionNameSet(s, name.c_str());
+}
+
+void WindowSave(SessionContext* s, const char* operand) {
+    if (FirstOperand(operand).empty()) return MsgShowTe(s, "", "WINDOWSAVE: requires one parameter:\n\nP1 = name");
+    if (!AllAlnum(operand))
+        return MsgShowTe(s, "", "WINDOWSAVE: name may not have blanks and must be all alphanumeric:\n\n a-z,  A-Z,  0-9");
+    WinPosWrite(s, operand);
+    MsgShowTeF(s, "WINDOW05",
+               "WINDOWSAVE: window position and size saved under name:\n\n%s\n\nTo apply at a later time, use "
+               "command:\n\nWINDOW  NAME  ...name...",
+               operand);
+}
+
+void PfShow(SessionContext* s, const char* operand) {
+    const std::string p = Upper(operand);
+    if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
+    else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
+    else if (p.empty()) VarPut(s, "ZPFSHOW.GLOBAL", VarIsTrue(s, "ZPFSHOW.GLOBAL") ? "FALSE" : "TRUE");
+    else {
+        MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
+        return Reshow(s);
+    }
+    if (TextPanel* p2 = Te()->panel) {
+        DLMChromeRedraw(p2);
+        DLMPanelInvalidate(p2);
+    }
+    Reshow(s);
+}
+
+void VarSet(SessionContext* s, const char* operand) {
+    std::string rest = operand;
+    const size_t blank = rest.find(' ');
+    std::string name = rest.substr(0, blank);
+    std::string value;
+    if (blank != std::string::npos) {
+        const size_t v = rest.find_first_not_of(' ', blank);
+        if (v != std::string::npos) value = rest.substr(v);
+    }
+    VarPut(s, name.c_str(), value.c_str());
+}
+
+void DynListNew(SessionContext* s) {
+    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+    for (const char* f : {"Name", "Description", "QueueCmd", "Profile", "Imacro", "Xmacro"})
+        VarPut(s, (std::string("DynListNew.") + f).c_str(), "");
+    VarPut(s, "DynListNew.Path", "C:\\");
+    VarPut(s, "DynListNew.Type", "*.*");
+    VarPut(s, "DynListNew.Mode", "Edit");
+    VarPut(s, "DynListNew.Show", "Dir+File");
+    VarPut(s, "DynListNew.Sort", "Name");
+    VarPut(s, "DynListNew.SortAD", "A");
+    DialogLaunch(s, "DYNLISTNEW");
+}
+
+// Words that open a dialog by name.
+const char* DialogOf(uint32_t code) {
+    switch (code) {
+    case GCMD_ALIASCMD: return "aliascmd";
+    case GCMD_ALIASPRF: return "aliasprf";
+    case GCMD_COLORS: return "clrlist";
+    case GCMD_COMPARE: return "compare";
+    case GCMD_COMPAREDIR: return "compdir";
+    case GCMD_DIALOGTEST: return "dlgtest";
+    case GCMD_GENOPTIONS: return "genopt";
+    case GCMD_MAPNETWORKDRIVE: return "drivetourl";
+    case GCMD_MULTILIST: return "multopen";
+    case GCMD_PATHS: return "paths";
+    case GCMD_PRINTSTYLE: return "pstllist";
+    case GCMD_PROFILES: return "fptype";
+    case GCMD_REDIT: return "recent";
+    case GCMD_RPCMD: return "rpcmd";
+    case GCMD_TASKLIST: return "tasklist";
+    default: return nullptr;
+    }
+}
+
+
+// The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
+// dialog shown, which is then shown again from its variables (its answer still awaited). The
+// fields typed so far are taken into their variables first, so that they come back as typed.
+struct BrowseRow {
+    uint32_t code;
+    bool folder;
+    const char* var;
+};
+const BrowseRow kBrowse[] = {
+    {GCMD_CODBACKUPFROM, true, "BackupNew.From"},      {GCMD_CODBACKUPTO, true, "BackupNew.To"},
+    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA"},         {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB"},
+    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path"}, {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO"},
+    {GCMD_CODDYNLISTNEW, true, "DynListNew.Path"},      {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath"},
+    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD"},         {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW"},
+    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD"},
+    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD"},
+    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC"},
+    {GCMD_CODCREATE, false, "Create.Filespec"},         {GCMD_CODREPLACE, false, "Replace.Filespec"},
+    {GCMD_CODDECFILE, false, "Decrypt.Filespec"},       {GCMD_CODENCFILE, false, "Encrypt.Filespec"},
+    {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
+};
+
+bool BrowseRun(SessionContext* s, uint32_t code) {
+    for (const BrowseRow& r : kBrowse) {
+        if (r.code != code) continue;
+        char chosen[1024] = "";
+        if (r.folder) FolderBrowseDialog(s, chosen, sizeof chosen);
+        else CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
+        if (!chosen[0]) return true;  // cancelled: the dialog stays as it is
+        DialogFieldsValidate(s);
+        VarPut(s, r.var, chosen);
+        PanelStackEntry* top = PanelStackTop();
+        if (top && !strcmp(top->kind, "dialog")) {
+            char name[sizeof top->name];
+            StrCopyField(name, top->name);
+            DialogRunTe(s, name);
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int SplitCascadeTe(SessionContext* s) {
+    PersistentVarsWrite(s);
+    WinPosWrite(s, "Current");
+    // ProcessStart puts the program path in double quotes: a path with blanks stays one word.
+    return ProcessStart(s, s->programFile, "/s'window cascade'");
+}
+
+void EncSuggestCmd(SessionContext* s) {
+    char key[64] = "";
+    EncryptKeySuggest(key);
+    VarPut(s, "Encrypt.Key", key);
+    TaskFreeTopTe(s);
+    Run(s, "DIALOG ENCRYPT");
+}
+
+void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
+    if (code < 117 || code > 246) return;
+    const char* op = operand ? operand : "";
+    if (const char* dialog = DialogOf(code)) {
+        DialogLaunch(s, dialog);
+        return;
+    }
+    if (BrowseRun(s, code)) return;
+    TextPanel* p = Te()->panel;
+    switch (code) {
+    case GCMD_UP: return ContextMessage(s, "GPCMD10", "UP");
+    case GCMD_DOWN: return ContextMessage(s, "GPCMD15", "DOWN");
+    case GCMD_LEFT: return ContextMessage(s, "GPCMD20", "LEFT");
+    case GCMD_RIGHT: return ContextMessage(s, "GPCMD25", "RIGHT");
+    case GCMD_TOP: return ContextMessage(s, "GPCMD30", "TOP");
+    case GCMD_BOTTOM: return ContextMessage(s, "GPCMD35", "BOTTOM");
+    case GCMD_BROWSE:
+    case GCMD_EDIT:
+    case GCMD_VIEW: {
+        static const char* const kRefusals[] = {"Not allowed to BROWSE a file", "Not allowed to EDIT a file",
+                                                "Not allowed to VIEW a file"};
+        const int which = code == GCMD_BROWSE ? 0 : code == GCMD_EDIT ? 1 : 2;
+        if (Blocked(s, kRefusals[which])) return;
+        std::string path = op;
+        if (!path.empty() && PathIsDirectory(path.c_str())) {
+            VarPut(s, "ZFLISTPXBPATH", path.c_str());
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        std::vector<char> operandCopy(path.begin(), path.end());
+        operandCopy.push_back('\0');
+        PathOpen(s, operandCopy.data(), "BEV"[which]);
+        return;
+    }
+    case GCMD_RECENTCLEARALL: return FileHistoryClear(s);
+    case GCMD_FONTSET:
+        FontSetCommand(s, op);
+        return Reshow(s);
+    case GCMD_XLATETBLEDIT: return XlateTblEditCmd(s, atoi(op));
+    case GCMD_XLATETBLRESTORE: return XlateTblRestore(s, atoi(op));
+    case GCMD_DELEOL: {
+        const char* kind = PanelTopKind();
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist"))) FieldDelEol(p);
+        else if (!strcmp(kind, "task")) PcmdNotAvailable(s, "DELEOL in an edit");
+        return;
+    }
+    case GCMD_OPEN: {
+        if (Blocked(s, "Not allowed to OPEN a file")) return;
+        const char mode = static_cast<char>(toupper(static_cast<unsigned char>(VarGet(s, "ZFLIST.MODE")[0])));
+        const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
+        if (!verb) {
+            MsgShowTeF(s, "", "OPEN: File List mode '%s' is none of Browse, Edit, View.", VarGet(s, "ZFLIST.MODE"));
+            return;
+        }
+        return Run(s, std::string(verb) + " " + op);
+    }
+    case GCMD_END: return End(s);
+    case GCMD_CANCEL: {
+        const char* kind = PanelTopKind();
+        if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
+            PanelStackEntry* top = PanelStackTop();
+            if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
+            return PanelBack(s);
+        }
+        if (*kind) {
+            char verb[48];
+            snprintf(verb, sizeof verb, "CANCEL on a %s panel", kind);
+            PcmdNotAvailable(s, verb);
+        }
+        return;
+    }
+    case GCMD_RETURN:
+        if (Te()->userDialog) End(s);
+        return TasksEndAll(s);
+    case GCMD_EXIT: return MainWndClosePost(s);
+    case GCMD_DIALOG: DialogLaunch(s, FirstOperand(op).c_str()); return;
+    case GCMD_DECRYPT: return Run(s, "DIALOG DECRYPT");
+    case GCMD_ENCRYPT: return Run(s, "DIALOG ENCRYPT");
+    case GCMD_PRINTSETUP: return Run(s, "DIALOG PRINTSETUP");
+    case GCMD_EDITCLRWORDS:
+        VarPut(s, "ZWORDSET", op);
+        DialogLaunch(s, "clrwords");
+        return;
+    case GCMD_DYNLISTNEW: return DynListNew(s);
+    case GCMD_FONTLIST: {
+        const std::string context = Upper(op);
+        if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
+        return Run(s, "DIALOG FONTLIST");
+    }
+    case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
+    case GCMD_MENU:
+        if (FirstOperand(op) == "END") {
+            if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
+            return;
+        }
+        return PcmdNotAvailable(s, "MENU");
+    case GCMD_SUBMENU:
+    case GCMD_NOP:
+    case GCMD_CONVERT: return;
+    case GCMD_KEYS:
+        if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
+            return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
+        return Run(s, "MENU keys");
+    case GCMD_PFSHOW: return PfShow(s, op);
+    case GCMD_CURSOR:
+        if (p) PcmdFieldFocus(p);
+        return;
+    case GCMD_N3270ENTER:
+        if (p) PanelEnterAction(p);
+        return;
+    case GCMD_RETRIEVE:
+        if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
+            DialogLaunch(s, "RPCMD");
+            return;
+        }
+        if (p) {
+            if (Upper(op) == "BACK") PcmdHistoryRetrieve(s, "BACK");
+            else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
+            PcmdFieldFocus(p);
+        }
+        return;
+    case GCMD_EPCMD:
+    case GCMD_PCMDEDIT:
+    case GCMD_PCMDFILELIST: return Run(s, op);
+    case GCMD_CMDHISTORYRESTORE: return PcmdHistoryRestore(s, op);
+    case GCMD_CMDHISTORYSAVE: return PcmdHistorySave(s, op);
+    case GCMD_KEY:
+        if (Upper(op) == "INSERT") {
+            s->insertMode = !s->insertMode;
+            if (p) DLMCaretReset(p);
+        }
+        return;
+    case GCMD_BACKUP: return Backup(s, op);
+    case GCMD_SETSAVEDELETED:
+        OptSaveDeletedTypesWrite(s);
+        return PanelBack(s);
+    case GCMD_SPLIT:
+        if (Blocked(s, "Not allowed to change VYN window size")) return;
+        if (toupper(static_cast<unsigned char>(op[0])) == 'C') {
+            SplitCascadeTe(s);
+            return;
+        }
+        return SplitCmd(s, op);
+    case GCMD_SPLITF: MsgShowTeF(s, "", "%s command is obsolete, use new command SPLIT", word); return;
+    case GCMD_WINDOW:
+        if (Blocked(s, "Not allowed to change VYN window size")) return;
+        return WindowCmd(s, op);
+    case GCMD_WINDOWSAVE: return WindowSave(s, op);
+    case GCMD_SETNAME: return SetName(s, op);
+    case GCMD_FILEHEAD: return FileHeadPartition(s, "Head", op);
+    case GCMD_FILEPARTITION: return FileHeadPartition(s, "Partition", op);
+    case GCMD_FILESCAN: return FileScanReport(s, op);
+    case GCMD_ENCRYPT4: EncryptFile(op); return;
+    case GCMD_DECRYPT4: DecryptFmt4(op); return;
+    case GCMD_ENCRYPTSTRING: return EncryptStringCmd(s, op, 0);
+    case GCMD_DECRYPTSTRING: return EncryptStringCmd(s, op, 1);
+    case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
+    case GCMD_SYSTEM: return XcmdDlg(s, op);
+    case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
+    case GCMD_VARSET: return VarSet(s, op);
+    case GCMD_HELP: return HelpCmd(s, op);
+    case GCMD_DIAGNOSE: return Diagnose(s, op);
+    default: {
+        // Commands whose operations come with the later TobelEdition issues say so.
+        char verb[64];
+        snprintf(verb, sizeof verb, "%s", word && *word ? word : "This command");
+        PcmdNotAvailable(s, verb);
+        return;
+    }
+    }
+}
