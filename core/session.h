@@ -67,9 +67,6 @@ struct SessionContext {
     HINSTANCE instance;
     HINSTANCE prevInstance;
     HWND mainWindow;
-    HMENU editContextMenu;
-    HMENU popupMenus[VYN_POPUP_MENUS];
-    const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
     HFONT editFont;
 
     // Geometry.
@@ -88,9 +85,6 @@ struct SessionContext {
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
     int32_t statusLineHeight;
-    // Edit windows: bar heights and scroll strip, in pixels.
-    int32_t toolbarHeight, fieldbarHeight;
-    int32_t stripHeight, stripButtonWidth, vbarWidth;
     int32_t taskNumber;
 
     // Flags and modes.

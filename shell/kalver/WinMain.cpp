@@ -208,16 +208,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     s->mainWindow = CreateWindowExA(0, "VynMain", "Vyn", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr,
                                     instance, nullptr);
     if (!s->mainWindow) return 1;
-    s->editContextMenu = CreatePopupMenu();
+    g_kalver.editContextMenu = CreatePopupMenu();
     EditPopupMenuBuild(s);
 
     // 13: built-in pop-up menus.
     int m = 0;
     auto menus = [&](const char* const* names, size_t count) {
         for (size_t i = 0; i < count && m < VYN_POPUP_MENUS; i++) {
-            s->popupMenus[m] = CreatePopupMenu();
-            s->popupMenuNames[m] = names[i];
-            InitMenu(s, s->popupMenus[m++], names[i]);
+            g_kalver.popupMenus[m] = CreatePopupMenu();
+            g_kalver.popupMenuNames[m] = names[i];
+            InitMenu(s, g_kalver.popupMenus[m++], names[i]);
         }
     };
     if (VarIsTrue(s, "ZMENU.EZ")) menus(kBuiltinMenusEz, sizeof kBuiltinMenusEz / sizeof *kBuiltinMenusEz);

@@ -114,6 +114,7 @@ void UiInstallKalver() {
     g_ui.caretPlace = KalverCaretPlace;
     g_ui.scrollBarsSet = KalverScrollBarsSet;
     g_ui.editPlace = KalverEditPlace;
+    g_ui.editAreaGrid = KalverEditAreaGrid;
     g_ui.editHide = KalverEditHide;
     g_ui.editCommandPost = KalverEditCommandPost;
     g_ui.escapeTaken = EditEscapeTaken;
