@@ -74,8 +74,6 @@ struct SessionContext {
     int32_t captionHeight;
     int32_t fitColumns;
     int32_t menuBarHeight;
-    int32_t cmdAreaHeight;
-    int32_t taskBarHeight;
     int32_t charWidth;
     int32_t textColumns, textRows;
     int32_t windowX, windowY, windowWidth, windowHeight;

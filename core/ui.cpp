@@ -114,6 +114,12 @@ void UiEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* c
     if (g_ui.editAreaGrid) g_ui.editAreaGrid(s, clientWidth, clientHeight, columns, rows);
 }
 
+void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
+    *top = 0;
+    *height = clientHeight;
+    if (g_ui.paneArea) g_ui.paneArea(s, clientHeight, top, height);
+}
+
 void UiPfBarPlace(SessionContext* s) {
     if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
 }

@@ -50,16 +50,17 @@ void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* dat
     if (!any) visit("*.*", data);
 }
 
-// The pane's geometry inside the main window: under the menu bar, command area and task bar, down
-// to the function-key bar and status line.
+// The pane's geometry inside the main window, between the edition's bars.
 void FListFrameGeometry(SessionContext* s, FList* fl) {
     int w = 0, h = 0;
     UiClientSize(s, &w, &h);
     fl->mainWidth = s->windowWidth;
     fl->mainHeight = s->windowHeight;
     fl->frameWidth = w;
-    fl->frameTop = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
-    fl->frameHeight = h - fl->frameTop - 2 - s->statusLineHeight - PfBarHeight(s);
+    int top = 0, height = 0;
+    UiPaneArea(s, h, &top, &height);
+    fl->frameTop = top;
+    fl->frameHeight = height;
     fl->widthChars = s->charWidth > 0 ? (fl->frameWidth - 4) / s->charWidth : 0;
 }
 

@@ -28,6 +28,7 @@ struct KalverWindows {
     int32_t dialogCharWidth, dialogLineHeight;  // the dialog font's average width and line height
     int32_t editAreaBottom;  // the bottom of the edit area as last placed, in pixels
     WNDPROC oldProcStripButton;  // the button class's own procedure
+    int32_t cmdAreaHeight, taskBarHeight;  // the command area's and task bar's heights, in pixels
     // The edit windows' field bar height and scroll strip, in pixels.
     int32_t fieldbarHeight;
     int32_t stripHeight, stripButtonWidth, vbarWidth;

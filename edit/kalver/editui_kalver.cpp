@@ -74,7 +74,7 @@ void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, in
     if (bars) w -= g_kalver.vbarWidth + cw;
     int h = clientHeight - s->menuBarHeight - 4;
     if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
-    h -= s->statusLineHeight + s->taskBarHeight + s->cmdAreaHeight;
+    h -= s->statusLineHeight + g_kalver.taskBarHeight + g_kalver.cmdAreaHeight;
     h -= 2 + PfBarHeight(s);
     EditRecord* top = EditOfTopTask(s);
     if (top && top->fieldBarShown) h -= g_kalver.fieldbarHeight;
@@ -86,6 +86,11 @@ void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, in
     }
     *columns = w / cw;
     *rows = h / rh;
+}
+
+void KalverPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
+    *top = s->menuBarHeight + g_kalver.cmdAreaHeight + g_kalver.taskBarHeight;
+    *height = clientHeight - *top - 2 - s->statusLineHeight - PfBarHeight(s);
 }
 
 static void AreaPlace(SessionContext* s, EditRecord* e) {
@@ -113,7 +118,7 @@ int KalverEditPlace(EditRecord* e) {
     if (!h) return 0;
     RECT rc = {0, 0, 0, 0};
     if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
-    const int y = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
+    const int y = s->menuBarHeight + g_kalver.cmdAreaHeight + g_kalver.taskBarHeight;
     Place(h->client, 0, y, rc.right, rc.bottom - y - 2 - s->statusLineHeight - PfBarHeight(s));
     const int toolbar = VarIsTrue(s, "ZSHOWTOOLBAR");
     Place(h->toolbar, 1, 0, toolbar ? rc.right - 3 : 0, toolbar ? EDITWND_TOOLBAR_HEIGHT : 0);

@@ -54,6 +54,9 @@ void EditStripMetricsSet(SessionContext* s);
 // bar, field bar, scroll strip, function-key bar and status line; the field bar's height follows
 // the row height afterwards.
 void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+// The seam's pane area: under the menu bar, command area and task bar, down to the function-key bar
+// and status line.
+void KalverPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
 void KalverEditWindowsDestroy(EditWndHandles* h);
 int KalverEditPlace(EditRecord* e);
 void KalverEditHide(EditRecord* e);

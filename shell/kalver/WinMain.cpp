@@ -136,7 +136,7 @@ static void ChildWindowsCreate(SessionContext* s) {
         g_kalver.taskTabs[tab] = w;
         SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
-    s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
+    g_kalver.taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
     KalverTaskTabsSubclass(s);
 
     HWND f = g_kalver.cmdFrame;
@@ -147,7 +147,7 @@ static void ChildWindowsCreate(SessionContext* s) {
     g_kalver.cmdEnterButton = Child("BUTTON", "3270Enter", 0, 0, f, 1024, inst);
     g_kalver.scrollField = Child("BUTTON", " ", 0, 0, f, 1024, inst);
     g_kalver.cmdClearButton = Child("BUTTON", "x", 0, 0, f, 1025, inst);
-    s->cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
+    g_kalver.cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
     HWND cmdControls[] = {g_kalver.cmdPrevButton, g_kalver.cmdLabel,       g_kalver.cmdField,      g_kalver.cmdBackButton,
                           g_kalver.cmdEnterButton, g_kalver.scrollField, g_kalver.cmdClearButton};
     for (HWND c : cmdControls) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);

@@ -115,6 +115,7 @@ void UiInstallKalver() {
     g_ui.scrollBarsSet = KalverScrollBarsSet;
     g_ui.editPlace = KalverEditPlace;
     g_ui.editAreaGrid = KalverEditAreaGrid;
+    g_ui.paneArea = KalverPaneArea;
     g_ui.editHide = KalverEditHide;
     g_ui.editCommandPost = KalverEditCommandPost;
     g_ui.escapeTaken = EditEscapeTaken;

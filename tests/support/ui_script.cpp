@@ -148,6 +148,12 @@ static void ScriptEditAreaGrid(SessionContext* s, int clientWidth, int clientHei
     *rows = h / s->rowHeight;
 }
 
+// A pane fills the client area but for 2 pixels below.
+static void ScriptPaneArea(SessionContext*, int clientHeight, int* top, int* height) {
+    *top = 0;
+    *height = clientHeight - 2;
+}
+
 static const char* FocusName(int target) {
     static const char* const kNames[] = {"?", "cmdfield", "editarea", "main", "task"};
     return target >= 1 && target <= 4 ? kNames[target] : "?";
@@ -298,6 +304,7 @@ void UiScriptInstall() {
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
     g_ui.editAreaGrid = ScriptEditAreaGrid;
+    g_ui.paneArea = ScriptPaneArea;
     g_ui.mainWindowRect = ScriptMainWindowRect;
     g_ui.mainWindowPlace = ScriptMainWindowPlace;
     g_ui.focus = ScriptFocus;
