@@ -94,10 +94,6 @@ void CallScrollFieldShow(SessionContext* s) {
     if (g_calls.scrollFieldShow) g_calls.scrollFieldShow(s);
 }
 
-void CallMainWndFitColumns(SessionContext* s, int columns) {
-    if (g_calls.mainWndFitColumns) g_calls.mainWndFitColumns(s, columns);
-}
-
 void CallEscMarkShow(SessionContext* s, int on) {
     if (g_calls.escMarkShow) g_calls.escMarkShow(s, on);
 }
@@ -148,76 +144,16 @@ int CallKeyIsRightCtrlUp(LPARAM keyFlags) {
     return g_calls.keyIsRightCtrlUp ? g_calls.keyIsRightCtrlUp(keyFlags) : 0;
 }
 
-void CallEditWndHide(SessionContext* s) {
-    if (g_calls.editWndHide) g_calls.editWndHide(s);
+void CallTaskPaneHide(SessionContext* s) {
+    if (g_calls.taskPaneHide) g_calls.taskPaneHide(s);
 }
 
-void CallEditWndPlace(SessionContext* s) {
-    if (g_calls.editWndPlace) g_calls.editWndPlace(s);
+void CallTaskPaneActivate(SessionContext* s) {
+    if (g_calls.taskPaneActivate) g_calls.taskPaneActivate(s);
 }
 
-int CallEditFocusTarget(EditRecord* e) {
-    return g_calls.editFocusTarget ? g_calls.editFocusTarget(e) : UI_FOCUS_CMDFIELD;
-}
-
-
-void CallEditRepaintAll(EditRecord* e) {
-    if (g_calls.editRepaintAll) g_calls.editRepaintAll(e);
-}
-
-const char* CallEditFileName(EditRecord* e) {
-    return g_calls.editFileName ? g_calls.editFileName(e) : "";
-}
-
-void CallFListLaunch(SessionContext* s) {
-    if (g_calls.fListLaunch) g_calls.fListLaunch(s);
-}
-
-void CallFListDestroy(SessionContext* s, FList* fl) {
-    if (g_calls.fListDestroy) g_calls.fListDestroy(s, fl);
-}
-
-void CallFListScrollSync(SessionContext* s) {
-    if (g_calls.fListScrollSync) g_calls.fListScrollSync(s);
-}
-
-void CallFListTitleText(SessionContext* s) {
-    if (g_calls.fListTitleText) g_calls.fListTitleText(s);
-}
-
-void CallFListFrameHide(FList* fl) {
-    if (g_calls.fListFrameHide) g_calls.fListFrameHide(fl);
-}
-
-void CallFListFramePlace(FList* fl) {
-    if (g_calls.fListFramePlace) g_calls.fListFramePlace(fl);
-}
-
-int CallFListBuiltForSize(FList* fl, int width, int height) {
-    return g_calls.fListBuiltForSize ? g_calls.fListBuiltForSize(fl, width, height) : 1;
-}
-
-void CallFListProfileSync(SessionContext* s, FList* fl) {
-    if (g_calls.fListProfileSync) g_calls.fListProfileSync(s, fl);
-}
-
-int CallFListRefreshDue(FList* fl) {
-    return g_calls.fListRefreshDue ? g_calls.fListRefreshDue(fl) : 0;
-}
-
-const char* CallFListPath(FList* fl) {
-    return g_calls.fListPath ? g_calls.fListPath(fl) : "";
-}
-
-int CallFListNumber(FList* fl) { return g_calls.fListNumber ? g_calls.fListNumber(fl) : 0; }
-
-
-void CallEncryptLogonListFree() {
-    if (g_calls.encryptLogonListFree) g_calls.encryptLogonListFree();
-}
-
-void CallEncryptPathRegFree(SessionContext* s) {
-    if (g_calls.encryptPathRegFree) g_calls.encryptPathRegFree(s);
+void CallTaskEnded(SessionContext* s) {
+    if (g_calls.taskEnded) g_calls.taskEnded(s);
 }
 
 int CallEncryptPathCovers(SessionContext* s, const char* filePath) {

@@ -71,8 +71,6 @@ struct SessionCalls {
     void (*cmdAreaLayout)(SessionContext* s);
     // Shows the scroll-amount field of the active task.
     void (*scrollFieldShow)(SessionContext* s);
-    // Sizes the main window to the given number of text columns.
-    void (*mainWndFitColumns)(SessionContext* s, int columns);
     // Sets the ESC-pending flag and its "[ESC]" mark in the status line.
     void (*escMarkShow)(SessionContext* s, int on);
     // Enables the menus that the current task allows.
@@ -96,42 +94,16 @@ struct SessionCalls {
     // 1 when a key-up message's key flags are the release of the right Ctrl key (unset: 0).
     int (*keyIsRightCtrlUp)(LPARAM keyFlags);
 
-    // ---- The edit of a task (edit) ----
-    // Moves the top task's edit window out of sight / back into place.
-    void (*editWndHide)(SessionContext* s);
-    void (*editWndPlace)(SessionContext* s);
-    // Where the focus goes when the edit becomes active: UI_FOCUS_EDITAREA or UI_FOCUS_CMDFIELD
-    // (unset: the command field).
-    int (*editFocusTarget)(EditRecord* e);
-    // Marks the whole edit area for repainting.
-    void (*editRepaintAll)(EditRecord* e);
-    // The edit's full file name (unset: "").
-    const char* (*editFileName)(EditRecord* e);
+    // ---- Tasks (shell): what the main window shows of the task list ----
+    // The active task's pane goes out of sight (another task comes on top).
+    void (*taskPaneHide)(SessionContext* s);
+    // The pane of the task now on top becomes active: placed, titled, focused.
+    void (*taskPaneActivate)(SessionContext* s);
+    // The task on top has ended: the one below becomes active, or the empty session waits idle
+    // (or closes, when it was started with files).
+    void (*taskEnded)(SessionContext* s);
 
-    // ---- The File List of a task, encryption, printing (filelist) ----
-    // Builds a File List from the ZFLIST.* variables.
-    void (*fListLaunch)(SessionContext* s);
-    // Frees a File List and its windows.
-    void (*fListDestroy)(SessionContext* s, FList* fl);
-    // The active File List's scroll bar and title text.
-    void (*fListScrollSync)(SessionContext* s);
-    void (*fListTitleText)(SessionContext* s);
-    // Frame to size zero at (0, 0) / back at x 0 with its recorded y and size.
-    void (*fListFrameHide)(FList* fl);
-    void (*fListFramePlace)(FList* fl);
-    // 1 when built for that main window size (unset: 1).
-    int (*fListBuiltForSize)(FList* fl, int width, int height);
-    // Takes ZFLIST.PROF as the File List's profile when it differs.
-    void (*fListProfileSync)(SessionContext* s, FList* fl);
-    // 1 for a plain listing marked as changed since it was built (unset: 0).
-    int (*fListRefreshDue)(FList* fl);
-    // The File List's path (unset: "").
-    const char* (*fListPath)(FList* fl);
-    // The File List's number (unset: 0).
-    int (*fListNumber)(FList* fl);
-    // Forgets the encryption keys logged on / the registered encrypted paths.
-    void (*encryptLogonListFree)();
-    void (*encryptPathRegFree)(SessionContext* s);
+    // ---- Encryption, printing (filelist) ----
     // 1 when the file lies in a folder registered for encryption (unset: 0).
     int (*encryptPathCovers)(SessionContext* s, const char* filePath);
     // The end of an edit whose file is encrypted again: saved tells whether this end saved it.
@@ -197,7 +169,6 @@ void CallMainTitleUpdate(SessionContext* s, const char* text);
 void CallTaskBarUpdate(SessionContext* s);
 void CallCmdAreaLayout(SessionContext* s);
 void CallScrollFieldShow(SessionContext* s);
-void CallMainWndFitColumns(SessionContext* s, int columns);
 void CallEscMarkShow(SessionContext* s, int on);
 void CallMenuEnableByContext(SessionContext* s);
 int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
@@ -208,24 +179,9 @@ void CallPfKeyPress(SessionContext* s, int virtualKey);
 void CallEnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
 void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);
 int CallKeyIsRightCtrlUp(LPARAM keyFlags);
-void CallEditWndHide(SessionContext* s);
-void CallEditWndPlace(SessionContext* s);
-int CallEditFocusTarget(EditRecord* e);
-void CallEditRepaintAll(EditRecord* e);
-const char* CallEditFileName(EditRecord* e);
-void CallFListLaunch(SessionContext* s);
-void CallFListDestroy(SessionContext* s, FList* fl);
-void CallFListScrollSync(SessionContext* s);
-void CallFListTitleText(SessionContext* s);
-void CallFListFrameHide(FList* fl);
-void CallFListFramePlace(FList* fl);
-int CallFListBuiltForSize(FList* fl, int width, int height);
-void CallFListProfileSync(SessionContext* s, FList* fl);
-int CallFListRefreshDue(FList* fl);
-const char* CallFListPath(FList* fl);
-int CallFListNumber(FList* fl);
-void CallEncryptLogonListFree();
-void CallEncryptPathRegFree(SessionContext* s);
+void CallTaskPaneHide(SessionContext* s);
+void CallTaskPaneActivate(SessionContext* s);
+void CallTaskEnded(SessionContext* s);
 int CallEncryptPathCovers(SessionContext* s, const char* filePath);
 int CallEditEncryptOnEnd(EditRecord* e, int saved);
 void CallFListsPathUpdate(SessionContext* s, const char* fullPath);

@@ -67,9 +67,6 @@ struct SessionContext {
     HINSTANCE instance;
     HINSTANCE prevInstance;
     HWND mainWindow;
-    HMENU editContextMenu;
-    HMENU popupMenus[VYN_POPUP_MENUS];
-    const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
     HFONT editFont;
 
     // Geometry.
@@ -77,8 +74,6 @@ struct SessionContext {
     int32_t captionHeight;
     int32_t fitColumns;
     int32_t menuBarHeight;
-    int32_t cmdAreaHeight;
-    int32_t taskBarHeight;
     int32_t charWidth;
     int32_t textColumns, textRows;
     int32_t windowX, windowY, windowWidth, windowHeight;
@@ -88,9 +83,6 @@ struct SessionContext {
     int32_t rowHeight, textHeight;
     int32_t pfRowHeight;
     int32_t statusLineHeight;
-    // Edit windows: bar heights and scroll strip, in pixels.
-    int32_t toolbarHeight, fieldbarHeight;
-    int32_t stripHeight, stripButtonWidth, vbarWidth;
     int32_t taskNumber;
 
     // Flags and modes.

@@ -1,5 +1,5 @@
-// The task list: making, activating, swapping and ending tasks, and the commands posted to the
-// main window.
+// The task list: making, ordering, swapping and ending tasks (what the main window shows of them is
+// the shell's, through g_calls), and the commands posted to the main window.
 #include "core/tasks.h"
 
 #include <windows.h>
@@ -41,17 +41,9 @@ void TaskListCheck(SessionContext* s) {
 
 static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kind == TASK_FLIST; }
 
-// Moves the active task's window out of sight: its File List frame, else its edit window.
-static void TaskTopHide(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (!top) return;
-    if (top->flist) CallFListFrameHide(top->flist);
-    else if (top->edit) CallEditWndHide(s);
-}
-
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     if (!s) return nullptr;
-    TaskTopHide(s);
+    CallTaskPaneHide(s);
     TaskNode* t = MemNew<TaskNode>();
     const char* k = kindWord ? kindWord : "";
     if (!strcmp(k, "filelist")) t->kind = TASK_FLIST;
@@ -71,104 +63,12 @@ static void TaskUnlinkFree(SessionContext* s, TaskNode* t) {
     TaskListCheck(s);
 }
 
-static int TaskAnyFlist(SessionContext* s) {
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskOf(n)->kind == TASK_FLIST) return 1;
-    return 0;
-}
-
-static void FlistOptionsReset(SessionContext* s) {
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-}
-
-// The empty session: the main window waits with its idle drawing.
-static void TaskListEmptied(SessionContext* s) {
-    if (s->startedWithFiles && !s->keepOpen) {
-        CallEncryptLogonListFree();
-        CallEncryptPathRegFree(s);
-        UiCloseRequest(s);
-        return;
-    }
-    if (s->fitColumns > 0) CallMainWndFitColumns(s, s->fitColumns);
-    FlistOptionsReset(s);
-    s->startedWithFiles = 0;
-    s->keepOpen = 0;
-    CallMainTitleBase(s);
-    CallMainTitleUpdate(s, s->baseTitle);
-    CallTaskBarUpdate(s);
-    CallStatusLineIdle(s);
-    CallCmdAreaLayout(s);
-}
-
 void TaskPop(SessionContext* s) {
     TaskNode* top = TaskTop(s);
     if (!top) return;
     s->ctrlCombination = 0;
     TaskUnlinkFree(s, top);
-    TaskNode* t = TaskTop(s);
-    if (!t) {
-        TaskListEmptied(s);
-        return;
-    }
-    if (t->kind == TASK_DIALOG) {
-        if (!s->noTaskActivation && strcmp(t->name, "NULL") != 0) {
-            snprintf(s->postedCommand, sizeof s->postedCommand, "DIALOG %s", t->name);
-            PostedCommandSend(s, s->postedCommand);
-        }
-    } else if (TaskIsPane(t)) {
-        if (VarIsTrue(s, "ZSCROLLBTN")) CallScrollFieldShow(s);
-        if (t->kind == TASK_FLIST) {
-            if (!s->noTaskActivation) {
-                if (s->fitColumns > 0) CallMainWndFitColumns(s, s->fitColumns);
-                TaskFlistActivate(s);
-            }
-        } else {
-            TaskEditActivate(s);
-        }
-    }
-    if (!TaskAnyFlist(s)) FlistOptionsReset(s);
-}
-
-void TaskEditActivate(SessionContext* s) {
-    TaskNode* t = TaskTop(s);
-    if (!t || !t->edit) return;
-    CallTaskBarUpdate(s);
-    CallEditWndPlace(s);
-    EditRecord* e = t->edit;
-    UiFocus(s, e, CallEditFocusTarget(e));
-    CallEditRepaintAll(e);
-    CallMainTitleUpdate(s, nullptr);
-    if (!s->noDsnUpdate) DsnVarsSet(s, CallEditFileName(e));
-}
-
-void TaskFlistActivate(SessionContext* s) {
-    TaskNode* t = TaskTop(s);
-    if (!t || !t->flist) return;
-    CallTaskBarUpdate(s);
-    FList* fl = t->flist;
-    if (!CallFListBuiltForSize(fl, s->windowWidth, s->windowHeight)) {
-        // Built for another window size: make it again from the ZFLIST.* variables.
-        TaskUnlinkFree(s, t);
-        CallFListDestroy(s, fl);
-        CallFListLaunch(s);
-        return;
-    }
-    CallFListProfileSync(s, fl);
-    if (CallFListRefreshDue(fl)) {
-        CallPcmdExecute(s, "REFRESH");
-        return;
-    }
-    char path[VYN_PATH_MAX];
-    StrCopyField(path, CallFListPath(fl));
-    size_t n = strlen(path);
-    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
-    else if (n == 1 && path[0] == '\\') path[0] = '\0';
-    VarPut(s, "ZFLISTPATH", path);
-    CallFListScrollSync(s);
-    CallFListTitleText(s);
-    CallFListFramePlace(fl);
-    UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+    CallTaskEnded(s);
 }
 
 void TaskFreeTop(SessionContext* s) {
@@ -184,13 +84,11 @@ void TaskFreeSecond(SessionContext* s) {
 void TaskMakeTop(SessionContext* s, TaskNode* node) {
     TaskNode* top = TaskTop(s);
     if (!top || !node || node == top) return;
-    if (top->edit) CallEditWndHide(s);
-    if (top->flist) CallFListFrameHide(top->flist);
+    CallTaskPaneHide(s);
     DListRemove(&s->taskList, &node->link);
     DListPush(&s->taskList, &node->link);
     TaskListCheck(s);
-    if (node->kind == TASK_EDIT) TaskEditActivate(s);
-    else if (node->kind == TASK_FLIST) TaskFlistActivate(s);
+    CallTaskPaneActivate(s);
 }
 
 // Shared start of SWAP and SWAPBACK; 1 when the caller should go on and pick a task.
@@ -249,12 +147,6 @@ int SaveDeletedTypeFind(SessionContext* s, const char* fileType) {
     for (SListNode* n = s->saveDeletedTypes.head; n; n = n->next)
         if (!strcmp(reinterpret_cast<SaveDeletedType*>(n)->type, up)) return 1;
     return 0;
-}
-
-void SessionExit(SessionContext* s) {
-        CallEncryptLogonListFree();
-        CallEncryptPathRegFree(s);
-        UiCloseRequest(s);
 }
 
 // Posted commands.

@@ -39,16 +39,17 @@ struct SaveDeletedType {
 void TaskListCheck(SessionContext* s);
 // The active task (head of the list), or null.
 TaskNode* TaskTop(SessionContext* s);
-// Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; hides the active task's window, pushes a new
-// node with both record pointers null and returns it (the caller hangs its record on it).
+// Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; hides the active task's pane
+// (CallTaskPaneHide), pushes a new node with both record pointers null and returns it (the caller
+// hangs its record on it).
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name);
-// Removes the active task and activates the one below.
+// Removes the active task; the one below becomes active (CallTaskEnded).
 void TaskPop(SessionContext* s);
-void TaskEditActivate(SessionContext* s);
-void TaskFlistActivate(SessionContext* s);
 // Remove the head node / the node below the head without activating anything.
 void TaskFreeTop(SessionContext* s);
 void TaskFreeSecond(SessionContext* s);
+// Brings the node to the top: the active pane is hidden and the node's activated
+// (CallTaskPaneHide, CallTaskPaneActivate).
 void TaskMakeTop(SessionContext* s, TaskNode* node);
 void TaskSwap(SessionContext* s);
 void TaskSwapBack(SessionContext* s);
@@ -58,8 +59,6 @@ int TaskCount(SessionContext* s);
 int DialogTaskOnTop(SessionContext* s, const char* name);
 // 1 when the file type, upper-cased, is in saveDeletedTypes.
 int SaveDeletedTypeFind(SessionContext* s, const char* fileType);
-// EXIT: forgets the encryption keys and asks the main window to close.
-void SessionExit(SessionContext* s);
 
 // Commands posted to the main window to run after the current command has finished: a command
 // message with identifier 0 whose parameter is the address of the text. Each post gets its own

@@ -109,6 +109,17 @@ void UiClientSize(SessionContext* s, int* width, int* height) {
     if (g_ui.clientSize) g_ui.clientSize(s, width, height);
 }
 
+void UiEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
+    *columns = *rows = 0;
+    if (g_ui.editAreaGrid) g_ui.editAreaGrid(s, clientWidth, clientHeight, columns, rows);
+}
+
+void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
+    *top = 0;
+    *height = clientHeight;
+    if (g_ui.paneArea) g_ui.paneArea(s, clientHeight, top, height);
+}
+
 void UiPfBarPlace(SessionContext* s) {
     if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
 }

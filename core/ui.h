@@ -92,6 +92,12 @@ struct UiHooks {
     void (*mainWindowMove)(SessionContext* s);
     // The size of the main window's client area, in pixels (0 x 0 when there is none).
     void (*clientSize)(SessionContext* s, int* width, int* height);
+    // The text grid of the edit area for a client area of that size: the columns and rows of
+    // text the edition's edit area holds beside its bars (0 x 0 when nothing fits).
+    void (*editAreaGrid)(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+    // Where a task's pane (a File List's frame) stands in a client area of that height, between
+    // the edition's bars: its top and height in pixels.
+    void (*paneArea)(SessionContext* s, int clientHeight, int* top, int* height);
     // Shows, hides and lays out the function-key bar for the present options and row count.
     void (*pfBarPlace)(SessionContext* s);
     // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
@@ -296,6 +302,10 @@ void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
+// Unset: 0 x 0.
+void UiEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+// Unset: the whole client height.
+void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
 void UiPfBarPlace(SessionContext* s);
 int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
 void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
@@ -347,7 +348,5 @@ void DlgCopyCommit(SessionContext* s) {
 void DlgCopyCommand(SessionContext* s) {
     DlgCopyOpen(s);
     // The copy ran over the task below without activating it (its windows stayed hidden).
-    TaskNode* t = TaskTop(s);
-    if (t && t->kind == TASK_FLIST) TaskFlistActivate(s);
-    else if (t && t->kind == TASK_EDIT) TaskEditActivate(s);
+    CallTaskPaneActivate(s);
 }

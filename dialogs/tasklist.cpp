@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "edit/editrec.h"
+#include "filelist/flist.h"
 
 static const int TASKLIST_NAME_MAX = 32;   // longest name shown in full
 static const int TASKLIST_COUNT_MAX = 16;  // tasks counted for the refusal
@@ -28,8 +29,8 @@ int TaskListNameDetail(TaskNode* t, char* name, unsigned nameSize, char* detail,
         return 1;
     }
     if (t->kind == TASK_FLIST && t->flist) {
-        snprintf(name, nameSize, "%d-FileList", CallFListNumber(t->flist));
-        const char* path = CallFListPath(t->flist);
+        snprintf(name, nameSize, "%d-FileList", t->flist->number);
+        const char* path = t->flist->path;
         snprintf(detail, detailSize, "%s", *path ? path : "\\Multipath\\");
         return 1;
     }

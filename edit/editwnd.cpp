@@ -43,18 +43,6 @@ int EditFocusTarget(EditRecord* e) { return e && e->focusPlace == 3 ? UI_FOCUS_E
 // ---------------------------------------------------------------------------------------------
 // Grid and layout
 
-void EditStripMetricsSet(SessionContext* s) {
-    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
-        s->stripHeight = s->stripButtonWidth = s->vbarWidth = 0;
-    } else if (!VarIsTrue(s, "ZHIGHVIZ")) {
-        s->stripHeight = s->stripButtonWidth = s->vbarWidth = s->textHeight;
-    } else {
-        s->stripHeight = 2 * s->rowHeight;
-        s->stripButtonWidth = 7 * s->charWidth;
-        s->vbarWidth = 0;
-    }
-}
-
 int PfBarHeight(SessionContext* s) {
     int n = static_cast<int>(s->pfRowCount);
     return n >= 1 ? (s->pfRowHeight + 1) * n + 1 : 0;
@@ -63,23 +51,7 @@ int PfBarHeight(SessionContext* s) {
 void EditWndGrid(SessionContext* s, int* columns, int* rows) {
     int clientWidth, clientHeight;
     UiClientSize(s, &clientWidth, &clientHeight);
-    const int cw = s->charWidth, rh = s->rowHeight;
-    const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
-    int w = clientWidth - 4;
-    if (bars) w -= s->vbarWidth + cw;
-    int h = clientHeight - s->menuBarHeight - 4;
-    if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
-    h -= s->statusLineHeight + s->taskBarHeight + s->cmdAreaHeight;
-    h -= 2 + PfBarHeight(s);
-    EditRecord* top = EditOfTopTask(s);
-    if (top && top->fieldBarShown) h -= s->fieldbarHeight;
-    if (bars) h -= 2 + s->stripHeight;
-    if (w < 1 || h < 1 || cw < 1 || rh < 1) {
-        *columns = *rows = 0;
-        return;
-    }
-    *columns = w / cw;
-    *rows = h / rh;
+    UiEditAreaGrid(s, clientWidth, clientHeight, columns, rows);
 }
 
 int EditAnnotWidthFit(EditRecord* e, int columns) {
@@ -92,8 +64,6 @@ int EditAnnotWidthFit(EditRecord* e, int columns) {
 void EditWndLayout(SessionContext* s) {
     int cols, rows;
     EditWndGrid(s, &cols, &rows);
-    s->toolbarHeight = EDITWND_TOOLBAR_HEIGHT;
-    s->fieldbarHeight = s->rowHeight + 4;
     if (cols < 1 || rows < 1) return;
     s->textColumns = cols;
     s->textRows = rows;

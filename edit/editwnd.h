@@ -73,10 +73,9 @@ void EditWndLayout(SessionContext* s);
 // A command of the edit window (tool bar, scroll strip, pop-up menu, command text).
 int EditWndCommand(SessionContext* s, int commandId, LPARAM param);
 
-// The text grid that fits the main window now (0 x 0 when it is too small).
+// The text grid that fits the main window now, as the edition's edit area holds it (0 x 0 when it
+// is too small).
 void EditWndGrid(SessionContext* s, int* columns, int* rows);
-// The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
-void EditStripMetricsSet(SessionContext* s);
 // Height of the function-key bar, in pixels (0 without rows).
 int PfBarHeight(SessionContext* s);
 // Shown annotation width for a grid of the given columns.

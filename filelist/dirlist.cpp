@@ -394,6 +394,49 @@ static DirEntry* EntryMake(DirList* list, const char* base, size_t baseLen, cons
     return e;
 }
 
+DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name) {
+    char base[VYN_PATH_MAX + 2];
+    char pattern[2 * VYN_PATH_MAX + 8];
+    const size_t nameLen = strlen(name);
+    if (!name[0] || nameLen > 255 || strpbrk(name, "\\*?") || snprintf(base, sizeof base, "%s", folder) >= static_cast<int>(sizeof base) - 1)
+        return nullptr;
+    size_t baseLen = strlen(base);
+    if (baseLen == 0 || base[baseLen - 1] != '\\') base[baseLen++] = '\\', base[baseLen] = 0;
+    if (baseLen > 255) return nullptr;
+    snprintf(pattern, sizeof pattern, "%s%s", base, name);
+    WIN32_FIND_DATAW wfd;
+    HANDLE h = SearchFirst(pattern, &wfd);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    FindClose(h);
+    FoundEntry fd;
+    FoundFrom(wfd, &fd);
+    if (!fd.name[0] || strlen(fd.name) > 255) return nullptr;
+    return EntryMake(list, base, baseLen, fd);
+}
+
+int DirMaskMatches(const char* mask, const char* name) {
+    // "*.*" and a trailing ".*" also take a name without a dot, as the system's search does.
+    const char* m = mask;
+    const char* n = name;
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*n) {
+        if (*m == '?' || (*m && *m != '*' && AsciiLower(*m) == AsciiLower(*n))) {
+            ++m, ++n;
+        } else if (*m == '*') {
+            star = m++;
+            resume = n;
+        } else if (star) {
+            m = star + 1;
+            n = ++resume;
+        } else {
+            return 0;
+        }
+    }
+    while (*m == '*' || (m[0] == '.' && m[1] == '*' && !strchr(name, '.'))) m += *m == '*' ? 1 : 2;
+    return *m == 0;
+}
+
 // A file pass served from the captured files of the directory: each entry is counted, shown
 // progress and appended as the search would have done; 1 when it was served.
 static int CapturedTake(SessionContext* s, DirList* list, const char* dir, const char* mask) {

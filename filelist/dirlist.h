@@ -68,6 +68,13 @@ DirList* DirListBuild(SessionContext* s, DirList* list, const char* path, const 
 // One pass over one directory (dir ends with a backslash): dirPass 1 takes directories, 0 files.
 void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* mask, int recursive, int dirPass);
 void DirListFree(DirList* list);
+// The entry of one file or directory (name in folder) read from the file system now, made as a scan
+// makes its entries: owned by list but not linked or counted. Null when nothing of that name is
+// found or the name or folder is too long for an entry.
+DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name);
+// 1 when the name matches the wildcard mask ('*' any run, '?' one character, any case), as a
+// directory scan with that mask would list it; "*.*" and a mask ending ".*" take names without a dot.
+int DirMaskMatches(const char* mask, const char* name);
 // 1 when entry's name equals (ignoring case) the name of a file entry of other; 0 when not, when
 // either list is null or both are the same list.
 int DirListHasName(DirList* list, DirList* other, DirEntry* entry);

@@ -152,8 +152,14 @@ int DirListSort(SessionContext* s, DirList* list, const char* text) {
     VarPut(s, "ZFLIST.SORTAD", dir.c_str());
     StrCopyField(list->sortKey, key.c_str());
     StrCopyField(list->sortDir, dir.c_str());
+    DirListResort(s, list);
+    return 0;
+}
 
-    const char* d = dir.c_str();
+void DirListResort(SessionContext* s, DirList* list) {
+    if (!list || !list->sortKey[0]) return;
+    const std::string key = list->sortKey;
+    const char* d = list->sortDir[0] ? list->sortDir : "A";
     DList* dirs = &list->dirs;
     DList* files = &list->files;
     if (key == "NAME") {
@@ -176,5 +182,4 @@ int DirListSort(SessionContext* s, DirList* list, const char* text) {
         else if (key == "ATTR") DirListSortByAttr(files, d);
         else DirListSortByAction(files, d);
     }
-    return 0;
 }

@@ -53,16 +53,17 @@ void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* dat
     if (!any) visit("*.*", data);
 }
 
-// The pane's geometry inside the main window: under the menu bar, command area and task bar, down
-// to the function-key bar and status line.
+// The pane's geometry inside the main window, between the edition's bars.
 void FListFrameGeometry(SessionContext* s, FList* fl) {
     int w = 0, h = 0;
     UiClientSize(s, &w, &h);
     fl->mainWidth = s->windowWidth;
     fl->mainHeight = s->windowHeight;
     fl->frameWidth = w;
-    fl->frameTop = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
-    fl->frameHeight = h - fl->frameTop - 2 - s->statusLineHeight - PfBarHeight(s);
+    int top = 0, height = 0;
+    UiPaneArea(s, h, &top, &height);
+    fl->frameTop = top;
+    fl->frameHeight = height;
     fl->widthChars = s->charWidth > 0 ? (fl->frameWidth - 4) / s->charWidth : 0;
 }
 
@@ -315,6 +316,31 @@ static int AttrRefused(SessionContext* s, const char* var, int flag) {
     return (strcmp(v, "MustBeOn") == 0 && !flag) || (strcmp(v, "MustBeOff") == 0 && flag);
 }
 
+// The four attribute filters: each attribute must be on (1), off (0) or either (-1). 1 when any
+// filter is set.
+static int AttrWants(SessionContext* s, int want[4]) {
+    static const char* const kAttrVars[4] = {"ZFLIST.OPTION.ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.READONLY",
+                                             "ZFLIST.OPTION.ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.HIDDEN"};
+    int anyFilter = 0;
+    for (int i = 0; i < 4; ++i) {
+        want[i] = AttrRefused(s, kAttrVars[i], 1) ? 0 : AttrRefused(s, kAttrVars[i], 0) ? 1 : -1;
+        anyFilter |= want[i] >= 0;
+    }
+    return anyFilter;
+}
+
+static int AttrsRefused(const int want[4], const DirEntry* e) {
+    const int has[4] = {e->archive != 0, e->readOnly != 0, e->system != 0, e->hidden != 0};
+    int refused = 0;
+    for (int i = 0; i < 4; ++i) refused |= want[i] >= 0 && has[i] != want[i];
+    return refused;
+}
+
+int FListAttrsAdmit(SessionContext* s, const DirEntry* e) {
+    int want[4];
+    return !AttrWants(s, want) || !AttrsRefused(want, e);
+}
+
 // The directory phase and the file phase of a build: 0, or -1 when ESC stopped them.
 static int BuildPhases(SessionContext* s, FList* fl, int recursive, int single) {
     BuildPass b = {s, fl, nullptr, recursive, 1};
@@ -385,23 +411,14 @@ int FListBuild(SessionContext* s) {
     DirListCaptureEnd();
     if (rc != 0) return rc;
     if (!fl->dirList) fl->dirList = MemNew<DirList>();
-    // The four filters, read once: each is an attribute that must be on (1), off (0) or either (-1).
-    static const char* const kAttrVars[4] = {"ZFLIST.OPTION.ATTR.ARCHIVE", "ZFLIST.OPTION.ATTR.READONLY",
-                                             "ZFLIST.OPTION.ATTR.SYSTEM", "ZFLIST.OPTION.ATTR.HIDDEN"};
+    // The four filters, read once.
     int want[4];
-    int anyFilter = 0;
-    for (int i = 0; i < 4; ++i) {
-        want[i] = AttrRefused(s, kAttrVars[i], 1) ? 0 : AttrRefused(s, kAttrVars[i], 0) ? 1 : -1;
-        anyFilter |= want[i] >= 0;
-    }
+    const int anyFilter = AttrWants(s, want);
     for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files}) {
         for (DListNode* d = anyFilter ? chain->head : nullptr; d;) {
             DirEntry* e = reinterpret_cast<DirEntry*>(d);
             d = d->next;
-            const int has[4] = {e->archive != 0, e->readOnly != 0, e->system != 0, e->hidden != 0};
-            int refused = 0;
-            for (int i = 0; i < 4; ++i) refused |= want[i] >= 0 && has[i] != want[i];
-            if (refused) {
+            if (AttrsRefused(want, e)) {
                 DirEntryUnlink(e);
                 DirEntryFree(e);
             }

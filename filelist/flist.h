@@ -122,6 +122,9 @@ void FListDestroy(SessionContext* s, FList* fl);
 void FListFrameGeometry(SessionContext* s, FList* fl);
 // Reads the top File List's directories into a new directory list: 0, or -1 when refused or cancelled.
 int FListBuild(SessionContext* s);
+// 1 when the entry's attributes pass the File List options' attribute filters (ZFLIST.OPTION.ATTR.*),
+// as a build keeps it.
+int FListAttrsAdmit(SessionContext* s, const DirEntry* e);
 // Visits each mask of a list of masks separated by ';' or blanks ("*.*" when there is none).
 void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* data), void* data);
 // The pending-command list is empty now: releases the directory lists kept for it.

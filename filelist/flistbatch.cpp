@@ -1,6 +1,6 @@
 // File List filters, listing and option commands: ANYWHERE, EXTYPE, LISTTOFILE, PRINT, MAKEDIR,
-// MAXRECLEN, CONFIRM; and the pending locate that brings a created path into view at the next
-// REFRESH.
+// MAXRECLEN, CONFIRM; the pending locate that brings a created path into view at the next
+// REFRESH; the entry of a file a service made or changed, in every File List of its folder.
 #include "filelist/flistbatch.h"
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -19,6 +20,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
+#include "filelist/dirsort.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
@@ -265,4 +267,104 @@ void FListsOfFolderMark(SessionContext* s, const char* path) {
         if (m && fl->path[m - 1] == '\\') m--;
         if (m == n && _strnicmp(fl->path, path, n) == 0) fl->refreshNeeded = 1;
     }
+}
+
+// Does the File List list the folder: one of its directories, or for a recursive list a folder
+// below one of them.
+static bool ListsFolder(const FList* fl, const std::string& folder) {
+    const bool recursive = strcmp(fl->recurs, "TRUE") == 0;
+    std::string f = folder;
+    while (!f.empty() && f.back() == '\\') f.pop_back();
+    auto lists = [&](std::string d) {
+        while (!d.empty() && d.back() == '\\') d.pop_back();
+        if (d.empty()) return false;
+        if (_stricmp(d.c_str(), f.c_str()) == 0) return true;
+        return recursive && f.size() > d.size() && f[d.size()] == '\\' && _strnicmp(f.c_str(), d.c_str(), d.size()) == 0;
+    };
+    if (fl->paths.head) {
+        for (const FListPathNode* n = fl->paths.head; n; n = n->next)
+            if (lists(n->path)) return true;
+        return false;
+    }
+    return lists(fl->path);
+}
+
+// 1 when one of the masks (separated by ';' or blanks; none means "*.*") takes the name.
+static int MasksTake(const char* masks, const char* name) {
+    struct Probe {
+        const char* name;
+        int taken;
+    } probe = {name, 0};
+    FListMasksEach(masks, [](const char* mask, void* data) {
+        Probe* p = static_cast<Probe*>(data);
+        if (DirMaskMatches(mask, p->name)) p->taken = 1;
+    }, &probe);
+    return probe.taken;
+}
+
+// The list's entry of the folder and name, shown or excluded.
+static DirEntry* EntryOfName(DirList* list, const char* folder, const char* name) {
+    for (DList* chain : {&list->dirs, &list->files})
+        for (DListNode* n = chain->head; n; n = n->next) {
+            DirEntry* e = EntryOf(n);
+            if (_stricmp(e->name, name) == 0 && SameFolder(e->path ? e->path : "", folder)) return e;
+        }
+    return nullptr;
+}
+
+// Shown names, counts, name width and rows after an entry came or changed; the current list is
+// shown again.
+static void ListRelaid(SessionContext* s, FList* fl) {
+    FListCounts(fl);
+    const int32_t width = fl->nameWidth;
+    FListLayoutOf(s, fl);
+    if (fl->nameWidth != width)  // names were cut for the old width
+        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+            for (DListNode* n = chain->head; n; n = n->next)
+                if (EntryOf(n)->shortName) MemFree(EntryOf(n)->shortName), EntryOf(n)->shortName = nullptr;
+    if (fl != FListCurrent(s)) return;
+    FListStatusLine(s, fl);
+    FListVScrollSync(s);
+    FListRowsRefresh(s, fl, 1);
+}
+
+int FListEntryRefresh(SessionContext* s, const char* path) {
+    std::string folder, name;
+    if (!path || !PathSplit(path, &folder, &name) || name.empty()) return 0;
+    DirEntry* now = DirEntryRead(nullptr, folder.c_str(), name.c_str());
+    if (!now) {
+        MsgShowF(s, "", "Unable to retrieve file size for:\n\n%s", path);
+        return 0;
+    }
+    int changed = 0;
+    for (DListNode* d = s->flistList.head; d; d = d->next) {
+        FList* fl = reinterpret_cast<FList*>(d);  // the link is the File List's first field
+        DirList* list = fl->dirList;
+        if (!list || !(now->isDir ? fl->showDirs : fl->showFiles) || !ListsFolder(fl, folder)) continue;
+        if (DirEntry* e = EntryOfName(list, now->path, now->name)) {
+            e->size = now->size;
+            e->sizeWidth = now->sizeWidth;
+            e->sizeOverflow = now->sizeOverflow;
+            e->year = now->year, e->month = now->month, e->day = now->day;
+            e->hour = now->hour, e->minute = now->minute, e->second = now->second;
+            e->archive = now->archive, e->readOnly = now->readOnly, e->system = now->system, e->hidden = now->hidden;
+            ListRelaid(s, fl);
+            ++changed;
+            continue;
+        }
+        // A result list holds the hits of its search only; a full list takes no more entries.
+        if (fl->level > 0 || (list->limit > 0 && list->entryCount >= list->limit)) continue;
+        if (!MasksTake(now->isDir ? fl->dirMask : fl->type, now->name) || !FListAttrsAdmit(s, now)) continue;
+        DirEntry* e = DirEntryRead(list, folder.c_str(), name.c_str());
+        if (!e) continue;
+        e->action = DIRACT_CREATE;
+        DListAppend(e->isDir ? &list->dirs : &list->files, &e->link);
+        (e->isDir ? list->dirCount : list->fileCount)++;
+        list->entryCount++;
+        DirListResort(s, list);
+        ListRelaid(s, fl);
+        ++changed;
+    }
+    DirEntryFree(now);
+    return changed;
 }

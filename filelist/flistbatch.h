@@ -26,5 +26,13 @@ int FListPathBelongs(SessionContext* s, const char* path, int isDir);
 // Every File List that lists the folder holding path (a file or folder a service made, filled or
 // removed) is rebuilt when it is next shown.
 void FListsOfFolderMark(SessionContext* s, const char* path);
+// Re-reads the size, date and attributes of the file or directory at path and updates its entry in
+// every File List that lists its folder (a folder below a recursive list's directory, one of a
+// multi-path list's directories), or adds it as created where the list shows its kind and its
+// type (directory masks for a directory) and attribute filters take it, in the list's last sort.
+// A result list of a search only has its entry updated. Each changed list is recounted and laid
+// out again, the current one shown. Returns the number of File Lists changed; a path that cannot be
+// read is reported ("Unable to retrieve file size for:") and changes nothing.
+int FListEntryRefresh(SessionContext* s, const char* path);
 // Marks the current File List for a refresh that, with the reposition option, locates the path.
 void FListPendLocateSet(SessionContext* s, const char* path, int isDir);

@@ -70,7 +70,7 @@ int FListPaneHeight(SessionContext* s, const FList* fl) {
     return hL;
 }
 
-static void LayoutOf(SessionContext* s, FList* fl) {
+void FListLayoutOf(SessionContext* s, FList* fl) {
     NameWidthFit(fl);
     const int rowH = FListRowHeight(s, fl);
     int rows = rowH > 0 ? (FListPaneHeight(s, fl) - 1) / rowH : 0;
@@ -81,7 +81,7 @@ static void LayoutOf(SessionContext* s, FList* fl) {
 
 void FListLayoutCompute(SessionContext* s) {
     FList* fl = FListCurrent(s);
-    if (fl) LayoutOf(s, fl);
+    if (fl) FListLayoutOf(s, fl);
 }
 
 void FListWindowsLayout(SessionContext* s) {

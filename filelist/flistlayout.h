@@ -12,6 +12,8 @@ void FListNameWidthSet(SessionContext* s, FList* fl);
 void FListNameWidthFit(SessionContext* s);
 // The rows the list pane holds (rowsPerPage, at most 200) for the frame's present size.
 void FListLayoutCompute(SessionContext* s);
+// The same for any File List: its name width from its shown names, and its rows.
+void FListLayoutOf(SessionContext* s, FList* fl);
 // Has the edition lay the File List's windows out again, and shows its caption.
 void FListWindowsLayout(SessionContext* s);
 // The height in pixels of the list pane: the frame less the three header rows (and the horizontal

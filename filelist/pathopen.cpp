@@ -111,7 +111,7 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
         BufsWrite(s, s->commandHistory, "VynPcmdHistory.txt");
         BufsWrite(s, s->fileHistory, "VynFileHistory.txt");
         int rc = InstanceStartNew(s, full, mode);
-        TaskEditActivate(s);
+        CallTaskPaneActivate(s);
         return rc;
     }
     EditRecord* e = EditStart(s, full, mode);

@@ -32,6 +32,7 @@
 #include "edit/selection.h"
 #include "edit/undo.h"
 #include "macro/macrovar.h"
+#include "filelist/flist.h"
 
 static const size_t kMax = 1023;
 static const char* kNoTask = "NO TASK ACTIVE";
@@ -334,7 +335,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
     }
     if (sel == "IN_ROOT_DIRECTORY") {
         if (!top || top->kind != TASK_FLIST || !top->flist) return "FALSE";
-        const char* path = CallFListPath(top->flist);
+        const char* path = top->flist->path;
         return path && *path && strcmp(path, s->installDir) == 0 ? "TRUE" : "FALSE";
     }
     if (sel == "LINE_LABEL" && Empty(argument)) {
@@ -450,7 +451,6 @@ void VynServiceSetLine(SessionContext* s, const char* text, int translate) {
     LineColorize(e, l);
     e->modified = 1;
     e->repaintAll = 1;
-    CallEditRepaintAll(e);
 }
 
 void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
@@ -488,7 +488,6 @@ void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
         if (e->horizOffset) {
             e->horizOffset = 0;
             e->repaintAll = 1;
-            CallEditRepaintAll(e);
         }
         e->cursorCol = 1;
         for (long i = 0; i < e->prefixWidth - 1 + n; i++) CursorRight(e, 0);

@@ -28,14 +28,11 @@
 #include "shell/menudlg.h"
 #include "shell/menus.h"
 #include "shell/status.h"
+#include "shell/taskactivate.h"
 #include "shell/taskbar.h"
 #include "shell/title.h"
 #include "shell/rpcmd.h"
 #include "shell/xcmd.h"
-
-// Two plain fields of the edit record that the task list reads and sets.
-static void EditRepaintAllSet(EditRecord* e) { e->repaintAll = 1; }
-static const char* EditFullName(EditRecord* e) { return e->fullName; }
 
 void SessionCallsInstall() {
     SessionCalls& c = g_calls;
@@ -62,7 +59,6 @@ void SessionCallsInstall() {
     c.taskBarUpdate = TaskBarUpdate;
     c.cmdAreaLayout = CmdAreaLayout;
     c.scrollFieldShow = ScrollFieldShow;
-    c.mainWndFitColumns = MainWndFitColumns;
     c.escMarkShow = EscMarkShow;
     c.menuEnableByContext = MenuEnableByContext;
     // Keys.
@@ -74,26 +70,11 @@ void SessionCallsInstall() {
     c.enterKeyClassify = EnterKeyClassify;
     c.rightCtrlClassify = RightCtrlClassify;
     c.keyIsRightCtrlUp = KeyIsRightCtrlUp;
-    // The edit of a task.
-    c.editWndHide = EditWndHide;
-    c.editWndPlace = EditWndPlace;
-    c.editFocusTarget = EditFocusTarget;
-    c.editRepaintAll = EditRepaintAllSet;
-    c.editFileName = EditFullName;
-    // File Lists, encryption, printing.
-    c.fListLaunch = FListLaunch;
-    c.fListDestroy = FListDestroy;
-    c.fListScrollSync = FListScrollSync;
-    c.fListTitleText = FListTitleText;
-    c.fListFrameHide = FListFrameHide;
-    c.fListFramePlace = FListFramePlace;
-    c.fListBuiltForSize = FListBuiltForSize;
-    c.fListProfileSync = FListProfileSync;
-    c.fListRefreshDue = FListRefreshDue;
-    c.fListPath = FListPath;
-    c.fListNumber = FListNumber;
-    c.encryptLogonListFree = EncryptLogonListFree;
-    c.encryptPathRegFree = EncryptPathRegFree;
+    // Tasks.
+    c.taskPaneHide = TaskPaneHide;
+    c.taskPaneActivate = TaskPaneActivate;
+    c.taskEnded = TaskEnded;
+    // Encryption, printing.
     c.encryptPathCovers = EncryptPathCovers;
     c.editEncryptOnEnd = EditEncryptOnEnd;
     c.fListsPathUpdate = FListsPathUpdate;

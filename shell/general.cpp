@@ -31,6 +31,7 @@
 #include "shell/generalcmdcodes.h"
 #include "shell/keycmd.h"
 #include "shell/split.h"
+#include "shell/taskactivate.h"
 #include "shell/xcmd.h"
 #include "shell/windowcmd.h"
 #include "shell/help.h"

@@ -79,13 +79,6 @@ static const BuiltinMenuName kBuiltinNames[] = {
     {"HelpReadme", "Help", 0},      {"HelpCTAGS", "Help", 0},
 };
 
-HMENU MenuPopupOf(SessionContext* s, const char* name) {
-    for (int i = 0; i < VYN_POPUP_MENUS; ++i)
-        if (s->popupMenus[i] && s->popupMenuNames[i] && strcmp(s->popupMenuNames[i], name) == 0)
-            return s->popupMenus[i];
-    return nullptr;
-}
-
 // Enables or greys the items of a pop-up whose texts are listed; positions count from 0 within the
 // menu's own pop-up, separators included.
 static void MenuItemsEnable(SessionContext* s, const char* menu, const char* const* texts, int enable) {

@@ -36,8 +36,6 @@ void MenuBarButtonOpen(SessionContext* s, const char* name);
 // The item with that command id (1-based, separators counted) of the menu named by ZMENU.ACTIVE
 // was chosen: its command line runs. A menu or item that is gone does nothing.
 void MenuItemChoose(SessionContext* s, int id);
-// The pop-up built at start for a built-in menu name, or null.
-HMENU MenuPopupOf(SessionContext* s, const char* name);
 
 // Option group Menu.<name>: the menu's items from its file, or its built-in items.
 void OptMenuRead(SessionContext* s, const char* name);

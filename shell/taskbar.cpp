@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "filelist/flisttask.h"
 
 static TaskTabSlot* SlotOf(SListNode* n) { return reinterpret_cast<TaskTabSlot*>(n); }
 
@@ -22,11 +23,11 @@ static TaskTabSlot* SlotOf(SListNode* n) { return reinterpret_cast<TaskTabSlot*>
 static void FListTabText(SessionContext* s, FList* fl, char* out, size_t size) {
     char tail[VYN_PATH_MAX] = "FileList";
     if (_stricmp(VarGet(s, "ZTASKBARFLISTTABSTYLE"), "Path") == 0) {
-        StrCopyField(tail, CallFListPath(fl));
+        StrCopyField(tail, fl->path);
         if (!tail[0]) StrCopyField(tail, "Multipath");
         else PathAddBackslash(tail);
     }
-    snprintf(out, size, "%d-%s", CallFListNumber(fl), tail);
+    snprintf(out, size, "%d-%s", fl->number, tail);
 }
 
 int TaskTabsBuild(SessionContext* s, int room, int* clipped) {
@@ -106,13 +107,13 @@ void TaskTabClick(SessionContext* s, const TaskTabSlot* tab) {
         TaskNode* task = reinterpret_cast<TaskNode*>(d);
         if (tab->kind == TASKTAB_EDIT && task->edit && static_cast<uint32_t>(task->edit->taskNumber) == tab->editNumber)
             found = task;
-        else if (tab->kind == TASKTAB_FLIST && task->flist && CallFListNumber(task->flist) == flistNumber)
+        else if (tab->kind == TASKTAB_FLIST && task->flist && task->flist->number == flistNumber)
             found = task;
     }
     if (!found) return;
     if (found != TaskTop(s)) {
         TaskMakeTop(s, found);
-        if (found->flist) CallFListTitleText(s);
+        if (found->flist) FListTitleText(s);
         return;
     }
     MsgShowF(s, "TASKBAR05", "Already top task:\n%s", found->name);

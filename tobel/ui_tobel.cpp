@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "tobel/flistte.h"
 #include "tobel/dlglaunch_te.h"
+#include "shell/win32/mainwindow.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -30,10 +31,6 @@ static void TeStatusTextGet(SessionContext* s, char* out, int size) {
     StrCopyField(out, size, text);
 }
 
-static void TeTitleSet(SessionContext* s, const char* caption) {
-    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
-}
-
 static void TeCmdFieldGet(SessionContext* s, char* out, int size) {
     char text[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(Te()->panel, text);
@@ -46,41 +43,6 @@ static void TeFocus(SessionContext* s, EditRecord* e, int target) {
     if (!s->mainWindow) return;
     SetFocus(s->mainWindow);
     if (target == UI_FOCUS_CMDFIELD) PcmdFieldFocus(Te()->panel);
-}
-
-static int TeMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height) {
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    if (!s->mainWindow || !GetWindowPlacement(s->mainWindow, &wp)) return -1;
-    RECT r = wp.rcNormalPosition;
-    if (wp.showCmd == SW_SHOWNORMAL && !IsIconic(s->mainWindow) && !IsZoomed(s->mainWindow))
-        GetWindowRect(s->mainWindow, &r);
-    *x = r.left;
-    *y = r.top;
-    *width = r.right - r.left;
-    *height = r.bottom - r.top;
-    return 0;
-}
-
-static void TeMainWindowPlace(SessionContext* s, int x, int y, int width, int height) {
-    if (!s->mainWindow) return;
-    if (IsZoomed(s->mainWindow) || IsIconic(s->mainWindow)) ShowWindow(s->mainWindow, SW_SHOWNORMAL);
-    MoveWindow(s->mainWindow, x, y, width, height, TRUE);
-}
-
-static void TeClientSize(SessionContext* s, int* width, int* height) {
-    RECT rc = {0, 0, 0, 0};
-    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
-    *width = rc.right;
-    *height = rc.bottom;
-}
-
-static int TeCommandPost(SessionContext* s, const char* text) {
-    return s->mainWindow && PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;
-}
-
-static void TeCloseRequest(SessionContext* s) {
-    if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
 }
 
 // A short message of the shared message display: on the message row, in the message colours.
@@ -138,22 +100,17 @@ static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
 void UiInstallTobel() {
     UiInstallWin32();
+    UiInstallWin32MainWindow();
     g_ui.processExit = TeProcessExit;
     g_ui.dialogRun = TeDialogRun;
     g_ui.statusTextSet = TeStatusTextSet;
     g_ui.statusTextGet = TeStatusTextGet;
-    g_ui.titleSet = TeTitleSet;
     g_ui.cmdFieldGet = TeCmdFieldGet;
     g_ui.cmdFieldSet = TeCmdFieldSet;
     g_ui.focus = TeFocus;
     g_ui.keySimulate = TeKeySimulate;
-    g_ui.mainWindowRect = TeMainWindowRect;
-    g_ui.mainWindowPlace = TeMainWindowPlace;
     g_ui.mainWindowMove = TeMainWindowMove;
-    g_ui.clientSize = TeClientSize;
-    g_ui.commandPost = TeCommandPost;
     g_ui.dialogRun = DialogRunShownTe;
-    g_ui.closeRequest = TeCloseRequest;
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;

@@ -1,5 +1,5 @@
 // KalverEdition's own record of its windows: the handles of the command area, bars, progress
-// window and menu buttons, the window procedures they replace, and the fonts of its dialogs, menu
+// window, menu buttons and menus, the window procedures they replace, and the fonts of its dialogs, menu
 // buttons and progress window. The shared session record holds none of them.
 #pragma once
 #include <windows.h>
@@ -28,6 +28,13 @@ struct KalverWindows {
     int32_t dialogCharWidth, dialogLineHeight;  // the dialog font's average width and line height
     int32_t editAreaBottom;  // the bottom of the edit area as last placed, in pixels
     WNDPROC oldProcStripButton;  // the button class's own procedure
+    int32_t cmdAreaHeight, taskBarHeight;  // the command area's and task bar's heights, in pixels
+    // The edit windows' field bar height and scroll strip, in pixels.
+    int32_t fieldbarHeight;
+    int32_t stripHeight, stripButtonWidth, vbarWidth;
+    HMENU editContextMenu;       // the edit area's right-click menu
+    HMENU popupMenus[VYN_POPUP_MENUS];            // the menu bar's pop-ups, built at start
+    const char* popupMenuNames[VYN_POPUP_MENUS];  // the built-in menu name of each pop-up
 };
 
 // The one record of the running program (one session per process).

@@ -32,15 +32,15 @@ static void ScrollStripPlace(SessionContext* s, EditRecord* e) {
     }
     if (!VarIsTrue(s, "ZHIGHVIZ")) {
         const int v = x + cw / 2;
-        Place(h->vScroll, v, 1, s->vbarWidth, t + 3);
-        Place(h->hScroll, 2, t + 4, v - 2, s->stripHeight);
-        Place(h->corner, v, t + 4, s->vbarWidth, s->stripHeight);
+        Place(h->vScroll, v, 1, g_kalver.vbarWidth, t + 3);
+        Place(h->hScroll, 2, t + 4, v - 2, g_kalver.stripHeight);
+        Place(h->corner, v, t + 4, g_kalver.vbarWidth, g_kalver.stripHeight);
         if (h->vScroll) SetScrollRange(h->vScroll, SB_CTL, 0, 100, FALSE);
         if (h->hScroll) SetScrollRange(h->hScroll, SB_CTL, 0, 100, FALSE);
         for (HWND b : buttons) Place(b, 0, 0, 0, 0);
         return;
     }
-    const int bw = s->stripButtonWidth;
+    const int bw = g_kalver.stripButtonWidth;
     int y = t + 4;
     if (s->rowHeight - s->textHeight > 0) y -= s->rowHeight - s->textHeight;
     int gap = 2 * cw;
@@ -48,11 +48,49 @@ static void ScrollStripPlace(SessionContext* s, EditRecord* e) {
     for (int i = 0; i < 12; ++i) {
         int group = i / 4;
         int bx = 1 + (i % 4) * bw + group * (4 * bw + gap);
-        Place(buttons[i], bx, y, bw, s->stripHeight);
+        Place(buttons[i], bx, y, bw, g_kalver.stripHeight);
     }
     Place(h->hScroll, 0, 0, 0, 0);
     Place(h->vScroll, 0, 0, 0, 0);
     Place(h->corner, 0, 0, 0, 0);
+}
+
+void EditStripMetricsSet(SessionContext* s) {
+    if (!VarIsTrue(s, "ZEDIT.SCROLLBARS")) {
+        g_kalver.stripHeight = g_kalver.stripButtonWidth = g_kalver.vbarWidth = 0;
+    } else if (!VarIsTrue(s, "ZHIGHVIZ")) {
+        g_kalver.stripHeight = g_kalver.stripButtonWidth = g_kalver.vbarWidth = s->textHeight;
+    } else {
+        g_kalver.stripHeight = 2 * s->rowHeight;
+        g_kalver.stripButtonWidth = 7 * s->charWidth;
+        g_kalver.vbarWidth = 0;
+    }
+}
+
+void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
+    const int cw = s->charWidth, rh = s->rowHeight;
+    const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
+    int w = clientWidth - 4;
+    if (bars) w -= g_kalver.vbarWidth + cw;
+    int h = clientHeight - s->menuBarHeight - 4;
+    if (VarIsTrue(s, "ZSHOWTOOLBAR")) h -= EDITWND_TOOLBAR_HEIGHT;
+    h -= s->statusLineHeight + g_kalver.taskBarHeight + g_kalver.cmdAreaHeight;
+    h -= 2 + PfBarHeight(s);
+    EditRecord* top = EditOfTopTask(s);
+    if (top && top->fieldBarShown) h -= g_kalver.fieldbarHeight;
+    if (bars) h -= 2 + g_kalver.stripHeight;
+    g_kalver.fieldbarHeight = s->rowHeight + 4;
+    if (w < 1 || h < 1 || cw < 1 || rh < 1) {
+        *columns = *rows = 0;
+        return;
+    }
+    *columns = w / cw;
+    *rows = h / rh;
+}
+
+void KalverPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
+    *top = s->menuBarHeight + g_kalver.cmdAreaHeight + g_kalver.taskBarHeight;
+    *height = clientHeight - *top - 2 - s->statusLineHeight - PfBarHeight(s);
 }
 
 static void AreaPlace(SessionContext* s, EditRecord* e) {
@@ -63,11 +101,11 @@ static void AreaPlace(SessionContext* s, EditRecord* e) {
         rows = s->textRows;
     }
     const int bars = VarIsTrue(s, "ZEDIT.SCROLLBARS");
-    int width = cols * s->charWidth + 2 + (bars ? s->vbarWidth + s->charWidth : 0);
-    int height = rows * s->rowHeight + (bars ? s->stripHeight + s->rowHeight : 3);
+    int width = cols * s->charWidth + 2 + (bars ? g_kalver.vbarWidth + s->charWidth : 0);
+    int height = rows * s->rowHeight + (bars ? g_kalver.stripHeight + s->rowHeight : 3);
     int y = VarIsTrue(s, "ZSHOWTOOLBAR") ? EDITWND_TOOLBAR_HEIGHT - 1 : 0;
     if (e->fieldBarShown) {
-        y += s->fieldbarHeight - 1;
+        y += g_kalver.fieldbarHeight - 1;
         height += 1;
     }
     if (e->windows) Place(e->windows->editArea, 1, y, width, height);
@@ -80,7 +118,7 @@ int KalverEditPlace(EditRecord* e) {
     if (!h) return 0;
     RECT rc = {0, 0, 0, 0};
     if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
-    const int y = s->menuBarHeight + s->cmdAreaHeight + s->taskBarHeight;
+    const int y = s->menuBarHeight + g_kalver.cmdAreaHeight + g_kalver.taskBarHeight;
     Place(h->client, 0, y, rc.right, rc.bottom - y - 2 - s->statusLineHeight - PfBarHeight(s));
     const int toolbar = VarIsTrue(s, "ZSHOWTOOLBAR");
     Place(h->toolbar, 1, 0, toolbar ? rc.right - 3 : 0, toolbar ? EDITWND_TOOLBAR_HEIGHT : 0);
@@ -88,8 +126,8 @@ int KalverEditPlace(EditRecord* e) {
         Place(h->fieldbar, 0, 0, 0, 0);
     } else {
         int width = s->textColumns * s->charWidth + 2;
-        if (VarIsTrue(s, "ZEDIT.SCROLLBARS")) width += s->vbarWidth + s->charWidth;
-        Place(h->fieldbar, 1, toolbar ? EDITWND_TOOLBAR_HEIGHT - 1 : 0, width, s->fieldbarHeight);
+        if (VarIsTrue(s, "ZEDIT.SCROLLBARS")) width += g_kalver.vbarWidth + s->charWidth;
+        Place(h->fieldbar, 1, toolbar ? EDITWND_TOOLBAR_HEIGHT - 1 : 0, width, g_kalver.fieldbarHeight);
     }
     AreaPlace(s, e);
     ScrollStripPlace(s, e);

@@ -140,14 +140,14 @@ int EditToolbarTip(NMHDR* request) {
 }
 
 void EditPopupMenuBuild(SessionContext* s) {
-    if (!s->editContextMenu) return;
+    if (!g_kalver.editContextMenu) return;
     const char* value = VarGet(s, "ZEDIT.POPUP");
     char item[EDIT_POPUP_ITEM_MAX + 1];
     for (int n = 1; EditPopupItem(value, n, item); ++n) {
         if (strcmp(item, "--------") == 0)
-            AppendMenuA(s->editContextMenu, MF_SEPARATOR, EDIT_POPUP_FIRST_ID + n - 1, nullptr);
+            AppendMenuA(g_kalver.editContextMenu, MF_SEPARATOR, EDIT_POPUP_FIRST_ID + n - 1, nullptr);
         else
-            AppendMenuA(s->editContextMenu, MF_STRING, EDIT_POPUP_FIRST_ID + n - 1, item);
+            AppendMenuA(g_kalver.editContextMenu, MF_STRING, EDIT_POPUP_FIRST_ID + n - 1, item);
     }
 }
 
@@ -614,7 +614,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         POINT pt = {x, y};
         ClientToScreen(w, &pt);
-        if (s->editContextMenu) TrackPopupMenu(s->editContextMenu, TPM_LEFTALIGN, pt.x, pt.y, 0, w, nullptr);
+        if (g_kalver.editContextMenu) TrackPopupMenu(g_kalver.editContextMenu, TPM_LEFTALIGN, pt.x, pt.y, 0, w, nullptr);
         return 0;
     }
     case WM_MOUSEWHEEL: {

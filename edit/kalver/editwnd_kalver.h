@@ -48,6 +48,15 @@ void EditWndClassesInit();
 // of rows or the whole area and of the field bar, the caret, the scroll bars, and the edit
 // window's internal commands.
 int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+// The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
+void EditStripMetricsSet(SessionContext* s);
+// The seam's edit-area grid: the client area less the menu bar, tool bar, command area, task
+// bar, field bar, scroll strip, function-key bar and status line; the field bar's height follows
+// the row height afterwards.
+void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+// The seam's pane area: under the menu bar, command area and task bar, down to the function-key bar
+// and status line.
+void KalverPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
 void KalverEditWindowsDestroy(EditWndHandles* h);
 int KalverEditPlace(EditRecord* e);
 void KalverEditHide(EditRecord* e);

@@ -136,7 +136,7 @@ static void ChildWindowsCreate(SessionContext* s) {
         g_kalver.taskTabs[tab] = w;
         SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
     }
-    s->taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
+    g_kalver.taskBarHeight = highViz ? 2 * s->textHeight : s->textHeight + s->textHeight / 2;
     KalverTaskTabsSubclass(s);
 
     HWND f = g_kalver.cmdFrame;
@@ -147,7 +147,7 @@ static void ChildWindowsCreate(SessionContext* s) {
     g_kalver.cmdEnterButton = Child("BUTTON", "3270Enter", 0, 0, f, 1024, inst);
     g_kalver.scrollField = Child("BUTTON", " ", 0, 0, f, 1024, inst);
     g_kalver.cmdClearButton = Child("BUTTON", "x", 0, 0, f, 1025, inst);
-    s->cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
+    g_kalver.cmdAreaHeight = s->textHeight + 12 + (highViz ? s->textHeight / 2 : 0);
     HWND cmdControls[] = {g_kalver.cmdPrevButton, g_kalver.cmdLabel,       g_kalver.cmdField,      g_kalver.cmdBackButton,
                           g_kalver.cmdEnterButton, g_kalver.scrollField, g_kalver.cmdClearButton};
     for (HWND c : cmdControls) SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s->editFont), FALSE);
@@ -208,16 +208,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     s->mainWindow = CreateWindowExA(0, "VynMain", "Vyn", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr,
                                     instance, nullptr);
     if (!s->mainWindow) return 1;
-    s->editContextMenu = CreatePopupMenu();
+    g_kalver.editContextMenu = CreatePopupMenu();
     EditPopupMenuBuild(s);
 
     // 13: built-in pop-up menus.
     int m = 0;
     auto menus = [&](const char* const* names, size_t count) {
         for (size_t i = 0; i < count && m < VYN_POPUP_MENUS; i++) {
-            s->popupMenus[m] = CreatePopupMenu();
-            s->popupMenuNames[m] = names[i];
-            InitMenu(s, s->popupMenus[m++], names[i]);
+            g_kalver.popupMenus[m] = CreatePopupMenu();
+            g_kalver.popupMenuNames[m] = names[i];
+            InitMenu(s, g_kalver.popupMenus[m++], names[i]);
         }
     };
     if (VarIsTrue(s, "ZMENU.EZ")) menus(kBuiltinMenusEz, sizeof kBuiltinMenusEz / sizeof *kBuiltinMenusEz);

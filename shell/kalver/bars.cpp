@@ -41,7 +41,7 @@ void KalverTaskBarPlace(SessionContext* s, int shown) {
         }
         int w = static_cast<int>(t->length + 2) * s->charWidth;
         SetWindowTextA(window, t->text);
-        MoveWindow(window, x, 1, w, s->taskBarHeight - 2, TRUE);
+        MoveWindow(window, x, 1, w, g_kalver.taskBarHeight - 2, TRUE);
         InvalidateRect(window, nullptr, TRUE);
         x += w + 1;
     }
@@ -51,7 +51,7 @@ void KalverTaskBarPlace(SessionContext* s, int shown) {
     }
     RECT c;
     GetClientRect(s->mainWindow, &c);
-    MoveWindow(g_kalver.taskBar, 1, s->menuBarHeight + 1, c.right - 2, s->taskBarHeight, TRUE);
+    MoveWindow(g_kalver.taskBar, 1, s->menuBarHeight + 1, c.right - 2, g_kalver.taskBarHeight, TRUE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -66,14 +66,14 @@ static void TaskTabPaint(SessionContext* s, HWND w, const TaskTabSlot* t) {
     if (t->kind != TASKTAB_NONE) {
         int fg = 0, bg = 15;
         ColorSelectorPair(s, &fg, &bg, reinterpret_cast<const SListNode*>(t) == s->taskTabList.head ? 31 : 32);
-        RECT r = {1, 1, static_cast<LONG>(t->length + 2) * s->charWidth - 4, s->taskBarHeight - 6};
+        RECT r = {1, 1, static_cast<LONG>(t->length + 2) * s->charWidth - 4, g_kalver.taskBarHeight - 6};
         HBRUSH brush = CreateSolidBrush(s->palette[bg & 15]);
         FillRect(dc, &r, brush);
         DeleteObject(brush);
         HGDIOBJ old = SelectObject(dc, s->editFont);
         SetTextColor(dc, s->palette[fg & 15]);
         SetBkColor(dc, s->palette[bg & 15]);
-        int y = VarIsTrue(s, "ZHIGHVIZ") ? (s->taskBarHeight - 6) / 4 : 2;
+        int y = VarIsTrue(s, "ZHIGHVIZ") ? (g_kalver.taskBarHeight - 6) / 4 : 2;
         TextOutA(dc, s->charWidth, y, t->text, static_cast<int>(t->length));
         SelectObject(dc, old);
     }

@@ -229,8 +229,8 @@ void KalverCmdAreaPlace(SessionContext* s) {
     GetClientRect(s->mainWindow, &client);
     int cw = s->charWidth > 0 ? s->charWidth : 8;
     int fontHeight = s->textHeight > 0 ? s->textHeight : 16;
-    int areaHeight = s->cmdAreaHeight;
-    int frameY = s->menuBarHeight + (TaskCount(s) > 0 ? s->taskBarHeight : 0);
+    int areaHeight = g_kalver.cmdAreaHeight;
+    int frameY = s->menuBarHeight + (TaskCount(s) > 0 ? g_kalver.taskBarHeight : 0);
     int frameWidth = client.right - 2;
     if (g_kalver.cmdFrame) MoveWindow(g_kalver.cmdFrame, 1, frameY, frameWidth, areaHeight, TRUE);
 

@@ -141,10 +141,6 @@ void MainWndLogo(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // The seam's forms
 
-void KalverTitleSet(SessionContext* s, const char* caption) {
-    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
-}
-
 void KalverMainWindowMove(SessionContext* s) {
     if (!s->mainWindow) return;
     int frame = s->wideFrame ? 16 : 8;
@@ -152,37 +148,3 @@ void KalverMainWindowMove(SessionContext* s) {
     MoveWindow(s->mainWindow, x, s->windowY, s->windowWidth + frame, s->menuBarHeight + s->windowHeight + frame, TRUE);
 }
 
-int KalverMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height) {
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    if (!s->mainWindow || !GetWindowPlacement(s->mainWindow, &wp)) return -1;
-    RECT r = wp.rcNormalPosition;
-    // The normal rectangle counts from the work area's corner; the window itself, when shown
-    // normally, gives screen coordinates directly.
-    if (wp.showCmd == SW_SHOWNORMAL && !IsIconic(s->mainWindow) && !IsZoomed(s->mainWindow)) GetWindowRect(s->mainWindow, &r);
-    *x = r.left;
-    *y = r.top;
-    *width = r.right - r.left;
-    *height = r.bottom - r.top;
-    return 0;
-}
-
-void KalverMainWindowPlace(SessionContext* s, int x, int y, int width, int height) {
-    if (!s->mainWindow) return;
-    if (IsZoomed(s->mainWindow) || IsIconic(s->mainWindow)) ShowWindow(s->mainWindow, SW_SHOWNORMAL);
-    MoveWindow(s->mainWindow, x, y, width, height, TRUE);
-}
-
-void KalverClientSize(SessionContext* s, int* width, int* height) {
-    RECT rc = {0, 0, 0, 0};
-    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
-    *width = rc.right;
-    *height = rc.bottom;
-}
-
-// A command message with identifier 0 whose parameter is the address of the text.
-int KalverCommandPost(SessionContext* s, const char* text) {
-    return PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;
-}
-
-void KalverCloseRequest(SessionContext* s) { PostMessageA(s->mainWindow, WM_CLOSE, 0, 0); }

@@ -13,11 +13,6 @@ LRESULT CALLBACK ProgressWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The idle drawing shown while no task is open.
 void MainWndLogo(SessionContext* s);
 
-// The seam's forms (core/ui.h): caption, geometry, posted commands, close request.
-void KalverTitleSet(SessionContext* s, const char* caption);
+// The seam's main-window move (core/ui.h); the other main-window forms are shared
+// (shell/win32/mainwindow.h).
 void KalverMainWindowMove(SessionContext* s);
-void KalverClientSize(SessionContext* s, int* width, int* height);
-int KalverMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
-void KalverMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
-int KalverCommandPost(SessionContext* s, const char* text);
-void KalverCloseRequest(SessionContext* s);

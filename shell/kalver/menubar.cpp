@@ -28,9 +28,17 @@ static HWND ButtonNamed(SessionContext* s, const char* name) {
     return nullptr;
 }
 
+// The pop-up built at start for a built-in menu name, or null.
+static HMENU MenuPopupOf(const char* name) {
+    for (int i = 0; i < VYN_POPUP_MENUS; ++i)
+        if (g_kalver.popupMenus[i] && g_kalver.popupMenuNames[i] && strcmp(g_kalver.popupMenuNames[i], name) == 0)
+            return g_kalver.popupMenus[i];
+    return nullptr;
+}
+
 int KalverMenuOpen(SessionContext* s, const char* name, const char* button) {
     HWND b = ButtonNamed(s, button);
-    HMENU popup = MenuPopupOf(s, name);
+    HMENU popup = MenuPopupOf(name);
     if (!b || !popup) return -1;
     POINT pt = {1, s->menuBarHeight + 1};
     ClientToScreen(b, &pt);
@@ -103,6 +111,6 @@ void InitMenu(SessionContext* s, HMENU popup, const char* name) {
 }
 
 void KalverMenuItemEnable(SessionContext* s, const char* menu, int position, int enable) {
-    HMENU popup = MenuPopupOf(s, menu);
+    HMENU popup = MenuPopupOf(menu);
     if (popup) EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
 }

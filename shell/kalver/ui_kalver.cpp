@@ -27,6 +27,7 @@
 #include "core/kalver/layout.h"
 #include "shell/kalver/keys_kalver.h"
 #include "shell/kalver/menubar.h"
+#include "shell/win32/mainwindow.h"
 
 HWND TaskFocusWindow(SessionContext* s) {
     if (!s) return nullptr;
@@ -83,6 +84,7 @@ static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
 void UiInstallKalver() {
     UiInstallWin32();
     UiInstallWin32Choosers();
+    UiInstallWin32MainWindow();
     g_ui.dialogRun = DialogRun;
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
@@ -93,14 +95,10 @@ void UiInstallKalver() {
     g_ui.statusTextSet = KalverStatusTextSet;
     g_ui.statusTextGet = KalverStatusTextGet;
     g_ui.statusLinePlace = KalverStatusLinePlace;
-    g_ui.titleSet = KalverTitleSet;
     g_ui.taskBarPlace = KalverTaskBarPlace;
     g_ui.cmdAreaPlace = KalverCmdAreaPlace;
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
-    g_ui.clientSize = KalverClientSize;
-    g_ui.mainWindowRect = KalverMainWindowRect;
-    g_ui.mainWindowPlace = KalverMainWindowPlace;
 
     g_ui.focus = KalverFocus;
     g_ui.keySimulate = KalverKeySimulate;
@@ -116,6 +114,8 @@ void UiInstallKalver() {
     g_ui.caretPlace = KalverCaretPlace;
     g_ui.scrollBarsSet = KalverScrollBarsSet;
     g_ui.editPlace = KalverEditPlace;
+    g_ui.editAreaGrid = KalverEditAreaGrid;
+    g_ui.paneArea = KalverPaneArea;
     g_ui.editHide = KalverEditHide;
     g_ui.editCommandPost = KalverEditCommandPost;
     g_ui.escapeTaken = EditEscapeTaken;
@@ -124,8 +124,6 @@ void UiInstallKalver() {
     g_ui.progressText = KalverProgressText;
     g_ui.progressHide = KalverProgressHide;
 
-    g_ui.commandPost = KalverCommandPost;
-    g_ui.closeRequest = KalverCloseRequest;
     g_ui.taskCloseRefused = KalverTaskCloseRefused;
 
     g_ui.menuBarPlace = MenuBarLayout;

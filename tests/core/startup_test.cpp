@@ -11,31 +11,10 @@
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "core/history.h"
+#include "support/env_scope.h"
 #include "support/ui_script.h"
 
 namespace {
-
-// Sets environment variables for one test and puts the old values back afterwards.
-class EnvScope {
-public:
-    void Set(const char* name, const char* value) {
-        char old[1024];
-        DWORD n = GetEnvironmentVariableA(name, old, sizeof old);
-        saved_.push_back({name, n ? std::string(old) : std::string(), n != 0});
-        SetEnvironmentVariableA(name, value);
-    }
-    ~EnvScope() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            SetEnvironmentVariableA(it->name.c_str(), it->had ? it->value.c_str() : nullptr);
-    }
-
-private:
-    struct Saved {
-        std::string name, value;
-        bool had;
-    };
-    std::vector<Saved> saved_;
-};
 
 TEST(StartupPaths, InstallDirRootAndProgramVariable) {
     struct Case {

@@ -7,6 +7,7 @@
 
 #include "core/memory.h"
 #include "core/tasks.h"
+#include "shell/taskactivate.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "support/ui_script.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/memory.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/ui.h"
@@ -25,6 +26,8 @@
 #include "dialogs/xcmddlg.h"
 #include "editcmd/find_fixture.h"
 #include "editcmd/lcmdrange.h"
+#include "filelist/flist.h"
+#include "shell/taskactivate.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -218,32 +221,24 @@ TEST(LabelsDialog, VerbLocatesOrTheListComesBack) {
 // ---------------------------------------------------------------------------------------------
 // Task list.
 
-// File Lists stand in as records the test names: number and path through the calls table.
-std::map<FList*, std::pair<int, std::string>> g_flists;
-int FakeFListNumber(FList* fl) { return g_flists[fl].first; }
-const char* FakeFListPath(FList* fl) { return g_flists[fl].second.c_str(); }
-
+// File Lists stand in as bare records with a number and a path: no windows, no directory list.
 struct TaskListSession {
     TestSession t;
     std::vector<EditRecord*> edits;
     std::vector<FList*> flists;
-    char flistRecords[4] = {};
     TaskListSession() {
-        g_flists.clear();
-        g_calls.fListNumber = FakeFListNumber;
-        g_calls.fListPath = FakeFListPath;
-        // The stand-in File Lists have no windows or directory lists: bringing one to the top
-        // only makes it the top task.
-        g_calls.fListBuiltForSize = [](FList*, int, int) { return 1; };
-        g_calls.fListRefreshDue = [](FList*) { return 0; };
-        g_calls.fListProfileSync = [](SessionContext*, FList*) {};
-        g_calls.fListScrollSync = [](SessionContext*) {};
-        g_calls.fListTitleText = [](SessionContext*) {};
-        g_calls.fListFrameHide = [](FList*) {};
-        g_calls.fListFramePlace = [](FList*) {};
+        // Bringing a stand-in File List to the top, or another task over it, only changes the top
+        // task; edits are shown and hidden as always.
+        g_calls.taskPaneHide = [](SessionContext* s) {
+            if (!TaskTop(s) || !TaskTop(s)->flist) TaskPaneHide(s);
+        };
+        g_calls.taskPaneActivate = [](SessionContext* s) {
+            if (!TaskTop(s) || !TaskTop(s)->flist) TaskPaneActivate(s);
+        };
     }
     ~TaskListSession() {
         for (EditRecord* e : edits) EditFree(e);
+        for (FList* fl : flists) MemFree(fl);
     }
     TaskNode* Edit(const std::string& fullName) {
         EditRecord* e = TestEditNew(t.s, 'V');
@@ -255,9 +250,10 @@ struct TaskListSession {
         return n;
     }
     TaskNode* Flist(int number, const std::string& path) {
-        FList* fl = reinterpret_cast<FList*>(&flistRecords[flists.size()]);
+        FList* fl = MemNew<FList>();
+        fl->number = number;
+        StrCopyField(fl->path, path.c_str());
         flists.push_back(fl);
-        g_flists[fl] = {number, path};
         char name[32];
         snprintf(name, sizeof name, "%d-FileList", number);
         TaskNode* n = TaskNew(t.s, "filelist", name);

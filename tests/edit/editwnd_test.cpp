@@ -10,7 +10,10 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
+#include "core/kalver/kwindows.h"
+#include "core/ui.h"
 #include "edit/editwnd.h"
+#include "edit/kalver/editwnd_kalver.h"
 #include "shell/dispatch.h"
 #include "load_fixture.h"
 
@@ -50,15 +53,18 @@ TEST(EditWndLayout, ScrollStripMetricsFollowTheOptions) {
         t.s->charWidth = 8;
         VarPut(t.s, "ZEDIT.SCROLLBARS", c.scrollbars);
         VarPut(t.s, "ZHIGHVIZ", c.highviz);
+        KalverWindowsReset();
         EditStripMetricsSet(t.s);
-        EXPECT_EQ(c.strip, t.s->stripHeight) << c.scrollbars << c.highviz;
-        EXPECT_EQ(c.button, t.s->stripButtonWidth) << c.scrollbars << c.highviz;
-        EXPECT_EQ(c.vbar, t.s->vbarWidth) << c.scrollbars << c.highviz;
+        EXPECT_EQ(c.strip, g_kalver.stripHeight) << c.scrollbars << c.highviz;
+        EXPECT_EQ(c.button, g_kalver.stripButtonWidth) << c.scrollbars << c.highviz;
+        EXPECT_EQ(c.vbar, g_kalver.vbarWidth) << c.scrollbars << c.highviz;
     }
 }
 
 TEST(EditWndLayout, AWindowTooSmallKeepsThePreviousGrid) {
     TestSession t;
+    KalverWindowsReset();
+    g_ui.editAreaGrid = KalverEditAreaGrid;
     t.s->textColumns = 80;
     t.s->textRows = 24;
     t.s->charWidth = 8;
@@ -70,10 +76,10 @@ TEST(EditWndLayout, AWindowTooSmallKeepsThePreviousGrid) {
     EditWndLayout(t.s);
     EXPECT_EQ(80, t.s->textColumns);
     EXPECT_EQ(24, t.s->textRows);
-    EXPECT_EQ(20, t.s->fieldbarHeight);
+    EXPECT_EQ(20, g_kalver.fieldbarHeight);
 }
 
-// The grid fills the client area the running edition reports, less the bars.
+// KalverEdition's grid fills the client area the edition reports, less its bars.
 TEST(EditWndLayout, GridFromTheClientSizeOfTheEdition) {
     struct Case {
         const char* toolbar;
@@ -86,6 +92,8 @@ TEST(EditWndLayout, GridFromTheClientSizeOfTheEdition) {
     };
     for (const Case& c : cases) {
         TestSession t;
+        KalverWindowsReset();
+        g_ui.editAreaGrid = KalverEditAreaGrid;
         t.s->charWidth = 8;
         t.s->rowHeight = 16;
         t.s->menuBarHeight = c.menuBar;

@@ -232,6 +232,48 @@ TEST_F(DirListFixture, NamesOfAnotherListAndUnlinkedEntries) {
     DirListFree(b);
 }
 
+// The mask test of one name takes what a scan of the folder with that mask lists (names whose short
+// form is the name itself), and the entry of one path read alone equals the scan's entry of it.
+TEST_F(DirListFixture, OneNameMatchedAndReadAsTheScanDoes) {
+    const std::vector<std::string> names = {"page.htm", "PAGE.TXT", "a.c", "ab.c", "noext", "x.y.z", "aXa"};
+    for (const std::string& n : names) Write(n);
+    for (const char* mask : {"*.htm", "P*", "*.*", "*", "?.c", "a*", "*a*", "noext.*", "*.z", "x.*", "?"}) {
+        SCOPED_TRACE(mask);
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), mask, "", 0, 1, 0);
+        std::vector<std::string> taken;
+        for (const std::string& n : names)
+            if (DirMaskMatches(mask, n.c_str())) taken.push_back(n);
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(Names(l->files), taken);
+        DirListFree(l);
+    }
+
+    Dir("sub");
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "*", 1, 1, 0);
+    for (DList* chain : {&l->dirs, &l->files})
+        for (DListNode* n = chain->head; n; n = n->next) {
+            const DirEntry* scanned = reinterpret_cast<DirEntry*>(n);
+            SCOPED_TRACE(scanned->name);
+            DirEntry* e = DirEntryRead(l, root.c_str(), scanned->name);
+            ASSERT_NE(nullptr, e);
+            EXPECT_STREQ(scanned->path, e->path);
+            EXPECT_STREQ(scanned->name, e->name);
+            EXPECT_STREQ(scanned->ext, e->ext);
+            EXPECT_EQ(l, e->owner);
+            EXPECT_EQ(nullptr, e->link.next);
+            const int32_t a[] = {scanned->isDir, static_cast<int32_t>(scanned->size), scanned->year, scanned->month, scanned->day,
+                                 scanned->hour, scanned->minute, scanned->second, scanned->archive, scanned->readOnly};
+            const int32_t b[] = {e->isDir, static_cast<int32_t>(e->size), e->year, e->month, e->day,
+                                 e->hour, e->minute, e->second, e->archive, e->readOnly};
+            EXPECT_TRUE(std::equal(std::begin(a), std::end(a), std::begin(b)));
+            DirEntryFree(e);
+        }
+    const std::string tooLong(256, 'n');
+    for (const std::string& missing : {std::string("gone.txt"), std::string("*.c"), tooLong})
+        EXPECT_EQ(nullptr, DirEntryRead(l, root.c_str(), missing.c_str())) << missing;
+    DirListFree(l);
+}
+
 }  // namespace
 
 namespace {

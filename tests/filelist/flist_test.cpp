@@ -466,7 +466,9 @@ TEST_F(FList_, EntryOfPathAndItsRow) {
         SCOPED_TRACE(c.path);
         DirEntry* e = FListEntryOfPath(t.s, fl, c.path.c_str());
         EXPECT_EQ(c.name ? std::string(c.name) : std::string("none"), e ? std::string(e->name) : std::string("none"));
-        if (e) EXPECT_EQ(c.row, FListEntryRow(t.s, e));
+        if (e) {
+            EXPECT_EQ(c.row, FListEntryRow(t.s, e));
+        }
     }
     DirEntry* b = FListEntryOfPath(t.s, fl, (root + "\\B.txt").c_str());
     ASSERT_NE(nullptr, b);

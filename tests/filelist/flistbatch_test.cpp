@@ -1,4 +1,6 @@
 // File List filters (ANYWHERE, EXTYPE), MAKEDIR and the option commands on real folders.
+#include <algorithm>
+
 #include "core/calls.h"
 #include "core/ossvc.h"
 #include "filelist/fileserv.h"
@@ -245,6 +247,115 @@ TEST_F(FListBatch_, EscStopsARunOverManyEntries) {
     EXPECT_EQ((std::vector<std::string>{"b.txt", "c.txt"}), Shown(fl));
     EXPECT_EQ("FLISTCMDS26: Multi-file XCLUDE cancelled via ESC key at file: b.txt", Said());
     EXPECT_EQ(0, FListShownAt(fl, 0)->selected);
+}
+
+// A file or folder a service made joins each File List that lists its folder, in the list's sort,
+// when the list shows its kind and its type takes it; others are left as they were.
+TEST_F(FListBatch_, EntryRefreshAddsTheNewPathInTheListsSort) {
+    const struct {
+        const char* type;
+        const char* show;
+        const char* recurs;
+        const char* sortAd;
+        const char* made;  // relative to the listed folder; a trailing '/' makes a folder
+        int changed;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"*.*", "Dir+File", "FALSE", "A", "b.txt", 1, {"/sub", "a.txt", "b.txt", "c.txt"}},
+        {"*.*", "Dir+File", "FALSE", "D", "b.txt", 1, {"/sub", "c.txt", "b.txt", "a.txt"}},
+        {"*.txt", "Dir+File", "FALSE", "A", "b.log", 0, {"/sub", "a.txt", "c.txt"}},
+        {"*.log;*.TXT", "Dir+File", "FALSE", "A", "b.Txt", 1, {"/sub", "a.txt", "b.Txt", "c.txt"}},
+        {"*.*", "Dir+File", "FALSE", "A", "noext", 1, {"/sub", "a.txt", "c.txt", "noext"}},
+        {"?.txt", "Dir+File", "FALSE", "A", "bb.txt", 0, {"/sub", "a.txt", "c.txt"}},
+        {"*.*", "Dir+File", "FALSE", "A", "sub\\n.txt", 0, {"/sub", "a.txt", "c.txt"}},
+        {"*.*", "Dir+File", "TRUE", "A", "sub\\n.txt", 1, {"/sub", "a.txt", "c.txt", "n.txt", "s.txt"}},
+        {"*.*", "FileOnly", "FALSE", "A", "b/", 0, {"a.txt", "c.txt"}},
+        {"*.*", "Dir+File", "FALSE", "A", "b/", 1, {"/b", "/sub", "a.txt", "c.txt"}},
+        {"*.*", "DirOnly", "FALSE", "D", "z/", 1, {"/z", "/sub"}},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::string rel = "c" + std::to_string(++i);
+        SCOPED_TRACE(rel + " " + c.type + " " + c.show + " recurs " + c.recurs + " " + c.sortAd + ": " + c.made);
+        Dir(rel);
+        Dir(rel + "\\sub");
+        Write(rel + "\\a.txt");
+        Write(rel + "\\c.txt");
+        Write(rel + "\\sub\\s.txt");
+        VarPut(t.s, "ZFLIST.SHOW", c.show);
+        VarPut(t.s, "ZFLIST.RECURS", c.recurs);
+        VarPut(t.s, "ZFLIST.SORTAD", c.sortAd);
+        FList* fl = Open(rel, c.type);
+        ASSERT_NE(nullptr, fl);
+        const int before = fl->shownDirs + fl->shownFiles;
+        std::string made = c.made;
+        const bool folder = made.back() == '/';
+        if (folder) made.pop_back(), Dir(rel + "\\" + made);
+        else Write(rel + "\\" + made, "hello");
+        Ui().messages.clear();
+        EXPECT_EQ(c.changed, FListEntryRefresh(t.s, (root + "\\" + rel + "\\" + made).c_str()));
+        EXPECT_EQ(c.shown, Shown(fl));
+        EXPECT_EQ(before + c.changed, fl->shownDirs + fl->shownFiles);
+        EXPECT_EQ(static_cast<int>(c.shown.size()) - 1, fl->lastIndex);
+        if (c.changed) {
+            DirEntry* e = FListEntryOfPath(t.s, fl, (root + "\\" + rel + "\\" + made).c_str());
+            ASSERT_NE(nullptr, e);
+            EXPECT_EQ(DIRACT_CREATE, e->action);
+            EXPECT_EQ(folder ? 0u : 5u, e->size);
+            EXPECT_NE(0, e->year);
+        }
+        EXPECT_EQ("", Said());
+        PcmdExecute(t.s, "END");
+    }
+}
+
+// Every File List of the folder is served, a multi-path one too; an entry already there is read
+// again, not doubled; a search's result list is not given new entries; a path that is not there is
+// reported and changes nothing.
+TEST_F(FListBatch_, EntryRefreshServesEveryListOfTheFolder) {
+    Dir("one");
+    Dir("two");
+    Write("one\\a.txt", "a");
+    Write("two\\b.txt", "b");
+    FList* first = Open("one");
+    FList* second = Open("one");
+    ASSERT_NE(nullptr, second);
+    VarPut(t.s, "ZMULT.PATH.0", "2");
+    VarPut(t.s, "ZMULT.PATH.1", (root + "\\two").c_str());
+    VarPut(t.s, "ZMULT.PATH.2", (root + "\\one").c_str());
+    VarPut(t.s, "ZFLIST.PATH", "ZMULTILIST");
+    VarPut(t.s, "ZFLIST.TYPE", "*.*");
+    PcmdExecute(t.s, "FILELIST NEW");
+    FList* multi = FListCurrent(t.s);
+    ASSERT_NE(nullptr, multi);
+    ASSERT_NE(second, multi);
+    ASSERT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), Shown(multi));
+
+    Write("one\\n.txt", "new");
+    EXPECT_EQ(3, FListEntryRefresh(t.s, (root + "\\one\\n.txt").c_str()));
+    for (FList* fl : {first, second}) EXPECT_EQ((std::vector<std::string>{"a.txt", "n.txt"}), Shown(fl));
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "n.txt"}), Shown(multi));
+
+    // Written again: the same entries, the new size.
+    Write("one\\a.txt", "longer text");
+    EXPECT_EQ(3, FListEntryRefresh(t.s, (root + "\\ONE\\A.TXT").c_str()));
+    for (FList* fl : {first, second, multi}) {
+        const std::vector<std::string> shown = Shown(fl);
+        EXPECT_EQ(1, static_cast<int>(std::count(shown.begin(), shown.end(), "a.txt")));
+        EXPECT_EQ(11u, FListEntryOfPath(t.s, fl, (root + "\\one\\a.txt").c_str())->size);
+    }
+
+    // A result list keeps to its hits.
+    second->level = 1;
+    Write("one\\r.txt");
+    EXPECT_EQ(2, FListEntryRefresh(t.s, (root + "\\one\\r.txt").c_str()));
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "n.txt"}), Shown(second));
+    second->level = 0;
+
+    Ui().messages.clear();
+    EXPECT_EQ(0, FListEntryRefresh(t.s, (root + "\\one\\gone.txt").c_str()));
+    EXPECT_EQ("Unable to retrieve file size for:\n\n" + root + "\\one\\gone.txt", Said());
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "n.txt", "r.txt"}), Shown(first));
 }
 
 }  // namespace

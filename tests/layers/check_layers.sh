@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check itself: on a copy of the sources it passes, and each planted fault (a window, menu,
 # file-drop or beep call in shared code, an include against the order or into an edition's own
-# folder) makes it fail naming the file; what an edition's own folders may do passes.
+# folder, shared code including a win32/ header, a win32/ piece including a kalver/ header) makes it
+# fail naming the file; what an edition's own folders and the win32/ pieces may do passes.
 set -uo pipefail
 src=${VYN_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 tmp=$(mktemp -d)
@@ -47,6 +48,15 @@ cases=(
   'tobel/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); }|pass'
   'shell/planted.cpp|// the pop-up is filled by AppendMenuA(popup, ...) in the edition|pass'
   'shell/planted.cpp|void P() { MyMessageBeeper(1); }|pass'
+  'edit/planted.cpp|#include "core/win32/fonts_win32.h"|shared code includes no win32/ header'
+  'shell/planted.h|#include "filelist/win32/printgdi.h"|shared code includes no win32/ header'
+  'core/win32/planted.cpp|#include "core/kalver/kwindows.h"|include no kalver/ header'
+  'shell/win32/planted.cpp|#include "dialogs/kalver/dialogwin.h"|include no kalver/ header'
+  'core/win32/planted.cpp|void P(HWND w) { InvalidateRect(w, nullptr, TRUE); MessageBeep(0); }|pass'
+  'filelist/win32/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
+  'shell/kalver/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
+  'tobel/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
+  'core/win32/planted.cpp|#include "edit/editrec.h"|edit is above core'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text expect <<<"$c"

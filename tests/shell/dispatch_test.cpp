@@ -950,9 +950,9 @@ TEST_F(CommandField, Layout) {
     g_kalver.cmdClearButton = child("BUTTON");
     s->charWidth = 8;
     s->textHeight = 16;
-    s->cmdAreaHeight = 28;
+    g_kalver.cmdAreaHeight = 28;
     s->menuBarHeight = 20;
-    s->taskBarHeight = 18;
+    g_kalver.taskBarHeight = 18;
 
     auto box = [&](HWND w) {
         RECT r;

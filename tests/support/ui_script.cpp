@@ -139,6 +139,21 @@ static void ScriptClientSize(SessionContext*, int* width, int* height) {
     *height = g_script.clientHeight;
 }
 
+// The edit area fills the client area but for a frame of 2 pixels at each side and 3 above and
+// below: the grid of an edition without bars.
+static void ScriptEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
+    const int w = clientWidth - 4, h = clientHeight - 6;
+    if (w < 1 || h < 1 || s->charWidth < 1 || s->rowHeight < 1) return;
+    *columns = w / s->charWidth;
+    *rows = h / s->rowHeight;
+}
+
+// A pane fills the client area but for 2 pixels below.
+static void ScriptPaneArea(SessionContext*, int clientHeight, int* top, int* height) {
+    *top = 0;
+    *height = clientHeight - 2;
+}
+
 static const char* FocusName(int target) {
     static const char* const kNames[] = {"?", "cmdfield", "editarea", "main", "task"};
     return target >= 1 && target <= 4 ? kNames[target] : "?";
@@ -288,6 +303,8 @@ void UiScriptInstall() {
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
+    g_ui.editAreaGrid = ScriptEditAreaGrid;
+    g_ui.paneArea = ScriptPaneArea;
     g_ui.mainWindowRect = ScriptMainWindowRect;
     g_ui.mainWindowPlace = ScriptMainWindowPlace;
     g_ui.focus = ScriptFocus;

@@ -1,0 +1,56 @@
+// A main window's shared forms of the seam's window services (see mainwindow.h).
+#include "shell/win32/mainwindow.h"
+
+#include <windows.h>
+
+#include "core/session.h"
+#include "core/ui.h"
+
+void Win32TitleSet(SessionContext* s, const char* caption) {
+    if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
+}
+
+int Win32MainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height) {
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
+    if (!s->mainWindow || !GetWindowPlacement(s->mainWindow, &wp)) return -1;
+    RECT r = wp.rcNormalPosition;
+    // The normal rectangle counts from the work area's corner; the window itself, when shown
+    // normally, gives screen coordinates directly.
+    if (wp.showCmd == SW_SHOWNORMAL && !IsIconic(s->mainWindow) && !IsZoomed(s->mainWindow)) GetWindowRect(s->mainWindow, &r);
+    *x = r.left;
+    *y = r.top;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    return 0;
+}
+
+void Win32MainWindowPlace(SessionContext* s, int x, int y, int width, int height) {
+    if (!s->mainWindow) return;
+    if (IsZoomed(s->mainWindow) || IsIconic(s->mainWindow)) ShowWindow(s->mainWindow, SW_SHOWNORMAL);
+    MoveWindow(s->mainWindow, x, y, width, height, TRUE);
+}
+
+void Win32ClientSize(SessionContext* s, int* width, int* height) {
+    RECT rc = {0, 0, 0, 0};
+    if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
+    *width = rc.right;
+    *height = rc.bottom;
+}
+
+int Win32CommandPost(SessionContext* s, const char* text) {
+    return s->mainWindow && PostMessageA(s->mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(text)) ? 0 : -1;
+}
+
+void Win32CloseRequest(SessionContext* s) {
+    if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
+}
+
+void UiInstallWin32MainWindow() {
+    g_ui.titleSet = Win32TitleSet;
+    g_ui.mainWindowRect = Win32MainWindowRect;
+    g_ui.mainWindowPlace = Win32MainWindowPlace;
+    g_ui.clientSize = Win32ClientSize;
+    g_ui.commandPost = Win32CommandPost;
+    g_ui.closeRequest = Win32CloseRequest;
+}

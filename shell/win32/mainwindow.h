@@ -1,0 +1,21 @@
+// A main window's forms of the seam's window services (core/ui.h) that both editions share: both
+// main windows are top-level Win32 windows, placed, measured, titled and sent requests alike.
+#pragma once
+
+struct SessionContext;
+
+// Fills g_ui's caption, outer rectangle, placing, client size, posted command and close request
+// with the forms below; an edition installs its own main-window move and anything else after it.
+void UiInstallWin32MainWindow();
+
+void Win32TitleSet(SessionContext* s, const char* caption);
+// The main window's normal outer rectangle in screen coordinates (also while it is minimized or
+// maximized); -1 without a window.
+int Win32MainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
+// Places the window normally (out of a minimized or maximized state) at the rectangle.
+void Win32MainWindowPlace(SessionContext* s, int x, int y, int width, int height);
+void Win32ClientSize(SessionContext* s, int* width, int* height);
+// A command message with identifier 0 whose parameter is the address of the text; -1 when it
+// could not be posted (no window, a full queue).
+int Win32CommandPost(SessionContext* s, const char* text);
+void Win32CloseRequest(SessionContext* s);
