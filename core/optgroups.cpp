@@ -333,16 +333,17 @@ static void OptAliasesWrite(SessionContext* s, const char* group, SList* list) {
 }
 
 void OptAliasCmdsRead(SessionContext* s, SList* list) {
-    FILE* f = OptFileOpen(s, "AliasCmds", "r");
-    if (!f) {
+    OptReader r;
+    OptReaderOpen(s, "AliasCmds", &r);
+    if (!r.f) {
         for (const char* a : kBuiltinAliases) AliasAdd(s, list, a, 1);
         return;
     }
     bool refused = false;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line))
+    while (OptLineRead(&r, line, sizeof line))
         if (AliasAdd(s, list, line, 1) != 0) refused = true;
-    fclose(f);
+    OptReaderClose(&r);
     // Refused lines leave the file.
     if (refused) OptAliasCmdsWrite(s, list);
 }
@@ -350,11 +351,12 @@ void OptAliasCmdsRead(SessionContext* s, SList* list) {
 void OptAliasCmdsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasCmds", list); }
 
 void OptAliasProfsRead(SessionContext* s, SList* list) {
-    FILE* f = OptFileOpen(s, "AliasProfs", "r");
-    if (!f) return;
+    OptReader r;
+    OptReaderOpen(s, "AliasProfs", &r);
+    if (!r.f) return;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line)) AliasAdd(s, list, line, 0);
-    fclose(f);
+    while (OptLineRead(&r, line, sizeof line)) AliasAdd(s, list, line, 0);
+    OptReaderClose(&r);
 }
 
 void OptAliasProfsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasProfs", list); }
@@ -376,8 +378,9 @@ static const char* const kBuiltinFilters[] = {
 
 void OptFiltersRead(SessionContext* s) {
     char name[32];
-    FILE* f = OptFileOpen(s, "Filters", "r");
-    if (!f) {
+    OptReader r;
+    OptReaderOpen(s, "Filters", &r);
+    if (!r.f) {
         for (int i = 0; i < OPT_COUNT(kBuiltinFilters); i++) {
             snprintf(name, sizeof name, "ZFILTERS.%d", i + 1);
             VarPut(s, name, kBuiltinFilters[i]);
@@ -385,11 +388,11 @@ void OptFiltersRead(SessionContext* s) {
         return;
     }
     char line[OPT_LINE_MAX + 1];
-    for (int n = 1; OptLineRead(f, line, sizeof line); n++) {
+    for (int n = 1; OptLineRead(&r, line, sizeof line); n++) {
         snprintf(name, sizeof name, "ZFILTERS.%d", n);
         VarPut(s, name, line);
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptFiltersWrite(SessionContext* s) {
@@ -415,10 +418,11 @@ void OptFiltersWrite(SessionContext* s) {
 // ---- Messages, PathAssociate, RegExt, SaveDeletedTypes ----
 
 void OptMessagesRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "Messages", "r");
-    if (!f) return;
+    OptReader r;
+    OptReaderOpen(s, "Messages", &r);
+    if (!r.f) return;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         // MsgID=id, blanks, Action=action; a line that lacks either adds nothing.
         char id[OPT_LINE_MAX + 1] = "";
         const char* p = line;
@@ -438,7 +442,7 @@ void OptMessagesRead(SessionContext* s) {
         if (!OptValueAllowed("=ShowPopupMsg|ShowShortMsg", p) || !MsgRuleAdd(s, id, p))
             OptValueRefused(s, "vynoptions.messages.txt", "MsgID/Action", line, nullptr);
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptMessagesWrite(SessionContext* s) {
@@ -457,12 +461,13 @@ void OptMessagesWrite(SessionContext* s) {
 }
 
 void OptPathAssociateRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "PathAssociate", "r");
-    if (!f) return;
+    OptReader r;
+    OptReaderOpen(s, "PathAssociate", &r);
+    if (!r.f) return;
     // PATH then PROF make pair n; the keywords are compared as written.
     int n = 1;
     char line[OPT_LINE_MAX + 1], name[48];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         size_t k = strcspn(line, " ");
         const char* value = line + k;
         while (*value == ' ') value++;
@@ -475,7 +480,7 @@ void OptPathAssociateRead(SessionContext* s) {
             s->pathAssociationSet = 1;
         }
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptPathAssociateWrite(SessionContext* s) {
@@ -493,15 +498,16 @@ void OptPathAssociateWrite(SessionContext* s) {
 }
 
 int OptRegExtRead(SessionContext* s) {
-    FILE* f = FileOpenByPath(s, "ZPATH.FILEPROFILES", "RegExt", "r");
-    if (!f) {
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, "ZPATH.FILEPROFILES", "RegExt", "rb"), "RegExt", &r);
+    if (!r.f) {
         VarPut(s, "ZREGEXT.0", "0");
         return -1;
     }
     // Entries of three non-empty lines; an incomplete last entry is not counted.
     int count = 0, lines = 0;
     char line[400], name[48];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         const char* p = line;
         while (*p == ' ') p++;
         if (!*p) continue;
@@ -518,7 +524,7 @@ int OptRegExtRead(SessionContext* s) {
             lines = 0;
         }
     }
-    fclose(f);
+    OptReaderClose(&r);
     VarPutInt(s, "ZREGEXT.0", count);
     return 0;
 }
@@ -567,10 +573,11 @@ int SaveDeletedTypeAdd(SessionContext* s, const char* type) {
 
 void OptSaveDeletedTypesRead(SessionContext* s) {
     int types = 0, flagRead = 0;
-    FILE* f = OptFileOpen(s, "SaveDeletedTypes", "r");
-    if (f) {
+    OptReader r;
+    OptReaderOpen(s, "SaveDeletedTypes", &r);
+    if (r.f) {
         char line[OPT_LINE_MAX + 1];
-        while (OptLineRead(f, line, sizeof line)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             if (!line[0]) continue;
             if (strcmp(line, "SaveDeleted=TRUE") == 0 || strcmp(line, "SaveDeleted=FALSE") == 0) {
                 VarPut(s, "ZSAVEDELETED", line + 12);
@@ -582,7 +589,7 @@ void OptSaveDeletedTypesRead(SessionContext* s) {
                 types++;
             }
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     if (types) return;
     // A flag read from the file is kept (the writer stores it so, with or without types);
@@ -663,10 +670,11 @@ static int KeyMapNameIs(const char* name) {
 }
 
 void OptKeysRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "Keys", "r");
-    if (f) {
+    OptReader r;
+    OptReaderOpen(s, "Keys", &r);
+    if (r.f) {
         char line[OPT_LINE_MAX + 1];
-        while (OptLineRead(f, line, sizeof line)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             // The name as written (the pool upper-cases it), the value after the blanks.
             char name[OPT_LINE_MAX + 1];
             size_t n = strcspn(line, " ");
@@ -682,7 +690,7 @@ void OptKeysRead(SessionContext* s) {
             if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
             VarPut(s, name, value);
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     for (const OptKeyDefault& k : kBuiltinKeys)
         if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);
