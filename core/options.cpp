@@ -83,16 +83,29 @@ void OptReaderClose(OptReader* r) {
 int OptLineRead(OptReader* r, char* line, size_t size) {
     assert(r->f && size > 1);
     for (;;) {
-        if (!fgets(line, (int)size, r->f)) return 0;
+        // Byte by byte: a 0 byte is a control character too, and never cuts a line short unseen.
+        size_t n = 0;
+        int c = EOF, nul = 0;
+        while (n + 1 < size && (c = getc(r->f)) != EOF && c != '\n') {
+            if (c == 0) nul = 1;
+            line[n++] = static_cast<char>(c);
+        }
+        if (n == 0 && c == EOF) return 0;
         if (r->lineEnded) r->number++;
-        size_t n = strcspn(line, "\n");
-        r->lineEnded = line[n] == '\n';
+        r->lineEnded = c == '\n' || c == EOF;
+        if (!r->lineEnded && line[n - 1] == '\r') {
+            // A piece that ends just before the line feed: the CR is the line end's.
+            const int next = getc(r->f);
+            if (next == '\n' || next == EOF) r->lineEnded = 1;
+            else ungetc(next, r->f);
+        }
+        if (r->lineEnded && n > 0 && line[n - 1] == '\r') n--;
         line[n] = '\0';
-        if (r->lineEnded && n > 0 && line[n - 1] == '\r') line[n - 1] = '\0';
-        const int control = TextLineControlByte(line);
+        const int control = nul ? 0 : TextLineControlByte(line);
         if (control < 0) return 1;
         MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
                  r->file, r->number, control);
+        OptLineRestSkip(r);  // all of it, when it is longer than one piece
     }
 }
 

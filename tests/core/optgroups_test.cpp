@@ -174,6 +174,17 @@ TEST(OptionValues, AControlByteInAnyGroupIsReportedByFileAndLine) {
          [](Dirs& d) { return AliasFind(&d.t.s->profAliases, "FFF") != nullptr; }},
         {"vynoptions.filters.txt", "A *.a\nB\x1A *.b\nC *.c\n", [](Dirs& d) { OptFiltersRead(d.t.s); },
          [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A 0 byte, which cut the line short unseen.
+        {"vynoptions.filters.txt", std::string("A *.a\nB\0 *.b\nC *.c\n", 19), [](Dirs& d) { OptFiltersRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A line longer than one piece is left out whole.
+        {"vynoptions.filters.txt", "A *.a\nB\x1B" + std::string(700, 'b') + "\nC *.c\n",
+         [](Dirs& d) { OptFiltersRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A line's CR at the end of a piece is its line end, not a control character.
+        {"vynoptions.keys.txt", "ZALT.Q " + std::string(503, 'q') + "\r\nZALT.N\x1A X\r\nZALT.P PRINT\r\n",
+         [](Dirs& d) { OptKeysRead(d.t.s); },
+         [](Dirs& d) { return strlen(d.Get("ZALT.Q")) == 503 && std::string(d.Get("ZALT.P")) == "PRINT"; }},
         {"vynoptions.messages.txt",
          "MsgID=FIND10  Action=ShowShortMsg\nMsgID=FIND11\x7F  Action=ShowShortMsg\nMsgID=FIND12  Action=ShowShortMsg\n",
          [](Dirs& d) { OptMessagesRead(d.t.s); },
