@@ -712,6 +712,37 @@ TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
                                  "The names of the files chosen exceed 12 characters: choose fewer files."});
 }
 
+TEST(CommonDialogWindow, OpenDialogRefusesANameTheCodePageCannotHold) {
+    // The ANSI dialog gave '?' for U+4E2D, and the name then opened as a mask.
+    ASSERT_LE(GetACP(), 1258u) << "the test expects a single-byte ANSI code page";
+    WinFixture f;
+    UiScriptInstall();  // the refusal's pop-up is recorded, not shown
+    g_ui.openFileDialog = Win32OpenFileDialog;
+    std::wstring path(f.t.dir.begin(), f.t.dir.end());
+    path += L"\\\u4e2d.txt";
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    CloseHandle(h);
+    char file[1024];
+    int result = -1, index = 1, readOnly = 0;
+    ScriptedDo({{"Pick one",
+                 [&](HWND d) {
+                     SetDlgItemTextW(d, 0x47C, path.c_str());
+                     Click(d, IDOK);
+                 }}},
+               [&] {
+                   CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, file, &result, &index, &readOnly,
+                                    sizeof file, 0, 0);
+               });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_CANCELLED);
+    EXPECT_STREQ(file, "");
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(f.t.s, "PopupMsg.MsgID"), "CMDLINE10");
+    EXPECT_EQ(std::string(VarGet(f.t.s, "PopupMsg.Msg2")), f.t.dir + "\\?.txt");
+    DeleteFileW(path.c_str());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
