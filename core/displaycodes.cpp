@@ -40,8 +40,7 @@ void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map
     DisplayCodesGroup(name, group, sizeof group);
     if (!group[0]) return;
     OptReader r;
-    OptReaderOpen(s, group, &r);
-    if (!r.f) return;
+    if (OptReaderOpen(s, group, &r) != 0) return;
     char file[300];
     snprintf(file, sizeof file, "VynOptions.%s.txt", group);
     char line[OPT_LINE_MAX + 1];

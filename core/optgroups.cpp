@@ -334,8 +334,7 @@ static void OptAliasesWrite(SessionContext* s, const char* group, SList* list) {
 
 void OptAliasCmdsRead(SessionContext* s, SList* list) {
     OptReader r;
-    OptReaderOpen(s, "AliasCmds", &r);
-    if (!r.f) {
+    if (OptReaderOpen(s, "AliasCmds", &r) != 0) {
         for (const char* a : kBuiltinAliases) AliasAdd(s, list, a, 1);
         return;
     }
@@ -352,8 +351,7 @@ void OptAliasCmdsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "Ali
 
 void OptAliasProfsRead(SessionContext* s, SList* list) {
     OptReader r;
-    OptReaderOpen(s, "AliasProfs", &r);
-    if (!r.f) return;
+    if (OptReaderOpen(s, "AliasProfs", &r) != 0) return;
     char line[OPT_LINE_MAX + 1];
     while (OptLineRead(&r, line, sizeof line)) AliasAdd(s, list, line, 0);
     OptReaderClose(&r);
@@ -379,8 +377,7 @@ static const char* const kBuiltinFilters[] = {
 void OptFiltersRead(SessionContext* s) {
     char name[32];
     OptReader r;
-    OptReaderOpen(s, "Filters", &r);
-    if (!r.f) {
+    if (OptReaderOpen(s, "Filters", &r) != 0) {
         for (int i = 0; i < OPT_COUNT(kBuiltinFilters); i++) {
             snprintf(name, sizeof name, "ZFILTERS.%d", i + 1);
             VarPut(s, name, kBuiltinFilters[i]);
@@ -419,8 +416,7 @@ void OptFiltersWrite(SessionContext* s) {
 
 void OptMessagesRead(SessionContext* s) {
     OptReader r;
-    OptReaderOpen(s, "Messages", &r);
-    if (!r.f) return;
+    if (OptReaderOpen(s, "Messages", &r) != 0) return;
     char line[OPT_LINE_MAX + 1];
     while (OptLineRead(&r, line, sizeof line)) {
         // MsgID=id, blanks, Action=action; a line that lacks either adds nothing.
@@ -440,7 +436,7 @@ void OptMessagesRead(SessionContext* s) {
         // An action that is none of the two, or an id or action too long for its field, is
         // reported and left out.
         if (!OptValueAllowed("=ShowPopupMsg|ShowShortMsg", p) || !MsgRuleAdd(s, id, p))
-            OptValueRefused(s, "vynoptions.messages.txt", "MsgID/Action", line, nullptr);
+            OptValueRefused(s, r.file, "MsgID/Action", line, nullptr);
     }
     OptReaderClose(&r);
 }
@@ -462,8 +458,7 @@ void OptMessagesWrite(SessionContext* s) {
 
 void OptPathAssociateRead(SessionContext* s) {
     OptReader r;
-    OptReaderOpen(s, "PathAssociate", &r);
-    if (!r.f) return;
+    if (OptReaderOpen(s, "PathAssociate", &r) != 0) return;
     // PATH then PROF make pair n; the keywords are compared as written.
     int n = 1;
     char line[OPT_LINE_MAX + 1], name[48];
@@ -574,8 +569,7 @@ int SaveDeletedTypeAdd(SessionContext* s, const char* type) {
 void OptSaveDeletedTypesRead(SessionContext* s) {
     int types = 0, flagRead = 0;
     OptReader r;
-    OptReaderOpen(s, "SaveDeletedTypes", &r);
-    if (r.f) {
+    if (OptReaderOpen(s, "SaveDeletedTypes", &r) == 0) {
         char line[OPT_LINE_MAX + 1];
         while (OptLineRead(&r, line, sizeof line)) {
             if (!line[0]) continue;
@@ -583,7 +577,7 @@ void OptSaveDeletedTypesRead(SessionContext* s) {
                 VarPut(s, "ZSAVEDELETED", line + 12);
                 flagRead = 1;
             } else if (strlen(line) > sizeof(((SaveDeletedType*)nullptr)->type) - 1 || strpbrk(line, " .\\/:*?")) {
-                OptValueRefused(s, "vynoptions.savedeletedtypes.txt", "a file type", line, nullptr);
+                OptValueRefused(s, r.file, "a file type", line, nullptr);
             } else {
                 SaveDeletedTypeAdd(s, line);
                 types++;
@@ -671,8 +665,7 @@ static int KeyMapNameIs(const char* name) {
 
 void OptKeysRead(SessionContext* s) {
     OptReader r;
-    OptReaderOpen(s, "Keys", &r);
-    if (r.f) {
+    if (OptReaderOpen(s, "Keys", &r) == 0) {
         char line[OPT_LINE_MAX + 1];
         while (OptLineRead(&r, line, sizeof line)) {
             // The name as written (the pool upper-cases it), the value after the blanks.
@@ -684,7 +677,7 @@ void OptKeysRead(SessionContext* s) {
             while (*value == ' ') value++;
             // Only key maps: a line naming any other variable would set it behind the user's back.
             if (n && !KeyMapNameIs(name)) {
-                OptValueRefused(s, "vynoptions.keys.txt", name, value, nullptr);
+                OptValueRefused(s, r.file, name, value, nullptr);
                 continue;
             }
             if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;

@@ -303,8 +303,7 @@ void OptMenuRead(SessionContext* s, const char* name) {
     char group[VYN_PATH_MAX];
     snprintf(group, sizeof group, "Menu.%s", name);
     OptReader r;
-    OptReaderOpen(s, group, &r);
-    if (r.f) {
+    if (OptReaderOpen(s, group, &r) == 0) {
         SessionMenuNew(s, name);
         char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
         char itemText[OPT_WORD_MAX + 1] = "";
