@@ -38,15 +38,13 @@ void OptBackupPathsReset() {
 BackupPathPair* OptBackupPathsRead() {
     if (s_loaded) return s_head;
     s_head = s_tail = nullptr;
-    FILE* f = OptFileOpen(g_session, "BackupPaths", "r");
-    if (!f) return nullptr;
+    OptReader r;
+    if (OptReaderOpen(g_session, "BackupPaths", &r) != 0) return nullptr;
     s_loaded = 1;
     char line[BACKUP_LINE_BUF];
-    while (fgets(line, sizeof line, f)) {
-        char* lf = strchr(line, '\n');
-        if (lf) *lf = 0;
-        size_t n = strlen(line);
-        if (n > 0 && line[n - 1] == '\r') line[n - 1] = 0;
+    while (OptLineRead(&r, line, sizeof line)) {
+        // The rest of a line longer than the buffer is ignored.
+        OptLineRestSkip(&r);
         BackupPathPair* pair = MemNew<BackupPathPair>();
         const char* p = line;
         if (*p == '"') p++;
@@ -58,13 +56,8 @@ BackupPathPair* OptBackupPathsRead() {
         if (s_tail) s_tail->next = pair;
         else s_head = pair;
         s_tail = pair;
-        if (!lf && !feof(f)) {
-            // The rest of a line longer than the buffer is ignored.
-            int c;
-            while ((c = fgetc(f)) != EOF && c != '\n') {}
-        }
     }
-    fclose(f);
+    OptReaderClose(&r);
     return s_head;
 }
 

@@ -39,12 +39,12 @@ void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map
     char group[256];
     DisplayCodesGroup(name, group, sizeof group);
     if (!group[0]) return;
-    FILE* f = OptFileOpen(s, group, "r");
-    if (!f) return;
+    OptReader r;
+    if (OptReaderOpen(s, group, &r) != 0) return;
     char file[300];
     snprintf(file, sizeof file, "VynOptions.%s.txt", group);
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         const char* p = line;
         while (*p == ' ') p++;
         size_t n1 = strcspn(p, " ");
@@ -60,7 +60,7 @@ void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map
         }
         map[code] = (unsigned char)shown;
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 int OptDisplayCodesWrite(SessionContext* s, const char* name, const unsigned char* map) {

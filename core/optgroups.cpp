@@ -333,16 +333,16 @@ static void OptAliasesWrite(SessionContext* s, const char* group, SList* list) {
 }
 
 void OptAliasCmdsRead(SessionContext* s, SList* list) {
-    FILE* f = OptFileOpen(s, "AliasCmds", "r");
-    if (!f) {
+    OptReader r;
+    if (OptReaderOpen(s, "AliasCmds", &r) != 0) {
         for (const char* a : kBuiltinAliases) AliasAdd(s, list, a, 1);
         return;
     }
     bool refused = false;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line))
+    while (OptLineRead(&r, line, sizeof line))
         if (AliasAdd(s, list, line, 1) != 0) refused = true;
-    fclose(f);
+    OptReaderClose(&r);
     // Refused lines leave the file.
     if (refused) OptAliasCmdsWrite(s, list);
 }
@@ -350,11 +350,11 @@ void OptAliasCmdsRead(SessionContext* s, SList* list) {
 void OptAliasCmdsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasCmds", list); }
 
 void OptAliasProfsRead(SessionContext* s, SList* list) {
-    FILE* f = OptFileOpen(s, "AliasProfs", "r");
-    if (!f) return;
+    OptReader r;
+    if (OptReaderOpen(s, "AliasProfs", &r) != 0) return;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line)) AliasAdd(s, list, line, 0);
-    fclose(f);
+    while (OptLineRead(&r, line, sizeof line)) AliasAdd(s, list, line, 0);
+    OptReaderClose(&r);
 }
 
 void OptAliasProfsWrite(SessionContext* s, SList* list) { OptAliasesWrite(s, "AliasProfs", list); }
@@ -376,8 +376,8 @@ static const char* const kBuiltinFilters[] = {
 
 void OptFiltersRead(SessionContext* s) {
     char name[32];
-    FILE* f = OptFileOpen(s, "Filters", "r");
-    if (!f) {
+    OptReader r;
+    if (OptReaderOpen(s, "Filters", &r) != 0) {
         for (int i = 0; i < OPT_COUNT(kBuiltinFilters); i++) {
             snprintf(name, sizeof name, "ZFILTERS.%d", i + 1);
             VarPut(s, name, kBuiltinFilters[i]);
@@ -385,11 +385,11 @@ void OptFiltersRead(SessionContext* s) {
         return;
     }
     char line[OPT_LINE_MAX + 1];
-    for (int n = 1; OptLineRead(f, line, sizeof line); n++) {
+    for (int n = 1; OptLineRead(&r, line, sizeof line); n++) {
         snprintf(name, sizeof name, "ZFILTERS.%d", n);
         VarPut(s, name, line);
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptFiltersWrite(SessionContext* s) {
@@ -415,10 +415,10 @@ void OptFiltersWrite(SessionContext* s) {
 // ---- Messages, PathAssociate, RegExt, SaveDeletedTypes ----
 
 void OptMessagesRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "Messages", "r");
-    if (!f) return;
+    OptReader r;
+    if (OptReaderOpen(s, "Messages", &r) != 0) return;
     char line[OPT_LINE_MAX + 1];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         // MsgID=id, blanks, Action=action; a line that lacks either adds nothing.
         char id[OPT_LINE_MAX + 1] = "";
         const char* p = line;
@@ -436,9 +436,9 @@ void OptMessagesRead(SessionContext* s) {
         // An action that is none of the two, or an id or action too long for its field, is
         // reported and left out.
         if (!OptValueAllowed("=ShowPopupMsg|ShowShortMsg", p) || !MsgRuleAdd(s, id, p))
-            OptValueRefused(s, "vynoptions.messages.txt", "MsgID/Action", line, nullptr);
+            OptValueRefused(s, r.file, "MsgID/Action", line, nullptr);
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptMessagesWrite(SessionContext* s) {
@@ -457,12 +457,12 @@ void OptMessagesWrite(SessionContext* s) {
 }
 
 void OptPathAssociateRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "PathAssociate", "r");
-    if (!f) return;
+    OptReader r;
+    if (OptReaderOpen(s, "PathAssociate", &r) != 0) return;
     // PATH then PROF make pair n; the keywords are compared as written.
     int n = 1;
     char line[OPT_LINE_MAX + 1], name[48];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         size_t k = strcspn(line, " ");
         const char* value = line + k;
         while (*value == ' ') value++;
@@ -475,7 +475,7 @@ void OptPathAssociateRead(SessionContext* s) {
             s->pathAssociationSet = 1;
         }
     }
-    fclose(f);
+    OptReaderClose(&r);
 }
 
 void OptPathAssociateWrite(SessionContext* s) {
@@ -493,15 +493,16 @@ void OptPathAssociateWrite(SessionContext* s) {
 }
 
 int OptRegExtRead(SessionContext* s) {
-    FILE* f = FileOpenByPath(s, "ZPATH.FILEPROFILES", "RegExt", "r");
-    if (!f) {
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, "ZPATH.FILEPROFILES", "RegExt", "rb"), "RegExt", &r);
+    if (!r.f) {
         VarPut(s, "ZREGEXT.0", "0");
         return -1;
     }
     // Entries of three non-empty lines; an incomplete last entry is not counted.
     int count = 0, lines = 0;
     char line[400], name[48];
-    while (OptLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
         const char* p = line;
         while (*p == ' ') p++;
         if (!*p) continue;
@@ -518,7 +519,7 @@ int OptRegExtRead(SessionContext* s) {
             lines = 0;
         }
     }
-    fclose(f);
+    OptReaderClose(&r);
     VarPutInt(s, "ZREGEXT.0", count);
     return 0;
 }
@@ -567,22 +568,22 @@ int SaveDeletedTypeAdd(SessionContext* s, const char* type) {
 
 void OptSaveDeletedTypesRead(SessionContext* s) {
     int types = 0, flagRead = 0;
-    FILE* f = OptFileOpen(s, "SaveDeletedTypes", "r");
-    if (f) {
+    OptReader r;
+    if (OptReaderOpen(s, "SaveDeletedTypes", &r) == 0) {
         char line[OPT_LINE_MAX + 1];
-        while (OptLineRead(f, line, sizeof line)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             if (!line[0]) continue;
             if (strcmp(line, "SaveDeleted=TRUE") == 0 || strcmp(line, "SaveDeleted=FALSE") == 0) {
                 VarPut(s, "ZSAVEDELETED", line + 12);
                 flagRead = 1;
             } else if (strlen(line) > sizeof(((SaveDeletedType*)nullptr)->type) - 1 || strpbrk(line, " .\\/:*?")) {
-                OptValueRefused(s, "vynoptions.savedeletedtypes.txt", "a file type", line, nullptr);
+                OptValueRefused(s, r.file, "a file type", line, nullptr);
             } else {
                 SaveDeletedTypeAdd(s, line);
                 types++;
             }
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     if (types) return;
     // A flag read from the file is kept (the writer stores it so, with or without types);
@@ -663,10 +664,10 @@ static int KeyMapNameIs(const char* name) {
 }
 
 void OptKeysRead(SessionContext* s) {
-    FILE* f = OptFileOpen(s, "Keys", "r");
-    if (f) {
+    OptReader r;
+    if (OptReaderOpen(s, "Keys", &r) == 0) {
         char line[OPT_LINE_MAX + 1];
-        while (OptLineRead(f, line, sizeof line)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             // The name as written (the pool upper-cases it), the value after the blanks.
             char name[OPT_LINE_MAX + 1];
             size_t n = strcspn(line, " ");
@@ -676,13 +677,13 @@ void OptKeysRead(SessionContext* s) {
             while (*value == ' ') value++;
             // Only key maps: a line naming any other variable would set it behind the user's back.
             if (n && !KeyMapNameIs(name)) {
-                OptValueRefused(s, "vynoptions.keys.txt", name, value, nullptr);
+                OptValueRefused(s, r.file, name, value, nullptr);
                 continue;
             }
             if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
             VarPut(s, name, value);
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     for (const OptKeyDefault& k : kBuiltinKeys)
         if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);

@@ -1,5 +1,6 @@
 #include "core/options.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,13 +60,59 @@ int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w) {
     return -1;
 }
 
-int OptLineRead(FILE* f, char* line, size_t size) {
-    if (!fgets(line, (int)size, f)) return 0;
-    size_t n = strcspn(line, "\n");
-    const bool ended = line[n] == '\n';
-    line[n] = '\0';
-    if (ended && n > 0 && line[n - 1] == '\r') line[n - 1] = '\0';
-    return 1;
+int OptReaderOpen(SessionContext* s, const char* group, OptReader* r) {
+    char file[256];
+    OptGroupFileName(group, file, sizeof file);
+    OptReaderStart(s, OptFileOpen(s, group, "r"), file, r);
+    return r->f ? 0 : -1;
+}
+
+void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r) {
+    r->s = s;
+    r->f = f;
+    StrCopyField(r->file, file ? file : "");
+    r->number = 0;
+    r->lineEnded = 1;
+}
+
+void OptReaderClose(OptReader* r) {
+    if (r->f) fclose(r->f);
+    r->f = nullptr;
+}
+
+int OptLineRead(OptReader* r, char* line, size_t size) {
+    assert(r->f && size > 1);
+    for (;;) {
+        // Byte by byte: a 0 byte is a control character too, and never cuts a line short unseen.
+        size_t n = 0;
+        int c = EOF, nul = 0;
+        while (n + 1 < size && (c = getc(r->f)) != EOF && c != '\n') {
+            if (c == 0) nul = 1;
+            line[n++] = static_cast<char>(c);
+        }
+        if (n == 0 && c == EOF) return 0;
+        if (r->lineEnded) r->number++;
+        r->lineEnded = c == '\n' || c == EOF;
+        if (!r->lineEnded && line[n - 1] == '\r') {
+            // A piece that ends just before the line feed: the CR is the line end's.
+            const int next = getc(r->f);
+            if (next == '\n' || next == EOF) r->lineEnded = 1;
+            else ungetc(next, r->f);
+        }
+        if (r->lineEnded && n > 0 && line[n - 1] == '\r') n--;
+        line[n] = '\0';
+        const int control = nul ? 0 : TextLineControlByte(line);
+        if (control < 0) return 1;
+        MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
+                 r->file, r->number, control);
+        OptLineRestSkip(r);  // all of it, when it is longer than one piece
+    }
+}
+
+void OptLineRestSkip(OptReader* r) {
+    int c = 0;
+    while (!r->lineEnded && (c = fgetc(r->f)) != EOF && c != '\n') {}
+    r->lineEnded = 1;
 }
 
 int TextLineControlByte(const char* line) {
@@ -180,31 +227,23 @@ void OptValueRefused(SessionContext* s, const char* file, const char* keyword, c
 
 void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* table, int count,
                      OptKeywordHook hook) {
-    FILE* f = OptFileOpen(s, group, "r");
-    if (f) {
-        char file[256];
-        OptGroupFileName(group, file, sizeof file);
+    OptReader r;
+    if (OptReaderOpen(s, group, &r) == 0) {
         char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
-        for (int number = 1; OptLineRead(f, line, sizeof line); number++) {
-            const int control = TextLineControlByte(line);
-            if (control >= 0) {
-                MsgShowF(s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
-                         file, number, control);
-                continue;
-            }
+        while (OptLineRead(&r, line, sizeof line)) {
             if (OptLineSplit(line, keyword, value) != 0 || !keyword[0]) continue;
             const OptKeyword* row = OptKeywordFind(table, count, keyword);
             if (!row) continue;
             if (!OptValueAllowed(row->allowed, value)) {
                 // Not kept, so neither used nor written back: the default takes its place below.
-                OptValueRefused(s, file, row->keyword, value, row->def);
+                OptValueRefused(s, r.file, row->keyword, value, row->def);
                 VarPut(s, row->var, "");
                 continue;
             }
             VarPut(s, row->var, value);
             if (hook) hook(s, row, value);
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     for (int i = 0; i < count; i++) {
         if (!table[i].def || *VarGet(s, table[i].var)) continue;

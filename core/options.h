@@ -17,10 +17,26 @@ FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode);
 int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w);
 int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w);
 
-// Reads the next line of an option file opened by OptFileOpen (at most OPT_LINE_MAX characters, cut
-// at its line feed, the CR before it dropped);
-// 0 at the end of the file.
-int OptLineRead(FILE* f, char* line, size_t size);
+// A settings file being read line by line: the stream, the name messages give it and the number
+// of the line last read.
+struct OptReader {
+    SessionContext* s;
+    FILE* f;
+    char file[VYN_PATH_MAX];
+    int number;      // the line the last piece came from, counting from 1
+    int lineEnded;   // the last piece read ended its line
+};
+// Opens the group's file for reading as OptFileOpen does; 0, or -1 when there is none.
+int OptReaderOpen(SessionContext* s, const char* group, OptReader* r);
+// A reader over a stream opened otherwise (as bytes: "rb"), named `file` in its messages.
+void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r);
+void OptReaderClose(OptReader* r);
+// Reads the next line (cut at its line feed, the CR before it dropped; a longer line than `size`
+// holds comes in pieces of the same line number). A line holding a control character is reported
+// by file and line (OPTIONS96) and passed over; the lines after it are read. 0 at the end.
+int OptLineRead(OptReader* r, char* line, size_t size);
+// Passes over the rest of a line that came in pieces, for readers that keep only its beginning.
+void OptLineRestSkip(OptReader* r);
 // The first control character of a line read from a text file of settings (a byte below a blank
 // other than TAB, or DEL), or -1 when it has none.
 int TextLineControlByte(const char* line);

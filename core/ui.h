@@ -44,6 +44,9 @@ enum {
 };
 
 // What the Windows Open dialog is asked to show, and what it answers.
+// The key a long operation's look for a stop took: none, ESC or Ctrl+Break (either stops it).
+enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2 };
+
 struct UiOpenFileRequest {
     const char* title;
     const char* initialDir;
@@ -168,8 +171,8 @@ struct UiHooks {
     // edition whose dialogs run modally is still waiting for its answer): 1 refuses the close, 0
     // lets the close drop the task and ask the ones beneath. Unset: see UiTaskCloseRefused.
     int (*taskCloseRefused)(SessionContext* s, const TaskNode* top);
-    // Takes a key press waiting for the edit's window out of the queue; 1 when it was ESC. Long
-    // operations ask now and then, so the user can stop them.
+    // Takes a key press waiting for the edit's window out of the queue when it is ESC or Ctrl+Break
+    // (UiStopKey; UI_STOP_NONE for none). Long operations ask now and then, so the user can stop them.
     int (*escapeTaken)(EditRecord* e);
 
     // ---- Menu bar ----------------------------------------------------------------------------
@@ -234,8 +237,8 @@ struct UiHooks {
     void (*flistRecursSet)(FList* fl, int checked);
     int (*flistDirMaskGet)(FList* fl, char* out, int size);
     void (*flistDirMaskSet)(FList* fl, const char* text);
-    // Takes a key-down of ESC waiting for the main window or one of its children out of the queue;
-    // 1 when there was one.
+    // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
+    // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
     // 1 when the user has asked the main window to close and the request waits in the queue (it
     // stays there, to be handled once the operation running has stopped).

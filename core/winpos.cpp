@@ -58,12 +58,16 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
     int gx, gy, gw, gh, gm;
     WinPosDefaultFor(W, H, &gx, &gy, &gw, &gh, &gm);
     char path[VYN_PATH_MAX];
-    FILE* f = WinPosFilePath(s, path, name) == 0 ? fopen(path, "r") : nullptr;
-    if (!f) {
+    char file[VYN_PATH_MAX];
+    OptFileName("VynPosition", name, file, sizeof file);
+    // Read as bytes, as the other settings files are: a control character is reported by line.
+    OptReader r;
+    OptReaderStart(s, WinPosFilePath(s, path, name) == 0 ? fopen(path, "rb") : nullptr, file, &r);
+    if (!r.f) {
         if (strcmp(name, "Current") != 0) MsgShowF(s, "", "No Vyn window saved under name:  %s", name);
     } else {
         char line[256];
-        while (fgets(line, sizeof line, f)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             const char* v;
             if (KeyValue(line, "X_POS", &v)) gx = atoi(v);
             else if (KeyValue(line, "Y_POS", &v)) gy = atoi(v);
@@ -71,7 +75,7 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
             else if (KeyValue(line, "Y_EXTENT", &v)) gh = atoi(v);
             else if (KeyValue(line, "MAXIMIZED", &v) && strncmp(v, "TRUE", 4) == 0) gm = 1;
         }
-        fclose(f);
+        OptReaderClose(&r);
         if (gx < -100 || gy < -100 || gx > W || gy > H) {
             char rule[32];
             StrCopyField(rule, VarGet(s, "ZOFFSCREEN"));
@@ -96,8 +100,6 @@ void WinPosRead(SessionContext* s, int* x, int* y, int* width, int* height, int*
             WinPosDefaultFor(W, H, &dx, &dy, &dw, &dh, &dm);
             char value[64];
             snprintf(value, sizeof value, "%d x %d", gw, gh);
-            char file[VYN_PATH_MAX];
-            OptFileName("VynPosition", name, file, sizeof file);
             char def[64];
             snprintf(def, sizeof def, "%d x %d", dw, dh);
             OptValueRefused(s, file, "X_EXTENT x Y_EXTENT", value, def);

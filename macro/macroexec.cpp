@@ -381,8 +381,8 @@ static void ReturnExec(MacroRecord* r, PSW* psw, MacroStmt* st) {
 // statements, and a loop that never ends is still stopped at once.
 static const uint32_t MACRO_ESC_POLL_STEPS = 512;
 
-// ESC stops a running macro, as it stops SORT and the File List passes: 1 when it did, after a
-// message naming the macro and the line it stopped at. A request to close the window stops it too,
+// ESC or Ctrl+Break stops a running macro, as it stops SORT and the File List passes: 1 when it
+// did, after a message naming the key, the macro and the line it stopped at. A request to close the window stops it too,
 // without a message.
 static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
     if (++r->stepsUnpolled < MACRO_ESC_POLL_STEPS) return 0;
@@ -395,11 +395,13 @@ static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
         return 1;
     }
     // The key waits for the window that has the focus: the main window's, or the edit's.
-    if (!UiMainEscapeTaken(s) && !UiEscapeTaken(EditOfTopTask(s))) return 0;
+    int key = UiMainEscapeTaken(s);
+    if (key == UI_STOP_NONE) key = UiEscapeTaken(EditOfTopTask(s));
+    if (key == UI_STOP_NONE) return 0;
     r->endMacro = 1;
     r->errorCode = -1;
-    MsgShowF(s, "MACRO10", "Macro %s stopped by ESC at line %d of %s.", r->name, st->line,
-             st->fileName[0] ? st->fileName : r->sourcePath);
+    MsgShowF(s, "MACRO10", "Macro %s stopped by %s at line %d of %s.", r->name,
+             key == UI_STOP_BREAK ? "Ctrl+Break" : "ESC", st->line, st->fileName[0] ? st->fileName : r->sourcePath);
     return 1;
 }
 

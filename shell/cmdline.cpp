@@ -76,18 +76,6 @@ static const char* CmdLocateRead(const char* p, CmdLineState* st) {
     return p;
 }
 
-std::string TextFromWide(const wchar_t* wide) {
-    if (!wide || !*wide) return std::string();
-    const char unheld[2] = {CMDLINE_UNHELD, 0};
-    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, unheld, nullptr);
-    if (n <= 0) return std::string();
-    std::string out(static_cast<size_t>(n), '\0');
-    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, &out[0], n, unheld, nullptr) != n)
-        return std::string();
-    out.resize(static_cast<size_t>(n) - 1);
-    return out;
-}
-
 std::string CmdLineFromWide(const wchar_t* wide) {
     if (!wide) return std::string();
     // The program's name: to the closing quote when quoted, else to the first blank.
@@ -100,18 +88,6 @@ std::string CmdLineFromWide(const wchar_t* wide) {
     }
     while (*wide == L' ' || *wide == L'\t') ++wide;
     return TextFromWide(wide);
-}
-
-// A name or value holding characters the code page cannot hold is refused, never opened as another
-// name or a mask: 0, or -1 after the message (naming it, such characters shown as '?').
-int CmdTextHeld(SessionContext* s, const char* text) {
-    if (!strchr(text, CMDLINE_UNHELD)) return 0;
-    std::string shown(text);
-    for (char& c : shown)
-        if (c == CMDLINE_UNHELD) c = '?';
-    MsgShowF(s, "CMDLINE10", "Name holds characters that the system's code page cannot hold (shown as '?'):\n\n%s",
-             shown.c_str());
-    return -1;
 }
 
 // Reads the tokens; 0, or -1 after the message of the failure.

@@ -295,13 +295,13 @@ static void OptMenuBuiltinAdd(SessionContext* s, const char* name, const OptMenu
 void OptMenuRead(SessionContext* s, const char* name) {
     char group[VYN_PATH_MAX];
     snprintf(group, sizeof group, "Menu.%s", name);
-    FILE* f = OptFileOpen(s, group, "r");
-    if (f) {
+    OptReader r;
+    if (OptReaderOpen(s, group, &r) == 0) {
         SessionMenuNew(s, name);
         char line[OPT_LINE_MAX + 1], keyword[OPT_WORD_MAX + 1], value[OPT_WORD_MAX + 1];
         char itemText[OPT_WORD_MAX + 1] = "";
         bool haveText = false;
-        while (OptLineRead(f, line, sizeof line)) {
+        while (OptLineRead(&r, line, sizeof line)) {
             if (strncmp(line, "//", 2) == 0) continue;
             if (OptLineSplit(line, keyword, value) != 0) continue;
             if (strcmp(keyword, "ITEM") == 0) {
@@ -312,7 +312,7 @@ void OptMenuRead(SessionContext* s, const char* name) {
                 SessionMenuItemNew(s, name, itemText, value);
             }
         }
-        fclose(f);
+        OptReaderClose(&r);
     }
     bool ez = VarIsTrue(s, "ZMENU.EZ");
     if (!ez && strcmp(name, "File") == 0) OptMenuBuiltinAdd(s, name, kMenuFile, MENU_COUNT(kMenuFile));

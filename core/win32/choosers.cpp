@@ -1,4 +1,4 @@
-// The system's choosers for both editions: GetOpenFileNameA, SHBrowseForFolderA, PrintDlgA and
+// The system's choosers for both editions: GetOpenFileNameW, SHBrowseForFolderA, PrintDlgA and
 // ChooseColorA, each owned by the main window.
 #include "core/win32/choosers.h"
 
@@ -7,34 +7,61 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "core/widetext.h"
 #include "core/win32/fontfaces.h"
 #include "core/win32/printer.h"
 
+// A text of the code page in wide characters; `list` takes a run of texts each ended by a 0
+// character up to a final 0 (the dialog's filters).
+static std::wstring WideFromText(const char* text, bool list = false) {
+    if (!text) return std::wstring();
+    size_t n = strlen(text);
+    if (list)
+        while (text[n + 1]) n += 1 + strlen(text + n + 1);
+    const int count = static_cast<int>(n + (list ? 2 : 1));
+    const int w = MultiByteToWideChar(CP_ACP, 0, text, count, nullptr, 0);
+    if (w <= 0) return std::wstring();
+    std::wstring out(static_cast<size_t>(w), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, count, &out[0], w);
+    return out;
+}
+
 int Win32OpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
-    char fileTitle[256] = "";
-    OPENFILENAMEA ofn = {};
+    // Read in wide characters: a name the code page cannot hold would come back from the ANSI
+    // dialog with a '?' in its place, which would then act as a wildcard. Such a name is refused.
+    const std::wstring filters = r->filters && r->filters[0] ? WideFromText(r->filters, true) : std::wstring();
+    const std::wstring initialDir = WideFromText(r->initialDir);
+    const std::wstring title = WideFromText(r->title);
+    std::vector<wchar_t> file(static_cast<size_t>(r->fileSize) + 1, L'\0');
+    const std::wstring initial = WideFromText(r->file);
+    if (initial.size() < file.size()) std::copy(initial.begin(), initial.end(), file.begin());
+    wchar_t fileTitle[256] = L"";
+    OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = s->mainWindow;
-    ofn.lpstrFilter = r->filters;
+    ofn.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
     ofn.nFilterIndex = static_cast<DWORD>(r->filterIndex);
-    ofn.lpstrFile = r->file;
+    ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(r->fileSize);
     ofn.lpstrFileTitle = fileTitle;
-    ofn.nMaxFileTitle = sizeof fileTitle;
-    ofn.lpstrInitialDir = r->initialDir && r->initialDir[0] ? r->initialDir : nullptr;
-    ofn.lpstrTitle = r->title;
+    ofn.nMaxFileTitle = sizeof fileTitle / sizeof fileTitle[0];
+    ofn.lpstrInitialDir = initialDir.empty() || !initialDir[0] ? nullptr : initialDir.c_str();
+    ofn.lpstrTitle = title.empty() || !title[0] ? nullptr : title.c_str();
     ofn.Flags = OFN_EXPLORER;
     if (r->readOnlyBox) ofn.Flags |= r->readOnly ? OFN_READONLY : 0;
     else ofn.Flags |= OFN_HIDEREADONLY;
     if (r->multiSelect) ofn.Flags |= OFN_ALLOWMULTISELECT;
 
-    BOOL ok = GetOpenFileNameA(&ofn);
+    BOOL ok = GetOpenFileNameW(&ofn);
     if (!ok) {
         // Cancelled, or the names chosen do not fit the buffer: the latter is said.
         if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
@@ -44,6 +71,7 @@ int Win32OpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     }
     r->filterIndex = static_cast<int>(ofn.nFilterIndex);
     if (r->readOnlyBox) r->readOnly = (ofn.Flags & OFN_READONLY) ? 1 : 0;
+    if (WideNamesTake(s, file.data(), r->file, r->fileSize) != 0) return 0;
     if (fileTitle[0]) return 1;
     return r->file[0] ? 2 : 0;
 }

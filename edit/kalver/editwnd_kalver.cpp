@@ -715,6 +715,6 @@ LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 
 int EditEscapeTaken(EditRecord* e) {
     if (!e || !e->windows) return 0;
-    // Only an ESC is taken; another key waits for the end of the operation.
+    // Only an ESC or a Ctrl+Break is taken; another key waits for the end of the operation.
     return KalverEscapeKeyTake(nullptr);
 }

@@ -332,7 +332,8 @@ void KalverFListPaneFocus(FList* fl) {
 
 int KalverMainEscapeTaken(SessionContext* s) {
     // The key goes to the window with the focus (the command field or the list pane), all of them
-    // inside the main window: an ESC waiting for any window of the program is taken; other keys wait.
+    // inside the main window: an ESC or a Ctrl+Break waiting for any window of the program is taken;
+    // other keys wait.
     if (!s->mainWindow) return 0;
     return KalverEscapeKeyTake(s->mainWindow);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,100 @@ TEST(OptionValues, MalformedLinesOfLineGroups) {
     EXPECT_STREQ(d.Get("ZEDIT.LCMDCOLS.EDIT"), "");  // a Keys line sets key maps only
     EXPECT_STREQ(d.Get("ZALT.M"), "MENU Edit");
     EXPECT_STREQ(d.Get("ZALT.F"), "MENU File");
+}
+
+// A control character in a line of any settings file: the line is reported by file and line and
+// left out, and the lines after it are read. Each file's line 2 holds it; its last line is checked.
+TEST(OptionValues, AControlByteInAnyGroupIsReportedByFileAndLine) {
+    unsigned char map[256];
+    auto menuItems = [](SessionContext* s) {
+        std::string out;
+        SessionMenu* m = SessionMenuFind(s, "Mine");
+        for (SListNode* n = m ? m->items.head : nullptr; n; n = n->next)
+            out += std::string(reinterpret_cast<SessionMenuItem*>(n)->text) + "|";
+        return out;
+    };
+    struct Case {
+        const char* file;
+        std::string text;
+        std::function<void(Dirs&)> read;
+        std::function<bool(Dirs&)> lastLineRead;
+    } cases[] = {
+        {"vynoptions.aliascmds.txt", "FF FIND\nGG\x1A FIND\nHH FIND\n",
+         [](Dirs& d) { OptAliasCmdsRead(d.t.s, &d.t.s->cmdAliases); },
+         [](Dirs& d) { return AliasFind(&d.t.s->cmdAliases, "HH") && !AliasFind(&d.t.s->cmdAliases, "GG"); }},
+        {"vynoptions.aliasprofs.txt", "AAA BBB\nCC\x1B DD\nFFF GGG\n",
+         [](Dirs& d) { OptAliasProfsRead(d.t.s, &d.t.s->profAliases); },
+         [](Dirs& d) { return AliasFind(&d.t.s->profAliases, "FFF") != nullptr; }},
+        {"vynoptions.filters.txt", "A *.a\nB\x1A *.b\nC *.c\n", [](Dirs& d) { OptFiltersRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A 0 byte, which cut the line short unseen.
+        {"vynoptions.filters.txt", std::string("A *.a\nB\0 *.b\nC *.c\n", 19), [](Dirs& d) { OptFiltersRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A line longer than one piece is left out whole.
+        {"vynoptions.filters.txt", "A *.a\nB\x1B" + std::string(700, 'b') + "\nC *.c\n",
+         [](Dirs& d) { OptFiltersRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
+        // A line's CR at the end of a piece is its line end, not a control character.
+        {"vynoptions.keys.txt", "ZALT.Q " + std::string(503, 'q') + "\r\nZALT.N\x1A X\r\nZALT.P PRINT\r\n",
+         [](Dirs& d) { OptKeysRead(d.t.s); },
+         [](Dirs& d) { return strlen(d.Get("ZALT.Q")) == 503 && std::string(d.Get("ZALT.P")) == "PRINT"; }},
+        {"vynoptions.messages.txt",
+         "MsgID=FIND10  Action=ShowShortMsg\nMsgID=FIND11\x7F  Action=ShowShortMsg\nMsgID=FIND12  Action=ShowShortMsg\n",
+         [](Dirs& d) { OptMessagesRead(d.t.s); },
+         [](Dirs& d) { return strcmp(MsgRuleAction(d.t.s, "FIND12"), "ShowShortMsg") == 0; }},
+        {"vynoptions.pathassociate.txt", "PATH C:\\a\nPROF\x1A X\nPATH C:\\b\nPROF COBOL\n",
+         [](Dirs& d) { OptPathAssociateRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZPATH.ASSOCIATE.PROF1")) == "COBOL"; }},
+        {"RegExt", "\n\x1A\nExtension=cbl\nInterpret=TRUE\nExecute=notepad\n",
+         [](Dirs& d) {
+             VarPut(d.t.s, "ZPATH.FILEPROFILES", d.user.c_str());
+             OptRegExtRead(d.t.s);
+         },
+         [](Dirs& d) { return std::string(d.Get("ZREGEXT.EXECUTE.1")) == "notepad"; }},
+        {"vynoptions.savedeletedtypes.txt", "cbl\nc\x1A" "b\ncpy\n", [](Dirs& d) { OptSaveDeletedTypesRead(d.t.s); },
+         [](Dirs& d) { return SaveDeletedTypeFind(d.t.s, "CPY") && !SaveDeletedTypeFind(d.t.s, "TXT"); }},
+        {"vynoptions.keys.txt", "ZALT.M MENU Edit\nZALT.N\x1A X\nZALT.Q QUIT\n", [](Dirs& d) { OptKeysRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZALT.Q")) == "QUIT"; }},
+        // The first line is longer than a line is read at once: its pieces keep its number.
+        {"vynoptions.pathassociate.txt", "PATH C:\\" + std::string(700, 'a') + "\nPROF\x1A X\nPATH C:\\b\nPROF COBOL\n",
+         [](Dirs& d) { OptPathAssociateRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZPATH.ASSOCIATE.PROF1")) == "COBOL"; }},
+        {"vynoptions.displaycodes.couriernew.txt", "065 193\n066\x1A 194\n067 195\n",
+         [&](Dirs& d) { OptDisplayCodesRead(d.t.s, "Courier New", map); },
+         [&](Dirs&) { return map[67] == 195 && map[66] == 0; }},
+        {"vynoptions.backuppaths.txt", "\"C:\\a\" \"C:\\b\"\n\"C:\\c\x1A\" \"C:\\d\"\n\"C:\\e\" \"C:\\f\"\n",
+         [](Dirs&) {
+             OptBackupPathsReset();
+             OptBackupPathsRead();
+         },
+         [](Dirs&) {
+             BackupPathPair* p = OptBackupPathsRead();
+             return p && p->next && strcmp(p->next->sourcePath, "C:\\e") == 0 && !p->next->next;
+         }},
+        {"vynoptions.menu.mine.txt", "Item Top\nCmds\x1A TOP\nItem Bottom\nCmds BOTTOM\n",
+         [](Dirs& d) { OptMenuRead(d.t.s, "Mine"); },
+         [&](Dirs& d) { return menuItems(d.t.s) == "Bottom|"; }},
+        {"VynPosition.Tiny.txt", "X_POS=10\nY_POS\x1A=20\nX_EXTENT=700\n",
+         [](Dirs& d) {
+             int x, y, w, h, m;
+             WinPosRead(d.t.s, &x, &y, &w, &h, &m, "Tiny");
+             VarPutInt(d.t.s, "TEST.WIDTH", w);
+         },
+         [](Dirs& d) { return std::string(d.Get("TEST.WIDTH")) == "700"; }},
+    };
+    for (const Case& c : cases) {
+        Dirs d;
+        d.Put(c.file, c.text);
+        Ui().dialogs.clear();
+        c.read(d);
+        EXPECT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"}) << c.file;
+        EXPECT_STREQ(d.Get("PopupMsg.MsgID"), "OPTIONS96") << c.file;
+        EXPECT_EQ(std::string(d.Get("PopupMsg.Msg1")), std::string(c.file) + ", line 2:");
+        EXPECT_TRUE(c.lastLineRead(d)) << c.file;
+        EXPECT_EQ(FileRead(d.user + "\\" + c.file), c.text) << "the file is kept as it is";
+    }
+    OptBackupPathsReset();
 }
 
 TEST(OptionValues, DisplayCodesOutsideTheMapNeverWritePastIt) {

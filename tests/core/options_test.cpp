@@ -25,11 +25,11 @@ struct OptDirs {
         t.OptionDirsSplit(&user, &all, &inst);
     }
     std::string ReadGroup(const char* group) {
-        FILE* f = OptFileOpen(t.s, group, "r");
-        if (!f) return "<none>";
+        OptReader r;
+        if (OptReaderOpen(t.s, group, &r) != 0) return "<none>";
         char line[256] = "";
-        OptLineRead(f, line, sizeof line);
-        fclose(f);
+        OptLineRead(&r, line, sizeof line);
+        OptReaderClose(&r);
         return line;
     }
     const char* Get(const char* name) { return VarGet(t.s, name); }

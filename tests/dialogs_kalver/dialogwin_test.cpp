@@ -17,6 +17,7 @@
 #include "dialogs/dialogdef.h"
 #include "core/startup.h"
 #include "dialogs/commondlg.h"
+#include "core/kalver/esckey.h"
 #include "core/win32/choosers.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "dialogs/propsheet.h"
@@ -711,6 +712,37 @@ TEST(CommonDialogWindow, OpenDialogGivesTheFileNamedOrNothing) {
                                  "The names of the files chosen exceed 12 characters: choose fewer files."});
 }
 
+TEST(CommonDialogWindow, OpenDialogRefusesANameTheCodePageCannotHold) {
+    // The ANSI dialog gave '?' for U+4E2D, and the name then opened as a mask.
+    ASSERT_LE(GetACP(), 1258u) << "the test expects a single-byte ANSI code page";
+    WinFixture f;
+    UiScriptInstall();  // the refusal's pop-up is recorded, not shown
+    g_ui.openFileDialog = Win32OpenFileDialog;
+    std::wstring path(f.t.dir.begin(), f.t.dir.end());
+    path += L"\\\u4e2d.txt";
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    CloseHandle(h);
+    char file[1024];
+    int result = -1, index = 1, readOnly = 0;
+    ScriptedDo({{"Pick one",
+                 [&](HWND d) {
+                     SetDlgItemTextW(d, 0x47C, path.c_str());
+                     Click(d, IDOK);
+                 }}},
+               [&] {
+                   CommonOpenDialog(f.t.s, "Pick one", f.t.dir.c_str(), nullptr, file, &result, &index, &readOnly,
+                                    sizeof file, 0, 0);
+               });
+    EXPECT_FALSE(g_stuck);
+    EXPECT_EQ(result, COD_CANCELLED);
+    EXPECT_STREQ(file, "");
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(f.t.s, "PopupMsg.MsgID"), "CMDLINE10");
+    EXPECT_EQ(std::string(VarGet(f.t.s, "PopupMsg.Msg2")), f.t.dir + "\\?.txt");
+    DeleteFileW(path.c_str());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -745,3 +777,56 @@ TEST(FontFaces, EveryListedFaceIsFixedPitchListedOnceInByteOrder) {
     }
     ReleaseDC(nullptr, dc);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The key a long operation looks for to stop: ESC or Ctrl+Break, taken with its release; any other
+// key waits for the end of the operation.
+
+namespace {
+
+TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
+    TestSession t;
+    HWND main = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    HWND child = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(main && child && other);
+    struct Key {
+        HWND* to;
+        UINT msg;
+        WPARAM key;
+    };
+    const UINT D = WM_KEYDOWN, U = WM_KEYUP;
+    struct Case {
+        std::vector<Key> keys;
+        int taken;
+        std::vector<WPARAM> left;  // the keys of the messages left, in order (a release as key | 0x100)
+    } cases[] = {
+        {{{&child, D, VK_ESCAPE}, {&child, U, VK_ESCAPE}}, UI_STOP_ESC, {}},
+        {{{&child, D, VK_CONTROL}, {&child, D, VK_CANCEL}, {&child, U, VK_CANCEL}, {&child, U, VK_CONTROL}},
+         UI_STOP_BREAK, {VK_CONTROL | 0x100}},
+        {{{&main, D, VK_CONTROL}, {&main, D, VK_CONTROL}, {&main, D, VK_CANCEL}, {&main, U, VK_CANCEL}},
+         UI_STOP_BREAK, {}},
+        {{{&child, D, 'A'}, {&child, U, 'A'}}, UI_STOP_NONE, {'A', 'A' | 0x100}},
+        // Ctrl pressed alone before another key: the other key waits, the release of Ctrl too.
+        {{{&child, D, VK_CONTROL}, {&child, D, 'S'}, {&child, U, 'S'}, {&child, U, VK_CONTROL}}, UI_STOP_NONE,
+         {'S', 'S' | 0x100, VK_CONTROL | 0x100}},
+        // A key for a window outside the one given is not taken.
+        {{{&other, D, VK_ESCAPE}, {&other, U, VK_ESCAPE}}, UI_STOP_NONE, {VK_ESCAPE, VK_ESCAPE | 0x100}},
+    };
+    MSG m;
+    for (const Case& c : cases) {
+        while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
+        for (const Key& k : c.keys) PostMessageA(*k.to, k.msg, k.key, k.msg == U ? 0xC0000001 : 1);
+        EXPECT_EQ(KalverEscapeKeyTake(main), c.taken) << c.keys.size();
+        std::vector<WPARAM> left;
+        while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+            left.push_back(m.wParam | (m.message == WM_KEYUP ? 0x100 : 0));
+        EXPECT_EQ(left, c.left) << c.keys.size();
+    }
+    DestroyWindow(other);
+    DestroyWindow(main);
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A macro that loops without end is stopped by ESC, with a message naming it and the line it
+# A macro that loops without end is stopped by ESC or Ctrl+Break, with a message naming it and the line it
 # stopped at; the program goes on, and the edit open beside it keeps its change. Closing the
 # window while it runs stops it first and then asks about the change.
 source "$(dirname "$0")/lib/common.bash"
@@ -26,6 +26,16 @@ xdotool key Escape
 says_stopped() { [[ $(box_text) == *"stopped by ESC"* ]]; }
 wait_for 20 says_stopped || fail "no message of the stop: '$(box_text)'"
 box_ack "Macro spin stopped by ESC at line 4 of SPIN.C."
+wait_for 10 test -z "$(field_text)" || fail "the command field kept: '$(field_text)'"
+
+# Ctrl+Break stops it as well.
+start=$(cpu_ticks)
+run_command spin
+wait_for 60 spinning || fail "the macro did not run again"
+xdotool key ctrl+Break
+says_broken() { [[ $(box_text) == *"stopped by Ctrl+Break"* ]]; }
+wait_for 20 says_broken || fail "no message of the stop by Ctrl+Break: '$(box_text)'"
+box_ack "Macro spin stopped by Ctrl+Break at line 4 of SPIN.C."
 wait_for 10 test -z "$(field_text)" || fail "the command field kept: '$(field_text)'"
 
 # Closing the window while the macro runs stops it first, then asks about the change.

@@ -342,21 +342,26 @@ TEST(MacroRun, ErrorCommandsKeepAFolderNameWhole) {
     }
 }
 
-TEST(MacroRun, EscStopsALoopThatNeverEnds) {
+TEST(MacroRun, EscOrCtrlBreakStopsALoopThatNeverEnds) {
     // Nothing stopped such a loop but the end of the program, and every unsaved edit with it.
     struct Case {
         const char* source;
-        int line;  // where it stops
+        int key;          // what the look for a stop takes
+        const char* by;   // the key the message names
+        int line;         // where it stops
     } cases[] = {
-        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", 4},
-        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", 4},
-        {"void spin(void) {\nint n;\nn = 0;\nwhile (n >= 0) n = n + 1 - 1;\n}\nvoid main(void) {\nspin();\n}\n", 4},
+        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", UI_STOP_ESC, "ESC", 4},
+        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", UI_STOP_ESC, "ESC", 4},
+        {"void spin(void) {\nint n;\nn = 0;\nwhile (n >= 0) n = n + 1 - 1;\n}\nvoid main(void) {\nspin();\n}\n",
+         UI_STOP_ESC, "ESC", 4},
+        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", UI_STOP_BREAK, "Ctrl+Break", 4},
     };
-    static int polls;
+    static int polls, key;
     for (const Case& c : cases) {
         MacroTest t;
         polls = 0;
-        g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
+        key = c.key;
+        g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == 40 ? key : UI_STOP_NONE; };
         FileWrite(t.Path("T.C"), c.source);
         Ui().dialogs.clear();
         EXPECT_EQ(MacroRun(t.s, "t"), -1) << c.source;
@@ -364,7 +369,8 @@ TEST(MacroRun, EscStopsALoopThatNeverEnds) {
         EXPECT_EQ(polls, 40) << t.Errors() << UiMessagesJoined();
         ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
         EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "MACRO10");
-        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")), "Macro t stopped by ESC at line " + std::to_string(c.line) + " of T.C.");
+        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")),
+                  "Macro t stopped by " + std::string(c.by) + " at line " + std::to_string(c.line) + " of T.C.");
         EXPECT_TRUE(g_commands.empty());  // no error display of its own
     }
     // Closing the window stops it as well; the close itself is left to go on.
