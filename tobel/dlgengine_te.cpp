@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -39,7 +40,7 @@ bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
 // A command run from the dialog panel.
-void CommandRun(SessionContext* s, const char* command) { PcmdExecute(s, command); }
+void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -216,7 +217,7 @@ int DialogLaunch(SessionContext* s, const char* name) {
         if (r->opener) r->opener(s);
         DialogRunTe(s, r->definition);
         break;
-    case OPEN_COMMAND: PcmdExecute(s, r->definition); break;
+    case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
     case OPEN_LATER: {
         char verb[48];
         snprintf(verb, sizeof verb, "DIALOG %s", upper);

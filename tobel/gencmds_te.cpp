@@ -20,6 +20,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/editrec.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/fontdlg.h"
@@ -37,6 +38,7 @@
 #include "shell/xcmd.h"
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/editarea_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
@@ -181,7 +183,7 @@ const PcmdTableEntry GeneralCmdTableTe[] = {
 namespace {
 
 // A command line run through the command dispatcher.
-void Run(SessionContext* s, const std::string& line) { PcmdExecute(s, line.c_str()); }
+void Run(SessionContext* s, const std::string& line) { CallPcmdExecute(s, line.c_str()); }
 
 // The blocked-action message while a macro's dialog is shown; true when blocked.
 bool Blocked(SessionContext* s, const char* what) {
@@ -239,11 +241,14 @@ void End(SessionContext* s) {
         Te()->userDialog = 0;
         return PanelBack(s);
     }
-    if (kind == "filelist" || kind == "task") {
-        // The File List and edit panels come with their own issues; their END hands over there.
-        char verb[48];
-        snprintf(verb, sizeof verb, "END on a %s panel", kind.c_str());
-        PcmdNotAvailable(s, verb);
+    if (kind == "task") {
+        // The edit goes with its panel entry; what is on top now is shown.
+        if (top->edit && EditEnd(top->edit)) PanelReshow(s);
+        return;
+    }
+    if (kind == "filelist") {
+        // The File List panel's END comes with its own issue and hands over there.
+        PcmdNotAvailable(s, "END on a filelist panel");
     }
 }
 
@@ -452,9 +457,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_XLATETBLEDIT: return XlateTblEditCmd(s, atoi(op));
     case GCMD_XLATETBLRESTORE: return XlateTblRestore(s, atoi(op));
     case GCMD_DELEOL: {
+        // On an edit's line row the edit's DELEOL, on a field the field's.
         const char* kind = PanelTopKind();
-        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist"))) FieldDelEol(p);
-        else if (!strcmp(kind, "task")) PcmdNotAvailable(s, "DELEOL in an edit");
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "task")))
+            FieldDelEol(p);
         return;
     }
     case GCMD_OPEN: {
@@ -474,6 +480,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             PanelStackEntry* top = PanelStackTop();
             if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
             return PanelBack(s);
+        }
+        if (!strcmp(kind, "task")) {
+            if (EditCurrentTe()) EditCancelCmd(s);
+            return;
         }
         if (*kind) {
             char verb[48];

@@ -5,7 +5,9 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 #include "tobel/colours.h"
+#include "tobel/editarea_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -103,27 +105,87 @@ static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
+void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWidth) {
+    EditRecord* e = EditCurrentTe();
+    const int p = e ? e->prefixWidth : 0;
+    if (p <= 1) return;
+    const int x2 = (p - 1) * charWidth + 2;
+    const int y = rowTop + lineHeight - (e->hexMode ? 5 : 2);
+    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, index));
+    HGDIOBJ old = SelectObject(dc, pen);
+    Line(dc, 4, y, x2, y);
+    if (e->hexMode) Line(dc, 4, y + 1, x2, y + 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+// The fills of an edit row beside its text: the row gap above the prefix and the data, the void
+// area beyond the record length, and the margin after the row width.
+static void EditRowFills(SessionContext* s, HDC dc, EditRecord* e, int r, int rowTop, int textTop, int W, int a) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap, g = t->rowGap;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    const int D = EditDataWidthTe(e, W), V = W - pw - D;
+    const int grow = a ? 1 : 0;
+    if (r > p->firstEditRow && g > 0) {
+        if (pw > 0) Fill(dc, 2, rowTop, cw * pw + 2, textTop, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+        const int x = cw * pw - a + 2;
+        Fill(dc, x, rowTop, x + D * cw + a + grow, textTop,
+             PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
+    }
+    if (V > 0) {
+        const int x = cw * (pw + D) - a + 2, top = r == p->firstEditRow ? textTop : rowTop;
+        Fill(dc, x, top, x + V * cw + a + grow, top + lh, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+    }
+    // The columns after the row width belong to the panel's margin (the scroll bar covers them).
+    Fill(dc, W * cw + 2 + a + grow, rowTop, p->cols * cw + 3, rowTop + lh, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
+}
+
+int PaintOverhang(SessionContext* s) {
+    if (Te()->rowGap <= 0) return 0;
+    const char* font = VarGet(s, "ZFONT.DISPLAY");
+    const size_t n = strcspn(font, ",");
+    static const char* const kFaces[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
+    for (const char* face : kFaces)
+        if (strlen(face) == n && !strncmp(font, face, n)) return 0;
+    return 1;
+}
+
 void PanelPaint(SessionContext* s) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     if (!p || !t->panelStack.head || !s->mainWindow) return;
-    const char* kind = PanelTopKind();
     const char* effect = VarGet(s, "ZFIELDEFFECT");
     const char fe = *effect;
     if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
-    const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
-    const int C = p->cols, R = p->rowCount;
-
     RECT upd;
     if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
     int first, last;
-    PaintRowsFor(upd.top, upd.bottom, R, lh, p->chromeLayout == 2, &first, &last);
+    PaintRowsFor(upd.top, upd.bottom, p->rowCount, TeLineHeight(), p->chromeLayout == 2, &first, &last);
     if (first > last) return;
-
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(s->mainWindow, &ps);
     RECT client;
     GetClientRect(s->mainWindow, &client);
+    PanelPaintRows(s, dc, first, last, client.bottom);
+    EndPaint(s->mainWindow, &ps);
+}
+
+void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    if (!p || !t->panelStack.head) return;
+    const char* kind = PanelTopKind();
+    const char fe = *VarGet(s, "ZFIELDEFFECT");
+    const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
+    const int C = p->cols, R = p->rowCount;
+    RECT client = {0, 0, C * cw + 4, clientHeight};
+    // An edit panel: its prefix width, data width and row width on the edit band's rows.
+    EditRecord* edit = !strcmp(kind, "task") ? EditCurrentTe() : nullptr;
+    if (edit && !edit->profile) edit = nullptr;
+    const int a = PaintOverhang(s);
+    bool bandPainted = false;
     HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
     HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
     HPEN grayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
@@ -131,19 +193,25 @@ void PanelPaint(SessionContext* s) {
     const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
     const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
 
-    // The body's background; edit panels come with the edit area.
+    // The body's background: the whole body of a menu, dialog or File List; under an edit the band
+    // below the last row and the row gaps above the first edit row.
     if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "dummy"))
         Fill(dc, 1, (first - 1) * lh, C * cw + 3, client.bottom - 1, labelBg);
+    if (edit) {
+        Fill(dc, 1, client.bottom - g - lh, C * cw + 3, client.bottom - 1, labelBg);
+        if (first < p->firstEditRow && g > 0) Fill(dc, 2, 0, C * cw + 2, (lh + g) * (p->chromeLayout == 2 ? 2 : 1), labelBg);
+    }
 
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
-        const int W = C;
+        const bool editRow = edit && r >= p->firstEditRow && r <= p->lastEditRow;
+        const int W = editRow ? EditRowWidthTe(p) : C;
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
         DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
-        if (L < W) {
+        if (L < W && !editRow) {
             memset(chars + L, ' ', W - L);
             memset(fg + L, ElemFg(ELEM_DIALOGLABEL), W - L);
             memset(bg + L, ElemBg(ELEM_DIALOGLABEL), W - L);
@@ -171,6 +239,14 @@ void PanelPaint(SessionContext* s) {
             }
             x0 += w;
             c0 += n;
+        }
+        if (editRow) {
+            bandPainted = true;
+            EditRowFills(s, dc, edit, r, rowTop, textTop, W, a);
+            if (!strcmp(VarGet(s, "ZHIDELINE"), "TRUE")) {
+                VarPut(s, "ZHIDELINE", "FALSE");
+                PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_LINENUMBERS), rowTop, lh, cw);
+            }
         }
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
@@ -235,6 +311,14 @@ void PanelPaint(SessionContext* s) {
         Line(dc, bx + bw + 1, y1, bx + bw + 1, y1 + H + 1);
         const int ys[] = {y1, y1 + bw, y1 + H - bw, y1 + H};
         for (int y : ys) Line(dc, bx, y, bx + bw + 2, y);
+        if (edit && bandPainted) {
+            int yt, yb;
+            ScrollThumbPlace(y1, H, bw, EditScrollThumbTe(edit, H - (4 * cw + 6)), &yt, &yb);
+            Line(dc, bx + 2, yt, bx + bw - 1, yt);
+            Line(dc, bx + 2, yb, bx + bw - 1, yb);
+            Line(dc, bx + 2, yt, bx + 2, yb);
+            Line(dc, bx + bw - 1, yt, bx + bw - 1, yb + 1);
+        }
         const int xc = bx + cw, yu = y1 - 2 + cw, yd = y1 - cw + H - 1;
         for (int i = 1; i <= 3; i++) Line(dc, xc - i, yu + i, xc + i, yu + i);
         for (int i = 0; i < 3; i++) Line(dc, xc - 3 + i, yd + i, xc + 3 - i, yd + i);
@@ -248,5 +332,4 @@ void PanelPaint(SessionContext* s) {
     SelectObject(dc, oldFont);
     DeleteObject(outlinePen);
     DeleteObject(grayPen);
-    EndPaint(s->mainWindow, &ps);
 }

@@ -10,6 +10,14 @@ struct SessionContext;
 struct TextPanel;
 
 void PanelPaint(SessionContext* s);
+// Draws rows first..last of the panel into a device context of a client area clientHeight pixels
+// high (PanelPaint's body: the window's paint context, or another one).
+void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight);
+// The hidden-lines mark under the prefix area of an edit row, in palette colour index.
+void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWidth);
+// 1 when the fills of gaps and void areas reach one pixel further left and two further right: a
+// row gap and a display face other than the bitmap faces whose cells leave no overhang.
+int PaintOverhang(SessionContext* s);
 
 // The outline colour: its number (1 Red .. 6 Gray, 0 for an unknown name) and RGB.
 int OutlineColourNumber(const char* name);

@@ -7,12 +7,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/typing.h"
 #include "shell/dispatch.h"
 #include "core/history.h"
 #include "tobel/colours.h"
+#include "tobel/editarea_te.h"
+#include "tobel/editkeys_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistte.h"
 #include "tobel/dlgengine_te.h"
@@ -162,10 +170,36 @@ void PcmdLabelSetFor(SessionContext* s, char letter) {
     VarPut(s, "ZPCMDLBLCURRENT", label);
 }
 
+// ---- The edit area ----
+
+// The edit whose line row the caret stands on, its cursor taken from the caret; else null.
+static EditRecord* EditAtCaret(TextPanel* p) {
+    if (!EditCaretInEdit(p)) return nullptr;
+    EditRecord* e = EditCurrentTe();
+    EditCursorFromCaret(e, p);
+    return e;
+}
+
+// The current edit when the caret stands on the primary-command row of its task panel.
+static EditRecord* EditBelowCommandRow(TextPanel* p) {
+    EditRecord* e = EditCurrentTe();
+    return e && p->caretRow == PcmdRow(p) ? e : nullptr;
+}
+
+// A cursor move of the edit with its caret and repaint.
+static void EditCursorMove(EditRecord* e, void (*move)(EditRecord*, int)) {
+    move(e, CURSOR_PLAIN);
+    EditFlagsApply(e->session, e);
+}
+
 // ---- Caret moves ----
 
 void PanelKeyUp(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorUp);
+    if (EditRecord* e = EditCurrentTe()) {
+        if (p->caretRow == PcmdRow(p) || p->caretRow > p->lastEditRow) return EditCursorToLastRow(e, p->caretCol);
+    }
     const char* kind = PanelTopKind();
     if (p->caretRow == PcmdRow(p) && strcmp(kind, "task") != 0) {
         DLMCaretSet(p, p->rowCount - p->pfLineCount, p->caretCol);
@@ -176,6 +210,8 @@ void PanelKeyUp(TextPanel* p) {
 
 void PanelKeyDown(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorDown);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, p->caretCol);
     const char place = *VarGet(p->s, "ZMSGROW");
     if (place == '2' && p->caretRow == p->rowCount) {
         PcmdFieldFocus(p);
@@ -190,6 +226,7 @@ void PanelKeyDown(TextPanel* p) {
 
 void PanelKeyLeft(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorLeft);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->col == p->caretCol && f->textOffset > 0) {
         f->textOffset--;
@@ -206,6 +243,7 @@ void PanelKeyLeft(TextPanel* p) {
 
 void PanelKeyRight(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorRight);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
         f->textOffset + TextCells(f) < UsedLength(f)) {
@@ -260,6 +298,8 @@ static PanelObj* TabStopBackward(TextPanel* p, int row, int col) {
 
 void PanelKeyTab(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyTabTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
     if (PanelObj* o = TabStopForward(p, row, col)) DLMCaretSet(p, o->row, o->col);
@@ -267,6 +307,10 @@ void PanelKeyTab(TextPanel* p) {
 
 void PanelKeyBackTab(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditCurrentTe()) {
+        if (!EditAtCaret(p)) EditCursorRowSet(e, 0);
+        return KeyBackTabTe(e);
+    }
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) {
         if (col == 1) {
@@ -281,12 +325,15 @@ void PanelKeyBackTab(TextPanel* p) {
 
 void PanelKeyNewLine(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyEnterTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
     int row = p->caretRow >= p->rowCount ? 1 : p->caretRow + 1;
     if (PanelObj* o = TabStopForward(p, row, 1)) DLMCaretSet(p, o->row, o->col);
 }
 
 void PanelKeyEnd(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyEndTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -345,6 +392,13 @@ void FieldCharOverwrite(TextPanel* p, char c) {
 
 void PanelCharTyped(TextPanel* p, char c) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) {
+        if (EditCursorLine(e)) {
+            EditCharIn(e, static_cast<unsigned char>(c));
+            EditFlagsApply(p->s, e);
+            return;
+        }
+    }
     if (!FieldUnderCaret(p)) {
         FieldProtectedMsg(p);
         return;
@@ -355,6 +409,7 @@ void PanelCharTyped(TextPanel* p, char c) {
 
 void PanelKeyDelete(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -369,6 +424,7 @@ void PanelKeyDelete(TextPanel* p) {
 
 void PanelKeyBackspace(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
     if (p->caretCol == 1) {
         FieldProtectedMsg(p);
         return;
@@ -394,6 +450,7 @@ void FieldClear(TextPanel* p) {
 }
 
 void FieldDelEol(TextPanel* p) {
+    if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -479,12 +536,13 @@ static void PanelBodyEnter(TextPanel* p) {
         return;
     }
     if (!strcmp(PanelTopKind(), "dialog")) return DialogEnter(p->s);
+    if (EditCurrentTe()) return EditEnterTe(p->s);
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");
     if (!command[0] || !strcmp(command, "3270ENTER")) return;
     PcmdFieldFocus(p);
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
 }
 
 void PanelEnterAction(TextPanel* p) {
@@ -525,7 +583,7 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
             if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
         }
     }
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
 }
 
 // Verbs that take no operand from the command field.
@@ -555,7 +613,7 @@ static void MappedValueRun(TextPanel* p, const char* value, bool fieldVerbs, boo
         if (!strcmp(verb, "DELETE")) return FieldClear(p);
     }
     if (!strcmp(verb, "KEY")) {
-        PcmdExecute(p->s, value);
+        CallPcmdExecute(p->s, value);
         return;
     }
     char command[PANEL_MAX_COLS * 2 + 2];
@@ -661,6 +719,6 @@ int PanelScrollBarClick(TextPanel* p, int x, int y) {
         command = "down 1";
         StrCopyField(t->repeatCommand, command);
     }
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
     return 1;
 }

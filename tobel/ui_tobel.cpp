@@ -11,12 +11,15 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistte.h"
 #include "tobel/dlglaunch_te.h"
 #include "shell/win32/mainwindow.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/router_te.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
@@ -43,6 +46,8 @@ static void TeFocus(SessionContext* s, EditRecord* e, int target) {
     if (!s->mainWindow) return;
     SetFocus(s->mainWindow);
     if (target == UI_FOCUS_CMDFIELD) PcmdFieldFocus(Te()->panel);
+    // The edit area: the caret to the edit cursor when the edit is shown.
+    if (target == UI_FOCUS_EDITAREA && e && e->cursorRow >= 1) EditCaretPlaceHookTe(e, e->cursorRow, e->cursorCol);
 }
 
 // A short message of the shared message display: on the message row, in the message colours.
@@ -98,6 +103,11 @@ static int TeFListWindowsCreate(SessionContext* s, FList* fl) { return FListTeAt
 static void TeFListWindowsDestroy(FList* fl) { FListTeDetach(Te()->s, fl); }
 static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
+// An edit's field bar or ruler is band row 1.
+static void TeFieldbarRepaint(EditRecord* e) {
+    if (e == EditCurrentTe() && EditBand1(e) != BAND1_NONE) EditRowRedraw(e, 1);
+}
+
 void UiInstallTobel() {
     UiInstallWin32();
     UiInstallWin32MainWindow();
@@ -114,6 +124,17 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
+    // An edit's "windows" are its panel entry and the edit band's rows.
+    g_ui.editWindowsCreate = EditWindowsCreateTe;
+    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
+    g_ui.editRepaint = EditRepaintTe;
+    g_ui.fieldbarRepaint = TeFieldbarRepaint;
+    g_ui.caretPlace = EditCaretPlaceHookTe;
+    g_ui.scrollBarsSet = EditScrollBarsSetTe;
+    g_ui.editPlace = EditPlaceTe;
+    g_ui.editAreaGrid = EditAreaGridTe;
+    // Every command text of this edition goes through its router.
+    g_calls.pcmdExecute = PcmdExecuteTe;
     // Installed after the shared calls: the shared message display's short messages go to the row.
     g_calls.statusMsgShow = TeShortMessageShow;
 }

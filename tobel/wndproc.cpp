@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/displaycodes.h"
 #include "core/fonts.h"
@@ -19,10 +20,12 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/cursor.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
@@ -167,11 +170,11 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
         if (lp & (1 << 24)) PanelActionRun(p, Te()->numEnterAction);
         else PanelActionRun(p, ctrl ? Te()->ctrlEnterAction : Te()->enterAction);
         break;
-    case VK_PRIOR: ctrl ? (void)PcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
-    case VK_NEXT: ctrl ? (void)PcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
+    case VK_PRIOR: ctrl ? (void)CallPcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
+    case VK_NEXT: ctrl ? (void)CallPcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
     case VK_END:
         if (ctrl) {
-            if (*VarGet(s, "ZCTRL.END")) PcmdExecute(s, VarGet(s, "ZCTRL.END"));
+            if (*VarGet(s, "ZCTRL.END")) CallPcmdExecute(s, VarGet(s, "ZCTRL.END"));
         } else {
             PanelKeyEnd(p);
         }
@@ -181,10 +184,10 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
     case VK_RIGHT: PanelKeyRight(p); break;
     case VK_UP: PanelKeyUp(p); break;
     case VK_DOWN: PanelKeyDown(p); break;
-    case VK_INSERT: PcmdExecute(s, "KEY INSERT"); break;
+    case VK_INSERT: CallPcmdExecute(s, "KEY INSERT"); break;
     case VK_DELETE:
         if (ctrl) {
-            if (*VarGet(s, "ZCTRL.DEL")) PcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
+            if (*VarGet(s, "ZCTRL.DEL")) CallPcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
         } else {
             PanelKeyDelete(p);
         }
@@ -261,6 +264,12 @@ static void LeftDown(SessionContext* s, int x, int y) {
     if (PanelScrollBarClick(p, x, y)) return;
     DLMCaretSet(p, DLMRowFromY(p, y), DLMColFromX(p, x));
     SetFocus(s->mainWindow);
+    // A click on a line row of the edit puts the edit cursor there.
+    if (EditCaretInEdit(p)) {
+        EditRecord* e = EditCurrentTe();
+        EditCursorFromCaret(e, p);
+        EditCaretPlace(s);
+    }
     FListPanelClick(s, DLMRowFromY(p, y), DLMColFromX(p, x), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
 }
 
@@ -290,7 +299,7 @@ int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int 
 
 static void Wheel(SessionContext* s, int delta) {
     char command[32];
-    if (WheelCommand(s, PanelTopKind(), delta, command, sizeof command)) PcmdExecute(s, command);
+    if (WheelCommand(s, PanelTopKind(), delta, command, sizeof command)) CallPcmdExecute(s, command);
 }
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -358,7 +367,7 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             DLMCaretSet(t->panel, row, col);
             VarPutInt(s, "ZPOPUP.COL", col);
             VarPutInt(s, "ZPOPUP.ROW", row);
-            if (FieldAtCaret(t->panel)) PcmdExecute(s, "POPUPMENU INPUTFIELD");
+            if (FieldAtCaret(t->panel)) CallPcmdExecute(s, "POPUPMENU INPUTFIELD");
             SetFocus(w);
         }
         return 0;
