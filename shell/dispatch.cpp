@@ -136,7 +136,7 @@ int PcmdRoute(SessionContext* s, const char* commandLine, const PcmdRouter& rout
         const PcmdContext c = router.context(s);
         if (c.lineCmds && (segment[0] == ':' || segment[0] == '.')) {
             if (!c.edit) {
-                MsgShow(s, router.noEditMsgId, "Not in EDIT, command ignored.");
+                router.message(s, router.noEditMsgId, "Not in EDIT, command ignored.");
                 continue;
             }
             const char* text = segment;
@@ -175,7 +175,7 @@ static PcmdContext TaskContext(SessionContext* s) {
     if (kind == TASK_FLIST) return {FListCmdTable, FlistRun, 0, nullptr};
     return {nullptr, nullptr, 0, nullptr};
 }
-static const PcmdRouter kTaskRouter = {TaskContext, GeneralCmdTable, GeneralRun, nullptr, ""};
+static const PcmdRouter kTaskRouter = {TaskContext, GeneralCmdTable, GeneralRun, nullptr, MsgShow, ""};
 
 int PcmdExecute(SessionContext* s, const char* commandLine) { return PcmdRoute(s, commandLine, kTaskRouter); }
 

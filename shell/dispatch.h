@@ -47,7 +47,9 @@ struct PcmdRouter {
     void (*generalRun)(SessionContext* s, const char* verb, const char* params, uint32_t code);
     // Runs before the alias and the tables; returns 1 when it took the segment (verb upper case).
     int (*before)(SessionContext* s, const char* verb);
-    const char* noEditMsgId;  // id of "Not in EDIT, command ignored."
+    // The edition's message display, and the id it shows "Not in EDIT, command ignored." with.
+    void (*message)(SessionContext* s, const char* msgId, const char* text);
+    const char* noEditMsgId;
 };
 // The dispatcher's loop with the router's contexts and tables: pops the segments, upper-cases the
 // verb, applies the aliases and hands each segment to its switch; a verb no table holds runs as a

@@ -206,6 +206,7 @@ static int JumpStep(SessionContext* s, const char* verb) {
     return 1;
 }
 
-static const PcmdRouter kRouterTe = {PcmdContextTe, GeneralCmdTableTe, GeneralPcmdSwitchTe, JumpStep, "EPCMD10"};
+static const PcmdRouter kRouterTe = {PcmdContextTe, GeneralCmdTableTe, GeneralPcmdSwitchTe, JumpStep, MsgShowTe,
+                                     "EPCMD10"};
 
 int PcmdExecuteTe(SessionContext* s, const char* text) { return PcmdRoute(s, text, kRouterTe); }

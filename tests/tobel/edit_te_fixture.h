@@ -62,6 +62,10 @@ protected:
     EditRecord* Open(const std::vector<std::string>& lines, char mode = 'E', const char* name = "a.txt") {
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";
+        return OpenText(text, mode, name);
+    }
+    // The file's bytes as given.
+    EditRecord* OpenText(const std::string& text, char mode = 'E', const char* name = "a.txt") {
         FileWrite(t.Path(name), text);
         e = EditStart(s, t.Path(name).c_str(), mode);
         Ui().messages.clear();
