@@ -28,6 +28,7 @@
 #include "filelist/encrypt.h"
 #include "filelist/filehead.h"
 #include "filelist/filescan.h"
+#include "filelist/flistcmds.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
 #include "shell/dispatch.h"
@@ -218,9 +219,26 @@ void ContextMessage(SessionContext* s, const char* id, const char* word) {
     MsgShowTeF(s, id, "%s command has no meaning in current context.", word);
 }
 
+// END and CANCEL of an edit or a File List: the task on top ends (its panel entry with it) and,
+// unless the window is closing, the panel now on top is shown.
+void TaskEnd(SessionContext* s) {
+    TaskNode* task = TaskTop(s);
+    const bool closing = Te()->closing != 0;
+    if (task && task->kind == TASK_EDIT && task->edit) {
+        if (EditEnd(task->edit) && !closing) PanelReshow(s);
+    } else if (task && task->kind == TASK_FLIST && task->flist) {
+        FListClose(s);
+        // A File List that has gone leaves its entry without a list: the entry goes too.
+        PanelStackEntry* top = PanelStackTop();
+        if (!closing && top && !strcmp(top->kind, "filelist") && !top->flist) PanelBack(s);
+    }
+}
+
 void End(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
     if (!top) return MainWndClosePost(s);
+    // While the window closes, every END ends the task on top, whatever panel shows.
+    if (Te()->closing) return TaskEnd(s);
     const std::string kind = top->kind;
     if (kind == "menu") return PanelBack(s);
     if (kind == "dialog") {
@@ -241,15 +259,7 @@ void End(SessionContext* s) {
         Te()->userDialog = 0;
         return PanelBack(s);
     }
-    if (kind == "task") {
-        // The edit goes with its panel entry; what is on top now is shown.
-        if (top->edit && EditEnd(top->edit)) PanelReshow(s);
-        return;
-    }
-    if (kind == "filelist") {
-        // The File List panel's END comes with its own issue and hands over there.
-        PcmdNotAvailable(s, "END on a filelist panel");
-    }
+    if (kind == "task" || kind == "filelist") TaskEnd(s);
 }
 
 void Backup(SessionContext* s, const char* operand) {
@@ -485,6 +495,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             if (EditCurrentTe()) EditCancelCmd(s);
             return;
         }
+        if (!strcmp(kind, "filelist")) return TaskEnd(s);
         if (*kind) {
             char verb[48];
             snprintf(verb, sizeof verb, "CANCEL on a %s panel", kind);
