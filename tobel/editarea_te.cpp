@@ -21,6 +21,7 @@
 #include "edit/paint.h"
 #include "edit/typing.h"
 #include "editcmd/lcmdblock.h"
+#include "tobel/chrome.h"
 #include "tobel/colours.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
@@ -187,8 +188,8 @@ void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg
             pre[p] = '\0';
         }
         uint8_t f = pic.fg[0], b = pic.bg[0];
-        const char* cursorLine = VarGet(s, "ZEDIT.COLORCURSORLINE");
-        const bool cursorPrefix = row == e->cursorRow && (!strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line"));
+        const char* cursorLine = row == e->cursorRow ? VarGet(s, "ZEDIT.COLORCURSORLINE") : "";
+        const bool cursorPrefix = !strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line");
         if (HexViewRow(l) && !cursorPrefix) {
             f = ElemFg(ELEM_LINENUMBERS);
             b = ElemBg(ELEM_LINENUMBERS);
@@ -341,6 +342,7 @@ int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out) {
     if (!t || !t->edit) return -1;
     EditWndHandles* h = MemNew<EditWndHandles>();
     h->edit = t->edit;
+    SchemeSelectorsApply(s);  // before the file is read and colorized
     PanelStackPush(s, "task", t->edit->fileName);
     PanelStackTop()->edit = t->edit;
     *out = h;
@@ -357,6 +359,7 @@ void EditWindowsDestroyTe(EditWndHandles* h) {
         MemFree(n);
         break;
     }
+    PcmdRowScrollBtnsSet(Te()->panel, PanelTopKind());
 }
 
 int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase) {
