@@ -92,12 +92,12 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
+// A fill with the device context's own brush in the colour: no brush is made for it.
 static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     if (r <= l || b <= t) return;
     RECT rc = {l, t, r, b};
-    HBRUSH br = CreateSolidBrush(c);
-    FillRect(dc, &rc, br);
-    DeleteObject(br);
+    SetDCBrushColor(dc, c);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -119,27 +119,37 @@ void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWi
     DeleteObject(pen);
 }
 
-// The fills of an edit row beside its text: the row gap above the prefix and the data, the void
-// area beyond the record length, and the margin after the row width.
-static void EditRowFills(SessionContext* s, HDC dc, EditRecord* e, int r, int rowTop, int textTop, int W, int a) {
+// The fills of the edit rows first..last beside their text, each the same on every row, so drawn
+// once for all of them: the row gaps above the prefix and the data (not above the first edit row),
+// and, after the text, the void area beyond the record length (from the text's top on the first
+// edit row) and the margin after the row width.
+static void EditRowGapFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap, g = t->rowGap;
+    if (g <= 0 || last < p->firstEditRow + 1) return;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    const int D = EditDataWidthTe(e, W), grow = a ? 1 : 0;
+    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
+    const int top = (r0 - 1) * lh, bottom = (last - 1) * lh + lh;
+    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+    const int x = cw * pw - a + 2;
+    Fill(dc, x, top, x + D * cw + a + grow, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
+}
+
+static void EditRowVoidFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     const int cw = t->charWidth, lh = t->charHeight + t->rowGap, g = t->rowGap;
     const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
-    const int D = EditDataWidthTe(e, W), V = W - pw - D;
-    const int grow = a ? 1 : 0;
-    if (r > p->firstEditRow && g > 0) {
-        if (pw > 0) Fill(dc, 2, rowTop, cw * pw + 2, textTop, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
-        const int x = cw * pw - a + 2;
-        Fill(dc, x, rowTop, x + D * cw + a + grow, textTop,
-             PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
-    }
+    const int D = EditDataWidthTe(e, W), V = W - pw - D, grow = a ? 1 : 0;
+    const int top = (first - 1) * lh + (first == p->firstEditRow ? g : 0), bottom = (last - 1) * lh + lh;
     if (V > 0) {
-        const int x = cw * (pw + D) - a + 2, top = r == p->firstEditRow ? textTop : rowTop;
-        Fill(dc, x, top, x + V * cw + a + grow, top + lh, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+        const int x = cw * (pw + D) - a + 2;
+        Fill(dc, x, top, x + V * cw + a + grow, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
     }
     // The columns after the row width belong to the panel's margin (the scroll bar covers them).
-    Fill(dc, W * cw + 2 + a + grow, rowTop, p->cols * cw + 3, rowTop + lh, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
+    Fill(dc, W * cw + 2 + a + grow, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
 }
 
 int PaintOverhang(SessionContext* s) {
@@ -186,6 +196,10 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     if (edit && !edit->profile) edit = nullptr;
     const int a = PaintOverhang(s);
     bool bandPainted = false;
+    // The painted rows of the edit band, and their width.
+    const int band0 = edit ? (first > p->firstEditRow ? first : p->firstEditRow) : 1;
+    const int band1 = edit ? (last < p->lastEditRow ? last : p->lastEditRow) : 0;
+    const int bandWidth = EditRowWidthTe(p);
     HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
     HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
     HPEN grayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
@@ -204,10 +218,11 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
 
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
+    if (band0 <= band1) EditRowGapFills(s, dc, edit, band0, band1, bandWidth, a);
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
         const bool editRow = edit && r >= p->firstEditRow && r <= p->lastEditRow;
-        const int W = editRow ? EditRowWidthTe(p) : C;
+        const int W = editRow ? bandWidth : C;
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
         DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
@@ -217,8 +232,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             memset(bg + L, ElemBg(ELEM_DIALOGLABEL), W - L);
             L = W;
         }
-        // The gap above the row in the panel's background.
-        if (g > 0) Fill(dc, 1, rowTop, C * cw + 3, textTop, labelBg);
+        // The gap above the row in the panel's background (an edit row's but the first: the edit's).
+        if (g > 0 && !(editRow && r > p->firstEditRow)) Fill(dc, 1, rowTop, C * cw + 3, textTop, labelBg);
         int x0 = 2;
         for (int c0 = 0; c0 < L;) {
             int n = 1;
@@ -229,7 +244,12 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
                 Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, PaletteRgb(s, bg[c0]));
             SetBkColor(dc, PaletteRgb(s, bg[c0]));
             SetTextColor(dc, PaletteRgb(s, fg[c0]));
-            TextOutA(dc, x0, textTop, chars + c0, n);
+            // The run's background as one rectangle and its text without the trailing blanks, which
+            // would only draw that background again glyph by glyph.
+            int shown = n;
+            while (shown > 0 && chars[c0 + shown - 1] == ' ') shown--;
+            RECT cells = {x0, textTop, x0 + w, textTop + ch};
+            ExtTextOutA(dc, x0, textTop, ETO_OPAQUE, &cells, chars + c0, static_cast<UINT>(shown), nullptr);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
                 COLORREF oc = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
                 Fill(dc, x0 - 1, textTop - 1, x0 + w, textTop, oc);
@@ -242,7 +262,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         }
         if (editRow) {
             bandPainted = true;
-            EditRowFills(s, dc, edit, r, rowTop, textTop, W, a);
+            if (r == band1) EditRowVoidFills(s, dc, edit, band0, band1, W, a);
             if (!strcmp(VarGet(s, "ZHIDELINE"), "TRUE")) {
                 VarPut(s, "ZHIDELINE", "FALSE");
                 PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_LINENUMBERS), rowTop, lh, cw);

@@ -30,7 +30,9 @@
 #include "tobel/editarea_te.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
+#include "tobel/keys.h"
 #include "tobel/router_te.h"
+#include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
 #include "../benchsupport.h"
@@ -40,6 +42,20 @@ static int Usage() {
             "usage: editbench_te FILE change OUT STRING1 STRING2\n"
             "       editbench_te FILE paint COUNT\n");
     return 2;
+}
+
+// Composes every row of the panel COUNT times (no drawing); milliseconds per panel.
+static double ComposeRuns(int count) {
+    TextPanel* p = Te()->panel;
+    char chars[PANEL_MAX_COLS + 1];
+    uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
+    const double t0 = BenchSeconds();
+    for (int i = 0; i < count; i++)
+        for (int r = 1; r <= p->rowCount; r++) {
+            int n = 0;
+            DLMRowCompose(p, r, p->cols, chars, kinds, fg, bg, &n);
+        }
+    return (BenchSeconds() - t0) * 1000.0 / count;
 }
 
 // Paints the whole panel COUNT times into a bitmap of its pixel size; milliseconds per paint. With
@@ -87,16 +103,15 @@ int main(int argc, char** argv) {
     t->charWidth = 8;
     t->charHeight = 15;
     t->rowGap = 4;
-    t->displayFont = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FIXED_PITCH, "Courier New");
+    t->displayFont = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
     static const COLORREF kPalette[16] = {
         RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255), RGB(0, 128, 0),   RGB(128, 128, 0),
         RGB(0, 255, 0),   RGB(255, 255, 0),   RGB(0, 0, 128),     RGB(64, 128, 128),  RGB(0, 0, 255),   RGB(0, 255, 255),
         RGB(128, 0, 0),   RGB(128, 0, 128),   RGB(255, 0, 0),     RGB(255, 0, 255)};
     for (int i = 0; i < 16; i++) s->palette[i] = kPalette[i];
-    VarPut(s, "ZFIELDEFFECT", "OpenOutline");
-    VarPut(s, "ZFONT.DISPLAY", "Courier New,10,Normal,DEFAULT");
-    VarPut(s, "ZSCROLLBAR.V", "TRUE");
-    VarPut(s, "ZMSGROW", "2 Bottom of window");
+    TeDisplayDefaults(s);
+    PcmdLabelSetFor(s, 'C');
     t->panel = DLMPanelNew(s, 60, 200);
     DLMChromeRedraw(t->panel);
     // The seam's edit hooks and the router, as the program installs them.
@@ -117,7 +132,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int rc = FileLoadAll(e);
-    double commandSeconds = 0, saveSeconds = 0, paintMs = 0, pageMs = 0;
+    double commandSeconds = 0, saveSeconds = 0, paintMs = 0, pageMs = 0, composeMs = 0;
     int lines = -1;
     if (change) {
         char cmd[1024];
@@ -141,12 +156,13 @@ int main(int argc, char** argv) {
         char cmd[64];
         snprintf(cmd, sizeof cmd, "LOCATE %d", e->loadBuffer->recordsRead / 2);
         PcmdExecuteTe(s, cmd);
+        composeMs = ComposeRuns(count);
         paintMs = PaintRuns(s, count, false);
         pageMs = PaintRuns(s, count, true);
     }
-    printf("editbench_te rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f paint_ms=%.3f "
-           "pagedown_paint_ms=%.3f peak_ws=%llu mem_peak=%llu\n",
-           rc, e->loadBuffer->recordsRead, lines, BenchSeconds() - t0, commandSeconds, saveSeconds, paintMs, pageMs,
+    printf("editbench_te rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f compose_ms=%.3f "
+           "paint_ms=%.3f pagedown_paint_ms=%.3f peak_ws=%llu mem_peak=%llu\n",
+           rc, e->loadBuffer->recordsRead, lines, BenchSeconds() - t0, commandSeconds, saveSeconds, composeMs, paintMs, pageMs,
            BenchPeakWorkingSet(), static_cast<unsigned long long>(g_memAccounting.peakBytes));
     fflush(stdout);
     return rc == 0 ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "edit/typing.h"
 #include "tobel/colours.h"
 #include "tobel/keys.h"
+#include "tobel/paint.h"
 #include "edit_te_fixture.h"
 
 namespace {
@@ -208,6 +209,53 @@ TEST_F(EditArea, FieldBarTextIsBoundedByItsBuffer) {
     EXPECT_EQ(Band(1, fg, bg).substr(0, 20), "       NAME   ABOVER");
     EXPECT_EQ(bg[7], ElemBg(ELEM_FIELDBARLINE));
     EXPECT_EQ(bg[0], ElemBg(ELEM_LINENUMBERS));
+}
+
+TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
+    // Records of 80, a prefix of 9, 120 columns without the scroll bar: W 119, D 80, V 30.
+    FileWrite(t.Path("VynFileProf.R80.txt"), "MaxRecLen=80\n");
+    VarPut(s, "ZEDIT.LCMDCOLS.EDIT", "9");
+    VarPut(s, "ZSCROLLBAR.V", "FALSE");
+    DLMPanelFree(panel);
+    panel = Panel(30, 120);
+    DLMChromeRedraw(panel);
+    ASSERT_TRUE(Open({"abc", "def"}, 'E', "a.r80"));
+    ASSERT_EQ(EditDataWidthTe(e, EditRowWidthTe(panel)), 80);
+    static const COLORREF kPalette[16] = {RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
+                                          RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),
+                                          RGB(0, 0, 128),   RGB(64, 128, 128),  RGB(0, 0, 255),     RGB(0, 255, 255),
+                                          RGB(128, 0, 0),   RGB(128, 0, 128),   RGB(255, 0, 0),     RGB(255, 0, 255)};
+    for (int i = 0; i < 16; i++) s->palette[i] = kPalette[i];
+    Te()->elements[ELEM_VOIDAREA][1] = 5;  // told apart from the black panel background
+    Te()->charWidth = 8;
+    Te()->charHeight = 15;
+    Te()->rowGap = 4;
+    VarPut(s, "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");  // no overhang
+    const int lh = 19, cw = 8;
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 120 * cw + 8;
+    bi.bmiHeader.biHeight = -(30 * lh);
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(dc && bm);
+    HGDIOBJ old = SelectObject(dc, bm);
+    PanelPaintRows(s, dc, 1, 30, 30 * lh);
+    const int row = panel->firstEditRow + 2;  // line 2: its gap lies between line 1 and line 2
+    auto at = [&](int col, int y) { return GetPixel(dc, (col - 1) * cw + 2 + cw / 2, y); };
+    const int gapY = (row - 1) * lh + 1, textY = (row - 1) * lh + 4 + 12;
+    EXPECT_EQ(at(3, gapY), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // above the prefix
+    EXPECT_EQ(at(50, gapY), kPalette[ElemBg(ELEM_EDITTEXT)]);    // above the data
+    EXPECT_EQ(at(50, textY), kPalette[ElemBg(ELEM_EDITTEXT)]);   // the data's tail
+    EXPECT_EQ(at(95, textY), kPalette[5]);                       // beyond the record: void
+    EXPECT_EQ(at(95, gapY), kPalette[5]);
+    EXPECT_EQ(at(89, textY), kPalette[ElemBg(ELEM_EDITTEXT)]);   // the record's last column
+    SelectObject(dc, old);
+    DeleteObject(bm);
+    DeleteDC(dc);
 }
 
 // ENTER on the edit panel: the command field and what was typed into the screen.
