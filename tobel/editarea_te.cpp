@@ -11,6 +11,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "core/vars.h"
 #include "edit/clrspec.h"
 #include "edit/cursor.h"
@@ -399,6 +400,22 @@ void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* c
     EditRecord* e = EditOfTopTask(s);
     *columns = EditRowWidthTe(p);
     *rows = p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
+}
+
+// The field bar or ruler is band row 1.
+void EditFieldbarRepaintTe(EditRecord* e) {
+    if (e && e == EditCurrentTe() && EditBand1(e) != BAND1_NONE) EditRowRedraw(e, 1);
+}
+
+void EditHooksInstallTe() {
+    g_ui.editWindowsCreate = EditWindowsCreateTe;
+    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
+    g_ui.editRepaint = EditRepaintTe;
+    g_ui.fieldbarRepaint = EditFieldbarRepaintTe;
+    g_ui.caretPlace = EditCaretPlaceHookTe;
+    g_ui.scrollBarsSet = EditScrollBarsSetTe;
+    g_ui.editPlace = EditPlaceTe;
+    g_ui.editAreaGrid = EditAreaGridTe;
 }
 
 int EditScrollThumbTe(EditRecord* e, int track) {

@@ -71,7 +71,9 @@ void SelectionLcmdCheck(SessionContext* s);
 // The panel entry of an edit comes back on top: the edit's task on top of the task list and its
 // rows built.
 void EditPanelShow(SessionContext* s, PanelStackEntry* entry);
-// The seam's edit hooks (installed by UiInstallTobel).
+// The seam's edit hooks: an edit's "windows" are its panel entry and the edit band's rows.
+// EditHooksInstallTe puts them into g_ui (the program's start, the tests and the benchmark).
+void EditHooksInstallTe();
 int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out);
 void EditWindowsDestroyTe(EditWndHandles* h);
 int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase);
@@ -79,5 +81,6 @@ void EditCaretPlaceHookTe(EditRecord* e, int row, int col);
 void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent);
 int EditPlaceTe(EditRecord* e);
 void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+void EditFieldbarRepaintTe(EditRecord* e);
 // The scroll bar's thumb offset within a track of `track` pixels for the edit's top line.
 int EditScrollThumbTe(EditRecord* e, int track);

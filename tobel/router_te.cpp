@@ -5,9 +5,12 @@
 
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/tasks.h"
+#include "edit/editrec.h"
 #include "editcmd/editcmddispatch.h"
 #include "editcmd/editcmdcodes.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistcmds_te.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/jump_te.h"
@@ -170,6 +173,10 @@ uint32_t EditCmdCodeShared(uint32_t codeTe) {
 }
 
 void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    // The shared switch works on the edit of the task on top: that is the edit the panel shows.
+    EditRecord* e = EditCurrentTe();
+    TaskNode* task = e ? EditTaskOf(s, e) : nullptr;
+    if (task && task != TaskTop(s)) TaskMakeTop(s, task);
     EditCmdDispatch(s, verb, params, EditCmdCodeShared(code));
 }
 

@@ -103,10 +103,6 @@ static int TeFListWindowsCreate(SessionContext* s, FList* fl) { return FListTeAt
 static void TeFListWindowsDestroy(FList* fl) { FListTeDetach(Te()->s, fl); }
 static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
-// An edit's field bar or ruler is band row 1.
-static void TeFieldbarRepaint(EditRecord* e) {
-    if (e == EditCurrentTe() && EditBand1(e) != BAND1_NONE) EditRowRedraw(e, 1);
-}
 
 void UiInstallTobel() {
     UiInstallWin32();
@@ -124,15 +120,7 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
-    // An edit's "windows" are its panel entry and the edit band's rows.
-    g_ui.editWindowsCreate = EditWindowsCreateTe;
-    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
-    g_ui.editRepaint = EditRepaintTe;
-    g_ui.fieldbarRepaint = TeFieldbarRepaint;
-    g_ui.caretPlace = EditCaretPlaceHookTe;
-    g_ui.scrollBarsSet = EditScrollBarsSetTe;
-    g_ui.editPlace = EditPlaceTe;
-    g_ui.editAreaGrid = EditAreaGridTe;
+    EditHooksInstallTe();
     // Every command text of this edition goes through its router.
     g_calls.pcmdExecute = PcmdExecuteTe;
     // Installed after the shared calls: the shared message display's short messages go to the row.

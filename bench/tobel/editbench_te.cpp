@@ -115,13 +115,7 @@ int main(int argc, char** argv) {
     t->panel = DLMPanelNew(s, 60, 200);
     DLMChromeRedraw(t->panel);
     // The seam's edit hooks and the router, as the program installs them.
-    g_ui.editWindowsCreate = EditWindowsCreateTe;
-    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
-    g_ui.editRepaint = EditRepaintTe;
-    g_ui.caretPlace = EditCaretPlaceHookTe;
-    g_ui.scrollBarsSet = EditScrollBarsSetTe;
-    g_ui.editPlace = EditPlaceTe;
-    g_ui.editAreaGrid = EditAreaGridTe;
+    EditHooksInstallTe();
     g_calls.pcmdExecute = PcmdExecuteTe;
 
     char full[VYN_PATH_MAX];
@@ -141,15 +135,9 @@ int main(int argc, char** argv) {
         PcmdExecuteTe(s, cmd);
         commandSeconds = BenchSeconds() - c0;
         lines = e->hitLines;
-        // Saved under the output name: the input stays as it was for the next run.
-        char out[VYN_PATH_MAX];
-        if (!GetFullPathNameA(argv[3], sizeof out, out, nullptr)) return Usage();
-        EditNameSplit(e, out);
-        e->quietSave = 1;
-        e->modified = 1;
-        const double s0 = BenchSeconds();
-        if (FileSave(e, 0) != 0) rc = 1;
-        saveSeconds = BenchSeconds() - s0;
+        const int saved = BenchSaveAs(e, argv[3], &saveSeconds);
+        if (saved == 2) return Usage();
+        if (saved != 0) rc = 1;
     } else {
         const int count = atoi(argv[3]) > 0 ? atoi(argv[3]) : 1;
         // From the middle of the file, where every row shows a record.

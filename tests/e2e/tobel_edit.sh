@@ -14,16 +14,7 @@ data_dir_make
 file=$data/lines.txt
 for i in $(seq 1 10); do printf 'line %02d alpha beta gamma\n' "$i"; done > "$file"
 
-wine "$TE_BIN/TobelEdition.exe" "$(winpath "$file")" >"$E2E_TMP/program.log" 2>&1 &
-EDITION_PID=$!
-STARTED_PIDS+=("$EDITION_PID")
-wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-wait_for 30 xdotool search --onlyvisible --name 'lines[.]txt' || fail "no window titled after the file"
-E2E_WID=$(xdotool search --onlyvisible --name 'lines[.]txt' | head -1)
-read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
-read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
-gap=4
-lh=$((ch + gap))
+TE_TITLE='lines[.]txt' te_start "$(winpath "$file")"
 passed=0
 
 # The panel: the command row 1 (its field from column 15), the edit rows from row 2: Top of Data,
@@ -34,7 +25,7 @@ wait_for 10 shot || fail "no screenshot of the edit panel"
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
-# command TEXT: typed into the command field, entered with the right Ctrl key.
+# enter_command TEXT: typed into the command field, entered with the right Ctrl key.
 enter_command() {
   click_cell 1 15
   wait_for 10 caret_at "$field" || fail "a click on the command field left the caret at $(caret_cell)"

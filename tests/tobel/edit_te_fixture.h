@@ -29,13 +29,7 @@ protected:
         TobelTest::SetUp();
         savedUi = g_ui;
         savedRouter = g_calls.pcmdExecute;
-        g_ui.editWindowsCreate = EditWindowsCreateTe;
-        g_ui.editWindowsDestroy = EditWindowsDestroyTe;
-        g_ui.editRepaint = EditRepaintTe;
-        g_ui.caretPlace = EditCaretPlaceHookTe;
-        g_ui.scrollBarsSet = EditScrollBarsSetTe;
-        g_ui.editPlace = EditPlaceTe;
-        g_ui.editAreaGrid = EditAreaGridTe;
+        EditHooksInstallTe();
         g_calls.pcmdExecute = PcmdExecuteTe;
         Ui().onDialog = [](SessionContext* s, const char* dialog) {
             if (dialog && !strcmp(dialog, "PopupMsg"))

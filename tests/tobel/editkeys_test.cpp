@@ -15,6 +15,11 @@ namespace {
 
 using Key = void (*)(EditRecord*);
 
+void TabStops10And20(EditRecord* e) {
+    e->profile->tabStops[0] = 10;
+    e->profile->tabStops[1] = 20;
+}
+
 struct EditKeys : TobelEditTest {
     // The prefix field of a line as a string, without trailing blanks.
     static std::string Field(const LineRecord* l) {
@@ -50,24 +55,15 @@ TEST_F(EditKeys, KeysAsATable) {
         {"Tab in the prefix goes to the data", KeyTabTe, 'E', 3, 2, nullptr, "", 3, 8, ""},
         {"Tab without stops goes to the next row's prefix", KeyTabTe, 'E', 3, 9, nullptr, "", 4, 1, ""},
         {"Tab to the next tab stop", KeyTabTe, 'E', 3, 9,
-         [](EditRecord* e) {
-             e->profile->tabStops[0] = 10;
-             e->profile->tabStops[1] = 20;
-         },
+         TabStops10And20,
          "", 3, 17, ""},
         {"Tab right of the last stop goes to the next row's prefix", KeyTabTe, 'E', 3, 30,
-         [](EditRecord* e) {
-             e->profile->tabStops[0] = 10;
-             e->profile->tabStops[1] = 20;
-         },
+         TabStops10And20,
          "", 4, 1, ""},
         {"Tab on Top of Data goes down", KeyTabTe, 'E', 1, 3, nullptr, "", 2, 1, ""},
         {"Tab off a line", KeyTabTe, 'E', 9, 3, nullptr, "", 9, 3, "CHAR145"},
         {"Shift+Tab on column 1 with stops: the last stop of the row above", KeyBackTabTe, 'E', 3, 1,
-         [](EditRecord* e) {
-             e->profile->tabStops[0] = 10;
-             e->profile->tabStops[1] = 20;
-         },
+         TabStops10And20,
          "", 2, 27, ""},
         {"Shift+Tab in the data goes to its first column", KeyBackTabTe, 'E', 3, 12, nullptr, "", 3, 8, ""},
         {"Backspace in overtype only moves left", KeyBackspaceTe, 'E', 3, 10, nullptr, "abcdef", 3, 9, ""},
