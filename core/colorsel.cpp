@@ -19,7 +19,9 @@ const char* ColorSelectorName(int selector) {
     return (selector >= 0 && selector < COLOR_SELECTORS) ? kSelectorNames[selector] : "";
 }
 
-ColorSelectorSet ColorSelectorsOf(SessionContext* s) { return {kSelectorNames, COLOR_SELECTORS, s->colorSelectors, -1}; }
+ColorSelectorSet ColorSelectorsOf(SessionContext* s) {
+    return {kSelectorNames, COLOR_SELECTORS, s->colorSelectors, -1};
+}
 
 int ColorSelectorCheck(SessionContext* s, const ColorSelectorSet& set, int selector, int foreground,
                        int background) {

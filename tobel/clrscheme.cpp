@@ -8,7 +8,8 @@
 
 int ClrSchemeRead(SessionContext* s, const char* name) {
     if (name && *name && strcmp(name, "3270BLUE") != 0)
-        MsgShowTeF(s, "OPTIONS60", "Color scheme '%s' can not be read by this version of Vyn; the built-in scheme 3270BLUE is used.",
+        MsgShowTeF(s, "OPTIONS60",
+                   "Color scheme '%s' can not be read by this version of Vyn; the built-in scheme 3270BLUE is used.",
                    name);
     return -1;
 }

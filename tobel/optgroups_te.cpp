@@ -2,7 +2,6 @@
 // through the shared option-file code.
 #include "tobel/optgroups_te.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -64,8 +63,9 @@ void FiltersOptRead(SessionContext* s) {
         }
         if (n == FILTERS_TE_MAX) {
             // The writer keeps no more: say so rather than lose them unseen at the next write.
-            MsgShowTeF(s, "OPTIONS96", "%s, line %d:\nonly %d filters are kept; this line and the ones after it are left out.",
-                       r.file, r.number, FILTERS_TE_MAX);
+            MsgShowTeF(s, "OPTIONS96",
+                       "%s, line %d:\nonly %d filters are kept; this line and the ones after it are left out.", r.file,
+                       r.number, FILTERS_TE_MAX);
             break;
         }
         const std::string type(line, k);

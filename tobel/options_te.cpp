@@ -84,7 +84,8 @@ int OptionsLoadTe(SessionContext* s) {
 
     // Session flags from the groups.
     if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
-    VarPut(s, "ZPCMDLBLCURRENT", VarGet(s, "ZPCMDLBLCOMMAND"));
+    const std::string label = VarGet(s, "ZPCMDLBLCOMMAND");
+    VarPut(s, "ZPCMDLBLCURRENT", label.c_str());
 
     // Defaults of the option variables still empty, kept from run to run.
     const struct {

@@ -164,7 +164,8 @@ TEST(TeOptions, KeyMapFilesKeepTheirValuesAndReportWhatTheyCannotHold) {
     } cases[] = {
         // A file that maps F1 keeps it; one that leaves F2 out gives its default.
         {kPfKeys, "ZPF01.MAP KEYS\n", {{"ZPF01.MAP", "KEYS"}, {"ZPF02.MAP", "Split V"}}, ""},
-        {kAltKeys, "ZALT.F FIND x\nzalt.g  TOP\n", {{"ZALT.F", "FIND x"}, {"ZALT.G", "TOP"}, {"ZALT.E", "RESERVED*"}}, ""},
+        {kAltKeys, "ZALT.F FIND x\nzalt.g  TOP\n",
+         {{"ZALT.F", "FIND x"}, {"ZALT.G", "TOP"}, {"ZALT.E", "RESERVED*"}}, ""},
         // Another group's key, or any other variable, is no key of this group.
         {kCtrlKeys, "ZCTRL.Q QUIT\nZALT.Q QUIT\nZEDIT.UNDO FALSE\n",
          {{"ZCTRL.Q", "QUIT"}, {"ZALT.Q", ""}, {"ZEDIT.UNDO", ""}},
@@ -341,7 +342,8 @@ TEST(TeOptions, PullDownKeysFollowThePositionAndTheBarShowsTheFirstMenu) {
     TeOpt o;
     std::string file = "MENU NAME=Bar MENUITEM LEGEND=Files SUBMENU=Files MENUITEM LEGEND=Tools SUBMENU=Tools\n"
                        "MENU NAME=Files\n";
-    for (int n = 1; n <= 40; n++) file += "MENUITEM LEGEND=I" + std::to_string(n) + " PCMD=C" + std::to_string(n) + "\n";
+    for (int n = 1; n <= 40; n++)
+        file += "MENUITEM LEGEND=I" + std::to_string(n) + " PCMD=C" + std::to_string(n) + "\n";
     o.Put("vynoptions.menubar.txt", file);
     MenuBarOptRead(o.s);
     ASSERT_NE(MenuBarFind("Files"), nullptr);
