@@ -175,9 +175,7 @@ void SessionDefaults(SessionContext* s) {
     };
     for (const auto& v : flist) VarPersistentDefault(s, v.name, v.value);
     VarPut(s, "ZFLIST.RECURS", "FALSE");
-    VarPut(s, "ZFLIST.TYPE.SIZE", "10");
-    VarSetPersistent(s, "ZFLIST.TYPE.SIZE", 1);
-    VarSetPersistent(s, "ZFLIST.PATH.SIZE", 1);
+    SessionFlistStacksSize(s);
     std::string path = VarGet(s, "ZFLIST.PATH"), type = VarGet(s, "ZFLIST.TYPE");
     VarPushValue(s, "ZFLIST.PATH", path.c_str());
     VarPushValue(s, "ZFLIST.TYPE", type.c_str());
@@ -206,6 +204,12 @@ void SessionPathVarsSet(SessionContext* s) {
     PathVarSet(s, "ZPATH.HELP", help);
     PathVarSet(s, "ZPATH.TEMP", s->userOptionsDir);
     PathVarSet(s, "ZPATH.WINSAVED", s->userOptionsDir);
+}
+
+void SessionFlistStacksSize(SessionContext* s) {
+    VarPut(s, "ZFLIST.TYPE.SIZE", "10");
+    VarSetPersistent(s, "ZFLIST.TYPE.SIZE", 1);
+    VarSetPersistent(s, "ZFLIST.PATH.SIZE", 1);
 }
 
 void SessionCompareDefaults(SessionContext* s) {

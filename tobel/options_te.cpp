@@ -102,6 +102,7 @@ int OptionsLoadTe(SessionContext* s) {
     for (const auto& v : kFirst) VarPersistentDefault(s, v.name, v.value);
     // A recursive File List is asked for each time, never carried over.
     VarPut(s, "ZFLIST.RECURS", "FALSE");
+    SessionFlistStacksSize(s);
     for (const auto& v : kThen) VarPersistentDefault(s, v.name, v.value);
 
     s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];

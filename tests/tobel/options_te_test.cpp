@@ -399,6 +399,7 @@ TEST(TeOptions, FirstStartWithoutOptionFilesTakesEveryDefault) {
         {"ZFLIST.PROF", "[Auto]", 1},         {"ZFLIST.RECURS", "FALSE", 0},
         {"ZFLIST.PXBPATH", "C:\\", 1},        {"ZFLIST.PXBTYPE", "*.*", 1},
         {"ZFLIST.DIRMASK", "*", 1},           {"ZCOPY.OVERWRITE", "PROMPT", 1},
+        {"ZFLIST.TYPE.SIZE", "10", 1},        {"ZFLIST.PATH.SIZE", "10", 1},
         {"ZEDIT.FIND.PUNCTUATION", "~`!%^&*+-=|;:,.?\"'(){}[]<>/\\", 1},
         {"ZMULT.TYPE.SIZE", "10", 1},         {"ZMULT.TYPE.0", "1", 1},
         {"ZMULT.TYPE.1", "*.*", 1},           {"ZMULT.TYPE.10", "", 1},
