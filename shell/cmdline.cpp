@@ -324,7 +324,7 @@ void StartupMacroRun(SessionContext* s) {
     if (!macro[0]) return;
     char command[VYN_PATH_MAX + 2];
     StartupMacroCommand(macro, command, sizeof command);
-    PcmdExecute(s, command);
+    CallPcmdExecute(s, command);
 }
 
 void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
@@ -340,6 +340,6 @@ void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
             VarPut(s, "ZFLIST.TYPE", "*.*");
             VarPushValue(s, "ZFLIST.TYPE", "*.*");
         }
-        PcmdExecute(s, "LISTFILE");
+        CallPcmdExecute(s, "LISTFILE");
     }
 }
