@@ -128,9 +128,9 @@ TEST_F(WindowInput, RightCtrlAloneEnters) {
 
 namespace {
 
-std::vector<std::string> g_edits;
+std::vector<std::string> g_edits;  // the general commands run: EDIT's operand, or the verb of another
 void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
+    g_edits.push_back(code == PCMD_GEN_EDIT ? (params ? params : "") : verb);
 }
 
 HDROP DropOf(const std::vector<std::string>& names) {
@@ -148,16 +148,16 @@ HDROP DropOf(const std::vector<std::string>& names) {
     return static_cast<HDROP>(h);
 }
 
-// Dropped files open in the order dropped; a ';' in a name never splits the command it becomes.
+// Dropped files open in the order dropped; a ';', a quote, an '&' or a blank in a name never
+// splits the command it becomes nor adds one.
 TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
     g_edits.clear();
     g_pcmdSwitches.general = RecordEdit;
-    Send(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\a;b.txt", "C:\\c.txt"})), 0);
+    Send(WM_DROPFILES,
+         reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\it's & a;END;'.txt", "C:\\c.txt"})), 0);
     PcmdSwitchesReset();
-    ASSERT_EQ(g_edits.size(), 3u);
-    EXPECT_EQ(g_edits[0], "C:\\data\\b.txt");
-    EXPECT_NE(g_edits[1].find("C:\\My Files\\a;b.txt"), std::string::npos) << g_edits[1];
-    EXPECT_EQ(g_edits[2], "C:\\c.txt");
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"\"C:\\data\\b.txt\"", "\"C:\\My Files\\it's & a;END;'.txt\"",
+                                                 "\"C:\\c.txt\""}));
 }
 
 // The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);
