@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "macro/macrorun.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/win32/mainwindow.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
@@ -158,6 +160,29 @@ TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
     PcmdSwitchesReset();
     EXPECT_EQ(g_edits, (std::vector<std::string>{"\"C:\\data\\b.txt\"", "\"C:\\My Files\\it's & a;END;'.txt\"",
                                                  "\"C:\\c.txt\""}));
+}
+
+// A macro that loops without end is stopped by an ESC pressed in the window, as in KalverEdition;
+// a request to close the window stops it too, and stays queued for the window to take.
+TEST_F(WindowInput, AnEscOrACloseStopsARunawayMacro) {
+    UiInstallWin32MainWindow();
+    VarPut(s, "ZPATH.MACROS", t.dir.c_str());
+    VarPut(s, "ZPATH.TEMP", t.dir.c_str());
+    FileWrite(t.Path("SPIN.C"), "void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; n = n - 1; }\n}\n");
+    PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(w, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    Ui().dialogs.clear();
+    EXPECT_EQ(MacroRun(s, "spin"), -1);
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(s, "PopupMsg.MsgID"), "MACRO10");
+    EXPECT_STREQ(VarGet(s, "PopupMsg.Msg1"), "Macro spin stopped by ESC at line 4 of SPIN.C.");
+    Ui().dialogs.clear();
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(MacroRun(s, "spin"), -1);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    MSG m;
+    EXPECT_TRUE(PeekMessageA(&m, w, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    MacroRootFree(s);
 }
 
 // The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);
