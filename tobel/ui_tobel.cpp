@@ -86,6 +86,8 @@ void UiInstallTobel() {
     UiInstallWin32MainWindow();
     g_ui.processExit = TeProcessExit;
     g_ui.messagePopup = TeMessagePopup;
+    // Its dialogs do not wait for their answers: a macro started while another runs is refused.
+    g_ui.nestedMacrosRefused = 1;
     g_ui.statusTextSet = TeStatusTextSet;
     g_ui.statusTextGet = TeStatusTextGet;
     g_ui.cmdFieldGet = TeCmdFieldGet;
