@@ -26,6 +26,7 @@
 #include "tobel/colours.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
+#include "tobel/paint.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -53,12 +54,6 @@ int EditRowWidthTe(const TextPanel* p) {
 
 static int PrefixWidth(const EditRecord* e) {
     return e->prefixWidth < 0 ? 0 : e->prefixWidth > PREFIX_TEXT_MAX ? PREFIX_TEXT_MAX : e->prefixWidth;
-}
-
-int EditDataWidthTe(EditRecord* e, int rowWidth) {
-    int d = EditMaxRecLen(e) - e->horizOffset;
-    if (d > rowWidth - PrefixWidth(e)) d = rowWidth - PrefixWidth(e);
-    return d < 0 ? 0 : d;
 }
 
 int EditPanelRowOf(const EditRecord* e, int cursorRow) {
@@ -174,7 +169,8 @@ void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg
     const int row = k - Band1Rows(e);
     if (row < 1 || row > EDIT_FRAME_ROWS) return;
     const int p = PrefixWidth(e);
-    int D = EditDataWidthTe(e, W);
+    int D, V;
+    EditFillWidths(W, p, e->horizOffset, EditMaxRecLen(e), &D, &V);
     // The picture of the row, its record area D wide (the banners centred in it).
     PaintRow pic;
     EditPaintRow(e, row, &pic, D);
@@ -332,7 +328,11 @@ void EditPanelShow(SessionContext* s, PanelStackEntry* entry) {
     TaskNode* t = EditTaskOf(s, e);
     if (t && t != TaskTop(s)) TaskMakeTop(s, t);
     EditRowsBuild(e);
-    CallMainTitleUpdate(s, nullptr);
+    // Its file-name variables and the title, unless batch file operations keep them.
+    if (!s->noDsnUpdate) {
+        DsnVarsSet(s, e->fullName);
+        CallMainTitleUpdate(s, nullptr);
+    }
     if (e->cursorRow >= 1 && e->focusPlace == 3) EditCaretPlace(s);
     else PcmdFieldFocus(Te()->panel);
 }
@@ -418,15 +418,3 @@ void EditHooksInstallTe() {
     g_ui.editAreaGrid = EditAreaGridTe;
 }
 
-int EditScrollThumbTe(EditRecord* e, int track) {
-    LineRecord* top = e ? e->frame[0] : nullptr;
-    if (!top || top->type == LINE_TOP) return 1;
-    if (top->type == LINE_BOTTOM) return track < 1 ? 1 : track;
-    LineRecord* l = top;
-    while (l && l->type != LINE_DATA) l = l->next;
-    LineRecord* last = LineLast(&e->lines);
-    while (last && last->type != LINE_DATA) last = last->prev;
-    if (!l || !last || l->lineNumber < 2 || last->lineNumber < 1) return 1;
-    const int offset = static_cast<int>(static_cast<long long>(l->lineNumber) * track / last->lineNumber);
-    return offset < 2 ? 1 : offset;
-}

@@ -23,9 +23,6 @@ enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
 int EditBand1(const EditRecord* e);
 // The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
 int EditRowWidthTe(const TextPanel* p);
-// The data width shown on a row of width W: the record length less the horizontal offset, not
-// below 0 and at most W less the prefix width.
-int EditDataWidthTe(EditRecord* e, int rowWidth);
 // The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);
@@ -82,5 +79,3 @@ void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent);
 int EditPlaceTe(EditRecord* e);
 void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
 void EditFieldbarRepaintTe(EditRecord* e);
-// The scroll bar's thumb offset within a track of `track` pixels for the edit's top line.
-int EditScrollThumbTe(EditRecord* e, int track);

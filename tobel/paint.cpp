@@ -6,8 +6,11 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/line.h"
 #include "tobel/colours.h"
 #include "tobel/editarea_te.h"
+#include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -92,6 +95,39 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
+int PaintOverhang(int rowGap, const char* face) {
+    if (rowGap <= 0) return 0;
+    static const char* const kNoOverhang[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
+    for (const char* f : kNoOverhang)
+        if (face && !strcmp(face, f)) return 0;
+    return 1;
+}
+
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
+    int D = maxRecLen - offset;
+    if (D < 0) D = 0;
+    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
+    *data = D;
+    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
+}
+
+int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col) {
+    if (lastRun) return bottomBand || (flistPanel && row > firstEditRow + 2 && col > 4);
+    return flistPanel && row > firstEditRow + 3 && col > 4 && !bottomBand;
+}
+
+int EditThumbOffset(EditRecord* e, int track) {
+    LineRecord* top = e ? e->frame[0] : nullptr;
+    if (!top || top->type == LINE_TOP) return 1;
+    if (top->type == LINE_BOTTOM) return track < 1 ? 1 : track;
+    LineRecord* l = top;
+    while (l && l->type != LINE_DATA) l = l->next;
+    LineRecord* last = e->lines.tail ? reinterpret_cast<LineRecord*>(e->lines.tail) : nullptr;
+    while (last && last->type != LINE_DATA) last = last->prev;
+    if (!l || !last || l->lineNumber < 2) return 1;
+    return ScrollThumbOffset(track, l->lineNumber, last->lineNumber);
+}
+
 // A fill with the device context's own brush in the colour: no brush is made for it.
 static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     if (r <= l || b <= t) return;
@@ -105,13 +141,19 @@ static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
-void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWidth) {
-    EditRecord* e = EditCurrentTe();
-    const int p = e ? e->prefixWidth : 0;
-    if (p <= 1) return;
-    const int x2 = (p - 1) * charWidth + 2;
+// The display face: ZFONT.DISPLAY up to its first comma.
+static void DisplayFace(SessionContext* s, char* out, int size) {
+    StrCopyField(out, size, VarGet(s, "ZFONT.DISPLAY"));
+    out[strcspn(out, ",")] = '\0';
+}
+
+void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
+    PanelStackEntry* top = PanelStackTop();
+    EditRecord* e = top ? top->edit : nullptr;
+    if (!e || e->prefixWidth <= 1) return;
+    const int x2 = (e->prefixWidth - 1) * charWidth + 2;
     const int y = rowTop + lineHeight - (e->hexMode ? 5 : 2);
-    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, index));
+    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, paletteIndex));
     HGDIOBJ old = SelectObject(dc, pen);
     Line(dc, 4, y, x2, y);
     if (e->hexMode) Line(dc, 4, y + 1, x2, y + 1);
@@ -119,55 +161,11 @@ void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWi
     DeleteObject(pen);
 }
 
-// The fills of the edit rows first..last beside their text, each the same on every row, so drawn
-// once for all of them: the row gaps above the prefix and the data (not above the first edit row),
-// and, after the text, the void area beyond the record length (from the text's top on the first
-// edit row) and the margin after the row width.
-static void EditRowGapFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a) {
-    TobelSession* t = Te();
-    TextPanel* p = t->panel;
-    const int cw = t->charWidth, lh = t->charHeight + t->rowGap, g = t->rowGap;
-    if (g <= 0 || last < p->firstEditRow + 1) return;
-    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
-    const int D = EditDataWidthTe(e, W), grow = a ? 1 : 0;
-    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
-    const int top = (r0 - 1) * lh, bottom = (last - 1) * lh + lh;
-    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
-    const int x = cw * pw - a + 2;
-    Fill(dc, x, top, x + D * cw + a + grow, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
-}
-
-static void EditRowVoidFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a) {
-    TobelSession* t = Te();
-    TextPanel* p = t->panel;
-    const int cw = t->charWidth, lh = t->charHeight + t->rowGap, g = t->rowGap;
-    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
-    const int D = EditDataWidthTe(e, W), V = W - pw - D, grow = a ? 1 : 0;
-    const int top = (first - 1) * lh + (first == p->firstEditRow ? g : 0), bottom = (last - 1) * lh + lh;
-    if (V > 0) {
-        const int x = cw * (pw + D) - a + 2;
-        Fill(dc, x, top, x + V * cw + a + grow, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
-    }
-    // The columns after the row width belong to the panel's margin (the scroll bar covers them).
-    Fill(dc, W * cw + 2 + a + grow, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
-}
-
-int PaintOverhang(SessionContext* s) {
-    if (Te()->rowGap <= 0) return 0;
-    const char* font = VarGet(s, "ZFONT.DISPLAY");
-    const size_t n = strcspn(font, ",");
-    static const char* const kFaces[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
-    for (const char* face : kFaces)
-        if (strlen(face) == n && !strncmp(font, face, n)) return 0;
-    return 1;
-}
-
 void PanelPaint(SessionContext* s) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
-    if (!p || !t->panelStack.head || !s->mainWindow) return;
-    const char* effect = VarGet(s, "ZFIELDEFFECT");
-    const char fe = *effect;
+    if (!p || !PanelStackTop() || !s->mainWindow) return;
+    const char fe = *VarGet(s, "ZFIELDEFFECT");
     if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
     RECT upd;
     if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
@@ -182,23 +180,62 @@ void PanelPaint(SessionContext* s) {
     EndPaint(s->mainWindow, &ps);
 }
 
+// The edit band's fills beside the text of its rows first..last, the same on every row and so drawn
+// once for all of them: before the text, the row gaps above the prefix and the data area (not
+// above the first edit row); after it, the void beyond the record length (from the text's top on
+// the first edit row) and the margin after the row width (under the scroll bar).
+static void EditBandGapFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
+    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
+    if (t->rowGap <= 0 || r0 > last) return;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    int D, V;
+    EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
+    const int top = (r0 - 1) * lh, bottom = last * lh;
+    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+    const int left = cw * pw - a + 2;
+    Fill(dc, left, top, left + D * cw + a2, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
+}
+
+static void EditBandVoidFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    int D, V;
+    EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
+    const int bottom = last * lh;
+    Fill(dc, W * cw + 2, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
+    if (V > 0) {
+        const int top = (first - 1) * lh + (first == p->firstEditRow ? t->rowGap : 0);
+        const int left = cw * (pw + D) - a + 2;
+        Fill(dc, left, top, left + V * cw + a2, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+    }
+}
+
 void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
-    if (!p || !t->panelStack.head) return;
-    const char* kind = PanelTopKind();
+    PanelStackEntry* topEntry = PanelStackTop();
+    if (!p || !topEntry) return;
+    const char* kind = topEntry->kind;
+    // An edit panel shows an edit with its profile; a File List panel the current File List.
+    EditRecord* edit = !strcmp(kind, "task") && topEntry->edit && topEntry->edit->profile ? topEntry->edit : nullptr;
+    FListTe* flist = !strcmp(kind, "filelist") ? FListTeCurrent() : nullptr;
+    const bool flistPanel = !strcmp(kind, "filelist");
     const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
-    RECT client = {0, 0, C * cw + 4, clientHeight};
-    // An edit panel: its prefix width, data width and row width on the edit band's rows.
-    EditRecord* edit = !strcmp(kind, "task") ? EditCurrentTe() : nullptr;
-    if (edit && !edit->profile) edit = nullptr;
-    const int a = PaintOverhang(s);
-    bool bandPainted = false;
-    // The painted rows of the edit band, and their width.
-    const int band0 = edit ? (first > p->firstEditRow ? first : p->firstEditRow) : 1;
-    const int band1 = edit ? (last < p->lastEditRow ? last : p->lastEditRow) : 0;
+    char face[64];
+    DisplayFace(s, face, sizeof face);
+    const int a = PaintOverhang(g, face);
+    const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
+    const RECT client = {0, 0, C * cw + 4, clientHeight};
+    // The painted rows of an edit's band, and its row width.
+    const int band0 = first > p->firstEditRow ? first : p->firstEditRow;
+    const int band1 = last < p->lastEditRow ? last : p->lastEditRow;
     const int bandWidth = EditRowWidthTe(p);
     HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
     HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
@@ -207,21 +244,25 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
     const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
 
-    // The body's background: the whole body of a menu, dialog or File List; under an edit the band
-    // below the last row and the row gaps above the first edit row.
-    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "dummy"))
+    // The body's background. A placeholder on top is filled like a dialog, so that nothing stale
+    // stays in sight.
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || flistPanel || !strcmp(kind, "dummy")) {
         Fill(dc, 1, (first - 1) * lh, C * cw + 3, client.bottom - 1, labelBg);
-    if (edit) {
+    } else if (edit) {
         Fill(dc, 1, client.bottom - g - lh, C * cw + 3, client.bottom - 1, labelBg);
-        if (first < p->firstEditRow && g > 0) Fill(dc, 2, 0, C * cw + 2, (lh + g) * (p->chromeLayout == 2 ? 2 : 1), labelBg);
+        if (first < p->firstEditRow && g > 0)
+            Fill(dc, 2, 0, C * cw + 2, (lh + g) * (p->chromeLayout == 2 ? 2 : 1), labelBg);
     }
 
+    bool bandPainted = false;  // a row of a File List's or an edit's band was painted
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
-    if (band0 <= band1) EditRowGapFills(s, dc, edit, band0, band1, bandWidth, a);
+    if (edit && band0 <= band1) EditBandGapFills(s, dc, edit, band0, band1, bandWidth, a, a2);
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
-        const bool editRow = edit && r >= p->firstEditRow && r <= p->lastEditRow;
+        const bool inBand = r >= p->firstEditRow && r <= p->lastEditRow;
+        const bool editRow = edit && inBand;
+        if (inBand && (edit || flist)) bandPainted = true;
         const int W = editRow ? bandWidth : C;
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
@@ -232,23 +273,26 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             memset(bg + L, ElemBg(ELEM_DIALOGLABEL), W - L);
             L = W;
         }
-        // The gap above the row in the panel's background (an edit row's but the first: the edit's).
-        if (g > 0 && !(editRow && r > p->firstEditRow)) Fill(dc, 1, rowTop, C * cw + 3, textTop, labelBg);
+        const bool bottomBand = PanelRowInBottomBand(p, r) != 0;
         int x0 = 2;
         for (int c0 = 0; c0 < L;) {
             int n = 1;
             while (c0 + n < L && fg[c0 + n] == fg[c0] && bg[c0 + n] == bg[c0]) n++;
             const int w = n * cw;
             const bool lastRun = c0 + n >= L;
+            const COLORREF runBg = PaletteRgb(s, bg[c0]);
+            // The gap above a run shows its colour where the run continues a list or a key line.
+            if (g > 0 && GapStripWanted(lastRun, flistPanel, bottomBand, r, p->firstEditRow, c0 + 1))
+                Fill(dc, x0 - a, rowTop, x0 + w + a2, textTop, runBg);
             if (g > 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == '3')
-                Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, PaletteRgb(s, bg[c0]));
-            SetBkColor(dc, PaletteRgb(s, bg[c0]));
+                Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, runBg);
+            SetBkColor(dc, runBg);
             SetTextColor(dc, PaletteRgb(s, fg[c0]));
             // The run's background as one rectangle and its text without the trailing blanks, which
             // would only draw that background again glyph by glyph.
             int shown = n;
             while (shown > 0 && chars[c0 + shown - 1] == ' ') shown--;
-            RECT cells = {x0, textTop, x0 + w, textTop + ch};
+            const RECT cells = {x0, textTop, x0 + w, textTop + ch};
             ExtTextOutA(dc, x0, textTop, ETO_OPAQUE, &cells, chars + c0, static_cast<UINT>(shown), nullptr);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
                 COLORREF oc = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
@@ -260,13 +304,11 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             x0 += w;
             c0 += n;
         }
-        if (editRow) {
-            bandPainted = true;
-            if (r == band1) EditRowVoidFills(s, dc, edit, band0, band1, W, a);
-            if (!strcmp(VarGet(s, "ZHIDELINE"), "TRUE")) {
-                VarPut(s, "ZHIDELINE", "FALSE");
-                PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_LINENUMBERS), rowTop, lh, cw);
-            }
+        // After the band's last painted row: the void past the record length over the text.
+        if (editRow && r == band1) EditBandVoidFills(s, dc, edit, band0, band1, W, a, a2);
+        if (VarIsTrue(s, "ZHIDELINE")) {
+            VarPut(s, "ZHIDELINE", "FALSE");
+            PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
         }
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
@@ -317,7 +359,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     Line(dc, 1, 1, 1, R * lh);
     Line(dc, C * cw + 2, 1, C * cw + 2, R * lh);
 
-    // The scroll bar's frame and arrows; the thumb comes with the lists that scroll.
+    // The scroll bar: its box, frame, thumb and arrows.
     if (PanelObj* sb = p->scrollBar) {
         int y1 = (sb->row - 1) * lh, H = sb->contentWidth * lh - 1;
         if (g > 0) {
@@ -331,9 +373,17 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         Line(dc, bx + bw + 1, y1, bx + bw + 1, y1 + H + 1);
         const int ys[] = {y1, y1 + bw, y1 + H - bw, y1 + H};
         for (int y : ys) Line(dc, bx, y, bx + bw + 2, y);
-        if (edit && bandPainted) {
+        // The thumb, while the rows of a list that scrolls were painted.
+        if (bandPainted) {
+            const int64_t track = H - (4 * cw + 6);
+            int pos = 1;
+            if (flist && flist->topIndex > 0 && flist->lastLine > 0)
+                pos = ScrollThumbOffset(track, flist->topIndex, flist->lastLine);
+            else if (edit)
+                pos = EditThumbOffset(edit, static_cast<int>(track));
+            if (pos < 2) pos = 1;
             int yt, yb;
-            ScrollThumbPlace(y1, H, bw, EditScrollThumbTe(edit, H - (4 * cw + 6)), &yt, &yb);
+            ScrollThumbPlace(y1, H, bw, pos, &yt, &yb);
             Line(dc, bx + 2, yt, bx + bw - 1, yt);
             Line(dc, bx + 2, yb, bx + bw - 1, yb);
             Line(dc, bx + 2, yt, bx + 2, yb);

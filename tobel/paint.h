@@ -8,16 +8,15 @@
 
 struct SessionContext;
 struct TextPanel;
+struct EditRecord;
 
 void PanelPaint(SessionContext* s);
 // Draws rows first..last of the panel into a device context of a client area clientHeight pixels
 // high (PanelPaint's body: the window's paint context, or another one).
 void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight);
-// The hidden-lines mark under the prefix area of an edit row, in palette colour index.
-void PanelHideLineMark(HDC dc, int index, int rowTop, int lineHeight, int charWidth);
-// 1 when the fills of gaps and void areas reach one pixel further left and two further right: a
-// row gap and a display face other than the bitmap faces whose cells leave no overhang.
-int PaintOverhang(SessionContext* s);
+// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
+// and HEX mode decide its place), in the colour of a palette index.
+void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth);
 
 // The outline colour: its number (1 Red .. 6 Gray, 0 for an unknown name) and RGB.
 int OutlineColourNumber(const char* name);
@@ -38,3 +37,16 @@ void PaintRowsFor(int updateTop, int updateBottom, int rows, int lineHeight, int
 int ScrollThumbOffset(int64_t track, int64_t index, int64_t count);
 // The thumb's top and bottom for a bar from y1 of height H with arrow boxes of `arrow` pixels.
 void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* bottom);
+
+// 1 when the fills of the row gaps and the void area reach a pixel further out on both sides (a
+// row gap and a face other than those whose cells hold their characters whole), else 0.
+int PaintOverhang(int rowGap, const char* face);
+// An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
+// length from the horizontal offset on, within the row) and the void cells after them.
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth);
+// Whether the gap above a colour run starting at column col shows the run's colour: the entry
+// lines of a File List (past its line-command columns) and the function-key lines.
+int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col);
+// The thumb offset of an edit within a track: 1 at the top of the data, the whole track at its
+// bottom, else by the number of the first data line shown.
+int EditThumbOffset(EditRecord* e, int track);

@@ -114,9 +114,7 @@ TEST_F(EditArea, RecordsOfTwentyEndAtTheRecordLength) {
     // The painter shows the void area after the 7 + 20 cells.
     EXPECT_EQ(Band(1), "****** *** Top of Data ****");
     EXPECT_EQ(Band(2), "000001 abcdef              ");
-    EXPECT_EQ(EditDataWidthTe(e, 96), 20);
     e->horizOffset = 25;  // beyond the record: no data area at all
-    EXPECT_EQ(EditDataWidthTe(e, 96), 0);
     EXPECT_EQ(Band(2), "000001 ");
 }
 
@@ -220,7 +218,6 @@ TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     panel = Panel(30, 120);
     DLMChromeRedraw(panel);
     ASSERT_TRUE(Open({"abc", "def"}, 'E', "a.r80"));
-    ASSERT_EQ(EditDataWidthTe(e, EditRowWidthTe(panel)), 80);
     static const COLORREF kPalette[16] = {RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
                                           RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),
                                           RGB(0, 0, 128),   RGB(64, 128, 128),  RGB(0, 0, 255),     RGB(0, 255, 255),
