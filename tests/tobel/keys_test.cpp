@@ -255,6 +255,7 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
 // run at once; a File List takes a function key's UP and DOWN as scroll commands.
 TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
     static EditRecord edit;
+    edit.session = s;  // ENTER on its panel runs the edit's ENTER
     struct Case {
         const char* kind;  // the top panel
         bool pfKey;        // F4, else Ctrl+Q
@@ -270,7 +271,7 @@ TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
         {"task", false, "CUT", "abc", 6, "CUT", "abc"},
         {"task", true, "CUT", "abc", 6, "CUT abc", ""},
         {"filelist", true, "UP", "5", 6, "UP 5", ""},
-        {"dialog", false, "SWAP", "abc", 6, "", "SWAP"},
+        {"dialog", false, "SWAP", "abc", 6, "SWAP", ""},  // the dialog runs the command put into its field
     };
     for (const Case& c : cases) {
         CommandsRecorded commands;
@@ -298,6 +299,7 @@ TEST_F(PanelKeys, DelEolButtonByPanel) {
     PanelButtonPress(p, 10, 3);
     EXPECT_EQ(Text("NAME"), "abc");
     static EditRecord edit;
+    edit.session = s;
     PanelStackPush(s, "task", "A.TXT");
     PanelStackTop()->edit = &edit;
     CommandsRecorded commands;
