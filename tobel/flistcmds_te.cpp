@@ -17,6 +17,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistsel_te.h"
@@ -190,7 +191,7 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     case FLTE_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", operand); return;
     case FLTE_PROFILE: VarPut(s, "ZFLIST.PROF", operand); return;
     case FLTE_HELP:
-        if (!*operand) CallPcmdExecute(s, "DIALOG HELPFLIST");
+        if (!*operand) DialogRunTe(s, "HelpFlist");
         else CallHelpCmd(s, operand);
         return;
     case FLTE_SAVEPROJ: return;

@@ -18,6 +18,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/pathopen.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistpanel_te.h"
@@ -279,6 +280,10 @@ int FListLcmdEntryRun(SessionContext* s, FListTe* ft, DirEntry* e, const char* c
         MsgShowTe(s, "FLIST65", "Print not allowed on directory.");
         return -1;
     }
+    if (!e->isDir && strchr("BEV", c[0]) && VarIsTrue(s, "ZFLIST.OPTION.KEEPVISIBLE")) {
+        // The File List stays in front: the file opens in another instance of the program.
+        return InstanceStartBeside(s, path, c[0]);
+    }
     if (!strcmp(c, "SHRED")) {
         char ask[600];
         snprintf(ask, sizeof ask, "OK to SHRED file?\n\n%s", path);
@@ -430,14 +435,14 @@ int FListCopyMoveLcmds(SessionContext* s, FListTe* ft, char letter) {
         DirEntryFullPath(e, path, sizeof path);
         VarPut(s, "Copy.From", path);
         VarPut(s, "ZCOPY.TITLE", e->isDir ? (copy ? "Copy Directory" : "Move Directory") : (copy ? "Copy File" : "Move File"));
-        FListCopyOpenTe(s, "copy");
+        FListCopyOpenTe(s);
         return 0;
     }
     VarPut(s, "ZCOPY.TITLE", copy ? "Copy Files" : "Move Files");
     char count[64];
     snprintf(count, sizeof count, copy ? "Copying %d files" : "Moving %d files", q.count);
     VarPut(s, "CopyMany.FileCountMsg", count);
-    FListCopyOpenTe(s, "copymany");
+    FListCopyManyOpen(s);
     return 0;
 }
 
@@ -650,6 +655,7 @@ void FListPanelInput(SessionContext* s) {
     }
     if (pathChanged || nameChanged || maskChanged) {
         CallPcmdExecute(s, "REFRESH");
+        if (p) PcmdFieldFocus(p);
         if (pathChanged) FListTitleTextTe(s, ft);
         return;
     }

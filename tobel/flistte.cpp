@@ -24,6 +24,8 @@
 #include "filelist/flistlayout.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -72,7 +74,8 @@ int FileMaskMatch(const char* mask, const char* name) {
     const char* starName = nullptr;
     while (*n) {
         if (*m == '*') {
-            while (*m == '*' || (*m == '?' && m[-1] == '*')) ++m;
+            // A run of '*' and the '?' characters right after it are one '*'.
+            while (*m == '*' || *m == '?') ++m;
             if (!*m) return 1;
             star = m;
             starName = n;
@@ -86,7 +89,8 @@ int FileMaskMatch(const char* mask, const char* name) {
         m = star;
         n = ++starName;
     }
-    while (*m == '*' || (*m == '?' && m > mask && m[-1] == '*')) ++m;
+    if (*m == '*')
+        while (*m == '*' || *m == '?') ++m;
     return *m == 0;
 }
 
@@ -328,7 +332,11 @@ int FListTeAttach(SessionContext* s, FList* fl) {
     }
     PanelStackPush(s, "filelist", "FLIST");
     PanelStackTop()->flist = fl;
-    if (panel) DLMPanelInvalidate(panel);
+    if (panel) {
+        DLMPanelInvalidate(panel);
+        PcmdFieldFocus(panel);
+    }
+    ScrollBtnLabelUpdate(s);
     FListTitleTextTe(s, ft);
     return 0;
 }
@@ -370,4 +378,27 @@ void FListDestroyTe(SessionContext* s, FListTe* ft) {
         break;
     }
     FListDestroy(s, fl);
+}
+
+void FListPanelBackTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    FList* fl = ft->fl;
+    char path[VYN_PATH_MAX] = "";
+    if (!(fl->paths.head && fl->paths.head->next)) {
+        StrCopyField(path, FListPathTe(ft));
+        const size_t n = strlen(path);
+        if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = 0;
+    }
+    VarPut(s, "ZFLISTPATH", path);
+    if (fl->refreshNeeded) {
+        FListRefresh(s);  // the shared refresh draws the panel through the edition's repaint
+        if (FListTeCurrent() != ft) return;
+    }
+    FListActionWordsRefresh(s);
+    FListLayoutComputeTe(s, ft);
+    FListCountsTe(ft);
+    FListPanelBuild(s, ft);
+    if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
+    FListTitleTextTe(s, ft);
 }

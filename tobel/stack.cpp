@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "tobel/chrome.h"
+#include "tobel/flistte.h"
 #include "tobel/tobel.h"
 
 static PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
@@ -82,12 +84,16 @@ void PanelBack(SessionContext* s) {
     }
     PcmdRowScrollBtnsSet(t->panel, top->kind);
     // The bodies of menus, dialogs, File Lists and edits are laid out by their own code; going back
-    // runs the command that shows a menu or a dialog again.
+    // runs the command that shows a menu or a dialog again, and draws a File List again.
+    if (!strcmp(top->kind, "filelist") && !t->closing) FListPanelBackTe(s);
     char command[96];
     PanelBackCommand(top, t->closing, command, sizeof command);
     if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) command[0] = '\0';
     if (command[0] && !(strcmp(top->kind, "menu") == 0 && !strcmp(top->name, "PRIMEOPTLEGACY")))
-        PcmdExecute(s, command);
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
+        CallPcmdExecute(s, command);
+    // The File List fields start from these the next time a File List is made.
+    if (!FListTeCurrent()) {
+        VarPut(s, "ZFLIST.SHOW", "Dir+File");
+        VarPut(s, "ZFLIST.RECURS", "FALSE");
+    }
 }

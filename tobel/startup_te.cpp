@@ -42,3 +42,15 @@ void TeDisplayDefaults(SessionContext* s) {
         if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
 }
 
+void StartRootTe(SessionContext* s, char* out, int size) {
+    const char* dir = s->installDir;
+    if (dir[0] == '\\' && dir[1] == '\\') {
+        const char* pf = strstr(dir, "Program Files");
+        const size_t n = pf ? static_cast<size_t>(pf - dir) : strlen(dir);
+        snprintf(out, static_cast<size_t>(size), "%.*s", static_cast<int>(n), dir);
+        const size_t len = strlen(out);
+        if (len && out[len - 1] != '\\' && len + 1 < static_cast<size_t>(size)) strcat(out, "\\");
+        return;
+    }
+    snprintf(out, static_cast<size_t>(size), "%c:\\", dir[0] ? dir[0] : 'C');
+}

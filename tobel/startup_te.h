@@ -9,3 +9,7 @@ struct SessionContext;
 void TeWindowClassRegister(HINSTANCE instance);
 // Gives the display options TobelEdition reads their defaults where they are empty.
 void TeDisplayDefaults(SessionContext* s);
+// The start root of the File Lists: for an install directory on a network share (two leading
+// backslashes) its text up to "Program Files" (the whole text when there is none), ending with a
+// backslash; otherwise its drive letter, a colon and a backslash.
+void StartRootTe(SessionContext* s, char* out, int size);
