@@ -7,16 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/ui.h"
+#include "shell/dispatch.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/flistcmds_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/flistpanel_te.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "flist_fixture.h"
 
 namespace {
+
+// The command router's part these tests need: DIALOG <name> through the edition's dialog launch
+// (the re-show idiom runs it), every other line through the dispatcher.
+int DialogRouting(SessionContext* s, const char* line) {
+    if (!_strnicmp(line, "DIALOG ", 7)) return DialogLaunch(s, line + 7);
+    return PcmdExecute(s, line);
+}
 
 class FListDialogs : public FListTeTest {
 protected:
@@ -27,6 +37,7 @@ protected:
         g_ui.flistWindowsCreate = [](SessionContext* s2, FList* fl) { return FListTeAttach(s2, fl); };
         g_ui.flistWindowsDestroy = [](FList* fl) { FListTeDetach(Te()->s, fl); };
         g_ui.flistRepaint = [](FList* fl) { FListTeRepaint(Te()->s, fl); };
+        g_calls.pcmdExecute = DialogRouting;
         Ui().answers.assign(50, IDYES);
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
@@ -129,7 +140,9 @@ TEST_F(FListDialogs, CopyManyRunsOnceThroughTheDialog) {
     EXPECT_EQ(Top(), "filelist:FLIST");
     EXPECT_EQ(std::string(VarGet(s, "ZCOPY.TO.CHOICE.1")), root + "\\out");
     for (int i = 0; i < ft->listRowCount && ft->rowKind[i] != FROW_NONE; ++i)
-        if (ft->rowKind[i] == FROW_ENTRY) EXPECT_STREQ(ft->rowEntry[i]->pending, "") << ft->rowEntry[i]->name;
+        if (ft->rowKind[i] == FROW_ENTRY) {
+            EXPECT_STREQ(ft->rowEntry[i]->pending, "") << ft->rowEntry[i]->name;
+        }
     // Enter again: nothing is copied again (the copies would be asked about).
     DeleteFileA((root + "\\out\\a.txt").c_str());
     Enter();
@@ -181,6 +194,87 @@ TEST_F(FListDialogs, HelpGoesBackAndEndEndsTheList) {
     EXPECT_EQ(FListCurrent(s), nullptr);
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "Dir+File");
+}
+
+using FListPanelCommands = FListDialogs;
+
+// The general commands of the File List panel's buttons: the Show combo refused in a recursive
+// list, the scroll amount stepped and shown on its button, the New and Browse folder choosers.
+TEST_F(FListPanelCommands, ButtonsOfTheFileListPanel) {
+    Dir("sub");
+    Write("a.txt");
+    Write("sub\\in.txt");
+    VarPut(s, "ZSCROLLBTN", "TRUE");
+    VarPut(s, "ZFLIST.OPTION.VSCROLL", "PAGE");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto button = [&]() {
+        PanelObj* b = DLMObjFind(Te()->panel, "SCROLLBTN");
+        return b ? std::string(b->text) : std::string("<none>");
+    };
+    EXPECT_EQ(button(), " Scroll=PAGE ");
+    GeneralPcmdSwitchTe(s, "TOGGLESCROLL", "", GCMD_TOGGLESCROLL);
+    EXPECT_STREQ(VarGet(s, "ZFLIST.OPTION.VSCROLL"), "MAX");
+    EXPECT_EQ(button(), " Scroll=MAX  ");
+    EXPECT_NE(FileRead(std::string(s->userOptionsDir) + "\\vynoptions.flist.txt").find("MAX"), std::string::npos);
+    GeneralPcmdSwitchTe(s, "TOGGLESCROLL", "", GCMD_TOGGLESCROLL);
+    EXPECT_STREQ(VarGet(s, "ZFLIST.OPTION.VSCROLL"), "CSR");
+
+    // The New button: a folder chosen is entered as the path, and the list shows it.
+    Ui().folderChosen = root + "\\sub";
+    GeneralPcmdSwitchTe(s, "CODFLISTPXBPATH", "", GCMD_CODFLISTPXBPATH);
+    ASSERT_NE(FListTeCurrent(), nullptr);
+    EXPECT_EQ(std::string(FListPathTe(FListTeCurrent())), root + "\\sub\\");
+    EXPECT_EQ(Rows(FListTeCurrent()), (std::vector<std::string>{"<top>", "in.txt", "<bottom>"}));
+
+    // Show refused in a recursive list.
+    StrCopyField(FListTeCurrent()->fl->recurs, "TRUE");
+    Ui().messages.clear();
+    GeneralPcmdSwitchTe(s, "FLISTCOMBOSHOW", "", GCMD_FLISTCOMBOSHOW);
+    EXPECT_EQ(LastMessage(), "Not allowed to change  'Show'  choice in recursive File List.");
+    StrCopyField(FListTeCurrent()->fl->recurs, "FALSE");
+}
+
+// FILELIST NEWSTANDARD lists the path and type of the panel fields; FILELIST SHOW brings back the
+// directories excluded from view.
+TEST_F(FListPanelCommands, FileListFromTheFieldsAndDirectoriesShownAgain) {
+    Dir("d1");
+    Write("a.txt");
+    Write("b.log");
+    ChromePanel();
+    VarPut(s, "ZFLISTPXBPATH", root.c_str());
+    VarPut(s, "ZFLISTPXBEXT", "*.log");
+    VarPut(s, "ZMULTILIST", "TRUE");
+    GeneralPcmdSwitchTe(s, "FILELIST", "newstandard", GCMD_FILELIST);
+    FListTe* ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr) << Said();
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/d1", "b.log", "<bottom>"}));
+    EXPECT_STREQ(VarGet(s, "ZMULTILIST"), "FALSE");
+    ft->rowEntry[1]->excluded = 1;
+    FListCountsTe(ft);
+    FListPanelBuild(s, ft);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "b.log", "<bottom>"}));
+    GeneralPcmdSwitchTe(s, "FILELIST", "SHOW", GCMD_FILELIST);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/d1", "b.log", "<bottom>"}));
+}
+
+// CODCOPY, the copy dialog's Browse button: the folder chosen becomes the target shown again.
+TEST_F(FListPanelCommands, CopyBrowseFillsTheTarget) {
+    Dir("out");
+    Write("a.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "a.txt", "c");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:COPY") << Said();
+    Ui().folderChosen = root + "\\out";
+    GeneralPcmdSwitchTe(s, "CODCOPY", "", GCMD_CODCOPY);
+    EXPECT_EQ(Top(), "dialog:COPY");
+    EXPECT_EQ(Field(1), root + "\\out");
+    Enter();
+    EXPECT_TRUE(Exists("out\\a.txt")) << Said();
 }
 
 }  // namespace

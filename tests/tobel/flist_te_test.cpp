@@ -38,6 +38,7 @@ TEST(FListMask, MatchTable) {
         {"A*B", "AXBX", 0},       {"*?X", "X", 1},          {"A?", "A", 0},        {"A?", "AB", 1},
         {"ab*cd*ef", "abXcdYcdZef", 1}, {"*X*Y", "XXYXY", 1}, {"*", "", 1},       {"?", "", 0},
         {"*.TXT", "A.TXT.BAK", 0}, {"A*", "BA", 0},         {"**B", "AB", 1},      {"ABC", "ABCD", 0},
+        {"*??X", "X", 1},          {"A*?", "A", 1},         {"*?*X", "AX", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.match) << c.mask << " / " << c.name;
 }
