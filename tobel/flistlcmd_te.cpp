@@ -293,6 +293,15 @@ int FListLcmdEntryRun(SessionContext* s, FListTe* ft, DirEntry* e, const char* c
     return FileServTe(s, path, c);
 }
 
+// Whether the entry still stands in the File List's directory list (compared by address only).
+static bool EntryListed(FListTe* ft, const DirEntry* e) {
+    DirList* l = ft->fl->dirList;
+    for (DList* chain : {&l->dirs, &l->files})
+        for (DListNode* n = chain->head; n; n = n->next)
+            if (EntryOf(n) == e) return true;
+    return false;
+}
+
 static FListLcmdQueue* QueueByName(FListTe* ft, const char* name) {
     static const struct {
         const char* name;
@@ -347,8 +356,21 @@ int FListLcmdBatchRun(SessionContext* s, FListTe* ft, const char* name) {
     for (int i = 0; i < k; ++i) {
         FListLcmdNode* n = order[bev ? k - 1 - i : i];
         DirEntry* e = n->entry;
-        const bool dirOpen = e->isDir && strchr("BEV", n->command[0]);
-        const int rc = FListLcmdEntryRun(s, ft, e, n->command);
+        if (bev && ft->fl->helpList && VarIsTrue(s, "ZHELPUSENOTEPAD")) {
+            // Help documents open in Notepad when the user chose so.
+            e->pending[0] = 0;
+            char path[VYN_PATH_MAX * 2];
+            DirEntryFullPath(e, path, sizeof path);
+            CallHelpNotepadRun(s, path);
+            continue;
+        }
+        // The run may take the entry (and its node) out of the list with its file: what is needed
+        // afterwards is copied first.
+        char command[sizeof n->command];
+        StrCopyField(command, n->command);
+        const bool dirOpen = e->isDir && strchr("BEV", command[0]);
+        const bool removes = command[0] == 'D' || !strcmp(command, "SHRED");
+        const int rc = FListLcmdEntryRun(s, ft, e, command);
         if (dirOpen) {
             // The File List was replaced by one of the directory.
             if (FListTeCurrent() && FListTeCurrent()->fl != flBefore) {
@@ -363,19 +385,20 @@ int FListLcmdBatchRun(SessionContext* s, FListTe* ft, const char* name) {
             stopped = 1;
             break;
         }
+        if (removes && !EntryListed(ft, e)) continue;  // gone from disk and from the list
         if (rc != 0) {
             if (!strcmp(e->pending, "RESTORE")) e->pending[0] = 0;
             else e->pending[1] = 0;
             continue;
         }
-        if (n->command[0] == 'D' || n->command[0] == 'X' || !strcmp(n->command, "SHRED")) {
+        if (removes || command[0] == 'X') {
             e->pending[0] = 0;
             continue;
         }
         ft->actionRefresh = 1;
         const int line = FListEntryLineTe(ft, e);
         if (ft->fl->reposList) ft->topIndex = line;
-        if (!strchr("BEV", n->command[0])) ft->stickyIndex = line;
+        if (!strchr("BEV", command[0])) ft->stickyIndex = line;
         e->pending[0] = 0;
     }
     MemFree(order);

@@ -270,6 +270,11 @@ void FListLaunchTe(SessionContext* s) {
 }
 
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
+    if (s->outOfRam) {
+        MsgShowTe(s, "", "Unable to start File List due to  'Out of RAM'  condition.");
+        StartFailed(s);
+        return;
+    }
     char p[VYN_PATH_MAX];
     StrCopyField(p, path ? path : "");
     const bool multi = strcmp(p, "ZMULTILIST") == 0;

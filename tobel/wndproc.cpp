@@ -23,7 +23,9 @@
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
+#include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
@@ -273,7 +275,13 @@ static void LeftUp(SessionContext* s, int x, int y) {
     if (DLMObjIsButton(p, row, col)) {
         PanelButtonPress(p, row, col);
     } else if (DLMObjIsCheckbox(p, row, col)) {
-        CheckboxToggle(p, DLMObjAt(p, row, col));
+        PanelObj* box = DLMObjAt(p, row, col);
+        CheckboxToggle(p, box);
+        // A File List's check box acts at once: its command is entered as the File List input.
+        if (box && box->extra && !strcmp(PanelTopKind(), "filelist") && FListTeCurrent()) {
+            PcmdFieldSet(p, box->extra);
+            FListPanelInput(s);
+        }
     } else if (DLMObjIsChoiceArrow(p, row, col)) {
         PcmdNotAvailable(s, "The drop-down list");
     }
