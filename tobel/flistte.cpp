@@ -405,5 +405,6 @@ void FListPanelBackTe(SessionContext* s) {
     FListCountsTe(ft);
     FListPanelBuild(s, ft);
     if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
+    ScrollBtnLabelUpdate(s);
     FListTitleTextTe(s, ft);
 }
