@@ -384,27 +384,3 @@ void FListDestroyTe(SessionContext* s, FListTe* ft) {
     }
     FListDestroy(s, fl);
 }
-
-void FListPanelBackTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    FList* fl = ft->fl;
-    char path[VYN_PATH_MAX] = "";
-    if (!(fl->paths.head && fl->paths.head->next)) {
-        StrCopyField(path, FListPathTe(ft));
-        const size_t n = strlen(path);
-        if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = 0;
-    }
-    VarPut(s, "ZFLISTPATH", path);
-    if (fl->refreshNeeded) {
-        FListRefresh(s);  // the shared refresh draws the panel through the edition's repaint
-        if (FListTeCurrent() != ft) return;
-    }
-    FListActionWordsRefresh(s);
-    FListLayoutComputeTe(s, ft);
-    FListCountsTe(ft);
-    FListPanelBuild(s, ft);
-    if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
-    ScrollBtnLabelUpdate(s);
-    FListTitleTextTe(s, ft);
-}

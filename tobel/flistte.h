@@ -77,10 +77,6 @@ int FListTeAttach(SessionContext* s, FList* fl);
 void FListTeDetach(SessionContext* s, FList* fl);
 // A shared command changed the list: the panel is drawn again when the File List is on top.
 void FListTeRepaint(SessionContext* s, FList* fl);
-// Going back onto a File List panel: ZFLISTPATH set, a pending refresh done, the panel drawn
-// again with its action words, the cursor on the command field (unless the cursor is sticky) and
-// the title set.
-void FListPanelBackTe(SessionContext* s);
 // Takes the File List off the edition's and the session's lists and frees it.
 void FListDestroyTe(SessionContext* s, FListTe* ft);
 void FListTitleTextTe(SessionContext* s, FListTe* ft);

@@ -462,9 +462,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
         DLMChromeRedraw(p);
         DLMPanelInvalidate(p);
     }
-    // The primary option panel of the new style comes with the text menus; until then the first
-    // panel of the run stands for it.
-    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    PrimeOptShowTe(s);
 }
 
 // FILELIST NEWSTANDARD, RESIZE and SHOW.
@@ -745,10 +743,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FILELIST: return FileListCmd(s, op);
     case GCMD_FLISTMENUBAR: {
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-            char root[VYN_PATH_MAX];
-            StartRootTe(s, root, sizeof root);
             VarPut(s, "ZFLIST.SHOW", "Dir+File");
-            VarPut(s, "ZFLISTPXBPATH", root);
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
             VarPut(s, "ZFLISTPXBEXT", "*.*");
         }
         return Run(s, "FILELIST NEWSTANDARD");

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/calls.h"
 #include "core/vars.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {
@@ -42,15 +45,21 @@ void TeDisplayDefaults(SessionContext* s) {
         if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
 }
 
-void StartRootTe(SessionContext* s, char* out, int size) {
-    const char* dir = s->installDir;
-    if (dir[0] == '\\' && dir[1] == '\\') {
-        const char* pf = strstr(dir, "Program Files");
-        const size_t n = pf ? static_cast<size_t>(pf - dir) : strlen(dir);
-        snprintf(out, static_cast<size_t>(size), "%.*s", static_cast<int>(n), dir);
-        const size_t len = strlen(out);
-        if (len && out[len - 1] != '\\' && len + 1 < static_cast<size_t>(size)) strcat(out, "\\");
-        return;
+
+void PrimeOptShowTe(SessionContext* s) {
+    // The panel's menu and title come with the text menus; its entry stands for it.
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+}
+
+void TeFirstPanelShow(SessionContext* s) {
+    if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        PrimeOptShowTe(s);
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
     }
-    snprintf(out, static_cast<size_t>(size), "%c:\\", dir[0] ? dir[0] : 'C');
+    if (!Te()->panelStack.head) PrimeOptShowTe(s);
 }

@@ -17,7 +17,6 @@
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
-#include "tobel/startup_te.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -229,22 +228,6 @@ TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
     Run("MENUSTYLE menubar");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
     EXPECT_EQ(p->chromeLayout, 1);
-}
-
-// The start root: a drive's root, or a share up to "Program Files".
-TEST_F(GeneralCommands, StartRootOfDrivesAndShares) {
-    struct Case {
-        const char* install;
-        const char* root;
-    } cases[] = {{"D:\\Tools\\Vyn\\TobelEdition", "D:\\"},
-                 {"\\\\srv\\apps\\Program Files\\Vyn", "\\\\srv\\apps\\"},
-                 {"\\\\srv\\vyn", "\\\\srv\\vyn\\"}};
-    for (const Case& c : cases) {
-        StrCopyField(s->installDir, c.install);
-        char root[VYN_PATH_MAX];
-        StartRootTe(s, root, sizeof root);
-        EXPECT_STREQ(root, c.root) << c.install;
-    }
 }
 
 }  // namespace
