@@ -25,6 +25,7 @@
 #include "filelist/flistbatch.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
@@ -77,6 +78,7 @@ void DlgCopyToBrowse(SessionContext* s) {
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder);
     if (folder[0]) {
+        DialogFieldsValidate(s);  // what was typed stays when the dialog is shown again
         VarPut(s, "ZCOPY.TO", folder);
         VarSetPersistent(s, "ZCOPY.TO", 1);
     }
