@@ -277,4 +277,27 @@ TEST_F(FListPanelCommands, CopyBrowseFillsTheTarget) {
     EXPECT_TRUE(Exists("out\\a.txt")) << Said();
 }
 
+// BROWSE, EDIT or VIEW of a directory or of a wildcard name opens a File List panel in that mode;
+// a directory becomes the File List fields' path and type.
+TEST_F(FListPanelCommands, BrowseOfAFolderOrAMaskOpensAFileList) {
+    Dir("d1");
+    Write("a.txt");
+    Write("b.log");
+    ChromePanel();
+    GeneralPcmdSwitchTe(s, "EDIT", root.c_str(), GCMD_EDIT);
+    FListTe* ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr) << Said();
+    EXPECT_EQ(Top(), "filelist:FLIST");
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/d1", "a.txt", "b.log", "<bottom>"}));
+    EXPECT_EQ(ft->modeChar, 'E');
+    EXPECT_STREQ(VarGet(s, "ZFLISTPXBPATH"), root.c_str());
+    EXPECT_STREQ(VarGet(s, "ZFLISTPXBEXT"), "*.*");
+    GeneralPcmdSwitchTe(s, "VIEW", (root + "\\*.log").c_str(), GCMD_VIEW);
+    FListTe* masked = FListTeCurrent();
+    ASSERT_NE(masked, nullptr) << Said();
+    ASSERT_NE(masked, ft);
+    EXPECT_EQ(masked->modeChar, 'V');
+    EXPECT_EQ(Rows(masked), (std::vector<std::string>{"<top>", "/d1", "b.log", "<bottom>"}));
+}
+
 }  // namespace
