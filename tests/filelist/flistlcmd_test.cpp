@@ -106,13 +106,7 @@ TEST_F(FListLcmd_, DrillingDownFromAMultiPathListAsksFirst) {
     Dir("one\\sub");
     Write("one\\sub\\inner.txt");
     Write("two\\b.txt");
-    VarPut(t.s, "ZMULT.PATH.0", "2");
-    VarPut(t.s, "ZMULT.PATH.1", (root + "\\one").c_str());
-    VarPut(t.s, "ZMULT.PATH.2", (root + "\\two").c_str());
-    VarPut(t.s, "ZFLIST.PATH", "ZMULTILIST");
-    VarPut(t.s, "ZFLIST.TYPE", "*.*");
-    PcmdExecute(t.s, "FILELIST NEW");
-    FList* fl = FListCurrent(t.s);
+    FList* fl = OpenMulti({"one", "two"});
     ASSERT_NE(fl, nullptr);
     Ui().messages.clear();
     Type(fl, "sub", "E");
