@@ -21,8 +21,6 @@ void VarSetCmd(SessionContext* s, const char* params);
 void WindowSaveCmd(SessionContext* s, const char* params);
 // PFSHOW: the function-key bar on or off (only while no edit or File List is open).
 void PfShowCmd(SessionContext* s);
-// CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for.
-void EditCancelCmd(SessionContext* s);
 // RETURN: every task ended, as far as each lets itself be ended.
 void TasksEndAll(SessionContext* s);
 // A general command that opens a dialog (ALIASCMD, TASKLIST, ...): the dialog's opener, found by

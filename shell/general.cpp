@@ -50,8 +50,9 @@ static void GeneralEnd(SessionContext* s) {
     // A dialog task ends nothing.
 }
 
-// The modified flag is cleared first so that the END that follows does not offer to save.
-void EditCancelCmd(SessionContext* s) {
+// CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for. The
+// modified flag is cleared first so that the END that follows does not offer to save.
+static void GeneralCancel(SessionContext* s) {
     TaskNode* task = TaskTop(s);
     if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
     EditRecord* e = task->edit;
@@ -88,7 +89,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     }
     case PCMD_GEN_CANCEL:
-        EditCancelCmd(s);
+        GeneralCancel(s);
         break;
     case PCMD_GEN_EXIT:
         SessionExit(s);
