@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/calls.h"
 #include "core/vars.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {
@@ -42,3 +45,21 @@ void TeDisplayDefaults(SessionContext* s) {
         if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
 }
 
+
+void PrimeOptShowTe(SessionContext* s) {
+    // The panel's menu and title come with the text menus; its entry stands for it.
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+}
+
+void TeFirstPanelShow(SessionContext* s) {
+    if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        PrimeOptShowTe(s);
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+    }
+    if (!Te()->panelStack.head) PrimeOptShowTe(s);
+}

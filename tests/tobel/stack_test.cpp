@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "edit/editrec.h"
+#include "tobel/chrome.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
 
@@ -83,6 +85,32 @@ TEST_F(PanelStack, KeepAliveShowsThePrimaryOptionPanelOnce) {
     EXPECT_EQ(Te()->keepAlive, 0);
     PanelBack(s);
     EXPECT_EQ(Ui().closeRequests, 1);
+}
+
+// Going back onto the help member list shows it for the stored selector, running no command; onto
+// an edit sets the file-name variables from its file and puts the caret on the command field while
+// the edit has no cursor row; a menu or dialog comes back by its command through the router.
+TEST_F(PanelStack, BackOntoHelpListsEditsAndDialogs) {
+    TextPanel* p = Panel(20, 80);
+    VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+    DLMChromeRedraw(p);
+    CommandsRecorded commands;
+    VarPut(s, "ZHELP.SELECTOR", "PCMDGEN");
+    PanelStackPush(s, "dialog", "HELPMEMBERLIST");
+    PanelReshow(s);
+    EXPECT_STREQ(VarGet(s, "ZLASTMEMBERLIST"), "PCMDGEN");
+    EXPECT_TRUE(CommandsRecorded::Lines().empty()) << commands.Last();
+    static EditRecord edit;
+    StrCopyField(edit.fullName, "C:\\work\\prog.cbl");
+    PanelStackPush(s, "task", "PROG.CBL");
+    PanelStackTop()->edit = &edit;
+    DLMCaretSet(p, 10, 10);
+    PanelReshow(s);
+    EXPECT_STREQ(VarGet(s, "ZDSNNAME"), "prog.cbl");
+    EXPECT_EQ(p->caretRow, 1);
+    PanelStackPush(s, "dialog", "copy");
+    PanelReshow(s);
+    EXPECT_EQ(commands.Last(), "DIALOG COPY");
 }
 
 }  // namespace

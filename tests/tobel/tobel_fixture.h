@@ -4,12 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "core/calls.h"
 
 #include "core/vars.h"
 #include "support/ui_script.h"
 #include "tobel/colours.h"
 #include "tobel/panel.h"
+#include "tobel/startup_te.h"
 #include "tobel/tobel.h"
+
+// While alive, command lines run through the command router are recorded instead of run.
+class CommandsRecorded {
+public:
+    CommandsRecorded() : saved_(g_calls.pcmdExecute) {
+        Lines().clear();
+        g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+            Lines().push_back(line ? line : "");
+            return 0;
+        };
+    }
+    ~CommandsRecorded() { g_calls.pcmdExecute = saved_; }
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    std::string Last() const { return Lines().empty() ? "" : Lines().back(); }
+
+private:
+    int (*saved_)(SessionContext*, const char*);
+};
+
+// A hidden main window of the edition's class for the session (the caller destroys it and clears
+// s->mainWindow).
+inline HWND TeTestWindow(SessionContext* s) {
+    TeWindowClassRegister(GetModuleHandleA(nullptr));
+    HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    s->mainWindow = w;
+    return w;
+}
 
 class TobelTest : public ::testing::Test {
 protected:
