@@ -1,12 +1,16 @@
-// The platform's floor for the File List benchmarks: the plainest Win32 program doing the same
-// I/O as the editor, so that bench/run can print the editor's time over what Windows (or Wine)
-// needs at the least. It links nothing of the editor.
+// The platform's floor for the File List benchmarks and the paint of an edit panel: the plainest
+// Win32 program doing the same I/O or drawing as the editor, so that bench/run can print the
+// editor's time over what Windows (or Wine) needs at the least. It links nothing of the editor.
 //
 //   floor walk DIR             every directory below DIR walked with FindFirstFileExW (basic
 //                              information, large fetch), one search per directory; prints the
 //                              directories and files met and the sum of the file sizes
 //   floor read DIR THREADS     the same walk, then every file opened, read whole and closed by
 //                              THREADS threads; prints the files read and the bytes read
+//   floor paint COLS ROWS N    N times: ROWS rows of COLS cells drawn into a bitmap in the editor's
+//                              display font and cell (8 x 15 pixels, rows 19 apart), each row one
+//                              ExtTextOut of a line number and a record of 98 characters over the
+//                              row's background; prints the milliseconds a paint
 //
 // Each prints one line "floor key=value ..." with the time of the work inside the process.
 #include <windows.h>
@@ -77,12 +81,69 @@ static DWORD WINAPI ReadMain(void* p) {
     return 0;
 }
 
+// The paint floor: milliseconds a paint of cols x rows cells, or -1 without a bitmap.
+static double PaintFloor(int cols, int rows, int count) {
+    const int cw = 8, ch = 15, lh = 19, width = cols * cw + 8, height = rows * lh + 8;
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = dc ? CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    HFONT font = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
+    if (!bitmap || !font) return -1;
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap), oldFont = SelectObject(dc, font);
+    SetBkColor(dc, RGB(0, 0, 128));
+    SetTextColor(dc, RGB(0, 255, 255));
+    std::vector<std::string> lines(static_cast<size_t>(rows));
+    char text[128];
+    for (int r = 0; r < rows; ++r) {
+        snprintf(text, sizeof text, "%06d %08d ", 500000 + r, 500000 + r);
+        std::string l = text;
+        for (int i = 0; l.size() < 105; ++i) l += static_cast<char>('a' + (r + i) % 26);
+        lines[static_cast<size_t>(r)] = l.substr(0, static_cast<size_t>(cols));
+    }
+    const double t0 = Seconds();
+    for (int i = 0; i < count; ++i)
+        for (int r = 0; r < rows; ++r) {
+            const RECT cells = {2, r * lh, 2 + cols * cw, r * lh + lh};
+            const std::string& l = lines[static_cast<size_t>(r)];
+            ExtTextOutA(dc, 2, r * lh + lh - ch, ETO_OPAQUE, &cells, l.data(), static_cast<UINT>(l.size()), nullptr);
+        }
+    GdiFlush();
+    const double ms = (Seconds() - t0) * 1000.0 / count;
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(font);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ms;
+}
+
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 5 && wcscmp(argv[1], L"paint") == 0) {
+        const int cols = _wtoi(argv[2]), rows = _wtoi(argv[3]), count = _wtoi(argv[4]);
+        if (cols < 1 || cols > 1000 || rows < 1 || rows > 1000 || count < 1) {
+            fprintf(stderr, "usage: floor paint COLS ROWS COUNT (1 to 1000 cells, a count of 1 or more)\n");
+            return 2;
+        }
+        const double ms = PaintFloor(cols, rows, count);
+        if (ms < 0) {
+            fprintf(stderr, "floor: no bitmap or font to paint with\n");
+            return 1;
+        }
+        printf("floor cols=%d rows=%d paints=%d paint_ms=%.3f\n", cols, rows, count, ms);
+        return 0;
+    }
     const bool walk = argc == 3 && wcscmp(argv[1], L"walk") == 0;
     const bool read = argc == 4 && wcscmp(argv[1], L"read") == 0;
     const int threads = read ? _wtoi(argv[3]) : 0;
     if ((!walk && !read) || (read && (threads < 1 || threads > 64))) {
-        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64)\n");
+        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64) | floor paint COLS ROWS COUNT\n");
         return 2;
     }
     std::wstring dir = argv[2];

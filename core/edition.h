@@ -12,6 +12,24 @@ struct EditionRecord {
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
     const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
                                      // written, %s the group ("Unable to write option file:\n%s")
+    const char* labelsSideSuffix;    // the labels side file: the file's name and this (".Labels")
+    int lcmdConflictByFields;        // 1: a line-command conflict names both lines by their
+                                     // line-command fields, and a third end of a block is such a
+                                     // conflict; 0: by the new verb and the pending kind's name, and
+                                     // a third end is "block already pending"
+    int lcmdMoveBoundsUp;            // 1: MU/MUU moves the bounded data of its block up to the A/B
+                                     // line; 0: refused as not built
+    int selLinesEndExclusive;        // 1: a whole-line selection made with the keys leaves out the
+                                     // line it ends on (two Shift+Down mark two lines); 0: both ends
+                                     // are selected
+    int selNonDataRefused;           // 1: a key selection neither starts on an excluded-lines marker
+                                     // nor runs onto it or another special line (but Top and Bottom
+                                     // of File): that clears it with a message; 0: it takes the
+                                     // lines a marker hides and stops at other special lines
+    const char* selNoneFmt;          // STOUPPER, STOLOWER and SXCLUDE without a selection, %s the
+                                     // verb ("%s: no selection, ignored."); null: the case commands
+                                     // say nothing and SXCLUDE asks for a mouse selection
+    const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
@@ -102,7 +103,8 @@ void EditScrollRightCol(EditRecord* e) {
 // Keyboard selection
 
 static int SelectionAllowedOn(EditRecord* e, LineRecord* l) {
-    return l && (l->type == LINE_DATA || l->type == LINE_EXCLUDED) && !e->prefixEntries.head && !e->hexMode;
+    const int marker = l && l->type == LINE_EXCLUDED && !Edition().selNonDataRefused;
+    return l && (l->type == LINE_DATA || marker) && !e->prefixEntries.head && !e->hexMode;
 }
 
 // The next shown data line after (dir 1) or before (dir -1) the line, or null.
@@ -134,9 +136,13 @@ void SelectionExtendKey(EditRecord* e, int colStep, int rowStep, int m) {
         if (m == CURSOR_LINES) e->selEndCol = 128000;
         e->selMode = m;
         e->selectionActive = 1;
+        e->selEndExclusive = m == CURSOR_LINES && Edition().selLinesEndExclusive;
     } else if (e->selAnchorLine) {
         if (colStep) e->selEndCol = d;
-        if (rowStep) {
+        if (rowStep && e->selEndExclusive) {
+            // The line the cursor reached ends the selection without being part of it.
+            e->selEndLine = l;
+        } else if (rowStep) {
             LineRecord* end;
             if (l == e->selAnchorLine) {
                 if (e->selMode != CURSOR_STREAM) {
@@ -191,8 +197,26 @@ static void SelectStart(EditRecord* e, int m) {
     if (!e->selectionActive && SelectionAllowedOn(e, EditCursorLine(e))) SelectionExtendKey(e, 0, 0, m);
 }
 
+// A key selection run onto a special line it may not take: cleared, with why.
+static void SelectionNonDataRefuse(EditRecord* e, LineRecord* l) {
+    SelectionClear(e);
+    e->mouseSelecting = 0;
+    if (l->type == LINE_EXCLUDED)
+        MsgShow(e->session, "",
+                "To include  'X'  marker line in selection, do one of the following,\n\n* Use ZZ line command to "
+                "select block of lines including  'X'  marker line.\n\n* Use Z line command to select individual  "
+                "'X'  marker line.");
+    else
+        MsgShow(e->session, "", "Not allowed to include non-data line in selection.");
+}
+
 static void SelectFollow(EditRecord* e, int m, int colStep, int rowStep) {
-    if (m == CURSOR_PLAIN || !e->selectionActive || !SelectionAllowedOn(e, EditCursorLine(e))) return;
+    if (m == CURSOR_PLAIN || !e->selectionActive) return;
+    LineRecord* l = EditCursorLine(e);
+    const int fileEnd = l && (l->type == LINE_TOP || l->type == LINE_BOTTOM);
+    if (l && l->type != LINE_DATA && !fileEnd && Edition().selNonDataRefused) return SelectionNonDataRefuse(e, l);
+    if (fileEnd && rowStep && e->selEndExclusive) return SelectionExtendKey(e, 0, rowStep, m);
+    if (!SelectionAllowedOn(e, l)) return;
     SelectionExtendKey(e, colStep, rowStep, m);
 }
 

@@ -151,6 +151,9 @@ struct EditRecord {
     LineRecord* selEndLine;
     int32_t selMode;
     int32_t selAnchorCol, selEndCol;
+    // A whole-line selection whose later line in the file is not part of it: the line the cursor
+    // stands on while the selection follows it (set after the fields, cleared with them).
+    int32_t selEndExclusive;
     // The interaction cycle: special lines typed into, line insertion / text entry in progress.
     LineRecord* editedBoundsLine;
     LineRecord* editedMaskLine;

@@ -3,6 +3,7 @@
 #include "edit/editwnd.h"
 #include "edit/selection.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -252,36 +253,52 @@ static int KeySelectionAllowed(EditRecord* e) {
 
 static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
 
-void EditArrowKey(SessionContext* s, int which, int ctrl, int shift) {
-    EditRecord* e = EditOfTopTask(s);
+static void CursorToFirstRow(EditRecord* e) {
+    e->cursorRow = 1;
+    e->cursorMoved = 1;
+}
+
+static const ArrowKeyMovers kMovers = {
+    {CursorLeft, CursorRight, CursorUp, CursorDown},
+    {CursorWordLeft, CursorWordRight},
+    CursorToFirstRow,
+    CursorToLastRow,
+    KeySelectionAllowed,
+    {"", "", "", ""},
+    {"", "", "", ""},
+};
+
+void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyMovers& m) {
     if (!e) return;
+    assert(which >= 0 && which < 4);
+    SessionContext* s = e->session;
     static const char* const kNames[] = {"LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
-    void (*move[4])(EditRecord*, int) = {CursorLeft, CursorRight, CursorUp, CursorDown};
-    void (*word[2])(EditRecord*, int) = {CursorWordLeft, CursorWordRight};
     const char mode = s->arrowKeyMode;
     if (!ctrl && !shift) {
-        move[which](e, CURSOR_PLAIN);
+        m.move[which](e, CURSOR_PLAIN);
     } else if (shift && !ctrl) {
-        if (KeySelectionAllowed(e))
-            move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
+        if (m.selectionAllowed(e))
+            m.move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
     } else if (ctrl && !shift) {
         if (mode == 'V') {
-            MsgShowF(s, "", "CTRL+%s has no meaning in ArrowKeyMode=VYN.", kNames[which]);
+            MsgShowF(s, m.ctrlIds[which], "CTRL+%s has no meaning in ArrowKeyMode=VYN.", kNames[which]);
         } else if (mode == 'W') {
-            if (which < 2) word[which](e, CURSOR_PLAIN);
-            else if (which == 2) {
-                e->cursorRow = 1;
-                e->cursorMoved = 1;
-            } else CursorToLastRow(e);
+            if (which < 2) m.word[which](e, CURSOR_PLAIN);
+            else if (which == 2) m.firstRow(e);
+            else m.lastRow(e);
         }
     } else if (mode == 'V') {
-        if (KeySelectionAllowed(e)) move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
+        if (m.selectionAllowed(e)) m.move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
     } else if (mode == 'W') {
         if (which >= 2)
-            MsgShowF(s, "", "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
-        else if (KeySelectionAllowed(e))
-            word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
+            MsgShowF(s, m.ctrlShiftIds[which], "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
+        else if (m.selectionAllowed(e))
+            m.word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
     }
+}
+
+void EditArrowKey(SessionContext* s, int which, int ctrl, int shift) {
+    EditArrowKeyWith(EditOfTopTask(s), which, ctrl, shift, kMovers);
 }
 
 void EditArrowLeft(SessionContext* s) { EditArrowKey(s, 0, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }

@@ -37,6 +37,16 @@ void SelectionBounds(EditRecord* e, LineRecord** first, LineRecord** last, int* 
         const int hi = e->selAnchorCol < e->selEndCol ? e->selEndCol : e->selAnchorCol;
         *firstCol = lo, *lastCol = hi;
     }
+    if (e->selEndExclusive && e->selMode == SEL_WHOLELINE) {
+        // The later line is not selected; neither are the Top and Bottom of File lines.
+        LineRecord* from = *first;
+        LineRecord* to = *last == *first ? nullptr : (*last)->prev;
+        if (from && from->type == LINE_TOP && from != to) from = from->next;
+        if (to && to->type == LINE_BOTTOM && to != from) to = to->prev;
+        if (!to || !from || LineOrder(e, from, to) > 0) from = to = nullptr;
+        *first = from, *last = to;
+        if (!from) *firstCol = *lastCol = 0;
+    }
 }
 
 static void MarksErase(EditRecord* e, int* any) {
@@ -98,6 +108,7 @@ void SelectionClear(EditRecord* e) {
     e->selMode = SEL_NONE;
     e->selAnchorCol = e->selEndCol = 0;
     e->selectionActive = 0;
+    e->selEndExclusive = 0;
     e->slots[SLOT_ZZ].first = e->slots[SLOT_ZZ].last = nullptr;
     if (any) e->repaintAll = 1;
 }
@@ -109,6 +120,7 @@ void SelectionStore(EditRecord* e, int mode, LineRecord* anchor, int anchorCol, 
     e->selMode = mode;
     e->selAnchorCol = anchorCol;
     e->selEndCol = endCol;
+    e->selEndExclusive = 0;
     e->selectionActive = 1;
     SelectionSet(e);
 }

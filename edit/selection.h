@@ -12,7 +12,9 @@ const int SEL_TO_END = 128000;
 
 // The selection in text order: first and last line and the caret columns that belong to them
 // (in RECTANGLE mode, and on one line, the smaller and the larger column). All null / 0 without a
-// selection. Line order is the lines' numbers, the list order where those are equal.
+// selection. Line order is the lines' numbers, the list order where those are equal. A whole-line
+// selection with selEndExclusive set leaves out its later line (and Top and Bottom of File); when
+// that leaves nothing, the results are those of no selection.
 void SelectionBounds(EditRecord* e, LineRecord** first, LineRecord** last, int* firstCol, int* lastCol);
 // Recomputes every line's marks from the five fields (rectangles pad short data lines).
 void SelectionSet(EditRecord* e);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/ctlfile.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -49,7 +50,8 @@ static int SidePath(const char* fileName, const char* suffix, char* out, size_t 
 int AnnotFilePath(const char* fileName, char* out, size_t size) { return SidePath(fileName, kAnnotSuffix, out, size); }
 
 int LabelsFilePath(const char* fileName, char* out, size_t size) {
-    return SidePath(fileName, kLabelsSuffix, out, size);
+    const char* suffix = Edition().labelsSideSuffix;
+    return SidePath(fileName, suffix && *suffix ? suffix : kLabelsSuffix, out, size);
 }
 
 int SideFolderMake(const char* fileName) {

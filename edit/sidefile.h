@@ -3,7 +3,8 @@
 //
 // Annotations: "<folder>\.VynSideFiles\<name>.Annotation", one "%06d=%s" line per annotated data
 // line (its 1-based position among the data lines, then the text). Labels:
-// "<folder>\.VynSideFiles\<name>.Labels", one "%s = %d" line per labelled data line. A file name
+// "<folder>\.VynSideFiles\<name>.Labels" (the edition's labelsSideSuffix after the name), one
+// "%s = %d" line per labelled data line. A file name
 // without '\' has no side files: the functions then do nothing.
 #pragma once
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -184,24 +185,43 @@ static void KindRange(EditRecord* e, const PendingKind& k, LineRecord** start, L
     }
 }
 
+// A line's line-command field up to its first blank (leading blanks skipped).
+static void FieldWord(const LineRecord* l, char* word) {
+    int n = 0, i = 0;
+    const char* f = l->lineCmd;
+    while (i < LINE_FIELD_WIDTH && f[i] == ' ') ++i;
+    while (i < LINE_FIELD_WIDTH && f[i] && f[i] != ' ') word[n++] = f[i++];
+    word[n] = 0;
+}
+
+// The conflict between the new command on line a and what is pending on line b. The edition names
+// the two either by their line-command fields or by the new verb and the pending kind's name.
+static void ConflictShow(EditRecord* e, LineRecord* a, const char* nameA, LineRecord* b, const char* nameB) {
+    char wordA[LINE_FIELD_WIDTH + 1], wordB[LINE_FIELD_WIDTH + 1];
+    if (Edition().lcmdConflictByFields) {
+        FieldWord(a, wordA);
+        FieldWord(b, wordB);
+        if (wordA[0]) nameA = wordA;
+        if (wordB[0]) nameB = wordB;
+    }
+    MsgShowF(e->session, "", kConflict, nameA, LcmdLineNumber(e, a), nameB, LcmdLineNumber(e, b));
+}
+
 int LcmdConflictCheck(EditRecord* e, LineRecord* line, const char* verb, int slot) {
     LineRecord* start = e->slots[slot].first;
     if (!start) return 0;
     char word[LINE_FIELD_WIDTH + 1];
-    int n = 0;
-    const char* f = start->lineCmd;
-    int i = 0;
-    while (i < LINE_FIELD_WIDTH && f[i] == ' ') ++i;
-    while (i < LINE_FIELD_WIDTH && f[i] && f[i] != ' ') word[n++] = f[i++];
-    word[n] = 0;
-    MsgShowF(e->session, "", kConflict, verb, LcmdLineNumber(e, line), word, LcmdLineNumber(e, start));
+    FieldWord(start, word);
+    ConflictShow(e, line, verb, start, word);
     return 1;
 }
 
 void LcmdDestConflictMsg(EditRecord* e, LineRecord* line, const char* verb) {
+    LineRecord* a = e->slots[SLOT_AB].first;
     LineRecord* b = e->slots[SLOT_AB].last;
-    LineRecord* pending = b ? b : e->slots[SLOT_AB].first;
-    MsgShowF(e->session, "", kConflict, verb, LcmdLineNumber(e, line), b ? "B" : "A", LcmdLineNumber(e, pending));
+    // The B line first, or, naming fields, the A line first.
+    const int bFirst = Edition().lcmdConflictByFields ? !a : b != nullptr;
+    ConflictShow(e, line, verb, bFirst ? b : a, bFirst ? "B" : "A");
 }
 
 int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, const char* verb) {
@@ -233,7 +253,7 @@ int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, c
         if (c > d) std::swap(c, d);
         if (c < 0 || a < 0) continue;
         if (b < c || d < a) continue;
-        MsgShowF(e->session, "", kConflict, verb, LcmdLineNumber(e, first), k.name, LcmdLineNumber(e, s));
+        ConflictShow(e, first, verb, s, k.name);
         return 1;
     }
     return 0;
@@ -242,7 +262,7 @@ int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, c
 int LcmdRangeXCheck(EditRecord* e, LineRecord* first, LineRecord* last, const char* verb) {
     for (LineRecord* l = first; l; l = l->next) {
         if (l->lineCmd[0] == 'X') {
-            MsgShowF(e->session, "", kConflict, verb, LcmdLineNumber(e, first), "X", LcmdLineNumber(e, l));
+            ConflictShow(e, first, verb, l, "X");
             return 1;
         }
         if (l == last) break;
@@ -288,6 +308,11 @@ int LcmdBlocksComplete(EditRecord* e, LcmdLineRef* ref, int slot, int32_t* amoun
         if (amount && ref->repeatCount >= 1) *amount = ref->repeatCount;
         p.first = line;
         return 0;
+    }
+    if (p.last && Edition().lcmdConflictByFields) {
+        // A third end of the kind.
+        ConflictShow(e, line, verb, p.first, verb);
+        return -1;
     }
     if (p.last) {
         MsgShowF(e->session, "LCMDDISP110",

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -202,14 +203,21 @@ int LcmdExcludeBlockRun(EditRecord* e) { return RangeRun(e, SLOT_XX, LinesExclud
 
 int LcmdMuBlockRun(EditRecord* e) {
     EditLineSlot& p = e->slots[SLOT_MUU];
-    LineRecord* dest = e->slots[SLOT_AB].first ? e->slots[SLOT_AB].first : e->slots[SLOT_AB].last;
+    LineRecord* a = e->slots[SLOT_AB].first;
+    LineRecord* b = e->slots[SLOT_AB].last;
+    LineRecord* dest = a ? a : b;
     if (!Complete(p) || !dest) return 1;
     FileLoadAll(e);
     FieldBlank(e, dest);
     dest->destinationHeld = 0;
+    LineRecord* first = p.first;
+    LineRecord* last = p.last;
     PairBlankAndClear(e, p);
     DestinationClear(e);
-    MsgShow(e->session, "", "MU/MUU line command not currently implemented.");
+    if (Edition().lcmdMoveBoundsUp)
+        LinesMoveBoundsUp(e, first, last, a, a ? nullptr : b);
+    else
+        MsgShow(e->session, "", "MU/MUU line command not currently implemented.");
     return 0;
 }
 

@@ -137,18 +137,89 @@ template <class F> static void EachDataLine(EditRecord* e, LineRecord* first, Li
     Repaint(e);
 }
 
-void LinesLowerCase(EditRecord* e, LineRecord* first, LineRecord* last) {
-    EachDataLine(e, first, last, [e](LineRecord* l) {
-        LineLowerBounds(e, l);
+void LinesCaseRange(EditRecord* e, LineRecord* first, LineRecord* stop, const char* operand, const char* word) {
+    char which[4] = "";
+    for (int i = 0; operand && operand[i] && operand[i] != ' ' && i < 3; ++i)
+        which[i] = static_cast<char>(toupper(static_cast<unsigned char>(operand[i])));
+    const int onlyHidden = !strcmp(which, "X"), onlyShown = !strcmp(which, "NX");
+    const int upper = word && toupper(static_cast<unsigned char>(word[0])) == 'U';
+    EachDataLine(e, first, stop, [e, onlyHidden, onlyShown, upper](LineRecord* l) {
+        const int shown = LineIsShown(e, l);
+        if ((onlyHidden && shown) || (onlyShown && !shown)) return;
+        if (upper) LineCaseBounds(e, l, 1);
+        else LineLowerBounds(e, l);
         LineColorize(e, l);
     });
 }
 
-void LinesUpperCase(EditRecord* e, LineRecord* first, LineRecord* last) {
-    EachDataLine(e, first, last, [e](LineRecord* l) {
-        LineCaseBounds(e, l, 1);
-        LineColorize(e, l);
-    });
+void LinesLowerCase(EditRecord* e, LineRecord* first, LineRecord* last) { LinesCaseRange(e, first, last, nullptr, "Lower"); }
+
+void LinesUpperCase(EditRecord* e, LineRecord* first, LineRecord* last) { LinesCaseRange(e, first, last, nullptr, "Upper"); }
+
+static int s_muToldOnce = 0;
+
+void LinesMoveBoundsUpToldReset() { s_muToldOnce = 0; }
+
+int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* aDest, LineRecord* bDest) {
+    SessionContext* s = e->session;
+    static const int MU_WIDTH_MAX = 256;
+    int b1, b2;
+    EditBounds(e, &b1, &b2);
+    if (b1 < 1) b1 = 1;
+    const int width = b2 - b1 + 1;
+    int refused = 0;
+    if (width > MU_WIDTH_MAX) {
+        MsgShowF(s, "", "MU/MUU only allowed to move BOUNDS data less or equal %d in length.", MU_WIDTH_MAX);
+        refused = 1;
+    }
+    LineRecord* insert = aDest ? aDest->next : bDest;
+    if (!insert || !Reaches(insert, first) || insert == first) {
+        MsgShow(s, "", "MU/MUU 'A/B' insert point must be above top 'MU/MUU' line.");
+        return -1;
+    }
+    std::vector<LineRecord*> block = RangeLines(first, last);
+    for (LineRecord* l : block)
+        if (l->type != LINE_DATA) {
+            MsgShow(s, "", "MU/MUU non-text line not allowed in block.");
+            return -1;
+        }
+    LineRecord* l = insert;
+    for (size_t i = 0; i < block.size(); ++i, l = l->next)
+        if (!l || l->type != LINE_DATA) {
+            MsgShow(s, "", "MU/MUU non-text line not allowed in lines following 'A/B' line.");
+            return -1;
+        }
+    if (refused || width < 1) return -1;
+    if (!s_muToldOnce) {
+        s_muToldOnce = 1;
+        MsgShow(s, "MUU05", "You can not undo MU/MUU operations.\n\nThis message will only appear once per VYN session.");
+    }
+    e->repaintAll = 1;
+    // The bounded data of the block, then that of the data lines it passes over.
+    std::vector<LineRecord*> receivers;
+    std::vector<std::string> data;
+    auto bounded = [&](LineRecord* line) {
+        LinePad(e, line, b2);
+        data.emplace_back(reinterpret_cast<const char*>(line->text) + b1 - 1, static_cast<size_t>(width));
+    };
+    for (LineRecord* line : block) bounded(line);
+    for (LineRecord* line = insert; line != first; line = line->next)
+        if (line->type == LINE_DATA) {
+            bounded(line);
+            receivers.push_back(line);
+        }
+    receivers.insert(receivers.end(), block.begin(), block.end());
+    // The receivers in file order take the block's data first, then the displaced data.
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        memcpy(receivers[i]->text + b1 - 1, data[i].data(), static_cast<size_t>(width));
+        LineColorize(e, receivers[i]);
+    }
+    e->modified = 1;
+    e->cursorCol = 1;
+    EditFrameBuild(e);
+    if (EditLineInFrame(e, insert)) EditCursorToLine(e, insert);
+    e->cursorMoved = 1;
+    return 0;
 }
 
 void LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {

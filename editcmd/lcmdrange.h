@@ -14,8 +14,18 @@ LineRecord* LinesExtendedLast(EditRecord* e, LineRecord* last);
 void LinesMakeData(EditRecord* e, LineRecord* first, LineRecord* last);
 // Runs the Annotate dialog for the range's first data line and gives its text to every data line.
 void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last);
+// Lower- or upper-cases (word "Lower" or "Upper", its first letter counts) the data lines
+// first..stop within the bounds; operand "X" takes only the hidden lines, "NX" only the shown ones,
+// anything else (or null) all; a stop on an excluded-lines marker takes the lines it hides.
+void LinesCaseRange(EditRecord* e, LineRecord* first, LineRecord* stop, const char* operand, const char* word);
 void LinesLowerCase(EditRecord* e, LineRecord* first, LineRecord* last);
 void LinesUpperCase(EditRecord* e, LineRecord* first, LineRecord* last);
+// MU/MUU: the data between the bounds of the block's lines moves up to the insert point (the line
+// after aDest, or bDest), and that of the lines from there to the block moves down after it; the
+// lines themselves stay. 0, or -1 after its message (nothing changed).
+int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* aDest, LineRecord* bDest);
+// Forgets that the MU/MUU note (shown once a run) was shown.
+void LinesMoveBoundsUpToldReset();
 void LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
 void LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
 void LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "edit/colorize.h"
@@ -30,7 +31,16 @@ static void TailWord(const char* tail, char* word) {
     word[n] = 0;
 }
 
+// Without a selection: the edition's message naming the verb, when it has one; 1 then.
+static int NoSelection(EditRecord* e, const char* verb) {
+    if (SelectionExists(e)) return 0;
+    if (const char* fmt = Edition().selNoneFmt) MsgShowF(e->session, "", fmt, verb);
+    return 1;
+}
+
 void EditStoCaseCmd(EditRecord* e, const char* tail, const char* caseWord) {
+    const int upper = caseWord && AsciiUpper(caseWord[0]) == 'U';
+    if (NoSelection(e, upper ? "STOUPPER" : "STOLOWER")) return;
     const int mode = e->selMode;
     LineRecord *first, *last;
     int c1, c2;
@@ -41,7 +51,6 @@ void EditStoCaseCmd(EditRecord* e, const char* tail, const char* caseWord) {
     TailWord(tail, word);
     const int onlyHidden = strcmp(word, "X") == 0;
     const int onlyShown = strcmp(word, "NX") == 0;
-    const int upper = caseWord && AsciiUpper(caseWord[0]) == 'U';
     last = LinesExtendedLast(e, last);
     for (LineRecord* l = first; l; l = l->next) {
         const int passes = l->type == LINE_DATA && (!onlyHidden || !l->visible) && (!onlyShown || l->visible);
@@ -73,12 +82,13 @@ void EditStoCaseCmd(EditRecord* e, const char* tail, const char* caseWord) {
 
 void EditSxcludeCmd(EditRecord* e) {
     SessionContext* s = e->session;
-    if (!SelectionExists(e)) {
+    if (!Edition().selNoneFmt && !SelectionExists(e)) {
         MsgShow(s, "", "Make selection with mouse before invoking SXCLUDE");
         return;
     }
+    if (NoSelection(e, "SXCLUDE")) return;
     if (e->selMode != SEL_WHOLELINE) {
-        MsgShow(s, "", "SXCLUDE operates on whole lines only");
+        MsgShow(s, "", Edition().sxcludeLinesOnly ? Edition().sxcludeLinesOnly : "SXCLUDE operates on whole lines only");
         return;
     }
     LineRecord *first, *last;

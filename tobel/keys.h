@@ -6,6 +6,7 @@
 struct SessionContext;
 struct TextPanel;
 struct PanelObj;
+struct EditRecord;
 
 // Function key n (1..12) with the shift states held: 1..48 (Shift +12, else Ctrl +24, else Alt +36).
 int FKeyNumber(int n, int shift, int ctrl, int alt);
@@ -25,6 +26,10 @@ void PcmdFieldSet(TextPanel* p, const char* text);
 void PcmdLabelSet(TextPanel* p, char letter);
 // The same before a panel exists.
 void PcmdLabelSetFor(SessionContext* s, char letter);
+// An arrow key (which: 0 left, 1 right, 2 up, 3 down) on the cursor of an edit with the CTRL and
+// Shift states given, by ZEDIT.ARROWKEYMODE: moves, key selections, word jumps, the first and
+// last row, and the DLM messages of the combinations that mean nothing in the mode.
+void EditArrowKeyTe(EditRecord* e, int which, int ctrl, int shift);
 void PanelKeyUp(TextPanel* p);
 void PanelKeyDown(TextPanel* p);
 void PanelKeyLeft(TextPanel* p);

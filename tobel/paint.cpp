@@ -238,9 +238,12 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const int band1 = last < p->lastEditRow ? last : p->lastEditRow;
     const int bandWidth = EditRowWidthTe(p);
     HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
-    HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
-    HPEN grayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    // The outline colour through the device context's own pen (set where it is drawn): no pen is
+    // made for a paint.
+    const COLORREF outline = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
+    HGDIOBJ outlinePen = GetStockObject(DC_PEN);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    bool hideLineMark = VarIsTrue(s, "ZHIDELINE");
     const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
     const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
 
@@ -295,7 +298,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             const RECT cells = {x0, textTop, x0 + w, textTop + ch};
             ExtTextOutA(dc, x0, textTop, ETO_OPAQUE, &cells, chars + c0, static_cast<UINT>(shown), nullptr);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
-                COLORREF oc = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
+                const COLORREF oc = outline;
                 Fill(dc, x0 - 1, textTop - 1, x0 + w, textTop, oc);
                 Fill(dc, x0 - 1, textTop, x0, textTop + lh - 1, oc);
                 Fill(dc, x0 + w - 1, textTop, x0 + w, textTop + lh - 1, oc);
@@ -306,7 +309,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         }
         // After the band's last painted row: the void past the record length over the text.
         if (editRow && r == band1) EditBandVoidFills(s, dc, edit, band0, band1, W, a, a2);
-        if (VarIsTrue(s, "ZHIDELINE")) {
+        if (hideLineMark) {
+            hideLineMark = false;
             VarPut(s, "ZHIDELINE", "FALSE");
             PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
         }
@@ -322,6 +326,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             const int x1 = (c - 1) * cw + 1, w = n * cw;
             if ((fe == 'O' || fe == 'T') && g > 0) {
                 SelectObject(dc, outlinePen);
+                SetDCPenColor(dc, outline);
                 bool joined = c > 1 && (kinds[c - 2] == CELL_INPUT || kinds[c - 2] == CELL_BUTTON);
                 if (!joined) Line(dc, x1, textTop - 1, x1, textTop + ch + 1);
                 Line(dc, x1 + w, textTop - 1, x1 + w, textTop + ch + 1);
@@ -329,6 +334,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
                 Line(dc, x1, textTop + ch, x1 + w, textTop + ch);
             } else if (fe == '3' && g > 0) {
                 HGDIOBJ firstPen, secondPen;
+                // Gray through the device context's own pen.
+                HGDIOBJ grayPen = GetStockObject(DC_PEN);
                 if (k == CELL_INPUT) {
                     firstPen = inputBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
                     secondPen = GetStockObject(WHITE_PEN);
@@ -336,6 +343,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
                     firstPen = GetStockObject(WHITE_PEN);
                     secondPen = labelBg == RGB(0, 0, 0) ? grayPen : GetStockObject(BLACK_PEN);
                 }
+                SetDCPenColor(dc, RGB(128, 128, 128));
                 SelectObject(dc, firstPen);
                 Line(dc, x1, textTop - 2, x1, textTop + ch + 1);
                 Line(dc, x1, textTop - 2, x1 + w + 1, textTop - 2);
@@ -368,6 +376,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         }
         Fill(dc, (C - 4) * cw + 3, y1, C * cw + 4, y1 + H + 1, labelBg);
         SelectObject(dc, outlinePen);
+        SetDCPenColor(dc, outline);
         const int bx = C * cw + 4 - cw / 2 - 3 * cw, bw = 2 * cw;
         Line(dc, bx, y1, bx, y1 + H + 1);
         Line(dc, bx + bw + 1, y1, bx + bw + 1, y1 + H + 1);
@@ -400,6 +409,4 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
-    DeleteObject(outlinePen);
-    DeleteObject(grayPen);
 }

@@ -187,10 +187,42 @@ static EditRecord* EditBelowCommandRow(TextPanel* p) {
     return e && p->caretRow == PcmdRow(p) ? e : nullptr;
 }
 
-// A cursor move of the edit with its caret and repaint.
-static void EditCursorMove(EditRecord* e, void (*move)(EditRecord*, int)) {
-    move(e, CURSOR_PLAIN);
+// A key selection asked for while line commands wait or in HEX view: refused (both messages when
+// both apply).
+static int KeySelectionAllowedTe(EditRecord* e) {
+    const int pending = e->prefixEntries.head != nullptr;
+    if (pending) SelectionLcmdCheck(e->session);
+    if (e->hexMode)
+        MsgShowTe(e->session, "",
+                  "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
+                  "lines.");
+    return !pending && !e->hexMode;
+}
+
+static void CursorToFirstRowTe(EditRecord* e) {
+    EditCursorRowSet(e, 1);
+    e->cursorMoved = 1;
+}
+
+static const ArrowKeyMovers kMoversTe = {
+    {CursorLeft, CursorRight, CursorUp, CursorDown},
+    {CursorWordLeft, CursorWordRight},
+    CursorToFirstRowTe,
+    CursorToLastRow,
+    KeySelectionAllowedTe,
+    {"DLM80", "DLM92", "DLM45", "DLM65"},
+    {"", "", "DLM40", "DLM60"},
+};
+
+void EditArrowKeyTe(EditRecord* e, int which, int ctrl, int shift) {
+    if (!e) return;
+    EditArrowKeyWith(e, which, ctrl, shift, kMoversTe);
     EditFlagsApply(e->session, e);
+}
+
+// An arrow key on the edit's cursor with the CTRL and Shift keys as they are held.
+static void EditCursorMove(EditRecord* e, int which) {
+    EditArrowKeyTe(e, which, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
 }
 
 // ---- Caret moves ----
@@ -219,7 +251,7 @@ static void MsgRowClearForVertical(TextPanel* p) {
 void PanelKeyUp(TextPanel* p) {
     if (!p) return;
     MsgRowClearForVertical(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorUp);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 2);
     if (EditRecord* e = EditCurrentTe()) {
         if (p->caretRow == PcmdRow(p) || p->caretRow > p->lastEditRow) return EditCursorToLastRow(e, p->caretCol);
     }
@@ -246,7 +278,7 @@ void PanelKeyUp(TextPanel* p) {
 void PanelKeyDown(TextPanel* p) {
     if (!p) return;
     MsgRowClearForVertical(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorDown);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 3);
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, p->caretCol);
     const char place = *VarGet(p->s, "ZMSGROW");
     if (place == '2' && p->caretRow == p->rowCount) {
@@ -284,7 +316,7 @@ void PanelKeyDown(TextPanel* p) {
 void PanelKeyLeft(TextPanel* p) {
     if (!p) return;
     if (EditCurrentTe()) MsgRowClearIfShort(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorLeft);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 0);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->col == p->caretCol && f->textOffset > 0) {
         f->textOffset--;
@@ -302,7 +334,7 @@ void PanelKeyLeft(TextPanel* p) {
 void PanelKeyRight(TextPanel* p) {
     if (!p) return;
     if (EditCurrentTe()) MsgRowClearIfShort(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorRight);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 1);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
         f->textOffset + TextCells(f) < UsedLength(f)) {

@@ -9,4 +9,11 @@ const EditionRecord kEditionKalver = {
     "Kalver Edition",                // caption while nothing is open
     "\\VYNTE\\V70\\Kalver\\System\\",  // earlier version's options under ProgramData
     "Unable to write option file:\n%s",  // an option file that cannot be written
+    ".Labels",                       // labels side file
+    0,                               // line-command conflicts by verb and pending kind
+    0,                               // MU/MUU refused
+    0,                               // key selections of lines take both ends
+    0,                               // key selections take the lines behind a marker, stop at special lines
+    nullptr,                         // selection commands without a selection
+    "SXCLUDE operates on whole lines only",
 };

@@ -20,6 +20,7 @@
 #include "edit/editrec.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
+#include "editcmd/lcmdrange.h"
 #include "filelist/printdevice.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
@@ -387,11 +388,12 @@ void FileWrite(const std::string& path, const std::string& text) {
 
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
-    "Unable to write option file:\n%s",
+    "Unable to write option file:\n%s", ".Labels", 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'",
+    "Unable to write option file '%s'", ".Labels.txt", 1, 1, 1, 1, "%s: no selection, ignored.",
+    "SXCLUDE: only allowed to exclude whole lines, ignored.",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
@@ -402,6 +404,7 @@ static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
 static void ProcessStateReset() {
     EditionInstall(&kTestEditionKalver);
     SeqNumOnceMessagesReset();
+    LinesMoveBoundsUpToldReset();
     MemWatchReset();
     DirListStateReset();
     FListStateReset();
