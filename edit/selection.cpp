@@ -10,6 +10,9 @@
 // -1 when a comes before b in the file, 1 when after, 0 for the same line.
 static int LineOrder(EditRecord* e, LineRecord* a, LineRecord* b) {
     if (a == b) return 0;
+    // Top of File before everything, Bottom of File after everything.
+    if (a->type == LINE_TOP || b->type == LINE_BOTTOM) return -1;
+    if (a->type == LINE_BOTTOM || b->type == LINE_TOP) return 1;
     if (a->lineNumber != b->lineNumber) return a->lineNumber < b->lineNumber ? -1 : 1;
     // Equal numbers (new lines not yet numbered, special lines): the list decides.
     for (LineRecord* l = a->next; l; l = l->next)
