@@ -30,6 +30,7 @@ struct EditionRecord {
                                      // verb ("%s: no selection, ignored."); null: the case commands
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
+    const char* cutBrowseId;         // the message id of a selection cut refused in Browse
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/clipboard.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -271,7 +272,8 @@ void SelectionCut(EditRecord* e, const char* filter) {
         return;
     }
     if (e->mode == 'B') {
-        MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
+        const char* id = Edition().cutBrowseId;
+        MsgShow(s, id ? id : "BROWSE05", "In BROWSE, no modify allowed");
         return;
     }
     if (e->selMode == SEL_RECTANGLE) {
@@ -282,6 +284,8 @@ void SelectionCut(EditRecord* e, const char* filter) {
     LineRecord *first, *last;
     int c1, c2;
     SelectionBounds(e, &first, &last, &c1, &c2);
+    // A stream with a column left of the record ends nowhere: nothing is cut.
+    if (e->selMode == SEL_STREAM && (c1 < 1 || c2 < 1)) return;
     if (e->selMode == SEL_WHOLELINE) {
         while (last->next && LineIsHexRow(last->next)) last = last->next;
         char f[4] = "";

@@ -16,4 +16,5 @@ const EditionRecord kEditionKalver = {
     0,                               // key selections take the lines behind a marker, stop at special lines
     nullptr,                         // selection commands without a selection
     "SXCLUDE operates on whole lines only",
+    "BROWSE05",                      // a cut refused in Browse
 };

@@ -11,6 +11,7 @@
 #include "edit/selection.h"
 #include "edit/sidefile.h"
 #include "edit/typing.h"
+#include "editcmd/clipboard.h"
 #include "editcmd/lcmdrange.h"
 #include "tobel/keys.h"
 #include "edit_te_fixture.h"
@@ -178,6 +179,25 @@ TEST_F(SelectionTe, SelectionCommandsWithoutAndWithASelection) {
     Command("STOUPPER NX");
     EXPECT_EQ(Text(Data(1)) + " " + Text(Data(2)) + " " + Text(Data(3)) + " " + Text(Data(4)), "ALPHA BETA gamma DELTA");
     EXPECT_FALSE(SelectionExists(e));
+}
+
+TEST_F(SelectionTe, RefusedCutsChangeNothing) {
+    // In Browse: SELECT225; the file and the selection stay.
+    ASSERT_TRUE(Open({"alpha", "beta"}, 'B'));
+    SelectionStore(e, SEL_WHOLELINE, Data(1), 1, Data(1), SEL_TO_END);
+    SelectionCut(e, nullptr);
+    EXPECT_NE(Messages().find("SELECT225"), std::string::npos) << Messages();
+    EXPECT_EQ(Text(Data(1)), "alpha");
+    EXPECT_TRUE(SelectionExists(e));
+    t.TasksEnd();
+    // A stream from column 0: nothing is cut and no change is counted.
+    ASSERT_TRUE(Open({"alpha", "beta"}));
+    SelectionStore(e, SEL_STREAM, Data(1), 0, Data(2), 3);
+    const auto changes = e->undoSequence;
+    SelectionCut(e, nullptr);
+    EXPECT_EQ(Text(Data(1)) + " " + Text(Data(2)), "alpha beta");
+    EXPECT_EQ(e->undoSequence, changes);
+    EXPECT_FALSE(e->modified);
 }
 
 TEST_F(SelectionTe, BlockConflictsNameBothFields) {
