@@ -1,6 +1,7 @@
 // The screen painter: the one place that draws into the main window.
 #include "tobel/paint.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "core/session.h"
@@ -136,6 +137,23 @@ static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+// A run's text over its opaque cells. Plain ASCII, the common case, goes out as it is in wide
+// characters (the same glyphs) without the conversion that ExtTextOutA makes on every call; other
+// bytes go through the code page.
+static void RunTextOut(HDC dc, int x, int y, const RECT* cells, const char* text, int n) {
+    assert(n >= 0 && n <= PANEL_MAX_COLS);
+    WCHAR wide[PANEL_MAX_COLS + 1];
+    int i = 0;
+    while (i < n && !(static_cast<unsigned char>(text[i]) & 0x80)) {
+        wide[i] = static_cast<WCHAR>(static_cast<unsigned char>(text[i]));
+        ++i;
+    }
+    if (i == n)
+        ExtTextOutW(dc, x, y, ETO_OPAQUE, cells, wide, static_cast<UINT>(n), nullptr);
+    else
+        ExtTextOutA(dc, x, y, ETO_OPAQUE, cells, text, static_cast<UINT>(n), nullptr);
+}
+
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -257,6 +275,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             Fill(dc, 2, 0, C * cw + 2, (lh + g) * (p->chromeLayout == 2 ? 2 : 1), labelBg);
     }
 
+    COLORREF dcBg = GetBkColor(dc), dcFg = GetTextColor(dc);  // as the device context has them
     bool bandPainted = false;  // a row of a File List's or an edit's band was painted
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
@@ -289,14 +308,15 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
                 Fill(dc, x0 - a, rowTop, x0 + w + a2, textTop, runBg);
             if (g > 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == '3')
                 Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, runBg);
-            SetBkColor(dc, runBg);
-            SetTextColor(dc, PaletteRgb(s, fg[c0]));
+            if (runBg != dcBg) SetBkColor(dc, dcBg = runBg);
+            const COLORREF runFg = PaletteRgb(s, fg[c0]);
+            if (runFg != dcFg) SetTextColor(dc, dcFg = runFg);
             // The run's background as one rectangle and its text without the trailing blanks, which
             // would only draw that background again glyph by glyph.
             int shown = n;
             while (shown > 0 && chars[c0 + shown - 1] == ' ') shown--;
             const RECT cells = {x0, textTop, x0 + w, textTop + ch};
-            ExtTextOutA(dc, x0, textTop, ETO_OPAQUE, &cells, chars + c0, static_cast<UINT>(shown), nullptr);
+            RunTextOut(dc, x0, textTop, &cells, chars + c0, shown);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
                 const COLORREF oc = outline;
                 Fill(dc, x0 - 1, textTop - 1, x0 + w, textTop, oc);
