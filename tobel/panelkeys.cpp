@@ -424,7 +424,12 @@ void PanelKeyNewLine(TextPanel* p) {
 
 void PanelKeyEnd(TextPanel* p) {
     if (!p) return;
-    if (EditRecord* e = EditAtCaret(p)) return KeyEndTe(e);
+    if (EditRecord* e = EditAtCaret(p)) {
+        if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
+        // Shift+End selects to the end of the line.
+        if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
+        return;
+    }
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);

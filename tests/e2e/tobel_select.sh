@@ -42,6 +42,8 @@ click_cell 4 1
 wait_for 10 caret_at "4,1" || fail "a click on the prefix of line 2 left the caret at $(caret_cell)"
 xdotool key shift+Down shift+Down
 wait_for 10 caret_at "6,1" || fail "two Shift+Down left the caret at $(caret_cell), not on line 4"
+# A look at the selection, when asked for.
+[[ -n ${TOBEL_SHOT:-} ]] && { sleep 1; import -window "$E2E_WID" "$TOBEL_SHOT" 2>/dev/null; }
 command "STOUPPER"
 passed=$((passed + 1))
 
