@@ -253,52 +253,46 @@ static int KeySelectionAllowed(EditRecord* e) {
 
 static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
 
-static void CursorToFirstRow(EditRecord* e) {
-    e->cursorRow = 1;
-    e->cursorMoved = 1;
-}
+static const ArrowKeyDialect kDialect = {KeySelectionAllowed, {"", "", "", ""}, {"", "", "", ""}};
 
-static const ArrowKeyMovers kMovers = {
-    {CursorLeft, CursorRight, CursorUp, CursorDown},
-    {CursorWordLeft, CursorWordRight},
-    CursorToFirstRow,
-    CursorToLastRow,
-    KeySelectionAllowed,
-    {"", "", "", ""},
-    {"", "", "", ""},
-};
-
-void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyMovers& m) {
+void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d) {
     if (!e) return;
     assert(which >= 0 && which < 4);
     SessionContext* s = e->session;
     static const char* const kNames[] = {"LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
+    void (*const move[4])(EditRecord*, int) = {CursorLeft, CursorRight, CursorUp, CursorDown};
+    void (*const word[2])(EditRecord*, int) = {CursorWordLeft, CursorWordRight};
     const char mode = s->arrowKeyMode;
     if (!ctrl && !shift) {
-        m.move[which](e, CURSOR_PLAIN);
+        move[which](e, CURSOR_PLAIN);
     } else if (shift && !ctrl) {
-        if (m.selectionAllowed(e))
-            m.move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
+        if (d.selectionAllowed(e))
+            move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
     } else if (ctrl && !shift) {
         if (mode == 'V') {
-            MsgShowF(s, m.ctrlIds[which], "CTRL+%s has no meaning in ArrowKeyMode=VYN.", kNames[which]);
+            MsgShowF(s, d.ctrlIds[which], "CTRL+%s has no meaning in ArrowKeyMode=VYN.", kNames[which]);
         } else if (mode == 'W') {
-            if (which < 2) m.word[which](e, CURSOR_PLAIN);
-            else if (which == 2) m.firstRow(e);
-            else m.lastRow(e);
+            if (which < 2) {
+                word[which](e, CURSOR_PLAIN);
+            } else if (which == 2) {
+                e->cursorRow = 1;
+                e->cursorMoved = 1;
+            } else {
+                CursorToLastRow(e);
+            }
         }
     } else if (mode == 'V') {
-        if (m.selectionAllowed(e)) m.move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
+        if (d.selectionAllowed(e)) move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
     } else if (mode == 'W') {
         if (which >= 2)
-            MsgShowF(s, m.ctrlShiftIds[which], "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
-        else if (m.selectionAllowed(e))
-            m.word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
+            MsgShowF(s, d.ctrlShiftIds[which], "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
+        else if (d.selectionAllowed(e))
+            word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
     }
 }
 
 void EditArrowKey(SessionContext* s, int which, int ctrl, int shift) {
-    EditArrowKeyWith(EditOfTopTask(s), which, ctrl, shift, kMovers);
+    EditArrowKeyWith(EditOfTopTask(s), which, ctrl, shift, kDialect);
 }
 
 void EditArrowLeft(SessionContext* s) { EditArrowKey(s, 0, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT)); }

@@ -113,21 +113,17 @@ int EditFieldbarRuler(EditRecord* e, char* out, int size);
 // the whole edit area to be repainted, cursorMoved places the caret. Both are cleared.
 void EditFlagsApply(SessionContext* s, EditRecord* e);
 
-// The arrow keys per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down) with an edition's
-// cursor movers: plain, Shift and CTRL+Shift moves (selection kinds CURSOR_*), word moves, the
-// first and last row, the refusal of a selection (1 allowed, 0 after its messages), and the
-// message ids of the CTRL and CTRL+Shift keys that mean nothing in the mode.
-struct ArrowKeyMovers {
-    void (*move[4])(EditRecord* e, int kind);
-    void (*word[2])(EditRecord* e, int kind);
-    void (*firstRow)(EditRecord* e);
-    void (*lastRow)(EditRecord* e);
+// The arrow keys per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down): plain, Shift and
+// CTRL+Shift moves (selection kinds CURSOR_*), word moves, the first and last row. What an edition
+// says in them: the refusal of a key selection (1 allowed, 0 after its messages) and the message
+// ids of the CTRL and CTRL+Shift keys that mean nothing in the mode.
+struct ArrowKeyDialect {
     int (*selectionAllowed)(EditRecord* e);
     const char* ctrlIds[4];       // CTRL+<arrow>, ArrowKeyMode=VYN
     const char* ctrlShiftIds[4];  // CTRL+Shift+<arrow>, ArrowKeyMode=WINDOWS (Up and Down)
 };
-void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyMovers& m);
-// The top edit's arrow keys with the shared movers, and the forms that read the CTRL and Shift
+void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d);
+// The top edit's arrow keys in the shared dialect, and the forms that read the CTRL and Shift
 // states themselves.
 void EditArrowKey(SessionContext* s, int which, int ctrl, int shift);
 void EditArrowLeft(SessionContext* s);

@@ -199,16 +199,7 @@ static int KeySelectionAllowedTe(EditRecord* e) {
     return !pending && !e->hexMode;
 }
 
-static void CursorToFirstRowTe(EditRecord* e) {
-    EditCursorRowSet(e, 1);
-    e->cursorMoved = 1;
-}
-
-static const ArrowKeyMovers kMoversTe = {
-    {CursorLeft, CursorRight, CursorUp, CursorDown},
-    {CursorWordLeft, CursorWordRight},
-    CursorToFirstRowTe,
-    CursorToLastRow,
+static const ArrowKeyDialect kDialectTe = {
     KeySelectionAllowedTe,
     {"DLM80", "DLM92", "DLM45", "DLM65"},
     {"", "", "DLM40", "DLM60"},
@@ -216,7 +207,7 @@ static const ArrowKeyMovers kMoversTe = {
 
 void EditArrowKeyTe(EditRecord* e, int which, int ctrl, int shift) {
     if (!e) return;
-    EditArrowKeyWith(e, which, ctrl, shift, kMoversTe);
+    EditArrowKeyWith(e, which, ctrl, shift, kDialectTe);
     EditFlagsApply(e->session, e);
 }
 
