@@ -26,6 +26,8 @@ struct EditionRecord {
                                      // nor runs onto it or another special line (but Top and Bottom
                                      // of File): that clears it with a message; 0: it takes the
                                      // lines a marker hides and stops at other special lines
+    int selLinesCaseInBounds;        // 1: STOUPPER and STOLOWER change the lines of a whole-line
+                                     // selection within the bounds; 0: whole
     const char* selNoneFmt;          // STOUPPER, STOLOWER and SXCLUDE without a selection, %s the
                                      // verb ("%s: no selection, ignored."); null: the case commands
                                      // say nothing and SXCLUDE asks for a mouse selection

@@ -139,6 +139,7 @@ template <class F> static void EachDataLine(EditRecord* e, LineRecord* first, Li
 
 void LinesCaseRange(EditRecord* e, LineRecord* first, LineRecord* stop, const char* operand, const char* word) {
     char which[4] = "";
+    while (operand && *operand == ' ') ++operand;
     for (int i = 0; operand && operand[i] && operand[i] != ' ' && i < 3; ++i)
         which[i] = static_cast<char>(toupper(static_cast<unsigned char>(operand[i])));
     const int onlyHidden = !strcmp(which, "X"), onlyShown = !strcmp(which, "NX");

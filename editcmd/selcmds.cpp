@@ -47,6 +47,13 @@ void EditStoCaseCmd(EditRecord* e, const char* tail, const char* caseWord) {
     SelectionBounds(e, &first, &last, &c1, &c2);
     SelectionClear(e);
     if (!first || !last) return;
+    if (mode == SEL_WHOLELINE && Edition().selLinesCaseInBounds) {
+        LinesCaseRange(e, first, last, tail, caseWord);
+        e->cursorCol = 1;
+        e->cursorMoved = 1;
+        e->repaintAll = 1;
+        return;
+    }
     char word[SEL_TAIL_MAX];
     TailWord(tail, word);
     const int onlyHidden = strcmp(word, "X") == 0;

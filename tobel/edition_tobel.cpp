@@ -15,7 +15,7 @@
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'",
-    ".Labels.txt", 1, 1, 1, 1, "%s: no selection, ignored.", "SXCLUDE: only allowed to exclude whole lines, ignored.",
+    ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.", "SXCLUDE: only allowed to exclude whole lines, ignored.",
     "SELECT225",
 };
 

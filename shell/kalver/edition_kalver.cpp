@@ -14,6 +14,7 @@ const EditionRecord kEditionKalver = {
     0,                               // MU/MUU refused
     0,                               // key selections of lines take both ends
     0,                               // key selections take the lines behind a marker, stop at special lines
+    0,                               // case changes of whole lines take the whole lines
     nullptr,                         // selection commands without a selection
     "SXCLUDE operates on whole lines only",
     "BROWSE05",                      // a cut refused in Browse

@@ -179,6 +179,12 @@ TEST_F(SelectionTe, SelectionCommandsWithoutAndWithASelection) {
     Command("STOUPPER NX");
     EXPECT_EQ(Text(Data(1)) + " " + Text(Data(2)) + " " + Text(Data(3)) + " " + Text(Data(4)), "ALPHA BETA gamma DELTA");
     EXPECT_FALSE(SelectionExists(e));
+    // STOLOWER of whole lines keeps within the bounds.
+    e->profile->boundsLeft = 2;
+    e->profile->boundsRight = 3;
+    SelectionStore(e, SEL_WHOLELINE, Data(1), 1, Data(2), SEL_TO_END);
+    Command("STOLOWER");
+    EXPECT_EQ(Text(Data(1)) + " " + Text(Data(2)), "AlpHA BetA");
 }
 
 TEST_F(SelectionTe, RefusedCutsChangeNothing) {
