@@ -111,8 +111,11 @@ void DlgPathsOpenTe(SessionContext* s) {
 }
 
 void DlgPathsCommitTe(SessionContext* s) {
-    if (!PathFieldsStore(s, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad))
-        return DialogReopenTe(s, "PATHS");
+    if (!PathFieldsStore(s, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad)) {
+        // Shown again with the fields as typed, the refused one to be mended.
+        DialogRunTe(s, "paths");
+        return;
+    }
     OptMiscWrite(s);
     PanelBack(s);
 }
