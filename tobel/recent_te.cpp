@@ -124,6 +124,7 @@ void DlgRecentCommitTe(SessionContext* s) {
         }
         if (lcmd[0] != 'X') {
             MsgShowTeF(s, "DLGRECENT15", "'%s' line command not supported in this list", lcmd);
+            DialogRunTe(s, "recent");  // the rows again, their line commands emptied
             return;
         }
         RecentRemove(s, spec);

@@ -34,7 +34,7 @@ const int RPCMD_ROWS = 32;  // the history's slots, one row each
 
 void DlgRegExtCommitTe(SessionContext* s) {
     const int rows = VarGetInt(s, "RegExt.List.0");
-    bool given = false, again = false;
+    bool given = false;
     for (int n = 1; n <= rows; n++) {
         char lcmd[64];
         if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
@@ -45,10 +45,10 @@ void DlgRegExtCommitTe(SessionContext* s) {
         }
         const std::string row = RowText(s, "RegExt.List", n);
         RegExtDelete(s, row.substr(0, row.find(' ')).c_str());
-        again = true;
     }
-    if (again) DialogReopenTe(s, "REGEXT");
-    else if (!given) MsgShowTe(s, "", "Specify line command before commiting dialog.");
+    // The rows again, their line commands emptied.
+    if (given) DialogReopenTe(s, "REGEXT");
+    else MsgShowTe(s, "", "Specify line command before commiting dialog.");
 }
 
 void DlgReplaceOpen(SessionContext* s) {
