@@ -4,27 +4,21 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/fileserv_te.h"
+#include "tobel/filerows_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
 namespace {
 
-struct RecentEntry {
-    std::string name;  // after the last backslash
-    std::string dir;   // up to and with the last backslash
-    std::string spec;  // the history entry
-};
+const char kRows[] = "ZMRULIST";
 
-bool NameGreater(const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) > 0; }
-
-std::string RowVar(const char* what, int n) { return std::string("ZMRULIST.") + what + std::to_string(n); }
+bool ByName(SessionContext* s) { return VarIsTrue(s, "ZRECENT.SORTBYNAME"); }
 
 void EmptySay(SessionContext* s) {
     MsgShowTe(s, "",
@@ -32,68 +26,17 @@ void EmptySay(SessionContext* s) {
               "list.");
 }
 
-// The rows of the history as listed, in their order; the width the names are padded to.
-std::vector<RecentEntry> EntriesRead(SessionContext* s, size_t* width) {
-    *width = 0;
-    std::vector<RecentEntry> entries;
-    const bool byName = VarIsTrue(s, "ZRECENT.SORTBYNAME");
-    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-        const char* slot = s->fileHistory[i];
-        if (!slot[0]) continue;
-        const char* slash = strrchr(slot, '\\');
-        const size_t nameLength = strlen(slash ? slash + 1 : slot);
-        if (nameLength > *width) *width = nameLength;
-        if (!slash) continue;
-        RecentEntry e{slash + 1, std::string(slot, static_cast<size_t>(slash - slot) + 1), slot};
-        size_t at = entries.size();
-        if (byName) {
-            // A name already listed takes the new one directly after its first row.
-            for (size_t k = 0; k < entries.size(); k++) {
-                if (_stricmp(entries[k].name.c_str(), e.name.c_str()) == 0) {
-                    at = k + 1;
-                    break;
-                }
-                if (NameGreater(entries[k].name, e.name)) {
-                    at = k;
-                    break;
-                }
-            }
-        }
-        entries.insert(entries.begin() + static_cast<long>(at), e);
-    }
-    if (*width > static_cast<size_t>(RECENT_NAME_SHOWN)) *width = RECENT_NAME_SHOWN;
-    return entries;
-}
-
-std::string RowMake(const RecentEntry& e, size_t width) {
-    std::string name = e.name;
-    if (name.size() > static_cast<size_t>(RECENT_NAME_SHOWN)) name = name.substr(0, RECENT_NAME_SHOWN - 3) + "...";
-    if (name.size() < width) name.append(width - name.size(), ' ');
-    return name + "  In: " + e.dir;
-}
-
 }  // namespace
 
 void DlgRecentOpenTe(SessionContext* s) {
     FileHistoryLoad(s);
-    size_t width = 0;
-    const std::vector<RecentEntry> entries = EntriesRead(s, &width);
-    if (width == 0) return EmptySay(s);
-    int n = 0;
-    for (const RecentEntry& e : entries) {
-        ++n;
-        VarPut(s, RowVar("", n).c_str(), RowMake(e, width).c_str());
-        VarPut(s, RowVar("SPEC.", n).c_str(), e.spec.c_str());
-    }
-    VarPutInt(s, "ZMRULIST.0", n);
-    VarPut(s, "ZMRULIST.TOP", "0");
+    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return EmptySay(s);
+    FileRowsWrite(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s));
     DialogRunTe(s, "recent");
 }
 
 int RecentRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    out[0] = 0;
-    if (row < 1 || row > VarGetInt(s, "ZMRULIST.0")) return -1;
-    return StrCopyField(out, static_cast<size_t>(size), VarGet(s, RowVar("SPEC.", row).c_str())) == 0 && out[0] ? 0 : -1;
+    return FileRowSpec(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row, out, size);
 }
 
 void RecentRemove(SessionContext* s, const char* spec) {
@@ -113,7 +56,9 @@ void DlgRecentCommitTe(SessionContext* s) {
         }
         char spec[VYN_PATH_MAX];
         if (RecentRowFileSpec(s, spec, sizeof spec, n) != 0) {
-            MsgShowTeF(s, "DLGRECENT20", "No file name on '%s'", VarGet(s, RowVar("", n).c_str()));
+            char row[32];
+            snprintf(row, sizeof row, "ZMRULIST.%d", n);
+            MsgShowTeF(s, "DLGRECENT20", "No file name on '%s'", VarGet(s, row));
             return;
         }
         if (strchr("BEIPV", lcmd[0])) {
@@ -128,9 +73,7 @@ void DlgRecentCommitTe(SessionContext* s) {
             return;
         }
         RecentRemove(s, spec);
-        size_t width = 0;
-        EntriesRead(s, &width);
-        if (width) return PanelReshow(s);
+        if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) return PanelReshow(s);
         // The last entry went: the list has nothing to show.
         PanelBack(s);
         return EmptySay(s);

@@ -4,9 +4,6 @@
 
 struct SessionContext;
 
-// Longest file name a row shows whole; a longer one is cut to 61 characters and "...".
-const int RECENT_NAME_SHOWN = 64;
-
 // DIALOG RECENT: the history read anew into ZMRULIST rows, in history order (newest first) or
 // by file name when ZRECENT.SORTBYNAME is "TRUE"; each row the name padded to the longest one,
 // two blanks, "In: " and the directory with its backslash. An empty history says so and shows
