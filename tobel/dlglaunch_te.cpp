@@ -184,7 +184,7 @@ const DialogRow kDialogs[] = {
     LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
     LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"),
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
-    SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
+    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
     OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
     STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),

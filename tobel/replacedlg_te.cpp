@@ -1,4 +1,4 @@
-// TobelEdition's registered-extension list, Replace and command history dialogs.
+// TobelEdition's recover-options, registered-extension list, Replace and command history dialogs.
 #include "tobel/replacedlg_te.h"
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
 #include "edit/editrec.h"
 #include "tobel/dlgengine_te.h"
@@ -31,6 +32,9 @@ std::string RowText(SessionContext* s, const char* list, int n) {
 const int RPCMD_ROWS = 32;  // the history's slots, one row each
 
 }  // namespace
+
+// EXIT closes the window: END would only leave the panel on top.
+void DlgRecoverOptionsCommitTe(SessionContext* s) { DlgRecoverOptionsCommitWith(s, "EXIT"); }
 
 void DlgRegExtCommitTe(SessionContext* s) {
     const int rows = VarGetInt(s, "RegExt.List.0");

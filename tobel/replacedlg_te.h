@@ -1,9 +1,14 @@
-// TobelEdition's registered-extension list, Replace and command history dialogs: the line
-// commands of the REGEXT and RPCMD lists (filled by the shared openers) and the REPLACE dialog,
-// which writes the edit's CC or MM block over a file through the REPLACE command.
+// TobelEdition's recover-options, registered-extension list, Replace and command history dialogs:
+// the end of the program after recovered options, the line commands of the REGEXT and RPCMD lists
+// (filled by the shared openers) and the REPLACE dialog, which writes the edit's CC or MM block
+// over a file through the REPLACE command.
 #pragma once
 
 struct SessionContext;
+
+// ENTER on RECOVEROPTIONS: the shared commit (the old options copied into the user's options
+// directory), after which the program ends, whatever panel the dialog was opened over.
+void DlgRecoverOptionsCommitTe(SessionContext* s);
 
 // ENTER on REGEXT: D beside a row deletes its extension (the RegExt group is written and read
 // back) and the list comes back; another letter is refused by name.

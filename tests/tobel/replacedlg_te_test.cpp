@@ -30,6 +30,27 @@ protected:
     }
 };
 
+// RECOVEROPTIONS: its Browse button puts the chosen folder into the field and shows the dialog
+// again; ENTER copies the old options into the user's options directory and ends the program.
+TEST_F(ListDialogsTe, RecoverOptionsBrowseThenCopyAndEnd) {
+    const std::string old = Path("old");
+    CreateDirectoryA(old.c_str(), nullptr);
+    FileWrite(old + "\\vynoptions.general.txt", "MsgSound Sound3\r\n");
+    Run("DIALOG RECOVEROPTIONS");
+    ASSERT_EQ(Top(), "dialog:RECOVEROPTIONS") << LastSaid();
+    Ui().folderChosen = old;
+    Run("CODRECOVERPATH");
+    ASSERT_EQ(Top(), "dialog:RECOVEROPTIONS");
+    EXPECT_EQ(Field(1), old);
+    HandlerLines().clear();
+    Enter();
+    EXPECT_EQ(FileRead(Path("vynoptions.general.txt")), "MsgSound Sound3\r\n");
+    EXPECT_NE(Said().find("VYN will terminate now."), std::string::npos);
+    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"EXIT"});
+    EXPECT_EQ(Ui().closeRequests, 1) << "the program ends, not only the dialog";
+    EXPECT_EQ(s->optionsRecovered, 1);
+}
+
 // D deletes the extension of its row: the RegExt group is written and read back, so the table is
 // packed; a letter other than D is refused by name; the list comes back each time.
 TEST_F(ListDialogsTe, RegExtDeleteByLineCommand) {
