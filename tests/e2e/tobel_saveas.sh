@@ -7,6 +7,8 @@ source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
 options_dir_make
+# "File saved" stands on the message row.
+printf 'MsgID=FILE90  Action=ShowShortMsg\r\n' > "$opt/VynOptions.Messages.txt"
 export VYNTEZELLRW=$(winpath "$opt")
 data_dir_make
 file=$data/old.txt
