@@ -44,6 +44,7 @@
 #include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/prnstyle_te.h"
 #include "tobel/recent_te.h"
 #include "tobel/replacedlg_te.h"
 #include "tobel/saveas_te.h"
@@ -179,10 +180,12 @@ const DialogRow kDialogs[] = {
     LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    LATER_OPEN_ONLY("PRINTSETUP"),
+    {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
     LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"),
+    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
     OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
     OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
