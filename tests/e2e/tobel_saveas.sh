@@ -20,13 +20,6 @@ field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 passed=0
 
-# enter_command TEXT: typed into the command field, entered with the right Ctrl key.
-enter_command() {
-  click_cell 1 15
-  wait_for 10 caret_at "$field" || fail "a click on the command field left the caret at $(caret_cell)"
-  xdotool type --delay 30 "$1"
-  xdotool key Control_R
-}
 # save_as NAME: the dialog opened on the edit, NAME typed into its field (dialog row 3, right of
 # its label: panel row 4, column 13) and entered.
 save_as() {
