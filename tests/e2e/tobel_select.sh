@@ -22,8 +22,9 @@ passed=0
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
-# command TEXT: Home to the command field (the selection stays), the text, the 3270 Enter key.
-command() {
+# home_command TEXT: as enter_command, reaching the command field with Home rather than a click,
+# which leaves the selection as it is.
+home_command() {
   xdotool key Home
   wait_for 10 caret_at "$field" || fail "Home left the caret at $(caret_cell)"
   xdotool type --delay 30 "$1"
@@ -44,7 +45,7 @@ xdotool key shift+Down shift+Down
 wait_for 10 caret_at "6,1" || fail "two Shift+Down left the caret at $(caret_cell), not on line 4"
 # A look at the selection, when asked for.
 [[ -n ${TOBEL_SHOT:-} ]] && { sleep 1; import -window "$E2E_WID" "$TOBEL_SHOT" 2>/dev/null; }
-command "STOUPPER"
+home_command "STOUPPER"
 passed=$((passed + 1))
 
 # CC on lines 5 and 6, A on line 8: the block after line 8. Then MM on lines 1 and 2, B on line 12.
@@ -61,7 +62,7 @@ passed=$((passed + 1))
 # Labels .A on line 3 and .B on line 5, and a CHANGE between them.
 prefix 3 .a
 prefix 5 .b
-command "CHANGE gamma GAMMA ALL .A .B"
+enter_command "CHANGE gamma GAMMA ALL .A .B"
 passed=$((passed + 1))
 
 # CC on lines 1 and 3 wait for a destination; a D on line 2 is refused, naming both lines.
@@ -72,12 +73,12 @@ prefix 2 d
 xdotool key Control_R
 box_says "Line command conflict: D on line 2 CC on line 1"
 box_press Return
-command "RESET"
+enter_command "RESET"
 passed=$((passed + 1))
 
 before=$(stat -c %Y "$file")
 sleep 1
-command "SAVE"
+enter_command "SAVE"
 saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
 wait_for 20 saved || fail "SAVE did not write $file"
 import -window "$E2E_WID" "$E2E_TMP/saved.png" 2>/dev/null || fail "no screenshot after SAVE"
