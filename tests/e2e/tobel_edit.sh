@@ -6,15 +6,7 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
-options_dir_make
-# The CHANGE counts and "File saved" stand on the message row.
-printf 'MsgID=FIND70  Action=ShowShortMsg\r\nMsgID=FILE90  Action=ShowShortMsg\r\n' > "$opt/VynOptions.Messages.txt"
-export VYNTEZELLRW=$(winpath "$opt")
-data_dir_make
-file=$data/lines.txt
-for i in $(seq 1 10); do printf 'line %02d alpha beta gamma\n' "$i"; done > "$file"
-
-TE_TITLE='lines[.]txt' te_start "$(winpath "$file")"
+te_lines_start lines.txt
 passed=0
 
 # The panel: the command row 1 (its field from column 15), the edit rows from row 2: Top of Data,

@@ -43,3 +43,16 @@ enter_command() {
   xdotool type --delay 30 "$1"
   xdotool key Control_R
 }
+# te_lines_start NAME: TobelEdition started on $data/NAME (set as file), ten lines "line NN alpha
+# beta gamma", with options of its own in which the CHANGE counts (FIND70) and "File saved"
+# (FILE90) stand on the message row.
+te_lines_start() {
+  options_dir_make
+  printf 'MsgID=FIND70  Action=ShowShortMsg\r\nMsgID=FILE90  Action=ShowShortMsg\r\n' > "$opt/VynOptions.Messages.txt"
+  export VYNTEZELLRW; VYNTEZELLRW=$(winpath "$opt")
+  data_dir_make
+  file=$data/$1
+  local i
+  for i in $(seq 1 10); do printf 'line %02d alpha beta gamma\n' "$i"; done > "$file"
+  TE_TITLE="${1//./[.]}" te_start "$(winpath "$file")"
+}
