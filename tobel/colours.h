@@ -20,10 +20,39 @@ enum {
     ELEM_MESSAGELINE = 7,
     ELEM_EDITTEXT = 8,
     ELEM_BROWSETEXT = 9,
+    ELEM_SELECTEDTEXT = 10,
+    ELEM_FOUNDTEXT = 11,
     ELEM_LINENUMBERS = 12,
+    ELEM_LINECOMMANDS = 13,
+    ELEM_LINELABELS = 14,
+    ELEM_BOUNDSLINE = 15,
+    ELEM_COLSLINE = 16,
+    ELEM_EXCLUDELINE = 17,
+    ELEM_FIELDBARLINE = 18,
+    ELEM_HEXLINE = 19,
+    ELEM_INSERTLINE = 20,
+    ELEM_MASKLINE = 21,
+    ELEM_NOTELINE = 22,
+    ELEM_RULERLINE = 23,
+    ELEM_TABSLINE = 24,
+    ELEM_TOFBOFLINE = 25,
+    ELEM_CURSORLINE = 26,
     ELEM_VOIDAREA = 27,
     ELEM_COUNT = 28,
 };
+
+// The names one element goes by: its keyword in a scheme file ("EditText"), the middle word of
+// its COLORS dialog variables ("Edit"), and the name the element's repair reports ("Edit Text");
+// the colour checks name it by its check name (SchemeElementSet).
+struct SchemeElementNames {
+    const char* fileKeyword;
+    const char* dialogWord;
+    const char* repairName;
+};
+// The names of an element (0..27; others the names of element 0).
+const SchemeElementNames& SchemeElementNamesOf(int element);
+// The check name of an element ("EDIT TEXT"; "" for a number out of range).
+const char* SchemeElementCheckName(int element);
 
 // Sets every element to the built-in scheme's pair.
 void SchemeElementsDefault();

@@ -31,9 +31,11 @@
 #include "dialogs/usercmddlg.h"
 #include "dialogs/aliasdlg.h"
 #include "shell/dispatch.h"
+#include "tobel/clrdlg_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/propsheet_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -43,6 +45,7 @@ namespace {
 enum OpenKind {
     OPEN_NONE,     // not opened through DIALOG
     OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
+    OPEN_OWN,      // this edition's opener (it shows the dialog)
     OPEN_STEP,     // shows the definition with the shared commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
@@ -56,6 +59,7 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_OWN,     // this edition's commit step
 };
 
 struct DialogRow {
@@ -63,7 +67,7 @@ struct DialogRow {
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_OWN: the commit
     CommitKind enter;
 };
 
@@ -94,6 +98,7 @@ void PrimeOptMenuBarVars(SessionContext* s) {
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
+#define OWN(n, open, commit) {n, open ? OPEN_OWN : OPEN_NONE, nullptr, open, commit, COMMIT_OWN}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -103,9 +108,12 @@ const DialogRow kDialogs[] = {
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
     SHARED("CHANGE", DlgChangeOpen),
     SHARED("CLRFIELD", DlgClrFieldOpen),
-    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"), LATER_OPEN_ONLY("CLRPALETTE"),
+    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"),
+    {"CLRPALETTE", OPEN_OWN, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE},
     SHARED("CLRWORD", DlgClrWordOpen),
-    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"), LATER("COLORLIST"), LATER("COLORS"),
+    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"),
+    OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
+    OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
     LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
     LATER("CONVERT4"), LATER("CONVERT5"), LATER("COPY"), LATER("COPYL"), LATER("COPYMANY"),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
@@ -143,13 +151,20 @@ const DialogRow kDialogs[] = {
     SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
-    LATER("MULTOPEN"), LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    LATER("MULTOPEN"),
+    {"NEWSCHEME", OPEN_SHOW, "NewScheme", nullptr, DlgNewSchemeCommit, COMMIT_OWN},
+    LATER("PATHASSOCIATE"),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING},
-    LATER_OPEN_ONLY("PRINTSETUP"), LATER("PROPERTY"), LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
+    LATER_OPEN_ONLY("PRINTSETUP"), LATER("PROPERTY"),
+    OWN("PSBOOL", PsBoolOpen, PsBoolApply),
+    OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    OWN("PSLIST", PropSheetRunTe, PsListCommit),
+    OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
+    OWN("PSSTRING", PsStringOpen, PsStringApply),
+    LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
     SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
     LATER("REGEXT"),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
@@ -170,6 +185,7 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -207,7 +223,8 @@ int DialogLaunch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->open) {
-    case OPEN_SHARED: r->opener(s); break;
+    case OPEN_SHARED:
+    case OPEN_OWN: r->opener(s); break;
     case OPEN_STEP:
         if (r->opener) r->opener(s);
         DialogOpen(s, r->definition, r->commit);
@@ -245,6 +262,7 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         BackWhenDone(s, upper);
         break;
     case COMMIT_BACK: PanelBack(s); break;
+    case COMMIT_OWN: r->commit(s); break;
     case COMMIT_DLGTEST: {
         std::string next = VarGet(s, "DlgTest.Name");
         if (!next.empty()) DialogRunTe(s, next.c_str());

@@ -38,6 +38,7 @@
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "tobel/edoptions_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -490,6 +491,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_DECRYPT: return Run(s, "DIALOG DECRYPT");
     case GCMD_ENCRYPT: return Run(s, "DIALOG ENCRYPT");
     case GCMD_PRINTSETUP: return Run(s, "DIALOG PRINTSETUP");
+    case GCMD_EDITOPTIONS: return DlgEditOptionsOpen(s);
     case GCMD_EDITCLRWORDS:
         VarPut(s, "ZWORDSET", op);
         DialogLaunch(s, "clrwords");
