@@ -245,7 +245,7 @@ struct SchemeDialogs : Schemes {
     TextPanel* p = nullptr;
     void SetUp() override {
         Schemes::SetUp();
-        VarPut(s, "ZPATH.DIALOGS", TeShippedDialogs().c_str());
+        VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
         p = ChromePanel();
         PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     }
@@ -448,6 +448,18 @@ TEST_F(SchemeDialogs, ThePaletteIsChosenAsSixteenDifferentColours) {
         EXPECT_NE(File(user, "vynclrscheme.3270blue.txt").find(taken ? "\nColor9=9,18,200\n" : "\nColor9=64,128,128\n"),
                   std::string::npos);
         EXPECT_EQ(commands.Last(), "DIALOG COLORS");
+        TaskFreeTopTe(s);
+    }
+    // OPTIONSRESTORE COLORSPALETTE: the built-in palette offered to the chooser, and written.
+    {
+        GeneralCommandsRouted routed;
+        s->palette[9] = RGB(1, 1, 1);
+        g_chooserOk = 0;
+        PanelStackPush(s, "dialog", "COLORS");
+        CallPcmdExecute(s, "OPTIONSRESTORE colorspalette");
+        EXPECT_EQ(PaletteRgb(s, 9), RGB(64, 128, 128));
+        EXPECT_NE(File(user, "vynclrscheme.3270blue.txt").find("\nColor9=64,128,128\n"), std::string::npos);
+        EXPECT_EQ(GeneralCommandsRouted::Lines().back(), "DIALOG COLORS");
         TaskFreeTopTe(s);
     }
     g_ui.paletteChoose = saved;

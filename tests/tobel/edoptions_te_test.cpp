@@ -37,7 +37,7 @@ struct Sheets : TobelTest {
         Ui().onDialog = [](SessionContext*, const char* name) { return strcmp(name, "PopupMsg") ? 3 : 4; };
         Ui().answers.assign(200, IDYES);
         OptionsLoadTe(s);
-        VarPut(s, "ZPATH.DIALOGS", TeShippedDialogs().c_str());
+        VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
         VarPut(s, "ZPCMDLBLCOMMAND", "COMMAND ===>");
         VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
         VarPut(s, "ZMSGROW", "2 Bottom of window");
