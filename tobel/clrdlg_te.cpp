@@ -178,11 +178,14 @@ void DlgColorListCommit(SessionContext* s) {
                 PanelBack(s);
                 break;
             }
+            // The tasks end (each asking as it does), the scheme becomes the current one and is
+            // kept with the options, and the program ends as the question said: the panels of
+            // the dialogs beneath would otherwise keep it running.
             Run(s, "RETURN");
             if (ClrSchemeRead(s, name.c_str()) == 0) SchemePairsTaken(s);
             PanelRebuild(s);
-            Run(s, "END");
-            break;
+            MainWndClosePost(s);
+            return;
         default:
             MsgShowTeF(s, "DLGCLRLIST35", "'%s' line command not supported in this list", command.c_str());
             return Reopen(s, "COLORLIST");

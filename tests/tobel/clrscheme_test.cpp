@@ -362,7 +362,8 @@ TEST_F(SchemeDialogs, ColorListLineCommands) {
             EXPECT_TRUE(CommandsRecorded::Lines().empty() || commands.Last() != "END");
             EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "SEA");
         } else {
-            EXPECT_EQ(CommandsRecorded::Lines(), (std::vector<std::string>{"RETURN", "END"}));
+            EXPECT_EQ(CommandsRecorded::Lines(), (std::vector<std::string>{"RETURN"}));
+            EXPECT_EQ(Ui().closeRequests, 1);  // the program ends
             EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "3270BLUE");
         }
         ASSERT_EQ(DialogLaunch(s, "COLORLIST"), 0);

@@ -130,6 +130,8 @@ TEST_F(Sheets, TheEditorOptionsSheetListsItsRowsAndAppliesAChangeAtOnce) {
     EXPECT_EQ(s->arrowKeyMode, 'W');
     EXPECT_EQ(Shown("ShowLineNumbers"), "OFF");
     EXPECT_EQ(Shown("NoMatchOnFileProf"), "PROMPT");
+    EXPECT_EQ(Shown("ArrowKeyMode"), "Windows");
+    EXPECT_EQ(Shown("ScrollModeHorizontal"), "PAGE");
     EXPECT_EQ(Messages(), "");
 }
 
