@@ -56,6 +56,11 @@ const char* SchemeElementCheckName(int element);
 
 // Sets every element to the built-in scheme's pair.
 void SchemeElementsDefault();
+// The edit picture (edit/paint.h) names its colours by the session's display-colour selectors:
+// each selector of the edit area takes the pair of the scheme element that stands for it (edit
+// text, found text, line numbers, the special lines ...), so that the picture, the find colouring
+// and the colorization paint in the scheme's colours.
+void SchemeSelectorsApply(SessionContext* s);
 // The built-in scheme's pair of an element (0..27).
 void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg);
 // The screen elements as a set of colour selectors: their check names ("EDIT TEXT", ...), the
