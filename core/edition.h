@@ -2,7 +2,9 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct EditRecord;
 struct OptKeyword;
+struct SessionContext;
 
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
@@ -20,6 +22,12 @@ struct EditionRecord {
     int miscRowCount;
     const OptKeyword* editorRows;
     int editorRowCount;
+    // This edition's own forms of shared commands (null: the shared one).
+    // DATALINE text: one data line holding the text (null: EditDataLineCmd).
+    int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
+    // and shows the current task again (null: TagSourceLaunch).
+    int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

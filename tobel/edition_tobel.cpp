@@ -8,6 +8,7 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -20,7 +21,7 @@ static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "
 
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", kMiscRows, 1, kEditorRows, 1,
+    "Unable to write option file '%s'", kMiscRows, 1, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

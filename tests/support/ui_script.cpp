@@ -82,8 +82,9 @@ static int ScriptDialogRun(SessionContext* s, const char* name) {
     return 3;
 }
 
-static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int, DWORD* exitCode) {
+static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int wait, DWORD* exitCode) {
     g_script.processes.push_back(cmd ? cmd : "");
+    g_script.processWaits.push_back(wait);
     if (exitCode) *exitCode = 0;
     return g_script.processStartResult;
 }
