@@ -150,3 +150,6 @@ std::string TempDirMake();
 void DirRemoveTree(const std::string& dir);
 std::string FileRead(const std::string& path);
 void FileWrite(const std::string& path, const std::string& text);
+// The folder of the shipped translate tables: Profiles beside the Bin folder of the install tree
+// the test program runs from.
+std::string ShippedProfilesDir();

@@ -13,15 +13,6 @@
 
 namespace {
 
-// The shipped translate tables: Profiles beside Bin in the install tree the tests run from.
-std::string ShippedProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));
-    return p.substr(0, p.rfind('\\')) + "\\Profiles";
-}
-
 struct EdForms : TobelEditTest {
     void SetUp() override {
         TobelEditTest::SetUp();
