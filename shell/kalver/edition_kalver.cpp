@@ -9,6 +9,8 @@ const EditionRecord kEditionKalver = {
     "Kalver Edition",                // caption while nothing is open
     "\\VYNTE\\V70\\Kalver\\System\\",  // earlier version's options under ProgramData
     "Unable to write option file:\n%s",  // an option file that cannot be written
+    nullptr, 0, nullptr, 0,          // no option rows of its own
+    nullptr, nullptr,                // the shared DATALINE and TAGFIND launch
     ".Labels",                       // labels side file
     0,                               // line-command conflicts by verb and pending kind
     0,                               // MU/MUU refused

@@ -83,8 +83,9 @@ static int ScriptDialogRun(SessionContext* s, const char* name) {
     return 3;
 }
 
-static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int, DWORD* exitCode) {
+static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int wait, DWORD* exitCode) {
     g_script.processes.push_back(cmd ? cmd : "");
+    g_script.processWaits.push_back(wait);
     if (exitCode) *exitCode = 0;
     return g_script.processStartResult;
 }
@@ -368,6 +369,15 @@ void DirRemoveTree(const std::string& dir) {
     RemoveDirectoryA(dir.c_str());
 }
 
+std::string ShippedProfilesDir() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>\Bin
+    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>
+    return p + "\\Profiles";
+}
+
 std::string FileRead(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return "<missing>";
@@ -388,13 +398,14 @@ void FileWrite(const std::string& path, const std::string& text) {
 
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
-    "Unable to write option file:\n%s", ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only",
-    "BROWSE05",
+    "Unable to write option file:\n%s", nullptr, 0, nullptr, 0, nullptr, nullptr,
+    ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only", "BROWSE05",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.",
-    "SXCLUDE: only allowed to exclude whole lines, ignored.", "SELECT225",
+    "Unable to write option file '%s'", nullptr, 0, nullptr, 0, nullptr, nullptr,
+    ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.", "SXCLUDE: only allowed to exclude whole lines, ignored.",
+    "SELECT225",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
