@@ -372,6 +372,42 @@ void DialogListLcmdsClear(SessionContext* s) {
     for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
 }
 
+int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", n);
+    char text[64];
+    StrCopyField(text, VarGet(s, var));
+    VarPut(s, var, "");
+    const char* p = text;
+    while (*p == ' ') p++;
+    StrCopyField(out, size, p);
+    for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
+    StrUpper(out);
+    return out[0] != '\0';
+}
+
+int DialogListCountOf(SessionContext* s, const char* list) {
+    return std::max(0, DialogNumber(VarGet(s, (std::string(list) + ".0").c_str())));
+}
+
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
+void DialogListRefusedAt(SessionContext* s, int n) {
+    TextPanel* p = Te()->panel;
+    DialogObjTe* list = DialogListObj(s);
+    if (!p || !list) return;
+    char name[32];
+    snprintf(name, sizeof name, "LISTLCMD.%d", n);
+    if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
+    snprintf(name, sizeof name, "ZLISTLCMD.%d", n);
+    VarPut(s, name, "");
+    DialogListSetTop(s, n);
+    DLMCaretSet(p, ListFirstRow(s, list), 2);
+    DLMPanelInvalidate(p);
+}
+
 int DialogListLcmdsCollect(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     TextPanel* p = Te()->panel;

@@ -31,10 +31,18 @@
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
+#include "dialogs/varsdlg.h"
+#include "dialogs/windlg.h"
+#include "dialogs/xcmddlg.h"
+#include "dialogs/xlatedlg.h"
 #include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgkeys_te.h"
+#include "tobel/dlgtasks_te.h"
+#include "tobel/dlgusercmd_te.h"
+#include "tobel/dlgxlate_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -62,6 +70,7 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_CALL,    // this edition's own commit (the row's commit); a task its opener left goes first
 };
 
 struct DialogRow {
@@ -69,7 +78,7 @@ struct DialogRow {
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
     // the information dialog); null for none.
@@ -106,6 +115,9 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
+#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
+#define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -145,7 +157,11 @@ const DialogRow kDialogs[] = {
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
     LATER("HELPTOC"), LATER("HEXIN"),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
-    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
+    OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
+    OWN("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
+    OWN("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
+    OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
+    LATER("LABELS"),
     LATER("LOCATE"),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
     STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
@@ -161,8 +177,12 @@ const DialogRow kDialogs[] = {
     SHARED("MULTOPEN", DlgMultopenOpen),
     LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
-    LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
-    LATER("PFKEYSSHOW"),
+    LATER("PATHS"),
+    OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
+    OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
+    OWN("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
+    OWN("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
+    OWN("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
     LATER_OPEN_ONLY("PRINTSETUP"),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
@@ -175,12 +195,23 @@ const DialogRow kDialogs[] = {
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
-    LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
-    LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),
+    OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
+    OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
+    OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
+    LATER("TOCFIND"),
+    OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
+    OWN("USERCMD", DlgUserCmdOpen, DlgUserCmdCommitTe),
     STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
-    LATER("VAREDIT"), LATER("VARFIND"), LATER_OPEN_ONLY("VARNEW"), LATER("VARS"),
+    SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
+    SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
+    OPEN_ONLY("VARNEW", DlgVarNewOpen),
+    OWN("VARS", DlgVarsOpen, DlgVarsCommitTe),
     SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
-    LATER("WINQUICKSIZE"), LATER("WINSAVED"), LATER("XCMD"), LATER("XLATECODE"), LATER("XLATETBLEDIT"),
+    SHARED("WINQUICKSIZE", DlgWinQuickSizeOpen),
+    OWN("WINSAVED", DlgWinSavedOpen, DlgWinSavedCommitTe),
+    SHARED("XCMD", DlgXcmdOpen),
+    SHARED("XLATECODE", DlgXlateCodeOpen),
+    OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
 };
 
 #undef LATER
@@ -188,6 +219,9 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
+#undef SHOW_OWN
+#undef OPEN_ONLY
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -276,6 +310,11 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         else PanelBack(s);
         break;
     }
+    case COMMIT_CALL:
+        // A shared opener kept a step of its own with the dialog's task: this commit replaces it.
+        if (DialogTaskOnTop(s, upper)) TaskFreeTop(s);
+        r->commit(s);
+        break;
     case COMMIT_LATER: {
         char verb[64];
         snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
@@ -286,4 +325,27 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     case COMMIT_NONE: break;
     }
     return 0;
+}
+
+// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
+// its opener left one.
+static void DialogTopDrop(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0) return;
+    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
+    TaskFreeTopTe(s);
+}
+
+void DialogReopenTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    CallPcmdExecute(s, command);
+}
+
+void DialogReopenPostedTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    UiCommandPost(s, command);
 }
