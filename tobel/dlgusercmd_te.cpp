@@ -33,7 +33,6 @@ void DlgUserCmdCommitTe(SessionContext* s) {
         char lcmd[64];
         if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
         const std::string row = DialogListEntryOf(s, "UserCmd.List", n);
-        VarPut(s, ("UserCmd.List." + std::to_string(n)).c_str(), "");
         if (row[0] == '<') {
             MsgShowTe(s, "DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>");
             return DialogReopenTe(s, "USERCMD");
