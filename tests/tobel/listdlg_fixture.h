@@ -1,31 +1,19 @@
 // The fixture of the tests of TobelEdition's list dialogs: the shipped definitions on a panel with
-// its chrome (ShippedDialogs), a command router that hands the edition's general words to its
-// general switch and every other line to the shared dispatcher, recording each line, and edits
+// its chrome (ShippedDialogs), the edition's command router, recording each line, and edits
 // open on the panel stack as the edit area puts them there.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "edit/editrec.h"
-#include "shell/dispatch.h"
+#include "tobel/router_te.h"
 #include "shipped_dialogs_fixture.h"
 
-// The lines run, recorded, then routed: general words through the edition's switch (DIALOG among
-// them), anything else through the shared dispatcher (SAVE of the edit on top, ...).
+// The lines run, recorded, then routed by the edition's router, as in the program: by the kind
+// of the panel on top (DIALOG and the general words, SAVE of the edit on top, ...).
 inline int ListDlgLineRun(SessionContext* s, const char* line) {
     HandlerLines().push_back(line);
-    std::string text = line;
-    text.erase(0, text.find_first_not_of(' '));
-    std::string word = text.substr(0, text.find(' '));
-    std::string operand = text.size() > word.size() ? text.substr(word.size()) : "";
-    operand.erase(0, operand.find_first_not_of(' '));
-    for (char& c : word) c = AsciiUpper(c);
-    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
-        if (word == r->word) {
-            GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
-            return 0;
-        }
-    return PcmdExecute(s, line);
+    return PcmdExecuteTe(s, line);
 }
 
 class ListDialogs : public ShippedDialogs {
