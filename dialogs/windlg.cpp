@@ -122,9 +122,12 @@ void DlgWinSavedOpen(SessionContext* s) {
 
 void WinSavedDelete(SessionContext* s, const char* name) {
     // The file listed is the one deleted: the user options directory's, where WINDOWSAVE writes
-    // and WINDOW NAME reads. A failing deletion is not reported.
+    // and WINDOW NAME reads. One gone already is no failure.
     char path[VYN_PATH_MAX];
-    if (WinPosFilePath(s, path, name) == 0) DeleteFileA(path);
+    if (WinPosFilePath(s, path, name) != 0 || DeleteFileA(path)) return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        MsgShowF(s, "", "Unable to delete saved window position file:\n%s", path);
 }
 
 int WinSavedRestore(SessionContext* s, const char* name) {

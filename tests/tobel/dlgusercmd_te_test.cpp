@@ -250,6 +250,17 @@ TEST_F(WindowDialogs, SavedPositionsRestoredAndDeleted) {
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(Ui().posted.size(), posted) << "the only one: back, no list to come";
     EXPECT_EQ(GetFileAttributesA(Path("vynposition.work.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // A file another program holds open stays, and the list says so.
+    FileWrite(Path("vynposition.held.txt"), "1 1 300 200\n");
+    HANDLE held = CreateFileA(Path("vynposition.held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    DialogLaunch(s, "WINSAVED");
+    LineCommand(1, "d");
+    Enter();
+    CloseHandle(held);
+    EXPECT_TRUE(Shown("Unable to delete saved window position file")) << UiMessagesJoined();
+    EXPECT_NE(GetFileAttributesA(Path("vynposition.held.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // WINQUICKSIZE starts from 66 per cent, centred, and runs WINDOW with the fields at ENTER; a size
