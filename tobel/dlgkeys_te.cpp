@@ -9,16 +9,12 @@
 #include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/pfkeysdlg.h"
-#include "edit/editrec.h"
-#include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/optgroups_te.h"
-#include "tobel/panel.h"
 #include "tobel/stack.h"
-#include "tobel/tobel.h"
 
 namespace {
 
@@ -133,11 +129,6 @@ void DlgPFKeysShowOpen(SessionContext* s) {
 void DlgPFKeysShowCommit(SessionContext* s) {
     for (const auto& f : kShowFields) VarPut(s, f[1], VarGet(s, f[0]));
     OptMiscWrite(s);
-    if (TextPanel* p = Te()->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+    PfLinesRedraw(s);
     PanelBack(s);
 }

@@ -41,23 +41,23 @@ passed=$((passed + 1))
 
 # The key pressed in the window runs the command: the session name leads the caption.
 named() { [[ $(main_title) == *FKEYED* ]]; }
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool key ctrl+F5
-wait_for 20 named || fail "Ctrl+F5 did not run its mapping: title '$(main_title)'"
-passed=$((passed + 1))
-
-drive close VYN || fail "could not post WM_CLOSE"
-wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+key_runs() {  # key_runs WHEN
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool key ctrl+F5
+  wait_for 20 named || fail "Ctrl+F5 did not run its mapping $1: title '$(main_title)'"
+  passed=$((passed + 1))
+}
+te_close() {
+  drive close VYN || fail "could not post WM_CLOSE"
+  wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+}
+key_runs "after ENTER"
+te_close
 
 # The next run reads the mapping from the file.
 te_start
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell) after the restart"
 named && fail "the session name came back without the key: '$(main_title)'"
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool key ctrl+F5
-wait_for 20 named || fail "Ctrl+F5 did not run its mapping after the restart: title '$(main_title)'"
-passed=$((passed + 1))
-
-drive close VYN || fail "could not post WM_CLOSE"
-wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+key_runs "after the restart"
+te_close
 echo "tobel_keys e2e: $passed passed, 0 failed"
