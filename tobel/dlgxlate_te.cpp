@@ -1,6 +1,8 @@
 // The translate table list's line commands.
 #include "tobel/dlgxlate_te.h"
 
+#include <string>
+
 #include "core/calls.h"
 #include "core/session.h"
 #include "dialogs/xlatedlg.h"
@@ -23,7 +25,11 @@ void DlgXlateTblEditCommitTe(SessionContext* s) {
             MsgShowTe(s, "", "Not allowed to alter translate tables when Edit is active.");
             return PanelReshow(s);
         }
-        if (XlateCodeFieldsFromRow(s, DialogListEntryOf(s, "XlateTblEdit.List", n).c_str()) != 0) continue;
+        const std::string row = DialogListEntryOf(s, "XlateTblEdit.List", n);
+        if (XlateCodeFieldsFromRow(s, row.c_str()) != 0) {
+            MsgShowTeF(s, "", "Not a row of a code and its translation:  %s", row.c_str());
+            return PanelReshow(s);
+        }
         CallPcmdExecute(s, "DIALOG XLATECODE");
     }
     if (!given) {

@@ -83,8 +83,8 @@ TEST_F(XlateDialogs, TableTwoRange) {
     EXPECT_EQ(GetFileAttributesA(Path("VynXlateTbl2.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// An unknown command, any command while an edit is open, and ENTER without one are refused; the
-// list stays.
+// An unknown command, a row that is no code's, any command while an edit is open, and ENTER
+// without one are refused; the list stays.
 TEST_F(XlateDialogs, Refusals) {
     VarPut(s, "ZXLATETBLEDIT", "3");
     DialogLaunch(s, "XLATETBLEDIT");
@@ -95,6 +95,12 @@ TEST_F(XlateDialogs, Refusals) {
     EXPECT_EQ(Top(), "dialog:XLATETBLEDIT");
     Enter();
     EXPECT_TRUE(Shown("You must select an entry before applying verb."));
+    EXPECT_EQ(Top(), "dialog:XLATETBLEDIT");
+    // A row that is no code's (its variable changed by a macro) is refused by name.
+    VarPut(s, "XlateTblEdit.List.2", "nothing here");
+    LineCommand(2, "e");
+    Enter();
+    EXPECT_TRUE(Shown("Not a row of a code and its translation:  nothing here")) << UiMessagesJoined();
     EXPECT_EQ(Top(), "dialog:XLATETBLEDIT");
 
     FileWrite(Path("e.txt"), "x\r\n");
