@@ -25,6 +25,7 @@
 #include "dialogs/findchange.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
 #include "dialogs/multopen.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
@@ -38,6 +39,7 @@
 #include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
+#include "shell/rpcmd.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlgkeys_te.h"
 #include "tobel/dlgtasks_te.h"
@@ -46,8 +48,14 @@
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/genopt_te.h"
+#include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/prnstyle_te.h"
+#include "tobel/recent_te.h"
+#include "tobel/replacedlg_te.h"
+#include "tobel/saveas_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -150,22 +158,24 @@ const DialogRow kDialogs[] = {
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
     LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),
-    LATER("GENOPT"),
+    OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
-    LATER("HELPTOC"), LATER("HEXIN"),
+    LATER("HELPTOC"),
+    OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
     OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
     OWN("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
     OWN("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
     OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
-    LATER("LABELS"),
-    LATER("LOCATE"),
+    OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
+    SHARED("LOCATE", DlgLocateOpen),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
     STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
-    LATER("MESSAGEEDIT"), LATER("MESSAGES"),
+    SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
+    OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
     SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
     SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
     SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
@@ -175,25 +185,31 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     SHARED("MULTOPEN", DlgMultopenOpen),
-    LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    LATER("NEWSCHEME"),
+    OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
-    LATER("PATHS"),
+    OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
     OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
     OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
     OWN("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
     OWN("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
     OWN("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    LATER_OPEN_ONLY("PRINTSETUP"),
+    OPEN_ONLY("PRINTSETUP", DlgPrintSetupOpen),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
     LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
-    SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
-    LATER("REGEXT"),
+    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    OPEN_ONLY("PSTLNEW", DlgPstlNewOpen),
+    OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
+    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
+    OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
     STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
-    LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
+    OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
+    OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
+    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
     OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
     OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
