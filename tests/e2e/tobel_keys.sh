@@ -17,9 +17,7 @@ field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
 # The dialog: a label and a mapping field for each of Ctrl+F1 to Ctrl+F12, one key to a row.
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool type --delay 30 "DIALOG PFKEYSCTRL"
-xdotool key Return
+enter_command "DIALOG PFKEYSCTRL"
 wait_for 20 title_is "Function Keys Ctrl+F1..F12" || fail "the dialog did not show: title '$(main_title)'"
 import -window "$E2E_WID" "$E2E_TMP/pfkeys.png" 2>/dev/null || fail "no screenshot of the dialog"
 [[ -n ${TOBEL_SHOT:-} ]] && cp "$E2E_TMP/pfkeys.png" "$TOBEL_SHOT"
