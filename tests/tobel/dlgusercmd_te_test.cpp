@@ -283,6 +283,17 @@ TEST_F(WindowDialogs, QuickSizeRunsWindow) {
     EXPECT_EQ(CommandsRecorded::Lines().front(), "WINDOW VSIZE 66 HSIZE 80 VPOS Top HPOS Center");
 }
 
+// WINQUICKPOS: a place's button leaves the dialog and places the window there.
+TEST_F(WindowDialogs, QuickPosButtonPlacesTheWindow) {
+    DialogLaunch(s, "WINQUICKPOS");
+    ASSERT_EQ(Top(), "dialog:WINQUICKPOS") << UiMessagesJoined();
+    HandlerLines().clear();
+    Enter("bottom right");
+    ASSERT_FALSE(HandlerLines().empty()) << UiMessagesJoined();
+    EXPECT_EQ(HandlerLines().front(), "END;WINDOW VPOS BOTTOM HPOS RIGHT");
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY") << UiMessagesJoined();
+}
+
 // XCMD: Interpret and Stop on, Batch off; ENTER without a command is refused by its field, with one
 // it runs outside the editor as the boxes say.
 TEST_F(WindowDialogs, ExternalCommandRuns) {
