@@ -2,6 +2,8 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct OptKeyword;
+
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
     const char* optionsFolder;       // the folder under "Vyn-Options" in the profile folders ("Kalver")
@@ -12,7 +14,16 @@ struct EditionRecord {
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
     const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
                                      // written, %s the group ("Unable to write option file:\n%s")
+    const char* decryptModeVar;      // the variable naming how a decrypted file opens (Edit, View or
+                                     // Browse); null: "ZDECRYPTMODE"
+    const OptKeyword* displayOwn;    // the edition's own rows of the Display option group, read and
+    int displayOwnCount;             // written after the shared rows (null: none)
+    const OptKeyword* miscOwn;       // the same for the Misc option group
+    int miscOwnCount;
 };
+
+// The variable that names how a decrypted file opens, in the running edition.
+const char* EditionDecryptModeVar();
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).
 void EditionInstall(const EditionRecord* e);

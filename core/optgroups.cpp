@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/alias.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -155,8 +156,26 @@ static const OptKeyword kDisplay[] = {
     {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE", "TRUE|FALSE"},
 };
 
-void OptDisplayRead(SessionContext* s) { OptKeywordsRead(s, "Display", kDisplay, OPT_COUNT(kDisplay), nullptr); }
-void OptDisplayWrite(SessionContext* s) { OptKeywordsWrite(s, "Display", kDisplay, OPT_COUNT(kDisplay)); }
+// A group's shared rows followed by the running edition's own rows of it.
+static std::vector<OptKeyword> RowsWithEdition(const OptKeyword* shared, int count, const OptKeyword* own,
+                                               int ownCount) {
+    std::vector<OptKeyword> rows(shared, shared + count);
+    if (own) rows.insert(rows.end(), own, own + ownCount);
+    return rows;
+}
+
+static std::vector<OptKeyword> DisplayRows() {
+    return RowsWithEdition(kDisplay, OPT_COUNT(kDisplay), Edition().displayOwn, Edition().displayOwnCount);
+}
+
+void OptDisplayRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = DisplayRows();
+    OptKeywordsRead(s, "Display", rows.data(), static_cast<int>(rows.size()), nullptr);
+}
+void OptDisplayWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = DisplayRows();
+    OptKeywordsWrite(s, "Display", rows.data(), static_cast<int>(rows.size()));
+}
 
 // ---- Misc ----
 
@@ -192,14 +211,19 @@ static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* va
     if (strncmp(row->keyword, "FINDLAST", 8) == 0 && strcmp(value, "NULL") == 0) VarPut(s, row->var, "");
 }
 
+static std::vector<OptKeyword> MiscRows() {
+    return RowsWithEdition(kMisc, OPT_COUNT(kMisc), Edition().miscOwn, Edition().miscOwnCount);
+}
+
 void OptMiscRead(SessionContext* s) {
-    OptKeywordsRead(s, "Misc", kMisc, OPT_COUNT(kMisc), OptMiscLine);
+    const std::vector<OptKeyword> rows = MiscRows();
+    OptKeywordsRead(s, "Misc", rows.data(), static_cast<int>(rows.size()), OptMiscLine);
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
 
 const char* OptMiscAllowed(const char* keyword) {
-    for (const OptKeyword& row : kMisc)
+    for (const OptKeyword& row : MiscRows())
         if (_stricmp(row.keyword, keyword) == 0) return row.allowed;
     return nullptr;
 }
@@ -211,6 +235,7 @@ void OptMiscWrite(SessionContext* s) {
     bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
     for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
         OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
+    if (Edition().miscOwn) OptKeywordLinesWrite(s, w.stream, Edition().miscOwn, Edition().miscOwnCount);
     OptFileWriteClose(s, "Misc", &w);
 }
 
