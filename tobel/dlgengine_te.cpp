@@ -371,6 +371,14 @@ void DialogListLcmdsClear(SessionContext* s) {
     for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
 }
 
+int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
+    const std::string var = "ZLISTLCMD." + std::to_string(n);
+    StrCopyField(out, size, VarGet(s, var.c_str()));
+    StrUpper(out);
+    VarPut(s, var.c_str(), "");
+    return out[0] ? 1 : 0;
+}
+
 int DialogListLcmdsCollect(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     TextPanel* p = Te()->panel;

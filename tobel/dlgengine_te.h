@@ -22,6 +22,9 @@ void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
+// The line command typed beside entry n (ZLISTLCMD.<n>), upper-cased into out, the variable
+// emptied; 1 when there was one, 0 when out is empty.
+int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
 void DialogListLcmdsClear(SessionContext* s);
 void DialogListSetTop(SessionContext* s, int first);
 void DialogListTop(SessionContext* s);

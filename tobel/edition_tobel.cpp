@@ -8,6 +8,7 @@
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -15,6 +16,7 @@
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'",
+    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kMiscRowsTe, kMiscRowCountTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -2,33 +2,86 @@
 // earlier one set, and the defaults below see every group's values.
 #include "tobel/options_te.h"
 
+#include <cassert>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "core/defaults.h"
 #include "core/optgroups.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/clrscheme.h"
 #include "tobel/colours.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/paint.h"
 #include "tobel/startup_te.h"
+#include "tobel/tobel.h"
+
+const OptKeyword kDisplayRowsTe[] = {
+    {"MENUSTYLE", "ZMENUSTYLE", "Legacy", "Legacy|MenuBar"},
+    {"FIELDEFFECT", "ZFIELDEFFECT", "OpenOutline", "3Dimensional|OpenOutline|TightOutline|None"},
+    {"OUTLINECOLOR", "ZOUTLINECOLOR", "Gray", "Gray|Red|Green|Blue|White|Black"},
+    {"PCMDLBLCOMMAND", "ZPCMDLBLCOMMAND", "COMMAND ===>", nullptr},
+    {"PCMDLBLOPTION", "ZPCMDLBLOPTION", "OPTION ===>", nullptr},
+    {"HISTORYBTN", "ZHISTORYBTN", "TRUE", "TRUE|FALSE"},
+    {"CLOSEBTN", "ZCLOSEBTN", "TRUE", "TRUE|FALSE"},
+    // Only the first character counts: 1 below the command row, 2 at the bottom.
+    {"MSGROW", "ZMSGROW", "2 Bottom of window", nullptr},
+    {"SCROLLBARV", "ZSCROLLBAR.V", "TRUE", "TRUE|FALSE"},
+    {"CURSORINSERT", "ZCURSOR.INSERT", "VerticalBar", "VerticalBar|HorizBar|Block"},
+    {"CURSOROVERTYPE", "ZCURSOR.OVERTYPE", "HorizBar", "VerticalBar|HorizBar|Block"},
+};
+const int kDisplayRowCountTe = sizeof kDisplayRowsTe / sizeof kDisplayRowsTe[0];
+
+const OptKeyword kMiscRowsTe[] = {
+    {"ACTIONKEY.ENTER", "ZACTIONKEY.Enter", "3270Enter", nullptr},
+    {"ACTIONKEY.RIGHTCTRL", "ZACTIONKEY.RightCTRL", "3270Enter", nullptr},
+    {"ACTIONKEY.CTRLENTER", "ZACTIONKEY.CTRLEnter", "CarriageReturn", nullptr},
+    {"ACTIONKEY.NUMKEYPADENTER", "ZACTIONKEY.NumKeypadEnter", "3270Enter", nullptr},
+    {"ACTIONKEY.NUMKEYPADPLUS", "ZACTIONKEY.NumKeypadPlus", "Plus", nullptr},
+};
+const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
+
+char* ActionKeySlot(int i) {
+    TobelSession* t = Te();
+    char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
+                             t->numPlusAction};
+    static_assert(sizeof actions / sizeof actions[0] == sizeof kMiscRowsTe / sizeof kMiscRowsTe[0],
+                  "one Misc row per action key");
+    assert(i >= 0 && i < kMiscRowCountTe);
+    return actions[i];
+}
+
+void ActionKeysLoad(SessionContext* s) {
+    for (int i = 0; i < kMiscRowCountTe; i++) {
+        const char* v = VarGet(s, kMiscRowsTe[i].var);
+        if (*v) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, v);
+    }
+}
 
 namespace {
 
 void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
 void AliasProfsRead(SessionContext* s) { OptAliasProfsRead(s, &s->profAliases); }
-// The Display group, with the defaults of the display options only this edition reads.
+// The Display group, with the defaults of the display options only this edition reads; the row
+// spacing follows the field effect from the start.
 void DisplayRead(SessionContext* s) {
     OptDisplayRead(s);
     TeDisplayDefaults(s);
+    FieldEffectApply(s);
+}
+// The Misc group, then the action keys from it.
+void MiscRead(SessionContext* s) {
+    OptMiscRead(s);
+    ActionKeysLoad(s);
 }
 void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
 
 // Every option group, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
-    AliasCmdsRead,   AliasProfsRead,   OptMiscRead,           DisplayRead,       OptEditorRead,
+    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       OptEditorRead,
     FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
     OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
     CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
