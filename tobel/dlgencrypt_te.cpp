@@ -11,6 +11,7 @@
 #include "core/calls.h"
 #include "core/edition.h"
 #include "core/optgroups.h"
+#include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"

@@ -34,7 +34,11 @@
 #include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
+#include "tobel/dlgdisplay_te.h"
+#include "tobel/dlgdrive_te.h"
+#include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgfavorites_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -49,6 +53,7 @@ namespace {
 enum OpenKind {
     OPEN_NONE,     // not opened through DIALOG
     OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
+    OPEN_OWN,      // this edition's opener (it shows the dialog)
     OPEN_STEP,     // shows the definition with the shared commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
@@ -62,14 +67,15 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_OWN,     // this edition's commit step
 };
 
 struct DialogRow {
     const char* name;      // upper case
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
-    void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    void (*opener)(SessionContext* s);  // OPEN_SHARED, OPEN_OWN: the opener; OPEN_STEP: variables set first
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_OWN: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
     // the information dialog); null for none.
@@ -98,6 +104,12 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
+// DIALOG FILEOPEN always starts in Edit.
+void FileOpenOpen(SessionContext* s) {
+    VarPut(s, "FileOpen.OpenWith", "Edit");
+    DialogRunTe(s, "FileOpen");
+}
+
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
 void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
 
@@ -106,6 +118,7 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, commit) {n, open ? OPEN_OWN : OPEN_NONE, nullptr, open, commit, COMMIT_OWN, nullptr}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -124,14 +137,21 @@ const DialogRow kDialogs[] = {
     LATER("COPYL"),
     SHARED("COPYMANY", FListCopyManyOpen),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
-    LATER("CREATE"), LATER("DECRYPT"),
+    OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
+    OWN("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
     SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
-    LATER("DISPLAYOPT"),
+    OWN("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
     SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
-    LATER("DRIVELIST"), LATER("DRIVETOURL"),
+    OWN("DRIVELIST", DlgDriveListOpenTe, DlgDriveListCommitTe),
+    OWN("DRIVETOURL", DlgDriveToURLOpenTe, DlgDriveToURLCommitTe),
     STEP("DRIVETOURL2", "DriveToURL2", nullptr, DlgDriveToURL2Commit),
-    LATER("DYNLISTNEW"), LATER("DYNLISTOPEN"), LATER("ENCRYPT"), LATER("ENTERKEY"), LATER("FAVORITES"),
-    LATER("FILEOPEN"), LATER("FILTERS"),
+    SHARED("DYNLISTNEW", DlgDynListNewOpenTe),
+    OWN("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
+    OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
+    OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
+    OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
+    OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
+    LATER("FILTERS"),
     SHARED("FIND", DlgFindOpen),
     LATER("FLISTHISTORYEXT"), LATER("FLISTHISTORYPATH"), LATER("FLISTLCMDEDIT"), LATER("FLISTLCMDLIST"),
     LATER("FLISTOPTIONS"), LATER("FONT"), LATER("FONTLIST"),
@@ -188,6 +208,7 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -225,7 +246,8 @@ int DialogLaunch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->open) {
-    case OPEN_SHARED: r->opener(s); break;
+    case OPEN_SHARED:
+    case OPEN_OWN: r->opener(s); break;
     case OPEN_STEP:
         if (r->opener) r->opener(s);
         DialogOpen(s, r->definition, r->commit);
@@ -270,6 +292,7 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         break;
     }
     case COMMIT_BACK: PanelBack(s); break;
+    case COMMIT_OWN: r->commit(s); break;
     case COMMIT_DLGTEST: {
         std::string next = VarGet(s, "DlgTest.Name");
         if (!next.empty()) DialogRunTe(s, next.c_str());
