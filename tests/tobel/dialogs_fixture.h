@@ -74,37 +74,17 @@ protected:
         TobelTest::TearDown();
     }
     void Dialog(const char* name) { DialogLaunch(s, name); }
-    std::string Top() {
-        PanelStackEntry* e = PanelStackTop();
-        return e ? std::string(e->kind) + ":" + e->name : "";
-    }
+    std::string Top() { return PanelTopText(); }
     PanelObj* FieldObj(int n) { return DLMObjFind(Te()->panel, ("DLG_INFIELD_" + std::to_string(n)).c_str()); }
-    // The text of input field n of the dialog shown, blanks cut at the end.
-    std::string Field(int n) {
-        PanelObj* f = FieldObj(n);
-        if (!f) return "<no field>";
-        std::vector<char> text(static_cast<size_t>(f->contentWidth) + 1);
-        DLMObjTextGet(f, text.data());
-        std::string t = text.data();
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        return t;
-    }
-    void FieldType(int n, const char* text) {
-        PanelObj* f = FieldObj(n);
-        ASSERT_NE(f, nullptr) << "field " << n;
-        DLMObjSetText(f, text);
-    }
+    std::string Field(int n) { return DialogFieldText(n); }
+    void FieldType(int n, const char* text) { ASSERT_TRUE(DialogFieldType(n, text)) << "field " << n; }
     // A line command typed beside list entry n.
     void LineType(int n, const char* command) {
         PanelObj* f = DLMObjFind(Te()->panel, ("LISTLCMD." + std::to_string(n)).c_str());
         ASSERT_NE(f, nullptr) << "list entry " << n;
         DLMObjSetText(f, command);
     }
-    // ENTER on the panel shown, the command field empty.
-    void Enter() {
-        PcmdFieldSet(Te()->panel, "");
-        PanelEnterAction(Te()->panel);
-    }
+    void Enter() { PanelEnterWith(); }
     std::string Said() { return UiMessagesJoined(); }
     std::string Var(const char* name) { return VarGet(s, name); }
     std::string UserFile(const std::string& name) { return FileRead(std::string(s->userOptionsDir) + "\\" + name); }

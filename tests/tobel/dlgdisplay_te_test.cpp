@@ -58,8 +58,7 @@ TEST_F(CreateDialog, BrowseFromTheEditedFilesFolder) {
         strcpy(r->file, "C:\\work\\new.txt");
         return 1;
     };
-    PcmdFieldSet(Te()->panel, "Browse");
-    PanelEnterAction(Te()->panel);
+    PanelEnterWith("Browse");
     EXPECT_EQ(Ui().openFiles, (std::vector<std::string>{"File Replace|C:\\work|0"}));
     EXPECT_EQ(Field(1), "C:\\work\\new.txt");
     Ui().onOpenFile = nullptr;

@@ -121,8 +121,7 @@ TEST_F(EncryptDialogs, BrowseButtonsFillTheFileField) {
             strcpy(r->file, "C:\\data\\chosen.txt");
             return 1;
         };
-        PcmdFieldSet(Te()->panel, "Browse");
-        PanelEnterAction(Te()->panel);
+        PanelEnterWith("Browse");
         ASSERT_EQ(Ui().openFiles.size(), 1u);
         EXPECT_EQ(Ui().openFiles[0], std::string(enc ? "Encrypt File" : "Decrypt File") + "|C:\\|0");
         EXPECT_EQ(Top(), std::string("dialog:") + name);

@@ -127,8 +127,7 @@ TEST_F(Favorites, NewFavoriteChosenAndAdded) {
         r->filterIndex = 2;
         return 1;
     };
-    PcmdFieldSet(Te()->panel, "New");
-    PanelEnterAction(Te()->panel);
+    PanelEnterWith("New");
     ASSERT_EQ(Ui().openFiles.size(), 1u);
     EXPECT_EQ(Ui().openFiles[0], "Set New Favorite|C:\\Vyn\\|0");
     EXPECT_EQ(UserFile("VynFavorites.txt"), "C:\\a\\one.txt\r\nC:\\data\\two.txt\r\n");
@@ -204,8 +203,7 @@ TEST_F(FileOpen, BrowseOpensTheChosenFile) {
         return 1;
     };
     VarPut(s, "ZDSNPATH", "C:\\data");
-    PcmdFieldSet(Te()->panel, "Browse");
-    PanelEnterAction(Te()->panel);
+    PanelEnterWith("Browse");
     EXPECT_EQ(Ui().openFiles, (std::vector<std::string>{"File Open|C:\\Vyn\\|0"}));
     EXPECT_EQ(Run(), (std::vector<std::string>{"edit \"C:\\data\\my file.txt\""}));
     EXPECT_EQ(Var("FileOpen.Filespec"), "C:\\data\\my file.txt");
