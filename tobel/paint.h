@@ -11,6 +11,9 @@ struct TextPanel;
 struct EditRecord;
 
 void PanelPaint(SessionContext* s);
+// Draws rows first..last of the panel into a device context of a client area clientHeight pixels
+// high (PanelPaint's body: the window's paint context, or another one).
+void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight);
 // The extra pixels between text rows of a field effect ("3Dimensional" 5, "OpenOutline" 4,
 // "TightOutline" 1, "None" 0), -1 for any other value.
 int FieldEffectRowGap(const char* effect);

@@ -258,6 +258,7 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
 // value is entered there and runs through the router.
 TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
     static EditRecord edit;
+    edit.session = s;  // ENTER on its panel runs the edit's ENTER
     struct Case {
         const char* kind;  // the top panel
         bool pfKey;        // F4, else Ctrl+Q
@@ -301,6 +302,7 @@ TEST_F(PanelKeys, DelEolButtonByPanel) {
     PanelButtonPress(p, 10, 3);
     EXPECT_EQ(Text("NAME"), "abc");
     static EditRecord edit;
+    edit.session = s;
     PanelStackPush(s, "task", "A.TXT");
     PanelStackTop()->edit = &edit;
     CommandsRecorded commands;
