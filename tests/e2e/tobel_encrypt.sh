@@ -2,7 +2,9 @@
 # A file encrypted through TobelEdition's Encrypt dialog on the panel: the key typed shows as stars,
 # the clear file is gone and the file on disk is format 4 of the text (checked against the
 # independent encoder of the unit tests). A relative name is refused with the file kept and the key
-# gone from the field. The key is in no file the program leaves.
+# gone from the field. Opened again with EDIT, the Decrypt dialog takes the key and the clear text
+# is edited without a clear file on disk; END leaves the edit, not the dialog. The key is in no file
+# the program leaves.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -53,6 +55,29 @@ grep -q secret "$data/s.txt.vynenc4" && fail "the encrypted file holds clear tex
 clear_lines > "$E2E_TMP/clear"
 cipher_encoded "$key" "$E2E_TMP/clear" > "$E2E_TMP/expected"
 cmp -s "$data/s.txt.vynenc4" "$E2E_TMP/expected" || fail "the encrypted file is not format 4 of the text"
+passed=$((passed + 1))
+
+# EDIT of the encrypted file: the Decrypt dialog; the key (its second field) opens the clear text
+# in an edit, and the clear file is not left on disk.
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+xdotool type --delay 30 "EDIT $file.vynenc4"
+xdotool key Return
+wait_for 20 title_is "Decrypt File" || fail "the Decrypt dialog did not show: title '$(main_title)'"
+xdotool key Tab
+xdotool key Tab
+xdotool type --delay 20 "$key"
+xdotool key Return
+edited() { [[ $(main_title) == *s.txt* && $(main_title) != *vynenc4* ]]; }
+wait_for 20 edited || fail "no edit of the clear text: title '$(main_title)'"
+wait_for 10 test ! -e "$data/s.txt" || fail "the clear file stayed on disk while it is edited"
+import -window "$E2E_WID" "$E2E_TMP/decrypted.png" 2>/dev/null || fail "no screenshot of the edit"
+[[ -n ${TOBEL_EDIT_SHOT:-} ]] && cp "$E2E_TMP/decrypted.png" "$TOBEL_EDIT_SHOT"
+xdotool type --delay 30 "END"
+xdotool key Return
+wait_for 20 eval '! edited' || fail "END left the edit: title '$(main_title)'"
+title_is "Decrypt File" && fail "the Decrypt dialog came back after the edit"
+[[ -e $data/s.txt ]] && fail "the clear file is on disk after END"
+cmp -s "$data/s.txt.vynenc4" "$E2E_TMP/expected" || fail "the encrypted file changed though its text did not"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"
