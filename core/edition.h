@@ -2,7 +2,9 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct FileProfile;
 struct OptKeyword;
+struct SessionContext;
 
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
@@ -20,6 +22,11 @@ struct EditionRecord {
     int displayOwnCount;             // written after the shared rows (null: none)
     const OptKeyword* miscOwn;       // the same for the Misc option group
     int miscOwnCount;
+    const OptKeyword* flistOwn;      // the same for the Flist option group
+    int flistOwnCount;
+    // Adds the edition's own rows of a file profile's sheet to the sheet being built (after the
+    // shared rows): 0, or -1 when a row was refused. Null: none.
+    int (*profileSheetRowsAdd)(SessionContext* s, FileProfile* prof);
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

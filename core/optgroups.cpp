@@ -60,6 +60,14 @@ static const OptKeyword kEditor[] = {
 void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
 void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, OPT_COUNT(kEditor)); }
 
+// A group's shared rows followed by the running edition's own rows of it.
+static std::vector<OptKeyword> RowsWithEdition(const OptKeyword* shared, int count, const OptKeyword* own,
+                                               int ownCount) {
+    std::vector<OptKeyword> rows(shared, shared + count);
+    if (own) rows.insert(rows.end(), own, own + ownCount);
+    return rows;
+}
+
 // ---- Flist ----
 
 static const OptKeyword kFlist[] = {
@@ -92,8 +100,13 @@ static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* v
     if (strcmp(row->keyword, "MAXPATHHISTORY") == 0) VarPut(s, "ZFLIST.PATH.SIZE", value);
 }
 
+static std::vector<OptKeyword> FlistRows() {
+    return RowsWithEdition(kFlist, OPT_COUNT(kFlist), Edition().flistOwn, Edition().flistOwnCount);
+}
+
 void OptFlistRead(SessionContext* s) {
-    OptKeywordsRead(s, "Flist", kFlist, OPT_COUNT(kFlist), OptFlistLine);
+    const std::vector<OptKeyword> rows = FlistRows();
+    OptKeywordsRead(s, "Flist", rows.data(), static_cast<int>(rows.size()), OptFlistLine);
     if (!*VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY")) {
         VarPut(s, "ZFLIST.OPTION.MAXPATHHISTORY", "10");
         VarPut(s, "ZFLIST.PATH.SIZE", "10");
@@ -103,7 +116,10 @@ void OptFlistRead(SessionContext* s) {
     else if (strcmp(confirm, "FALSE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
 }
 
-void OptFlistWrite(SessionContext* s) { OptKeywordsWrite(s, "Flist", kFlist, OPT_COUNT(kFlist)); }
+void OptFlistWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = FlistRows();
+    OptKeywordsWrite(s, "Flist", rows.data(), static_cast<int>(rows.size()));
+}
 
 // ---- General ----
 
@@ -155,14 +171,6 @@ static const OptKeyword kDisplay[] = {
     {"ScrollBtn", "ZSCROLLBTN", "TRUE", "TRUE|FALSE"},
     {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE", "TRUE|FALSE"},
 };
-
-// A group's shared rows followed by the running edition's own rows of it.
-static std::vector<OptKeyword> RowsWithEdition(const OptKeyword* shared, int count, const OptKeyword* own,
-                                               int ownCount) {
-    std::vector<OptKeyword> rows(shared, shared + count);
-    if (own) rows.insert(rows.end(), own, own + ownCount);
-    return rows;
-}
 
 static std::vector<OptKeyword> DisplayRows() {
     return RowsWithEdition(kDisplay, OPT_COUNT(kDisplay), Edition().displayOwn, Edition().displayOwnCount);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -31,11 +32,6 @@
 namespace {
 
 const char kPathVar[] = "ZPATH.FILEPROFILES";
-
-void EditProfileDrop(SessionContext* s) {
-    if (s->fpEditProfile) FileProfFree(s->fpEditProfile);
-    s->fpEditProfile = nullptr;
-}
 
 // The list again, once the current command has ended.
 void ListAgain(SessionContext* s) {
@@ -60,11 +56,16 @@ int ProfileFileExists(SessionContext* s, const char* name) {
 
 }  // namespace
 
+void FileProfileEditEnd(SessionContext* s) {
+    if (s->fpEditProfile) FileProfFree(s->fpEditProfile);
+    s->fpEditProfile = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // FPType and FPNew
 
 void DlgFPTypeOpen(SessionContext* s) {
-    EditProfileDrop(s);
+    FileProfileEditEnd(s);
     VarPut(s, "FPType.List.Select", "1");
     FileProfListBuild(s);
     VarPut(s, "FPType.List.Top", "0");
@@ -316,7 +317,7 @@ void SheetOpen(SessionContext* s, char letter) {
         return;
     }
     PropSheetFree(s, sheet);
-    EditProfileDrop(s);
+    FileProfileEditEnd(s);
 }
 
 }  // namespace
@@ -344,6 +345,7 @@ int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* p, c
             snprintf(spec, sizeof spec, "%s", row->spec);
         if (PropertyAdd(s, sheet, row->name, spec, RowValue(p, row->name).c_str()) != 0) rc = -1;
     }
+    if (Edition().profileSheetRowsAdd && Edition().profileSheetRowsAdd(s, p) != 0) rc = -1;
     return rc;
 }
 
@@ -378,7 +380,7 @@ void FileProfileSheetDone(SessionContext* s, PropSheet* sheet) {
         ConsistencyRest(s, p);
         if (FileProfWrite(s, p, 0) != 0) MsgShowF(s, "", "File Profile '%s' could not be written.", p->profileName);
     }
-    if (s->fpEditProfile == p) EditProfileDrop(s);
+    if (s->fpEditProfile == p) FileProfileEditEnd(s);
     else FileProfFree(p);
     PropSheetFree(s, sheet);
     // The sheet's task; a sheet that could not be shown left none, and the task below stays.
@@ -496,7 +498,7 @@ int PropertyStore(SessionContext* s, FileProfile* p, const std::string& n, const
         {"Backup", &FileProfile::BOOLbackup},           {"HexView", &FileProfile::BOOLhexview},
         {"Lock", &FileProfile::BOOLlock},               {"EndOfFileCharRead", &FileProfile::BOOLeofread},
         {"EndOfFileCharWrite", &FileProfile::BOOLeofwrite}, {"ReadEORStrict", &FileProfile::BOOLreadeorstrict},
-        {"NewFileUTF16", &FileProfile::BOOLnewfileUTF16},
+        {"NewFileUTF16", &FileProfile::BOOLnewfileUTF16}, {"Ruler", &FileProfile::BOOLruler},
     };
     for (const BoolField& b : kBools) {
         if (n == b.name) {

@@ -16,13 +16,16 @@ void DlgFPTypeCommit(SessionContext* s);
 void DlgFPNewCommit(SessionContext* s);
 // Takes the named profile into editing and posts the DIALOG command of its record format's sheet.
 void FileProfileEditBegin(SessionContext* s, const char* name);
+// Forgets the profile in editing (freed); nothing when there is none.
+void FileProfileEditEnd(SessionContext* s);
 
 // DIALOG FPRECFMF / FPRECFMR / FPRECFMV: the sheet of the profile in editing for that format.
 void DlgFPRecfmFOpen(SessionContext* s);
 void DlgFPRecfmROpen(SessionContext* s);
 void DlgFPRecfmVOpen(SessionContext* s);
 
-// Adds the rows of the format's sheet (letter F, R or V): 0, or -1 when any row was refused.
+// Adds the rows of the format's sheet (letter F, R or V), then the edition's own rows of it: 0,
+// or -1 when any row was refused.
 int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof, char letter);
 // Shows the sheet of the profile; its end (FileProfileSheetDone) stores the changed rows and
 // writes the profile, then frees the sheet and the profile in editing and pops the sheet's task.

@@ -55,6 +55,7 @@ struct FileProfile {
     uint32_t BOOLeofread;
     uint32_t BOOLeofwrite;
     uint32_t BOOLreadeorstrict;
+    uint32_t BOOLruler;           // TobelEdition's Ruler row of the profile sheet; written only when set
     char Recfm;                   // 'F', 'V' or 'R'
     char RDPReclenByteOrder[8];   // "Intel" or "IBM"
     char RDPStaticBefore[16];     // hexadecimal text

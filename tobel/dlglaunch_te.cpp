@@ -39,6 +39,8 @@
 #include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlgfavorites_te.h"
+#include "tobel/dlgfileprof_te.h"
+#include "tobel/dlgfilters_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -151,12 +153,20 @@ const DialogRow kDialogs[] = {
     OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
     OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
     OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
-    LATER("FILTERS"),
+    OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
     SHARED("FIND", DlgFindOpen),
-    LATER("FLISTHISTORYEXT"), LATER("FLISTHISTORYPATH"), LATER("FLISTLCMDEDIT"), LATER("FLISTLCMDLIST"),
-    LATER("FLISTOPTIONS"), LATER("FONT"), LATER("FONTLIST"),
+    OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
+    OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
+    {"FLISTLCMDEDIT", OPEN_SHOW, "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit, COMMIT_OWN, nullptr},
+    OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
+    OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
+    LATER("FONT"), LATER("FONTLIST"),
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
-    LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
+    // The sheets are shown as the property-sheet panel: no ENTER of their own.
+    {"FPRECFMF", OPEN_OWN, nullptr, DlgFPRecfmFOpenTe, nullptr, COMMIT_NONE, nullptr},
+    {"FPRECFMR", OPEN_OWN, nullptr, DlgFPRecfmROpenTe, nullptr, COMMIT_NONE, nullptr},
+    {"FPRECFMV", OPEN_OWN, nullptr, DlgFPRecfmVOpenTe, nullptr, COMMIT_NONE, nullptr},
+    OWN("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),
     LATER("GENOPT"),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),

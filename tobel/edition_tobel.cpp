@@ -7,6 +7,7 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/dlgfileprof_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
@@ -16,7 +17,8 @@
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'",
-    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kMiscRowsTe, kMiscRowCountTe,
+    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kMiscRowsTe, kMiscRowCountTe, kFlistRowsTe, kFlistRowCountTe,
+    FileProfRulerPropertyAdd,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

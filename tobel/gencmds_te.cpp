@@ -49,6 +49,7 @@
 #include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlgfavorites_te.h"
+#include "tobel/dlgfilters_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -754,6 +755,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
     case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
+    case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_SYSTEM: return XcmdDlg(s, op);
     case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
     case GCMD_VARSET: return VarSetCmd(s, op);

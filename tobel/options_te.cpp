@@ -44,6 +44,49 @@ const OptKeyword kMiscRowsTe[] = {
 };
 const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
 
+// The default column bounds of File List finds ("left right", "left" or empty) and the commands of
+// the user line commands AA to AZ and A0 to A9.
+const OptKeyword kFlistRowsTe[] = {
+    {"BOUNDS", "ZFLIST.OPTION.BOUNDS", nullptr, nullptr},
+    {"LCMD.AA", "ZFLIST.OPTION.LCMD.AA", nullptr, nullptr},
+    {"LCMD.AB", "ZFLIST.OPTION.LCMD.AB", nullptr, nullptr},
+    {"LCMD.AC", "ZFLIST.OPTION.LCMD.AC", nullptr, nullptr},
+    {"LCMD.AD", "ZFLIST.OPTION.LCMD.AD", nullptr, nullptr},
+    {"LCMD.AE", "ZFLIST.OPTION.LCMD.AE", nullptr, nullptr},
+    {"LCMD.AF", "ZFLIST.OPTION.LCMD.AF", nullptr, nullptr},
+    {"LCMD.AG", "ZFLIST.OPTION.LCMD.AG", nullptr, nullptr},
+    {"LCMD.AH", "ZFLIST.OPTION.LCMD.AH", nullptr, nullptr},
+    {"LCMD.AI", "ZFLIST.OPTION.LCMD.AI", nullptr, nullptr},
+    {"LCMD.AJ", "ZFLIST.OPTION.LCMD.AJ", nullptr, nullptr},
+    {"LCMD.AK", "ZFLIST.OPTION.LCMD.AK", nullptr, nullptr},
+    {"LCMD.AL", "ZFLIST.OPTION.LCMD.AL", nullptr, nullptr},
+    {"LCMD.AM", "ZFLIST.OPTION.LCMD.AM", nullptr, nullptr},
+    {"LCMD.AN", "ZFLIST.OPTION.LCMD.AN", nullptr, nullptr},
+    {"LCMD.AO", "ZFLIST.OPTION.LCMD.AO", nullptr, nullptr},
+    {"LCMD.AP", "ZFLIST.OPTION.LCMD.AP", nullptr, nullptr},
+    {"LCMD.AQ", "ZFLIST.OPTION.LCMD.AQ", nullptr, nullptr},
+    {"LCMD.AR", "ZFLIST.OPTION.LCMD.AR", nullptr, nullptr},
+    {"LCMD.AS", "ZFLIST.OPTION.LCMD.AS", nullptr, nullptr},
+    {"LCMD.AT", "ZFLIST.OPTION.LCMD.AT", nullptr, nullptr},
+    {"LCMD.AU", "ZFLIST.OPTION.LCMD.AU", nullptr, nullptr},
+    {"LCMD.AV", "ZFLIST.OPTION.LCMD.AV", nullptr, nullptr},
+    {"LCMD.AW", "ZFLIST.OPTION.LCMD.AW", nullptr, nullptr},
+    {"LCMD.AX", "ZFLIST.OPTION.LCMD.AX", nullptr, nullptr},
+    {"LCMD.AY", "ZFLIST.OPTION.LCMD.AY", nullptr, nullptr},
+    {"LCMD.AZ", "ZFLIST.OPTION.LCMD.AZ", nullptr, nullptr},
+    {"LCMD.A0", "ZFLIST.OPTION.LCMD.A0", nullptr, nullptr},
+    {"LCMD.A1", "ZFLIST.OPTION.LCMD.A1", nullptr, nullptr},
+    {"LCMD.A2", "ZFLIST.OPTION.LCMD.A2", nullptr, nullptr},
+    {"LCMD.A3", "ZFLIST.OPTION.LCMD.A3", nullptr, nullptr},
+    {"LCMD.A4", "ZFLIST.OPTION.LCMD.A4", nullptr, nullptr},
+    {"LCMD.A5", "ZFLIST.OPTION.LCMD.A5", nullptr, nullptr},
+    {"LCMD.A6", "ZFLIST.OPTION.LCMD.A6", nullptr, nullptr},
+    {"LCMD.A7", "ZFLIST.OPTION.LCMD.A7", nullptr, nullptr},
+    {"LCMD.A8", "ZFLIST.OPTION.LCMD.A8", nullptr, nullptr},
+    {"LCMD.A9", "ZFLIST.OPTION.LCMD.A9", nullptr, nullptr},
+};
+const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
+
 char* ActionKeySlot(int i) {
     TobelSession* t = Te();
     char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,

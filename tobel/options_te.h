@@ -7,11 +7,14 @@ struct OptKeyword;
 
 // TobelEdition's own rows of the Display group (the field effect, the command labels, the chrome
 // buttons, the message row, the scroll bar and the caret shapes) and of the Misc group (the
-// actions of the five action keys); its edition record hands them to the shared groups.
+// actions of the five action keys) and of the Flist group (the find bounds and the user line
+// commands); its edition record hands them to the shared groups.
 extern const OptKeyword kDisplayRowsTe[];
 extern const int kDisplayRowCountTe;
 extern const OptKeyword kMiscRowsTe[];
 extern const int kMiscRowCountTe;
+extern const OptKeyword kFlistRowsTe[];
+extern const int kFlistRowCountTe;
 // The session's action of each action key from its ZACTIONKEY.* option.
 void ActionKeysLoad(SessionContext* s);
 // The session's action name of action key i (0 to 4, in kMiscRowsTe's order: Enter, RightCTRL,
