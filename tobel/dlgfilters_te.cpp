@@ -140,7 +140,10 @@ void FiltersResetCmd(SessionContext* s) {
     VarPut(s, "ZFILTERS.ANNOTATE.1", "All Files");
     VarPut(s, "ZFILTERS.FILETYPE.1", "*.*");
     FiltersOptWrite(s);
-    PanelBack(s);
+    // From the Filters dialog's button the dialog goes; typed elsewhere, the panel stays (going
+    // back from the primary panel would end the program).
+    const PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FILTERS")) PanelBack(s);
 }
 
 // ---------------------------------------------------------------------------------------------

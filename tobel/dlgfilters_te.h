@@ -11,7 +11,8 @@ struct SessionContext;
 // (a "/" in a description becomes a blank), the Filters group written, back.
 void DlgFiltersOpenTe(SessionContext* s);
 void DlgFiltersCommitTe(SessionContext* s);
-// CLEARVYNFILTERS: the one filter All Files, *.* left and written.
+// CLEARVYNFILTERS: the one filter All Files, *.* left and written; the Filters dialog, when it is
+// the panel on top, goes back.
 void FiltersResetCmd(SessionContext* s);
 
 // DIALOG FLISTHISTORYPATH / FLISTHISTORYEXT: the history's entries (none: said so, no dialog).

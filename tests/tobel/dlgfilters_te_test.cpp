@@ -47,7 +47,12 @@ TEST_F(FilterDialogs, CommitPacksTheRowsAndWritesTheGroup) {
     for (int n = 4; n <= 12; n++) EXPECT_EQ(Var(("ZFILTERS.FILETYPE." + std::to_string(n)).c_str()), "") << n;
     EXPECT_EQ(Var("ZFILTERS.ANNOTATE.7"), "");
 
+    // From the dialog's button the dialog goes; on the primary panel the panel stays.
+    Dialog("FILTERS");
     GeneralPcmdSwitchTe(s, "CLEARVYNFILTERS", "", GCMD_CLEARVYNFILTERS);
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
+    GeneralPcmdSwitchTe(s, "CLEARVYNFILTERS", "", GCMD_CLEARVYNFILTERS);
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(UserFile("vynoptions.filters.txt"), "*.* All Files\r\n");
     EXPECT_EQ(Var("ZFILTERS.FILETYPE.2"), "");
     FiltersOptRead(s);
