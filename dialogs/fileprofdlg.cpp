@@ -307,20 +307,24 @@ std::string RowValue(const FileProfile* p, const char* name) {
 }
 
 void SheetOpen(SessionContext* s, char letter) {
-    FileProfile* p = s->fpEditProfile;
-    if (!p) return;
-    char title[128];
-    snprintf(title, sizeof title, "File Profile %s", p->profileName);
-    PropSheet* sheet = PropSheetBegin(s, title, "FILEPROFILE");
-    if (FileProfileSheetBuild(s, sheet, p, letter) == 0) {
-        FileProfileSheetApply(s, sheet, p);
-        return;
-    }
-    PropSheetFree(s, sheet);
-    FileProfileEditEnd(s);
+    if (PropSheet* sheet = FileProfileSheetBegin(s, letter, "FILEPROFILE"))
+        FileProfileSheetApply(s, sheet, s->fpEditProfile);
 }
 
 }  // namespace
+
+PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* sheetName) {
+    FileProfile* p = s->fpEditProfile;
+    if (!p) return nullptr;
+    char title[128];
+    snprintf(title, sizeof title, "File Profile %s", p->profileName);
+    PropSheet* sheet = PropSheetBegin(s, title, sheetName);
+    sheet->context = p;  // the profile stays the session's profile in editing
+    if (FileProfileSheetBuild(s, sheet, p, letter) == 0) return sheet;
+    PropSheetFree(s, sheet);
+    FileProfileEditEnd(s);
+    return nullptr;
+}
 
 void DlgFPRecfmFOpen(SessionContext* s) { SheetOpen(s, 'F'); }
 void DlgFPRecfmROpen(SessionContext* s) { SheetOpen(s, 'R'); }

@@ -27,6 +27,10 @@ void DlgFPRecfmVOpen(SessionContext* s);
 // Adds the rows of the format's sheet (letter F, R or V), then the edition's own rows of it: 0,
 // or -1 when any row was refused.
 int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof, char letter);
+// The sheet of the profile in editing for the record format (letter F, R or V), titled
+// "File Profile <name>", its context the profile, its rows added: the session's current sheet;
+// null without a profile in editing or when a row was refused (the profile then dropped).
+PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* sheetName);
 // Shows the sheet of the profile; its end (FileProfileSheetDone) stores the changed rows and
 // writes the profile, then frees the sheet and the profile in editing and pops the sheet's task.
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);

@@ -2,7 +2,6 @@
 // of the profile in editing shown on the panel, each change stored and written at once.
 #include "tobel/dlgfileprof_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -59,18 +58,7 @@ void ProfileDelete(SessionContext* s, int n, const std::string& name) {
 
 // The sheet of the profile in editing for a record format, shown when all its rows were added.
 void SheetOpen(SessionContext* s, char letter) {
-    FileProfile* p = s->fpEditProfile;
-    if (!p) return;
-    char title[128];
-    snprintf(title, sizeof title, "File Profile %s", p->profileName);
-    PropSheet* sheet = PropSheetBegin(s, title, "FILEPROF");
-    sheet->context = p;  // the profile stays the session's profile in editing
-    if (FileProfileSheetBuild(s, sheet, p, letter) != 0) {
-        PropSheetFree(s, sheet);
-        FileProfileEditEnd(s);
-        return;
-    }
-    CallPcmdExecute(s, "DIALOG PSLIST");
+    if (FileProfileSheetBegin(s, letter, "FILEPROF")) CallPcmdExecute(s, "DIALOG PSLIST");
 }
 
 }  // namespace
