@@ -373,11 +373,17 @@ void DialogListLcmdsClear(SessionContext* s) {
 }
 
 int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
-    const std::string var = "ZLISTLCMD." + std::to_string(n);
-    StrCopyField(out, size, VarGet(s, var.c_str()));
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", n);
+    char text[64];
+    StrCopyField(text, VarGet(s, var));
+    VarPut(s, var, "");
+    const char* p = text;
+    while (*p == ' ') p++;
+    StrCopyField(out, size, p);
+    for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
     StrUpper(out);
-    VarPut(s, var.c_str(), "");
-    return out[0] ? 1 : 0;
+    return out[0] != '\0';
 }
 
 int DialogListLcmdsCollect(SessionContext* s) {

@@ -14,15 +14,10 @@ passed=0
 
 te_start
 wait_for 20 caret_at "1,15" || fail "caret at $(caret_cell), not on the command field"
-run_te() {
-  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-  xdotool type --delay 30 "$1"
-  xdotool key Return
-}
 # Boxes the empty list may give are acknowledged.
 boxes_close() { local i; for i in 1 2 3; do box_shown || return 0; box_press Return; sleep 0.3; done; }
 
-run_te "DIALOG FAVORITES"
+enter_command "DIALOG FAVORITES"
 # The empty list says so in a box first.
 wait_for 20 box_shown || fail "the empty list said nothing"
 [[ $(box_text) == *"List is empty."* ]] || fail "the empty list said: $(box_text)"
@@ -30,7 +25,7 @@ boxes_close
 wait_for 20 title_is "Favorites" || fail "the Favorites dialog did not show: title '$(main_title)'"
 
 # New: the chooser titled "Set New Favorite"; the file typed there becomes the first favorite.
-run_te "New"
+enter_command "New"
 chooser() { xdotool search --onlyvisible --name '^Set New Favorite$' >/dev/null; }
 wait_for 20 chooser || fail "no file chooser titled 'Set New Favorite'"
 cw_id=$(xdotool search --onlyvisible --name '^Set New Favorite$' | head -1)

@@ -14,23 +14,18 @@ passed=0
 te_start
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
-run_te() {
-  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-  xdotool type --delay 30 "$1"
-  xdotool key Return
-}
 crlf() { printf '%s\r\n' "$@"; }
 filters=$opt/vynoptions.filters.txt
 
 # CLEARVYNFILTERS: the file holds All Files alone.
-run_te "CLEARVYNFILTERS"
+enter_command "CLEARVYNFILTERS"
 wait_for 20 eval '[[ -f $filters && $(cat "$filters") == "$(crlf "*.* All Files")" ]]' ||
   fail "$filters after CLEARVYNFILTERS: $(od -c "$filters" 2>/dev/null | head -3)"
 passed=$((passed + 1))
 
 # FILTERS: the second row's file types and description (fields 3 and 4) typed; ENTER writes both
 # filters.
-run_te "DIALOG FILTERS"
+enter_command "DIALOG FILTERS"
 wait_for 20 title_is "File Type Filters" || fail "the Filters dialog did not show: title '$(main_title)'"
 xdotool key Tab Tab Tab
 xdotool type --delay 20 "*.log;*.trc"
@@ -44,7 +39,7 @@ wait_for 20 eval '[[ $(cat "$filters") == "$(crlf "*.* All Files" "*.log;*.trc L
 passed=$((passed + 1))
 
 # FLISTOPTIONS: both bounds typed; the Flist group holds them and the dialog says when they apply.
-run_te "DIALOG FLISTOPTIONS"
+enter_command "DIALOG FLISTOPTIONS"
 wait_for 20 title_is "File List Options" || fail "the File List Options dialog did not show: '$(main_title)'"
 xdotool key Tab
 xdotool type --delay 20 "10"
@@ -60,7 +55,7 @@ passed=$((passed + 1))
 
 # FPTYPE: the User marker row, then the profile ZZT (panel row 6); D beside it deletes its file
 # and the list comes again without it.
-run_te "DIALOG FPTYPE"
+enter_command "DIALOG FPTYPE"
 wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show: '$(main_title)'"
 click_cell 6 2
 wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
