@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/histfile.h"
@@ -13,6 +12,7 @@
 #include "core/vars.h"
 #include "filelist/filescan.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/filerows_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
@@ -22,50 +22,7 @@ namespace {
 
 const int FAVORITE_SLOTS = 32;
 
-// A favorite as a row shows it: its slot, its directory (with the backslash) and its file name.
-struct Favorite {
-    int slot;
-    std::string dir, name;
-};
-
-// The favorites that name a file in a directory, in the rows' order: by file name without regard
-// to case, one of a name already placed directly after the first of that name.
-std::vector<Favorite> FavoritesOrdered() {
-    std::vector<Favorite> list;
-    for (int i = 0; i < FAVORITE_SLOTS; i++) {
-        const char* spec = Te()->favorites[i];
-        const char* slash = spec ? strrchr(spec, '\\') : nullptr;
-        if (!slash) continue;
-        Favorite f = {i, std::string(spec, slash + 1), slash + 1};
-        auto at = list.begin();
-        while (at != list.end() && _stricmp(at->name.c_str(), f.name.c_str()) < 0) ++at;
-        if (at != list.end() && !_stricmp(at->name.c_str(), f.name.c_str())) ++at;
-        list.insert(at, f);
-    }
-    return list;
-}
-
-// The width of the name column: the longest file name of the favorites, at most 64.
-int NameWidth() {
-    size_t width = 0;
-    for (int i = 0; i < FAVORITE_SLOTS; i++) {
-        const char* spec = Te()->favorites[i];
-        if (!spec || !*spec) continue;
-        const char* slash = strrchr(spec, '\\');
-        const size_t n = strlen(slash ? slash + 1 : spec);
-        if (n > width) width = n;
-    }
-    return width > static_cast<size_t>(FAVORITE_NAME_SHOWN) ? FAVORITE_NAME_SHOWN : static_cast<int>(width);
-}
-
-std::string RowText(const Favorite& f, int width) {
-    std::string name = f.name;
-    if (name.size() > static_cast<size_t>(FAVORITE_NAME_SHOWN)) name = name.substr(0, FAVORITE_NAME_SHOWN - 3) + "...";
-    if (name.size() < static_cast<size_t>(width)) name.append(width - name.size(), ' ');
-    return name + "  In: " + f.dir;
-}
-
-// MERGE: replaced by the session helpers' FavoriteAdd.
+// A favorite into the first empty slot and the file written; a full list says so (-1).
 int FavoriteAdd(SessionContext* s, const char* fileSpec) {
     for (char* slot : Te()->favorites) {
         if (!slot || slot[0]) continue;
@@ -95,24 +52,13 @@ std::string Verb(SessionContext* s, const char* command) {
 }  // namespace
 
 void DlgFavoritesOpenTe(SessionContext* s) {
-    const std::vector<Favorite> list = FavoritesOrdered();
-    const int width = NameWidth();
-    int n = 0;
-    for (const Favorite& f : list) VarPut(s, RowVar(++n).c_str(), RowText(f, width).c_str());
+    const int n = FileRowsWrite(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true);
     for (int i = n + 1; i <= FAVORITE_SLOTS; i++) VarPut(s, RowVar(i).c_str(), "");
-    VarPutInt(s, "Favorites.List.0", n);
-    VarPut(s, "Favorites.List.Top", "0");
     DialogRunTe(s, "FAVORITES");
 }
 
 int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    out[0] = '\0';
-    const std::vector<Favorite> list = FavoritesOrdered();
-    if (row < 1 || row > static_cast<int>(list.size())) return -1;
-    const Favorite& f = list[row - 1];
-    // The row must still be the one this favorite gives: the favorites have not changed under it.
-    if (RowText(f, NameWidth()) != VarGet(s, RowVar(row).c_str())) return -1;
-    return StrCopyField(out, size, Te()->favorites[f.slot]) == 0 ? 0 : (out[0] = '\0', -1);
+    return FileRowSpec(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true, row, out, size);
 }
 
 void DlgFavoritesCommitTe(SessionContext* s) {

@@ -5,11 +5,9 @@
 
 struct SessionContext;
 
-// Longest file name a Favorites row shows whole; a longer one is cut to 61 characters and "...".
-const int FAVORITE_NAME_SHOWN = 64;
-
 // DIALOG FAVORITES: Favorites.List rows ordered by file name (any case), each the name padded to
-// the longest one, two blanks, "In: " and the directory with its backslash.
+// the longest one (at most 64, a longer name cut), two blanks, "In: " and the directory with its
+// backslash (tobel/filerows_te.h).
 void DlgFavoritesOpenTe(SessionContext* s);
 // ENTER on FAVORITES: the first line command: B, E, I, P, V (S by ZRECENTMODE) hand the file to
 // the file services after going back; X removes it and shows the list again.
