@@ -606,6 +606,10 @@ int PropertyStore(SessionContext* s, FileProfile* p, const std::string& n, const
 int FileProfilePropertySet(SessionContext* s, FileProfile* p, const char* text) {
     const char* equals = strchr(text, '=');
     if (!equals) return -1;
+    if (p->saveEach && FileProfUsedByEdit(s, p->profileName)) {
+        MsgShowF(s, "", "File Profile '%s' can not be modified while in use.", p->profileName);
+        return 0;
+    }
     std::string name(text, equals - text);
     std::string value(equals + 1);
     if (value.size() > 255) value.resize(255);
@@ -613,6 +617,8 @@ int FileProfilePropertySet(SessionContext* s, FileProfile* p, const char* text) 
     if (const char* error = TabStopsError(p))
         MsgShowF(s, "", "File Profile:  %s\nField:  TabKeyStopsAt\nError:  %s", p->profileName, error);
     ConsistencyRest(s, p);
+    if (p->saveEach && rc == 0 && FileProfWrite(s, p, 0) != 0)
+        MsgShowF(s, "", "File Profile '%s' could not be written.", p->profileName);
     return rc;
 }
 

@@ -36,7 +36,8 @@ PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* she
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);
 void FileProfileSheetDone(SessionContext* s, PropSheet* sheet);
 // Stores "Name=value" into the profile and runs the consistency pass: 0 when the name is a
-// property (its value may still be refused with a message), -1 when it names none.
+// property (its value may still be refused with a message), -1 when it names none. A profile
+// marked saveEach is written at once, and left as it is while an open edit uses it (said so).
 int FileProfilePropertySet(SessionContext* s, FileProfile* prof, const char* text);
 // 1 when the text is an even number of hexadecimal digits (the empty text passes), else 0 after
 // a message.

@@ -1,7 +1,6 @@
 // TobelEdition's Favorites and FileOpen dialogs.
 #include "tobel/dlgfavorites_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 

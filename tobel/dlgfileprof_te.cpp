@@ -2,14 +2,12 @@
 // of the profile in editing shown on the panel, each change stored and written at once.
 #include "tobel/dlgfileprof_te.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/ossvc.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
@@ -57,8 +55,11 @@ void ProfileDelete(SessionContext* s, int n, const std::string& name) {
 }
 
 // The sheet of the profile in editing for a record format, shown when all its rows were added.
+// Each change is written at once; while an edit uses the profile none is taken.
 void SheetOpen(SessionContext* s, char letter) {
-    if (FileProfileSheetBegin(s, letter, "FILEPROF")) CallPcmdExecute(s, "DIALOG PSLIST");
+    if (!FileProfileSheetBegin(s, letter, "FILEPROF")) return;
+    s->fpEditProfile->saveEach = 1;
+    CallPcmdExecute(s, "DIALOG PSLIST");
 }
 
 }  // namespace
@@ -123,17 +124,4 @@ void DlgFPRecfmVOpenTe(SessionContext* s) { SheetOpen(s, 'V'); }
 
 int FileProfRulerPropertyAdd(SessionContext* s, FileProfile* prof) {
     return PropertyAdd(s, s->propSheet, "Ruler", "bool", prof->BOOLruler ? "TRUE" : "FALSE");
-}
-
-int FileProfSheetApplyTe(SessionContext* s, const char* text) {
-    FileProfile* p = s->fpEditProfile;
-    if (!p) return 1;
-    if (FileProfUsedByEdit(s, p->profileName)) {
-        MsgShowTeF(s, "", "File Profile '%s' can not be modified while in use.", p->profileName);
-        return 1;
-    }
-    const int rc = FileProfilePropertySet(s, p, text);
-    if (rc == 0 && FileProfWrite(s, p, 0) != 0)
-        MsgShowTeF(s, "", "File Profile '%s' could not be written.", p->profileName);
-    return rc;
 }

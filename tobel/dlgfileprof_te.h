@@ -15,13 +15,10 @@ void DlgFPTypeOpenTe(SessionContext* s);
 // stops the walk and shows the list again; a commit without a command says so.
 void DlgFPTypeCommitTe(SessionContext* s);
 // DIALOG FPRECFMF / FPRECFMR / FPRECFMV: the sheet of the profile in editing for that record
-// format, shown as the property-sheet panel; nothing without a profile in editing.
+// format, shown as the property-sheet panel, each change written at once (none while an open
+// edit uses the profile); nothing without a profile in editing.
 void DlgFPRecfmFOpenTe(SessionContext* s);
 void DlgFPRecfmROpenTe(SessionContext* s);
 void DlgFPRecfmVOpenTe(SessionContext* s);
 // The sheet's Ruler row (a boolean from the profile's ruler flag): PropertyAdd's result.
 int FileProfRulerPropertyAdd(SessionContext* s, FileProfile* prof);
-// One changed row of the sheet ("name=value") stored into the profile in editing and the profile
-// file written at once: 0, -1 for a name that is no property, 1 when the profile is in use by an
-// open edit (said so, nothing changed) or none is in editing.
-int FileProfSheetApplyTe(SessionContext* s, const char* text);

@@ -157,22 +157,22 @@ TEST_F(ProfileList, SheetWithRulerRowWrittenAtEachChange) {
 
     InUse("TXT");
     Ui().messages.clear();
-    EXPECT_EQ(FileProfSheetApplyTe(s, "Ruler=TRUE"), 1);
+    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=TRUE"), 0);
     EXPECT_EQ(Said(), "File Profile 'TXT' can not be modified while in use.");
     EXPECT_EQ(FileRead(user + "\\VynFileProf.TXT.txt"), before);
     EXPECT_FALSE(s->fpEditProfile->BOOLruler);
     TaskFreeTop(s);
 
-    EXPECT_EQ(FileProfSheetApplyTe(s, "Ruler=TRUE"), 0);
-    EXPECT_EQ(FileProfSheetApplyTe(s, "Lock=TRUE"), 0);
-    EXPECT_EQ(FileProfSheetApplyTe(s, "NoSuchRow=1"), -1);
+    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=TRUE"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Lock=TRUE"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "NoSuchRow=1"), -1);
     const std::string written = FileRead(user + "\\VynFileProf.TXT.txt");
     EXPECT_NE(written.find("BOOLlock=TRUE\r\nBOOLruler=TRUE\r\n"), std::string::npos) << written;
     FileProfile* back = FileProfRead(s, "TXT");
     EXPECT_TRUE(back->BOOLruler);
     EXPECT_EQ(back->Recfm, 'F');
     FileProfFree(back);
-    EXPECT_EQ(FileProfSheetApplyTe(s, "Ruler=no"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=no"), 0);
     EXPECT_EQ(FileRead(user + "\\VynFileProf.TXT.txt").find("BOOLruler"), std::string::npos);
 }
 
