@@ -2,6 +2,7 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct EditRecord;
 struct FileProfile;
 struct OptKeyword;
 struct SessionContext;
@@ -16,14 +17,24 @@ struct EditionRecord {
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
     const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
                                      // written, %s the group ("Unable to write option file:\n%s")
+    // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
+    // group and written after its shared rows (null: none); the Display and Flist groups below.
+    const OptKeyword* miscRows;
+    int miscRowCount;
+    const OptKeyword* editorRows;
+    int editorRowCount;
+    // This edition's own forms of shared commands (null: the shared one).
+    // DATALINE text: one data line holding the text (null: EditDataLineCmd).
+    int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
+    // and shows the current task again (null: TagSourceLaunch).
+    int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
     const char* decryptModeVar;      // the variable naming how a decrypted file opens (Edit, View or
                                      // Browse); null: "ZDECRYPTMODE"
-    const OptKeyword* displayOwn;    // the edition's own rows of the Display option group, read and
-    int displayOwnCount;             // written after the shared rows (null: none)
-    const OptKeyword* miscOwn;       // the same for the Misc option group
-    int miscOwnCount;
-    const OptKeyword* flistOwn;      // the same for the Flist option group
-    int flistOwnCount;
+    const OptKeyword* displayRows;   // the same for the Display option group
+    int displayRowCount;
+    const OptKeyword* flistRows;     // the same for the Flist option group
+    int flistRowCount;
     // Adds the edition's own rows of a file profile's sheet to the sheet being built (after the
     // shared rows): 0, or -1 when a row was refused. Null: none.
     int (*profileSheetRowsAdd)(SessionContext* s, FileProfile* prof);

@@ -57,15 +57,24 @@ static const OptKeyword kEditor[] = {
     {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE", "TRUE|FALSE"},
 };
 
-void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
-void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, OPT_COUNT(kEditor)); }
-
-// A group's shared rows followed by the running edition's own rows of it.
-static std::vector<OptKeyword> RowsWithEdition(const OptKeyword* shared, int count, const OptKeyword* own,
-                                               int ownCount) {
+// A group's shared rows followed by the rows the running edition adds to it.
+static std::vector<OptKeyword> RowsWith(const OptKeyword* shared, int count, const OptKeyword* own, int ownCount) {
     std::vector<OptKeyword> rows(shared, shared + count);
     if (own) rows.insert(rows.end(), own, own + ownCount);
     return rows;
+}
+
+static std::vector<OptKeyword> EditorRows() {
+    return RowsWith(kEditor, OPT_COUNT(kEditor), Edition().editorRows, Edition().editorRowCount);
+}
+
+void OptEditorRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsRead(s, "Editor", rows.data(), (int)rows.size(), nullptr);
+}
+void OptEditorWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsWrite(s, "Editor", rows.data(), (int)rows.size());
 }
 
 // ---- Flist ----
@@ -101,7 +110,7 @@ static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* v
 }
 
 static std::vector<OptKeyword> FlistRows() {
-    return RowsWithEdition(kFlist, OPT_COUNT(kFlist), Edition().flistOwn, Edition().flistOwnCount);
+    return RowsWith(kFlist, OPT_COUNT(kFlist), Edition().flistRows, Edition().flistRowCount);
 }
 
 void OptFlistRead(SessionContext* s) {
@@ -173,7 +182,7 @@ static const OptKeyword kDisplay[] = {
 };
 
 static std::vector<OptKeyword> DisplayRows() {
-    return RowsWithEdition(kDisplay, OPT_COUNT(kDisplay), Edition().displayOwn, Edition().displayOwnCount);
+    return RowsWith(kDisplay, OPT_COUNT(kDisplay), Edition().displayRows, Edition().displayRowCount);
 }
 
 void OptDisplayRead(SessionContext* s) {
@@ -220,12 +229,12 @@ static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* va
 }
 
 static std::vector<OptKeyword> MiscRows() {
-    return RowsWithEdition(kMisc, OPT_COUNT(kMisc), Edition().miscOwn, Edition().miscOwnCount);
+    return RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
 }
 
 void OptMiscRead(SessionContext* s) {
     const std::vector<OptKeyword> rows = MiscRows();
-    OptKeywordsRead(s, "Misc", rows.data(), static_cast<int>(rows.size()), OptMiscLine);
+    OptKeywordsRead(s, "Misc", rows.data(), (int)rows.size(), OptMiscLine);
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
@@ -243,7 +252,7 @@ void OptMiscWrite(SessionContext* s) {
     bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
     for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
         OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
-    if (Edition().miscOwn) OptKeywordLinesWrite(s, w.stream, Edition().miscOwn, Edition().miscOwnCount);
+    if (Edition().miscRows) OptKeywordLinesWrite(s, w.stream, Edition().miscRows, Edition().miscRowCount);
     OptFileWriteClose(s, "Misc", &w);
 }
 

@@ -30,8 +30,8 @@ void OptFlistRead(SessionContext* s);
 void OptFlistWrite(SessionContext* s);
 void OptGeneralRead(SessionContext* s);
 void OptGeneralWrite(SessionContext* s);
-// The Display, Misc and Flist groups hold the shared rows and then the running edition's own rows
-// of them (EditionRecord::displayOwn, miscOwn, flistOwn).
+// The Display, Editor, Misc and Flist groups hold the shared rows and then the running edition's
+// own rows of them (EditionRecord::displayRows, editorRows, miscRows, flistRows).
 void OptDisplayRead(SessionContext* s);
 void OptDisplayColorsRead(SessionContext* s);
 void OptDisplayColorsWrite(SessionContext* s);
@@ -134,4 +134,6 @@ typedef void (*StoredObjMarkerMake)(const char* dir, int location, char* row, si
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
                         const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake = nullptr,
                         StoredObjMarkerMake markerMake = nullptr);
+// A marker maker for lists that show each directory as "<In: DIR>" (the directory upper-cased).
+void StoredObjMarkerIn(const char* dir, int location, char* row, size_t size);
 void ProductBanner(SessionContext* s, char* out, size_t size);

@@ -129,13 +129,13 @@ std::string ActionName(const char* value) {
 }  // namespace
 
 void DlgEnterKeyOpen(SessionContext* s) {
-    for (int i = 0; i < kMiscRowCountTe; i++) VarPut(s, EnterKeyField(i).c_str(), ActionKeySlot(i));
+    for (int i = 0; i < ACTION_KEYS; i++) VarPut(s, EnterKeyField(i).c_str(), ActionKeySlot(i));
     DialogRunTe(s, "enterkey");
 }
 
 void DlgEnterKeyCommit(SessionContext* s) {
     bool submitting = false;
-    for (int i = 0; i < kMiscRowCountTe; i++) {
+    for (int i = 0; i < ACTION_KEYS; i++) {
         const std::string action = ActionName(VarGet(s, EnterKeyField(i).c_str()));
         VarPut(s, kMiscRowsTe[i].var, action.c_str());
         StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, action.c_str());

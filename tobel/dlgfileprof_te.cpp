@@ -54,11 +54,19 @@ void ProfileDelete(SessionContext* s, int n, const std::string& name) {
     ListAgain(s);
 }
 
-// The sheet of the profile in editing for a record format, shown when all its rows were added.
-// Each change is written at once; while an edit uses the profile none is taken.
+// A profile a sheet holds, freed with the sheet.
+void ProfileFree(void* p) { FileProfFree(static_cast<FileProfile*>(p)); }
+
+// The sheet of the profile in editing for a record format, shown when all its rows were added. The
+// sheet holds the profile from then on (freed with it, and another can be taken into editing);
+// each change is written at once, none while an edit uses the profile.
 void SheetOpen(SessionContext* s, char letter) {
-    if (!FileProfileSheetBegin(s, letter, "FILEPROF")) return;
-    s->fpEditProfile->saveEach = 1;
+    PropSheet* sheet = FileProfileSheetBegin(s, letter, "FILEPROF");
+    if (!sheet) return;
+    FileProfile* p = s->fpEditProfile;
+    s->fpEditProfile = nullptr;
+    p->saveEach = 1;
+    sheet->contextFree = ProfileFree;
     CallPcmdExecute(s, "DIALOG PSLIST");
 }
 

@@ -4,21 +4,26 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/options.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
+#include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
+// The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
+// rows are with its option reading, tobel/options_te.h).
+static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
+
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'",
-    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kMiscRowsTe, kMiscRowCountTe, kFlistRowsTe, kFlistRowCountTe,
-    FileProfRulerPropertyAdd,
+    "Unable to write option file '%s'", kMiscRowsTe, kMiscRowCountTe, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
+    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kFlistRowsTe, kFlistRowCountTe, FileProfRulerPropertyAdd,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "tobel/clrscheme.h"
 #include "tobel/colours.h"
+#include "tobel/edoptions_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/paint.h"
 #include "tobel/startup_te.h"
@@ -41,6 +42,7 @@ const OptKeyword kMiscRowsTe[] = {
     {"ACTIONKEY.CTRLENTER", "ZACTIONKEY.CTRLEnter", "CarriageReturn", nullptr},
     {"ACTIONKEY.NUMKEYPADENTER", "ZACTIONKEY.NumKeypadEnter", "3270Enter", nullptr},
     {"ACTIONKEY.NUMKEYPADPLUS", "ZACTIONKEY.NumKeypadPlus", "Plus", nullptr},
+    {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
 };
 const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
 
@@ -91,14 +93,13 @@ char* ActionKeySlot(int i) {
     TobelSession* t = Te();
     char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
                              t->numPlusAction};
-    static_assert(sizeof actions / sizeof actions[0] == sizeof kMiscRowsTe / sizeof kMiscRowsTe[0],
-                  "one Misc row per action key");
-    assert(i >= 0 && i < kMiscRowCountTe);
+    static_assert(sizeof actions / sizeof actions[0] == ACTION_KEYS, "one Misc row per action key");
+    assert(i >= 0 && i < ACTION_KEYS);
     return actions[i];
 }
 
 void ActionKeysLoad(SessionContext* s) {
-    for (int i = 0; i < kMiscRowCountTe; i++) {
+    for (int i = 0; i < ACTION_KEYS; i++) {
         const char* v = VarGet(s, kMiscRowsTe[i].var);
         if (*v) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, v);
     }
@@ -121,10 +122,16 @@ void MiscRead(SessionContext* s) {
     ActionKeysLoad(s);
 }
 void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
+// The Editor group, its pop-up command list split into the numbered commands.
+void EditorRead(SessionContext* s) {
+    OptEditorRead(s);
+    const std::string popup = VarGet(s, "ZEDIT.POPUP");
+    PopupCmdsSet(s, popup.c_str());
+}
 
 // Every option group, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
-    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       OptEditorRead,
+    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       EditorRead,
     FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
     OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
     CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
@@ -132,8 +139,10 @@ void (*const kGroupReaders[])(SessionContext*) = {
 
 // The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
 // checks, written so that the next start finds it.
+const char kBuiltInScheme[] = "3270BLUE";
+
 void SchemeBuiltInSet(SessionContext* s) {
-    VarPut(s, "ZCOLORSCHEME", "3270BLUE");
+    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
     PaletteDefaultsTe(s);
     const ColorSelectorSet elements = SchemeElementSet();
     for (int e = 0; e < ELEM_COUNT; e++) {
@@ -216,10 +225,18 @@ int OptionsLoadTe(SessionContext* s) {
                           "ZCONVERT.TERMINATOR.NEW"})
         VarPersistentDefault(s, v, nullptr);
 
-    // The colour scheme, else the built-in one.
-    const std::string scheme = VarGet(s, "ZCOLORSCHEME");
-    if (ClrSchemeRead(s, scheme.c_str()) != 0 && (scheme == "3270BLUE" || ClrSchemeRead(s, "3270BLUE") != 0))
-        SchemeBuiltInSet(s);
+    // The colour scheme over the built-in one, else 3270BLUE, else the built-in one written as
+    // 3270BLUE. The built-in scheme's file is only looked for: at the first start there is none yet,
+    // and nothing needs saying.
+    PaletteDefaultsTe(s);
+    SchemeElementsDefault();
+    std::string scheme = VarGet(s, "ZCOLORSCHEME");
+    if (scheme.empty()) scheme = kBuiltInScheme;
+    bool read = false;
+    if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
+    if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
+        read = ClrSchemeRead(s, kBuiltInScheme) == 0;
+    if (!read) SchemeBuiltInSet(s);
 
     SessionCompareDefaults(s);
     return persistent;

@@ -148,6 +148,10 @@ TEST_F(ProfileList, SheetWithRulerRowWrittenAtEachChange) {
     Dialog("FPRECFMF");
     PropSheet* sheet = s->propSheet;
     ASSERT_NE(sheet, nullptr) << Said();
+    EXPECT_EQ(Top(), "dialog:PSLIST") << "the sheet is shown on the panel";
+    EXPECT_EQ(s->fpEditProfile, nullptr) << "the sheet holds the profile now";
+    FileProfile* edited = static_cast<FileProfile*>(sheet->context);
+    ASSERT_NE(edited, nullptr);
     EXPECT_STREQ(sheet->name, "FILEPROF");
     EXPECT_NE(std::string(sheet->title).find("File Profile TXT"), std::string::npos) << sheet->title;
     EXPECT_STREQ(sheet->tail->name, "Ruler");
@@ -157,22 +161,22 @@ TEST_F(ProfileList, SheetWithRulerRowWrittenAtEachChange) {
 
     InUse("TXT");
     Ui().messages.clear();
-    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=TRUE"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, edited, "Ruler=TRUE"), 0);
     EXPECT_EQ(Said(), "File Profile 'TXT' can not be modified while in use.");
     EXPECT_EQ(FileRead(user + "\\VynFileProf.TXT.txt"), before);
-    EXPECT_FALSE(s->fpEditProfile->BOOLruler);
+    EXPECT_FALSE(edited->BOOLruler);
     TaskFreeTop(s);
 
-    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=TRUE"), 0);
-    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Lock=TRUE"), 0);
-    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "NoSuchRow=1"), -1);
+    EXPECT_EQ(FileProfilePropertySet(s, edited, "Ruler=TRUE"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, edited, "Lock=TRUE"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, edited, "NoSuchRow=1"), -1);
     const std::string written = FileRead(user + "\\VynFileProf.TXT.txt");
     EXPECT_NE(written.find("BOOLlock=TRUE\r\nBOOLruler=TRUE\r\n"), std::string::npos) << written;
     FileProfile* back = FileProfRead(s, "TXT");
     EXPECT_TRUE(back->BOOLruler);
     EXPECT_EQ(back->Recfm, 'F');
     FileProfFree(back);
-    EXPECT_EQ(FileProfilePropertySet(s, s->fpEditProfile, "Ruler=no"), 0);
+    EXPECT_EQ(FileProfilePropertySet(s, edited, "Ruler=no"), 0);
     EXPECT_EQ(FileRead(user + "\\VynFileProf.TXT.txt").find("BOOLruler"), std::string::npos);
 }
 
