@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # TobelEdition's filter, File List option and file profile dialogs on the panel, each checked by
 # the file it writes: CLEARVYNFILTERS leaves one filter; a filter added in the FILTERS dialog is
-# written after it, its "/" a blank; the find bounds of FLISTOPTIONS go to the Flist group; D
-# beside a profile in the FPTYPE list deletes that profile's file.
+# written after it, its "/" a blank; the find bounds of FLISTOPTIONS go to the Flist group; a row
+# of a profile's sheet, opened by E in the FPTYPE list, is written to the profile file; D beside
+# the profile deletes its file.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -53,10 +54,32 @@ box_press Return
 grep -q $'^BOUNDS 10 72\r$' "$opt/vynoptions.flist.txt" || fail "no bounds in $(cat "$opt/vynoptions.flist.txt")"
 passed=$((passed + 1))
 
-# FPTYPE: the User marker row, then the profile ZZT (panel row 6); D beside it deletes its file
-# and the list comes again without it.
+# FPTYPE: the User marker row, then the profile ZZT (panel row 6). E beside it shows its sheet;
+# its third row (AnnotationWidth) changed in the number editor is written to the profile file.
+prof=$opt/VynFileProf.ZZT.txt
 enter_command "DIALOG FPTYPE"
 wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show: '$(main_title)'"
+click_cell 6 2
+wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
+xdotool type e
+xdotool key Return
+wait_for 20 title_is "File Profile ZZT" || fail "E showed no sheet: title '$(main_title)'"
+wait_for 10 caret_at "$field" || fail "the sheet left the caret at $(caret_cell)"
+xdotool key Tab Tab Tab
+xdotool type e
+xdotool key Return
+wait_for 20 title_is "Number Property" || fail "E on AnnotationWidth opened no number editor: '$(main_title)'"
+xdotool key Tab
+xdotool type --delay 20 "12"
+xdotool key Return
+wait_for 20 eval 'tr -d "\r" < "$prof" | grep -qx "AnnotationWidth=12"' || fail "the profile holds: $(cat "$prof")"
+tr -d '\r' < "$prof" | grep -qx "Recfm=FIXED" || fail "the profile lost its record format: $(cat "$prof")"
+wait_for 20 title_is "File Profile ZZT" || fail "the sheet did not come back: '$(main_title)'"
+passed=$((passed + 1))
+
+# D beside the profile deletes its file and the list comes again without it.
+enter_command "DIALOG FPTYPE"
+wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show again: '$(main_title)'"
 click_cell 6 2
 wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
 xdotool type d
