@@ -57,12 +57,16 @@ passed=$((passed + 1))
 # FPTYPE: the User marker row, then the profile ZZT (panel row 6). E beside it shows its sheet;
 # its third row (AnnotationWidth) changed in the number editor is written to the profile file.
 prof=$opt/VynFileProf.ZZT.txt
-enter_command "DIALOG FPTYPE"
-wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show: '$(main_title)'"
-click_cell 6 2
-wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
-xdotool type e
-xdotool key Return
+# profile_lcmd LETTER: the list shown, the letter typed beside ZZT and entered.
+profile_lcmd() {
+  enter_command "DIALOG FPTYPE"
+  wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show: '$(main_title)'"
+  click_cell 6 2
+  wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
+  xdotool type "$1"
+  xdotool key Return
+}
+profile_lcmd e
 wait_for 20 title_is "File Profile ZZT" || fail "E showed no sheet: title '$(main_title)'"
 wait_for 10 caret_at "$field" || fail "the sheet left the caret at $(caret_cell)"
 xdotool key Tab Tab Tab
@@ -78,13 +82,8 @@ wait_for 20 title_is "File Profile ZZT" || fail "the sheet did not come back: '$
 passed=$((passed + 1))
 
 # D beside the profile deletes its file and the list comes again without it.
-enter_command "DIALOG FPTYPE"
-wait_for 20 title_is "File Profiles" || fail "the File Profiles dialog did not show again: '$(main_title)'"
-click_cell 6 2
-wait_for 10 caret_at "6,2" || fail "a click on the line-command field left the caret at $(caret_cell)"
-xdotool type d
-xdotool key Return
-wait_for 20 test ! -e "$opt/VynFileProf.ZZT.txt" || fail "D left the profile's file"
+profile_lcmd d
+wait_for 20 test ! -e "$prof" || fail "D left the profile's file"
 wait_for 10 title_is "File Profiles" || fail "the list did not come again: '$(main_title)'"
 passed=$((passed + 1))
 
