@@ -11,6 +11,7 @@ const EditionRecord kEditionKalver = {
     "Unable to write option file:\n%s",  // an option file that cannot be written
     nullptr, 0, nullptr, 0,          // no option rows of its own
     nullptr, nullptr,                // the shared DATALINE and TAGFIND launch
+    nullptr, nullptr, 0, nullptr, 0, nullptr,  // ZDECRYPTMODE, no rows or profile rows of its own
     ".Labels",                       // labels side file
     0,                               // line-command conflicts by verb and pending kind
     0,                               // MU/MUU refused

@@ -399,13 +399,13 @@ void FileWrite(const std::string& path, const std::string& text) {
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
     "Unable to write option file:\n%s", nullptr, 0, nullptr, 0, nullptr, nullptr,
-    ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only", "BROWSE05",
+    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only", "BROWSE05",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", nullptr, 0, nullptr, 0, nullptr, nullptr,
-    ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.", "SXCLUDE: only allowed to exclude whole lines, ignored.",
-    "SELECT225",
+    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.",
+    "SXCLUDE: only allowed to exclude whole lines, ignored.", "SELECT225",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
