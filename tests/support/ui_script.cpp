@@ -399,7 +399,8 @@ void FileWrite(const std::string& path, const std::string& text) {
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
     "Unable to write option file:\n%s", nullptr, 0, nullptr, 0, nullptr, nullptr,
-    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only", "BROWSE05",
+    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only",
+    "BROWSE05",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
