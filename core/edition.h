@@ -2,6 +2,9 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct PcmdHistoryRules;
+struct MsgForm;
+
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
     const char* optionsFolder;       // the folder under "Vyn-Options" in the profile folders ("Kalver")
@@ -10,6 +13,10 @@ struct EditionRecord {
     const char* titleWord;           // the main window's caption while nothing is open ("Kalver Edition")
     const char* earlierVersionDir;   // the folder of an earlier version's options under ProgramData,
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
+    const PcmdHistoryRules* pcmdHistory;  // what the command history keeps (core/history.h); null:
+                                          // the shared rules, kPcmdHistoryRules
+    const MsgForm* sortFieldRefusals;     // the five refusals of a SORT field, in the order they
+                                          // are checked (editcmd/sort.h); null: the shared ones
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

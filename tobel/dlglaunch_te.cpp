@@ -32,6 +32,7 @@
 #include "dialogs/aliasdlg.h"
 #include "shell/dispatch.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/help_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -43,6 +44,7 @@ namespace {
 enum OpenKind {
     OPEN_NONE,     // not opened through DIALOG
     OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
+    OPEN_OWN,      // this edition's opener (it shows the dialog)
     OPEN_STEP,     // shows the definition with the shared commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
@@ -56,6 +58,7 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_OWN,     // this edition's commit step
 };
 
 struct DialogRow {
@@ -63,7 +66,7 @@ struct DialogRow {
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_OWN: the commit
     CommitKind enter;
 };
 
@@ -94,6 +97,9 @@ void PrimeOptMenuBarVars(SessionContext* s) {
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
+#define OWN(n, open, commit) {n, open ? OPEN_OWN : OPEN_NONE, nullptr, open, commit, COMMIT_OWN}
+
+void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -127,8 +133,9 @@ const DialogRow kDialogs[] = {
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
-    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER},
-    LATER("HELPTOC"), LATER("HEXIN"),
+    OWN("HELPMEMBERLIST", nullptr, HelpMemberListSelect),  // shown by the HELP command's lists
+    OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
+    LATER("HEXIN"),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE},
     LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
     LATER("LOCATE"),
@@ -157,7 +164,8 @@ const DialogRow kDialogs[] = {
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
-    LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
+    LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"),
+    OWN("TOCFIND", HelpTocFindOpen, TocFindCommit),
     LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),
     STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
     LATER("VAREDIT"), LATER("VARFIND"), LATER_OPEN_ONLY("VARNEW"), LATER("VARS"),
@@ -170,6 +178,7 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -207,7 +216,8 @@ int DialogLaunch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->open) {
-    case OPEN_SHARED: r->opener(s); break;
+    case OPEN_SHARED:
+    case OPEN_OWN: r->opener(s); break;
     case OPEN_STEP:
         if (r->opener) r->opener(s);
         DialogOpen(s, r->definition, r->commit);
@@ -245,6 +255,7 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         BackWhenDone(s, upper);
         break;
     case COMMIT_BACK: PanelBack(s); break;
+    case COMMIT_OWN: r->commit(s); break;
     case COMMIT_DLGTEST: {
         std::string next = VarGet(s, "DlgTest.Name");
         if (!next.empty()) DialogRunTe(s, next.c_str());

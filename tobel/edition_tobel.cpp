@@ -3,16 +3,28 @@
 
 #include <cstring>
 
+#include "core/history.h"
 #include "core/memory.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
 #include "tobel/panel.h"
+#include "tobel/sort_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
+// The command history keeps lines of 2 to 1023 characters, line numbers too; SWAPBACK alone joins
+// the verbs that are typed again rather than recalled, and CMDHISTORYSAVE is never kept (the cipher
+// verbs never are, in either edition).
+static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",  "END",   "HELP",
+                                         "LEFT",     "PASTE",  "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
+                                         "RIGHT",    "RPCMD",  "SPLIT",  "SWAP",  "SWAPBACK", "UP", nullptr};
+static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
+static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
+
 static const EditionRecord kTobel = {
-    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
+    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\", &kHistory,
+    kSortFieldRefusalsTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

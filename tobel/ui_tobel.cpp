@@ -13,10 +13,13 @@
 #include "core/vars.h"
 #include "tobel/flistte.h"
 #include "tobel/dlglaunch_te.h"
+#include "shell/dispatch.h"
 #include "shell/win32/mainwindow.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
+#include "tobel/macro_te.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
@@ -114,6 +117,12 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
-    // Installed after the shared calls: the shared message display's short messages go to the row.
+    // Macros: one at a time (dialogs do not wait), with this edition's service calls.
+    g_ui.serviceCall = VynServiceCallTe;
+    g_ui.nestedMacrosRefused = 1;
+    g_pcmdSwitches.macro = MacroRunTe;
+    // Installed after the shared calls: the shared message display's short messages go to the row,
+    // and the title names the panel shown while PANELID is on.
     g_calls.statusMsgShow = TeShortMessageShow;
+    g_calls.mainTitleUpdate = MainTitleUpdateTe;
 }
