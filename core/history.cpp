@@ -211,18 +211,23 @@ void FileHistoryLoad(SessionContext* s) {
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) StrCopyField(s->fileHistory[i], 256, fresh[i]);
 }
 
+int MruListAdd(char** slots, const char* text, int count, size_t size) {
+    assert(slots && text && count >= 1);
+    int at = count - 1, found = 0;
+    for (int i = 0; i < count && !found; i++)
+        if (_stricmp(slots[i], text) == 0) at = i, found = 1;
+    if (found && at == 0) return 0;
+    char* moved = slots[at];
+    memmove(slots + 1, slots, static_cast<size_t>(at) * sizeof *slots);
+    slots[0] = moved;
+    StrCopyField(moved, size, text);  // in the form given
+    return 1;
+}
+
 void FileHistoryRecord(SessionContext* s, const char* fullName) {
     if (!fullName || !fullName[0]) return;
     FileHistoryLoad(s);
-    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-        if (_stricmp(s->fileHistory[i], fullName) != 0) continue;
-        if (i == 0) return;
-        EntryRemove(s->fileHistory, i + 1);
-        break;
-    }
-    EntryShift(s->fileHistory);
-    StrCopyField(s->fileHistory[0], 256, fullName);
-    BufsWrite(s, s->fileHistory, kFileHistoryName);
+    if (MruListAdd(s->fileHistory, fullName, VYN_HISTORY_ENTRIES)) BufsWrite(s, s->fileHistory, kFileHistoryName);
 }
 
 void FileHistoryRemove(SessionContext* s, const char* fullName) {

@@ -44,6 +44,12 @@ void PcmdHistoryShift(SessionContext* s);
 void PcmdHistorySave(SessionContext* s, const char* parameter);
 void PcmdHistoryRestore(SessionContext* s, const char* parameter);
 
+// Puts text at the top of count slots of size bytes: a slot equal to it (case ignored) moves to the
+// top, in the form given, the slots above it down by one; without one, the last slot's buffer takes
+// the text and moves to the top (the oldest entry is lost). 1 when the slots changed, 0 when the
+// text was on top already (its first form stays).
+int MruListAdd(char** slots, const char* text, int count, size_t size = 256);
+
 // Reads the shared file history anew; entries the file no longer holds are dropped. A file that
 // cannot be read leaves the history as it was.
 void FileHistoryLoad(SessionContext* s);

@@ -37,6 +37,7 @@
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
+#include "tobel/session_te.h"
 
 namespace {
 
@@ -205,8 +206,7 @@ int DialogRunShownTe(SessionContext* s, const char* name) {
 
 int DialogLaunch(SessionContext* s, const char* name) {
     if (Te()->userDialog) {
-        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                   "Not allowed to launch an Vyn dialog");
+        UserDialogBlockedMsg(s, "Not allowed to launch an Vyn dialog");
         return -1;
     }
     char upper[32];

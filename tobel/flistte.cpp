@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -26,6 +27,7 @@
 #include "tobel/flistpanel_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -132,15 +134,7 @@ static void FilesFilter(FList* fl) {
 
 void FListHistoryAdd(char** buffers, int count, const char* text) {
     if (!buffers || !buffers[0] || !text || !*text) return;
-    int at = count - 1;
-    for (int i = 0; i < count; ++i)
-        if (buffers[i] && _stricmp(buffers[i], text) == 0) {
-            at = i;
-            break;
-        }
-    for (int i = at; i > 0; --i)
-        if (buffers[i] && buffers[i - 1]) StrCopyField(buffers[i], VYN_PATH_MAX, buffers[i - 1]);
-    StrCopyField(buffers[0], VYN_PATH_MAX, text);
+    MruListAdd(buffers, text, count, VYN_PATH_MAX);
 }
 
 void DirEntryStatRefresh(DirEntry* e) {
@@ -249,8 +243,7 @@ static bool DriveRooted(const char* p) {
 
 void FListLaunchTe(SessionContext* s) {
     if (Te()->userDialog) {
-        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                   "Not allowed to launch a File List");
+        UserDialogBlockedMsg(s, "Not allowed to launch a File List");
         return;
     }
     char path[VYN_PATH_MAX];

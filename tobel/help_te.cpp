@@ -48,6 +48,8 @@ void HelpTocShowTe(SessionContext* s) {
 }
 
 void HelpTocSelectTe(SessionContext* s) {
+    // Opened by the shared HELP command, the contents' answer is awaited by no one here.
+    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
     const long n = VarGetInt(s, "HelpTOC.List.0");
     for (long i = 1; i <= n; i++) {
         std::string command = VarGet(s, LcmdVar(static_cast<int>(i)).c_str());

@@ -142,38 +142,35 @@ static void EntryShow(SessionContext* s, PanelStackEntry* entry) {
     PanelBack(s);
 }
 
-void TaskSwapDirect(SessionContext* s, const char* operand) {
-    const std::string spec = OperandUnquoted(operand);
-    if (spec.empty()) {
-        MsgShowTe(s, "SESSION28", "SWAPDIRECT requires one parameter:\n\nP1 = file specification");
-        EntryShow(s, nullptr);
-        return;
-    }
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
+// SWAPDIRECT and SWAPFLIST: the first entry the operand names (matches(entry, name)) is shown;
+// without an operand the refusal, and the panel below the top one again.
+template <typename Matches>
+static void SwapTo(SessionContext* s, const char* operand, const char* msgId, const char* refusal, Matches matches) {
+    const std::string name = OperandUnquoted(operand);
+    if (name.empty()) MsgShowTe(s, msgId, refusal);
+    PanelStackEntry* found = nullptr;
+    for (DListNode* n = Te()->panelStack.head; n && !found && !name.empty(); n = n->next) {
         PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        if (!e->edit || strcmp(e->edit->fullName, spec.c_str()) != 0) continue;
-        DsnVarsSet(s, e->edit->fullName);
-        EntryShow(s, e);
-        return;
+        if (matches(e, name.c_str())) found = e;
     }
-    EntryShow(s, nullptr);
+    EntryShow(s, found);
+}
+
+void TaskSwapDirect(SessionContext* s, const char* operand) {
+    SwapTo(s, operand, "SESSION28", "SWAPDIRECT requires one parameter:\n\nP1 = file specification",
+           [s](PanelStackEntry* e, const char* spec) {
+               if (!e->edit || strcmp(e->edit->fullName, spec) != 0) return false;
+               DsnVarsSet(s, e->edit->fullName);
+               return true;
+           });
 }
 
 void TaskSwapFlist(SessionContext* s, const char* operand) {
-    const std::string path = OperandUnquoted(operand);
-    if (path.empty()) {
-        MsgShowTe(s, "SESSION27", "SWAPFLIST requires one parameter:\n\nP1 = path");
-        EntryShow(s, nullptr);
-        return;
-    }
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        FListTe* ft = e->flist ? FListTeOf(e->flist) : nullptr;
-        if (!ft || strcmp(FListPathTe(ft), path.c_str()) != 0) continue;
-        EntryShow(s, e);
-        return;
-    }
-    EntryShow(s, nullptr);
+    SwapTo(s, operand, "SESSION27", "SWAPFLIST requires one parameter:\n\nP1 = path",
+           [](PanelStackEntry* e, const char* path) {
+               FListTe* ft = e->flist ? FListTeOf(e->flist) : nullptr;
+               return ft && strcmp(FListPathTe(ft), path) == 0;
+           });
 }
 
 void UserDialogBlockedMsg(SessionContext* s, const char* action) {

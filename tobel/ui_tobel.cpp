@@ -102,9 +102,8 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
-    // Macros: one at a time (dialogs do not wait), with this edition's service calls.
+    // Macros run through this edition's runner, with its service calls.
     g_ui.serviceCall = VynServiceCallTe;
-    g_ui.nestedMacrosRefused = 1;
     g_pcmdSwitches.macro = MacroRunTe;
     // Installed after the shared calls: the shared message display's short messages go to the row,
     // and the title names the panel shown while PANELID is on.

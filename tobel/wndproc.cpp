@@ -33,6 +33,7 @@
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -133,7 +134,7 @@ static void SizeChanged(SessionContext* s, int type, int width, int height) {
             s->maximized = type == SIZE_MAXIMIZED;
         }
         if (what)
-            MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", what);
+            UserDialogBlockedMsg(s, what);
         return;
     }
     s->minimized = type == SIZE_MINIMIZED;

@@ -1,6 +1,7 @@
 // TobelEdition's session helpers: what the command history keeps, the title with its memory
 // figures and the panel ID, the favorites, and switching between the edits and File Lists on the
 // panel stack.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -167,6 +168,25 @@ TEST_F(SessionTe, TitleNamesSessionPanelAndMemory) {
     MainTitleUpdateTe(s, "T");
     EXPECT_EQ(Ui().title, " T  PanelID = none" + ram());
     MemFree(block);
+}
+
+// A text already in the slots (any case) moves to the top; a new one takes the last slot's buffer,
+// so the 33rd distinct file drops the oldest.
+TEST_F(SessionTe, RecentSlotsMoveUpOrDropTheOldest) {
+    char buffers[32][256] = {};
+    char* slots[32];
+    for (int i = 0; i < 32; i++) slots[i] = buffers[i];
+    for (int i = 1; i <= 33; i++) MruListAdd(slots, ("C:\\f" + std::to_string(i) + ".txt").c_str(), 32);
+    EXPECT_STREQ(slots[0], "C:\\f33.txt");
+    EXPECT_STREQ(slots[31], "C:\\f2.txt");
+    EXPECT_EQ(MruListAdd(slots, "c:\\F10.TXT", 32), 1);
+    EXPECT_STREQ(slots[0], "c:\\F10.TXT");
+    EXPECT_STREQ(slots[1], "C:\\f33.txt");
+    EXPECT_STREQ(slots[31], "C:\\f2.txt");
+    EXPECT_EQ(MruListAdd(slots, "C:\\f10.txt", 32), 0);
+    EXPECT_STREQ(slots[0], "c:\\F10.TXT");
+    // Every buffer is still one of the slots' own.
+    for (int i = 0; i < 32; i++) EXPECT_EQ(std::count(slots, slots + 32, slots[i]), 1);
 }
 
 TEST_F(SessionTe, FavoritesFillTheFirstEmptySlotUntilFull) {
