@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/edition.h"
 #include "core/histfile.h"
 #include "core/history.h"
@@ -12,7 +13,9 @@
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
+#include "shell/dispatch.h"
 #include "tobel/edition_tobel.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
@@ -288,6 +291,41 @@ TEST_F(SessionTe, EntryMovesBelowTheTopOrToTheBottom) {
     EXPECT_EQ(Te()->panelStack.count, 4u);
     PanelStackEntryMoveNext(PanelStackTop());  // the top stays
     EXPECT_EQ(Stack(), "menu:D menu:B menu:A menu:C ");
+}
+
+// The general commands reach these helpers: SWAP, PRINT on a menu, HELPTOCRFIND, HELP DIALOG
+// HELPTOC (this edition's contents).
+TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
+    auto run = [&](const std::string& line) {
+        const std::string word = line.substr(0, line.find(' '));
+        const std::string operand = line.size() > word.size() ? line.substr(word.size() + 1) : "";
+        for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
+            if (word == r->word) return GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
+        ADD_FAILURE() << word;
+    };
+    Ui().answers.assign(10, IDYES);
+    PanelStackPush(s, "menu", "prime");
+    run("SWAP");
+    EXPECT_TRUE(Said("SESSION25", "SWAP only allowed when Edit/Browse is top dialog.")) << LastMessage();
+    run("HELPTOCRFIND");
+    EXPECT_TRUE(Said("HELP30", "Table of Contents, RFIND requires previous FIND.")) << LastMessage();
+    PanelStackClear();
+    PanelStackPush(s, "menu", "prime");
+    VarPut(s, "ZPATH.TEMP", t.dir.c_str());
+    auto saved = g_calls.filePrintByName;
+    g_calls.filePrintByName = [](SessionContext*, const char*, const char* name) {
+        Ui().messages.push_back(std::string("printed ") + name);
+        return 0;
+    };
+    run("PRINT");
+    g_calls.filePrintByName = saved;
+    EXPECT_EQ(LastMessage(), "printed Menu 'PRIME'");
+    EXPECT_EQ(FileRead(t.Path("VynPrintScreen.txt")).rfind("Title = ", 0), 0u);
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");
+    run("HELP dialog  helptoc");
+    EXPECT_STREQ(PanelStackTop()->name, "HELPTOC");
+    EXPECT_STREQ(VarGet(s, "HelpTOC.List.0"), "26");
 }
 
 }  // namespace
