@@ -8,6 +8,7 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/sort_te.h"
 #include "tobel/stack.h"
@@ -23,8 +24,8 @@ static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
 static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
 static const EditionRecord kTobel = {
-    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\", &kHistory,
-    kSortFieldRefusalsTe,
+    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
+    "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
@@ -51,6 +52,7 @@ void TeReset(SessionContext* s) {
     if (g_te.dialogText) MemFree(g_te.dialogText);
     DLMPanelFree(g_te.panel);
     PanelStackClear();
+    MenuBarFree();
     BuffersFree(g_te.pathHistory, 16);
     BuffersFree(g_te.typeHistory, 16);
     BuffersFree(g_te.favorites, 32);
