@@ -19,6 +19,9 @@ struct EditionRecord {
                                           // the shared rules, kPcmdHistoryRules
     const MsgForm* sortFieldRefusals;     // the five refusals of a SORT field, in the order they
                                           // are checked (editcmd/sort.h); null: the shared ones
+    const char* traceQuestion;            // the macro trace prompt's question, put before the traced
+                                          // statement in a message box of its own; null: the question
+                                          // is the box's title
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

@@ -26,6 +26,7 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
+    "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
