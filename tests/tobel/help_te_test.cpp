@@ -25,9 +25,6 @@ struct HelpTe : TobelTest {
         while (TaskTop(s)) TaskFreeTop(s);
         TobelTest::TearDown();
     }
-    bool Said(const std::string& id, const std::string& text) {
-        return LastMessage().find("ID:  " + id + "\n\n" + text) == 0;
-    }
     // FIND (text given) or RFIND (text null) from the contents; the first row it leaves and the
     // command that showed the contents again.
     std::string Find(const char* text) {

@@ -39,9 +39,6 @@ struct MacroTe : TobelTest {
         VynServiceCallTe(s, selector, result, sizeof result, p2, p3);
         return result;
     }
-    bool Said(const std::string& id, const std::string& text) {
-        return LastMessage().find("ID:  " + id + "\n\n" + text) == 0;
-    }
 };
 
 // Every refusal names its selector with its XMAC-VYNSERV id, and the answer stays empty.

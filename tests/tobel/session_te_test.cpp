@@ -59,10 +59,6 @@ struct SessionTe : TobelTest {
         }
         return out;
     }
-    // The last message was shown with the id and begins with the text.
-    bool Said(const std::string& id, const std::string& text) {
-        return LastMessage().find("ID:  " + id + "\n\n" + text) == 0;
-    }
     std::string History() {
         std::string out;
         for (int i = 0; i < VYN_HISTORY_ENTRIES && s->commandHistory[i][0]; i++) out += std::string(s->commandHistory[i]) + "|";
