@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -24,14 +25,19 @@
 #include "dialogs/findchange.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/multopen.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
 #include "dialogs/aliasdlg.h"
+#include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/fileserv_te.h"
+#include "tobel/flistcopy_te.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/help_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -69,6 +75,9 @@ struct DialogRow {
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
     DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_OWN: the commit
     CommitKind enter;
+    // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
+    // the information dialog); null for none.
+    const char* lcmdNext;
 };
 
 void AEditCmdVars(SessionContext* s) {
@@ -93,12 +102,15 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
-#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER}
-#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE}
-#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
-#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
-#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
-#define OWN(n, open, commit) {n, open ? OPEN_OWN : OPEN_NONE, nullptr, open, commit, COMMIT_OWN}
+// The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
+void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
+
+#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr}
+#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE, nullptr}
+#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
+#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
+#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, commit) {n, open ? OPEN_OWN : OPEN_NONE, nullptr, open, commit, COMMIT_OWN, nullptr}
 
 void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
@@ -114,7 +126,10 @@ const DialogRow kDialogs[] = {
     SHARED("CLRWORD", DlgClrWordOpen),
     LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"), LATER("COLORLIST"), LATER("COLORS"),
     LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
-    LATER("CONVERT4"), LATER("CONVERT5"), LATER("COPY"), LATER("COPYL"), LATER("COPYMANY"),
+    LATER("CONVERT4"), LATER("CONVERT5"),
+    SHARED("COPY", FListCopyOpenTe),
+    LATER("COPYL"),
+    SHARED("COPYMANY", FListCopyManyOpen),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
     LATER("CREATE"), LATER("DECRYPT"),
     SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
@@ -137,7 +152,7 @@ const DialogRow kDialogs[] = {
     OWN("HELPMEMBERLIST", nullptr, HelpMemberListSelect),  // shown by the HELP command's lists
     OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
     LATER("HEXIN"),
-    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE},
+    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
     LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
     LATER("LOCATE"),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
@@ -151,17 +166,20 @@ const DialogRow kDialogs[] = {
     SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
-    LATER("MULTOPEN"), LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    SHARED("MULTOPEN", DlgMultopenOpen),
+    LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
-    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING},
-    LATER_OPEN_ONLY("PRINTSETUP"), LATER("PROPERTY"), LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
+    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
+    LATER_OPEN_ONLY("PRINTSETUP"),
+    {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
+    LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
     LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
     SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
     LATER("REGEXT"),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
-    LATER("RENAME"),
+    STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
@@ -226,7 +244,7 @@ int DialogLaunch(SessionContext* s, const char* name) {
         if (r->opener) r->opener(s);
         DialogRunTe(s, r->definition);
         break;
-    case OPEN_COMMAND: PcmdExecute(s, r->definition); break;
+    case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
     case OPEN_LATER: {
         char verb[48];
         snprintf(verb, sizeof verb, "DIALOG %s", upper);
@@ -246,14 +264,21 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->enter) {
-    case COMMIT_ANSWER:
+    case COMMIT_ANSWER: {
+        // The shared steps tell the confirming button by BtnPushed: ENTER is their OK (the
+        // dialog's other buttons run commands of their own).
+        char pushed[48];
+        snprintf(pushed, sizeof pushed, "%s.BtnPushed", upper);
+        VarPut(s, pushed, "OK");
         if (DialogAnswered(s, DLGRUN_OK) != 0) {
             // Shown again without its opener (going back onto it): the opener shows it anew.
             MsgShowTeF(s, "", "Dialog %s has no step waiting for its answer; open it again with DIALOG %s.", upper, upper);
             return 0;
         }
-        BackWhenDone(s, upper);
+        if (r->lcmdNext && !DialogTaskOnTop(s, upper)) FListLcmdRunNext(s, r->lcmdNext);
+        else BackWhenDone(s, upper);
         break;
+    }
     case COMMIT_BACK: PanelBack(s); break;
     case COMMIT_OWN: r->commit(s); break;
     case COMMIT_DLGTEST: {

@@ -1,6 +1,7 @@
 // The fixture of TobelEdition's tests: a fresh shared session (scripted user interface) and a
 // fresh edition part, with a panel of the given size and the built-in colours.
 #pragma once
+#include <windows.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,21 @@
 #include "tobel/panel.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
+
+// The Dialogs folder of TobelEdition in the build's install tree ("" when it is not there).
+inline std::string ShippedDialogsDir() {
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    std::string dir = exe;
+    dir = dir.substr(0, dir.rfind('\\'));
+    for (int up = 0; up < 4; up++) {
+        std::string candidate = dir + "\\install\\TobelEdition\\Dialogs";
+        if (GetFileAttributesA((candidate + "\\vyndialog.dlgtest.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
+            return candidate;
+        dir = dir.substr(0, dir.rfind('\\'));
+    }
+    return "";
+}
 
 // While alive, command lines run through the command router are recorded instead of run.
 class CommandsRecorded {
