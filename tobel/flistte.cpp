@@ -48,6 +48,20 @@ FListTe* FListTeOf(FList* fl) {
 
 FListTe* FListTeCurrent() { return s_lists.head ? TeOf(s_lists.head) : nullptr; }
 
+void FListTeMakeCurrent(SessionContext* s, FListTe* ft) {
+    if (!ft) return;
+    if (s_lists.head != &ft->link) {
+        DListRemove(&s_lists, &ft->link);
+        DListPush(&s_lists, &ft->link);
+    }
+    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind != TASK_FLIST || t->flist != ft->fl) continue;
+        if (t != TaskTop(s)) TaskMakeTop(s, t);
+        break;
+    }
+}
+
 static void RecordFree(FListTe* ft) {
     DListRemove(&s_lists, &ft->link);
     FListLcmdQueueFree(ft, -1);
