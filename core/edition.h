@@ -22,6 +22,11 @@ struct EditionRecord {
     const char* traceQuestion;            // the macro trace prompt's question, put before the traced
                                           // statement in a message box of its own; null: the question
                                           // is the box's title
+    const char* excludedCount;            // EXCLUDE's report of the lines a string excluded (FIND10),
+                                          // %d the count; null: the shared wording
+    int bottomBackOnlyAtEdge;             // 1: BOTTOM shows the last lines only while the view scrolls
+                                          // when the cursor is at its edge; else Bottom of File stays
+                                          // the top line (0: always the last lines)
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

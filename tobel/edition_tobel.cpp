@@ -23,10 +23,12 @@ static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",
 static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
 static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
+// EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
+// cursor moving up from the first row would, which only an edge-scrolling view does.
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
-    "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n",
+    "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n", "Excluded %d lines", 1,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -21,6 +21,7 @@
 #include "core/calls.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/checkpoint.h"
 #include "edit/cursor.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
@@ -102,6 +103,8 @@ void FKeyPress(SessionContext* s, int n, bool altHeld) {
 
 int TeCloseTasks(SessionContext* s) {
     TobelSession* t = Te();
+    // The edits open now come back at the next start (with ZEDIT.STICKY.EDITS "TRUE").
+    StickyEditsCheckpointWrite(s);
     t->closing = 1;
     // A dialog shown on the panel waits for no one: closing cancels it (its task with it), where a
     // dialog task left on top would keep the program open without a word.
