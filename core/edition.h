@@ -27,6 +27,9 @@ struct EditionRecord {
     int bottomBackOnlyAtEdge;             // 1: BOTTOM shows the last lines only while the view scrolls
                                           // when the cursor is at its edge; else Bottom of File stays
                                           // the top line (0: always the last lines)
+    const MsgForm* helpInstanceFailed;    // what HELP says when the new instance that would browse a
+                                          // help document cannot be started; null: the shared words,
+                                          // which name the command line
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

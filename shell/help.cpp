@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -60,7 +61,10 @@ void HelpInstanceRun(SessionContext* s, const char* arguments) {
     PersistentVarsWrite(s);
     char line[VYN_PATH_MAX * 2 + 16];
     snprintf(line, sizeof line, "\"%s\" %s", s->programFile, arguments);
-    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) != 0)
+    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) == 0) return;
+    if (const MsgForm* said = Edition().helpInstanceFailed)
+        MsgShow(s, said->id, said->text);
+    else
         MsgShowF(s, "", "Unable to create new process for HELP:\n%s", line);
 }
 

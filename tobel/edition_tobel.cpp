@@ -5,6 +5,7 @@
 
 #include "core/history.h"
 #include "core/memory.h"
+#include "core/msg.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
@@ -25,10 +26,13 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
 // cursor moving up from the first row would, which only an edge-scrolling view does.
+static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
+
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
     "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n", "Excluded %d lines", 1,
+    &kHelpInstanceFailed,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

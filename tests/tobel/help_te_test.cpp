@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "core/edition.h"
 #include "core/tasks.h"
 #include "shell/help.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/help_te.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
@@ -147,7 +149,8 @@ TEST_F(HelpTe, ContentsTitlesAndFirstRow) {
 }
 
 // HELP README <topic> browses the topic's document of the help directory in a new instance, which
-// starts with this one's persistent variables.
+// starts with this one's persistent variables; an instance that cannot start says so in this
+// edition's words.
 TEST_F(HelpTe, ReadmeDocumentInANewInstance) {
     VarPut(s, "ZMYSETTING", "kept");
     VarSetPersistent(s, "ZMYSETTING", 1);
@@ -156,6 +159,16 @@ TEST_F(HelpTe, ReadmeDocumentInANewInstance) {
     EXPECT_EQ(Ui().processes.back(),
               "\"C:\\Vyn\\Bin\\TobelEdition.exe\" /B \"" + t.dir + "\\VynHelp.Readme.encryption.txt\"");
     EXPECT_NE(FileRead(t.Path("VynGlobalProfile.txt")).find("ZMYSETTING=kept"), std::string::npos);
+    EditionInstall(TobelEditionRecord());
+    Ui().processStartResult = -1;
+    std::string said;
+    Ui().onDialog = [&said](SessionContext* x, const char* dialog) {
+        if (dialog && !strcmp(dialog, "PopupMsg"))
+            said = std::string(VarGet(x, "PopupMsg.MsgID")) + ": " + VarGet(x, "PopupMsg.Msg1");
+        return 3;
+    };
+    HelpCmd(s, "CTAGS Usage");
+    EXPECT_EQ(said, "HELP65: Unable to start new VYN process to browse HELP document.");
 }
 
 }  // namespace
