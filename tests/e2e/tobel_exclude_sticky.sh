@@ -22,24 +22,16 @@ log=$opt/VynEditCheckpoint.txt
 field="1,15"
 passed=0
 
-enter_command() {
-  click_cell 1 15
-  wait_for 10 caret_at "$field" || fail "a click on the command field left the caret at $(caret_cell)"
-  xdotool type --delay 30 "$1"
-  xdotool key Control_R
-}
 # delete_at ROW: the D line command typed into the row's prefix field and entered.
 delete_at() {
-  click_cell "$1" 1
-  wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
-  xdotool type --delay 30 d
+  te_prefix "$1" d
   xdotool key Control_R
 }
 save_and_compare() {
   local before
   before=$(stat -c %Y "$file")
   sleep 1
-  enter_command "SAVE"
+  te_command "SAVE"
   saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
   wait_for 20 saved || fail "SAVE did not write $file"
   cmp -s "$file" "$1" || fail "$2: the saved file differs from sed's: $(diff "$1" "$file" | head -10 | tr '\n' '|')"
@@ -54,7 +46,7 @@ wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the comman
 
 # EXCLUDE drop ALL: lines 3 to 5 behind one banner, which becomes the top row (row 2); row 3 then
 # shows line 6.
-enter_command "EXCLUDE drop ALL"
+te_command "EXCLUDE drop ALL"
 wait_for 10 caret_at "2,1" || fail "EXCLUDE left the caret at $(caret_cell), not on the banner 2,1"
 [[ -n ${TOBEL_SHOT:-} ]] && import -window "$E2E_WID" "$TOBEL_SHOT" 2>/dev/null
 delete_at 3
@@ -62,7 +54,7 @@ passed=$((passed + 1))
 
 # BOTTOM: the caret goes back to the command field; Up from there reaches the last row that shows a
 # line, Bottom of Data, and the first line row shows the line that many rows above the file's end.
-enter_command "BOTTOM"
+te_command "BOTTOM"
 wait_for 10 caret_at "$field" || fail "BOTTOM left the caret at $(caret_cell), not on the command field"
 xdotool key Up
 off_field() { [[ $(caret_cell) != "$field" ]]; }

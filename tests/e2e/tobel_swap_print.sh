@@ -20,26 +20,20 @@ field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 passed=0
 
-enter_command() {
-  click_cell 1 15
-  wait_for 10 caret_at "$field" || fail "a click on the command field left the caret at $(caret_cell) (title '$(main_title)')"
-  xdotool type --delay 30 "$1"
-  xdotool key Control_R
-}
 titled() { [[ $(main_title) == *"$1"*"   RAM "*M/*M ]]; }
 
-enter_command "EDIT \"$(winpath "$data/two words.txt")\""
+te_command "EDIT \"$(winpath "$data/two words.txt")\""
 wait_for 20 titled "two words.txt" || fail "the second edit did not show: title '$(main_title)'"
-enter_command "SWAP"
+te_command "SWAP"
 wait_for 20 titled "one.txt" || fail "SWAP did not show the first edit: title '$(main_title)'"
-enter_command "SWAPBACK"
+te_command "SWAPBACK"
 wait_for 20 titled "two words.txt" || fail "SWAPBACK did not show the second edit: title '$(main_title)'"
 passed=$((passed + 1))
 
 # PRINT on a dialog panel: its rows as text.
-enter_command "DIALOG DLGTEST"
+te_command "DIALOG DLGTEST"
 wait_for 20 title_is "Dialog Test" || fail "the dialog did not show: title '$(main_title)'"
-enter_command "PRINT"
+te_command "PRINT"
 screen=$opt/VynPrintScreen.txt
 wait_for 20 test -s "$pages" || fail "nothing was printed"
 grep -q '^Title = ' "$screen" || fail "the work file lacks its title: $(cat "$screen")"
