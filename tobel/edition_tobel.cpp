@@ -24,10 +24,10 @@ static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",
 static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
 static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
-// EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
-// cursor moving up from the first row would, which only an edge-scrolling view does.
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
+// EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
+// cursor moving up from the first row would, which only an edge-scrolling view does.
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,

@@ -26,31 +26,31 @@ field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
 # FIND: the cursor goes to the hit, "beta" in line 1 (row 3, data column 15).
-te_command "FIND beta"
+enter_command "FIND beta"
 wait_for 10 caret_at "3,22" || fail "FIND left the caret at $(caret_cell), not on the hit 3,22"
 passed=$((passed + 1))
 
 # CHANGE ALL, then D on line 3, CC on lines 7 and 8 and A on line 9, entered at once.
-te_command "CHANGE alpha ALPHA ALL"
-te_prefix 5 d
-te_prefix 9 cc
-te_prefix 10 cc
-te_prefix 11 a
+enter_command "CHANGE alpha ALPHA ALL"
+prefix 5 d
+prefix 9 cc
+prefix 10 cc
+prefix 11 a
 xdotool key Control_R
 # I on line 5 (row 6 now): the new line after it takes the cursor and a typed text.
 inserted() { [[ $(caret_cell) == "7,8" ]]; }
-te_prefix 6 i
+prefix 6 i
 xdotool key Control_R
 wait_for 10 inserted || fail "the I line command left the caret at $(caret_cell), not on the new line 7,8"
 xdotool type --delay 30 "inserted line"
 passed=$((passed + 1))
 
 # A CHANGE taken back by UNDO, then SAVE.
-te_command "CHANGE gamma GAMMA ALL"
-te_command "UNDO"
+enter_command "CHANGE gamma GAMMA ALL"
+enter_command "UNDO"
 before=$(stat -c %Y "$file")
 sleep 1
-te_command "SAVE"
+enter_command "SAVE"
 saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
 wait_for 20 saved || fail "SAVE did not write $file"
 # A look at the panel after the edits, when asked for (the repaint after the save settles first).

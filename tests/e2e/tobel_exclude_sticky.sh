@@ -24,14 +24,14 @@ passed=0
 
 # delete_at ROW: the D line command typed into the row's prefix field and entered.
 delete_at() {
-  te_prefix "$1" d
+  prefix "$1" d
   xdotool key Control_R
 }
 save_and_compare() {
   local before
   before=$(stat -c %Y "$file")
   sleep 1
-  te_command "SAVE"
+  enter_command "SAVE"
   saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
   wait_for 20 saved || fail "SAVE did not write $file"
   cmp -s "$file" "$1" || fail "$2: the saved file differs from sed's: $(diff "$1" "$file" | head -10 | tr '\n' '|')"
@@ -46,7 +46,7 @@ wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the comman
 
 # EXCLUDE drop ALL: lines 3 to 5 behind one banner, which becomes the top row (row 2); row 3 then
 # shows line 6.
-te_command "EXCLUDE drop ALL"
+enter_command "EXCLUDE drop ALL"
 wait_for 10 caret_at "2,1" || fail "EXCLUDE left the caret at $(caret_cell), not on the banner 2,1"
 [[ -n ${TOBEL_SHOT:-} ]] && import -window "$E2E_WID" "$TOBEL_SHOT" 2>/dev/null
 delete_at 3
@@ -54,7 +54,7 @@ passed=$((passed + 1))
 
 # BOTTOM: the caret goes back to the command field; Up from there reaches the last row that shows a
 # line, Bottom of Data, and the first line row shows the line that many rows above the file's end.
-te_command "BOTTOM"
+enter_command "BOTTOM"
 wait_for 10 caret_at "$field" || fail "BOTTOM left the caret at $(caret_cell), not on the command field"
 xdotool key Up
 off_field() { [[ $(caret_cell) != "$field" ]]; }

@@ -22,18 +22,18 @@ passed=0
 
 titled() { [[ $(main_title) == *"$1"*"   RAM "*M/*M ]]; }
 
-te_command "EDIT \"$(winpath "$data/two words.txt")\""
+enter_command "EDIT \"$(winpath "$data/two words.txt")\""
 wait_for 20 titled "two words.txt" || fail "the second edit did not show: title '$(main_title)'"
-te_command "SWAP"
+enter_command "SWAP"
 wait_for 20 titled "one.txt" || fail "SWAP did not show the first edit: title '$(main_title)'"
-te_command "SWAPBACK"
+enter_command "SWAPBACK"
 wait_for 20 titled "two words.txt" || fail "SWAPBACK did not show the second edit: title '$(main_title)'"
 passed=$((passed + 1))
 
 # PRINT on a dialog panel: its rows as text.
-te_command "DIALOG DLGTEST"
+enter_command "DIALOG DLGTEST"
 wait_for 20 title_is "Dialog Test" || fail "the dialog did not show: title '$(main_title)'"
-te_command "PRINT"
+enter_command "PRINT"
 screen=$opt/VynPrintScreen.txt
 wait_for 20 test -s "$pages" || fail "nothing was printed"
 grep -q '^Title = ' "$screen" || fail "the work file lacks its title: $(cat "$screen")"

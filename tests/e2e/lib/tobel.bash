@@ -35,18 +35,16 @@ click_cell() {
 }
 # The window's title begins with the text.
 title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }
-
-# te_command TEXT: typed into the command field of an edit panel (row 1 from column 15) and entered
-# with the 3270 Enter key (right Ctrl).
-te_command() {
+# enter_command TEXT: typed into the command field (row 1 from column 15), entered with the right
+# Ctrl key (the 3270 Enter).
+enter_command() {
   click_cell 1 15
-  wait_for 10 caret_at "1,15" ||
-    fail "a click on the command field left the caret at $(caret_cell) (title '$(main_title)')"
+  wait_for 10 caret_at "1,15" || fail "a click on the command field left the caret at $(caret_cell)"
   xdotool type --delay 30 "$1"
   xdotool key Control_R
 }
-# te_prefix ROW TEXT: the line command typed into the prefix field of the row (not entered).
-te_prefix() {
+# prefix ROW TEXT: the line command typed into the prefix field of the row (not entered).
+prefix() {
   click_cell "$1" 1
   wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
   xdotool type --delay 30 "$2"
