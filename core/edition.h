@@ -2,8 +2,11 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
-struct PcmdHistoryRules;
+struct EditRecord;
 struct MsgForm;
+struct OptKeyword;
+struct PcmdHistoryRules;
+struct SessionContext;
 
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
@@ -30,6 +33,18 @@ struct EditionRecord {
     const MsgForm* helpInstanceFailed;    // what HELP says when the new instance that would browse a
                                           // help document cannot be started; null: the shared words,
                                           // which name the command line
+    // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
+    // group and written after its shared rows (null: none).
+    const OptKeyword* miscRows;
+    int miscRowCount;
+    const OptKeyword* editorRows;
+    int editorRowCount;
+    // This edition's own forms of shared commands (null: the shared one).
+    // DATALINE text: one data line holding the text (null: EditDataLineCmd).
+    int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
+    // and shows the current task again (null: TagSourceLaunch).
+    int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

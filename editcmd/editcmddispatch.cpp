@@ -603,7 +603,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_CUT: CutCmd(e, tail); break;
     case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
     case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
-    case PCMD_EDIT_DATALINE: EditDataLineCmd(e, tail); break;
+    case PCMD_EDIT_DATALINE: (Edition().dataLineCmd ? Edition().dataLineCmd : EditDataLineCmd)(e, tail); break;
     case PCMD_EDIT_DELETE: DeleteCmd(e, tail); break;
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
     case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;

@@ -6,9 +6,11 @@
 #include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/options.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/sort_te.h"
@@ -24,6 +26,11 @@ static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",
 static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
 static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
+// The option rows only this edition keeps: the colour scheme's name with the Misc options, the
+// sticky edits with the Editor options.
+static const OptKeyword kMiscRows[] = {{"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr}};
+static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
+
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
@@ -32,7 +39,7 @@ static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
     "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n", "Excluded %d lines", 1,
-    &kHelpInstanceFailed,
+    &kHelpInstanceFailed, kMiscRows, 1, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
