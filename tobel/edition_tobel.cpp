@@ -10,8 +10,10 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/sort_te.h"
 #include "tobel/stack.h"
@@ -26,9 +28,8 @@ static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",
 static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
 static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
-// The option rows only this edition keeps: the colour scheme's name with the Misc options, the
-// sticky edits with the Editor options.
-static const OptKeyword kMiscRows[] = {{"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr}};
+// The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
+// rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
@@ -39,7 +40,8 @@ static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
     "Unable to write option file '%s'", &kHistory, kSortFieldRefusalsTe,
     "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n", "Excluded %d lines", 1,
-    &kHelpInstanceFailed, kMiscRows, 1, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
+    &kHelpInstanceFailed, kMiscRowsTe, kMiscRowCountTe, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
+    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kFlistRowsTe, kFlistRowCountTe, FileProfRulerPropertyAdd,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
