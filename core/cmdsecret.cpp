@@ -22,10 +22,14 @@ static int HoldsKeyOperand(const std::string& upper) {
     return 0;
 }
 
-// The verbs whose operands hold a key (the file ciphers take "KEY value" as well as "KEY=value").
+// The cipher verbs of both editions, whose operands hold a key (the file ciphers take "KEY value"
+// as well as "KEY=value").
 static int IsCipherVerb(const std::string& verb) {
-    return verb == "ENCRYPTSTRING" || verb == "DECRYPTSTRING" || verb == "ENCRYPT" || verb == "ENCRYPT4" ||
-           verb == "DECRYPT2" || verb == "DECRYPT3" || verb == "DECRYPT4";
+    static const char* const kCipherVerbs[] = {"ENCRYPT",  "ENCRYPT4", "ENCRYPTSTRING", "DECRYPT",
+                                               "DECRYPT2", "DECRYPT3", "DECRYPT4",      "DECRYPTSTRING"};
+    for (const char* v : kCipherVerbs)
+        if (verb == v) return 1;
+    return 0;
 }
 
 int PcmdLineHoldsKey(SessionContext* s, const char* commandLine) {

@@ -4,7 +4,9 @@
 
 struct EditRecord;
 struct FileProfile;
+struct MsgForm;
 struct OptKeyword;
+struct PcmdHistoryRules;
 struct SessionContext;
 
 struct EditionRecord {
@@ -17,6 +19,21 @@ struct EditionRecord {
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
     const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
                                      // written, %s the group ("Unable to write option file:\n%s")
+    const PcmdHistoryRules* pcmdHistory;  // what the command history keeps (core/history.h); null:
+                                          // the shared rules, kPcmdHistoryRules
+    const MsgForm* sortFieldRefusals;     // the five refusals of a SORT field, in the order they
+                                          // are checked (editcmd/sort.h); null: the shared ones
+    const char* traceQuestion;            // the macro trace prompt's question, put before the traced
+                                          // statement in a message box of its own; null: the question
+                                          // is the box's title
+    const char* excludedCount;            // EXCLUDE's report of the lines a string excluded (FIND10),
+                                          // %d the count; null: the shared wording
+    int bottomBackOnlyAtEdge;             // 1: BOTTOM shows the last lines only while the view scrolls
+                                          // when the cursor is at its edge; else Bottom of File stays
+                                          // the top line (0: always the last lines)
+    const MsgForm* helpInstanceFailed;    // what HELP says when the new instance that would browse a
+                                          // help document cannot be started; null: the shared words,
+                                          // which name the command line
     // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
     // group and written after its shared rows (null: none); the Display and Flist groups below.
     const OptKeyword* miscRows;

@@ -8,15 +8,16 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 
-int BufsRead(SessionContext* s, char** buffers, const char* fileName, int count) {
+int BufsRead(SessionContext* s, char** buffers, const char* fileName, int count, int size) {
     char path[VYN_PATH_MAX];
     if (PathJoin(path, sizeof path, s->userOptionsDir, fileName) != 0) return -1;
     // As bytes: a x'1A' in a line would end a read in text mode, and the entries after it would
     // be gone when the file is next written.
     FILE* f = fopen(path, "rb");
     if (!f) return -1;
-    char line[258];
-    for (int i = 0; i < count && fgets(line, sizeof line, f); i++) {
+    char line[VYN_PCMD_HISTORY_WIDTH + 2];
+    if (size > VYN_PCMD_HISTORY_WIDTH) size = VYN_PCMD_HISTORY_WIDTH;
+    for (int i = 0; i < count && fgets(line, size + 2, f); i++) {
         size_t n = strlen(line);
         if (n > 0 && line[n - 1] != '\n' && !feof(f)) {
             // Longer than a buffer: keep what fits, drop the rest of the line.
@@ -25,7 +26,7 @@ int BufsRead(SessionContext* s, char** buffers, const char* fileName, int count)
             }
         }
         line[strcspn(line, "\r\n")] = '\0';
-        StrCopyField(buffers[i], 256, line);
+        StrCopyField(buffers[i], (size_t)size, line);
     }
     fclose(f);
     return 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/edition.h"
 #include "core/histfile.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -49,7 +50,8 @@ static int EntriesUsed(char** entries) {
 // Command history.
 
 int PcmdHistoryLoad(SessionContext* s, const char* fileName) {
-    int rc = BufsRead(s, s->commandHistory, fileName);
+    // An entry holds what the edition keeps: a longer line is cut to that.
+    int rc = BufsRead(s, s->commandHistory, fileName, VYN_HISTORY_ENTRIES, PcmdHistoryRulesOf().maxLength + 1);
     if (rc != 0) return rc;
     s->commandHistoryCount = EntriesUsed(s->commandHistory);
     s->commandHistoryPos = 1;
@@ -64,26 +66,41 @@ void PcmdHistoryRemove(SessionContext* s, int n) {
 
 void PcmdHistoryShift(SessionContext* s) { EntryShift(s->commandHistory); }
 
-// A line not worth keeping: a line number, a too short or too long line, or one of the verbs that
-// are typed again rather than recalled.
-static int PcmdHistorySkipped(const char* line) {
-    size_t n = strlen(line);
-    if (n < 3 || n > 255) return 1;
-    if (strspn(line, "0123456789") == n) return 1;
-    if (strpbrk(line, " ;")) return 0;
-    static const char* const kVerbs[] = {"COPY", "CUT", "DELETE", "DOWN", "END", "HELP", "LEFT", "PASTE", "RCHANGE",
-                                         "RETRIEVE", "RETURN", "RFIND", "RIGHT", "RPCMD", "SPLIT", "SWAP", "UP"};
-    char word[16];
-    if (n >= sizeof word) return 0;
-    StrCopyField(word, line);
-    StrUpper(word);
-    for (const char* v : kVerbs)
-        if (strcmp(word, v) == 0) return 1;
+static const char* const kBareVerbs[] = {"COPY",  "CUT",   "DELETE", "DOWN", "END",   "HELP",
+                                         "LEFT",  "PASTE", "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
+                                         "RIGHT", "RPCMD", "SPLIT",  "SWAP", "UP",    nullptr};
+const PcmdHistoryRules kPcmdHistoryRules = {3, 255, 0, kBareVerbs, nullptr};
+
+const PcmdHistoryRules& PcmdHistoryRulesOf() {
+    const PcmdHistoryRules* r = Edition().pcmdHistory;
+    return r ? *r : kPcmdHistoryRules;
+}
+
+static int VerbListed(const char* const* verbs, const char* verb) {
+    for (const char* const* v = verbs; v && *v; v++)
+        if (strcmp(*v, verb) == 0) return 1;
     return 0;
 }
 
+int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* line) {
+    assert(rules.maxLength < VYN_PCMD_HISTORY_WIDTH);
+    if (!line) return 0;
+    size_t n = strlen(line);
+    if (n < (size_t)rules.minLength || n > (size_t)rules.maxLength) return 0;
+    if (!rules.numbersKept && strspn(line, "0123456789") == n) return 0;
+    // The verb: up to the first blank or ';', upper-cased (a longer verb is in no list).
+    size_t verbLength = strcspn(line, " ;");
+    char verb[32];
+    if (verbLength >= sizeof verb) return 1;
+    memcpy(verb, line, verbLength);
+    verb[verbLength] = '\0';
+    StrUpper(verb);
+    if (VerbListed(rules.neverVerbs, verb)) return 0;
+    return verbLength == n && VerbListed(rules.bareVerbs, verb) ? 0 : 1;
+}
+
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {
-    if (!commandLine || PcmdHistorySkipped(commandLine)) return;
+    if (!PcmdHistoryKept(PcmdHistoryRulesOf(), commandLine)) return;
     if (PcmdLineHoldsKey(s, commandLine)) return;  // a key is never kept in the clear
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
         if (strcmp(s->commandHistory[i], commandLine) == 0) {
@@ -92,7 +109,7 @@ void PcmdHistoryRecord(SessionContext* s, const char* commandLine) {
         }
     }
     EntryShift(s->commandHistory);
-    StrCopyField(s->commandHistory[0], 256, commandLine);
+    StrCopyField(s->commandHistory[0], VYN_PCMD_HISTORY_WIDTH, commandLine);
     s->commandHistoryCount = EntriesUsed(s->commandHistory);
     s->commandHistoryPos = 1;
     assert(s->commandHistoryCount >= 1 && s->commandHistoryCount <= VYN_HISTORY_ENTRIES);
@@ -194,18 +211,23 @@ void FileHistoryLoad(SessionContext* s) {
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) StrCopyField(s->fileHistory[i], 256, fresh[i]);
 }
 
+int MruListAdd(char** slots, const char* text, int count, size_t size) {
+    assert(slots && text && count >= 1);
+    int at = count - 1, found = 0;
+    for (int i = 0; i < count && !found; i++)
+        if (_stricmp(slots[i], text) == 0) at = i, found = 1;
+    if (found && at == 0) return 0;
+    char* moved = slots[at];
+    memmove(slots + 1, slots, static_cast<size_t>(at) * sizeof *slots);
+    slots[0] = moved;
+    StrCopyField(moved, size, text);  // in the form given
+    return 1;
+}
+
 void FileHistoryRecord(SessionContext* s, const char* fullName) {
     if (!fullName || !fullName[0]) return;
     FileHistoryLoad(s);
-    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-        if (_stricmp(s->fileHistory[i], fullName) != 0) continue;
-        if (i == 0) return;
-        EntryRemove(s->fileHistory, i + 1);
-        break;
-    }
-    EntryShift(s->fileHistory);
-    StrCopyField(s->fileHistory[0], 256, fullName);
-    BufsWrite(s, s->fileHistory, kFileHistoryName);
+    if (MruListAdd(s->fileHistory, fullName, VYN_HISTORY_ENTRIES)) BufsWrite(s, s->fileHistory, kFileHistoryName);
 }
 
 void FileHistoryRemove(SessionContext* s, const char* fullName) {

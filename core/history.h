@@ -2,16 +2,33 @@
 // (CMDHISTORYSAVE, CMDHISTORYRESTORE) and the static file lists (Favorites, Recent).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 struct SessionContext;
+
+// What the command history keeps, as the running edition has it (EditionRecord::pcmdHistory).
+// Whatever the rules, a line that carries a key (core/cmdsecret.h) is never kept.
+struct PcmdHistoryRules {
+    int32_t minLength, maxLength;  // lines shorter or longer are not kept (maxLength below
+                                   // VYN_PCMD_HISTORY_WIDTH)
+    int32_t numbersKept;           // a line of digits alone (a line number) is kept
+    const char* const* bareVerbs;  // verbs not kept when the line is the verb alone (null-ended)
+    const char* const* neverVerbs; // verbs of lines never kept, whatever follows (null-ended, or null)
+};
+// The shared rules: lines of 3 to 255 characters, no line numbers, the bare scrolling, clipboard
+// and recall verbs left out.
+extern const PcmdHistoryRules kPcmdHistoryRules;
+// The running edition's rules.
+const PcmdHistoryRules& PcmdHistoryRulesOf();
 
 // Reads the command history from the file: 0, or -1 when it cannot be read (nothing changes then).
 // Sets the entry count and puts the retrieve position on the newest entry.
 int PcmdHistoryLoad(SessionContext* s, const char* fileName);
-// Records a command line that was run: kept once, as the newest entry. Empty lines, line numbers,
-// lines of under 3 or over 255 characters and the bare scrolling, clipboard and recall verbs are
-// not kept.
+// Records a command line that was run: kept once, as the newest entry (an entry already there moves
+// to the top), unless the edition's rules leave it out or it carries a key.
 void PcmdHistoryRecord(SessionContext* s, const char* commandLine);
+// Whether the rules keep the line (a line that carries a key is refused by PcmdHistoryRecord).
+int PcmdHistoryKept(const PcmdHistoryRules& rules, const char* commandLine);
 // The entry at the retrieve position; the position then moves to the next older entry, and back
 // to the newest after the last. "" when the history is empty.
 const char* PcmdHistoryNext(SessionContext* s);
@@ -26,6 +43,12 @@ void PcmdHistoryShift(SessionContext* s);
 // CMDHISTORYSAVE name and CMDHISTORYRESTORE name.
 void PcmdHistorySave(SessionContext* s, const char* parameter);
 void PcmdHistoryRestore(SessionContext* s, const char* parameter);
+
+// Puts text at the top of count slots of size bytes: a slot equal to it (case ignored) moves to the
+// top, in the form given, the slots above it down by one; without one, the last slot's buffer takes
+// the text and moves to the top (the oldest entry is lost). 1 when the slots changed, 0 when the
+// text was on top already (its first form stays).
+int MruListAdd(char** slots, const char* text, int count, size_t size = 256);
 
 // Reads the shared file history anew; entries the file no longer holds are dropped. A file that
 // cannot be read leaves the history as it was.

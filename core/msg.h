@@ -23,6 +23,11 @@ struct MsgIdAction {
 };
 
 void MsgShow(SessionContext* s, const char* msgId, const char* text);
+// A message as an edition words it: its id ("" for none) and its text.
+struct MsgForm {
+    const char* id;
+    const char* text;
+};
 // printf-style form: formats into a text of at most MSG_TEXT_MAX characters, then MsgShow.
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

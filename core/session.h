@@ -10,6 +10,7 @@ struct VarTable;
 
 const int VYN_PATH_MAX = 256;         // paths hold at most 255 characters
 const int VYN_HISTORY_ENTRIES = 32;
+const int VYN_PCMD_HISTORY_WIDTH = 1024;  // bytes of a command-history entry, its terminator included
 const int VYN_TASK_TABS = 16;
 
 // One task-bar tab slot: {next, the rest filled by TaskBarUpdate}. An edition that shows the tabs
@@ -52,7 +53,7 @@ struct SessionContext {
     char msgLogName[32];            // the logged operation
     char msgLogPath[VYN_PATH_MAX];  // full path of the message log
     char* fileHistory[VYN_HISTORY_ENTRIES];
-    char* commandHistory[VYN_HISTORY_ENTRIES];
+    char* commandHistory[VYN_HISTORY_ENTRIES];  // VYN_PCMD_HISTORY_WIDTH bytes each
     int32_t commandHistoryCount;  // non-empty entries of commandHistory, 0..32
     int32_t commandHistoryPos;    // the entry RETRIEVE returns next, 1..32
     VarTable* varTable;

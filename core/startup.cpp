@@ -46,7 +46,7 @@ void OptDirEnvName(char* out, size_t size) {
 void SessionInit(SessionContext* s) {
     for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
         s->fileHistory[i] = static_cast<char*>(MemAlloc(256));
-        s->commandHistory[i] = static_cast<char*>(MemAlloc(256));
+        s->commandHistory[i] = static_cast<char*>(MemAlloc(VYN_PCMD_HISTORY_WIDTH));
     }
     for (int i = 0; i < VYN_TASK_TABS; i++) {
         TaskTabSlot* slot = MemNew<TaskTabSlot>();

@@ -12,20 +12,22 @@
 #include "core/session.h"
 #include "core/vars.h"
 
-// Entry 0 of every table starts as FF: not loaded.
-static uint8_t g_xlateTables[XLATE_TABLES][XLATE_TABLE_SIZE] = {
-    {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED},
-    {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED}, {XLATE_NOT_LOADED},
-};
+// The tables and whether each has been loaded: a table's bytes never tell (FF may stand in entry
+// 0 of a real table).
+static uint8_t g_xlateTables[XLATE_TABLES][XLATE_TABLE_SIZE];
+static uint8_t g_xlateLoaded[XLATE_TABLES];
 
 void XlateTblsReset() {
-    for (auto& table : g_xlateTables) table[0] = XLATE_NOT_LOADED;
+    memset(g_xlateTables, 0, sizeof g_xlateTables);
+    memset(g_xlateLoaded, 0, sizeof g_xlateLoaded);
 }
 
 uint8_t* XlateTblGet(int n) {
     if (n < 1 || n > XLATE_TABLES) return nullptr;
     return g_xlateTables[n - 1];
 }
+
+int XlateTblLoaded(int n) { return n >= 1 && n <= XLATE_TABLES && g_xlateLoaded[n - 1]; }
 
 // ---- Loading
 
@@ -72,6 +74,7 @@ static int XlateTblRead(SessionContext* s, uint8_t* table, int n, int quiet) {
     fclose(f);
     if (count != XLATE_TABLE_SIZE) return -1;
     memcpy(table, values, sizeof values);
+    if (table == XlateTblGet(n)) g_xlateLoaded[n - 1] = 1;
     return 0;
 }
 
@@ -85,7 +88,7 @@ int XlateTblLoad(SessionContext* s, uint8_t* table, int n) {
 // for the failure to be named again.
 static int XlateReady(SessionContext* s, int n, int everyTime) {
     uint8_t* table = XlateTblGet(n);
-    if (table[0] != XLATE_NOT_LOADED) return 0;
+    if (XlateTblLoaded(n)) return 0;
     uint32_t bit = 1u << n;
     int quiet = (s->xlateFailShown & bit) ? 1 : 0;
     if (XlateTblRead(s, table, n, quiet) == 0) {
@@ -104,8 +107,9 @@ int XlateTblRequire(SessionContext* s, int n) {
     return XlateReady(s, n, 1);
 }
 
-static int XlateBuf(SessionContext* s, int n, const uint8_t* input, uint8_t* output, int32_t count) {
-    if (XlateReady(s, n, 0) != 0) return -1;
+static int XlateBuf(SessionContext* s, int n, const uint8_t* input, uint8_t* output, int32_t count,
+                    int everyTime = 0) {
+    if (XlateReady(s, n, everyTime) != 0) return -1;
     if (!input || !output || count < 1) return 0;
     const uint8_t* table = XlateTblGet(n);
     for (int32_t i = 0; i < count; i++) output[i] = table[input[i]];
@@ -123,6 +127,13 @@ int XlateBuf3(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t 
 }
 int XlateBuf4(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count) {
     return XlateBuf(s, 4, input, output, count);
+}
+
+int XlateBuf5(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count) {
+    return XlateBuf(s, 5, input, output, count, 1);
+}
+int XlateBuf6(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count) {
+    return XlateBuf(s, 6, input, output, count, 1);
 }
 
 int XlateChar6(SessionContext* s, const char* input, char* output) {
@@ -165,7 +176,7 @@ void XlateTblEditCmd(SessionContext* s, int n) {
         MsgShowF(s, "", "Unknown Translate Table:  %d", n);
         return;
     }
-    if (table[0] == XLATE_NOT_LOADED && XlateTblLoad(s, table, n) != 0) {
+    if (!XlateTblLoaded(n) && XlateTblLoad(s, table, n) != 0) {
         MsgShowF(s, "", "Unable to Edit Translate Table:  %d", n);
         return;
     }

@@ -1,8 +1,9 @@
 // Display translate tables between EBCDIC, ASCII-ISO8859 and ASCII-IBMPC, and the EBCDIC and
 // hexadecimal helpers.
 //
-// Tables 1 to 6 belong to the process. Each starts "not loaded" (entry 0 holds FF) and is read
-// from its file VynXlateTbl<n>.txt, found along ZPATH.XLATETBLS, on first use:
+// Tables 1 to 6 belong to the process. Each starts "not loaded" (a flag of its own, so that any
+// byte may stand in any entry) and is read from its file VynXlateTbl<n>.txt, found along
+// ZPATH.XLATETBLS, on first use:
 //   1 EBCDIC to ASCII-ISO8859    2 ASCII-ISO8859 to EBCDIC
 //   3 EBCDIC to ASCII-IBMPC      4 ASCII-IBMPC to EBCDIC
 //   5 ASCII-IBMPC to ASCII-ISO8859    6 ASCII-ISO8859 to ASCII-IBMPC (typed characters while
@@ -14,14 +15,15 @@ struct SessionContext;
 
 const int XLATE_TABLES = 6;
 const int XLATE_TABLE_SIZE = 256;
-const uint8_t XLATE_NOT_LOADED = 0xFF;  // entry 0 of a table that is not loaded
 
 // Every table back to "not loaded" (tests reset the process's state with it).
 void XlateTblsReset();
 // Table n (1 to 6), or null for any other number.
 uint8_t* XlateTblGet(int n);
+// 1 when table n (1 to 6) has been loaded, else 0.
+int XlateTblLoaded(int n);
 // Fills table from VynXlateTbl<n>.txt. 0 when the file holds exactly 256 values; -1 otherwise, and
-// the table is then left as it was.
+// the table is then left as it was. Loading table n of the process (XlateTblGet(n)) marks it loaded.
 int XlateTblLoad(SessionContext* s, uint8_t* table, int n);
 
 // Translate count bytes from input to output (which may be the same buffer) through table 1, 2,
@@ -31,6 +33,11 @@ int XlateBuf1(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t 
 int XlateBuf2(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
 int XlateBuf3(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
 int XlateBuf4(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+// The same through table 5 (ASCII-IBMPC to ASCII-ISO8859) and table 6 (ASCII-ISO8859 to
+// ASCII-IBMPC), whose callers convert whole files or take typed keys: a table that cannot be
+// loaded is named at every call while it stays unloaded.
+int XlateBuf5(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
+int XlateBuf6(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
 // One byte through table 6, as XlateBuf1 does.
 int XlateChar6(SessionContext* s, const char* input, char* output);
 // Table n loaded for a caller that refuses its work without it: 0 when it is loaded (it is loaded

@@ -109,7 +109,7 @@ void DlgXlateTblEditOpen(SessionContext* s) {
     uint8_t* table = XlateTblGet(n);
     // A table that cannot be loaded holds no translations; listing it and writing it back would
     // replace the user's file with nonsense, so it is not edited (the loader has said why).
-    if (table[0] == XLATE_NOT_LOADED && XlateTblLoad(s, table, n) != 0) {
+    if (!XlateTblLoaded(n) && XlateTblLoad(s, table, n) != 0) {
         MsgShowF(s, "", "Unable to Edit Translate Table:  %d", n);
         return;
     }
@@ -154,7 +154,7 @@ void DlgXlateCodeCommit(SessionContext* s) {
     int n;
     const XlateEditTable* t = EditTable(s, &n);
     uint8_t* table = t ? XlateTblGet(n) : nullptr;
-    if (!table || table[0] == XLATE_NOT_LOADED) {
+    if (!table || !XlateTblLoaded(n)) {
         MsgShowF(s, "", "Unknown Translate Table:  %d", n);
         TaskPop(s);
         return;

@@ -3,10 +3,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/ctlfile.h"
@@ -14,6 +16,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/load.h"
@@ -54,6 +57,11 @@ static int TopDataLineNumber(EditRecord* e) {
     return 1;
 }
 
+// One line of the log: the edit's mode, its top line and its file.
+static void LogLineWrite(FILE* log, EditRecord* e) {
+    fprintf(log, "Mode=%c Linenum=%d Filespec=%s\n", e->mode, TopDataLineNumber(e), e->fullName);
+}
+
 // Turns a modified edit into its checkpoint copy, which the EXIT that follows saves without a
 // question. 0, or -1 (the edit keeps its name) after a message.
 static int CheckpointCopyMake(SessionContext* s, TaskNode* t, EditRecord* e) {
@@ -90,7 +98,7 @@ void CheckpointCmd(SessionContext* s) {
         // A checkpoint copy opened by RESTART is one already: the exit saves it under its own name.
         if (e->mode == 'E' && e->modified && !e->encryptOnEnd && !strstr(e->fileName, CHECKPOINT_MARK))
             CheckpointCopyMake(s, t, e);
-        fprintf(log, "Mode=%c Linenum=%d Filespec=%s\n", e->mode, TopDataLineNumber(e), e->fullName);
+        LogLineWrite(log, e);
     }
     if (log) fclose(log);
     if (count == 0) {
@@ -120,29 +128,48 @@ static int LogLineParse(const char* line, char* mode, int* lineNumber, const cha
     return 0;
 }
 
-static void RestartOne(SessionContext* s, char mode, int lineNumber, const char* fileSpec) {
+int StickyEditsCheckpointWrite(SessionContext* s) {
+    if (!VarIsTrue(s, "ZEDIT.STICKY.EDITS")) return 0;
+    // The edits in the order they were opened (the task list has the most recent on top).
+    std::vector<EditRecord*> edits;
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (EditRecord* e = reinterpret_cast<TaskNode*>(n)->edit) edits.push_back(e);
+    if (edits.empty()) return 0;
+    std::sort(edits.begin(), edits.end(), [](EditRecord* a, EditRecord* b) { return a->taskNumber < b->taskNumber; });
+    char logPath[VYN_PATH_MAX];
+    CheckpointLogPath(s, logPath, sizeof logPath);
+    FILE* log = logPath[0] ? fopen(logPath, "w") : nullptr;
+    if (!log) return 0;
+    for (EditRecord* e : edits) LogLineWrite(log, e);
+    return fclose(log);
+}
+
+// Opens one edit of the log; 1 when it was opened.
+static int RestartOne(SessionContext* s, char mode, int lineNumber, const char* fileSpec) {
     const char* verb = mode == 'E' ? "EDIT" : mode == 'V' ? "VIEW" : "BROWSE";
     char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
     // The name goes in double quotes, which no file name holds: ';' and quotes in it run nothing.
-    if (PathQuoteForCommand(fileSpec, quoted, sizeof quoted) != 0) return;
+    if (PathQuoteForCommand(fileSpec, quoted, sizeof quoted) != 0) return 0;
     snprintf(command, sizeof command, "%s %s", verb, quoted);
     EditRecord* before = EditOfTopTask(s);
     CallPcmdExecute(s, command);
     EditRecord* opened = EditOfTopTask(s);
-    if (!opened || opened == before) return;  // the open failed and said why
+    if (!opened || opened == before) return 0;  // the open failed and said why
     snprintf(command, sizeof command, "LOCATE %d", lineNumber);
     CallPcmdExecute(s, command);
     CallPcmdExecute(s, "CURSOR");
+    return 1;
 }
 
-void RestartCmd(SessionContext* s) {
+int RestartCmd(SessionContext* s, int quiet) {
     char logPath[VYN_PATH_MAX];
     CheckpointLogPath(s, logPath, sizeof logPath);
     FILE* log = logPath[0] ? fopen(logPath, "r") : nullptr;
     if (!log) {
-        MsgShow(s, "", "No files to restart.");
-        return;
+        if (!quiet) MsgShow(s, "", "No files to restart.");
+        return 0;
     }
+    int opened = 0;
     char line[CHECKPOINT_LOG_LINE_MAX + 2];
     for (int number = 1; CtlLineRead(log, line, sizeof line); ++number) {
         size_t n = strlen(line);
@@ -157,8 +184,9 @@ void RestartCmd(SessionContext* s) {
                      logPath);
             continue;
         }
-        RestartOne(s, mode, lineNumber, fileSpec);
+        opened += RestartOne(s, mode, lineNumber, fileSpec);
     }
     fclose(log);
     DeleteFileA(logPath);
+    return opened;
 }

@@ -246,7 +246,7 @@ void EditTopCmd(EditRecord* edit) {
     ViewSettle(edit);
 }
 
-void EditBottomCmd(EditRecord* edit) {
+void EditBottomCmd(EditRecord* edit, int backOnlyAtEdge) {
     if (FileLoadAll(edit) == -1) return;
     LineRecord* line = LineLast(&edit->lines);
     while (line && line->type != LINE_BOTTOM) line = line->prev;
@@ -255,6 +255,8 @@ void EditBottomCmd(EditRecord* edit) {
     int rows = edit->session->textRows;
     if (rows > EDIT_FRAME_ROWS) rows = EDIT_FRAME_ROWS;
     if (edit->hexMode && edit->hexRowsPerLine + 1 > 0) rows /= edit->hexRowsPerLine + 1;
+    // A view that does not scroll at its edge is not taken back: Bottom of File stays on top.
+    if (backOnlyAtEdge && !edit->scrollVAtEdge) rows = 1;
     for (int up = rows - 1; up > 0;) {
         LineRecord* prev = line->prev;
         while (prev && (LineIsHexRow(prev) || !LineIsShown(edit, prev))) prev = prev->prev;

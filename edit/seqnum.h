@@ -19,4 +19,7 @@ void LineNumberChoose(EditRecord* edit, LineRecord* above, LineRecord* below, ch
 
 // TOP and BOTTOM.
 void EditTopCmd(EditRecord* edit);
-void EditBottomCmd(EditRecord* edit);
+// BOTTOM: the last lines fill the area, Bottom of File on its last row, the cursor on the first;
+// with backOnlyAtEdge, only while the view scrolls when the cursor is at its edge (else Bottom of
+// File becomes the top line).
+void EditBottomCmd(EditRecord* edit, int backOnlyAtEdge = 0);

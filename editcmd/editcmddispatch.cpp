@@ -579,7 +579,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     UndoCommandBegin(e);
     switch (code) {
     case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
-    case PCMD_EDIT_BOTTOM: EditBottomCmd(e); break;
+    case PCMD_EDIT_BOTTOM: EditBottomCmd(e, Edition().bottomBackOnlyAtEdge); break;
     case PCMD_EDIT_BOUNDS: EditBoundsCmd(e, tail); break;
     case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
     case PCMD_EDIT_CHANGE: EditChangeCmd(e, tail); break;
@@ -607,7 +607,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_DELETE: DeleteCmd(e, tail); break;
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
     case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;
-    case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail); break;
+    case PCMD_EDIT_EXCLUDE: EditExcludeCmd(e, tail, Edition().excludedCount); break;
     case PCMD_EDIT_EXPORT: ExportCmd(e, tail); break;
     case PCMD_EDIT_FIND: EditFindCmd(e, tail); break;
     case PCMD_EDIT_FINDHK: FindhkCmd(e, tail); break;

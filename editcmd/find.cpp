@@ -507,7 +507,7 @@ void EditRfindCmd(EditRecord* e, const char* operands) {
     }
 }
 
-void EditExcludeCmd(EditRecord* e, const char* operands) {
+void EditExcludeCmd(EditRecord* e, const char* operands, const char* countForm) {
     SessionContext* s = e->session;
     FileLoadAll(e);
     int modified = e->modified;
@@ -573,7 +573,7 @@ void EditExcludeCmd(EditRecord* e, const char* operands) {
             e->horizOffset = 0;
             EditFrameBuild(e);
         }
-        if (withString && !fp->Quiet) MsgShowF(s, "FIND10", "Excluded  %d  lines", lines);
+        if (withString && !fp->Quiet) MsgShowF(s, "FIND10", countForm ? countForm : "Excluded  %d  lines", lines);
     }
     e->hitCount = hits;
     e->hitLines = lines;

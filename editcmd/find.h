@@ -13,7 +13,9 @@ struct LineRecord;
 // The commands (edit, operand text).
 void EditFindCmd(EditRecord* e, const char* operands);
 void EditRfindCmd(EditRecord* e, const char* operands);
-void EditExcludeCmd(EditRecord* e, const char* operands);
+// EXCLUDE reports the lines a string excluded in the words of countForm (%d the count; null: the
+// shared "Excluded  %d  lines").
+void EditExcludeCmd(EditRecord* e, const char* operands, const char* countForm = nullptr);
 
 // Parses (when operands are given) and runs a FIND: 0, or -1 when the parse failed. remember keeps
 // the operands as the last FIND's (FindParmsParse). The File List's multi-file FIND calls it on

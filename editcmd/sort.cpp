@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -310,19 +311,31 @@ int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortP
     return o.stopped ? -1 : o.compares;
 }
 
+const MsgForm kSortFieldRefusals[SORTFIELD_REFUSALS] = {
+    {"", "There is no non-blank text to right of start column."},
+    {"", "End column is left of start column."},
+    {"", "Start column is left of left bound."},
+    {"", "Start column is right of right bound."},
+    {"", "End column is right of right bound."},
+};
+
+int SortFieldCheck(int start, int* end, int longest, int left, int right) {
+    if (*end > longest) *end = longest;
+    if (start > longest) return SORTFIELD_NO_TEXT;
+    if (*end < start) return SORTFIELD_END_BEFORE;
+    if (start < left) return SORTFIELD_LEFT_BOUND;
+    if (start > right) return SORTFIELD_RIGHT_START;
+    if (*end > right) return SORTFIELD_RIGHT_END;
+    return SORTFIELD_REFUSALS;
+}
+
 // SortFieldAdd: checks a field against the text and the working bounds and appends it: 0, or -1
-// after a message.
+// after a message (worded as the edition words it).
 static int SortFieldAdd(SortRun* r, int start, int end, char order) {
-    SessionContext* s = r->s;
-    const char* refusal = nullptr;
-    if (start > r->longest) refusal = "There is no non-blank text to right of start column.";
-    if (end > r->longest) end = r->longest;
-    if (!refusal && end < start) refusal = "End column is left of start column.";
-    if (!refusal && start < r->left) refusal = "Start column is left of left bound.";
-    if (!refusal && start > r->right) refusal = "Start column is right of right bound.";
-    if (!refusal && end > r->right) refusal = "End column is right of right bound.";
-    if (refusal) {
-        MsgShow(s, "", refusal);
+    const int refusal = SortFieldCheck(start, &end, r->longest, r->left, r->right);
+    if (refusal != SORTFIELD_REFUSALS) {
+        const MsgForm* forms = Edition().sortFieldRefusals ? Edition().sortFieldRefusals : kSortFieldRefusals;
+        MsgShow(r->s, forms[refusal].id, forms[refusal].text);
         return -1;
     }
     r->fields.push_back({start, end, r->shownOnly ? 3 : 1, order == 'D' ? 0 : 1});

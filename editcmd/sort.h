@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/msg.h"
+
 struct EditRecord;
 
 // One sort field, in the order given.
@@ -16,6 +18,21 @@ struct SortField {
 
 // SORT [IGNORECASE] [A|D] [start [end]] ... [NX] [.label [.label]].
 void EditSortCmd(EditRecord* e, const char* parms);
+
+// The refusals of a sort field, in the order they are checked; an edition may word them its own way
+// (EditionRecord::sortFieldRefusals).
+enum {
+    SORTFIELD_NO_TEXT,      // the start column lies past the longest line
+    SORTFIELD_END_BEFORE,   // the end column is left of the start column
+    SORTFIELD_LEFT_BOUND,   // the start column is left of the left bound
+    SORTFIELD_RIGHT_START,  // the start column is right of the right bound
+    SORTFIELD_RIGHT_END,    // the end column is right of the right bound
+    SORTFIELD_REFUSALS
+};
+extern const MsgForm kSortFieldRefusals[SORTFIELD_REFUSALS];
+// Checks one field against the longest line (an end column past it is cut to it) and the bounds:
+// SORTFIELD_REFUSALS when it is accepted (*end then holds its end column), else the refusal.
+int SortFieldCheck(int start, int* end, int longest, int left, int right);
 
 // One line's entry in the ordering: its first twelve key bytes (as two numbers that compare like
 // the bytes) and its place among the lines that take part.

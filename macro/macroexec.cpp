@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -279,7 +280,10 @@ static void TracePrompt(MacroRecord* r, MacroFunction* f, const std::string& lin
     std::string text = line.substr(0, 255);
     if (!vars.empty()) text += "\n\nVars used in this statement and values prior to execution:\n\n" + vars.substr(0, 4000);
     SessionContext* s = r->root->session;
-    int answer = UiMessageBox(s->mainWindow, text.c_str(), "YES=step,  NO=trace-off,  CANCEL=end-macro", MB_YESNOCANCEL);
+    const char* question = Edition().traceQuestion;
+    const int answer = question ? MsgAskYesNoCancel(s, (question + text).c_str())
+                                : UiMessageBox(s->mainWindow, text.c_str(), "YES=step,  NO=trace-off,  CANCEL=end-macro",
+                                               MB_YESNOCANCEL);
     if (answer == IDNO) {
         f->traceOn = 0;
     } else if (answer == IDCANCEL) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -56,9 +57,14 @@ void HelpNotepadRun(SessionContext* s, const char* path) {
 }
 
 void HelpInstanceRun(SessionContext* s, const char* arguments) {
+    // The new instance starts with this one's persistent variables as they are now.
+    PersistentVarsWrite(s);
     char line[VYN_PATH_MAX * 2 + 16];
     snprintf(line, sizeof line, "\"%s\" %s", s->programFile, arguments);
-    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) != 0)
+    if (UiProcessStart(s, line, nullptr, UI_WAIT_READY, nullptr) == 0) return;
+    if (const MsgForm* said = Edition().helpInstanceFailed)
+        MsgShow(s, said->id, said->text);
+    else
         MsgShowF(s, "", "Unable to create new process for HELP:\n%s", line);
 }
 
@@ -249,34 +255,34 @@ static const char* const kClib[] = {
     "STRSTRIPTRAILING", "STRTRANSPOSE", "STRUPR", "TIME", "TRACE", nullptr};
 static const char* const kVynService[] = {"Introduction", "CMD",  "DIALOG", "ISIMACRO", "ISXMACRO", "QUERY", "SET",
                                           "SLEEP",        "VGET", "VPUT",   "VDELETE",  "VPERSIST", nullptr};
-static const char* const kToc[] = {"Introduction",
-                                   "New to Vyn",
-                                   "Find, Change, and Exclude",
-                                   "Invoking Vyn via Command String",
-                                   "Control Files",
-                                   "Keyboard",
-                                   "Command Interface",
-                                   "Graphical User Interface",
-                                   "Process Model",
-                                   "Setting Window Size",
-                                   "Main Window",
-                                   "Edit Window",
-                                   "Dialogs",
-                                   "Common Open Dialog",
-                                   "File List Dialog",
-                                   "Menu Bar",
-                                   "Special Keys",
-                                   "Using the Mouse",
-                                   "Selection",
-                                   "Colorization of Program Source",
-                                   "Fonts",
-                                   "Edit Macros",
-                                   "Dialog Manager",
-                                   "C Interpreter",
-                                   "C Library Functions",
-                                   "VYNservice Calls",
-                                   "Calling External Programs",
-                                   nullptr};
+const HelpTocTitle kHelpToc[] = {{"Introduction", 0},
+                                 {"New to Vyn", 0},
+                                 {"Find, Change, and Exclude", 0},
+                                 {"Invoking Vyn via Command String", 0},
+                                 {"Control Files", 0},
+                                 {"Keyboard", 0},
+                                 {"Command Interface", 0},
+                                 {"Graphical User Interface", 1},
+                                 {"Process Model", 0},
+                                 {"Setting Window Size", 0},
+                                 {"Main Window", 0},
+                                 {"Edit Window", 0},
+                                 {"Dialogs", 0},
+                                 {"Common Open Dialog", 0},
+                                 {"File List Dialog", 0},
+                                 {"Menu Bar", 0},
+                                 {"Special Keys", 0},
+                                 {"Using the Mouse", 0},
+                                 {"Selection", 0},
+                                 {"Colorization of Program Source", 0},
+                                 {"Fonts", 0},
+                                 {"Edit Macros", 0},
+                                 {"Dialog Manager", 0},
+                                 {"C Interpreter", 0},
+                                 {"C Library Functions", 0},
+                                 {"VYNservice Calls", 0},
+                                 {"Calling External Programs", 0},
+                                 {nullptr, 0}};
 
 // HELP DIALOG names of the member lists.
 static const struct {
@@ -335,6 +341,7 @@ void HelpMemberList(SessionContext* s, const char* listName) {
         return;
     }
     VarPut(s, "ZLASTMEMBERLIST", name);
+    VarPut(s, "ZHELP.SELECTOR", name);
     VarPut(s, "HelpMemberList.Popup.Reply", "");
     DialogOpenWith(s, "HelpMemberList", HelpMemberListAnswer);
 }
@@ -379,7 +386,7 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
 
 void HelpTocShow(SessionContext* s) {
     int n = 0;
-    for (const char* const* r = kToc; *r; r++) RowPut(s, "HelpTOC.List", &n, *r);
+    for (const HelpTocTitle* r = kHelpToc; r->title; r++) RowPut(s, "HelpTOC.List", &n, r->title);
     VarPutInt(s, "HelpTOC.List.0", n);
     VarPut(s, "HelpTOC.Popup.Reply", "");
     DialogOpenWith(s, "helptoc", HelpTocAnswer);
@@ -391,32 +398,34 @@ int HelpTocAnswer(SessionContext* s, const char*, int result) {
     return 0;
 }
 
-void HelpTocSelect(SessionContext* s) {
-    char entry[256];
-    StrCopyField(entry, VarGet(s, "HelpTOC.List.Reply.1"));
+int HelpTocEntryShow(SessionContext* s, const char* entry) {
     int known = 0;
-    for (const char* const* r = kToc; *r; r++) known |= _stricmp(*r, entry) == 0;
-    if (VarGetInt(s, "HelpTOC.List.Reply.0") < 1 || !known) {
-        MsgShow(s, "",
-                VarGetInt(s, "HelpTOC.List.Reply.0") < 1 ? "Must select one item before applying operation."
-                                                         : "TOC entry not found.");
-        if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
-        UiCommandPost(s, "HELP DIALOG HELPTOC");
-        return;
-    }
+    for (const HelpTocTitle* r = kHelpToc; r->title; r++) known |= _stricmp(r->title, entry) == 0;
+    if (!known) return -1;
     const char* list = _stricmp(entry, "C Interpreter") == 0         ? "CINTERP"
                        : _stricmp(entry, "C Library Functions") == 0 ? "CLIB"
                        : _stricmp(entry, "VYNservice Calls") == 0    ? "VYNSERVICE"
                                                                      : nullptr;
-    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
     if (list) {
         HelpMemberList(s, list);
-        return;
+        return 1;
     }
     char path[VYN_PATH_MAX];
     HelpFilePath(s, "general", path, sizeof path);
     HelpMemberExtract(s, path, entry);
-    UiCommandPost(s, "HELP DIALOG HELPTOC");
+    return 0;
+}
+
+void HelpTocSelect(SessionContext* s) {
+    char entry[256];
+    StrCopyField(entry, VarGet(s, "HelpTOC.List.Reply.1"));
+    const int chosen = VarGetInt(s, "HelpTOC.List.Reply.0") >= 1;
+    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+    const int shown = chosen ? HelpTocEntryShow(s, entry) : -1;
+    if (shown < 0)
+        MsgShow(s, "", chosen ? "TOC entry not found." : "Must select one item before applying operation.");
+    // The contents come back, unless a member list took their place.
+    if (shown != 1) UiCommandPost(s, "HELP DIALOG HELPTOC");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -494,7 +503,6 @@ void HelpCmd(SessionContext* s, const char* operand) {
     }
     if (Starts(up, "REPORTPROBLEM")) return HelpProblemReport(s);
     if (Starts(up, "SEARCH")) {
-        PersistentVarsWrite(s);
         char arguments[] = "/s'dialog helpix'";
         return HelpInstanceRun(s, arguments);
     }

@@ -18,15 +18,27 @@ int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, 
 // HelpMemberCopy, then shows the work file; "HELP not found for:" when nothing was copied.
 void HelpMemberExtract(SessionContext* s, const char* helpFile, const char* member);
 // Shows a member list (PCMDGEN, PCMDEDIT, PCMDFLIST, LCMDEDIT, LCMDFLIST, CINTERP, CLIB, VYNSERVICE)
-// and acts on the chosen row until the list is cancelled.
+// and acts on the chosen row until the list is cancelled. The list's name is kept in
+// ZLASTMEMBERLIST and ZHELP.SELECTOR (what showing the list again reads).
 void HelpMemberList(SessionContext* s, const char* listName);
 // The answer of the member list (its name in ZLASTMEMBERLIST): the member chosen is shown; a cancel
 // of a list reached from the contents goes back to the contents.
 int HelpMemberListAnswer(SessionContext* s, const char* name, int result);
 void HelpMemberSelect(SessionContext* s, const char* listName);
+// The titles of the general help's table of contents, in order (ended by a null title); graphical
+// marks a title about the native windows of the edition that has them.
+struct HelpTocTitle {
+    const char* title;
+    int graphical;
+};
+extern const HelpTocTitle kHelpToc[];
 // The table of contents of the general help.
 void HelpTocShow(SessionContext* s);
 void HelpTocSelect(SessionContext* s);
+// Shows the help of one title of the contents (any case): the member list of C Interpreter, C
+// Library Functions and VYNservice Calls (1), else the title's member of the general help (0);
+// -1 for a title the contents do not hold.
+int HelpTocEntryShow(SessionContext* s, const char* entry);
 // The answer of the contents: HelpTocSelect, or its own task removed.
 int HelpTocAnswer(SessionContext* s, const char* name, int result);
 // Shows a file: in Notepad when it is there and ZHELPUSENOTEPAD is TRUE, else in a new instance
@@ -34,6 +46,7 @@ int HelpTocAnswer(SessionContext* s, const char* name, int result);
 void HelpFileShow(SessionContext* s, const char* path);
 // Start the viewer; "Unable to create new process for HELP:" when it cannot be started.
 void HelpNotepadRun(SessionContext* s, const char* path);
+// The new instance starts once the persistent variables are written, so that it has this one's.
 void HelpInstanceRun(SessionContext* s, const char* arguments);
 // The Notepad the help uses.
 extern const char kHelpNotepad[];

@@ -50,7 +50,7 @@ void DlgRpcmdCommit(SessionContext* s) {
         RpcmdAgain(s);
         return;
     }
-    char command[256];
+    char command[VYN_PCMD_HISTORY_WIDTH];  // an entry whole, however long the edition keeps them
     StrCopyField(command, VarGet(s, "RPCMD.PCMDLIST.REPLY.1"));
     if (strcmp(command, "-") == 0) {
         MsgShow(s, "", "Not allowed to apply line command to null entry.");

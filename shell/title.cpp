@@ -83,10 +83,16 @@ void MainTitleText(SessionContext* s, const char* text, char* out, size_t size) 
     }
 }
 
-void MainTitleUpdate(SessionContext* s, const char* text) {
-    MainTitleText(s, text, s->titleText, sizeof s->titleText);
-    char caption[sizeof s->titleText + 64];
-    snprintf(caption, sizeof caption, "%s   RAM %uM/%uM", s->titleText, static_cast<unsigned>(g_memAccounting.bytesInUse / 1000000u),
+void MainTitleUpdate(SessionContext* s, const char* text) { MainTitleUpdateWith(s, text, nullptr); }
+
+void MainTitleUpdateWith(SessionContext* s, const char* text, const char* panelText) {
+    // A caller may hand back the title text itself (to rebuild the caption from it).
+    char given[sizeof s->titleText];
+    if (text) StrCopyField(given, text);
+    MainTitleText(s, text ? given : nullptr, s->titleText, sizeof s->titleText);
+    char caption[sizeof s->titleText + 192];
+    snprintf(caption, sizeof caption, "%s%s%.120s   RAM %uM/%uM", s->titleText, panelText && *panelText ? "  " : "",
+             panelText ? panelText : "", static_cast<unsigned>(g_memAccounting.bytesInUse / 1000000u),
              static_cast<unsigned>(g_memAccounting.peakBytes / 1000000u));
     UiTitleSet(s, caption);
 }

@@ -8,5 +8,9 @@ struct SessionContext;
 void KeyNameBracket(const char* name, char* out);
 // Works out the caption shown while no file is open (s->baseTitle).
 void MainTitleBase(SessionContext* s);
-// Sets the caption (null text: the caption of the active task).
+// Sets the caption (null text: the caption of the active task): the title text (kept in
+// s->titleText), then three blanks and "RAM <in use>M/<peak>M".
 void MainTitleUpdate(SessionContext* s, const char* text);
+// The same with panelText, when not empty, after the title text and two blanks (what an edition
+// says there of the panel shown).
+void MainTitleUpdateWith(SessionContext* s, const char* text, const char* panelText);

@@ -14,24 +14,13 @@
 #include "tobel/filerows_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/msgte.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
 namespace {
 
 const int FAVORITE_SLOTS = 32;
-
-// A favorite into the first empty slot and the file written; a full list says so (-1).
-int FavoriteAdd(SessionContext* s, const char* fileSpec) {
-    for (char* slot : Te()->favorites) {
-        if (!slot || slot[0]) continue;
-        StrCopyField(slot, VYN_PATH_MAX, fileSpec ? fileSpec : "");
-        BufsWrite(s, Te()->favorites, "VynFavorites.txt", 32);
-        return 0;
-    }
-    MsgShowTe(s, "", "Favorites List is full, delete an entry to make room for new entry.");
-    return -1;
-}
 
 std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
 

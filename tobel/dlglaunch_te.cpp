@@ -56,6 +56,7 @@
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/genopt_te.h"
+#include "tobel/help_te.h"
 #include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
@@ -66,6 +67,7 @@
 #include "tobel/saveas_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
+#include "tobel/session_te.h"
 
 namespace {
 
@@ -141,6 +143,8 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
 #define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
 
+void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
+
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
     STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
@@ -193,8 +197,9 @@ const DialogRow kDialogs[] = {
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
-    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
-    LATER("HELPTOC"),
+    // Shown by the HELP command's lists, not through DIALOG.
+    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, HelpMemberListSelect, COMMIT_CALL, nullptr},
+    OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
     OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
     OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
@@ -248,7 +253,7 @@ const DialogRow kDialogs[] = {
     OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
     OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
     OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
-    LATER("TOCFIND"),
+    OWN("TOCFIND", HelpTocFindOpen, TocFindCommit),
     OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
     OWN("USERCMD", DlgUserCmdOpen, DlgUserCmdCommitTe),
     STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
@@ -298,8 +303,7 @@ int DialogRunShownTe(SessionContext* s, const char* name) {
 
 int DialogLaunch(SessionContext* s, const char* name) {
     if (Te()->userDialog) {
-        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                   "Not allowed to launch an Vyn dialog");
+        UserDialogBlockedMsg(s, "Not allowed to launch an Vyn dialog");
         return -1;
     }
     char upper[32];

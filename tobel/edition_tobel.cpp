@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "core/history.h"
 #include "core/memory.h"
+#include "core/msg.h"
 #include "core/options.h"
 
 #include "tobel/colours.h"
@@ -13,19 +15,62 @@
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
+#include "tobel/sort_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
+
+// The command history keeps lines of 2 to 1023 characters, line numbers too; SWAPBACK alone joins
+// the verbs that are typed again rather than recalled, and CMDHISTORYSAVE is never kept (the cipher
+// verbs never are, in either edition).
+static const char* const kBareVerbs[] = {"COPY",     "CUT",    "DELETE", "DOWN",  "END",   "HELP",
+                                         "LEFT",     "PASTE",  "RCHANGE", "RETRIEVE", "RETURN", "RFIND",
+                                         "RIGHT",    "RPCMD",  "SPLIT",  "SWAP",  "SWAPBACK", "UP", nullptr};
+static const char* const kNeverVerbs[] = {"CMDHISTORYSAVE", nullptr};
+static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 
 // The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
 // rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
+static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
+
+// EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
+// cursor moving up from the first row would, which only an edge-scrolling view does.
 static const EditionRecord kTobel = {
-    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", kMiscRowsTe, kMiscRowCountTe, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
-    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kFlistRowsTe, kFlistRowCountTe, FileProfRulerPropertyAdd,
-    ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.", "SXCLUDE: only allowed to exclude whole lines, ignored.",
-    "SELECT225",
+    .optionsEnvVar = "VYNTEZELLRW",
+    .optionsFolder = "Tobel",
+    .programName = "TobelEdition",
+    .editionWord = "Tobel",
+    .titleWord = "Tobel Edition",
+    .earlierVersionDir = "\\VYNTE\\V70\\Tobel\\System\\",
+    .optionWriteFailed = "Unable to write option file '%s'",
+    .pcmdHistory = &kHistory,
+    .sortFieldRefusals = kSortFieldRefusalsTe,
+    .traceQuestion = "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n",
+    .excludedCount = "Excluded %d lines",
+    .bottomBackOnlyAtEdge = 1,
+    .helpInstanceFailed = &kHelpInstanceFailed,
+    .miscRows = kMiscRowsTe,
+    .miscRowCount = kMiscRowCountTe,
+    .editorRows = kEditorRows,
+    .editorRowCount = 1,
+    .dataLineCmd = DatalineCmdTe,
+    .tagSourceLaunch = TagfindLaunchTe,
+    .decryptModeVar = "ZDECMODE",
+    .displayRows = kDisplayRowsTe,
+    .displayRowCount = kDisplayRowCountTe,
+    .flistRows = kFlistRowsTe,
+    .flistRowCount = kFlistRowCountTe,
+    .profileSheetRowsAdd = FileProfRulerPropertyAdd,
+    .labelsSideSuffix = ".Labels.txt",
+    .lcmdConflictByFields = 1,
+    .lcmdMoveBoundsUp = 1,
+    .selLinesEndExclusive = 1,
+    .selNonDataRefused = 1,
+    .selLinesCaseInBounds = 1,
+    .selNoneFmt = "%s: no selection, ignored.",
+    .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
+    .cutBrowseId = "SELECT225",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
+#include "core/history.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -28,6 +29,7 @@
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -45,6 +47,20 @@ FListTe* FListTeOf(FList* fl) {
 }
 
 FListTe* FListTeCurrent() { return s_lists.head ? TeOf(s_lists.head) : nullptr; }
+
+void FListTeMakeCurrent(SessionContext* s, FListTe* ft) {
+    if (!ft) return;
+    if (s_lists.head != &ft->link) {
+        DListRemove(&s_lists, &ft->link);
+        DListPush(&s_lists, &ft->link);
+    }
+    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind != TASK_FLIST || t->flist != ft->fl) continue;
+        if (t != TaskTop(s)) TaskMakeTop(s, t);
+        break;
+    }
+}
 
 static void RecordFree(FListTe* ft) {
     DListRemove(&s_lists, &ft->link);
@@ -136,15 +152,7 @@ static void FilesFilter(FList* fl) {
 
 void FListHistoryAdd(char** buffers, int count, const char* text) {
     if (!buffers || !buffers[0] || !text || !*text) return;
-    int at = count - 1;
-    for (int i = 0; i < count; ++i)
-        if (buffers[i] && _stricmp(buffers[i], text) == 0) {
-            at = i;
-            break;
-        }
-    for (int i = at; i > 0; --i)
-        if (buffers[i] && buffers[i - 1]) StrCopyField(buffers[i], VYN_PATH_MAX, buffers[i - 1]);
-    StrCopyField(buffers[0], VYN_PATH_MAX, text);
+    MruListAdd(buffers, text, count, VYN_PATH_MAX);
 }
 
 void DirEntryStatRefresh(DirEntry* e) {
@@ -253,8 +261,7 @@ static bool DriveRooted(const char* p) {
 
 void FListLaunchTe(SessionContext* s) {
     if (Te()->userDialog) {
-        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                   "Not allowed to launch a File List");
+        UserDialogBlockedMsg(s, "Not allowed to launch a File List");
         return;
     }
     char path[VYN_PATH_MAX];

@@ -62,6 +62,8 @@ FListTe* FListTeOf(FList* fl);
 FListTe* FListTeCurrent();
 // All File Lists, newest first.
 DList* FListTeAll();
+// Makes the File List the current one: the head of the list, and its task the task on top.
+void FListTeMakeCurrent(SessionContext* s, FListTe* ft);
 // Frees every File List record (the end of the run, tests).
 void FListTeStateReset();
 

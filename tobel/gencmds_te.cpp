@@ -58,10 +58,13 @@
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/help_te.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
+#include "tobel/screenprint_te.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
@@ -208,7 +211,7 @@ void Run(SessionContext* s, const std::string& line) { CallPcmdExecute(s, line.c
 // The blocked-action message while a macro's dialog is shown; true when blocked.
 bool Blocked(SessionContext* s, const char* what) {
     if (!Te()->userDialog) return false;
-    MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", what);
+    UserDialogBlockedMsg(s, what);
     return true;
 }
 
@@ -218,6 +221,21 @@ std::string FirstOperand(const char* operand) {
     if (t.size() > 1023) t.resize(1023);
     for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     return t;
+}
+
+// The operand's words with single blanks between them, the blanks around them dropped.
+std::string WordsJoined(const char* operand) {
+    std::string out, word;
+    for (const char* c = operand;; c++) {
+        if (*c && *c != ' ') {
+            word += *c;
+            continue;
+        }
+        if (!word.empty()) out += (out.empty() ? "" : " ") + word;
+        word.clear();
+        if (!*c) break;
+    }
+    return out;
 }
 
 std::string Upper(std::string t) {
@@ -301,6 +319,7 @@ void End(SessionContext* s) {
         const std::string name = Upper(top->name);
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
         if (name == "HELPMEMBERLIST" && !last.empty()) {
+            if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);  // the list's answer is not awaited
             if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
                 VarPut(s, "ZLASTMEMBERLIST", "");
                 TaskFreeTopTe(s);
@@ -770,7 +789,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_SYSTEM: return XcmdDlg(s, op);
     case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
     case GCMD_VARSET: return VarSetCmd(s, op);
-    case GCMD_HELP: return HelpCmd(s, op);
+    case GCMD_HELP:
+        // The table of contents is this edition's panel; the rest of HELP is shared.
+        if (Upper(WordsJoined(op)) == "DIALOG HELPTOC") return (void)DialogLaunch(s, "HELPTOC");
+        return HelpCmd(s, op);
     case GCMD_DIAGNOSE: return Diagnose(s, op);
     case GCMD_POSSIZESHOW: return PosSizeShow(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
@@ -795,6 +817,17 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, FirstOperand(op).c_str());
     case GCMD_CODMRGLINES: return MergeLinesFileBrowse(s, op);
     case GCMD_CODFLISTPXBPATH: return FListPathBrowse(s);
+    case GCMD_SWAP: return TaskSwapTe(s);
+    case GCMD_SWAPBACK: return TaskSwapBackTe(s);
+    case GCMD_SWAPDIRECT: return TaskSwapDirect(s, op);
+    case GCMD_SWAPFLIST: return TaskSwapFlist(s, op);
+    case GCMD_PRINT: {
+        // Menus and dialogs print their screen; edits and File Lists print through their own tables.
+        const char* kind = PanelTopKind();
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog"))) PanelScreenPrint(p);
+        return;
+    }
+    case GCMD_HELPTOCRFIND: return HelpTocFind(s, 1);
     default: {
         // Commands whose operations come with the later TobelEdition issues say so.
         char verb[64];

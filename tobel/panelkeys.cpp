@@ -31,6 +31,7 @@
 #include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -824,8 +825,7 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
     StrUpper(upper);
     if (!strncmp(upper, "MENUBARBTN", 10)) {
         if (Te()->userDialog) {
-            MsgShowTeF(p->s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                       "Not allowed to use MenuBar when user dialog is active.");
+            UserDialogBlockedMsg(p->s, "Not allowed to use MenuBar when user dialog is active.");
             return;
         }
         // The drop-down menus of the bar come with the text menus.

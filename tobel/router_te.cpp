@@ -15,6 +15,8 @@
 #include "tobel/gencmds_te.h"
 #include "tobel/jump_te.h"
 #include "tobel/msgte.h"
+#include "tobel/session_te.h"
+#include "tobel/sort_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -177,6 +179,8 @@ void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, ui
     EditRecord* e = EditCurrentTe();
     TaskNode* task = e ? EditTaskOf(s, e) : nullptr;
     if (task && task != TaskTop(s)) TaskMakeTop(s, task);
+    // SORT asks first whether to save the file (inside a macro it sorts at once).
+    if (code == ETE_SORT) return SortCmdTe(e, params);
     EditCmdDispatch(s, verb, params, EditCmdCodeShared(code));
 }
 
@@ -202,8 +206,7 @@ PcmdContext PcmdContextTe(SessionContext* s) {
 static int JumpStep(SessionContext* s, const char* verb) {
     if (verb[0] != '=') return 0;
     if (Te()->userDialog) {
-        MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s",
-                   "Not allowed to jump to menu or function (e.g. '=0.x')");
+        UserDialogBlockedMsg(s, "Not allowed to jump to menu or function (e.g. '=0.x')");
         return 1;
     }
     if (JumpExecute(s, verb + 1) != 0) {

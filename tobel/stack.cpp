@@ -130,7 +130,12 @@ void PanelBack(SessionContext* s) {
         if (command[0] && !(strcmp(top->kind, "menu") == 0 && !strcmp(top->name, "PRIMEOPTLEGACY")))
             CallPcmdExecute(s, command);
     } else if (!strcmp(top->kind, "filelist")) {
-        if (!t->closing && FListTeCurrent()) FListShowAgain(s, FListTeCurrent());
+        // The entry's own File List (SWAPFLIST may bring an older one back), made the current one.
+        FListTe* ft = top->flist ? FListTeOf(top->flist) : FListTeCurrent();
+        if (!t->closing && ft) {
+            FListTeMakeCurrent(s, ft);
+            FListShowAgain(s, ft);
+        }
     } else if (!strcmp(top->kind, "task")) {
         if (!t->closing) EditPanelShow(s, top);
     }

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/calls.h"
 #include "core/vars.h"
+#include "edit/checkpoint.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
@@ -36,7 +37,8 @@ void PrimeOptShowTe(SessionContext* s) {
 }
 
 void TeFirstPanelShow(SessionContext* s) {
-    if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+    const int reopened = VarIsTrue(s, "ZEDIT.STICKY.EDITS") ? RestartCmd(s, 1) : 0;
+    if (!reopened && VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
         PrimeOptShowTe(s);
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
             VarPut(s, "ZFLIST.SHOW", "Dir+File");

@@ -51,6 +51,12 @@ struct TobelSession {
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];
     char pendingMessage[256];
+    // The find in the help's table of contents: the last text (upper case), the index the next
+    // RFIND starts at, and a one-shot mark: the next showing keeps the first row the find chose.
+    char tocFindText[256];
+    int32_t tocFindNext;
+    int32_t tocKeepTop;
+    char queuedMacro[1024];   // QUEUEMACRO: the command run when the current macro run ends
     // The action of each action key ("CarriageReturn", "3270Enter", or another name).
     char enterAction[TE_ACTION_NAME], rightCtrlAction[TE_ACTION_NAME], ctrlEnterAction[TE_ACTION_NAME],
         numEnterAction[TE_ACTION_NAME], numPlusAction[TE_ACTION_NAME];

@@ -17,11 +17,14 @@
 #include "tobel/flistte.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "shell/dispatch.h"
 #include "shell/win32/mainwindow.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
+#include "tobel/macro_te.h"
 #include "tobel/panel.h"
 #include "tobel/router_te.h"
+#include "tobel/session_te.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
@@ -119,8 +122,13 @@ void UiInstallTobel() {
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
     EditHooksInstallTe();
-    // Every command text of this edition goes through its router.
+    // Every command text of this edition goes through its router; macros through its runner, with
+    // its service calls.
     g_calls.pcmdExecute = PcmdExecuteTe;
-    // Installed after the shared calls: the shared message display's short messages go to the row.
+    g_ui.serviceCall = VynServiceCallTe;
+    g_pcmdSwitches.macro = MacroRunTe;
+    // Installed after the shared calls: the shared message display's short messages go to the row,
+    // and the title names the panel shown while PANELID is on.
     g_calls.statusMsgShow = TeShortMessageShow;
+    g_calls.mainTitleUpdate = MainTitleUpdateTe;
 }

@@ -21,6 +21,7 @@
 #include "core/calls.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/checkpoint.h"
 #include "edit/cursor.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
@@ -36,6 +37,7 @@
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
+#include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -94,6 +96,8 @@ void FKeyPress(SessionContext* s, int n, bool altHeld) {
 
 int TeCloseTasks(SessionContext* s) {
     TobelSession* t = Te();
+    // The edits open now come back at the next start (with ZEDIT.STICKY.EDITS "TRUE").
+    StickyEditsCheckpointWrite(s);
     t->closing = 1;
     // A dialog shown on the panel waits for no one: closing cancels it (its task with it), where a
     // dialog task left on top would keep the program open without a word.
@@ -129,7 +133,7 @@ static void SizeChanged(SessionContext* s, int type, int width, int height) {
             s->maximized = type == SIZE_MAXIMIZED;
         }
         if (what)
-            MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", what);
+            UserDialogBlockedMsg(s, what);
         return;
     }
     s->minimized = type == SIZE_MINIMIZED;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -127,11 +128,11 @@ std::string ProfilesDir() {
 struct XlateSession {
     TestSession t;
     explicit XlateSession(const std::string& dir = "") {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(t.s, "ZPATH.XLATETBLS", (dir.empty() ? t.dir : dir).c_str());
     }
     ~XlateSession() {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
     }
     void Write(int n, const std::string& text) { FileWrite(t.Path("VynXlateTbl" + std::to_string(n) + ".txt"), text); }
 };
@@ -208,7 +209,7 @@ TEST(XlateShipped, ByteConversions) {
     };
     for (const Case& c : cases) {
         uint8_t* table = XlateTblGet(c.table);
-        if (table[0] == XLATE_NOT_LOADED) {
+        if (!XlateTblLoaded(c.table)) {
             ASSERT_EQ(XlateTblLoad(x.t.s, table, c.table), 0);
         }
         EXPECT_EQ(table[c.in], c.out) << "table " << c.table << " byte " << (int)c.in;
@@ -355,7 +356,7 @@ TEST(XlateBuf, TableThatFailsIsRefusedAndReportedOnce) {
     EXPECT_EQ(XlateBuf3(x.t.s, in, out, 3), -1);
     EXPECT_EQ(Ui().messages, reported);
     EXPECT_EQ(std::string((const char*)out, 3), "kep");
-    EXPECT_EQ(XlateTblGet(3)[0], XLATE_NOT_LOADED);
+    EXPECT_FALSE(XlateTblLoaded(3));
     // Once the file is right the table loads.
     x.Write(3, Values(256, 16));
     EXPECT_EQ(XlateBuf3(x.t.s, in, out, 3), 0);
@@ -363,6 +364,62 @@ TEST(XlateBuf, TableThatFailsIsRefusedAndReportedOnce) {
     // Each table is reported on its own.
     EXPECT_EQ(XlateBuf4(x.t.s, in, out, 3), -1);
     EXPECT_EQ(Ui().messages.back(), "Error on initialization of display character Translate Table:  4");
+}
+
+// Whether a table is loaded is its own flag: a table whose entry 0 translates to FF is as loaded
+// as any other (it is not read again, and the table editor takes it), and a table read into a
+// caller's buffer leaves the process's table unloaded.
+TEST(XlateBuf, LoadedIsAFlagNotAByte) {
+    XlateSession x;
+    std::string text = "FF,";
+    for (int i = 1; i < 256; i++) {
+        char v[4];
+        snprintf(v, sizeof v, "%02X,", i);
+        text += v;
+        if (i % 16 == 15) text += "\n";
+    }
+    x.Write(1, text);
+    uint8_t own[256];
+    EXPECT_EQ(XlateTblLoad(x.t.s, own, 1), 0);
+    EXPECT_FALSE(XlateTblLoaded(1));
+    uint8_t in[2] = {0, 7}, out[2] = {};
+    EXPECT_EQ(XlateBuf1(x.t.s, in, out, 2), 0);
+    EXPECT_TRUE(XlateTblLoaded(1));
+    EXPECT_EQ(out[0], 0xFF);
+    EXPECT_EQ(out[1], 7);
+    // Loaded once: a file spoilt afterwards is never read again.
+    x.Write(1, "garbage\n");
+    EXPECT_EQ(XlateBuf1(x.t.s, in, out, 2), 0);
+    EXPECT_EQ(out[0], 0xFF);
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages.front();
+    XlateTblsReset();
+    EXPECT_FALSE(XlateTblLoaded(1));
+    EXPECT_FALSE(XlateTblLoaded(0));
+    EXPECT_FALSE(XlateTblLoaded(7));
+}
+
+// Tables 5 and 6 translate like the others, and a table that cannot be loaded translates nothing
+// and is named, with its number, at every call while it stays unloaded.
+TEST(XlateBuf, Tables5And6NameEveryFailure) {
+    XlateSession x;
+    for (int n : {5, 6}) {
+        int (*buf)(SessionContext*, const uint8_t*, uint8_t*, int32_t) = n == 5 ? XlateBuf5 : XlateBuf6;
+        Ui().messages.clear();
+        uint8_t in[2] = {0x81, 0xE9}, out[2] = {'a', 'b'};
+        const std::string named = "Error on initialization of display character Translate Table:  " + std::to_string(n);
+        EXPECT_EQ(buf(x.t.s, in, out, 2), -1);
+        EXPECT_EQ(buf(x.t.s, in, out, 0), -1);
+        EXPECT_EQ(buf(x.t.s, in, nullptr, 2), -1);
+        EXPECT_EQ(std::string((const char*)out, 2), "ab");
+        EXPECT_EQ(std::count(Ui().messages.begin(), Ui().messages.end(), named), 3) << n;
+        EXPECT_FALSE(XlateTblLoaded(n));
+        x.Write(n, Values(256, 16));
+        EXPECT_EQ(buf(x.t.s, in, nullptr, 2), 0);  // loads, translates nothing
+        EXPECT_TRUE(XlateTblLoaded(n));
+        EXPECT_EQ(buf(x.t.s, in, in, 2), 0);
+        EXPECT_EQ(in[0], ValueAt(0x81));
+        EXPECT_EQ(in[1], ValueAt(0xE9));
+    }
 }
 
 TEST(XlateBuf, TypedCharacterThroughTable6) {

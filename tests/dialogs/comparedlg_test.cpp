@@ -63,7 +63,7 @@ struct DialogUser {
 
     DialogUser() {
         VarPut(s(), "ZPATH.TEMP", o.t.dir.c_str());
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         const std::string profiles = ShippedProfilesDir();
         VarPut(s(), "ZPATH.XLATETBLS", profiles.c_str());
         VarPut(s(), "ZPATH.DIALOGS", (profiles.substr(0, profiles.rfind('\\')) + "\\Dialogs").c_str());
@@ -71,7 +71,7 @@ struct DialogUser {
         s()->taskBarClipMsgShown = 1;
     }
     ~DialogUser() {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
     }
     // Runs the command line, then every command it posted, in order, as the main window would.
     void Run(const char* line, std::vector<DialogStep> answers) {

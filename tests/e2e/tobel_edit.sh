@@ -17,13 +17,6 @@ wait_for 10 shot || fail "no screenshot of the edit panel"
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
-# prefix ROW TEXT: the line command typed into the prefix field of the row.
-prefix() {
-  click_cell "$1" 1
-  wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
-  xdotool type --delay 30 "$2"
-}
-
 # FIND: the cursor goes to the hit, "beta" in line 1 (row 3, data column 15).
 enter_command "FIND beta"
 wait_for 10 caret_at "3,22" || fail "FIND left the caret at $(caret_cell), not on the hit 3,22"

@@ -511,7 +511,7 @@ TEST(Line, DisplayTextWithoutItsTranslateTableShowsDots) {
     } cases[] = {{CHARSET_ISO8859, 1}, {CHARSET_IBMPC, 3}};
     for (const auto& c : cases) {
         Lines l;
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(l.t.s, "ZPATH.XLATETBLS", l.t.dir.c_str());  // holds no tables
         l.e->profile->CharsetFile = CHARSET_EBCDIC;
         l.e->profile->CharsetDisplay = c.display;

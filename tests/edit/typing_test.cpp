@@ -171,7 +171,7 @@ TEST(Typing, EbcdicKeystrokeRefusedWhenItsTranslateTableFails) {
     } cases[] = {{CHARSET_ISO8859, 2}, {CHARSET_IBMPC, 4}};
     for (const auto& c : cases) {
         Typing ty({"\xc1\xc2"});
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(ty.t.s, "ZPATH.XLATETBLS", ty.t.dir.c_str());  // holds no tables
         ty.e->profile->CharsetFile = CHARSET_EBCDIC;
         ty.e->profile->CharsetDisplay = c.display;
@@ -188,7 +188,7 @@ TEST(Typing, EbcdicKeystrokeRefusedWhenItsTranslateTableFails) {
                                                                table + ".txt",
                                                            refused, refused, refused, refused}))
             << table;
-        EXPECT_EQ(XlateTblGet(c.table)[0], XLATE_NOT_LOADED);
+        EXPECT_FALSE(XlateTblLoaded(c.table));
     }
 }
 

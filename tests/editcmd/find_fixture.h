@@ -24,7 +24,7 @@ struct FindEdit {
     std::vector<LineRecord*> data;  // data[0] is line 1
 
     explicit FindEdit(const std::vector<std::string>& lines, int ebcdic = 0) {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
         // The pop-up dialog "cannot be shown": messages with an id come as plain boxes, whole.
         Ui().onDialog = [](SessionContext*, const char*) { return 4; };
@@ -54,7 +54,7 @@ struct FindEdit {
     }
     ~FindEdit() {
         EditFree(e);
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
     }
     FindParms* fp() { return FindParmsOf(e); }
     // 1-based number of a data line, 0 for none, -1 for another line.

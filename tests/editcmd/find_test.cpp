@@ -120,7 +120,7 @@ TEST(FindCmd, EbcdicFileRefusedWhenATranslateTableFails) {
         const char* named;
     } tables[] = {{"24", "2"}, {"1", "1"}};
     for (const auto& t : tables) {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(f.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
         for (int n = 1; n <= 4; n++) {
             if (!strchr(t.missing, '0' + n)) ASSERT_EQ(XlateTblLoad(f.t.s, XlateTblGet(n), n), 0);

@@ -14,14 +14,14 @@
 struct FileUtilFixture {
     TestSession t;
     FileUtilFixture() {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
         VarPut(t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
         // Messages with an id come as plain boxes, so that every message is recorded as a box.
         Ui().onDialog = [](SessionContext*, const char* name) { return strcmp(name, "PopupMsg") == 0 ? 4 : 0; };
     }
     ~FileUtilFixture() {
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
     }
     SessionContext* s() { return t.s; }
     std::string Path(const std::string& name) const { return t.Path(name); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -417,6 +418,19 @@ TEST(MacroRun, TracePromptStepsAndEnds) {
     Ui().answers = {IDYES};
     EXPECT_EQ(MacroRunFinish(r, result), -1);
     EXPECT_EQ(Ui().messages.size(), 1u);
+    // An edition that words the question itself: it leads the text, and No ends the trace only.
+    static const EditionRecord kAsking = {.optionsEnvVar = "V", .optionsFolder = "T", .programName = "T",
+                                           .editionWord = "T", .titleWord = "T", .earlierVersionDir = "",
+                                           .optionWriteFailed = "", .traceQuestion = "Step?\n\n"};
+    EditionInstall(&kAsking);
+    r = MacroPrepare(t.s, "t", &result);
+    r->fnFirst->traceOn = 1;
+    Ui().messages.clear();
+    Ui().answers = {IDNO};
+    EXPECT_EQ(MacroRunFinish(r, result), -1);  // traced no further, the division fails
+    ASSERT_EQ(Ui().messages.size(), 1u);
+    EXPECT_EQ(Ui().messages[0].rfind("Step?\n\nMAIN(3):  n  =   2  +  3", 0), 0u) << Ui().messages[0];
+    EXPECT_STREQ(VarGet(t.s, "ZYESNOCANCELANSWER"), "NO");
 }
 
 TEST(MacroRun, NestedRunsKeepTheOuterRunsFilesAndVariables) {

@@ -397,16 +397,18 @@ void FileWrite(const std::string& path, const std::string& text) {
 }
 
 const EditionRecord kTestEditionKalver = {
-    "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
-    "Unable to write option file:\n%s", nullptr, 0, nullptr, 0, nullptr, nullptr,
-    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels", 0, 0, 0, 0, 0, nullptr, "SXCLUDE operates on whole lines only",
-    "BROWSE05",
+    .optionsEnvVar = "VYNKEZELLRW", .optionsFolder = "Kalver", .programName = "KalverEdition",
+    .editionWord = "Kalver", .titleWord = "Kalver Edition", .earlierVersionDir = "\\VYNTE\\V70\\Kalver\\System\\",
+    .optionWriteFailed = "Unable to write option file:\n%s", .labelsSideSuffix = ".Labels",
+    .sxcludeLinesOnly = "SXCLUDE operates on whole lines only", .cutBrowseId = "BROWSE05",
 };
 const EditionRecord kTestEditionTobel = {
-    "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", nullptr, 0, nullptr, 0, nullptr, nullptr,
-    nullptr, nullptr, 0, nullptr, 0, nullptr, ".Labels.txt", 1, 1, 1, 1, 1, "%s: no selection, ignored.",
-    "SXCLUDE: only allowed to exclude whole lines, ignored.", "SELECT225",
+    .optionsEnvVar = "VYNTEZELLRW", .optionsFolder = "Tobel", .programName = "TobelEdition",
+    .editionWord = "Tobel", .titleWord = "Tobel Edition", .earlierVersionDir = "\\VYNTE\\V70\\Tobel\\System\\",
+    .optionWriteFailed = "Unable to write option file '%s'", .labelsSideSuffix = ".Labels.txt",
+    .lcmdConflictByFields = 1, .lcmdMoveBoundsUp = 1, .selLinesEndExclusive = 1, .selNonDataRefused = 1,
+    .selLinesCaseInBounds = 1, .selNoneFmt = "%s: no selection, ignored.",
+    .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.", .cutBrowseId = "SELECT225",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);

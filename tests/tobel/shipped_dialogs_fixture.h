@@ -49,7 +49,7 @@ protected:
     TextPanel* p = nullptr;
     void SetUp() override {
         TobelTest::SetUp();
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         g_ui.dialogRun = DialogRunShownTe;
         g_ui.messagePopup = TeMessagePopup;  // the shared handlers' messages with an id, as the edition shows them
         Ui().answers.assign(200, IDYES);  // messages with an id stay pop-ups
@@ -68,7 +68,7 @@ protected:
     int (*savedRun)(SessionContext*, const char*) = nullptr;
     void TearDown() override {
         g_calls.pcmdExecute = savedRun;
-        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        XlateTblsReset();
         TobelTest::TearDown();
     }
     std::string Path(const std::string& name) const { return t.Path(name); }

@@ -152,4 +152,8 @@ protected:
         return std::string(c, n);
     }
     std::string LastMessage() { return Ui().messages.empty() ? "" : Ui().messages.back(); }
+    // The last message was the pop-up of a message with the id, its text beginning with text.
+    bool Said(const std::string& id, const std::string& text) {
+        return LastMessage().find("ID:  " + id + "\n\n" + text) == 0;
+    }
 };

@@ -56,3 +56,9 @@ te_lines_start() {
   for i in $(seq 1 10); do printf 'line %02d alpha beta gamma\n' "$i"; done > "$file"
   TE_TITLE="${1//./[.]}" te_start "$(winpath "$file")"
 }
+# prefix ROW TEXT: the line command typed into the prefix field of the row (not entered).
+prefix() {
+  click_cell "$1" 1
+  wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
+  xdotool type --delay 30 "$2"
+}

@@ -1,0 +1,123 @@
+// TobelEdition's help panels: the table of contents, its find, and ENTER on the contents and on a
+// help member list.
+#include "tobel/help_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "shell/help.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/msgte.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+namespace {
+
+// The contents of this edition: the shared titles but those about native windows.
+std::vector<const char*> TocTitles() {
+    std::vector<const char*> titles;
+    for (const HelpTocTitle* t = kHelpToc; t->title; t++)
+        if (!t->graphical) titles.push_back(t->title);
+    return titles;
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = AsciiUpper(c);
+    return t;
+}
+
+std::string LcmdVar(int i) { return "ZLISTLCMD." + std::to_string(i); }
+
+}  // namespace
+
+void HelpTocShowTe(SessionContext* s) {
+    const std::vector<const char*> titles = TocTitles();
+    for (size_t i = 0; i < titles.size(); i++)
+        VarPut(s, ("HelpTOC.List." + std::to_string(i + 1)).c_str(), titles[i]);
+    VarPutInt(s, "HelpTOC.List.0", static_cast<long>(titles.size()));
+    TobelSession* t = Te();
+    if (!t->tocKeepTop) VarPut(s, "HelpTOC.List.Top", "0");
+    t->tocKeepTop = 0;
+    DialogRunTe(s, "helptoc");
+}
+
+void HelpTocSelectTe(SessionContext* s) {
+    // Opened by the shared HELP command, the contents' answer is awaited by no one here.
+    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+    const long n = VarGetInt(s, "HelpTOC.List.0");
+    for (long i = 1; i <= n; i++) {
+        std::string command = VarGet(s, LcmdVar(static_cast<int>(i)).c_str());
+        if (command.empty()) continue;
+        VarPut(s, LcmdVar(static_cast<int>(i)).c_str(), "");
+        const std::string entry = VarGet(s, ("HelpTOC.List." + std::to_string(i)).c_str());
+        int shown = -1;
+        if (Upper(command) != "S")
+            MsgShowTeF(s, "HELP15", "'%s' line command not supported in this list", command.c_str());
+        else if ((shown = HelpTocEntryShow(s, entry.c_str())) < 0)
+            MsgShowTe(s, "HELP12", "TOC entry not found.");
+        if (shown == 1) return;  // a member list took the contents' place
+        break;
+    }
+    // The contents again, from the row they were shown from.
+    Te()->tocKeepTop = 1;
+    PanelReshow(s);
+}
+
+void HelpTocFindOpen(SessionContext* s) {
+    Te()->tocFindNext = 0;
+    DialogRunTe(s, "tocfind");
+}
+
+void HelpTocFind(SessionContext* s, int repeat) {
+    TobelSession* t = Te();
+    const std::string text = repeat ? std::string(t->tocFindText) : Upper(VarGet(s, "TocFind.Find"));
+    if (text.empty()) {
+        if (repeat) MsgShowTe(s, "HELP30", "Table of Contents, RFIND requires previous FIND.");
+        else MsgShowTe(s, "HELP35", "Table of Contents, FIND command requires string.");
+    } else {
+        StrCopyField(t->tocFindText, text.c_str());
+        const std::vector<const char*> titles = TocTitles();
+        int from = repeat ? t->tocFindNext : 0;
+        if (from < 0 || from >= static_cast<int>(titles.size())) from = 0;
+        int hit = -1;
+        for (int i = from; i < static_cast<int>(titles.size()) && hit < 0; i++)
+            if (Upper(titles[static_cast<size_t>(i)]).find(text) != std::string::npos) hit = i;
+        if (hit >= 0) {
+            t->tocFindNext = hit + 1;
+            VarPutInt(s, "HelpTOC.List.Top", hit);
+        } else {
+            t->tocFindNext = 0;
+            if (repeat)
+                MsgShowTe(s, "HELP20",
+                          "RFIND at end of Table of Contents, press RFIND again to resume search at top.");
+            else
+                MsgShowTeF(s, "HELP25", "Table of Contents, string '%s' not found.", text.c_str());
+        }
+    }
+    // Back to the contents, shown from HelpTOC.List.Top.
+    t->tocKeepTop = 1;
+    if (!repeat) return PanelBack(s);
+    // The contents (or the panel RFIND was given on) make way; an edit or File List stays.
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !top->edit && !top->flist) TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG HELPTOC");
+}
+
+void HelpMemberListSelect(SessionContext* s) {
+    const std::string selector = VarGet(s, "ZHELP.SELECTOR");
+    const long n = VarGetInt(s, "HelpMemberList.List.0");
+    for (long i = 1; i <= n; i++) {
+        if (!*VarGet(s, LcmdVar(static_cast<int>(i)).c_str())) continue;
+        VarPut(s, LcmdVar(static_cast<int>(i)).c_str(), "");
+        const std::string member = VarGet(s, ("HelpMemberList.List." + std::to_string(i)).c_str());
+        HelpTopicShow(s, selector.c_str(), member.c_str());
+        HelpMemberList(s, selector.c_str());
+        return;
+    }
+}
