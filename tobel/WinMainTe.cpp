@@ -21,8 +21,10 @@
 #include "shell/keys.h"
 #include "tobel/edition_tobel.h"
 #include "tobel/keys.h"
+#include "tobel/menubar_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
@@ -50,6 +52,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     TeWindowClassRegister(instance);
     SessionDefaults(s);
     TeDisplayDefaults(s);
+    MenuBarOptRead(s);
 
     // The saved position, nudged by the adjust options.
     TobelSession* t = Te();
@@ -101,7 +104,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         const std::string line = CmdLineFromWide(GetCommandLineW());
         CmdLineParse(s, line.empty() ? cmdLine : line.c_str());
     }
-    if (!t->panelStack.head) PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    if (!t->panelStack.head) {
+        PrimeTitleSet(s);
+        PrimeOptShow(s);
+    }
 
     // The start-up macro, its path quoted so that one with blanks runs whole.
     StartupMacroRun(s);

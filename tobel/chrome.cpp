@@ -8,17 +8,9 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/colours.h"
+#include "tobel/menubar_te.h"
 #include "tobel/panel.h"
 #include "tobel/tobel.h"
-
-static MenuBarItem g_menuBar[] = {
-    {1, "File", 0}, {2, "Edit", 0}, {3, "Search", 0}, {4, "Utility", 0}, {5, "Window", 0}, {6, "Options", 0}, {7, "Help", 0},
-};
-
-MenuBarItem* MenuBarItems(int* count) {
-    *count = static_cast<int>(sizeof g_menuBar / sizeof *g_menuBar);
-    return g_menuBar;
-}
 
 static char MsgRowPlace(TextPanel* p) { return *VarGet(p->s, "ZMSGROW"); }
 
@@ -33,9 +25,11 @@ void DLMChromeRedraw(TextPanel* p) {
     const int m = Te()->menuBarStyle ? 1 : 0;
     if (m) {
         p->chromeLayout = 2;
-        int count;
-        MenuBarItem* items = MenuBarItems(&count);
+        // The bar's items from the menu-bar menus; the columns they get are kept with them.
+        MenuBarItem items[MENUBAR_ITEMS_MAX];
+        const int count = MenuBarItemsGet(p->s, items, MENUBAR_ITEMS_MAX);
         MenuBarRowBuild(p, items, count);
+        MenuBarColsStore(p->s, items, count);
     } else {
         p->chromeLayout = 1;
     }

@@ -6,6 +6,7 @@
 struct TextPanel;
 
 // One item of the menu bar (its legend and the column the bar gives it).
+const int MENUBAR_ITEMS_MAX = 32;
 struct MenuBarItem {
     int id;
     const char* legend;
@@ -23,6 +24,3 @@ void MsgRowTopBuild(TextPanel* p);
 void MsgRowBottomBuild(TextPanel* p);
 void PfShowLinesBuild(TextPanel* p);
 void PfShowLineBuild(TextPanel* p, int firstKey);
-// The menu bar the chrome shows (the MenuBar option file's menus come with the option files; until
-// then the bar's own items).
-MenuBarItem* MenuBarItems(int* count);

@@ -7,6 +7,7 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/menu_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -37,6 +38,7 @@ void TeSessionInit() {
 void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
     if (g_te.dialogText) MemFree(g_te.dialogText);
+    MenuTeFree();
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     BuffersFree(g_te.pathHistory, 16);

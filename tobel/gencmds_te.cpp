@@ -38,9 +38,12 @@
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "tobel/jump_te.h"
 #include "tobel/keys.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -375,6 +378,26 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
 };
 
+// MENUSTYLE, at the primary option panel or the idle screen: MENUBAR (as typed) chooses the menu
+// bar, anything else the Legacy style; the chrome is drawn anew and the style's primary option
+// panel shown.
+void MenuStyle(SessionContext* s, const char* operand) {
+    TobelSession* t = Te();
+    if (!t->panelStack.count) return;
+    if (t->panelStack.count > 1)
+        return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
+    TaskFreeTopTe(s);
+    t->menuBarStyle = !strcmp(operand, "MENUBAR") ? 1 : 0;
+    VarPut(s, "ZMENUSTYLE", t->menuBarStyle ? "MenuBar" : "Legacy");
+    OptDisplayWrite(s);
+    PrimeTitleSet(s);
+    if (TextPanel* p = t->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    PrimeOptShow(s);
+}
+
 bool BrowseRun(SessionContext* s, uint32_t code) {
     for (const BrowseRow& r : kBrowse) {
         if (r.code != code) continue;
@@ -506,7 +529,11 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
             return;
         }
-        return PcmdNotAvailable(s, "MENU");
+        MenuShowTe(s, op);
+        return;
+    case GCMD_MENUBAR: return MenuBarCmd(s, op);
+    case GCMD_MENUSTYLE: return MenuStyle(s, op);
+    case GCMD_FUNCTION: return FunctionCmd(s, op);
     case GCMD_SUBMENU:
     case GCMD_NOP:
     case GCMD_CONVERT: return;

@@ -16,6 +16,7 @@
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistte.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -479,6 +480,7 @@ static void PanelBodyEnter(TextPanel* p) {
         return;
     }
     if (!strcmp(PanelTopKind(), "dialog")) return DialogEnter(p->s);
+    if (!strcmp(PanelTopKind(), "menu")) return MenuEnter(p->s);
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");
@@ -495,6 +497,12 @@ void PanelEnterAction(TextPanel* p) {
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     if (command[0] && strcmp(command, "3270ENTER") != 0) PcmdHistoryRecord(p->s, command);
+    // ENTER alone on the primary option panel clears what its message row says.
+    const PanelStackEntry* top = PanelStackTop();
+    const bool typed = command[0] && strcmp(command, "3270ENTER") != 0;
+    if (!typed && ((!strcmp(top->kind, "menu") && (!strcmp(top->name, "PRIMEOPTLEGACY") || !strcmp(top->name, "DYNAMICMENU001"))) ||
+                   (!strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR"))))
+        MsgRowMessageShow(p, "");
     PanelBodyEnter(p);
 }
 
@@ -623,8 +631,11 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
                        "Not allowed to use MenuBar when user dialog is active.");
             return;
         }
-        // The drop-down menus of the bar come with the text menus.
-        PcmdNotAvailable(p->s, "The menu bar's drop-down menu");
+        // The rest of the command is the item's ID: its command runs or its pull-down drops below.
+        DLMCaretSet(p, b->row, b->col);
+        if (p->s->mainWindow) HideCaret(p->s->mainWindow);
+        MenuItemRun(p->s, b->text, upper + 10, b->row, b->col);
+        if (p->s->mainWindow) ShowCaret(p->s->mainWindow);
         return;
     }
     if (!strcmp(upper, "3270ENTER")) {

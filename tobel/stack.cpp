@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "tobel/chrome.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/tobel.h"
 
 static PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
@@ -74,7 +76,7 @@ void PanelBack(SessionContext* s) {
             VarPut(s, "ZFLIST.SHOW", "Dir+File");
             VarPut(s, "ZFLIST.RECURS", "FALSE");
             // The primary option panel comes back as the first panel.
-            PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+            PrimeOptShow(s);
             return;
         }
         MainWndClosePost(s);
@@ -86,8 +88,13 @@ void PanelBack(SessionContext* s) {
     char command[96];
     PanelBackCommand(top, t->closing, command, sizeof command);
     if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) command[0] = '\0';
-    if (command[0] && !(strcmp(top->kind, "menu") == 0 && !strcmp(top->name, "PRIMEOPTLEGACY")))
-        PcmdExecute(s, command);
+    // The primary option panel comes back with its title (and its logo rows) made afresh.
+    if (command[0] && !strcmp(top->kind, "menu") && !strcmp(top->name, "PRIMEOPTLEGACY")) PrimeTitleSet(s);
+    if (command[0] && !strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR")) {
+        PrimeTitleSet(s);
+        PrimeLogoRowsSet(s);
+    }
+    if (command[0]) CallPcmdExecute(s, command);
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
     VarPut(s, "ZFLIST.RECURS", "FALSE");
 }

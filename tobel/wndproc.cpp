@@ -25,6 +25,7 @@
 #include "shell/win32/filedrop.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/keys.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
@@ -210,7 +211,7 @@ static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
             char key[2] = {AsciiLower(static_cast<char>(vk)), 0};
             const char* menu = MenuBarMenuFor(static_cast<char>(vk));
             if (!shift && Te()->menuBarStyle && menu) {
-                PcmdNotAvailable(s, "The menu bar's drop-down menu");
+                MenuBarCmd(s, menu);
                 return 1;
             }
             PanelKeyMapRun(p, map, key);

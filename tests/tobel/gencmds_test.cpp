@@ -17,6 +17,7 @@
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
+#include "route_stub.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"FONTLIST other", "", "ZFONTCONTEXT", "PRINT"},
         {"ENCRYPTSTRING 1234 hello", "", nullptr, nullptr},
     };
+    // The primary option panel is shown again by its MENU command, here only recorded.
+    RouteStubInstall(false);
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     for (const Case& c : cases) {
         Ui().messages.clear();

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "tobel/stack.h"
+#include "route_stub.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -74,11 +75,12 @@ TEST_F(PanelStack, BackFromTheLastPanelEndsTheRun) {
 }
 
 TEST_F(PanelStack, KeepAliveShowsThePrimaryOptionPanelOnce) {
+    RouteStubInstall(false);
     Te()->commandLine = 1;
     Te()->keepAlive = 1;
     PanelStackPush(s, "filelist", "flist");
     PanelBack(s);
-    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    EXPECT_EQ(Routed().lines, std::vector<std::string>{"menu PrimeOptLegacy"});
     EXPECT_EQ(Ui().closeRequests, 0);
     EXPECT_EQ(Te()->keepAlive, 0);
     PanelBack(s);
