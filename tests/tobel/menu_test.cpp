@@ -53,14 +53,7 @@ protected:
             }
         return out;
     }
-    std::string Stack() {
-        std::string out;
-        for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-            PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-            out += std::string(e->kind) + ":" + e->name + " ";
-        }
-        return out;
-    }
+    std::string Stack() { return PanelStackText(); }
     void Type(const char* text) {
         PcmdFieldSet(p, text);
         MenuEnter(s);
@@ -525,19 +518,6 @@ TEST_F(TextMenus, BackOntoThePrimaryOptionPanel) {
 
 // ---- Shipped menus ----
 
-std::string InstallDir(const char* folder, const char* file) {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.rfind('\\'));
-    for (int up = 0; up < 4; up++) {
-        std::string candidate = dir + "\\install\\TobelEdition\\" + folder;
-        if (GetFileAttributesA((candidate + "\\" + file).c_str()) != INVALID_FILE_ATTRIBUTES) return candidate;
-        dir = dir.substr(0, dir.rfind('\\'));
-    }
-    return "";
-}
-
 bool GeneralVerb(std::string word) {
     for (char& c : word) c = AsciiUpper(c);
     for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
@@ -548,7 +528,7 @@ bool GeneralVerb(std::string word) {
 // Every shipped menu reads without a message; its commands are general commands, and a menu it
 // opens is shipped too; the menu-bar definitions read, every pull-down they name is there.
 TEST_F(TextMenus, ShippedMenusRead) {
-    const std::string dir = InstallDir("Menus", "vynmenu.primeoptlegacy.txt");
+    const std::string dir = TobelInstallDir("Menus", "vynmenu.primeoptlegacy.txt");
     ASSERT_FALSE(dir.empty()) << "TobelEdition's Menus folder is not in the build's install tree";
     VarPut(s, "ZPATH.MENUS", dir.c_str());
     std::set<std::string> names, opened;
@@ -589,7 +569,7 @@ TEST_F(TextMenus, ShippedMenusRead) {
         EXPECT_EQ(names.count(target), 1u) << "jump " << r->key << ": menu " << target << " is not shipped";
     }
     // The menu-bar definitions.
-    const std::string profiles = InstallDir("Profiles", "vynoptions.menubar.txt");
+    const std::string profiles = TobelInstallDir("Profiles", "vynoptions.menubar.txt");
     ASSERT_FALSE(profiles.empty());
     StrCopyField(s->installDir, profiles.substr(0, profiles.rfind('\\')).c_str());
     Ui().messages.clear();

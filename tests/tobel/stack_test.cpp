@@ -8,14 +8,7 @@ namespace {
 
 using PanelStack = TobelTest;
 
-std::string Stack() {
-    std::string out;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        out += std::string(e->kind) + ":" + e->name + " ";
-    }
-    return out;
-}
+std::string Stack() { return PanelStackText(); }
 
 TEST_F(PanelStack, PushKeepsKindAndUpperCasedName) {
     PanelStackPush(s, "menu", "primeoptlegacy");
