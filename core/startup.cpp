@@ -257,23 +257,28 @@ void FontSpecSplit(const char* spec, char* face, size_t faceSize, int* size, cha
     *size = atoi(sizeText);
 }
 
-void StartupFirstRun(SessionContext* s) {
-    if (!s->firstRun) return;
+int StartupFirstRun(SessionContext* s) {
+    if (!s->firstRun) return 0;
     if (s->earlierOptionsDir[0] && PathIsDirectory(s->earlierOptionsDir)) {
         VarPut(s, "RecoverOptions.BtnPushed", "");
         VarPut(s, "RecoverOptions.Path", s->earlierOptionsDir);
         CallDlgRecoverOptionsCommit(s);
-        return;
+        return 1;
     }
-    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == IDYES)
+    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == IDYES) {
         CallPcmdExecute(s, "DIALOG RECOVEROPTIONS");
+        return 1;
+    }
+    return 0;
 }
 
-void SessionShutdown(SessionContext* s) {
+void SessionShutdown(SessionContext* s, int historiesRead) {
     if (s->optionsRecovered) return;
-    OptMiscWrite(s);
-    BufsWrite(s, s->commandHistory, "VynPcmdHistory.txt");
-    BufsWrite(s, s->fileHistory, "VynFileHistory.txt");
+    if (historiesRead) {
+        OptMiscWrite(s);
+        BufsWrite(s, s->commandHistory, "VynPcmdHistory.txt");
+        BufsWrite(s, s->fileHistory, "VynFileHistory.txt");
+    }
     PersistentVarsWrite(s);
     WinPosWrite(s, "Current");
 }

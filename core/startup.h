@@ -26,7 +26,10 @@ void StartupAttrChoiceSet(SessionContext* s);
 // Splits a font specification "face, size, weight, charset".
 void FontSpecSplit(const char* spec, char* face, size_t faceSize, int* size, char* weight, size_t weightSize,
                    char* charset, size_t charsetSize);
-// After the window is up: first-run recovery of earlier options.
-void StartupFirstRun(SessionContext* s);
-// The saves made when the message loop has ended.
-void SessionShutdown(SessionContext* s);
+// After the window is up: first-run recovery of earlier options. Returns 1 when the recovery was
+// taken (the earlier options found and copied, or the user chose to recover them), else 0.
+int StartupFirstRun(SessionContext* s);
+// The saves made when the message loop has ended: the Misc options and the histories (unless the
+// run did not read its histories), the persistent variables and the window position; nothing
+// after a recovery of earlier options, which would be overwritten.
+void SessionShutdown(SessionContext* s, int historiesRead = 1);

@@ -277,7 +277,7 @@ static int CmdNameOpen(SessionContext* s, CmdLineState* st, char* name) {
     return 0;
 }
 
-int CmdLineParse(SessionContext* s, const char* commandLine) {
+int CmdLineParse(SessionContext* s, const char* commandLine, char* modeOut) {
     CmdLineState* st = MemNew<CmdLineState>();
     if (!st) return -1;
     st->mode = 'E';
@@ -304,6 +304,7 @@ int CmdLineParse(SessionContext* s, const char* commandLine) {
     while (n && text[n - 1] == ' ') text[--n] = 0;
 
     int rc = CmdTokensRead(s, text, st);
+    if (modeOut) *modeOut = st->mode;
     if (rc == 0) {
         for (int i = 0; i < st->nameCount && rc == 0; ++i) rc = CmdNameOpen(s, st, st->names[i]);
         if (rc == 0 && s_startupCommand[0]) CallPcmdExecute(s, s_startupCommand);
@@ -324,7 +325,7 @@ void StartupMacroRun(SessionContext* s) {
     if (!macro[0]) return;
     char command[VYN_PATH_MAX + 2];
     StartupMacroCommand(macro, command, sizeof command);
-    PcmdExecute(s, command);
+    CallPcmdExecute(s, command);
 }
 
 void StartupCommandLineRun(SessionContext* s, const char* commandLine) {

@@ -7,7 +7,8 @@
 struct SessionContext;
 
 // Applies the program's command line: 0, or -1 after a failure that stopped it (message shown).
-int CmdLineParse(SessionContext* s, const char* commandLine);
+// modeOut, when given, receives the mode letter the options chose ('E', or 'B' / 'V' after /B, /V).
+int CmdLineParse(SessionContext* s, const char* commandLine, char* modeOut = nullptr);
 
 // The program's command line after the program's own name, from the system's wide text, in the
 // ANSI code page with CMDLINE_UNHELD (core/widetext.h) for each character the code page cannot hold.

@@ -92,32 +92,38 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
     UpdateWindow(w);
 
-    // A first run offers the options of an earlier version.
-    StartupFirstRun(s);
+    // A first run offers the options of an earlier version; taking them ends the run, so nothing
+    // of the run's own (first panel, start-up macro, histories) is started.
+    const bool recovering = StartupFirstRun(s) != 0;
+    if (!recovering) {
+        // The first panel: the command line, else what the File List options choose.
+        if (cmdLine && *cmdLine) {
+            t->commandLine = 1;
+            s->startedWithFiles = 1;
+            // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
+            const std::string line = CmdLineFromWide(GetCommandLineW());
+            // A mode chosen by /B or /V keeps the run alive after its last panel.
+            char mode = 'E';
+            CmdLineParse(s, line.empty() ? cmdLine : line.c_str(), &mode);
+            if (mode == 'B' || mode == 'V') t->keepAlive = 1;
+            if (!t->panelStack.head) {
+                PrimeTitleSet(s);
+                PrimeOptShow(s);
+            }
+        } else {
+            TeFirstPanelShow(s);
+        }
 
-    // The first panel: the command line, else the primary option panel. Nothing more runs once the
-    // options were recovered: the program is ending.
-    if (cmdLine && *cmdLine && !s->optionsRecovered) {
-        t->commandLine = 1;
-        s->startedWithFiles = 1;
-        // From the system's wide text: a character the code page cannot hold is refused, never a '?'.
-        const std::string line = CmdLineFromWide(GetCommandLineW());
-        CmdLineParse(s, line.empty() ? cmdLine : line.c_str());
+        // The start-up macro, its path quoted so that one with blanks runs whole.
+        StartupMacroRun(s);
+
+        // Histories.
+        PcmdHistoryLoad(s, "VynPcmdHistory.txt");
+        FileHistoryLoad(s);
+        BufsRead(s, t->pathHistory, "VynPathHistory.txt", 16);
+        BufsRead(s, t->typeHistory, "VynTypeHistory.txt", 16);
+        BufsRead(s, t->favorites, "VynFavorites.txt", 32);
     }
-    if (!t->panelStack.head) {
-        PrimeTitleSet(s);
-        PrimeOptShow(s);
-    }
-
-    // The start-up macro, its path quoted so that one with blanks runs whole.
-    StartupMacroRun(s);
-
-    // Histories.
-    PcmdHistoryLoad(s, "VynPcmdHistory.txt");
-    FileHistoryLoad(s);
-    BufsRead(s, t->pathHistory, "VynPathHistory.txt", 16);
-    BufsRead(s, t->typeHistory, "VynTypeHistory.txt", 16);
-    BufsRead(s, t->favorites, "VynFavorites.txt", 32);
 
     s->shortMessages = 1;
     s->insertMode = VarIsTrue(s, "ZINSERT.LAUNCH") ? 1 : 0;
@@ -134,7 +140,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         DispatchMessageA(&msg);
     }
 
-    // Misc options, histories, persistent variables, window position.
-    SessionShutdown(s);
+    // Misc options and histories (when they were read), persistent variables, window position.
+    SessionShutdown(s, recovering ? 0 : 1);
     return static_cast<int>(msg.wParam);
 }

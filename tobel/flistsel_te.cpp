@@ -33,6 +33,13 @@ int FListPointInList(SessionContext* s, int row, int column) {
            column <= lastCol;
 }
 
+FListTe* FListOnPanel() { return !strcmp(PanelTopKind(), "filelist") ? FListTeCurrent() : nullptr; }
+
+int FListRowKind(const FListTe* ft, int row) {
+    const int i = ft ? row - ft->firstListRow : -1;
+    return i >= 0 && i < ft->listRowCount && i < FLISTTE_ROWS ? ft->rowKind[i] : FROW_NONE;
+}
+
 void FListEntrySelect(SessionContext* s, DirEntry* e) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !e) return;
@@ -41,9 +48,7 @@ void FListEntrySelect(SessionContext* s, DirEntry* e) {
 }
 
 static DirEntry* RowEntry(FListTe* ft, int row) {
-    const int i = row - ft->firstListRow;
-    if (i < 0 || i >= ft->listRowCount || i >= FLISTTE_ROWS || ft->rowKind[i] != FROW_ENTRY) return nullptr;
-    return ft->rowEntry[i];
+    return FListRowKind(ft, row) == FROW_ENTRY ? ft->rowEntry[row - ft->firstListRow] : nullptr;
 }
 
 int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl) {

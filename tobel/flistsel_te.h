@@ -4,9 +4,14 @@
 
 struct SessionContext;
 struct DirEntry;
+struct FListTe;
 
 // 1 when (row, column) lies in the list area of the current File List.
 int FListPointInList(SessionContext* s, int row, int column);
+// The current File List when the panel shows it (the top panel is a File List), else null.
+FListTe* FListOnPanel();
+// What the list area shows on a panel row (FROW_*; FROW_NONE off the list area).
+int FListRowKind(const FListTe* ft, int row);
 void FListEntrySelect(SessionContext* s, DirEntry* e);
 // A left click on (row, column) of a File List panel: selects as the keys held say (Shift: a
 // range, Ctrl: added). 1 when the click was the File List's.

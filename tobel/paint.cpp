@@ -5,7 +5,11 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/line.h"
 #include "tobel/colours.h"
+#include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -90,6 +94,39 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
+int PaintOverhang(int rowGap, const char* face) {
+    if (rowGap <= 0) return 0;
+    static const char* const kNoOverhang[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
+    for (const char* f : kNoOverhang)
+        if (face && !strcmp(face, f)) return 0;
+    return 1;
+}
+
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
+    int D = maxRecLen - offset;
+    if (D < 0) D = 0;
+    if (D > W - prefix) D = W - prefix > 0 ? W - prefix : 0;
+    *data = D;
+    *voidWidth = W - prefix - D > 0 ? W - prefix - D : 0;
+}
+
+int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col) {
+    if (lastRun) return bottomBand || (flistPanel && row > firstEditRow + 2 && col > 4);
+    return flistPanel && row > firstEditRow + 3 && col > 4 && !bottomBand;
+}
+
+int EditThumbOffset(EditRecord* e, int track) {
+    LineRecord* top = e ? e->frame[0] : nullptr;
+    if (!top || top->type == LINE_TOP) return 1;
+    if (top->type == LINE_BOTTOM) return track < 1 ? 1 : track;
+    LineRecord* l = top;
+    while (l && l->type != LINE_DATA) l = l->next;
+    LineRecord* last = e->lines.tail ? reinterpret_cast<LineRecord*>(e->lines.tail) : nullptr;
+    while (last && last->type != LINE_DATA) last = last->prev;
+    if (!l || !last || l->lineNumber < 2) return 1;
+    return ScrollThumbOffset(track, l->lineNumber, last->lineNumber);
+}
+
 static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     if (r <= l || b <= t) return;
     RECT rc = {l, t, r, b};
@@ -103,16 +140,45 @@ static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
+// The display face: ZFONT.DISPLAY up to its first comma.
+static void DisplayFace(SessionContext* s, char* out, int size) {
+    StrCopyField(out, size, VarGet(s, "ZFONT.DISPLAY"));
+    out[strcspn(out, ",")] = '\0';
+}
+
+void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
+    PanelStackEntry* top = PanelStackTop();
+    EditRecord* e = top ? top->edit : nullptr;
+    if (!e || e->prefixWidth <= 1) return;
+    const int x2 = (e->prefixWidth - 1) * charWidth + 2;
+    const int y = rowTop + lineHeight - (e->hexMode ? 5 : 2);
+    HPEN pen = CreatePen(PS_SOLID, 1, PaletteRgb(Te()->s, paletteIndex));
+    HGDIOBJ old = SelectObject(dc, pen);
+    Line(dc, 4, y, x2, y);
+    if (e->hexMode) Line(dc, 4, y + 1, x2, y + 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void PanelPaint(SessionContext* s) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
-    if (!p || !t->panelStack.head || !s->mainWindow) return;
-    const char* kind = PanelTopKind();
+    PanelStackEntry* topEntry = PanelStackTop();
+    if (!p || !topEntry || !s->mainWindow) return;
+    const char* kind = topEntry->kind;
+    // An edit panel shows an edit with its profile; a File List panel the current File List.
+    EditRecord* edit = !strcmp(kind, "task") && topEntry->edit && topEntry->edit->profile ? topEntry->edit : nullptr;
+    FListTe* flist = !strcmp(kind, "filelist") ? FListTeCurrent() : nullptr;
+    const bool flistPanel = !strcmp(kind, "filelist");
     const char* effect = VarGet(s, "ZFIELDEFFECT");
     const char fe = *effect;
     if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
+    char face[64];
+    DisplayFace(s, face, sizeof face);
+    const int a = PaintOverhang(g, face);
+    const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
 
     RECT upd;
     if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
@@ -131,35 +197,49 @@ void PanelPaint(SessionContext* s) {
     const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
     const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
 
-    // The body's background; edit panels come with the edit area.
-    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "dummy"))
+    // The body's background. A placeholder on top is filled like a dialog, so that nothing stale
+    // stays in sight.
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || flistPanel || !strcmp(kind, "dummy")) {
         Fill(dc, 1, (first - 1) * lh, C * cw + 3, client.bottom - 1, labelBg);
+    } else if (edit) {
+        Fill(dc, 1, client.bottom - g - lh, C * cw + 3, client.bottom - 1, labelBg);
+        if (first < p->firstEditRow && g > 0)
+            Fill(dc, 2, 0, C * cw + 2, (lh + g) * (p->chromeLayout == 2 ? 2 : 1), labelBg);
+    }
 
+    bool bandPainted = false;  // a row of a File List's or an edit's band was painted
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
-        const int W = C;
+        const bool inBand = r >= p->firstEditRow && r <= p->lastEditRow;
+        const bool editRow = edit && inBand;
+        if (inBand && (edit || flist)) bandPainted = true;
+        int W = C;
+        if (editRow) W = C - 1 - (VarIsTrue(s, "ZSCROLLBAR.V") ? 3 : 0);
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
         DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
-        if (L < W) {
+        if (L < W && !editRow) {
             memset(chars + L, ' ', W - L);
             memset(fg + L, ElemFg(ELEM_DIALOGLABEL), W - L);
             memset(bg + L, ElemBg(ELEM_DIALOGLABEL), W - L);
             L = W;
         }
-        // The gap above the row in the panel's background.
-        if (g > 0) Fill(dc, 1, rowTop, C * cw + 3, textTop, labelBg);
+        const bool bottomBand = PanelRowInBottomBand(p, r) != 0;
         int x0 = 2;
         for (int c0 = 0; c0 < L;) {
             int n = 1;
             while (c0 + n < L && fg[c0 + n] == fg[c0] && bg[c0 + n] == bg[c0]) n++;
             const int w = n * cw;
             const bool lastRun = c0 + n >= L;
+            const COLORREF runBg = PaletteRgb(s, bg[c0]);
+            // The gap above a run shows its colour where the run continues a list or a key line.
+            if (g > 0 && GapStripWanted(lastRun, flistPanel, bottomBand, r, p->firstEditRow, c0 + 1))
+                Fill(dc, x0 - a, rowTop, x0 + w + a2, textTop, runBg);
             if (g > 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == '3')
-                Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, PaletteRgb(s, bg[c0]));
-            SetBkColor(dc, PaletteRgb(s, bg[c0]));
+                Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, runBg);
+            SetBkColor(dc, runBg);
             SetTextColor(dc, PaletteRgb(s, fg[c0]));
             TextOutA(dc, x0, textTop, chars + c0, n);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
@@ -171,6 +251,27 @@ void PanelPaint(SessionContext* s) {
             }
             x0 += w;
             c0 += n;
+        }
+        // An edit row: the gap above its prefix and data areas, and the void past the record length.
+        if (editRow) {
+            const int pw = edit->prefixWidth;
+            int D, V;
+            EditFillWidths(W, pw, edit->horizOffset, EditMaxRecLen(edit), &D, &V);
+            if (r > p->firstEditRow && g > 0) {
+                if (pw > 0) Fill(dc, 2, rowTop, cw * pw + 2, textTop, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+                const int left = cw * pw - a + 2;
+                const int element = edit->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT;
+                Fill(dc, left, rowTop, left + D * cw + a2, textTop, PaletteRgb(s, ElemBg(element)));
+            }
+            if (V > 0) {
+                const int top = r == p->firstEditRow ? textTop : rowTop;
+                const int left = cw * (pw + D) - a + 2;
+                Fill(dc, left, top, left + V * cw + a2, top + lh, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+            }
+        }
+        if (VarIsTrue(s, "ZHIDELINE")) {
+            VarPut(s, "ZHIDELINE", "FALSE");
+            PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
         }
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
@@ -221,7 +322,7 @@ void PanelPaint(SessionContext* s) {
     Line(dc, 1, 1, 1, R * lh);
     Line(dc, C * cw + 2, 1, C * cw + 2, R * lh);
 
-    // The scroll bar's frame and arrows; the thumb comes with the lists that scroll.
+    // The scroll bar: its box, frame, thumb and arrows.
     if (PanelObj* sb = p->scrollBar) {
         int y1 = (sb->row - 1) * lh, H = sb->contentWidth * lh - 1;
         if (g > 0) {
@@ -235,6 +336,22 @@ void PanelPaint(SessionContext* s) {
         Line(dc, bx + bw + 1, y1, bx + bw + 1, y1 + H + 1);
         const int ys[] = {y1, y1 + bw, y1 + H - bw, y1 + H};
         for (int y : ys) Line(dc, bx, y, bx + bw + 2, y);
+        // The thumb, while the rows of a list that scrolls were painted.
+        if (bandPainted) {
+            const int64_t track = H - (4 * cw + 6);
+            int pos = 1;
+            if (flist && flist->topIndex > 0 && flist->lastLine > 0)
+                pos = ScrollThumbOffset(track, flist->topIndex, flist->lastLine);
+            else if (edit)
+                pos = EditThumbOffset(edit, static_cast<int>(track));
+            if (pos < 2) pos = 1;
+            int yt, yb;
+            ScrollThumbPlace(y1, H, bw, pos, &yt, &yb);
+            Line(dc, bx + 2, yt, bx + bw - 1, yt);
+            Line(dc, bx + 2, yb, bx + bw - 1, yb);
+            Line(dc, bx + 2, yt, bx + 2, yb);
+            Line(dc, bx + bw - 1, yt, bx + bw - 1, yb + 1);
+        }
         const int xc = bx + cw, yu = y1 - 2 + cw, yd = y1 - cw + H - 1;
         for (int i = 1; i <= 3; i++) Line(dc, xc - i, yu + i, xc + i, yu + i);
         for (int i = 0; i < 3; i++) Line(dc, xc - 3 + i, yd + i, xc + 3 - i, yd + i);

@@ -8,8 +8,12 @@
 
 struct SessionContext;
 struct TextPanel;
+struct EditRecord;
 
 void PanelPaint(SessionContext* s);
+// The mark under a row that tells the lines below it are hidden (the current edit's prefix width
+// and HEX mode decide its place), in the colour of a palette index.
+void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth);
 
 // The outline colour: its number (1 Red .. 6 Gray, 0 for an unknown name) and RGB.
 int OutlineColourNumber(const char* name);
@@ -30,3 +34,16 @@ void PaintRowsFor(int updateTop, int updateBottom, int rows, int lineHeight, int
 int ScrollThumbOffset(int64_t track, int64_t index, int64_t count);
 // The thumb's top and bottom for a bar from y1 of height H with arrow boxes of `arrow` pixels.
 void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* bottom);
+
+// 1 when the fills of the row gaps and the void area reach a pixel further out on both sides (a
+// row gap and a face other than those whose cells hold their characters whole), else 0.
+int PaintOverhang(int rowGap, const char* face);
+// An edit row of W cells with `prefix` cells in front of the data: the data cells shown (the record
+// length from the horizontal offset on, within the row) and the void cells after them.
+void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth);
+// Whether the gap above a colour run starting at column col shows the run's colour: the entry
+// lines of a File List (past its line-command columns) and the function-key lines.
+int GapStripWanted(int lastRun, int flistPanel, int bottomBand, int row, int firstEditRow, int col);
+// The thumb offset of an edit within a track: 1 at the top of the data, the whole track at its
+// bottom, else by the number of the first data line shown.
+int EditThumbOffset(EditRecord* e, int track);

@@ -6,15 +6,21 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/selection.h"
 #include "shell/dispatch.h"
+#include "shell/keys.h"
 #include "core/history.h"
 #include "tobel/colours.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/dialogdef_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/msgte.h"
@@ -25,11 +31,7 @@
 // ---- Key names ----
 
 int FKeyNumber(int n, int shift, int ctrl, int alt) {
-    if (n < 1 || n > 12) return 0;
-    if (shift) return n + 12;
-    if (ctrl) return n + 24;
-    if (alt) return n + 36;
-    return n;
+    return n >= 1 && n <= 12 ? PfKeyNumberFor(VK_F1 + n - 1, shift, ctrl, alt) : 0;
 }
 
 int FKeyFromKeyData(unsigned long keyData) {
@@ -165,32 +167,95 @@ void PcmdLabelSetFor(SessionContext* s, char letter) {
 
 // ---- Caret moves ----
 
+// The LIST of the dialog shown, with its scroll state: the panel row of its first entry, the
+// entries scrolled past and the entry count.
+struct ShownList {
+    int firstRow, top, count;
+};
+
+static bool DialogShownList(TextPanel* p, ShownList* out) {
+    if (strcmp(PanelTopKind(), "dialog") != 0) return false;
+    DialogObjTe* list = DialogListObj(p->s);
+    if (!list) return false;
+    out->firstRow = DialogPanelRow(p->s, list->row);
+    out->top = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".Top").c_str()));
+    out->count = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".0").c_str()));
+    return true;
+}
+
+// An edit shown on the panel (the edit area builds its rows; its cursor keys come with it).
+static bool EditShown() {
+    PanelStackEntry* top = PanelStackTop();
+    return top && !strcmp(top->kind, "task") && top->edit;
+}
+
+// Up and Down clear a short message where they move through a list that scrolls.
+static void MsgRowClearForVertical(TextPanel* p) {
+    if (EditShown() || FListOnPanel()) MsgRowClearIfShort(p);
+}
+
 void PanelKeyUp(TextPanel* p) {
     if (!p) return;
+    MsgRowClearForVertical(p);
     const char* kind = PanelTopKind();
     if (p->caretRow == PcmdRow(p) && strcmp(kind, "task") != 0) {
         DLMCaretSet(p, p->rowCount - p->pfLineCount, p->caretCol);
         return;
+    }
+    ShownList list;
+    if (DialogShownList(p, &list) && p->caretRow == list.firstRow && list.top != 0) {
+        DialogListUp(p->s, 1);
+        DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+        return;
+    }
+    if (FListTe* ft = FListOnPanel()) {
+        if (p->caretRow == ft->firstListRow && ft->topIndex > 0) {
+            FListScrollUpTe(p->s, 1);
+            return;
+        }
     }
     DLMCaretSet(p, p->caretRow - 1, p->caretCol);
 }
 
 void PanelKeyDown(TextPanel* p) {
     if (!p) return;
+    MsgRowClearForVertical(p);
     const char place = *VarGet(p->s, "ZMSGROW");
     if (place == '2' && p->caretRow == p->rowCount) {
         PcmdFieldFocus(p);
         return;
     }
-    if (!strcmp(PanelTopKind(), "dialog") && place == '1' && p->caretRow == p->rowCount) {
-        PcmdFieldFocus(p);
-        return;
+    if (!strcmp(PanelTopKind(), "dialog")) {
+        ShownList list;
+        const bool hasList = DialogShownList(p, &list);
+        if (!hasList && place == '1' && p->caretRow == p->rowCount) {
+            PcmdFieldFocus(p);
+            return;
+        }
+        if (hasList && p->caretRow == p->lastEditRow && list.top != list.count - 1) {
+            DialogListDown(p->s, 1);
+            DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+            return;
+        }
+    }
+    if (FListTe* ft = FListOnPanel()) {
+        const int lastListRow = ft->firstListRow + ft->listRowCount - 1;
+        const bool onList = p->caretRow >= ft->firstListRow && p->caretRow <= lastListRow;
+        if (ft->listRowCount > 0 && ft->rowKind[0] == FROW_BOTTOM && onList) {
+            PcmdFieldFocus(p);
+            return;
+        }
+        if (ft->listRowCount > 1 && p->caretRow == lastListRow && ft->rowKind[1] == FROW_ENTRY) {
+            FListScrollDownTe(p->s, 1);
+            return;
+        }
     }
     DLMCaretSet(p, p->caretRow + 1, p->caretCol);
 }
 
 void PanelKeyLeft(TextPanel* p) {
     if (!p) return;
+    if (EditShown()) MsgRowClearIfShort(p);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->col == p->caretCol && f->textOffset > 0) {
         f->textOffset--;
@@ -207,6 +272,7 @@ void PanelKeyLeft(TextPanel* p) {
 
 void PanelKeyRight(TextPanel* p) {
     if (!p) return;
+    if (EditShown()) MsgRowClearIfShort(p);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
         f->textOffset + TextCells(f) < UsedLength(f)) {
@@ -344,10 +410,22 @@ void FieldCharOverwrite(TextPanel* p, char c) {
     RowRedraw(p, f->row);
 }
 
+// What '/' typed into a File List's line-command field shows in its place.
+static const char kFListLcmdHelp[] =
+    "File List Line Commands\n\n      A     apply\n      B     browse\n      C     copy\n      D     delete\n      E     "
+    "edit\n      I      info\n      M    move\n      O    open  (see OPTIONS, item REGISTER EXT)\n      P     print\n      "
+    "R     rename\n      S     select  (apply current Edit Mode)\n      T     touch\n      U    userCmd\n      V     "
+    "view\n      X     exclude\n\nType in line command field, press 3270ENTER to execute.\n";
+
 void PanelCharTyped(TextPanel* p, char c) {
     if (!p) return;
-    if (!FieldUnderCaret(p)) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) {
         FieldProtectedMsg(p);
+        return;
+    }
+    if (c == '/' && !strncmp(f->name, "FLISTLCMD.", 10)) {
+        MsgShowTe(p->s, "", kFListLcmdHelp);
         return;
     }
     if (p->s->insertMode) FieldCharInsert(p, c);
@@ -471,37 +549,39 @@ void InsertModeEndOnKey(SessionContext* s) {
 
 // ---- Entering a panel ----
 
-// The command typed into the primary-command field, entered on the current panel. The bodies of
-// menus, dialogs, File Lists and edits take it through their own Enter steps as they come; until
-// then every kind hands it to the command dispatcher, emptying the field first.
+// The command typed into the primary-command field, entered on the current panel: a dialog and a
+// File List take it through their own Enter steps. Text menus and edits have theirs with the
+// menus and the edit area; until then the command in the field is run as it stands.
 static void PanelBodyEnter(TextPanel* p) {
-    if (!strcmp(PanelTopKind(), "filelist") && FListTeCurrent()) {
-        FListPanelInput(p->s);
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "filelist")) {
+        if (FListTeCurrent()) FListPanelInput(p->s);
         return;
     }
-    if (!strcmp(PanelTopKind(), "dialog")) return DialogEnter(p->s);
-    if (!strcmp(PanelTopKind(), "menu")) return MenuEnter(p->s);
+    if (!strcmp(kind, "dialog")) return DialogEnter(p->s);
+    if (!strcmp(kind, "menu")) return MenuEnter(p->s);
+    if (strcmp(kind, "task") != 0) return;
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");
     if (!command[0] || !strcmp(command, "3270ENTER")) return;
     PcmdFieldFocus(p);
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
 }
 
 void PanelEnterAction(TextPanel* p) {
     if (!p) return;
     InsertModeEndOnKey(p->s);
     MsgRowClearIfShort(p);
-    if (!PanelStackTop()) return;
+    PanelStackEntry* top = PanelStackTop();
+    if (!top) return;
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
-    if (command[0] && strcmp(command, "3270ENTER") != 0) PcmdHistoryRecord(p->s, command);
-    // ENTER alone on the primary option panel clears what its message row says.
-    const PanelStackEntry* top = PanelStackTop();
-    const bool typed = command[0] && strcmp(command, "3270ENTER") != 0;
-    if (!typed && ((!strcmp(top->kind, "menu") && (!strcmp(top->name, "PRIMEOPTLEGACY") || !strcmp(top->name, "DYNAMICMENU001"))) ||
-                   (!strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR"))))
+    if (!strcmp(command, "3270ENTER")) command[0] = '\0';
+    if (command[0]) PcmdHistoryRecord(p->s, command);
+    // ENTER on the primary option panel with nothing typed leaves the message row empty.
+    if (!command[0] && (!strcmp(top->name, "PRIMEOPTLEGACY") || !strcmp(top->name, "DYNAMICMENU001") ||
+                        !strcmp(top->name, "PRIMEOPTMENUBAR")))
         MsgRowMessageShow(p, "");
     PanelBodyEnter(p);
 }
@@ -533,7 +613,7 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
             if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
         }
     }
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
 }
 
 // Verbs that take no operand from the command field.
@@ -545,14 +625,45 @@ static bool VerbTakesNoField(const char* verb) {
     return false;
 }
 
-// Steps shared by function keys, key maps and buttons: field verbs, KEY, the command field's
-// operand, then the value entered on the panel.
-static void MappedValueRun(TextPanel* p, const char* value, bool fieldVerbs, bool fieldOperand) {
-    char verb[16];
-    StrCopyField(verb, value);
-    verb[strcspn(verb, " ;")] = '\0';
+// Where a mapped value comes from: a function key or a key map.
+enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
+
+// The verb of a mapped value: its first 15 characters upper-cased, cut at the first of `cuts`.
+static void MappedVerb(const char* value, const char* cuts, char* verb, int size) {
+    StrCopyField(verb, size, value);
+    verb[strcspn(verb, cuts)] = '\0';
     StrUpper(verb);
-    if (fieldVerbs && FieldAtCaret(p)) {
+}
+
+// A line command mapped to a key (':' first) acts on the cursor line: the edit's selection goes.
+static void LineCommandSelectionClear(const char* value) {
+    PanelStackEntry* top = PanelStackTop();
+    if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
+}
+
+// The value of a command put into the primary-command field and entered on the current panel; a
+// File List takes a function key's UP and DOWN as scroll commands with the caret on the field.
+static void MappedValueEnter(TextPanel* p, const char* command, const char* verb, MappedSource from) {
+    if (!strcmp(command, "3270ENTER")) {
+        PanelEnterAction(p);
+        return;
+    }
+    if (from == FROM_PFKEY && !strcmp(PanelTopKind(), "filelist") && (!strcmp(verb, "UP") || !strcmp(verb, "DOWN"))) {
+        PcmdFieldSet(p, "");
+        CallPcmdExecute(p->s, command);
+        PcmdFieldFocus(p);
+        return;
+    }
+    PcmdFieldSet(p, command);
+    PanelBodyEnter(p);
+}
+
+// Steps shared by function keys and key maps: field verbs, KEY, the command field's operand, then
+// the value entered on the panel.
+static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
+    char verb[16];
+    MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    if (FieldAtCaret(p)) {
         if (!strcmp(verb, "CUT")) {
             FieldCopyToClipboard(p);
             FieldClear(p);
@@ -563,22 +674,34 @@ static void MappedValueRun(TextPanel* p, const char* value, bool fieldVerbs, boo
         if (!strcmp(verb, "DELETE")) return FieldClear(p);
     }
     if (!strcmp(verb, "KEY")) {
-        PcmdExecute(p->s, value);
+        CallPcmdExecute(p->s, value);
+        return;
+    }
+    // An edit's own selection cut and copy.
+    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
+        CallPcmdExecute(p->s, value);
         return;
     }
     char command[PANEL_MAX_COLS * 2 + 2];
     StrCopyField(command, value);
-    if (fieldOperand && !VerbTakesNoField(verb)) {
+    if (!VerbTakesNoField(verb)) {
         char field[PANEL_MAX_COLS + 1];
         PcmdFieldTextGet(p, field);
         if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
     }
-    if (!strcmp(command, "3270ENTER")) {
-        PanelEnterAction(p);
-        return;
+    MappedValueEnter(p, command, verb, from);
+}
+
+// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
+// row the edit's own DELEOL (the value given).
+static void DelEolRun(TextPanel* p, const char* value) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
+        FieldDelEol(p);
+    } else if (!strcmp(kind, "task")) {
+        if (p->caretRow == 1) FieldDelEol(p);
+        else CallPcmdExecute(p->s, value);
     }
-    PcmdFieldSet(p, command);
-    PanelBodyEnter(p);
 }
 
 int PanelPfKeyRun(TextPanel* p, int n) {
@@ -594,7 +717,8 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         return 0;
     }
     if (!PanelStackTop()) return 1;
-    MappedValueRun(p, value, true, true);
+    LineCommandSelectionClear(value);
+    MappedValueRun(p, value, FROM_PFKEY);
     return 1;
 }
 
@@ -604,15 +728,11 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
     if (!PanelStackTop()) return;
+    LineCommandSelectionClear(value);
     char verb[16];
-    StrCopyField(verb, value);
-    verb[strcspn(verb, " ;")] = '\0';
-    StrUpper(verb);
-    if (!strcmp(verb, "DELEOL")) {
-        FieldDelEol(p);
-        return;
-    }
-    MappedValueRun(p, value, true, true);
+    MappedVerb(value, " ;", verb, sizeof verb);
+    if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);
+    MappedValueRun(p, value, FROM_KEYMAP);
 }
 
 void PanelButtonPress(TextPanel* p, int row, int col) {
@@ -642,10 +762,7 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
         PanelEnterAction(p);
         return;
     }
-    if (!strcmp(upper, "DELEOL")) {
-        FieldDelEol(p);
-        return;
-    }
+    if (!strcmp(upper, "DELEOL")) return DelEolRun(p, cmd);
     if (b->displayWidth == 2 && b->contentWidth == 2 && b->text && !strncmp(b->text, "  ", 2)) {
         VarPutInt(p->s, "ZPOPUP.COL", b->col);
         VarPutInt(p->s, "ZPOPUP.ROW", b->row);
@@ -672,6 +789,6 @@ int PanelScrollBarClick(TextPanel* p, int x, int y) {
         command = "down 1";
         StrCopyField(t->repeatCommand, command);
     }
-    PcmdExecute(p->s, command);
+    CallPcmdExecute(p->s, command);
     return 1;
 }

@@ -12,8 +12,16 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "shell/dispatch.h"
+#include "edit/editrec.h"
+#include "filelist/encryptpath.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flisttask.h"
+#include "shell/help.h"
 #include "tobel/chrome.h"
+#include "tobel/flistpanel_te.h"
+#include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/tobel.h"
 
@@ -53,6 +61,8 @@ void PanelReshow(SessionContext* s) {
 }
 
 void MainWndClosePost(SessionContext* s) {
+    // The passwords of logged-on encryption paths are wiped before anything else goes.
+    EncryptLogonListFree();
     if (s && s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
     else UiCloseRequest(s);
 }
@@ -62,6 +72,41 @@ void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size
     if (!e || closing) return;
     if (!strcmp(e->kind, "menu")) snprintf(out, size, "MENU %s", e->name);
     else if (!strcmp(e->kind, "dialog")) snprintf(out, size, "DIALOG %s", e->name);
+}
+
+// ZFLISTPATH for a File List shown again: its one path (a trailing '\' dropped unless it follows
+// ':'), or empty for a list of several paths.
+void FListPathVarSet(SessionContext* s, FListTe* ft) {
+    if (!ft || !ft->fl || (ft->fl->paths.head && ft->fl->paths.head->next)) {
+        VarPut(s, "ZFLISTPATH", "");
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    StrCopyField(path, FListPathTe(ft));
+    size_t n = strlen(path);
+    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
+    VarPut(s, "ZFLISTPATH", path);
+}
+
+// A File List shown again: its path variable, a refresh a file service asked for, its last-action
+// words, its panel, the caret and the title.
+static void FListShowAgain(SessionContext* s, FListTe* ft) {
+    FListPathVarSet(s, ft);
+    if (FListRefreshDue(ft->fl)) FListRefresh(s);
+    FListActionWordsRefresh(s);
+    FListPanelBuild(s, ft);
+    if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
+    FListTitleTextTe(s, ft);
+}
+
+// An edit shown again: its file-name variables and the title (unless batch file operations keep
+// them), and the caret. Its rows on the panel, and the caret on its cursor, are the edit area's.
+static void EditShowAgain(SessionContext* s, EditRecord* e) {
+    if (!s->noDsnUpdate) {
+        DsnVarsSet(s, e->fullName);
+        CallMainTitleUpdate(s, nullptr);
+    }
+    if (!e->cursorRow) PcmdFieldFocus(Te()->panel);
 }
 
 void PanelBack(SessionContext* s) {
@@ -83,18 +128,27 @@ void PanelBack(SessionContext* s) {
         return;
     }
     PcmdRowScrollBtnsSet(t->panel, top->kind);
-    // The bodies of menus, dialogs, File Lists and edits are laid out by their own code; going back
-    // runs the command that shows a menu or a dialog again.
-    char command[96];
-    PanelBackCommand(top, t->closing, command, sizeof command);
-    if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) command[0] = '\0';
-    // The primary option panel comes back with its title (and its logo rows) made afresh.
-    if (command[0] && !strcmp(top->kind, "menu") && !strcmp(top->name, "PRIMEOPTLEGACY")) PrimeTitleSet(s);
-    if (command[0] && !strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR")) {
-        PrimeTitleSet(s);
-        PrimeLogoRowsSet(s);
+    if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) {
+        if (!t->closing) HelpMemberList(s, VarGet(s, "ZHELP.SELECTOR"));
+    } else if (!strcmp(top->kind, "menu") || !strcmp(top->kind, "dialog")) {
+        // Menus and dialogs are shown again by their own command; the primary option panel comes
+        // back with its title (and its logo rows) made afresh.
+        char command[96];
+        PanelBackCommand(top, t->closing, command, sizeof command);
+        if (command[0] && !strcmp(top->kind, "menu") && !strcmp(top->name, "PRIMEOPTLEGACY")) PrimeTitleSet(s);
+        if (command[0] && !strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR")) {
+            PrimeTitleSet(s);
+            PrimeLogoRowsSet(s);
+        }
+        if (command[0]) CallPcmdExecute(s, command);
+    } else if (!strcmp(top->kind, "filelist")) {
+        if (!t->closing && FListTeCurrent()) FListShowAgain(s, FListTeCurrent());
+    } else if (!strcmp(top->kind, "task")) {
+        if (top->edit) EditShowAgain(s, top->edit);
     }
-    if (command[0]) CallPcmdExecute(s, command);
-    VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    // The File List fields start from their defaults the next time a File List is made.
+    if (!FListTeCurrent()) {
+        VarPut(s, "ZFLIST.SHOW", "Dir+File");
+        VarPut(s, "ZFLIST.RECURS", "FALSE");
+    }
 }

@@ -5,6 +5,7 @@
 struct SessionContext;
 struct EditRecord;
 struct FList;
+struct FListTe;
 
 struct PanelStackEntry {
     DListNode link;  // prev: the newer entry, next: the older one
@@ -28,6 +29,8 @@ void PanelStackClear();
 void PanelReshow(SessionContext* s);
 // Ends the program from an empty panel stack.
 void MainWndClosePost(SessionContext* s);
+// ZFLISTPATH for a File List shown again: its one path, or empty for several.
+void FListPathVarSet(SessionContext* s, FListTe* ft);
 // The command that shows an entry again when going back onto it ("" for none), and whether the
 // closing mark stops it.
 void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size);

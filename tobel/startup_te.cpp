@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/calls.h"
 #include "core/vars.h"
+#include "tobel/primeopt_te.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {
@@ -42,3 +46,20 @@ void TeDisplayDefaults(SessionContext* s) {
         if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
 }
 
+
+void TeFirstPanelShow(SessionContext* s) {
+    if (VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
+        PrimeTitleSet(s);
+        PrimeOptShow(s);
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+    }
+    if (!Te()->panelStack.head) {
+        PrimeTitleSet(s);
+        PrimeOptShow(s);
+    }
+}

@@ -9,3 +9,8 @@ struct SessionContext;
 void TeWindowClassRegister(HINSTANCE instance);
 // Gives the display options TobelEdition reads their defaults where they are empty.
 void TeDisplayDefaults(SessionContext* s);
+// The first panel when no command line was given: the edits left open last time come back with
+// the sticky edits; else, under ZFLIST.OPTION.AUTOSTART, a File List over the primary option panel
+// (of the start root under ZFLIST.OPTION.STARTROOT); the primary option panel when nothing else
+// was shown.
+void TeFirstPanelShow(SessionContext* s);

@@ -17,13 +17,18 @@
 #include "core/startup.h"
 #include "core/tasks.h"
 #include "core/ui.h"
+#include "core/calls.h"
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/flistlcmd_te.h"
+#include "tobel/flistpanel_te.h"
 #include "tobel/flistsel_te.h"
+#include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/menu_te.h"
 #include "tobel/msgte.h"
@@ -168,11 +173,11 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
         if (lp & (1 << 24)) PanelActionRun(p, Te()->numEnterAction);
         else PanelActionRun(p, ctrl ? Te()->ctrlEnterAction : Te()->enterAction);
         break;
-    case VK_PRIOR: ctrl ? (void)PcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
-    case VK_NEXT: ctrl ? (void)PcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
+    case VK_PRIOR: ctrl ? (void)CallPcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
+    case VK_NEXT: ctrl ? (void)CallPcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
     case VK_END:
         if (ctrl) {
-            if (*VarGet(s, "ZCTRL.END")) PcmdExecute(s, VarGet(s, "ZCTRL.END"));
+            if (*VarGet(s, "ZCTRL.END")) CallPcmdExecute(s, VarGet(s, "ZCTRL.END"));
         } else {
             PanelKeyEnd(p);
         }
@@ -182,10 +187,10 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
     case VK_RIGHT: PanelKeyRight(p); break;
     case VK_UP: PanelKeyUp(p); break;
     case VK_DOWN: PanelKeyDown(p); break;
-    case VK_INSERT: PcmdExecute(s, "KEY INSERT"); break;
+    case VK_INSERT: CallPcmdExecute(s, "KEY INSERT"); break;
     case VK_DELETE:
         if (ctrl) {
-            if (*VarGet(s, "ZCTRL.DEL")) PcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
+            if (*VarGet(s, "ZCTRL.DEL")) CallPcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
         } else {
             PanelKeyDelete(p);
         }
@@ -246,6 +251,14 @@ static void CharTyped(SessionContext* s, WPARAM ch, LPARAM lp) {
     if (ch == '+' && lp == ((78 << 16) | 1)) {
         if (PanelActionRun(p, Te()->numPlusAction)) return;
     }
+    // Typing on an entry line ends a mouse selection of entries.
+    if (FListTe* ft = FListOnPanel()) {
+        if (ft->selectionActive && FListRowKind(ft, p->caretRow) == FROW_ENTRY) {
+            FListSelectionClear(s);
+            FListLcmdParse(s, ft);
+            FListPanelBuild(s, ft);
+        }
+    }
     if (ch == ' ' && DLMObjIsCheckbox(p, p->caretRow, p->caretCol)) {
         CheckboxToggle(p, DLMObjAt(p, p->caretRow, p->caretCol));
         return;
@@ -260,9 +273,12 @@ static void LeftDown(SessionContext* s, int x, int y) {
     t->leftButton = 1;
     if (!p || !t->panelStack.head) return;
     if (PanelScrollBarClick(p, x, y)) return;
-    DLMCaretSet(p, DLMRowFromY(p, y), DLMColFromX(p, x));
+    const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
+    DLMCaretSet(p, row, col);
+    // Buttons, check boxes and a choice's arrow act when the button comes up.
+    if (DLMObjIsButton(p, row, col) || DLMObjIsCheckbox(p, row, col) || DLMObjIsChoiceArrow(p, row, col)) return;
+    FListPanelClick(s, row, col, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
     SetFocus(s->mainWindow);
-    FListPanelClick(s, DLMRowFromY(p, y), DLMColFromX(p, x), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
 }
 
 static void LeftUp(SessionContext* s, int x, int y) {
@@ -274,24 +290,90 @@ static void LeftUp(SessionContext* s, int x, int y) {
     if (DLMObjIsButton(p, row, col)) {
         PanelButtonPress(p, row, col);
     } else if (DLMObjIsCheckbox(p, row, col)) {
-        CheckboxToggle(p, DLMObjAt(p, row, col));
+        PanelObj* box = DLMObjAt(p, row, col);
+        CheckboxToggle(p, box);
+        // A File List's check box carries the command that applies it.
+        if (box->extra && FListOnPanel()) {
+            PcmdFieldSet(p, box->extra);
+            FListPanelInput(s);
+        }
     } else if (DLMObjIsChoiceArrow(p, row, col)) {
+        PanelObj* choice = DLMObjAt(p, row, col);
+        VarPutInt(s, "ZPOPUP.COL", choice->col + choice->displayWidth - 2);
+        VarPutInt(s, "ZPOPUP.ROW", row);
         PcmdNotAvailable(s, "The drop-down list");
     }
 }
 
-int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size) {
+static void LeftDoubleClick(SessionContext* s, int x, int y) {
+    TextPanel* p = Te()->panel;
+    if (!p || PanelScrollBarClick(p, x, y)) return;
+    const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
+    DLMCaretSet(p, row, col);
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "dialog") && DialogListHit(s, row, col)) {
+        // The entry is chosen as if S were typed beside it and Enter pressed.
+        PanelObj* lcmd = DLMObjAt(p, row, 2);
+        if (!lcmd || lcmd->type != POBJ_INPUT) return;
+        DLMCaretSet(p, row, 2);
+        DLMObjSetText(lcmd, "S");
+        DLMRowsInvalidate(p, row, 1);
+        PanelEnterAction(p);
+    } else if (!strcmp(kind, "filelist")) {
+        FListPanelDoubleClick(s, row, col);
+    }
+}
+
+// Whether the panel shows an edit (a "task" entry with its edit).
+static bool EntryShowsEdit(const PanelStackEntry* top) { return top && !strcmp(top->kind, "task") && top->edit; }
+
+// The pop-up menu a right click asks for at the cell (the menu itself comes with the pop-up menus).
+const char* PopupMenuFor(SessionContext* s, int row, int col) {
+    TextPanel* p = Te()->panel;
+    if (!p) return nullptr;
+    if (FieldAtCaret(p)) return "POPUPMENU INPUTFIELD";
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "dialog") && DialogListHit(s, row, col)) return "POPUPMENU DLGLIST";
+    if (FListTe* ft = FListOnPanel())
+        if (FListRowKind(ft, row) == FROW_ENTRY) return "POPUPMENU FILELIST";
+    if (EntryShowsEdit(PanelStackTop()) && row >= p->firstEditRow && row <= p->lastEditRow) return "POPUPMENU EDIT";
+    return nullptr;
+}
+
+static void RightDown(SessionContext* s, int x, int y) {
+    TextPanel* p = Te()->panel;
+    if (!p || !Te()->panelStack.head) return;
+    const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
+    DLMCaretSet(p, row, col);
+    VarPutInt(s, "ZPOPUP.COL", col);
+    VarPutInt(s, "ZPOPUP.ROW", row);
+    if (const char* command = PopupMenuFor(s, row, col)) CallPcmdExecute(s, command);
+    SetFocus(s->mainWindow);
+}
+
+int WheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size) {
     out[0] = '\0';
-    if (strcmp(kind, "dialog") && strcmp(kind, "filelist") && strcmp(kind, "task")) return 0;
+    if (!top || (strcmp(top->kind, "dialog") && strcmp(top->kind, "filelist") && !EntryShowsEdit(top))) return 0;
     long n = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
     if (n < 1) n = 1;
     snprintf(out, size, delta > 0 ? "UP %ld" : "DOWN %ld", n);
     return 1;
 }
 
-static void Wheel(SessionContext* s, int delta) {
+int HWheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size) {
+    out[0] = '\0';
+    if (!EntryShowsEdit(top)) return 0;
+    const long n = VarGetInt(s, "ZMOUSEWHEEL.HSCROLL");
+    if (n <= 0) return 0;
+    snprintf(out, size, delta > 0 ? "RIGHT %ld" : "LEFT %ld", n);
+    return 1;
+}
+
+static void Wheel(SessionContext* s, int delta, bool horizontal) {
     char command[32];
-    if (WheelCommand(s, PanelTopKind(), delta, command, sizeof command)) PcmdExecute(s, command);
+    const int made = horizontal ? HWheelCommand(s, PanelStackTop(), delta, command, sizeof command)
+                                : WheelCommand(s, PanelStackTop(), delta, command, sizeof command);
+    if (made) CallPcmdExecute(s, command);
 }
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -344,26 +426,11 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
     case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
     case WM_LBUTTONDBLCLK:
-        if (t->panel) {
-            int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
-            if (!PanelScrollBarClick(t->panel, x, y)) {
-                DLMCaretSet(t->panel, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
-                FListPanelDoubleClick(s, DLMRowFromY(t->panel, y), DLMColFromX(t->panel, x));
-            }
-        }
+        LeftDoubleClick(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
         return 0;
-    case WM_RBUTTONDOWN:
-        if (t->panel && t->panelStack.head) {
-            int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
-            int row = DLMRowFromY(t->panel, y), col = DLMColFromX(t->panel, x);
-            DLMCaretSet(t->panel, row, col);
-            VarPutInt(s, "ZPOPUP.COL", col);
-            VarPutInt(s, "ZPOPUP.ROW", row);
-            if (FieldAtCaret(t->panel)) PcmdExecute(s, "POPUPMENU INPUTFIELD");
-            SetFocus(w);
-        }
-        return 0;
-    case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp)); return 0;
+    case WM_RBUTTONDOWN: RightDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
+    case WM_MOUSEWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp), false); return 0;
+    case WM_MOUSEHWHEEL: Wheel(s, GET_WHEEL_DELTA_WPARAM(wp), true); return 0;
     case WM_DROPFILES: MainWndFilesDrop(s, reinterpret_cast<HDROP>(wp)); return 0;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 struct SessionContext;
+struct PanelStackEntry;
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
@@ -10,9 +11,14 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 void FKeyPress(SessionContext* s, int n, bool altHeld = false);
 // Moves the main window so that its client area is the panel's pixel size, at the stored place.
 void TeMainWindowMove(SessionContext* s);
-// The command a wheel turn runs on a panel of the kind ("UP n" / "DOWN n"); 0 (out empty) for a
-// panel that does not scroll by the wheel.
-int WheelCommand(SessionContext* s, const char* kind, int delta, char* out, int size);
+// The command a wheel turn runs on the panel shown ("UP n" / "DOWN n"): a dialog, a File List or an
+// edit; 0 (out empty) for a panel that does not scroll by the wheel.
+int WheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size);
+// The command a horizontal wheel turn runs ("RIGHT n" / "LEFT n" by ZMOUSEWHEEL.HSCROLL): only in an
+// edit, and only while the option is above 0.
+int HWheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size);
+// The pop-up menu command a right click at the cell asks for (the caret already there), or null.
+const char* PopupMenuFor(SessionContext* s, int row, int col);
 // The scroll delay in milliseconds for a ZVSCROLLSPEED value.
 int ScrollDelayMs(const char* speed);
 // Ends every task and the panel stack when the window closes. Returns 0 when the program may end,

@@ -230,6 +230,55 @@ TEST_F(DialogLists, ScrollCommandsMoveTheTop) {
     EXPECT_EQ(Top(), 40 - (p->lastEditRow - p->firstEditRow + 2 - listRow));
 }
 
+// Up on the list's first row and Down on the last edit row scroll the list by one entry while
+// there is more to show; otherwise the caret moves.
+TEST_F(DialogLists, ArrowKeysScrollTheListAtItsEdges) {
+    List(40);
+    PanelStackPush(s, "dialog", "LST");
+    const int first = DialogPanelRow(s, DialogListObj(s)->row);
+    VarPutInt(s, "LST.L.Top", 3);
+    DLMCaretSet(p, first, 5);
+    PanelKeyUp(p);
+    EXPECT_EQ(Top(), 2);
+    EXPECT_EQ(p->caretRow, first);
+    VarPutInt(s, "LST.L.Top", 0);
+    PanelKeyUp(p);
+    EXPECT_EQ(p->caretRow, first - 1);
+    DLMCaretSet(p, p->lastEditRow, 5);
+    PanelKeyDown(p);
+    EXPECT_EQ(Top(), 1);
+    EXPECT_EQ(p->caretRow, p->lastEditRow);
+    VarPutInt(s, "LST.L.Top", 39);
+    PanelKeyDown(p);
+    EXPECT_EQ(Top(), 39);
+    EXPECT_EQ(p->caretRow, p->lastEditRow + 1);
+}
+
+// A double click on a list entry chooses it as S typed beside it and ENTER; a right click there asks
+// for the list's pop-up menu, on its line-command field for the field's.
+TEST_F(DialogLists, DoubleClickChoosesAnEntry) {
+    FileWrite(dir + "\\vyndialog.pick.txt",
+              "DIALOG { TITLE=P COMMIT_MACRO='VARSET ZPICKED yes' }\nOBJ { TYPE=LIST ROW=2 VAR=&L }\n");
+    VarPutInt(s, "PICK.L.0", 3);
+    VarPut(s, "PICK.L.Top", "0");
+    for (int i = 1; i <= 3; i++) VarPut(s, ("PICK.L." + std::to_string(i)).c_str(), ("entry " + std::to_string(i)).c_str());
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    ASSERT_EQ(DialogRunTe(s, "pick"), 0) << UiMessagesJoined();
+    const int row = DialogPanelRow(s, DialogListObj(s)->row) + 1;  // the second entry
+    DLMCaretSet(p, row, 10);
+    EXPECT_STREQ(PopupMenuFor(s, row, 10), "POPUPMENU DLGLIST");
+    DLMCaretSet(p, row, 2);
+    EXPECT_STREQ(PopupMenuFor(s, row, 2), "POPUPMENU INPUTFIELD");
+    HWND w = TeTestWindow(s);
+    ASSERT_NE(w, nullptr);
+    const int lh = TeLineHeight();
+    SendMessageA(w, WM_LBUTTONDBLCLK, 0, MAKELPARAM(10 * Te()->charWidth + 2, (row - 1) * lh + lh / 2));
+    EXPECT_STREQ(VarGet(s, "ZLISTLCMD.2"), "S");
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "yes") << UiMessagesJoined();
+    DestroyWindow(w);
+    s->mainWindow = nullptr;
+}
+
 TEST_F(DialogLists, ShortAndEmptyListsSaySo) {
     List(2, "SORT=YES");
     Ui().messages.clear();

@@ -23,7 +23,9 @@
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/stack.h"
+#include "tobel/wndproc.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -707,6 +709,86 @@ TEST_F(FListClicks, SelectClearAndOpenByDoubleClick) {
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(Rows(now), (std::vector<std::string>{"<top>", "inner.txt", "<bottom>"}));
     EXPECT_TRUE(Exists("sub\\inner.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+using FListPanelKeys = FListTeTest;
+
+// Up on the first list row and Down on the last scroll the list by one line while there is more;
+// Down on a list that shows only its bottom marker goes to the command field; a right click on an
+// entry asks for the File List's pop-up menu, and typing on an entry line ends a mouse selection.
+TEST_F(FListPanelKeys, ArrowsScrollAtTheListEdges) {
+    for (int i = 0; i < 40; i++) Write("f" + std::to_string(100 + i) + ".txt");
+    TextPanel* p = ChromePanel(20, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr) << Said();
+    const int first = ft->firstListRow, last = first + ft->listRowCount - 1;
+    DLMCaretSet(p, last, 10);
+    PanelKeyDown(p);
+    EXPECT_EQ(ft->topIndex, 1);
+    EXPECT_EQ(p->caretRow, last);
+    DLMCaretSet(p, first, 10);
+    PanelKeyUp(p);
+    EXPECT_EQ(ft->topIndex, 0);
+    EXPECT_EQ(p->caretRow, first);
+    PanelKeyUp(p);
+    EXPECT_EQ(p->caretRow, first - 1);
+    DLMCaretSet(p, first + 3, 10);
+    EXPECT_STREQ(PopupMenuFor(s, first + 3, 10), "POPUPMENU FILELIST");
+    // Scrolled to the end, the first list row shows the bottom marker: Down leaves the list.
+    ft->topIndex = ft->lastLine;
+    FListPanelBuild(s, ft);
+    ASSERT_EQ(ft->rowKind[0], FROW_BOTTOM);
+    DLMCaretSet(p, first, 10);
+    PanelKeyDown(p);
+    EXPECT_EQ(p->caretRow, DLMObjFind(p, "PCMDINFIELD")->row);
+}
+
+// Going back onto a File List shows it again: its panel rebuilt, its one path in ZFLISTPATH and the
+// caret on the command field; the File List fields keep the list's own show and recursion values.
+TEST_F(FListPanelKeys, GoingBackShowsTheListAgain) {
+    Dir("sub");
+    Write("a.txt");
+    TextPanel* p = ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr) << Said();
+    VarPut(s, "ZFLIST.SHOW", "FileOnly");
+    PanelStackPush(s, "dialog", "dummy");
+    DLMEditBandClear(p);
+    DLMCaretSet(p, ft->firstListRow + 1, 10);
+    PanelBack(s);
+    EXPECT_STREQ(PanelTopKind(), "filelist");
+    EXPECT_NE(DLMObjFind(p, "FLISTLCMD.1"), nullptr);
+    EXPECT_EQ(p->caretRow, DLMObjFind(p, "PCMDINFIELD")->row);
+    EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), root.c_str());
+    EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "FileOnly");
+}
+
+// The path a File List shown again stands for: one path without its trailing backslash (a drive
+// root whole), none for several paths.
+TEST_F(FListPanelKeys, PathVariableOfAListShownAgain) {
+    FList fl = {};
+    FListTe ft = {};
+    ft.fl = &fl;
+    struct Case {
+        const char* path;
+        const char* var;
+    } cases[] = {{"C:\\data\\", "C:\\data"}, {"C:\\", "C:\\"}, {"D:\\x", "D:\\x"}};
+    for (const Case& c : cases) {
+        StrCopyField(fl.path, c.path);
+        FListPathVarSet(s, &ft);
+        EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), c.var) << c.path;
+    }
+    FListPathNode a = {}, b = {};
+    StrCopyField(a.path, "C:\\one");
+    StrCopyField(b.path, "C:\\two");
+    fl.paths.head = &a;
+    a.next = &b;
+    FListPathVarSet(s, &ft);
+    EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), "");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
-#include "route_stub.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -95,7 +94,7 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"ENCRYPTSTRING 1234 hello", "", nullptr, nullptr},
     };
     // The primary option panel is shown again by its MENU command, here only recorded.
-    RouteStubInstall(false);
+    CommandsRecorded commands;
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     for (const Case& c : cases) {
         Ui().messages.clear();

@@ -59,7 +59,7 @@ TEST_F(Jumps, KeysRunOrAreRefused) {
         Ui().messages.clear();
         VarPut(s, "ZMENUSTYLE", c.style);
         EXPECT_EQ(JumpExecute(s, c.key), c.result) << c.style << " " << c.key;
-        EXPECT_EQ(Routed().lines, c.ran) << c.style << " " << c.key;
+        EXPECT_EQ(RoutedLines(), c.ran) << c.style << " " << c.key;
         EXPECT_EQ(UiMessagesJoined(), c.message) << c.style << " " << c.key;
     }
 }
@@ -70,7 +70,7 @@ TEST_F(Jumps, EveryRowRunsItsCommand) {
         if (!strcmp(r->command, "not supported")) continue;
         RouteStubInstall(false);
         ASSERT_EQ(JumpExecute(s, r->key), 0) << r->key;
-        EXPECT_EQ(Routed().lines, (std::vector<std::string>{"return", r->command})) << r->key;
+        EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"return", r->command})) << r->key;
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(Jumps, LegacyOptionsSetTheFileListAndRun) {
         std::string vars;
         for (const char* n : names) vars += std::string(vars.empty() ? "" : " ") + VarGet(s, n);
         EXPECT_EQ(vars, c.vars) << c.operand;
-        EXPECT_EQ(Routed().lines, c.ran) << c.operand;
+        EXPECT_EQ(RoutedLines(), c.ran) << c.operand;
         const std::string said = UiMessagesJoined();
         if (*c.message) EXPECT_EQ(said.rfind(c.message, 0), 0u) << c.operand << ": " << said;
         else EXPECT_EQ(said, "") << c.operand;
@@ -127,15 +127,15 @@ TEST_F(Jumps, RefusedJumpShowsThePanelAgain) {
     PanelStackPush(s, "menu", "pan0");
     RouteStubInstall();
     RouteStubRun(s, "=0.2");
-    EXPECT_EQ(Routed().lines, (std::vector<std::string>{"=0.2", "return", "dialog backup"}));
-    Routed().lines.clear();
+    EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"=0.2", "return", "dialog backup"}));
+    CommandsRecorded::Lines().clear();
     Ui().messages.clear();
     RouteStubRun(s, "=9.9");
     EXPECT_EQ(UiMessagesJoined(), "Jump to '9.9' is not supported.");
-    EXPECT_EQ(Routed().lines, (std::vector<std::string>{"=9.9", "MENU PAN0"}));
-    Routed().lines.clear();
+    EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"=9.9", "MENU PAN0"}));
+    CommandsRecorded::Lines().clear();
     RouteStubRun(s, "FUNCTION LEGACY_OPT_34");
-    EXPECT_EQ(Routed().lines, (std::vector<std::string>{"FUNCTION LEGACY_OPT_34", "FILELIST NEWSTANDARD"}));
+    EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"FUNCTION LEGACY_OPT_34", "FILELIST NEWSTANDARD"}));
     EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "Dir+File");
 }
 

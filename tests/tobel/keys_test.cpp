@@ -1,6 +1,8 @@
 #include <cstring>
 
+#include "edit/editrec.h"
 #include "shell/cmdline.h"
+#include "tobel/msgte.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
@@ -246,6 +248,84 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
     DLMCaretSet(p, 5, 12);
     PanelKeyMapRun(p, "CTRL", "D");
     EXPECT_EQ(Text("NAME"), "ab");
+}
+
+// Mapped values by their source: a function key's verb ends at a blank (so END;X takes the typed
+// operand), a key map's at a blank or ';'; in an edit DELEOL below the command row, CUT and COPY
+// run at once; a File List takes a function key's UP and DOWN as scroll commands.
+TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
+    static EditRecord edit;
+    struct Case {
+        const char* kind;  // the top panel
+        bool pfKey;        // F4, else Ctrl+Q
+        const char* value;
+        const char* typed;  // in the command field
+        int caretRow;
+        const char* run;    // the command line run, "" for none
+        const char* field;  // the command field afterwards
+    } cases[] = {
+        {"task", true, "END;X", "abc", 1, "END;X abc", ""},
+        {"task", false, "END;X", "abc", 1, "END;X", ""},
+        {"task", false, "DELEOL", "abc", 6, "DELEOL", "abc"},
+        {"task", false, "CUT", "abc", 6, "CUT", "abc"},
+        {"task", true, "CUT", "abc", 6, "CUT abc", ""},
+        {"filelist", true, "UP", "5", 6, "UP 5", ""},
+        {"dialog", false, "SWAP", "abc", 6, "", "SWAP"},
+    };
+    for (const Case& c : cases) {
+        CommandsRecorded commands;
+        PanelStackPush(s, c.kind, "X");
+        if (!strcmp(c.kind, "task")) PanelStackTop()->edit = &edit;
+        VarPut(s, "ZPF04.MAP", c.value);
+        VarPut(s, "ZCTRL.Q", c.value);
+        PcmdFieldSet(p, c.typed);
+        DLMCaretSet(p, c.caretRow, 3);
+        if (c.pfKey) PanelPfKeyRun(p, 4);
+        else PanelKeyMapRun(p, "CTRL", "Q");
+        EXPECT_EQ(commands.Last(), c.run) << c.kind << " " << c.value;
+        if (strcmp(c.kind, "dialog") != 0) EXPECT_EQ(Text("PCMDINFIELD"), c.field) << c.kind << " " << c.value;
+        if (!strcmp(c.kind, "filelist")) EXPECT_EQ(Caret(), "1,15");
+        TaskFreeTopTe(s);
+    }
+}
+
+// A DELEOL button acts on the field under the caret on a dialog, and in an edit below its command
+// row runs the edit's DELEOL.
+TEST_F(PanelKeys, DelEolButtonByPanel) {
+    DLMAddObj(p, "DEL", " Del ", "DELEOL", POBJ_BUTTON, 10, 2, 5, 5, 0, 2);
+    DLMObjSetText(DLMObjFind(p, "NAME"), "abcdef");
+    DLMCaretSet(p, 5, 13);
+    PanelButtonPress(p, 10, 3);
+    EXPECT_EQ(Text("NAME"), "abc");
+    static EditRecord edit;
+    PanelStackPush(s, "task", "A.TXT");
+    PanelStackTop()->edit = &edit;
+    CommandsRecorded commands;
+    DLMCaretSet(p, 6, 3);
+    PanelButtonPress(p, 10, 3);
+    EXPECT_EQ(commands.Last(), "DELEOL");
+}
+
+// '/' typed into a File List's line-command field shows the line commands and is not stored.
+TEST_F(PanelKeys, SlashInAFileListLineCommandFieldShowsTheCommands) {
+    DLMAddObj(p, "FLISTLCMD.1", "", nullptr, POBJ_INPUT, 12, 2, 2, 2, 0, 3);
+    DLMCaretSet(p, 12, 2);
+    Ui().messages.clear();
+    PanelCharTyped(p, '/');
+    EXPECT_EQ(Text("FLISTLCMD.1"), "");
+    EXPECT_EQ(LastMessage().rfind("File List Line Commands\n\n      A     apply", 0), 0u) << LastMessage();
+    PanelCharTyped(p, 'x');
+    EXPECT_EQ(Text("FLISTLCMD.1"), "x");
+}
+
+// ENTER with nothing typed on the primary option panel leaves the message row empty.
+TEST_F(PanelKeys, EnterOnThePrimaryOptionPanelClearsTheMessage) {
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    MsgRowMessageShow(p, "X5: a short message");
+    ASSERT_EQ(Te()->shortMessage, 1);
+    PanelEnterAction(p);
+    EXPECT_EQ(Te()->shortMessage, 0);
+    EXPECT_EQ(Text("MSGROW"), "");
 }
 
 TEST_F(PanelKeys, ScrollBarClicksByZone) {

@@ -210,7 +210,7 @@ TEST_F(TextMenus, FaultsShowThePanelBefore) {
     EXPECT_EQ(MenuShowTe(s, "bad"), -1);
     EXPECT_NE(UiMessagesJoined().find("MENU50"), std::string::npos);
     EXPECT_EQ(Stack(), "menu:GOOD ");
-    EXPECT_EQ(Routed().lines, std::vector<std::string>{"MENU GOOD"});
+    EXPECT_EQ(RoutedLines(), std::vector<std::string>{"MENU GOOD"});
     EXPECT_EQ(MenuShowTe(s, std::string(31, 'n').c_str()), -1);
     EXPECT_NE(UiMessagesJoined().find("MENU25: Menu name longer than 30 characters"), std::string::npos);
     // The good menu's file goes bad under a dialog shown over it; going back shows the panel below.
@@ -247,8 +247,8 @@ TEST_F(TextMenus, EnterRunsTheOptionTyped) {
     for (const Case& c : cases) {
         RouteStubInstall(false);
         Type(c.typed);
-        ASSERT_FALSE(Routed().lines.empty()) << c.typed;
-        EXPECT_EQ(Routed().lines.back(), c.ran) << c.typed;
+        ASSERT_FALSE(RoutedLines().empty()) << c.typed;
+        EXPECT_EQ(RoutedLines().back(), c.ran) << c.typed;
         char field[PANEL_MAX_COLS + 1];
         PcmdFieldTextGet(p, field);
         EXPECT_STREQ(field, c.field) << c.typed;
@@ -465,7 +465,7 @@ TEST_F(TextMenus, PrimaryOptionPanelAndMenuStyle) {
         Ui().messages.clear();
         VarPut(s, "ZMENUSTYLE", c.style);
         EXPECT_EQ(PrimeOptShow(s), 0);
-        EXPECT_EQ(Routed().lines, std::vector<std::string>{c.ran}) << c.style;
+        EXPECT_EQ(RoutedLines(), std::vector<std::string>{c.ran}) << c.style;
         EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), c.after) << c.style;
         EXPECT_EQ(UiMessagesJoined().rfind(c.message, 0), 0u) << c.style << ": " << UiMessagesJoined();
     }
@@ -475,7 +475,7 @@ TEST_F(TextMenus, PrimaryOptionPanelAndMenuStyle) {
     RouteStubInstall(false);
     Menu("primeoptlegacy", "TITLE=DynamicMenu001\n1,V,A,C\n");
     GeneralCmdRun("MENUSTYLE MENUBAR");
-    EXPECT_TRUE(Routed().lines.empty());  // an empty stack: nothing
+    EXPECT_TRUE(RoutedLines().empty());  // an empty stack: nothing
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     PanelStackPush(s, "menu", "PAN0");
     Ui().messages.clear();
@@ -486,14 +486,14 @@ TEST_F(TextMenus, PrimaryOptionPanelAndMenuStyle) {
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
     EXPECT_EQ(Te()->menuBarStyle, 1);
     EXPECT_EQ(p->chromeLayout, 2);
-    EXPECT_EQ(Routed().lines.back(), "dialog PrimeOptMenubar");
+    EXPECT_EQ(RoutedLines().back(), "dialog PrimeOptMenubar");
     EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
     PanelStackPush(s, "dialog", "PRIMEOPTMENUBAR");
     GeneralCmdRun("MENUSTYLE menubar");  // not as typed: Legacy
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
     EXPECT_EQ(Te()->menuBarStyle, 0);
     EXPECT_EQ(p->chromeLayout, 1);
-    EXPECT_EQ(Routed().lines.back(), "menu PrimeOptLegacy");
+    EXPECT_EQ(RoutedLines().back(), "menu PrimeOptLegacy");
 }
 
 // Going back onto the primary option panel makes its title afresh; a run kept alive shows it when

@@ -1,3 +1,5 @@
+#include "edit/editrec.h"
+#include "edit/line.h"
 #include "tobel/paint.h"
 #include "tobel_fixture.h"
 
@@ -85,6 +87,73 @@ TEST_F(Painter, ScrollThumbOffsetAndPlace) {
     ScrollThumbPlace(100, 300, 16, 290, &top, &bottom);
     EXPECT_LT(bottom, 100 + 300 - 16 - 1);
     EXPECT_EQ(bottom - top, 5);
+}
+
+// Fills reach a pixel further out for faces whose characters overhang their cells, only with a
+// row gap; an edit row shows the record length from its horizontal offset and void cells after it.
+TEST_F(Painter, OverhangAndEditRowWidths) {
+    struct Face {
+        int gap;
+        const char* face;
+        int a;
+    } faces[] = {{4, "Courier", 0}, {4, "Lucida Console", 1}, {4, "Courier New", 1}, {0, "Lucida Console", 0},
+                 {1, "Fixedsys", 0}, {5, "Terminal", 0},     {5, "IBM3270", 0}};
+    for (const Face& f : faces) EXPECT_EQ(PaintOverhang(f.gap, f.face), f.a) << f.face << " " << f.gap;
+    struct Widths {
+        int W, prefix, offset, maxRecLen, data, voidWidth;
+    } widths[] = {
+        {119, 9, 0, 80, 80, 30},  // 120 columns, no scroll bar
+        {119, 9, 90, 80, 0, 110},  // scrolled past the record length: all void
+        {116, 9, 0, 200, 107, 0},  // longer than the row
+        {116, 0, 20, 50, 30, 86},
+    };
+    for (const Widths& w : widths) {
+        int D = -1, V = -1;
+        EditFillWidths(w.W, w.prefix, w.offset, w.maxRecLen, &D, &V);
+        EXPECT_EQ(D, w.data) << w.maxRecLen << " from " << w.offset;
+        EXPECT_EQ(V, w.voidWidth) << w.maxRecLen << " from " << w.offset;
+    }
+}
+
+// The gap above a run takes its colour on File List entry lines past the line-command columns and
+// on the function-key lines (there for the row's last run only); elsewhere it stays the panel's.
+TEST_F(Painter, GapStripsOfListsAndKeyLines) {
+    struct Case {
+        int lastRun, flist, bottomBand, row, col, wanted;
+    } cases[] = {
+        {0, 1, 0, 8, 5, 1}, {0, 1, 0, 8, 4, 0}, {0, 1, 0, 7, 5, 0}, {1, 1, 0, 7, 5, 1}, {1, 1, 0, 6, 5, 0},
+        {0, 0, 1, 20, 5, 0}, {1, 0, 1, 20, 2, 1}, {0, 1, 1, 20, 5, 0}, {0, 0, 0, 8, 5, 0}, {1, 0, 0, 8, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GapStripWanted(c.lastRun, c.flist, c.bottomBand, c.row, 4, c.col), c.wanted)
+            << c.lastRun << c.flist << c.bottomBand << " row " << c.row << " col " << c.col;
+}
+
+// An edit's thumb: at the top of the track on the top of file, at its end on the bottom of file,
+// else by the number of the first data line shown among the file's lines.
+TEST_F(Painter, EditThumbByTheFirstLineShown) {
+    static EditRecord e;
+    e = EditRecord{};
+    LineRecord lines[6] = {};
+    const uint8_t types[6] = {LINE_TOP, LINE_DATA, LINE_EXCLUDED, LINE_DATA, LINE_DATA, LINE_BOTTOM};
+    const int numbers[6] = {0, 1, 0, 100, 200, 0};
+    for (int i = 0; i < 6; i++) {
+        lines[i].type = types[i];
+        lines[i].lineNumber = numbers[i];
+        lines[i].prev = i ? &lines[i - 1] : nullptr;
+        lines[i].next = i < 5 ? &lines[i + 1] : nullptr;
+    }
+    e.lines.head = reinterpret_cast<DListNode*>(&lines[0]);
+    e.lines.tail = reinterpret_cast<DListNode*>(&lines[5]);
+    struct Case {
+        int top, track, offset;
+    } cases[] = {{0, 300, 1}, {5, 300, 300}, {5, 0, 1}, {1, 300, 1}, {2, 300, 150}, {3, 300, 150}, {4, 300, 300}};
+    for (const Case& c : cases) {
+        e.frame[0] = &lines[c.top];
+        EXPECT_EQ(EditThumbOffset(&e, c.track), c.offset) << "top line " << c.top;
+    }
+    e.frame[0] = nullptr;
+    EXPECT_EQ(EditThumbOffset(&e, 300), 1);
 }
 
 }  // namespace

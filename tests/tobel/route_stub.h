@@ -1,6 +1,7 @@
-// Command lines for the tests of menus and jumps: each line is recorded and, unless a test only
-// records, routed as the edition's router routes a line on a menu panel: '=' words jump, words of
-// the general table reach the general switch; any other word is only recorded.
+// Command lines for the tests of menus and jumps: each line is recorded (CommandsRecorded::Lines)
+// and, unless a test only records, routed as the edition's router routes a line on a menu panel:
+// '=' words jump, words of the general table reach the general switch; any other word is only
+// recorded.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,20 +12,16 @@
 #include "tobel/gencmds_te.h"
 #include "tobel/jump_te.h"
 #include "tobel/stack.h"
+#include "tobel_fixture.h"
 
-struct RouteStub {
-    std::vector<std::string> lines;  // every line, as given
-    bool route = true;               // false: lines are only recorded
-};
-
-inline RouteStub& Routed() {
-    static RouteStub r;
-    return r;
+inline bool& RouteStubRoutes() {
+    static bool routes = true;
+    return routes;
 }
 
 inline int RouteStubRun(SessionContext* s, const char* line) {
-    Routed().lines.push_back(line);
-    if (!Routed().route) return 0;
+    CommandsRecorded::Lines().push_back(line);
+    if (!RouteStubRoutes()) return 0;
     std::string text = line;
     text.erase(0, text.find_first_not_of(' '));
     std::string word = text.substr(0, text.find(' '));
@@ -43,9 +40,11 @@ inline int RouteStubRun(SessionContext* s, const char* line) {
     return 0;
 }
 
-// Installs the stub as the session's command router, recording from now on.
+// Installs the stub as the session's command router, recording from now on (the lines recorded so
+// far forgotten).
 inline void RouteStubInstall(bool route = true) {
-    Routed() = RouteStub{};
-    Routed().route = route;
+    CommandsRecorded::Lines().clear();
+    RouteStubRoutes() = route;
     g_calls.pcmdExecute = RouteStubRun;
 }
+inline const std::vector<std::string>& RoutedLines() { return CommandsRecorded::Lines(); }

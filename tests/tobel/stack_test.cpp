@@ -1,7 +1,8 @@
 #include <cstring>
 
+#include "edit/editrec.h"
+#include "tobel/chrome.h"
 #include "tobel/stack.h"
-#include "route_stub.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -68,16 +69,42 @@ TEST_F(PanelStack, BackFromTheLastPanelEndsTheRun) {
 }
 
 TEST_F(PanelStack, KeepAliveShowsThePrimaryOptionPanelOnce) {
-    RouteStubInstall(false);
+    CommandsRecorded commands;
     Te()->commandLine = 1;
     Te()->keepAlive = 1;
     PanelStackPush(s, "filelist", "flist");
     PanelBack(s);
-    EXPECT_EQ(Routed().lines, std::vector<std::string>{"menu PrimeOptLegacy"});
+    EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{"menu PrimeOptLegacy"});
     EXPECT_EQ(Ui().closeRequests, 0);
     EXPECT_EQ(Te()->keepAlive, 0);
     PanelBack(s);
     EXPECT_EQ(Ui().closeRequests, 1);
+}
+
+// Going back onto the help member list shows it for the stored selector, running no command; onto
+// an edit sets the file-name variables from its file and puts the caret on the command field while
+// the edit has no cursor row; a menu or dialog comes back by its command through the router.
+TEST_F(PanelStack, BackOntoHelpListsEditsAndDialogs) {
+    TextPanel* p = Panel(20, 80);
+    VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+    DLMChromeRedraw(p);
+    CommandsRecorded commands;
+    VarPut(s, "ZHELP.SELECTOR", "PCMDGEN");
+    PanelStackPush(s, "dialog", "HELPMEMBERLIST");
+    PanelReshow(s);
+    EXPECT_STREQ(VarGet(s, "ZLASTMEMBERLIST"), "PCMDGEN");
+    EXPECT_TRUE(CommandsRecorded::Lines().empty()) << commands.Last();
+    static EditRecord edit;
+    StrCopyField(edit.fullName, "C:\\work\\prog.cbl");
+    PanelStackPush(s, "task", "PROG.CBL");
+    PanelStackTop()->edit = &edit;
+    DLMCaretSet(p, 10, 10);
+    PanelReshow(s);
+    EXPECT_STREQ(VarGet(s, "ZDSNNAME"), "prog.cbl");
+    EXPECT_EQ(p->caretRow, 1);
+    PanelStackPush(s, "dialog", "copy");
+    PanelReshow(s);
+    EXPECT_EQ(commands.Last(), "DIALOG COPY");
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include "core/calls.h"
 
 #include "core/vars.h"
 #include "support/ui_script.h"
 #include "tobel/colours.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
+#include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
 // The panel stack as "kind:NAME " per entry, top first.
@@ -37,6 +41,37 @@ inline std::string TobelInstallDir(const char* folder, const char* file) {
         dir = dir.substr(0, dir.rfind('\\'));
     }
     return "";
+}
+
+// While alive, command lines run through the command router are recorded instead of run.
+class CommandsRecorded {
+public:
+    CommandsRecorded() : saved_(g_calls.pcmdExecute) {
+        Lines().clear();
+        g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+            Lines().push_back(line ? line : "");
+            return 0;
+        };
+    }
+    ~CommandsRecorded() { g_calls.pcmdExecute = saved_; }
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    std::string Last() const { return Lines().empty() ? "" : Lines().back(); }
+
+private:
+    int (*saved_)(SessionContext*, const char*);
+};
+
+// A hidden main window of the edition's class for the session (the caller destroys it and clears
+// s->mainWindow).
+inline HWND TeTestWindow(SessionContext* s) {
+    TeWindowClassRegister(GetModuleHandleA(nullptr));
+    HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    s->mainWindow = w;
+    return w;
 }
 
 class TobelTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/editrec.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
 #include "tobel/chrome.h"
@@ -161,23 +162,37 @@ TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
 }
 
 // The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);
-// a text menu does not scroll.
+// a text menu, and a task entry without its edit, do not scroll. The horizontal wheel scrolls an
+// edit only, by ZMOUSEWHEEL.HSCROLL columns, and not at all while that is 0.
 TEST_F(WindowInput, WheelScrollsByTheOption) {
+    static EditRecord edit;
     struct Case {
         const char* kind;
+        bool withEdit;
         const char* lines;
         int delta;
         const char* command;  // "" for none
+        bool horizontal = false;
     } cases[] = {
-        {"dialog", "3", 120, "UP 3"},   {"filelist", "0", -120, "DOWN 1"}, {"task", "x", 240, "UP 1"},
-        {"task", "5", -360, "DOWN 5"},  {"menu", "3", 120, ""},             {"", "3", 120, ""},
+        {"dialog", false, "3", 120, "UP 3"},     {"filelist", false, "0", -120, "DOWN 1"},
+        {"task", true, "x", 240, "UP 1"},        {"task", true, "5", -360, "DOWN 5"},
+        {"task", false, "3", 120, ""},           {"menu", false, "3", 120, ""},
+        {"task", true, "4", 120, "RIGHT 4", true}, {"task", true, "4", -120, "LEFT 4", true},
+        {"task", true, "0", 120, "", true},      {"filelist", false, "4", 120, "", true},
     };
     for (const Case& c : cases) {
-        VarPut(s, "ZMOUSEWHEEL.VSCROLL", c.lines);
+        PanelStackEntry e = {};
+        strcpy(e.kind, c.kind);
+        if (c.withEdit) e.edit = &edit;
+        VarPut(s, c.horizontal ? "ZMOUSEWHEEL.HSCROLL" : "ZMOUSEWHEEL.VSCROLL", c.lines);
         char command[32];
-        EXPECT_EQ(WheelCommand(s, c.kind, c.delta, command, sizeof command), *c.command ? 1 : 0) << c.kind;
-        EXPECT_STREQ(command, c.command) << c.kind;
+        const int made = c.horizontal ? HWheelCommand(s, &e, c.delta, command, sizeof command)
+                                      : WheelCommand(s, &e, c.delta, command, sizeof command);
+        EXPECT_EQ(made, *c.command ? 1 : 0) << c.kind << " " << c.lines;
+        EXPECT_STREQ(command, c.command) << c.kind << " " << c.lines;
     }
+    char command[32];
+    EXPECT_EQ(WheelCommand(s, nullptr, 120, command, sizeof command), 0);
 }
 
 }  // namespace
