@@ -12,7 +12,8 @@ int CtlLineRead(FILE* f, char* line, size_t size) {
     if (!fgets(line, (int)size, f)) return 0;
     size_t n = strlen(line);
     if (n > 0 && line[n - 1] == '\n') {
-        line[n - 1] = '\0';
+        line[--n] = '\0';
+        if (n > 0 && line[n - 1] == '\r') line[n - 1] = '\0';
     } else if (!feof(f)) {
         int c;
         while ((c = fgetc(f)) != EOF && c != '\n') {
@@ -39,8 +40,11 @@ int PObjRead(SessionContext* s, const char* pathVar, const char* name, const cha
     }
     char file[VYN_PATH_MAX];
     OptFileName(kind, name, file, sizeof file);
-    FILE* f = FileOpenByPath(s, pathVar, file, "r");
-    if (!f) {
+    // Read as bytes: a x'1A' would end a read in text mode, and the keywords after it would be
+    // lost. A line holding a control character is reported and left out.
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, pathVar, file, "rb"), file, &r);
+    if (!r.f) {
         MsgShowF(s, "", "PObjRead: unable to open control file for read:\n%s", file);
         return -1;
     }
@@ -48,7 +52,8 @@ int PObjRead(SessionContext* s, const char* pathVar, const char* name, const cha
     std::vector<bool> taken((size_t)(n > 0 ? n : 0), false);
     char line[CTL_LINE_MAX + 1];
     // The first line of each keyword gives its value; where the line stands does not matter.
-    while (CtlLineRead(f, line, sizeof line)) {
+    while (OptLineRead(&r, line, sizeof line)) {
+        OptLineRestSkip(&r);  // a longer line is taken by its beginning, as its length is refused
         char* eq = strchr(line, '=');
         const char* value = "";
         if (eq) {
@@ -74,7 +79,7 @@ int PObjRead(SessionContext* s, const char* pathVar, const char* name, const cha
             break;
         }
     }
-    fclose(f);
+    OptReaderClose(&r);
     return result;
 }
 
@@ -85,7 +90,7 @@ void PObjReadKeyword(SessionContext* s, const char* pathVar, const char* name, c
     if (!keyword) return;
     char file[VYN_PATH_MAX];
     OptFileName(kind, name, file, sizeof file);
-    FILE* f = FileOpenByPath(s, pathVar, file, "r");
+    FILE* f = FileOpenByPath(s, pathVar, file, "rb");
     if (!f) return;
     size_t k = strlen(keyword);
     char line[CTL_LINE_MAX + 1];

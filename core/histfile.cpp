@@ -11,7 +11,9 @@
 int BufsRead(SessionContext* s, char** buffers, const char* fileName, int count) {
     char path[VYN_PATH_MAX];
     if (PathJoin(path, sizeof path, s->userOptionsDir, fileName) != 0) return -1;
-    FILE* f = fopen(path, "r");
+    // As bytes: a x'1A' in a line would end a read in text mode, and the entries after it would
+    // be gone when the file is next written.
+    FILE* f = fopen(path, "rb");
     if (!f) return -1;
     char line[258];
     for (int i = 0; i < count && fgets(line, sizeof line, f); i++) {

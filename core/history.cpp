@@ -277,7 +277,7 @@ int RecentListDlg(SessionContext* s, const char* dialogName, const char* listNam
     int sorted = strcmp(upper, "RECENT") != 0 || strcmp(VarGet(s, "ZRECENTSORT"), "TRUE") == 0;
     char path[VYN_PATH_MAX];
     StaticListPath(s, s->userOptionsDir, listName, path, sizeof path);
-    FILE* f = path[0] ? fopen(path, "r") : nullptr;
+    FILE* f = path[0] ? fopen(path, "rb") : nullptr;
     if (!f) return -1;
     static ListEntry entries[64 * 4];
     const int capacity = static_cast<int>(sizeof entries / sizeof entries[0]);
@@ -352,7 +352,9 @@ void StaticListAdd(SessionContext* s, const char* listName, const char* fullName
     char file[VYN_PATH_MAX], path[VYN_PATH_MAX];
     OptFileName("VynStaticLst", listName, file, sizeof file);
     if (PathJoin(path, sizeof path, s->userOptionsDir, file) != 0) return;
-    FILE* f = fopen(path, "r");
+    // As bytes: in text mode a x'1A' would end the read, and the entries after it would be left out
+    // of the file written back.
+    FILE* f = fopen(path, "rb");
     if (!f) return;
     static char kept[64][258];
     int n = 0;

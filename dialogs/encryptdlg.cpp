@@ -162,9 +162,11 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     // The mode's first letter chooses the command; its full word does not lean on an alias.
     const char m = AsciiUpper(VarGet(s, "ZDECRYPTMODE")[0]);
     const char* verb = m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
-    char command[VYN_PATH_MAX + 16];
-    snprintf(command, sizeof command, strchr(clear, '\'') ? "%s \"%s\"" : "%s '%s'", verb, clear);
-    CallPcmdExecute(s, command);
+    // The name in double quotes, which no file name holds: a ';' or quote in it runs nothing.
+    char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
+    if (PathQuoteForCommand(clear, quoted, sizeof quoted) != 0) quoted[0] = 0;
+    snprintf(command, sizeof command, "%s %s", verb, quoted);
+    if (quoted[0]) CallPcmdExecute(s, command);
     TaskNode* top = TaskTop(s);
     EditRecord* e = (top && top->kind == TASK_EDIT) ? top->edit : nullptr;
     if (!e || _stricmp(e->fullName, clear) != 0) {

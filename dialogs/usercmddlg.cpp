@@ -147,12 +147,12 @@ void DlgUserCmdCommit(SessionContext* s) {
         UiCommandPost(s, "DIALOG USERCMD2");
         break;
     }
-    case 'S': {
+    case 'S':
+        // Run by its name, never through a command line made of it: a ';' or a quote in a file's
+        // name would end the line and run the rest as commands.
         TaskPop(s);
-        const std::string line = "USERCMD " + name;
-        CallPcmdExecute(s, line.c_str());
+        UserCmdRun(s, name.c_str());
         break;
-    }
     }
 }
 

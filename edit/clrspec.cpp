@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/ctlfile.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "edit/editrec.h"
@@ -336,18 +336,23 @@ ClrSpec* ClrSpecRead(SessionContext* s, const char* typeName) {
     if (!ClrTypeNameUsable(typeName)) return nullptr;
     char file[64];
     ClrFileName(typeName, file, sizeof file);
-    FILE* f = FileOpenByPath(s, CLR_PATH_VAR, file, "r");
-    if (!f) return nullptr;
+    // Read as bytes: a x'1A' would end a read in text mode, and the lines after it would be lost
+    // (and then the next save of the colorization). A line holding a control character is
+    // reported by file and line and left out.
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, CLR_PATH_VAR, file, "rb"), file, &r);
+    if (!r.f) return nullptr;
     ClrSpec* spec = ClrSpecNew(typeName);
     ClrReadState st = {file, 0, 0, nullptr};
     char line[CLR_LINE_MAX + 1];
     int failed = 0;
-    while (!failed && CtlLineRead(f, line, sizeof line)) {
+    while (!failed && OptLineRead(&r, line, sizeof line)) {
+        OptLineRestSkip(&r);  // the rest of a longer line is never taken for a line of its own
         const char* p = line;
         while (*p == ' ') ++p;
         if (*p && ClrLineApply(s, spec, &st, p) != 0) failed = 1;
     }
-    fclose(f);
+    OptReaderClose(&r);
     if (failed) {
         ClrSpecFree(spec);
         return nullptr;

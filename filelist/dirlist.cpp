@@ -20,6 +20,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/widetext.h"
 #include "edit/load.h"
 
 // The local time zone's offset changes only at quarters of an hour: one conversion of the
@@ -347,12 +348,27 @@ static HANDLE SearchFirst(const char* pattern, WIN32_FIND_DATAW* fd) {
     return FindFirstFileExW(wide, FindExInfoBasic, fd, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
 }
 
+// The name in the code page: a character it cannot hold becomes CMDLINE_UNHELD, never a '?' (a
+// wildcard) nor a look-alike letter (which would name another file).
 static void FoundFrom(const WIN32_FIND_DATAW& fd, FoundEntry* f) {
     f->attributes = fd.dwFileAttributes;
     f->sizeHigh = fd.nFileSizeHigh;
     f->sizeLow = fd.nFileSizeLow;
     f->lastWrite = fd.ftLastWriteTime;
-    if (!WideCharToMultiByte(CP_ACP, 0, fd.cFileName, -1, f->name, sizeof f->name, nullptr, nullptr)) f->name[0] = 0;
+    const char unheld[2] = {CMDLINE_UNHELD, 0};
+    if (!WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, fd.cFileName, -1, f->name, sizeof f->name, unheld, nullptr))
+        f->name[0] = 0;
+}
+
+static int NameUnheld(const char* name) { return strchr(name, CMDLINE_UNHELD) != nullptr; }
+
+// Notes a name in the directory base (ending with a backslash) left out because the code page
+// cannot hold it.
+static void UnheldNote(DirList* list, const char* base, const char* name) {
+    if (list->unheldCount++ > 0) return;
+    snprintf(list->unheldFirst, sizeof list->unheldFirst, "%s%s", base, name);
+    for (char* c = list->unheldFirst; *c; ++c)
+        if (*c == CMDLINE_UNHELD) *c = '?';
 }
 
 // The next search result; at the end of the directory *ended is set.
@@ -410,7 +426,7 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name) {
     FindClose(h);
     FoundEntry fd;
     FoundFrom(wfd, &fd);
-    if (!fd.name[0] || strlen(fd.name) > 255) return nullptr;
+    if (!fd.name[0] || strlen(fd.name) > 255 || NameUnheld(fd.name)) return nullptr;
     return EntryMake(list, base, baseLen, fd);
 }
 
@@ -507,10 +523,16 @@ void DirListScan(SessionContext* s, DirList* list, const char* dir, const char* 
         FoundFrom(wfd, &fd);
         const int isDir = (fd.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (dirPass != isDir) {
+            // A name the file pass must report or refuse leaves the capture incomplete: that pass
+            // reads the directory itself.
             if (keep && !isDir) {
-                if (strlen(fd.name) > 255) keep = nullptr;
+                if (strlen(fd.name) > 255 || NameUnheld(fd.name)) keep = nullptr;
                 else keep->files.push_back(EntryMake(list, base, baseLen, fd));
             }
+            continue;
+        }
+        if (NameUnheld(fd.name)) {
+            UnheldNote(list, base, fd.name);
             continue;
         }
         if (extFilter) {
@@ -594,6 +616,7 @@ DirList* DirListBuild(SessionContext* s, DirList* list, const char* path, const 
     s_dotPos = 255;
     if (!list) list = MemNew<DirList>();
     list->escCancelled = 0;
+    list->unheldCount = 0;
     list->limit = LimitOf(s);
     if (list->entryCount < list->limit) {
         char work[VYN_PATH_MAX];
@@ -618,6 +641,11 @@ DirList* DirListBuild(SessionContext* s, DirList* list, const char* path, const 
             }
         }
     }
+    if (list->unheldCount > 0)
+        MsgShowF(s, "DIRLIST15",
+                 "%d name%s not listed: the system's code page cannot hold %s characters (shown as '?'):\n\n%s",
+                 list->unheldCount, list->unheldCount == 1 ? " is" : "s are", list->unheldCount == 1 ? "its" : "their",
+                 list->unheldFirst);
     if (list->entryCount >= list->limit)
         MsgShowOnce(s, &s_limitShown, "DIRLIST10",
                     "File List limited to %d files, click on menu OPTIONS, item FILE LIST to change limit.", list->limit);

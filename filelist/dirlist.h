@@ -55,6 +55,9 @@ struct DirList {
     int32_t wantFiles;     // the last build asked for files
     int32_t mixedPaths;    // 1 when the entries come from more than one directory
     int32_t escCancelled;  // ESC stopped a recursive scan; further scans do nothing
+    int32_t unheldCount;   // names left out since the build began: the code page cannot hold them
+    char unheldFirst[256];  // the first of them with its folder (cut to fit), '?' for what the
+                            // code page lacks
     char fileMask[256];    // file mask of the last build
     char dirMask[256];     // directory mask of the last build
     char visited[4][256];  // directories already read by a directory pass ("" = free slot)
@@ -63,6 +66,8 @@ struct DirList {
 };
 
 // Reads path into list (a new list when null) and returns the list. Masks are wildcard patterns.
+// A name the program's code page cannot hold is left out (its '?' would be a wildcard, or a
+// best-fit letter would name another file); one message after the scans names the first of them.
 DirList* DirListBuild(SessionContext* s, DirList* list, const char* path, const char* fileMask, const char* dirMask,
                       int wantDirs, int wantFiles, int recursive);
 // One pass over one directory (dir ends with a backslash): dirPass 1 takes directories, 0 files.

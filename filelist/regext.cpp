@@ -54,7 +54,10 @@ int RegExtOpen(SessionContext* s, const char* path) {
     }
     char name[40];
     snprintf(name, sizeof name, "ZREGEXT.EXECUTE.%d", row);
-    std::string command = std::string("\"") + VarGet(s, name) + "\" \"" + path + "\"";
+    // The path goes in as &ZDSN, which the runner replaces by its value as it is: written in
+    // itself, an "&ZUSER" in a name would be replaced, and a '%' taken by the command interpreter.
+    DsnVarsSet(s, path);
+    std::string command = std::string("\"") + VarGet(s, name) + "\" \"&ZDSN\"";
     snprintf(name, sizeof name, "ZREGEXT.INTERPRET.%d", row);
     if (strcmp(VarGet(s, name), "TRUE") == 0) CallXcmdRun(s, command.c_str(), "TRUE", "FALSE", "TRUE");
     else CallXcmdRun(s, command.c_str(), "FALSE", "FALSE", "FALSE");

@@ -341,6 +341,6 @@ void StartupCommandLineRun(SessionContext* s, const char* commandLine) {
             VarPut(s, "ZFLIST.TYPE", "*.*");
             VarPushValue(s, "ZFLIST.TYPE", "*.*");
         }
-        PcmdExecute(s, "LISTFILE");
+        CallPcmdExecute(s, "LISTFILE");
     }
 }

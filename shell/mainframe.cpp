@@ -129,14 +129,10 @@ int MainWndCharTake(SessionContext* s, unsigned character) {
 }
 
 void MainWndFileDropped(SessionContext* s, const char* name) {
-    // A ';' or a quote would end the name early: such a name goes in double quotes, which no
-    // file name holds.
+    // A ';' or a quote would end the name early: the name goes in double quotes, which no file
+    // name holds.
     char quoted[MAX_PATH + 2], command[MAX_PATH + 8];
-    if (!strpbrk(name, ";'")) {
-        if (StrCopyField(quoted, name) != 0) return;
-    } else if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) {
-        return;
-    }
+    if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) return;
     snprintf(command, sizeof command, "edit %s", quoted);
     CallPcmdExecute(s, command);
 }

@@ -52,26 +52,9 @@ static void TeShortMessageShow(SessionContext* s, const char* text) {
     MsgRowMessageShow(Te()->panel, t);
 }
 
-int TeDialogRun(SessionContext* s, const char* name) {
-    // The shared message display hands its pop-ups over as the dialog PopupMsg: its lines, joined,
-    // are shown in this edition's form.
-    if (name && !strcmp(name, "PopupMsg")) {
-        char text[MSG_TEXT_MAX + 1] = "";
-        for (int i = 1; i <= MSG_POPUP_LINES; i++) {
-            char var[32];
-            snprintf(var, sizeof var, "PopupMsg.Msg%d", i);
-            const char* line = VarGet(s, var);
-            if (!*line) continue;
-            if (text[0]) strncat(text, "\n", sizeof text - strlen(text) - 1);
-            strncat(text, line, sizeof text - strlen(text) - 1);
-        }
-        char id[32];
-        StrCopyField(id, VarGet(s, "PopupMsg.MsgID"));
-        MsgPopupTe(s, id, text);
-        return 0;
-    }
-    // In-window dialogs come with the dialog engine.
-    return 4;
+int TeMessagePopup(SessionContext* s, const char* msgId, const char* text) {
+    MsgPopupTe(s, msgId, text);
+    return 0;
 }
 
 void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
@@ -102,7 +85,9 @@ void UiInstallTobel() {
     UiInstallWin32();
     UiInstallWin32MainWindow();
     g_ui.processExit = TeProcessExit;
-    g_ui.dialogRun = TeDialogRun;
+    g_ui.messagePopup = TeMessagePopup;
+    // Its dialogs do not wait for their answers: a macro started while another runs is refused.
+    g_ui.nestedMacrosRefused = 1;
     g_ui.statusTextSet = TeStatusTextSet;
     g_ui.statusTextGet = TeStatusTextGet;
     g_ui.cmdFieldGet = TeCmdFieldGet;

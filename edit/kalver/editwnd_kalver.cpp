@@ -10,7 +10,7 @@
 
 #include "core/kalver/kwindows.h"
 #include "core/calls.h"
-#include "core/kalver/esckey.h"
+#include "core/win32/stopkeys.h"
 #include "core/kalver/layout.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -716,5 +716,5 @@ LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 int EditEscapeTaken(EditRecord* e) {
     if (!e || !e->windows) return 0;
     // Only an ESC or a Ctrl+Break is taken; another key waits for the end of the operation.
-    return KalverEscapeKeyTake(nullptr);
+    return Win32StopKeyTake(nullptr);
 }

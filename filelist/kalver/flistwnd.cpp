@@ -9,7 +9,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/kalver/esckey.h"
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/kalver/layout.h"
@@ -330,13 +329,6 @@ void KalverFListPaneFocus(FList* fl) {
     if (W(fl).listPane && GetFocus() != W(fl).listPane) SetFocus(W(fl).listPane);
 }
 
-int KalverMainEscapeTaken(SessionContext* s) {
-    // The key goes to the window with the focus (the command field or the list pane), all of them
-    // inside the main window: an ESC or a Ctrl+Break waiting for any window of the program is taken;
-    // other keys wait.
-    if (!s->mainWindow) return 0;
-    return KalverEscapeKeyTake(s->mainWindow);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Painting
@@ -557,6 +549,4 @@ void FListUiInstallKalver() {
     g_ui.flistRecursSet = KalverFListRecursSet;
     g_ui.flistDirMaskGet = KalverFListDirMaskGet;
     g_ui.flistDirMaskSet = KalverFListDirMaskSet;
-    g_ui.mainEscapeTaken = KalverMainEscapeTaken;
-    g_ui.mainCloseAsked = [](SessionContext* s) { return KalverCloseAsked(s->mainWindow); };
 }

@@ -55,6 +55,5 @@ void KalverFListComboFill(FList* fl, int control, const char* const* items, int 
 void KalverFListRecursSet(FList* fl, int checked);
 int KalverFListDirMaskGet(FList* fl, char* out, int size);
 void KalverFListDirMaskSet(FList* fl, const char* text);
-int KalverMainEscapeTaken(SessionContext* s);
 // Fills the File List hooks of g_ui.
 void FListUiInstallKalver();

@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -81,7 +82,7 @@ LRESULT CALLBACK EndBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!s) return DefWindowProcA(w, msg, wp, lp);
     // "<" and "x" are buttons of one class: one previous procedure serves both.
     LRESULT r = CallOld(g_kalver.oldProcClearButton, w, msg, wp, lp);
-    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) PcmdExecute(s, "END");
+    if (msg == WM_LBUTTONUP && !UiInputRefused(msg)) CallPcmdExecute(s, "END");
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "core/ui.h"
+#include "core/win32/stopkeys.h"
 
 void Win32TitleSet(SessionContext* s, const char* caption) {
     if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
@@ -46,6 +47,14 @@ void Win32CloseRequest(SessionContext* s) {
     if (s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
 }
 
+int Win32MainEscapeTaken(SessionContext* s) {
+    // The key goes to the window with the focus (the main window or one of its children): an ESC
+    // or a Ctrl+Break waiting for any of them is taken; other keys wait.
+    return s->mainWindow ? Win32StopKeyTake(s->mainWindow) : UI_STOP_NONE;
+}
+
+int Win32MainCloseAsked(SessionContext* s) { return Win32CloseAsked(s->mainWindow); }
+
 void UiInstallWin32MainWindow() {
     g_ui.titleSet = Win32TitleSet;
     g_ui.mainWindowRect = Win32MainWindowRect;
@@ -53,4 +62,6 @@ void UiInstallWin32MainWindow() {
     g_ui.clientSize = Win32ClientSize;
     g_ui.commandPost = Win32CommandPost;
     g_ui.closeRequest = Win32CloseRequest;
+    g_ui.mainEscapeTaken = Win32MainEscapeTaken;
+    g_ui.mainCloseAsked = Win32MainCloseAsked;
 }

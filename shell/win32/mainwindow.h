@@ -4,8 +4,9 @@
 
 struct SessionContext;
 
-// Fills g_ui's caption, outer rectangle, placing, client size, posted command and close request
-// with the forms below; an edition installs its own main-window move and anything else after it.
+// Fills g_ui's caption, outer rectangle, placing, client size, posted command, close request and
+// the stop keys of long operations with the forms below; an edition installs its own main-window
+// move and anything else after it.
 void UiInstallWin32MainWindow();
 
 void Win32TitleSet(SessionContext* s, const char* caption);
@@ -19,3 +20,7 @@ void Win32ClientSize(SessionContext* s, int* width, int* height);
 // could not be posted (no window, a full queue).
 int Win32CommandPost(SessionContext* s, const char* text);
 void Win32CloseRequest(SessionContext* s);
+// An ESC or Ctrl+Break waiting for the main window or one of its children, taken (UI_STOP_*).
+int Win32MainEscapeTaken(SessionContext* s);
+// 1 when a request to close the main window waits in the queue (it stays there).
+int Win32MainCloseAsked(SessionContext* s);

@@ -96,6 +96,26 @@ TEST(ControlFile, ValuesAreTakenByKeywordWhateverTheLines) {
     }
 }
 
+TEST(ControlFile, AControlByteIsReportedByLineAndTheRestIsRead) {
+    // x'1A' ended a read in text mode: the keywords after it were lost without a word.
+    CtlDirs d;
+    FileWrite(d.user + "\\VynUserCmd.X.txt", "Describe=d\r\nNote=\x1A\r\nCommand=c\r\n");
+    Slots slots({"Describe", "Command"});
+    EXPECT_EQ(slots.Read(d.t.s, "X"), 0);
+    EXPECT_EQ(slots[0], "d");
+    EXPECT_EQ(slots[1], "c");
+    EXPECT_TRUE(Ui().messages.empty());
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(d.t.s, "PopupMsg.MsgID"), "OPTIONS96");
+    EXPECT_STREQ(VarGet(d.t.s, "PopupMsg.Msg1"), "VynUserCmd.X.txt, line 2:");
+    // The single keyword a list row shows is read past it too, without a word.
+    Ui().dialogs.clear();
+    char value[CTL_VALUE_MAX + 1];
+    PObjReadKeyword(d.t.s, "ZPATH.USERCOMMANDS", "X", "VynUserCmd", "Command", value, sizeof value);
+    EXPECT_STREQ(value, "c");
+    EXPECT_TRUE(Ui().dialogs.empty());
+}
+
 TEST(ControlFile, FoundAlongThePathAndWrittenToItsFirstDirectory) {
     CtlDirs d;
     FileWrite(d.all + "\\VynUserCmd.X.txt", "Command=all\n");

@@ -178,6 +178,10 @@ TEST(StaticLists, RowsInFileOrderOrSortedByName) {
     EXPECT_EQ(FileRead(t.Path("VynStaticLst.Favorites.txt")), "*** Vyn Static List ***\r\nC:\\a\\x.txt\r\n");
     StaticListAdd(t.s, "Favorites", "c:\\A\\X.TXT");
     EXPECT_EQ(FileRead(t.Path("VynStaticLst.Favorites.txt")), "*** Vyn Static List ***\r\n");
+    // A x'1A' in the list ends no read: the entries after it are written back too.
+    FileWrite(t.Path("VynStaticLst.Favorites.txt"), "*** Vyn Static List ***\r\nC:\\a\x1A\r\nC:\\b\\y.txt\r\nC:\\c\\z.txt\r\n");
+    StaticListAdd(t.s, "Favorites", "C:\\c\\z.txt");
+    EXPECT_EQ(FileRead(t.Path("VynStaticLst.Favorites.txt")), "*** Vyn Static List ***\r\nC:\\a\x1A\r\nC:\\b\\y.txt\r\n");
 }
 
 // The dialog as the user answers it: a popup verb (or none) and the chosen row.

@@ -491,18 +491,16 @@ TEST(MainWndFilesDrop, EachFileIsEditedInTheOrderOfTheDrop) {
     g_pcmdSwitches.general = RecordEdit;
     MainWndFilesDrop(t.s, DropMake({L"C:\\data\\b.cbl", L"C:\\data\\a.cbl", L"C:\\My Files\\c.txt"}));
     PcmdSwitchesReset();
-    EXPECT_EQ((std::vector<std::string>{"C:\\data\\b.cbl", "C:\\data\\a.cbl", "C:\\My Files\\c.txt"}), g_edits);
+    EXPECT_EQ((std::vector<std::string>{"\"C:\\data\\b.cbl\"", "\"C:\\data\\a.cbl\"", "\"C:\\My Files\\c.txt\""}), g_edits);
 }
 
-TEST(MainWndFilesDrop, ASemicolonInANameDoesNotSplitTheCommand) {
+TEST(MainWndFilesDrop, ASemicolonOrQuoteInANameDoesNotSplitTheCommand) {
     TestSession t;
     g_edits.clear();
     g_pcmdSwitches.general = RecordEdit;
-    MainWndFilesDrop(t.s, DropMake({L"C:\\data\\x;y.txt", L"C:\\data\\z.txt"}));
+    MainWndFilesDrop(t.s, DropMake({L"C:\\data\\x;y.txt", L"C:\\it's & a;b\\z.txt"}));
     PcmdSwitchesReset();
-    ASSERT_EQ(2u, g_edits.size());
-    EXPECT_NE(std::string::npos, g_edits[0].find("C:\\data\\x;y.txt")) << g_edits[0];
-    EXPECT_EQ("C:\\data\\z.txt", g_edits[1]);
+    EXPECT_EQ((std::vector<std::string>{"\"C:\\data\\x;y.txt\"", "\"C:\\it's & a;b\\z.txt\""}), g_edits);
 }
 
 TEST(MainWndFilesDrop, ANameTheCodePageCannotHoldIsRefusedByNameNeverOpenedAsAMask) {
@@ -511,7 +509,7 @@ TEST(MainWndFilesDrop, ANameTheCodePageCannotHoldIsRefusedByNameNeverOpenedAsAMa
     g_pcmdSwitches.general = RecordEdit;
     MainWndFilesDrop(t.s, DropMake({L"C:\\data\\a\u4E2D.txt", L"C:\\data\\z.txt"}));
     PcmdSwitchesReset();
-    EXPECT_EQ((std::vector<std::string>{"C:\\data\\z.txt"}), g_edits);
+    EXPECT_EQ((std::vector<std::string>{"\"C:\\data\\z.txt\""}), g_edits);
     EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "CMDLINE10");
     EXPECT_STREQ(VarGet(t.s, "PopupMsg.Msg2"), "C:\\data\\a?.txt");
 }

@@ -268,12 +268,15 @@ TEST(Histories, BufsWriteSkipsEmptiesAndBufsReadRefills) {
     ASSERT_EQ(BufsWrite(t.s, t.s->commandHistory, "VynPcmdHistory.txt"), 0);
     EXPECT_EQ(FileRead(t.Path("VynPcmdHistory.txt")), "find abc\r\nchange a b all\r\n");
     TestSession u;
-    FileWrite(u.Path("VynPcmdHistory.txt"), "find abc\r\nchange a b all\r\n" + std::string(300, 'x') + "\r\nlast\r\n");
+    // A x'1A' in a line does not end the read: the entries after it stay.
+    FileWrite(u.Path("VynPcmdHistory.txt"),
+              "find abc\r\nchange a b all\r\n" + std::string(300, 'x') + "\r\nfind \x1A\r\nlast\r\n");
     ASSERT_EQ(PcmdHistoryLoad(u.s, "VynPcmdHistory.txt"), 0);
     EXPECT_STREQ(u.s->commandHistory[0], "find abc");
     EXPECT_STREQ(u.s->commandHistory[1], "change a b all");
     EXPECT_EQ(std::string(u.s->commandHistory[2]), std::string(255, 'x'));
-    EXPECT_STREQ(u.s->commandHistory[3], "last");
+    EXPECT_STREQ(u.s->commandHistory[3], "find \x1A");
+    EXPECT_STREQ(u.s->commandHistory[4], "last");
     EXPECT_EQ(BufsRead(u.s, u.s->fileHistory, "missing.txt"), -1);
     StrCopyField(u.s->userOptionsDir, (u.dir + "\\no\\such").c_str());
     EXPECT_EQ(BufsWrite(u.s, u.s->fileHistory, "VynFileHistory.txt"), -1);

@@ -17,6 +17,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "filelist/encrypt.h"
+#include "filelist/encryptedit.h"
 #include "filelist/pathopen.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
@@ -121,6 +122,28 @@ TEST(EncryptDialogs, EncryptedFileOpensInClearOnlyInTheEditAndIsWrittenBackEncry
     EXPECT_EQ(1, EditEnd(e));
     EXPECT_EQ("first line\r\nchanged line\r\n", d.ClearOf(enc));
     EXPECT_FALSE(CryptDlg::Exists(clear));
+}
+
+// The clear file opens by a command that holds its name whole: a quote, ';', '&' or blank in the
+// name runs nothing else.
+TEST(EncryptDialogs, AnAwkwardNameOpensItsClearTextAndNothingElse) {
+    for (const char* name : {"it's;END;'.txt", "b & c;DIALOG ENCRYPT.txt"}) {
+        SCOPED_TRACE(name);
+        CryptDlg d;
+        FileWrite(d.t.Path(name), "secret\r\n");
+        char request[VYN_PATH_MAX + 160];
+        EncryptRequestBuild(request, sizeof request, d.t.Path(name).c_str(), kKey, "YES", "NO");
+        ASSERT_EQ(0, EncryptFile(request));
+        const std::string enc = d.t.Path(std::string(name) + ".vynenc4");
+        d.script["Decrypt"] = {{{{"Key", kKey}, {"BtnPushed", "Decrypt"}}, 0}};
+        EXPECT_EQ(-1, FileOpenForEdit(d.t.s, enc.c_str(), 'E'));
+        EXPECT_EQ((std::vector<std::string>{"Decrypt"}), d.shown);
+        EditRecord* e = EditOfTopTask(d.t.s);
+        ASSERT_NE(nullptr, e);
+        EXPECT_EQ(d.t.Path(name), std::string(e->fullName));
+        EXPECT_EQ(1, TaskCount(d.t.s));
+        EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+    }
 }
 
 // A wrong key opens nothing and changes nothing; the Decrypt dialog comes back, here cancelled.

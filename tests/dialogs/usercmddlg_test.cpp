@@ -181,15 +181,20 @@ TEST(UserCmdDialogs, ListOperations) {
     }
 }
 
+// The command chosen runs by its name: a name that holds a ';', a quote or an '&' runs that
+// command and no other.
 TEST(UserCmdDialogs, SelectClosesTheListAndRunsTheCommand) {
-    Dialogs f;
-    FileWrite(f.t.Path("VynUserCmd.RUN.txt"), "Command=top\nMode=Macro\n");
-    TaskNew(f.t.s, "dialog", "below");
-    f.RecordLines();
-    f.steps = {Pick("Select", "RUN")};
-    DialogCommand(f.t.s, "USERCMD");
-    EXPECT_EQ(g_lines, std::vector<std::string>{"USERCMD RUN"});
-    EXPECT_EQ(f.Top(), "below");
+    for (const char* name : {"RUN", "x;CLOSEALL", "it's;END;'", "a&b"}) {
+        SCOPED_TRACE(name);
+        Dialogs f;
+        FileWrite(f.t.Path(std::string("VynUserCmd.") + name + ".txt"), "Command=top\nMode=Macro\n");
+        TaskNew(f.t.s, "dialog", "below");
+        f.RecordLines();
+        f.steps = {Pick("Select", name)};
+        DialogCommand(f.t.s, "USERCMD");
+        EXPECT_EQ(g_lines, std::vector<std::string>{"top"});
+        EXPECT_EQ(f.Top(), "below");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "dialogs/dialogdef.h"
 #include "core/startup.h"
 #include "dialogs/commondlg.h"
-#include "core/kalver/esckey.h"
+#include "core/win32/stopkeys.h"
 #include "core/win32/choosers.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "dialogs/propsheet.h"
@@ -819,7 +819,7 @@ TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
     for (const Case& c : cases) {
         while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
         for (const Key& k : c.keys) PostMessageA(*k.to, k.msg, k.key, k.msg == U ? 0xC0000001 : 1);
-        EXPECT_EQ(KalverEscapeKeyTake(main), c.taken) << c.keys.size();
+        EXPECT_EQ(Win32StopKeyTake(main), c.taken) << c.keys.size();
         std::vector<WPARAM> left;
         while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
             left.push_back(m.wParam | (m.message == WM_KEYUP ? 0x100 : 0));

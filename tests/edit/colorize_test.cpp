@@ -186,6 +186,14 @@ TEST(ClrSpecRead, FileLinesMakeTheColorization) {
     }
 }
 
+TEST(ClrSpecRead, AControlByteIsReportedByLineAndTheRestIsRead) {
+    // x'1A' ended a read in text mode: the words after it were lost without a word.
+    Clr x;
+    EXPECT_EQ("d= b1 c0 l1 s1(1,0):A,B",
+              Summary(x.Use("COLOR_WORD_SET 1,0\r\nCOLOR_WORD A\r\nCOLOR_WORD \x1A\r\nCOLOR_WORD B\r\n")));
+    EXPECT_EQ(*x.popups, std::vector<std::string>{"OPTIONS96: vynclrsource.t.txt, line 3:"});
+}
+
 TEST(ClrSpecRead, NamesThatFindNoFile) {
     Clr x;
     FileWrite(x.t.Path("VynClrSource.T.txt"), "COLOR_WORD_SET 1,0\nCOLOR_WORD A\n");

@@ -310,6 +310,44 @@ TEST_F(DirListFixture, CapturedFilePassesMatchFreshSearches) {
     EXPECT_EQ(counts[0][1], counts[1][1]);
 }
 
+// Names the code page cannot hold are left out with one message naming the first: listed, their '?'
+// would act as a wildcard, and a look-alike letter (c for \u0109) would name another file, which a
+// DELETE of the entry would then remove.
+TEST_F(DirListFixture, NamesTheCodePageCannotHoldAreLeftOutAndNamed) {
+    ASSERT_LE(GetACP(), 1258u) << "the test expects a single-byte ANSI code page";
+    for (const char* f : {"c.txt", "plain.txt", "sub\\inner.txt"}) {
+        if (strchr(f, '\\')) Dir("sub");
+        Write(f);
+    }
+    const std::wstring wroot(root.begin(), root.end());
+    for (const wchar_t* f : {L"\\\u4e2d.txt", L"\\\u0109.txt", L"\\sub\\\u4e2d\u6587.txt"}) {
+        HANDLE h = CreateFileW((wroot + f).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        CloseHandle(h);
+    }
+    ASSERT_TRUE(CreateDirectoryW((wroot + L"\\\u4e2ddir").c_str(), nullptr));
+    // As a File List reads a tree: the folders first, then the files of each folder; with and
+    // without the files kept from the folder pass.
+    for (int capture = 0; capture < 2; ++capture) {
+        SCOPED_TRACE(capture ? "files kept from the folder pass" : "files searched");
+        Ui().messages.clear();
+        if (capture) DirListCaptureBegin();
+        DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, 1);
+        l = DirListBuild(t.s, l, root.c_str(), "*.*", "", 0, 1, 0);
+        l = DirListBuild(t.s, l, (root + "\\sub").c_str(), "*.*", "", 0, 1, 0);
+        EXPECT_EQ(std::vector<std::string>{"sub"}, Names(l->dirs));
+        EXPECT_EQ((std::vector<std::string>{"c.txt", "inner.txt", "plain.txt"}), Names(l->files));
+        EXPECT_EQ(3, l->fileCount);
+        EXPECT_EQ(4, l->entryCount);
+        std::vector<std::string> said;
+        for (const std::string& m : Ui().messages) said.push_back(m.substr(0, m.find(" not listed")));
+        EXPECT_EQ(said, (std::vector<std::string>{"DIRLIST15: 1 name is", "DIRLIST15: 2 names are",
+                                                  "DIRLIST15: 1 name is"}));
+        DirListFree(l);
+        if (capture) DirListCaptureEnd();
+    }
+}
+
 // The split of a file time matches the run-time library's local time, whichever order the times
 // come in (a kept zone offset must never serve a time of another quarter hour).
 TEST(DirEntryHelpers, TimeSplitMatchesTheLocalTimeOfTheLibrary) {

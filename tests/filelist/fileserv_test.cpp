@@ -106,15 +106,25 @@ TEST_F(FileServTest, OpenStartsTheRegisteredProgramWithTheQuotedPath) {
     VarPut(s(), "ZREGEXT.EXECUTE.1", "C:\\lower\\wrong.exe");
     VarPut(s(), "ZREGEXT.EXTENSION.2", "xYz");
     VarPut(s(), "ZREGEXT.EXECUTE.2", "C:\\Prog Files\\viewer.exe");
-    std::string f = Write("it's; a report.xyz", "x");
-    ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
-    ASSERT_EQ(Ui().processes.size(), 1u);
-    EXPECT_EQ(Ui().processes[0], "\"C:\\Prog Files\\viewer.exe\" \"" + f + "\"");
-    // A program run through the command interpreter is called from the work batch file.
-    VarPut(s(), "ZREGEXT.INTERPRET.2", "TRUE");
-    ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
-    EXPECT_NE(Read("vyntemp.bat").find("call \"C:\\Prog Files\\viewer.exe\" \"" + f + "\""), std::string::npos)
-        << Read("vyntemp.bat");
+    // The name reaches the program as it is: a '%' is no variable of the command interpreter's and
+    // an "&ZUSER" no variable of the editor's.
+    for (const char* name : {"it's; a report.xyz", "50% &ZUSER & b%PATH%.xyz"}) {
+        SCOPED_TRACE(name);
+        Ui().processes.clear();
+        VarPut(s(), "ZREGEXT.INTERPRET.2", "FALSE");
+        std::string f = Write(name, "x");
+        ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
+        ASSERT_EQ(Ui().processes.size(), 1u);
+        EXPECT_EQ(Ui().processes[0], "\"C:\\Prog Files\\viewer.exe\" \"" + f + "\"");
+        // A program run through the command interpreter is called from the work batch file.
+        VarPut(s(), "ZREGEXT.INTERPRET.2", "TRUE");
+        ASSERT_EQ(FileServ(s(), f.c_str(), "OPEN"), 0);
+        std::string batched;
+        for (char c : f) batched += c == '%' ? std::string("%%") : std::string(1, c);
+        EXPECT_NE(Read("vyntemp.bat").find("\ncall \"C:\\Prog Files\\viewer.exe\" \"" + batched + "\""),
+                  std::string::npos)
+            << Read("vyntemp.bat");
+    }
     CreateDirectoryA(Path("a.b").c_str(), nullptr);
     const struct {
         std::string path;

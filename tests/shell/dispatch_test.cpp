@@ -21,6 +21,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "shell/cmdarea.h"
+#include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "shell/kalver/cmdfield.h"
 #include "shell/generalcmdcodes.h"
@@ -1037,6 +1038,20 @@ TEST(Router, TheShellsOwnCommandsGoThroughTheEditionsRouter) {
         c.run(t.s);
         EXPECT_EQ(c.routed, g_routed);
     }
+}
+
+// The start-up steps run their commands through the router too: the start-up macro and the
+// automatic File List.
+TEST(Router, TheStartUpStepsGoThroughTheEditionsRouter) {
+    TestSession t;
+    StrCopyField(t.s->allUsersOptionsDir, t.s->userOptionsDir);
+    FileWrite(t.Path("VYNINIT.C"), "void main(void) { }\n");
+    g_routed.clear();
+    ::g_calls.pcmdExecute = RouteRecord;
+    StartupMacroRun(t.s);
+    VarPut(t.s, "ZFLIST.OPTION.AUTOSTART", "TRUE");
+    StartupCommandLineRun(t.s, "");
+    EXPECT_EQ(g_routed, (std::vector<std::string>{t.Path("VYNINIT.C"), "LISTFILE"}));
 }
 
 }  // namespace

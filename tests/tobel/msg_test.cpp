@@ -111,7 +111,7 @@ namespace {
 
 // A message of the shared code comes in this edition's pop-up, with the offer of short display.
 TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
-    g_ui.dialogRun = TeDialogRun;
+    g_ui.messagePopup = TeMessagePopup;
     Ui().answers = {IDNO};
     MsgShow(s, "SHARED5", "First line\nsecond line");
     ASSERT_EQ(Ui().messages.size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
     s->shortMessages = 1;
     MsgShow(s, "SHARED5", "again");
     EXPECT_EQ(Ui().messages.size(), 1u);
-    EXPECT_EQ(TeDialogRun(s, "FIND"), 4);
+    EXPECT_TRUE(Ui().dialogs.empty());  // no dialog of the other edition's
 }
 
 }  // namespace

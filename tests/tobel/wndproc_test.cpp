@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "edit/editrec.h"
+#include "macro/macrorun.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
+#include "shell/win32/mainwindow.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
@@ -129,9 +131,9 @@ TEST_F(WindowInput, RightCtrlAloneEnters) {
 
 namespace {
 
-std::vector<std::string> g_edits;
+std::vector<std::string> g_edits;  // the general commands run: EDIT's operand, or the verb of another
 void RecordEdit(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code == PCMD_GEN_EDIT) g_edits.push_back(params ? params : "");
+    g_edits.push_back(code == PCMD_GEN_EDIT ? (params ? params : "") : verb);
 }
 
 HDROP DropOf(const std::vector<std::string>& names) {
@@ -149,16 +151,39 @@ HDROP DropOf(const std::vector<std::string>& names) {
     return static_cast<HDROP>(h);
 }
 
-// Dropped files open in the order dropped; a ';' in a name never splits the command it becomes.
+// Dropped files open in the order dropped; a ';', a quote, an '&' or a blank in a name never
+// splits the command it becomes nor adds one.
 TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
     g_edits.clear();
     g_pcmdSwitches.general = RecordEdit;
-    Send(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\a;b.txt", "C:\\c.txt"})), 0);
+    Send(WM_DROPFILES,
+         reinterpret_cast<WPARAM>(DropOf({"C:\\data\\b.txt", "C:\\My Files\\it's & a;END;'.txt", "C:\\c.txt"})), 0);
     PcmdSwitchesReset();
-    ASSERT_EQ(g_edits.size(), 3u);
-    EXPECT_EQ(g_edits[0], "C:\\data\\b.txt");
-    EXPECT_NE(g_edits[1].find("C:\\My Files\\a;b.txt"), std::string::npos) << g_edits[1];
-    EXPECT_EQ(g_edits[2], "C:\\c.txt");
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"\"C:\\data\\b.txt\"", "\"C:\\My Files\\it's & a;END;'.txt\"",
+                                                 "\"C:\\c.txt\""}));
+}
+
+// A macro that loops without end is stopped by an ESC pressed in the window, as in KalverEdition;
+// a request to close the window stops it too, and stays queued for the window to take.
+TEST_F(WindowInput, AnEscOrACloseStopsARunawayMacro) {
+    UiInstallWin32MainWindow();
+    VarPut(s, "ZPATH.MACROS", t.dir.c_str());
+    VarPut(s, "ZPATH.TEMP", t.dir.c_str());
+    FileWrite(t.Path("SPIN.C"), "void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; n = n - 1; }\n}\n");
+    PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(w, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    Ui().dialogs.clear();
+    EXPECT_EQ(MacroRun(s, "spin"), -1);
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(s, "PopupMsg.MsgID"), "MACRO10");
+    EXPECT_STREQ(VarGet(s, "PopupMsg.Msg1"), "Macro spin stopped by ESC at line 4 of SPIN.C.");
+    Ui().dialogs.clear();
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(MacroRun(s, "spin"), -1);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    MSG m;
+    EXPECT_TRUE(PeekMessageA(&m, w, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    MacroRootFree(s);
 }
 
 // The wheel scrolls dialogs, File Lists and edits by ZMOUSEWHEEL.VSCROLL lines (at least one);

@@ -1,5 +1,6 @@
-// KalverEdition: an ESC (or Ctrl+Break) pressed during a long operation (SORT, a File List pass, a macro), taken
-// out of the message queue with its key-up; a request to close the window waiting meanwhile.
+// The keys that stop a long operation (SORT, a File List pass, a macro) in either edition: an ESC
+// or a Ctrl+Break taken out of the message queue with its key-up; a request to close the main
+// window waiting meanwhile.
 #pragma once
 #include <windows.h>
 
@@ -7,9 +8,9 @@
 // a window of the program (within, or one of its child windows, when within is given): the key is
 // taken, and so is its release, which would otherwise cancel the first dialog shown after the
 // stop. Other keys wait for the end of the operation: UI_STOP_NONE.
-int KalverEscapeKeyTake(HWND within);
+int Win32StopKeyTake(HWND within);
 
 // 1 when a request to close the main window waits in the queue: WM_CLOSE, the system menu's Close
 // (the frame's close button) or Alt+F4 pressed in the main window or one of its children. The
 // request stays queued.
-int KalverCloseAsked(HWND main);
+int Win32CloseAsked(HWND main);

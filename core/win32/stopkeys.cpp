@@ -1,5 +1,6 @@
-// KalverEdition: taking an ESC pressed during a long operation out of the message queue.
-#include "core/kalver/esckey.h"
+// Taking an ESC or a Ctrl+Break pressed during a long operation out of the message queue (see
+// stopkeys.h).
+#include "core/win32/stopkeys.h"
 
 #include "core/ui.h"
 
@@ -13,7 +14,7 @@ static int KeyDownWaits(HWND within, WPARAM key, MSG* m) {
     return !within || m->hwnd == within || IsChild(within, m->hwnd);
 }
 
-int KalverEscapeKeyTake(HWND within) {
+int Win32StopKeyTake(HWND within) {
     MSG m;
     // Ctrl+Break comes as the Ctrl key's press, then the Break key's (VK_CANCEL). A press of Ctrl
     // alone does nothing (a right Ctrl acting as Enter acts on its release, which stays queued),
@@ -40,7 +41,7 @@ int KalverEscapeKeyTake(HWND within) {
     return key == VK_ESCAPE ? UI_STOP_ESC : UI_STOP_BREAK;
 }
 
-int KalverCloseAsked(HWND main) {
+int Win32CloseAsked(HWND main) {
     if (!main) return 0;
     MSG m;
     if (PeekMessageA(&m, main, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return 1;
