@@ -268,7 +268,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
         while (*rec == ' ') rec++;
         if (!*rec) continue;
         if (m->count == MENU_ITEMS_MAX) {
-            MsgShowTeF(s, "MENU20", "Menu %s holds more than %d records; the records after the %dth are not shown.",
+            MsgShowTeF(s, "MENU20", "Menu %s holds more than %d records; only the first %d are shown.",
                        m->name, MENU_ITEMS_MAX, MENU_ITEMS_MAX);
             break;
         }

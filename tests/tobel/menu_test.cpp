@@ -103,8 +103,8 @@ TEST_F(TextMenus, FilesAndTheirRecords) {
         {"long option", "TITLE=L\n" + std::string(32, 'o') + ",A,C\n", -1, 0,
          "MENU15: Menu M, record 1, option or verb longer than 31 characters.", "", "L"},
         {"no option", "TITLE=L\n,V,A,C\n", -1, 0, "MENU10: Menu M, record 1, option required.", "", "L"},
-        {"past 32 records", many, 0, 32, "MENU20: Menu M holds more than 32 records; the records after the 32th are not shown.",
-         nullptr, "Many"},
+        {"past 32 records", many, 0, 32, "MENU20: Menu M holds more than 32 records; only the first 32 are shown.", nullptr,
+         "Many"},
     };
     for (const Case& c : cases) {
         DeleteFileA((menus + "\\vynmenu.m.txt").c_str());
