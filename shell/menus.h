@@ -9,22 +9,14 @@ struct SessionContext;
 
 struct SessionMenuItem {
     SListNode link;
-    char text[64];     // "-----" is a separator; a menu-bar item's legend
-    char command[66];  // the command line it runs ("" for none)
-    // Menu-bar menus read from the MenuBar option group (zero in the other menus):
-    uint32_t id;         // from one counter over the group's items, from 1
-    uint32_t position;   // in its menu, from 1
-    uint32_t col;        // column of its button, filled in when the bar is laid out
-    char key;            // mnemonic of a pull-down's item ("1".."9", then "A".."Z")
-    char menu[32];       // name of its menu
-    char submenu[32];    // name of the menu it opens ("" for none)
+    char text[64];     // "-----" is a separator
+    char command[64];
 };
 
 struct SessionMenu {
     SListNode link;
     SList items;
     uint32_t available;  // 0: the bar button is hidden and MENU refuses the menu
-    uint32_t nextPosition;  // position of the next item added (menu-bar menus)
     char name[64];       // compared exactly
 };
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/defaults.h"
 #include "core/histfile.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -21,8 +20,8 @@
 #include "shell/keys.h"
 #include "tobel/edition_tobel.h"
 #include "tobel/keys.h"
-#include "tobel/menubar_te.h"
 #include "tobel/msgte.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
@@ -50,9 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (OptDirsResolve(s) != 0) return 0;
     OptKindsMigrate(s);
     TeWindowClassRegister(instance);
-    SessionDefaults(s);
-    TeDisplayDefaults(s);
-    MenuBarOptRead(s);
+    OptionsLoadTe(s);
 
     // The saved position, nudged by the adjust options.
     TobelSession* t = Te();

@@ -17,11 +17,10 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "shell/menus.h"
 #include "tobel/colours.h"
 #include "tobel/keys.h"
-#include "tobel/menubar_te.h"
 #include "tobel/msgte.h"
+#include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -374,18 +373,15 @@ void MenuEnter(SessionContext* s) {
 
 namespace {
 
-SessionMenuItem* ItemOf(SListNode* n) { return reinterpret_cast<SessionMenuItem*>(n); }
-
-SessionMenuItem* FindIn(SessionContext* s, SessionMenu* menu, uint32_t id, std::vector<const SessionMenu*>& seen) {
-    for (const SessionMenu* m : seen)
+MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMenu*>& seen) {
+    for (const MenuBarMenu* m : seen)
         if (m == menu) return nullptr;
     seen.push_back(menu);
-    for (SListNode* n = menu->items.head; n; n = n->next) {
-        SessionMenuItem* item = ItemOf(n);
+    for (MenuBarItem* item = menu->first; item; item = item->next) {
         if (item->id == id) return item;
         if (!item->submenu[0]) continue;
-        if (SessionMenu* sub = SessionMenuFind(s, item->submenu))
-            if (SessionMenuItem* found = FindIn(s, sub, id, seen)) return found;
+        if (MenuBarMenu* sub = MenuBarFind(item->submenu))
+            if (MenuBarItem* found = FindIn(sub, id, seen)) return found;
     }
     return nullptr;
 }
@@ -399,31 +395,29 @@ void Trimmed(const char* text, char* out, size_t size) {
 
 }  // namespace
 
-SessionMenuItem* MenuItemFindInMenu(SessionContext* s, SessionMenu* menu, uint32_t id) {
+MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id) {
     if (!menu) return nullptr;
-    std::vector<const SessionMenu*> seen;
-    return FindIn(s, menu, id, seen);
+    std::vector<const MenuBarMenu*> seen;
+    return FindIn(menu, id, seen);
 }
 
-SessionMenuItem* MenuItemFindById(SessionContext* s, const char* idText) {
+MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
     char* end = nullptr;
     const unsigned long id = strtoul(idText ? idText : "", &end, 10);
     if (end && end != idText && id > 0 && id <= UINT32_MAX) {
-        for (SListNode* n = s->menuList.head; n; n = n->next)
-            if (SessionMenuItem* item = MenuItemFindInMenu(s, reinterpret_cast<SessionMenu*>(n), static_cast<uint32_t>(id)))
-                return item;
+        for (MenuBarMenu* m = Te()->menus; m; m = m->next)
+            if (MenuBarItem* item = MenuItemFindInMenu(s, m, static_cast<uint32_t>(id))) return item;
     }
     MsgShowTeF(s, "", "Internal error, MENUITEM ID=%s, not found.", idText ? idText : "");
     return nullptr;
 }
 
-int MenuPopupLines(SessionContext* s, SessionMenu* menu, char (*lines)[48], int max) {
+int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max) {
     int n = 0;
-    for (SListNode* node = menu ? menu->items.head : nullptr; node && n < max; node = node->next, n++) {
-        const SessionMenuItem* item = ItemOf(node);
+    for (const MenuBarItem* item = menu ? menu->first : nullptr; item && n < max; item = item->next, n++) {
         const char key = item->key ? item->key : ' ';
         const char* pad = (key == 'I' || key == 'J') ? "    " : (key == 'M' || key == 'W') ? "  " : "   ";
-        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, pad, item->text, item->submenu[0] ? " >" : "");
+        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, pad, item->legend, item->submenu[0] ? " >" : "");
         char var[64] = "ZMB.";
         size_t v = 4;
         for (const char* c = lines[n]; *c && v < sizeof var - 1; c++)
@@ -434,7 +428,7 @@ int MenuPopupLines(SessionContext* s, SessionMenu* menu, char (*lines)[48], int 
     return n;
 }
 
-void MenuPopupShow(SessionContext* s, SessionMenu* menu, int row, int col) {
+void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
     char lines[MENU_ITEMS_MAX][48];
     MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
     VarPutInt(s, "ZPOPUP.COL", col);
@@ -448,7 +442,7 @@ void MenuPopupShow(SessionContext* s, SessionMenu* menu, int row, int col) {
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col) {
     char text[96];
     Trimmed(itemText ? itemText : "", text, sizeof text);
-    SessionMenuItem* item = MenuItemFindById(s, idText);
+    MenuBarItem* item = MenuItemFindById(s, idText);
     if (!item) {
         MsgShowTeF(s, "", "Menu item not found:  %s", text);
         return;
@@ -463,12 +457,12 @@ void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, in
         MsgShowTeF(s, "", "Menu item has no primary command or sub-menu:  %s", text);
         return;
     }
-    if ((!strcmp(item->text, "Edit") || !strcmp(item->text, "Search")) && strcmp(PanelTopKind(), "task") != 0) {
+    if ((!strcmp(item->legend, "Edit") || !strcmp(item->legend, "Search")) && strcmp(PanelTopKind(), "task") != 0) {
         if (Te()->panel) PcmdFieldFocus(Te()->panel);
-        MsgShowTeF(s, "", "'%s'  menu only available in Edit.", item->text);
+        MsgShowTeF(s, "", "'%s'  menu only available in Edit.", item->legend);
         return;
     }
-    SessionMenu* sub = SessionMenuFind(s, item->submenu);
+    MenuBarMenu* sub = MenuBarFind(item->submenu);
     if (!sub) {
         MsgShowTeF(s, "", "MenuBar menu not found:  %s", item->submenu);
         return;
@@ -484,10 +478,8 @@ void MenuBarCmd(SessionContext* s, const char* parameter) {
         return;
     }
     const char letter = AsciiUpper(*param);
-    SessionMenu* bar = MenuBarFirst(s);
-    for (SListNode* n = bar ? bar->items.head : nullptr; n; n = n->next) {
-        const SessionMenuItem* item = ItemOf(n);
-        if (item->text[0] != letter) continue;
+    for (const MenuBarItem* item = Te()->menuBar ? Te()->menuBar->first : nullptr; item; item = item->next) {
+        if (item->legend[0] != letter) continue;
         TextPanel* p = Te()->panel;
         const int col = static_cast<int>(item->col) + 1;
         if (!p || p->chromeLayout != 2 || !DLMObjIsButton(p, 1, col)) {

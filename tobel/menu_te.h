@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct SessionContext;
-struct SessionMenu;
-struct SessionMenuItem;
+struct MenuBarMenu;
+struct MenuBarItem;
 
 const int MENU_ITEMS_MAX = 32;
 const int MENU_NAME_MAX = 30;
@@ -42,15 +42,15 @@ void MenuTeFree();
 
 // The menu-bar item with that ID (decimal text) in any menu-bar menu or its sub-menus; null after
 // the message when there is none.
-SessionMenuItem* MenuItemFindById(SessionContext* s, const char* idText);
+MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText);
 // The item with that ID in the menu or in the menus its items open (each menu searched once, so a
 // chain of sub-menus that leads back to a menu ends there); null when there is none.
-SessionMenuItem* MenuItemFindInMenu(SessionContext* s, SessionMenu* menu, uint32_t id);
-// The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max
-// of lineSize bytes; each line's ZMB.<letters and digits> variable gets its item's ID. The count.
-int MenuPopupLines(SessionContext* s, SessionMenu* menu, char (*lines)[48], int max);
+MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id);
+// The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
+// each line's ZMB.<letters and digits> variable gets its item's ID. The count.
+int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);
 // Shows a menu-bar menu as a pop-up under the panel cell (row, column).
-void MenuPopupShow(SessionContext* s, SessionMenu* menu, int row, int col);
+void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col);
 // Runs the chosen menu-bar item: its command, or its sub-menu as a pop-up at the cell.
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col);
 // MENUBAR <name>: presses the bar button whose legend begins with the name's first letter.

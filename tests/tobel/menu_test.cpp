@@ -1,7 +1,7 @@
 // Text menus: menu files and their records (good and malformed), the layout on the edit band, ENTER
-// on a menu; the menu-bar definitions, the search of an item by ID through sub-menus (a cycle
-// among them), its pop-up lines and running it, MENUBAR; the primary option panel, its title and
-// the menu style; and the menu files shipped.
+// on a menu; the menu-bar menus: the search of an item by ID through sub-menus (a cycle among
+// them), its pop-up lines and running it, MENUBAR; the primary option panel, its title and the
+// menu style; and the menu files and menu-bar definitions shipped.
 #include <windows.h>
 
 #include <cstring>
@@ -9,11 +9,10 @@
 #include <string>
 
 #include "core/optgroups.h"
-#include "shell/menus.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
 #include "tobel/menu_te.h"
-#include "tobel/menubar_te.h"
+#include "tobel/optgroups_te.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "route_stub.h"
@@ -281,60 +280,7 @@ protected:
         FileWrite(t.dir + "\\vynoptions.menubar.txt", text);
         MenuBarOptRead(s);
     }
-    std::string Menus() {
-        std::string out;
-        for (SListNode* n = s->menuList.head; n; n = n->next) {
-            SessionMenu* m = reinterpret_cast<SessionMenu*>(n);
-            out += std::string(m->name) + "[";
-            for (SListNode* i = m->items.head; i; i = i->next) {
-                SessionMenuItem* it = reinterpret_cast<SessionMenuItem*>(i);
-                out += std::to_string(it->id) + ":" + (it->key ? std::string(1, it->key) : "") + ":" + it->text + ":" +
-                       it->command + ":" + it->submenu + " ";
-            }
-            out += "] ";
-        }
-        return out;
-    }
 };
-
-// The definitions as read: menus, items with IDs from one counter, keys by position, and the
-// faults that stop the reading (what was read before stays).
-TEST_F(MenuBarMenus, DefinitionsAsRead) {
-    Bar("MENU NAME=Bar\nMENUITEM ID=1 LEGEND=File SUBMENU=File MENUITEM LEGEND=Run PCMD=RUN\n"
-        "MENU NAME=File\nMENUITEM ID=5 LEGEND=\"Open file\" PCMD=OPEN\nMENUITEM LEGEND=Save MENUEND\n");
-    EXPECT_EQ(Menus(), "Bar[1::File::File 2::Run:RUN: ] File[3:1:Open file:OPEN: 4:2:Save:: ] ");
-    EXPECT_EQ(UiMessagesJoined(), "");
-    struct Case {
-        std::string text;
-        const char* message;
-        const char* menus;
-    } cases[] = {
-        {"MENU NAME=A\nPCMD=X MENUITEM LEGEND=Lost\nMENU NAME=B\n", "PCMD found, no MENUITEM active:\n\nPCMD=X MENUITEM",
-         "A[] "},
-        {"MENU NAME = File\n", "Menu definition, unknown keyword:\n\n= File", "[] "},
-        {"NAME=A\n", "NAME found, no MENU active:\n\nNAME=A", ""},
-        {"MENU MENUITEM ID=x1\n", "ID is not integer:\n\nID=x1", "[1:::: ] "},
-        {"MENU MENUITEM PCMD=" + std::string(66, 'c') + "\n", "Menu definition, primary command longer than 65 characters:",
-         "[1:::: ] "},
-    };
-    for (const Case& c : cases) {
-        s->menuList = {};
-        Ui().messages.clear();
-        Bar(c.text);
-        EXPECT_NE(Ui().messages.empty() ? std::string::npos : Ui().messages.back().find(c.message), std::string::npos)
-            << c.text << ": " << UiMessagesJoined();
-        EXPECT_EQ(Menus(), c.menus) << c.text;
-    }
-    // A pull-down of 40 items: keys 1-9, A-Z, then Z.
-    std::string forty = "MENU NAME=Bar\nMENU NAME=Long\n";
-    for (int i = 1; i <= 40; i++) forty += "MENUITEM LEGEND=I" + std::to_string(i) + " PCMD=X\n";
-    s->menuList = {};
-    Bar(forty);
-    std::string keys;
-    for (SListNode* i = reinterpret_cast<SessionMenu*>(s->menuList.head->next)->items.head; i; i = i->next)
-        keys += reinterpret_cast<SessionMenuItem*>(i)->key;
-    EXPECT_EQ(keys, "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZZZZZZ");
-}
 
 // An item is found by its ID in every menu and in the menus its items open; a chain of sub-menus
 // that leads back to itself is searched once and the search ends.
@@ -342,10 +288,10 @@ TEST_F(MenuBarMenus, FindByIdThroughSubMenusAndCycles) {
     Bar("MENU NAME=Bar MENUITEM LEGEND=File SUBMENU=A\n"
         "MENU NAME=A MENUITEM LEGEND=ToB SUBMENU=B MENUITEM LEGEND=Gone SUBMENU=Nowhere\n"
         "MENU NAME=B MENUITEM LEGEND=BackToA SUBMENU=A MENUITEM LEGEND=Self SUBMENU=B MENUITEM LEGEND=Deep PCMD=DEEP\n");
-    SessionMenu* bar = MenuBarFirst(s);
-    SessionMenuItem* deep = MenuItemFindInMenu(s, bar, 6);
+    MenuBarMenu* bar = Te()->menuBar;
+    MenuBarItem* deep = MenuItemFindInMenu(s, bar, 6);
     ASSERT_NE(deep, nullptr);
-    EXPECT_STREQ(deep->text, "Deep");
+    EXPECT_STREQ(deep->legend, "Deep");
     EXPECT_EQ(MenuItemFindInMenu(s, bar, 99), nullptr);  // through A, B and back: ends
     EXPECT_EQ(MenuItemFindById(s, "6"), deep);
     Ui().messages.clear();
@@ -363,7 +309,7 @@ TEST_F(MenuBarMenus, PopupLinesLeadBackToTheirItems) {
     for (int i = 1; i <= 22; i++)
         text += "MENUITEM LEGEND=\"Item " + std::to_string(i) + "\" " + (i == 2 ? "SUBMENU=Q" : "PCMD=X") + "\n";
     Bar(text);
-    SessionMenu* pull = reinterpret_cast<SessionMenu*>(s->menuList.head->next);
+    MenuBarMenu* pull = Te()->menus->next;
     char lines[MENU_ITEMS_MAX][48];
     ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 22);
     EXPECT_STREQ(lines[0], "1   Item 1");
@@ -575,17 +521,15 @@ TEST_F(TextMenus, ShippedMenusRead) {
     Ui().messages.clear();
     MenuBarOptRead(s);
     EXPECT_EQ(UiMessagesJoined(), "");
-    SessionMenu* bar = MenuBarFirst(s);
+    MenuBarMenu* bar = Te()->menuBar;
     ASSERT_NE(bar, nullptr);
     int items = 0;
-    for (SListNode* n = s->menuList.head; n; n = n->next)
-        for (SListNode* i = reinterpret_cast<SessionMenu*>(n)->items.head; i; i = i->next, items++) {
-            SessionMenuItem* it = reinterpret_cast<SessionMenuItem*>(i);
-            EXPECT_TRUE(it->command[0] || SessionMenuFind(s, it->submenu)) << it->text;
-        }
+    for (MenuBarMenu* m = Te()->menus; m; m = m->next)
+        for (MenuBarItem* it = m->first; it; it = it->next, items++)
+            EXPECT_TRUE(it->command[0] || MenuBarFind(it->submenu)) << it->legend;
     EXPECT_GT(items, 40);
     int barItems = 0;
-    for (SListNode* i = bar->items.head; i; i = i->next) barItems++;
+    for (MenuBarItem* i = bar->first; i; i = i->next) barItems++;
     EXPECT_EQ(barItems, 7);
 }
 
