@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -38,8 +39,8 @@ bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
-// A command run from the dialog panel.
-void CommandRun(SessionContext* s, const char* command) { PcmdExecute(s, command); }
+// A command run from the dialog panel, through the edition's command router.
+void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
@@ -543,6 +544,8 @@ int DialogFieldsValidate(SessionContext* s) {
         std::vector<char> raw(static_cast<size_t>(f->contentWidth) + 1);
         DLMObjTextGet(f, raw.data());
         const std::string value = raw.data();
+        // A password's refusal names it by stars only.
+        const std::string shown = o->password ? std::string(value.size(), '*') : value;
         auto refuse = [&](const std::string& text) {
             MsgShowTe(s, "", text.c_str());
             DLMCaretSet(p, f->row, f->col);
@@ -554,7 +557,7 @@ int DialogFieldsValidate(SessionContext* s) {
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || Upper(c) == upper;
             if (!found) {
-                snprintf(text, sizeof text, "'%s' is not a valid choice.", upper.c_str());
+                snprintf(text, sizeof text, "'%s' is not a valid choice.", Upper(shown).c_str());
                 return refuse(text);
             }
         }
@@ -562,12 +565,12 @@ int DialogFieldsValidate(SessionContext* s) {
             int64_t number = 0;
             if (!DialogDigitsParse(value.c_str(), &number)) {
                 snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name,
-                         value.c_str());
+                         shown.c_str());
                 return refuse(text);
             }
             if (number < o->rangeMin || number > o->rangeMax) {
                 snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.",
-                         o->name, value.c_str(), o->rangeMin, o->rangeMax);
+                         o->name, shown.c_str(), o->rangeMin, o->rangeMax);
                 return refuse(text);
             }
         }

@@ -206,7 +206,7 @@ TEST_F(DialogDefs, FilesAreFoundAlongTheDialogPathAndClosed) {
 
 // Every definition shipped for TobelEdition reads without a message.
 TEST_F(DialogDefs, ShippedDefinitionsRead) {
-    const std::string dialogs = TobelInstallDir("Dialogs", "vyndialog.dlgtest.txt");
+    const std::string dialogs = ShippedDialogsDir();
     ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
     VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
     WIN32_FIND_DATAA fd;
@@ -224,7 +224,7 @@ TEST_F(DialogDefs, ShippedDefinitionsRead) {
         read++;
     } while (FindNextFileA(h, &fd));
     FindClose(h);
-    EXPECT_GE(read, 10);
+    EXPECT_GE(read, 28);
 }
 
 }  // namespace

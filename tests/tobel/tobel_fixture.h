@@ -1,6 +1,7 @@
 // The fixture of TobelEdition's tests: a fresh shared session (scripted user interface) and a
 // fresh edition part, with a panel of the given size and the built-in colours.
 #pragma once
+#include <windows.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -42,6 +43,9 @@ inline std::string TobelInstallDir(const char* folder, const char* file) {
     }
     return "";
 }
+
+// The Dialogs folder of TobelEdition in the build's install tree ("" when it is not there).
+inline std::string ShippedDialogsDir() { return TobelInstallDir("Dialogs", "vyndialog.dlgtest.txt"); }
 
 // While alive, command lines run through the command router are recorded instead of run.
 class CommandsRecorded {
