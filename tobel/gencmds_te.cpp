@@ -408,26 +408,6 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
 };
 
-// MENUSTYLE, at the primary option panel or the idle screen: MENUBAR (as typed) chooses the menu
-// bar, anything else the Legacy style; the chrome is drawn anew and the style's primary option
-// panel shown.
-void MenuStyle(SessionContext* s, const char* operand) {
-    TobelSession* t = Te();
-    if (!t->panelStack.count) return;
-    if (t->panelStack.count > 1)
-        return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
-    TaskFreeTopTe(s);
-    t->menuBarStyle = !strcmp(operand, "MENUBAR") ? 1 : 0;
-    VarPut(s, "ZMENUSTYLE", t->menuBarStyle ? "MenuBar" : "Legacy");
-    OptDisplayWrite(s);
-    PrimeTitleSet(s);
-    if (TextPanel* p = t->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    PrimeOptShow(s);
-}
-
 bool BrowseRun(SessionContext* s, uint32_t code) {
     for (const BrowseRow& r : kBrowse) {
         if (r.code != code) continue;
@@ -481,11 +461,12 @@ void MenuStyle(SessionContext* s, const char* operand) {
     VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
     Te()->menuBarStyle = bar ? 1 : 0;
     OptDisplayWrite(s);
+    PrimeTitleSet(s);
     if (TextPanel* p = Te()->panel) {
         DLMChromeRedraw(p);
         DLMPanelInvalidate(p);
     }
-    PrimeOptShowTe(s);
+    PrimeOptShow(s);
 }
 
 // FILELIST NEWSTANDARD, RESIZE and SHOW.
@@ -694,7 +675,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         MenuShowTe(s, op);
         return;
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
-    case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FUNCTION: return FunctionCmd(s, op);
     case GCMD_SUBMENU:
     case GCMD_NOP:

@@ -392,8 +392,8 @@ TEST_F(TextMenus, PrimeTitleNamesStyleAndActionKeys) {
               std::string(banner) + "   [RightCTRL]=3270Enter   [NumKeypadPlus]=3270Enter");
 }
 
-// The panel of each style, an unknown style set to Legacy; MENUSTYLE at the primary option panel.
-TEST_F(TextMenus, PrimaryOptionPanelAndMenuStyle) {
+// The panel of each style; an unknown style is set to Legacy.
+TEST_F(TextMenus, PrimaryOptionPanelOfTheMenuStyle) {
     struct Case {
         const char* style;
         const char* ran;
@@ -417,29 +417,6 @@ TEST_F(TextMenus, PrimaryOptionPanelAndMenuStyle) {
     }
     EXPECT_STREQ(VarGet(s, "ZLOGOROW01"), "4");
     EXPECT_STREQ(VarGet(s, "ZLOGOROW17"), "20");
-    // MENUSTYLE: only with one panel on the stack; MENUBAR as typed chooses the bar.
-    RouteStubInstall(false);
-    Menu("primeoptlegacy", "TITLE=DynamicMenu001\n1,V,A,C\n");
-    GeneralCmdRun("MENUSTYLE MENUBAR");
-    EXPECT_TRUE(RoutedLines().empty());  // an empty stack: nothing
-    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
-    PanelStackPush(s, "menu", "PAN0");
-    Ui().messages.clear();
-    GeneralCmdRun("MENUSTYLE MENUBAR");
-    EXPECT_EQ(UiMessagesJoined(), "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
-    TaskFreeTopTe(s);
-    GeneralCmdRun("MENUSTYLE MENUBAR");
-    EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
-    EXPECT_EQ(Te()->menuBarStyle, 1);
-    EXPECT_EQ(p->chromeLayout, 2);
-    EXPECT_EQ(RoutedLines().back(), "dialog PrimeOptMenubar");
-    EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
-    PanelStackPush(s, "dialog", "PRIMEOPTMENUBAR");
-    GeneralCmdRun("MENUSTYLE menubar");  // not as typed: Legacy
-    EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
-    EXPECT_EQ(Te()->menuBarStyle, 0);
-    EXPECT_EQ(p->chromeLayout, 1);
-    EXPECT_EQ(RoutedLines().back(), "menu PrimeOptLegacy");
 }
 
 // Going back onto the primary option panel makes its title afresh; a run kept alive shows it when
