@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "tobel/chrome.h"
+#include "tobel/flistte.h"
 #include "tobel/jump_te.h"
 #include "tobel/stack.h"
-#include "route_stub.h"
+#include "router_recorded.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         TobelTest::SetUp();
         VarPut(s, "ZMENUSTYLE", "Legacy");
-        RouteStubInstall(false);
+        RouterRecord(false);
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(Jumps, KeysRunOrAreRefused) {
         {"legacy", "0.2", -1, {}, "Jumps not allowed with menu style 'legacy'"},
     };
     for (const Case& c : cases) {
-        RouteStubInstall(false);
+        RouterRecord(false);
         Ui().messages.clear();
         VarPut(s, "ZMENUSTYLE", c.style);
         EXPECT_EQ(JumpExecute(s, c.key), c.result) << c.style << " " << c.key;
@@ -68,7 +69,7 @@ TEST_F(Jumps, KeysRunOrAreRefused) {
 TEST_F(Jumps, EveryRowRunsItsCommand) {
     for (const JumpRow* r = JumpTable; r->key[0]; r++) {
         if (!strcmp(r->command, "not supported")) continue;
-        RouteStubInstall(false);
+        RouterRecord(false);
         ASSERT_EQ(JumpExecute(s, r->key), 0) << r->key;
         EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"return", r->command})) << r->key;
     }
@@ -105,7 +106,7 @@ TEST_F(Jumps, LegacyOptionsSetTheFileListAndRun) {
         VarPut(s, "ZFLISTPXBPATH", "C:\\work");
         VarPut(s, "ZFLISTPXBEXT", "*.txt");
         VarPut(s, "ZFLIST.OPTION.STARTROOT", c.startRoot);
-        RouteStubInstall(false);
+        RouterRecord(false);
         Ui().answers.assign(5, IDYES);
         Ui().messages.clear();
         FunctionCmd(s, c.operand);
@@ -125,18 +126,19 @@ TEST_F(Jumps, RefusedJumpShowsThePanelAgain) {
     VarPut(s, "ZPATH.MENUS", t.dir.c_str());
     FileWrite(t.dir + "\\vynmenu.pan0.txt", "TITLE=Settings\n1,Backup,Backup folders,dialog backup\n");
     PanelStackPush(s, "menu", "pan0");
-    RouteStubInstall();
-    RouteStubRun(s, "=0.2");
+    RouterRecord();
+    RouterRecordedRun(s, "=0.2");
     EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"=0.2", "return", "dialog backup"}));
     CommandsRecorded::Lines().clear();
     Ui().messages.clear();
-    RouteStubRun(s, "=9.9");
+    RouterRecordedRun(s, "=9.9");
     EXPECT_EQ(UiMessagesJoined(), "Jump to '9.9' is not supported.");
     EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"=9.9", "MENU PAN0"}));
     CommandsRecorded::Lines().clear();
-    RouteStubRun(s, "FUNCTION LEGACY_OPT_34");
+    RouterRecordedRun(s, "FUNCTION LEGACY_OPT_34");
     EXPECT_EQ(RoutedLines(), (std::vector<std::string>{"FUNCTION LEGACY_OPT_34", "FILELIST NEWSTANDARD"}));
     EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "Dir+File");
+    while (FListTe* ft = FListTeCurrent()) FListDestroyTe(s, ft);  // the File List it opened goes
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 
 #include "core/optgroups.h"
 #include "tobel/chrome.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/jump_te.h"
 #include "tobel/keys.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
-#include "route_stub.h"
+#include "router_recorded.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -37,7 +39,7 @@ protected:
         PcmdLabelSetFor(s, 'C');
         p = Panel(30, 80);
         DLMChromeRedraw(p);
-        RouteStubInstall();
+        RouterRecord();
     }
     void Menu(const std::string& name, const std::string& text) { FileWrite(menus + "\\vynmenu." + name + ".txt", text); }
     // "text@row:col" of the objects of one name, in row order.
@@ -244,7 +246,7 @@ TEST_F(TextMenus, EnterRunsTheOptionTyped) {
         {"", "menu MAIN", ""},  // its entry dropped: the menu shows itself again
     };
     for (const Case& c : cases) {
-        RouteStubInstall(false);
+        RouterRecord(false);
         Type(c.typed);
         ASSERT_FALSE(RoutedLines().empty()) << c.typed;
         EXPECT_EQ(RoutedLines().back(), c.ran) << c.typed;
@@ -253,7 +255,7 @@ TEST_F(TextMenus, EnterRunsTheOptionTyped) {
         EXPECT_STREQ(field, c.field) << c.typed;
     }
     // Routed: the option's command runs, an empty field shows the menu again in its place.
-    RouteStubInstall();
+    RouterRecord();
     ASSERT_EQ(MenuShowTe(s, "main"), 0);
     Type("E");
     EXPECT_STREQ(VarGet(s, "ZPICKED"), "edit");
@@ -407,7 +409,7 @@ TEST_F(TextMenus, PrimaryOptionPanelOfTheMenuStyle) {
         {"menubar", "menu PrimeOptLegacy", "Legacy", "Setting default menu style  Legacy"},
     };
     for (const Case& c : cases) {
-        RouteStubInstall(false);
+        RouterRecord(false);
         Ui().messages.clear();
         VarPut(s, "ZMENUSTYLE", c.style);
         EXPECT_EQ(PrimeOptShow(s), 0);
