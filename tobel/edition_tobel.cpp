@@ -10,6 +10,7 @@
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -41,6 +42,7 @@ void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
     if (g_te.dialogText) MemFree(g_te.dialogText);
     MenuTeFree();
+    PopupMenuFree();
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     MenuBarFree();

@@ -55,6 +55,7 @@
 #include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
@@ -513,9 +514,7 @@ void FListCombo(SessionContext* s, const char* word, uint32_t code) {
                                                                      : nullptr;
         if (why) return MsgShowTeF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
     }
-    char what[64];
-    snprintf(what, sizeof what, "%s (the drop-down list)", word);
-    PcmdNotAvailable(s, what);
+    PopupMenuShow(s, word);
 }
 
 // CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
@@ -689,6 +688,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         MenuShowTe(s, op);
         return;
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
+    case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
+    case GCMD_POPUPMENU: return PopupMenuShow(s, FirstOperand(op).c_str());
     case GCMD_FUNCTION: return FunctionCmd(s, op);
     case GCMD_SUBMENU:
     case GCMD_NOP:

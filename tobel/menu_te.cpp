@@ -22,6 +22,7 @@
 #include "tobel/msgte.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -418,25 +419,29 @@ int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int 
         const char key = item->key ? item->key : ' ';
         const char* pad = (key == 'I' || key == 'J') ? "    " : (key == 'M' || key == 'W') ? "  " : "   ";
         snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, pad, item->legend, item->submenu[0] ? " >" : "");
-        char var[64] = "ZMB.";
-        size_t v = 4;
-        for (const char* c = lines[n]; *c && v < sizeof var - 1; c++)
-            if (isalnum(static_cast<unsigned char>(*c))) var[v++] = *c;
-        var[v] = '\0';
+        char var[64];
+        MenuLineVarName(lines[n], var, sizeof var);
         VarPutInt(s, var, static_cast<long>(item->id));
     }
     return n;
 }
 
+void MenuLineVarName(const char* line, char* out, int size) {
+    assert(size > 4);
+    int v = snprintf(out, static_cast<size_t>(size), "ZMB.");
+    for (const char* c = line; *c && v < size - 1; c++)
+        if (isalnum(static_cast<unsigned char>(*c))) out[v++] = *c;
+    out[v] = '\0';
+}
+
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
     char lines[MENU_ITEMS_MAX][48];
-    MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    const int n = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    const char* items[MENU_ITEMS_MAX];
+    for (int i = 0; i < n; i++) items[i] = lines[i];
     VarPutInt(s, "ZPOPUP.COL", col);
     VarPutInt(s, "ZPOPUP.ROW", row);
-    // The lines are shown by the pop-up menus of panel cells, which come with the drop-down lists.
-    char what[96];
-    snprintf(what, sizeof what, "The pop-up of menu-bar menu '%s'", menu ? menu->name : "");
-    PcmdNotAvailable(s, what);
+    PopupMenuItemsShow(s, "MENUBAR", items, n);
 }
 
 void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col) {

@@ -49,6 +49,8 @@ MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t i
 // The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
 // each line's ZMB.<letters and digits> variable gets its item's ID. The count.
 int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);
+// The variable "ZMB." + the letters and digits of a pop-up line: it holds the ID of the line's item.
+void MenuLineVarName(const char* line, char* out, int size);
 // Shows a menu-bar menu as a pop-up under the panel cell (row, column).
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col);
 // Runs the chosen menu-bar item: its command, or its sub-menu as a pop-up at the cell.

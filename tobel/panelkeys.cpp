@@ -32,6 +32,7 @@
 #include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -148,7 +149,9 @@ static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset 
 
 void PcmdFieldFocus(TextPanel* p) {
     PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
-    if (f) DLMCaretSet(p, f->row, f->col);
+    if (!f) return;
+    DLMCaretSet(p, f->row, f->col);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PcmdFieldSet(TextPanel* p, const char* text) {
@@ -242,6 +245,7 @@ void PanelKeyUp(TextPanel* p) {
         }
     }
     DLMCaretSet(p, p->caretRow - 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PanelKeyDown(TextPanel* p) {
@@ -280,6 +284,7 @@ void PanelKeyDown(TextPanel* p) {
         }
     }
     DLMCaretSet(p, p->caretRow + 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PanelKeyLeft(TextPanel* p) {
@@ -686,8 +691,7 @@ static void MappedVerb(const char* value, const char* cuts, char* verb, int size
     StrUpper(verb);
 }
 
-// A line command mapped to a key (':' first) acts on the cursor line: the edit's selection goes.
-static void LineCommandSelectionClear(const char* value) {
+void PanelLineCommandSelectionClear(const char* value) {
     PanelStackEntry* top = PanelStackTop();
     if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
 }
@@ -768,7 +772,7 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         return 0;
     }
     if (!PanelStackTop()) return 1;
-    LineCommandSelectionClear(value);
+    PanelLineCommandSelectionClear(value);
     MappedValueRun(p, value, FROM_PFKEY);
     return 1;
 }
@@ -779,7 +783,7 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
     if (!PanelStackTop()) return;
-    LineCommandSelectionClear(value);
+    PanelLineCommandSelectionClear(value);
     char verb[16];
     MappedVerb(value, " ;", verb, sizeof verb);
     if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);

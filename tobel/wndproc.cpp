@@ -37,6 +37,7 @@
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -310,7 +311,7 @@ static void LeftUp(SessionContext* s, int x, int y) {
         PanelObj* choice = DLMObjAt(p, row, col);
         VarPutInt(s, "ZPOPUP.COL", choice->col + choice->displayWidth - 2);
         VarPutInt(s, "ZPOPUP.ROW", row);
-        PcmdNotAvailable(s, "The drop-down list");
+        PopupMenuShow(s, "CHOICE");
     }
 }
 
@@ -356,6 +357,11 @@ static void RightDown(SessionContext* s, int x, int y) {
     DLMCaretSet(p, row, col);
     VarPutInt(s, "ZPOPUP.COL", col);
     VarPutInt(s, "ZPOPUP.ROW", row);
+    // On a line of the edit the edit cursor goes there first: the pop-up's line commands act on it.
+    if (!FieldAtCaret(p) && EditCaretInEdit(p)) {
+        EditCursorFromCaret(EditCurrentTe(), p);
+        EditCaretPlace(s);
+    }
     if (const char* command = PopupMenuFor(s, row, col)) CallPcmdExecute(s, command);
     SetFocus(s->mainWindow);
 }
@@ -430,6 +436,8 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         if (LOWORD(wp) == 0) {
             if (lp) PostedCommandRun(s, reinterpret_cast<const char*>(lp));
+        } else if (LOWORD(wp) >= POPUP_FIRST_ID && LOWORD(wp) <= 199) {
+            PopupMenuPick(s, LOWORD(wp));
         }
         return 0;
     case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
