@@ -437,6 +437,11 @@ void MenuLineVarName(const char* line, char* out, int size) {
 void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
     char lines[MENU_ITEMS_MAX][48];
     const int n = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    int count = 0;
+    for (const MenuBarItem* item = menu ? menu->first : nullptr; item; item = item->next) count++;
+    if (count > POPUP_ITEMS_MAX)
+        MsgShowTeF(s, "MENU60", "Menu-bar menu %s holds %d items; only the first %d are shown.", menu->name, count,
+                   POPUP_ITEMS_MAX);
     const char* items[MENU_ITEMS_MAX];
     for (int i = 0; i < n; i++) items[i] = lines[i];
     VarPutInt(s, "ZPOPUP.COL", col);

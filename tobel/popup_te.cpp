@@ -427,6 +427,14 @@ void PopupMenuPick(SessionContext* s, int id) {
     if (const PopupKind* k = KindOf(kind)) k->pick(s, item);
 }
 
+int PopupMenuMnemonic(int key) {
+    const PopupMenuTe* m = PopupMenuCurrent();
+    if (strcmp(m->kind, "MENUBAR") != 0 || key <= 0 || key > 255) return -1;
+    for (int i = 0; i < m->count; i++)
+        if (AsciiUpper(m->items[i][0]) == AsciiUpper(static_cast<char>(key))) return i;
+    return -1;
+}
+
 void FListRowStatusShow(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     TextPanel* p = Panel();

@@ -37,5 +37,8 @@ void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rig
 // WM_COMMAND with an id from 100 to 199: carries out that item of the recorded pop-up (an id past
 // the items gives an empty text).
 void PopupMenuPick(SessionContext* s, int id);
+// A key typed while the menu-bar pop-up is shown: the position of the line that begins with its
+// mnemonic (case aside), or -1.
+int PopupMenuMnemonic(int key);
 // The current File List's status on the message row, with "Row n" of the entry under the caret.
 void FListRowStatusShow(SessionContext* s);

@@ -337,7 +337,7 @@ static void LeftDoubleClick(SessionContext* s, int x, int y) {
 // Whether the panel shows an edit (a "task" entry with its edit).
 static bool EntryShowsEdit(const PanelStackEntry* top) { return top && !strcmp(top->kind, "task") && top->edit; }
 
-// The pop-up menu a right click asks for at the cell (the menu itself comes with the pop-up menus).
+// The pop-up menu a right click asks for at the cell, as the command that shows it.
 const char* PopupMenuFor(SessionContext* s, int row, int col) {
     TextPanel* p = Te()->panel;
     if (!p) return nullptr;
@@ -440,6 +440,12 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             PopupMenuPick(s, LOWORD(wp));
         }
         return 0;
+    case WM_MENUCHAR: {
+        // The menu-bar pop-up's lines begin with their mnemonics.
+        const int item = reinterpret_cast<HMENU>(lp) == PopupMenuCurrent()->menu ? PopupMenuMnemonic(LOWORD(wp)) : -1;
+        if (item >= 0) return MAKELRESULT(item, MNC_EXECUTE);
+        break;
+    }
     case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
     case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
     case WM_LBUTTONDBLCLK:

@@ -15,6 +15,7 @@
 #include "tobel/keys.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/popup_te.h"
 #include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "router_recorded.h"
@@ -308,18 +309,24 @@ TEST_F(MenuBarMenus, FindByIdThroughSubMenusAndCycles) {
 // variable leads back to its item.
 TEST_F(MenuBarMenus, PopupLinesLeadBackToTheirItems) {
     std::string text = "MENU NAME=Bar\nMENU NAME=P\n";
-    for (int i = 1; i <= 22; i++)
+    for (int i = 1; i <= 26; i++)
         text += "MENUITEM LEGEND=\"Item " + std::to_string(i) + "\" " + (i == 2 ? "SUBMENU=Q" : "PCMD=X") + "\n";
     Bar(text);
     MenuBarMenu* pull = Te()->menus->next;
     char lines[MENU_ITEMS_MAX][48];
-    ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 22);
+    ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 26);
     EXPECT_STREQ(lines[0], "1   Item 1");
     EXPECT_STREQ(lines[1], "2   Item 2 >");
     EXPECT_STREQ(lines[18], "J    Item 19");
     EXPECT_STREQ(lines[21], "M  Item 22");
     EXPECT_STREQ(VarGet(s, "ZMB.2ITEM2"), "2");
     EXPECT_STREQ(VarGet(s, "ZMB.MITEM22"), "22");
+    // Shown as a pop-up: the lines past its 24 are left out, and it says so.
+    Ui().messages.clear();
+    MenuPopupShow(s, pull, 1, 2);
+    EXPECT_EQ(PopupMenuCurrent()->count, 24);
+    EXPECT_STREQ(PopupMenuCurrent()->items[23], "O   Item 24");
+    EXPECT_EQ(UiMessagesJoined(), "MENU60: Menu-bar menu P holds 26 items; only the first 24 are shown.");
 }
 
 // Running a chosen item: its command, or refusals; the bar's own buttons and MENUBAR.

@@ -329,6 +329,8 @@ TEST_F(Popups, MenuBarLinesRunTheirItems) {
     EXPECT_STREQ(VarGet(s, "ZPOPUP.COL"), "2");
     Pick(POPUP_FIRST_ID);
     EXPECT_STREQ(VarGet(s, "ZPICKED"), "saved");
+    EXPECT_EQ(PopupMenuMnemonic('1'), 0);  // a line's mnemonic typed picks it
+    EXPECT_EQ(PopupMenuMnemonic('2'), -1);
     VarPut(s, "ZMB.1SAVE", "");
     Pick(POPUP_FIRST_ID);
     EXPECT_EQ(UiMessagesJoined(), "VYNPOPUP05: No primary command registered for menu item:  1   Save");
@@ -339,6 +341,8 @@ TEST_F(Popups, MenuBarLinesRunTheirItems) {
     ASSERT_NE(w, nullptr);
     SendMessageA(w, WM_COMMAND, POPUP_FIRST_ID, 0);
     EXPECT_STREQ(VarGet(s, "ZPICKED"), "saved");
+    EXPECT_EQ(SendMessageA(w, WM_MENUCHAR, '1', reinterpret_cast<LPARAM>(PopupMenuCurrent()->menu)),
+              MAKELRESULT(0, MNC_EXECUTE));
     Ui().messages.clear();
     VarPut(s, "ZPICKED", "");
     SendMessageA(w, WM_COMMAND, POPUP_FIRST_ID + 5, 0);
