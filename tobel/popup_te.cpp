@@ -148,6 +148,14 @@ void FieldShow(PanelObj* f, const char* text) {
     DLMRowsInvalidate(Panel(), f->row, 1);
 }
 
+// The item when it is one of the values, else the default after a message that says so.
+const char* Valid(SessionContext* s, const char* item, std::initializer_list<const char*> values, const char* what,
+                  const char* byDefault) {
+    if (OneOf(item, values)) return item;
+    MsgShowTeF(s, "", "Invalid %s value, set to default  '%s'.", what, byDefault);
+    return byDefault;
+}
+
 void PickMenuBar(SessionContext* s, const char* item) {
     char var[64];
     MenuLineVarName(item, var, sizeof var);
@@ -162,10 +170,7 @@ void PickMenuBar(SessionContext* s, const char* item) {
 }
 
 void PickMode(SessionContext* s, const char* item) {
-    if (!OneOf(item, {"Browse", "Edit", "View"})) {
-        MsgShowTe(s, "", "Invalid MODE value, set to default  'Edit'.");
-        item = "Edit";
-    }
+    item = Valid(s, item, {"Browse", "Edit", "View"}, "MODE", "Edit");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTMODE", &f);
     if (!ft) return;
@@ -175,10 +180,7 @@ void PickMode(SessionContext* s, const char* item) {
 }
 
 void PickShow(SessionContext* s, const char* item) {
-    if (!OneOf(item, {"DirOnly", "FileOnly", "Dir+File"})) {
-        MsgShowTe(s, "", "Invalid SHOW value, set to default  'Dir+File'.");
-        item = "Dir+File";
-    }
+    item = Valid(s, item, {"DirOnly", "FileOnly", "Dir+File"}, "SHOW", "Dir+File");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTSHOW", &f);
     if (!ft) return;
@@ -194,10 +196,7 @@ void SortRun(SessionContext* s) {
 }
 
 void PickSort(SessionContext* s, const char* item) {
-    if (!OneOf(item, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"})) {
-        MsgShowTe(s, "", "Invalid SORT value, set to default  'Name'.");
-        item = "Name";
-    }
+    item = Valid(s, item, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}, "SORT", "Name");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTSORT", &f);
     if (!ft) return;
@@ -211,10 +210,7 @@ void PickSort(SessionContext* s, const char* item) {
 }
 
 void PickDirection(SessionContext* s, const char* item) {
-    if (!OneOf(item, {"A", "D"})) {
-        MsgShowTe(s, "", "Invalid SORT direction value, set to default  'A'.");
-        item = "A";
-    }
+    item = Valid(s, item, {"A", "D"}, "SORT direction", "A");
     PanelObj* f;
     if (!ListWithField("FLISTSORTDIRECTION", &f)) return;
     VarPut(s, "ZFLIST.LASTSORT.DIRECTION", item);
