@@ -76,7 +76,8 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text, const Col
 // ---- File-profile list ----
 
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
-                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake) {
+                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake,
+                        StoredObjMarkerMake markerMake) {
     std::string paths = VarGet(s, pathVar);
     char name[96], value[VYN_PATH_MAX + 64];
     snprintf(name, sizeof name, "%s.0", listVar);
@@ -100,7 +101,8 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                 snprintf(name, sizeof name, "%s%d", dirVar, location);
                 VarPut(s, name, dir.c_str());
                 snprintf(name, sizeof name, "%s.%d", listVar, ++count);
-                snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
+                if (markerMake) markerMake(dir.c_str(), location, value, sizeof value);
+                else snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
                 VarPut(s, name, value);
                 location++;
             }

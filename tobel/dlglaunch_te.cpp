@@ -25,6 +25,7 @@
 #include "dialogs/findchange.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
 #include "dialogs/multopen.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
@@ -34,12 +35,19 @@
 #include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
+#include "shell/rpcmd.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/genopt_te.h"
+#include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/prnstyle_te.h"
+#include "tobel/recent_te.h"
+#include "tobel/replacedlg_te.h"
+#include "tobel/saveas_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -62,6 +70,7 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_CALL,    // this edition's own commit (the row's commit); a task its opener left goes first
 };
 
 struct DialogRow {
@@ -69,7 +78,7 @@ struct DialogRow {
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
     // the information dialog); null for none.
@@ -106,6 +115,8 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
+#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -138,18 +149,21 @@ const DialogRow kDialogs[] = {
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
     LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),
-    LATER("GENOPT"),
+    OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
-    LATER("HELPTOC"), LATER("HEXIN"),
+    LATER("HELPTOC"),
+    OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
-    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
-    LATER("LOCATE"),
+    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"),
+    OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
+    SHARED("LOCATE", DlgLocateOpen),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
     STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
-    LATER("MESSAGEEDIT"), LATER("MESSAGES"),
+    SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
+    OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
     SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
     SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
     SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
@@ -159,21 +173,28 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     SHARED("MULTOPEN", DlgMultopenOpen),
-    LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    LATER("NEWSCHEME"),
+    OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
-    LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
+    OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
+    LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    LATER_OPEN_ONLY("PRINTSETUP"),
+    {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
     LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
-    SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
-    LATER("REGEXT"),
+    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
+    OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
+    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
+    OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
     STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
-    LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
+    OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
+    OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
+    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
     LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
     LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),
@@ -188,6 +209,8 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
+#undef SHOW_OWN
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -276,6 +299,11 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         else PanelBack(s);
         break;
     }
+    case COMMIT_CALL:
+        // A shared opener kept a step of its own with the dialog's task: this commit replaces it.
+        if (DialogTaskOnTop(s, upper)) TaskFreeTop(s);
+        r->commit(s);
+        break;
     case COMMIT_LATER: {
         char verb[64];
         snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
@@ -286,4 +314,27 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     case COMMIT_NONE: break;
     }
     return 0;
+}
+
+// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
+// its opener left one.
+static void DialogTopDrop(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0) return;
+    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
+    TaskFreeTopTe(s);
+}
+
+void DialogReopenTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    CallPcmdExecute(s, command);
+}
+
+void DialogReopenPostedTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    UiCommandPost(s, command);
 }
