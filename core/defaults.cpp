@@ -75,6 +75,12 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text, const Col
 
 // ---- File-profile list ----
 
+void StoredObjMarkerIn(const char* dir, int, char* row, size_t size) {
+    std::string upper = dir;
+    for (char& c : upper) c = AsciiUpper(c);
+    snprintf(row, size, "<In: %s>", upper.c_str());
+}
+
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
                         const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake,
                         StoredObjMarkerMake markerMake) {

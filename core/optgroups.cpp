@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/alias.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -56,8 +57,25 @@ static const OptKeyword kEditor[] = {
     {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE", "TRUE|FALSE"},
 };
 
-void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
-void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, OPT_COUNT(kEditor)); }
+// A group's shared rows followed by the rows the running edition adds to it.
+static std::vector<OptKeyword> RowsWith(const OptKeyword* shared, int count, const OptKeyword* own, int ownCount) {
+    std::vector<OptKeyword> rows(shared, shared + count);
+    if (own) rows.insert(rows.end(), own, own + ownCount);
+    return rows;
+}
+
+static std::vector<OptKeyword> EditorRows() {
+    return RowsWith(kEditor, OPT_COUNT(kEditor), Edition().editorRows, Edition().editorRowCount);
+}
+
+void OptEditorRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsRead(s, "Editor", rows.data(), (int)rows.size(), nullptr);
+}
+void OptEditorWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsWrite(s, "Editor", rows.data(), (int)rows.size());
+}
 
 // ---- Flist ----
 
@@ -193,7 +211,8 @@ static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* va
 }
 
 void OptMiscRead(SessionContext* s) {
-    OptKeywordsRead(s, "Misc", kMisc, OPT_COUNT(kMisc), OptMiscLine);
+    const std::vector<OptKeyword> rows = RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
+    OptKeywordsRead(s, "Misc", rows.data(), (int)rows.size(), OptMiscLine);
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
@@ -211,6 +230,7 @@ void OptMiscWrite(SessionContext* s) {
     bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
     for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
         OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
+    if (Edition().miscRows) OptKeywordLinesWrite(s, w.stream, Edition().miscRows, Edition().miscRowCount);
     OptFileWriteClose(s, "Misc", &w);
 }
 

@@ -132,4 +132,6 @@ typedef void (*StoredObjMarkerMake)(const char* dir, int location, char* row, si
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
                         const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake = nullptr,
                         StoredObjMarkerMake markerMake = nullptr);
+// A marker maker for lists that show each directory as "<In: DIR>" (the directory upper-cased).
+void StoredObjMarkerIn(const char* dir, int location, char* row, size_t size);
 void ProductBanner(SessionContext* s, char* out, size_t size);

@@ -36,6 +36,7 @@
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "shell/rpcmd.h"
+#include "tobel/clrdlg_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
@@ -45,6 +46,7 @@
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/prnstyle_te.h"
+#include "tobel/propsheet_te.h"
 #include "tobel/recent_te.h"
 #include "tobel/replacedlg_te.h"
 #include "tobel/saveas_te.h"
@@ -126,9 +128,12 @@ const DialogRow kDialogs[] = {
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
     SHARED("CHANGE", DlgChangeOpen),
     SHARED("CLRFIELD", DlgClrFieldOpen),
-    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"), LATER_OPEN_ONLY("CLRPALETTE"),
+    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"),
+    {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
     SHARED("CLRWORD", DlgClrWordOpen),
-    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"), LATER("COLORLIST"), LATER("COLORS"),
+    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"),
+    OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
+    OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
     LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
     LATER("CONVERT4"), LATER("CONVERT5"),
     SHARED("COPY", FListCopyOpenTe),
@@ -173,7 +178,7 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     SHARED("MULTOPEN", DlgMultopenOpen),
-    LATER("NEWSCHEME"),
+    SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
     OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
@@ -182,8 +187,11 @@ const DialogRow kDialogs[] = {
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
     {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
-    LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSBOOL", PsBoolOpen, PsBoolApply),
+    OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    OWN("PSLIST", PropSheetRunTe, PsListCommit),
+    OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
+    OWN("PSSTRING", PsStringOpen, PsStringApply),
     OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
     {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/options.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/edforms_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
@@ -14,9 +16,14 @@
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
+// The option rows only this edition keeps: the colour scheme's name with the Misc options, the
+// sticky edits with the Editor options.
+static const OptKeyword kMiscRows[] = {{"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr}};
+static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
+
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'",
+    "Unable to write option file '%s'", kMiscRows, 1, kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -23,13 +23,6 @@ namespace {
 
 const char kList[] = "PstlList.List";
 
-// A marker row of the list: the directory its styles come from.
-void MarkerIn(const char* dir, int, char* row, size_t size) {
-    std::string upper = dir;
-    for (char& c : upper) c = AsciiUpper(c);
-    snprintf(row, size, "<In: %s>", upper.c_str());
-}
-
 bool BuiltIn(const std::string& name) { return name == "DEFAULT" || name == "RAW"; }
 
 // The active style goes back to DEFAULT when the style named is it; 1 when it was.
@@ -68,7 +61,7 @@ void DlgPrintSetupOpen(SessionContext* s) {
 }
 
 void DlgPrnStyleOpenTe(SessionContext* s) {
-    PrnStyleListBuild(s, kList, "PstlList.Path", MarkerIn);
+    PrnStyleListBuild(s, kList, "PstlList.Path", StoredObjMarkerIn);
     DialogRunTe(s, "pstllist");
 }
 
