@@ -6,11 +6,7 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
-# The edit's pop-up commands, the default list, one a variable.
-popup=()
-n=0
-for c in Cut Copy Paste Delete CopyWord CopyNonBlank :I :TS :TJ; do n=$((n + 1)); popup+=("ZEDIT.POPUP.$n=$c"); done
-options_dir_make "ZMENUSTYLE=MenuBar" "${popup[@]}"
+options_dir_make "ZMENUSTYLE=MenuBar"
 printf 'MsgID=FILE90  Action=ShowShortMsg\r\n' > "$opt/VynOptions.Messages.txt"
 export VYNTEZELLRW=$(winpath "$opt")
 data_dir_make
@@ -46,7 +42,7 @@ wait_for 10 menu_gone || fail "Escape left the pop-up menu shown"
 wait_for 10 caret_at "5,12" || fail "after Escape the caret is at $(caret_cell), not on 5,12"
 passed=$((passed + 1))
 
-# Again, and a click on :I, the seventh of its nine items: a new line after line two takes the
+# Again, and a click on :I, the seventh of its nine items (the default pop-up commands): a new line after line two takes the
 # cursor and the text typed.
 right_click_cell 5 12
 wait_for 10 menu_shown || fail "the second right click showed no pop-up menu"
