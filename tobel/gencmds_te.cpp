@@ -24,6 +24,7 @@
 #include "edit/editrec.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/encryptdlg.h"
 #include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/usercmddlg.h"
@@ -44,7 +45,12 @@
 #include "shell/xcmd.h"
 #include "tobel/chrome.h"
 #include "tobel/clrdlg_te.h"
+#include "tobel/dlgdisplay_te.h"
+#include "tobel/dlgdrive_te.h"
+#include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgfavorites_te.h"
+#include "tobel/dlgfilters_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/edoptions_te.h"
 #include "tobel/flistcopy_te.h"
@@ -372,6 +378,8 @@ void DynListNew(SessionContext* s) {
     VarPut(s, "DynListNew.Show", "Dir+File");
     VarPut(s, "DynListNew.Sort", "Name");
     VarPut(s, "DynListNew.SortAD", "A");
+    // A new list: its title says so, and a file of its name is not replaced without a question.
+    VarPut(s, "DynListNew.DialogType", "New");
     DialogLaunch(s, "DYNLISTNEW");
 }
 
@@ -410,14 +418,12 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODBACKUPFROM, true, "BackupNew.From"},      {GCMD_CODBACKUPTO, true, "BackupNew.To"},
     {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA"},         {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB"},
     {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path"}, {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO"},
-    {GCMD_CODDYNLISTNEW, true, "DynListNew.Path"},      {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath"},
+    {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath"},
     {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD"},         {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW"},
     {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD"},
     {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD"},
     {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC"},
-    {GCMD_CODCREATE, false, "Create.Filespec"},         {GCMD_CODREPLACE, false, "Replace.Filespec"},
-    {GCMD_CODDECFILE, false, "Decrypt.Filespec"},       {GCMD_CODENCFILE, false, "Encrypt.Filespec"},
-    {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
+    {GCMD_CODREPLACE, false, "Replace.Filespec"},       {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
 };
 
 bool BrowseRun(SessionContext* s, uint32_t code) {
@@ -603,9 +609,8 @@ int SplitCascadeTe(SessionContext* s) {
 }
 
 void EncSuggestCmd(SessionContext* s) {
-    char key[64] = "";
-    EncryptKeySuggest(key);
-    VarPut(s, "Encrypt.Key", key);
+    // The key field shows stars: the suggestion is shown to the user once.
+    EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
     Run(s, "DIALOG ENCRYPT");
 }
@@ -763,6 +768,13 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_ENCRYPTSTRING: return EncryptStringCmd(s, op, 0);
     case GCMD_DECRYPTSTRING: return EncryptStringCmd(s, op, 1);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
+    case GCMD_CODCREATE: return CreateBrowseCmd(s);
+    case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
+    case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
+    case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
+    case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
+    case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
+    case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_SYSTEM: return XcmdDlg(s, op);
     case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
     case GCMD_VARSET: return VarSetCmd(s, op);

@@ -26,5 +26,3 @@ int ScrollDelayMs(const char* speed);
 int TeCloseTasks(SessionContext* s);
 // Sets up the display font from ZFONT.DISPLAY and the cell metrics from it.
 void DisplayFontSet(SessionContext* s);
-// The row gap of a field effect.
-int FieldEffectRowGap(const char* effect);
