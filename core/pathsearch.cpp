@@ -28,6 +28,7 @@ static void PathFallbackDir(SessionContext* s, const char* pathVar, char* out, s
     const char* sub = "";
     if (pathVar && strcmp(pathVar, "ZPATH.DIALOGS") == 0) sub = "\\Dialogs";
     else if (pathVar && strcmp(pathVar, "ZPATH.MACROS") == 0) sub = "\\Macros";
+    else if (pathVar && strcmp(pathVar, "ZPATH.MENUS") == 0) sub = "\\Menus";
     if (snprintf(out, size, "%s%s", s->installDir, sub) >= (int)size) out[0] = '\0';
 }
 

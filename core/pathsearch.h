@@ -16,7 +16,8 @@ const int PATH_SEARCH_OUT = 260;  // size of PathVarSearch's output buffer
 int PathNameIsPlain(const char* name);
 
 // Full path of the first existing file named `name` along the variable's directories, then the
-// install directory (its Dialogs or Macros folder for ZPATH.DIALOGS and ZPATH.MACROS). `out`
+// install directory (its Dialogs, Macros or Menus folder for ZPATH.DIALOGS, ZPATH.MACROS and
+// ZPATH.MENUS). `out`
 // (PATH_SEARCH_OUT bytes) is empty when the file exists nowhere or the name is not plain.
 void PathVarSearch(SessionContext* s, const char* pathVar, const char* name, char* out);
 

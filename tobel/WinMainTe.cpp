@@ -24,6 +24,7 @@
 #include "tobel/msgte.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
@@ -104,7 +105,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
             char mode = 'E';
             CmdLineParse(s, line.empty() ? cmdLine : line.c_str(), &mode);
             if (mode == 'B' || mode == 'V') t->keepAlive = 1;
-            if (!t->panelStack.head) PrimeOptShowTe(s);
+            if (!t->panelStack.head) {
+                PrimeTitleSet(s);
+                PrimeOptShow(s);
+            }
         } else {
             TeFirstPanelShow(s);
         }

@@ -21,6 +21,7 @@
 #include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
 #include "tobel/options_te.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -148,6 +149,7 @@ void DlgEnterKeyCommit(SessionContext* s) {
                   "Action  3270Enter  must be bound to at least one key.\n\nAction  3270Enter  bound to key  [RightCTRL]");
     }
     OptMiscWrite(s);
+    PrimeTitleSet(s);  // the primary option panel's title names the keys that enter
     CallMainTitleUpdate(s, s->titleText);
     PanelBack(s);
 }

@@ -159,6 +159,11 @@ int DialogPanelRow(SessionContext* s, int dialogRow) {
     return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
 }
 
+int DialogRowOfPanel(SessionContext* s, int panelRow) {
+    TextPanel* p = Te()->panel;
+    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
+}
+
 int DialogDigitsParse(const char* text, int64_t* out) {
     if (!text[0]) return 0;
     int64_t v = 0;

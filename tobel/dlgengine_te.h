@@ -53,6 +53,8 @@ const char* DialogChoiceNth(const DialogObjTe* obj, int n, char* out, int size);
 int DialogListHit(SessionContext* s, int row, int col);
 // The panel row of a dialog row.
 int DialogPanelRow(SessionContext* s, int dialogRow);
+// The dialog row of a panel row.
+int DialogRowOfPanel(SessionContext* s, int panelRow);
 // An all-digit field value as a number; 0 when it holds anything else. Values past the 32-bit
 // range give INT64 values that no RANGE admits (never an overflow).
 int DialogDigitsParse(const char* text, int64_t* out);

@@ -12,9 +12,11 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
+#include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/sort_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -95,6 +97,8 @@ void TeSessionInit() {
 void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
     if (g_te.dialogText) MemFree(g_te.dialogText);
+    MenuTeFree();
+    PopupMenuFree();
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     MenuBarFree();

@@ -137,7 +137,7 @@ static void Parent(SessionContext* s, FListTe* ft) {
     FListStartTe(s, parent, mask);
 }
 
-static void RecursToggle(SessionContext* s, FListTe* ft) {
+void FListRelaunchTe(SessionContext* s, FListTe* ft) {
     // The list comes again from the panel fields: this folder and mask.
     VarPut(s, "ZFLISTPXBPATH", FListPathTe(ft));
     VarPut(s, "ZFLISTPXBEXT", ft->fl->type);
@@ -204,7 +204,7 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     case FLTE_DOWN: Scroll(s, ft, operand, true); return;
     case FLTE_UP: Scroll(s, ft, operand, false); return;
     case FLTE_PARENT: Parent(s, ft); return;
-    case FLTE_RECURSTOGGLE: RecursToggle(s, ft); return;
+    case FLTE_RECURSTOGGLE: FListRelaunchTe(s, ft); return;
     case FLTE_SELECT: Select(s, ft, operand); return;
     case FLTE_SORT:
         if (FListPcmdGuard(s, ft->fl, "SORT")) return;

@@ -6,6 +6,7 @@
 #include "shell/dispatch.h"
 
 struct SessionContext;
+struct FListTe;
 
 // Codes of FListCmdTableTe; fixed numbers (stored key maps and macros may hold them).
 enum FListCmdCodeTe : uint32_t {
@@ -23,3 +24,6 @@ extern const PcmdTableEntry FListCmdTableTe[];
 
 // Runs one command of FListCmdTableTe on the File List on top; codes outside 78..116 do nothing.
 void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code);
+// The File List made again from its folder and mask with the options of now (RECURSTOGGLE, a new
+// Show choice): the old one and its panel entry go.
+void FListRelaunchTe(SessionContext* s, FListTe* ft);

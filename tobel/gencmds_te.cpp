@@ -59,10 +59,14 @@
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
 #include "tobel/help_te.h"
+#include "tobel/jump_te.h"
 #include "tobel/keys.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/options_te.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/screenprint_te.h"
 #include "tobel/session_te.h"
 #include "tobel/stack.h"
@@ -497,11 +501,12 @@ void MenuStyle(SessionContext* s, const char* operand) {
     VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
     Te()->menuBarStyle = bar ? 1 : 0;
     OptDisplayWrite(s);
+    PrimeTitleSet(s);
     if (TextPanel* p = Te()->panel) {
         DLMChromeRedraw(p);
         DLMPanelInvalidate(p);
     }
-    PrimeOptShowTe(s);
+    PrimeOptShow(s);
 }
 
 // FILELIST NEWSTANDARD, RESIZE and SHOW.
@@ -535,9 +540,7 @@ void FListCombo(SessionContext* s, const char* word, uint32_t code) {
                                                                      : nullptr;
         if (why) return MsgShowTeF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
     }
-    char what[64];
-    snprintf(what, sizeof what, "%s (the drop-down list)", word);
-    PcmdNotAvailable(s, what);
+    PopupMenuShow(s, word);
 }
 
 // CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
@@ -717,7 +720,12 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
             return;
         }
-        return PcmdNotAvailable(s, "MENU");
+        MenuShowTe(s, op);
+        return;
+    case GCMD_MENUBAR: return MenuBarCmd(s, op);
+    case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
+    case GCMD_POPUPMENU: return PopupMenuShow(s, FirstOperand(op).c_str());
+    case GCMD_FUNCTION: return FunctionCmd(s, op);
     case GCMD_SUBMENU:
     case GCMD_NOP:
     case GCMD_CONVERT: return;

@@ -29,8 +29,10 @@
 #include "tobel/flistte.h"
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -148,7 +150,9 @@ static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset 
 
 void PcmdFieldFocus(TextPanel* p) {
     PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
-    if (f) DLMCaretSet(p, f->row, f->col);
+    if (!f) return;
+    DLMCaretSet(p, f->row, f->col);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PcmdFieldSet(TextPanel* p, const char* text) {
@@ -265,6 +269,7 @@ void PanelKeyUp(TextPanel* p) {
         }
     }
     DLMCaretSet(p, p->caretRow - 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PanelKeyDown(TextPanel* p) {
@@ -303,6 +308,7 @@ void PanelKeyDown(TextPanel* p) {
         }
     }
     DLMCaretSet(p, p->caretRow + 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
 void PanelKeyLeft(TextPanel* p) {
@@ -637,8 +643,9 @@ static void PanelBodyEnter(TextPanel* p) {
         return;
     }
     if (!strcmp(kind, "dialog")) return DialogEnter(p->s);
+    if (!strcmp(kind, "menu")) return MenuEnter(p->s);
     if (EditCurrentTe()) return EditEnterTe(p->s);
-    if (strcmp(kind, "menu") != 0 && strcmp(kind, "task") != 0) return;
+    if (strcmp(kind, "task") != 0) return;
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);
     PcmdFieldSet(p, "");
@@ -713,8 +720,7 @@ static void MappedVerb(const char* value, const char* cuts, char* verb, int size
     StrUpper(verb);
 }
 
-// A line command mapped to a key (':' first) acts on the cursor line: the edit's selection goes.
-static void LineCommandSelectionClear(const char* value) {
+void PanelLineCommandSelectionClear(const char* value) {
     PanelStackEntry* top = PanelStackTop();
     if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
 }
@@ -795,7 +801,7 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         return 0;
     }
     if (!PanelStackTop()) return 1;
-    LineCommandSelectionClear(value);
+    PanelLineCommandSelectionClear(value);
     MappedValueRun(p, value, FROM_PFKEY);
     return 1;
 }
@@ -806,7 +812,7 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
     if (!PanelStackTop()) return;
-    LineCommandSelectionClear(value);
+    PanelLineCommandSelectionClear(value);
     char verb[16];
     MappedVerb(value, " ;", verb, sizeof verb);
     if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);
@@ -828,8 +834,11 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
             UserDialogBlockedMsg(p->s, "Not allowed to use MenuBar when user dialog is active.");
             return;
         }
-        // The drop-down menus of the bar come with the text menus.
-        PcmdNotAvailable(p->s, "The menu bar's drop-down menu");
+        // The rest of the command is the item's ID: its command runs or its pull-down drops below.
+        DLMCaretSet(p, b->row, b->col);
+        if (p->s->mainWindow) HideCaret(p->s->mainWindow);
+        MenuItemRun(p->s, b->text, upper + 10, b->row, b->col);
+        if (p->s->mainWindow) ShowCaret(p->s->mainWindow);
         return;
     }
     if (!strcmp(upper, "3270ENTER")) {

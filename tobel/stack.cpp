@@ -24,6 +24,7 @@
 #include "tobel/flistte.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/tobel.h"
 
 static PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
@@ -113,7 +114,7 @@ void PanelBack(SessionContext* s) {
             VarPut(s, "ZFLIST.SHOW", "Dir+File");
             VarPut(s, "ZFLIST.RECURS", "FALSE");
             // The primary option panel comes back as the first panel.
-            PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+            PrimeOptShow(s);
             return;
         }
         MainWndClosePost(s);
@@ -123,12 +124,16 @@ void PanelBack(SessionContext* s) {
     if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) {
         if (!t->closing) HelpMemberList(s, VarGet(s, "ZHELP.SELECTOR"));
     } else if (!strcmp(top->kind, "menu") || !strcmp(top->kind, "dialog")) {
-        // Menus and dialogs are shown again by their own command. The primary option panel is the
-        // text menus' (until they come, its entry shows the command row alone).
+        // Menus and dialogs are shown again by their own command; the primary option panel comes
+        // back with its title (and its logo rows) made afresh.
         char command[96];
         PanelBackCommand(top, t->closing, command, sizeof command);
-        if (command[0] && !(strcmp(top->kind, "menu") == 0 && !strcmp(top->name, "PRIMEOPTLEGACY")))
-            CallPcmdExecute(s, command);
+        if (command[0] && !strcmp(top->kind, "menu") && !strcmp(top->name, "PRIMEOPTLEGACY")) PrimeTitleSet(s);
+        if (command[0] && !strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR")) {
+            PrimeTitleSet(s);
+            PrimeLogoRowsSet(s);
+        }
+        if (command[0]) CallPcmdExecute(s, command);
     } else if (!strcmp(top->kind, "filelist")) {
         // The entry's own File List (SWAPFLIST may bring an older one back), made the current one.
         FListTe* ft = top->flist ? FListTeOf(top->flist) : FListTeCurrent();

@@ -8,6 +8,7 @@
 #include "core/calls.h"
 #include "core/vars.h"
 #include "edit/checkpoint.h"
+#include "tobel/primeopt_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
@@ -31,15 +32,11 @@ void TeDisplayDefaults(SessionContext* s) {
 }
 
 
-void PrimeOptShowTe(SessionContext* s) {
-    // The panel's menu and title come with the text menus; its entry stands for it.
-    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
-}
-
 void TeFirstPanelShow(SessionContext* s) {
     const int reopened = VarIsTrue(s, "ZEDIT.STICKY.EDITS") ? RestartCmd(s, 1) : 0;
     if (!reopened && VarIsTrue(s, "ZFLIST.OPTION.AUTOSTART")) {
-        PrimeOptShowTe(s);
+        PrimeTitleSet(s);
+        PrimeOptShow(s);
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
             VarPut(s, "ZFLIST.SHOW", "Dir+File");
             VarPut(s, "ZFLISTPXBPATH", s->installRoot);
@@ -47,5 +44,8 @@ void TeFirstPanelShow(SessionContext* s) {
         }
         CallPcmdExecute(s, "FILELIST NEWSTANDARD");
     }
-    if (!Te()->panelStack.head) PrimeOptShowTe(s);
+    if (!Te()->panelStack.head) {
+        PrimeTitleSet(s);
+        PrimeOptShow(s);
+    }
 }

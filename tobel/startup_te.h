@@ -14,5 +14,3 @@ void TeDisplayDefaults(SessionContext* s);
 // (of the start root under ZFLIST.OPTION.STARTROOT); the primary option panel when nothing else
 // was shown.
 void TeFirstPanelShow(SessionContext* s);
-// Shows the primary option panel (the first panel of a run).
-void PrimeOptShowTe(SessionContext* s);

@@ -11,6 +11,7 @@
 struct SessionContext;
 struct TextPanel;
 struct DialogDefTe;
+struct MenuTe;
 struct MenuBarMenu;
 
 const int TE_ACTION_NAME = 16;
@@ -47,6 +48,7 @@ struct TobelSession {
     char* typeHistory[16];
     char* favorites[32];
     DialogDefTe* dialog;      // the dialog shown, or shown last
+    MenuTe* menu;             // the text menu shown, or shown last
     char* dialogText;         // a definition text a macro handed over, read once
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];

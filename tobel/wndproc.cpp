@@ -34,9 +34,11 @@
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
 #include "tobel/keys.h"
+#include "tobel/menu_te.h"
 #include "tobel/msgte.h"
 #include "tobel/paint.h"
 #include "tobel/panel.h"
+#include "tobel/popup_te.h"
 #include "tobel/session_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -215,7 +217,7 @@ static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
             char key[2] = {AsciiLower(static_cast<char>(vk)), 0};
             const char* menu = MenuBarMenuFor(static_cast<char>(vk));
             if (!shift && Te()->menuBarStyle && menu) {
-                PcmdNotAvailable(s, "The menu bar's drop-down menu");
+                MenuBarCmd(s, menu);
                 return 1;
             }
             PanelKeyMapRun(p, map, key);
@@ -306,7 +308,7 @@ static void LeftUp(SessionContext* s, int x, int y) {
         PanelObj* choice = DLMObjAt(p, row, col);
         VarPutInt(s, "ZPOPUP.COL", choice->col + choice->displayWidth - 2);
         VarPutInt(s, "ZPOPUP.ROW", row);
-        PcmdNotAvailable(s, "The drop-down list");
+        PopupMenuShow(s, "CHOICE");
     }
 }
 
@@ -332,7 +334,7 @@ static void LeftDoubleClick(SessionContext* s, int x, int y) {
 // Whether the panel shows an edit (a "task" entry with its edit).
 static bool EntryShowsEdit(const PanelStackEntry* top) { return top && !strcmp(top->kind, "task") && top->edit; }
 
-// The pop-up menu a right click asks for at the cell (the menu itself comes with the pop-up menus).
+// The pop-up menu a right click asks for at the cell, as the command that shows it.
 const char* PopupMenuFor(SessionContext* s, int row, int col) {
     TextPanel* p = Te()->panel;
     if (!p) return nullptr;
@@ -352,6 +354,11 @@ static void RightDown(SessionContext* s, int x, int y) {
     DLMCaretSet(p, row, col);
     VarPutInt(s, "ZPOPUP.COL", col);
     VarPutInt(s, "ZPOPUP.ROW", row);
+    // On a line of the edit the edit cursor goes there first: the pop-up's line commands act on it.
+    if (!FieldAtCaret(p) && EditCaretInEdit(p)) {
+        EditCursorFromCaret(EditCurrentTe(), p);
+        EditCaretPlace(s);
+    }
     if (const char* command = PopupMenuFor(s, row, col)) CallPcmdExecute(s, command);
     SetFocus(s->mainWindow);
 }
@@ -426,8 +433,16 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         if (LOWORD(wp) == 0) {
             if (lp) PostedCommandRun(s, reinterpret_cast<const char*>(lp));
+        } else if (LOWORD(wp) >= POPUP_FIRST_ID && LOWORD(wp) <= 199) {
+            PopupMenuPick(s, LOWORD(wp));
         }
         return 0;
+    case WM_MENUCHAR: {
+        // The menu-bar pop-up's lines begin with their mnemonics.
+        const int item = reinterpret_cast<HMENU>(lp) == PopupMenuCurrent()->menu ? PopupMenuMnemonic(LOWORD(wp)) : -1;
+        if (item >= 0) return MAKELRESULT(item, MNC_EXECUTE);
+        break;
+    }
     case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
     case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
     case WM_LBUTTONDBLCLK:

@@ -17,8 +17,8 @@ te_start() {
   EDITION_PID=$!
   STARTED_PIDS+=("$EDITION_PID")
   wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-  wait_for 20 xdotool search --onlyvisible --name '^VYN$' || fail "no X window titled VYN"
-  E2E_WID=$(xdotool search --onlyvisible --name '^VYN$' | head -1)
+  wait_for 20 xdotool search --onlyvisible --name '^ ?VYN' || fail "no X window titled VYN"
+  E2E_WID=$(xdotool search --onlyvisible --name '^ ?VYN' | head -1)
   read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
 }
 te_end() {

@@ -44,7 +44,8 @@ TEST_F(CreateDialog, NeedsAnEditAndQuotesTheName) {
     FieldType(1, "C:\\out dir\\part;two.txt");
     Enter();
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
-    EXPECT_EQ(Run(), (std::vector<std::string>{"create \"C:\\out dir\\part;two.txt\""}));
+    // The primary option panel below shown again, then the quoted name created.
+    EXPECT_EQ(Run(), (std::vector<std::string>{"MENU PRIMEOPTLEGACY", "create \"C:\\out dir\\part;two.txt\""}));
 }
 
 // The browse button: "File Replace" from the edited file's folder; a cancelled chooser empties the

@@ -82,7 +82,8 @@ TEST_F(UserCmdDialogs, NewEditRunAndDelete) {
     HandlerLines().clear();
     LineCommand(RowOf("UserCmd.List", "LINES"), "s");
     Enter();
-    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"DIALOG VARS"}) << UiMessagesJoined();
+    // The primary option panel below is shown again as the list goes, then the command runs.
+    EXPECT_EQ(HandlerLines(), (std::vector<std::string>{"MENU PRIMEOPTLEGACY", "DIALOG VARS"})) << UiMessagesJoined();
     ASSERT_EQ(Top(), "dialog:VARS");
     EXPECT_STREQ(reinterpret_cast<PanelStackEntry*>(PanelStackTop()->link.next)->kind, "menu")
         << "the list went before the command ran";
@@ -231,7 +232,8 @@ TEST_F(WindowDialogs, SavedPositionsRestoredAndDeleted) {
         CommandsRecorded recorded;
         LineCommand(2, "s");
         Enter();
-        EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{"WINDOW NAME WORK"});
+        // The position restored, then the primary option panel below shown again.
+        EXPECT_EQ(CommandsRecorded::Lines(), (std::vector<std::string>{"WINDOW NAME WORK", "MENU PRIMEOPTLEGACY"}));
     }
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
 

@@ -97,8 +97,10 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"PANELID", "Panel ID is now OFF", nullptr, nullptr},
         {"POSSIZESHOW", "DESKTOP_X_EXTENT", nullptr, nullptr},
         {"OPTIONSRESTORE general", "Options already at default settings:\nGeneral", nullptr, nullptr},
-        {"FLISTCOMBOMODE", "FLISTCOMBOMODE", nullptr, nullptr},
+        {"MAINMENU", "Pop-up menu  MAINMENU  has no entries.", nullptr, nullptr},
     };
+    // The primary option panel is shown again by its MENU command, here only recorded.
+    CommandsRecorded commands;
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     for (const Case& c : cases) {
         Ui().messages.clear();
@@ -217,16 +219,21 @@ TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
     Run("MENUSTYLE MENUBAR");
     EXPECT_EQ(LastMessage(), "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
     TaskFreeTopTe(s);
+    CommandsRecorded commands;
     Run("MENUSTYLE MENUBAR");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
     EXPECT_EQ(Te()->menuBarStyle, 1);
     EXPECT_EQ(p->chromeLayout, 2);
-    EXPECT_EQ(Te()->panelStack.count, 1u);
+    EXPECT_EQ(commands.Last(), "dialog PrimeOptMenubar");  // the style's primary option panel
+    EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
+    EXPECT_EQ(Te()->panelStack.count, 0u);                   // in place of the one before
     EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.display.txt").c_str()),
               INVALID_FILE_ATTRIBUTES);
+    PanelStackPush(s, "dialog", "PRIMEOPTMENUBAR");
     Run("MENUSTYLE menubar");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
     EXPECT_EQ(p->chromeLayout, 1);
+    EXPECT_EQ(commands.Last(), "menu PrimeOptLegacy");
 }
 
 }  // namespace

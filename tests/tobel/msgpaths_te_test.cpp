@@ -151,9 +151,11 @@ TEST_F(MsgPathsDialogs, PathsStoresEachListThatExists) {
     Type(3, Path("nowhere"));
     Enter();
     EXPECT_EQ(LastSaid(), "DLGPATHS5: '" + Path("nowhere") + "' is not a valid path.");
+    // The primary option panel below comes back from the new menu path.
+    FileWrite(Path("d2") + "\\vynmenu.primeoptlegacy.txt", "TITLE=DynamicMenu001\n1,Edit,Edit a file,EDIT\n");
     Type(3, Path("d2"));
     Enter();
-    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY") << LastSaid();
     EXPECT_EQ(std::string(VarGet(s, "ZPATH.MENUS")), Path("d2"));
     const std::string misc = FileRead(Path("vynoptions.misc.txt"));
     EXPECT_NE(misc.find("PATHMACROS " + Path("d2")), std::string::npos) << misc;

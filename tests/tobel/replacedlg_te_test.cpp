@@ -139,14 +139,15 @@ TEST_F(ListDialogsTe, CommandHistoryRetrieveExecuteRemove) {
     Enter();
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(CommandField(), "FIND abc");
-    EXPECT_EQ(HandlerLines(), std::vector<std::string>{}) << "retrieved, not run";
+    // Retrieved, not run: only the panel below is shown again.
+    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"MENU PRIMEOPTLEGACY"}) << "retrieved, not run";
     PcmdFieldSet(p, "");
     Run("DIALOG RPCMD");
     HandlerLines().clear();
     LineCommand(1, "e");
     Enter();
     EXPECT_STREQ(s->commandHistory[0], "CHANGE a b") << "entered again: the newest";
-    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"CHANGE a b"});
+    EXPECT_EQ(HandlerLines(), (std::vector<std::string>{"MENU PRIMEOPTLEGACY", "CHANGE a b"}));
 }
 
 }  // namespace

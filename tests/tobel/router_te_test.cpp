@@ -150,9 +150,13 @@ TEST_F(RouterLine, MacrosLineCommandsAndJumps) {
         {"two segments, the empty one dropped", "task", true, ":D;;mac1", {"L D", "M mac1"}, ""},
         {"no edit on the task panel", "task", false, ":D", {}, "Not in EDIT, command ignored."},
         {"':' on a File List is no line command", "filelist", false, ":x", {"M :x"}, ""},
-        {"a jump is refused by its stand-in and the panel shown again", "menu", false, "=3.4 ABC", {},
-         "Jump to '=3.4' is not available yet."},
+        {"a refused jump shows the panel again", "menu", false, "=3.4 ABC", {},
+         "Jumps not allowed with menu style 'MenuBar'"},
     };
+    // The menu shown again after the refused jump.
+    VarPut(s, "ZMENUSTYLE", "MenuBar");
+    VarPut(s, "ZPATH.MENUS", t.dir.c_str());
+    FileWrite(t.Path("vynmenu.x.txt"), "TITLE=X\n1,Option,Annotation,NOP\n");
     for (const Case& c : cases) {
         g_steps.clear();
         Ui().messages.clear();

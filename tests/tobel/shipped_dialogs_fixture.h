@@ -57,6 +57,8 @@ protected:
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
         VarPut(s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+        // The primary option panel under the dialogs is the shipped menu, shown again on going back.
+        VarPut(s, "ZPATH.MENUS", TobelInstallDir("Menus", "vynmenu.primeoptlegacy.txt").c_str());
         VarPut(s, "ZMSGROW", "2 Bottom of window");
         p = Panel(30, 80);
         DLMChromeRedraw(p);

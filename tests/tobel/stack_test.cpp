@@ -9,14 +9,7 @@ namespace {
 
 using PanelStack = TobelTest;
 
-std::string Stack() {
-    std::string out;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        out += std::string(e->kind) + ":" + e->name + " ";
-    }
-    return out;
-}
+std::string Stack() { return PanelStackText(); }
 
 TEST_F(PanelStack, PushKeepsKindAndUpperCasedName) {
     PanelStackPush(s, "menu", "primeoptlegacy");
@@ -76,11 +69,12 @@ TEST_F(PanelStack, BackFromTheLastPanelEndsTheRun) {
 }
 
 TEST_F(PanelStack, KeepAliveShowsThePrimaryOptionPanelOnce) {
+    CommandsRecorded commands;
     Te()->commandLine = 1;
     Te()->keepAlive = 1;
     PanelStackPush(s, "filelist", "flist");
     PanelBack(s);
-    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    EXPECT_EQ(CommandsRecorded::Lines(), std::vector<std::string>{"menu PrimeOptLegacy"});
     EXPECT_EQ(Ui().closeRequests, 0);
     EXPECT_EQ(Te()->keepAlive, 0);
     PanelBack(s);

@@ -1,7 +1,10 @@
 // TobelEdition's start-up and shut-down steps: the first panel a run shows without a command line,
 // and what the saves at exit leave out when the run did not read its histories.
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "tobel/stack.h"
@@ -16,27 +19,37 @@ using StartupTe = TobelTest;
 // is asked for over it, of the start root with STARTROOT.
 TEST_F(StartupTe, FirstPanelByTheFileListOptions) {
     StrCopyField(s->installRoot, "D:\\");
+    VarPut(s, "ZMENUSTYLE", "Legacy");
     struct Case {
         const char* autostart;
         const char* startroot;
-        const char* command;  // run, "" for none
-        const char* path;     // ZFLISTPXBPATH afterwards
+        std::vector<std::string> commands;  // run, in order
+        const char* path;                   // ZFLISTPXBPATH afterwards
     } cases[] = {
-        {"FALSE", "TRUE", "", ""},
-        {"TRUE", "FALSE", "FILELIST NEWSTANDARD", ""},
-        {"TRUE", "TRUE", "FILELIST NEWSTANDARD", "D:\\"},
+        {"FALSE", "TRUE", {"menu PrimeOptLegacy"}, ""},
+        {"TRUE", "FALSE", {"menu PrimeOptLegacy", "FILELIST NEWSTANDARD"}, ""},
+        {"TRUE", "TRUE", {"menu PrimeOptLegacy", "FILELIST NEWSTANDARD"}, "D:\\"},
     };
     for (const Case& c : cases) {
         PanelStackClear();
         VarPut(s, "ZFLISTPXBPATH", "");
+        VarPut(s, "ZPRIMETITLE", "");
         VarPut(s, "ZFLIST.OPTION.AUTOSTART", c.autostart);
         VarPut(s, "ZFLIST.OPTION.STARTROOT", c.startroot);
-        CommandsRecorded commands;
+        // Lines recorded; the primary option panel's menu stands on the stack as the menu would.
+        static std::vector<std::string> lines;
+        lines.clear();
+        g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+            lines.push_back(line);
+            if (!strcmp(line, "menu PrimeOptLegacy")) PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+            return 0;
+        };
         TeFirstPanelShow(s);
-        EXPECT_EQ(commands.Last(), c.command) << c.autostart << c.startroot;
-        EXPECT_STREQ(VarGet(s, "ZFLISTPXBPATH"), c.path);
+        EXPECT_EQ(lines, c.commands) << c.autostart << c.startroot;
         ASSERT_NE(PanelStackTop(), nullptr);
         EXPECT_STREQ(PanelStackTop()->name, "PRIMEOPTLEGACY");
+        EXPECT_STREQ(VarGet(s, "ZFLISTPXBPATH"), c.path);
+        EXPECT_NE(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
         if (*c.path) EXPECT_STREQ(VarGet(s, "ZFLISTPXBEXT"), "*.*");
     }
 }

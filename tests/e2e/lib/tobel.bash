@@ -4,14 +4,15 @@ TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
 tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
 
 # te_start [ARG...]: starts TobelEdition (VYNTEZELLRW set by the caller) with the arguments and
-# waits for its window, titled as the pattern TE_TITLE says ('^VYN' when unset); sets EDITION_PID,
-# E2E_WID, the client origin and size (ox oy cwid chgt) and the grid (cw ch gap lh).
+# waits for its window, titled as the pattern TE_TITLE says ('^ ?VYN' when unset: the title a panel
+# gives begins with a blank); sets EDITION_PID, E2E_WID, the client origin and size (ox oy cwid
+# chgt) and the grid (cw ch gap lh).
 te_start() {
   [[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
   wine "$TE_BIN/TobelEdition.exe" "$@" >"$E2E_TMP/program.log" 2>&1 &
   EDITION_PID=$!
   STARTED_PIDS+=("$EDITION_PID")
-  local title=${TE_TITLE:-^VYN}
+  local title=${TE_TITLE:-^ ?VYN}
   wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
   wait_for 30 xdotool search --onlyvisible --name "$title" || fail "no X window titled $title"
   E2E_WID=$(xdotool search --onlyvisible --name "$title" | head -1)

@@ -1,5 +1,5 @@
-// What TobelEdition's end-to-end tests read from its running window: the caret's place and the
-// client area's corner on the screen (the panel has no controls to ask).
+// What TobelEdition's end-to-end tests read from its running window: the caret's place, the
+// client area's corner on the screen (the panel has no controls to ask) and the pop-up menu shown.
 #include <windows.h>
 
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: tobeldrive caret|origin\n");
+        fprintf(stderr, "usage: tobeldrive caret|origin|menu\n");
         return 2;
     }
     HWND w = FindWindowA("VYN", nullptr);
@@ -26,6 +26,15 @@ int main(int argc, char** argv) {
         RECT c;
         GetClientRect(w, &c);
         printf("%ld %ld %ld %ld\n", p.x, p.y, c.right, c.bottom);
+        return 0;
+    }
+    if (!strcmp(argv[1], "menu")) {
+        // The pop-up menu shown (the system's menu window class), "x y width height" on the screen;
+        // exit code 1 when none is shown.
+        HWND m = FindWindowA("#32768", nullptr);
+        RECT r;
+        if (!m || !IsWindowVisible(m) || !GetWindowRect(m, &r)) return 1;
+        printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
         return 0;
     }
     return 2;

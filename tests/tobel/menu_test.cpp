@@ -1,0 +1,522 @@
+// Text menus: menu files and their records (good and malformed), the layout on the edit band, ENTER
+// on a menu; the menu-bar menus: the search of an item by ID through sub-menus (a cycle among
+// them), its pop-up lines and running it, MENUBAR; the primary option panel, its title and the
+// menu style; and the menu files and menu-bar definitions shipped.
+#include <windows.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "core/optgroups.h"
+#include "tobel/chrome.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/jump_te.h"
+#include "tobel/keys.h"
+#include "tobel/menu_te.h"
+#include "tobel/optgroups_te.h"
+#include "tobel/popup_te.h"
+#include "tobel/primeopt_te.h"
+#include "tobel/stack.h"
+#include "router_recorded.h"
+#include "tobel_fixture.h"
+
+namespace {
+
+class TextMenus : public TobelTest {
+protected:
+    std::string menus;
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        menus = t.dir + "\\menus";
+        CreateDirectoryA(menus.c_str(), nullptr);
+        VarPut(s, "ZPATH.MENUS", menus.c_str());
+        VarPut(s, "ZPCMDLBLCOMMAND", "COMMAND ===>");
+        VarPut(s, "ZPCMDLBLOPTION", "OPTION  ===>");
+        VarPut(s, "ZMSGROW", "2 Bottom of window");
+        VarPut(s, "ZMENUSTYLE", "Legacy");
+        PcmdLabelSetFor(s, 'C');
+        p = Panel(30, 80);
+        DLMChromeRedraw(p);
+        RouterRecord();
+    }
+    void Menu(const std::string& name, const std::string& text) { FileWrite(menus + "\\vynmenu." + name + ".txt", text); }
+    // "text@row:col" of the objects of one name, in row order.
+    std::string Objects(const char* name) {
+        std::string out;
+        for (int r = 1; r <= p->rowCount; r++)
+            for (DListNode* n = p->rows[r].head; n; n = n->next) {
+                PanelObj* o = reinterpret_cast<PanelObj*>(n);
+                if (strcmp(o->name, name) != 0) continue;
+                std::string text(o->text, o->contentWidth);
+                out += text + "@" + std::to_string(o->row) + ":" + std::to_string(o->col) + " ";
+            }
+        return out;
+    }
+    std::string Stack() { return PanelStackText(); }
+    void Type(const char* text) {
+        PcmdFieldSet(p, text);
+        MenuEnter(s);
+    }
+    // A general command carried out at once (whatever the stub does with the lines it runs).
+    void GeneralCmdRun(const std::string& line) {
+        std::string word = line.substr(0, line.find(' '));
+        std::string operand = line.size() > word.size() ? line.substr(line.find_first_not_of(' ', word.size())) : "";
+        for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
+            if (word == r->word) return GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
+        ADD_FAILURE() << word << " is not in the general table";
+    }
+};
+
+// Menu files as read: the menu's kind, its items' fields and the first message of a fault.
+TEST_F(TextMenus, FilesAndTheirRecords) {
+    std::string many = "TITLE=Many\n";
+    for (int i = 1; i <= 40; i++) many += "Item" + std::to_string(i) + ",Annotation,CMD" + std::to_string(i) + "\n";
+    struct Case {
+        const char* what;
+        std::string text;  // "-" for no file
+        int result;
+        int count;
+        const char* message;  // part of the message ("" none)
+        const char* items;    // option|verb|annotation|command; ... of the items read
+        const char* title;
+    } cases[] = {
+        {"missing", "-", -1, 0, "MENU50: Unable to open menu definition file  vynmenu.m.txt", "", ""},
+        {"empty", "", 0, 0, "MENU55: Menu M, menu definition file  vynmenu.m.txt  is empty.", "", ""},
+        {"no title", "1,A,B,C\n", -1, 0, "MENU5: Menu M, first record must be 'Title=...title...'", "", ""},
+        {"letter menu", "title=Main Menu\r\n1,Edit,Edit a file,EDIT\r\n\r\n   e,Exit,NULL,EXIT\r\n", 0, 2, "",
+         "1|Edit|Edit a file|EDIT;E|Exit||EXIT;", "Main"},
+        {"quoted", "TITLE=\"Main Menu\"\nA,\"Ver,b\",\"Ann, with comma\",\"FIND 'a,b'\"\n", 0, 1, "",
+         "A|Ver,b|Ann, with comma|FIND 'a,b';", "Main Menu"},
+        {"word menu", "TITLE=W\nBrowse,Browse a file,BROWSE\ne,Edit a file,EDIT\n", 0, 2, "",
+         "Browse||Browse a file|BROWSE;e||Edit a file|EDIT;", "W"},
+        {"letter record short", "TITLE=L\n1,Edit a file,EDIT\n", -1, 0,
+         "MENU35: Menu M, record 1, annotation too long or missing comma.", "", "L"},
+        {"empty annotation", "TITLE=L\n1,V,A,C\n2,V,,C\n", -1, 1, "MENU30: Menu M, record 2, annotation required.",
+         "1|V|A|C;", "L"},
+        {"no annotation", "TITLE=L\n1,V\n", -1, 0, "MENU30: Menu M, record 1, annotation required.", "", "L"},
+        {"long annotation", "TITLE=L\n1,V," + std::string(128, 'a') + ",C\n", -1, 0,
+         "MENU35: Menu M, record 1, annotation too long or missing comma.", "", "L"},
+        {"no command", "TITLE=L\n1,V,A,   \n", -1, 0, "MENU45: Menu M, record 1, primary command required.", "", "L"},
+        {"long command", "TITLE=L\n1,V,A," + std::string(128, 'c') + "\n", -1, 0,
+         "MENU40: Menu M, record 1, primary command too long or missing comma.", "", "L"},
+        {"long option", "TITLE=L\n" + std::string(32, 'o') + ",A,C\n", -1, 0,
+         "MENU15: Menu M, record 1, option or verb longer than 31 characters.", "", "L"},
+        {"no option", "TITLE=L\n,V,A,C\n", -1, 0, "MENU10: Menu M, record 1, option required.", "", "L"},
+        {"past 32 records", many, 0, 32, "MENU20: Menu M holds more than 32 records; only the first 32 are shown.", nullptr,
+         "Many"},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA((menus + "\\vynmenu.m.txt").c_str());
+        if (c.text != "-") Menu("m", c.text);
+        Ui().messages.clear();
+        MenuTe m = {};
+        StrCopyField(m.name, "M");
+        EXPECT_EQ(MenuReadTe(s, &m), c.result) << c.what;
+        EXPECT_EQ(m.count, c.count) << c.what;
+        const std::string said = UiMessagesJoined();
+        if (*c.message) EXPECT_EQ(said.rfind(c.message, 0), 0u) << c.what << ": " << said;
+        else EXPECT_EQ(said, "") << c.what;
+        if (c.items) {
+            std::string items;
+            for (int i = 0; i < m.count; i++)
+                items += std::string(m.items[i].option) + "|" + m.items[i].verb + "|" + m.items[i].annotation + "|" +
+                         m.items[i].command + ";";
+            EXPECT_EQ(items, c.items) << c.what;
+        }
+        EXPECT_STREQ(m.title, c.title) << c.what;
+    }
+    // The 32 read are the first ones; a title from a variable, "?" when it is empty.
+    Menu("m", "TITLE=&ZMYTITLE,rest\n");
+    MenuTe m = {};
+    StrCopyField(m.name, "M");
+    EXPECT_EQ(MenuReadTe(s, &m), 0);
+    EXPECT_STREQ(m.title, "?");
+    VarPut(s, "ZMYTITLE", "From a variable");
+    EXPECT_EQ(MenuReadTe(s, &m), 0);
+    EXPECT_STREQ(m.title, "From a variable");
+    Menu("m", many);
+    MenuReadTe(s, &m);
+    EXPECT_STREQ(m.items[31].command, "CMD32");
+    // A name that could lead outside the menu folders opens nothing.
+    StrCopyField(m.name, "..\\M");
+    Menu("m", "TITLE=x\n");
+    EXPECT_EQ(MenuReadTe(s, &m), -1);
+}
+
+// A letter menu: option buttons in column 2, verbs aligned, annotations after them; the panel is
+// pushed once, the command label is the option label and the title the menu's.
+TEST_F(TextMenus, LetterMenuLayout) {
+    Menu("main", "TITLE=\"Main Menu\"\n1,Edit,Edit a file,EDIT\n2,Browse,NULL,BROWSE\nx,Exit,Leave,EXIT\n");
+    ASSERT_EQ(MenuShowTe(s, "main"), 0);
+    EXPECT_EQ(Objects("MENUOPTION"), " 1 @3:2  2 @4:2  X @5:2 ");
+    EXPECT_EQ(Objects("MENUVERB"), "Edit  @3:6 Browse@4:6 Exit  @5:6 ");
+    EXPECT_EQ(Objects("MENUANNOTATION"), "Edit a file@3:14 Leave@5:14 ");
+    EXPECT_STREQ(DLMObjFind(p, "MENUOPTION")->extra, "1");
+    EXPECT_EQ(Stack(), "menu:MAIN ");
+    EXPECT_STREQ(VarGet(s, "ZPCMDLBLCURRENT"), "OPTION  ===>");
+    EXPECT_NE(Ui().title.find("Main Menu"), std::string::npos) << Ui().title;
+    EXPECT_EQ(p->caretRow, 1);
+    // Shown again (going back onto it, or ENTER alone): no second entry.
+    ASSERT_EQ(MenuShowTe(s, "MAIN"), 0);
+    EXPECT_EQ(Stack(), "menu:MAIN ");
+    // The message row under the command row: the menu starts on the first edit row.
+    VarPut(s, "ZMSGROW", "1 Below Primary Command");
+    DLMChromeRedraw(p);
+    ASSERT_EQ(MenuShowTe(s, "main"), 0);
+    EXPECT_EQ(Objects("MENUOPTION"), " 1 @3:2  2 @4:2  X @5:2 ");
+}
+
+// Menus that do not fit: a letter menu shows one column and the depth hint; a word menu goes on in
+// further columns. The window titles of the primary option panel.
+TEST_F(TextMenus, LongMenusAndTitles) {
+    std::string letters = "TITLE=DynamicMenu001\n", words = "TITLE=DynamicMenu002\n";
+    for (int i = 0; i < 30; i++) {
+        letters += std::string(1, static_cast<char>('A' + i % 26)) + ",Verb,Annotation,CMD\n";
+        words += "Word" + std::to_string(i + 1) + ",Annotation,CMD\n";
+    }
+    Menu("letters", letters);
+    Menu("words", words);
+    DLMPanelFree(p);
+    p = Panel(24, 80);
+    DLMChromeRedraw(p);  // edit band rows 2..23
+    VarPut(s, "ZPRIMETITLE", "The primary title");
+    ASSERT_EQ(MenuShowTe(s, "letters"), 0);
+    const std::string hint = "*** Increase VYN window depth to see full menu ***@23:2 ";  // 50 cells
+    EXPECT_EQ(Objects("MENUANNOTATION").substr(Objects("MENUANNOTATION").size() - hint.size()), hint);
+    EXPECT_EQ(DLMObjAt(p, 22, 2)->text, std::string(" T "));  // rows 3..22 hold 20 options
+    EXPECT_EQ(DLMObjAt(p, 23, 2), nullptr);  // the hint in place of the 21st option
+    EXPECT_NE(Ui().title.find("The primary title"), std::string::npos) << Ui().title;
+    ASSERT_EQ(MenuShowTe(s, "words"), 0);
+    EXPECT_EQ(DLMObjFind(p, "MENUANNOTATION"), nullptr);
+    EXPECT_STREQ(VarGet(s, "ZPCMDLBLCURRENT"), "COMMAND ===>");
+    PanelObj* first = DLMObjAt(p, 3, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->text), " Word1  ");
+    EXPECT_EQ(std::string(DLMObjAt(p, 23, 2)->text), " Word21 ");  // 21 rows from row 3
+    EXPECT_EQ(std::string(DLMObjAt(p, 3, 11)->text), " Word22 ");  // next column one below the band's top
+    EXPECT_EQ(std::string(DLMObjAt(p, 11, 11)->text), " Word30 ");
+    EXPECT_EQ(DLMObjAt(p, 12, 11), nullptr);
+    char banner[128];
+    ProductBanner(s, banner, sizeof banner);
+    EXPECT_NE(Ui().title.find(banner), std::string::npos) << Ui().title;
+}
+
+// A fault shows the panel before it again; a menu that fails while it is shown again does not
+// come back over and over (its entry goes, the one below it shows).
+TEST_F(TextMenus, FaultsShowThePanelBefore) {
+    Menu("good", "TITLE=Good\n1,V,A,CMD\n");
+    ASSERT_EQ(MenuShowTe(s, "good"), 0);
+    EXPECT_EQ(MenuShowTe(s, "bad"), -1);
+    EXPECT_NE(UiMessagesJoined().find("MENU50"), std::string::npos);
+    EXPECT_EQ(Stack(), "menu:GOOD ");
+    EXPECT_EQ(RoutedLines(), std::vector<std::string>{"MENU GOOD"});
+    EXPECT_EQ(MenuShowTe(s, std::string(31, 'n').c_str()), -1);
+    EXPECT_NE(UiMessagesJoined().find("MENU25: Menu name longer than 30 characters"), std::string::npos);
+    // The good menu's file goes bad under a dialog shown over it; going back shows the panel below.
+    PanelStackPush(s, "dialog", "x");
+    Menu("good", "1,V,A,CMD\n");
+    Ui().messages.clear();
+    PanelStackPush(s, "task", "a.txt");
+    PanelStackPush(s, "menu", "good");
+    PanelStackPush(s, "dialog", "over");
+    PanelBack(s);
+    EXPECT_EQ(Stack(), "task:A.TXT dialog:X menu:GOOD ");
+    EXPECT_NE(UiMessagesJoined().find("MENU5: Menu GOOD, first record"), std::string::npos) << UiMessagesJoined();
+    EXPECT_EQ(Ui().closeRequests, 0);
+}
+
+// ENTER on a menu: an option (any case) runs its command, N.N jumps, other text runs as typed, a
+// leading & keeps the field, an empty field shows the menu again.
+TEST_F(TextMenus, EnterRunsTheOptionTyped) {
+    Menu("main", "TITLE=Main\n1,One,A,SETNAME ONE\nE,Edit,A,VARSET ZPICKED edit\n");
+    Menu("words", "TITLE=W\nBrowse,A,VARSET ZPICKED browse\n");
+    ASSERT_EQ(MenuShowTe(s, "main"), 0);
+    struct Case {
+        const char* typed;
+        const char* ran;      // the line run
+        const char* field;    // the command field afterwards
+    } cases[] = {
+        {"e", "VARSET ZPICKED edit", ""},
+        {"  1  ", "SETNAME ONE", ""},
+        {"3.4", "=3.4", ""},
+        {"setname typed", "setname typed", ""},
+        {"&e", "VARSET ZPICKED edit", "&e"},
+        {"", "menu MAIN", ""},  // its entry dropped: the menu shows itself again
+    };
+    for (const Case& c : cases) {
+        RouterRecord(false);
+        Type(c.typed);
+        ASSERT_FALSE(RoutedLines().empty()) << c.typed;
+        EXPECT_EQ(RoutedLines().back(), c.ran) << c.typed;
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, field);
+        EXPECT_STREQ(field, c.field) << c.typed;
+    }
+    // Routed: the option's command runs, an empty field shows the menu again in its place.
+    RouterRecord();
+    ASSERT_EQ(MenuShowTe(s, "main"), 0);
+    Type("E");
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "edit");
+    Type("");
+    EXPECT_EQ(Stack(), "menu:MAIN ");
+    // A word menu compares options without regard to case; a button click enters its option.
+    ASSERT_EQ(MenuShowTe(s, "words"), 0);
+    Type("BROWSE");
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "browse");
+    VarPut(s, "ZPICKED", "");
+    PanelObj* b = DLMObjFind(p, "MENUOPTION");
+    PanelButtonPress(p, b->row, b->col);
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "browse");
+    // MENU END goes back from the menu.
+    GeneralCmdRun("MENU end");
+    EXPECT_EQ(Stack(), "menu:MAIN ");
+}
+
+// ---- Menu-bar menus ----
+
+class MenuBarMenus : public TextMenus {
+protected:
+    void Bar(const std::string& text) {
+        FileWrite(t.dir + "\\vynoptions.menubar.txt", text);
+        MenuBarOptRead(s);
+    }
+};
+
+// An item is found by its ID in every menu and in the menus its items open; a chain of sub-menus
+// that leads back to itself is searched once and the search ends.
+TEST_F(MenuBarMenus, FindByIdThroughSubMenusAndCycles) {
+    Bar("MENU NAME=Bar MENUITEM LEGEND=File SUBMENU=A\n"
+        "MENU NAME=A MENUITEM LEGEND=ToB SUBMENU=B MENUITEM LEGEND=Gone SUBMENU=Nowhere\n"
+        "MENU NAME=B MENUITEM LEGEND=BackToA SUBMENU=A MENUITEM LEGEND=Self SUBMENU=B MENUITEM LEGEND=Deep PCMD=DEEP\n");
+    MenuBarMenu* bar = Te()->menuBar;
+    MenuBarItem* deep = MenuItemFindInMenu(s, bar, 6);
+    ASSERT_NE(deep, nullptr);
+    EXPECT_STREQ(deep->legend, "Deep");
+    EXPECT_EQ(MenuItemFindInMenu(s, bar, 99), nullptr);  // through A, B and back: ends
+    EXPECT_EQ(MenuItemFindById(s, "6"), deep);
+    Ui().messages.clear();
+    EXPECT_EQ(MenuItemFindById(s, "99"), nullptr);
+    EXPECT_EQ(UiMessagesJoined(), "Internal error, MENUITEM ID=99, not found.");
+    Ui().messages.clear();
+    EXPECT_EQ(MenuItemFindById(s, "x"), nullptr);
+    EXPECT_EQ(UiMessagesJoined(), "Internal error, MENUITEM ID=x, not found.");
+}
+
+// Pop-up lines: mnemonic, padding by mnemonic, legend and " >" for a sub-menu; each line's ZMB
+// variable leads back to its item.
+TEST_F(MenuBarMenus, PopupLinesLeadBackToTheirItems) {
+    std::string text = "MENU NAME=Bar\nMENU NAME=P\n";
+    for (int i = 1; i <= 26; i++)
+        text += "MENUITEM LEGEND=\"Item " + std::to_string(i) + "\" " + (i == 2 ? "SUBMENU=Q" : "PCMD=X") + "\n";
+    Bar(text);
+    MenuBarMenu* pull = Te()->menus->next;
+    char lines[MENU_ITEMS_MAX][48];
+    ASSERT_EQ(MenuPopupLines(s, pull, lines, MENU_ITEMS_MAX), 26);
+    EXPECT_STREQ(lines[0], "1   Item 1");
+    EXPECT_STREQ(lines[1], "2   Item 2 >");
+    EXPECT_STREQ(lines[18], "J    Item 19");
+    EXPECT_STREQ(lines[21], "M  Item 22");
+    EXPECT_STREQ(VarGet(s, "ZMB.2ITEM2"), "2");
+    EXPECT_STREQ(VarGet(s, "ZMB.MITEM22"), "22");
+    // Shown as a pop-up: the lines past its 24 are left out, and it says so.
+    Ui().messages.clear();
+    MenuPopupShow(s, pull, 1, 2);
+    EXPECT_EQ(PopupMenuCurrent()->count, 24);
+    EXPECT_STREQ(PopupMenuCurrent()->items[23], "O   Item 24");
+    EXPECT_EQ(UiMessagesJoined(), "MENU60: Menu-bar menu P holds 26 items; only the first 24 are shown.");
+}
+
+// Running a chosen item: its command, or refusals; the bar's own buttons and MENUBAR.
+TEST_F(MenuBarMenus, ItemsRunAndTheBarIsPressed) {
+    Bar("MENU NAME=Bar MENUITEM LEGEND=Save PCMD=\"VARSET ZPICKED saved\" MENUITEM LEGEND=Edit SUBMENU=E "
+        "MENUITEM LEGEND=Search SUBMENU=E MENUITEM LEGEND=Empty MENUEND\nMENU NAME=E MENUITEM LEGEND=Find PCMD=FIND\n");
+    struct Case {
+        const char* id;
+        const char* message;
+    } cases[] = {
+        {"1", ""},
+        {"2", "'Edit'  menu only available in Edit."},
+        {"4", "Menu item has no primary command or sub-menu:  Empty"},
+        {"9", "Internal error, MENUITEM ID=9, not found. | Menu item not found:  Empty"},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        MenuItemRun(s, " Empty ", c.id, 1, 2);
+        EXPECT_EQ(UiMessagesJoined(), c.message) << c.id;
+    }
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "saved");
+    // Over an edit the sub-menu pops up under the cell: the pop-up's lines lead back to the items.
+    PanelStackPush(s, "task", "a.txt");
+    Ui().messages.clear();
+    MenuItemRun(s, "Edit", "2", 1, 9);
+    EXPECT_STREQ(VarGet(s, "ZPOPUP.COL"), "9");
+    EXPECT_STREQ(VarGet(s, "ZMB.1FIND"), "5");
+    TaskFreeTopTe(s);
+    // MENUBAR presses the first bar button whose legend begins with the letter given.
+    VarPut(s, "ZPICKED", "");
+    PanelStackPush(s, "menu", "main");
+    GeneralCmdRun("MENUBAR s");
+    EXPECT_NE(UiMessagesJoined().find("menu style 'MenuBar' only"), std::string::npos);  // no bar shown
+    Te()->menuBarStyle = 1;
+    DLMChromeRedraw(p);
+    EXPECT_EQ(DLMObjFind(p, "MENUBTN")->col, 2);
+    EXPECT_STREQ(DLMObjFind(p, "MENUBTN")->extra, "MENUBARBTN1");
+    GeneralCmdRun("MENUBAR s");
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "saved");
+    Ui().messages.clear();
+    GeneralCmdRun("MENUBAR");
+    EXPECT_EQ(UiMessagesJoined(), "MENUBAR requires one parameter:\n\nP1 = menu-name");
+    Ui().messages.clear();
+    GeneralCmdRun("MENUBAR xyz");
+    EXPECT_EQ(UiMessagesJoined(), "MenuBar menu not found:  xyz");
+    // A user dialog blocks the bar.
+    Te()->userDialog = 1;
+    Ui().messages.clear();
+    VarPut(s, "ZPICKED", "");
+    GeneralCmdRun("MENUBAR s");
+    EXPECT_NE(UiMessagesJoined().find("Not allowed to use MenuBar when user dialog is active."), std::string::npos);
+    EXPECT_STREQ(VarGet(s, "ZPICKED"), "");
+}
+
+// ---- The primary option panel and the menu style ----
+
+TEST_F(TextMenus, PrimeTitleNamesStyleAndActionKeys) {
+    char banner[128];
+    ProductBanner(s, banner, sizeof banner);
+    VarPut(s, "ZACTIONKEY.Enter", "CarriageReturn");
+    VarPut(s, "ZACTIONKEY.RightCTRL", "3270Enter");
+    VarPut(s, "ZACTIONKEY.CTRLEnter", "Tab");
+    VarPut(s, "ZACTIONKEY.NumKeypadPlus", "3270Enter");
+    PrimeTitleSet(s);
+    EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")),
+              std::string(banner) + "  Primary Option Panel   [Enter]=CarriageReturn   [RightCTRL]=3270Enter" +
+                  "   [NumKeypadPlus]=3270Enter");
+    VarPut(s, "ZMENUSTYLE", "MenuBar");
+    VarPut(s, "ZACTIONKEY.Enter", "carriagereturn");
+    PrimeTitleSet(s);
+    EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")),
+              std::string(banner) + "   [RightCTRL]=3270Enter   [NumKeypadPlus]=3270Enter");
+}
+
+// The panel of each style; an unknown style is set to Legacy.
+TEST_F(TextMenus, PrimaryOptionPanelOfTheMenuStyle) {
+    struct Case {
+        const char* style;
+        const char* ran;
+        const char* after;
+        const char* message;
+    } cases[] = {
+        {"Legacy", "menu PrimeOptLegacy", "Legacy", ""},
+        {"MenuBar", "dialog PrimeOptMenubar", "MenuBar", ""},
+        {"", "menu PrimeOptLegacy", "Legacy",
+         "Setting default menu style  Legacy\n\nSee OPTIONS, item DISPLAY, item PRESENTATION for other choices."},
+        {"menubar", "menu PrimeOptLegacy", "Legacy", "Setting default menu style  Legacy"},
+    };
+    for (const Case& c : cases) {
+        RouterRecord(false);
+        Ui().messages.clear();
+        VarPut(s, "ZMENUSTYLE", c.style);
+        EXPECT_EQ(PrimeOptShow(s), 0);
+        EXPECT_EQ(RoutedLines(), std::vector<std::string>{c.ran}) << c.style;
+        EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), c.after) << c.style;
+        EXPECT_EQ(UiMessagesJoined().rfind(c.message, 0), 0u) << c.style << ": " << UiMessagesJoined();
+    }
+    EXPECT_STREQ(VarGet(s, "ZLOGOROW01"), "4");
+    EXPECT_STREQ(VarGet(s, "ZLOGOROW17"), "20");
+}
+
+// Going back onto the primary option panel makes its title afresh; a run kept alive shows it when
+// its last panel goes.
+TEST_F(TextMenus, BackOntoThePrimaryOptionPanel) {
+    Menu("primeoptlegacy", "TITLE=DynamicMenu001\n1,V,A,C\n");
+    PrimeTitleSet(s);
+    ASSERT_EQ(PrimeOptShow(s), 0);
+    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    VarPut(s, "ZACTIONKEY.Enter", "3270Enter");
+    PanelStackPush(s, "dialog", "dummy");
+    PanelBack(s);
+    EXPECT_NE(Ui().title.find("[Enter]=3270Enter"), std::string::npos) << Ui().title;
+    Te()->commandLine = 1;
+    Te()->keepAlive = 1;
+    TaskFreeTopTe(s);
+    PanelStackPush(s, "filelist", "flist");
+    PanelBack(s);
+    EXPECT_EQ(Stack(), "menu:PRIMEOPTLEGACY ");
+    EXPECT_EQ(Ui().closeRequests, 0);
+}
+
+// ---- Shipped menus ----
+
+bool GeneralVerb(std::string word) {
+    for (char& c : word) c = AsciiUpper(c);
+    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
+        if (word == r->word) return true;
+    return false;
+}
+
+// Every shipped menu reads without a message; its commands are general commands, and a menu it
+// opens is shipped too; the menu-bar definitions read, every pull-down they name is there.
+TEST_F(TextMenus, ShippedMenusRead) {
+    const std::string dir = TobelInstallDir("Menus", "vynmenu.primeoptlegacy.txt");
+    ASSERT_FALSE(dir.empty()) << "TobelEdition's Menus folder is not in the build's install tree";
+    VarPut(s, "ZPATH.MENUS", dir.c_str());
+    std::set<std::string> names, opened;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\vynmenu.*.txt").c_str(), &fd);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    do {
+        std::string name = fd.cFileName;
+        name = name.substr(8, name.size() - 12);
+        for (char& c : name) c = AsciiUpper(c);
+        names.insert(name);
+        Ui().messages.clear();
+        MenuTe m = {};
+        StrCopyField(m.name, name.c_str());
+        EXPECT_EQ(MenuReadTe(s, &m), 0) << name << ": " << UiMessagesJoined();
+        EXPECT_EQ(UiMessagesJoined(), "") << name;
+        EXPECT_GT(m.count, 0) << name;
+        for (int i = 0; i < m.count; i++) {
+            std::string command = m.items[i].command;
+            std::string verb = command.substr(0, command.find(' '));
+            EXPECT_TRUE(GeneralVerb(verb)) << name << ": " << command;
+            for (char& c : verb) c = AsciiUpper(c);
+            if (verb == "MENU") {
+                std::string target = command.substr(5);
+                for (char& c : target) c = AsciiUpper(c);
+                opened.insert(target);
+            }
+        }
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    for (const std::string& target : opened) EXPECT_EQ(names.count(target), 1u) << "menu " << target << " is not shipped";
+    // The jumps' menus are shipped.
+    for (const JumpRow* r = JumpTable; r->key[0]; r++) {
+        std::string command = r->command;
+        if (command.compare(0, 5, "menu ") && command.compare(0, 5, "MENU ")) continue;
+        std::string target = command.substr(5);
+        for (char& c : target) c = AsciiUpper(c);
+        EXPECT_EQ(names.count(target), 1u) << "jump " << r->key << ": menu " << target << " is not shipped";
+    }
+    // The menu-bar definitions.
+    const std::string profiles = TobelInstallDir("Profiles", "vynoptions.menubar.txt");
+    ASSERT_FALSE(profiles.empty());
+    StrCopyField(s->installDir, profiles.substr(0, profiles.rfind('\\')).c_str());
+    Ui().messages.clear();
+    MenuBarOptRead(s);
+    EXPECT_EQ(UiMessagesJoined(), "");
+    MenuBarMenu* bar = Te()->menuBar;
+    ASSERT_NE(bar, nullptr);
+    int items = 0;
+    for (MenuBarMenu* m = Te()->menus; m; m = m->next)
+        for (MenuBarItem* it = m->first; it; it = it->next, items++)
+            EXPECT_TRUE(it->command[0] || MenuBarFind(it->submenu)) << it->legend;
+    EXPECT_GT(items, 40);
+    int barItems = 0;
+    for (MenuBarItem* i = bar->first; i; i = i->next) barItems++;
+    EXPECT_EQ(barItems, 7);
+}
+
+}  // namespace

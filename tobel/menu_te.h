@@ -1,0 +1,59 @@
+// Text menus: a menu file's options shown as buttons on the edit band, ENTER on a menu panel; and
+// the menu-bar menus' items: found by their ID, run when chosen, shown as pop-ups, and the MENUBAR
+// command that presses a bar button.
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+struct MenuBarMenu;
+struct MenuBarItem;
+
+const int MENU_ITEMS_MAX = 32;
+const int MENU_NAME_MAX = 30;
+
+struct MenuItemTe {
+    char option[32];       // what the user types or clicks
+    char verb[32];         // a letter menu's verb ("" in a word menu)
+    char annotation[128];  // "" for NULL
+    char command[128];     // the primary command the option runs
+};
+
+// The current text menu (one at a time; showing a menu frees the previous one).
+struct MenuTe {
+    MenuItemTe items[MENU_ITEMS_MAX];  // the records in file order
+    int32_t count;                     // items read
+    char name[MENU_NAME_MAX + 1];      // upper-cased
+    char title[257];                   // from the first record
+};
+
+// Reads the menu file of the menu named m->name (VynMenu.<name>.txt along ZPATH.MENUS) into m.
+// 0 when the menu can be shown (a file of more than MENU_ITEMS_MAX records is shown with its first
+// ones, after a message); -1 after the message of a fault.
+int MenuReadTe(SessionContext* s, MenuTe* m);
+// 1 when every option has at most one character (a letter menu).
+int MenuIsLetterMenu(const MenuTe* m);
+// MENU <name>: reads the menu and shows it as the current panel; on a fault the panel shown before
+// comes back. 0, or -1 after the fault's message.
+int MenuShowTe(SessionContext* s, const char* name);
+// ENTER on a menu panel: the option typed runs its command, an empty field shows the menu again.
+void MenuEnter(SessionContext* s);
+// Frees the current menu (the end of the run, tests).
+void MenuTeFree();
+
+// The menu-bar item with that ID (decimal text) in any menu-bar menu or its sub-menus; null after
+// the message when there is none.
+MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText);
+// The item with that ID in the menu or in the menus its items open (each menu searched once, so a
+// chain of sub-menus that leads back to a menu ends there); null when there is none.
+MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id);
+// The pop-up lines of a menu-bar menu (mnemonic, padding, legend, " >" for a sub-menu), at most max;
+// each line's ZMB.<letters and digits> variable gets its item's ID. The count.
+int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max);
+// The variable "ZMB." + the letters and digits of a pop-up line: it holds the ID of the line's item.
+void MenuLineVarName(const char* line, char* out, int size);
+// Shows a menu-bar menu as a pop-up under the panel cell (row, column).
+void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col);
+// Runs the chosen menu-bar item: its command, or its sub-menu as a pop-up at the cell.
+void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col);
+// MENUBAR <name>: presses the bar button whose legend begins with the name's first letter.
+void MenuBarCmd(SessionContext* s, const char* parameter);
