@@ -317,9 +317,14 @@ void WordVarsFill(SessionContext* s, const ClrSpec* c) {
 
 }  // namespace
 
+// The word and field editors work on the colorization in editing: without one they say so.
+static void NoClrInEditing(SessionContext* s) {
+    MsgShow(s, "", "No colorization type is being edited: choose one to edit in the list of colorization types first.");
+}
+
 void DlgClrWordOpen(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
-    if (!c) return;
+    if (!c) return NoClrInEditing(s);
     if (!TypedKept(s)) WordVarsFill(s, c);
     VarPut(s, "ClrWord.BtnPushed", "");
     DialogOpen(s, "ClrWord", DlgClrWordCommit);
@@ -509,7 +514,7 @@ void DlgWordNewCommit(SessionContext* s) {
 
 void DlgClrFieldOpen(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
-    if (!c) return;
+    if (!c) return NoClrInEditing(s);
     if (!TypedKept(s)) {
         char v[96];
         snprintf(v, sizeof v, "Field Colorization for type: %s", c->typeName);

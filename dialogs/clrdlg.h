@@ -15,7 +15,7 @@ void DlgClrNewOpen(SessionContext* s);
 void DlgClrNewCommit(SessionContext* s);
 // The commit of the ClrMode chooser: the word or the field editor.
 void DlgClrModeCommit(SessionContext* s);
-// DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (nothing without one);
+// DIALOG CLRWORD / CLRFIELD: the editors of the colorization in editing (a message without one);
 // after a refusal they show again what was typed. The field editor stores the rows filled in.
 void DlgClrWordOpen(SessionContext* s);
 void DlgClrFieldOpen(SessionContext* s);

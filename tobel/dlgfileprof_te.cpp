@@ -61,6 +61,10 @@ void ProfileFree(void* p) { FileProfFree(static_cast<FileProfile*>(p)); }
 // sheet holds the profile from then on (freed with it, and another can be taken into editing);
 // each change is written at once, none while an edit uses the profile.
 void SheetOpen(SessionContext* s, char letter) {
+    if (!s->fpEditProfile) {
+        MsgShowTe(s, "", "No file profile is being edited: choose one to edit in the list of file profiles (DIALOG FPTYPE) first.");
+        return;
+    }
     PropSheet* sheet = FileProfileSheetBegin(s, letter, "FILEPROF");
     if (!sheet) return;
     FileProfile* p = s->fpEditProfile;

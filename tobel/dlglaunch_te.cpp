@@ -40,6 +40,7 @@
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "shell/rpcmd.h"
+#include "tobel/chrome.h"
 #include "tobel/clrdlg_te.h"
 #include "tobel/dlgdisplay_te.h"
 #include "tobel/dlgdrive_te.h"
@@ -125,6 +126,27 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
+// FSRESULT before any file service request has run says so in its result line.
+void FsResultVars(SessionContext* s) {
+    if (!*VarGet(s, "FsResult.Verb")) VarPut(s, "FsResult.Result", "No file service request has run in this session.");
+}
+
+// MENUBTNLIST: one entry per menu-bar button, its legend and the menu it drops down (or the command
+// it runs).
+void MenuBtnListVars(SessionContext* s) {
+    int n = 0;
+    for (MenuBarItem* i = MenuBarItems(); i; i = i->next) {
+        char line[120];
+        const char* opens = i->submenu[0] ? "menu " : i->command[0] ? "command " : "menu ";
+        const char* what = i->submenu[0] ? i->submenu : i->command[0] ? i->command : i->legend;
+        snprintf(line, sizeof line, "  %-16s %s%s", i->legend, opens, what);
+        char var[32];
+        snprintf(var, sizeof var, "MenuBtnList.List.%d", ++n);
+        VarPut(s, var, line);
+    }
+    VarPutInt(s, "MenuBtnList.List.0", n);
+}
+
 // DIALOG FILEOPEN always starts in Edit.
 void FileOpenOpen(SessionContext* s) {
     VarPut(s, "FileOpen.OpenWith", "Edit");
@@ -192,7 +214,7 @@ const DialogRow kDialogs[] = {
     OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
     OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
     OWN("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
-    SHOW("FSRESULT", "fsresult", COMMIT_NONE),
+    {"FSRESULT", OPEN_SHOW, "fsresult", FsResultVars, nullptr, COMMIT_NONE, nullptr},
     OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
@@ -208,7 +230,7 @@ const DialogRow kDialogs[] = {
     OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
     OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
     SHARED("LOCATE", DlgLocateOpen),
-    SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
+    {"MENUBTNLIST", OPEN_SHOW, "MenuBtnList", MenuBtnListVars, nullptr, COMMIT_BACK, nullptr},
     STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
     SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
     OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
@@ -265,7 +287,7 @@ const DialogRow kDialogs[] = {
     SHARED("WINQUICKSIZE", DlgWinQuickSizeOpen),
     OWN("WINSAVED", DlgWinSavedOpen, DlgWinSavedCommitTe),
     SHARED("XCMD", DlgXcmdOpen),
-    SHARED("XLATECODE", DlgXlateCodeOpen),
+    SHARED("XLATECODE", DlgXlateCodeOpenTe),
     OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
 };
 
@@ -294,6 +316,17 @@ void BackWhenDone(SessionContext* s, const char* name) {
 }
 
 }  // namespace
+
+const DialogNameTe* DialogNamesTe() {
+    static DialogNameTe names[sizeof kDialogs / sizeof *kDialogs + 1];
+    if (!names[0].name) {
+        int n = 0;
+        for (const DialogRow& r : kDialogs)
+            if (r.open != OPEN_NONE) names[n++] = {r.name, r.open == OPEN_LATER};
+        names[n] = {nullptr, false};
+    }
+    return names;
+}
 
 int DialogRunShownTe(SessionContext* s, const char* name) {
     if (DialogRunTe(s, name) != 0) return DLGRUN_FAILED;

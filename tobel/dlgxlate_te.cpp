@@ -5,6 +5,7 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/vars.h"
 #include "dialogs/xlatedlg.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
@@ -36,4 +37,14 @@ void DlgXlateTblEditCommitTe(SessionContext* s) {
         MsgShowTe(s, "", "You must select an entry before applying verb.");
         PanelReshow(s);
     }
+}
+
+void DlgXlateCodeOpenTe(SessionContext* s) {
+    const long n = VarGetInt(s, "ZXLATETBLEDIT");
+    if (n < 1 || n > XLATE_EDIT_TABLES) {
+        MsgShowTeF(s, "", "No translate table is being edited: open one with XLATETBLEDIT 1 to %d and choose a code.",
+                   XLATE_EDIT_TABLES);
+        return;
+    }
+    DlgXlateCodeOpen(s);
 }

@@ -74,8 +74,9 @@ int FileTouchTe(SessionContext* s, const char* path) {
     return 0;
 }
 
-int FileServTe(SessionContext* s, const char* path, const char* verb) {
-    const char* word = VerbWord(verb ? verb : "");
+namespace {
+
+int FileServRunTe(SessionContext* s, const char* path, const char* word) {
     static const struct {
         const char* word;
         int action;
@@ -112,6 +113,24 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
             return rc;
         }
     return -1;
+}
+
+}  // namespace
+
+int FileServTe(SessionContext* s, const char* path, const char* verb) {
+    const char* word = VerbWord(verb ? verb : "");
+    const int rc = FileServRunTe(s, path, word);
+    // The request and its outcome, as the dialog FSRESULT shows them.
+    VarPut(s, "FsResult.Verb", word);
+    VarPut(s, "FsResult.Path", path ? path : "");
+    char result[64];
+    static const char* const asking[] = {"RENAME", "INFO", "ENCRYPT", "USERCMD"};  // go on in a dialog
+    bool asks = false;
+    for (const char* w : asking) asks = asks || !strcmp(word, w);
+    if (rc == 0) snprintf(result, sizeof result, asks ? "its dialog was shown" : "completed");
+    else snprintf(result, sizeof result, "failed (result %d)", rc);
+    VarPut(s, "FsResult.Result", result);
+    return rc;
 }
 
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {

@@ -1,0 +1,81 @@
+// Every name of TobelEdition's dialog table opened by DIALOG over an open edit, with the shipped
+// definitions: each shows its dialog (its definition found and read) or says by name why not;
+// none stays silent and none misses its definition.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "edit_dialogs_fixture.h"
+
+namespace {
+
+class DialogWalk : public EditDialogs, public ::testing::WithParamInterface<DialogNameTe> {
+protected:
+    // What the user sees: the pop-ups said and the message row's text.
+    std::string Said() {
+        std::string all = UiMessagesJoined();
+        if (PanelObj* row = DLMObjFind(p, "MSGROW")) {
+            char text[PANEL_MAX_COLS + 260];
+            DLMObjTextGet(row, text);
+            std::string v = text;
+            v.erase(v.find_last_not_of(' ') + 1);
+            if (!v.empty()) all += " | " + v;
+        }
+        return all;
+    }
+};
+
+std::vector<DialogNameTe> Names() {
+    std::vector<DialogNameTe> names;
+    for (const DialogNameTe* n = DialogNamesTe(); n->name; n++) names.push_back(*n);
+    return names;
+}
+
+TEST_P(DialogWalk, OpensItsDialogOrSaysWhyNot) {
+    const DialogNameTe row = GetParam();
+    ASSERT_NE(Open({"first line", "second line"}), nullptr);
+    const std::string before = Top();
+    EXPECT_EQ(DialogLaunch(s, row.name), 0);
+    // Commands the opener posted run as the message loop would run them.
+    std::vector<std::string> posted;
+    posted.swap(Ui().posted);
+    for (const std::string& c : posted) CallPcmdExecute(s, c.c_str());
+    const std::string said = Said();
+    EXPECT_EQ(said.find("Dialog definition"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Dialog unknown"), std::string::npos) << said;
+    EXPECT_EQ(said.find(std::string("Dialog ") + row.name + ":"), std::string::npos) << "a faulty definition: " << said;
+    if (row.later) {
+        // Built by a later step: it says so, naming itself.
+        EXPECT_NE(said.find(std::string("DIALOG ") + row.name + " is not available yet."), std::string::npos) << said;
+        return;
+    }
+    EXPECT_EQ(said.find("not available"), std::string::npos) << said;
+    // A button panel's buttons open dialogs of this table.
+    if (!strncmp(row.name, "MOD", 3)) {
+        std::string file = std::string(row.name);
+        for (char& c : file) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        const std::string text = FileRead(ShippedDialogsDir() + "\\vyndialog." + file + ".txt");
+        const std::vector<DialogNameTe> all = Names();
+        for (size_t at = text.find("COMMAND=\"DIALOG "); at != std::string::npos; at = text.find("COMMAND=\"DIALOG ", at + 1)) {
+            const size_t from = at + 16;
+            const std::string target = text.substr(from, text.find('"', from) - from);
+            bool known = false;
+            for (const DialogNameTe& n : all) known = known || target == n.name;
+            EXPECT_TRUE(known) << row.name << " has a button for " << target;
+        }
+    }
+    // A dialog of the panel's own, the Windows printer chooser, or a command handed to the router
+    // (whose outcome is that command's).
+    bool handedOn = false;
+    for (const std::string& l : HandlerLines()) handedOn = handedOn || l.compare(0, 7, "DIALOG ") != 0;
+    const bool shown = Top() != before || !Ui().printerPresets.empty() || handedOn;
+    EXPECT_TRUE(shown || !said.empty()) << "nothing shown and nothing said; top " << Top();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryName, DialogWalk, ::testing::ValuesIn(Names()),
+                         [](const ::testing::TestParamInfo<DialogNameTe>& i) { return std::string(i.param.name); });
+
+}  // namespace
