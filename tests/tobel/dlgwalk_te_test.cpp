@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edit_dialogs_fixture.h"
+#include "tobel/fileserv_te.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ protected:
         return all;
     }
 };
+
+std::string UpperOf(std::string text) {
+    for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::vector<DialogNameTe> Names() {
     std::vector<DialogNameTe> names;
@@ -73,6 +79,28 @@ TEST_P(DialogWalk, OpensItsDialogOrSaysWhyNot) {
     for (const std::string& l : HandlerLines()) handedOn = handedOn || l.compare(0, 7, "DIALOG ") != 0;
     const bool shown = Top() != before || !Ui().printerPresets.empty() || handedOn;
     EXPECT_TRUE(shown || !said.empty()) << "nothing shown and nothing said; top " << Top();
+}
+
+// What the two panels of the session's own state show: the menu bar's buttons, and the last file
+// service request with its outcome (before any, a line that says none has run).
+TEST_F(EditDialogs, MenuBarButtonsAndFileServiceResultAreShown) {
+    ASSERT_EQ(DialogLaunch(s, "MENUBTNLIST"), 0);
+    ASSERT_EQ(UpperOf(Top()), "DIALOG:MENUBTNLIST") << LastSaid();
+    int buttons = 0;
+    for (MenuBarItem* i = MenuBarItems(); i; i = i->next) buttons++;
+    EXPECT_EQ(VarGetInt(s, "MenuBtnList.List.0"), buttons);
+    EXPECT_EQ(std::string(VarGet(s, "MenuBtnList.List.1")).find(MenuBarItems()->legend), 2u);
+
+    ASSERT_EQ(DialogLaunch(s, "FSRESULT"), 0);
+    EXPECT_STREQ(VarGet(s, "FsResult.Result"), "No file service request has run in this session.");
+    FileWrite(Path("b.txt"), "x\r\n");
+    EXPECT_EQ(FileServTe(s, Path("b.txt").c_str(), "T"), 0);
+    EXPECT_EQ(FileServTe(s, Path("b.txt").c_str(), "XCLUDE"), -1);
+    ASSERT_EQ(DialogLaunch(s, "FSRESULT"), 0);
+    ASSERT_EQ(UpperOf(Top()), "DIALOG:FSRESULT") << LastSaid();
+    EXPECT_STREQ(VarGet(s, "FsResult.Verb"), "XCLUDE");
+    EXPECT_EQ(VarGet(s, "FsResult.Path"), Path("b.txt"));
+    EXPECT_STREQ(VarGet(s, "FsResult.Result"), "failed (result -1)");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryName, DialogWalk, ::testing::ValuesIn(Names()),
