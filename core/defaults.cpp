@@ -104,7 +104,12 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                 snprintf(name, sizeof name, "%s%d", dirVar, location);
                 VarPut(s, name, dir.c_str());
                 snprintf(name, sizeof name, "%s.%d", listVar, ++count);
-                snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
+                if (markerLabel) {
+                    snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
+                } else {
+                    snprintf(value, sizeof value, "<In: %s>", dir.c_str());
+                    for (char* c = value + 5; *c; c++) *c = AsciiUpper(*c);  // after "<In: "
+                }
                 VarPut(s, name, value);
                 location++;
             }

@@ -177,6 +177,8 @@ static const OptKeyword kMisc[] = {
     {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE", "TRUE|FALSE"},
     {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE", "TRUE|FALSE"},
     {"PFSHOWALT", "ZPFSHOW.ALT", "FALSE", "TRUE|FALSE"},
+    // What Backspace does in TobelEdition's overtype mode: DESTRUCTIVE deletes the character.
+    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
     {"PATHDIALOGS", "ZPATH.DIALOGS", nullptr},
     {"PATHMACROS", "ZPATH.MACROS", nullptr},
     {"PATHTEMPLATES", "ZPATH.TEMPLATES", nullptr},
@@ -185,7 +187,7 @@ static const OptKeyword kMisc[] = {
     {"FINDLASTSTR1", "ZFIND.LAST.STR1", nullptr},
     {"FINDLASTSTR2", "ZFIND.LAST.STR2", nullptr},
 };
-const int kMiscPlainRows = 19;  // the rows before the four FINDLAST rows
+const int kMiscPlainRows = 20;  // the rows before the four FINDLAST rows
 
 static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* value) {
     // NULL stands for an empty last FIND or CHANGE.

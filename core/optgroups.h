@@ -78,7 +78,8 @@ void FileProfListBuild(SessionContext* s);
 // The list of a stored object's list dialog: the files <base>.<name>.txt of every directory of
 // the path variable, names upper-cased into <listVar>.1 ... (count in <listVar>.0), a name an
 // earlier directory holds listed once; with more than one directory each directory's rows follow
-// a marker row "<<markerLabel> for: User|AllUser|Default>" and <dirVar><k> holds directory k.
+// a marker row "<<markerLabel> for: User|AllUser|Default>" (without a label "<In: <directory>>",
+// the directory upper-cased) and <dirVar><k> holds directory k.
 // rowMake, when given, makes an object's row from its name (the name with its description, say).
 typedef void (*StoredObjRowMake)(SessionContext* s, const char* name, char* row, size_t size);
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,

@@ -131,7 +131,8 @@ int FileScanWrite(const char* reportPath, const char* name, const FileScanCounts
     return failed ? -1 : 0;
 }
 
-void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t size, int* filterIndex) {
+void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t size, int* filterIndex,
+                      const char* title) {
     std::string filters;
     char var[40];
     for (int i = 1; i <= 32; i++) {
@@ -148,7 +149,7 @@ void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t
     filters += '\0';
     char file[VYN_PATH_MAX] = "";
     UiOpenFileRequest r = {};
-    r.title = "File Scan";
+    r.title = title;
     r.initialDir = startDir && *startDir ? startDir : s->installDir;
     r.filters = filters.size() > 1 ? filters.c_str() : nullptr;
     r.file = file;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -38,8 +39,8 @@ bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
-// A command run from the dialog panel.
-void CommandRun(SessionContext* s, const char* command) { PcmdExecute(s, command); }
+// A command run from the dialog panel, through the edition's command router.
+void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
@@ -369,6 +370,20 @@ void DialogListLcmdsClear(SessionContext* s) {
     if (!list) return;
     const int n = ListCount(s, list);
     for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
+}
+
+int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", n);
+    char text[64];
+    StrCopyField(text, VarGet(s, var));
+    VarPut(s, var, "");
+    const char* p = text;
+    while (*p == ' ') p++;
+    StrCopyField(out, size, p);
+    for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
+    StrUpper(out);
+    return out[0] != '\0';
 }
 
 int DialogListLcmdsCollect(SessionContext* s) {

@@ -22,6 +22,9 @@ void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
+// The line command typed beside entry n (ZLISTLCMD.<n>), taken: the variable is emptied and the
+// command, without its blanks and upper-cased, is in out. 1 when one was typed, else 0.
+int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
 void DialogListLcmdsClear(SessionContext* s);
 void DialogListSetTop(SessionContext* s, int first);
 void DialogListTop(SessionContext* s);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -30,9 +31,15 @@
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
 #include "dialogs/aliasdlg.h"
+#include "dialogs/comparedlg.h"
+#include "dialogs/compdir.h"
 #include "shell/dispatch.h"
+#include "tobel/clrlist_te.h"
+#include "tobel/convert_te.h"
+#include "tobel/copyl_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/msgte.h"
+#include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -56,6 +63,7 @@ enum CommitKind {
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
     COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_CALL,    // this edition's own commit (the row's commit); a task its opener left goes first
 };
 
 struct DialogRow {
@@ -63,7 +71,7 @@ struct DialogRow {
     OpenKind open;
     const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
-    DialogCommitFn commit;       // OPEN_STEP: the shared commit
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
 };
 
@@ -80,6 +88,7 @@ void FPNewVars(SessionContext* s) {
     VarPut(s, "FPNew.Recfm", "VARIABLE");
 }
 void SaveDeletedNewVars(SessionContext* s) { VarPut(s, "SaveDeletedNew.FileType", ""); }
+void ClrWordNewVars(SessionContext* s) { VarPut(s, "ClrWordNew.Words", ""); }
 void PrimeOptMenuBarVars(SessionContext* s) {
     char line[200];
     snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
@@ -94,20 +103,39 @@ void PrimeOptMenuBarVars(SessionContext* s) {
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
+#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL}
+#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
     STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
     STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
-    LATER("ALIASCMD"), LATER("ALIASPRF"), LATER("ATTRIBUTES"), LATER("BACKSPACE"), LATER("BACKUP"),
+    OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
+    OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
+    OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
+    OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
+    OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
     SHARED("CHANGE", DlgChangeOpen),
     SHARED("CLRFIELD", DlgClrFieldOpen),
-    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"), LATER_OPEN_ONLY("CLRPALETTE"),
+    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
+    OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
+    LATER_OPEN_ONLY("CLRPALETTE"),
     SHARED("CLRWORD", DlgClrWordOpen),
-    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"), LATER("COLORLIST"), LATER("COLORS"),
-    LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
-    LATER("CONVERT4"), LATER("CONVERT5"), LATER("COPY"), LATER("COPYL"), LATER("COPYMANY"),
+    SHOW_OWN("CLRWORDNEW", "ClrWordNew", ClrWordNewVars, DlgClrWordNewCommit),
+    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
+    OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
+    LATER("COLORLIST"), LATER("COLORS"),
+    SHARED("COMPARE", CompareFile),
+    SHARED("COMPDIR", DlgCompDirOpen),
+    OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
+    SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
+    SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
+    SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
+    OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
+    LATER("COPY"),
+    OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
+    LATER("COPYMANY"),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
     LATER("CREATE"), LATER("DECRYPT"),
     SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
@@ -170,6 +198,8 @@ const DialogRow kDialogs[] = {
 #undef SHARED
 #undef STEP
 #undef SHOW
+#undef OWN
+#undef SHOW_OWN
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {
@@ -251,6 +281,11 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         else PanelBack(s);
         break;
     }
+    case COMMIT_CALL:
+        // A shared opener kept a step of its own with the dialog's task: this commit replaces it.
+        if (DialogTaskOnTop(s, upper)) TaskFreeTop(s);
+        r->commit(s);
+        break;
     case COMMIT_LATER: {
         char verb[64];
         snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
@@ -261,4 +296,27 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     case COMMIT_NONE: break;
     }
     return 0;
+}
+
+// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
+// its opener left one.
+static void DialogTopDrop(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0) return;
+    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
+    TaskFreeTopTe(s);
+}
+
+void DialogReopenTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    CallPcmdExecute(s, command);
+}
+
+void DialogReopenPostedTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    UiCommandPost(s, command);
 }

@@ -252,7 +252,8 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
 
 // Mapped values by their source: a function key's verb ends at a blank (so END;X takes the typed
 // operand), a key map's at a blank or ';'; in an edit DELEOL below the command row, CUT and COPY
-// run at once; a File List takes a function key's UP and DOWN as scroll commands.
+// run at once; a File List takes a function key's UP and DOWN as scroll commands; on a dialog the
+// value is entered there and runs through the router.
 TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
     static EditRecord edit;
     struct Case {
@@ -270,7 +271,7 @@ TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
         {"task", false, "CUT", "abc", 6, "CUT", "abc"},
         {"task", true, "CUT", "abc", 6, "CUT abc", ""},
         {"filelist", true, "UP", "5", 6, "UP 5", ""},
-        {"dialog", false, "SWAP", "abc", 6, "", "SWAP"},
+        {"dialog", false, "SWAP", "abc", 6, "SWAP", "SWAP"},
     };
     for (const Case& c : cases) {
         CommandsRecorded commands;

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,34 @@
 #include "support/ui_script.h"
 #include "tobel/colours.h"
 #include "tobel/panel.h"
+#include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
+
+// The panel stack as "kind:NAME " per entry, top first.
+inline std::string PanelStackText() {
+    std::string out;
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
+        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
+        out += std::string(e->kind) + ":" + e->name + " ";
+    }
+    return out;
+}
+
+// The folder of TobelEdition's install tree in the build that holds the file ("" when none): the
+// shipped data the tests read.
+inline std::string TobelInstallDir(const char* folder, const char* file) {
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    std::string dir = exe;
+    dir = dir.substr(0, dir.rfind('\\'));
+    for (int up = 0; up < 4; up++) {
+        std::string candidate = dir + "\\install\\TobelEdition\\" + folder;
+        if (GetFileAttributesA((candidate + "\\" + file).c_str()) != INVALID_FILE_ATTRIBUTES) return candidate;
+        dir = dir.substr(0, dir.rfind('\\'));
+    }
+    return "";
+}
 
 // While alive, command lines run through the command router are recorded instead of run.
 class CommandsRecorded {

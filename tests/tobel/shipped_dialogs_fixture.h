@@ -1,0 +1,107 @@
+// The fixture of the tests of TobelEdition's dialog handlers: a panel with its chrome, the shipped
+// dialog definitions and translate tables, the edition's dialog runner, and what a user does on a
+// dialog: a field typed, a command or ENTER on the command field.
+#pragma once
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "filelist/fileutil_fixture.h"
+#include "tobel/chrome.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
+#include "shell/dispatch.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/keys.h"
+#include "tobel/stack.h"
+#include "tobel_fixture.h"
+
+// The command lines the handlers run, recorded; a word of the general table (DIALOG among them)
+// reaches the edition's general switch, as the edition's router hands it over on a dialog panel.
+inline std::vector<std::string>& HandlerLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+inline int HandlerLineRun(SessionContext* s, const char* line) {
+    HandlerLines().push_back(line);
+    std::string text = line;
+    text.erase(0, text.find_first_not_of(' '));
+    std::string word = text.substr(0, text.find(' '));
+    std::string operand = text.size() > word.size() ? text.substr(word.size()) : "";
+    operand.erase(0, operand.find_first_not_of(' '));
+    for (char& c : word) c = AsciiUpper(c);
+    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
+        if (word == r->word) GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
+    return 0;
+}
+
+class ShippedDialogs : public TobelTest {
+protected:
+    TextPanel* p = nullptr;
+    void SetUp() override {
+        TobelTest::SetUp();
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        g_ui.dialogRun = DialogRunShownTe;
+        Ui().answers.assign(200, IDYES);  // messages with an id stay pop-ups
+        const std::string dialogs = TobelInstallDir("Dialogs", "vyndialog.convert1.txt");
+        ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
+        VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
+        VarPut(s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+        VarPut(s, "ZMSGROW", "2 Bottom of window");
+        p = Panel(30, 80);
+        DLMChromeRedraw(p);
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        savedRun = g_calls.pcmdExecute;
+        HandlerLines().clear();
+        g_calls.pcmdExecute = HandlerLineRun;
+    }
+    int (*savedRun)(SessionContext*, const char*) = nullptr;
+    void TearDown() override {
+        g_calls.pcmdExecute = savedRun;
+        for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
+        TobelTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return t.Path(name); }
+    // Field n of the dialog shown, typed over as the user would.
+    void Type(int field, const std::string& text) {
+        PanelObj* f = DLMObjFind(p, ("DLG_INFIELD_" + std::to_string(field)).c_str());
+        ASSERT_NE(f, nullptr) << "no field " << field;
+        DLMObjSetText(f, text.c_str());
+    }
+    std::string Field(int field) {
+        PanelObj* f = DLMObjFind(p, ("DLG_INFIELD_" + std::to_string(field)).c_str());
+        if (!f) return "<none>";
+        char text[PANEL_MAX_COLS + 260];
+        DLMObjTextGet(f, text);
+        std::string v = text;
+        v.erase(v.find_last_not_of(' ') + 1);
+        return v;
+    }
+    // ENTER on the dialog with the command field holding the command ("" commits).
+    void Enter(const std::string& command = "") {
+        PcmdFieldSet(p, command.c_str());
+        DialogEnter(s);
+    }
+    std::string Top() {
+        PanelStackEntry* e = PanelStackTop();
+        return e ? std::string(e->kind) + ":" + e->name : "";
+    }
+    bool Shown(const std::string& text) {
+        const auto& m = Ui().messages;
+        return std::any_of(m.begin(), m.end(), [&](const std::string& x) { return x.find(text) != std::string::npos; });
+    }
+    // The line command typed beside entry n of the list shown.
+    void LineCommand(int n, const char* command) {
+        PanelObj* f = DLMObjFind(p, ("LISTLCMD." + std::to_string(n)).c_str());
+        ASSERT_NE(f, nullptr) << "no line command field for entry " << n;
+        DLMObjSetText(f, command);
+    }
+};
