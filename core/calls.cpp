@@ -164,8 +164,8 @@ int CallEditEncryptOnEnd(EditRecord* e, int saved) {
     return g_calls.editEncryptOnEnd ? g_calls.editEncryptOnEnd(e, saved) : 0;
 }
 
-void CallFListsPathUpdate(SessionContext* s, const char* fullPath) {
-    if (g_calls.fListsPathUpdate) g_calls.fListsPathUpdate(s, fullPath);
+int CallFListEntryRefresh(SessionContext* s, const char* fullPath) {
+    return g_calls.fListEntryRefresh ? g_calls.fListEntryRefresh(s, fullPath) : 0;
 }
 
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName) {

@@ -110,7 +110,9 @@ struct SessionCalls {
     // 0 to go on ending; -1 keeps the edit open (the encrypted file was not written; the clear
     // file is gone and the edit is marked modified again). Unset: 0.
     int (*editEncryptOnEnd)(EditRecord* e, int saved);
-    void (*fListsPathUpdate)(SessionContext* s, const char* fullPath);
+    // A file an edit saved, new or not, is read again into every File List of its folder: its
+    // entry updated, or added where the list takes it. Returns the lists changed (unset: 0).
+    int (*fListEntryRefresh)(SessionContext* s, const char* fullPath);
     // Prints a text file under the given name: 0, or -1 (unset: -1).
     int (*filePrintByName)(SessionContext* s, const char* path, const char* printName);
     // Prints the lines first..last chosen by the selector (PRINT_*) under the profile; name is
@@ -184,7 +186,7 @@ void CallTaskPaneActivate(SessionContext* s);
 void CallTaskEnded(SessionContext* s);
 int CallEncryptPathCovers(SessionContext* s, const char* filePath);
 int CallEditEncryptOnEnd(EditRecord* e, int saved);
-void CallFListsPathUpdate(SessionContext* s, const char* fullPath);
+int CallFListEntryRefresh(SessionContext* s, const char* fullPath);
 int CallFilePrintByName(SessionContext* s, const char* path, const char* printName);
 void CallPrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, LineRecord* last,
                         const char* name, int selector);

@@ -1,5 +1,5 @@
 // The display-colour selectors: a foreground and background palette number for each kind of
-// text and line the windows draw, kept on the session.
+// text and line the windows draw, kept on the session, and the checks of a pair.
 #include "core/colorsel.h"
 
 #include <cstdint>
@@ -19,8 +19,14 @@ const char* ColorSelectorName(int selector) {
     return (selector >= 0 && selector < COLOR_SELECTORS) ? kSelectorNames[selector] : "";
 }
 
-int ColorSelectorCheck(SessionContext* s, int selector, int foreground, int background) {
-    const char* name = ColorSelectorName(selector);
+ColorSelectorSet ColorSelectorsOf(SessionContext* s) {
+    return {kSelectorNames, COLOR_SELECTORS, s->colorSelectors, -1};
+}
+
+int ColorSelectorCheck(SessionContext* s, const ColorSelectorSet& set, int selector, int foreground,
+                       int background) {
+    const bool known = selector >= 0 && selector < set.count;
+    const char* name = known ? set.names[selector] : "";
     const uint32_t fg = static_cast<uint32_t>(foreground), bg = static_cast<uint32_t>(background);
     if (fg > 15) {
         MsgShowF(s, "", "'%s' foreground color must be between 0 and 15.", name);
@@ -30,15 +36,19 @@ int ColorSelectorCheck(SessionContext* s, int selector, int foreground, int back
         MsgShowF(s, "", "'%s' background color must be between 0 and 15.", name);
         return -1;
     }
-    if (fg == bg) {
+    if (fg == bg && selector != set.sameAllowed) {
         MsgShowF(s, "", "'%s' foreground color must be different than background color.", name);
         return -1;
     }
-    if (selector >= 0 && selector < COLOR_SELECTORS) {
-        s->colorSelectors[selector][0] = static_cast<uint8_t>(fg);
-        s->colorSelectors[selector][1] = static_cast<uint8_t>(bg);
+    if (known) {
+        set.pairs[selector][0] = static_cast<uint8_t>(fg);
+        set.pairs[selector][1] = static_cast<uint8_t>(bg);
     }
     return 0;
+}
+
+int ColorSelectorCheck(SessionContext* s, int selector, int foreground, int background) {
+    return ColorSelectorCheck(s, ColorSelectorsOf(s), selector, foreground, background);
 }
 
 void ColorSelectorPair(SessionContext* s, int* fg, int* bg, int selector) {

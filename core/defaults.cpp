@@ -27,24 +27,19 @@ void ProductBanner(SessionContext* s, char* out, size_t size) {
     snprintf(out, size, "%s %s %s", VYN_PRODUCT_NAME, Edition().programName, VYN_VERSION);
 }
 
-static void PathVarSet(SessionContext* s, const char* name, const char* value) {
+void PathVarSet(SessionContext* s, const char* name, const char* value) {
     VarPut(s, name, value);
     VarSetPersistent(s, name, 0);
 }
 
-// Sets the variable when it is empty, then marks it persistent; a null value only marks it.
-static void PersistentDefault(SessionContext* s, const char* name, const char* value) {
-    if (value && !*VarGet(s, name)) VarPut(s, name, value);
-    VarSetPersistent(s, name, 1);
-}
-
 // ---- Palette, colours, function-key rows ----
 
+const uint32_t kPaletteBuiltIn[16] = {0,        8421504, 12632256, 16777215, 32768,    32896,
+                                      65280,    65535,   8388608,  8421440,  16711680, 16776960,
+                                      128,      8388736, 255,      16711935};
+
 void PaletteDefaults(SessionContext* s) {
-    static const uint32_t kPalette[16] = {0,        8421504, 12632256, 16777215, 32768,    32896,
-                                          65280,    65535,   8388608,  8421440,  16711680, 16776960,
-                                          128,      8388736, 255,      16711935};
-    for (int i = 0; i < 16; i++) PaletteEntryLoad(s, kPalette[i], i);
+    for (int i = 0; i < 16; i++) PaletteEntryLoad(s, kPaletteBuiltIn[i], i);
 }
 
 void PfShowDefaults(SessionContext* s) {
@@ -61,16 +56,17 @@ static int ColorNumber(const char* p) {
     return (int)strtol(p, nullptr, 10);
 }
 
-void ColorPairCheck(SessionContext* s, int selector, const char* text) {
+void ColorPairCheck(SessionContext* s, int selector, const char* text, const ColorSelectorSet* set) {
+    const ColorSelectorSet own = set ? *set : ColorSelectorsOf(s);
     if (!text) text = "";
     int fg = ColorNumber(text);
     const char* comma = strchr(text, ',');
     int bg = ColorNumber(comma ? comma + 1 : "");
-    if (fg != bg) {
-        ColorSelectorCheck(s, selector, fg, bg);
+    if (fg != bg || selector == own.sameAllowed) {
+        ColorSelectorCheck(s, own, selector, fg, bg);
         return;
     }
-    ColorSelectorCheck(s, selector, 0, 3);
+    ColorSelectorCheck(s, own, selector, 0, 3);
     MsgShowF(s, "",
              "For color selector %d, FG = %d, BG = %d\n\nNot allowed to set 'Foreground' color equal to 'Background' "
              "color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)",
@@ -149,22 +145,7 @@ void FileProfListBuild(SessionContext* s) {
 
 void SessionDefaults(SessionContext* s) {
     PersistentVarsRead(s);
-
-    // Path variables are worked out afresh at every start.
-    char list[VYN_PATH_MAX * 3 + 16];
-    char profiles[VYN_PATH_MAX * 4];
-    snprintf(list, sizeof list, "%s;%s;", s->userOptionsDir, s->allUsersOptionsDir);
-    snprintf(profiles, sizeof profiles, "%s%s\\Profiles", list, s->installDir);
-    PathVarSet(s, "ZPATH.COLORIZATION", profiles);
-    PathVarSet(s, "ZPATH.FILEPROFILES", profiles);
-    PathVarSet(s, "ZPATH.PRINTSTYLES", profiles);
-    PathVarSet(s, "ZPATH.USERCOMMANDS", profiles);
-    PathVarSet(s, "ZPATH.XLATETBLS", profiles);
-    char help[VYN_PATH_MAX + 8];
-    snprintf(help, sizeof help, "%s\\HELP", s->installDir);
-    PathVarSet(s, "ZPATH.HELP", help);
-    PathVarSet(s, "ZPATH.TEMP", s->userOptionsDir);
-    PathVarSet(s, "ZPATH.WINSAVED", s->userOptionsDir);
+    SessionPathVarsSet(s);
 
     // Option groups.
     OptAliasCmdsRead(s, &s->cmdAliases);
@@ -197,11 +178,9 @@ void SessionDefaults(SessionContext* s) {
         {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
         {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
     };
-    for (const auto& v : flist) PersistentDefault(s, v.name, v.value);
+    for (const auto& v : flist) VarPersistentDefault(s, v.name, v.value);
     VarPut(s, "ZFLIST.RECURS", "FALSE");
-    VarPut(s, "ZFLIST.TYPE.SIZE", "10");
-    VarSetPersistent(s, "ZFLIST.TYPE.SIZE", 1);
-    VarSetPersistent(s, "ZFLIST.PATH.SIZE", 1);
+    SessionFlistStacksSize(s);
     std::string path = VarGet(s, "ZFLIST.PATH"), type = VarGet(s, "ZFLIST.TYPE");
     VarPushValue(s, "ZFLIST.PATH", path.c_str());
     VarPushValue(s, "ZFLIST.TYPE", type.c_str());
@@ -209,10 +188,36 @@ void SessionDefaults(SessionContext* s) {
     PaletteDefaults(s);
     OptDisplayColorsRead(s);
 
-    PersistentDefault(s, "ZINSERT", "TRUE");
+    VarPersistentDefault(s, "ZINSERT", "TRUE");
     s->insertMode = VarIsTrue(s, "ZINSERT") ? 1 : 0;
 
-    // Compare options.
+    SessionCompareDefaults(s);
+}
+
+void SessionPathVarsSet(SessionContext* s) {
+    char list[VYN_PATH_MAX * 3 + 16];
+    char profiles[VYN_PATH_MAX * 4];
+    snprintf(list, sizeof list, "%s;%s;", s->userOptionsDir, s->allUsersOptionsDir);
+    snprintf(profiles, sizeof profiles, "%s%s\\Profiles", list, s->installDir);
+    PathVarSet(s, "ZPATH.COLORIZATION", profiles);
+    PathVarSet(s, "ZPATH.FILEPROFILES", profiles);
+    PathVarSet(s, "ZPATH.PRINTSTYLES", profiles);
+    PathVarSet(s, "ZPATH.USERCOMMANDS", profiles);
+    PathVarSet(s, "ZPATH.XLATETBLS", profiles);
+    char help[VYN_PATH_MAX + 8];
+    snprintf(help, sizeof help, "%s\\HELP", s->installDir);
+    PathVarSet(s, "ZPATH.HELP", help);
+    PathVarSet(s, "ZPATH.TEMP", s->userOptionsDir);
+    PathVarSet(s, "ZPATH.WINSAVED", s->userOptionsDir);
+}
+
+void SessionFlistStacksSize(SessionContext* s) {
+    VarPut(s, "ZFLIST.TYPE.SIZE", "10");
+    VarSetPersistent(s, "ZFLIST.TYPE.SIZE", 1);
+    VarSetPersistent(s, "ZFLIST.PATH.SIZE", 1);
+}
+
+void SessionCompareDefaults(SessionContext* s) {
     const struct {
         const char* name;
         const char* value;
@@ -224,7 +229,7 @@ void SessionDefaults(SessionContext* s) {
         {"ZCOMP.IGNORE.WHITESPACE", "FALSE"}, {"ZCOMP.IGNORE.EMPTYLINES", "FALSE"},
         {"ZCOMP.IGNORE.CASE", "FALSE"},
     };
-    for (const auto& v : compare) PersistentDefault(s, v.name, v.value);
+    for (const auto& v : compare) VarPersistentDefault(s, v.name, v.value);
     const char* compareDirs[] = {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"};
     for (const char* v : compareDirs) VarSetPersistent(s, v, 1);
 }

@@ -10,6 +10,8 @@ struct EditionRecord {
     const char* titleWord;           // the main window's caption while nothing is open ("Kalver Edition")
     const char* earlierVersionDir;   // the folder of an earlier version's options under ProgramData,
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
+    const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
+                                     // written, %s the group ("Unable to write option file:\n%s")
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

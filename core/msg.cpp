@@ -251,10 +251,6 @@ void PcmdNotAvailable(SessionContext* s, const char* verb) {
     MsgShowF(s, "", "%s is not available yet.", verb && *verb ? verb : "This command");
 }
 
-void DialogDefMissing(SessionContext* s, const char* file) {
-    MsgShowF(s, "", "Dialog definition '%s' not found.", file ? file : "");
-}
-
 // Message log.
 
 void MsgLogOpen(SessionContext* s, const char* operationName) {

@@ -39,9 +39,6 @@ int MsgAskYesNo(SessionContext* s, const char* text);
 int MsgAskYesNoCancel(SessionContext* s, const char* text);
 // Says that a known command has no handler in this build yet.
 void PcmdNotAvailable(SessionContext* s, const char* verb);
-// "Dialog definition '<file>' not found.": the one report of a dialog whose definition file is not
-// installed (file: the definition's file name, as looked for).
-void DialogDefMissing(SessionContext* s, const char* file);
 
 // The message log of a long multi-file operation: while it is open every message goes to the
 // file "VYNmsglog.txt" in ZPATH.TEMP and nothing is shown.

@@ -606,49 +606,30 @@ void OptSaveDeletedTypesWrite(SessionContext* s) {
     OptFileWriteClose(s, "SaveDeletedTypes", &w);
 }
 
-// ---- Keys ----
-
-struct OptKeyDefault {
-    const char* var;
-    const char* value;
-};
-
-static const OptKeyDefault kBuiltinKeys[] = {
-    {"ZALT.F", "MENU File"},    {"ZALT.E", "MENU Edit"},       {"ZALT.S", "MENU Search"},
-    {"ZALT.U", "MENU Utility"}, {"ZALT.O", "MENU Options"},    {"ZALT.W", "MENU Window"},
-    {"ZALT.M", "MENU MyMenu"},  {"ZALT.H", "MENU Help"},       {"ZCTRL.C", "COPY"},
-    {"ZCTRL.N", "DIALOG FILEOPEN"}, {"ZCTRL.O", "DIALOG FILEOPEN"}, {"ZCTRL.P", "PRINT"},
-    {"ZCTRL.S", "SAVE"},        {"ZCTRL.V", "PASTE"},          {"ZCTRL.X", "CUT"},
-    {"ZCTRL.Z", "UNDO"},        {"ZCTRL.DEL", "DELEOL"},       {"ZPF01.MAP", "Help"},
-    {"ZPF02.MAP", "Split V"},   {"ZPF03.MAP", "End"},          {"ZPF04.MAP", "Return"},
-    {"ZPF05.MAP", "Rfind"},     {"ZPF06.MAP", "Rchange"},      {"ZPF07.MAP", "Up"},
-    {"ZPF08.MAP", "Down"},      {"ZPF09.MAP", "Swap"},         {"ZPF10.MAP", "Left"},
-    {"ZPF11.MAP", "Right"},     {"ZPF12.MAP", "Retrieve"},     {"ZPF13.MAP", "Cut"},
-    {"ZPF14.MAP", "Copy"},      {"ZPF15.MAP", "Paste"},        {"ZPF16.MAP", "Import"},
-    {"ZPF17.MAP", "Export"},    {"ZPF18.MAP", "Stoupper"},     {"ZPF19.MAP", "Stolower"},
-    {"ZPF20.MAP", "Sxclude"},   {"ZPF21.MAP", "Delete"},       {"ZPF22.MAP", "Left"},
-    {"ZPF23.MAP", "Right"},     {"ZPF24.MAP", "Retrieve Back"}, {"ZPF40.MAP", "Exit"},
-};
+// ---- Key maps ----
 
 static const char* const kKeyPunctuation[] = {"APOSTROPHE", "BRACKETLEFT", "BRACKETRIGHT", "COMMA",
                                                "EQUAL",      "HYPHEN",      "PERIOD",       "QUOTESINGLE",
                                                "SEMICOLON",  "SLASH",       "SLASHBACK"};
 
-// Every key-map variable, in the writer's order.
-static void KeyMapNames(std::vector<std::string>* names) {
-    char name[32];
-    auto letters = [&](const char* prefix, bool digits) {
-        for (char c = 'A'; c <= 'Z'; c++) names->push_back(std::string(prefix) + c);
-        if (digits)
-            for (char c = '0'; c <= '9'; c++) names->push_back(std::string(prefix) + c);
-    };
-    letters("ZALT.", true);
-    for (const char* p : kKeyPunctuation) names->push_back(std::string("ZALT.") + p);
-    letters("ZCTRL.", false);
+void KeyMapNamesLetters(const char* prefix, std::vector<std::string>* names) {
+    for (char c = 'A'; c <= 'Z'; c++) names->push_back(std::string(prefix) + c);
+}
+
+void KeyMapNamesAlt(const char* prefix, std::vector<std::string>* names) {
+    KeyMapNamesLetters(prefix, names);
+    for (char c = '0'; c <= '9'; c++) names->push_back(std::string(prefix) + c);
+    for (const char* p : kKeyPunctuation) names->push_back(std::string(prefix) + p);
+}
+
+void KeyMapNamesCtrl(std::vector<std::string>* names) {
+    KeyMapNamesLetters("ZCTRL.", names);
     names->push_back("ZCTRL.DEL");
     names->push_back("ZCTRL.END");
-    letters("ZESC.", true);
-    for (const char* p : kKeyPunctuation) names->push_back(std::string("ZESC.") + p);
+}
+
+void KeyMapNamesPf(std::vector<std::string>* names) {
+    char name[32];
     for (int n = 1; n <= 48; n++) {
         snprintf(name, sizeof name, "ZPF%02d.MAP", n);
         names->push_back(name);
@@ -657,50 +638,96 @@ static void KeyMapNames(std::vector<std::string>* names) {
     }
 }
 
-static int KeyMapNameIs(const char* name) {
-    std::vector<std::string> names;
-    KeyMapNames(&names);
+const OptKeyDefault kPfKeyDefaults[] = {
+    {"ZPF01.MAP", "Help"},     {"ZPF02.MAP", "Split V"},  {"ZPF03.MAP", "End"},      {"ZPF04.MAP", "Return"},
+    {"ZPF05.MAP", "Rfind"},    {"ZPF06.MAP", "Rchange"},  {"ZPF07.MAP", "Up"},       {"ZPF08.MAP", "Down"},
+    {"ZPF09.MAP", "Swap"},     {"ZPF10.MAP", "Left"},     {"ZPF11.MAP", "Right"},    {"ZPF12.MAP", "Retrieve"},
+    {"ZPF13.MAP", "Cut"},      {"ZPF14.MAP", "Copy"},     {"ZPF15.MAP", "Paste"},    {"ZPF16.MAP", "Import"},
+    {"ZPF17.MAP", "Export"},   {"ZPF18.MAP", "Stoupper"}, {"ZPF19.MAP", "Stolower"}, {"ZPF20.MAP", "Sxclude"},
+    {"ZPF21.MAP", "Delete"},   {"ZPF22.MAP", "Left"},     {"ZPF23.MAP", "Right"},    {"ZPF24.MAP", "Retrieve Back"},
+    {"ZPF40.MAP", "Exit"},
+};
+const int kPfKeyDefaultCount = OPT_COUNT(kPfKeyDefaults);
+
+static int KeyMapNameIs(const std::vector<std::string>& names, const char* name) {
     for (const std::string& n : names)
         if (_stricmp(n.c_str(), name) == 0) return 1;
     return 0;
 }
 
-void OptKeysRead(SessionContext* s) {
+void OptKeyMapRead(SessionContext* s, const OptKeyMapGroup& g) {
     OptReader r;
-    if (OptReaderOpen(s, "Keys", &r) == 0) {
-        char line[OPT_LINE_MAX + 1];
-        while (OptLineRead(&r, line, sizeof line)) {
+    if (OptReaderOpen(s, g.group, &r) == 0) {
+        std::vector<std::string> names;
+        g.names(&names);
+        std::vector<char> line(static_cast<size_t>(g.lineMax) + 1);
+        while (OptLineReadWhole(&r, line.data(), line.size())) {
             // The name as written (the pool upper-cases it), the value after the blanks.
-            char name[OPT_LINE_MAX + 1];
-            size_t n = strcspn(line, " ");
-            memcpy(name, line, n);
-            name[n] = '\0';
-            const char* value = line + n;
-            while (*value == ' ') value++;
-            // Only key maps: a line naming any other variable would set it behind the user's back.
-            if (n && !KeyMapNameIs(name)) {
-                OptValueRefused(s, r.file, name, value, nullptr);
+            size_t n;
+            const char* value = OptLineNameValue(line.data(), &n);
+            if (!n) {
+                if (*value) OptValueRefused(s, r.file, "a line without a key name", value, nullptr);
                 continue;
             }
-            if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
-            VarPut(s, name, value);
+            const std::string name(line.data(), n);
+            // Only the group's own keys: a line naming any other variable would set it behind the
+            // user's back.
+            if (!KeyMapNameIs(names, name.c_str())) {
+                OptValueRefused(s, r.file, name.c_str(), value, nullptr);
+                continue;
+            }
+            if (g.line) g.line(s, name.c_str());
+            VarPut(s, name.c_str(), value);
         }
         OptReaderClose(&r);
     }
-    for (const OptKeyDefault& k : kBuiltinKeys)
-        if (!*VarGet(s, k.var)) VarPut(s, k.var, k.value);
+    for (const OptKeyDefaults& d : g.defaults)
+        for (int i = 0; i < d.count; i++)
+            if (!*VarGet(s, d.list[i].var)) VarPut(s, d.list[i].var, d.list[i].value);
 }
 
-void OptKeysWrite(SessionContext* s) {
+void OptKeyMapWrite(SessionContext* s, const OptKeyMapGroup& g) {
     PathWriteFile w;
-    if (OptFileWriteOpen(s, "Keys", &w) != 0) return;
+    if (OptFileWriteOpen(s, g.group, &w, g.writeMsgId) != 0) return;
     std::vector<std::string> names;
-    KeyMapNames(&names);
+    g.names(&names);
     for (const std::string& name : names) {
         const char* value = VarGet(s, name.c_str());
         if (!*value) continue;
-        if (strncmp(name.c_str(), "ZESC", 4) == 0) s->escPrefixOn = 1;
+        if (g.line) g.line(s, name.c_str());
         OptLineWrite(w.stream, name.c_str(), value);
     }
-    OptFileWriteClose(s, "Keys", &w);
+    OptFileWriteClose(s, g.group, &w, g.writeMsgId);
 }
+
+// ---- Keys ----
+
+static const OptKeyDefault kBuiltinKeys[] = {
+    {"ZALT.F", "MENU File"},    {"ZALT.E", "MENU Edit"},       {"ZALT.S", "MENU Search"},
+    {"ZALT.U", "MENU Utility"}, {"ZALT.O", "MENU Options"},    {"ZALT.W", "MENU Window"},
+    {"ZALT.M", "MENU MyMenu"},  {"ZALT.H", "MENU Help"},       {"ZCTRL.C", "COPY"},
+    {"ZCTRL.N", "DIALOG FILEOPEN"}, {"ZCTRL.O", "DIALOG FILEOPEN"}, {"ZCTRL.P", "PRINT"},
+    {"ZCTRL.S", "SAVE"},        {"ZCTRL.V", "PASTE"},          {"ZCTRL.X", "CUT"},
+    {"ZCTRL.Z", "UNDO"},        {"ZCTRL.DEL", "DELEOL"},
+};
+
+// Every key-map variable of the one Keys group, in the writer's order.
+static void KeysGroupNames(std::vector<std::string>* names) {
+    KeyMapNamesAlt("ZALT.", names);
+    KeyMapNamesCtrl(names);
+    KeyMapNamesAlt("ZESC.", names);
+    KeyMapNamesPf(names);
+}
+
+// A key typed after ESC is mapped once any ZESC key is.
+static void KeysGroupLine(SessionContext* s, const char* name) {
+    if (strncmp(name, "ZESC", 4) == 0) s->escPrefixOn = 1;
+}
+
+static const OptKeyMapGroup kKeysGroup = {
+    "Keys", KeysGroupNames, {{kBuiltinKeys, OPT_COUNT(kBuiltinKeys)}, {kPfKeyDefaults, kPfKeyDefaultCount}},
+    OPT_LINE_MAX, "", KeysGroupLine};
+
+void OptKeysRead(SessionContext* s) { OptKeyMapRead(s, kKeysGroup); }
+
+void OptKeysWrite(SessionContext* s) { OptKeyMapWrite(s, kKeysGroup); }

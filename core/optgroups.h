@@ -1,7 +1,12 @@
 // The option groups that start-up reads, and the session defaults' helpers around them.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/lists.h"
 #include "core/session.h"
+
+struct ColorSelectorSet;
 
 // Option group BackupPaths: one source directory and its backup directory per pair.
 struct BackupPathPair {
@@ -56,8 +61,41 @@ void OptSaveDeletedTypesWrite(SessionContext* s);
 // Appends a file type (upper-cased) to the kept types: 0, or -1 after a message when it is empty,
 // not a file type (longer than 31 characters, or holding a blank or . \ / : * ?) or listed already.
 int SaveDeletedTypeAdd(SessionContext* s, const char* type);
-// Keys: the key maps (ZALT.*, ZCTRL.*, ZESC.*, ZPFnn.MAP and .LABEL); lines naming any other
-// variable are refused. Unset maps receive their built-in values.
+// Key-map groups: each line "NAME value" maps a key (its variable NAME) to the command line value.
+struct OptKeyDefault {
+    const char* var;
+    const char* value;
+};
+struct OptKeyDefaults {
+    const OptKeyDefault* list;
+    int count;
+};
+struct OptKeyMapGroup {
+    const char* group;                                // the option group
+    void (*names)(std::vector<std::string>* names);  // its variables, in the writer's order
+    OptKeyDefaults defaults[2];  // given to the variables still empty after reading
+    int lineMax;                 // characters of a line; a longer one is reported and left out
+    const char* writeMsgId;      // id of the message when the file cannot be written
+    void (*line)(SessionContext* s, const char* name);  // called for each variable read or written (null: none)
+};
+// Reads the group: each line sets its variable; a line naming a variable that is not the group's
+// is reported (file, name, value) and left out. Then the defaults. A missing file gives the
+// defaults alone.
+void OptKeyMapRead(SessionContext* s, const OptKeyMapGroup& g);
+// Writes "NAME value" for each of the group's variables that holds a value, in the group's order.
+void OptKeyMapWrite(SessionContext* s, const OptKeyMapGroup& g);
+// The names of the key families: prefix and A..Z; prefix and A..Z, 0..9 and the eleven
+// punctuation keys (APOSTROPHE ... SLASHBACK); ZCTRL.A..Z, DEL and END; ZPF01.MAP, ZPF01.LABEL ...
+// ZPF48.LABEL.
+void KeyMapNamesLetters(const char* prefix, std::vector<std::string>* names);
+void KeyMapNamesAlt(const char* prefix, std::vector<std::string>* names);
+void KeyMapNamesCtrl(std::vector<std::string>* names);
+void KeyMapNamesPf(std::vector<std::string>* names);
+// The function keys' built-in mappings.
+extern const OptKeyDefault kPfKeyDefaults[];
+extern const int kPfKeyDefaultCount;
+// Keys: the key maps (ZALT.*, ZCTRL.*, ZESC.*, ZPFnn.MAP and .LABEL) in one group. Unset maps
+// receive their built-in values.
 void OptKeysRead(SessionContext* s);
 void OptKeysWrite(SessionContext* s);
 // Extensions of FLIST_EXT_FILEn colour classes, one entry per word.
@@ -71,9 +109,16 @@ struct FlistExtColor {
 };
 
 // Session defaults' helpers.
+// The built-in palette, each colour 0x00BBGGRR.
+extern const uint32_t kPaletteBuiltIn[16];
+// The palette from the persistent variables ZCOLOR.PALETTE.nn, the built-in colour for each one
+// that is unset.
 void PaletteDefaults(SessionContext* s);
 void PfShowDefaults(SessionContext* s);
-void ColorPairCheck(SessionContext* s, int selector, const char* text);
+// A pair given as text "fg,bg" (blanks before each number skipped) for a selector of the set
+// (null: the session's own): equal numbers, where the set does not allow them, give the selector
+// 0,3 and a message; anything else goes through ColorSelectorCheck.
+void ColorPairCheck(SessionContext* s, int selector, const char* text, const ColorSelectorSet* set = nullptr);
 void FileProfListBuild(SessionContext* s);
 // The list of a stored object's list dialog: the files <base>.<name>.txt of every directory of
 // the path variable, names upper-cased into <listVar>.1 ... (count in <listVar>.0), a name an

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -44,19 +45,24 @@ FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode) {
     return FileOpenByPath(s, "ZPATH.OPTIONS", name, mode);
 }
 
-int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w) {
+static void OptWriteFailed(SessionContext* s, const char* group, const char* msgId) {
+    const char* form = Edition().optionWriteFailed;
+    MsgShowF(s, msgId ? msgId : "", form ? form : "Unable to write option file:\n%s", group);
+}
+
+int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w, const char* msgId) {
     OptPathSet(s);
     char name[256];
     OptGroupFileName(group, name, sizeof name);
     if (name[0] && PathWriteOpen(s, "ZPATH.OPTIONS", name, w) == 0) return 0;
     w->stream = nullptr;
-    MsgShowF(s, "", "Unable to write option file:\n%s", group);
+    OptWriteFailed(s, group, msgId);
     return -1;
 }
 
-int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w) {
+int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w, const char* msgId) {
     if (PathWriteClose(s, w) == 0) return 0;
-    MsgShowF(s, "", "Unable to write option file:\n%s", group);
+    OptWriteFailed(s, group, msgId);
     return -1;
 }
 
@@ -93,15 +99,25 @@ int OptLineRead(OptReader* r, char* line, size_t size) {
         if (n == 0 && c == EOF) return 0;
         if (r->lineEnded) r->number++;
         r->lineEnded = c == '\n' || c == EOF;
-        if (!r->lineEnded && line[n - 1] == '\r') {
-            // A piece that ends just before the line feed: the CR is the line end's.
+        int strayCr = 0;
+        if (!r->lineEnded) {
+            // The piece filled the buffer: the line ends with it when the line end comes next (a
+            // CR of the line end may stand in the piece or after it).
             const int next = getc(r->f);
-            if (next == '\n' || next == EOF) r->lineEnded = 1;
-            else ungetc(next, r->f);
+            if (next == '\n' || next == EOF) {
+                r->lineEnded = 1;
+            } else if (next == '\r' && line[n - 1] != '\r') {
+                const int after = getc(r->f);
+                if (after == '\n' || after == EOF) r->lineEnded = 1;
+                else strayCr = 1;  // a CR inside the line
+                if (after != EOF && after != '\n') ungetc(after, r->f);
+            } else {
+                ungetc(next, r->f);
+            }
         }
         if (r->lineEnded && n > 0 && line[n - 1] == '\r') n--;
         line[n] = '\0';
-        const int control = nul ? 0 : TextLineControlByte(line);
+        const int control = nul ? 0 : strayCr ? '\r' : TextLineControlByte(line);
         if (control < 0) return 1;
         MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
                  r->file, r->number, control);
@@ -113,6 +129,16 @@ void OptLineRestSkip(OptReader* r) {
     int c = 0;
     while (!r->lineEnded && (c = fgetc(r->f)) != EOF && c != '\n') {}
     r->lineEnded = 1;
+}
+
+int OptLineReadWhole(OptReader* r, char* line, size_t size) {
+    while (OptLineRead(r, line, size)) {
+        if (r->lineEnded) return 1;
+        MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line is longer than %d characters and is left out.", r->file,
+                 r->number, static_cast<int>(size) - 1);
+        OptLineRestSkip(r);
+    }
+    return 0;
 }
 
 int TextLineControlByte(const char* line) {
@@ -131,6 +157,13 @@ int OptLineSplit(const char* line, char* keyword, char* value) {
     while (*v == ' ') v++;
     StrCopyField(value, OPT_WORD_MAX + 1, v);
     return 0;
+}
+
+const char* OptLineNameValue(const char* line, size_t* nameLength) {
+    *nameLength = strcspn(line, " ");
+    const char* value = line + *nameLength;
+    while (*value == ' ') value++;
+    return value;
 }
 
 // The row whose keyword, in capitals, is exactly the given upper-cased keyword.

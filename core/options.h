@@ -12,10 +12,10 @@ const int OPT_WORD_MAX = 255;  // characters of a keyword or a value
 // Sets ZPATH.OPTIONS (user, all users, the install's Profiles folder) and opens the group's file
 // along it: mode "r" the first copy found (null when none), "w" the user's copy, created or emptied.
 FILE* OptFileOpen(SessionContext* s, const char* group, const char* mode);
-// The group's user copy, written through a file beside it. A failure shows
-// "Unable to write option file:\n%s" with the group and leaves the earlier copy whole.
-int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w);
-int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w);
+// The group's user copy, written through a file beside it. A failure shows the edition's message
+// (EditionRecord::optionWriteFailed) with the group, under msgId, and leaves the earlier copy whole.
+int OptFileWriteOpen(SessionContext* s, const char* group, PathWriteFile* w, const char* msgId = "");
+int OptFileWriteClose(SessionContext* s, const char* group, PathWriteFile* w, const char* msgId = "");
 
 // A settings file being read line by line: the stream, the name messages give it and the number
 // of the line last read.
@@ -37,12 +37,19 @@ void OptReaderClose(OptReader* r);
 int OptLineRead(OptReader* r, char* line, size_t size);
 // Passes over the rest of a line that came in pieces, for readers that keep only its beginning.
 void OptLineRestSkip(OptReader* r);
+// As OptLineRead for readers whose lines are never taken in pieces: a line longer than `size`
+// holds is reported by file and line (OPTIONS96) and left out whole.
+int OptLineReadWhole(OptReader* r, char* line, size_t size);
 // The first control character of a line read from a text file of settings (a byte below a blank
 // other than TAB, or DEL), or -1 when it has none.
 int TextLineControlByte(const char* line);
 // Keyword (up to the first blank, upper-cased) and value (the rest after the blanks). 0, or -1 for
 // a keyword longer than OPT_WORD_MAX; a longer value is cut to OPT_WORD_MAX characters.
 int OptLineSplit(const char* line, char* keyword, char* value);
+// The same split without copies: the name is the first *nameLength characters of the line (up to
+// its first blank), the value what the result points at (after the blanks that follow the name,
+// to the end of the line; "" when the line has no blank).
+const char* OptLineNameValue(const char* line, size_t* nameLength);
 
 // One row of a keyword group: the keyword in the writer's spelling, its variable, its default
 // (null: none) and what its value may be (null: any text). `allowed` lists alternatives separated

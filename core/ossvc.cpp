@@ -78,14 +78,10 @@ int FileDelete(SessionContext* s, const char* path) {
         MsgShowF(s, "OS15", "File delete request on directory ignored:\n%s", path);
         return -1;
     }
-    char letters[FILE_ATTR_LETTERS + 1] = "";
-    DWORD a = GetFileAttributesA(path);
-    if (a == INVALID_FILE_ATTRIBUTES) StrCopyField(letters, "....");
-    else FileAttrLetters(letters, sizeof letters, a);
     DWORD restore = INVALID_FILE_ATTRIBUTES;
-    if (letters[2] == 'R') {
+    if (FileReadOnlyTest(path)) {
         if (!AskYes(s, "Trying to delete READ/ONLY file, continue with DELETE?\n\n%s", path)) return -1;
-        a = GetFileAttributesA(path);
+        const DWORD a = GetFileAttributesA(path);
         if (a == INVALID_FILE_ATTRIBUTES) {
             MsgShowF(s, "", "Unable to get attributes for file:\n\n%s", path);
             return -1;
@@ -221,6 +217,14 @@ int PathIsDirectory(const char* path) {
     }
     DWORD a = GetFileAttributesA(p);
     return (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) ? 1 : 0;
+}
+
+int FileReadOnlyTest(const char* path) {
+    char letters[FILE_ATTR_LETTERS + 1] = "";
+    const DWORD a = GetFileAttributesA(path);
+    if (a == INVALID_FILE_ATTRIBUTES) StrCopyField(letters, "....");
+    else FileAttrLetters(letters, sizeof letters, a);
+    return letters[2] == 'R' ? 1 : 0;
 }
 
 void FileAttrLetters(char* text, size_t size, uint32_t mask) {

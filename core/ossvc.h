@@ -33,6 +33,8 @@ int PathsSame(const char* a, const char* b);
 // Appends the letters A, H, R, S (or '.') for archive, hidden, read-only and system of `mask` to
 // the text in `text` (a buffer of `size` bytes); nothing when the four letters do not fit.
 void FileAttrLetters(char* text, size_t size, uint32_t mask);
+// 1 when the path exists and carries the read-only attribute (the third of its letters is R).
+int FileReadOnlyTest(const char* path);
 // "Type=... Size=... Attrs=.... Created=(...) Accessed=(...) Modified=(...)"; empty when the path
 // cannot be examined.
 void FileInfoText(const char* path, char* out, size_t size);

@@ -122,6 +122,18 @@ FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, c
     return fopen(path, m);
 }
 
+FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax) {
+    char upper[64];
+    StrCopyField(upper, name ? name : "");
+    StrUpper(upper);
+    char file[80];
+    OptFileName("VynDialog", upper, file, sizeof file);
+    StrLower(file);
+    FILE* f = strlen(upper) <= nameMax ? FileOpenByPath(s, "ZPATH.DIALOGS", file, "r") : nullptr;
+    if (!f) MsgShowF(s, "", "Dialog definition '%s' not found.", file);
+    return f;
+}
+
 int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w) {
     w->stream = nullptr;
     w->temp[0] = '\0';

@@ -38,6 +38,11 @@ int PathFirstDirJoin(SessionContext* s, const char* pathVar, const char* name, c
 // is not plain); a mode that begins with neither letter is reported.
 FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, const char* mode);
 
+// The definition file of the dialog name ("vyndialog.<name>.txt") opened for reading along
+// ZPATH.DIALOGS. A name longer than nameMax, or a definition found nowhere, is reported as every
+// dialog reports it ("Dialog definition '<file>' not found.") and gives null.
+FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax);
+
 // A file written beside its final place and put there only once it is complete, so that a failed
 // write never loses the file it replaces.
 struct PathWriteFile {

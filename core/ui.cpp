@@ -357,8 +357,27 @@ void UiFListDirMaskSet(FList* fl, const char* text) {
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
 int UiMainCloseAsked(SessionContext* s) { return g_ui.mainCloseAsked ? g_ui.mainCloseAsked(s) : 0; }
 
+static const int ESC_RELEASE_WAIT_MS = 2000;  // longest wait for an ESC to be let go
+static const int ESC_RELEASE_POLL_MS = 10;
+
+// A box answered with ESC closes on the key's press; its release, still to come, goes with the box:
+// it would otherwise reach the window in front afterwards, and a dialog there closes on it.
+static void EscReleaseTake() {
+    if (GetKeyState(VK_ESCAPE) >= 0) return;  // not answered by a press of ESC still held
+    MSG m;
+    for (int waited = 0; waited < ESC_RELEASE_WAIT_MS; waited += ESC_RELEASE_POLL_MS) {
+        if (PeekMessageA(&m, nullptr, WM_KEYUP, WM_KEYUP, PM_NOREMOVE)) {
+            if (m.wParam == VK_ESCAPE) PeekMessageA(&m, m.hwnd, WM_KEYUP, WM_KEYUP, PM_REMOVE);
+            return;  // the release that comes first is the ESC's, or another key's, which stays
+        }
+        Sleep(ESC_RELEASE_POLL_MS);
+    }
+}
+
 static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    return MessageBoxA(owner, text, caption, type);
+    const int answer = MessageBoxA(owner, text, caption, type);
+    EscReleaseTake();
+    return answer;
 }
 
 static int Win32ProcessStart(SessionContext*, const char* commandLine, const char* directory, int wait,

@@ -161,6 +161,11 @@ void VarSetPersistent(SessionContext* s, const char* name, int persistent) {
     if (v) v->persistent = persistent ? 1 : 0;
 }
 
+void VarPersistentDefault(SessionContext* s, const char* name, const char* value) {
+    if (value && !*VarGet(s, name)) VarPut(s, name, value);
+    VarSetPersistent(s, name, 1);
+}
+
 static int StrEqualUpper255(const char* a, const char* b) {
     size_t la = strlen(a), lb = strlen(b);
     if (la > 255 || lb > 255 || la != lb) return 0;

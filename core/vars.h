@@ -35,6 +35,8 @@ int VarIsTrue(SessionContext* s, const char* name);  // value is exactly "TRUE"
 int VarPutInt(SessionContext* s, const char* name, long value);
 long VarGetInt(SessionContext* s, const char* name);  // decimal value, 0 when not numeric
 void VarSetPersistent(SessionContext* s, const char* name, int persistent);
+// Sets the variable when it is empty (a null value leaves it as it is), then marks it persistent.
+void VarPersistentDefault(SessionContext* s, const char* name, const char* value);
 
 // The variables through which the encryption dialogs hand over a typed key. None of them is ever
 // given to a macro, shown in a list or written to the persistent-variables file.

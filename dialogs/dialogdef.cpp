@@ -543,14 +543,8 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     char upper[64];
     StrCopyField(upper, name);
     StrUpper(upper);
-    char kindName[80];
-    OptFileName("VynDialog", upper, kindName, sizeof kindName);
-    StrLower(kindName);
-    FILE* f = strlen(name) <= (size_t)DLG_NAME_MAX ? FileOpenByPath(s, "ZPATH.DIALOGS", kindName, "r") : nullptr;
-    if (!f) {
-        DialogDefMissing(s, kindName);
-        return nullptr;
-    }
+    FILE* f = DialogDefOpen(s, name, DLG_NAME_MAX);
+    if (!f) return nullptr;
 
     DefReader r = {s, nullptr, nullptr};
     int headerOpen = 0;

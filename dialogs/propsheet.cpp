@@ -62,6 +62,8 @@ void EditorTaskFree(SessionContext* s, int rc, const char* definition) {
 }  // namespace
 
 PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name) {
+    // A sheet still current was left without an answer (its panel given up): it goes now.
+    PropSheetFree(s, s->propSheet);
     PropSheet* sheet = MemNew<PropSheet>();
     StrCopyField(sheet->name, name ? name : "");
     snprintf(sheet->title, sizeof sheet->title, "%s (dbl-click on item to edit it)", title ? title : "");

@@ -39,7 +39,8 @@ struct PropSheet {
     uint32_t editorPending;          // the editor's answer comes later and shows the sheet again
 };
 
-// A new empty sheet, which becomes the session's current one.
+// A new empty sheet, which becomes the session's current one; a sheet that is current still is
+// freed first.
 PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name);
 // Adds a property: spec is string, output, bool, "number,min,max" or "choice,a,b,..." (the words
 // without regard to case). 0, or -1 after a message (nothing added).

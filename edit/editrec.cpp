@@ -213,7 +213,7 @@ int EditEnd(EditRecord* e, int how) {
             listed = 1;
         }
     }
-    if (listed && !background) CallFListsPathUpdate(s, e->fullName);
+    if (listed && !background) CallFListEntryRefresh(s, e->fullName);
     if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
         e->ending = 0;
         EditCmdFieldFocusGive(e);

@@ -49,6 +49,22 @@ static int TermKind(const char* t) {
     return TERM_NONE;
 }
 
+// At the end of a load: records ended by a line end other than the one a save writes (the file's
+// first, or the profile's when none fixed it) are written with that one.
+static void LineEndsCheck(LoadBuffer* lb, const FileProfile* p) {
+    const int written = TermKind(lb->recordTerminator[0] ? lb->recordTerminator : p->AsciiRecordTerminator);
+    const int kind = written == TERM_LF || written == TERM_CR ? written : TERM_CRLF;
+    if (lb->lineEndsSeen & ~(1u << kind)) lb->loadChanges |= LOAD_CHANGED_LINE_ENDS;
+}
+
+// An ASCII line end that ended a record (TERM_CRLF, TERM_LF or TERM_CR): noted among the kinds
+// seen, and, when fixes is set and none is known yet, the file's terminator.
+static void LineEndTaken(LoadBuffer* lb, int kind, int fixes) {
+    lb->lineEndsSeen |= 1u << kind;
+    if (!fixes || lb->recordTerminator[0]) return;
+    StrCopyField(lb->recordTerminator, kind == TERM_CRLF ? "CR+LF" : kind == TERM_LF ? "LF" : "CR");
+}
+
 // The offer of bytes read already, for one path.
 static char s_prereadPath[VYN_PATH_MAX];
 static const uint8_t* s_prereadBytes;
@@ -155,12 +171,23 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
     return line;
 }
 
+// 1 when the record holds a control byte other than TAB and form feed (below x'20' in ASCII,
+// below the EBCDIC blank x'40' in EBCDIC), as a binary file does.
+static int HoldsControlByte(const uint8_t* rec, int len, int ebcdic) {
+    const uint8_t below = ebcdic ? 0x40 : 0x20, tab = ebcdic ? 0x05 : 0x09;
+    int found = 0;
+    for (int i = 0; i < len; i++) found |= rec[i] < below && rec[i] != tab && rec[i] != 0x0C;
+    return found;
+}
+
 void LoadRecordToLine(EditRecord* edit) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
     uint8_t pad = FileProfPadChar(p);
     const uint8_t* rec = s_rec;
     int len = s_recLen;
+    if (!(lb->loadChanges & LOAD_HOLDS_CONTROL) && HoldsControlByte(rec, len, FileProfIsEbcdic(p)))
+        lb->loadChanges |= LOAD_HOLDS_CONTROL;
     if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
         uint8_t tab = FileProfTabChar(p);
         int out = 0;
@@ -317,16 +344,16 @@ static int RecordInPlaceV(LoadBuffer* lb, int strict, int term, int ascii, int l
         else
             return 0;
     } else if (ascii && c == 0x0A) {
-        if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "LF");
+        LineEndTaken(lb, TERM_LF, 1);
         used = i + 1;
     } else if (ascii && c == 0x0D && i + 1 < inBuffer) {
         const int next = b[i + 1];
         if (next == 0x0A) {
-            if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "CR+LF");
+            LineEndTaken(lb, TERM_CRLF, 1);
             used = i + 2;
         } else {
             // The byte after a lone CR begins the next record.
-            if (!lb->recordTerminator[0] && next != 0x0C) StrCopyField(lb->recordTerminator, "CR");
+            LineEndTaken(lb, TERM_CR, next != 0x0C);
             used = i + 1;
         }
     } else {
@@ -379,6 +406,10 @@ static int ReadRecordV(EditRecord* edit) {
         }
         if (c == eofChar) {
             lb->endOfFile = 1;
+            // What follows the byte is not read, and the byte itself is written back only when
+            // the profile writes one.
+            if (!p->BOOLeofwrite || lb->bufIndex < lb->bytesInBuffer || lb->bytesRead < lb->fileSize)
+                lb->loadChanges |= LOAD_CHANGED_EOF_BYTE;
             break;
         }
         if (strict) {
@@ -392,16 +423,16 @@ static int ReadRecordV(EditRecord* edit) {
             }
         } else if (ascii) {
             if (c == 0x0A) {
-                if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "LF");
+                LineEndTaken(lb, TERM_LF, 1);
                 return 1;
             }
             if (c == 0x0D) {
                 int next = ReaderByte(edit, lb);
                 if (next == 0x0A) {
-                    if (!lb->recordTerminator[0]) StrCopyField(lb->recordTerminator, "CR+LF");
+                    LineEndTaken(lb, TERM_CRLF, 1);
                 } else {
                     if (next >= 0) ReaderPushBack(lb, next);
-                    if (!lb->recordTerminator[0] && next != 0x0C) StrCopyField(lb->recordTerminator, "CR");
+                    LineEndTaken(lb, TERM_CR, next != 0x0C);
                 }
                 return 1;
             }
@@ -790,6 +821,7 @@ int FileLoadChunk(EditRecord* edit) {
     if (lb->endOfFile) {
         BottomLineAppend(edit);
         if (!lb->aborted) SequenceCheck(edit);
+        if (!lb->aborted && p->Recfm == 'V' && !FileProfIsEbcdic(p)) LineEndsCheck(lb, p);
     }
     if (lb->aborted) {
         edit->modified = 0;
@@ -995,32 +1027,56 @@ fail:
 // ---------------------------------------------------------------------------------------------
 // What the load changed
 
+// What each change of the load is called in the title, in the order the first save tells them
+// (the bytes dropped first: the pop-up shows six lines).
+static const struct {
+    uint32_t bit;
+    const char* shortText;
+} kLoadChanges[] = {
+    {LOAD_CHANGED_EOF_BYTE, "read up to x'1A'"}, {LOAD_CHANGED_LINE_ENDS, "line ends changed"},
+    {LOAD_CHANGED_TABS, "TABs expanded"},        {LOAD_CHANGED_BLANKS, "blanks stripped"},
+    {LOAD_CHANGED_LINE_END, "line end added"},
+};
+
+static uint32_t LoadChangesUntold(const EditRecord* edit) {
+    const LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
+    return lb && !lb->loadChangesTold ? lb->loadChanges : 0;
+}
+
 void LoadChangesShort(const EditRecord* edit, char* out, size_t size) {
     assert(out && size > 0);
     out[0] = 0;
-    const LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
-    if (!lb || !lb->loadChanges || lb->loadChangesTold) return;
-    const uint32_t c = lb->loadChanges;
-    snprintf(out, size, "%s%s%s%s%s", c & LOAD_CHANGED_TABS ? "TABs expanded" : "",
-             (c & LOAD_CHANGED_TABS) && (c & (LOAD_CHANGED_BLANKS | LOAD_CHANGED_LINE_END)) ? ", " : "",
-             c & LOAD_CHANGED_BLANKS ? "blanks stripped" : "",
-             (c & LOAD_CHANGED_BLANKS) && (c & LOAD_CHANGED_LINE_END) ? ", " : "",
-             c & LOAD_CHANGED_LINE_END ? "line end added" : "");
+    const uint32_t c = LoadChangesUntold(edit);
+    size_t used = 0;
+    for (const auto& change : kLoadChanges) {
+        if (!(c & change.bit) || used >= size) continue;
+        const int n = snprintf(out + used, size - used, "%s%s", used ? ", " : "", change.shortText);
+        if (n > 0) used += static_cast<size_t>(n);
+    }
 }
 
 void LoadChangesTell(EditRecord* edit) {
-    LoadBuffer* lb = edit ? edit->loadBuffer : nullptr;
-    if (!lb || !lb->loadChanges || lb->loadChangesTold) return;
+    const uint32_t c = LoadChangesUntold(edit);
+    if (!(c & ~LOAD_HOLDS_CONTROL)) return;
     const FileProfile* p = edit->profile;
-    const uint32_t c = lb->loadChanges;
+    const LoadBuffer* lb = edit->loadBuffer;
+    const char* written = lb->recordTerminator[0] ? lb->recordTerminator : p->AsciiRecordTerminator;
     // One line each, so that the whole of it fits the pop-up's six lines.
-    MsgShowOnce(edit->session, &lb->loadChangesTold, "FILE96",
-                "File:  %s\nThis save wrote bytes the load changed (keywords of File Profile(%s)):%s%s%s",
+    MsgShowOnce(edit->session, &edit->loadBuffer->loadChangesTold, "FILE96",
+                "File:  %s\nThis save wrote bytes the load changed (keywords of File Profile(%s)):%s%s%s%s%s%s%s%s%s",
                 edit->fullName, p ? p->profileName : "",
+                c & LOAD_CHANGED_EOF_BYTE
+                    ? "\nReading stopped at x'1A'; the rest was dropped.  BOOLeofread=FALSE keeps it."
+                    : "",
+                c & LOAD_CHANGED_LINE_ENDS ? "\nOther line ends were made " : "",
+                c & LOAD_CHANGED_LINE_ENDS ? written : "",
+                c & LOAD_CHANGED_LINE_ENDS ? ".  BOOLreadeorstrict=TRUE keeps them." : "",
                 c & LOAD_CHANGED_TABS ? "\nTABs were expanded to blanks.  TabsIn=0 keeps TABs." : "",
                 c & LOAD_CHANGED_BLANKS
                     ? "\nTrailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them."
                     : "",
-                c & LOAD_CHANGED_LINE_END ? "\nThe last record had no line end; one was written." : "");
+                c & LOAD_CHANGED_LINE_END ? "\nThe last record had no line end; one was written." : "",
+                c & LOAD_HOLDS_CONTROL ? (c & LOAD_CHANGED_LINE_END ? "  " : "\n") : "",
+                c & LOAD_HOLDS_CONTROL ? "Control bytes were kept." : "");
     CallMainTitleUpdate(edit->session, nullptr);
 }

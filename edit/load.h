@@ -65,6 +65,7 @@ struct LoadBuffer {
     int32_t tabMsgShown;         // the message on TABs that cannot be expanded was shown
     uint32_t loadChanges;        // LOAD_CHANGED_* bits: bytes the load changed, which a save writes so
     int32_t loadChangesTold;     // the first save has said what the load changed
+    uint32_t lineEndsSeen;       // 1 << kind of every ASCII line end that ended a record
 };
 
 // What a load may change in the bytes of a file, which its first save then writes as changed.
@@ -72,9 +73,13 @@ enum {
     LOAD_CHANGED_TABS = 1,      // TABs expanded to blanks (TabsIn)
     LOAD_CHANGED_BLANKS = 2,    // trailing blanks removed (TrailingBlanksOption=StripBlanksOnWrite)
     LOAD_CHANGED_LINE_END = 4,  // the last record had no line end; a save writes one
+    LOAD_CHANGED_LINE_ENDS = 8, // records ended by other line ends than the one a save writes
+    LOAD_CHANGED_EOF_BYTE = 16, // reading stopped at an end-of-file byte x'1A' (BOOLeofread)
+    LOAD_HOLDS_CONTROL = 32,    // a text file holding NUL or other control bytes, written as read
 };
 // The changes of the edit's load as a short text for the title ("TABs expanded, blanks stripped"),
-// empty when there are none or the first save has told them.
+// empty when there are none or the first save has told them. Control bytes alone change nothing:
+// they are named only beside a change.
 void LoadChangesShort(const EditRecord* edit, char* out, size_t size);
 // Called after a save that wrote the file: the first one says once (message id "FILE96") what the
 // load changed and which file profile keyword keeps the bytes as they were.

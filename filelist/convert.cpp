@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -245,14 +246,8 @@ int EngineRun(SessionContext* s, const ConvertMode& m) {
 // Whether the mode's dialog definition is among the installed ones; when it is not, says so as
 // every dialog does.
 int DialogShipped(SessionContext* s, const char* dialog) {
-    char file[80];
-    OptFileName("VynDialog", dialog, file, sizeof file);
-    StrLower(file);
-    FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", file, "r");
-    if (!f) {
-        DialogDefMissing(s, file);
-        return 0;
-    }
+    FILE* f = DialogDefOpen(s, dialog, SIZE_MAX);
+    if (!f) return 0;
     fclose(f);
     return 1;
 }

@@ -1,4 +1,4 @@
-// Keeping every open File List true to a file that an edit has saved, shredded or encrypted.
+// Keeping every open File List true to a file that an edit has shredded or encrypted away.
 #pragma once
 
 struct SessionContext;
@@ -6,6 +6,4 @@ struct SessionContext;
 // The entry of a path in a File List is FListEntryOfPath (filelist/flistlayout.h).
 // Every File List with an entry for the path loses it: the file is gone.
 void FListsPathRemove(SessionContext* s, const char* fullPath);
-// Every File List with an entry for the path takes its size, date, time and attributes from the
-// file again, with the list's totals.
-void FListsPathUpdate(SessionContext* s, const char* fullPath);
+// A saved file is read again into every File List by FListEntryRefresh (filelist/flistbatch.h).

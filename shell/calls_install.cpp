@@ -16,6 +16,7 @@
 #include "editcmd/lcmd.h"
 #include "filelist/encrypt.h"
 #include "filelist/encryptedit.h"
+#include "filelist/flistbatch.h"
 #include "filelist/flistpaths.h"
 #include "filelist/flisttask.h"
 #include "filelist/print.h"
@@ -77,7 +78,7 @@ void SessionCallsInstall() {
     // Encryption, printing.
     c.encryptPathCovers = EncryptPathCovers;
     c.editEncryptOnEnd = EditEncryptOnEnd;
-    c.fListsPathUpdate = FListsPathUpdate;
+    c.fListEntryRefresh = FListEntryRefresh;
     c.filePrintByName = FilePrintByName;
     c.printFileLines = PrintFileLines;
     // Dialogs.

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/defaults.h"
 #include "core/histfile.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -22,6 +21,7 @@
 #include "tobel/edition_tobel.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
@@ -48,8 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     if (OptDirsResolve(s) != 0) return 0;
     OptKindsMigrate(s);
     TeWindowClassRegister(instance);
-    SessionDefaults(s);
-    TeDisplayDefaults(s);
+    OptionsLoadTe(s);
 
     // The saved position, nudged by the adjust options.
     TobelSession* t = Te();

@@ -11,13 +11,20 @@
 #include "tobel/panel.h"
 #include "tobel/tobel.h"
 
-static MenuBarItem g_menuBar[] = {
-    {1, "File", 0}, {2, "Edit", 0}, {3, "Search", 0}, {4, "Utility", 0}, {5, "Window", 0}, {6, "Options", 0}, {7, "Help", 0},
-};
-
-MenuBarItem* MenuBarItems(int* count) {
-    *count = static_cast<int>(sizeof g_menuBar / sizeof *g_menuBar);
-    return g_menuBar;
+MenuBarItem* MenuBarItems() {
+    if (Te()->menuBar) return Te()->menuBar->first;
+    static const char* const kLegends[] = {"File", "Edit", "Search", "Utility", "Window", "Options", "Help"};
+    static MenuBarItem own[sizeof kLegends / sizeof *kLegends];
+    if (!own[0].id) {
+        const int n = static_cast<int>(sizeof kLegends / sizeof *kLegends);
+        for (int i = 0; i < n; i++) {
+            own[i].id = static_cast<uint32_t>(i + 1);
+            own[i].position = own[i].id;
+            StrCopyField(own[i].legend, kLegends[i]);
+            own[i].next = i + 1 < n ? &own[i + 1] : nullptr;
+        }
+    }
+    return own;
 }
 
 static char MsgRowPlace(TextPanel* p) { return *VarGet(p->s, "ZMSGROW"); }
@@ -33,9 +40,7 @@ void DLMChromeRedraw(TextPanel* p) {
     const int m = Te()->menuBarStyle ? 1 : 0;
     if (m) {
         p->chromeLayout = 2;
-        int count;
-        MenuBarItem* items = MenuBarItems(&count);
-        MenuBarRowBuild(p, items, count);
+        MenuBarRowBuild(p, MenuBarItems());
     } else {
         p->chromeLayout = 1;
     }
@@ -49,27 +54,27 @@ void DLMChromeRedraw(TextPanel* p) {
     assert(p->pfLineCount >= 0 && p->pfLineCount <= 4);
 }
 
-void MenuBarRowBuild(TextPanel* p, MenuBarItem* items, int count) {
+void MenuBarRowBuild(TextPanel* p, MenuBarItem* first) {
     int longest = 0;
-    for (int i = 0; i < count; i++) {
-        int n = static_cast<int>(strlen(items[i].legend));
+    for (const MenuBarItem* i = first; i; i = i->next) {
+        int n = static_cast<int>(strlen(i->legend));
         if (n > 13) n = 13;
         if (n > longest) longest = n;
     }
     int c = 2;
-    for (int i = 0; i < count; i++) {
+    for (MenuBarItem* i = first; i; i = i->next) {
         // A label holds at most 15 characters: a longer legend is cut to 13.
         char legend[14];
-        StrCopyField(legend, items[i].legend);
+        StrCopyField(legend, i->legend);
         int len = static_cast<int>(strlen(legend));
         int pad = len < longest ? (longest - len) / 2 : 0;
         char label[16];
         snprintf(label, sizeof label, " %*s%s%*s ", pad, "", legend, pad, "");
         char cmd[24];
-        snprintf(cmd, sizeof cmd, "MENUBARBTN%d", items[i].id);
+        snprintf(cmd, sizeof cmd, "MENUBARBTN%u", static_cast<unsigned>(i->id));
         int w = static_cast<int>(strlen(label));
         Add(p, "MENUBTN", label, cmd, POBJ_BUTTON, 1, c, w, w, ELEM_DIALOGBUTTON);
-        items[i].col = c;
+        i->col = static_cast<uint32_t>(c);
         c += w + 1;
     }
 }

@@ -3,18 +3,13 @@
 // them.
 #pragma once
 
+#include "tobel/optgroups_te.h"
+
 struct TextPanel;
 
-// One item of the menu bar (its legend and the column the bar gives it).
-struct MenuBarItem {
-    int id;
-    const char* legend;
-    int col;
-};
-
 void DLMChromeRedraw(TextPanel* p);
-// The menu-bar buttons on row 1 from the items.
-void MenuBarRowBuild(TextPanel* p, MenuBarItem* items, int count);
+// The menu-bar buttons on row 1 from the items (a list through next); each item's column is set.
+void MenuBarRowBuild(TextPanel* p, MenuBarItem* first);
 void PcmdRowBuild(TextPanel* p, bool withScrollButton);
 // The primary-command row with the scroll button when ZSCROLLBTN is "TRUE" and the panel of that
 // kind scrolls (a File List or an edit), without it otherwise; the typed command stays.
@@ -23,6 +18,6 @@ void MsgRowTopBuild(TextPanel* p);
 void MsgRowBottomBuild(TextPanel* p);
 void PfShowLinesBuild(TextPanel* p);
 void PfShowLineBuild(TextPanel* p, int firstKey);
-// The menu bar the chrome shows (the MenuBar option file's menus come with the option files; until
-// then the bar's own items).
-MenuBarItem* MenuBarItems(int* count);
+// The first item of the menu bar the chrome shows: the items of the MenuBar group's first menu, or,
+// without one, the bar's own items File, Edit, Search, Utility, Window, Options and Help.
+MenuBarItem* MenuBarItems();

@@ -1,6 +1,7 @@
 // The built-in colour scheme's element pairs and the lookups the panel code uses.
 #include "tobel/colours.h"
 
+#include "core/colorsel.h"
 #include "core/session.h"
 #include "tobel/tobel.h"
 
@@ -9,6 +10,26 @@ static const uint8_t kBuiltIn[ELEM_COUNT][2] = {
     {3, 0},  {0, 14}, {3, 2}, {0, 2}, {7, 10}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
     {0, 2},  {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 3}, {0, 11}, {0, 0},
 };
+
+// The names the colour checks give the elements.
+static const char* const kCheckNames[ELEM_COUNT] = {
+    "LABEL",       "INPUT FIELD", "BUTTON",      "DIR ENTRY",   "FILE ENTRY",   "SELECT ENTRY", "STATUS LINE",
+    "MESSAGE LINE", "EDIT TEXT",  "BROWSE TEXT", "SELECT TEXT", "FOUND TEXT",   "LINE NUMBER",  "LINE COMMAND",
+    "LINE LABEL",  "BNDS LINE",   "COLS LINE",   "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",     "INSERT LINE",
+    "MASK LINE",   "NOTE LINE",   "RULER LINE",  "TABS LINE",   "TOF/BOF LINE", "CURSOR LINE",  "VOID AREA",
+};
+
+void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg) {
+    if (element < 0 || element >= ELEM_COUNT) element = 0;
+    *fg = kBuiltIn[element][0];
+    *bg = kBuiltIn[element][1];
+}
+
+ColorSelectorSet SchemeElementSet() { return {kCheckNames, ELEM_COUNT, Te()->elements, ELEM_VOIDAREA}; }
+
+int ColorSelectorCheckTe(SessionContext* s, int element, int fg, int bg) {
+    return ColorSelectorCheck(s, SchemeElementSet(), element, fg, bg);
+}
 
 void SchemeElementsDefault() {
     for (int i = 0; i < ELEM_COUNT; i++) {

@@ -7,12 +7,14 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
+    "Unable to write option file '%s'",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
@@ -39,6 +41,7 @@ void TeReset(SessionContext* s) {
     if (g_te.dialogText) MemFree(g_te.dialogText);
     DLMPanelFree(g_te.panel);
     PanelStackClear();
+    MenuBarFree();
     BuffersFree(g_te.pathHistory, 16);
     BuffersFree(g_te.typeHistory, 16);
     BuffersFree(g_te.favorites, 32);

@@ -11,6 +11,7 @@
 struct SessionContext;
 struct TextPanel;
 struct DialogDefTe;
+struct MenuBarMenu;
 
 const int TE_ACTION_NAME = 16;
 
@@ -24,6 +25,12 @@ struct TobelSession {
     int32_t panelPixelWidth, panelPixelHeight;  // as last computed by MainWndPanelRebuild
     int32_t frameWidth, frameHeight;            // the system frame sizes plus 5 pixels each
     int32_t menuBarStyle;                       // ZMENUSTYLE "MenuBar"
+    // The menus of the MenuBar option group, in file order; menuBar is the first of them (the bar's
+    // own items), null without one. menuItemCount numbers their items.
+    MenuBarMenu* menus;
+    MenuBarMenu* menusLast;
+    MenuBarMenu* menuBar;
+    uint32_t menuItemCount;
     // Window procedure marks.
     int32_t closing;       // WM_CLOSE is ending the tasks
     int32_t leftButton;    // left button held

@@ -8,4 +8,5 @@ const EditionRecord kEditionKalver = {
     "Kalver",                        // EDITION answer
     "Kalver Edition",                // caption while nothing is open
     "\\VYNTE\\V70\\Kalver\\System\\",  // earlier version's options under ProgramData
+    "Unable to write option file:\n%s",  // an option file that cannot be written
 };

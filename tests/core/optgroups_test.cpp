@@ -202,6 +202,10 @@ TEST(OptionValues, AControlByteInAnyGroupIsReportedByFileAndLine) {
          [](Dirs& d) { return SaveDeletedTypeFind(d.t.s, "CPY") && !SaveDeletedTypeFind(d.t.s, "TXT"); }},
         {"vynoptions.keys.txt", "ZALT.M MENU Edit\nZALT.N\x1A X\nZALT.Q QUIT\n", [](Dirs& d) { OptKeysRead(d.t.s); },
          [](Dirs& d) { return std::string(d.Get("ZALT.Q")) == "QUIT"; }},
+        // A key-map line longer than a line is read is left out whole: its second piece sets no key.
+        {"vynoptions.keys.txt", "ZALT.M MENU Edit\nZALT.N " + std::string(600, 'n') + "ZALT.Q QUIT\nZALT.P PRINT\n",
+         [](Dirs& d) { OptKeysRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZALT.P")) == "PRINT" && !*d.Get("ZALT.Q") && !*d.Get("ZALT.N"); }},
         // The first line is longer than a line is read at once: its pieces keep its number.
         {"vynoptions.pathassociate.txt", "PATH C:\\" + std::string(700, 'a') + "\nPROF\x1A X\nPATH C:\\b\nPROF COBOL\n",
          [](Dirs& d) { OptPathAssociateRead(d.t.s); },

@@ -126,6 +126,36 @@ TEST(OptionReader, OverLongLinesAreReadInPiecesAndOverLongKeywordsIgnored) {
     EXPECT_EQ(strlen(d.Get("ZEDIT.POPUP")), 255u);
 }
 
+TEST(OptionReader, ALineAsLongAsTheBufferIsOneLineAndAStrayCrIsReported) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> lines;  // what OptLineRead gives with a buffer of 9 bytes
+        int reports;                     // control characters reported
+    } cases[] = {
+        {"12345678\nnext\n", {"12345678", "next"}, 0},
+        {"12345678\r\nnext\r\n", {"12345678", "next"}, 0},
+        {"1234567\r\nnext", {"1234567", "next"}, 0},
+        {"12345678", {"12345678"}, 0},
+        {"12345678\r", {"12345678"}, 0},
+        // Longer lines still come in pieces of one line number.
+        {"123456789\nnext\n", {"12345678", "9", "next"}, 0},
+        // A CR inside the line, just past a full piece: the line is reported and passed over.
+        {"12345678\rabc\nnext\n", {"next"}, 1},
+    };
+    for (const Case& c : cases) {
+        OptDirs d;
+        FileWrite(d.user + "\\vynoptions.pieces.txt", c.file);
+        OptReader r;
+        ASSERT_EQ(OptReaderOpen(d.t.s, "Pieces", &r), 0);
+        std::vector<std::string> got;
+        char line[9];
+        while (OptLineRead(&r, line, sizeof line)) got.push_back(line);
+        OptReaderClose(&r);
+        EXPECT_EQ(got, c.lines) << c.file;
+        EXPECT_EQ(static_cast<int>(Ui().dialogs.size()), c.reports) << c.file;
+    }
+}
+
 TEST(OptionReader, AControlByteIsReportedByLineAndTheRestIsRead) {
     struct Case {
         std::string file;

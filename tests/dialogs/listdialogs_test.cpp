@@ -489,6 +489,7 @@ TEST(RecoverOptions, CopiesTheFilesAndEndsWithoutWritingOverThem) {
         EXPECT_EQ(UiMessagesJoined(), "Old VYN options recovered from:\n\n" + trimmed +
                                           " | VYN will terminate now.\n\nWhen you restart VYN, you will pick up recovered options.");
         EXPECT_EQ(g_commands, std::vector<std::string>{"END"});
+        EXPECT_EQ(1, f.t.s->optionsRecovered);  // the start-up macro and the command line stay unrun
         // This run's shut-down leaves what was recovered.
         SessionShutdown(f.t.s);
         EXPECT_EQ(Listing(f.user), "VynKeys.txt=old keys VynOptMisc.txt=old misc ") << padded;

@@ -48,8 +48,9 @@ box_key Return || fail "the raw-markup note took no key"
 # Notepad is the help viewer by default.
 box_ack "In list, use 'S' line command to view HELP file in Windows Notepad. Use F3 to exit File List."
 help_status() { drive texts VynMain | tr -d '\r' | grep -m1 'ID(1)'; }
-one_file() { [[ $(help_status) == *"Files(1)"* ]]; }
-wait_for 10 one_file || fail "help File List: '$(help_status)'"
+# Two help files name HEXIN: the Edit commands and the page of the Insert Character dialog.
+two_files() { [[ $(help_status) == *"Files(2)"* ]]; }
+wait_for 10 two_files || fail "help File List: '$(help_status)'"
 if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-helpix-list.png" 2>/dev/null || true; fi
 run_command 'end'
 wait_for 20 dialog_up 'Search Help Text' || fail "END did not bring the HELPIX dialog back"

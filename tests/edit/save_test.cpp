@@ -370,6 +370,10 @@ TEST(SaveWriter, TheFirstSaveTellsWhatTheLoadChanged) {
     const char* tabs = "TABs were expanded to blanks. TabsIn=0 keeps TABs.";
     const char* blanks = "Trailing blanks were removed. TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
     const char* lineEnd = "The last record had no line end; one was written.";
+    const char* lineEnds = "Other line ends were made CR+LF. BOOLreadeorstrict=TRUE keeps them.";
+    const char* eofByte = "Reading stopped at x'1A'; the rest was dropped. BOOLeofread=FALSE keeps it.";
+    const char* control = "Control bytes were kept.";
+    auto eofRead = [](FileProfile* p) { p->BOOLeofread = 1; };
     const Case cases[] = {
         {"unchanged", None, B("a b\r\n"), "", {}},
         {"TABs", None, B("a\tb\r\n"), "TABs expanded", {tabs}},
@@ -379,6 +383,15 @@ TEST(SaveWriter, TheFirstSaveTellsWhatTheLoadChanged) {
         {"all three", None, B("a\tb  \r\nc"), "TABs expanded, blanks stripped, line end added",
          {tabs, blanks, lineEnd}},
         {"line end", None, B("a\r\nc"), "line end added", {lineEnd}},
+        {"line ends of other kinds", None, B("a\r\nb\nc\rd\r\n"), "line ends changed", {lineEnds}},
+        {"line ends of other kinds kept as data", [](FileProfile* p) { p->BOOLreadeorstrict = 1; },
+         B("a\r\nb\nc\rd\r\n"), "", {}},
+        {"one kind throughout", None, B("a\nb\n"), "", {}},
+        {"an end-of-file byte with bytes after it", eofRead, B("a\r\n\x1a" "b\r\n"), "read up to x'1A'", {eofByte}},
+        {"an end-of-file byte written back", [](FileProfile* p) { p->BOOLeofread = p->BOOLeofwrite = 1; },
+         B("a\r\n\x1a"), "", {}},
+        {"control bytes alone change nothing", None, B("a\0b\x01\r\n"), "", {}},
+        {"control bytes beside a change", None, B("a\0b\r\nc"), "line end added", {lineEnd, control}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,6 +418,52 @@ TEST(SaveWriter, TheFirstSaveTellsWhatTheLoadChanged) {
         LoadChangesShort(sv.e, shortText, sizeof shortText);
         EXPECT_STREQ("", shortText);
     }
+}
+
+// A binary file under the built-in profile, with TABs and no last line end, or with neither TABs
+// nor blanks and a last line end (only its mixed line ends change): the first save, which writes
+// other bytes than the file held, says so; with the keywords it names, the bytes come back as they
+// were but for a line end after the last record.
+TEST(SaveWriter, ABinaryFileChangedBySaveIsTold) {
+    for (unsigned seed = 1; seed <= 4; ++seed)
+        for (int tabs = 0; tabs < 2; ++tabs) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (tabs ? " with TABs" : " without TABs"));
+            std::string bytes(10240, '\0');
+            unsigned x = seed * 2654435761u;
+            for (char& b : bytes) {
+                x = x * 1103515245u + 12345u;
+                b = static_cast<char>(x >> 16);
+                if (!tabs && (b == '\t' || b == ' ')) b = 'x';
+            }
+            if (tabs) {
+                for (int i = 0; i < 40; ++i) bytes[static_cast<size_t>(i) * 251 + seed] = '\t';
+                if (bytes.back() == '\n' || bytes.back() == '\r') bytes.back() = 'z';
+            } else {
+                bytes.replace(bytes.size() - 2, 2, "\r\n");
+            }
+            for (int keep = 0; keep < 2; ++keep) {
+                Saver sv('V');
+                sv.p()->MaxRecLen = 32000;
+                if (keep) {
+                    sv.p()->TabsIn = 0;
+                    StrCopyField(sv.p()->TrailingBlanksOption, "LeaveBlanksAsIs");
+                    sv.p()->BOOLreadeorstrict = 1;
+                }
+                sv.Open(bytes);
+                sv.e->modified = 1;
+                ASSERT_EQ(sv.Save(), 0);
+                const std::string saved = FileRead(sv.path);
+                ASSERT_GE(sv.popups->size(), 1u);
+                const bool told = sv.popups->size() == 2 && (*sv.popups)[1].rfind("FILE96: ", 0) == 0;
+                if (!keep) {
+                    EXPECT_NE(saved, bytes);
+                    EXPECT_TRUE(told);
+                } else {
+                    EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
+                    EXPECT_EQ(told, saved != bytes);
+                }
+            }
+        }
 }
 
 TEST(SaveWriter, WriteLockHoldsTheFileAfterASave) {

@@ -379,7 +379,7 @@ TEST(LcmdEnter, InsertsOpenAnInputArea) {
 }
 
 // An insert and a deletion in one Enter, the deletion above or below: the cursor ends in the new
-// input area, in its data, never on the line after a deleted range.
+// input area, in its data, never on the line after a deleted range (nor on moved lines).
 TEST(LcmdEnter, AnInsertKeepsTheCursorWhenADeletionRunsWithIt) {
     struct Deletion {
         const char* name;
@@ -389,6 +389,7 @@ TEST(LcmdEnter, AnInsertKeepsTheCursorWhenADeletionRunsWithIt) {
         {"D", {{2, "D"}}, {{5, "D"}}},
         {"D2", {{2, "D2"}}, {{5, "D2"}}},
         {"DD", {{1, "DD"}, {3, "DD"}}, {{5, "DD"}, {7, "DD"}}},
+        {"M with A", {{2, "M"}, {3, "A"}}, {{5, "M"}, {6, "A"}}},  // the move deletes its source
     };
     const char* inserts[] = {"I", "I3", "IN", "TE"};
     for (const Deletion& d : deletions)

@@ -69,6 +69,17 @@ struct FListFixture : ::testing::Test {
         PcmdExecute(t.s, "FILELIST NEW");
         return FListCurrent(t.s);
     }
+    // Starts a File List over several sub-folders of the tree, in the order given, with all types;
+    // the File List on top, or null.
+    FList* OpenMulti(const std::vector<std::string>& rels) {
+        VarPutInt(t.s, "ZMULT.PATH.0", static_cast<int>(rels.size()));
+        for (size_t i = 0; i < rels.size(); ++i)
+            VarPut(t.s, ("ZMULT.PATH." + std::to_string(i + 1)).c_str(), (root + "\\" + rels[i]).c_str());
+        VarPut(t.s, "ZFLIST.PATH", "ZMULTILIST");
+        VarPut(t.s, "ZFLIST.TYPE", "*.*");
+        PcmdExecute(t.s, "FILELIST NEW");
+        return FListCurrent(t.s);
+    }
     // What the user was told: message boxes and pop-up messages ("<id>: <first line>").
     static std::string Said() { return UiMessagesJoined(); }
     // Names of the shown entries in display order.

@@ -320,13 +320,7 @@ TEST_F(FListBatch_, EntryRefreshServesEveryListOfTheFolder) {
     FList* first = Open("one");
     FList* second = Open("one");
     ASSERT_NE(nullptr, second);
-    VarPut(t.s, "ZMULT.PATH.0", "2");
-    VarPut(t.s, "ZMULT.PATH.1", (root + "\\two").c_str());
-    VarPut(t.s, "ZMULT.PATH.2", (root + "\\one").c_str());
-    VarPut(t.s, "ZFLIST.PATH", "ZMULTILIST");
-    VarPut(t.s, "ZFLIST.TYPE", "*.*");
-    PcmdExecute(t.s, "FILELIST NEW");
-    FList* multi = FListCurrent(t.s);
+    FList* multi = OpenMulti({"two", "one"});
     ASSERT_NE(nullptr, multi);
     ASSERT_NE(second, multi);
     ASSERT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), Shown(multi));

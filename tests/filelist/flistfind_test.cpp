@@ -45,6 +45,25 @@ struct FListFind_ : FListFixture {
     }
 };
 
+// As in an edit, FIND without ALL stops at a file's first hit: the action column shows 1Find; with
+// ALL it counts every occurrence of the file.
+TEST_F(FListFind_, TheActionColumnCountsEveryHitWithAll) {
+    std::string text;
+    for (int i = 0; i < 99; ++i) text += "a hit\r\n";
+    Write("many.txt", text);
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    char word[16];
+    PcmdExecute(t.s, "FIND hit");
+    const DirEntry* e = Entry(fl, "many.txt");
+    DirActionRowWord(e->action, e->hits, word, sizeof word);
+    EXPECT_STREQ("1Find", word);
+    PcmdExecute(t.s, "END");
+    PcmdExecute(t.s, "FIND hit all");
+    DirActionRowWord(e->action, e->hits, word, sizeof word);
+    EXPECT_STREQ("99Find", word);
+}
+
 TEST_F(FListFind_, FindKeepsTheFilesThatHoldTheStringLevelByLevel) {
     FList* fl = Tree();
     ASSERT_NE(nullptr, fl);

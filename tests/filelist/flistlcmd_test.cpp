@@ -98,6 +98,30 @@ TEST_F(FListLcmd_, DrillingDownFromARecursiveListAsksFirst) {
     EXPECT_EQ(1, FListTasks());
 }
 
+// From a File List over two paths the question names the multi-path list; Yes lists the directory
+// alone in place of the list, on ZFLIST.PATH.
+TEST_F(FListLcmd_, DrillingDownFromAMultiPathListAsksFirst) {
+    Dir("one");
+    Dir("two");
+    Dir("one\\sub");
+    Write("one\\sub\\inner.txt");
+    Write("two\\b.txt");
+    FList* fl = OpenMulti({"one", "two"});
+    ASSERT_NE(fl, nullptr);
+    Ui().messages.clear();
+    Type(fl, "sub", "E");
+    Ui().answers = {IDYES};
+    PcmdExecute(t.s, "FILELIST OPEN");
+    EXPECT_EQ(0u, Said().find("After drill down in multipath list, if you use  [<]  button to return to parent, "
+                              "original multipath entries will no longer be present."))
+        << Said();
+    FList* now = FListCurrent(t.s);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(std::vector<std::string>{"inner.txt"}, Shown(now));
+    EXPECT_STREQ((root + "\\one\\sub").c_str(), VarGet(t.s, "ZFLIST.PATH"));
+    EXPECT_EQ(1, FListTasks());
+}
+
 // KEEPVISIBLE opens a file in another instance of the program and keeps the File List in front; a
 // help list opens its files in Notepad when ZHELPUSENOTEPAD says so.
 TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {

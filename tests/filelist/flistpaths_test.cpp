@@ -3,6 +3,7 @@
 #include "core/ossvc.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/load.h"
 #include "filelist/encryptedit.h"
 #include "filelist/flistpaths.h"
@@ -43,6 +44,38 @@ TEST_F(FListPaths_, AnEditSavedAtItsEndUpdatesEveryListedEntry) {
         EXPECT_EQ(13u + 4u, fl->shownBytes);
     }
     EXPECT_EQ("longer line\r\n", FileRead(root + "\\a.txt"));
+}
+
+// A new file saved at the end of its edit joins both File Lists of its folder, counted; a new file
+// left empty is deleted and listed nowhere.
+TEST_F(FListPaths_, ANewFileSavedAtItsEndJoinsEveryList) {
+    Write("b.txt", "yy\r\n");
+    FList* first = Open();
+    FList* second = Open();
+    ASSERT_TRUE(first && second && first != second);
+    EditRecord* e = EditStart(t.s, (root + "\\new.txt").c_str(), 'E');
+    ASSERT_NE(e, nullptr);
+    LineRecord* fresh = LineNew(e, "fresh", 5);
+    fresh->type = LINE_DATA;
+    LineInsertBefore(e, LineLast(&e->lines), fresh);
+    e->modified = 1;
+    ASSERT_EQ(1, EditEnd(e, EDIT_END_SAVE));
+    ASSERT_EQ("fresh\r\n", FileRead(root + "\\new.txt"));
+    for (FList* fl : {first, second}) {
+        EXPECT_EQ((std::vector<std::string>{"b.txt", "new.txt"}), Shown(fl));
+        DirEntry* n = Entry(fl, "new.txt");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(7u, n->size);
+        FListCounts(fl);
+        EXPECT_EQ(2, fl->shownFiles);
+        EXPECT_EQ(4u + 7u, fl->shownBytes);
+    }
+
+    e = EditStart(t.s, (root + "\\empty.txt").c_str(), 'E');
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(1, EditEnd(e, EDIT_END_SAVE));
+    EXPECT_FALSE(FileExists((root + "\\empty.txt").c_str()));
+    for (FList* fl : {first, second}) EXPECT_EQ((std::vector<std::string>{"b.txt", "new.txt"}), Shown(fl));
 }
 
 // The clear file of an edit that was to be encrypted at its end, ended unsaved, is shredded and

@@ -167,6 +167,42 @@ TEST(Help, PropertySheetsNameTheirPage) {
         EXPECT_TRUE(FileExists((ShippedHelpDir() + "\\VynHelp.Dlg." + page + ".txt").c_str())) << page;
 }
 
+// Every shipped dialog has its page: HELP (F1) with the dialog on top shows a shipped file that
+// says what the dialog does and how its keys work. The property-sheet dialogs show the page of the
+// sheet (above); the menu item dialog takes HELP as a button of its own.
+TEST(Help, EveryShippedDialogHasItsPage) {
+    HelpSession h;
+    VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
+    const std::string dialogs = ShippedHelpDir().substr(0, ShippedHelpDir().rfind('\\')) + "\\Dialogs";
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA((dialogs + "\\vyndialog.*.txt").c_str(), &fd);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    int checked = 0;
+    do {
+        std::string name = fd.cFileName;
+        name = name.substr(strlen("vyndialog."), name.size() - strlen("vyndialog.") - strlen(".txt"));
+        for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        if (name == "PROPSHEET" || name.compare(0, 2, "PS") == 0 || name == "MENUNEW") continue;
+        SCOPED_TRACE(name);
+        TaskNew(h.t.s, "dialog", name.c_str());
+        Ui().messages.clear();
+        Ui().processes.clear();
+        HelpCmd(h.t.s, "");
+        EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+        ASSERT_EQ(1u, Ui().processes.size());
+        const std::string& line = Ui().processes[0];
+        const size_t end = line.rfind('"'), start = line.rfind('"', end - 1);
+        ASSERT_NE(start, std::string::npos) << line;
+        const std::string page = FileRead(line.substr(start + 1, end - start - 1));
+        EXPECT_NE(page.find("F1 shows this page"), std::string::npos) << line;
+        EXPECT_GT(std::count(page.begin(), page.end(), '\n'), 5) << line;
+        TaskFreeTop(h.t.s);
+        checked++;
+    } while (FindNextFileA(find, &fd));
+    FindClose(find);
+    EXPECT_GT(checked, 100);
+}
+
 TEST(Help, MemberListsComeBackUntilCancelled) {
     HelpSession h;
     Ui().onDialog = [](SessionContext* s, const char* name) {

@@ -387,9 +387,11 @@ void FileWrite(const std::string& path, const std::string& text) {
 
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
+    "Unable to write option file:\n%s",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
+    "Unable to write option file '%s'",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "tobel/chrome.h"
 #include "tobel/stack.h"
@@ -89,23 +91,34 @@ TEST_F(ChromeRows, EditBandFollowsMenuBarMessageRowAndKeyLines) {
     }
 }
 
+// Menu-bar items linked in order, with their ids and legends (the links survive the vector's move).
+static std::vector<MenuBarItem> BarItems(std::vector<std::pair<uint32_t, const char*>> given) {
+    std::vector<MenuBarItem> items(given.size());
+    for (size_t i = 0; i < given.size(); i++) {
+        items[i].id = given[i].first;
+        StrCopyField(items[i].legend, given[i].second);
+    }
+    for (size_t i = 0; i + 1 < items.size(); i++) items[i].next = &items[i + 1];
+    return items;
+}
+
 TEST_F(ChromeRows, MenuBarButtonsAreCentredOnTheLongestLegend) {
     TextPanel* p = Panel(30, 120);
-    MenuBarItem items[] = {{1, "File", 0}, {2, "Edit", 0}, {6, "Options", 0}};
-    MenuBarRowBuild(p, items, 3);
-    EXPECT_EQ(items[0].col, 2);
-    EXPECT_EQ(items[1].col, 11);
-    EXPECT_EQ(items[2].col, 20);
+    std::vector<MenuBarItem> items = BarItems({{1, "File"}, {2, "Edit"}, {6, "Options"}});
+    MenuBarRowBuild(p, &items[0]);
+    EXPECT_EQ(items[0].col, 2u);
+    EXPECT_EQ(items[1].col, 11u);
+    EXPECT_EQ(items[2].col, 20u);
     EXPECT_EQ(Row(p, 1), "   File     Edit    Options ");
     PanelObj* o = DLMObjAt(p, 1, 2);
     EXPECT_STREQ(o->extra, "MENUBARBTN1");
     EXPECT_EQ(o->displayWidth, 8);
     // A legend longer than a label holds is cut to 13 characters, the others centred on that.
     DLMRowClear(p, 1);
-    MenuBarItem longer[] = {{1, "File", 0}, {9, "A-very-long-legend", 0}};
-    MenuBarRowBuild(p, longer, 2);
+    std::vector<MenuBarItem> longer = BarItems({{1, "File"}, {9, "A-very-long-legend"}});
+    MenuBarRowBuild(p, &longer[0]);
     EXPECT_EQ(Row(p, 1), std::string(6, ' ') + "File" + std::string(6, ' ') + " A-very-long-l ");
-    EXPECT_EQ(longer[1].col, 17);
+    EXPECT_EQ(longer[1].col, 17u);
 }
 
 TEST_F(ChromeRows, FunctionKeyLabelsByStyle) {

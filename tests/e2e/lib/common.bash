@@ -31,19 +31,13 @@ fail() {
 # A display: the one the test run gives, else a private Xvfb with a window manager. A test that
 # needs a screen of its own size sets E2E_SCREEN (WIDTHxHEIGHTxDEPTH) and always gets a private one.
 if [[ -z ${DISPLAY:-} || -n ${E2E_SCREEN:-} ]]; then
-  # The server picks a free display number itself, so that tests run side by side never share one.
-  dfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp 3>"$dfile" >/dev/null 2>&1 & STARTED_PIDS+=($!)
-  for _ in $(seq 100); do [[ -s $dfile ]] && break; sleep 0.1; done
-  [[ -s $dfile ]] || fail "no display for the test"
-  export DISPLAY=":$(head -1 "$dfile")"
-  rm -f "$dfile"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  command -v openbox >/dev/null || fail "openbox is needed: keys reach a window only under a window manager"
-  openbox >/dev/null 2>&1 & STARTED_PIDS+=($!)
-  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  for _ in $(seq 300); do wm_up && break; sleep 0.1; done
-  wm_up || fail "openbox did not start on $DISPLAY"
+  source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/private-display.bash"
+  DISPLAY_PIDS=()
+  display_start end-to-end "${E2E_SCREEN:-1280x800x24}" || { STARTED_PIDS+=("${DISPLAY_PIDS[@]}"); fail "no display for the test"; }
+  export DISPLAY=$DISPLAY_STARTED
+  display_wm_start "$DISPLAY"; wm=$?
+  STARTED_PIDS+=("${DISPLAY_PIDS[@]}")
+  ((wm == 0)) || fail "openbox did not start on $DISPLAY"
 fi
 
 # A folder inside the prefix's C: drive, and its Windows name.

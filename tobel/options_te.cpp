@@ -1,0 +1,130 @@
+// TobelEdition's options at start-up, in their fixed order: a group read later may rely on what an
+// earlier one set, and the defaults below see every group's values.
+#include "tobel/options_te.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "core/defaults.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/clrscheme.h"
+#include "tobel/colours.h"
+#include "tobel/optgroups_te.h"
+#include "tobel/startup_te.h"
+
+namespace {
+
+void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
+void AliasProfsRead(SessionContext* s) { OptAliasProfsRead(s, &s->profAliases); }
+// The Display group, with the defaults of the display options only this edition reads.
+void DisplayRead(SessionContext* s) {
+    OptDisplayRead(s);
+    TeDisplayDefaults(s);
+}
+void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
+
+// Every option group, in the order they are read.
+void (*const kGroupReaders[])(SessionContext*) = {
+    AliasCmdsRead,   AliasProfsRead,   OptMiscRead,           DisplayRead,       OptEditorRead,
+    FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
+    OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
+    CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
+};
+
+// The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
+// checks, written so that the next start finds it.
+void SchemeBuiltInSet(SessionContext* s) {
+    VarPut(s, "ZCOLORSCHEME", "3270BLUE");
+    PaletteDefaultsTe(s);
+    const ColorSelectorSet elements = SchemeElementSet();
+    for (int e = 0; e < ELEM_COUNT; e++) {
+        uint8_t fg, bg;
+        SchemeElementBuiltIn(e, &fg, &bg);
+        char pair[16];
+        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
+        ColorPairCheck(s, e, pair, &elements);
+    }
+    ClrSchemeWrite(s);
+}
+
+}  // namespace
+
+void ListVarInit(SessionContext* s, const char* name, const char* firstValue) {
+    char var[VAR_NAME_MAX + 16];
+    snprintf(var, sizeof var, "%s.SIZE", name);
+    VarPut(s, var, "10");
+    VarSetPersistent(s, var, 1);
+    snprintf(var, sizeof var, "%s.1", name);
+    const bool empty = !*VarGet(s, var);
+    VarPersistentDefault(s, var, firstValue);
+    snprintf(var, sizeof var, "%s.0", name);
+    if (empty) VarPut(s, var, "1");
+    VarSetPersistent(s, var, 1);
+    for (int n = 2; n <= 10; n++) {
+        snprintf(var, sizeof var, "%s.%d", name, n);
+        VarPersistentDefault(s, var, nullptr);
+    }
+}
+
+void PaletteDefaultsTe(SessionContext* s) {
+    for (int i = 0; i < 16; i++) s->palette[i] = kPaletteBuiltIn[i];
+}
+
+int OptionsLoadTe(SessionContext* s) {
+    const int persistent = PersistentVarsRead(s);
+
+    // Search lists, worked out afresh at every start.
+    SessionPathVarsSet(s);
+    PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir);
+
+    for (void (*read)(SessionContext*) : kGroupReaders) read(s);
+
+    // Session flags from the groups.
+    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
+    const std::string label = VarGet(s, "ZPCMDLBLCOMMAND");
+    VarPut(s, "ZPCMDLBLCURRENT", label.c_str());
+
+    // Defaults of the option variables still empty, kept from run to run.
+    const struct {
+        const char* name;
+        const char* value;
+    } kFirst[] = {
+        {"ZFLIST.MODE", "Edit"},        {"ZFLIST.SHOW", "Dir+File"},        {"ZFLIST.LASTSORT.FIELD", "Name"},
+        {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZFLIST.PROF", "[Auto]"},
+    }, kThen[] = {
+        {"ZFLIST.PXBPATH", s->installRoot}, {"ZFLIST.PXBTYPE", "*.*"},     {"ZFLIST.DIRMASK", "*"},
+        {"ZCOPY.OVERWRITE", "PROMPT"},
+        {"ZEDIT.FIND.PUNCTUATION", nullptr},  // the Editor group gives its default
+    };
+    for (const auto& v : kFirst) VarPersistentDefault(s, v.name, v.value);
+    // A recursive File List is asked for each time, never carried over.
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    SessionFlistStacksSize(s);
+    for (const auto& v : kThen) VarPersistentDefault(s, v.name, v.value);
+
+    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
+    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
+
+    // Lists, and the File List panel's path and type.
+    ListVarInit(s, "ZMULT.TYPE", "*.*");
+    ListVarInit(s, "ZMULT.PATH", s->installRoot);
+    for (const char* v : {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"})
+        VarPersistentDefault(s, v, nullptr);
+    VarPersistentDefault(s, "ZFLISTPXBPATH", s->installRoot);
+    VarPersistentDefault(s, "ZFLISTPXBEXT", "*.*");
+    for (const char* v : {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD", "ZCONVERT.FILE.NEW",
+                          "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD", "ZCONVERT.LRECL.NEW", "ZCONVERT.TERMINATOR.OLD",
+                          "ZCONVERT.TERMINATOR.NEW"})
+        VarPersistentDefault(s, v, nullptr);
+
+    // The colour scheme, else the built-in one.
+    const std::string scheme = VarGet(s, "ZCOLORSCHEME");
+    if (ClrSchemeRead(s, scheme.c_str()) != 0 && (scheme == "3270BLUE" || ClrSchemeRead(s, "3270BLUE") != 0))
+        SchemeBuiltInSet(s);
+
+    SessionCompareDefaults(s);
+    return persistent;
+}
