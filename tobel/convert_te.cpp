@@ -111,14 +111,6 @@ int LengthField(SessionContext* s, const ConvertIds& ids, const char* var, int32
     return 0;
 }
 
-// The last values are kept for the next use of the dialogs.
-void FieldsKeep(SessionContext* s) {
-    static const char* const kKept[] = {"ZCONVERT.FILE.OLD",       "ZCONVERT.FILE.NEW",      "ZCONVERT.LRECL",
-                                        "ZCONVERT.LRECL.OLD",      "ZCONVERT.LRECL.NEW",     "ZCONVERT.CHARSET.OLD",
-                                        "ZCONVERT.CHARSET.NEW",    "ZCONVERT.TERMINATOR.OLD", "ZCONVERT.TERMINATOR.NEW"};
-    for (const char* v : kKept) VarSetPersistent(s, v, 1);
-}
-
 void DefaultWhenEmpty(SessionContext* s, const char* var, const char* value) {
     if (!*VarGet(s, var)) VarPut(s, var, value);
 }
@@ -243,28 +235,24 @@ void DlgConvert5Open(SessionContext* s) {
 }
 
 void DlgConvert1Commit(SessionContext* s) {
-    FieldsKeep(s);
     FileConvertTerminators(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(),
                            Terminator(Field(s, "ZCONVERT.TERMINATOR.OLD").c_str()),
                            Terminator(Field(s, "ZCONVERT.TERMINATOR.NEW").c_str()));
 }
 
 void DlgConvert2Commit(SessionContext* s) {
-    FieldsKeep(s);
     int32_t length = 0;
     if (LengthField(s, kVToF, "ZCONVERT.LRECL", &length) != 0) return;
     FileConvertVToF(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
 }
 
 void DlgConvert3Commit(SessionContext* s) {
-    FieldsKeep(s);
     int32_t length = 0;
     if (LengthField(s, kFToV, "ZCONVERT.LRECL", &length) != 0) return;
     FileConvertFToV(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
 }
 
 void DlgConvert4Commit(SessionContext* s) {
-    FieldsKeep(s);
     int32_t oldLength = 0, newLength = 0;
     if (LengthField(s, kReclen, "ZCONVERT.LRECL.OLD", &oldLength) != 0 ||
         LengthField(s, kReclen, "ZCONVERT.LRECL.NEW", &newLength) != 0)
@@ -273,7 +261,6 @@ void DlgConvert4Commit(SessionContext* s) {
 }
 
 void DlgConvert5Commit(SessionContext* s) {
-    FieldsKeep(s);
     const std::string names[2] = {Field(s, "ZCONVERT.CHARSET.OLD"), Field(s, "ZCONVERT.CHARSET.NEW")};
     for (const std::string& name : names) {
         if (!CharsetCode(name.c_str())) {

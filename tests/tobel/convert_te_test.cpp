@@ -212,7 +212,7 @@ TEST_F(Conversions, RefusalsAndFailuresHaveTheirIds) {
 using ConvertDialogs = Conversions;
 
 // DIALOG CONVERT1 fills the empty terminators with CR/LF and LF; ENTER converts what was typed
-// and the dialog stays, its values kept for the next use.
+// and the dialog stays, showing the same values when it is opened again.
 TEST_F(ConvertDialogs, TerminatorDialogOpensWithDefaultsAndConverts) {
     FileWrite(in, "one\r\ntwo\r\n");
     VarPut(s, "ZCONVERT.TERMINATOR.OLD", "");
@@ -228,7 +228,6 @@ TEST_F(ConvertDialogs, TerminatorDialogOpensWithDefaultsAndConverts) {
     EXPECT_EQ(FileRead(Path("lf.dat")), "one\ntwo\n");
     ExpectMessage("DLGCNVRT130", "Converted CR/LF to LF, new file:\n\n" + Path("lf.dat"));
     EXPECT_EQ(Top(), "dialog:CONVERT1");
-    EXPECT_EQ(VarFindOrCreate(s, "ZCONVERT.FILE.NEW")->persistent, 1u);
     // Shown again, the dialog holds the last values; the other way round converts back.
     ASSERT_EQ(DialogLaunch(s, "CONVERT1"), 0);
     EXPECT_EQ(Field(1), in);
