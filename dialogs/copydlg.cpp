@@ -230,7 +230,7 @@ void CopyToRecentPush(SessionContext* s, const char* target) {
     }
 }
 
-void DlgCopyOpen(SessionContext* s) {
+void CopyToChoicesBuild(SessionContext* s) {
     std::string choices;
     char name[32];
     for (int i = 1; i <= COPY_RECENT_MAX; i++) {
@@ -243,6 +243,10 @@ void DlgCopyOpen(SessionContext* s) {
         choices += '"';
     }
     VarPut(s, "ZCOPY.TO.CHOICES", choices.c_str());
+}
+
+void DlgCopyOpen(SessionContext* s) {
+    CopyToChoicesBuild(s);
     // DIALOG COPY typed as a command: no service has named the operation.
     if (!*VarGet(s, "ZCOPY.TITLE"))
         VarPut(s, "ZCOPY.TITLE", PathIsDirectory(VarGet(s, "Copy.FromName")) ? "Copy Directory" : "Copy File");

@@ -8,6 +8,8 @@ struct SessionContext;
 // How many recent targets ZCOPY.TO.CHOICE.1 .. ZCOPY.TO.CHOICE.8 keep.
 const int COPY_RECENT_MAX = 8;
 
+// ZCOPY.TO.CHOICES: the recent targets, each in double quotes, joined by commas.
+void CopyToChoicesBuild(SessionContext* s);
 // Builds ZCOPY.TO.CHOICES from the recent targets and runs the dialog "Copy"; a confirmed dialog
 // carries the copy out (DlgCopyCommit).
 void DlgCopyOpen(SessionContext* s);

@@ -262,7 +262,7 @@ int FileRenameApply(SessionContext* s) {
     return 0;
 }
 
-int FileRenameDialog(SessionContext* s, const char* path) {
+int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer) {
     if (!FileExists(path)) {
         MsgShowF(s, "", "File does not exist:\n%s", path);
         return -1;
@@ -277,7 +277,7 @@ int FileRenameDialog(SessionContext* s, const char* path) {
     VarPut(s, "Rename.OldName", path);
     VarPut(s, "Rename.NewName", name ? name + 1 : path);
     int answered = 0;
-    DialogOpenWith(s, "Rename", FileRenameAnswer, &answered);
+    DialogOpenWith(s, "Rename", answer ? answer : FileRenameAnswer, &answered);
     return answered;
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/dialogstep.h"
+
 struct SessionContext;
 
 // The recycle sub-directory kept inside the folder of a deleted file.
@@ -28,8 +30,9 @@ int FileServCopy(SessionContext* s, const char* path);
 // complete. The copy's result, or the delete's when the copy was done.
 int FileServMove(SessionContext* s, const char* path);
 // Asks for a file's new name in the Rename dialog and applies it: 0 (also when the answer comes
-// later), or -1 on failure.
-int FileRenameDialog(SessionContext* s, const char* path);
+// later), or -1 on failure. answer, when given, handles the dialog's answer in place of
+// FileRenameAnswer (an edition that goes on with more work after the rename).
+int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer = nullptr);
 // The answer of the Rename dialog: its task popped and, after a button, the new name applied. 0,
 // or -1 on failure.
 int FileRenameAnswer(SessionContext* s, const char* name, int result);

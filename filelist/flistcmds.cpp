@@ -17,7 +17,6 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/winpos.h"
 #include "filelist/dirlist.h"
 #include "filelist/dirsort.h"
 #include "filelist/flist.h"
@@ -862,9 +861,7 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
         }
         if (VarIsTrue(s, "ZFLIST.OPTION.KEEPVISIBLE")) {
             // The File List stays in front: the file opens in another instance of the program.
-            VarPut(s, "ZEDIT.NEWEDITS", "NewSessionCascade");
-            WinPosWrite(s, "Current");
-            return InstanceStartNew(s, path, word[0]);
+            return InstanceStartBeside(s, path, word[0]);
         }
     }
     if (!strcmp(word, "DELETE") && fl->topIndex > 1) --fl->topIndex;

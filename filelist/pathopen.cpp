@@ -12,6 +12,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/winpos.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
@@ -62,6 +63,12 @@ static int CmdAppend(char* out, size_t size, const char* format, const char* val
     size_t n = strlen(out);
     int k = snprintf(out + n, size - n, format, value);
     return (k < 0 || static_cast<size_t>(k) >= size - n) ? -1 : 0;
+}
+
+int InstanceStartBeside(SessionContext* s, const char* path, char mode) {
+    VarPut(s, "ZEDIT.NEWEDITS", "NewSessionCascade");
+    WinPosWrite(s, "Current");
+    return InstanceStartNew(s, path, mode);
 }
 
 int InstanceStartNew(SessionContext* s, const char* path, char mode) {

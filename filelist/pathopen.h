@@ -10,6 +10,9 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode);
 // Starts another instance of the program on the file, laid out by ZEDIT.NEWEDITS: 0, or -1 after
 // the message.
 int InstanceStartNew(SessionContext* s, const char* path, char mode);
+// A file opened from a File List that stays in front (ZFLIST.OPTION.KEEPVISIBLE): in a new instance
+// cascaded from this one, the window's place saved first for it.
+int InstanceStartBeside(SessionContext* s, const char* path, char mode);
 // BROWSE, EDIT and VIEW with their operand: a file opens in an edit; a directory or a name with
 // '*' or '?' asks for a File List. The operand may be trimmed in place.
 void PathOpen(SessionContext* s, char* operand, char mode);

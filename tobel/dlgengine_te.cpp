@@ -558,6 +558,8 @@ int DialogFieldsValidate(SessionContext* s) {
         std::vector<char> raw(static_cast<size_t>(f->contentWidth) + 1);
         DLMObjTextGet(f, raw.data());
         const std::string value = raw.data();
+        // A password's refusal names it by stars only.
+        const std::string shown = o->password ? std::string(value.size(), '*') : value;
         auto refuse = [&](const std::string& text) {
             MsgShowTe(s, "", text.c_str());
             DLMCaretSet(p, f->row, f->col);
@@ -569,7 +571,7 @@ int DialogFieldsValidate(SessionContext* s) {
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || Upper(c) == upper;
             if (!found) {
-                snprintf(text, sizeof text, "'%s' is not a valid choice.", upper.c_str());
+                snprintf(text, sizeof text, "'%s' is not a valid choice.", Upper(shown).c_str());
                 return refuse(text);
             }
         }
@@ -577,12 +579,12 @@ int DialogFieldsValidate(SessionContext* s) {
             int64_t number = 0;
             if (!DialogDigitsParse(value.c_str(), &number)) {
                 snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name,
-                         value.c_str());
+                         shown.c_str());
                 return refuse(text);
             }
             if (number < o->rangeMin || number > o->rangeMax) {
                 snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.",
-                         o->name, value.c_str(), o->rangeMin, o->rangeMax);
+                         o->name, shown.c_str(), o->rangeMin, o->rangeMax);
                 return refuse(text);
             }
         }

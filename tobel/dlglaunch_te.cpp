@@ -25,6 +25,7 @@
 #include "dialogs/findchange.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/multopen.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
@@ -33,11 +34,15 @@
 #include "dialogs/aliasdlg.h"
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
+#include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "tobel/clrlist_te.h"
 #include "tobel/convert_te.h"
 #include "tobel/copyl_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/fileserv_te.h"
+#include "tobel/flistcopy_te.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/msgte.h"
 #include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
@@ -73,6 +78,9 @@ struct DialogRow {
     void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
     DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
+    // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
+    // the information dialog); null for none.
+    const char* lcmdNext;
 };
 
 void AEditCmdVars(SessionContext* s) {
@@ -98,13 +106,16 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
-#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER}
-#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE}
-#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER}
-#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER}
-#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k}
-#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL}
-#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL}
+// The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
+void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
+
+#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr}
+#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE, nullptr}
+#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
+#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
+#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
+#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -133,9 +144,9 @@ const DialogRow kDialogs[] = {
     SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
     SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
     OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
-    LATER("COPY"),
+    SHARED("COPY", FListCopyOpenTe),
     OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
-    LATER("COPYMANY"),
+    SHARED("COPYMANY", FListCopyManyOpen),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
     LATER("CREATE"), LATER("DECRYPT"),
     SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
@@ -155,9 +166,9 @@ const DialogRow kDialogs[] = {
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
-    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER},
+    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
     LATER("HELPTOC"), LATER("HEXIN"),
-    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE},
+    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
     LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
     LATER("LOCATE"),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
@@ -171,17 +182,20 @@ const DialogRow kDialogs[] = {
     SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
-    LATER("MULTOPEN"), LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    SHARED("MULTOPEN", DlgMultopenOpen),
+    LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
-    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING},
-    LATER_OPEN_ONLY("PRINTSETUP"), LATER("PROPERTY"), LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
+    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
+    LATER_OPEN_ONLY("PRINTSETUP"),
+    {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
+    LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
     LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
     SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
     LATER("REGEXT"),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
-    LATER("RENAME"),
+    STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
@@ -246,7 +260,7 @@ int DialogLaunch(SessionContext* s, const char* name) {
         if (r->opener) r->opener(s);
         DialogRunTe(s, r->definition);
         break;
-    case OPEN_COMMAND: PcmdExecute(s, r->definition); break;
+    case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
     case OPEN_LATER: {
         char verb[48];
         snprintf(verb, sizeof verb, "DIALOG %s", upper);
@@ -266,14 +280,21 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->enter) {
-    case COMMIT_ANSWER:
+    case COMMIT_ANSWER: {
+        // The shared steps tell the confirming button by BtnPushed: ENTER is their OK (the
+        // dialog's other buttons run commands of their own).
+        char pushed[48];
+        snprintf(pushed, sizeof pushed, "%s.BtnPushed", upper);
+        VarPut(s, pushed, "OK");
         if (DialogAnswered(s, DLGRUN_OK) != 0) {
             // Shown again without its opener (going back onto it): the opener shows it anew.
             MsgShowTeF(s, "", "Dialog %s has no step waiting for its answer; open it again with DIALOG %s.", upper, upper);
             return 0;
         }
-        BackWhenDone(s, upper);
+        if (r->lcmdNext && !DialogTaskOnTop(s, upper)) FListLcmdRunNext(s, r->lcmdNext);
+        else BackWhenDone(s, upper);
         break;
+    }
     case COMMIT_BACK: PanelBack(s); break;
     case COMMIT_DLGTEST: {
         std::string next = VarGet(s, "DlgTest.Name");

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/tasks.h"
 #include "core/fileopmsg.h"
 #include "core/vars.h"
 
@@ -19,6 +21,8 @@
 #include "tobel/flistlcmd_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
+
+static int RenameAnswerTe(SessionContext* s, const char* name, int result);
 
 static const char* VerbWord(const char* verb) {
     if (!verb[0] || verb[1]) return verb;
@@ -99,7 +103,8 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
         FileServ(s, path, word);
         return 0;
     }
-    static const char* const shared[] = {"OPEN", "RENAME", "RESTORE", "INFO", "ENCRYPT"};
+    if (!strcmp(word, "RENAME")) return FileRenameDialog(s, path, RenameAnswerTe);
+    static const char* const shared[] = {"OPEN", "RESTORE", "INFO", "ENCRYPT"};
     for (const char* w : shared)
         if (!strcmp(word, w)) {
             const int rc = FileServ(s, path, word);
@@ -130,35 +135,28 @@ void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
 
 void DlgRenameCommitTe(SessionContext* s) {
     char current[VYN_PATH_MAX], wanted[VYN_PATH_MAX];
-    StrCopyField(current, VarGet(s, "Rename.File.Current"));
-    StrCopyField(wanted, VarGet(s, "Rename.File.New"));
-    if (!wanted[0]) {
-        FListLcmdRunNext(s, "R");
+    StrCopyField(current, VarGet(s, "Rename.OldName"));
+    StrCopyField(wanted, VarGet(s, "Rename.NewName"));
+    const char* slash = strrchr(current, '\\');
+    const bool same = !strcmp(slash ? slash + 1 : current, wanted);
+    if (wanted[0] && !same && FileRenameApply(s) != 0) {
+        // Refused or failed (the message is out): the dialog stays with what the user typed.
+        DialogOpen(s, "rename", DlgRenameCommitTe);
         return;
     }
-    bool again = FileNameElemCheck(s, wanted) != 0;
-    if (!again) {
-        char target[VYN_PATH_MAX];
-        StrCopyField(target, current);
-        char* slash = strrchr(target, '\\');
-        if (slash) slash[1] = 0;
-        else target[0] = 0;
-        char full[VYN_PATH_MAX];
-        if (PathJoin(full, sizeof full, target, wanted) != 0 || FileRenameTo(current, full) != 0) {
-            FileOpResultMsg(s, current, "R");
-            again = true;
-        } else {
-            if (FListTe* ft = FListTeCurrent())
-                if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
-                    e->action = DIRACT_RENAME;
-                    ft->actionRefresh = 1;
-                    DirEntryNameSet(e, wanted);
-                }
-            FListLcmdRunNext(s, "R");
-            return;
-        }
-    }
-    // The dialog comes again with what the user typed.
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG RENAME");
+    if (wanted[0] && !same)
+        if (FListTe* ft = FListTeCurrent())
+            if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
+                e->action = DIRACT_RENAME;
+                ft->actionRefresh = 1;
+                DirEntryNameSet(e, wanted);
+            }
+    if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
+    FListLcmdRunNext(s, "R");
+}
+
+// The answer of the rename dialog shown for the R line command and the RENAME verb.
+static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
+    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
+    return 0;
 }

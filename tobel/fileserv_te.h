@@ -14,6 +14,7 @@ int FileTouchTe(SessionContext* s, const char* path);
 // The six numbers "y m d h min s" written by ZDATEFORMAT (out holds size bytes); an unknown
 // format gives the x pattern and FILESERV40.
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size);
-// Commit of the dialog "rename": Rename.File.Current renamed to Rename.File.New, then the next
-// queued rename.
+// Commit of the dialog "rename": Rename.OldName renamed to Rename.NewName in its folder (the
+// shared rename with its refusals; a refused or failed rename shows the dialog again as typed),
+// the File List entry marked Renamed, then the next queued rename.
 void DlgRenameCommitTe(SessionContext* s);

@@ -17,6 +17,8 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistsel_te.h"
@@ -58,7 +60,7 @@ static uint32_t SharedCode(uint32_t code) {
         {FLTE_REFRESH, PCMD_FLIST_REFRESH},         {FLTE_RENANYWHERE, PCMD_FLIST_RENANYWHERE},
         {FLTE_RENEXT, PCMD_FLIST_RENEXT},           {FLTE_RENPREFIX, PCMD_FLIST_RENPREFIX},
         {FLTE_RENSUFFIX, PCMD_FLIST_RENSUFFIX},     {FLTE_RESET, PCMD_FLIST_RESET},
-        {FLTE_SETEOR, PCMD_FLIST_SETEOR},           {FLTE_ATTRIBUTES, PCMD_FLIST_ATTRIBUTES},
+        {FLTE_SETEOR, PCMD_FLIST_SETEOR},
     };
     for (const auto& m : map)
         if (m[0] == code) return m[1];
@@ -179,7 +181,10 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     }
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
-    if (code == FLTE_ATTRIBUTES && FListPcmdGuard(s, ft->fl, "ATTRIBUTES")) return;
+    if (code == FLTE_ATTRIBUTES) {
+        if (!FListPcmdGuard(s, ft->fl, "ATTRIBUTES")) DialogLaunch(s, "ATTRIBUTES");
+        return;
+    }
     if (const uint32_t shared = SharedCode(code)) {
         FListPcmdSwitch(s, operand, shared);
         if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
@@ -190,7 +195,7 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     case FLTE_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", operand); return;
     case FLTE_PROFILE: VarPut(s, "ZFLIST.PROF", operand); return;
     case FLTE_HELP:
-        if (!*operand) CallPcmdExecute(s, "DIALOG HELPFLIST");
+        if (!*operand) DialogRunTe(s, "HelpFlist");
         else CallHelpCmd(s, operand);
         return;
     case FLTE_SAVEPROJ: return;

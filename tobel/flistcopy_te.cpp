@@ -19,10 +19,13 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/commondlg.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
+#include "filelist/flistbatch.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
@@ -35,17 +38,51 @@ static void CopyDialogLeave(SessionContext* s, const char* dialog) {
     if (!strcmp(PanelTopKind(), "dialog")) PanelBack(s);
 }
 
-// The dialog comes again for the user to correct its fields.
+// The commit step of each copy dialog.
+static DialogCommitFn CommitOf(const char* dialog) {
+    return !strcmp(dialog, "copymany") ? FListCopyManyCommit : DlgCopyCommitTe;
+}
+
+// The dialog comes again, as the user left its fields, for them to be corrected.
 static void CopyDialogAgain(SessionContext* s, const char* dialog) {
     if (DialogTaskOnTop(s, dialog)) TaskFreeTop(s);
     if (!strcmp(PanelTopKind(), "dialog")) TaskFreeTopTe(s);
-    FListCopyOpenTe(s, dialog);
+    DialogOpen(s, dialog, CommitOf(dialog));
 }
 
-void FListCopyOpenTe(SessionContext* s, const char* dialog) {
-    const bool many = !strcmp(dialog, "copymany");
-    if (many) VarPut(s, "ZCOPY.NEWEXT", "");
-    DialogOpen(s, dialog, many ? FListCopyManyCommit : DlgCopyCommitTe);
+// What both copy dialogs show first: the recent targets as choices, PROMPT when no overwrite mode
+// was chosen yet, and no line command left pending in the File List (the queue of a copymany run
+// keeps its entries).
+static void CopyDialogPrepare(SessionContext* s) {
+    CopyToChoicesBuild(s);
+    if (!*VarGet(s, "ZCOPY.OVERWRITE")) VarPut(s, "ZCOPY.OVERWRITE", "PROMPT");
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->dirList) return;
+    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) reinterpret_cast<DirEntry*>(n)->pending[0] = 0;
+}
+
+void FListCopyOpenTe(SessionContext* s) {
+    CopyDialogPrepare(s);
+    DialogOpen(s, "copy", DlgCopyCommitTe);
+}
+
+void FListCopyManyOpen(SessionContext* s) {
+    CopyDialogPrepare(s);
+    VarPut(s, "ZCOPY.NEWEXT", "");
+    DialogOpen(s, "copymany", FListCopyManyCommit);
+}
+
+void DlgCopyToBrowse(SessionContext* s) {
+    if (!FListPathTe(FListTeCurrent())[0]) return;
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder);
+    if (folder[0]) {
+        DialogFieldsValidate(s);  // what was typed stays when the dialog is shown again
+        VarPut(s, "ZCOPY.TO", folder);
+        VarSetPersistent(s, "ZCOPY.TO", 1);
+    }
+    PanelReshow(s);
 }
 
 void FListEntryMarkCopied(SessionContext* s, const char* path) {
@@ -182,7 +219,7 @@ static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, c
     } else {
         FListEntryMarkCopied(s, from);
     }
-    FListEntryRefreshTe(s, to);
+    FListEntryRefresh(s, to);
     return 0;
 }
 

@@ -4,8 +4,14 @@
 
 struct SessionContext;
 
-// Shows the dialog "copy" or "copymany" for the prepared Copy.From / ZCOPY.* variables.
-void FListCopyOpenTe(SessionContext* s, const char* dialog);
+// The open steps of the dialogs "copy" and "copymany" for the prepared Copy.From / ZCOPY.*
+// variables: the recent targets become the choices, the File List's pending line commands go
+// (a copymany run keeps its queue), and the dialog is shown with its commit.
+void FListCopyOpenTe(SessionContext* s);
+void FListCopyManyOpen(SessionContext* s);
+// CODCOPY, the Browse button of the copy dialogs: a folder chosen becomes ZCOPY.TO, and the dialog
+// is shown again (while a File List with a path is current).
+void DlgCopyToBrowse(SessionContext* s);
 // Copies or moves Copy.From to ZCOPY.TO by ZCOPY.VERB, ZCOPY.NEWEXT and ZCOPY.OVERWRITE:
 // 0 done, -1 refused or failed (message shown), -2 a move onto the source itself.
 int FListCopyRunTe(SessionContext* s);

@@ -18,6 +18,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/pathopen.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistpanel_te.h"
@@ -279,6 +280,10 @@ int FListLcmdEntryRun(SessionContext* s, FListTe* ft, DirEntry* e, const char* c
         MsgShowTe(s, "FLIST65", "Print not allowed on directory.");
         return -1;
     }
+    if (!e->isDir && strchr("BEV", c[0]) && VarIsTrue(s, "ZFLIST.OPTION.KEEPVISIBLE")) {
+        // The File List stays in front: the file opens in another instance of the program.
+        return InstanceStartBeside(s, path, c[0]);
+    }
     if (!strcmp(c, "SHRED")) {
         char ask[600];
         snprintf(ask, sizeof ask, "OK to SHRED file?\n\n%s", path);
@@ -286,6 +291,15 @@ int FListLcmdEntryRun(SessionContext* s, FListTe* ft, DirEntry* e, const char* c
         return FileServTe(s, path, "SHRED");
     }
     return FileServTe(s, path, c);
+}
+
+// Whether the entry still stands in the File List's directory list (compared by address only).
+static bool EntryListed(FListTe* ft, const DirEntry* e) {
+    DirList* l = ft->fl->dirList;
+    for (DList* chain : {&l->dirs, &l->files})
+        for (DListNode* n = chain->head; n; n = n->next)
+            if (EntryOf(n) == e) return true;
+    return false;
 }
 
 static FListLcmdQueue* QueueByName(FListTe* ft, const char* name) {
@@ -342,8 +356,21 @@ int FListLcmdBatchRun(SessionContext* s, FListTe* ft, const char* name) {
     for (int i = 0; i < k; ++i) {
         FListLcmdNode* n = order[bev ? k - 1 - i : i];
         DirEntry* e = n->entry;
-        const bool dirOpen = e->isDir && strchr("BEV", n->command[0]);
-        const int rc = FListLcmdEntryRun(s, ft, e, n->command);
+        if (bev && ft->fl->helpList && VarIsTrue(s, "ZHELPUSENOTEPAD")) {
+            // Help documents open in Notepad when the user chose so.
+            e->pending[0] = 0;
+            char path[VYN_PATH_MAX * 2];
+            DirEntryFullPath(e, path, sizeof path);
+            CallHelpNotepadRun(s, path);
+            continue;
+        }
+        // The run may take the entry (and its node) out of the list with its file: what is needed
+        // afterwards is copied first.
+        char command[sizeof n->command];
+        StrCopyField(command, n->command);
+        const bool dirOpen = e->isDir && strchr("BEV", command[0]);
+        const bool removes = command[0] == 'D' || !strcmp(command, "SHRED");
+        const int rc = FListLcmdEntryRun(s, ft, e, command);
         if (dirOpen) {
             // The File List was replaced by one of the directory.
             if (FListTeCurrent() && FListTeCurrent()->fl != flBefore) {
@@ -358,19 +385,20 @@ int FListLcmdBatchRun(SessionContext* s, FListTe* ft, const char* name) {
             stopped = 1;
             break;
         }
+        if (removes && !EntryListed(ft, e)) continue;  // gone from disk and from the list
         if (rc != 0) {
             if (!strcmp(e->pending, "RESTORE")) e->pending[0] = 0;
             else e->pending[1] = 0;
             continue;
         }
-        if (n->command[0] == 'D' || n->command[0] == 'X' || !strcmp(n->command, "SHRED")) {
+        if (removes || command[0] == 'X') {
             e->pending[0] = 0;
             continue;
         }
         ft->actionRefresh = 1;
         const int line = FListEntryLineTe(ft, e);
         if (ft->fl->reposList) ft->topIndex = line;
-        if (!strchr("BEV", n->command[0])) ft->stickyIndex = line;
+        if (!strchr("BEV", command[0])) ft->stickyIndex = line;
         e->pending[0] = 0;
     }
     MemFree(order);
@@ -430,14 +458,14 @@ int FListCopyMoveLcmds(SessionContext* s, FListTe* ft, char letter) {
         DirEntryFullPath(e, path, sizeof path);
         VarPut(s, "Copy.From", path);
         VarPut(s, "ZCOPY.TITLE", e->isDir ? (copy ? "Copy Directory" : "Move Directory") : (copy ? "Copy File" : "Move File"));
-        FListCopyOpenTe(s, "copy");
+        FListCopyOpenTe(s);
         return 0;
     }
     VarPut(s, "ZCOPY.TITLE", copy ? "Copy Files" : "Move Files");
     char count[64];
     snprintf(count, sizeof count, copy ? "Copying %d files" : "Moving %d files", q.count);
     VarPut(s, "CopyMany.FileCountMsg", count);
-    FListCopyOpenTe(s, "copymany");
+    FListCopyManyOpen(s);
     return 0;
 }
 
@@ -650,6 +678,7 @@ void FListPanelInput(SessionContext* s) {
     }
     if (pathChanged || nameChanged || maskChanged) {
         CallPcmdExecute(s, "REFRESH");
+        if (p) PcmdFieldFocus(p);
         if (pathChanged) FListTitleTextTe(s, ft);
         return;
     }

@@ -16,6 +16,7 @@
 #include "filelist/flistlayout.h"
 #include "tobel/colours.h"
 #include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/tobel.h"
@@ -258,6 +259,7 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     const int c = p->cols;
     const bool bar = ScrollBarShown(s);
     DLMEditBandClear(p);
+    PcmdLabelSet(p, 'C');
     const int lab = 0, inp = 1, btn = 2;
     auto fg = [](int el) { return ElemFg(el); };
     auto bg = [](int el) { return ElemBg(el); };

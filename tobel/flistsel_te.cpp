@@ -237,46 +237,6 @@ void FListsPathRemoveTe(SessionContext* s, const char* path) {
     }
 }
 
-void FListEntryRefreshTe(SessionContext* s, const char* path) {
-    char dir[VYN_PATH_MAX];
-    StrCopyField(dir, path);
-    char* slash = strrchr(dir, '\\');
-    if (!slash) return;
-    const char* name = path + (slash - dir) + 1;
-    slash[1] = 0;
-    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
-        FListTe* ft = reinterpret_cast<FListTe*>(n);
-        FList* fl = ft->fl;
-        if (!fl->dirList) continue;
-        bool shows = false;
-        if (fl->paths.head) {
-            for (FListPathNode* p = fl->paths.head; p; p = p->next) shows = shows || PathsSame(p->path, dir);
-        } else {
-            shows = PathsSame(fl->path, dir) != 0;
-        }
-        if (!shows) continue;
-        DirEntry* e = nullptr;
-        for (DListNode* x = fl->dirList->files.head; x && !e; x = x->next)
-            if (_stricmp(EntryOf(x)->name, name) == 0 && PathsSame(EntryOf(x)->path, dir)) e = EntryOf(x);
-        if (e) {
-            DirEntryUnlink(e);
-            EntryForget(ft, e);
-            DirEntryFree(e);
-        }
-        // The shared reader makes the entry, with its size, time and attributes.
-        const int32_t before = fl->dirList->fileCount;
-        DirListScan(s, fl->dirList, dir, name, 0, 0);
-        if (fl->dirList->fileCount > before) {
-            DirEntry* made = EntryOf(fl->dirList->files.tail);
-            if (made) made->action = DIRACT_CREATE;
-        }
-        FListResortLast(s, ft);
-        FListLayoutComputeTe(s, ft);
-        FListCountsTe(ft);
-        if (ft == FListTeCurrent()) FListPanelBuild(s, ft);
-    }
-}
-
 void FListQuickDirTe(SessionContext* s, char* out) {
     out[0] = 0;
     PanelStackEntry* top = PanelStackTop();

@@ -32,7 +32,5 @@ void FListScrollDownTe(SessionContext* s, int n);
 void FListDirsShowTe(SessionContext* s);
 // Takes the file or directory out of every File List; only the one on top is drawn again.
 void FListsPathRemoveTe(SessionContext* s, const char* path);
-// Adds or updates the entry of a file in the File Lists that show its folder.
-void FListEntryRefreshTe(SessionContext* s, const char* path);
 // The directory the shown panel stands for (out holds 256 bytes).
 void FListQuickDirTe(SessionContext* s, char* out);

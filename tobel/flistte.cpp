@@ -24,6 +24,8 @@
 #include "filelist/flistlayout.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
+#include "tobel/gencmds_te.h"
+#include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -72,7 +74,8 @@ int FileMaskMatch(const char* mask, const char* name) {
     const char* starName = nullptr;
     while (*n) {
         if (*m == '*') {
-            while (*m == '*' || (*m == '?' && m[-1] == '*')) ++m;
+            // A run of '*' and the '?' characters right after it are one '*'.
+            while (*m == '*' || *m == '?') ++m;
             if (!*m) return 1;
             star = m;
             starName = n;
@@ -86,7 +89,8 @@ int FileMaskMatch(const char* mask, const char* name) {
         m = star;
         n = ++starName;
     }
-    while (*m == '*' || (*m == '?' && m > mask && m[-1] == '*')) ++m;
+    if (*m == '*')
+        while (*m == '*' || *m == '?') ++m;
     return *m == 0;
 }
 
@@ -266,6 +270,11 @@ void FListLaunchTe(SessionContext* s) {
 }
 
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
+    if (s->outOfRam) {
+        MsgShowTe(s, "", "Unable to start File List due to  'Out of RAM'  condition.");
+        StartFailed(s);
+        return;
+    }
     char p[VYN_PATH_MAX];
     StrCopyField(p, path ? path : "");
     const bool multi = strcmp(p, "ZMULTILIST") == 0;
@@ -328,7 +337,11 @@ int FListTeAttach(SessionContext* s, FList* fl) {
     }
     PanelStackPush(s, "filelist", "FLIST");
     PanelStackTop()->flist = fl;
-    if (panel) DLMPanelInvalidate(panel);
+    if (panel) {
+        DLMPanelInvalidate(panel);
+        PcmdFieldFocus(panel);
+    }
+    ScrollBtnLabelUpdate(s);
     FListTitleTextTe(s, ft);
     return 0;
 }

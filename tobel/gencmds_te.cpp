@@ -13,6 +13,7 @@
 #include "core/history.h"
 #include "core/options.h"
 #include "core/xlate.h"
+#include "core/pathsearch.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
@@ -23,10 +24,15 @@
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/fontdlg.h"
+#include "dialogs/multopen.h"
 #include "dialogs/usercmddlg.h"
+#include "edit/editrec.h"
 #include "filelist/encrypt.h"
 #include "filelist/filehead.h"
 #include "filelist/filescan.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
 #include "shell/dispatch.h"
@@ -38,10 +44,16 @@
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "tobel/flistcopy_te.h"
+#include "tobel/flistlcmd_te.h"
+#include "tobel/flistpanel_te.h"
+#include "tobel/flistsel_te.h"
+#include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
+#include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
 const PcmdTableEntry GeneralCmdTableTe[] = {
@@ -180,8 +192,8 @@ const PcmdTableEntry GeneralCmdTableTe[] = {
 
 namespace {
 
-// A command line run through the command dispatcher.
-void Run(SessionContext* s, const std::string& line) { PcmdExecute(s, line.c_str()); }
+// A command line run through the edition's command router.
+void Run(SessionContext* s, const std::string& line) { CallPcmdExecute(s, line.c_str()); }
 
 // The blocked-action message while a macro's dialog is shown; true when blocked.
 bool Blocked(SessionContext* s, const char* what) {
@@ -216,11 +228,53 @@ void ContextMessage(SessionContext* s, const char* id, const char* word) {
     MsgShowTeF(s, id, "%s command has no meaning in current context.", word);
 }
 
+// END and CANCEL on a File List panel: the File List ends (a result list goes back one level and
+// stays), and its panel with it.
+void FListEnd(SessionContext* s) {
+    FList* before = FListCurrent(s);
+    FListClose(s);
+    PanelStackEntry* top = PanelStackTop();
+    if (!before || FListTeOf(before)) return;  // still listed: a result level went
+    if (top && !strcmp(top->kind, "filelist")) PanelBack(s);
+}
+
+// The edit of the top panel (or of the top task).
+EditRecord* TopEdit(SessionContext* s) {
+    if (PanelStackEntry* top = PanelStackTop())
+        if (top->edit) return top->edit;
+    TaskNode* t = TaskTop(s);
+    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
+}
+
+// END on an edit panel: the edit ends (asking first as the options say); its panel goes with it.
+void EditPanelEnd(SessionContext* s) {
+    EditRecord* e = TopEdit(s);
+    if (!e || !EditEnd(e)) return;
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "task") && top->edit == e) PanelBack(s);
+}
+
+// CANCEL on an edit panel: the edit ends without saving, after the question the options ask for.
+void EditPanelCancel(SessionContext* s) {
+    EditRecord* e = TopEdit(s);
+    if (!e) return;
+    if (e->modified && e->mode != 'V' && VarIsTrue(s, "ZEDIT.PROMPTONCANCEL")) {
+        MsgSound(s);
+        const bool yes = MsgAskYesNo(s, "Do you really want to exit without saving changes?") == IDYES;
+        VarPut(s, "ZYESNOANSWER", yes ? "YES" : "NO");
+        if (!yes) return;
+    }
+    e->modified = 0;
+    Run(s, "end");
+}
+
 void End(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
     if (!top) return MainWndClosePost(s);
     const std::string kind = top->kind;
     if (kind == "menu") return PanelBack(s);
+    if (kind == "filelist") return FListEnd(s);
+    if (kind == "task") return EditPanelEnd(s);
     if (kind == "dialog") {
         const std::string name = Upper(top->name);
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
@@ -236,14 +290,11 @@ void End(SessionContext* s) {
         }
         // A dialog whose answer is still awaited is cancelled: its task goes with its panel.
         if (DialogTaskOnTop(s, name.c_str())) TaskPop(s);
+        // The information and rename dialogs of File List line commands go on with the next entry.
+        if (FListTeCurrent() && (name == "PROPERTY" || name == "RENAME"))
+            return FListLcmdRunNext(s, name == "PROPERTY" ? "I" : "R");
         Te()->userDialog = 0;
         return PanelBack(s);
-    }
-    if (kind == "filelist" || kind == "task") {
-        // The File List and edit panels come with their own issues; their END hands over there.
-        char verb[48];
-        snprintf(verb, sizeof verb, "END on a %s panel", kind.c_str());
-        PcmdNotAvailable(s, verb);
     }
 }
 
@@ -278,17 +329,6 @@ void SetName(SessionContext* s, const char* operand) {
     SessionNameSet(s, name.c_str());
 }
 
-void WindowSave(SessionContext* s, const char* operand) {
-    if (FirstOperand(operand).empty()) return MsgShowTe(s, "", "WINDOWSAVE: requires one parameter:\n\nP1 = name");
-    if (!AllAlnum(operand))
-        return MsgShowTe(s, "", "WINDOWSAVE: name may not have blanks and must be all alphanumeric:\n\n a-z,  A-Z,  0-9");
-    WinPosWrite(s, operand);
-    MsgShowTeF(s, "WINDOW05",
-               "WINDOWSAVE: window position and size saved under name:\n\n%s\n\nTo apply at a later time, use "
-               "command:\n\nWINDOW  NAME  ...name...",
-               operand);
-}
-
 void PfShow(SessionContext* s, const char* operand) {
     const std::string p = Upper(operand);
     if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
@@ -302,19 +342,9 @@ void PfShow(SessionContext* s, const char* operand) {
         DLMChromeRedraw(p2);
         DLMPanelInvalidate(p2);
     }
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
     Reshow(s);
-}
-
-void VarSet(SessionContext* s, const char* operand) {
-    std::string rest = operand;
-    const size_t blank = rest.find(' ');
-    std::string name = rest.substr(0, blank);
-    std::string value;
-    if (blank != std::string::npos) {
-        const size_t v = rest.find_first_not_of(' ', blank);
-        if (v != std::string::npos) value = rest.substr(v);
-    }
-    VarPut(s, name.c_str(), value.c_str());
 }
 
 void DynListNew(SessionContext* s) {
@@ -416,7 +446,149 @@ bool BrowseRun(SessionContext* s, uint32_t code) {
     return false;
 }
 
+// OPTIONSRESTORE: the user's copy of one option group removed, so that its defaults apply at the
+// next start.
+void OptionsRestore(SessionContext* s, const char* operand) {
+    static const char* const kGroups[][2] = {
+        {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
+        {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
+        {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
+        {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
+    };
+    const std::string word = Upper(operand);
+    if (word == "COLORSPALETTE") return PcmdNotAvailable(s, "OPTIONSRESTORE COLORSPALETTE (the colour scheme palette)");
+    for (const auto& g : kGroups)
+        if (word == g[0]) return OptRestore(s, g[1]);
+}
+
+// PANELID: the panel ID shown in the title, or no longer.
+void PanelIdToggle(SessionContext* s) {
+    TobelSession* t = Te();
+    t->panelIdShown = !t->panelIdShown;
+    MsgShowTe(s, "GPCMD50", t->panelIdShown ? "Panel ID is now ON" : "Panel ID is now OFF");
+    CallMainTitleUpdate(s, s->titleText);
+}
+
+// MENUSTYLE: the menu bar or the legacy menus, chosen at the primary option panel only.
+void MenuStyle(SessionContext* s, const char* operand) {
+    if (!PanelStackTop()) return;
+    if (Te()->panelStack.count > 1)
+        return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
+    TaskFreeTopTe(s);
+    const bool bar = !strcmp(operand, "MENUBAR");  // as typed: "menubar" chooses Legacy
+    VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
+    Te()->menuBarStyle = bar ? 1 : 0;
+    OptDisplayWrite(s);
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    PrimeOptShowTe(s);
+}
+
+// FILELIST NEWSTANDARD, RESIZE and SHOW.
+void FileListCmd(SessionContext* s, const char* operand) {
+    const std::string p1 = FirstOperand(operand);
+    if (p1 == "NEWSTANDARD") {
+        VarPut(s, "ZMULTILIST", "FALSE");
+        return FListLaunchTe(s);
+    }
+    if (p1 == "RESIZE") {
+        if (FListTe* ft = FListTeCurrent()) {
+            ft->nameLimit = FListNameLimitTe(s, Te()->panel);
+            FListLayoutComputeTe(s, ft);
+            FListPanelBuild(s, ft);
+        }
+        return;
+    }
+    if (p1 == "SHOW") return FListDirsShowTe(s);
+}
+
+// The File List panel's combo buttons: their refusals, then their drop-downs.
+void FListCombo(SessionContext* s, const char* word, uint32_t code) {
+    FListTe* ft = FListTeCurrent();
+    const bool onList = ft && !strcmp(PanelTopKind(), "filelist");
+    if ((code == GCMD_FLISTCOMBOSHOW || code == GCMD_FLISTCOMBOPROF) && !onList) return;
+    if (code == GCMD_FLISTCOMBOSHOW) {
+        const FList* fl = ft->fl;
+        const char* why = fl->locked                                 ? "locked"
+                          : !strcmp(fl->recurs, "TRUE")              ? "recursive"
+                          : fl->paths.head && fl->paths.head->next ? "multipath"
+                                                                     : nullptr;
+        if (why) return MsgShowTeF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
+    }
+    char what[64];
+    snprintf(what, sizeof what, "%s (the drop-down list)", word);
+    PcmdNotAvailable(s, what);
+}
+
+// CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
+void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
+    char file[VYN_PATH_MAX] = "";
+    int result = COD_CANCELLED, filter = 0, readOnly = 0;
+    CommonOpenDialog(s, "Navigate then specify merge file name", VarGet(s, "ZDSNPATH"), "", file, &result, &filter,
+                     &readOnly, sizeof file, 0, 0);
+    if (result != COD_ONE_FILE || !file[0]) return;
+    DialogFieldsValidate(s);
+    VarPut(s, ("MergeLines.FromFile" + FirstOperand(operand)).c_str(), file);
+    TaskFreeTopTe(s);
+    Run(s, "DIALOG MERGELINES");
+}
+
+// CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
+// and is entered, so that the list shows it.
+void FListPathBrowse(SessionContext* s) {
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder - 1);
+    if (!folder[0]) return;
+    PathAddBackslash(folder);
+    TextPanel* p = Te()->panel;
+    PanelObj* field = p ? DLMObjFind(p, "FLISTPXBPATH") : nullptr;
+    if (!field) return;
+    DLMObjSetText(field, folder);
+    FListPanelInput(s);
+}
+
 }  // namespace
+
+void ScrollBtnLabelUpdate(SessionContext* s) {
+    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
+    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
+    if (!btn) return;
+    const char* kind = PanelTopKind();
+    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
+                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
+                                                   : "    ";
+    char label[16];
+    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
+    DLMObjSetText(btn, label);
+    DLMRowsInvalidate(Te()->panel, btn->row, 1);
+}
+
+void ScrollAmountToggle(SessionContext* s) {
+    const char* kind = PanelTopKind();
+    const bool edit = !strcmp(kind, "task") && TopEdit(s);
+    if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
+    // The amounts in turn; any other value becomes PAGE.
+    static const char* const kEdit[] = {"CSR", "HALF", "PAGE", "DATA", "MAX"};
+    static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
+    const char* const* order = edit ? kEdit : kFList;
+    const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
+    const char* now = VarGet(s, var);
+    const char* next = "PAGE";
+    for (int i = 0; i < 5; i++)
+        if (!strcmp(now, order[i])) next = order[(i + 1) % 5];
+    VarPut(s, var, next);
+    if (edit) {
+        OptEditorWrite(s);
+        CallStatusLineUpdate(s);
+    } else {
+        OptFlistWrite(s);
+        // The status line of the File List, on the message row.
+        if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
+    }
+    ScrollBtnLabelUpdate(s);
+}
 
 int SplitCascadeTe(SessionContext* s) {
     PersistentVarsWrite(s);
@@ -478,16 +650,9 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         else if (!strcmp(kind, "task")) PcmdNotAvailable(s, "DELEOL in an edit");
         return;
     }
-    case GCMD_OPEN: {
+    case GCMD_OPEN:
         if (Blocked(s, "Not allowed to OPEN a file")) return;
-        const char mode = static_cast<char>(toupper(static_cast<unsigned char>(VarGet(s, "ZFLIST.MODE")[0])));
-        const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
-        if (!verb) {
-            MsgShowTeF(s, "", "OPEN: File List mode '%s' is none of Browse, Edit, View.", VarGet(s, "ZFLIST.MODE"));
-            return;
-        }
-        return Run(s, std::string(verb) + " " + op);
-    }
+        return OpenCmd(s, op);
     case GCMD_END: return End(s);
     case GCMD_CANCEL: {
         const char* kind = PanelTopKind();
@@ -496,11 +661,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
             return PanelBack(s);
         }
-        if (*kind) {
-            char verb[48];
-            snprintf(verb, sizeof verb, "CANCEL on a %s panel", kind);
-            PcmdNotAvailable(s, verb);
-        }
+        if (!strcmp(kind, "filelist")) return FListEnd(s);
+        if (!strcmp(kind, "task")) return EditPanelCancel(s);
         return;
     }
     case GCMD_RETURN:
@@ -579,7 +741,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_WINDOW:
         if (Blocked(s, "Not allowed to change VYN window size")) return;
         return WindowCmd(s, op);
-    case GCMD_WINDOWSAVE: return WindowSave(s, op);
+    case GCMD_WINDOWSAVE: return WindowSaveCmd(s, op);
     case GCMD_SETNAME: return SetName(s, op);
     case GCMD_FILEHEAD: return FileHeadPartition(s, "Head", op);
     case GCMD_FILEPARTITION: return FileHeadPartition(s, "Partition", op);
@@ -591,9 +753,32 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
     case GCMD_SYSTEM: return XcmdDlg(s, op);
     case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
-    case GCMD_VARSET: return VarSet(s, op);
+    case GCMD_VARSET: return VarSetCmd(s, op);
     case GCMD_HELP: return HelpCmd(s, op);
     case GCMD_DIAGNOSE: return Diagnose(s, op);
+    case GCMD_POSSIZESHOW: return PosSizeShow(s);
+    case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
+    case GCMD_OPTIONSRESTORE: return OptionsRestore(s, op);
+    case GCMD_PANELID: return PanelIdToggle(s);
+    case GCMD_MENUSTYLE: return MenuStyle(s, op);
+    case GCMD_FILELIST: return FileListCmd(s, op);
+    case GCMD_FLISTMENUBAR: {
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        return Run(s, "FILELIST NEWSTANDARD");
+    }
+    case GCMD_FLISTCOMBOSHOW:
+    case GCMD_FLISTCOMBOPROF:
+    case GCMD_FLISTCOMBOMODE:
+    case GCMD_FLISTCOMBOSORT:
+    case GCMD_FLISTCOMBOSORTDIRECTION: return FListCombo(s, word, code);
+    case GCMD_CODCOPY: return DlgCopyToBrowse(s);
+    case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, FirstOperand(op).c_str());
+    case GCMD_CODMRGLINES: return MergeLinesFileBrowse(s, op);
+    case GCMD_CODFLISTPXBPATH: return FListPathBrowse(s);
     default: {
         // Commands whose operations come with the later TobelEdition issues say so.
         char verb[64];

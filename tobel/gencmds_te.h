@@ -147,3 +147,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
 int SplitCascadeTe(SessionContext* s);
 // 0 for a 16-character key suggested into Encrypt.Key and DIALOG ENCRYPT run again.
 void EncSuggestCmd(SessionContext* s);
+// TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
+// to its option group; elsewhere DLM136.
+void ScrollAmountToggle(SessionContext* s);
+// The scroll button's text: " Scroll=" and the top panel's scroll amount in four characters.
+void ScrollBtnLabelUpdate(SessionContext* s);

@@ -21,6 +21,7 @@
 #include "tobel/chrome.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistte.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/tobel.h"
 
@@ -95,6 +96,7 @@ static void FListShowAgain(SessionContext* s, FListTe* ft) {
     FListActionWordsRefresh(s);
     FListPanelBuild(s, ft);
     if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
+    ScrollBtnLabelUpdate(s);
     FListTitleTextTe(s, ft);
 }
 

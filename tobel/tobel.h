@@ -40,6 +40,7 @@ struct TobelSession {
     int32_t userDialog;    // a dialog opened by a macro is shown
     int32_t commandLine;   // the run was started with a command line
     int32_t keepAlive;     // going back from the last panel shows the primary option panel
+    int32_t panelIdShown;  // PANELID: the title names the panel shown
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
     // The path and type histories (16 entries each) and the favorites (32), 256 bytes an entry.
     char* pathHistory[16];

@@ -11,7 +11,9 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/win32/choosers.h"
 #include "tobel/flistte.h"
+#include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "shell/win32/mainwindow.h"
 #include "tobel/keys.h"
@@ -81,8 +83,20 @@ static int TeFListWindowsCreate(SessionContext* s, FList* fl) { return FListTeAt
 static void TeFListWindowsDestroy(FList* fl) { FListTeDetach(Te()->s, fl); }
 static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
+// The system's folder chooser; once a folder is chosen, the fields of the dialog shown are taken
+// into their variables first, so that the dialog shown again with the folder keeps what was typed.
+static int (*s_folderBrowseWin32)(SessionContext* s, const char* title, char* out, int size);
+static int TeFolderBrowse(SessionContext* s, const char* title, char* out, int size) {
+    const int rc = s_folderBrowseWin32 ? s_folderBrowseWin32(s, title, out, size) : 0;
+    if (out[0]) DialogFieldsValidate(s);
+    return rc;
+}
+
 void UiInstallTobel() {
     UiInstallWin32();
+    UiInstallWin32Choosers();
+    s_folderBrowseWin32 = g_ui.folderBrowse;
+    g_ui.folderBrowse = TeFolderBrowse;
     UiInstallWin32MainWindow();
     g_ui.processExit = TeProcessExit;
     g_ui.messagePopup = TeMessagePopup;

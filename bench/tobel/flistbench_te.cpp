@@ -15,7 +15,9 @@
 #include "filelist/flist.h"
 #include "tobel/chrome.h"
 #include "tobel/flistte.h"
+#include "tobel/keys.h"
 #include "tobel/panel.h"
+#include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
 #include "../benchsupport.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     s->charWidth = 8;
     s->textHeight = 15;
     TeReset(s);
+    TeDisplayDefaults(s);
+    PcmdLabelSetFor(s, 'C');
     Te()->panel = DLMPanelNew(s, 40, 120);
     DLMChromeRedraw(Te()->panel);
     char full[VYN_PATH_MAX];

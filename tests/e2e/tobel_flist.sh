@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # TobelEdition started with a folder shows its File List on the panel; a line command typed beside
-# an entry and entered changes the tree on disk and the list; a double click lists a sub-folder.
+# an entry and entered changes the tree on disk and the list (a delete, and a rename answered in
+# its dialog on the panel); a double click lists a sub-folder.
 source "$(dirname "$0")/lib/common.bash"
 
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
 [[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
 options_dir_make "ZSAVEDELETED=FALSE" "ZFLIST.OPTION.CONFIRMDELETE=Confirm individual files"
+# The list keeps its place after a line command (no scrolling to the entry), so rows stay put.
+printf 'REPOSLIST FALSE\r\nCONFIRMDELETE Confirm individual files\r\n' > "$opt/vynoptions.flist.txt"
 export VYNTEZELLRW=$(winpath "$opt")
 tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
 
@@ -60,6 +63,28 @@ wait_for 20 gone || fail "gone.txt is still on disk"
 [[ $(cat "$tree/keep.txt") == keep ]] || fail "keep.txt changed"
 passed=$((passed + 1))
 
+# "r" beside keep.txt (row 7 now), then Enter: the rename dialog on the panel (its new-name field
+# on panel row 3, right of its label); a new name typed there and entered renames the file, and
+# the File List is shown again.
+click_cell 7 2
+wait_for 10 caret_at "7,2" || fail "a click on keep.txt's line-command field left the caret at $(caret_cell)"
+xdotool type r
+xdotool key Return
+renaming() { [[ $(main_title) == Rename* ]]; }
+wait_for 20 renaming || { import -window "$E2E_WID" /tmp/tflist_rename.png; fail "no rename dialog: title '$(main_title)'"; }
+import -window "$E2E_WID" "$E2E_TMP/rename.png" 2>/dev/null || fail "no screenshot of the rename dialog"
+[[ -n ${TOBEL_RENAME_SHOT:-} ]] && cp "$E2E_TMP/rename.png" "$TOBEL_RENAME_SHOT"
+click_cell 3 13
+wait_for 10 caret_at "3,13" || fail "a click on the new-name field left the caret at $(caret_cell)"
+xdotool key --repeat 8 Delete
+xdotool type --delay 30 kept.txt
+xdotool key Return
+renamed() { [[ -f $tree/kept.txt && ! -e $tree/keep.txt ]]; }
+wait_for 20 renamed || fail "keep.txt was not renamed to kept.txt: $(ls "$tree")"
+[[ $(cat "$tree/kept.txt") == keep ]] || fail "the renamed file's text changed"
+wait_for 20 titled || fail "the File List did not come back after the rename: title '$(main_title)'"
+passed=$((passed + 1))
+
 # A double click on the folder's line lists the folder: the title names it, and "d" beside its
 # only file (row 6, after the Top marker) deletes that file and nothing else.
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
@@ -74,7 +99,7 @@ wait_for 10 box_shown || fail "the delete in sub asked nothing"
 box_key y || fail "the delete question took no answer"
 inner_gone() { [[ ! -e $tree/sub/inner.txt ]]; }
 wait_for 20 inner_gone || fail "sub/inner.txt is still on disk"
-[[ -d $tree/sub && -f $tree/keep.txt ]] || fail "the folder or keep.txt went too"
+[[ -d $tree/sub && -f $tree/kept.txt ]] || fail "the folder or kept.txt went too"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"

@@ -22,13 +22,6 @@ protected:
         b = Path("clrB");
         CreateDirectoryA(a.c_str(), nullptr);
         CreateDirectoryA(b.c_str(), nullptr);
-        // The word and field editors the list leads to, as small stand-ins found first.
-        const std::string editors = Path("editors");
-        CreateDirectoryA(editors.c_str(), nullptr);
-        for (const char* name : {"clrword", "clrfield"})
-            FileWrite(editors + "\\vyndialog." + name + ".txt",
-                      "DIALOG { TITLE=&Title }\nOBJ { TYPE=OUTPUT ROW=1 COL=2 WIDTH=40 VAR=&Title }\n");
-        VarPut(s, "ZPATH.DIALOGS", (editors + ";" + VarGet(s, "ZPATH.DIALOGS")).c_str());
     }
     void TearDown() override {
         ClrEditForget(s);

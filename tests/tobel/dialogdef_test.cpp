@@ -206,16 +206,7 @@ TEST_F(DialogDefs, FilesAreFoundAlongTheDialogPathAndClosed) {
 
 // Every definition shipped for TobelEdition reads without a message.
 TEST_F(DialogDefs, ShippedDefinitionsRead) {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.rfind('\\'));
-    std::string dialogs;
-    for (int up = 0; up < 4 && dialogs.empty(); up++) {
-        std::string candidate = dir + "\\install\\TobelEdition\\Dialogs";
-        if (GetFileAttributesA((candidate + "\\vyndialog.dlgtest.txt").c_str()) != INVALID_FILE_ATTRIBUTES) dialogs = candidate;
-        dir = dir.substr(0, dir.rfind('\\'));
-    }
+    const std::string dialogs = ShippedDialogsDir();
     ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
     VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
     WIN32_FIND_DATAA fd;
@@ -233,7 +224,7 @@ TEST_F(DialogDefs, ShippedDefinitionsRead) {
         read++;
     } while (FindNextFileA(h, &fd));
     FindClose(h);
-    EXPECT_GE(read, 10);
+    EXPECT_GE(read, 28);
 }
 
 }  // namespace

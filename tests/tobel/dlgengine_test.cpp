@@ -14,6 +14,7 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/stack.h"
 #include "tobel/wndproc.h"
@@ -332,6 +333,13 @@ TEST_F(DialogEngine, PasswordFieldsAreMaskedAndNotCopied) {
     EXPECT_EQ(LastMessage(), "A password field is never copied to the clipboard.");
     EXPECT_EQ(DialogFieldsValidate(s), 0);
     EXPECT_STREQ(VarGet(s, "PW.Key"), "secret");
+    // A refused password value is named by stars only.
+    Define("pin", "OBJ { TYPE=INPUT_NUMBER ROW=1 COL=2 WIDTH=6 VAR=&Pin NAME=Pin RANGE=1,99 PASSWORD=YES }\n");
+    ASSERT_EQ(DialogRunTe(s, "pin"), 0);
+    Type(1, "4711");
+    Ui().messages.clear();
+    EXPECT_EQ(DialogFieldsValidate(s), -1);
+    EXPECT_EQ(LastMessage(), "Field 'Pin', invalid value '****', must be integer between 1 and 99.");
 }
 
 // ENTER: a button's text typed runs its command (3270ENTER commits; a leading & keeps the text);
@@ -513,6 +521,63 @@ TEST_F(DialogEngine, ClosingCancelsADialogShown) {
     EXPECT_EQ(TaskTop(s), nullptr);
     EXPECT_EQ(Te()->panelStack.head, nullptr);
     EXPECT_EQ(GetFileAttributesA((t.dir + "\\vynoptions.savedeletedtypes.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The shared steps that read the confirming button (Merge Lines) take ENTER for their OK: the
+// commit checks the shipped definition's fields (a row without lines is refused, the dialog stays).
+TEST_F(DialogEngine, SharedCommitsTakeEnterForTheirOk) {
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    FileWrite(t.dir + "\\one.txt", "1a\n1b\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    ASSERT_EQ(DialogLaunch(s, "mergelines"), 0);
+    ASSERT_STREQ(PanelStackTop()->name, "MERGELINES") << UiMessagesJoined();
+    // Fields of row r: FromFile 3r-2, LineStart 3r-1, LineEnd 3r; then ToFile 25, AllSamePath 26.
+    Type(1, (t.dir + "\\one.txt").c_str());
+    Type(25, (t.dir + "\\merged.txt").c_str());
+    Ui().messages.clear();
+    PcmdFieldSet(p, "");
+    DialogEnter(s);
+    EXPECT_TRUE(Shown("You must specify 'Start Line' and 'End Line'")) << UiMessagesJoined();
+    EXPECT_STREQ(PanelStackTop()->name, "MERGELINES");
+    EXPECT_STREQ(VarGet(s, "MergeLines.FromFile1"), (t.dir + "\\one.txt").c_str());
+}
+
+// The dialogs of File List line commands open by name too: DIALOG COPY shows the recent targets as
+// choices and PROMPT as the overwrite mode; DIALOG PROPERTY the information of ZFILEPROPSPEC;
+// DIALOG MULTOPEN lists files only, not recursively.
+TEST_F(DialogEngine, FileListDialogsOpenByName) {
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    VarPut(s, "ZCOPY.TO.CHOICE.1", "D:\\x");
+    VarPut(s, "ZCOPY.TO.CHOICE.2", "E:\\y");
+    VarPut(s, "ZCOPY.OVERWRITE", "");
+    ASSERT_EQ(DialogLaunch(s, "copy"), 0);
+    EXPECT_STREQ(PanelStackTop()->name, "COPY") << UiMessagesJoined();
+    EXPECT_STREQ(VarGet(s, "ZCOPY.TO.CHOICES"), "\"D:\\x\",\"E:\\y\"");
+    EXPECT_STREQ(VarGet(s, "ZCOPY.OVERWRITE"), "PROMPT");
+    GeneralPcmdSwitchTe(s, "CANCEL", "", GCMD_CANCEL);
+    EXPECT_STREQ(PanelStackTop()->kind, "menu");
+    EXPECT_EQ(TaskTop(s), nullptr);
+
+    FileWrite(t.dir + "\\info.txt", "abc");
+    VarPut(s, "ZFILEPROPSPEC", (t.dir + "\\info.txt").c_str());
+    ASSERT_EQ(DialogLaunch(s, "Property"), 0);
+    EXPECT_STREQ(PanelStackTop()->name, "PROPERTY") << UiMessagesJoined();
+    EXPECT_STREQ(VarGet(s, "Property.Size"), "3");
+    PcmdFieldSet(p, "");
+    DialogEnter(s);
+    EXPECT_STREQ(PanelStackTop()->kind, "menu") << UiMessagesJoined();
+
+    VarPut(s, "ZFLIST.SHOW", "Dir+File");
+    VarPut(s, "ZFLIST.RECURS", "TRUE");
+    ASSERT_EQ(DialogLaunch(s, "MULTOPEN"), 0);
+    EXPECT_STREQ(PanelStackTop()->name, "MULTOPEN") << UiMessagesJoined();
+    EXPECT_STREQ(VarGet(s, "ZFLIST.SHOW"), "FileOnly");
+    EXPECT_STREQ(VarGet(s, "ZFLIST.RECURS"), "FALSE");
+    Ui().messages.clear();
+    PcmdFieldSet(p, "");
+    DialogEnter(s);
+    EXPECT_TRUE(Shown("No paths were checked, no action was taken.")) << UiMessagesJoined();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "tobel/keys.h"
 #include "tobel/stack.h"
 #include "tobel/wndproc.h"
-#include "tobel_fixture.h"
+#include "flist_fixture.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ TEST(FListMask, MatchTable) {
         {"A*B", "AXBX", 0},       {"*?X", "X", 1},          {"A?", "A", 0},        {"A?", "AB", 1},
         {"ab*cd*ef", "abXcdYcdZef", 1}, {"*X*Y", "XXYXY", 1}, {"*", "", 1},       {"?", "", 0},
         {"*.TXT", "A.TXT.BAK", 0}, {"A*", "BA", 0},         {"**B", "AB", 1},      {"ABC", "ABCD", 0},
+        {"*??X", "X", 1},          {"A*?", "A", 1},         {"*?*X", "AX", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.match) << c.mask << " / " << c.name;
 }
@@ -93,74 +94,6 @@ TEST(FListLayout, WidthsForPanelsAndFields) {
     for (const Marker& m : markers) EXPECT_EQ(FListMarkerText(m.label, m.width), m.text) << m.width;
 }
 
-// A TobelEdition session with a panel and a small tree to list.
-class FListTeTest : public TobelTest {
-protected:
-    std::string root;
-    void SetUp() override {
-        TobelTest::SetUp();
-        FListTeStateReset();
-        s->charWidth = 8;
-        s->textHeight = s->rowHeight = 15;
-        s->textRows = 25;
-        s->textColumns = 80;
-        Ui().clientWidth = 8 * 104 + 4;
-        Ui().clientHeight = 600;
-        const char* vars[][2] = {
-            {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.MODE", "Browse"},          {"ZFLIST.RECURS", "FALSE"},
-            {"ZFLIST.DIRMASK", "*"},     {"ZFLIST.OPTION.FIELD.SIZE", "TRUE"}, {"ZFLIST.LASTSORT.FIELD", "Name"},
-            {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZSAVEDELETED", "FALSE"}, {"ZCOPY.OVERWRITE", "NEVER"},
-            {"ZSCROLLBAR.V", "FALSE"},   {"ZDATEFORMAT", "ISO"},
-        };
-        for (auto& v : vars) VarPut(s, v[0], v[1]);
-        root = t.Path("tree");
-        CreateDirectoryA(root.c_str(), nullptr);
-    }
-    void TearDown() override {
-        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
-        t.TasksEnd();
-        FListTeStateReset();
-        PanelStackClear();
-        TobelTest::TearDown();
-    }
-    void Write(const std::string& rel, const std::string& text = "x") { FileWrite(root + "\\" + rel, text); }
-    void Dir(const std::string& rel) { CreateDirectoryA((root + "\\" + rel).c_str(), nullptr); }
-    bool Exists(const std::string& rel) { return GetFileAttributesA((root + "\\" + rel).c_str()) != INVALID_FILE_ATTRIBUTES; }
-    TextPanel* ChromePanel(int rows = 30, int cols = 110) {
-        TextPanel* p = Panel(rows, cols);
-        DLMChromeRedraw(p);
-        return p;
-    }
-    FListTe* Open(const std::string& rel = "", const std::string& mask = "*.*") {
-        std::string p = rel.empty() ? root : root + "\\" + rel;
-        FListStartTe(s, p.c_str(), mask.c_str());
-        return FListTeCurrent();
-    }
-    // The list rows as shown: marker lines and entry names (first word).
-    std::vector<std::string> Rows(FListTe* ft) {
-        std::vector<std::string> out;
-        for (int i = 0; i < ft->listRowCount && ft->rowKind[i] != FROW_NONE; ++i) {
-            if (ft->rowKind[i] == FROW_TOP) out.push_back("<top>");
-            else if (ft->rowKind[i] == FROW_BOTTOM) out.push_back("<bottom>");
-            else out.push_back(std::string(ft->rowEntry[i]->isDir ? "/" : "") + ft->rowEntry[i]->name);
-        }
-        return out;
-    }
-    // Types a line command beside the entry of a name, as the user does in its field.
-    void Type(FListTe* ft, const std::string& name, const char* command) {
-        for (int i = 0; i < ft->listRowCount; ++i)
-            if (ft->rowKind[i] == FROW_ENTRY && name == ft->rowEntry[i]->name) {
-                char field[32];
-                snprintf(field, sizeof field, "FLISTLCMD.%d", i);
-                PanelObj* o = DLMObjFind(Te()->panel, field);
-                ASSERT_NE(o, nullptr) << name;
-                DLMObjSetText(o, command);
-                return;
-            }
-        FAIL() << "no row for " << name;
-    }
-    std::string Said() { return UiMessagesJoined(); }
-};
 
 TEST_F(FListTeTest, PanelShowsHeaderMarkersAndRows) {
     Dir("sub");
@@ -651,23 +584,6 @@ TEST_F(FileServTeTest, DateTextByFormat) {
     EXPECT_STREQ(out, "01/02/2024  12:00:00am");
 }
 
-TEST_F(FileServTeTest, RenameCommitChecksTheNameAndMarksTheEntry) {
-    Write("old.txt", "data");
-    ChromePanel();
-    FListTe* ft = Open();
-    ASSERT_NE(ft, nullptr);
-    VarPut(s, "Rename.File.Current", (root + "\\old.txt").c_str());
-    VarPut(s, "Rename.File.New", "bad:name.txt");
-    DlgRenameCommitTe(s);
-    EXPECT_TRUE(Exists("old.txt"));
-    VarPut(s, "Rename.File.New", "new.txt");
-    DlgRenameCommitTe(s);
-    EXPECT_FALSE(Exists("old.txt"));
-    EXPECT_EQ(FileRead(root + "\\new.txt"), "data");
-    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
-    EXPECT_STREQ(e->name, "new.txt");
-    EXPECT_EQ(e->action, DIRACT_RENAME);
-}
 
 }  // namespace
 

@@ -92,14 +92,26 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"FONTLIST print", "", "ZFONTCONTEXT", "PRINT"},
         {"FONTLIST other", "", "ZFONTCONTEXT", "PRINT"},
         {"ENCRYPTSTRING 1234 hello", "", nullptr, nullptr},
+        {"TOGGLESCROLL", "Button not operative in this context.", nullptr, nullptr},
+        {"PANELID", "Panel ID is now ON", nullptr, nullptr},
+        {"PANELID", "Panel ID is now OFF", nullptr, nullptr},
+        {"POSSIZESHOW", "DESKTOP_X_EXTENT", nullptr, nullptr},
+        {"OPTIONSRESTORE general", "Options already at default settings:\nGeneral", nullptr, nullptr},
+        {"OPTIONSRESTORE colorspalette", "OPTIONSRESTORE COLORSPALETTE", nullptr, nullptr},
+        {"FLISTCOMBOMODE", "FLISTCOMBOMODE", nullptr, nullptr},
     };
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
     for (const Case& c : cases) {
         Ui().messages.clear();
         Run(c.line);
-        if (*c.message) EXPECT_NE(LastMessage().find(c.message), std::string::npos) << c.line << ": " << UiMessagesJoined();
-        else if (strncmp(c.line, "FONTLIST", 8) != 0) EXPECT_TRUE(Ui().messages.empty()) << c.line << ": " << UiMessagesJoined();
-        if (c.var) EXPECT_STREQ(VarGet(s, c.var), c.value) << c.line;
+        if (*c.message) {
+            EXPECT_NE(LastMessage().find(c.message), std::string::npos) << c.line << ": " << UiMessagesJoined();
+        } else if (strncmp(c.line, "FONTLIST", 8) != 0) {
+            EXPECT_TRUE(Ui().messages.empty()) << c.line << ": " << UiMessagesJoined();
+        }
+        if (c.var) {
+            EXPECT_STREQ(VarGet(s, c.var), c.value) << c.line;
+        }
     }
     // The string cipher comes back through its counterpart.
     std::string cipher = VarGet(s, "ZENCSTR");
@@ -175,6 +187,47 @@ TEST_F(GeneralCommands, BrowseCommandsFillTheDialogAndShowItAgain) {
     EXPECT_STREQ(PanelStackTop()->name, "BACKUPNEW");
     EXPECT_EQ(Te()->panelStack.count, 2u);
     EXPECT_EQ(DialogAnswerPending(s), 1);
+}
+
+// OPTIONSRESTORE removes the user's copy of the group its word names; the next start reads the
+// defaults.
+TEST_F(GeneralCommands, OptionsRestoreRemovesTheUsersGroupFile) {
+    struct Case {
+        const char* word;
+        const char* file;
+    } cases[] = {{"FILELIST", "vynoptions.flist.txt"}, {"keysalt", "vynoptions.altkeys.txt"},
+                 {"SAVEDELETEDTYPES", "vynoptions.savedeletedtypes.txt"}};
+    for (const Case& c : cases) {
+        const std::string path = std::string(s->userOptionsDir) + "\\" + c.file;
+        FileWrite(path, "x\n");
+        Run(std::string("OPTIONSRESTORE ") + c.word);
+        EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.word << ": " << UiMessagesJoined();
+    }
+    FileWrite(std::string(s->userOptionsDir) + "\\vynoptions.editor.txt", "x\n");
+    Run("OPTIONSRESTORE nosuchgroup");
+    EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.editor.txt").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+}
+
+// MENUSTYLE only at the primary option panel: MENUBAR as typed chooses the menu bar (and its row
+// on the panel), anything else the legacy menus; the Display option group is written.
+TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    PanelStackPush(s, "menu", "OTHER");
+    Ui().messages.clear();
+    Run("MENUSTYLE MENUBAR");
+    EXPECT_EQ(LastMessage(), "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
+    TaskFreeTopTe(s);
+    Run("MENUSTYLE MENUBAR");
+    EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
+    EXPECT_EQ(Te()->menuBarStyle, 1);
+    EXPECT_EQ(p->chromeLayout, 2);
+    EXPECT_EQ(Te()->panelStack.count, 1u);
+    EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.display.txt").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    Run("MENUSTYLE menubar");
+    EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
+    EXPECT_EQ(p->chromeLayout, 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
         for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
         g_ui.dialogRun = DialogRunShownTe;
         Ui().answers.assign(200, IDYES);  // messages with an id stay pop-ups
-        const std::string dialogs = TobelInstallDir("Dialogs", "vyndialog.convert1.txt");
+        const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
         VarPut(s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());

@@ -1,9 +1,8 @@
 // The fixture of TobelEdition's tests: a fresh shared session (scripted user interface) and a
 // fresh edition part, with a panel of the given size and the built-in colours.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -14,30 +13,19 @@
 #include "support/ui_script.h"
 #include "tobel/colours.h"
 #include "tobel/panel.h"
-#include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
-// The panel stack as "kind:NAME " per entry, top first.
-inline std::string PanelStackText() {
-    std::string out;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
-        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
-        out += std::string(e->kind) + ":" + e->name + " ";
-    }
-    return out;
-}
-
-// The folder of TobelEdition's install tree in the build that holds the file ("" when none): the
-// shipped data the tests read.
-inline std::string TobelInstallDir(const char* folder, const char* file) {
+// The Dialogs folder of TobelEdition in the build's install tree ("" when it is not there).
+inline std::string ShippedDialogsDir() {
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, sizeof exe);
     std::string dir = exe;
     dir = dir.substr(0, dir.rfind('\\'));
     for (int up = 0; up < 4; up++) {
-        std::string candidate = dir + "\\install\\TobelEdition\\" + folder;
-        if (GetFileAttributesA((candidate + "\\" + file).c_str()) != INVALID_FILE_ATTRIBUTES) return candidate;
+        std::string candidate = dir + "\\install\\TobelEdition\\Dialogs";
+        if (GetFileAttributesA((candidate + "\\vyndialog.dlgtest.txt").c_str()) != INVALID_FILE_ATTRIBUTES)
+            return candidate;
         dir = dir.substr(0, dir.rfind('\\'));
     }
     return "";
