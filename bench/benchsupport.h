@@ -13,6 +13,8 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/save.h"
 #include "shell/calls_install.h"
 
 // Messages are printed, never asked: the run goes on as a user pressing OK (or Yes) would.
@@ -64,4 +66,18 @@ inline SessionContext* BenchSessionStart() {
     // the sound system, a wait of its own that has nothing to do with the command measured.
     VarPut(s, "ZMSGSOUND", "None");
     return s;
+}
+
+// Saves the edit under another file's name, so that the input stays as it was for the next run:
+// 0, 1 when the save failed, 2 when the name cannot be made full. *seconds: the save's time.
+inline int BenchSaveAs(EditRecord* e, const char* name, double* seconds) {
+    char out[VYN_PATH_MAX];
+    if (!GetFullPathNameA(name, sizeof out, out, nullptr)) return 2;
+    EditNameSplit(e, out);
+    e->quietSave = 1;
+    e->modified = 1;
+    const double s0 = BenchSeconds();
+    const int rc = FileSave(e, 0) != 0 ? 1 : 0;
+    *seconds = BenchSeconds() - s0;
+    return rc;
 }

@@ -144,15 +144,9 @@ int main(int argc, char** argv) {
         PcmdExecute(s, cmd);
         commandSeconds = BenchSeconds() - c0;
         lines = change ? e->hitLines : -1;
-        // The edit is saved under the output name: the input stays as it was for the next run.
-        char out[VYN_PATH_MAX];
-        if (!GetFullPathNameA(argv[4], sizeof out, out, nullptr)) return Usage();
-        EditNameSplit(e, out);
-        e->quietSave = 1;
-        e->modified = 1;
-        const double s0 = BenchSeconds();
-        if (FileSave(e, 0) != 0) rc = 1;
-        saveSeconds = BenchSeconds() - s0;
+        const int saved = BenchSaveAs(e, argv[4], &saveSeconds);
+        if (saved == 2) return Usage();
+        if (saved != 0) rc = 1;
     }
     const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "

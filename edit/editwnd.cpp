@@ -306,7 +306,17 @@ static void ScrollCmd(SessionContext* s, const char* verb, int byOne) {
     CallPcmdExecute(s, cmd);
 }
 
-static void CmdFieldText(SessionContext* s, const char* text) {
+// PASTE onto the lines the last line command opened for typing: the cursor on the first of them or
+// on a line after it.
+static int PasteOntoEntry(EditRecord* e) {
+    LineRecord* cursor = EditCursorLine(e);
+    if (!e->entryLine || !cursor) return 0;
+    for (LineRecord* l = e->entryLine; l; l = l->next)
+        if (l == cursor) return 1;
+    return 0;
+}
+
+void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry) {
     char upper[256];
     StrCopyField(upper, text ? text : "");
     StrUpper(upper);
@@ -316,11 +326,15 @@ static void CmdFieldText(SessionContext* s, const char* text) {
     } else if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) {
         CallPcmdExecute(s, text);
         if ((e = EditOfTopTask(s)) != nullptr) EditPostInput(e);
+    } else if (pasteOntoEntry && !strcmp(upper, "PASTE") && e && PasteOntoEntry(e)) {
+        CallPcmdExecute(s, text);
     } else {
         if (e) EditPostInput(e);
         CallPcmdExecute(s, text);
     }
 }
+
+static void CmdFieldText(SessionContext* s, const char* text) { EditCommandTextRun(s, text, 0); }
 
 // A double click runs the DBLCLICK macro when one is on the macro path, else selects the word at
 // the cursor.

@@ -72,6 +72,11 @@ int EditFocusTarget(EditRecord* e);
 void EditWndLayout(SessionContext* s);
 // A command of the edit window (tool bar, scroll strip, pop-up menu, command text).
 int EditWndCommand(SessionContext* s, int commandId, LPARAM param);
+// A command typed into the command field of the edit on top, with what was typed into its screen
+// (prefix fields, changed lines) processed in the order the command needs: CANCEL without it,
+// RESET before it, any other command after it. With pasteOntoEntry, PASTE onto the lines the last
+// line command opened for typing (the cursor on the first of them or after it) runs without it.
+void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry);
 
 // The text grid that fits the main window now, as the edition's edit area holds it (0 x 0 when it
 // is too small).

@@ -1016,7 +1016,10 @@ opened:
         CapsAuto(edit);
     }
     DiskStateRead(&lb->disk, mapped);
-    UnfinishedSaveReport(s, mapped);
+    // A background browse (a multi-file FIND) never writes the file and makes no load reports:
+    // what an unfinished save left beside it is told when the file is opened to be seen or saved.
+    // Looking for those names costs a search of the folder per file on some systems.
+    if (!(s->quietLoad && edit->mode == 'B')) UnfinishedSaveReport(s, mapped);
     return 0;
 
 fail:

@@ -190,12 +190,13 @@ static void CellsFill(PaintRow* r, int from, int count, char ch, uint8_t fg, uin
 
 static int Selected(LineRecord* l, int col) { return l->selFrom > 0 && col >= l->selFrom && col <= l->selTo; }
 
-void EditPaintRow(EditRecord* e, int row, PaintRow* out) {
+void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
     SessionContext* s = e->session;
     memset(out, 0, sizeof *out);
     const int p = e->prefixWidth > 0 ? (e->prefixWidth > PREFIX_TEXT_MAX ? PREFIX_TEXT_MAX : e->prefixWidth) : 0;
     int d, w, a;
     EditPaintWidths(e, &d, &w, &a);
+    if (recordWidth >= 0) w = recordWidth;
     if (p + d > PAINT_ROW_CELLS) d = PAINT_ROW_CELLS - p;
     if (w > d) w = d;
     const int h = e->horizOffset;

@@ -35,7 +35,10 @@ struct PaintRow {
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth);
 // Fills one row (1-based) of the picture. Rewrites the Top/Bottom of Data and hex-row texts as
 // painting does and sets the hex-rows-present flag when a hex row of HEX mode is painted.
-void EditPaintRow(EditRecord* e, int row, PaintRow* out);
+// recordWidth, when not negative, is the record width shown in place of the visible record width
+// of EditPaintWidths (at most the data width): an edition whose record area ends at the record
+// length less the columns scrolled out gives that, and the banners are centred in it.
+void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth = -1);
 // Whole-window paint of the text grid; the window-free part of it is EditPaintRow.
 void EditPaint(SessionContext* s, EditRecord* e);
 

@@ -642,10 +642,7 @@ static void DownToColumn(EditRecord* e, int col) {
     CursorSet(e, e->cursorRow, col);
 }
 
-// The start column of a field of the mode's colorization next to data column d: the first start
-// beyond d (dir 1) or the last one before it (dir -1); 0 when there is none. "Undefined" fields
-// are empty slots.
-static int FieldStartBeside(EditRecord* e, int d, int dir) {
+int EditFieldStartBeside(EditRecord* e, int d, int dir) {
     const ClrSpec* spec = EditClrSpec(e);
     if (!spec) return 0;
     int best = 0;
@@ -680,7 +677,7 @@ void EditTabKey(EditRecord* e) {
                 return;
             }
     } else if (c > p) {
-        const int start = FieldStartBeside(e, d, 1);
+        const int start = EditFieldStartBeside(e, d, 1);
         if (start > 0) {
             CursorSet(e, e->cursorRow, start - e->horizOffset + p);
             return;
@@ -720,7 +717,7 @@ void EditBackTabKey(EditRecord* e) {
         return;
     }
     if (c > p) {
-        const int start = FieldStartBeside(e, d, -1);
+        const int start = EditFieldStartBeside(e, d, -1);
         if (start > 0 && start - e->horizOffset > 0) {
             CursorSet(e, e->cursorRow, start - e->horizOffset + p);
             return;

@@ -31,6 +31,10 @@ void EditDelWordCmd(EditRecord* e);
 void CursorMoveCmd(EditRecord* e, const char* parm);
 
 void TabsAutoRepeatMsg(SessionContext* s, struct FileProfile* prof);
+// The start column of a field of the mode's colorization next to data column d: the first start
+// beyond d (dir 1) or the last one before it (dir -1); 0 when there is none. "Undefined" fields
+// are empty slots.
+int EditFieldStartBeside(EditRecord* e, int d, int dir);
 // Columns usable for text: the text columns less the shown annotation width.
 int EditUsableColumns(EditRecord* e);
 // The edit hands the keyboard focus to the command field / takes it into its edit area: the

@@ -83,22 +83,25 @@ static void ChunksFreeAll(EditRecord* edit) {
     }
 }
 
-static void EntryLink(EditRecord* edit, UndoEntry* e, int kind, LineRecord* line, LineRecord* saved, int dataColumn) {
-    e->kind = static_cast<uint8_t>(kind);
+// Links a new entry at the head; the caller sets what it keeps of the line (saved or length).
+static void EntryLink(EditRecord* edit, UndoEntry* e, int kind, LineRecord* line, int dataColumn) {
+    e->kind = static_cast<uint32_t>(kind) & 3u;
     e->line = line;
-    e->saved = saved;
     e->sequence = edit->undoSequence;
-    e->dataColumn = dataColumn;
+    e->dataColumn = static_cast<uint32_t>(dataColumn < 0 ? 0 : dataColumn > UNDO_DATA_COLUMN_MAX ? UNDO_DATA_COLUMN_MAX : dataColumn);
     e->fresh = edit->undoCommandDepth > 0;
     e->next = edit->undoHead;
     edit->undoHead = e;
     if (!edit->undoTail) edit->undoTail = e;
 }
 
+// The copy a changed entry owns, or null when its before-image is behind it.
+static LineRecord* EntryCopy(const UndoEntry* e) { return e->kind == UNDO_CHANGED && e->copied ? e->saved : nullptr; }
+
 const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length) {
-    if (e->saved) {
-        *length = e->saved->textLength;
-        return e->saved->text;
+    if (LineRecord* copy = EntryCopy(e)) {
+        *length = copy->textLength;
+        return copy->text;
     }
     *length = e->length;
     return reinterpret_cast<const uint8_t*>(e + 1);
@@ -148,7 +151,10 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
         copy->type = line->type;
         copy->ebcdicText = line->ebcdicText;
         KeptLineTrailingBlanks(edit, copy);
-        EntryLink(edit, EntryRoom(edit, 0), UNDO_CHANGED, line, copy, column);
+        UndoEntry* e = EntryRoom(edit, 0);
+        EntryLink(edit, e, UNDO_CHANGED, line, column);
+        e->saved = copy;
+        e->copied = 1;
         return;
     }
     UndoEntry* e = EntryRoom(edit, static_cast<uint32_t>(length));
@@ -157,8 +163,8 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
     if (line->findSavedLength > 0 && line->findSavedLength - 1 < have) have = line->findSavedLength - 1;
     if (have > 0) memcpy(image, line->text, static_cast<size_t>(have));
     if (padded) memset(image + have, EditPadChar(edit), static_cast<size_t>(length - have));
+    EntryLink(edit, e, UNDO_CHANGED, line, column);
     e->length = length;
-    EntryLink(edit, e, UNDO_CHANGED, line, nullptr, column);
 }
 
 void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
@@ -171,11 +177,13 @@ void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
     line->insertedUntyped = 0;
     line->journalled = 0;
     line->visible = 1;
-    EntryLink(edit, EntryRoom(edit, 0), UNDO_DELETED, line, following, 0);
+    UndoEntry* e = EntryRoom(edit, 0);
+    EntryLink(edit, e, UNDO_DELETED, line, 0);
+    e->saved = following;
 }
 
 void UndoLogInsert(EditRecord* edit, LineRecord* line) {
-    EntryLink(edit, EntryRoom(edit, 0), UNDO_INSERTED, line, nullptr, 0);
+    EntryLink(edit, EntryRoom(edit, 0), UNDO_INSERTED, line, 0);
 }
 
 static void LineRecordFree(EditRecord* edit, LineRecord* line) {
@@ -187,8 +195,10 @@ static void LineRecordFree(EditRecord* edit, LineRecord* line) {
 // What an entry owns: a deleted line, or the copy of a long changed line.
 static void EntryOwnedFree(EditRecord* edit, UndoEntry* e) {
     if (e->kind == UNDO_DELETED) LineRecordFree(edit, e->line);
-    else if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
-    e->line = e->saved = nullptr;
+    else LineRecordFree(edit, EntryCopy(e));
+    e->line = nullptr;
+    e->saved = nullptr;
+    e->copied = 0;
 }
 
 void UndoJournalFree(EditRecord* edit) {
@@ -211,7 +221,7 @@ void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
             continue;
         }
         // Unlinked, the entry is dead: its room comes back when the top comes down past it.
-        if (e->kind == UNDO_CHANGED) LineRecordFree(edit, e->saved);
+        LineRecordFree(edit, EntryCopy(e));
         if (prev) prev->next = next;
         else edit->undoHead = next;
         if (edit->undoTail == e) edit->undoTail = prev;
@@ -232,8 +242,7 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     // The annotation belongs to the line, not to its text: it stays.
     LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
-    if (e->saved) {
-        LineRecord* copy = e->saved;
+    if (LineRecord* copy = EntryCopy(e)) {
         if (line->text) MemFree(line->text);
         line->text = copy->text;
         line->textCapacity = copy->textCapacity;
@@ -242,6 +251,7 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
         copy->textCapacity = copy->textLength = 0;
         LineRecordFree(edit, copy);
         e->saved = nullptr;
+        e->copied = 0;
     } else {
         // The old bytes go back into the line's own buffer when they fit: taking back a large
         // change needs no memory of its own.

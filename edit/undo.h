@@ -15,15 +15,19 @@ enum { UNDO_CHANGED = 1, UNDO_DELETED = 2, UNDO_INSERTED = 3 };
 struct UndoEntry {
     UndoEntry* next;     // the next older entry
     LineRecord* line;    // changed line (in the list) / deleted line (owned) / inserted or made-data line
-    LineRecord* saved;   // changed: null, or a copy (owned) of a line too long to keep behind the entry /
-                         // deleted: the line that followed / inserted: null
-    int32_t sequence;    // the edit's undo sequence when the entry was made
-    int32_t dataColumn;  // changed: the cursor's data column when the line was journalled
-    int32_t length;      // changed: bytes of the before-image behind the entry
-    uint8_t kind;        // UNDO_*
-    uint8_t fresh;       // made by a command under way (UndoCommandBegin)
+    union {
+        LineRecord* saved;  // changed and copied: a copy (owned) of a line too long to keep behind the
+                            // entry / deleted: the line that followed, or null / inserted: null
+        int32_t length;     // changed and not copied: bytes of the before-image behind the entry
+    };
+    int32_t sequence;             // the edit's undo sequence when the entry was made
+    uint32_t dataColumn : 24;     // changed: the cursor's data column when the line was journalled
+    uint32_t kind : 2;            // UNDO_*
+    uint32_t fresh : 1;           // made by a command under way (UndoCommandBegin)
+    uint32_t copied : 1;          // changed: the before-image is the copy in saved
 };
-static_assert(sizeof(void*) != 8 || sizeof(UndoEntry) == 40, "an undo entry grew: it is paid once per changed line");
+static_assert(sizeof(void*) != 8 || sizeof(UndoEntry) == 32, "an undo entry grew: it is paid once per changed line");
+const int32_t UNDO_DATA_COLUMN_MAX = 0xFFFFFF;  // a data column past it is kept as this
 
 // The before-image of a changed line: the bytes behind its entry, or its copy's text.
 const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length);

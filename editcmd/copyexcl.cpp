@@ -46,10 +46,11 @@ int EditCopyExclCmd(EditRecord* e, const char* word) {
     LineRecord* last = nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA || (!l->visible) != hidden) continue;
-        LineRecord* copy = LineClone(e, l);
+        // Past the allocator's command line the copy stops; the command's end says so.
+        LineRecord* copy = MemLimitReached() ? nullptr : LineClone(e, l);
         if (!copy) {
             ChainFree(e, first);
-            MsgShow(s, "", "Not enough memory to copy the lines, nothing was copied.");
+            if (!MemLimitReached()) MsgShow(s, "", "Not enough memory to copy the lines, nothing was copied.");
             return -1;
         }
         ChainAppend(&first, &last, copy);

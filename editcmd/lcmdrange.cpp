@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -186,9 +187,11 @@ void LinesRepeat(EditRecord* e, LineRecord* first, LineRecord* last, int count) 
     const std::vector<LineRecord*> block = RangeLines(first, last);
     LineRecord* firstCopy = nullptr;
     int hidden = 0;
-    for (int i = 0; i < count; ++i)
+    // A copy past the allocator's command line stops here; the command's end takes it back.
+    for (int i = 0; i < count && !MemLimitReached(); ++i)
         for (LineRecord* l : block) {
             if (l->type != LINE_DATA && l->type != LINE_EXCLUDED) continue;
+            if (MemLimitReached()) break;
             LineRecord* c = LineClone(e, l);
             c->visible = l->visible;
             if (!l->visible) hidden = 1;
@@ -263,9 +266,10 @@ void LinesCopyTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
     const int atBelowTop = OnScreenBelowFirstRow(e, at);
     LineRecord* firstCopy = nullptr;
     int hidden = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && !MemLimitReached(); ++i)
         for (LineRecord* l : block) {
             if (l->type != LINE_DATA) continue;
+            if (MemLimitReached()) break;
             LineRecord* c = LineClone(e, l);
             c->visible = l->visible;
             if (!l->visible) hidden = 1;
@@ -327,7 +331,10 @@ void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
         taken.push_back(t);
     }
     LineRecord* firstIn = nullptr;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        // Past the allocator's command line no more copies are made: the last round puts the taken
+        // lines back, and the command's end takes the whole move back.
+        if (i < count - 1 && MemLimitReached()) i = count - 1;
         for (LineRecord* t : taken) {
             LineRecord* x = t;
             if (i < count - 1) {
@@ -343,6 +350,7 @@ void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
             NewLineNumber(e, x);
             if (!firstIn) firstIn = x;
         }
+    }
     if (!taken.empty()) e->labelsChanged = 1;
     if (hidden) {
         ExcludedMarkersRebuild(e);

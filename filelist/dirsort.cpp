@@ -25,12 +25,6 @@ static void Reorder(DList* chain, Key key, Less less) {
     for (auto& p : v) DListAppend(chain, &p.second->link);
 }
 
-static std::string Lower(const char* t) {
-    std::string r(t ? t : "");
-    for (char& c : r) c = AsciiLower(c);
-    return r;
-}
-
 // Byte order of unsigned characters.
 static bool Bytes(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -40,15 +34,33 @@ static bool Bytes(const std::string& a, const std::string& b) {
 
 void DirListSortByName(SessionContext* s, DList* list, const char* direction) {
     (void)s;
-    // Names beginning with something other than a letter form one group before A (after Z descending).
-    auto key = [](DirEntry* e) {
-        std::string l = Lower(e->name);
-        char c = l.empty() ? 0 : l[0];
-        return std::make_pair(c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0, l);
+    // Names beginning with something other than a letter form one group before A (after Z
+    // descending); within a group the lowered names in byte order. The lowered names are made
+    // once, one after the other in one buffer, and the sort moves small records.
+    struct NameKey {
+        const char* lower;
+        int group;
+        DirEntry* entry;
     };
-    Reorder(list, key, [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : Bytes(a.second, b.second);
+    size_t bytes = 0;
+    for (DListNode* n = list->head; n; n = n->next) bytes += strlen(EntryOf(n)->name) + 1;
+    std::vector<char> lowered(bytes ? bytes : 1);
+    std::vector<NameKey> keys;
+    keys.reserve(list->count);
+    char* at = lowered.data();
+    for (DListNode* n = list->head; n; n = n->next) {
+        DirEntry* e = EntryOf(n);
+        const char* lower = at;
+        for (const char* c = e->name; *c; ++c) *at++ = AsciiLower(*c);
+        *at++ = 0;
+        keys.push_back({lower, lower[0] >= 'a' && lower[0] <= 'z' ? lower[0] - 'a' + 1 : 0, e});
+    }
+    // strcmp orders by unsigned bytes, a name before every longer name it begins.
+    std::stable_sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
+        return a.group != b.group ? a.group < b.group : strcmp(a.lower, b.lower) < 0;
     });
+    DListAppendAll(nullptr, list);
+    for (const NameKey& k : keys) DListAppend(list, &k.entry->link);
     if (Descending(direction)) DListReverse(list);
 }
 

@@ -16,30 +16,38 @@ const uint32_t kWindowBytes = 64u << 20;       // bytes held ahead of the run, a
 const uint32_t kFileMax = 16u << 20;           // larger files are left to the run
 const int kThreadsMax = 16;
 
-enum { SLOT_WAITING = 0, SLOT_READING, SLOT_READ, SLOT_LEFT };
+enum { SLOT_WAITING = 0, SLOT_READ, SLOT_LEFT };
 
 struct Slot {
-    char* path;      // in the heap
-    uint8_t* bytes;  // in the heap, or null
+    char* path;            // in the heap
+    uint8_t* bytes;        // in the heap, or null; written before state
     uint32_t size;
-    int32_t state;   // SLOT_*
+    volatile LONG state;   // SLOT_*: set once, by the reader that read the slot
 };
 
 }  // namespace
 
+// The readers claim the files one after the other with an atomic count, as plain programs share
+// work, and publish each file by its slot's state; the lock and the two conditions are taken only
+// to wait: a reader for room in the window, the run for the file it needs next.
 struct ReadAhead {
     HANDLE heap;
     Slot* slots;
     int count;
     SRWLOCK lock;
-    CONDITION_VARIABLE wake;  // a slot was read, the window moved, or stop
-    int next;                 // the next slot a reader takes
-    int taken;                // slots before it are the run's (or given back)
-    uint32_t bytesAhead;      // bytes held by read slots not yet given back
-    int stop;
+    CONDITION_VARIABLE room;   // the window moved, or stop
+    CONDITION_VARIABLE ready;  // the file the run waits for was read
+    volatile LONG next;        // the next slot a reader claims
+    volatile LONG taken;       // slots before it are the run's (or given back)
+    volatile LONG64 bytesAhead;  // bytes held by read slots not yet given back
+    volatile LONG stop;
+    volatile LONG runWaits;    // the slot the run waits for, or -1
+    volatile LONG roomWaiters; // readers waiting for room
     HANDLE threads[kThreadsMax];
     int threadCount;
 };
+
+static LONG AtomicRead(volatile LONG* v) { return InterlockedCompareExchange(v, 0, 0); }
 
 // Reads a whole file into the heap: null when it cannot be opened or read, or is too large.
 static uint8_t* FileReadWhole(HANDLE heap, const char* path, uint32_t* size) {
@@ -64,27 +72,40 @@ static uint8_t* FileReadWhole(HANDLE heap, const char* path, uint32_t* size) {
     return bytes;
 }
 
+// Whether slot i must wait: past the window of files, or past the window of bytes unless it is
+// the slot the run needs next (which always goes ahead).
+static bool NoRoom(ReadAhead* ra, LONG i) {
+    const LONG taken = AtomicRead(&ra->taken);
+    return i >= taken + kWindowFiles || (i > taken && InterlockedCompareExchange64(&ra->bytesAhead, 0, 0) >= kWindowBytes);
+}
+
 static DWORD WINAPI ReaderMain(void* param) {
     ReadAhead* ra = static_cast<ReadAhead*>(param);
-    AcquireSRWLockExclusive(&ra->lock);
     for (;;) {
-        while (!ra->stop && ra->next < ra->count &&
-               (ra->next >= ra->taken + kWindowFiles || ra->bytesAhead >= kWindowBytes))
-            SleepConditionVariableSRW(&ra->wake, &ra->lock, INFINITE, 0);
-        if (ra->stop || ra->next >= ra->count) break;
-        Slot& slot = ra->slots[ra->next++];
-        slot.state = SLOT_READING;
-        ReleaseSRWLockExclusive(&ra->lock);
+        const LONG i = InterlockedIncrement(&ra->next) - 1;
+        if (i >= ra->count || AtomicRead(&ra->stop)) break;
+        if (NoRoom(ra, i)) {
+            AcquireSRWLockExclusive(&ra->lock);
+            InterlockedIncrement(&ra->roomWaiters);
+            while (!AtomicRead(&ra->stop) && NoRoom(ra, i)) SleepConditionVariableSRW(&ra->room, &ra->lock, INFINITE, 0);
+            InterlockedDecrement(&ra->roomWaiters);
+            ReleaseSRWLockExclusive(&ra->lock);
+            if (AtomicRead(&ra->stop)) break;
+        }
+        Slot& slot = ra->slots[i];
         uint32_t size = 0;
         uint8_t* bytes = FileReadWhole(ra->heap, slot.path, &size);
-        AcquireSRWLockExclusive(&ra->lock);
         slot.bytes = bytes;
         slot.size = bytes ? size : 0;
-        slot.state = bytes ? SLOT_READ : SLOT_LEFT;
-        ra->bytesAhead += slot.size;
-        WakeAllConditionVariable(&ra->wake);
+        InterlockedAdd64(&ra->bytesAhead, slot.size);
+        InterlockedExchange(&slot.state, bytes ? SLOT_READ : SLOT_LEFT);
+        // The run looks at the state after it says which slot it waits for: one of the two sees the other.
+        if (AtomicRead(&ra->runWaits) == i) {
+            AcquireSRWLockExclusive(&ra->lock);
+            WakeConditionVariable(&ra->ready);
+            ReleaseSRWLockExclusive(&ra->lock);
+        }
     }
-    ReleaseSRWLockExclusive(&ra->lock);
     return 0;
 }
 
@@ -111,7 +132,9 @@ ReadAhead* ReadAheadStart(const char* const* paths, int count, int threads) {
     ra->slots = slots;
     ra->count = count;
     InitializeSRWLock(&ra->lock);
-    InitializeConditionVariable(&ra->wake);
+    InitializeConditionVariable(&ra->room);
+    InitializeConditionVariable(&ra->ready);
+    ra->runWaits = -1;
     for (int i = 0; i < count; ++i) {
         const size_t n = strlen(paths[i]);
         slots[i].path = static_cast<char*>(HeapAlloc(heap, 0, n + 1));
@@ -133,39 +156,47 @@ ReadAhead* ReadAheadStart(const char* const* paths, int count, int threads) {
     return ra;
 }
 
-// Gives back the bytes of the slots before index; the lock is held.
+// Gives back the bytes of the slots before index (the run's thread alone moves taken).
 static void TakenUpTo(ReadAhead* ra, int index) {
-    for (; ra->taken < index; ++ra->taken) {
-        Slot& slot = ra->slots[ra->taken];
+    for (LONG t = AtomicRead(&ra->taken); t < index; ++t) {
+        Slot& slot = ra->slots[t];
         if (slot.bytes) {
             HeapFree(ra->heap, 0, slot.bytes);
             slot.bytes = nullptr;
-            ra->bytesAhead -= slot.size;
+            InterlockedAdd64(&ra->bytesAhead, -static_cast<LONG64>(slot.size));
         }
+    }
+    InterlockedExchange(&ra->taken, index);
+    // A reader counts itself and looks at taken again under the lock before it sleeps.
+    if (AtomicRead(&ra->roomWaiters) > 0) {
+        AcquireSRWLockExclusive(&ra->lock);
+        WakeAllConditionVariable(&ra->room);
+        ReleaseSRWLockExclusive(&ra->lock);
     }
 }
 
 const uint8_t* ReadAheadTake(ReadAhead* ra, int index, uint32_t* size) {
     *size = 0;
     if (!ra || index < 0 || index >= ra->count) return nullptr;
-    AcquireSRWLockExclusive(&ra->lock);
-    assert(index >= ra->taken);
+    assert(index >= AtomicRead(&ra->taken));
     TakenUpTo(ra, index);
-    WakeAllConditionVariable(&ra->wake);  // the window moved
     Slot& slot = ra->slots[index];
-    while (slot.state != SLOT_READ && slot.state != SLOT_LEFT)
-        SleepConditionVariableSRW(&ra->wake, &ra->lock, INFINITE, 0);
-    const uint8_t* bytes = slot.bytes;
+    if (AtomicRead(&slot.state) == SLOT_WAITING) {
+        InterlockedExchange(&ra->runWaits, index);
+        AcquireSRWLockExclusive(&ra->lock);
+        while (AtomicRead(&slot.state) == SLOT_WAITING) SleepConditionVariableSRW(&ra->ready, &ra->lock, INFINITE, 0);
+        ReleaseSRWLockExclusive(&ra->lock);
+        InterlockedExchange(&ra->runWaits, -1);
+    }
     *size = slot.size;
-    ReleaseSRWLockExclusive(&ra->lock);
-    return bytes;
+    return slot.bytes;
 }
 
 void ReadAheadEnd(ReadAhead* ra) {
     if (!ra) return;
+    InterlockedExchange(&ra->stop, 1);
     AcquireSRWLockExclusive(&ra->lock);
-    ra->stop = 1;
-    WakeAllConditionVariable(&ra->wake);
+    WakeAllConditionVariable(&ra->room);
     ReleaseSRWLockExclusive(&ra->lock);
     WaitForMultipleObjects(static_cast<DWORD>(ra->threadCount), ra->threads, TRUE, INFINITE);
     for (int i = 0; i < ra->threadCount; ++i) CloseHandle(ra->threads[i]);

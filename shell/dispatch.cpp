@@ -100,10 +100,8 @@ int PcmdIsKnown(const char* word) {
            PcmdTableLookup(FListCmdTable, word) >= 0;
 }
 
-// Runs one segment as a macro on an empty command stack; the stack in force is set aside and put
-// back afterwards. Each call keeps the set-aside stack of any outer macro call, so nesting
-// restores every level.
-static void PcmdMacroRun(SessionContext* s, const char* text) {
+// Each call keeps the set-aside stack of any outer macro call, so nesting restores every level.
+void PcmdMacroRun(SessionContext* s, const char* text) {
     DList outer = s->pcmdStackSaved;
     s->pcmdStackSaved = s->pcmdStack;
     s->pcmdStack = DList{};
@@ -114,7 +112,7 @@ static void PcmdMacroRun(SessionContext* s, const char* text) {
     s->pcmdStackSaved = outer;
 }
 
-int PcmdExecute(SessionContext* s, const char* commandLine) {
+int PcmdRoute(SessionContext* s, const char* commandLine, const PcmdRouter& router) {
     if (!s || !commandLine || !*commandLine) return 0;
     PcmdQueuePush(s, commandLine);
     for (;;) {
@@ -130,42 +128,56 @@ int PcmdExecute(SessionContext* s, const char* commandLine) {
         StrUpper(verb);
         const char* params = segment + n;
         while (*params == ' ') params++;
+        if (router.before && router.before(s, verb)) continue;
 
         AliasNode* alias = AliasFind(&s->cmdAliases, verb);
         if (alias) StrCopyField(verb, alias->actual);
 
-        TaskNode* task = TaskTop(s);
-        uint32_t kind = task ? task->kind : 0;
-        int i;
-        if (kind == TASK_EDIT) {
-            if (segment[0] == ':' || segment[0] == '.') {
-                if (!task->edit) {
-                    MsgShow(s, "", "Not in EDIT, command ignored.");
-                    continue;
-                }
-                const char* text = segment;
-                while (*text == ':') text++;
-                g_pcmdSwitches.lineCmd(s, task->edit, text);
+        const PcmdContext c = router.context(s);
+        if (c.lineCmds && (segment[0] == ':' || segment[0] == '.')) {
+            if (!c.edit) {
+                router.message(s, router.noEditMsgId, "Not in EDIT, command ignored.");
                 continue;
             }
-            if ((i = PcmdTableLookup(EditCmdTable, verb)) >= 0) {
-                g_pcmdSwitches.edit(s, verb, params, EditCmdTable[i].code);
-                continue;
-            }
-        } else if (kind == TASK_FLIST) {
-            if ((i = PcmdTableLookup(FListCmdTable, verb)) >= 0) {
-                g_pcmdSwitches.flist(s, params, FListCmdTable[i].code);
-                continue;
-            }
+            const char* text = segment;
+            while (*text == ':') text++;
+            g_pcmdSwitches.lineCmd(s, c.edit, text);
+            continue;
         }
-        if ((i = PcmdTableLookup(GeneralCmdTable, verb)) >= 0) {
-            g_pcmdSwitches.general(s, verb, params, GeneralCmdTable[i].code);
+        int i;
+        if (c.table && (i = PcmdTableLookup(c.table, verb)) >= 0) {
+            c.run(s, verb, params, c.table[i].code);
+            continue;
+        }
+        if ((i = PcmdTableLookup(router.general, verb)) >= 0) {
+            router.generalRun(s, verb, params, router.general[i].code);
             continue;
         }
         PcmdMacroRun(s, segment);
     }
     return 0;
 }
+
+// KalverEdition's contexts: the task on top, through the switches' table.
+static void EditRun(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    g_pcmdSwitches.edit(s, verb, params, code);
+}
+static void FlistRun(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    g_pcmdSwitches.flist(s, params, code);
+}
+static void GeneralRun(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    g_pcmdSwitches.general(s, verb, params, code);
+}
+static PcmdContext TaskContext(SessionContext* s) {
+    TaskNode* task = TaskTop(s);
+    const uint32_t kind = task ? task->kind : 0;
+    if (kind == TASK_EDIT) return {EditCmdTable, EditRun, 1, task->edit};
+    if (kind == TASK_FLIST) return {FListCmdTable, FlistRun, 0, nullptr};
+    return {nullptr, nullptr, 0, nullptr};
+}
+static const PcmdRouter kTaskRouter = {TaskContext, GeneralCmdTable, GeneralRun, nullptr, MsgShow, ""};
+
+int PcmdExecute(SessionContext* s, const char* commandLine) { return PcmdRoute(s, commandLine, kTaskRouter); }
 
 void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
     if (!e) return;

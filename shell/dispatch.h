@@ -29,6 +29,32 @@ struct PcmdQueueNode {
 
 // The entry for every command line, from any source: runs its segments in order. Returns 0.
 int PcmdExecute(SessionContext* s, const char* commandLine);
+
+// One context of a router: the table searched before the general one and the switch its rows go
+// to. With lineCmds set, a segment beginning with ':' or '.' goes to the cursor line of edit (a
+// message when edit is null) instead of any table.
+struct PcmdContext {
+    const PcmdTableEntry* table;  // null: the general table only
+    void (*run)(SessionContext* s, const char* verb, const char* params, uint32_t code);
+    int32_t lineCmds;
+    EditRecord* edit;
+};
+// How an edition routes its command lines: the context of what is on top, the general table and
+// its switch, and a step for segments that reach no table (null when there is none).
+struct PcmdRouter {
+    PcmdContext (*context)(SessionContext* s);
+    const PcmdTableEntry* general;
+    void (*generalRun)(SessionContext* s, const char* verb, const char* params, uint32_t code);
+    // Runs before the alias and the tables; returns 1 when it took the segment (verb upper case).
+    int (*before)(SessionContext* s, const char* verb);
+    // The edition's message display, and the id it shows "Not in EDIT, command ignored." with.
+    void (*message)(SessionContext* s, const char* msgId, const char* text);
+    const char* noEditMsgId;
+};
+// The dispatcher's loop with the router's contexts and tables: pops the segments, upper-cases the
+// verb, applies the aliases and hands each segment to its switch; a verb no table holds runs as a
+// macro on an empty command stack. Returns 0.
+int PcmdRoute(SessionContext* s, const char* commandLine, const PcmdRouter& router);
 // Splits a command line and pushes its segments in front of what the stack holds.
 void PcmdQueuePush(SessionContext* s, const char* text);
 // Takes the head segment into s->pcmdCurrent and returns it ("" when the stack is empty).
@@ -56,3 +82,6 @@ void PcmdSwitchesReset();
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code);
 // The line-command step for an edit: the segment goes into the prefix field of the cursor line.
 void PcmdLineCmdRun(SessionContext* s, EditRecord* edit, const char* text);
+// Runs one segment as a macro on an empty command stack; the stack in force is set aside and put
+// back afterwards, so the macro's own commands cannot take the rest of the outer line.
+void PcmdMacroRun(SessionContext* s, const char* text);

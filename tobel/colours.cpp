@@ -3,6 +3,7 @@
 
 #include "core/colorsel.h"
 #include "core/session.h"
+#include "edit/paint.h"
 #include "tobel/tobel.h"
 
 static const uint8_t kBuiltIn[ELEM_COUNT][2] = {
@@ -44,4 +45,22 @@ uint8_t ElemBg(int element) { return element >= 0 && element < ELEM_COUNT ? Te()
 COLORREF PaletteRgb(SessionContext* s, int index) {
     if (!s || index < 0 || index > 15) return RGB(0, 0, 0);
     return static_cast<COLORREF>(s->palette[index]);
+}
+
+void SchemeSelectorsApply(SessionContext* s) {
+    if (!s) return;
+    static const struct {
+        int selector, element;
+    } kPairs[] = {
+        {CLR_BROWSE, ELEM_BROWSETEXT},   {CLR_EDIT, ELEM_EDITTEXT},       {CLR_VIEW, ELEM_EDITTEXT},
+        {CLR_SELECT, ELEM_SELECTEDTEXT}, {CLR_FOUND, ELEM_FOUNDTEXT},     {CLR_NUMBERS, ELEM_LINENUMBERS},
+        {CLR_LCMD, ELEM_LINECOMMANDS},   {CLR_LABEL, ELEM_LINELABELS},    {CLR_CURSORLINE, ELEM_CURSORLINE},
+        {CLR_INSERT, ELEM_INSERTLINE},   {CLR_TOF, ELEM_TOFBOFLINE},      {CLR_BNDS, ELEM_BOUNDSLINE},
+        {CLR_COLS, ELEM_COLSLINE},       {CLR_EXCLUDE, ELEM_EXCLUDELINE}, {CLR_HEX, ELEM_HEXLINE},
+        {CLR_MASK, ELEM_MASKLINE},       {CLR_NOTE, ELEM_NOTELINE},       {CLR_TABS, ELEM_TABSLINE},
+    };
+    for (const auto& k : kPairs) {
+        s->colorSelectors[k.selector][0] = ElemFg(k.element);
+        s->colorSelectors[k.selector][1] = ElemBg(k.element);
+    }
 }

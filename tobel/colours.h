@@ -20,13 +20,34 @@ enum {
     ELEM_MESSAGELINE = 7,
     ELEM_EDITTEXT = 8,
     ELEM_BROWSETEXT = 9,
+    ELEM_SELECTEDTEXT = 10,
+    ELEM_FOUNDTEXT = 11,
     ELEM_LINENUMBERS = 12,
+    ELEM_LINECOMMANDS = 13,
+    ELEM_LINELABELS = 14,
+    ELEM_BOUNDSLINE = 15,
+    ELEM_COLSLINE = 16,
+    ELEM_EXCLUDELINE = 17,
+    ELEM_FIELDBARLINE = 18,
+    ELEM_HEXLINE = 19,
+    ELEM_INSERTLINE = 20,
+    ELEM_MASKLINE = 21,
+    ELEM_NOTELINE = 22,
+    ELEM_RULERLINE = 23,
+    ELEM_TABSLINE = 24,
+    ELEM_TOFBOFLINE = 25,
+    ELEM_CURSORLINE = 26,
     ELEM_VOIDAREA = 27,
     ELEM_COUNT = 28,
 };
 
 // Sets every element to the built-in scheme's pair.
 void SchemeElementsDefault();
+// The edit picture (edit/paint.h) names its colours by the session's display-colour selectors:
+// each selector of the edit area takes the pair of the scheme element that stands for it (edit
+// text, found text, line numbers, the special lines ...), so that the picture, the find colouring
+// and the colorization paint in the scheme's colours.
+void SchemeSelectorsApply(SessionContext* s);
 // The built-in scheme's pair of an element (0..27).
 void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg);
 // The screen elements as a set of colour selectors: their check names ("EDIT TEXT", ...), the

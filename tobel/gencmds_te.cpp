@@ -21,6 +21,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/editrec.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/fontdlg.h"
@@ -250,8 +251,11 @@ EditRecord* TopEdit(SessionContext* s) {
 void EditPanelEnd(SessionContext* s) {
     EditRecord* e = TopEdit(s);
     if (!e || !EditEnd(e)) return;
+    // The edit's entry left the stack with the edit (the edit area's hook): what is on top now is
+    // shown, unless the window is closing.
     PanelStackEntry* top = PanelStackTop();
     if (top && !strcmp(top->kind, "task") && top->edit == e) PanelBack(s);
+    else if (!Te()->closing) PanelReshow(s);
 }
 
 // CANCEL on an edit panel: the edit ends without saving, after the question the options ask for.
@@ -271,6 +275,15 @@ void EditPanelCancel(SessionContext* s) {
 void End(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
     if (!top) return MainWndClosePost(s);
+    // While the window closes, every END ends the task on top, whatever panel shows.
+    if (Te()->closing) {
+        TaskNode* task = TaskTop(s);
+        if (task && task->kind == TASK_FLIST) return FListEnd(s);
+        if (task && task->kind == TASK_EDIT && task->edit) {
+            EditEnd(task->edit);
+            return;
+        }
+    }
     const std::string kind = top->kind;
     if (kind == "menu") return PanelBack(s);
     if (kind == "filelist") return FListEnd(s);
@@ -645,9 +658,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_XLATETBLEDIT: return XlateTblEditCmd(s, atoi(op));
     case GCMD_XLATETBLRESTORE: return XlateTblRestore(s, atoi(op));
     case GCMD_DELEOL: {
+        // On an edit's line row the edit's DELEOL, on a field the field's.
         const char* kind = PanelTopKind();
-        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist"))) FieldDelEol(p);
-        else if (!strcmp(kind, "task")) PcmdNotAvailable(s, "DELEOL in an edit");
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "task")))
+            FieldDelEol(p);
         return;
     }
     case GCMD_OPEN:

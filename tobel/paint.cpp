@@ -8,6 +8,7 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "tobel/colours.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
@@ -127,12 +128,12 @@ int EditThumbOffset(EditRecord* e, int track) {
     return ScrollThumbOffset(track, l->lineNumber, last->lineNumber);
 }
 
+// A fill with the device context's own brush in the colour: no brush is made for it.
 static void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     if (r <= l || b <= t) return;
     RECT rc = {l, t, r, b};
-    HBRUSH br = CreateSolidBrush(c);
-    FillRect(dc, &rc, br);
-    DeleteObject(br);
+    SetDCBrushColor(dc, c);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -163,33 +164,79 @@ void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int
 void PanelPaint(SessionContext* s) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
+    if (!p || !PanelStackTop() || !s->mainWindow) return;
+    const char fe = *VarGet(s, "ZFIELDEFFECT");
+    if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
+    RECT upd;
+    if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
+    int first, last;
+    PaintRowsFor(upd.top, upd.bottom, p->rowCount, TeLineHeight(), p->chromeLayout == 2, &first, &last);
+    if (first > last) return;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(s->mainWindow, &ps);
+    RECT client;
+    GetClientRect(s->mainWindow, &client);
+    PanelPaintRows(s, dc, first, last, client.bottom);
+    EndPaint(s->mainWindow, &ps);
+}
+
+// The edit band's fills beside the text of its rows first..last, the same on every row and so drawn
+// once for all of them: before the text, the row gaps above the prefix and the data area (not
+// above the first edit row); after it, the void beyond the record length (from the text's top on
+// the first edit row) and the margin after the row width (under the scroll bar).
+static void EditBandGapFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
+    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
+    if (t->rowGap <= 0 || r0 > last) return;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    int D, V;
+    EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
+    const int top = (r0 - 1) * lh, bottom = last * lh;
+    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+    const int left = cw * pw - a + 2;
+    Fill(dc, left, top, left + D * cw + a2, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
+}
+
+static void EditBandVoidFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
+    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
+    int D, V;
+    EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
+    const int bottom = last * lh;
+    Fill(dc, W * cw + 2, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
+    if (V > 0) {
+        const int top = (first - 1) * lh + (first == p->firstEditRow ? t->rowGap : 0);
+        const int left = cw * (pw + D) - a + 2;
+        Fill(dc, left, top, left + V * cw + a2, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+    }
+}
+
+void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
     PanelStackEntry* topEntry = PanelStackTop();
-    if (!p || !topEntry || !s->mainWindow) return;
+    if (!p || !topEntry) return;
     const char* kind = topEntry->kind;
     // An edit panel shows an edit with its profile; a File List panel the current File List.
     EditRecord* edit = !strcmp(kind, "task") && topEntry->edit && topEntry->edit->profile ? topEntry->edit : nullptr;
     FListTe* flist = !strcmp(kind, "filelist") ? FListTeCurrent() : nullptr;
     const bool flistPanel = !strcmp(kind, "filelist");
-    const char* effect = VarGet(s, "ZFIELDEFFECT");
-    const char fe = *effect;
-    if (fe == 'O' || fe == 'T' || fe == 'N' || p->scrollBar) OutlineColourCheck(s);
+    const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
     char face[64];
     DisplayFace(s, face, sizeof face);
     const int a = PaintOverhang(g, face);
     const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
-
-    RECT upd;
-    if (!GetUpdateRect(s->mainWindow, &upd, FALSE)) return;
-    int first, last;
-    PaintRowsFor(upd.top, upd.bottom, R, lh, p->chromeLayout == 2, &first, &last);
-    if (first > last) return;
-
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(s->mainWindow, &ps);
-    RECT client;
-    GetClientRect(s->mainWindow, &client);
+    const RECT client = {0, 0, C * cw + 4, clientHeight};
+    // The painted rows of an edit's band, and its row width.
+    const int band0 = first > p->firstEditRow ? first : p->firstEditRow;
+    const int band1 = last < p->lastEditRow ? last : p->lastEditRow;
+    const int bandWidth = EditRowWidthTe(p);
     HGDIOBJ oldFont = SelectObject(dc, t->displayFont ? t->displayFont : GetStockObject(SYSTEM_FIXED_FONT));
     HPEN outlinePen = CreatePen(PS_SOLID, 1, OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR"))));
     HPEN grayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
@@ -210,13 +257,13 @@ void PanelPaint(SessionContext* s) {
     bool bandPainted = false;  // a row of a File List's or an edit's band was painted
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
+    if (edit && band0 <= band1) EditBandGapFills(s, dc, edit, band0, band1, bandWidth, a, a2);
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
         const bool inBand = r >= p->firstEditRow && r <= p->lastEditRow;
         const bool editRow = edit && inBand;
         if (inBand && (edit || flist)) bandPainted = true;
-        int W = C;
-        if (editRow) W = C - 1 - (VarIsTrue(s, "ZSCROLLBAR.V") ? 3 : 0);
+        const int W = editRow ? bandWidth : C;
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
         DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
@@ -241,7 +288,12 @@ void PanelPaint(SessionContext* s) {
                 Fill(dc, x0 - 1, textTop - 1, x0 + w + 1, textTop, runBg);
             SetBkColor(dc, runBg);
             SetTextColor(dc, PaletteRgb(s, fg[c0]));
-            TextOutA(dc, x0, textTop, chars + c0, n);
+            // The run's background as one rectangle and its text without the trailing blanks, which
+            // would only draw that background again glyph by glyph.
+            int shown = n;
+            while (shown > 0 && chars[c0 + shown - 1] == ' ') shown--;
+            const RECT cells = {x0, textTop, x0 + w, textTop + ch};
+            ExtTextOutA(dc, x0, textTop, ETO_OPAQUE, &cells, chars + c0, static_cast<UINT>(shown), nullptr);
             if (g == 0 && !lastRun && kinds[c0] == CELL_BUTTON && fe == 'N') {
                 COLORREF oc = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
                 Fill(dc, x0 - 1, textTop - 1, x0 + w, textTop, oc);
@@ -252,23 +304,8 @@ void PanelPaint(SessionContext* s) {
             x0 += w;
             c0 += n;
         }
-        // An edit row: the gap above its prefix and data areas, and the void past the record length.
-        if (editRow) {
-            const int pw = edit->prefixWidth;
-            int D, V;
-            EditFillWidths(W, pw, edit->horizOffset, EditMaxRecLen(edit), &D, &V);
-            if (r > p->firstEditRow && g > 0) {
-                if (pw > 0) Fill(dc, 2, rowTop, cw * pw + 2, textTop, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
-                const int left = cw * pw - a + 2;
-                const int element = edit->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT;
-                Fill(dc, left, rowTop, left + D * cw + a2, textTop, PaletteRgb(s, ElemBg(element)));
-            }
-            if (V > 0) {
-                const int top = r == p->firstEditRow ? textTop : rowTop;
-                const int left = cw * (pw + D) - a + 2;
-                Fill(dc, left, top, left + V * cw + a2, top + lh, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
-            }
-        }
+        // After the band's last painted row: the void past the record length over the text.
+        if (editRow && r == band1) EditBandVoidFills(s, dc, edit, band0, band1, W, a, a2);
         if (VarIsTrue(s, "ZHIDELINE")) {
             VarPut(s, "ZHIDELINE", "FALSE");
             PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
@@ -365,5 +402,4 @@ void PanelPaint(SessionContext* s) {
     SelectObject(dc, oldFont);
     DeleteObject(outlinePen);
     DeleteObject(grayPen);
-    EndPaint(s->mainWindow, &ps);
 }

@@ -11,6 +11,9 @@ struct TextPanel;
 struct EditRecord;
 
 void PanelPaint(SessionContext* s);
+// Draws rows first..last of the panel into a device context of a client area clientHeight pixels
+// high (PanelPaint's body: the window's paint context, or another one).
+void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight);
 // The mark under a row that tells the lines below it are hidden (the current edit's prefix width
 // and HEX mode decide its place), in the colour of a palette index.
 void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth);

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "tobel/chrome.h"
 #include "tobel/colours.h"
+#include "tobel/editarea_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -283,8 +284,11 @@ void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* ki
     *outLength = 0;
     if (!p || row < 1 || row > PANEL_MAX_ROWS || !p->rows[row].head) return;
     if (rowWidth > PANEL_MAX_COLS + 1) rowWidth = PANEL_MAX_COLS + 1;
-    // Edit rows are composed from the edit itself; that composer comes with the edit area.
-    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE) return;
+    // Edit rows are composed from the edit itself.
+    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE) {
+        EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
+        return;
+    }
     char c[PANEL_MAX_COLS + 1];
     uint8_t f[PANEL_MAX_COLS + 1], b[PANEL_MAX_COLS + 1];
     memset(c, ' ', rowWidth);

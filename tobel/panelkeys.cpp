@@ -12,11 +12,18 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/typing.h"
 #include "edit/selection.h"
 #include "shell/dispatch.h"
 #include "shell/keys.h"
 #include "core/history.h"
 #include "tobel/colours.h"
+#include "tobel/editarea_te.h"
+#include "tobel/editkeys_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
@@ -164,6 +171,28 @@ void PcmdLabelSetFor(SessionContext* s, char letter) {
     VarPut(s, "ZPCMDLBLCURRENT", label);
 }
 
+// ---- The edit area ----
+
+// The edit whose line row the caret stands on, its cursor taken from the caret; else null.
+static EditRecord* EditAtCaret(TextPanel* p) {
+    if (!EditCaretInEdit(p)) return nullptr;
+    EditRecord* e = EditCurrentTe();
+    EditCursorFromCaret(e, p);
+    return e;
+}
+
+// The current edit when the caret stands on the primary-command row of its task panel.
+static EditRecord* EditBelowCommandRow(TextPanel* p) {
+    EditRecord* e = EditCurrentTe();
+    return e && p->caretRow == PcmdRow(p) ? e : nullptr;
+}
+
+// A cursor move of the edit with its caret and repaint.
+static void EditCursorMove(EditRecord* e, void (*move)(EditRecord*, int)) {
+    move(e, CURSOR_PLAIN);
+    EditFlagsApply(e->session, e);
+}
+
 // ---- Caret moves ----
 
 // The LIST of the dialog shown, with its scroll state: the panel row of its first entry, the
@@ -182,20 +211,18 @@ static bool DialogShownList(TextPanel* p, ShownList* out) {
     return true;
 }
 
-// An edit shown on the panel (the edit area builds its rows; its cursor keys come with it).
-static bool EditShown() {
-    PanelStackEntry* top = PanelStackTop();
-    return top && !strcmp(top->kind, "task") && top->edit;
-}
-
 // Up and Down clear a short message where they move through a list that scrolls.
 static void MsgRowClearForVertical(TextPanel* p) {
-    if (EditShown() || FListOnPanel()) MsgRowClearIfShort(p);
+    if (EditCurrentTe() || FListOnPanel()) MsgRowClearIfShort(p);
 }
 
 void PanelKeyUp(TextPanel* p) {
     if (!p) return;
     MsgRowClearForVertical(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorUp);
+    if (EditRecord* e = EditCurrentTe()) {
+        if (p->caretRow == PcmdRow(p) || p->caretRow > p->lastEditRow) return EditCursorToLastRow(e, p->caretCol);
+    }
     const char* kind = PanelTopKind();
     if (p->caretRow == PcmdRow(p) && strcmp(kind, "task") != 0) {
         DLMCaretSet(p, p->rowCount - p->pfLineCount, p->caretCol);
@@ -219,6 +246,8 @@ void PanelKeyUp(TextPanel* p) {
 void PanelKeyDown(TextPanel* p) {
     if (!p) return;
     MsgRowClearForVertical(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorDown);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, p->caretCol);
     const char place = *VarGet(p->s, "ZMSGROW");
     if (place == '2' && p->caretRow == p->rowCount) {
         PcmdFieldFocus(p);
@@ -254,7 +283,8 @@ void PanelKeyDown(TextPanel* p) {
 
 void PanelKeyLeft(TextPanel* p) {
     if (!p) return;
-    if (EditShown()) MsgRowClearIfShort(p);
+    if (EditCurrentTe()) MsgRowClearIfShort(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorLeft);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->col == p->caretCol && f->textOffset > 0) {
         f->textOffset--;
@@ -271,7 +301,8 @@ void PanelKeyLeft(TextPanel* p) {
 
 void PanelKeyRight(TextPanel* p) {
     if (!p) return;
-    if (EditShown()) MsgRowClearIfShort(p);
+    if (EditCurrentTe()) MsgRowClearIfShort(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, CursorRight);
     PanelObj* f = FieldUnderCaret(p);
     if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
         f->textOffset + TextCells(f) < UsedLength(f)) {
@@ -326,6 +357,8 @@ static PanelObj* TabStopBackward(TextPanel* p, int row, int col) {
 
 void PanelKeyTab(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyTabTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
     if (PanelObj* o = TabStopForward(p, row, col)) DLMCaretSet(p, o->row, o->col);
@@ -333,6 +366,10 @@ void PanelKeyTab(TextPanel* p) {
 
 void PanelKeyBackTab(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditCurrentTe()) {
+        if (!EditAtCaret(p)) EditCursorRowSet(e, 0);
+        return KeyBackTabTe(e);
+    }
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) {
         if (col == 1) {
@@ -347,12 +384,15 @@ void PanelKeyBackTab(TextPanel* p) {
 
 void PanelKeyNewLine(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyEnterTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
     int row = p->caretRow >= p->rowCount ? 1 : p->caretRow + 1;
     if (PanelObj* o = TabStopForward(p, row, 1)) DLMCaretSet(p, o->row, o->col);
 }
 
 void PanelKeyEnd(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyEndTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -418,6 +458,13 @@ static const char kFListLcmdHelp[] =
 
 void PanelCharTyped(TextPanel* p, char c) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) {
+        if (EditCursorLine(e)) {
+            EditCharIn(e, static_cast<unsigned char>(c));
+            EditFlagsApply(p->s, e);
+            return;
+        }
+    }
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -433,6 +480,7 @@ void PanelCharTyped(TextPanel* p, char c) {
 
 void PanelKeyDelete(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -447,6 +495,7 @@ void PanelKeyDelete(TextPanel* p) {
 
 void PanelKeyBackspace(TextPanel* p) {
     if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
     if (p->caretCol == 1) {
         FieldProtectedMsg(p);
         return;
@@ -472,6 +521,7 @@ void FieldClear(TextPanel* p) {
 }
 
 void FieldDelEol(TextPanel* p) {
+    if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
     PanelObj* f = FieldUnderCaret(p);
     if (!f) {
         FieldProtectedMsg(p);
@@ -558,6 +608,7 @@ static void PanelBodyEnter(TextPanel* p) {
         return;
     }
     if (!strcmp(kind, "dialog")) return DialogEnter(p->s);
+    if (EditCurrentTe()) return EditEnterTe(p->s);
     if (strcmp(kind, "menu") != 0 && strcmp(kind, "task") != 0) return;
     char command[PANEL_MAX_COLS + 1];
     PcmdFieldTextGet(p, command);

@@ -19,6 +19,7 @@
 #include "filelist/flisttask.h"
 #include "shell/help.h"
 #include "tobel/chrome.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistte.h"
 #include "tobel/gencmds_te.h"
@@ -100,16 +101,6 @@ static void FListShowAgain(SessionContext* s, FListTe* ft) {
     FListTitleTextTe(s, ft);
 }
 
-// An edit shown again: its file-name variables and the title (unless batch file operations keep
-// them), and the caret. Its rows on the panel, and the caret on its cursor, are the edit area's.
-static void EditShowAgain(SessionContext* s, EditRecord* e) {
-    if (!s->noDsnUpdate) {
-        DsnVarsSet(s, e->fullName);
-        CallMainTitleUpdate(s, nullptr);
-    }
-    if (!e->cursorRow) PcmdFieldFocus(Te()->panel);
-}
-
 void PanelBack(SessionContext* s) {
     TobelSession* t = Te();
     t->ctrlMark = 0;
@@ -141,7 +132,7 @@ void PanelBack(SessionContext* s) {
     } else if (!strcmp(top->kind, "filelist")) {
         if (!t->closing && FListTeCurrent()) FListShowAgain(s, FListTeCurrent());
     } else if (!strcmp(top->kind, "task")) {
-        if (top->edit) EditShowAgain(s, top->edit);
+        if (!t->closing) EditPanelShow(s, top);
     }
     // The File List fields start from their defaults the next time a File List is made.
     if (!FListTeCurrent()) {

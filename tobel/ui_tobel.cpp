@@ -12,6 +12,8 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/win32/choosers.h"
+#include "edit/editrec.h"
+#include "tobel/editarea_te.h"
 #include "tobel/flistte.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
@@ -19,6 +21,7 @@
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
+#include "tobel/router_te.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
 
@@ -45,6 +48,8 @@ static void TeFocus(SessionContext* s, EditRecord* e, int target) {
     if (!s->mainWindow) return;
     SetFocus(s->mainWindow);
     if (target == UI_FOCUS_CMDFIELD) PcmdFieldFocus(Te()->panel);
+    // The edit area: the caret to the edit cursor when the edit is shown.
+    if (target == UI_FOCUS_EDITAREA && e && e->cursorRow >= 1) EditCaretPlaceHookTe(e, e->cursorRow, e->cursorCol);
 }
 
 // A short message of the shared message display: on the message row, in the message colours.
@@ -113,6 +118,9 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
+    EditHooksInstallTe();
+    // Every command text of this edition goes through its router.
+    g_calls.pcmdExecute = PcmdExecuteTe;
     // Installed after the shared calls: the shared message display's short messages go to the row.
     g_calls.statusMsgShow = TeShortMessageShow;
 }

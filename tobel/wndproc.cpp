@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/displaycodes.h"
 #include "core/fonts.h"
@@ -20,10 +21,12 @@
 #include "core/calls.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/cursor.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
+#include "tobel/editarea_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
@@ -278,6 +281,12 @@ static void LeftDown(SessionContext* s, int x, int y) {
     if (DLMObjIsButton(p, row, col) || DLMObjIsCheckbox(p, row, col) || DLMObjIsChoiceArrow(p, row, col)) return;
     FListPanelClick(s, row, col, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
     SetFocus(s->mainWindow);
+    // A click on a line row of the edit puts the edit cursor there.
+    if (EditCaretInEdit(p)) {
+        EditRecord* e = EditCurrentTe();
+        EditCursorFromCaret(e, p);
+        EditCaretPlace(s);
+    }
 }
 
 static void LeftUp(SessionContext* s, int x, int y) {

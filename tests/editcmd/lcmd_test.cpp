@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/memory.h"
 #include "core/vars.h"
 #include "edit/editstate.h"
 #include "edit/typing.h"
@@ -598,6 +599,52 @@ TEST(ColsLine, DecimalAndHexRulers) {
     EXPECT_EQ("COLS line length limited to 32768.", o.Said());
     EXPECT_EQ(32768, ColsLineText(o.t.s, o.e->profile, big.data(), 40000));
     EXPECT_EQ("", o.Said());
+}
+
+}  // namespace
+
+namespace {
+
+// Line commands that would pass the allocator's command line stop short of it and are taken back
+// whole, with UNDO on or off: every line and the journal are as before, and the message names
+// them; with the memory there the same commands run (some 3000 lines each).
+TEST(LcmdMemory, BlocksPastTheMemoryLineAreTakenBackWhole) {
+    const struct {
+        const char* name;
+        Typed typed;
+    } cases[] = {
+        {"R with a count", {{2, "R2999"}}},
+        {"RR with a count", {{2, "RR999"}, {4, "RR"}}},
+        {"CC to A with a count", {{1, "CC"}, {3, "CC"}, {6, "A999"}}},
+        {"MM to B with a count", {{1, "MM"}, {3, "MM"}, {6, "B999"}}},
+    };
+    Lines file;
+    for (int i = 0; i < 40; ++i) file.push_back("line " + std::to_string(i) + std::string(50, 'x'));
+    for (const char* undo : {"TRUE", "FALSE"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " UNDO " + undo);
+            LcmdEdit o(file);
+            VarPut(o.t.s, "ZEDIT.UNDO", undo);
+            o.Enter({{5, "D"}});  // a change the journal keeps when UNDO is on
+            const Lines before = o.Lines();
+            UndoEntry* head = o.e->undoHead;
+            o.Said();
+            const size_t line = g_memAccounting.bytesInUse + 8000;
+            MemCommandLineSet(line);
+            g_memAccounting.peakBytes = g_memAccounting.bytesInUse;
+            o.Enter(c.typed);
+            MemCommandLineSet(0);
+            // Stopped at its next look, not run to its end and taken back then: a command that
+            // runs on could reach the point where the program ends.
+            EXPECT_LT(g_memAccounting.peakBytes, line + 2 * MEM_MAX_REQUEST);
+            EXPECT_EQ(before, o.Lines());
+            EXPECT_EQ(head, o.e->undoHead);
+            EXPECT_EQ("Line commands stopped: not enough memory to finish it. The edit is as it was before Line commands.",
+                      o.Said());
+            o.Enter(c.typed);
+            EXPECT_GT(o.Lines().size(), before.size() + 2900);
+        }
+    }
 }
 
 }  // namespace

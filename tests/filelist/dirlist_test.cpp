@@ -12,6 +12,7 @@
 
 #include "core/vars.h"
 #include "filelist/dirlist.h"
+#include "filelist/dirsort.h"
 #include "support/ui_script.h"
 
 namespace {
@@ -308,6 +309,54 @@ TEST_F(DirListFixture, CapturedFilePassesMatchFreshSearches) {
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(counts[0][0], counts[1][0]);
     EXPECT_EQ(counts[0][1], counts[1][1]);
+}
+
+// Sorted, the lists the walk builds (file passes served from what the recursive directory pass
+// read) hold the entries in the order lists of fresh searches of each directory hold them: a
+// table of masks, recursion and every sort key in both directions, ties included (equal sizes,
+// extensions and times keep the order the walk found).
+TEST_F(DirListFixture, SortedWalksMatchFreshSearches) {
+    for (const char* d : {"src", "src\\deep", "doc", "x.dir"}) Dir(d);
+    const char* files[] = {"a.c", "B.H", "readme", "src\\one.c", "src\\two.txt", "src\\deep\\three.c", "src\\deep\\Four.C",
+                           "doc\\guide.txt", "doc\\NOTES", "x.dir\\y.c", "~t.c", "1.txt"};
+    int i = 0;
+    for (const char* f : files) FileWrite(root + "\\" + f, std::string(static_cast<size_t>(++i % 3 * 10 + 1), 'q'));
+    auto listed = [&](const DList& chain) {
+        std::vector<std::string> out;
+        for (DListNode* n = chain.head; n; n = n->next) {
+            const DirEntry* e = reinterpret_cast<const DirEntry*>(n);
+            out.push_back(std::string(e->path).substr(root.size()) + e->name + " " + std::to_string(e->size));
+        }
+        return out;
+    };
+    const char* sorts[] = {"NAME", "NAME D", "EXT", "EXT D", "SIZE", "SIZE D", "DATE", "DATE D", "PATH", "PATH D"};
+    for (const char* mask : {"*.*", "*.c", "r*"}) {
+        for (int recursive : {0, 1}) {
+            for (const char* sort : sorts) {
+                SCOPED_TRACE(std::string(mask) + (recursive ? " recursive " : " ") + sort);
+                std::vector<std::string> got[2][2];
+                for (int capture : {0, 1}) {
+                    if (capture) DirListCaptureBegin();
+                    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "", "*", 1, 0, recursive);
+                    l = DirListBuild(t.s, l, root.c_str(), mask, "", 0, 1, 0);
+                    if (recursive) {
+                        std::vector<std::string> subs;
+                        for (DListNode* d = l->dirs.head; d; d = d->next)
+                            subs.push_back(std::string(reinterpret_cast<DirEntry*>(d)->path) + reinterpret_cast<DirEntry*>(d)->name);
+                        for (const std::string& sub : subs) l = DirListBuild(t.s, l, sub.c_str(), mask, "", 0, 1, 0);
+                    }
+                    if (capture) DirListCaptureEnd();
+                    EXPECT_EQ(0, DirListSort(t.s, l, sort));
+                    got[capture][0] = listed(l->dirs);
+                    got[capture][1] = listed(l->files);
+                    DirListFree(l);
+                }
+                EXPECT_EQ(got[0][0], got[1][0]);
+                EXPECT_EQ(got[0][1], got[1][1]);
+                EXPECT_FALSE(got[1][1].empty());
+            }
+        }
+    }
 }
 
 // Names the code page cannot hold are left out with one message naming the first: listed, their '?'

@@ -103,6 +103,21 @@ TEST_F(FListFind_, FindKeepsTheFilesThatHoldTheStringLevelByLevel) {
     EXPECT_EQ("alpha alpha\r\nzz\r\n", Disk("c.txt"));
 }
 
+// A FIND browses each file in the background: what an unfinished save left beside a file is not
+// reported there (the file is not written; an open to see or save it tells).
+TEST_F(FListFind_, FindSaysNothingOfWhatAnUnfinishedSaveLeft) {
+    Write("a.txt", "alpha\r\n");
+    Write("a.txt.vynsave", "half\r\n");
+    Write("b.txt", "alpha\r\n");
+    Write("b.txt.safe", "old\r\n");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    PcmdExecute(t.s, "FIND alpha");
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), Shown(fl));
+    EXPECT_EQ("", Said());
+    EXPECT_EQ(std::string::npos, Log().find("did not finish"));
+}
+
 // The whole file is searched: a string far down a long file is found.
 TEST_F(FListFind_, ALongFileIsSearchedToItsEnd) {
     std::string text;

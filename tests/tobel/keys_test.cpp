@@ -256,6 +256,7 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
 // value is entered there and runs through the router.
 TEST_F(PanelKeys, MappedValuesBySourceAndPanel) {
     static EditRecord edit;
+    edit.session = s;  // ENTER on its panel runs the edit's ENTER
     struct Case {
         const char* kind;  // the top panel
         bool pfKey;        // F4, else Ctrl+Q
@@ -299,6 +300,7 @@ TEST_F(PanelKeys, DelEolButtonByPanel) {
     PanelButtonPress(p, 10, 3);
     EXPECT_EQ(Text("NAME"), "abc");
     static EditRecord edit;
+    edit.session = s;
     PanelStackPush(s, "task", "A.TXT");
     PanelStackTop()->edit = &edit;
     CommandsRecorded commands;

@@ -102,6 +102,7 @@ TEST_F(PanelStack, BackOntoHelpListsEditsAndDialogs) {
     EXPECT_TRUE(CommandsRecorded::Lines().empty()) << commands.Last();
     static EditRecord edit;
     StrCopyField(edit.fullName, "C:\\work\\prog.cbl");
+    edit.session = s;  // going back builds its rows from the session's grid
     PanelStackPush(s, "task", "PROG.CBL");
     PanelStackTop()->edit = &edit;
     DLMCaretSet(p, 10, 10);

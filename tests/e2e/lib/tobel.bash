@@ -3,16 +3,18 @@
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
 tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
 
-# te_start: starts TobelEdition (VYNTEZELLRW set by the caller) and waits for its window; sets
-# EDITION_PID, E2E_WID, the client origin and size (ox oy cwid chgt) and the grid (cw ch gap lh).
+# te_start [ARG...]: starts TobelEdition (VYNTEZELLRW set by the caller) with the arguments and
+# waits for its window, titled as the pattern TE_TITLE says ('^VYN' when unset); sets EDITION_PID,
+# E2E_WID, the client origin and size (ox oy cwid chgt) and the grid (cw ch gap lh).
 te_start() {
   [[ -x $TE_BIN/TobelEdition.exe ]] || fail "TobelEdition.exe is not built in $TE_BIN"
-  wine "$TE_BIN/TobelEdition.exe" >"$E2E_TMP/program.log" 2>&1 &
+  wine "$TE_BIN/TobelEdition.exe" "$@" >"$E2E_TMP/program.log" 2>&1 &
   EDITION_PID=$!
   STARTED_PIDS+=("$EDITION_PID")
+  local title=${TE_TITLE:-^VYN}
   wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
-  wait_for 20 xdotool search --onlyvisible --name '^VYN' || fail "no X window titled VYN"
-  E2E_WID=$(xdotool search --onlyvisible --name '^VYN' | head -1)
+  wait_for 30 xdotool search --onlyvisible --name "$title" || fail "no X window titled $title"
+  E2E_WID=$(xdotool search --onlyvisible --name "$title" | head -1)
   read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
   # The display font's cell and the row gap of the default field effect.
   read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')

@@ -1,0 +1,81 @@
+// The edit area on the panel: the edit band of a task panel shows the screen frame of the current
+// edit, one EDITLINE object per row, each row composed from the edit record at every paint (prefix
+// area, data, banners, the ruler or field bar on the first row), with the vertical scroll bar; the
+// cursor helpers of the first and last row, ENTER on an edit, and the edit's windows as the seam
+// asks for them (here: the panel entry of the edit).
+#pragma once
+#include <cstdint>
+
+struct SessionContext;
+struct EditRecord;
+struct TextPanel;
+struct PanelStackEntry;
+
+// What an edit's "windows" are in this edition: the edit the panel shows.
+struct EditWndHandles {
+    EditRecord* edit;
+};
+
+// The edit shown: the edit of the top panel entry when that is a task panel, else null.
+EditRecord* EditCurrentTe();
+// What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
+enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
+int EditBand1(const EditRecord* e);
+// The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
+int EditRowWidthTe(const TextPanel* p);
+// The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
+// (0 when the row shows no frame row).
+int EditPanelRowOf(const EditRecord* e, int cursorRow);
+int EditCursorRowOf(const EditRecord* e, int panelRow);
+// 1 when the top panel is a task panel with an edit and the caret stands on one of its line rows.
+int EditCaretInEdit(const TextPanel* p);
+// The edit cursor taken from the panel caret (a click or a caret move of the panel): its row and
+// column when the caret stands on a line row; nothing otherwise.
+void EditCursorFromCaret(EditRecord* e, const TextPanel* p);
+
+// Band rows (1..edit row count).
+void EditRowsBuild(EditRecord* e);
+void EditRowRedraw(EditRecord* e, int k);
+void EditRowUpdate(EditRecord* e, int k, int invalidate);
+void EditRowsClear(EditRecord* e);
+
+// Row composition, called by DLMRowCompose for a row whose first object is an EDITLINE: W is the
+// painter's row width, k the band row. Characters and palette indexes of the first *outLength
+// cells; the rest of the row is the painter's (the void area).
+void EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
+void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
+void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
+void EditFieldBarRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
+// Appends count cells from column start (the column after the composed length) with the text,
+// blanks after its end, in the colours; cut so that the length stays within W; a count below 1
+// adds nothing.
+void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text, int start,
+                      int count, uint8_t f, uint8_t b);
+// The field bar's text: the names of the colorization's fields, each from its start column (or
+// right after the name before it); at most size - 1 characters. Returns its length.
+int EditFieldBarText(EditRecord* e, char* out, int size);
+
+// The cursor to band's first line row, or to the last row that shows a line, at the column.
+void EditCursorToFirstRow(EditRecord* e, int column);
+void EditCursorToLastRow(EditRecord* e, int column);
+// ENTER on an edit panel: the command typed into the command field after what was typed into the
+// screen (prefix fields, changed lines), or, without a command, the screen input and the cursor
+// to the next data line.
+void EditEnterTe(SessionContext* s);
+// A selection asked for while line commands wait: refused with its message.
+void SelectionLcmdCheck(SessionContext* s);
+
+// The panel entry of an edit comes back on top: the edit's task on top of the task list and its
+// rows built.
+void EditPanelShow(SessionContext* s, PanelStackEntry* entry);
+// The seam's edit hooks: an edit's "windows" are its panel entry and the edit band's rows.
+// EditHooksInstallTe puts them into g_ui (the program's start, the tests and the benchmark).
+void EditHooksInstallTe();
+int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out);
+void EditWindowsDestroyTe(EditWndHandles* h);
+int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase);
+void EditCaretPlaceHookTe(EditRecord* e, int row, int col);
+void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent);
+int EditPlaceTe(EditRecord* e);
+void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
+void EditFieldbarRepaintTe(EditRecord* e);
