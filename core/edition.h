@@ -12,6 +12,10 @@ struct EditionRecord {
                                      // its user's folder appended ("\\VYNTE\\V70\\Kalver\\System\\")
     const char* optionWriteFailed;   // what an option group's writer says when its file cannot be
                                      // written, %s the group ("Unable to write option file:\n%s")
+    const char* fontContexts;        // the font contexts of FONTSET and the font dialogs, '|' between,
+                                     // the screen's font first ("EDIT|DIALOG|PRINT")
+    const char* fontSetUsageId;      // the message id of FONTSET's form ("" for none)
+    const char* fontSetContextId;    // the message id of FONTSET's refusal of a context ("" for none)
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

@@ -165,6 +165,8 @@ static const OptKeyword kMisc[] = {
     {"FONTDIALOG", "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT", "@font"},
     {"FONTEDIT", "ZFONT.EDIT", "Courier,10,Normal,DEFAULT", "@font"},
     {"FONTPRINT", "ZFONT.PRINT", "Courier,10,Normal,DEFAULT", "@font"},
+    // The font of a screen drawn as text cells (no default here: that screen's own start-up gives it).
+    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
     {"PRNSTYLE", "ZPRNSTYLE", "DEFAULT"},
     {"RECENTMODE", "ZRECENTMODE", "Edit", "Edit|View|Browse"},
     {"SIMPLESORTBYNAME", "ZSIMPLE.SORTBYNAME", "FALSE", "TRUE|FALSE"},
@@ -187,7 +189,7 @@ static const OptKeyword kMisc[] = {
     {"FINDLASTSTR1", "ZFIND.LAST.STR1", nullptr},
     {"FINDLASTSTR2", "ZFIND.LAST.STR2", nullptr},
 };
-const int kMiscPlainRows = 20;  // the rows before the four FINDLAST rows
+const int kMiscPlainRows = 21;  // the rows before the four FINDLAST rows
 
 static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* value) {
     // NULL stands for an empty last FIND or CHANGE.

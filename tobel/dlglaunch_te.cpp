@@ -43,6 +43,7 @@
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/fontdlg_te.h"
 #include "tobel/msgte.h"
 #include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
@@ -158,7 +159,9 @@ const DialogRow kDialogs[] = {
     LATER("FILEOPEN"), LATER("FILTERS"),
     SHARED("FIND", DlgFindOpen),
     LATER("FLISTHISTORYEXT"), LATER("FLISTHISTORYPATH"), LATER("FLISTLCMDEDIT"), LATER("FLISTLCMDLIST"),
-    LATER("FLISTOPTIONS"), LATER("FONT"), LATER("FONTLIST"),
+    LATER("FLISTOPTIONS"),
+    OWN("FONT", DlgFontOpen, DlgFontCommit),
+    OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
     LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),

@@ -14,7 +14,7 @@
 
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'",
+    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -9,4 +9,7 @@ const EditionRecord kEditionKalver = {
     "Kalver Edition",                // caption while nothing is open
     "\\VYNTE\\V70\\Kalver\\System\\",  // earlier version's options under ProgramData
     "Unable to write option file:\n%s",  // an option file that cannot be written
+    "EDIT|DIALOG|PRINT",             // font contexts, the edit windows' first
+    "",                              // FONTSET's messages without ids
+    "",
 };

@@ -387,11 +387,11 @@ void FileWrite(const std::string& path, const std::string& text) {
 
 const EditionRecord kTestEditionKalver = {
     "VYNKEZELLRW", "Kalver", "KalverEdition", "Kalver", "Kalver Edition", "\\VYNTE\\V70\\Kalver\\System\\",
-    "Unable to write option file:\n%s",
+    "Unable to write option file:\n%s", "EDIT|DIALOG|PRINT", "", "",
 };
 const EditionRecord kTestEditionTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'",
+    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14",
 };
 // In force before the first TestSession, for the tests that read the edition without one.
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
