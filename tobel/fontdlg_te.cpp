@@ -91,8 +91,10 @@ void DlgFontOpen(SessionContext* s) {
 
     // Reached without FONTLIST, the screen gives the largest size here.
     const int sizeMax = DialogStateGet(s)->fontSizeMax ? DialogStateGet(s)->fontSizeMax : FontSizeMaxSet(s);
+    // The sizes of the faces the table knows; any other face is offered the sizes a scalable
+    // face has (a face without sizes could not be chosen at all).
     int flags[FONT_SIZE_FLAGS];
-    FontFaceChoicesBuild(s, face.c_str(), flags);
+    FontSizeChoicesBuild(face.c_str(), flags);
     std::string sizes;
     for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++)
         if (flags[size]) sizes += (sizes.empty() ? "" : ",") + std::to_string(size);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ShippedDialogs::SetUp();
         EditionInstall(&kTestEditionTobel);
-        Ui().fixedFaces = {"Terminal", "Courier New", "OCRB", "Courier", "Courier New", "Lucida Console"};
+        Ui().fixedFaces = {"Terminal", "Courier New", "OCRB", "Courier", "Courier New", "Lucida Console", "Mono X"};
         Ui().fullScreenWidth = 1100;
         VarPut(s, "ZFONT.DISPLAY", "Courier New,12,Normal,ANSI");
         VarPut(s, "ZFONT.PRINT", "Courier,10,Bold,DEFAULT");
@@ -32,17 +32,19 @@ protected:
 };
 
 // FONTLIST: the faces once each in byte order, OCRB only for the printer, the current
-// specification; the command FONTLIST names the context.
+// specification; the Fonts dialog's buttons and the command FONTLIST name the context.
 TEST_F(FontDialogs, ListShowsTheFixedFacesOfTheContext) {
-    ASSERT_EQ(CallPcmdExecute(s, "FONTLIST display"), 0);
+    // The Display button of the Fonts dialog.
+    ASSERT_EQ(DialogLaunch(s, "MODFONT"), 0);
+    Enter("Display");
     ASSERT_EQ(Top(), "dialog:FONTLIST") << UiMessagesJoined();
     EXPECT_STREQ(VarGet(s, "ZFONTCONTEXT"), "DISPLAY");
-    EXPECT_EQ(Rows(), "Courier|Courier New|Lucida Console|Terminal|");
+    EXPECT_EQ(Rows(), "Courier|Courier New|Lucida Console|Mono X|Terminal|");
     EXPECT_STREQ(VarGet(s, "ZFONTLISTTITLE"), "DISPLAY Font");
     EXPECT_STREQ(VarGet(s, "FontList.Current"), "Current:  Face=Courier New,  Size=12,  Weight=Normal,  Charset=ANSI");
     EXPECT_STREQ(VarGet(s, "FontList.List.Top"), "0");
     CallPcmdExecute(s, "FONTLIST PRINT");
-    EXPECT_EQ(Rows(), "Courier|Courier New|Lucida Console|OCRB|Terminal|");
+    EXPECT_EQ(Rows(), "Courier|Courier New|Lucida Console|Mono X|OCRB|Terminal|");
     EXPECT_STREQ(VarGet(s, "ZFONTLISTTITLE"), "PRINT Font");
     // Another word leaves the context as it was.
     CallPcmdExecute(s, "FONTLIST EDIT");
@@ -59,7 +61,7 @@ TEST_F(FontDialogs, ListShowsTheFixedFacesOfTheContext) {
 TEST_F(FontDialogs, FontProposesTheChoicesOfTheFace) {
     struct Case {
         const char* context;
-        int row;  // in Courier, Courier New, Lucida Console, Terminal
+        int row;  // in Courier, Courier New, Lucida Console, Mono X, Terminal
         const char* face;
         const char* sizes;
         const char* size;
@@ -69,7 +71,9 @@ TEST_F(FontDialogs, FontProposesTheChoicesOfTheFace) {
     } cases[] = {
         {"DISPLAY", 2, "Courier New", "8,9,10,11,12,14", "12", "Normal", "ANSI,DEFAULT", "ANSI"},
         {"DISPLAY", 1, "Courier", "10,12", "10", "Normal", "ANSI,DEFAULT", "DEFAULT"},
-        {"DISPLAY", 4, "Terminal", "6,7,8,9,10,11,12,14", "10", "Normal", "DEFAULT,OEM", "OEM"},
+        {"DISPLAY", 5, "Terminal", "6,7,8,9,10,11,12,14", "10", "Normal", "DEFAULT,OEM", "OEM"},
+        // A face the size table does not know gets the sizes of a scalable face.
+        {"DISPLAY", 4, "Mono X", "6,7,8,9,10,11,12,13,14", "10", "Normal", "ANSI,DEFAULT", "DEFAULT"},
         {"PRINT", 1, "Courier", "10,12", "10", "Bold", "ANSI,DEFAULT", "DEFAULT"},
     };
     for (const Case& c : cases) {
