@@ -29,17 +29,26 @@ int DefaultSize(const char* face, const int flags[FONT_SIZE_FLAGS], int sizeMax)
     return 0;
 }
 
+// The context ZFONTCONTEXT names and its specification, and the dialog's title from the pattern
+// into titleVar; false after the message when the context is none of the edition's.
+bool ContextBegin(SessionContext* s, const char* pattern, const char* titleVar, char (&context)[16],
+                  FontSpecFields* cur) {
+    if (FontContextGet(s, context, sizeof context) != 0) return false;
+    char title[64];
+    snprintf(title, sizeof title, pattern, context);
+    VarPut(s, titleVar, title);
+    FontSpecOfContext(s, context, cur);
+    return true;
+}
+
 }  // namespace
 
 void DlgFontListOpen(SessionContext* s) {
     FontSizeMaxSet(s);
     char context[16];
-    if (FontContextGet(s, context, sizeof context) != 0) return;
-    char text[256];
-    snprintf(text, sizeof text, "%s Font", context);
-    VarPut(s, "ZFONTLISTTITLE", text);
     FontSpecFields cur;
-    FontSpecOfContext(s, context, &cur);
+    if (!ContextBegin(s, "%s Font", "ZFONTLISTTITLE", context, &cur)) return;
+    char text[256];
     FontCurrentText(cur, text, sizeof text);
     VarPut(s, "FontList.Current", text);
 
@@ -78,12 +87,8 @@ void DlgFontListCommit(SessionContext* s) {
 
 void DlgFontOpen(SessionContext* s) {
     char context[16];
-    if (FontContextGet(s, context, sizeof context) != 0) return;
-    char text[256];
-    snprintf(text, sizeof text, "Font for %s", context);
-    VarPut(s, "ZFONTTITLE", text);
     FontSpecFields cur;
-    FontSpecOfContext(s, context, &cur);
+    if (!ContextBegin(s, "Font for %s", "ZFONTTITLE", context, &cur)) return;
     const std::string face = VarGet(s, "ZFONTFACE");
     // Another face: the current size, weight and character set are those of the face left.
     const bool keep = face == cur.face;
