@@ -31,8 +31,6 @@ const char kAltChars[] = "Assign alternate display characters";
 // The face list joined is kept within this many characters.
 const size_t kFaceChoicesMax = 4095;
 
-typedef FontSpecFields FontSpec;
-
 // The edition's font contexts as its messages name them ("Edit | Dialog | Print"): each word with
 // a capital, joint between them and last before the last one.
 std::string ContextWords(const char* joint, const char* last) {
@@ -190,7 +188,7 @@ void DlgFont1Open(SessionContext* s) {
     char text[256];
     snprintf(text, sizeof text, "%s Font", context.c_str());
     VarPut(s, "ZFONT1DLGTITLE", text);
-    FontSpec cur;
+    FontSpecFields cur;
     FontSpecOfContext(s, context.c_str(), &cur);
     FontCurrentText(cur, text, sizeof text);
     VarPut(s, "Font1.Current", text);
@@ -222,7 +220,7 @@ void DlgFont2Open(SessionContext* s) {
     char text[256];
     snprintf(text, sizeof text, "Font for %s", context.c_str());
     VarPut(s, "ZFONT2DLGTITLE", text);
-    FontSpec cur;
+    FontSpecFields cur;
     FontSpecOfContext(s, context.c_str(), &cur);
 
     FontFacesEnsure(s);
