@@ -75,8 +75,15 @@ void ColorPairCheck(SessionContext* s, int selector, const char* text, const Col
 
 // ---- File-profile list ----
 
+void StoredObjMarkerIn(const char* dir, int, char* row, size_t size) {
+    std::string upper = dir;
+    for (char& c : upper) c = AsciiUpper(c);
+    snprintf(row, size, "<In: %s>", upper.c_str());
+}
+
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
-                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake) {
+                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake,
+                        StoredObjMarkerMake markerMake) {
     std::string paths = VarGet(s, pathVar);
     char name[96], value[VYN_PATH_MAX + 64];
     snprintf(name, sizeof name, "%s.0", listVar);
@@ -100,12 +107,8 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
                 snprintf(name, sizeof name, "%s%d", dirVar, location);
                 VarPut(s, name, dir.c_str());
                 snprintf(name, sizeof name, "%s.%d", listVar, ++count);
-                if (markerLabel) {
-                    snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
-                } else {
-                    snprintf(value, sizeof value, "<In: %s>", dir.c_str());
-                    for (char* c = value + 5; *c; c++) *c = AsciiUpper(*c);  // after "<In: "
-                }
+                if (markerMake) markerMake(dir.c_str(), location, value, sizeof value);
+                else snprintf(value, sizeof value, "<%s for: %s>", markerLabel, location <= 3 ? kWords[location - 1] : "");
                 VarPut(s, name, value);
                 location++;
             }

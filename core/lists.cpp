@@ -143,6 +143,7 @@ int SListRemove(SList* list, SListNode* node) {
     if (!list->head) return 6;
     if (list->head == node) {
         list->head = node->next;
+        if (!list->head) list->tail = nullptr;  // an empty list points at nothing
         return 0;
     }
     for (SListNode* p = list->head; p; p = p->next) {

@@ -123,10 +123,15 @@ void FileProfListBuild(SessionContext* s);
 // The list of a stored object's list dialog: the files <base>.<name>.txt of every directory of
 // the path variable, names upper-cased into <listVar>.1 ... (count in <listVar>.0), a name an
 // earlier directory holds listed once; with more than one directory each directory's rows follow
-// a marker row "<<markerLabel> for: User|AllUser|Default>" (without a label "<In: <directory>>",
-// the directory upper-cased) and <dirVar><k> holds directory k.
-// rowMake, when given, makes an object's row from its name (the name with its description, say).
+// a marker row "<<markerLabel> for: User|AllUser|Default>" and <dirVar><k> holds directory k.
+// rowMake, when given, makes an object's row from its name (the name with its description, say);
+// markerMake, when given, makes the marker rows instead, from the directory (with its trailing
+// '\\') and its place k.
 typedef void (*StoredObjRowMake)(SessionContext* s, const char* name, char* row, size_t size);
+typedef void (*StoredObjMarkerMake)(const char* dir, int location, char* row, size_t size);
+// The marker row "<In: DIR>" of a directory, the directory upper-cased (a StoredObjMarkerMake).
+void StoredObjMarkerIn(const char* dir, int location, char* row, size_t size);
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
-                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake = nullptr);
+                        const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake = nullptr,
+                        StoredObjMarkerMake markerMake = nullptr);
 void ProductBanner(SessionContext* s, char* out, size_t size);

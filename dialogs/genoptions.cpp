@@ -13,12 +13,7 @@
 
 namespace {
 
-// Each dialog field and the option variable it edits.
-struct GenField {
-    const char* field;
-    const char* var;
-};
-const GenField kGenFields[] = {
+const GenOptField kGenFields[] = {
     {"GenOptions.MsgSound", "ZMSGSOUND"},
     {"GenOptions.MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL"},
     {"GenOptions.MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL"},
@@ -29,19 +24,28 @@ const GenField kGenFields[] = {
     {"GenOptions.RecentSort", "ZRECENTSORT"},
     {"GenOptions.HelpUseNotepad", "ZHELPUSENOTEPAD"},
 };
+const int kGenFieldCount = static_cast<int>(sizeof kGenFields / sizeof kGenFields[0]);
 
 }  // namespace
 
+void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count) {
+    for (int i = 0; i < count; i++) VarPut(s, fields[i].field, VarGet(s, fields[i].var));
+}
+
+void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count) {
+    for (int i = 0; i < count; i++) {
+        std::string value = VarGet(s, fields[i].field);
+        VarPut(s, fields[i].var, value.c_str());
+    }
+    OptGeneralWrite(s);
+}
+
 void DlgGenOptionsOpen(SessionContext* s) {
-    for (const GenField& f : kGenFields) VarPut(s, f.field, VarGet(s, f.var));
+    GenOptFieldsFill(s, kGenFields, kGenFieldCount);
     DialogOpen(s, "genoptions", DlgGenOptionsCommit);
 }
 
 void DlgGenOptionsCommit(SessionContext* s) {
-    for (const GenField& f : kGenFields) {
-        std::string value = VarGet(s, f.field);
-        VarPut(s, f.var, value.c_str());
-    }
-    OptGeneralWrite(s);
+    GenOptFieldsStore(s, kGenFields, kGenFieldCount);
     TaskPop(s);
 }

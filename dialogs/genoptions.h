@@ -3,7 +3,19 @@
 
 struct SessionContext;
 
+// A dialog field and the option variable it edits.
+struct GenOptField {
+    const char* field;
+    const char* var;
+};
+
 // DIALOG GENOPTIONS: copies the nine settings into the dialog and, after OK, back into their
 // variables, then rewrites the General option group. Cancel changes and writes nothing.
 void DlgGenOptionsOpen(SessionContext* s);
 void DlgGenOptionsCommit(SessionContext* s);
+
+// The steps of a general-options dialog of any field set: each variable into its field (empty
+// when unset); each field back into its variable and the General option group rewritten, changed
+// or not (nothing is checked: each setting takes effect where it is read).
+void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count);
+void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count);

@@ -26,7 +26,18 @@ void LabelsRowMake(const LineRecord* line, char* out, unsigned size) {
     snprintf(out, size, "%.8s%08d  %.*s", line->label + 1, (int)line->lineNumber, n, (const char*)text);
 }
 
-void DlgLabelsOpen(SessionContext* s) {
+void LabelsLocateCommand(const char* row, char* out, unsigned size) {
+    const char* name = row[0] == '.' ? row + 1 : row;
+    // The name is at most the eight characters before the line number, which follows a
+    // full-length name without a blank.
+    int n = (int)strcspn(name, " ");
+    if (n > LINE_FIELD_WIDTH - 1) n = LINE_FIELD_WIDTH - 1;
+    snprintf(out, size, "LOCATE .%.*s", n, name);
+}
+
+void DlgLabelsOpen(SessionContext* s) { DlgLabelsOpenWith(s, ""); }
+
+void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     TaskNode* top = TaskTop(s);
     EditRecord* e = top && top->kind == TASK_EDIT ? top->edit : nullptr;
     int count = 0;
@@ -39,7 +50,7 @@ void DlgLabelsOpen(SessionContext* s) {
         VarPut(s, var, row);
     }
     if (count == 0) {
-        MsgShow(s, "", "No labels in this file.");
+        MsgShow(s, noneId, "No labels in this file.");
         return;
     }
     char title[EDIT_TEXT_FIELD + 16];
@@ -57,12 +68,8 @@ void DlgLabelsCommit(SessionContext* s) {
     const char* row = VarGet(s, "Labels.List.Reply.1");
     if (VarGetInt(s, "Labels.List.Reply.0") > 0 && *row) {
         if (verb == 'L') {
-            // The name is at most the eight characters before the line number, which follows a
-            // full-length name without a blank.
-            int n = (int)strcspn(row, " ");
-            if (n > LINE_FIELD_WIDTH - 1) n = LINE_FIELD_WIDTH - 1;
             char command[32];
-            snprintf(command, sizeof command, "LOCATE .%.*s", n, row);
+            LabelsLocateCommand(row, command, sizeof command);
             TaskPop(s);
             CallPcmdExecute(s, command);
             return;

@@ -9,8 +9,14 @@ struct SessionContext;
 struct LineRecord;
 void LabelsRowMake(const LineRecord* line, char* out, unsigned size);
 
-// Builds the rows and runs the dialog; "No labels in this file." when there are none.
+// Builds the rows and runs the dialog; "No labels in this file." when there are none, under the
+// message id noneId (DlgLabelsOpen: none).
 void DlgLabelsOpen(SessionContext* s);
+void DlgLabelsOpenWith(SessionContext* s, const char* noneId);
+// The command that moves the edit to the label a row names: "LOCATE ." and the row's first word,
+// at most a label's eight characters; a row whose word starts with the label's '.' keeps that one
+// (and its eight characters after it).
+void LabelsLocateCommand(const char* row, char* out, unsigned size);
 // Applies the verb: L locates the chosen label in the edit; otherwise the list comes back with a
 // message.
 void DlgLabelsCommit(SessionContext* s);

@@ -100,11 +100,13 @@ void DlgMessagesCommit(SessionContext* s) {
     }
 }
 
-void DlgMessageEditOpen(SessionContext* s) {
+void DlgMessageEditOpen(SessionContext* s) { DlgMessageEditOpenWith(s, ""); }
+
+void DlgMessageEditOpenWith(SessionContext* s, const char* newAction) {
     const MsgIdAction* rule = s->msgRuleEditing;
     assert(!rule || RuleListed(s, rule));
     VarPut(s, "MessageEdit.MsgID", rule ? rule->msgId : "");
-    VarPut(s, "MessageEdit.MsgAction", rule ? rule->action : "");
+    VarPut(s, "MessageEdit.MsgAction", rule ? rule->action : newAction);
     DialogOpen(s, "MessageEdit", DlgMessageEditCommit);
 }
 

@@ -9,8 +9,9 @@ void DlgMessagesOpen(SessionContext* s);
 // The list's verbs by first letter: D deletes the selected rule, E edits it, N adds one.
 void DlgMessagesCommit(SessionContext* s);
 // DIALOG MESSAGEEDIT: the rule being edited (none: a new rule) in MessageEdit.MsgID and
-// MessageEdit.MsgAction.
+// MessageEdit.MsgAction; a new rule starts with the action newAction (DlgMessageEditOpen: none).
 void DlgMessageEditOpen(SessionContext* s);
+void DlgMessageEditOpenWith(SessionContext* s, const char* newAction);
 // Applies the dialog's answer (MessageEdit.MsgID, MessageEdit.MsgAction) to the rule being edited,
 // or as a new rule when there is none; it replaces every other rule of its id, and the default
 // action ShowPopupMsg leaves no rule. Rewrites the Messages group and ends the top task.

@@ -19,20 +19,20 @@
 
 namespace {
 
-// A path list variable and the dialog field that edits it, in the order they are checked.
-struct PathField {
-    const char* field;
-    const char* var;
-};
+// In the order they are checked.
 const PathField kPathFields[] = {
     {"Paths.Dialogs", "ZPATH.DIALOGS"},
     {"Paths.Macros", "ZPATH.MACROS"},
     {"Paths.Templates", "ZPATH.TEMPLATES"},
 };
+const int kPathFieldCount = static_cast<int>(sizeof kPathFields / sizeof kPathFields[0]);
+const char kBadPath[] = "Not a valid path:\n%s";
 
 }  // namespace
 
-int PathListValid(SessionContext* s, const char* list) {
+int PathListValid(SessionContext* s, const char* list) { return PathListValidSay(s, list, "", kBadPath); }
+
+int PathListValidSay(SessionContext* s, const char* list, const char* msgId, const char* format) {
     std::string all = list ? list : "";
     if (!all.empty() && all.back() == ';') all.pop_back();
     if (all.empty()) return 1;
@@ -41,7 +41,7 @@ int PathListValid(SessionContext* s, const char* list) {
         size_t end = all.find(';', at);
         std::string element = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
         if (element.empty() || GetFileAttributesA(element.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            MsgShowF(s, "", "Not a valid path:\n%s", element.c_str());
+            MsgShowF(s, msgId, format, element.c_str());
             return 0;
         }
         if (end == std::string::npos) return 1;
@@ -49,20 +49,28 @@ int PathListValid(SessionContext* s, const char* list) {
     }
 }
 
+void PathFieldsFill(SessionContext* s, const PathField* fields, int count) {
+    for (int i = 0; i < count; i++) VarPut(s, fields[i].field, VarGet(s, fields[i].var));
+}
+
+int PathFieldsStore(SessionContext* s, const PathField* fields, int count, const char* msgId, const char* format) {
+    int valid = 1;
+    for (int i = 0; i < count; i++) {
+        std::string list = VarGet(s, fields[i].field);
+        if (PathListValidSay(s, list.c_str(), msgId, format)) VarPut(s, fields[i].var, list.c_str());
+        else valid = 0;
+    }
+    return valid;
+}
+
 void DlgPathsOpen(SessionContext* s) {
-    for (const PathField& f : kPathFields) VarPut(s, f.field, VarGet(s, f.var));
+    PathFieldsFill(s, kPathFields, kPathFieldCount);
     DialogOpen(s, "paths", DlgPathsCommit);
 }
 
 void DlgPathsCommit(SessionContext* s) {
     // Each valid list takes effect at once; an invalid one keeps its old value.
-    int valid = 1;
-    for (const PathField& f : kPathFields) {
-        std::string list = VarGet(s, f.field);
-        if (PathListValid(s, list.c_str())) VarPut(s, f.var, list.c_str());
-        else valid = 0;
-    }
-    if (valid) {
+    if (PathFieldsStore(s, kPathFields, kPathFieldCount, "", kBadPath)) {
         OptMiscWrite(s);
         TaskPop(s);
         return;

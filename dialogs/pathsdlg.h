@@ -11,6 +11,19 @@ void DlgPathsCommit(SessionContext* s);
 // valid, one trailing ';' is ignored, an empty element is not); else shows the first bad element
 // and returns 0.
 int PathListValid(SessionContext* s, const char* list);
+// The same check, the bad element said through format (its one %s) under the message id.
+int PathListValidSay(SessionContext* s, const char* list, const char* msgId, const char* format);
+
+// A path list variable and the dialog field that edits it.
+struct PathField {
+    const char* field;
+    const char* var;
+};
+// Each variable into its field.
+void PathFieldsFill(SessionContext* s, const PathField* fields, int count);
+// Each field, in order, that passes PathListValidSay goes into its variable at once; a bad one
+// keeps its variable's old value. 1 when all passed.
+int PathFieldsStore(SessionContext* s, const PathField* fields, int count, const char* msgId, const char* format);
 
 // DIALOG PATHHISTORY: the File List path history; Select starts a File List on the chosen path in
 // place of the File List on top.

@@ -48,9 +48,46 @@ void StyleRow(SessionContext* s, const char* style, char* row, size_t size) {
     else snprintf(row, size, "%s", style);
 }
 
-// Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
-// longer than its field, which is refused rather than cut).
-int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
+// Starts the sheet of the record and runs it: 0, or -1 when the sheet could not be made.
+int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
+    PropSheet* sheet = PrnStyleSheetStart(s, rec);
+    if (!sheet) return -1;
+    PrnStyleSheetRun(s, sheet, rec);
+    return 0;
+}
+
+}  // namespace
+
+void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
+    memset(rec, 0, sizeof *rec);
+    StrCopyField(rec->name, name);
+    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
+        assert(static_cast<size_t>(kPrintStyleKeys[i].max) < sizeof rec->value[i]);
+        StrCopyField(rec->value[i], kPrintStyleKeys[i].dflt);
+    }
+}
+
+void PrnStyleListBuild(SessionContext* s, const char* listVar, const char* dirVar, StoredObjMarkerMake markerMake) {
+    StoredObjListBuild(s, kPathVar, kKind, listVar, dirVar, "Print Styles", StyleRow, markerMake);
+}
+
+void PrnStyleNewName(SessionContext* s, char (&name)[32]) {
+    if (!*VarGet(s, "ZPRNSTYLE.NAMEGDG")) {
+        VarPut(s, "ZPRNSTYLE.NAMEGDG", "1");
+        VarSetPersistent(s, "ZPRNSTYLE.NAMEGDG", 1);
+    }
+    // A number whose style is stored already is passed over: saving the new style must never
+    // replace one (the counter may lag behind the files, e.g. after its variable was lost).
+    int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
+    for (;; n++) {
+        snprintf(name, sizeof name, "NEW%d", n);
+        char found[PATH_SEARCH_OUT];
+        if (!StyleFind(s, name, found)) break;
+    }
+    VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
+}
+
+int PrnStyleRecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
     PrnStyleRecordDefaults(rec, name);
     static char* values[PRINT_STYLE_KEYWORDS];  // kept for the life of the program
     const char* keywords[PRINT_STYLE_KEYWORDS];
@@ -74,34 +111,26 @@ int RecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name) {
     return 0;
 }
 
-// Starts the sheet of the record and runs it: 0, or -1 when the sheet could not be made.
-int SheetShow(SessionContext* s, PrnStyleRecord* rec) {
+void PrnStyleDelete(SessionContext* s, const char* name) {
+    char found[PATH_SEARCH_OUT];
+    if (StyleFind(s, name, found)) DeleteFileA(found);
+}
+
+PropSheet* PrnStyleSheetStart(SessionContext* s, PrnStyleRecord* rec) {
     char title[80];
     snprintf(title, sizeof title, "Print Style %s", rec->name);
     PropSheet* sheet = PropSheetBegin(s, title, "PRINTSTYLE");
-    if (!sheet) return -1;
+    if (!sheet) return nullptr;
     if (PrnStyleSheetBuild(s, sheet, rec) != 0) {
         PropSheetFree(s, sheet);
-        return -1;
+        return nullptr;
     }
-    PrnStyleSheetRun(s, sheet, rec);
-    return 0;
-}
-
-}  // namespace
-
-void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name) {
-    memset(rec, 0, sizeof *rec);
-    StrCopyField(rec->name, name);
-    for (int i = 0; i < PRINT_STYLE_KEYWORDS; i++) {
-        assert(static_cast<size_t>(kPrintStyleKeys[i].max) < sizeof rec->value[i]);
-        StrCopyField(rec->value[i], kPrintStyleKeys[i].dflt);
-    }
+    return sheet;
 }
 
 void DlgPrnStyleOpen(SessionContext* s) {
     VarPut(s, "PrnStyle.Name", VarGet(s, "ZPRNSTYLE"));
-    StoredObjListBuild(s, kPathVar, kKind, "PrnStyle.List", "PrnStyle.Path", "Print Styles", StyleRow);
+    PrnStyleListBuild(s, "PrnStyle.List", "PrnStyle.Path", nullptr);
     VarPut(s, "PrnStyle.List.Reply.0", "0");
     VarPut(s, "PrnStyle.Popup.Reply", "");
     DialogOpen(s, "prnstyle", DlgPrnStyleCommit);
@@ -113,20 +142,8 @@ void DlgPrnStyleCommit(SessionContext* s) {
     const char op = AsciiUpper(choice[0]);
     PrnStyleRecord rec;
     if (op == 'N') {
-        if (!*VarGet(s, "ZPRNSTYLE.NAMEGDG")) {
-            VarPut(s, "ZPRNSTYLE.NAMEGDG", "1");
-            VarSetPersistent(s, "ZPRNSTYLE.NAMEGDG", 1);
-        }
-        // A number whose style is stored already is passed over: saving the new style must never
-        // replace one (the counter may lag behind the files, e.g. after its variable was lost).
-        int n = VarGetInt(s, "ZPRNSTYLE.NAMEGDG");
         char name[32];
-        for (;; n++) {
-            snprintf(name, sizeof name, "NEW%d", n);
-            char found[PATH_SEARCH_OUT];
-            if (!StyleFind(s, name, found)) break;
-        }
-        VarPutInt(s, "ZPRNSTYLE.NAMEGDG", n + 1);
+        PrnStyleNewName(s, name);
         PrnStyleRecordDefaults(&rec, name);
         if (SheetShow(s, &rec) != 0) ListAgain(s);
         return;
@@ -172,13 +189,12 @@ void DlgPrnStyleCommit(SessionContext* s) {
             VarPut(s, "ZPRNSTYLE", "DEFAULT");
             OptMiscWrite(s);
         }
-        char found[PATH_SEARCH_OUT];
-        if (StyleFind(s, name.c_str(), found)) DeleteFileA(found);
+        PrnStyleDelete(s, name.c_str());
         ListAgain(s);
         break;
     }
     case 'E':
-        if (RecordRead(s, &rec, name.c_str()) != 0 || SheetShow(s, &rec) != 0) ListAgain(s);
+        if (PrnStyleRecordRead(s, &rec, name.c_str()) != 0 || SheetShow(s, &rec) != 0) ListAgain(s);
         break;
     }
 }
@@ -214,10 +230,7 @@ void PrnStyleSheetRun(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) 
 
 void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet) {
     PrnStyleRecord rec = *static_cast<PrnStyleRecord*>(sheet->context);
-    if (PrnStyleSheetApply(s, sheet, &rec)) {
-        if (strcmp(rec.value[0], "?") == 0) MsgShow(s, "", "Description required.");
-        else PrnStyleWrite(s, &rec);
-    }
+    if (PrnStyleSheetApply(s, sheet, &rec)) PrnStyleSave(s, &rec);
     // The sheet's task; the list below it is shown again.
     if (DialogTaskOnTop(s, "propsheet")) TaskPop(s);
 }
@@ -234,9 +247,18 @@ int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text
             return -1;
         }
         strcpy(rec->value[i], eq + 1);
+        if (rec->saveEach) PrnStyleSave(s, rec);
         return 0;
     }
     return -1;
+}
+
+int PrnStyleSave(SessionContext* s, PrnStyleRecord* rec) {
+    if (strcmp(rec->value[0], "?") == 0) {
+        MsgShow(s, "", "Description required.");
+        return -1;
+    }
+    return PrnStyleWrite(s, rec);
 }
 
 int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec) {

@@ -1,6 +1,7 @@
 // The print style dialogs: the PRNSTYLE list of styles (Select, Edit, New, Copy, Rename, Delete)
 // and the PRINTSTYLE property sheet through which one style's 20 page settings are edited.
 #pragma once
+#include "core/optgroups.h"
 #include "filelist/print.h"
 
 struct SessionContext;
@@ -11,6 +12,8 @@ struct PropSheet;
 struct PrnStyleRecord {
     char name[32];                             // the style's name (no blanks)
     char value[PRINT_STYLE_KEYWORDS][96];      // by row; a row's limit is kPrintStyleKeys[row].max
+    int saveEach;                              // each change set is saved at once (PrnStyleSave):
+                                               // a sheet that applies its rows one by one
 };
 
 // Fills every field with its default.
@@ -20,6 +23,21 @@ void PrnStyleRecordDefaults(PrnStyleRecord* rec, const char* name);
 // operation chosen.
 void DlgPrnStyleOpen(SessionContext* s);
 void DlgPrnStyleCommit(SessionContext* s);
+// The list of the styles of every directory of ZPATH.PRINTSTYLES into <listVar>.1 .. (count in
+// <listVar>.0), each row the name and its description; marker rows as markerMake makes them (null:
+// "<Print Styles for: User>" and the like, the directories in <dirVar><k>).
+void PrnStyleListBuild(SessionContext* s, const char* listVar, const char* dirVar, StoredObjMarkerMake markerMake);
+// The name of a new style: "NEW" and the persistent counter ZPRNSTYLE.NAMEGDG ("1" when unset),
+// passing over numbers whose style is stored already; the counter goes on by one.
+void PrnStyleNewName(SessionContext* s, char (&name)[32]);
+// Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
+// longer than its field, which is refused rather than cut).
+int PrnStyleRecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name);
+// Deletes the style's file, the first one along ZPATH.PRINTSTYLES (none found: nothing happens).
+void PrnStyleDelete(SessionContext* s, const char* name);
+// Starts the PRINTSTYLE sheet titled "Print Style <name>" with the record's rows: the sheet, or
+// null when it could not be made (after a message; nothing is left begun).
+PropSheet* PrnStyleSheetStart(SessionContext* s, PrnStyleRecord* rec);
 // Adds the 20 rows: 0, or -1 when any row was refused.
 int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 // Shows the sheet over a copy of the record; its end (PrnStyleSheetDone) applies the changed rows,
@@ -29,8 +47,11 @@ void PrnStyleSheetDone(SessionContext* s, PropSheet* sheet);
 // The changed rows into the record: 1 when one was applied; the sheet is freed.
 int PrnStyleSheetApply(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec);
 // "Property=value" into its field: 0, or -1 when no '=' or no such property, or (after a message)
-// when the value is longer than the field.
+// when the value is longer than the field. A record that saves each change is saved then.
 int PrnStylePropertySet(SessionContext* s, PrnStyleRecord* rec, const char* text);
+// Writes the record as its style unless its description is still "?" ("Description required.",
+// nothing written): 0, or -1.
+int PrnStyleSave(SessionContext* s, PrnStyleRecord* rec);
 // Writes the 20 lines as the style's file; on success the style becomes the active one. The Misc
 // options are saved in every case. 0 or -1.
 int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec);

@@ -68,7 +68,9 @@ static int RecoverFilesCopy(SessionContext* s, const char* from, const char* to)
     return failures;
 }
 
-void DlgRecoverOptionsCommit(SessionContext* s) {
+void DlgRecoverOptionsCommit(SessionContext* s) { DlgRecoverOptionsCommitWith(s, "END"); }
+
+void DlgRecoverOptionsCommitWith(SessionContext* s, const char* endCommand) {
     if (strcmp(VarGet(s, "RecoverOptions.BtnPushed"), "Browse") == 0) {
         char folder[VYN_PATH_MAX] = "";
         FolderBrowseDialog(s, folder, sizeof folder);
@@ -106,5 +108,5 @@ void DlgRecoverOptionsCommit(SessionContext* s) {
     MsgShow(s, "", "VYN will terminate now.\n\nWhen you restart VYN, you will pick up recovered options.");
     s->optionsRecovered = 1;
     if (DialogTaskOnTop(s, "RecoverOptions")) TaskFreeTop(s);
-    CallPcmdExecute(s, "END");
+    CallPcmdExecute(s, endCommand);
 }

@@ -10,3 +10,6 @@ void DlgRecoverOptionsOpen(SessionContext* s);
 // reported by name), removes the installer's profile file and ends the program without writing
 // this run's options over the copies. A path that is empty or no directory brings the dialog back.
 void DlgRecoverOptionsCommit(SessionContext* s);
+// The same, the program ended by the primary command endCommand (DlgRecoverOptionsCommit: END,
+// which with no task left closes the main window).
+void DlgRecoverOptionsCommitWith(SessionContext* s, const char* endCommand);

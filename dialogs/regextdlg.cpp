@@ -75,15 +75,12 @@ void DlgRegExtCommit(SessionContext* s) {
         ListAgain(s);
         return;
     }
-    const int n = RegExtFind(s, key.c_str());
     if (op == 'D') {
-        if (n) {
-            RowEmpty(s, n);
-            TableSave(s);
-        }
+        RegExtDelete(s, key.c_str());
         ListAgain(s);
         return;
     }
+    const int n = RegExtFind(s, key.c_str());
     // Copies: the three edit variables may share nothing with the table's.
     const std::string ext = n ? VarGet(s, RowVar("EXTENSION", n).c_str()) : "";
     const std::string interp = n ? VarGet(s, RowVar("INTERPRET", n).c_str()) : "";
@@ -92,6 +89,14 @@ void DlgRegExtCommit(SessionContext* s) {
     VarPut(s, "RegExtEdit.Interpret", interp.c_str());
     VarPut(s, "RegExtEdit.Execute", exec.c_str());
     CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+}
+
+int RegExtDelete(SessionContext* s, const char* extension) {
+    const int n = RegExtFind(s, extension);
+    if (!n) return 0;
+    RowEmpty(s, n);
+    TableSave(s);
+    return 1;
 }
 
 void DlgRegExtEditCommit(SessionContext* s) {

@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
@@ -33,6 +34,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     EditionInstall(TobelEditionRecord());
     SessionCallsInstall();
     UiInstallTobel();
+    PrintDeviceInstallWin32();
 
     // The session, its own part, the program's paths and the user.
     SessionContext* s = SessionCreate(instance, prevInstance);

@@ -87,7 +87,7 @@ void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(Sessio
 
 void DlgClrListOpen(SessionContext* s) {
     VarPut(s, "ClrList.List.Select", "1");
-    StoredObjListBuild(s, kPathVar, kKind, "ClrList.List", "ClrList.Path", nullptr);
+    StoredObjListBuild(s, kPathVar, kKind, "ClrList.List", "ClrList.Path", nullptr, nullptr, StoredObjMarkerIn);
     VarPut(s, "ClrList.List.Top", "0");
     VarPut(s, "ClrList.List.Reply.0", "0");
     DialogRunTe(s, "clrlist");

@@ -25,6 +25,7 @@
 #include "dialogs/findchange.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
 #include "dialogs/multopen.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/recover.h"
@@ -36,6 +37,7 @@
 #include "dialogs/compdir.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
+#include "shell/rpcmd.h"
 #include "tobel/clrlist_te.h"
 #include "tobel/convert_te.h"
 #include "tobel/copyl_te.h"
@@ -44,9 +46,15 @@
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/fontdlg_te.h"
+#include "tobel/genopt_te.h"
+#include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
 #include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
+#include "tobel/prnstyle_te.h"
+#include "tobel/recent_te.h"
+#include "tobel/replacedlg_te.h"
+#include "tobel/saveas_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -165,18 +173,21 @@ const DialogRow kDialogs[] = {
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
     LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),
-    LATER("GENOPT"),
+    OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
     STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr},
-    LATER("HELPTOC"), LATER("HEXIN"),
+    LATER("HELPTOC"),
+    OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
-    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"), LATER("LABELS"),
-    LATER("LOCATE"),
+    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"),
+    OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
+    SHARED("LOCATE", DlgLocateOpen),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
     STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
-    LATER("MESSAGEEDIT"), LATER("MESSAGES"),
+    SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
+    OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
     SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
     SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
     SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
@@ -186,21 +197,28 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     SHARED("MULTOPEN", DlgMultopenOpen),
-    LATER("NEWSCHEME"), LATER("PATHASSOCIATE"),
+    LATER("NEWSCHEME"),
+    OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
-    LATER("PATHS"), LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
+    OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
+    LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
     LATER("PFKEYSSHOW"),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    LATER_OPEN_ONLY("PRINTSETUP"),
+    {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
     LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"), LATER("PSTLLIST"), LATER_OPEN_ONLY("PSTLNEW"), LATER("RECENT"),
-    SHARED("RECOVEROPTIONS", DlgRecoverOptionsOpen),
-    LATER("REGEXT"),
+    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
+    OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
+    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
+    OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
     STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
     STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
-    LATER("REPLACE"), LATER("RPCMD"), LATER("SAVEAS"),
+    OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
+    OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
+    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
     LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
     LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),

@@ -476,8 +476,9 @@ TEST(SListOps, ReturnCodesAndTailRules) {
     EXPECT_EQ(SListRemove(&l, &a.link), 6);
 
     EXPECT_EQ(SListAppend(&l, &a.link), 0);
-    EXPECT_EQ(SListRemove(&l, &a.link), 0);  // only node: head cleared, tail left
+    EXPECT_EQ(SListRemove(&l, &a.link), 0);  // only node: head and tail cleared
     EXPECT_EQ(l.head, nullptr);
+    EXPECT_EQ(l.tail, nullptr);
     EXPECT_EQ(SListAppend(&l, &b.link), 0);  // tests head, not tail
     EXPECT_EQ(l.head, &b.link);
     EXPECT_EQ(l.tail, &b.link);

@@ -25,13 +25,6 @@ wait_for 10 shot || fail "no screenshot of the edit panel"
 field="1,15"
 wait_for 20 caret_at "$field" || fail "caret at $(caret_cell), not on the command field $field"
 
-# enter_command TEXT: typed into the command field, entered with the right Ctrl key.
-enter_command() {
-  click_cell 1 15
-  wait_for 10 caret_at "$field" || fail "a click on the command field left the caret at $(caret_cell)"
-  xdotool type --delay 30 "$1"
-  xdotool key Control_R
-}
 # prefix ROW TEXT: the line command typed into the prefix field of the row.
 prefix() {
   click_cell "$1" 1

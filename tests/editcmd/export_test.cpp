@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 #include "edit/excluded.h"
+#include "edit/save.h"
 #include "edit/selection.h"
 #include "editcmd/lcmd_fixture.h"
 #include "filelist/printdevice.h"
@@ -272,6 +275,47 @@ TEST(SaveAs, DecryptedTextIsWrittenInTheClearOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(answer == IDYES ? "secret\r\n" : "<missing>", FileRead(o.t.Path("clear.txt")));
         EXPECT_EQ(answer == IDYES ? 0 : 1, o.e->encryptOnEnd);
     }
+}
+
+// A name holding a backslash that is not fully qualified is still placed in the file's folder.
+TEST(SaveAs, RelativeNameWithAFolderGoesUnderTheFilesFolder) {
+    LcmdEdit o({"x"});
+    DsnVarsSet(o.t.s, o.e->fullName);
+    CreateDirectoryA(o.t.Path("sub").c_str(), nullptr);
+    o.Cmd("SAVEAS sub\\new.txt");
+    EXPECT_EQ("x\r\n", FileRead(o.t.Path("sub\\new.txt")));
+    EXPECT_EQ(o.t.Path("sub\\new.txt"), o.e->fullName);
+}
+
+// A save that fails is never reported as done: the edit stays the old file's (name, task, mode,
+// line-command width), the history and the title do not name the new file, and no file is left.
+TEST(SaveAs, FailedSaveLeavesTheEditAsTheOldFile) {
+    LcmdEdit o({"x"});
+    DsnVarsSet(o.t.s, o.e->fullName);
+    const std::string old = o.e->fullName;
+    o.e->mode = 'V';
+    const int prefix = o.e->prefixWidth;
+    VarPut(o.t.s, "ZEDIT.LCMDCOLS.EDIT", "7");
+    Ui().title = "before";
+    SaveFailInject(SAVE_FAIL_CREATE, 0);
+    o.Cmd("SAVEAS new.txt");
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    EXPECT_EQ(std::string::npos, o.Said().find("File saved"));
+    EXPECT_EQ("<missing>", FileRead(o.t.Path("new.txt")));
+    EXPECT_EQ(old, o.e->fullName);
+    EXPECT_EQ('V', o.e->mode);
+    EXPECT_EQ(prefix, o.e->prefixWidth);
+    EXPECT_STREQ(VarGet(o.t.s, "ZDSN"), old.c_str());
+    EXPECT_EQ("before", Ui().title);
+    for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) EXPECT_EQ(std::string::npos, std::string(o.t.s->fileHistory[i]).find("new.txt"));
+    TaskNode* t = EditTaskOf(o.t.s, o.e);
+    ASSERT_NE(nullptr, t);
+    EXPECT_STREQ(o.e->fileName, t->name);
+    // The same edit saves under the new name once the disk lets it.
+    o.Cmd("SAVEAS new.txt");
+    EXPECT_EQ("x\r\n", FileRead(o.t.Path("new.txt")));
+    EXPECT_EQ(o.t.Path("new.txt"), o.e->fullName);
+    EXPECT_STREQ(o.t.s->fileHistory[0], o.e->fullName);
 }
 
 // ---- STOUPPER, STOLOWER, SXCLUDE -------------------------------------------------------------

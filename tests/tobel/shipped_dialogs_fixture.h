@@ -18,9 +18,10 @@
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
-#include "tobel/router_te.h"
 #include "tobel/keys.h"
+#include "tobel/router_te.h"
 #include "tobel/stack.h"
+#include "tobel/ui_tobel.h"
 #include "tobel_fixture.h"
 
 // The command lines the handlers run, recorded and run by the edition's router.
@@ -40,6 +41,7 @@ protected:
         TobelTest::SetUp();
         for (int n = 1; n <= XLATE_TABLES; n++) XlateTblGet(n)[0] = XLATE_NOT_LOADED;
         g_ui.dialogRun = DialogRunShownTe;
+        g_ui.messagePopup = TeMessagePopup;  // the shared handlers' messages with an id, as the edition shows them
         Ui().answers.assign(200, IDYES);  // messages with an id stay pop-ups
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
@@ -83,6 +85,12 @@ protected:
     std::string Top() {
         PanelStackEntry* e = PanelStackTop();
         return e ? std::string(e->kind) + ":" + e->name : "";
+    }
+    // The last message as "<id>: <text>" ("<text>" without an id).
+    std::string LastSaid() {
+        const std::string all = UiMessagesJoined();
+        const size_t bar = all.rfind(" | ");
+        return bar == std::string::npos ? all : all.substr(bar + 3);
     }
     bool Shown(const std::string& text) {
         const auto& m = Ui().messages;

@@ -35,3 +35,11 @@ click_cell() {
 }
 # The window's title begins with the text.
 title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }
+# enter_command TEXT: typed into the command field (row 1 from column 15), entered with the right
+# Ctrl key (the 3270 Enter).
+enter_command() {
+  click_cell 1 15
+  wait_for 10 caret_at "1,15" || fail "a click on the command field left the caret at $(caret_cell)"
+  xdotool type --delay 30 "$1"
+  xdotool key Control_R
+}

@@ -1,0 +1,159 @@
+// TobelEdition's General Options, hex insert, Labels and Locate dialogs: opened by DIALOG from
+// their shipped definitions and committed by ENTER, over an edit where they act on one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/labels.h"
+#include "edit/line.h"
+#include "edit_dialogs_fixture.h"
+
+namespace {
+
+class GenOptDialog : public ShippedDialogs {
+protected:
+    void Run(const std::string& line) { CallPcmdExecute(s, line.c_str()); }
+};
+
+// DIALOG GENOPT shows every setting (empty when unset); ENTER stores the fields back, rewrites
+// the General options file even when nothing changed, and goes back.
+TEST_F(GenOptDialog, FieldsMirrorTheSettingsAndEnterWritesTheGroup) {
+    VarPut(s, "ZMSGSOUND", "Sound2");
+    VarPut(s, "ZMOUSEWHEEL.VSCROLL", "3");
+    VarPut(s, "ZVSCROLLSPEED", "4");
+    Run("DIALOG GENOPT");
+    ASSERT_EQ(Top(), "dialog:GENOPT") << LastMessage();
+    EXPECT_EQ(Field(1), "Sound2");
+    EXPECT_EQ(Field(2), "3");
+    EXPECT_EQ(Field(3), "");
+    EXPECT_EQ(Field(4), "4");
+    Type(2, "7");
+    Type(4, "250");
+    PanelObj* listLegend = DLMObjFind(p, "DLG_INFIELD_11");
+    ASSERT_NE(listLegend, nullptr);
+    CheckboxToggle(p, listLegend);
+    Enter();
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY") << LastMessage();
+    EXPECT_STREQ(VarGet(s, "ZMOUSEWHEEL.VSCROLL"), "7");
+    EXPECT_STREQ(VarGet(s, "ZVSCROLLSPEED"), "250");
+    EXPECT_STREQ(VarGet(s, "ZLISTLCMDSHOW"), "TRUE");
+    EXPECT_STREQ(VarGet(s, "ZMSGSOUND"), "Sound2");
+    const std::string general = FileRead(Path("vynoptions.general.txt"));
+    EXPECT_NE(general.find("MouseWheel.Vscroll 7"), std::string::npos) << general;
+    DeleteFileA(Path("vynoptions.general.txt").c_str());
+    Run("DIALOG GENOPT");
+    Enter();
+    EXPECT_NE(FileRead(Path("vynoptions.general.txt")), "<missing>") << "an unchanged commit writes too";
+}
+
+class EditDialogsTe : public EditDialogs {};
+
+// HEXIN needs an edit whose cursor is in its data; the code typed is inserted by the HEXIN
+// command; an empty code, or one with other characters than hexadecimal digits, brings the
+// dialog back and runs nothing.
+TEST_F(EditDialogsTe, HexInInsertsTheCodeTypedAtTheCursor) {
+    Run("DIALOG HEXIN");
+    EXPECT_EQ(LastMessage(), "No task active.");
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
+    EditRecord* e = Open({"abc"});
+    ASSERT_NE(e, nullptr);
+    e->frame[0] = LineFirst(&e->lines);
+    EditFrameBuild(e);
+    e->cursorRow = 2;  // the first data line, below the Top of File line
+    e->cursorCol = e->prefixWidth;
+    Run("DIALOG HEXIN");
+    EXPECT_EQ(LastMessage(), "Cursor must be in data area when HEXIN command is applied.");
+    EXPECT_EQ(Top(), "task:A.TXT");
+    e->cursorCol = e->prefixWidth + 2;  // on the 'b'
+    VarPut(s, "Hexin.Code", "stale");
+    Run("DIALOG HEXIN");
+    ASSERT_EQ(Top(), "dialog:HEXIN") << LastMessage();
+    EXPECT_EQ(Field(1), "");
+    Enter();
+    EXPECT_EQ(LastMessage(), "Field 'Code' must be specified.  Enter a hex code");
+    EXPECT_EQ(Top(), "dialog:HEXIN");
+    HandlerLines().clear();
+    Type(1, "41;CANCEL");
+    Enter();
+    EXPECT_NE(LastMessage().find("HEXIN digit must be in range 0..9  A..F"), std::string::npos) << LastMessage();
+    EXPECT_EQ(Top(), "dialog:HEXIN");
+    EXPECT_EQ(Field(1), "41;CANCEL") << "the dialog comes back as typed";
+    EXPECT_EQ(HandlerLines(), std::vector<std::string>{}) << "nothing of it ran";
+    Type(1, "5a");
+    s->insertMode = 1;
+    Enter();
+    EXPECT_EQ(Top(), "task:A.TXT");
+    EXPECT_EQ(HandlerLines(), (std::vector<std::string>{"hexin 5A"}));
+    EXPECT_EQ(Lines(e), (std::vector<std::string>{"aZbc"})) << Said();
+}
+
+// LABELS lists the edit's labels; L (or S) goes back to the edit and locates the row's label; any
+// other command, or none, is refused under LABELSxx and the list comes back.
+TEST_F(EditDialogsTe, LabelsLocatesTheLabelChosen) {
+    EditRecord* e = Open({"one", "two", "three", "four"});
+    ASSERT_NE(e, nullptr);
+    Run("DIALOG LABELS");
+    EXPECT_EQ(LastSaid(), "LABELS05: No labels in this file.") << "under its id";
+    EXPECT_EQ(Top(), "task:A.TXT");
+    LineRecord* third = LineFirst(&e->lines);
+    while (third && !(third->type == LINE_DATA && LineText(third) == "three")) third = third->next;
+    ASSERT_NE(third, nullptr);
+    LineLabelSet(e, third, ".LOOP");
+    Run("DIALOG LABELS");
+    ASSERT_EQ(Top(), "dialog:LABELS") << LastMessage();
+    EXPECT_STREQ(VarGet(s, "Labels.List.0"), "1");
+    LineCommand(1, "d");
+    Enter();
+    EXPECT_EQ(LastSaid(), "LABELSxx: Unknown line command.");
+    EXPECT_EQ(Top(), "dialog:LABELS");
+    Enter();
+    EXPECT_EQ(LastSaid(), "LABELSxx: You must select an entry before completing dialog.");
+    EXPECT_EQ(Top(), "dialog:LABELS");
+    HandlerLines().clear();
+    LineCommand(1, "s");
+    Enter();
+    EXPECT_EQ(Top(), "task:A.TXT");
+    ASSERT_FALSE(HandlerLines().empty());
+    EXPECT_EQ(HandlerLines().front(), "LOCATE .LOOP");
+    EXPECT_EQ(e->frame[0], third) << "the label's line on top; " << Said();
+}
+
+// The LOCATE command of a row: the row's first word after one '.', at most a label's eight
+// characters, whether or not the row's word begins with its '.'.
+TEST(LabelsLocateCommand, OneDotBeforeTheLabel) {
+    const struct {
+        const char* row;
+        const char* command;
+    } cases[] = {
+        {"A       00000003  begin", "LOCATE .A"},
+        {"ABCDEFGH00000120  text", "LOCATE .ABCDEFGH"},
+        {".A       00000003  begin", "LOCATE .A"},
+        {".ABCDEFGH00000120", "LOCATE .ABCDEFGH"},
+        {".LOOP", "LOCATE .LOOP"},
+    };
+    for (const auto& c : cases) {
+        char command[32];
+        LabelsLocateCommand(c.row, command, sizeof command);
+        EXPECT_STREQ(command, c.command) << c.row;
+    }
+}
+
+// LOCATE over an edit shows the line-number dialog; ENTER goes back to the edit, that line on top.
+TEST_F(EditDialogsTe, LocateGoesToTheLineTyped) {
+    Run("DIALOG LOCATE");
+    EXPECT_EQ(LastSaid(), "DLGLOCATE5: No task active, can not launch LOCATE dialog");
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
+    EditRecord* e = Open({"one", "two", "three", "four"});
+    ASSERT_NE(e, nullptr);
+    Run("DIALOG LOCATE");
+    ASSERT_EQ(Top(), "dialog:LOCATE") << LastMessage();
+    Type(1, "3");
+    Enter();
+    EXPECT_EQ(Top(), "task:A.TXT");
+    ASSERT_NE(e->frame[0], nullptr) << Said();
+    EXPECT_EQ(LineText(e->frame[0]), "three");
+    EXPECT_FALSE(DialogAnswerPending(s)) << "the dialog's step is done";
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// TobelEdition's Recent dialog: the recent-file history (32 slots, VynFileHistory.txt) listed by
+// file name, each file opened again, handed to a file service or taken out by line command.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG RECENT: the history read anew into ZMRULIST rows, in history order (newest first) or
+// by file name when ZRECENT.SORTBYNAME is "TRUE"; each row the name padded to the longest one,
+// two blanks, "In: " and the directory with its backslash. An empty history says so and shows
+// nothing.
+void DlgRecentOpenTe(SessionContext* s);
+// ENTER on RECENT: the first row with a line command decides: B, E, I, P, V (S by ZRECENTMODE)
+// go back and hand its file to the file services; X takes it out of the history (the file is
+// written) and shows the list again.
+void DlgRecentCommitTe(SessionContext* s);
+// The file specification of row n as the list was made: the history entry the row shows, whole
+// even when its name was cut for the row. "" (and -1) for a row the list does not have.
+int RecentRowFileSpec(SessionContext* s, char* out, int size, int row);
+// Takes the first history entry that is exactly the specification (trailing dots dropped) out;
+// the later ones move up and the history file is written. Nothing when there is none.
+void RecentRemove(SessionContext* s, const char* spec);
