@@ -2,6 +2,10 @@
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
 
+struct EditRecord;
+struct OptKeyword;
+struct SessionContext;
+
 struct EditionRecord {
     const char* optionsEnvVar;       // the variable that may name the options directory ("VYNKEZELLRW")
     const char* optionsFolder;       // the folder under "Vyn-Options" in the profile folders ("Kalver")
@@ -16,6 +20,18 @@ struct EditionRecord {
                                      // the screen's font first ("EDIT|DIALOG|PRINT")
     const char* fontSetUsageId;      // the message id of FONTSET's form ("" for none)
     const char* fontSetContextId;    // the message id of FONTSET's refusal of a context ("" for none)
+    // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
+    // group and written after its shared rows (null: none).
+    const OptKeyword* miscRows;
+    int miscRowCount;
+    const OptKeyword* editorRows;
+    int editorRowCount;
+    // This edition's own forms of shared commands (null: the shared one).
+    // DATALINE text: one data line holding the text (null: EditDataLineCmd).
+    int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
+    // and shows the current task again (null: TagSourceLaunch).
+    int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
 };
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/alias.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
@@ -56,8 +57,25 @@ static const OptKeyword kEditor[] = {
     {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE", "TRUE|FALSE"},
 };
 
-void OptEditorRead(SessionContext* s) { OptKeywordsRead(s, "Editor", kEditor, OPT_COUNT(kEditor), nullptr); }
-void OptEditorWrite(SessionContext* s) { OptKeywordsWrite(s, "Editor", kEditor, OPT_COUNT(kEditor)); }
+// A group's shared rows followed by the rows the running edition adds to it.
+static std::vector<OptKeyword> RowsWith(const OptKeyword* shared, int count, const OptKeyword* own, int ownCount) {
+    std::vector<OptKeyword> rows(shared, shared + count);
+    if (own) rows.insert(rows.end(), own, own + ownCount);
+    return rows;
+}
+
+static std::vector<OptKeyword> EditorRows() {
+    return RowsWith(kEditor, OPT_COUNT(kEditor), Edition().editorRows, Edition().editorRowCount);
+}
+
+void OptEditorRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsRead(s, "Editor", rows.data(), (int)rows.size(), nullptr);
+}
+void OptEditorWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = EditorRows();
+    OptKeywordsWrite(s, "Editor", rows.data(), (int)rows.size());
+}
 
 // ---- Flist ----
 
@@ -165,8 +183,6 @@ static const OptKeyword kMisc[] = {
     {"FONTDIALOG", "ZFONT.DIALOG", "Courier,10,Normal,DEFAULT", "@font"},
     {"FONTEDIT", "ZFONT.EDIT", "Courier,10,Normal,DEFAULT", "@font"},
     {"FONTPRINT", "ZFONT.PRINT", "Courier,10,Normal,DEFAULT", "@font"},
-    // The font of a screen drawn as text cells (no default here: that screen's own start-up gives it).
-    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
     {"PRNSTYLE", "ZPRNSTYLE", "DEFAULT"},
     {"RECENTMODE", "ZRECENTMODE", "Edit", "Edit|View|Browse"},
     {"SIMPLESORTBYNAME", "ZSIMPLE.SORTBYNAME", "FALSE", "TRUE|FALSE"},
@@ -179,8 +195,6 @@ static const OptKeyword kMisc[] = {
     {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE", "TRUE|FALSE"},
     {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE", "TRUE|FALSE"},
     {"PFSHOWALT", "ZPFSHOW.ALT", "FALSE", "TRUE|FALSE"},
-    // What Backspace does in TobelEdition's overtype mode: DESTRUCTIVE deletes the character.
-    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
     {"PATHDIALOGS", "ZPATH.DIALOGS", nullptr},
     {"PATHMACROS", "ZPATH.MACROS", nullptr},
     {"PATHTEMPLATES", "ZPATH.TEMPLATES", nullptr},
@@ -189,7 +203,7 @@ static const OptKeyword kMisc[] = {
     {"FINDLASTSTR1", "ZFIND.LAST.STR1", nullptr},
     {"FINDLASTSTR2", "ZFIND.LAST.STR2", nullptr},
 };
-const int kMiscPlainRows = 21;  // the rows before the four FINDLAST rows
+const int kMiscPlainRows = 19;  // the rows before the four FINDLAST rows
 
 static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* value) {
     // NULL stands for an empty last FIND or CHANGE.
@@ -197,7 +211,8 @@ static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* va
 }
 
 void OptMiscRead(SessionContext* s) {
-    OptKeywordsRead(s, "Misc", kMisc, OPT_COUNT(kMisc), OptMiscLine);
+    const std::vector<OptKeyword> rows = RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
+    OptKeywordsRead(s, "Misc", rows.data(), (int)rows.size(), OptMiscLine);
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
@@ -215,6 +230,7 @@ void OptMiscWrite(SessionContext* s) {
     bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
     for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
         OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
+    if (Edition().miscRows) OptKeywordLinesWrite(s, w.stream, Edition().miscRows, Edition().miscRowCount);
     OptFileWriteClose(s, "Misc", &w);
 }
 

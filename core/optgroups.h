@@ -129,9 +129,9 @@ void FileProfListBuild(SessionContext* s);
 // '\\') and its place k.
 typedef void (*StoredObjRowMake)(SessionContext* s, const char* name, char* row, size_t size);
 typedef void (*StoredObjMarkerMake)(const char* dir, int location, char* row, size_t size);
-// The marker row "<In: DIR>" of a directory, the directory upper-cased (a StoredObjMarkerMake).
-void StoredObjMarkerIn(const char* dir, int location, char* row, size_t size);
 void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base, const char* listVar,
                         const char* dirVar, const char* markerLabel, StoredObjRowMake rowMake = nullptr,
                         StoredObjMarkerMake markerMake = nullptr);
+// A marker maker for lists that show each directory as "<In: DIR>" (the directory upper-cased).
+void StoredObjMarkerIn(const char* dir, int location, char* row, size_t size);
 void ProductBanner(SessionContext* s, char* out, size_t size);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "core/msg.h"
@@ -134,19 +135,20 @@ FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax) {
     return f;
 }
 
-int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w) {
+int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w, const char* mode) {
     w->stream = nullptr;
     w->temp[0] = '\0';
     if (PathFirstDirJoin(s, pathVar, name, w->path, sizeof w->path) != 0) return -1;
-    return PathWriteOpenAt(w->path, w);
+    return PathWriteOpenAt(w->path, w, mode);
 }
 
-int PathWriteOpenAt(const char* path, PathWriteFile* w) {
+int PathWriteOpenAt(const char* path, PathWriteFile* w, const char* mode) {
     w->stream = nullptr;
     w->temp[0] = '\0';
     if (w->path != path && StrCopyField(w->path, sizeof w->path, path) != 0) return -1;
     if (snprintf(w->temp, sizeof w->temp, "%s.new", w->path) >= (int)sizeof w->temp) return -1;
-    w->stream = fopen(w->temp, "w");
+    assert(mode && mode[0] == 'w');
+    w->stream = fopen(w->temp, mode);
     return w->stream ? 0 : -1;
 }
 

@@ -51,10 +51,11 @@ struct PathWriteFile {
     char temp[PATH_SEARCH_OUT + 8];  // where it is written meanwhile
 };
 
-// Opens a file of the given full path for writing through a file beside it. 0, or -1.
-int PathWriteOpenAt(const char* path, PathWriteFile* w);
+// Opens a file of the given full path for writing through a file beside it (mode "w" text, "wb"
+// lines ended by a line feed alone). 0, or -1.
+int PathWriteOpenAt(const char* path, PathWriteFile* w, const char* mode = "w");
 // Opens `name` for writing in the first directory of the variable. 0, or -1 (nothing opened).
-int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w);
+int PathWriteOpen(SessionContext* s, const char* pathVar, const char* name, PathWriteFile* w, const char* mode = "w");
 // Closes the stream and puts the new file in place. 0, or -1 when the file could not be completed;
 // the earlier file then stays as it was.
 int PathWriteClose(SessionContext* s, PathWriteFile* w);

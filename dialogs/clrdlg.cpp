@@ -594,23 +594,24 @@ void DlgClrFieldCommit(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // ClrPalette
 
-void ClrPaletteEdit(SessionContext* s) {
+int ClrPaletteChoose(SessionContext* s, const char* duplicateMsgId) {
     uint32_t colors[16];
     for (int i = 0; i < 16; i++) colors[i] = s->palette[i];
-    if (UiPaletteChoose(s, colors)) {
-        int duplicate = 0;
-        for (int i = 0; i < 16; i++)
-            for (int j = i + 1; j < 16; j++)
-                if (colors[i] == colors[j]) duplicate = 1;
-        if (duplicate) {
-            MsgShow(s, "", "Duplicate color in palette.");
-        } else {
-            for (int i = 0; i < 16; i++) {
-                s->palette[i] = colors[i];
-                VarPutInt(s, Name("ZCOLOR.PALETTE.%02d", i).c_str(), static_cast<long>(colors[i]));
+    if (!UiPaletteChoose(s, colors)) return 0;
+    for (int i = 0; i < 16; i++)
+        for (int j = i + 1; j < 16; j++)
+            if (colors[i] == colors[j]) {
+                MsgShow(s, duplicateMsgId, "Duplicate color in palette.");
+                return 0;
             }
-        }
-    }
+    for (int i = 0; i < 16; i++) s->palette[i] = colors[i];
+    return 1;
+}
+
+void ClrPaletteEdit(SessionContext* s) {
+    if (ClrPaletteChoose(s, ""))
+        for (int i = 0; i < 16; i++)
+            VarPutInt(s, Name("ZCOLOR.PALETTE.%02d", i).c_str(), static_cast<long>(s->palette[i]));
     TaskNew(s, "dialog", "ClrPalette");
     TaskPop(s);
 }

@@ -32,6 +32,10 @@ void DlgWordsCommit(SessionContext* s);
 void DlgWordNewCommit(SessionContext* s);
 // DIALOG CLRPALETTE: the 16 palette colours edited as the colour chooser's custom colours.
 void ClrPaletteEdit(SessionContext* s);
+// The session's palette offered as the colour chooser's 16 custom colours: 1 when the user
+// confirmed 16 different colours, which the palette then holds; 0 when cancelled, or after
+// "Duplicate color in palette." (under the message id given) with the palette unchanged.
+int ClrPaletteChoose(SessionContext* s, const char* duplicateMsgId);
 
 // Reads a colour pair "fg,bg" (palette numbers 0 to 15, different from each other) into fg and
 // bg: 0, or -1 after a message naming the label.

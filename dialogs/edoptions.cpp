@@ -21,80 +21,60 @@
 
 namespace {
 
-// What applying a row does besides storing its variable.
-enum {
-    EFFECT_NONE,
-    EFFECT_WINPOS,      // the window position "Current" is written
-    EFFECT_UPPER,       // the value is stored upper-cased
-    EFFECT_RESTART,     // takes effect at the next start: the user is told
-    EFFECT_PUNCTUATION, // blanks removed; letters and digits refused
-    EFFECT_ARROWKEY,    // the session's arrow-key mode letter follows
-    EFFECT_BACKSPACE,   // the session's backspace mode letter follows
-    EFFECT_FONT,        // the edit font is made anew
-    EFFECT_WRITELOCK,   // couples EditVirtualLoad
-    EFFECT_VIRTUALLOAD, // only with the write lock on
-};
-
-struct OptionRow {
-    const char* name;
-    const char* spec;
-    const char* var;
-    int effect;
-};
-
 const char kScroll[] = "choice,PAGE,HALF,CSR,DATA,MAX";
 const char kCursor[] = "choice,Thin,Narrow,Medium,Wide";
 
-const OptionRow kRows[] = {
+const EditorOptionRow kRows[] = {
     {"NewEdits", "choice,KeepInCurrentSession,NewSessionFullOverlay,NewSessionCascade,NewSessionSideBySide,NewSessionOverUnder",
-     "ZEDIT.NEWEDITS", EFFECT_WINPOS},
-    {"NoMatchOnFileProf", "string", "ZEDIT.NOMATCHONFILEPROF", EFFECT_UPPER},
-    {"PopupCommands", "string", "ZEDIT.POPUP", EFFECT_RESTART},
-    {"FindPunctuation", "string", "ZEDIT.FIND.PUNCTUATION", EFFECT_PUNCTUATION},
-    {"ScrollModeHorizontal", kScroll, "ZEDIT.SCROLL.H.MODE", EFFECT_NONE},
-    {"ScrollModeVertical", kScroll, "ZEDIT.SCROLL.V.MODE", EFFECT_NONE},
-    {"CursorWidthInsert", kCursor, "ZEDIT.CURSORWIDTH.INSERT", EFFECT_NONE},
-    {"CursorWidthOvertype", kCursor, "ZEDIT.CURSORWIDTH.OVERTYPE", EFFECT_NONE},
-    {"ArrowKeyMode", "choice,VYN,Windows", "ZEDIT.ARROWKEYMODE", EFFECT_ARROWKEY},
-    {"BackspaceKeyMode", "choice,Destructive,Intelligent", "ZEDIT.BACKSPACEKEYMODE", EFFECT_BACKSPACE},
-    {"ColorCursorLine", "choice,LCMD,Line,LCMD+Line,None", "ZEDIT.COLORCURSORLINE", EFFECT_NONE},
-    {"ScrollSpeedExtendedSelect", "number,1,9", "ZEDIT.SCROLL.SPEED", EFFECT_NONE},
-    {"LineCmdFieldWidthBrowse", "number,0,9", "ZEDIT.LCMDCOLS.BROWSE", EFFECT_NONE},
-    {"LineCmdFieldWidthEdit", "number,0,9", "ZEDIT.LCMDCOLS.EDIT", EFFECT_NONE},
-    {"DefaultColShiftAmount", "number,1,9", "ZEDIT.COLSHIFTAMOUNT", EFFECT_NONE},
-    {"LinePosAfterFind", "number,1,8", "ZEDIT.LINEPOSAFTERFIND", EFFECT_NONE},
-    {"LineLeading", "number,0,8", "ZEDIT.LINELEADING", EFFECT_FONT},
+     "ZEDIT.NEWEDITS", EDOPT_WINPOS},
+    {"NoMatchOnFileProf", "string", "ZEDIT.NOMATCHONFILEPROF", EDOPT_UPPER},
+    {"PopupCommands", "string", "ZEDIT.POPUP", EDOPT_RESTART},
+    {"FindPunctuation", "string", "ZEDIT.FIND.PUNCTUATION", EDOPT_PUNCTUATION},
+    {"ScrollModeHorizontal", kScroll, "ZEDIT.SCROLL.H.MODE", EDOPT_NONE},
+    {"ScrollModeVertical", kScroll, "ZEDIT.SCROLL.V.MODE", EDOPT_NONE},
+    {"CursorWidthInsert", kCursor, "ZEDIT.CURSORWIDTH.INSERT", EDOPT_NONE},
+    {"CursorWidthOvertype", kCursor, "ZEDIT.CURSORWIDTH.OVERTYPE", EDOPT_NONE},
+    {"ArrowKeyMode", "choice,VYN,Windows", "ZEDIT.ARROWKEYMODE", EDOPT_ARROWKEY},
+    {"BackspaceKeyMode", "choice,Destructive,Intelligent", "ZEDIT.BACKSPACEKEYMODE", EDOPT_BACKSPACE},
+    {"ColorCursorLine", "choice,LCMD,Line,LCMD+Line,None", "ZEDIT.COLORCURSORLINE", EDOPT_NONE},
+    {"ScrollSpeedExtendedSelect", "number,1,9", "ZEDIT.SCROLL.SPEED", EDOPT_NONE},
+    {"LineCmdFieldWidthBrowse", "number,0,9", "ZEDIT.LCMDCOLS.BROWSE", EDOPT_NONE},
+    {"LineCmdFieldWidthEdit", "number,0,9", "ZEDIT.LCMDCOLS.EDIT", EDOPT_NONE},
+    {"DefaultColShiftAmount", "number,1,9", "ZEDIT.COLSHIFTAMOUNT", EDOPT_NONE},
+    {"LinePosAfterFind", "number,1,8", "ZEDIT.LINEPOSAFTERFIND", EDOPT_NONE},
+    {"LineLeading", "number,0,8", "ZEDIT.LINELEADING", EDOPT_FONT},
     // The line-number and undo flags are read from their variables where they are used.
-    {"ShowLineNumbers", "BOOL", "ZEDIT.SHOWLINENUM", EFFECT_NONE},
-    {"StickyLabels", "BOOL", "ZEDIT.STICKY.LABELS", EFFECT_NONE},
-    {"ScrollBars", "BOOL", "ZEDIT.SCROLLBARS", EFFECT_RESTART},
-    {"ScrollHWhenCursorAtEdge", "BOOL", "ZEDIT.SCROLL.H.WHENCURSATEDGE", EFFECT_NONE},
-    {"ScrollVWhenCursorAtEdge", "BOOL", "ZEDIT.SCROLL.V.WHENCURSATEDGE", EFFECT_NONE},
-    {"ScrollVWhenEnterAtBottom", "BOOL", "ZEDIT.SCROLL.V.WHENENTERATBOT", EFFECT_NONE},
-    {"LcmdShowModern", "bool", "ZEDIT.LCMDSHOWMODERN", EFFECT_NONE},
-    {"LegacyDataShiftInChange", "BOOL", "ZEDIT.DATASHIFTINCHANGE", EFFECT_NONE},
-    {"LocateLiteral", "BOOL", "ZEDIT.LOCATELITERAL", EFFECT_NONE},
-    {"PromptForSaveOnExit", "BOOL", "ZEDIT.PROMPTONEXIT", EFFECT_NONE},
-    {"PromptOnCancel", "BOOL", "ZEDIT.PROMPTONCANCEL", EFFECT_NONE},
-    {"DblClickToMacro", "BOOL", "ZEDIT.DBLCLICKMACRO", EFFECT_NONE},
-    {"UndoEnable", "BOOL", "ZEDIT.UNDO", EFFECT_NONE},
-    {"FindGlobal", "BOOL", "ZEDIT.FIND.GLOBAL", EFFECT_NONE},
-    {"FindVerbose", "BOOL", "ZEDIT.FIND.VERBOSE", EFFECT_NONE},
-    {"CheckFullStop", "BOOL", "ZEDIT.CHECKFULLSTOP", EFFECT_NONE},
-    {"EditWriteLock", "BOOL", "ZEDIT.WRITELOCK", EFFECT_WRITELOCK},
-    {"EditVirtualLoad", "BOOL", "ZEDIT.VIRTUALLOAD", EFFECT_VIRTUALLOAD},
+    {"ShowLineNumbers", "BOOL", "ZEDIT.SHOWLINENUM", EDOPT_NONE},
+    {"StickyLabels", "BOOL", "ZEDIT.STICKY.LABELS", EDOPT_NONE},
+    {"ScrollBars", "BOOL", "ZEDIT.SCROLLBARS", EDOPT_RESTART},
+    {"ScrollHWhenCursorAtEdge", "BOOL", "ZEDIT.SCROLL.H.WHENCURSATEDGE", EDOPT_NONE},
+    {"ScrollVWhenCursorAtEdge", "BOOL", "ZEDIT.SCROLL.V.WHENCURSATEDGE", EDOPT_NONE},
+    {"ScrollVWhenEnterAtBottom", "BOOL", "ZEDIT.SCROLL.V.WHENENTERATBOT", EDOPT_NONE},
+    {"LcmdShowModern", "bool", "ZEDIT.LCMDSHOWMODERN", EDOPT_NONE},
+    {"LegacyDataShiftInChange", "BOOL", "ZEDIT.DATASHIFTINCHANGE", EDOPT_NONE},
+    {"LocateLiteral", "BOOL", "ZEDIT.LOCATELITERAL", EDOPT_NONE},
+    {"PromptForSaveOnExit", "BOOL", "ZEDIT.PROMPTONEXIT", EDOPT_NONE},
+    {"PromptOnCancel", "BOOL", "ZEDIT.PROMPTONCANCEL", EDOPT_NONE},
+    {"DblClickToMacro", "BOOL", "ZEDIT.DBLCLICKMACRO", EDOPT_NONE},
+    {"UndoEnable", "BOOL", "ZEDIT.UNDO", EDOPT_NONE},
+    {"FindGlobal", "BOOL", "ZEDIT.FIND.GLOBAL", EDOPT_NONE},
+    {"FindVerbose", "BOOL", "ZEDIT.FIND.VERBOSE", EDOPT_NONE},
+    {"CheckFullStop", "BOOL", "ZEDIT.CHECKFULLSTOP", EDOPT_NONE},
+    {"EditWriteLock", "BOOL", "ZEDIT.WRITELOCK", EDOPT_WRITELOCK},
+    {"EditVirtualLoad", "BOOL", "ZEDIT.VIRTUALLOAD", EDOPT_VIRTUALLOAD},
 };
 
 // Stores one row's value and carries out its effect; 0, or -1 when the value was refused.
-int RowApply(SessionContext* s, const OptionRow& row, const char* value) {
+int RowApply(SessionContext* s, const EditorOptionRow& row, const char* value, EditorOptionOwnFn own) {
     switch (row.effect) {
-    case EFFECT_UPPER: {
+    case EDOPT_OWN: return own ? own(s, row, value) : -1;
+    case EDOPT_UPPER: {
         std::string upper = value;
         for (char& c : upper) c = AsciiUpper(c);
         VarPut(s, row.var, upper.c_str());
         return 0;
     }
-    case EFFECT_PUNCTUATION: {
+    case EDOPT_PUNCTUATION: {
         std::string kept;
         for (const char* c = value; *c; c++) {
             if (*c == ' ') continue;
@@ -107,23 +87,23 @@ int RowApply(SessionContext* s, const OptionRow& row, const char* value) {
         VarPut(s, row.var, kept.c_str());
         return 0;
     }
-    case EFFECT_WRITELOCK:
+    case EDOPT_WRITELOCK:
         if (strcmp(value, VarGet(s, "ZEDIT.WRITELOCK")) == 0) return 0;
         VarPut(s, "ZEDIT.WRITELOCK", strcmp(value, "TRUE") == 0 ? "TRUE" : "FALSE");
         VarPut(s, "ZEDIT.VIRTUALLOAD", strcmp(value, "TRUE") == 0 ? "TRUE" : "FALSE");
         return 0;
-    case EFFECT_VIRTUALLOAD:
+    case EDOPT_VIRTUALLOAD:
         VarPut(s, row.var, VarIsTrue(s, "ZEDIT.WRITELOCK") ? value : "FALSE");
         return 0;
     default: break;
     }
     VarPut(s, row.var, value);
     switch (row.effect) {
-    case EFFECT_WINPOS: WinPosWrite(s, "Current"); break;
-    case EFFECT_RESTART: MsgShowF(s, "", "Modified  '%s'  will not take effect until VYN terminates.", row.name); break;
-    case EFFECT_ARROWKEY: s->arrowKeyMode = value[0]; break;
-    case EFFECT_BACKSPACE: s->backspaceKeyMode = value[0]; break;
-    case EFFECT_FONT: UiEditFontSet(s); break;
+    case EDOPT_WINPOS: WinPosWrite(s, "Current"); break;
+    case EDOPT_RESTART: MsgShowF(s, "", "Modified  '%s'  will not take effect until VYN terminates.", row.name); break;
+    case EDOPT_ARROWKEY: s->arrowKeyMode = value[0]; break;
+    case EDOPT_BACKSPACE: s->backspaceKeyMode = value[0]; break;
+    case EDOPT_FONT: UiEditFontSet(s); break;
     default: break;
     }
     return 0;
@@ -131,13 +111,14 @@ int RowApply(SessionContext* s, const OptionRow& row, const char* value) {
 
 }  // namespace
 
-int EditorOptionApply(SessionContext* s, const char* text) {
+int EditorOptionRowsApply(SessionContext* s, const EditorOptionRow* rows, int count, const char* text,
+                          EditorOptionOwnFn own) {
     int rc = -1;
     if (const char* equals = strchr(text, '=')) {
         std::string name(text, equals - text);
-        for (const OptionRow& row : kRows) {
-            if (name != row.name) continue;
-            rc = RowApply(s, row, equals + 1);
+        for (int i = 0; i < count; i++) {
+            if (name != rows[i].name) continue;
+            rc = RowApply(s, rows[i], equals + 1, own);
             if (rc == 0) OptEditorWrite(s);
             break;
         }
@@ -148,10 +129,14 @@ int EditorOptionApply(SessionContext* s, const char* text) {
     return rc;
 }
 
+int EditorOptionApply(SessionContext* s, const char* text) {
+    return EditorOptionRowsApply(s, kRows, (int)(sizeof kRows / sizeof kRows[0]), text, nullptr);
+}
+
 void DlgEdOptGenOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOR");
     int added = 0;
-    for (const OptionRow& row : kRows)
+    for (const EditorOptionRow& row : kRows)
         if (PropertyAdd(s, sheet, row.name, row.spec, VarGet(s, row.var)) == 0) added++;
     sheet->done = DlgEdOptGenDone;
     if (added == (int)(sizeof kRows / sizeof kRows[0])) PropSheetRun(s, sheet);

@@ -66,7 +66,7 @@ PropSheet* PropSheetBegin(SessionContext* s, const char* title, const char* name
     PropSheetFree(s, s->propSheet);
     PropSheet* sheet = MemNew<PropSheet>();
     StrCopyField(sheet->name, name ? name : "");
-    snprintf(sheet->title, sizeof sheet->title, "%s (dbl-click on item to edit it)", title ? title : "");
+    StrCopyField(sheet->title, title ? title : "");
     s->propSheet = sheet;
     return sheet;
 }
@@ -151,13 +151,12 @@ int PropertyAdd(SessionContext* s, PropSheet* sheet, const char* name, const cha
     return 0;
 }
 
-void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
+void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* headerVar, const char* listVar) {
     size_t width = 8;
     for (PropSheetItem* i = sheet->head; i; i = i->next) width = std::max(width, strlen(i->name));
-    VarPut(s, "ZPROPSHEETTITLE", sheet->title);
     std::string header = " Property";
     header.append(width + 1 - header.size(), ' ');
-    VarPut(s, "PropSheet.Header", (header + "   Value").c_str());
+    VarPut(s, headerVar, (header + "   Value").c_str());
     int n = 0;
     for (PropSheetItem* i = sheet->head; i; i = i->next) {
         std::string row = i->name;
@@ -166,10 +165,34 @@ void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
         if (i->type == PS_BOOL) row += strcmp(i->value, "TRUE") == 0 ? "ON" : "OFF";
         else if (i->type == PS_STRING && !i->value[0]) row += "NONE";
         else row += i->value;
-        VarPut(s, ("PropSheet.List." + std::to_string(++n)).c_str(), row.c_str());
+        VarPut(s, (std::string(listVar) + "." + std::to_string(++n)).c_str(), row.c_str());
     }
-    VarPutInt(s, "PropSheet.List.0", n);
+    VarPutInt(s, (std::string(listVar) + ".0").c_str(), n);
+}
+
+void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + " (dbl-click on item to edit it)").c_str());
+    PropSheetRowsSet(s, sheet, "PropSheet.Header", "PropSheet.List");
     VarPut(s, "PropSheet.Popup.Reply", "");
+}
+
+PropSheetItem* PropSheetItemFind(PropSheet* sheet, const char* name) { return sheet ? ItemFind(sheet, name) : nullptr; }
+
+int PropValueCheck(const PropSheetItem* item, const char* v) {
+    if (strlen(v) > (size_t)PS_VALUE_MAX) return PSCHECK_TOO_LONG;
+    if (item->type != PS_NUMBER) return PSCHECK_OK;
+    if (!v[0]) return PSCHECK_EMPTY;
+    if (!AllDigits(v)) return PSCHECK_NOT_INTEGER;
+    long n = strlen(v) > 9 ? LONG_MAX : atol(v);
+    if (n < item->min) return PSCHECK_BELOW_MIN;
+    if (n > item->max) return PSCHECK_ABOVE_MAX;
+    return PSCHECK_OK;
+}
+
+std::string PropChoicesText(const PropSheetItem* item) {
+    std::string choices;
+    for (int i = 0; i < item->choiceCount; i++) choices += (i ? "," : "") + std::string(item->choices[i]);
+    return choices;
 }
 
 int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
@@ -264,42 +287,44 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet) {
 
 namespace {
 
-// Why an editor refuses the value read back (a message with the property's name), or null.
-const char* NumberRefusal(const PropSheetItem* item, const char* v) {
-    if (strlen(v) > (size_t)PS_VALUE_MAX) return "Property value too long:  %s";
-    if (!v[0]) return "Property must be specified:  %s";
-    if (!AllDigits(v)) return "Property must be an integer number:  %s";
-    long n = strlen(v) > 9 ? LONG_MAX : atol(v);
-    if (n < item->min) return "Property less than minimum allowed:  %s";
-    if (n > item->max) return "Property greater than maximum allowed:  %s";
-    return nullptr;
-}
-const char* StringRefusal(const PropSheetItem*, const char* v) {
-    return strlen(v) > (size_t)PS_VALUE_MAX ? "Property value too long:  %s" : nullptr;
-}
+// Why an editor refuses the value read back (a message with the property's name), by the check's
+// answer (PSCHECK_*).
+const char* const kRefusals[] = {
+    nullptr,
+    "Property value too long:  %s",
+    "Property must be specified:  %s",
+    "Property must be an integer number:  %s",
+    "Property less than minimum allowed:  %s",
+    "Property greater than maximum allowed:  %s",
+};
 
-// The editors: definition, variable prefix and the refusal of the value read back (null: none).
+// The editors: definition, variable prefix and whether the value read back is checked.
 const struct {
     const char* definition;
     const char* prefix;
-    const char* (*refusal)(const PropSheetItem*, const char*);
+    bool checked;
 } kEditors[] = {
-    {"psnumber", "PsNumber", NumberRefusal},
-    {"psstring", "PsString", StringRefusal},
-    {"pschoice", "PsChoice", nullptr},
-    {"psbool", "PsBool", nullptr},
+    {"psnumber", "PsNumber", true},
+    {"psstring", "PsString", true},
+    {"pschoice", "PsChoice", false},
+    {"psbool", "PsBool", false},
 };
 
 // Shows an editor dialog on the property (its name and value set in <prefix>.Name and .Value).
 void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition) {
-    std::string name = std::string(prefix) + ".Name", value = std::string(prefix) + ".Value";
-    VarPut(s, name.c_str(), item->name);
-    VarPut(s, value.c_str(), item->value);
-    if (s->propSheet) s->propSheet->editing = item;
+    PropEditorVarsSet(s, item, prefix);
     DialogOpenWith(s, definition, PropSheetEditorAnswer);
 }
 
 }  // namespace
+
+void PropEditorVarsSet(SessionContext* s, PropSheetItem* item, const char* prefix) {
+    const std::string p = prefix;
+    VarPut(s, (p + ".Name").c_str(), item->name);
+    VarPut(s, (p + ".Value").c_str(), item->value);
+    if (item->type == PS_CHOICE) VarPut(s, (p + ".Choices").c_str(), PropChoicesText(item).c_str());
+    if (s->propSheet) s->propSheet->editing = item;
+}
 
 int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     PropSheet* sheet = s->propSheet;
@@ -307,7 +332,7 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     for (const auto& ed : kEditors) {
         if (_stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
         const char* v = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
-        const char* refused = ed.refusal ? ed.refusal(item, v) : nullptr;
+        const char* refused = ed.checked ? kRefusals[PropValueCheck(item, v)] : nullptr;
         if (refused) {
             MsgShowF(s, "", refused, item->name);
         } else {
@@ -337,11 +362,6 @@ void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
 
 void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring"); }
 
-void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) {
-    std::string choices;
-    for (int i = 0; i < item->choiceCount; i++) choices += (i ? "," : "") + std::string(item->choices[i]);
-    VarPut(s, "PsChoice.Choices", choices.c_str());
-    EditorRun(s, item, "PsChoice", "pschoice");
-}
+void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsChoice", "pschoice"); }
 
 void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool"); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct SessionContext;
 
@@ -29,7 +30,7 @@ struct PropSheet {
     PropSheetItem* head;  // in the order added
     PropSheetItem* tail;
     char name[16];
-    char title[128];      // the caller's title and " (dbl-click on item to edit it)"
+    char title[128];      // the caller's title
     // The owner's step when the user ends the sheet (the changed flags tell what to apply, all
     // cleared after a cancel); null: nothing more. It frees the sheet (PropSheetFree) when done.
     void (*done)(SessionContext* s, PropSheet* sheet);
@@ -62,6 +63,22 @@ void PropSheetFree(SessionContext* s, PropSheet* sheet);
 
 // One showing of the sheet's list: its variables set (step 1 of each round of PropSheetRun).
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet);
+// The list rows of the sheet, one per property in order ("name   value", the names padded to one
+// width; a boolean ON or OFF, an empty string NONE) in <listVar>.1 .. and their count in
+// <listVar>.0, the heading above them in headerVar.
+void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* headerVar, const char* listVar);
+// The sheet's property of that name (compared exactly), or null.
+PropSheetItem* PropSheetItemFind(PropSheet* sheet, const char* name);
+
+// What a new value of a property is, checked in this order: longer than PS_VALUE_MAX, and for a
+// number empty, not all digits, below the minimum, above the maximum.
+enum { PSCHECK_OK, PSCHECK_TOO_LONG, PSCHECK_EMPTY, PSCHECK_NOT_INTEGER, PSCHECK_BELOW_MIN, PSCHECK_ABOVE_MAX };
+int PropValueCheck(const PropSheetItem* item, const char* value);
+// A choice property's choices joined by commas.
+std::string PropChoicesText(const PropSheetItem* item);
+// An editor's variables from the property, which becomes the sheet's property being edited:
+// <prefix>.Name, <prefix>.Value and, for a choice, <prefix>.Choices.
+void PropEditorVarsSet(SessionContext* s, PropSheetItem* item, const char* prefix);
 // The sheet's commit: 1 when the sheet is finished (OK), 0 when it is shown again (after the
 // editor it opened, when that one answers later).
 int PropSheetCommit(SessionContext* s, PropSheet* sheet);

@@ -128,6 +128,21 @@ LineRecord* InsertTargetAdjust(EditRecord* e) {
     return line;
 }
 
+int DataLineTextForFile(EditRecord* e, char* text, int* length) {
+    if (!EditIsEbcdic(e)) return 0;
+    int n = *length;
+    const int from = (n > 0 && (text[0] == '"' || text[0] == '\'')) ? 1 : 0;
+    if (n > from && (text[n - 1] == '"' || text[n - 1] == '\'')) text[--n] = 0;
+    memmove(text, text + from, static_cast<size_t>(n - from + 1));
+    n -= from;
+    *length = n;
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(text);
+    int rc = 0;
+    if (e->profile->CharsetDisplay == CHARSET_ISO8859) rc = XlateBuf2(e->session, bytes, bytes, n);
+    else if (e->profile->CharsetDisplay == CHARSET_IBMPC) rc = XlateBuf4(e->session, bytes, bytes, n);
+    return rc != 0 ? -1 : 0;
+}
+
 static int LineTextCmd(EditRecord* e, const char* tail, int type) {
     SessionContext* s = e->session;
     const char* kind = type == LINE_DATA ? "DATA" : "NOTE";
@@ -139,17 +154,8 @@ static int LineTextCmd(EditRecord* e, const char* tail, int type) {
     StrCopyField(text, tail);
     int length = static_cast<int>(strlen(text));
     const int wasModified = e->modified;
-    if (type == LINE_DATA && EditIsEbcdic(e)) {
-        int from = (text[0] == '"' || text[0] == '\'') ? 1 : 0;
-        if (length > from && (text[length - 1] == '"' || text[length - 1] == '\'')) text[--length] = 0;
-        memmove(text, text + from, static_cast<size_t>(length - from + 1));
-        length -= from;
-        uint8_t* bytes = reinterpret_cast<uint8_t*>(text);
-        const int rc = e->profile->CharsetDisplay == CHARSET_IBMPC ? XlateBuf4(s, bytes, bytes, length)
-                                                                   : XlateBuf2(s, bytes, bytes, length);
-        // Untranslated text would stand in the EBCDIC file as other characters: nothing is inserted.
-        if (rc != 0) return -1;
-    }
+    // Untranslated text would stand in the EBCDIC file as other characters: nothing is inserted.
+    if (type == LINE_DATA && DataLineTextForFile(e, text, &length) != 0) return -1;
     if (!EditCursorLine(e)) {
         MsgShowF(s, "TASK44", "%sLINE must be in data area, command ignored.", kind);
         return -1;

@@ -13,6 +13,11 @@ int EditDeleteCmd(EditRecord* e, const char* tail);
 LineRecord* InsertTargetAdjust(EditRecord* e);
 // DATALINE text / NOTELINE text: a data line / NOTE line holding the text, before the cursor line.
 int EditDataLineCmd(EditRecord* e, const char* tail);
+// DATALINE's text as an EBCDIC file takes it: one leading and one trailing quote removed and the
+// rest translated from the display character set, ASCII-ISO8859 through table 2, ASCII-IBMPC through
+// table 4 (length updated); other files' text unchanged. 0, or -1 when the translation failed
+// (after its message).
+int DataLineTextForFile(EditRecord* e, char* text, int* length);
 int EditNoteLineCmd(EditRecord* e, const char* tail);
 // A new line of the type (LINE_DATA or LINE_NOTE) holding the text as given, after the cursor line
 // (before the Bottom of File line when the cursor is on it), with the cursor on it in column 1. A

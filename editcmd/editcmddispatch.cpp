@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -602,7 +603,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_CUT: CutCmd(e, tail); break;
     case PCMD_EDIT_DATA: EditDataCmd(e, tail); break;
     case PCMD_EDIT_DELEOL: EditDelEolCmd(e); break;
-    case PCMD_EDIT_DATALINE: EditDataLineCmd(e, tail); break;
+    case PCMD_EDIT_DATALINE: (Edition().dataLineCmd ? Edition().dataLineCmd : EditDataLineCmd)(e, tail); break;
     case PCMD_EDIT_DELETE: DeleteCmd(e, tail); break;
     case PCMD_EDIT_DELWORD: EditDelWordCmd(e); break;
     case PCMD_EDIT_DOWN: EditDownCmd(e, tail); break;

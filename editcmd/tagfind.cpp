@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -117,13 +118,17 @@ static void FindOperand(const char* text, char quote, const char* stops, const c
     out[n] = 0;
 }
 
-int TagSourceLaunch(SessionContext* s, const char* arguments) {
+int TagSourceStart(SessionContext* s, const char* arguments, int wait) {
     const char* program = VarGet(s, "ZVYNEXE");
     char command[TAG_COMMAND_MAX + VYN_PATH_MAX];
-    int n = snprintf(command, sizeof command, "\"%s\" %s", program, arguments);
+    int n = snprintf(command, sizeof command, "\"%s\" %s", program, arguments ? arguments : "");
     // A program path cannot hold a double quote: one that does would end the quoting early.
-    if (!program[0] || strchr(program, '"') || n < 0 || static_cast<size_t>(n) >= sizeof command ||
-        UiProcessStart(s, command, nullptr, UI_WAIT_READY, nullptr) != 0) {
+    if (!program[0] || strchr(program, '"') || n < 0 || static_cast<size_t>(n) >= sizeof command) return -1;
+    return UiProcessStart(s, command, nullptr, wait, nullptr) != 0 ? -1 : 0;
+}
+
+int TagSourceLaunch(SessionContext* s, const char* arguments) {
+    if (TagSourceStart(s, arguments, UI_WAIT_READY) != 0) {
         MsgShow(s, "", "Unable launch process for Browse/Edit of source file.");
         return -1;
     }
@@ -244,5 +249,6 @@ void TagFind(EditRecord* e, const char* tail) {
     }
     snprintf(command, sizeof command, "%s\"%s\" /s'FIND %s%s'", (action[0] == 'B' || action[0] == 'b') ? "/b" : "",
              source, operand, kAfter);
-    TagSourceLaunch(s, command);
+    const auto launch = Edition().tagSourceLaunch ? Edition().tagSourceLaunch : TagSourceLaunch;
+    launch(s, command);
 }

@@ -7,6 +7,10 @@ struct SessionContext;
 
 // TAGFIND selector: the selector is the tag kind letter of the index lines to use.
 void TagFind(EditRecord* e, const char* tail);
-// Starts the program (ZVYNEXE, quoted) with the argument text as a new process, waits until it is
-// ready for input and makes the current task active again. 0, or -1 after a message.
+// Starts the program (ZVYNEXE, quoted) with the argument text as a new process and waits as wait
+// (UI_WAIT_*) says. 0, or -1 when it could not be started (nothing said).
+int TagSourceStart(SessionContext* s, const char* arguments, int wait);
+// The new process started, waited for until it is ready for input, and the current task made
+// active again. 0, or -1 after a message. An edition may launch in its own way
+// (EditionRecord::tagSourceLaunch), which TagFind then calls in its place.
 int TagSourceLaunch(SessionContext* s, const char* arguments);

@@ -1,13 +1,30 @@
-// Colour scheme files (VynClrScheme.<name>.txt along ZPATH.COLORIZATION). This build does not read
-// or write them yet: the panel keeps the built-in scheme 3270BLUE, and a start-up that asks for
-// another scheme says so.
+// Colour scheme files: VynClrScheme.<name>.txt (the name lower-cased) found along
+// ZPATH.COLORIZATION and written into its first directory. A scheme is the session's 16 palette
+// colours and the 28 screen elements' palette pairs; ZCOLORSCHEME names the current one.
 #pragma once
 
 struct SessionContext;
 
-// Makes the named scheme current: 0, or -1 when it cannot be read (here always, with a message
-// naming the scheme unless it is the built-in one, which the caller sets up itself).
+// Lines of a scheme file as the writer makes them: the name, 16 palette lines, 28 element lines.
+const int CLRSCHEME_LINES = 45;
+// Characters of a scheme file's line that the reader looks at (the rest of a longer line is not
+// read as a line of its own).
+const int CLRSCHEME_LINE_MAX = 255;
+
+// Makes the named scheme current: ZCOLORSCHEME takes the name (the Misc options are written), the
+// file's palette and element lines replace what they name (the rest stays), pairs checked, then
+// repaired (ClrSchemePairsFix). 0, or -1 after DLGCLRLIST45 when the file cannot be opened
+// (nothing changes). A palette line whose red, green or blue lies outside 0..255 is refused: the
+// entry keeps its colour and one message names the scheme and the entries refused.
 int ClrSchemeRead(SessionContext* s, const char* name);
-// Writes the current scheme under the name in ZCOLORSCHEME: 0, or -1 when it cannot be written
-// (here always).
+// 1 when a file of the named scheme is found along ZPATH.COLORIZATION.
+int ClrSchemeExists(SessionContext* s, const char* name);
+// Writes the current scheme under the name in ZCOLORSCHEME, in the writer's 45 lines ended by a
+// line feed, replacing a file of that name in the first directory of the colorization path (the
+// earlier file stays when the new one cannot be completed). 0, or -1 after DLGCLRLIST50.
 int ClrSchemeWrite(SessionContext* s);
+// Repairs the elements (VoidArea excepted) whose foreground equals their background: each gets
+// 0,3; one message names the scheme and the last element repaired.
+void ClrSchemePairsFix(SessionContext* s);
+// The scheme file's name for a scheme name, lower-cased ("vynclrscheme.3270blue.txt").
+void ClrSchemeFileName(const char* name, char* out, int size);

@@ -20,6 +20,31 @@ static const char* const kCheckNames[ELEM_COUNT] = {
     "MASK LINE",   "NOTE LINE",   "RULER LINE",  "TABS LINE",   "TOF/BOF LINE", "CURSOR LINE",  "VOID AREA",
 };
 
+static const SchemeElementNames kNames[ELEM_COUNT] = {
+    {"DialogLabel", "DlgLabel", "Label"},          {"DialogInput", "DlgInput", "Input Field"},
+    {"DialogButton", "DlgButton", "Button"},       {"FileListDir", "FlistDir", "Dir Entry"},
+    {"FileListFile", "FlistFile", "File Entry"},   {"FileListSelect", "FlistSelect", "Select Entry"},
+    {"StatusLine", "Status", "Status Line"},       {"MessageLine", "Message", "Message Line"},
+    {"EditText", "Edit", "Edit Text"},             {"BrowseText", "Browse", "Browse Text"},
+    {"SelectedText", "Select", "Select Text"},     {"FoundText", "Find", "Found Text"},
+    {"LineNumbers", "Numbers", "Line Number"},     {"LineCommands", "Lcmds", "Line Command"},
+    {"LineLabels", "Other", "Line Label"},         {"BoundsLine", "Bnds", "BNDS Line"},
+    {"ColsLine", "Cols", "COLS Line"},             {"ExcludeLine", "Exclude", "EXCLUDE Line"},
+    {"FieldbarLine", "Fieldbar", "FIELD Line"},    {"HexLine", "Hex", "HEX Line"},
+    {"InsertLine", "Insert", "INSERT Line"},       {"MaskLine", "Mask", "MASK Line"},
+    {"NoteLine", "Note", "NOTE Line"},             {"RulerLine", "Ruler", "RULER Line"},
+    {"TabsLine", "Tabs", "TABS Line"},             {"TOFBOFLine", "Tof", "TOF/BOF Line"},
+    {"CursorLine", "CursorLine", "CURSOR Line"},   {"VoidArea", "VoidArea", ""},
+};
+
+const SchemeElementNames& SchemeElementNamesOf(int element) {
+    return kNames[element >= 0 && element < ELEM_COUNT ? element : 0];
+}
+
+const char* SchemeElementCheckName(int element) {
+    return element >= 0 && element < ELEM_COUNT ? kCheckNames[element] : "";
+}
+
 void SchemeElementBuiltIn(int element, uint8_t* fg, uint8_t* bg) {
     if (element < 0 || element >= ELEM_COUNT) element = 0;
     *fg = kBuiltIn[element][0];

@@ -41,6 +41,19 @@ enum {
     ELEM_COUNT = 28,
 };
 
+// The names one element goes by: its keyword in a scheme file ("EditText"), the middle word of
+// its COLORS dialog variables ("Edit"), and the name the element's repair reports ("Edit Text");
+// the colour checks name it by its check name (SchemeElementSet).
+struct SchemeElementNames {
+    const char* fileKeyword;
+    const char* dialogWord;
+    const char* repairName;
+};
+// The names of an element (0..27; others the names of element 0).
+const SchemeElementNames& SchemeElementNamesOf(int element);
+// The check name of an element ("EDIT TEXT"; "" for a number out of range).
+const char* SchemeElementCheckName(int element);
+
 // Sets every element to the built-in scheme's pair.
 void SchemeElementsDefault();
 // The edit picture (edit/paint.h) names its colours by the session's display-colour selectors:

@@ -38,6 +38,7 @@
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "shell/rpcmd.h"
+#include "tobel/clrdlg_te.h"
 #include "tobel/clrlist_te.h"
 #include "tobel/convert_te.h"
 #include "tobel/copyl_te.h"
@@ -52,6 +53,7 @@
 #include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
 #include "tobel/prnstyle_te.h"
+#include "tobel/propsheet_te.h"
 #include "tobel/recent_te.h"
 #include "tobel/replacedlg_te.h"
 #include "tobel/saveas_te.h"
@@ -140,12 +142,13 @@ const DialogRow kDialogs[] = {
     SHARED("CLRFIELD", DlgClrFieldOpen),
     SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
     OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
-    LATER_OPEN_ONLY("CLRPALETTE"),
+    {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
     SHARED("CLRWORD", DlgClrWordOpen),
     SHOW_OWN("CLRWORDNEW", "ClrWordNew", ClrWordNewVars, DlgClrWordNewCommit),
     SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
     OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
-    LATER("COLORLIST"), LATER("COLORS"),
+    OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
+    OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
     SHARED("COMPARE", CompareFile),
     SHARED("COMPDIR", DlgCompDirOpen),
     OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
@@ -197,7 +200,7 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     SHARED("MULTOPEN", DlgMultopenOpen),
-    LATER("NEWSCHEME"),
+    SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
     OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
@@ -206,8 +209,11 @@ const DialogRow kDialogs[] = {
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
     {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
-    LATER("PSBOOL"), LATER("PSCHOICE"), LATER("PSLIST"),
-    LATER("PSNUMBER"), LATER("PSSTRING"),
+    OWN("PSBOOL", PsBoolOpen, PsBoolApply),
+    OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    OWN("PSLIST", PropSheetRunTe, PsListCommit),
+    OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
+    OWN("PSSTRING", PsStringOpen, PsStringApply),
     OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
     {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),

@@ -4,17 +4,32 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/options.h"
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
+// The option rows only this edition keeps: the colour scheme's name, the panel's font and the
+// Backspace style with the Misc options, the sticky edits with the Editor options.
+static const OptKeyword kMiscRows[] = {
+    {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
+    // The panel's font (its default is the display options' own).
+    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
+    // What Backspace does in overtype mode: DESTRUCTIVE deletes the character.
+    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
+};
+static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
+
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14",
+    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14", kMiscRows,
+    static_cast<int>(sizeof kMiscRows / sizeof kMiscRows[0]), kEditorRows, 1,
+    DatalineCmdTe, TagfindLaunchTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -43,8 +43,10 @@
 #include "shell/windowcmd.h"
 #include "shell/xcmd.h"
 #include "tobel/chrome.h"
+#include "tobel/clrdlg_te.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
+#include "tobel/edoptions_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
@@ -52,6 +54,7 @@
 #include "tobel/flistte.h"
 #include "tobel/keys.h"
 #include "tobel/msgte.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
@@ -469,7 +472,10 @@ void OptionsRestore(SessionContext* s, const char* operand) {
         {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
     };
     const std::string word = Upper(operand);
-    if (word == "COLORSPALETTE") return PcmdNotAvailable(s, "OPTIONSRESTORE COLORSPALETTE (the colour scheme palette)");
+    if (word == "COLORSPALETTE") {
+        PaletteDefaultsTe(s);
+        return DlgClrPaletteOpen(s);
+    }
     for (const auto& g : kGroups)
         if (word == g[0]) return OptRestore(s, g[1]);
 }
@@ -687,6 +693,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_DECRYPT: return Run(s, "DIALOG DECRYPT");
     case GCMD_ENCRYPT: return Run(s, "DIALOG ENCRYPT");
     case GCMD_PRINTSETUP: return Run(s, "DIALOG PRINTSETUP");
+    case GCMD_EDITOPTIONS: return DlgEditOptionsOpen(s);
     case GCMD_EDITCLRWORDS:
         VarPut(s, "ZWORDSET", op);
         DialogLaunch(s, "clrwords");

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "tobel/clrscheme.h"
 #include "tobel/colours.h"
+#include "tobel/edoptions_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/startup_te.h"
 
@@ -25,10 +26,16 @@ void DisplayRead(SessionContext* s) {
     TeDisplayDefaults(s);
 }
 void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
+// The Editor group, its pop-up command list split into the numbered commands.
+void EditorRead(SessionContext* s) {
+    OptEditorRead(s);
+    const std::string popup = VarGet(s, "ZEDIT.POPUP");
+    PopupCmdsSet(s, popup.c_str());
+}
 
 // Every option group, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
-    AliasCmdsRead,   AliasProfsRead,   OptMiscRead,           DisplayRead,       OptEditorRead,
+    AliasCmdsRead,   AliasProfsRead,   OptMiscRead,           DisplayRead,       EditorRead,
     FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
     OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
     CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
@@ -36,8 +43,10 @@ void (*const kGroupReaders[])(SessionContext*) = {
 
 // The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
 // checks, written so that the next start finds it.
+const char kBuiltInScheme[] = "3270BLUE";
+
 void SchemeBuiltInSet(SessionContext* s) {
-    VarPut(s, "ZCOLORSCHEME", "3270BLUE");
+    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
     PaletteDefaultsTe(s);
     const ColorSelectorSet elements = SchemeElementSet();
     for (int e = 0; e < ELEM_COUNT; e++) {
@@ -120,10 +129,18 @@ int OptionsLoadTe(SessionContext* s) {
                           "ZCONVERT.TERMINATOR.NEW"})
         VarPersistentDefault(s, v, nullptr);
 
-    // The colour scheme, else the built-in one.
-    const std::string scheme = VarGet(s, "ZCOLORSCHEME");
-    if (ClrSchemeRead(s, scheme.c_str()) != 0 && (scheme == "3270BLUE" || ClrSchemeRead(s, "3270BLUE") != 0))
-        SchemeBuiltInSet(s);
+    // The colour scheme over the built-in one, else 3270BLUE, else the built-in one written as
+    // 3270BLUE. The built-in scheme's file is only looked for: at the first start there is none yet,
+    // and nothing needs saying.
+    PaletteDefaultsTe(s);
+    SchemeElementsDefault();
+    std::string scheme = VarGet(s, "ZCOLORSCHEME");
+    if (scheme.empty()) scheme = kBuiltInScheme;
+    bool read = false;
+    if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
+    if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
+        read = ClrSchemeRead(s, kBuiltInScheme) == 0;
+    if (!read) SchemeBuiltInSet(s);
 
     SessionCompareDefaults(s);
     return persistent;

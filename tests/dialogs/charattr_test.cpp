@@ -22,16 +22,6 @@
 
 namespace {
 
-// The folder of the shipped translate tables: Profiles beside Bin in KalverEdition's install tree.
-std::string ShippedProfiles() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));
-    p = p.substr(0, p.rfind('\\'));
-    return p + "\\Profiles";
-}
-
 // ---------------------------------------------------------------------------------------------
 // HEXIN.
 
@@ -111,7 +101,7 @@ TEST(HexinDialog, CharacterTypedAtTheKeptCursorAndSaved) {
 // In an EBCDIC file the character is stored in the file's code: e-acute is x'51' in IBM-1047.
 TEST(HexinDialog, EbcdicFileGetsItsOwnCode) {
     HexinEdit h;
-    VarPut(h.t.s, "ZPATH.XLATETBLS", ShippedProfiles().c_str());
+    VarPut(h.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
     LineSetText(h.e, h.Data(1), "\x81\x82\x83", 3);
     h.e->profile->CharsetFile = CHARSET_EBCDIC;
     h.e->profile->CharsetDisplay = CHARSET_ISO8859;

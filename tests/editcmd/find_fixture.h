@@ -18,16 +18,6 @@
 #include "editcmd/search.h"
 #include "support/ui_script.h"
 
-// The folder of the shipped translate tables: Profiles beside Bin in KalverEdition's install tree.
-inline std::string ShippedProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));
-    p = p.substr(0, p.rfind('\\'));
-    return p + "\\Profiles";
-}
-
 struct FindEdit {
     TestSession t;
     EditRecord* e = nullptr;

@@ -90,6 +90,8 @@ TEST(TagFind, LookupAndLaunch) {
             expected.push_back(p);
         }
         EXPECT_EQ(expected, Ui().processes);
+        // The new instance is waited for until it takes input.
+        EXPECT_EQ(std::vector<int>(expected.size(), UI_WAIT_READY), Ui().processWaits);
         EXPECT_EQ(c.said, o.Messages());
         EXPECT_EQ(kMain, DataLines(o.e));
     }

@@ -11,15 +11,6 @@
 #include "core/xlate.h"
 #include "support/ui_script.h"
 
-inline std::string ShippedProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
-    p = p.substr(0, p.rfind('\\'));  // ...\install
-    return p + "\\Profiles";
-}
-
 struct FileUtilFixture {
     TestSession t;
     FileUtilFixture() {

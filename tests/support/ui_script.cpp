@@ -82,8 +82,9 @@ static int ScriptDialogRun(SessionContext* s, const char* name) {
     return 3;
 }
 
-static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int, DWORD* exitCode) {
+static int ScriptProcessStart(SessionContext*, const char* cmd, const char*, int wait, DWORD* exitCode) {
     g_script.processes.push_back(cmd ? cmd : "");
+    g_script.processWaits.push_back(wait);
     if (exitCode) *exitCode = 0;
     return g_script.processStartResult;
 }
@@ -365,6 +366,15 @@ void DirRemoveTree(const std::string& dir) {
         FindClose(h);
     }
     RemoveDirectoryA(dir.c_str());
+}
+
+std::string ShippedProfilesDir() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>\Bin
+    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>
+    return p + "\\Profiles";
 }
 
 std::string FileRead(const std::string& path) {

@@ -22,6 +22,7 @@ struct UiScript {
     // test act as the dialog runner and the user (push the dialog's task, change its variables).
     std::function<int(SessionContext*, const char*)> onDialog;
     std::vector<std::string> processes;
+    std::vector<int> processWaits;      // how long each start was to wait (UI_WAIT_*)
     int processStartResult = 0;         // what each process start answers (-1: it failed)
     // Simulated keys: "<target> key <virtual key>" or "<target> char <character>", the target
     // named as for focus.
@@ -149,3 +150,6 @@ std::string TempDirMake();
 void DirRemoveTree(const std::string& dir);
 std::string FileRead(const std::string& path);
 void FileWrite(const std::string& path, const std::string& text);
+// The folder of the shipped translate tables: Profiles beside the Bin folder of the install tree
+// the test program runs from.
+std::string ShippedProfilesDir();

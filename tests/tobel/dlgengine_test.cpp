@@ -377,7 +377,6 @@ TEST_F(DialogEngine, LaunchRefusalsHaveTheirMessages) {
         {"Nope", false, -1, "Dialog unknown:  Nope"},
         {"DLGTESTDLGTESTDLGTESTDLGTESTDLGTESTX", false, -1, "Dialog unknown:  DLGTESTDLGTESTDLGTESTDLGTESTDLGTESTX"},
         {"nope", true, -1, "Not allowed to launch an Vyn dialog"},
-        {"Colors", false, 0, "DIALOG COLORS is not available yet."},
     };
     for (const Case& c : cases) {
         Te()->userDialog = c.userDialog;

@@ -9,6 +9,7 @@
 #include "core/optgroups.h"
 #include "dialogs/fontdlg.h"
 #include "shipped_dialogs_fixture.h"
+#include "tobel/edition_tobel.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class FontDialogs : public ShippedDialogs {
 protected:
     void SetUp() override {
         ShippedDialogs::SetUp();
-        EditionInstall(&kTestEditionTobel);
+        EditionInstall(TobelEditionRecord());
         Ui().fixedFaces = {"Terminal", "Courier New", "OCRB", "Courier", "Courier New", "Lucida Console", "Mono X"};
         Ui().fullScreenWidth = 1100;
         VarPut(s, "ZFONT.DISPLAY", "Courier New,12,Normal,ANSI");

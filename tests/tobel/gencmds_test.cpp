@@ -97,7 +97,6 @@ TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
         {"PANELID", "Panel ID is now OFF", nullptr, nullptr},
         {"POSSIZESHOW", "DESKTOP_X_EXTENT", nullptr, nullptr},
         {"OPTIONSRESTORE general", "Options already at default settings:\nGeneral", nullptr, nullptr},
-        {"OPTIONSRESTORE colorspalette", "OPTIONSRESTORE COLORSPALETTE", nullptr, nullptr},
         {"FLISTCOMBOMODE", "FLISTCOMBOMODE", nullptr, nullptr},
     };
     PanelStackPush(s, "menu", "PRIMEOPTLEGACY");

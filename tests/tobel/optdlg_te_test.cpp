@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/alias.h"
+#include "core/edition.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "dialogs/backupdlg.h"
 #include "filelist/flist.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/flistte.h"
 #include "shipped_dialogs_fixture.h"
 
@@ -110,6 +112,7 @@ TEST_F(OptionLists, BackupNewFolderButtons) {
 // BACKSPACE shows ZBACKSPACE; ENTER stores the style as the edit keys compare it, writes the Misc
 // options with it and goes back.
 TEST_F(OptionLists, BackspaceStyleIsStoredInMiscOptions) {
+    EditionInstall(TobelEditionRecord());  // whose Misc options keep the style
     VarPut(s, "ZBACKSPACE", "NONDESTRUCTIVE");
     ASSERT_EQ(DialogLaunch(s, "BACKSPACE"), 0);
     EXPECT_EQ(Field(1), "NONDESTRUCTIVE");

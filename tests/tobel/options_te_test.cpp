@@ -450,8 +450,7 @@ TEST(TeOptions, SavedValuesStayAndOnlyTheFileListRecursionIsAskedAfresh) {
     EXPECT_EQ(o.s->wideFrame, 1u);
     // A scheme that cannot be read gives the built-in one, and says so.
     EXPECT_STREQ(o.Get("ZCOLORSCHEME"), "3270BLUE");
-    EXPECT_EQ(o.Messages(), "OPTIONS60: Color scheme 'OCEAN' can not be read by this version of Vyn; the built-in "
-                          "scheme 3270BLUE is used.");
+    EXPECT_EQ(o.Messages(), "DLGCLRLIST45: Unable to open color scheme 'OCEAN'");
     EXPECT_EQ(PaletteRgb(o.s, 9), RGB(64, 128, 128));
 }
 

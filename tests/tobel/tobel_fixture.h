@@ -10,8 +10,10 @@
 #include "core/calls.h"
 
 #include "core/vars.h"
+#include "shell/dispatch.h"
 #include "support/ui_script.h"
 #include "tobel/colours.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/panel.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
@@ -47,6 +49,38 @@ public:
         return lines;
     }
     std::string Last() const { return Lines().empty() ? "" : Lines().back(); }
+
+private:
+    int (*saved_)(SessionContext*, const char*);
+};
+
+// While alive, command lines run through the command router go to TobelEdition's general
+// commands, as the router hands them over (verb upper-cased, operands after the blanks), and are
+// recorded; a verb of no general command is recorded alone.
+class GeneralCommandsRouted {
+public:
+    GeneralCommandsRouted() : saved_(g_calls.pcmdExecute) {
+        Lines().clear();
+        g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+            const std::string text = line ? line : "";
+            Lines().push_back(text);
+            std::string word = text.substr(0, text.find(' '));
+            for (char& c : word) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+            const size_t rest = text.find_first_not_of(' ', word.size());
+            const std::string operand = rest == std::string::npos ? "" : text.substr(rest);
+            for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
+                if (word == r->word) {
+                    GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
+                    return 0;
+                }
+            return 0;
+        };
+    }
+    ~GeneralCommandsRouted() { g_calls.pcmdExecute = saved_; }
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
 
 private:
     int (*saved_)(SessionContext*, const char*);

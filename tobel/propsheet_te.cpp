@@ -1,0 +1,189 @@
+// Property-sheet panels: the sheet's list and its four editors as in-window dialogs, each row
+// applied when its editor is committed.
+#include "tobel/propsheet_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/fileprofdlg.h"
+#include "dialogs/prnstyledlg.h"
+#include "dialogs/propsheet.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/edoptions_te.h"
+#include "tobel/msgte.h"
+#include "tobel/stack.h"
+
+namespace {
+
+// The list shown again: its entry dropped, DIALOG PSLIST run.
+void ListAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG PSLIST");
+}
+
+// The property being edited, or null after a message.
+PropSheetItem* Editing(SessionContext* s) {
+    PropSheetItem* item = s->propSheet ? s->propSheet->editing : nullptr;
+    if (!item) MsgShowTe(s, "PROPSHEET50", "No property of a property sheet is being edited.");
+    return item;
+}
+
+// An editor's open step: its variables from the property, its definition shown.
+void EditorShow(SessionContext* s, const char* prefix, const char* definition) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    PropEditorVarsSet(s, item, prefix);
+    DialogRunTe(s, definition);
+}
+
+// An accepted value: stored in the property, applied by the sheet's kind, the list shown again
+// whatever the apply step answered.
+void Accept(SessionContext* s, PropSheetItem* item, const char* value) {
+    StrCopyField(item->value, value);
+    const std::string text = std::string(item->name) + "=" + item->value;
+    PropSheetApplyTe(s, text.c_str());
+    PanelBack(s);
+}
+
+// A refused value: its message, and the editor again with what was typed.
+void Refuse(SessionContext* s, const char* id, const char* format, const char* name, const char* definition) {
+    MsgShowTeF(s, id, format, name);
+    TaskFreeTopTe(s);
+    DialogRunTe(s, definition);
+}
+
+}  // namespace
+
+int PropSheetApplyTe(SessionContext* s, const char* text) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) return -1;
+    if (!strcmp(sheet->name, "EDITOPTIONS")) return EditOptionsPropApply(s, text);
+    if (!strcmp(sheet->name, "FILEPROF") && sheet->context)
+        return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
+    if (!strcmp(sheet->name, "PRINTSTYLE") && sheet->context)
+        return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
+    return -1;
+}
+
+void PropSheetRunTe(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
+        return;
+    }
+    VarPut(s, "ZPROPSHEETTITLE", sheet->title);
+    PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
+    VarPut(s, "PsList.List.Top", "0");
+    DialogRunTe(s, "pslist");
+}
+
+void PsListCommit(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
+        return;
+    }
+    const int n = static_cast<int>(VarGetInt(s, "PsList.List.0"));
+    std::string command;
+    int entry = 0;
+    for (int i = 1; i <= n; i++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
+        const std::string typed = VarGet(s, var);
+        if (typed.empty()) continue;
+        VarPut(s, var, "");
+        if (entry) {
+            if (entry > 0) MsgShowTe(s, "", "Only allowed to edit one field at a time.");
+            entry = -entry;  // said once
+            continue;
+        }
+        command = typed;
+        entry = i;
+    }
+    if (!entry) return MsgShowTe(s, "PROPSHEET65", "Specify line command before commiting dialog.");
+    if (entry < 0) entry = -entry;
+    for (char& c : command) c = AsciiUpper(c);
+    if (command[0] != 'E' && command[0] != 'S') {
+        MsgShowTeF(s, "PROPSHEET60", "'%s' line command not supported in this list", command.c_str());
+        return ListAgain(s);
+    }
+    char var[32];
+    snprintf(var, sizeof var, "PsList.List.%d", entry);
+    const std::string row = VarGet(s, var);
+    PropSheetItem* item = PropSheetItemFind(sheet, row.substr(0, row.find(' ')).c_str());
+    if (!item) return;
+    sheet->editing = item;
+    switch (item->type) {
+    case PS_NUMBER: CallPcmdExecute(s, "DIALOG PSNUMBER"); break;
+    case PS_STRING: CallPcmdExecute(s, "DIALOG PSSTRING"); break;
+    case PS_CHOICE: CallPcmdExecute(s, "DIALOG PSCHOICE"); break;
+    case PS_BOOL: CallPcmdExecute(s, "DIALOG PSBOOL"); break;
+    default:
+        MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
+        ListAgain(s);
+        break;
+    }
+}
+
+void PsNumberOpen(SessionContext* s) {
+    if (PropSheetItem* item = Editing(s)) {
+        char range[32];
+        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
+        VarPut(s, "PsNumber.Range", range);
+        EditorShow(s, "PsNumber", "psnumber");
+    }
+}
+
+void PsStringOpen(SessionContext* s) { EditorShow(s, "PsString", "psstring"); }
+void PsChoiceOpen(SessionContext* s) { EditorShow(s, "PsChoice", "pschoice"); }
+void PsBoolOpen(SessionContext* s) { EditorShow(s, "PsBool", "psbool"); }
+
+void PsNumberApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    static const struct {
+        const char* id;
+        const char* text;
+    } kRefusals[] = {
+        {"", ""},
+        {"PROPSHEET90", "Property '%s' value too long."},
+        {"PROPSHEET85", "Property '%s' may not be null."},
+        {"PROPSHEET80", "Property '%s' must be an integer number."},
+        {"PROPSHEET75", "Property '%s' less than minimum allowed."},
+        {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
+    };
+    const std::string value = VarGet(s, "PsNumber.Value");
+    const int check = PropValueCheck(item, value.c_str());
+    if (check != PSCHECK_OK) return Refuse(s, kRefusals[check].id, kRefusals[check].text, item->name, "psnumber");
+    Accept(s, item, value.c_str());
+}
+
+void PsStringApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    const std::string value = VarGet(s, "PsString.Value");
+    if (PropValueCheck(item, value.c_str()) != PSCHECK_OK)
+        return Refuse(s, "PROPSHEET95", "Property '%s' value too long.", item->name, "psstring");
+    Accept(s, item, value.c_str());
+}
+
+void PsChoiceApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    // The dialog takes a choice in any case; the value keeps the choice's own spelling.
+    std::string value = VarGet(s, "PsChoice.Value");
+    for (int i = 0; i < item->choiceCount; i++)
+        if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
+    Accept(s, item, value.c_str());
+}
+
+void PsBoolApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    const std::string value = VarGet(s, "PsBool.Value");
+    Accept(s, item, value.c_str());
+}

@@ -1,0 +1,28 @@
+// Property-sheet panels: the current property sheet shown as the list dialog PSLIST, the line
+// command E (or S) on one entry opening the editor of its type (PSNUMBER, PSSTRING, PSCHOICE,
+// PSBOOL), whose ENTER checks the value and hands "name=value" to the sheet kind's apply step
+// at once.
+#pragma once
+
+struct SessionContext;
+
+// DIALOG PSLIST: the current sheet's rows in PsList.List, its title in ZPROPSHEETTITLE; without a
+// sheet the user is told so.
+void PropSheetRunTe(SessionContext* s);
+// ENTER on PSLIST: the first line command found opens the editor of that entry's property.
+void PsListCommit(SessionContext* s);
+// The editors' open steps: the property being edited in <Editor>.Name and .Value (PsNumber.Range
+// "min,max", PsChoice.Choices), the definition shown.
+void PsNumberOpen(SessionContext* s);
+void PsStringOpen(SessionContext* s);
+void PsChoiceOpen(SessionContext* s);
+void PsBoolOpen(SessionContext* s);
+// The editors' ENTER steps: a refused value is reported and its editor shown again with what was
+// typed; an accepted one is stored, applied, and the list shown again.
+void PsNumberApply(SessionContext* s);
+void PsStringApply(SessionContext* s);
+void PsChoiceApply(SessionContext* s);
+void PsBoolApply(SessionContext* s);
+// Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
+// its result, or -1 for a sheet of another kind or none.
+int PropSheetApplyTe(SessionContext* s, const char* text);
