@@ -190,7 +190,9 @@ static const OptKeyword kMisc[] = {
     {"ENTERKEY3270", "ZENTER.KEY.3270", "RightCtrl", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
     {"ENTERKEYCR", "ZENTER.KEY.CR", "Enter", "=Enter|NumKeypadEnter|Ctrl+Enter|RightCtrl"},
     {"PFSHOWGLOBAL", "ZPFSHOW.GLOBAL", "FALSE", "TRUE|FALSE"},
-    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers", "Numbers|Labels|MapVal"},
+    // MapVal is the mapping-value style of the function-key bar, MapValues that of the function-key
+    // lines drawn on a text panel.
+    {"PFSHOWSTYLE", "ZPFSHOW.STYLE", "Numbers", "Numbers|Labels|MapVal|MapValues"},
     {"PFSHOWBASE", "ZPFSHOW.BASE", "TRUE", "TRUE|FALSE"},
     {"PFSHOWSHIFT", "ZPFSHOW.SHIFT", "FALSE", "TRUE|FALSE"},
     {"PFSHOWCTRL", "ZPFSHOW.CTRL", "FALSE", "TRUE|FALSE"},
@@ -583,6 +585,16 @@ int SaveDeletedTypeAdd(SessionContext* s, const char* type) {
     StrCopyField(t->type, type);
     StrUpper(t->type);
     SListAppend(&s->saveDeletedTypes, &t->link);
+    return 0;
+}
+
+int SaveDeletedTypeRemove(SessionContext* s, const char* type) {
+    for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next) {
+        if (strcmp(reinterpret_cast<SaveDeletedType*>(node)->type, type) != 0) continue;
+        SListRemove(&s->saveDeletedTypes, node);
+        MemFree(node);
+        return 1;
+    }
     return 0;
 }
 

@@ -61,6 +61,8 @@ void OptSaveDeletedTypesWrite(SessionContext* s);
 // Appends a file type (upper-cased) to the kept types: 0, or -1 after a message when it is empty,
 // not a file type (longer than 31 characters, or holding a blank or . \ / : * ?) or listed already.
 int SaveDeletedTypeAdd(SessionContext* s, const char* type);
+// Takes the kept type equal to the text (exactly, as listed) off the list: 1 when one went, else 0.
+int SaveDeletedTypeRemove(SessionContext* s, const char* type);
 // Key-map groups: each line "NAME value" maps a key (its variable NAME) to the command line value.
 struct OptKeyDefault {
     const char* var;

@@ -16,3 +16,7 @@ void DlgKeysPFBaseCommit(SessionContext* s);
 void DlgKeysPFShiftCommit(SessionContext* s);
 void DlgKeysPFCtrlCommit(SessionContext* s);
 void DlgKeysPFAltCommit(SessionContext* s);
+// Copies between the dialog fields <stem>.Fkk.Label and <stem>.Fkk of a shift state (0 to 3) and
+// its keys' ZPFnn.LABEL and ZPFnn.MAP, labels first: toFields 1 into the fields, 0 back into the
+// keys. Alt+F6 is left out.
+void PfKeysFieldsCopy(SessionContext* s, const char* stem, int state, int toFields);

@@ -7,7 +7,6 @@
 
 #include "core/dialogstep.h"
 #include "core/lists.h"
-#include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -49,13 +48,7 @@ void DlgSaveDeletedTypesCommit(SessionContext* s) {
             return;
         }
         // Only the first selected type goes.
-        const char* type = VarGet(s, "SaveDeletedTypes.List.Reply.1");
-        for (SListNode* node = s->saveDeletedTypes.head; node; node = node->next) {
-            if (strcmp(TypeOf(node)->type, type) != 0) continue;
-            SListRemove(&s->saveDeletedTypes, node);
-            MemFree(node);
-            break;
-        }
+        SaveDeletedTypeRemove(s, VarGet(s, "SaveDeletedTypes.List.Reply.1"));
         OptSaveDeletedTypesWrite(s);
         ListAgain(s);
         break;

@@ -129,24 +129,17 @@ void DlgUserCmdCommit(SessionContext* s) {
     case 'R':
         RenameObjDialogPost(s, "Rename User Command", name.c_str());
         break;
-    case 'D': {
-        char found[PATH_SEARCH_OUT];
-        if (StoredObjFind(s, kPathVar, kKind, name.c_str(), found) && !DeleteFileA(found)) MsgShowF(s, "", "Unable to delete user command file:\n%s", found);
+    case 'D':
+        UserCmdDelete(s, name.c_str());
         ListAgain(s);
         break;
-    }
-    case 'E': {
-        int found[USERCMD_LINES];
-        if (CommandRead(s, name.c_str(), found) != 0) {
+    case 'E':
+        if (UserCmdFieldsRead(s, name.c_str()) != 0) {
             ListAgain(s);
             return;
         }
-        VarPut(s, "UserCmd2.Name", name.c_str());
-        for (int i = LINE_DESCRIPTION; i < USERCMD_LINES; i++)
-            if (found[i]) VarPut(s, FieldVar(i).c_str(), g_valueBufs[i]);
         UiCommandPost(s, "DIALOG USERCMD2");
         break;
-    }
     case 'S':
         // Run by its name, never through a command line made of it: a ';' or a quote in a file's
         // name would end the line and run the rest as commands.
@@ -154,6 +147,21 @@ void DlgUserCmdCommit(SessionContext* s) {
         UserCmdRun(s, name.c_str());
         break;
     }
+}
+
+void UserCmdDelete(SessionContext* s, const char* name) {
+    char found[PATH_SEARCH_OUT];
+    if (StoredObjFind(s, kPathVar, kKind, name, found) && !DeleteFileA(found))
+        MsgShowF(s, "", "Unable to delete user command file:\n%s", found);
+}
+
+int UserCmdFieldsRead(SessionContext* s, const char* name) {
+    int found[USERCMD_LINES];
+    if (CommandRead(s, name, found) != 0) return -1;
+    VarPut(s, "UserCmd2.Name", name);
+    for (int i = LINE_DESCRIPTION; i < USERCMD_LINES; i++)
+        if (found[i]) VarPut(s, FieldVar(i).c_str(), g_valueBufs[i]);
+    return 0;
 }
 
 void DlgUserCmd2Commit(SessionContext* s) {

@@ -12,6 +12,11 @@ const int USERCMD_NAME_MAX = 32;  // characters of a name: upper case letters, d
 void DlgUserCmdOpen(SessionContext* s);
 // The list's operations: New, Copy, Delete, Edit, Rename, Select (first letter of the choice).
 void DlgUserCmdCommit(SessionContext* s);
+// Deletes the command's file (the first found along ZPATH.USERCOMMANDS); says so when it cannot.
+void UserCmdDelete(SessionContext* s, const char* name);
+// The fields of USERCMD2 from the command's file: the name, and each other field whose line the file
+// has. 0, or -1 after the reader's message.
+int UserCmdFieldsRead(SessionContext* s, const char* name);
 // Checks the fields of USERCMD2 and writes the command file into the first directory.
 void DlgUserCmd2Commit(SessionContext* s);
 // Runs the user command of that name; an absent or empty name opens the list.

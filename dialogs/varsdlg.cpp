@@ -71,7 +71,19 @@ void DlgVarFindCommit(SessionContext* s) {
         TaskPop(s);
         return;
     }
-    long rows = VarGetInt(s, "Vars.List.0");
+    if (VarsListFind(s, text.c_str())) {
+        TaskPop(s);
+        return;
+    }
+    MsgShowF(s, "", "Variable not found:\n%s", text.c_str());
+    TaskPop(s);
+}
+
+int VarsListFind(SessionContext* s, const char* name) {
+    std::string text = name;
+    if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
+    for (char& c : text) c = AsciiUpper(c);
+    const long rows = VarGetInt(s, "Vars.List.0");
     char var[40];
     for (long i = 1; i <= rows; i++) {
         snprintf(var, sizeof var, "Vars.List.%ld", i);
@@ -80,12 +92,10 @@ void DlgVarFindCommit(SessionContext* s) {
         while (k < text.size() && row[k] && AsciiUpper(row[k]) == text[k]) k++;
         if (k == text.size()) {
             VarPutInt(s, "Vars.List.Top", i - 1);
-            TaskPop(s);
-            return;
+            return 1;
         }
     }
-    MsgShowF(s, "", "Variable not found:\n%s", text.c_str());
-    TaskPop(s);
+    return 0;
 }
 
 void DlgVarsCommit(SessionContext* s) {
@@ -126,40 +136,56 @@ void DlgVarsCommit(SessionContext* s) {
         ListAgain(s);
         return;
     }
-    if (VarHoldsKey(name.c_str())) {
-        MsgShowF(s, "", "'%s' holds an encryption key: it is not shown or edited here.", name.c_str());
+    if (VarEditFieldsSet(s, "Vars2", row) != 0) {
         ListAgain(s);
         return;
     }
     VarPut(s, "Vars2.Title", "Edit Variable");
     VarPut(s, "Vars.List.Top", "0");
-    VarPut(s, "Vars2.Name", name.c_str());
-    const char* word = row + name.size();
-    while (*word == ' ') word++;
-    VarPut(s, "Vars2.Persist", strncmp(word, "YES", 3) == 0 ? "TRUE" : "FALSE");
-    // The value comes from the pool, not from the row, so that its leading blanks stay.
-    VarPut(s, "Vars2.Value", VarGet(s, name.c_str()));
     UiCommandPost(s, "DIALOG VARS2");
 }
 
-void DlgVars2Commit(SessionContext* s) {
-    std::string name = VarGet(s, "Vars2.Name");
+// The edit dialog's field <stem>.<field>.
+static std::string StemVar(const char* stem, const char* field) { return std::string(stem) + "." + field; }
+
+int VarEditFieldsSet(SessionContext* s, const char* stem, const char* row) {
+    const std::string name(row, strcspn(row, " "));
+    if (VarHoldsKey(name.c_str())) {
+        MsgShowF(s, "", "'%s' holds an encryption key: it is not shown or edited here.", name.c_str());
+        return -1;
+    }
+    VarPut(s, StemVar(stem, "Name").c_str(), name.c_str());
+    const char* word = row + name.size();
+    while (*word == ' ') word++;
+    VarPut(s, StemVar(stem, "Persist").c_str(), strncmp(word, "YES", 3) == 0 ? "TRUE" : "FALSE");
+    // The value comes from the pool, not from the row, so that its leading blanks stay and a row
+    // cut to its list's width never shortens it.
+    VarPut(s, StemVar(stem, "Value").c_str(), VarGet(s, name.c_str()));
+    return 0;
+}
+
+int VarEditStore(SessionContext* s, const char* stem, const char* msgId) {
+    std::string name = VarGet(s, StemVar(stem, "Name").c_str());
     if (name.empty()) {
-        MsgShow(s, "", "VAR name must be specified.");
-        ListAgain(s);
-        return;
+        MsgShow(s, msgId, "VAR name must be specified.");
+        return -1;
     }
     // An invalid name is refused by the pool with its message and stands for its null variable,
     // which must not take the value or the flag.
     const SessionVar* v = VarFindOrCreate(s, name.c_str());
     bool valid = v && (strcmp(v->name, "ZNULLVAR") != 0 || _stricmp(name.c_str(), "ZNULLVAR") == 0);
-    if (valid && VarPut(s, name.c_str(), VarGet(s, "Vars2.Value")) == 0) {
-        bool persist = strcmp(VarGet(s, "Vars2.Persist"), "TRUE") == 0;
+    if (valid && VarPut(s, name.c_str(), VarGet(s, StemVar(stem, "Value").c_str())) == 0) {
+        bool persist = strcmp(VarGet(s, StemVar(stem, "Persist").c_str()), "TRUE") == 0;
         if (persist && VarHoldsKey(name.c_str())) {
             MsgShowF(s, "", "'%s' holds an encryption key: it is never saved.", name.c_str());
             persist = false;
         }
         VarSetPersistent(s, name.c_str(), persist ? 1 : 0);
     }
-    TaskPop(s);
+    return 0;
+}
+
+void DlgVars2Commit(SessionContext* s) {
+    if (VarEditStore(s, "Vars2", "") != 0) ListAgain(s);
+    else TaskPop(s);
 }

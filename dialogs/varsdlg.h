@@ -13,3 +13,15 @@ void DlgVarsCommit(SessionContext* s);
 void DlgVarFindCommit(SessionContext* s);
 // Stores the variable edited in VARS2 and shows the list again.
 void DlgVars2Commit(SessionContext* s);
+
+// The pieces each edition's variable dialogs share. stem: the edit dialog whose fields are
+// <stem>.Name, <stem>.Value and <stem>.Persist ("TRUE" or "FALSE").
+// The fields from a list row (name, persist column, value): the value is the variable's own. -1
+// after a message for a variable that holds an encryption key (never shown or edited).
+int VarEditFieldsSet(SessionContext* s, const char* stem, const char* row);
+// Sets the variable named to the value and its persistent flag (a key is never made persistent).
+// 0, or -1 after the message, with msgId, that the name is empty.
+int VarEditStore(SessionContext* s, const char* stem, const char* msgId);
+// Vars.List.Top set so that the list starts at the first row whose first characters, upper-cased,
+// are the name (upper-cased, at most a variable name long): 1, or 0 when no row begins so.
+int VarsListFind(SessionContext* s, const char* name);

@@ -120,6 +120,27 @@ void DlgWinSavedOpen(SessionContext* s) {
     DialogOpen(s, "WinSaved", DlgWinSavedCommit);
 }
 
+void WinSavedDelete(SessionContext* s, const char* name) {
+    // The file listed is the one deleted: the user options directory's, where WINDOWSAVE writes
+    // and WINDOW NAME reads. One gone already is no failure.
+    char path[VYN_PATH_MAX];
+    if (WinPosFilePath(s, path, name) != 0 || DeleteFileA(path)) return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        MsgShowF(s, "", "Unable to delete saved window position file:\n%s", path);
+}
+
+int WinSavedRestore(SessionContext* s, const char* name) {
+    // The name becomes an operand of a command line: one that could end it or add words is
+    // refused rather than run.
+    if (!*name || strpbrk(name, "; \"")) {
+        MsgShowF(s, "", "Saved window name not usable with WINDOW NAME:  %s", name);
+        return -1;
+    }
+    CallPcmdExecute(s, (std::string("WINDOW NAME ") + name).c_str());
+    return 0;
+}
+
 void DlgWinSavedCommit(SessionContext* s) {
     char verb[WINSAVED_VERB_MAX + 1];
     const char* popup = VarGet(s, "WinSaved.Popup.Reply");
@@ -133,23 +154,14 @@ void DlgWinSavedCommit(SessionContext* s) {
     const std::string name = VarGet(s, "WinSaved.List.Reply.1");
 
     if (strcmp(verb, "DELETE") == 0) {
-        // The file listed is the one deleted: the user options directory's, where WINDOWSAVE
-        // writes and WINDOW NAME reads. A failing deletion is not reported.
-        char path[VYN_PATH_MAX];
-        if (WinPosFilePath(s, path, name.c_str()) == 0) DeleteFileA(path);
+        WinSavedDelete(s, name.c_str());
         if (strcmp(VarGet(s, "WinSaved.List.0"), "1") != 0) WinSavedAgain(s);
         else TaskPop(s);
         return;
     }
-    if (strcmp(verb, "OK") == 0 || strcmp(verb, "SELECT") == 0) {
-        // The name becomes an operand of a command line: one that could end it or add words is
-        // refused rather than run.
-        if (name.empty() || name.find_first_of("; ") != std::string::npos) {
-            MsgShowF(s, "", "Saved window name not usable with WINDOW NAME:  %s", name.c_str());
-            WinSavedAgain(s);
-            return;
-        }
-        CallPcmdExecute(s, ("WINDOW NAME " + name).c_str());
+    if ((strcmp(verb, "OK") == 0 || strcmp(verb, "SELECT") == 0) && WinSavedRestore(s, name.c_str()) != 0) {
+        WinSavedAgain(s);
+        return;
     }
     // Any other verb does nothing, and the dialog's task does not stay on top without its window.
     TaskPop(s);

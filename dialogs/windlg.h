@@ -17,3 +17,9 @@ void DlgWinQuickPosCommit(SessionContext* s);
 void DlgWinSavedOpen(SessionContext* s);
 // DELETE removes the chosen position's file and shows the shorter list; OK and SELECT restore it.
 void DlgWinSavedCommit(SessionContext* s);
+// The saved position's file (VynPosition.<name>.txt of the user options directory) deleted; says
+// so when it cannot be.
+void WinSavedDelete(SessionContext* s, const char* name);
+// WINDOW NAME with the saved position's name: 0, or -1 after a message when the name could not
+// stand as one operand (empty, or holding a blank, ';' or a double quote).
+int WinSavedRestore(SessionContext* s, const char* name);

@@ -76,14 +76,25 @@ void ListAgain(SessionContext* s, const char* message) {
     TaskPop(s);
 }
 
-int AnyEditOpen(SessionContext* s) {
+}  // namespace
+
+int XlateEditOpen(SessionContext* s) {
     for (DListNode* n = s->taskList.head; n; n = n->next)
         if (reinterpret_cast<TaskNode*>(n)->kind == TASK_EDIT) return 1;
     return 0;
 }
 
-
-}  // namespace
+int XlateCodeFieldsFromRow(SessionContext* s, const char* row) {
+    const char* arrow = strstr(row, kArrow);
+    int code = (int)strtol(row, nullptr, 10);
+    int out = arrow ? (int)strtol(arrow + strlen(kArrow), nullptr, 10) : -1;
+    if (!arrow || code < 0 || code > 255 || out < 0 || out > 255) return -1;
+    DecField(s, "XlateCode.CodeIn", code);
+    HexField(s, "XlateCode.CodeInHex", code);
+    DecField(s, "XlateCode.CodeOut", out);
+    HexField(s, "XlateCode.CodeOutHex", out);
+    return 0;
+}
 
 void DlgXlateTblEditOpen(SessionContext* s) {
     int n;
@@ -123,18 +134,9 @@ void DlgXlateTblEditCommit(SessionContext* s) {
     long selected = VarGetInt(s, "XlateTblEdit.LIST.REPLY.0");
     if (selected < 1) return ListAgain(s, "You must select an entry before applying verb.");
     if (selected > 1) return ListAgain(s, "Only allowed to select one entry.");
-    if (AnyEditOpen(s)) return ListAgain(s, "Not allowed to alter translate tables when Edit is active.");
-
-    const char* row = VarGet(s, "XlateTblEdit.LIST.REPLY.1");
-    const char* arrow = strstr(row, kArrow);
-    int code = (int)strtol(row, nullptr, 10);
-    int out = arrow ? (int)strtol(arrow + strlen(kArrow), nullptr, 10) : -1;
-    if (!arrow || code < 0 || code > 255 || out < 0 || out > 255)
+    if (XlateEditOpen(s)) return ListAgain(s, "Not allowed to alter translate tables when Edit is active.");
+    if (XlateCodeFieldsFromRow(s, VarGet(s, "XlateTblEdit.LIST.REPLY.1")) != 0)
         return ListAgain(s, "You must select an entry before applying verb.");
-    DecField(s, "XlateCode.CodeIn", code);
-    HexField(s, "XlateCode.CodeInHex", code);
-    DecField(s, "XlateCode.CodeOut", out);
-    HexField(s, "XlateCode.CodeOutHex", out);
     CallPcmdExecute(s, "DIALOG XLATECODE");
 }
 

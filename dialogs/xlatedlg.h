@@ -11,6 +11,11 @@ void DlgXlateTblEditOpen(SessionContext* s);
 // Takes the selected code to XLATECODE; a missing or double selection, or an open edit, shows the
 // list again with a message.
 void DlgXlateTblEditCommit(SessionContext* s);
+// 1 while any edit is open (the tables are not changed under an edit).
+int XlateEditOpen(SessionContext* s);
+// XlateCode's code fields (three decimal digits, and "x" with two hexadecimal digits) from a row of
+// the code list, "<code> --> <translation> ...": 0, or -1 when the row is not of that form.
+int XlateCodeFieldsFromRow(SessionContext* s, const char* row);
 // Fills the character-set fields of table ZXLATETBLEDIT and runs XLATECODE.
 void DlgXlateCodeOpen(SessionContext* s);
 // Changes the code's translation in the table and writes the user's VynXlateTbl<n>.txt; a

@@ -386,6 +386,28 @@ int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
     return out[0] != '\0';
 }
 
+int DialogListCountOf(SessionContext* s, const char* list) {
+    return std::max(0, DialogNumber(VarGet(s, (std::string(list) + ".0").c_str())));
+}
+
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
+void DialogListRefusedAt(SessionContext* s, int n) {
+    TextPanel* p = Te()->panel;
+    DialogObjTe* list = DialogListObj(s);
+    if (!p || !list) return;
+    char name[32];
+    snprintf(name, sizeof name, "LISTLCMD.%d", n);
+    if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
+    snprintf(name, sizeof name, "ZLISTLCMD.%d", n);
+    VarPut(s, name, "");
+    DialogListSetTop(s, n);
+    DLMCaretSet(p, ListFirstRow(s, list), 2);
+    DLMPanelInvalidate(p);
+}
+
 int DialogListLcmdsCollect(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     TextPanel* p = Te()->panel;

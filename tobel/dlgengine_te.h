@@ -2,6 +2,7 @@
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct SessionContext;
 struct DialogObjTe;
@@ -26,6 +27,12 @@ int DialogListLcmdsCollect(SessionContext* s);
 // command, without its blanks and upper-cased, is in out. 1 when one was typed, else 0.
 int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
 void DialogListLcmdsClear(SessionContext* s);
+// A list variable's count (<list>.0) and entry n (<list>.<n>), as the list dialogs' commits read them.
+int DialogListCountOf(SessionContext* s, const char* list);
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
+// After a refused line command beside entry n: the command gone, the list shown from entry n, the
+// caret on its line-command field and the panel redrawn.
+void DialogListRefusedAt(SessionContext* s, int n);
 void DialogListSetTop(SessionContext* s, int first);
 void DialogListTop(SessionContext* s);
 void DialogListBottom(SessionContext* s);

@@ -32,6 +32,10 @@
 #include "dialogs/regextdlg.h"
 #include "dialogs/savedeldlg.h"
 #include "dialogs/usercmddlg.h"
+#include "dialogs/varsdlg.h"
+#include "dialogs/windlg.h"
+#include "dialogs/xcmddlg.h"
+#include "dialogs/xlatedlg.h"
 #include "dialogs/aliasdlg.h"
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
@@ -43,6 +47,10 @@
 #include "tobel/convert_te.h"
 #include "tobel/copyl_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgkeys_te.h"
+#include "tobel/dlgtasks_te.h"
+#include "tobel/dlgusercmd_te.h"
+#include "tobel/dlgxlate_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -127,6 +135,7 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
 #define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
 #define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
+#define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
@@ -184,7 +193,10 @@ const DialogRow kDialogs[] = {
     LATER("HELPTOC"),
     OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
     {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
-    LATER("KEYSALT"), LATER("KEYSALTSHIFT"), LATER("KEYSCTRL"), LATER("KEYSCTRLSHIFT"),
+    OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
+    OWN("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
+    OWN("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
+    OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
     OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
     SHARED("LOCATE", DlgLocateOpen),
     SHOW("MENUBTNLIST", "MenuBtnList", COMMIT_BACK),
@@ -204,10 +216,13 @@ const DialogRow kDialogs[] = {
     OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
     STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
     OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
-    LATER("PFKEYSALT"), LATER("PFKEYSBASE"), LATER("PFKEYSCTRL"), LATER("PFKEYSSHIFT"),
-    LATER("PFKEYSSHOW"),
+    OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
+    OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
+    OWN("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
+    OWN("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
+    OWN("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
     {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
-    {"PRINTSETUP", OPEN_SHARED, nullptr, DlgPrintSetupOpen, nullptr, COMMIT_NONE, nullptr},
+    OPEN_ONLY("PRINTSETUP", DlgPrintSetupOpen),
     {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
     OWN("PSBOOL", PsBoolOpen, PsBoolApply),
     OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
@@ -215,7 +230,7 @@ const DialogRow kDialogs[] = {
     OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
     OWN("PSSTRING", PsStringOpen, PsStringApply),
     OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
-    {"PSTLNEW", OPEN_SHARED, nullptr, DlgPstlNewOpen, nullptr, COMMIT_NONE, nullptr},
+    OPEN_ONLY("PSTLNEW", DlgPstlNewOpen),
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
     OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
     OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
@@ -226,12 +241,23 @@ const DialogRow kDialogs[] = {
     OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
     SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
     STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
-    LATER("SAVEDELETEDTYPES"), LATER("SORTACTION"), LATER("TASKLIST"), LATER("TOCFIND"),
-    LATER_OPEN_ONLY("UCMDNEW"), LATER("USERCMD"),
+    OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
+    OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
+    OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
+    LATER("TOCFIND"),
+    OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
+    OWN("USERCMD", DlgUserCmdOpen, DlgUserCmdCommitTe),
     STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
-    LATER("VAREDIT"), LATER("VARFIND"), LATER_OPEN_ONLY("VARNEW"), LATER("VARS"),
+    SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
+    SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
+    OPEN_ONLY("VARNEW", DlgVarNewOpen),
+    OWN("VARS", DlgVarsOpen, DlgVarsCommitTe),
     SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
-    LATER("WINQUICKSIZE"), LATER("WINSAVED"), LATER("XCMD"), LATER("XLATECODE"), LATER("XLATETBLEDIT"),
+    SHARED("WINQUICKSIZE", DlgWinQuickSizeOpen),
+    OWN("WINSAVED", DlgWinSavedOpen, DlgWinSavedCommitTe),
+    SHARED("XCMD", DlgXcmdOpen),
+    SHARED("XLATECODE", DlgXlateCodeOpen),
+    OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
 };
 
 #undef LATER
@@ -241,6 +267,7 @@ const DialogRow kDialogs[] = {
 #undef SHOW
 #undef OWN
 #undef SHOW_OWN
+#undef OPEN_ONLY
 
 // The row of an upper-cased name of at most 31 characters, or null.
 const DialogRow* RowFind(const char* name, char* upper) {

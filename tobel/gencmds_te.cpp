@@ -354,12 +354,7 @@ void PfShow(SessionContext* s, const char* operand) {
         MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
         return Reshow(s);
     }
-    if (TextPanel* p2 = Te()->panel) {
-        DLMChromeRedraw(p2);
-        DLMPanelInvalidate(p2);
-    }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+    PfLinesRedraw(s);
     Reshow(s);
 }
 
@@ -569,6 +564,15 @@ void FListPathBrowse(SessionContext* s) {
 }
 
 }  // namespace
+
+void PfLinesRedraw(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+}
 
 void ScrollBtnLabelUpdate(SessionContext* s) {
     if (!VarIsTrue(s, "ZSCROLLBTN")) return;

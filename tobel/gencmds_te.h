@@ -143,6 +143,9 @@ extern const PcmdTableEntry GeneralCmdTableTe[];
 // Carries out one general command: word upper case, operand the text after it (leading blanks
 // removed, as typed). A code outside the table does nothing.
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code);
+// The function-key lines drawn again as the ZPFSHOW settings say: the window chrome, every panel
+// row, and the screen frame of every edit.
+void PfLinesRedraw(SessionContext* s);
 // SPLIT's cascade form: variables and window position saved, a new instance started at once.
 int SplitCascadeTe(SessionContext* s);
 // 0 for a 16-character key suggested into Encrypt.Key and DIALOG ENCRYPT run again.

@@ -209,6 +209,8 @@ TEST_F(DialogDefs, ShippedDefinitionsRead) {
     const std::string dialogs = ShippedDialogsDir();
     ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
     VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
+    // What definitions read at once, as their openers set it.
+    VarPut(s, "XlateCode.CodeRange", "64,255");
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA((dialogs + "\\vyndialog.*.txt").c_str(), &fd);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);

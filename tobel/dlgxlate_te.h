@@ -1,0 +1,9 @@
+// TobelEdition's step of the translate table list: E or S beside a code's row opens XLATECODE for
+// that code. The list is filled, and a code changed and written, by the shared dialog handlers.
+#pragma once
+
+struct SessionContext;
+
+// ENTER on XLATETBLEDIT: the row with a line command opens XLATECODE with its code and translation;
+// another command, any command while an edit is open, or none, is refused and the list stays.
+void DlgXlateTblEditCommitTe(SessionContext* s);
