@@ -107,7 +107,9 @@ TEST_F(SaveAsDialog, DecryptedEditCheckedFirstThenSavedInTheClear) {
 // history do not name the new file, and nothing is left under it.
 TEST_F(SaveAsDialog, FailedSaveKeepsNameTitleAndHistory) {
     CallMainTitleUpdate(s, nullptr);
-    const std::string title = Ui().title;
+    // The title without its memory figure, which moves with whatever the process holds.
+    auto named = [&] { return Ui().title.substr(0, Ui().title.find("   RAM ")); };
+    const std::string title = named();
     SaveFailInject(SAVE_FAIL_CREATE, 0);
     SaveAs("new.txt");
     SaveFailInject(SAVE_FAIL_NONE, 0);
@@ -115,7 +117,7 @@ TEST_F(SaveAsDialog, FailedSaveKeepsNameTitleAndHistory) {
     EXPECT_EQ(FileRead(Path("new.txt")), "<missing>");
     EXPECT_EQ(std::string(e->fullName), Path("a.txt"));
     EXPECT_EQ(std::string(VarGet(s, "ZDSN")), Path("a.txt"));
-    EXPECT_EQ(Ui().title, title);
+    EXPECT_EQ(named(), title);
     EXPECT_FALSE(InHistory(Path("new.txt")));
     EXPECT_EQ(Top(), "task:A.TXT");
 }
