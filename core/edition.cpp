@@ -11,3 +11,8 @@ const EditionRecord& Edition() {
     assert(g_edition && "no edition record installed");
     return *g_edition;
 }
+
+const char* EditionDecryptModeVar() {
+    const char* v = Edition().decryptModeVar;
+    return v && *v ? v : "ZDECRYPTMODE";
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 struct EditRecord;
+struct FileProfile;
 struct OptKeyword;
 struct SessionContext;
 
@@ -21,7 +22,7 @@ struct EditionRecord {
     const char* fontSetUsageId;      // the message id of FONTSET's form ("" for none)
     const char* fontSetContextId;    // the message id of FONTSET's refusal of a context ("" for none)
     // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
-    // group and written after its shared rows (null: none).
+    // group and written after its shared rows (null: none); the Display and Flist groups below.
     const OptKeyword* miscRows;
     int miscRowCount;
     const OptKeyword* editorRows;
@@ -32,7 +33,19 @@ struct EditionRecord {
     // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
     // and shows the current task again (null: TagSourceLaunch).
     int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
+    const char* decryptModeVar;      // the variable naming how a decrypted file opens (Edit, View or
+                                     // Browse); null: "ZDECRYPTMODE"
+    const OptKeyword* displayRows;   // the same for the Display option group
+    int displayRowCount;
+    const OptKeyword* flistRows;     // the same for the Flist option group
+    int flistRowCount;
+    // Adds the edition's own rows of a file profile's sheet to the sheet being built (after the
+    // shared rows): 0, or -1 when a row was refused. Null: none.
+    int (*profileSheetRowsAdd)(SessionContext* s, FileProfile* prof);
 };
+
+// The variable that names how a decrypted file opens, in the running edition.
+const char* EditionDecryptModeVar();
 
 // Installs the running edition's record (kept, not copied: it must outlive the session).
 void EditionInstall(const EditionRecord* e);

@@ -109,8 +109,13 @@ static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* v
     if (strcmp(row->keyword, "MAXPATHHISTORY") == 0) VarPut(s, "ZFLIST.PATH.SIZE", value);
 }
 
+static std::vector<OptKeyword> FlistRows() {
+    return RowsWith(kFlist, OPT_COUNT(kFlist), Edition().flistRows, Edition().flistRowCount);
+}
+
 void OptFlistRead(SessionContext* s) {
-    OptKeywordsRead(s, "Flist", kFlist, OPT_COUNT(kFlist), OptFlistLine);
+    const std::vector<OptKeyword> rows = FlistRows();
+    OptKeywordsRead(s, "Flist", rows.data(), static_cast<int>(rows.size()), OptFlistLine);
     if (!*VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY")) {
         VarPut(s, "ZFLIST.OPTION.MAXPATHHISTORY", "10");
         VarPut(s, "ZFLIST.PATH.SIZE", "10");
@@ -120,7 +125,10 @@ void OptFlistRead(SessionContext* s) {
     else if (strcmp(confirm, "FALSE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
 }
 
-void OptFlistWrite(SessionContext* s) { OptKeywordsWrite(s, "Flist", kFlist, OPT_COUNT(kFlist)); }
+void OptFlistWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = FlistRows();
+    OptKeywordsWrite(s, "Flist", rows.data(), static_cast<int>(rows.size()));
+}
 
 // ---- General ----
 
@@ -173,8 +181,18 @@ static const OptKeyword kDisplay[] = {
     {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE", "TRUE|FALSE"},
 };
 
-void OptDisplayRead(SessionContext* s) { OptKeywordsRead(s, "Display", kDisplay, OPT_COUNT(kDisplay), nullptr); }
-void OptDisplayWrite(SessionContext* s) { OptKeywordsWrite(s, "Display", kDisplay, OPT_COUNT(kDisplay)); }
+static std::vector<OptKeyword> DisplayRows() {
+    return RowsWith(kDisplay, OPT_COUNT(kDisplay), Edition().displayRows, Edition().displayRowCount);
+}
+
+void OptDisplayRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = DisplayRows();
+    OptKeywordsRead(s, "Display", rows.data(), static_cast<int>(rows.size()), nullptr);
+}
+void OptDisplayWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = DisplayRows();
+    OptKeywordsWrite(s, "Display", rows.data(), static_cast<int>(rows.size()));
+}
 
 // ---- Misc ----
 
@@ -212,15 +230,19 @@ static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* va
     if (strncmp(row->keyword, "FINDLAST", 8) == 0 && strcmp(value, "NULL") == 0) VarPut(s, row->var, "");
 }
 
+static std::vector<OptKeyword> MiscRows() {
+    return RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
+}
+
 void OptMiscRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
+    const std::vector<OptKeyword> rows = MiscRows();
     OptKeywordsRead(s, "Misc", rows.data(), (int)rows.size(), OptMiscLine);
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
 
 const char* OptMiscAllowed(const char* keyword) {
-    for (const OptKeyword& row : kMisc)
+    for (const OptKeyword& row : MiscRows())
         if (_stricmp(row.keyword, keyword) == 0) return row.allowed;
     return nullptr;
 }

@@ -30,6 +30,8 @@ void OptFlistRead(SessionContext* s);
 void OptFlistWrite(SessionContext* s);
 void OptGeneralRead(SessionContext* s);
 void OptGeneralWrite(SessionContext* s);
+// The Display, Editor, Misc and Flist groups hold the shared rows and then the running edition's
+// own rows of them (EditionRecord::displayRows, editorRows, miscRows, flistRows).
 void OptDisplayRead(SessionContext* s);
 void OptDisplayColorsRead(SessionContext* s);
 void OptDisplayColorsWrite(SessionContext* s);

@@ -33,6 +33,8 @@ const ObjKind kKinds[] = {
     {"Print Style", "VynPrntStyle", "ZPATH.PRINTSTYLES", 0, "ZPRNSTYLE"},
     {"User Command", "VynUserCmd", "ZPATH.USERCOMMANDS", 0, nullptr},
     {"Named List", "VynNamedLst", "ZPATH.DYNLIST", 0, nullptr},
+    // TobelEdition's name of the same files.
+    {"Dynamic List", "VynNamedLst", "ZPATH.DYNLIST", 0, nullptr},
     {"Static List", "VynStaticLst", "ZPATH.STATICLIST", 0, nullptr},
     // A longer type name could never be read back as a colorization.
     {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION", CLR_TYPE_MAX, nullptr},

@@ -63,7 +63,7 @@ static void DriveListRead(SessionContext* s, int withSizes) {
     }
 }
 
-void DlgDriveListOpen(SessionContext* s) {
+void DriveListRowsFill(SessionContext* s) {
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
     int withSizes = UiDriveSpaceBind();
     if (!withSizes) MsgShow(s, "", "Use Windows Explorer for drive allocation information.");
@@ -95,6 +95,10 @@ void DlgDriveListOpen(SessionContext* s) {
     }
     VarPutInt(s, "DriveList.List.0", rows);
     VarPut(s, "DriveList.Popup.Reply", "");
+}
+
+void DlgDriveListOpen(SessionContext* s) {
+    DriveListRowsFill(s);
     DialogOpenWith(s, "DRIVELIST", DlgDriveListAnswer);
 }
 
@@ -130,7 +134,7 @@ void DlgDriveListCommit(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // Network drives.
 
-void DlgDriveToURLOpen(SessionContext* s) {
+void DriveToURLRowsFill(SessionContext* s) {
     int rows = 0;
     for (char letter = 'D'; letter <= 'Z'; letter++) {
         char root[4] = {letter, ':', '\\', '\0'}, fs[128], vol[128];
@@ -145,6 +149,10 @@ void DlgDriveToURLOpen(SessionContext* s) {
     VarPutInt(s, "DriveToURL.List.0", rows);
     VarPut(s, "DriveToURL.Popup.Reply", "");
     VarPut(s, "DriveToURL.BtnPushed", "");
+}
+
+void DlgDriveToURLOpen(SessionContext* s) {
+    DriveToURLRowsFill(s);
     DialogOpen(s, "DRIVETOURL", DlgDriveToURLCommit);
 }
 

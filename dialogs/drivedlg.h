@@ -21,7 +21,10 @@ struct DriveInfo {
 // five characters with its unit letter (K, M or G, chosen by the total), two blanks between.
 void DriveSizesText(uint64_t totalBytes, uint64_t freeBytes, char* out, unsigned size);
 
-// LISTDRIVE, DIALOG DRIVELIST.
+// The rows of the drive list (DriveList.List.<n>, one a drive, each beginning with its letter and
+// a colon; the count in .0), read anew when the list is marked stale.
+void DriveListRowsFill(SessionContext* s);
+// LISTDRIVE, DIALOG DRIVELIST: the rows, then the dialog.
 void DlgDriveListOpen(SessionContext* s);
 // Opens a File List on the chosen drive; without a choice says so and shows the list again.
 void DlgDriveListCommit(SessionContext* s);
@@ -31,7 +34,10 @@ int DlgDriveListAnswer(SessionContext* s, const char* name, int result);
 // Frees the session's drive list and marks it to be read anew.
 void DriveListFree(SessionContext* s);
 
-// MAPNETWORKDRIVE, DIALOG DRIVETOURL: the absent drive letters D to Z with their mappings.
+// The rows of the absent drive letters D to Z with their mappings (DriveToURL.List.<n>: the letter,
+// a colon, two blanks and the server path or "not mapped"; the count in .0).
+void DriveToURLRowsFill(SessionContext* s);
+// MAPNETWORKDRIVE, DIALOG DRIVETOURL: the rows, then the dialog.
 void DlgDriveToURLOpen(SessionContext* s);
 // Edit (or Open) of one chosen row shows DIALOG DRIVETOURL2 for it; anything else the list again.
 void DlgDriveToURLCommit(SessionContext* s);

@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -23,10 +24,39 @@
 #include "filelist/encrypt.h"
 #include "filelist/encryptedit.h"
 
-// Takes a key out of its variable into out (52 bytes) and empties the variable.
-static void KeyTake(SessionContext* s, const char* var, char* out) {
-    StrCopyField(out, 52, VarGet(s, var));
+void EncryptKeyTake(SessionContext* s, const char* var, char* out) {
+    StrCopyField(out, ENCRYPT_KEY_FIELD, VarGet(s, var));
     VarPut(s, var, "");
+}
+
+int EncryptFileWithKey(const char* file, const char* key) {
+    char request[VYN_PATH_MAX + 160];
+    EncryptRequestBuild(request, sizeof request, file, key, "YES", "YES");
+    const int rc = EncryptFile(request);
+    SecureZeroMemory(request, sizeof request);
+    return rc;
+}
+
+int EncryptKeySuggestInto(SessionContext* s, const char* var) {
+    char key[ENCRYPT_SUGGEST_LEN + 1];
+    if (EncryptKeySuggest(key) != 0) {
+        EncryptMsgBox("No key could be suggested: the system's random source failed.");
+        return -1;
+    }
+    VarPut(s, var, key);
+    // The key field hides what it holds: the suggestion is shown once, to be kept.
+    char text[256];
+    snprintf(text, sizeof text,
+             "Suggested key:\n\n%s\n\nKeep it safe: without it the encrypted file cannot be read again.", key);
+    EncryptMsgBox(text);
+    SecureZeroMemory(text, sizeof text);
+    SecureZeroMemory(key, sizeof key);
+    return 0;
+}
+
+int EncryptKeyWeakAsk(SessionContext* s, const char* key) {
+    const char* weak = EncryptKeyStrengthCheck(key);
+    return weak[0] && MsgAskYesNo(s, weak) == IDYES ? 1 : 0;
 }
 
 // The dialogs with a key field, their commits and the field a cancel or a failure empties.
@@ -65,7 +95,7 @@ static void DlgDone(SessionContext* s, const char* name) {
 }
 
 // The key the EncryptPathLogon dialog was given, held for its caller out of every variable.
-static char s_logonKey[52];
+static char s_logonKey[ENCRYPT_KEY_FIELD];
 
 static int IsButton(SessionContext* s, const char* var, const char* word) { return _stricmp(VarGet(s, var), word) == 0; }
 
@@ -86,27 +116,13 @@ void DlgEncryptCommit(SessionContext* s) {
         return;
     }
     if (IsButton(s, "Encrypt.BtnPushed", "Suggest")) {
-        char key[ENCRYPT_SUGGEST_LEN + 1];
-        if (EncryptKeySuggest(key) != 0) {
-            EncryptMsgBox("No key could be suggested: the system's random source failed.");
-        } else {
-            VarPut(s, "Encrypt.Key", key);
-            // The key field hides what it holds: the suggestion is shown once, to be kept.
-            char text[256];
-            snprintf(text, sizeof text,
-                     "Suggested key:\n\n%s\n\nKeep it safe: without it the encrypted file cannot be read again.", key);
-            EncryptMsgBox(text);
-            SecureZeroMemory(text, sizeof text);
-        }
-        SecureZeroMemory(key, sizeof key);
+        EncryptKeySuggestInto(s, "Encrypt.Key");
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
     char file[VYN_PATH_MAX];
     StrCopyField(file, VarGet(s, "Encrypt.Filespec"));
-    const char* key = VarGet(s, "Encrypt.Key");
-    const char* weak = EncryptKeyStrengthCheck(key);
-    if (weak[0] && MsgAskYesNo(s, weak) == IDYES) {
+    if (EncryptKeyWeakAsk(s, VarGet(s, "Encrypt.Key"))) {
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
@@ -120,13 +136,10 @@ void DlgEncryptCommit(SessionContext* s) {
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
-    char k[52];
-    KeyTake(s, "Encrypt.Key", k);
+    char k[ENCRYPT_KEY_FIELD];
+    EncryptKeyTake(s, "Encrypt.Key", k);
     DlgDone(s, "Encrypt");
-    char request[VYN_PATH_MAX + 160];
-    EncryptRequestBuild(request, sizeof request, file, k, "YES", "YES");
-    EncryptFile(request);
-    SecureZeroMemory(request, sizeof request);
+    EncryptFileWithKey(file, k);
     SecureZeroMemory(k, sizeof k);
 }
 
@@ -160,7 +173,7 @@ int DecryptedFileOpen(SessionContext* s, const char* file, const char* key) {
     SecureZeroMemory(request, sizeof request);
     if (rc != 0) return rc;
     // The mode's first letter chooses the command; its full word does not lean on an alias.
-    const char m = AsciiUpper(VarGet(s, "ZDECRYPTMODE")[0]);
+    const char m = AsciiUpper(VarGet(s, EditionDecryptModeVar())[0]);
     const char* verb = m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
     // The name in double quotes, which no file name holds: a ';' or quote in it runs nothing.
     char quoted[VYN_PATH_MAX + 2], command[VYN_PATH_MAX + 16];
@@ -224,7 +237,7 @@ void DlgDecryptOpen(SessionContext* s) {
             return;
         }
     }
-    if (!*VarGet(s, "ZDECRYPTMODE")) VarPut(s, "ZDECRYPTMODE", "Edit");
+    if (!*VarGet(s, EditionDecryptModeVar())) VarPut(s, EditionDecryptModeVar(), "Edit");
     DialogOpenWith(s, "Decrypt", DlgEncryptAnswer);
 }
 
@@ -240,9 +253,9 @@ void DlgDecryptCommit(SessionContext* s) {
         DlgAgain(s, "Decrypt", "DIALOG DECRYPT");
         return;
     }
-    char file[VYN_PATH_MAX], key[52];
+    char file[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
     StrCopyField(file, VarGet(s, "Decrypt.Filespec"));
-    KeyTake(s, "Decrypt.Key", key);
+    EncryptKeyTake(s, "Decrypt.Key", key);
     if (!file[0] || !key[0]) {
         if (DialogTaskOnTop(s, "Decrypt")) TaskFreeTop(s);
         MsgShow(s, "", "Filename and key required.");
@@ -268,7 +281,7 @@ void DlgEncryptPathLogonOpen(SessionContext* s) {
 
 void DlgEncryptPathLogonCommit(SessionContext* s) {
     if (*VarGet(s, "EncryptPathLogon.Key")) {
-        KeyTake(s, "EncryptPathLogon.Key", s_logonKey);
+        EncryptKeyTake(s, "EncryptPathLogon.Key", s_logonKey);
         DlgDone(s, "EncryptPathLogon");
         return;
     }
@@ -294,9 +307,9 @@ void DlgEncryptPathOnCommit(SessionContext* s) {
         DlgAgain(s, "EncryptPathOn", "DIALOG ENCRYPTPATHON");
         return;
     }
-    char path[VYN_PATH_MAX], key[52];
+    char path[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
     StrCopyField(path, VarGet(s, "EncryptPathOn.Path"));
-    KeyTake(s, "EncryptPathOn.Key", key);
+    EncryptKeyTake(s, "EncryptPathOn.Key", key);
     DlgDone(s, "EncryptPathOn");
     EncryptPathRegister(s, path, key);
     SecureZeroMemory(key, sizeof key);

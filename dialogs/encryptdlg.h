@@ -4,6 +4,20 @@
 
 struct SessionContext;
 
+// Bytes of a key taken out of a dialog's variable (its terminator included).
+const int ENCRYPT_KEY_FIELD = 52;
+
+// Takes a key out of its variable into out (ENCRYPT_KEY_FIELD bytes) and empties the variable.
+void EncryptKeyTake(SessionContext* s, const char* var, char* out);
+// Encrypts the file under the key as the Encrypt dialog does: the clear file is shredded after
+// encryption and the outcome is reported. EncryptFile's result.
+int EncryptFileWithKey(const char* file, const char* key);
+// A suggested key into the variable, shown to the user once (the key field hides it); 0, or -1
+// after a message when none could be made.
+int EncryptKeySuggestInto(SessionContext* s, const char* var);
+// 1 when the key is weak and the user answers that a stronger one is wanted, else 0.
+int EncryptKeyWeakAsk(SessionContext* s, const char* key);
+
 void DlgEncryptOpen(SessionContext* s);
 void DlgEncryptCommit(SessionContext* s);
 void DlgDecryptOpen(SessionContext* s);
@@ -20,6 +34,7 @@ int DlgEncryptPathsShowAnswer(SessionContext* s, const char* name, int result);
 // The answer of a dialog with a key field (Encrypt, Decrypt, EncryptPathLogon, EncryptPathOn,
 // EncryptPathOff): its commit, or on a cancel or a failure its key emptied and its task gone.
 int DlgEncryptAnswer(SessionContext* s, const char* name, int result);
-// Decrypts the file with the key and opens its clear text in the mode ZDECRYPTMODE names; the
-// clear file on disk is shredded once the edit holds the text. 0, or non-zero after a message.
+// Decrypts the file with the key and opens its clear text in the mode the edition's decrypt-mode
+// variable names (EditionDecryptModeVar); the clear file on disk is shredded once the edit holds
+// the text. 0, or non-zero after a message.
 int DecryptedFileOpen(SessionContext* s, const char* file, const char* key);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
@@ -31,11 +32,6 @@
 namespace {
 
 const char kPathVar[] = "ZPATH.FILEPROFILES";
-
-void EditProfileDrop(SessionContext* s) {
-    if (s->fpEditProfile) FileProfFree(s->fpEditProfile);
-    s->fpEditProfile = nullptr;
-}
 
 // The list again, once the current command has ended.
 void ListAgain(SessionContext* s) {
@@ -60,11 +56,16 @@ int ProfileFileExists(SessionContext* s, const char* name) {
 
 }  // namespace
 
+void FileProfileEditEnd(SessionContext* s) {
+    if (s->fpEditProfile) FileProfFree(s->fpEditProfile);
+    s->fpEditProfile = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // FPType and FPNew
 
 void DlgFPTypeOpen(SessionContext* s) {
-    EditProfileDrop(s);
+    FileProfileEditEnd(s);
     VarPut(s, "FPType.List.Select", "1");
     FileProfListBuild(s);
     VarPut(s, "FPType.List.Top", "0");
@@ -306,20 +307,24 @@ std::string RowValue(const FileProfile* p, const char* name) {
 }
 
 void SheetOpen(SessionContext* s, char letter) {
-    FileProfile* p = s->fpEditProfile;
-    if (!p) return;
-    char title[128];
-    snprintf(title, sizeof title, "File Profile %s", p->profileName);
-    PropSheet* sheet = PropSheetBegin(s, title, "FILEPROFILE");
-    if (FileProfileSheetBuild(s, sheet, p, letter) == 0) {
-        FileProfileSheetApply(s, sheet, p);
-        return;
-    }
-    PropSheetFree(s, sheet);
-    EditProfileDrop(s);
+    if (PropSheet* sheet = FileProfileSheetBegin(s, letter, "FILEPROFILE"))
+        FileProfileSheetApply(s, sheet, s->fpEditProfile);
 }
 
 }  // namespace
+
+PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* sheetName) {
+    FileProfile* p = s->fpEditProfile;
+    if (!p) return nullptr;
+    char title[128];
+    snprintf(title, sizeof title, "File Profile %s", p->profileName);
+    PropSheet* sheet = PropSheetBegin(s, title, sheetName);
+    sheet->context = p;  // the profile stays the session's profile in editing
+    if (FileProfileSheetBuild(s, sheet, p, letter) == 0) return sheet;
+    PropSheetFree(s, sheet);
+    FileProfileEditEnd(s);
+    return nullptr;
+}
 
 void DlgFPRecfmFOpen(SessionContext* s) { SheetOpen(s, 'F'); }
 void DlgFPRecfmROpen(SessionContext* s) { SheetOpen(s, 'R'); }
@@ -344,6 +349,7 @@ int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* p, c
             snprintf(spec, sizeof spec, "%s", row->spec);
         if (PropertyAdd(s, sheet, row->name, spec, RowValue(p, row->name).c_str()) != 0) rc = -1;
     }
+    if (Edition().profileSheetRowsAdd && Edition().profileSheetRowsAdd(s, p) != 0) rc = -1;
     return rc;
 }
 
@@ -378,7 +384,7 @@ void FileProfileSheetDone(SessionContext* s, PropSheet* sheet) {
         ConsistencyRest(s, p);
         if (FileProfWrite(s, p, 0) != 0) MsgShowF(s, "", "File Profile '%s' could not be written.", p->profileName);
     }
-    if (s->fpEditProfile == p) EditProfileDrop(s);
+    if (s->fpEditProfile == p) FileProfileEditEnd(s);
     else FileProfFree(p);
     PropSheetFree(s, sheet);
     // The sheet's task; a sheet that could not be shown left none, and the task below stays.
@@ -496,7 +502,7 @@ int PropertyStore(SessionContext* s, FileProfile* p, const std::string& n, const
         {"Backup", &FileProfile::BOOLbackup},           {"HexView", &FileProfile::BOOLhexview},
         {"Lock", &FileProfile::BOOLlock},               {"EndOfFileCharRead", &FileProfile::BOOLeofread},
         {"EndOfFileCharWrite", &FileProfile::BOOLeofwrite}, {"ReadEORStrict", &FileProfile::BOOLreadeorstrict},
-        {"NewFileUTF16", &FileProfile::BOOLnewfileUTF16},
+        {"NewFileUTF16", &FileProfile::BOOLnewfileUTF16}, {"Ruler", &FileProfile::BOOLruler},
     };
     for (const BoolField& b : kBools) {
         if (n == b.name) {
@@ -600,6 +606,10 @@ int PropertyStore(SessionContext* s, FileProfile* p, const std::string& n, const
 int FileProfilePropertySet(SessionContext* s, FileProfile* p, const char* text) {
     const char* equals = strchr(text, '=');
     if (!equals) return -1;
+    if (p->saveEach && FileProfUsedByEdit(s, p->profileName)) {
+        MsgShowF(s, "", "File Profile '%s' can not be modified while in use.", p->profileName);
+        return 0;
+    }
     std::string name(text, equals - text);
     std::string value(equals + 1);
     if (value.size() > 255) value.resize(255);
@@ -607,6 +617,8 @@ int FileProfilePropertySet(SessionContext* s, FileProfile* p, const char* text) 
     if (const char* error = TabStopsError(p))
         MsgShowF(s, "", "File Profile:  %s\nField:  TabKeyStopsAt\nError:  %s", p->profileName, error);
     ConsistencyRest(s, p);
+    if (p->saveEach && rc == 0 && FileProfWrite(s, p, 0) != 0)
+        MsgShowF(s, "", "File Profile '%s' could not be written.", p->profileName);
     return rc;
 }
 

@@ -16,20 +16,28 @@ void DlgFPTypeCommit(SessionContext* s);
 void DlgFPNewCommit(SessionContext* s);
 // Takes the named profile into editing and posts the DIALOG command of its record format's sheet.
 void FileProfileEditBegin(SessionContext* s, const char* name);
+// Forgets the profile in editing (freed); nothing when there is none.
+void FileProfileEditEnd(SessionContext* s);
 
 // DIALOG FPRECFMF / FPRECFMR / FPRECFMV: the sheet of the profile in editing for that format.
 void DlgFPRecfmFOpen(SessionContext* s);
 void DlgFPRecfmROpen(SessionContext* s);
 void DlgFPRecfmVOpen(SessionContext* s);
 
-// Adds the rows of the format's sheet (letter F, R or V): 0, or -1 when any row was refused.
+// Adds the rows of the format's sheet (letter F, R or V), then the edition's own rows of it: 0,
+// or -1 when any row was refused.
 int FileProfileSheetBuild(SessionContext* s, PropSheet* sheet, FileProfile* prof, char letter);
+// The sheet of the profile in editing for the record format (letter F, R or V), titled
+// "File Profile <name>", its context the profile, its rows added: the session's current sheet;
+// null without a profile in editing or when a row was refused (the profile then dropped).
+PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* sheetName);
 // Shows the sheet of the profile; its end (FileProfileSheetDone) stores the changed rows and
 // writes the profile, then frees the sheet and the profile in editing and pops the sheet's task.
 void FileProfileSheetApply(SessionContext* s, PropSheet* sheet, FileProfile* prof);
 void FileProfileSheetDone(SessionContext* s, PropSheet* sheet);
 // Stores "Name=value" into the profile and runs the consistency pass: 0 when the name is a
-// property (its value may still be refused with a message), -1 when it names none.
+// property (its value may still be refused with a message), -1 when it names none. A profile
+// marked saveEach is written at once, and left as it is while an open edit uses it (said so).
 int FileProfilePropertySet(SessionContext* s, FileProfile* prof, const char* text);
 // 1 when the text is an even number of hexadecimal digits (the empty text passes), else 0 after
 // a message.

@@ -27,19 +27,13 @@ namespace {
 const char kBase[] = "VynNamedLst";
 
 // The keys of a list file, in the order they are written.
-struct ListKey {
-    const char* key;
-    const char* dflt;  // the value of a key the file does not hold
-};
-const ListKey kKeys[] = {
+const DynListKey kKeys[] = {
     {"Description", ""}, {"Path", "C:\\"}, {"Style", "Single"}, {"Type", "*.*"},    {"Scope", ""},
     {"QueueCmd", ""},    {"Sort", "Name"}, {"SortAD", "A"},     {"Profile", ""},    {"Imacro", ""},
     {"Xmacro", ""},      {"Mode", "Edit"}, {"Show", "Dir+File"},
 };
 const int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
-// Row of a list with neither a description nor a readable file.
-const char kNoDescription[] = "no description available for this entry";
 // Shortest width of the name column of a row.
 const int kNameColumn = 22;
 
@@ -65,11 +59,6 @@ void NewAgain(SessionContext* s) {
     UiCommandPost(s, "DIALOG DYNLISTNEW");
 }
 
-int NameValid(const char* name) {
-    for (const char* p = name; *p; p++)
-        if (!((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '-')) return 0;
-    return 1;
-}
 
 // Adds the rows of the named-list files of dir, scope as given; returns the next row number.
 int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int row) {
@@ -81,6 +70,27 @@ int DirRowsAdd(SessionContext* s, const std::string& dir, const char* scope, int
 }
 
 }  // namespace
+
+const DynListForm kDynListFormShared = {
+    kKeys,
+    kKeyCount,
+    0,
+    "no description available for this entry",
+    "Create New Named List",
+    "Edit Named List",
+    "Unable to open list definition file for read:\n\n%s",
+    "",
+    "Name required.",
+    "",
+    "",
+    "OK to overwrite existing list '%s'?",
+};
+
+int DynListNameValid(const char* name) {
+    for (const char* p = name; *p; p++)
+        if (!((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '-')) return 0;
+    return 1;
+}
 
 int DynListFileName(const char* dir, const char* name, char* out, size_t size) {
     char file[VYN_PATH_MAX];
@@ -96,11 +106,15 @@ int DynListFileName(const char* dir, const char* name, char* out, size_t size) {
 }
 
 int DynListRead(SessionContext* s, const char* dir, const char* name) {
-    for (const ListKey& k : kKeys) VarPut(s, ReadVar(k.key).c_str(), k.dflt);
+    return DynListReadForm(s, kDynListFormShared, dir, name);
+}
+
+int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir, const char* name) {
+    for (int i = 0; i < form.keyCount; i++) VarPut(s, ReadVar(form.keys[i].key).c_str(), form.keys[i].dflt);
     char path[VYN_PATH_MAX];
     FILE* f = DynListFileName(dir, name, path, sizeof path) == 0 ? fopen(path, "rb") : nullptr;
     if (!f) {
-        MsgShowF(s, "", "Unable to open list definition file for read:\n\n%s", path[0] ? path : name);
+        MsgShowF(s, form.readFailedId, form.readFailed, path[0] ? path : name);
         return -1;
     }
     std::string line;
@@ -113,7 +127,8 @@ int DynListRead(SessionContext* s, const char* dir, const char* name) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A key counts only as a whole key at the start of the line, '=' right behind it; the
         // value is the rest of the line, taken as it stands.
-        for (const ListKey& k : kKeys) {
+        for (int i = 0; i < form.keyCount; i++) {
+            const DynListKey& k = form.keys[i];
             size_t n = strlen(k.key);
             if (line.compare(0, n, k.key) == 0 && line.size() > n && line[n] == '=') {
                 std::string value = line.substr(n + 1);
@@ -130,8 +145,12 @@ int DynListRead(SessionContext* s, const char* dir, const char* name) {
 }
 
 int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first) {
+    return DynListRowsAddForm(s, kDynListFormShared, list, ScopeDir(s, scope).c_str(), scope, first);
+}
+
+int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
+                       const char* scope, int first) {
     if (!list) return 0;
-    const std::string dir = ScopeDir(s, scope);
     int width = kNameColumn;
     int added = 0;
     for (DListNode* n = list->files.head; n; n = n->next) {
@@ -147,11 +166,12 @@ int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int firs
         StrCopyField(upper, name.c_str());
         StrUpper(upper);
         if (static_cast<int>(strlen(upper)) > width) width = static_cast<int>(strlen(upper));
-        const char* description = kNoDescription;
-        if (DynListRead(s, dir.c_str(), upper) == 0 && *VarGet(s, "DYNLIST.READ.DESCRIPTION"))
+        const char* description = form.noDescription;
+        if (DynListReadForm(s, form, dir, upper) == 0 && *VarGet(s, "DYNLIST.READ.DESCRIPTION"))
             description = VarGet(s, "DYNLIST.READ.DESCRIPTION");
         char row[DYNLIST_LINE_MAX + 1];
-        snprintf(row, sizeof row, "%-*s  %s - %s", width, upper, scope, description);
+        if (scope) snprintf(row, sizeof row, "%-*s  %s - %s", width, upper, scope, description);
+        else snprintf(row, sizeof row, "%-*s  %s", width, upper, description);
         char var[48];
         snprintf(var, sizeof var, "DynListOpen.List.%d", first + added);
         VarPut(s, var, row);
@@ -179,7 +199,7 @@ void DlgDynListOpenCommit(SessionContext* s) {
     if (!*choice) choice = VarGet(s, "DynListOpen.BtnPushed");
     const char op = AsciiUpper(choice[0]);
     if (op == 'N') {
-        for (const ListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
+        for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
         VarPut(s, "DynListNew.Name", "");
         VarPut(s, "DynListNew.DialogType", "New");
         DlgDynListNewOpen(s);
@@ -222,7 +242,7 @@ void DlgDynListOpenCommit(SessionContext* s) {
             OpenAgain(s);
             return;
         }
-        for (const ListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
+        for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
         VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
         VarPut(s, "DynListNew.Scope", scope.c_str());
         VarPut(s, "DynListNew.Name", name.c_str());
@@ -241,14 +261,19 @@ void DlgDynListOpenCommit(SessionContext* s) {
 void DlgDynListNewOpen(SessionContext* s) {
     if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) {
         VarPut(s, "DynListNew.Style", "Single");
-        VarPut(s, "ZDYNLISTTITLE", "Create New Named List");
+        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleNew);
     } else {
-        VarPut(s, "ZDYNLISTTITLE", "Edit Named List");
+        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleEdit);
     }
     DialogOpen(s, "DynListNew", DlgDynListNewCommit);
 }
 
 void DlgDynListNewCommit(SessionContext* s) {
+    const std::string dir = ScopeDir(s, strcmp(VarGet(s, "DynListNew.Scope"), "User") == 0 ? "User" : "AllUser");
+    DlgDynListNewCommitForm(s, kDynListFormShared, dir.c_str());
+}
+
+void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const char* dir) {
     if (strcmp(VarGet(s, "DynListNew.BtnPushed"), "Browse") == 0) {
         char folder[VYN_PATH_MAX];
         FolderBrowseDialog(s, folder, sizeof folder);
@@ -259,26 +284,26 @@ void DlgDynListNewCommit(SessionContext* s) {
     char name[256];
     StrCopyField(name, VarGet(s, "DynListNew.Name"));
     if (!name[0]) {
-        MsgShow(s, "", "Name required.");
+        MsgShow(s, form.nameRequiredId, form.nameRequired);
         NewAgain(s);
         return;
     }
     StrUpper(name);
     VarPut(s, "DynListNew.Name", name);
-    if (!NameValid(name)) {
-        MsgShow(s, "", "list name must be from set:  A to Z,  0 to 9,  -");
+    if (!DynListNameValid(name)) {
+        MsgShow(s, form.nameInvalidId, "list name must be from set:  A to Z,  0 to 9,  -");
         NewAgain(s);
         return;
     }
-    const std::string dir = ScopeDir(s, strcmp(VarGet(s, "DynListNew.Scope"), "User") == 0 ? "User" : "AllUser");
     char path[VYN_PATH_MAX];
-    if (DynListFileName(dir.c_str(), name, path, sizeof path) != 0) {
+    if (DynListFileName(dir, name, path, sizeof path) != 0) {
         MsgShowF(s, "", "List name too long:  %s", name);
         NewAgain(s);
         return;
     }
     // Each line holds at most DYNLIST_LINE_MAX characters: a longer value is refused, never cut.
-    for (const ListKey& k : kKeys) {
+    for (int i = 0; i < form.keyCount; i++) {
+        const DynListKey& k = form.keys[i];
         const size_t room = DYNLIST_LINE_MAX - strlen(k.key) - 1;
         if (strlen(VarGet(s, NewVar(k.key).c_str())) > room) {
             MsgShowF(s, "", "%s is longer than %d characters.", k.key, static_cast<int>(room));
@@ -288,7 +313,7 @@ void DlgDynListNewCommit(SessionContext* s) {
     }
     if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0 && FileExists(path)) {
         char ask[320];
-        snprintf(ask, sizeof ask, "OK to overwrite existing list '%s'?", name);
+        snprintf(ask, sizeof ask, form.overwriteAsk, name);
         if (UiMessageBox(s->mainWindow, ask, "VYN Message", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
             NewAgain(s);
             return;
@@ -302,9 +327,10 @@ void DlgDynListNewCommit(SessionContext* s) {
     if (!f) {
         MsgShowF(s, "", "Unable to open list definition file for write:\n\n%s", path);
     } else {
-        for (const ListKey& k : kKeys) {
-            const char* value = VarGet(s, NewVar(k.key).c_str());
-            if (*value) fprintf(f, "%s=%s\n", k.key, value);
+        for (int i = 0; i < form.keyCount; i++) {
+            const char* key = form.keys[i].key;
+            const char* value = VarGet(s, NewVar(key).c_str());
+            if (*value || form.writeEmpty) fprintf(f, "%s=%s\n", key, value);
         }
         if (fclose(f) != 0) MsgShowF(s, "", "Unable to write list definition file:\n\n%s", path);
     }

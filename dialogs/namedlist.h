@@ -10,22 +10,60 @@ struct DirList;
 // Longest line of a named list file (key, '=' and value).
 const int DYNLIST_LINE_MAX = 255;
 
+// One key of a list file and the value reading gives it when the file does not hold it.
+struct DynListKey {
+    const char* key;
+    const char* dflt;
+};
+// What one edition's named lists are: the keys of their files, in the order they are written, and
+// the words of their dialogs. The key table's DYNLIST.READ.<KEY> and DynListNew.<Key> variables
+// carry the values.
+struct DynListForm {
+    const DynListKey* keys;
+    int keyCount;
+    int writeEmpty;            // 1: every key is written, an empty value too; 0: empty ones left out
+    const char* noDescription; // a row's text for a list without a description or a readable file
+    const char* titleNew;      // ZDYNLISTTITLE of DynListNew for a new list / an edited one
+    const char* titleEdit;
+    // Messages, each with its message id: the list file cannot be read (%s its path), no name, a
+    // name of other characters, the question before a new list replaces a file (%s the name).
+    const char* readFailed;
+    const char* readFailedId;
+    const char* nameRequired;
+    const char* nameRequiredId;
+    const char* nameInvalidId;
+    const char* overwriteAsk;
+};
+// KalverEdition's named lists (Style and Scope among their keys).
+extern const DynListForm kDynListFormShared;
+
 // DIALOG DYNLISTOPEN, LISTDYNAMIC: the rows of both directories, then the dialog.
 void DlgDynListOpenOpen(SessionContext* s);
 // Adds a row DynListOpen.List.<first..> for each named-list file of the list (scope "User" or
 // "AllUser") and frees the list; returns the number of rows added.
 int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int first);
+// The same for the form, with the files read from dir: a row is the name padded to the longest
+// name met so far (at least 22 characters), two blanks, then the scope and " - " when one is given,
+// and the description (the form's text when there is none).
+int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
+                       const char* scope, int first);
 // The operation chosen in DynListOpen: New, Copy, Rename, Delete, Edit, Open or Select.
 void DlgDynListOpenCommit(SessionContext* s);
 // DIALOG DYNLISTNEW: the fields of one list, created ("New") or edited.
 void DlgDynListNewOpen(SessionContext* s);
 // Checks the fields and writes the list's file.
 void DlgDynListNewCommit(SessionContext* s);
+// The same for the form, the file written in dir; a refusal drops the dialog task and posts DIALOG
+// DYNLISTNEW, a written file pops the task.
+void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const char* dir);
 // dir + '\' + "VynNamedLst.<name>.txt" into out; 0, or -1 (out empty) when it does not fit.
 int DynListFileName(const char* dir, const char* name, char* out, size_t size);
 // The DYNLIST.READ.* variables set to their defaults, then from the list's file: 0, or -1 after
 // a message when the file cannot be opened.
 int DynListRead(SessionContext* s, const char* dir, const char* name);
+int DynListReadForm(SessionContext* s, const DynListForm& form, const char* dir, const char* name);
+// 1 when the name is made of the letters A to Z, the digits and '-' only.
+int DynListNameValid(const char* name);
 // Reads the list and starts a File List with its settings; returns DynListRead's result. A
 // command queued by a list of the all-users directory runs only when the user agrees.
 int DynListLaunch(SessionContext* s, const char* dir, const char* name);

@@ -193,7 +193,7 @@ static int ProfKeywordApply(FileProfile* p, const char* key, const char* value) 
     if (is("TrailingBlanksOption")) return StrCopyField(p->TrailingBlanksOption, value), 0;
     if (is("Xmacro")) return StrCopyField(p->Xmacro, value), 0;
     if (is("BOOLbackup")) return boolField(&p->BOOLbackup);
-    if (is("BOOLruler")) return 0;
+    if (is("BOOLruler")) return p->BOOLruler = eq("TRUE"), 0;  // any value is accepted
     if (is("BOOLhexview")) return boolField(&p->BOOLhexview);
     if (is("BOOLeofread")) return boolField(&p->BOOLeofread);
     if (is("BOOLeofwrite")) return boolField(&p->BOOLeofwrite);
@@ -525,6 +525,7 @@ int FileProfWrite(SessionContext* s, FileProfile* p, int honourLock) {
     fprintf(f, "BOOLbackup=%s\n", BoolText(p->BOOLbackup));
     fprintf(f, "BOOLhexview=%s\n", BoolText(p->BOOLhexview));
     fprintf(f, "BOOLlock=%s\n", BoolText(p->BOOLlock));
+    if (p->BOOLruler) fprintf(f, "BOOLruler=TRUE\n");
     if (p->Recfm == 'R') {
         fprintf(f, "RDPAddToReclen=%d\n", p->RDPAddToReclen);
         fprintf(f, "RDPReclenByteOrder=%s\n", p->RDPReclenByteOrder);

@@ -55,6 +55,9 @@ struct FileProfile {
     uint32_t BOOLeofread;
     uint32_t BOOLeofwrite;
     uint32_t BOOLreadeorstrict;
+    uint32_t BOOLruler;           // TobelEdition's Ruler row of the profile sheet; written only when set
+    uint32_t saveEach;            // the profile in editing of a sheet that applies each change at
+                                  // once: FileProfilePropertySet writes it (never in the file)
     char Recfm;                   // 'F', 'V' or 'R'
     char RDPReclenByteOrder[8];   // "Intel" or "IBM"
     char RDPStaticBefore[16];     // hexadecimal text

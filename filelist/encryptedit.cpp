@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -26,7 +27,7 @@ void EncryptRequestBuild(char* out, size_t size, const char* file, const char* k
 
 int EncryptedFileOpenAsk(SessionContext* s, const char* fullPath, char mode) {
     VarPut(s, "Decrypt.Filespec", fullPath);
-    VarPut(s, "ZDECRYPTMODE", mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit");
+    VarPut(s, EditionDecryptModeVar(), mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit");
     CallPcmdExecute(s, "DIALOG DECRYPT");
     return -1;
 }

@@ -131,8 +131,9 @@ int FileScanWrite(const char* reportPath, const char* name, const FileScanCounts
     return failed ? -1 : 0;
 }
 
-void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t size, int* filterIndex,
-                      const char* title) {
+void FileScanPickFile(SessionContext* s, const char* title, const char* startDir, int firstFilter, char* out,
+                      size_t size, int* filterIndex) {
+    if (filterIndex) *filterIndex = 0;
     std::string filters;
     char var[40];
     for (int i = 1; i <= 32; i++) {
@@ -154,7 +155,7 @@ void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t
     r.filters = filters.size() > 1 ? filters.c_str() : nullptr;
     r.file = file;
     r.fileSize = static_cast<int>(sizeof file);
-    r.filterIndex = 1;
+    r.filterIndex = firstFilter;
     const int chosen = UiOpenFileDialog(s, &r) == 1;
     // A path longer than 255 characters is no choice either.
     if (!chosen || strlen(file) > 255 || StrCopyField(out, size, file) != 0) {
@@ -162,7 +163,7 @@ void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t
         if (chosen) MsgShowF(s, "", "File name too long:\n\n%s", file);
         return;
     }
-    *filterIndex = r.filterIndex;
+    if (filterIndex) *filterIndex = r.filterIndex;
 }
 
 void FileScanReport(SessionContext* s, const char* operand) {
@@ -171,7 +172,7 @@ void FileScanReport(SessionContext* s, const char* operand) {
     StrUnquote(text, name, sizeof name);
     if (!*name) {
         int filterIndex = 0;
-        FileScanPickFile(s, "", name, sizeof name, &filterIndex);
+        FileScanPickFile(s, "File Scan", "", 1, name, sizeof name, &filterIndex);
         if (!*name) return;
     }
     FileScanCounts counts;

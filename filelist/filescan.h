@@ -18,11 +18,12 @@ struct FileScanCounts {
 // Scans the file named by the operand (blanks and one pair of quotes removed) and browses the
 // report; without an operand the file would be chosen in a file dialog.
 void FileScanReport(SessionContext* s, const char* operand);
-// The open-file dialog with the title (File Scan unless given) and the ZFILTERS.ANNOTATE.n /
-// ZFILTERS.FILETYPE.n filters, starting in startDir (the installation directory when empty); out
-// gets the chosen path or "" when cancelled, *filterIndex the filter in use.
-void FileScanPickFile(SessionContext* s, const char* startDir, char* out, size_t size, int* filterIndex,
-                      const char* title = "File Scan");
+// The open-file dialog with the title, the ZFILTERS.ANNOTATE.n / ZFILTERS.FILETYPE.n filters and
+// the filter of that index chosen first, starting in startDir (the installation directory when
+// empty); out gets the chosen path or "" when cancelled, *filterIndex (when given) the filter in
+// use, 0 when cancelled.
+void FileScanPickFile(SessionContext* s, const char* title, const char* startDir, int firstFilter, char* out,
+                      size_t size, int* filterIndex);
 // The counts of the file at path. 0, -1 when it cannot be opened, -2 when a read failed.
 int FileScanCount(const char* path, FileScanCounts* c);
 // Writes the report of the counts of file `name` to `reportPath`. 0, or -1.

@@ -46,7 +46,13 @@
 #include "tobel/clrlist_te.h"
 #include "tobel/convert_te.h"
 #include "tobel/copyl_te.h"
+#include "tobel/dlgdisplay_te.h"
+#include "tobel/dlgdrive_te.h"
+#include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgfavorites_te.h"
+#include "tobel/dlgfileprof_te.h"
+#include "tobel/dlgfilters_te.h"
 #include "tobel/dlgkeys_te.h"
 #include "tobel/dlgtasks_te.h"
 #include "tobel/dlgusercmd_te.h"
@@ -125,6 +131,12 @@ void PrimeOptMenuBarVars(SessionContext* s) {
     VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
 }
 
+// DIALOG FILEOPEN always starts in Edit.
+void FileOpenOpen(SessionContext* s) {
+    VarPut(s, "FileOpen.OpenWith", "Edit");
+    DialogRunTe(s, "FileOpen");
+}
+
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
 void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
 
@@ -169,21 +181,34 @@ const DialogRow kDialogs[] = {
     OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
     SHARED("COPYMANY", FListCopyManyOpen),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
-    LATER("CREATE"), LATER("DECRYPT"),
+    OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
+    OWN("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
     SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
-    LATER("DISPLAYOPT"),
+    OWN("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
     SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
-    LATER("DRIVELIST"), LATER("DRIVETOURL"),
+    OWN("DRIVELIST", DlgDriveListOpenTe, DlgDriveListCommitTe),
+    OWN("DRIVETOURL", DlgDriveToURLOpenTe, DlgDriveToURLCommitTe),
     STEP("DRIVETOURL2", "DriveToURL2", nullptr, DlgDriveToURL2Commit),
-    LATER("DYNLISTNEW"), LATER("DYNLISTOPEN"), LATER("ENCRYPT"), LATER("ENTERKEY"), LATER("FAVORITES"),
-    LATER("FILEOPEN"), LATER("FILTERS"),
+    SHARED("DYNLISTNEW", DlgDynListNewOpenTe),
+    OWN("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
+    OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
+    OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
+    OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
+    OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
+    OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
     SHARED("FIND", DlgFindOpen),
-    LATER("FLISTHISTORYEXT"), LATER("FLISTHISTORYPATH"), LATER("FLISTLCMDEDIT"), LATER("FLISTLCMDLIST"),
-    LATER("FLISTOPTIONS"),
+    OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
+    OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
+    SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
+    OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
+    OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
     OWN("FONT", DlgFontOpen, DlgFontCommit),
     OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
-    LATER_OPEN_ONLY("FPRECFMF"), LATER_OPEN_ONLY("FPRECFMR"), LATER_OPEN_ONLY("FPRECFMV"), LATER("FPTYPE"),
+    // The sheets are shown as the property-sheet panel: no ENTER of their own.
+    OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
+    OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
+    OWN("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
     SHOW("FSRESULT", "fsresult", COMMIT_NONE),
     OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),

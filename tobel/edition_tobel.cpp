@@ -8,28 +8,23 @@
 
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
+#include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/options_te.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
-// The option rows only this edition keeps: the colour scheme's name, the panel's font and the
-// Backspace style with the Misc options, the sticky edits with the Editor options.
-static const OptKeyword kMiscRows[] = {
-    {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
-    // The panel's font (its default is the display options' own).
-    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
-    // What Backspace does in overtype mode: DESTRUCTIVE deletes the character.
-    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
-};
+// The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
+// rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
 static const EditionRecord kTobel = {
     "VYNTEZELLRW", "Tobel", "TobelEdition", "Tobel", "Tobel Edition", "\\VYNTE\\V70\\Tobel\\System\\",
-    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14", kMiscRows,
-    static_cast<int>(sizeof kMiscRows / sizeof kMiscRows[0]), kEditorRows, 1,
-    DatalineCmdTe, TagfindLaunchTe,
+    "Unable to write option file '%s'", "DISPLAY|PRINT", "FONTSET15", "FONTSET14", kMiscRowsTe, kMiscRowCountTe,
+    kEditorRows, 1, DatalineCmdTe, TagfindLaunchTe,
+    "ZDECMODE", kDisplayRowsTe, kDisplayRowCountTe, kFlistRowsTe, kFlistRowCountTe, FileProfRulerPropertyAdd,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

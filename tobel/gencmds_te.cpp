@@ -24,6 +24,7 @@
 #include "edit/editrec.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/encryptdlg.h"
 #include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/usercmddlg.h"
@@ -44,7 +45,12 @@
 #include "shell/xcmd.h"
 #include "tobel/chrome.h"
 #include "tobel/clrdlg_te.h"
+#include "tobel/dlgdisplay_te.h"
+#include "tobel/dlgdrive_te.h"
+#include "tobel/dlgencrypt_te.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlgfavorites_te.h"
+#include "tobel/dlgfilters_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/edoptions_te.h"
 #include "tobel/flistcopy_te.h"
@@ -368,6 +374,8 @@ void DynListNew(SessionContext* s) {
     VarPut(s, "DynListNew.Show", "Dir+File");
     VarPut(s, "DynListNew.Sort", "Name");
     VarPut(s, "DynListNew.SortAD", "A");
+    // A new list: its title says so, and a file of its name is not replaced without a question.
+    VarPut(s, "DynListNew.DialogType", "New");
     DialogLaunch(s, "DYNLISTNEW");
 }
 
@@ -413,7 +421,6 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false},
     {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, false},
     {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO", nullptr, nullptr, nullptr, false},
-    {GCMD_CODDYNLISTNEW, true, "DynListNew.Path", nullptr, nullptr, nullptr, false},
     {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false},
     {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true},
     {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true},
@@ -423,10 +430,7 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
-    {GCMD_CODCREATE, false, "Create.Filespec", nullptr, nullptr, nullptr, false},
     {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, nullptr, nullptr, false},
-    {GCMD_CODDECFILE, false, "Decrypt.Filespec", nullptr, nullptr, nullptr, false},
-    {GCMD_CODENCFILE, false, "Encrypt.Filespec", nullptr, nullptr, nullptr, false},
     {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, nullptr, nullptr, false},
 };
 
@@ -438,7 +442,7 @@ bool BrowseRun(SessionContext* s, uint32_t code) {
             FolderBrowseDialog(s, chosen, sizeof chosen);
         } else if (r.title) {
             int filter = 0;
-            FileScanPickFile(s, r.start ? VarGet(s, r.start) : "", chosen, sizeof chosen, &filter, r.title);
+            FileScanPickFile(s, r.title, r.start ? VarGet(s, r.start) : "", 0, chosen, sizeof chosen, &filter);
         } else {
             CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
         }
@@ -621,9 +625,8 @@ int SplitCascadeTe(SessionContext* s) {
 }
 
 void EncSuggestCmd(SessionContext* s) {
-    char key[64] = "";
-    EncryptKeySuggest(key);
-    VarPut(s, "Encrypt.Key", key);
+    // The key field shows stars: the suggestion is shown to the user once.
+    EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
     Run(s, "DIALOG ENCRYPT");
 }
@@ -776,6 +779,13 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_ENCRYPTSTRING: return EncryptStringCmd(s, op, 0);
     case GCMD_DECRYPTSTRING: return EncryptStringCmd(s, op, 1);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
+    case GCMD_CODCREATE: return CreateBrowseCmd(s);
+    case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
+    case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
+    case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
+    case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
+    case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
+    case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_SYSTEM: return XcmdDlg(s, op);
     case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
     case GCMD_VARSET: return VarSetCmd(s, op);

@@ -148,7 +148,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
 void PfLinesRedraw(SessionContext* s);
 // SPLIT's cascade form: variables and window position saved, a new instance started at once.
 int SplitCascadeTe(SessionContext* s);
-// 0 for a 16-character key suggested into Encrypt.Key and DIALOG ENCRYPT run again.
+// A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
 void EncSuggestCmd(SessionContext* s);
 // TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
 // to its option group; elsewhere DLM136.

@@ -2,28 +2,128 @@
 // earlier one set, and the defaults below see every group's values.
 #include "tobel/options_te.h"
 
+#include <cassert>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "core/defaults.h"
 #include "core/optgroups.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/clrscheme.h"
 #include "tobel/colours.h"
 #include "tobel/edoptions_te.h"
 #include "tobel/optgroups_te.h"
+#include "tobel/paint.h"
 #include "tobel/startup_te.h"
+#include "tobel/tobel.h"
+
+const OptKeyword kDisplayRowsTe[] = {
+    {"MENUSTYLE", "ZMENUSTYLE", "Legacy", "Legacy|MenuBar"},
+    {"FIELDEFFECT", "ZFIELDEFFECT", "OpenOutline", "3Dimensional|OpenOutline|TightOutline|None"},
+    {"OUTLINECOLOR", "ZOUTLINECOLOR", "Gray", "Gray|Red|Green|Blue|White|Black"},
+    {"PCMDLBLCOMMAND", "ZPCMDLBLCOMMAND", "COMMAND ===>", nullptr},
+    {"PCMDLBLOPTION", "ZPCMDLBLOPTION", "OPTION ===>", nullptr},
+    {"HISTORYBTN", "ZHISTORYBTN", "TRUE", "TRUE|FALSE"},
+    {"CLOSEBTN", "ZCLOSEBTN", "TRUE", "TRUE|FALSE"},
+    // Only the first character counts: 1 below the command row, 2 at the bottom.
+    {"MSGROW", "ZMSGROW", "2 Bottom of window", nullptr},
+    {"SCROLLBARV", "ZSCROLLBAR.V", "TRUE", "TRUE|FALSE"},
+    {"CURSORINSERT", "ZCURSOR.INSERT", "VerticalBar", "VerticalBar|HorizBar|Block"},
+    {"CURSOROVERTYPE", "ZCURSOR.OVERTYPE", "HorizBar", "VerticalBar|HorizBar|Block"},
+};
+const int kDisplayRowCountTe = sizeof kDisplayRowsTe / sizeof kDisplayRowsTe[0];
+
+const OptKeyword kMiscRowsTe[] = {
+    {"ACTIONKEY.ENTER", "ZACTIONKEY.Enter", "3270Enter", nullptr},
+    {"ACTIONKEY.RIGHTCTRL", "ZACTIONKEY.RightCTRL", "3270Enter", nullptr},
+    {"ACTIONKEY.CTRLENTER", "ZACTIONKEY.CTRLEnter", "CarriageReturn", nullptr},
+    {"ACTIONKEY.NUMKEYPADENTER", "ZACTIONKEY.NumKeypadEnter", "3270Enter", nullptr},
+    {"ACTIONKEY.NUMKEYPADPLUS", "ZACTIONKEY.NumKeypadPlus", "Plus", nullptr},
+    {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
+    // The panel's font (its default is the display options' own).
+    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
+    // What Backspace does in overtype mode: DESTRUCTIVE deletes the character.
+    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
+};
+const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
+
+// The default column bounds of File List finds ("left right", "left" or empty) and the commands of
+// the user line commands AA to AZ and A0 to A9.
+const OptKeyword kFlistRowsTe[] = {
+    {"BOUNDS", "ZFLIST.OPTION.BOUNDS", nullptr, nullptr},
+    {"LCMD.AA", "ZFLIST.OPTION.LCMD.AA", nullptr, nullptr},
+    {"LCMD.AB", "ZFLIST.OPTION.LCMD.AB", nullptr, nullptr},
+    {"LCMD.AC", "ZFLIST.OPTION.LCMD.AC", nullptr, nullptr},
+    {"LCMD.AD", "ZFLIST.OPTION.LCMD.AD", nullptr, nullptr},
+    {"LCMD.AE", "ZFLIST.OPTION.LCMD.AE", nullptr, nullptr},
+    {"LCMD.AF", "ZFLIST.OPTION.LCMD.AF", nullptr, nullptr},
+    {"LCMD.AG", "ZFLIST.OPTION.LCMD.AG", nullptr, nullptr},
+    {"LCMD.AH", "ZFLIST.OPTION.LCMD.AH", nullptr, nullptr},
+    {"LCMD.AI", "ZFLIST.OPTION.LCMD.AI", nullptr, nullptr},
+    {"LCMD.AJ", "ZFLIST.OPTION.LCMD.AJ", nullptr, nullptr},
+    {"LCMD.AK", "ZFLIST.OPTION.LCMD.AK", nullptr, nullptr},
+    {"LCMD.AL", "ZFLIST.OPTION.LCMD.AL", nullptr, nullptr},
+    {"LCMD.AM", "ZFLIST.OPTION.LCMD.AM", nullptr, nullptr},
+    {"LCMD.AN", "ZFLIST.OPTION.LCMD.AN", nullptr, nullptr},
+    {"LCMD.AO", "ZFLIST.OPTION.LCMD.AO", nullptr, nullptr},
+    {"LCMD.AP", "ZFLIST.OPTION.LCMD.AP", nullptr, nullptr},
+    {"LCMD.AQ", "ZFLIST.OPTION.LCMD.AQ", nullptr, nullptr},
+    {"LCMD.AR", "ZFLIST.OPTION.LCMD.AR", nullptr, nullptr},
+    {"LCMD.AS", "ZFLIST.OPTION.LCMD.AS", nullptr, nullptr},
+    {"LCMD.AT", "ZFLIST.OPTION.LCMD.AT", nullptr, nullptr},
+    {"LCMD.AU", "ZFLIST.OPTION.LCMD.AU", nullptr, nullptr},
+    {"LCMD.AV", "ZFLIST.OPTION.LCMD.AV", nullptr, nullptr},
+    {"LCMD.AW", "ZFLIST.OPTION.LCMD.AW", nullptr, nullptr},
+    {"LCMD.AX", "ZFLIST.OPTION.LCMD.AX", nullptr, nullptr},
+    {"LCMD.AY", "ZFLIST.OPTION.LCMD.AY", nullptr, nullptr},
+    {"LCMD.AZ", "ZFLIST.OPTION.LCMD.AZ", nullptr, nullptr},
+    {"LCMD.A0", "ZFLIST.OPTION.LCMD.A0", nullptr, nullptr},
+    {"LCMD.A1", "ZFLIST.OPTION.LCMD.A1", nullptr, nullptr},
+    {"LCMD.A2", "ZFLIST.OPTION.LCMD.A2", nullptr, nullptr},
+    {"LCMD.A3", "ZFLIST.OPTION.LCMD.A3", nullptr, nullptr},
+    {"LCMD.A4", "ZFLIST.OPTION.LCMD.A4", nullptr, nullptr},
+    {"LCMD.A5", "ZFLIST.OPTION.LCMD.A5", nullptr, nullptr},
+    {"LCMD.A6", "ZFLIST.OPTION.LCMD.A6", nullptr, nullptr},
+    {"LCMD.A7", "ZFLIST.OPTION.LCMD.A7", nullptr, nullptr},
+    {"LCMD.A8", "ZFLIST.OPTION.LCMD.A8", nullptr, nullptr},
+    {"LCMD.A9", "ZFLIST.OPTION.LCMD.A9", nullptr, nullptr},
+};
+const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
+
+char* ActionKeySlot(int i) {
+    TobelSession* t = Te();
+    char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
+                             t->numPlusAction};
+    static_assert(sizeof actions / sizeof actions[0] == ACTION_KEYS, "one Misc row per action key");
+    assert(i >= 0 && i < ACTION_KEYS);
+    return actions[i];
+}
+
+void ActionKeysLoad(SessionContext* s) {
+    for (int i = 0; i < ACTION_KEYS; i++) {
+        const char* v = VarGet(s, kMiscRowsTe[i].var);
+        if (*v) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, v);
+    }
+}
 
 namespace {
 
 void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
 void AliasProfsRead(SessionContext* s) { OptAliasProfsRead(s, &s->profAliases); }
-// The Display group, with the defaults of the display options only this edition reads.
+// The Display group, with the defaults of the display options only this edition reads; the row
+// spacing follows the field effect from the start.
 void DisplayRead(SessionContext* s) {
     OptDisplayRead(s);
     TeDisplayDefaults(s);
+    FieldEffectApply(s);
+}
+// The Misc group, then the action keys from it.
+void MiscRead(SessionContext* s) {
+    OptMiscRead(s);
+    ActionKeysLoad(s);
 }
 void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
 // The Editor group, its pop-up command list split into the numbered commands.
@@ -35,7 +135,7 @@ void EditorRead(SessionContext* s) {
 
 // Every option group, in the order they are read.
 void (*const kGroupReaders[])(SessionContext*) = {
-    AliasCmdsRead,   AliasProfsRead,   OptMiscRead,           DisplayRead,       EditorRead,
+    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       EditorRead,
     FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
     OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
     CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,

@@ -3,6 +3,25 @@
 #pragma once
 
 struct SessionContext;
+struct OptKeyword;
+
+// TobelEdition's own rows of the Display group (the field effect, the command labels, the chrome
+// buttons, the message row, the scroll bar and the caret shapes), of the Misc group (the actions
+// of the five action keys, its first ACTION_KEYS rows, and the colour scheme's name) and of the
+// Flist group (the find bounds and the user line commands); its edition record hands them to the
+// shared groups.
+extern const OptKeyword kDisplayRowsTe[];
+extern const int kDisplayRowCountTe;
+extern const OptKeyword kMiscRowsTe[];
+extern const int kMiscRowCountTe;
+const int ACTION_KEYS = 5;
+extern const OptKeyword kFlistRowsTe[];
+extern const int kFlistRowCountTe;
+// The session's action of each action key from its ZACTIONKEY.* option.
+void ActionKeysLoad(SessionContext* s);
+// The session's action name of action key i (0 to 4, in kMiscRowsTe's order: Enter, RightCTRL,
+// CTRLEnter, NumKeypadEnter, NumKeypadPlus), TE_ACTION_NAME bytes.
+char* ActionKeySlot(int i);
 
 // The start-up step between the options directories and the main window. Returns what reading
 // the persistent variables returned (0, or -1 when there was no file).

@@ -161,6 +161,21 @@ void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int
     DeleteObject(pen);
 }
 
+int FieldEffectRowGap(const char* effect) {
+    static const struct {
+        const char* name;
+        int gap;
+    } kEffects[] = {{"3Dimensional", 5}, {"OpenOutline", 4}, {"TightOutline", 1}, {"None", 0}};
+    for (const auto& e : kEffects)
+        if (effect && !strcmp(effect, e.name)) return e.gap;
+    return -1;
+}
+
+void FieldEffectApply(SessionContext* s) {
+    const int gap = FieldEffectRowGap(VarGet(s, "ZFIELDEFFECT"));
+    if (gap >= 0) Te()->rowGap = gap;
+}
+
 void PanelPaint(SessionContext* s) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;

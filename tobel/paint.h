@@ -14,6 +14,11 @@ void PanelPaint(SessionContext* s);
 // Draws rows first..last of the panel into a device context of a client area clientHeight pixels
 // high (PanelPaint's body: the window's paint context, or another one).
 void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight);
+// The extra pixels between text rows of a field effect ("3Dimensional" 5, "OpenOutline" 4,
+// "TightOutline" 1, "None" 0), -1 for any other value.
+int FieldEffectRowGap(const char* effect);
+// The row spacing of the panel from ZFIELDEFFECT; another value leaves it as it is.
+void FieldEffectApply(SessionContext* s);
 // The mark under a row that tells the lines below it are hidden (the current edit's prefix width
 // and HEX mode decide its place), in the colour of a palette index.
 void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth);

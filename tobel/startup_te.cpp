@@ -25,24 +25,8 @@ void TeWindowClassRegister(HINSTANCE instance) {
 }
 
 void TeDisplayDefaults(SessionContext* s) {
-    static const char* const kDefaults[][2] = {
-        {"ZMENUSTYLE", "Legacy"},
-        {"ZFIELDEFFECT", "OpenOutline"},
-        {"ZOUTLINECOLOR", "Gray"},
-        {"ZPCMDLBLCOMMAND", "COMMAND ===>"},
-        {"ZPCMDLBLOPTION", "OPTION ===>"},
-        {"ZHISTORYBTN", "TRUE"},
-        {"Z3270ENTERBTN", "FALSE"},
-        {"ZSCROLLBTN", "TRUE"},
-        {"ZCLOSEBTN", "TRUE"},
-        {"ZMSGROW", "2 Bottom of window"},
-        {"ZSCROLLBAR.V", "TRUE"},
-        {"ZCURSOR.INSERT", "VerticalBar"},
-        {"ZCURSOR.OVERTYPE", "HorizBar"},
-        {"ZFONT.DISPLAY", "Courier New,10,Normal,DEFAULT"},
-    };
-    for (const auto& d : kDefaults)
-        if (!*VarGet(s, d[0])) VarPut(s, d[0], d[1]);
+    // The Display group's own rows give theirs (kDisplayRowsTe); the display font is the fonts'.
+    if (!*VarGet(s, "ZFONT.DISPLAY")) VarPut(s, "ZFONT.DISPLAY", "Courier New,10,Normal,DEFAULT");
 }
 
 

@@ -39,13 +39,6 @@
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
-int FieldEffectRowGap(const char* effect) {
-    if (!strcmp(effect, "3Dimensional")) return 5;
-    if (!strcmp(effect, "OpenOutline")) return 4;
-    if (!strcmp(effect, "TightOutline")) return 1;
-    return 0;
-}
-
 // The display font goes to the panel's cell metrics; the height adjust of its face applies.
 static void DisplayFontApply(SessionContext* s, HFONT font, const char* face, int charWidth, int cellHeight) {
     TobelSession* t = Te();
@@ -56,7 +49,7 @@ static void DisplayFontApply(SessionContext* s, HFONT font, const char* face, in
     const int cell = cellHeight > 0 ? cellHeight : 16;
     t->charHeight = FontHeightAdjust(s, "ZFONT.DISPLAY.HEIGHTADJUST", face, cell);
     if (t->charHeight < 1) t->charHeight = cell;
-    t->rowGap = FieldEffectRowGap(VarGet(s, "ZFIELDEFFECT"));
+    FieldEffectApply(s);
 }
 
 void DisplayFontSet(SessionContext* s) {

@@ -29,5 +29,3 @@ void DisplayFontSet(SessionContext* s);
 // The screen font changed (the seam's editFontSet): the display font set up again and a panel of
 // the new cells for the window as it is.
 void DisplayFontRenew(SessionContext* s);
-// The row gap of a field effect.
-int FieldEffectRowGap(const char* effect);

@@ -44,25 +44,10 @@ protected:
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());
         VarPut(s, "ZMSGROW", "2 Bottom of window");
     }
-    // The text of input field n of the dialog shown (blanks cut).
-    std::string Field(int n) {
-        PanelObj* f = DLMObjFind(Te()->panel, ("DLG_INFIELD_" + std::to_string(n)).c_str());
-        if (!f) return "<no field>";
-        std::vector<char> text(static_cast<size_t>(f->contentWidth) + 1);
-        DLMObjTextGet(f, text.data());
-        return text.data();
-    }
-    void FieldType(int n, const char* text) {
-        PanelObj* f = DLMObjFind(Te()->panel, ("DLG_INFIELD_" + std::to_string(n)).c_str());
-        ASSERT_NE(f, nullptr) << "field " << n;
-        DLMObjSetText(f, text);
-    }
-    // ENTER on the panel shown, with the command field empty.
-    void Enter() {
-        PcmdFieldSet(Te()->panel, "");
-        PanelEnterAction(Te()->panel);
-    }
-    std::string Top() { return PanelStackTop() ? std::string(PanelStackTop()->kind) + ":" + PanelStackTop()->name : ""; }
+    std::string Field(int n) { return DialogFieldText(n); }
+    void FieldType(int n, const char* text) { ASSERT_TRUE(DialogFieldType(n, text)) << "field " << n; }
+    void Enter() { PanelEnterWith(); }
+    std::string Top() { return PanelTopText(); }
 };
 
 // R beside two files: each in turn in the rename dialog; a refused name keeps the dialog as typed,

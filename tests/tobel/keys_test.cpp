@@ -5,6 +5,7 @@
 #include "tobel/msgte.h"
 #include "tobel/chrome.h"
 #include "tobel/keys.h"
+#include "tobel/paint.h"
 #include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/ui_tobel.h"
@@ -58,6 +59,7 @@ TEST_F(KeyNames, KeyWordsOfMapsAndMenus) {
     EXPECT_EQ(FieldEffectRowGap("OpenOutline"), 4);
     EXPECT_EQ(FieldEffectRowGap("TightOutline"), 1);
     EXPECT_EQ(FieldEffectRowGap("None"), 0);
+    EXPECT_EQ(FieldEffectRowGap("none"), -1);
 }
 
 // The start-up macro's path is quoted when it holds a blank, so that it runs whole.

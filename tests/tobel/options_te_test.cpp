@@ -18,6 +18,7 @@
 #include "support/env_scope.h"
 #include "tobel/chrome.h"
 #include "tobel/colours.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/keys.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
@@ -34,7 +35,7 @@ struct TeOpt {
     std::string user, all, inst;
     TeOpt() {
         TeReset(s);
-        EditionInstall(&kTestEditionTobel);
+        EditionInstall(TobelEditionRecord());
         t.OptionDirsSplit(&user, &all, &inst);
         StrCopyField(s->installRoot, "C:\\");
         // Pop-ups as boxes, each answered Yes (so that no id turns to short messages).

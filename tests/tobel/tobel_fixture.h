@@ -14,7 +14,9 @@
 #include "support/ui_script.h"
 #include "tobel/colours.h"
 #include "tobel/gencmds_te.h"
+#include "tobel/keys.h"
 #include "tobel/panel.h"
+#include "tobel/stack.h"
 #include "tobel/startup_te.h"
 #include "tobel/tobel.h"
 
@@ -31,6 +33,33 @@ inline std::string ShippedDialogsDir() {
         dir = dir.substr(0, dir.rfind('\\'));
     }
     return "";
+}
+
+// Input field n of the dialog shown: its text (blanks cut at the end; "<no field>" when there is
+// none), and a text typed over it (false when there is no such field).
+inline std::string DialogFieldText(int n) {
+    PanelObj* f = DLMObjFind(Te()->panel, ("DLG_INFIELD_" + std::to_string(n)).c_str());
+    if (!f) return "<no field>";
+    std::vector<char> text(static_cast<size_t>(f->contentWidth) + 1);
+    DLMObjTextGet(f, text.data());
+    std::string t = text.data();
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+inline bool DialogFieldType(int n, const char* text) {
+    PanelObj* f = DLMObjFind(Te()->panel, ("DLG_INFIELD_" + std::to_string(n)).c_str());
+    if (f) DLMObjSetText(f, text);
+    return f != nullptr;
+}
+// ENTER on the panel shown with the command field holding the text (a button's text, or nothing).
+inline void PanelEnterWith(const char* command = "") {
+    PcmdFieldSet(Te()->panel, command);
+    PanelEnterAction(Te()->panel);
+}
+// The top panel-stack entry as "kind:NAME" ("" for none).
+inline std::string PanelTopText() {
+    PanelStackEntry* e = PanelStackTop();
+    return e ? std::string(e->kind) + ":" + e->name : "";
 }
 
 // While alive, command lines run through the command router are recorded instead of run.

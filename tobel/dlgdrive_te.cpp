@@ -1,0 +1,254 @@
+// TobelEdition's drive and dynamic list dialogs: line commands on the shared rows.
+#include "tobel/dlgdrive_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/copyobj.h"
+#include "dialogs/drivedlg.h"
+#include "dialogs/namedlist.h"
+#include "filelist/dirlist.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/msgte.h"
+#include "tobel/stack.h"
+
+namespace {
+
+const DynListKey kKeysTe[] = {
+    {"Description", ""}, {"Path", "C:\\"}, {"Type", "*.*"}, {"QueueCmd", ""}, {"Sort", "Name"}, {"SortAD", "A"},
+    {"Profile", ""},     {"Imacro", ""},   {"Xmacro", ""},  {"Mode", "Edit"}, {"Show", "Dir+File"},
+};
+
+// The text of list row n of a dialog's list variable.
+std::string Row(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
+// The panel-stack entry of the dialog dropped and the dialog posted to be shown again.
+void PostAgain(SessionContext* s, const char* command) {
+    TaskFreeTopTe(s);
+    UiCommandPost(s, command);
+}
+
+// The directory of the dynamic lists, without surrounding blanks.
+std::string ListDir(SessionContext* s) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, VarGet(s, "ZPATH.DYNLIST"));
+    StrTrimBlanks(dir);
+    return dir;
+}
+
+}  // namespace
+
+const DynListForm kDynListFormTe = {
+    kKeysTe,
+    static_cast<int>(sizeof kKeysTe / sizeof kKeysTe[0]),
+    1,
+    "No description available for this entry",
+    "Create New Dynamic List",
+    "Edit Dynamic List",
+    "Unable to open Dynamic File List definition file for read:\n\n%s",
+    "DLGDYNLIST20",
+    "Dynamic File List name required.",
+    "DLGDYNLIST15",
+    "DLGDYNLIST10",
+    "OK to overwrite existing Dynamic File List '%s'?",
+};
+
+// ---------------------------------------------------------------------------------------------
+// Drives
+
+void DlgDriveListOpenTe(SessionContext* s) {
+    DriveListRowsFill(s);
+    DialogRunTe(s, "DRIVELIST");
+}
+
+void DlgDriveToURLOpenTe(SessionContext* s) {
+    DriveToURLRowsFill(s);
+    DialogRunTe(s, "DriveToURL");
+}
+
+void DlgDriveListCommitTe(SessionContext* s) {
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    char drive = 0;
+    const int rows = VarGetInt(s, "DriveList.List.0");
+    for (int n = 1; n <= rows; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        if (command[0] != 'S') {
+            MsgShowTeF(s, "DLGDRIVELIST20", "'%s' line command not supported in this list", command);
+            TaskFreeTopTe(s);
+            CallPcmdExecute(s, "DIALOG DRIVELIST");
+            return;
+        }
+        drive = AsciiUpper(Row(s, "DriveList.List", n)[0]);
+    }
+    if (!drive) {
+        MsgShowTe(s, "", "You must select a drive before clicking on OPEN or pressing ENTER.");
+        return;
+    }
+    TaskFreeTopTe(s);
+    const char root[4] = {drive, ':', '\\', '\0'};
+    VarPut(s, "ZFLIST.SHOW", "Dir+File");
+    VarPut(s, "ZFLISTPXBPATH", root);
+    VarPut(s, "ZFLISTPXBEXT", "*.*");
+    UiCommandPost(s, "FILELIST NEWSTANDARD");
+}
+
+void DlgDriveToURLCommitTe(SessionContext* s) {
+    const int rows = VarGetInt(s, "DriveToURL.List.0");
+    bool any = false;
+    for (int n = 1; n <= rows; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        any = true;
+        if (command[0] != 'S') {
+            MsgShowTe(s, "DLGDRIVETOURL05", "Only line command allowed is S(select).");
+            return PostAgain(s, "DIALOG DriveToURL");
+        }
+        const std::string row = Row(s, "DriveToURL.List", n);
+        const char letter = row.empty() ? 0 : row[0];
+        if (letter < 'D' || letter > 'Z') continue;
+        const char drive[3] = {letter, ':', '\0'};
+        size_t url = row.size() > 2 ? row.find_first_not_of(' ', 2) : std::string::npos;
+        VarPut(s, "DriveToURL2.Drive", drive);
+        VarPut(s, "DriveToURL2.URL", url == std::string::npos ? "" : row.c_str() + url);
+        UiCommandPost(s, "DIALOG DriveToURL2");
+    }
+    if (!any) {
+        MsgShowTe(s, "DLGDRIVETOURL10", "Select one entry, then apply action.");
+        PostAgain(s, "DIALOG DriveToURL");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dynamic lists
+
+int DynListFileNameTe(SessionContext* s, const char* name, char* out, unsigned size) {
+    return DynListFileName(ListDir(s).c_str(), name, out, size);
+}
+
+void DlgDynListOpenOpenTe(SessionContext* s) {
+    if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
+        const std::string dir = ListDir(s);
+        DirList* files = dir.empty() ? nullptr : DirListBuild(s, nullptr, dir.c_str(), "VynNamedLst.*.txt", "", 0, 1, 0);
+        const int rows = DynListRowsAddForm(s, kDynListFormTe, files, dir.c_str(), nullptr, 1);
+        VarPutInt(s, "DynListOpen.List.0", rows);
+        VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
+    }
+    if (VarGetInt(s, "DynListOpen.List.0") < 1)
+        MsgShowTe(s, "DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create.");
+    VarPut(s, "DynListOpen.List.Top", "0");
+    VarPut(s, "DynListOpen.List.Reply.0", "0");
+    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DialogRunTe(s, "DynListOpen");
+}
+
+void DlgDynListOpenCommitTe(SessionContext* s) {
+    const int rows = VarGetInt(s, "DynListOpen.List.0");
+    bool failed = false;
+    for (int n = 1; n <= rows && !failed; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        const std::string row = Row(s, "DynListOpen.List", n);
+        const std::string name = row.substr(0, row.find(' '));
+        switch (command[0]) {
+        case 'C':
+            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+            CopyObjDialogPost(s, "Copy Named List", name.c_str());
+            break;
+        case 'D': {
+            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+            char path[VYN_PATH_MAX];
+            if (DynListFileNameTe(s, name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
+            PostAgain(s, "DIALOG DYNLISTOPEN");
+            break;
+        }
+        case 'E': {
+            if (DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name.c_str()) != 0) {
+                failed = true;
+                break;
+            }
+            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+            VarPut(s, "DynListNew.Name", name.c_str());
+            for (const DynListKey& k : kKeysTe) {
+                std::string read = "DYNLIST.READ.";
+                read += k.key;
+                std::string value = VarGet(s, read.c_str());
+                if (value.empty()) {
+                    if (!strcmp(k.key, "Profile")) value = "[Auto]";
+                    else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
+                }
+                VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
+            }
+            VarPut(s, "DynListNew.DialogType", "Edit");
+            DlgDynListNewOpenTe(s);
+            break;
+        }
+        case 'O':
+        case 'S':
+            if (DynListRun(s, name.c_str()) != 0) failed = true;
+            break;
+        case 'R':
+            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+            RenameObjDialogPost(s, "Rename Dynamic List", name.c_str());
+            break;
+        default:
+            MsgShowTeF(s, "", "'%s' line command not supported in this list", command);
+            failed = true;
+            break;
+        }
+    }
+    if (failed) PostAgain(s, "DIALOG DYNLISTOPEN");
+}
+
+namespace {
+void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, ListDir(s).c_str()); }
+}  // namespace
+
+void DlgDynListNewOpenTe(SessionContext* s) {
+    const bool fresh = !strcmp(VarGet(s, "DynListNew.DialogType"), "New");
+    VarPut(s, "ZDYNLISTTITLE", fresh ? kDynListFormTe.titleNew : kDynListFormTe.titleEdit);
+    DialogOpen(s, "DynListNew", DynListNewCommitTe);
+}
+
+int DynListRun(SessionContext* s, const char* name) {
+    const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
+    if (rc != 0) return rc;
+    auto read = [&](const char* key, const char* empty) {
+        const char* v = VarGet(s, (std::string("DYNLIST.READ.") + key).c_str());
+        return std::string(*v ? v : empty);
+    };
+    VarPut(s, "ZFLISTPXBPATH", read("PATH", "").c_str());
+    VarPut(s, "ZFLISTPXBEXT", read("TYPE", "").c_str());
+    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
+    VarPut(s, "ZFLIST.LASTSORT.FIELD", read("SORT", "Name").c_str());
+    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", read("SORTAD", "A").c_str());
+    VarPut(s, "ZFLIST.PROF", read("PROFILE", "[Auto]").c_str());
+    VarPut(s, "ZFLIST.OPTION.IMACRO", read("IMACRO", "").c_str());
+    VarPut(s, "ZFLIST.OPTION.XMACRO", read("XMACRO", "").c_str());
+    VarPut(s, "ZFLIST.MODE", read("MODE", "").c_str());
+    VarPut(s, "ZFLIST.SHOW", read("SHOW", "").c_str());
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
+    const std::string queued = read("QUEUECMD", "");
+    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+    if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
+    return 0;
+}
+
+void DynListPathBrowseCmd(SessionContext* s) {
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder);
+    if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+    PanelReshow(s);
+}

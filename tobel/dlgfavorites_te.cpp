@@ -1,0 +1,208 @@
+// TobelEdition's Favorites and FileOpen dialogs.
+#include "tobel/dlgfavorites_te.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/histfile.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "filelist/filescan.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/filerows_te.h"
+#include "tobel/fileserv_te.h"
+#include "tobel/msgte.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+namespace {
+
+const int FAVORITE_SLOTS = 32;
+
+// A favorite into the first empty slot and the file written; a full list says so (-1).
+int FavoriteAdd(SessionContext* s, const char* fileSpec) {
+    for (char* slot : Te()->favorites) {
+        if (!slot || slot[0]) continue;
+        StrCopyField(slot, VYN_PATH_MAX, fileSpec ? fileSpec : "");
+        BufsWrite(s, Te()->favorites, "VynFavorites.txt", 32);
+        return 0;
+    }
+    MsgShowTe(s, "", "Favorites List is full, delete an entry to make room for new entry.");
+    return -1;
+}
+
+std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
+
+// The dialog's panel-stack entry dropped and the list shown again from the favorites.
+void ShowAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG FAVORITES");
+}
+
+// The verb a line command stands for: S by ZRECENTMODE, any other as typed.
+std::string Verb(SessionContext* s, const char* command) {
+    if (strcmp(command, "S") != 0) return command;
+    const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
+    return mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT";
+}
+
+}  // namespace
+
+void DlgFavoritesOpenTe(SessionContext* s) {
+    const int n = FileRowsWrite(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true);
+    for (int i = n + 1; i <= FAVORITE_SLOTS; i++) VarPut(s, RowVar(i).c_str(), "");
+    DialogRunTe(s, "FAVORITES");
+}
+
+int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
+    return FileRowSpec(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true, row, out, size);
+}
+
+void DlgFavoritesCommitTe(SessionContext* s) {
+    const int rows = VarGetInt(s, "Favorites.List.0");
+    for (int n = 1; n <= rows; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        const std::string verb = Verb(s, command);
+        char spec[VYN_PATH_MAX];
+        if (FavoriteRowFileSpec(s, spec, sizeof spec, n) != 0) {
+            MsgShowTeF(s, "", "No file name on '%s'", VarGet(s, RowVar(n).c_str()));
+            return;
+        }
+        switch (verb[0]) {
+        case 'B':
+        case 'E':
+        case 'I':
+        case 'P':
+        case 'V':
+            PanelBack(s);
+            if (FileServTe(s, spec, verb.c_str()) != 0)
+                MsgShowTeF(s, "", "Line command '%c' failed on file '%s'", verb[0], spec);
+            return;
+        case 'X':
+            FavoriteRemove(s, spec);
+            return ShowAgain(s);
+        default:
+            MsgShowTeF(s, "", "'%s' line command not supported in this list", command);
+            return ShowAgain(s);
+        }
+    }
+}
+
+void FavoriteRemove(SessionContext* s, const char* spec) {
+    std::string wanted = spec ? spec : "";
+    while (!wanted.empty() && wanted.back() == '.') wanted.pop_back();
+    char** slots = Te()->favorites;
+    for (int i = 0; i < FAVORITE_SLOTS; i++) {
+        if (!slots[i] || wanted != slots[i]) continue;
+        for (int j = i; j + 1 < FAVORITE_SLOTS; j++) StrCopyField(slots[j], VYN_PATH_MAX, slots[j + 1]);
+        slots[FAVORITE_SLOTS - 1][0] = '\0';
+        BufsWrite(s, slots, "VynFavorites.txt", FAVORITE_SLOTS);
+        return;
+    }
+}
+
+// A persistent variable's value, given the default first when it is empty.
+static std::string PersistentOr(SessionContext* s, const char* name, const char* value, bool replace) {
+    if (replace) {
+        VarPut(s, name, value);
+        VarSetPersistent(s, name, 1);
+    }
+    return VarGet(s, name);
+}
+
+void FavoriteNewCmd(SessionContext* s) {
+    const std::string dir = PersistentOr(s, "ZLASTFAVORITEPATH", s->installDir, !*VarGet(s, "ZLASTFAVORITEPATH"));
+    const std::string filter = PersistentOr(s, "ZLASTFAVORITEFILTER", "0", !*VarGet(s, "ZLASTFAVORITEFILTER"));
+    char file[VYN_PATH_MAX] = "";
+    int chosenFilter = 0;
+    FileScanPickFile(s, "Set New Favorite", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
+    if (!file[0]) return;
+    FavoriteAdd(s, file);
+    // The chooser starts next time where this file was chosen.
+    std::string chosenDir = file;
+    chosenDir.resize(chosenDir.rfind('\\') == std::string::npos ? 0 : chosenDir.rfind('\\') + 1);
+    if (!chosenDir.empty()) VarPut(s, "ZLASTFAVORITEPATH", chosenDir.c_str());
+    VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
+    // Shown from the Favorites dialog, the list replaces itself; else it comes over the panel.
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FAVORITES")) TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG FAVORITES");
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileOpen
+
+namespace {
+
+void FileOpenAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG FILEOPEN");
+}
+
+// The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
+// "" for any other panel or none.
+std::string DirBeneath(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    const PanelStackEntry* below = top && top->link.next ? reinterpret_cast<PanelStackEntry*>(top->link.next) : nullptr;
+    if (!below) return "";
+    if (!strcmp(below->kind, "filelist")) return VarGet(s, "ZFLISTPATH");
+    if (!strcmp(below->kind, "task") && below->edit) return VarGet(s, "ZDSNPATH");
+    return "";
+}
+
+}  // namespace
+
+void DlgFileOpenCommit(SessionContext* s) {
+    std::string name = VarGet(s, "FileOpen.Filespec");
+    if (name.empty()) {
+        MsgShowTe(s, "DLGFILEOPEN10", "Fully qualified file name must be specified.");
+        return FileOpenAgain(s);
+    }
+    if (name.find('\\') == std::string::npos) {
+        std::string dir = DirBeneath(s);
+        if (dir.empty()) {
+            MsgShowTe(s, "", "File name must be fully qualified.\n\nUse  [...]  browse button to get fully qualified name.");
+            return FileOpenAgain(s);
+        }
+        if (dir.back() != '\\') dir += '\\';
+        name = dir + name;
+    }
+    if (name.find_first_of("*?") != std::string::npos) {
+        MsgShowTe(s, "DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST");
+        return FileOpenAgain(s);
+    }
+    const char mode = AsciiUpper(VarGet(s, "FileOpen.OpenWith")[0]);
+    const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
+    if (!verb) {
+        MsgShowTeF(s, "", "Open with '%s' is none of Edit, View, Browse.", VarGet(s, "FileOpen.OpenWith"));
+        return FileOpenAgain(s);
+    }
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(name.c_str(), quoted, sizeof quoted) != 0) {
+        MsgShowTeF(s, "", "File name too long:\n\n%s", name.c_str());
+        return FileOpenAgain(s);
+    }
+    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
+}
+
+void FileOpenBrowseCmd(SessionContext* s) {
+    const std::string last = VarGet(s, "ZLASTFILEOPENPATH");
+    const bool fresh = last.empty() || AsciiUpper(last[0]) == 'A';
+    const std::string dir = PersistentOr(s, "ZLASTFILEOPENPATH", s->installDir, fresh);
+    const std::string filter =
+        PersistentOr(s, "ZLASTFILEOPENFILTERINDEX", "0", !*VarGet(s, "ZLASTFILEOPENFILTERINDEX"));
+    char file[VYN_PATH_MAX] = "";
+    int chosenFilter = 0;
+    FileScanPickFile(s, "File Open", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
+    if (!file[0]) return;
+    VarPut(s, "FileOpen.Filespec", file);
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(file, quoted, sizeof quoted) != 0) return;
+    const char* verb = VarIsTrue(s, "CODFileOpen.Browse") ? "browse " : "edit ";
+    CallPcmdExecute(s, (std::string(verb) + quoted).c_str());
+    VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
+    VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
+}

@@ -1,0 +1,214 @@
+// TobelEdition's filter, history, user line command and File List option dialogs.
+#include "tobel/dlgfilters_te.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/dlgengine_te.h"
+#include "tobel/flistte.h"
+#include "tobel/msgte.h"
+#include "tobel/optgroups_te.h"
+#include "tobel/stack.h"
+#include "tobel/tobel.h"
+
+namespace {
+
+std::string Indexed(const char* prefix, int n) { return std::string(prefix) + "." + std::to_string(n); }
+std::string Get(SessionContext* s, const std::string& name) { return VarGet(s, name.c_str()); }
+void Put(SessionContext* s, const std::string& name, const std::string& value) { VarPut(s, name.c_str(), value.c_str()); }
+
+// The two histories of the File List panel's fields.
+struct HistoryDialog {
+    const char* definition;  // and the prefix of its variables
+    const char* what;        // for the message of an empty history
+    char** (*entries)();
+    bool path;               // a path (else a file type)
+};
+char** PathEntries() { return Te()->pathHistory; }
+char** TypeEntries() { return Te()->typeHistory; }
+const HistoryDialog kPathHistory = {"FlistHistoryPath", "Path", PathEntries, true};
+const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", TypeEntries, false};
+const int HISTORY_ENTRIES = 16;
+
+void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
+    char** entries = d.entries();
+    int k = 0;
+    const std::string list = std::string(d.definition) + ".List";
+    while (k < HISTORY_ENTRIES && entries[k] && entries[k][0]) {
+        Put(s, Indexed(list.c_str(), k + 1), entries[k]);
+        k++;
+    }
+    if (!k) {
+        MsgShowTeF(s, "", "No history yet for %s.", d.what);
+        return;
+    }
+    Put(s, list + ".0", std::to_string(k));
+    Put(s, list + ".Top", "0");
+    DialogRunTe(s, d.definition);
+}
+
+void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
+    const std::string list = std::string(d.definition) + ".List";
+    const int rows = static_cast<int>(VarGetInt(s, (list + ".0").c_str()));
+    std::string chosen;
+    bool picked = false;
+    for (int n = 1; n <= rows; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        if (command[0] == 'S') {
+            chosen = Get(s, Indexed(list.c_str(), n));
+            picked = true;
+        } else {
+            MsgShowTe(s, "", "Unknown line command.");
+        }
+        break;
+    }
+    if (!picked) {
+        MsgShowTe(s, "", "Double click on desired entry.");
+        PanelReshow(s);
+        return;
+    }
+    PanelBack(s);
+    if (d.path) {
+        VarPut(s, "ZFLISTPXBPATH", chosen.c_str());
+        CallPcmdExecute(s, "end;filelist newstandard");
+        return;
+    }
+    VarPut(s, "ZFLISTPXBEXT", chosen.c_str());
+    VarPut(s, "ZMULTILIST", VarIsTrue(s, "ZMULTOPEN") ? "TRUE" : "FALSE");
+    CallPcmdExecute(s, "end");
+    FListLaunchTe(s);
+}
+
+const char kLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const int USER_LCMDS = 36;
+
+// The digits that follow the blanks at the front of text; text moves past them.
+std::string DigitsTaken(const char*& text) {
+    while (*text == ' ') text++;
+    const char* from = text;
+    while (isdigit(static_cast<unsigned char>(*text))) text++;
+    return std::string(from, text - from);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Filters
+
+void DlgFiltersOpenTe(SessionContext* s) {
+    for (int n = 1; n <= FILTERS_TE_MAX; n++) {
+        Put(s, Indexed("Filters.Filetype", n), Get(s, Indexed("ZFILTERS.FILETYPE", n)));
+        Put(s, Indexed("Filters.Annotate", n), Get(s, Indexed("ZFILTERS.ANNOTATE", n)));
+    }
+    DialogRunTe(s, "filters");
+}
+
+void DlgFiltersCommitTe(SessionContext* s) {
+    int k = 1;
+    for (int n = 1; n <= FILTERS_TE_MAX; n++) {
+        const std::string type = Get(s, Indexed("Filters.Filetype", n));
+        if (type.empty()) continue;
+        std::string annotation = Get(s, Indexed("Filters.Annotate", n));
+        for (char& c : annotation)
+            if (c == '/') c = ' ';
+        // The chooser needs a description: a filter without one is listed under its file type.
+        if (annotation.find_first_not_of(' ') == std::string::npos) annotation = type;
+        Put(s, Indexed("ZFILTERS.ANNOTATE", k), annotation);
+        Put(s, Indexed("ZFILTERS.FILETYPE", k), type);
+        k++;
+    }
+    for (; k <= FILTERS_TE_MAX; k++) {
+        Put(s, Indexed("ZFILTERS.ANNOTATE", k), "");
+        Put(s, Indexed("ZFILTERS.FILETYPE", k), "");
+    }
+    FiltersOptWrite(s);
+    PanelBack(s);
+}
+
+void FiltersResetCmd(SessionContext* s) {
+    for (int n = 1; n <= FILTERS_TE_MAX; n++) {
+        for (const char* prefix : {"ZFILTERS.ANNOTATE", "ZFILTERS.FILETYPE"})
+            if (!Get(s, Indexed(prefix, n)).empty()) Put(s, Indexed(prefix, n), "");
+    }
+    VarPut(s, "ZFILTERS.ANNOTATE.1", "All Files");
+    VarPut(s, "ZFILTERS.FILETYPE.1", "*.*");
+    FiltersOptWrite(s);
+    // From the Filters dialog's button the dialog goes; typed elsewhere, the panel stays (going
+    // back from the primary panel would end the program).
+    const PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FILTERS")) PanelBack(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Histories
+
+void DlgFlistHistoryPathOpen(SessionContext* s) { HistoryOpen(s, kPathHistory); }
+void DlgFlistHistoryPathCommit(SessionContext* s) { HistoryCommit(s, kPathHistory); }
+void DlgFlistHistoryExtOpen(SessionContext* s) { HistoryOpen(s, kTypeHistory); }
+void DlgFlistHistoryExtCommit(SessionContext* s) { HistoryCommit(s, kTypeHistory); }
+
+// ---------------------------------------------------------------------------------------------
+// User line commands
+
+void DlgFlistLcmdListOpen(SessionContext* s) {
+    for (int i = 0; i < USER_LCMDS; i++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZFLIST.OPTION.LCMD.A%c", kLcmdLetters[i]);
+        Put(s, Indexed("FlistLcmdList.List", i + 1), std::string("A") + kLcmdLetters[i] + "   " + VarGet(s, var));
+    }
+    VarPut(s, "FlistLcmdList.List.0", "36");
+    DialogRunTe(s, "FLISTLCMDLIST");
+}
+
+void DlgFlistLcmdListCommit(SessionContext* s) {
+    const int rows = static_cast<int>(VarGetInt(s, "FlistLcmdList.List.0"));
+    for (int n = 1; n <= rows; n++) {
+        char command[64];
+        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
+        if (command[0] != 'S') {
+            MsgShowTeF(s, "", "'%c'  line command not supported in this list", command[0]);
+            TaskFreeTopTe(s);
+            CallPcmdExecute(s, "DIALOG FLISTLCMDLIST");
+            return;
+        }
+        const std::string row = Get(s, Indexed("FlistLcmdList.List", n));
+        const size_t blank = row.find(' ');
+        const size_t rest = blank == std::string::npos ? std::string::npos : row.find_first_not_of(' ', blank);
+        Put(s, "FlistLcmdEdit.Name", row.substr(0, blank));
+        Put(s, "FlistLcmdEdit.Command", rest == std::string::npos ? "" : row.substr(rest));
+        CallPcmdExecute(s, "DIALOG FLISTLCMDEDIT");
+    }
+}
+
+void DlgFlistLcmdEditCommit(SessionContext* s) {
+    const std::string name = Get(s, "FlistLcmdEdit.Name");
+    Put(s, "ZFLIST.OPTION.LCMD." + name, Get(s, "FlistLcmdEdit.Command"));
+    OptFlistWrite(s);
+    PanelBack(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File List options
+
+void DlgFlistOptionsOpenTe(SessionContext* s) {
+    const std::string bounds = VarGet(s, "ZFLIST.OPTION.BOUNDS");
+    const char* text = bounds.c_str();
+    Put(s, "FlistOptions.BoundLeft", DigitsTaken(text));
+    Put(s, "FlistOptions.BoundRight", DigitsTaken(text));
+    DialogRunTe(s, "flistoptions");
+}
+
+void DlgFlistOptionsCommitTe(SessionContext* s) {
+    const std::string left = Get(s, "FlistOptions.BoundLeft"), right = Get(s, "FlistOptions.BoundRight");
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", left.empty() ? "" : right.empty() ? left.c_str() : (left + " " + right).c_str());
+    OptFlistWrite(s);
+    MsgShowTe(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
+    PanelBack(s);
+}
