@@ -34,6 +34,10 @@ struct EditionRecord {
     const MsgForm* helpInstanceFailed;    // what HELP says when the new instance that would browse a
                                           // help document cannot be started; null: the shared words,
                                           // which name the command line
+    const char* fontContexts;        // the font contexts of FONTSET and the font dialogs, '|' between,
+                                     // the screen's font first; null: "EDIT|DIALOG|PRINT"
+    const char* fontSetUsageId;      // the message id of FONTSET's form (null or "": none)
+    const char* fontSetContextId;    // the message id of FONTSET's refusal of a context (null or "": none)
     // Rows of the Misc and the Editor option groups that only this edition keeps, read with the
     // group and written after its shared rows (null: none); the Display and Flist groups below.
     const OptKeyword* miscRows;

@@ -64,12 +64,8 @@ void ListCommit(SessionContext* s, const AliasKind& k) {
     size_t at = row.find_first_not_of(' ', alias.size());
     if (at != std::string::npos) actual = row.substr(at, row.find(' ', at) - at);
     if (op == 'D') {
-        if (!selected) {
-            MsgShow(s, "", "Must select entry to delete.");
-        } else if (AliasNode* a = AliasFind(ListOf(s, k), alias.c_str())) {
-            AliasDelete(ListOf(s, k), a);
-            GroupWrite(s, k);
-        }
+        if (!selected) MsgShow(s, "", "Must select entry to delete.");
+        else AliasRowDelete(s, k.command, row.c_str());
         TaskFreeTop(s);
         UiCommandPost(s, k.reopen);
         return;
@@ -142,6 +138,16 @@ void EditCommit(SessionContext* s, const AliasKind& k) {
 }
 
 }  // namespace
+
+void AliasRowDelete(SessionContext* s, int command, const char* row) {
+    const AliasKind& k = command ? kCmd : kPrf;
+    const std::string text = row ? row : "";
+    const std::string alias = text.substr(0, text.find(' '));
+    if (AliasNode* a = AliasFind(ListOf(s, k), alias.c_str())) {
+        AliasDelete(ListOf(s, k), a);
+        GroupWrite(s, k);
+    }
+}
 
 void DlgAliasCmdOpen(SessionContext* s) { ListOpen(s, kCmd); }
 void DlgAliasPrfOpen(SessionContext* s) { ListOpen(s, kPrf); }

@@ -11,6 +11,10 @@ void DlgAliasCmdListCommit(SessionContext* s);
 void DlgAliasPrfListCommit(SessionContext* s);
 void DlgAEditCmdOpen(SessionContext* s);
 void DlgAEditPrfOpen(SessionContext* s);
+// Removes the alias a list row names (its text up to the first blank) from the command aliases
+// (command 1) or the profile aliases and rewrites that group; an alias no longer listed is passed
+// over.
+void AliasRowDelete(SessionContext* s, int command, const char* row);
 // Check the alias typed and store it in place of one of the same name; the dialog task is popped.
 void DlgAEditCmdCommit(SessionContext* s);
 void DlgAEditPrfCommit(SessionContext* s);

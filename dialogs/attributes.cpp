@@ -39,6 +39,17 @@ void Reopen(SessionContext* s) {
 
 }  // namespace
 
+uint32_t AttributesChecked(SessionContext* s) {
+    uint32_t bits = 0;
+    for (const auto& a : kAttrs)
+        if (Checked(s, a.box)) bits |= a.bit;
+    return bits;
+}
+
+void AttributesFilterSet(SessionContext* s, uint32_t bits) {
+    for (const auto& a : kAttrs) VarPut(s, a.filter, (bits & a.bit) ? "MustBeOn" : "Ignore");
+}
+
 void DlgAttributesOpen(SessionContext* s) {
     DialogOpen(s, "Attributes", DlgAttributesCommit);
 }
@@ -52,9 +63,7 @@ void DlgAttributesCommit(SessionContext* s) {
         TaskPop(s);
         return;
     }
-    DWORD bits = 0;
-    for (const auto& a : kAttrs)
-        if (Checked(s, a.box)) bits |= a.bit;
+    const DWORD bits = AttributesChecked(s);
     if (!bits) {
         MsgShow(s, "", "Must check at least one attribute.");
         Reopen(s);
@@ -75,7 +84,7 @@ void DlgAttributesCommit(SessionContext* s) {
         }
     }
     if (changed) {
-        for (const auto& a : kAttrs) VarPut(s, a.filter, (bits & a.bit) ? "MustBeOn" : "Ignore");
+        AttributesFilterSet(s, bits);
         fl->refreshNeeded = 1;
     }
     if (failed) Reopen(s);

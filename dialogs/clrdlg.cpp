@@ -198,22 +198,26 @@ void DlgClrNewCommit(SessionContext* s) {
         MsgShow(s, "", "Colorization type must be specified.");
         return Again(s, "DIALOG CLRNEW");
     }
-    if (FileNameElemCheck(s, type.c_str())) return Again(s, "DIALOG CLRNEW");
-    if (type.size() > static_cast<size_t>(CLR_TYPE_MAX) || type.find(' ') != std::string::npos ||
-        type.find('.') != std::string::npos) {
-        MsgShowF(s, "", "Colorization type must be 1 to %d characters without blanks or periods:  %s", CLR_TYPE_MAX,
-                 type.c_str());
-        return Again(s, "DIALOG CLRNEW");
-    }
-    if (TypeFileExists(s, type.c_str())) {
-        // Writing over it would empty an existing type without a word.
-        MsgShowF(s, "", "Colorization type '%s' already exists, use Edit to change it.", type.c_str());
-        return Again(s, "DIALOG CLRNEW");
-    }
+    if (ClrTypeNameCheck(s, type.c_str()) != 0) return Again(s, "DIALOG CLRNEW");
     ClrSpec* spec = ClrSpecNew(type.c_str());
     ClrSpecWrite(s, spec);
     ClrSpecFree(spec);
     TaskPop(s);
+}
+
+int ClrTypeNameCheck(SessionContext* s, const char* type) {
+    if (FileNameElemCheck(s, type)) return -1;
+    if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX) || strchr(type, ' ') || strchr(type, '.')) {
+        MsgShowF(s, "", "Colorization type must be 1 to %d characters without blanks or periods:  %s", CLR_TYPE_MAX,
+                 type);
+        return -1;
+    }
+    if (TypeFileExists(s, type)) {
+        // Writing over it would empty an existing type without a word.
+        MsgShowF(s, "", "Colorization type '%s' already exists, use Edit to change it.", type);
+        return -1;
+    }
+    return 0;
 }
 
 void DlgClrModeCommit(SessionContext* s) {
@@ -421,17 +425,59 @@ void ClrWordSetListOpen(SessionContext* s, int set) {
         return AgainAsTyped(s, "DIALOG CLRWORD");
     }
     s->clrEditWordSet = set;
+    ClrWordSetListFill(s, &c->wordSets[set], "Words.List");
+    UiCommandPost(s, "DIALOG WORDS");
+}
+
+int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar) {
     int count = 0;
-    if (w.hasWords) {
-        for (const DList& bucket : w.buckets) {
+    if (set->hasWords) {
+        for (const DList& bucket : set->buckets) {
             for (const DListNode* n = bucket.head; n; n = n->next) {
                 const ClrWord* word = reinterpret_cast<const ClrWord*>(n);
-                VarPut(s, Name("Words.List.%d", ++count).c_str(), std::string(word->text, word->length).c_str());
+                VarPut(s, (listVar + Name(".%d", ++count)).c_str(), std::string(word->text, word->length).c_str());
             }
         }
     }
-    VarPutInt(s, "Words.List.0", count);
-    UiCommandPost(s, "DIALOG WORDS");
+    VarPutInt(s, (std::string(listVar) + ".0").c_str(), count);
+    return count;
+}
+
+int ClrWordRemove(ClrWordSet* set, const char* text) {
+    DList* bucket = &set->buckets[static_cast<unsigned char>(text[0])];
+    for (DListNode* n = bucket->head; n; n = n->next) {
+        ClrWord* word = reinterpret_cast<ClrWord*>(n);
+        if (word->length == strlen(text) && memcmp(word->text, text, word->length) == 0) {
+            DListRemove(bucket, n);
+            MemFree(word);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char* text) {
+    // Each word on its own: one longer than a word can be is refused whole, never cut into a
+    // different word, and the others are still added.
+    int given = 0;
+    for (const char* p = text; *p;) {
+        p = SkipBlanks(p);
+        const size_t n = strcspn(p, " ");
+        if (n == 0) break;
+        const std::string word(p, n);
+        p += n;
+        given = 1;
+        std::string decoded(n + 1, '\0');
+        char* out = &decoded[0];
+        for (const char* in = word.c_str(); *in;) ClrEscapeParse(&out, &in);
+        if (out - &decoded[0] > CLR_WORD_MAX) {
+            MsgShowF(s, "", "Colorization word longer than %d characters is not added:  %.*s", CLR_WORD_MAX,
+                     static_cast<int>(n < 300 ? n : 300), word.c_str());
+            continue;
+        }
+        ClrWordAdd(s, c, set, word.c_str(), c->caseSense);
+    }
+    return given;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -461,17 +507,7 @@ void DlgWordsCommit(SessionContext* s) {
     }
     if (op != 'D') return TaskPop(s);
     if (VarGetInt(s, "Words.List.Reply.0") >= 1) {
-        const char* text = VarGet(s, "Words.List.Reply.1");
-        ClrWordSet& w = c->wordSets[set];
-        DList* bucket = &w.buckets[static_cast<unsigned char>(text[0])];
-        for (DListNode* n = bucket->head; n; n = n->next) {
-            ClrWord* word = reinterpret_cast<ClrWord*>(n);
-            if (word->length == strlen(text) && memcmp(word->text, text, word->length) == 0) {
-                DListRemove(bucket, n);
-                MemFree(word);
-                break;
-            }
-        }
+        ClrWordRemove(&c->wordSets[set], VarGet(s, "Words.List.Reply.1"));
         ClrSpecWrite(s, c);
     } else {
         MsgShow(s, "", "Must select entry to delete.");
@@ -484,26 +520,8 @@ void DlgWordNewCommit(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     int set = s->clrEditWordSet;
     if (!c || set < 0) return;
-    // Each word on its own: one longer than a word can be is refused whole, never cut into a
-    // different word, and the others are still added.
-    int given = 0;
-    for (const char* p = VarGet(s, "WordNew.Word"); *p;) {
-        p = SkipBlanks(p);
-        const size_t n = strcspn(p, " ");
-        if (n == 0) break;
-        const std::string word(p, n);
-        p += n;
-        given = 1;
-        std::string decoded(n + 1, '\0');
-        char* out = &decoded[0];
-        for (const char* in = word.c_str(); *in;) ClrEscapeParse(&out, &in);
-        if (out - &decoded[0] > CLR_WORD_MAX) {
-            MsgShowF(s, "", "Colorization word longer than %d characters is not added:  %.*s", CLR_WORD_MAX,
-                     static_cast<int>(n < 300 ? n : 300), word.c_str());
-            continue;
-        }
-        ClrWordAdd(s, c, &c->wordSets[set], word.c_str(), c->caseSense);
-    }
+    const std::string typed = VarGet(s, "WordNew.Word");
+    const int given = ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str());
     if (given && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
     TaskFreeTop(s);
     ClrWordSetListOpen(s, set);

@@ -4,6 +4,8 @@
 #pragma once
 
 struct SessionContext;
+struct ClrSpec;
+struct ClrWordSet;
 
 // DIALOG CLRTYPE: forgets the colorization in editing, lists the types and carries out the
 // operation chosen.
@@ -43,5 +45,17 @@ int ClrColorPairParse(SessionContext* s, const char* label, int* fg, int* bg, co
 int ClrWordColorsStore(SessionContext* s);
 // Opens the word list of word set `set` (0 to 7), refused when the set has no colours.
 void ClrWordSetListOpen(SessionContext* s, int set);
+// A new type's name (upper-cased, without surrounding blanks) checked: a file name part of 1 to
+// CLR_TYPE_MAX characters without blanks or periods, of no type there is. 0, or -1 after a message.
+int ClrTypeNameCheck(SessionContext* s, const char* type);
+// The words of a word set, bucket by bucket (first bytes 0 to 255) and in list order within one,
+// into <listVar>.1 ... with the count in <listVar>.0; returns the count.
+int ClrWordSetListFill(SessionContext* s, const ClrWordSet* set, const char* listVar);
+// Takes the word (as stored) out of the set: 1 when it was there.
+int ClrWordRemove(ClrWordSet* set, const char* text);
+// Adds the words typed, separated by blanks, with the colorization's case rule; a word longer
+// than a word can be is refused with a message and the others still go in. 1 when a word was
+// given.
+int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char* text);
 // Forgets the colorization in editing (released).
 void ClrEditForget(SessionContext* s);

@@ -91,6 +91,8 @@ void FileSpecSplit(SessionContext* s, char* dir, size_t dirSize, char* mask, siz
 
 void CompareFile(SessionContext* s) {
     for (const auto& f : kFields) VarPut(s, f.field, VarGet(s, f.setting));
+    // A compare without a mode chosen is a full one.
+    if (!*VarGet(s, "Compare.Mode")) VarPut(s, "Compare.Mode", "Full");
     VarPut(s, "Compare.BtnPushed", "");
     DialogOpen(s, "compare", DlgCompareCommit);
 }

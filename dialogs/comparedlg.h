@@ -5,7 +5,8 @@
 
 struct SessionContext;
 
-// COMPARE and DIALOG COMPARE: fills the fields from the ZCOMP settings and runs the dialog.
+// COMPARE and DIALOG COMPARE: fills the fields from the ZCOMP settings (mode Full when none is
+// set) and runs the dialog.
 void CompareFile(SessionContext* s);
 // The dialog's OK: a file chooser (buttons 1 and 2) or the checks and the compare.
 void DlgCompareCommit(SessionContext* s);

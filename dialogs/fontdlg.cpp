@@ -2,6 +2,7 @@
 // sets a font specification directly, and the list of fixed-pitch faces they offer.
 #include "dialogs/fontdlg.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/fonts.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -29,40 +31,53 @@ const char kAltChars[] = "Assign alternate display characters";
 // The face list joined is kept within this many characters.
 const size_t kFaceChoicesMax = 4095;
 
-// A context's specification split, a missing character set counting as DEFAULT.
-struct FontSpec {
-    char face[64];
-    char size[32];
-    char weight[32];
-    char charset[32];
-};
+// The edition's font contexts, '|' between them (null in its record: the edit windows', the
+// dialogs' and the printer's).
+const char* FontContexts() {
+    const char* contexts = Edition().fontContexts;
+    return contexts ? contexts : "EDIT|DIALOG|PRINT";
+}
+const char* IdOrNone(const char* id) { return id ? id : ""; }
 
-void SpecOfContext(SessionContext* s, const char* context, FontSpec* out) {
-    char var[40];
-    snprintf(var, sizeof var, "ZFONT.%s", context);
-    const char* spec = VarGet(s, var);
-    int size = 0;
-    FontSpecSplit(spec, out->face, sizeof out->face, &size, out->weight, sizeof out->weight, out->charset,
-                  sizeof out->charset);
-    FontSpecSizeText(spec, out->size, sizeof out->size);
-    if (!out->charset[0]) snprintf(out->charset, sizeof out->charset, "DEFAULT");
+// The edition's font contexts as its messages name them ("Edit | Dialog | Print"): each word with
+// a capital, joint between them and last before the last one.
+std::string ContextWords(const char* joint, const char* last) {
+    std::string words, word;
+    const char* contexts = FontContexts();
+    const int count = 1 + static_cast<int>(std::count(contexts, contexts + strlen(contexts), '|'));
+    int n = 0;
+    for (const char* p = contexts;; p++) {
+        if (*p && *p != '|') {
+            word += word.empty() ? *p : AsciiLower(*p);
+            continue;
+        }
+        if (n++) words += n == count ? last : joint;
+        words += word;
+        word.clear();
+        if (!*p) break;
+    }
+    return words;
+}
+
+// The first context, as FONTSET's example writes it ("Edit").
+std::string FirstContextWord() {
+    std::string words = ContextWords("|", "|");
+    return words.substr(0, words.find('|'));
+}
+
+bool ContextKnown(const std::string& context) {
+    const std::string contexts = std::string("|") + FontContexts() + "|";
+    return !context.empty() && context.find('|') == std::string::npos &&
+           contexts.find("|" + context + "|") != std::string::npos;
 }
 
 // The context named by ZFONTCONTEXT, upper-cased; "" after a message when it names none.
 std::string FontContext(SessionContext* s) {
     std::string context = VarGet(s, "ZFONTCONTEXT");
     for (char& c : context) c = AsciiUpper(c);
-    if (context == "EDIT" || context == "DIALOG" || context == "PRINT") return context;
-    MsgShowF(s, "", "Font context must be Edit, Dialog or Print:  '%s'", VarGet(s, "ZFONTCONTEXT"));
+    if (ContextKnown(context)) return context;
+    MsgShowF(s, "", "Font context must be %s:  '%s'", ContextWords(", ", " or ").c_str(), VarGet(s, "ZFONTCONTEXT"));
     return "";
-}
-
-void FontSizeMaxSet(SessionContext* s) {
-    DialogStateGet(s)->fontSizeMax = UiFullScreenWidth(s) < 1200 ? 14 : 16;
-}
-
-void FacesEnsure(SessionContext* s) {
-    if (!DialogStateGet(s)->fontFaces.head) FontFacesEnum(s);
 }
 
 // Inserts the face before the first greater name, unless it is listed already.
@@ -86,12 +101,44 @@ void FontFaceEnumProc(SessionContext* s, const char* face) {
 }
 
 void FontSetUsage(SessionContext* s) {
-    MsgShow(s, "",
-            "FONTSET requires five parameters separated by comma:\n\nP1 = Edit | Dialog | Print\nP2 = ...face...\n"
-            "P3 = ...size...\nP4 = Normal | Bold\nP5 = ANSI | DEFAULT | OEM\n\nExample:   fontset  Edit,Courier,10,Normal,DEFAULT");
+    MsgShowF(s, IdOrNone(Edition().fontSetUsageId),
+             "FONTSET requires five parameters separated by comma:\n\nP1 = %s\nP2 = ...face...\n"
+             "P3 = ...size...\nP4 = Normal | Bold\nP5 = ANSI | DEFAULT | OEM\n\nExample:   fontset  %s,Courier,10,Normal,DEFAULT",
+             ContextWords(" | ", " | ").c_str(), FirstContextWord().c_str());
 }
 
 }  // namespace
+
+void FontSpecOfContext(SessionContext* s, const char* context, FontSpecFields* out) {
+    char var[40];
+    snprintf(var, sizeof var, "ZFONT.%s", context);
+    const char* spec = VarGet(s, var);
+    int size = 0;
+    FontSpecSplit(spec, out->face, sizeof out->face, &size, out->weight, sizeof out->weight, out->charset,
+                  sizeof out->charset);
+    FontSpecSizeText(spec, out->size, sizeof out->size);
+    if (!out->charset[0]) snprintf(out->charset, sizeof out->charset, "DEFAULT");
+}
+
+void FontCurrentText(const FontSpecFields& cur, char* out, size_t size) {
+    snprintf(out, size, "Current:  Face=%s,  Size=%s,  Weight=%s,  Charset=%s", cur.face, cur.size, cur.weight,
+             cur.charset);
+}
+
+int FontContextGet(SessionContext* s, char* out, size_t size) {
+    const std::string context = FontContext(s);
+    snprintf(out, size, "%s", context.c_str());
+    return context.empty() ? -1 : 0;
+}
+
+int FontSizeMaxSet(SessionContext* s) {
+    DialogStateGet(s)->fontSizeMax = UiFullScreenWidth(s) < 1200 ? 14 : 16;
+    return DialogStateGet(s)->fontSizeMax;
+}
+
+void FontFacesEnsure(SessionContext* s) {
+    if (!DialogStateGet(s)->fontFaces.head) FontFacesEnum(s);
+}
 
 void FontFacesEnum(SessionContext* s) { UiFixedFontFaces(s, FontFaceEnumProc); }
 
@@ -149,13 +196,12 @@ void DlgFont1Open(SessionContext* s) {
     char text[256];
     snprintf(text, sizeof text, "%s Font", context.c_str());
     VarPut(s, "ZFONT1DLGTITLE", text);
-    FontSpec cur;
-    SpecOfContext(s, context.c_str(), &cur);
-    snprintf(text, sizeof text, "Current:  Face=%s,  Size=%s,  Weight=%s,  Charset=%s", cur.face, cur.size, cur.weight,
-             cur.charset);
+    FontSpecFields cur;
+    FontSpecOfContext(s, context.c_str(), &cur);
+    FontCurrentText(cur, text, sizeof text);
     VarPut(s, "Font1.Current", text);
 
-    FacesEnsure(s);
+    FontFacesEnsure(s);
     std::string choices;
     for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
         const char* name = reinterpret_cast<FontFaceNode*>(n)->name;
@@ -182,10 +228,10 @@ void DlgFont2Open(SessionContext* s) {
     char text[256];
     snprintf(text, sizeof text, "Font for %s", context.c_str());
     VarPut(s, "ZFONT2DLGTITLE", text);
-    FontSpec cur;
-    SpecOfContext(s, context.c_str(), &cur);
+    FontSpecFields cur;
+    FontSpecOfContext(s, context.c_str(), &cur);
 
-    FacesEnsure(s);
+    FontFacesEnsure(s);
     // Reached without FONT1 (DIALOG FONT2), the screen gives the largest size here.
     if (DialogStateGet(s)->fontSizeMax == 0) FontSizeMaxSet(s);
     const int sizeMax = DialogStateGet(s)->fontSizeMax;
@@ -274,8 +320,9 @@ void FontSetCommand(SessionContext* s, const char* operand) {
     }
     std::string context = fields[0];
     for (char& c : context) c = AsciiUpper(c);
-    if (context != "EDIT" && context != "DIALOG" && context != "PRINT") {
-        MsgShow(s, "", "FONTSET requires context parameter:\n\nP1 = Edit | Dialog | Print\n\nExample:   fontset  Edit,...");
+    if (!ContextKnown(context)) {
+        MsgShowF(s, IdOrNone(Edition().fontSetContextId), "FONTSET requires context parameter:\n\nP1 = %s\n\nExample:   fontset  %s,...",
+                 ContextWords(" | ", " | ").c_str(), FirstContextWord().c_str());
         return;
     }
     std::string var = "ZFONT." + context;
@@ -286,6 +333,7 @@ void FontSetCommand(SessionContext* s, const char* operand) {
     } else if (context == "PRINT") {
         PrintDeviceFontDrop();
     } else {
+        // The screen's font: its text, its layout and the bars beside it.
         UiEditFontSet(s);
         EditWndLayout(s);
         TaskNode* top = TaskTop(s);

@@ -1,8 +1,9 @@
-// The font dialogs and FONTSET: the fonts of the edit windows, the dialogs and the printer, each a
-// specification "face,size,weight,charset" in ZFONT.EDIT, ZFONT.DIALOG or ZFONT.PRINT. FONT1
+// The font dialogs and FONTSET: the fonts of the edition's font contexts (the edit windows, the
+// dialogs and the printer), each a specification "face,size,weight,charset" in ZFONT.<context>. FONT1
 // chooses the face among the fixed-pitch faces of the display, FONT2 the size, weight and
 // character set for it; both work on the context ZFONTCONTEXT (EDIT, DIALOG or PRINT).
 #pragma once
+#include <cstddef>
 
 #include "core/lists.h"
 
@@ -18,14 +19,34 @@ struct FontFaceNode {
 // Sizes 0..FONT_SIZE_FLAGS-1 that FontSizeChoicesBuild marks.
 const int FONT_SIZE_FLAGS = 17;
 
+// A context's font specification split; a missing character set counts as DEFAULT.
+struct FontSpecFields {
+    char face[64];
+    char size[32];
+    char weight[32];
+    char charset[32];
+};
+// The specification of ZFONT.<context> split.
+void FontSpecOfContext(SessionContext* s, const char* context, FontSpecFields* out);
+// "Current:  Face=%s,  Size=%s,  Weight=%s,  Charset=%s" of a specification.
+void FontCurrentText(const FontSpecFields& cur, char* out, size_t size);
+// The context ZFONTCONTEXT names, upper-cased, into out: 0, or -1 after a message when it names
+// none of the edition's font contexts.
+int FontContextGet(SessionContext* s, char* out, size_t size);
+// The largest size the font dialogs offer, 14 on a screen narrower than 1200 pixels, else 16: kept
+// for the size choices and returned.
+int FontSizeMaxSet(SessionContext* s);
+// The list of fixed-pitch faces, filled from the display when it is still empty.
+void FontFacesEnsure(SessionContext* s);
+
 // DIALOG FONT1 and its completion.
 void DlgFont1Open(SessionContext* s);
 void DlgFont1Commit(SessionContext* s);
 // DIALOG FONT2 (also opened by FONT1's completion) and its completion.
 void DlgFont2Open(SessionContext* s);
 void DlgFont2Commit(SessionContext* s);
-// FONTSET context,face,size,weight,charset: stores the context's specification, applies it and
-// saves the Misc options.
+// FONTSET context,face,size,weight,charset: stores the context's specification, applies it (the
+// edition's first context is the screen's font) and saves the Misc options.
 void FontSetCommand(SessionContext* s, const char* operand);
 // Fills the list of fixed-pitch faces from the display (through the seam).
 void FontFacesEnum(SessionContext* s);

@@ -62,37 +62,36 @@ const size_t CONVERT_BLOCK = 1 << 16;
 
 // The two files of one pass. Output goes to `temp` and is moved onto `output` at the end.
 struct ConvertIo {
-    SessionContext* s;
     const char* input;
     const char* output;
     char temp[MAX_PATH + 16];
     FILE* in;
     FILE* out;
     std::vector<uint8_t> pending;  // output bytes not yet written
-    int readFailed, writeFailed;
+    ConvertPass* pass;
 };
 
-// Opens both files; `shortForm` picks the messages of the record-length engines. 0, or -1 after
-// the message.
-int IoOpen(ConvertIo& io, SessionContext* s, const char* input, const char* output, int shortForm) {
+// Opens both files (as raw bytes). 0, or -1 with the refusal in the pass.
+int IoOpen(ConvertIo& io, ConvertPass* pass, const char* input, const char* output) {
     io = ConvertIo{};
-    io.s = s;
+    *pass = ConvertPass{};
+    io.pass = pass;
     io.input = input;
     io.output = output;
     if (PathsSame(input, output)) {
-        MsgShow(s, "", "New file name must be different than old file name.");
+        pass->refused = CONVERT_SAME_FILE;
         return -1;
     }
     io.in = fopen(input, "rb");
     if (!io.in) {
-        MsgShowF(s, "", shortForm ? "Unable to open for READ:\n%s" : "Unable to open file for READ:\n%s", input);
+        pass->refused = CONVERT_OPEN_READ;
         return -1;
     }
     if (snprintf(io.temp, sizeof io.temp, "%s.vyn-new", output) >= (int)sizeof io.temp ||
         !(io.out = fopen(io.temp, "wb"))) {
         fclose(io.in);
         io.in = nullptr;
-        MsgShowF(s, "", shortForm ? "Unable to open for WRITE:\n%s" : "Unable to open file for WRITE:\n%s", output);
+        pass->refused = CONVERT_OPEN_WRITE;
         return -1;
     }
     io.pending.reserve(CONVERT_BLOCK + 16);
@@ -100,15 +99,15 @@ int IoOpen(ConvertIo& io, SessionContext* s, const char* input, const char* outp
 }
 
 size_t IoRead(ConvertIo& io, uint8_t* buffer, size_t size) {
-    if (io.readFailed || io.writeFailed) return 0;
+    if (io.pass->readFailed || io.pass->writeFailed || io.pass->recordLong) return 0;
     size_t got = fread(buffer, 1, size, io.in);
-    if (got < size && ferror(io.in)) io.readFailed = 1;
-    return io.readFailed ? 0 : got;
+    if (got < size && ferror(io.in)) io.pass->readFailed = 1;
+    return io.pass->readFailed ? 0 : got;
 }
 
 void IoFlush(ConvertIo& io) {
-    if (io.pending.empty() || io.writeFailed) return;
-    if (fwrite(io.pending.data(), 1, io.pending.size(), io.out) != io.pending.size()) io.writeFailed = 1;
+    if (io.pending.empty() || io.pass->writeFailed) return;
+    if (fwrite(io.pending.data(), 1, io.pending.size(), io.out) != io.pending.size()) io.pass->writeFailed = 1;
     io.pending.clear();
 }
 
@@ -122,24 +121,37 @@ void IoPut(ConvertIo& io, const uint8_t* p, size_t n) {
     if (io.pending.size() >= CONVERT_BLOCK) IoFlush(io);
 }
 
-// Ends the pass: the new file replaces the output when nothing failed (keep also asks it after a
-// pass whose result is a failure that still leaves its output). 0, or -1 after the messages.
-int IoClose(ConvertIo& io, int keep) {
+// Ends the pass: the new file replaces the output only when nothing failed or stopped it.
+void IoClose(ConvertIo& io) {
     IoFlush(io);
     fclose(io.in);
-    if (fclose(io.out) != 0) io.writeFailed = 1;
-    if (io.readFailed) MsgShowF(io.s, "", "Error on read:\n%s", io.input);
-    if (io.writeFailed) MsgShowF(io.s, "", "Error on write:\n%s", io.output);
-    if (io.readFailed || io.writeFailed || !keep) {
+    if (fclose(io.out) != 0) io.pass->writeFailed = 1;
+    if (!ConvertPassDone(*io.pass)) {
         DeleteFileA(io.temp);
-        return -1;
+        return;
     }
     if (!MoveFileExA(io.temp, io.output, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFileA(io.temp);
-        MsgShowF(io.s, "", "Error on write:\n%s", io.output);
-        return -1;
+        io.pass->writeFailed = 1;
     }
-    return 0;
+}
+
+// The File List's own report of a pass: the refusal or the failures, in the order read, then
+// write; `shortForm` picks the open messages of the record-length engines. 0, or -1 after them.
+int PassReport(SessionContext* s, const ConvertPass& p, const char* input, const char* output, int shortForm) {
+    switch (p.refused) {
+    case CONVERT_SAME_FILE: MsgShow(s, "", "New file name must be different than old file name."); return -1;
+    case CONVERT_OPEN_READ:
+        MsgShowF(s, "", shortForm ? "Unable to open for READ:\n%s" : "Unable to open file for READ:\n%s", input);
+        return -1;
+    case CONVERT_OPEN_WRITE:
+        MsgShowF(s, "", shortForm ? "Unable to open for WRITE:\n%s" : "Unable to open file for WRITE:\n%s", output);
+        return -1;
+    default: break;
+    }
+    if (p.readFailed) MsgShowF(s, "", "Error on read:\n%s", input);
+    if (p.writeFailed) MsgShowF(s, "", "Error on write:\n%s", output);
+    return p.readFailed || p.writeFailed ? -1 : 0;
 }
 
 void Complete(SessionContext* s, const char* output) {
@@ -314,14 +326,14 @@ int FileConvertValuesRun(SessionContext* s, const char* mode) {
     return ConvertModeRun(s, *m, 0);
 }
 
-int ConvertEorFile(SessionContext* s, const char* input, const char* output, const char* from, const char* to) {
+void ConvertEorPass(ConvertPass* pass, const char* input, const char* output, const char* from, const char* to,
+                    int lastCrEnds) {
     ConvertIo io;
-    if (IoOpen(io, s, input, output, 0) != 0) return -1;
+    if (IoOpen(io, pass, input, output) != 0) return;
     const uint8_t* toBytes = (const uint8_t*)to;
     size_t toLen = strlen(to);
     int pair = from[1] != '\0';
     uint8_t single = (uint8_t)from[0];
-    int64_t found = 0;
     int crHeld = 0;
     std::vector<uint8_t> block(CONVERT_BLOCK);
     size_t got;
@@ -333,7 +345,7 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
                 size_t i = (size_t)(hit - b);
                 IoPut(io, b + from0, i - from0);
                 IoPut(io, toBytes, toLen);
-                found++;
+                pass->terminators++;
                 from0 = i + 1;
             }
             IoPut(io, b + from0, got - from0);
@@ -344,7 +356,7 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
             crHeld = 0;
             if (b[0] == '\n') {
                 IoPut(io, toBytes, toLen);
-                found++;
+                pass->terminators++;
                 i = 1;
             } else {
                 IoPut(io, '\r');
@@ -361,7 +373,7 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
             }
             if (b[j + 1] == '\n') {
                 IoPut(io, toBytes, toLen);
-                found++;
+                pass->terminators++;
                 i = j + 2;
             } else {
                 IoPut(io, '\r');  // written unchanged; the next byte is taken afresh
@@ -369,14 +381,61 @@ int ConvertEorFile(SessionContext* s, const char* input, const char* output, con
             }
         }
     }
-    if (crHeld) IoPut(io, '\r');
-    if (IoClose(io, 1) != 0) return -1;
-    if (found == 0) {
+    if (crHeld && lastCrEnds) {
+        IoPut(io, toBytes, toLen);
+        pass->terminators++;
+    } else if (crHeld) {
+        IoPut(io, '\r');
+    }
+    IoClose(io);
+}
+
+int ConvertEorFile(SessionContext* s, const char* input, const char* output, const char* from, const char* to) {
+    ConvertPass pass;
+    ConvertEorPass(&pass, input, output, from, to, 0);
+    if (PassReport(s, pass, input, output, 0) != 0) return -1;
+    if (pass.terminators == 0) {
         MsgShowF(s, "", "Input file did not have any matching record terminators:\n%s", input);
         return -1;
     }
     Complete(s, output);
     return 0;
+}
+
+void ConvertCharsetPass(ConvertPass* pass, const char* input, const char* output, const uint8_t* table,
+                        int lineEnds) {
+    ConvertIo io;
+    if (IoOpen(io, pass, input, output) != 0) return;
+    int crHeld = 0;
+    std::vector<uint8_t> block(CONVERT_BLOCK);
+    size_t got;
+    while ((got = IoRead(io, block.data(), block.size())) > 0) {
+        for (size_t i = 0; i < got; i++) {
+            uint8_t c = block[i];
+            if (lineEnds == CONVERT_LINES_NONE) {
+                IoPut(io, table[c]);
+            } else if (lineEnds == CONVERT_LINES_FROM_EBCDIC) {
+                if (c == 0x25) {
+                    IoPut(io, '\r');
+                    IoPut(io, '\n');
+                } else {
+                    IoPut(io, table[c]);
+                }
+            } else if (c == '\r') {
+                if (crHeld) IoPut(io, 0x25);
+                crHeld = 1;
+            } else if (c == '\n') {
+                IoPut(io, 0x25);
+                crHeld = 0;
+            } else {
+                if (crHeld) IoPut(io, 0x25);
+                crHeld = 0;
+                IoPut(io, table[c]);
+            }
+        }
+    }
+    if (crHeld) IoPut(io, 0x25);
+    IoClose(io);
 }
 
 int ConvertCharsetFile(SessionContext* s, const char* input, const char* output, const char* mode) {
@@ -390,43 +449,15 @@ int ConvertCharsetFile(SessionContext* s, const char* input, const char* output,
         return -1;
     }
     if (XlateTblRequire(s, table) != 0) return -1;
-    const uint8_t* t = XlateTblGet(table);
-    ConvertIo io;
-    if (IoOpen(io, s, input, output, 0) != 0) return -1;
-    int fromEbcdic = table == 1 || table == 3;
-    int crHeld = 0;
-    std::vector<uint8_t> block(CONVERT_BLOCK);
-    size_t got;
-    while ((got = IoRead(io, block.data(), block.size())) > 0) {
-        for (size_t i = 0; i < got; i++) {
-            uint8_t c = block[i];
-            if (fromEbcdic) {
-                if (c == 0x25) {
-                    IoPut(io, '\r');
-                    IoPut(io, '\n');
-                } else {
-                    IoPut(io, t[c]);
-                }
-                continue;
-            }
-            if (c == '\r') {
-                if (crHeld) IoPut(io, 0x25);
-                crHeld = 1;
-            } else if (c == '\n') {
-                IoPut(io, 0x25);
-                crHeld = 0;
-            } else {
-                if (crHeld) IoPut(io, 0x25);
-                crHeld = 0;
-                IoPut(io, t[c]);
-            }
-        }
-    }
-    if (crHeld) IoPut(io, 0x25);
-    if (IoClose(io, 1) != 0) return -1;
+    ConvertPass pass;
+    ConvertCharsetPass(&pass, input, output, XlateTblGet(table),
+                       table == 1 || table == 3 ? CONVERT_LINES_FROM_EBCDIC : CONVERT_LINES_TO_EBCDIC);
+    if (PassReport(s, pass, input, output, 0) != 0) return -1;
     Complete(s, output);
     return 0;
 }
+
+namespace {
 
 // Reads up to length bytes into record; the count (less only at the end of the input).
 size_t RecordRead(ConvertIo& io, uint8_t* record, size_t length) {
@@ -437,6 +468,28 @@ size_t RecordRead(ConvertIo& io, uint8_t* record, size_t length) {
         total += got;
     }
     return total;
+}
+
+}  // namespace
+
+void ConvertLreclPass(ConvertPass* pass, const char* input, const char* output, uint8_t fill, int32_t oldLength,
+                      int32_t newLength) {
+    assert(oldLength >= 1 && newLength >= 1 && oldLength <= CONVERT_LRECL_MAX && newLength <= CONVERT_LRECL_MAX);
+    ConvertIo io;
+    if (IoOpen(io, pass, input, output) != 0) return;
+    std::vector<uint8_t> record((size_t)oldLength);
+    std::vector<uint8_t> pad(newLength > oldLength ? (size_t)(newLength - oldLength) : 0, fill);
+    size_t got;
+    while ((got = RecordRead(io, record.data(), record.size())) > 0) {
+        if (got < record.size()) memset(record.data() + got, fill, record.size() - got);
+        if (newLength <= oldLength) {
+            IoPut(io, record.data(), (size_t)newLength);
+        } else {
+            IoPut(io, record.data(), record.size());
+            IoPut(io, pad.data(), pad.size());
+        }
+    }
+    IoClose(io);
 }
 
 int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, const char* output,
@@ -452,38 +505,21 @@ int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, 
     MsgShow(s, "", oldLength > newLength
                        ? "Input record length longer than output record length. Output records will be truncated."
                        : "Input record length shorter than output record length. Output records will be padded.");
-    uint8_t fill = strcmp(charset, "EBCDIC") == 0 ? 0x40 : 0x20;
-    ConvertIo io;
-    if (IoOpen(io, s, input, output, 1) != 0) return -1;
-    std::vector<uint8_t> record((size_t)oldLength);
-    std::vector<uint8_t> pad(newLength > oldLength ? (size_t)(newLength - oldLength) : 0, fill);
-    size_t got;
-    while ((got = RecordRead(io, record.data(), record.size())) > 0) {
-        if (got < record.size()) memset(record.data() + got, fill, record.size() - got);
-        if (newLength <= oldLength) {
-            IoPut(io, record.data(), (size_t)newLength);
-        } else {
-            IoPut(io, record.data(), record.size());
-            IoPut(io, pad.data(), pad.size());
-        }
-    }
-    if (IoClose(io, 1) != 0) return -1;
+    ConvertPass pass;
+    ConvertLreclPass(&pass, input, output, strcmp(charset, "EBCDIC") == 0 ? 0x40 : 0x20, oldLength, newLength);
+    if (PassReport(s, pass, input, output, 1) != 0) return -1;
     Complete(s, output);
     return 0;
 }
 
-int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t length) {
-    if (length < 1 || length > CONVERT_LRECL_MAX) {
-        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX);
-        return -1;
-    }
-    int ebcdic = strcmp(charset, "EBCDIC") == 0;
+void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
+                     int fold) {
+    assert(length >= 1 && length <= CONVERT_LRECL_MAX);
     uint8_t fill = ebcdic ? 0x40 : 0x20;
     ConvertIo io;
-    if (IoOpen(io, s, input, output, 1) != 0) return -1;
+    if (IoOpen(io, pass, input, output) != 0) return;
     std::vector<uint8_t> record((size_t)length);
     size_t n = 0;
-    int64_t folds = 0;
     int crHeld = 0;
     auto recordEnd = [&]() {
         memset(record.data() + n, fill, record.size() - n);
@@ -493,7 +529,7 @@ int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, c
     std::vector<uint8_t> block(CONVERT_BLOCK);
     size_t got;
     while ((got = IoRead(io, block.data(), block.size())) > 0) {
-        for (size_t i = 0; i < got; i++) {
+        for (size_t i = 0; i < got && !pass->recordLong; i++) {
             uint8_t c = block[i];
             if (ebcdic) {
                 if (c == 0x25) {
@@ -512,31 +548,41 @@ int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, c
                 }
             }
             if (n == record.size()) {
+                if (!fold) {
+                    pass->recordLong = 1;
+                    break;
+                }
                 IoPut(io, record.data(), record.size());
                 n = 0;
-                folds++;
+                pass->folds++;
             }
             record[n++] = c;
         }
     }
-    if (n > 0) recordEnd();
-    if (IoClose(io, 1) != 0) return -1;
-    if (folds) MsgShowF(s, "", "Folded %lld input records that were longer than fixed record length %d.",
-                        (long long)folds, (int)length);
+    if (n > 0 && !pass->recordLong) recordEnd();
+    IoClose(io);
+}
+
+int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t length) {
+    if (length < 1 || length > CONVERT_LRECL_MAX) {
+        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX);
+        return -1;
+    }
+    ConvertPass pass;
+    ConvertVToFPass(&pass, input, output, strcmp(charset, "EBCDIC") == 0, length, 1);
+    if (PassReport(s, pass, input, output, 1) != 0) return -1;
+    if (pass.folds) MsgShowF(s, "", "Folded %lld input records that were longer than fixed record length %d.",
+                             (long long)pass.folds, (int)length);
     Complete(s, output);
     return 0;
 }
 
-int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output,
-                    int keepTrailing) {
-    if (length < 1 || length > CONVERT_LRECL_MAX - 2) {
-        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX - 2);
-        return -1;
-    }
-    int ebcdic = strcmp(charset, "EBCDIC") == 0;
+void ConvertFToVPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
+                     int keepTrailing) {
+    assert(length >= 1 && length <= CONVERT_LRECL_MAX - 2);
     uint8_t fill = ebcdic ? 0x40 : 0x20;
     ConvertIo io;
-    if (IoOpen(io, s, input, output, 1) != 0) return -1;
+    if (IoOpen(io, pass, input, output) != 0) return;
     std::vector<uint8_t> record((size_t)length);
     size_t got;
     while ((got = RecordRead(io, record.data(), record.size())) > 0) {
@@ -549,7 +595,18 @@ int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, i
             IoPut(io, '\n');
         }
     }
-    if (IoClose(io, 1) != 0) return -1;
+    IoClose(io);
+}
+
+int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output,
+                    int keepTrailing) {
+    if (length < 1 || length > CONVERT_LRECL_MAX - 2) {
+        MsgShowF(s, "", "Record length must be from 1 to %d.", (int)CONVERT_LRECL_MAX - 2);
+        return -1;
+    }
+    ConvertPass pass;
+    ConvertFToVPass(&pass, input, output, strcmp(charset, "EBCDIC") == 0, length, keepTrailing);
+    if (PassReport(s, pass, input, output, 1) != 0) return -1;
     Complete(s, output);
     return 0;
 }

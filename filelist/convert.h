@@ -30,3 +30,42 @@ int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, 
 int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, const char* output, int32_t length);
 int ConvertFToVFile(SessionContext* s, const char* input, const char* charset, int32_t length, const char* output,
                     int keepTrailing = 0);
+
+// The passes the engines make, which report nothing: each edition says what a pass ended with in
+// its own words. A pass reads and writes raw bytes; its output goes to a file beside the output
+// name that replaces the output only when the pass is done (nothing refused, failed or stopped),
+// so a failed pass leaves no part of a file and an earlier output as it was.
+enum { CONVERT_SAME_FILE = 1, CONVERT_OPEN_READ, CONVERT_OPEN_WRITE };
+struct ConvertPass {
+    int refused;          // CONVERT_SAME_FILE, CONVERT_OPEN_READ, CONVERT_OPEN_WRITE; 0 when both opened
+    int readFailed;       // a read failed (the pass stopped there)
+    int writeFailed;      // a write failed, or the output could not be put in place
+    int recordLong;       // V to F without folding: a record longer than the length stopped it
+    int64_t terminators;  // terminators replaced (terminator pass)
+    int64_t folds;        // records folded (V to F with folding)
+};
+inline bool ConvertPassDone(const ConvertPass& p) {
+    return !p.refused && !p.readFailed && !p.writeFailed && !p.recordLong;
+}
+// Line ends of a character-set pass: none (byte for byte through the table), EBCDIC 0x25 to CR LF,
+// or CR LF, a lone CR and a lone LF to 0x25.
+enum { CONVERT_LINES_NONE = 0, CONVERT_LINES_FROM_EBCDIC, CONVERT_LINES_TO_EBCDIC };
+// Every occurrence of from becomes to; lastCrEnds: with from CR LF, a CR that is the file's last
+// byte counts as a terminator too.
+void ConvertEorPass(ConvertPass* pass, const char* input, const char* output, const char* from, const char* to,
+                    int lastCrEnds);
+// Each byte through the 256-byte table.
+void ConvertCharsetPass(ConvertPass* pass, const char* input, const char* output, const uint8_t* table,
+                        int lineEnds);
+// Records of oldLength bytes written as newLength bytes (cut, or filled with fill); a short last
+// record is filled first. Lengths 1 to CONVERT_LRECL_MAX.
+void ConvertLreclPass(ConvertPass* pass, const char* input, const char* output, uint8_t fill, int32_t oldLength,
+                      int32_t newLength);
+// Terminated records (0x25 for EBCDIC; else CR, LF or CR LF) written as records of length bytes
+// filled with blanks (0x40 for EBCDIC); a longer record is folded, or without fold stops the pass.
+void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
+                     int fold);
+// Records of length bytes (1 to CONVERT_LRECL_MAX - 2) without their trailing blanks (unless
+// kept), each followed by 0x25 for EBCDIC, else CR LF.
+void ConvertFToVPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
+                     int keepTrailing);

@@ -37,11 +37,16 @@
 #include "dialogs/xcmddlg.h"
 #include "dialogs/xlatedlg.h"
 #include "dialogs/aliasdlg.h"
+#include "dialogs/comparedlg.h"
+#include "dialogs/compdir.h"
 #include "filelist/fileserv.h"
 #include "shell/dispatch.h"
 #include "shell/rpcmd.h"
 #include "tobel/chrome.h"
 #include "tobel/clrdlg_te.h"
+#include "tobel/clrlist_te.h"
+#include "tobel/convert_te.h"
+#include "tobel/copyl_te.h"
 #include "tobel/dlgdisplay_te.h"
 #include "tobel/dlgdrive_te.h"
 #include "tobel/dlgencrypt_te.h"
@@ -56,10 +61,12 @@
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcopy_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/fontdlg_te.h"
 #include "tobel/genopt_te.h"
 #include "tobel/help_te.h"
 #include "tobel/msgpaths_te.h"
 #include "tobel/msgte.h"
+#include "tobel/optdlg_te.h"
 #include "tobel/panel.h"
 #include "tobel/prnstyle_te.h"
 #include "tobel/propsheet_te.h"
@@ -117,6 +124,7 @@ void FPNewVars(SessionContext* s) {
     VarPut(s, "FPNew.Recfm", "VARIABLE");
 }
 void SaveDeletedNewVars(SessionContext* s) { VarPut(s, "SaveDeletedNew.FileType", ""); }
+void ClrWordNewVars(SessionContext* s) { VarPut(s, "ClrWordNew.Words", ""); }
 void PrimeOptMenuBarVars(SessionContext* s) {
     char line[200];
     snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
@@ -171,20 +179,32 @@ const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
     STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
     STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
-    LATER("ALIASCMD"), LATER("ALIASPRF"), LATER("ATTRIBUTES"), LATER("BACKSPACE"), LATER("BACKUP"),
+    OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
+    OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
+    OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
+    OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
+    OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
     SHARED("CHANGE", DlgChangeOpen),
     SHARED("CLRFIELD", DlgClrFieldOpen),
-    LATER("CLRFIELDNEWNAME"), LATER("CLRLIST"),
+    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
+    OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
     {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
     SHARED("CLRWORD", DlgClrWordOpen),
-    LATER("CLRWORDNEW"), LATER("CLRWORDNEWNAME"), LATER("CLRWORDS"),
+    SHOW_OWN("CLRWORDNEW", "ClrWordNew", ClrWordNewVars, DlgClrWordNewCommit),
+    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
+    OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
     OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
     OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
-    LATER("COMPARE"), LATER("COMPDIR"), LATER("CONVERT1"), LATER("CONVERT2"), LATER("CONVERT3"),
-    LATER("CONVERT4"), LATER("CONVERT5"),
+    SHARED("COMPARE", CompareFile),
+    SHARED("COMPDIR", DlgCompDirOpen),
+    OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
+    SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
+    SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
+    SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
+    OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
     SHARED("COPY", FListCopyOpenTe),
-    LATER("COPYL"),
+    OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
     SHARED("COPYMANY", FListCopyManyOpen),
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
     OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
@@ -208,7 +228,8 @@ const DialogRow kDialogs[] = {
     SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
     OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
     OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
-    LATER("FONT"), LATER("FONTLIST"),
+    OWN("FONT", DlgFontOpen, DlgFontCommit),
+    OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
     STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
     // The sheets are shown as the property-sheet panel: no ENTER of their own.
     OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),

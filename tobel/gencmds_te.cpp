@@ -431,29 +431,48 @@ const char* DialogOf(uint32_t code) {
 struct BrowseRow {
     uint32_t code;
     bool folder;
-    const char* var;
+    const char* var;      // the variable the choice goes into
+    const char* field;    // the dialog's own field showing it, when that is another variable
+    const char* title;    // the titled file chooser with the file filters (null: the plain one)
+    const char* start;    // the variable naming its starting folder (null: the installation's)
+    bool cancelEmpties;   // a cancelled chooser empties the variable (else nothing changes)
 };
 const BrowseRow kBrowse[] = {
-    {GCMD_CODBACKUPFROM, true, "BackupNew.From"},      {GCMD_CODBACKUPTO, true, "BackupNew.To"},
-    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA"},         {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB"},
-    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path"}, {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO"},
-    {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath"},
-    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD"},         {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW"},
-    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD"},
-    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD"},
-    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD"},      {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC"},
-    {GCMD_CODREPLACE, false, "Replace.Filespec"},       {GCMD_CODREGEXT, false, "RegExtEdit.Execute"},
+    {GCMD_CODBACKUPFROM, true, "BackupNew.From", nullptr, nullptr, nullptr, true},
+    {GCMD_CODBACKUPTO, true, "BackupNew.To", nullptr, nullptr, nullptr, true},
+    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false},
+    {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false},
+    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, false},
+    {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO", nullptr, nullptr, nullptr, false},
+    {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false},
+    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true},
+    {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true},
+    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
+    {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, nullptr, nullptr, false},
+    {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, nullptr, nullptr, false},
 };
 
 bool BrowseRun(SessionContext* s, uint32_t code) {
     for (const BrowseRow& r : kBrowse) {
         if (r.code != code) continue;
         char chosen[1024] = "";
-        if (r.folder) FolderBrowseDialog(s, chosen, sizeof chosen);
-        else CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
-        if (!chosen[0]) return true;  // cancelled: the dialog stays as it is
+        if (r.folder) {
+            FolderBrowseDialog(s, chosen, sizeof chosen);
+        } else if (r.title) {
+            int filter = 0;
+            FileScanPickFile(s, r.title, r.start ? VarGet(s, r.start) : "", 0, chosen, sizeof chosen, &filter);
+        } else {
+            CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
+        }
+        if (!chosen[0] && !r.cancelEmpties) return true;  // cancelled: the dialog stays as it is
         DialogFieldsValidate(s);
         VarPut(s, r.var, chosen);
+        if (r.field) VarPut(s, r.field, chosen);
         PanelStackEntry* top = PanelStackTop();
         if (top && !strcmp(top->kind, "dialog")) {
             char name[sizeof top->name];

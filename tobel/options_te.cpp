@@ -43,6 +43,10 @@ const OptKeyword kMiscRowsTe[] = {
     {"ACTIONKEY.NUMKEYPADENTER", "ZACTIONKEY.NumKeypadEnter", "3270Enter", nullptr},
     {"ACTIONKEY.NUMKEYPADPLUS", "ZACTIONKEY.NumKeypadPlus", "Plus", nullptr},
     {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
+    // The panel's font (its default is the display options' own).
+    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
+    // What Backspace does in overtype mode: DESTRUCTIVE deletes the character.
+    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
 };
 const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
 

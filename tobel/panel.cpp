@@ -391,6 +391,22 @@ void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWid
     *rows = lineHeight > 0 ? (clientHeight - allowance) / lineHeight : 0;
 }
 
+// The session's panel replaced by an empty one of R rows and C columns with its chrome rows; the
+// caret keeps its cell as far as the new panel has it.
+static void PanelReplace(SessionContext* s, int R, int C) {
+    TobelSession* t = Te();
+    int oldRow = 1, oldCol = 1;
+    if (t->panel) {
+        oldRow = t->panel->caretRow;
+        oldCol = t->panel->caretCol;
+        DLMPanelFree(t->panel);
+    }
+    TextPanel* p = DLMPanelNew(s, R, C);
+    t->panel = p;
+    DLMChromeRedraw(p);
+    DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
+}
+
 void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, int forced) {
     TobelSession* t = Te();
     const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
@@ -412,16 +428,19 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
         if (R < 1) R = 1;
         if (C < 1) C = 1;
     }
-    int oldRow = 1, oldCol = 1;
-    if (t->panel) {
-        oldRow = t->panel->caretRow;
-        oldCol = t->panel->caretCol;
-        DLMPanelFree(t->panel);
-    }
-    TextPanel* p = DLMPanelNew(s, R, C);
-    t->panel = p;
-    DLMChromeRedraw(p);
-    DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
+    PanelReplace(s, R, C);
     if (!t->panelStack.head) return;
     PanelReshow(s);
+}
+
+void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight) {
+    TobelSession* t = Te();
+    if (clientHeight <= 0) return;
+    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
+    int C, R;
+    PanelCellsFor(clientWidth, clientHeight, A, t->charWidth, TeLineHeight(), &C, &R);
+    MainWndSizeLimit(s, &R, &C);
+    t->panelPixelWidth = clientWidth;
+    t->panelPixelHeight = clientHeight;
+    PanelReplace(s, R, C);
 }

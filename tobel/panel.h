@@ -102,3 +102,6 @@ void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWid
 // A new panel for the client size (see the window procedure's size handling); forced for a
 // maximized window.
 void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, int forced);
+// A new panel for the client area as it is, after the cell size changed: the window keeps its
+// place and size, and nothing is shown on the panel until its owner shows the current panel.
+void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight);

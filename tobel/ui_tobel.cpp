@@ -121,6 +121,7 @@ void UiInstallTobel() {
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
+    g_ui.editFontSet = DisplayFontRenew;
     EditHooksInstallTe();
     // Every command text of this edition goes through its router; macros through its runner, with
     // its service calls.

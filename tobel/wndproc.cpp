@@ -62,6 +62,12 @@ void DisplayFontSet(SessionContext* s) {
     TextFontSet(s, form);
 }
 
+void DisplayFontRenew(SessionContext* s) {
+    DisplayFontSet(s);
+    RECT client;
+    if (s->mainWindow && GetClientRect(s->mainWindow, &client)) MainWndPanelRenew(s, client.right, client.bottom);
+}
+
 int ScrollDelayMs(const char* speed) {
     char* end = nullptr;
     long n = strtol(speed ? speed : "", &end, 10);

@@ -26,3 +26,6 @@ int ScrollDelayMs(const char* speed);
 int TeCloseTasks(SessionContext* s);
 // Sets up the display font from ZFONT.DISPLAY and the cell metrics from it.
 void DisplayFontSet(SessionContext* s);
+// The screen font changed (the seam's editFontSet): the display font set up again and a panel of
+// the new cells for the window as it is.
+void DisplayFontRenew(SessionContext* s);

@@ -399,13 +399,15 @@ void FileWrite(const std::string& path, const std::string& text) {
 const EditionRecord kTestEditionKalver = {
     .optionsEnvVar = "VYNKEZELLRW", .optionsFolder = "Kalver", .programName = "KalverEdition",
     .editionWord = "Kalver", .titleWord = "Kalver Edition", .earlierVersionDir = "\\VYNTE\\V70\\Kalver\\System\\",
-    .optionWriteFailed = "Unable to write option file:\n%s", .labelsSideSuffix = ".Labels",
+    .optionWriteFailed = "Unable to write option file:\n%s",
+    .fontContexts = "EDIT|DIALOG|PRINT", .fontSetUsageId = "", .fontSetContextId = "", .labelsSideSuffix = ".Labels",
     .sxcludeLinesOnly = "SXCLUDE operates on whole lines only", .cutBrowseId = "BROWSE05",
 };
 const EditionRecord kTestEditionTobel = {
     .optionsEnvVar = "VYNTEZELLRW", .optionsFolder = "Tobel", .programName = "TobelEdition",
     .editionWord = "Tobel", .titleWord = "Tobel Edition", .earlierVersionDir = "\\VYNTE\\V70\\Tobel\\System\\",
-    .optionWriteFailed = "Unable to write option file '%s'", .labelsSideSuffix = ".Labels.txt",
+    .optionWriteFailed = "Unable to write option file '%s'",
+    .fontContexts = "DISPLAY|PRINT", .fontSetUsageId = "FONTSET15", .fontSetContextId = "FONTSET14", .labelsSideSuffix = ".Labels.txt",
     .lcmdConflictByFields = 1, .lcmdMoveBoundsUp = 1, .selLinesEndExclusive = 1, .selNonDataRefused = 1,
     .selLinesCaseInBounds = 1, .selNoneFmt = "%s: no selection, ignored.",
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.", .cutBrowseId = "SELECT225",

@@ -157,7 +157,8 @@ TEST_F(EnterKeys, CommitStoresTheActionsAndKeeps3270EnterOnAKey) {
     const std::string misc = UserFile("vynoptions.misc.txt");
     const std::string own =
         "FINDLASTSTR2 NULL\r\nACTIONKEY.ENTER CarriageReturn\r\nACTIONKEY.RIGHTCTRL None\r\nACTIONKEY.CTRLENTER "
-        "3270Enter\r\nACTIONKEY.NUMKEYPADENTER None\r\nACTIONKEY.NUMKEYPADPLUS Plus\r\nCOLORSCHEME \r\n";
+        "3270Enter\r\nACTIONKEY.NUMKEYPADENTER None\r\nACTIONKEY.NUMKEYPADPLUS Plus\r\nCOLORSCHEME \r\nFONTDISPLAY \r\n"
+        "BACKSPACE \r\n";
     ASSERT_GT(misc.size(), own.size());
     EXPECT_EQ(misc.substr(misc.size() - own.size()), own) << "the edition's rows close the group";
 

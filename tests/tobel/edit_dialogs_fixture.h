@@ -1,6 +1,6 @@
 // The fixture of the tests of TobelEdition's dialogs that act on an edit: the shipped dialogs
 // over an edit opened through the shared edit record, its panel entry on the panel stack, and the
-// edit commands the handlers run carried out on it by the shared Edit command switch.
+// edit commands the handlers run carried out on it by the edition's router, as from its panel.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,28 +11,10 @@
 #include "editcmd/editcmddispatch.h"
 #include "shipped_dialogs_fixture.h"
 
-// A handler's command line: recorded and run as the general table's (HandlerLineRun); a word of
-// the Edit command table runs on the edit of the panel on top, as the router does from an edit
-// panel.
-inline int EditLineRun(SessionContext* s, const char* line) {
-    HandlerLineRun(s, line);
-    std::string text = line;
-    text.erase(0, text.find_first_not_of(' '));
-    std::string word = text.substr(0, text.find(' '));
-    std::string operand = text.size() > word.size() ? text.substr(word.size() + 1) : "";
-    for (char& c : word) c = AsciiUpper(c);
-    PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "task") != 0 || !top->edit) return 0;
-    const int at = PcmdTableLookup(EditCmdTable, word.c_str());
-    if (at >= 0) EditCmdDispatch(s, word.c_str(), operand.c_str(), EditCmdTable[at].code);
-    return 0;
-}
-
 class EditDialogs : public ShippedDialogs {
 protected:
     void SetUp() override {
         ShippedDialogs::SetUp();
-        g_calls.pcmdExecute = EditLineRun;
         VarPut(s, "ZPATH.FILEPROFILES", t.dir.c_str());
         VarPut(s, "ZEDIT.NOMATCHONFILEPROF", "SYSTEM");
         VarPut(s, "ZEDIT.LCMDCOLS.EDIT", "6");

@@ -18,30 +18,20 @@
 #include "tobel/chrome.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
-#include "shell/dispatch.h"
-#include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
+#include "tobel/router_te.h"
 #include "tobel/stack.h"
 #include "tobel/ui_tobel.h"
 #include "tobel_fixture.h"
 
-// The command lines the handlers run, recorded; a word of the general table (DIALOG among them)
-// reaches the edition's general switch, as the edition's router hands it over on a dialog panel.
+// The command lines the handlers run, recorded and run by the edition's router.
 inline std::vector<std::string>& HandlerLines() {
     static std::vector<std::string> lines;
     return lines;
 }
 inline int HandlerLineRun(SessionContext* s, const char* line) {
     HandlerLines().push_back(line);
-    std::string text = line;
-    text.erase(0, text.find_first_not_of(' '));
-    std::string word = text.substr(0, text.find(' '));
-    std::string operand = text.size() > word.size() ? text.substr(word.size()) : "";
-    operand.erase(0, operand.find_first_not_of(' '));
-    for (char& c : word) c = AsciiUpper(c);
-    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++)
-        if (word == r->word) GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
-    return 0;
+    return PcmdExecuteTe(s, line);
 }
 
 class ShippedDialogs : public TobelTest {
