@@ -44,8 +44,11 @@ passed=$((passed + 1))
 
 # Again, and a click on :I, the seventh of its nine items (the default pop-up commands): a new line after line two takes the
 # cursor and the text typed.
+# Wine may still be leaving the first menu's loop when the click comes: then it takes the click
+# itself, and a second click shows the menu.
 right_click_cell 5 12
-wait_for 10 menu_shown || fail "the second right click showed no pop-up menu"
+wait_for 5 menu_shown || { right_click_cell 5 12; wait_for 10 menu_shown; } ||
+  fail "the second right click showed no pop-up menu"
 menu_click 7 9
 wait_for 10 menu_gone || fail "the click on :I left the pop-up menu shown"
 wait_for 10 caret_at "6,8" || fail ":I left the caret at $(caret_cell), not on the new line 6,8"
