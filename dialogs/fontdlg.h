@@ -26,7 +26,7 @@ struct FontSpecFields {
     char weight[32];
     char charset[32];
 };
-// The specification of ZFONT.<context> split.
+// The value of ZFONT.<context> split into face, size, weight and character set.
 void FontSpecOfContext(SessionContext* s, const char* context, FontSpecFields* out);
 // "Current:  Face=%s,  Size=%s,  Weight=%s,  Charset=%s" of a specification.
 void FontCurrentText(const FontSpecFields& cur, char* out, size_t size);

@@ -19,7 +19,7 @@ const char kScroll[] = "choice,CSR,HALF,PAGE,MAX,DATA";
 // The widest line-command field.
 const int kLcmdColsMax = 9;
 
-// The rows in the sheet's order; the spec of the line-command widths (null here) is made from
+// The rows in the sheet's order; the type of the line-command widths row (null here) is made from
 // their bound when the sheet is built.
 const EditorOptionRow kRows[] = {
     {"NewEdits", "choice,KeepInCurrentSession,NewSessionFullOverlay,NewSessionCascade,NewSessionSideBySide,NewSessionOverUnder",

@@ -28,7 +28,7 @@ int FileRowsNameWidth(char* const* slots, int count);
 std::string FileRowText(const FileRowTe& row, int width);
 // Writes the rows into <list>.1 .. <list>.<n>, <list>.0 and <list>.Top "0"; returns n.
 int FileRowsWrite(SessionContext* s, const char* list, char* const* slots, int count, bool byName);
-// The specification of row n of <list> as the rows were written: its slot's, when the row there
+// The file name of row n of <list> as the rows were written: its slot's, when the row there
 // is still the one that slot gives (the slots have not changed under it). 0, or -1 (out empty).
 int FileRowSpec(SessionContext* s, const char* list, char* const* slots, int count, bool byName, int row, char* out,
                 int size);

@@ -114,7 +114,7 @@ static void TaskSwapStep(SessionContext* s, int forward) {
     EditRecord* target = forward ? (after ? after : first) : (before ? before : last);
     assert(target);
     PanelStackPush(s, "dialog", "dummy");
-    // The specification in quotes: a name with blanks or ';' stays one operand.
+    // The file name in quotes: a name with blanks or ';' stays one operand.
     std::string command = std::string("swapdirect \"") + target->fullName + "\"";
     CallPcmdExecute(s, command.c_str());
 }

@@ -20,7 +20,7 @@ int FileProfInUse(SessionContext* s, const char* profileName);
 // SWAPDIRECT; with ZWANTTASKLIST TRUE and three or more edits, the task list instead.
 void TaskSwapTe(SessionContext* s);
 void TaskSwapBackTe(SessionContext* s);
-// SWAPDIRECT spec (the specification may stand in double quotes): the edit of that file is shown.
+// SWAPDIRECT name (the file name may stand in double quotes): the edit of that file is shown.
 // SWAPFLIST path: the File List of that path is shown. Without such an entry the panel below the
 // top one is shown again.
 void TaskSwapDirect(SessionContext* s, const char* operand);
