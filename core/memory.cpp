@@ -35,18 +35,19 @@ static PoolFreeBlock* s_freeLists[POOL_CLASSES];  // index: blockSize / 8
 static unsigned char* s_chunkNext;                // unused part of the current chunk
 static uint32_t s_chunkLeft;
 
-// Byte blocks keep the same scheme in chunks of their own, with one class per multiple of 4. A
-// released one holds its link word, unaligned, behind its header word.
+// Byte blocks keep the same scheme in chunks of their own, with one class per multiple of 8. A
+// chunk is carved from its fifth byte on, so that each block's header word sits just in front of
+// an 8-byte boundary. A released one holds its link word behind its header word.
 static const uint32_t BYTES_HEADER = 4u;
-static const uint32_t BYTES_MIN_BLOCK = BYTES_HEADER + sizeof(void*);
-static const uint32_t BYTES_MAX_BLOCK = MEM_BYTES_MAX_REQUEST + BYTES_HEADER;
-static const uint32_t BYTES_CLASSES = BYTES_MAX_BLOCK / 4u + 1u;
+static const uint32_t BYTES_MIN_BLOCK = (BYTES_HEADER + sizeof(void*) + 7u) & ~7u;
+static const uint32_t BYTES_MAX_BLOCK = (MEM_BYTES_MAX_REQUEST + BYTES_HEADER + 7u) & ~7u;
+static const uint32_t BYTES_CLASSES = BYTES_MAX_BLOCK / 8u + 1u;
 
 static_assert(((((MEM_MAX_REQUEST + 7u) & ~7u) + 8u) & MEM_BYTES_MARK_MASK) == 0 &&
                   (BYTES_MAX_BLOCK & MEM_BYTES_MARK_MASK) == 0,
               "no block size may reach into the byte-block marks");
 
-static unsigned char* s_bytesFreeLists[BYTES_CLASSES];  // index: blockSize / 4
+static unsigned char* s_bytesFreeLists[BYTES_CLASSES];  // index: blockSize / 8
 static unsigned char* s_bytesChunkNext;
 static uint32_t s_bytesChunkLeft;
 
@@ -168,21 +169,22 @@ static unsigned char* PoolTake(uint32_t blockSize) {
 static void BytesFreePush(unsigned char* block, uint32_t blockSize) {
     uint32_t word = MEM_BYTES_RELEASED | blockSize;
     memcpy(block, &word, sizeof word);
-    memcpy(block + BYTES_HEADER, &s_bytesFreeLists[blockSize / 4u], sizeof(void*));
-    s_bytesFreeLists[blockSize / 4u] = block;
+    memcpy(block + BYTES_HEADER, &s_bytesFreeLists[blockSize / 8u], sizeof(void*));
+    s_bytesFreeLists[blockSize / 8u] = block;
 }
 
-// A zero-filled byte block of blockSize bytes (a multiple of 4 from BYTES_MIN_BLOCK to
+// A zero-filled byte block of blockSize bytes (a multiple of 8 from BYTES_MIN_BLOCK to
 // BYTES_MAX_BLOCK), or null when the system has no memory left.
 static unsigned char* BytesTake(uint32_t blockSize) {
-    unsigned char* block = s_bytesFreeLists[blockSize / 4u];
+    assert((blockSize & 7u) == 0 && blockSize >= BYTES_MIN_BLOCK && blockSize <= BYTES_MAX_BLOCK);
+    unsigned char* block = s_bytesFreeLists[blockSize / 8u];
     if (block) {
 #ifndef NDEBUG
         uint32_t word;
         memcpy(&word, block, sizeof word);
         assert(word == (MEM_BYTES_RELEASED | blockSize));
 #endif
-        memcpy(&s_bytesFreeLists[blockSize / 4u], block + BYTES_HEADER, sizeof(void*));
+        memcpy(&s_bytesFreeLists[blockSize / 8u], block + BYTES_HEADER, sizeof(void*));
         memset(block, 0, blockSize);
         return block;
     }
@@ -190,8 +192,9 @@ static unsigned char* BytesTake(uint32_t blockSize) {
         unsigned char* chunk = ChunkNew();
         if (!chunk) return nullptr;
         if (s_bytesChunkLeft >= BYTES_MIN_BLOCK) BytesFreePush(s_bytesChunkNext, s_bytesChunkLeft);
-        s_bytesChunkNext = chunk;
-        s_bytesChunkLeft = POOL_CHUNK_BYTES;
+        // Four bytes in front and four at the end stay unused: the blocks' contents align on 8.
+        s_bytesChunkNext = chunk + BYTES_HEADER;
+        s_bytesChunkLeft = POOL_CHUNK_BYTES - 2u * BYTES_HEADER;
     }
     block = s_bytesChunkNext;
     s_bytesChunkNext += blockSize;
@@ -259,7 +262,7 @@ void MemWatchReset() {
     s_commandLine = 0;
 }
 
-static void BlockCount(MemAccounting& m, uint32_t blockSize) {
+static void BlockCount(MemAccounting& m, size_t blockSize) {
     m.blocksInUse += 1;
     m.bytesInUse += blockSize;
     if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
@@ -296,7 +299,7 @@ void* MemAllocBytes(uint32_t size) {
     if (size == 0 || size > MEM_BYTES_MAX_REQUEST) return MemAlloc(size);
     MemAccounting& m = g_memAccounting;
     SessionReserveTake(m);
-    uint32_t blockSize = ((size + 3u) & ~3u) + BYTES_HEADER;
+    uint32_t blockSize = (size + BYTES_HEADER + 7u) & ~7u;
     if (blockSize < BYTES_MIN_BLOCK) blockSize = BYTES_MIN_BLOCK;
     unsigned char* block = BytesTake(blockSize);
     if (!block) {
@@ -350,6 +353,28 @@ void MemFree(void* p) {
         PoolFreePush(reinterpret_cast<unsigned char*>(h), h->blockSize);
     else
         h->magic = 0;
+}
+
+void* MemAllocLarge(size_t size) {
+    MemAccounting& m = g_memAccounting;
+    SessionReserveTake(m);
+    void* p = size ? VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    if (!p) {
+        MemFatal(size ? MEMERR_SYSTEM : MEMERR_SIZE);
+        return nullptr;
+    }
+    BlockCount(m, size);
+    return p;
+}
+
+void MemFreeLarge(void* p, size_t size) {
+    if (!p) {
+        MemFatal(MEMERR_NULLFREE);
+        return;
+    }
+    VirtualFree(p, 0, MEM_RELEASE);
+    g_memAccounting.bytesInUse -= size;
+    g_memAccounting.blocksInUse -= 1;
 }
 
 void MemFatal(int id) {

@@ -33,10 +33,11 @@ enum { MEMERR_THRESHOLD = 11, MEMERR_SYSTEM = 12, MEMERR_SIZE = 14, MEMERR_NULLF
 // stops at its next look and is taken back within the margin, so the session goes on.
 const uint32_t MEM_COMMAND_MARGIN = 256u * 1000000u;
 
-// Byte blocks: for buffers that hold bytes only (line text, colour attributes) and so need no
-// alignment. Their header is a single word, the block size under a mark of its own, in front of
-// a block of a multiple of 4 bytes; they come from chunks of their own and are released with
-// MemFree like any block. A request above MEM_BYTES_MAX_REQUEST is served as MemAlloc serves it.
+// Byte blocks: for buffers that hold bytes (line text, colour attributes) and for line records,
+// which hold their text behind them. Their header is a single word, the block size under a mark
+// of its own, in front of a block of a multiple of 8 bytes, so that what follows the header is
+// 8-byte aligned; they come from chunks of their own and are released with MemFree like any block.
+// A request above MEM_BYTES_MAX_REQUEST is served as MemAlloc serves it.
 const uint32_t MEM_BYTES_LIVE = 0xB7E40000u;      // mark of a live byte block
 const uint32_t MEM_BYTES_RELEASED = 0xB7E60000u;  // mark of a released one
 const uint32_t MEM_BYTES_MARK_MASK = 0xFFFE0000u; // the mark; the rest is the block size
@@ -48,12 +49,16 @@ const uint32_t MEM_BYTES_MAX_REQUEST = 8192u;
 size_t MemThreshold();
 
 void* MemAlloc(uint32_t size);
-// A zero-filled byte block of size bytes, aligned to 4 bytes only.
+// A zero-filled byte block of at least size bytes, 8-byte aligned.
 void* MemAllocBytes(uint32_t size);
 void MemFree(void* p);
 // The bytes a live block of MemAlloc or MemAllocBytes can hold (at least what was asked for);
 // 0 for a released block.
 uint32_t MemBlockCapacity(const void* p);
+// Large tables (more than MemAlloc serves at once): zero-filled pages from the system, counted
+// like any block; MemFreeLarge is given the size that was asked for.
+void* MemAllocLarge(size_t size);
+void MemFreeLarge(void* p, size_t size);
 void MemFatal(int id);
 // Watches nest: the outermost begin clears the mark, and the mark stays until the next one.
 void MemWatchBegin();

@@ -20,10 +20,10 @@ static const int LABELS_ROW_TEXT = 71;  // characters of the line's text shown i
 
 void LabelsRowMake(const LineRecord* line, char* out, unsigned size) {
     const uint8_t* shown = LineExtrasOf(line)->displayCopy;
-    const uint8_t* text = shown ? shown : line->text;
+    const uint8_t* text = shown ? shown : line->Text();
     int n = line->textLength < LABELS_ROW_TEXT ? line->textLength : LABELS_ROW_TEXT;
     if (n < 0 || !text) n = 0;
-    snprintf(out, size, "%.8s%08d  %.*s", line->label + 1, (int)line->lineNumber, n, (const char*)text);
+    snprintf(out, size, "%.8s%08d  %.*s", line->Label() + 1, (int)line->lineNumber, n, (const char*)text);
 }
 
 void LabelsLocateCommand(const char* row, char* out, unsigned size) {
@@ -43,7 +43,7 @@ void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     int count = 0;
     for (DListNode* d = e ? e->lines.head : nullptr; d; d = d->next) {
         LineRecord* l = reinterpret_cast<LineRecord*>(d);
-        if (l->type != LINE_DATA || l->label[0] != '.') continue;
+        if (l->type != LINE_DATA || l->Label()[0] != '.') continue;
         char row[128], var[40];
         LabelsRowMake(l, row, sizeof row);
         snprintf(var, sizeof var, "Labels.List.%d", ++count);

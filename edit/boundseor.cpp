@@ -114,9 +114,9 @@ int EditBoundsCmd(EditRecord* e, const char* tail) {
         if (l->type != LINE_BOUNDS) continue;
         LinePad(e, l, right);
         l->textLength = right;
-        memset(l->text, ' ', static_cast<size_t>(right));
-        l->text[left - 1] = '<';
-        l->text[right - 1] = '>';
+        memset(l->Text(), ' ', static_cast<size_t>(right));
+        l->Text()[left - 1] = '<';
+        l->Text()[right - 1] = '>';
         e->repaintAll = 1;
     }
     CallStatusLineUpdate(s);

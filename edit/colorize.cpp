@@ -39,8 +39,8 @@ static int ColourBufFits(const uint8_t* buf, int32_t capacity) {
 // Both colour buffers, sized for the line's text capacity (kept when they already are): the
 // line's extras, which hold them.
 static LineExtras* ColourBufsEnsure(EditRecord* e, LineRecord* l) {
-    const int32_t cap = l->textCapacity;
-    LineExtras* has = l->extras;
+    const int32_t cap = l->TextCapacity();
+    LineExtras* has = l->hasExtras ? LineExtrasMake(l) : nullptr;
     if (has && has->colour1 && has->colour2 && ColourBufFits(has->colour1, cap) && ColourBufFits(has->colour2, cap))
         return has;
     return LineColorBufsNew(e, l, cap);
@@ -219,7 +219,7 @@ void WordPass::Run() {
 void LineColorize(EditRecord* e, LineRecord* line) {
     SessionContext* s = e->session;
     const ClrSpec* spec = EditClrSpec(e);
-    if (s->quietLoad || !spec || line->textLength < 1 || !line->text) {
+    if (s->quietLoad || !spec || line->textLength < 1 || !line->Text()) {
         if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) LineColorBufsFree(e, line);
         return;
     }
@@ -232,7 +232,7 @@ void LineColorize(EditRecord* e, LineRecord* line) {
     const LineExtras* colours = ColourBufsEnsure(e, line);
     uint8_t* const fg = colours->colour1;
     uint8_t* const bg = colours->colour2;
-    const int32_t n = line->textLength, cap = line->textCapacity;
+    const int32_t n = line->textLength, cap = line->TextCapacity();
     const uint8_t* t = LineDisplayText(e, line);
     if (!spec->caseSense) t = UpperCopy(t, n);
 

@@ -349,9 +349,9 @@ void CursorWordLeft(EditRecord* e, int m) {
         target = l->textLength + 1;
     } else {
         target = d;
-        while (target > 1 && l->text[target - 2] == ' ') --target;  // blanks before the cursor
+        while (target > 1 && l->Text()[target - 2] == ' ') --target;  // blanks before the cursor
         if (target == d && target > 1) --target;
-        while (target > 1 && l->text[target - 2] != ' ') --target;
+        while (target > 1 && l->Text()[target - 2] != ' ') --target;
     }
     while (d > target) {
         CursorLeft(e, m);
@@ -381,8 +381,8 @@ void CursorWordRight(EditRecord* e, int m) {
         return;
     }
     int target = d;
-    while (target <= l->textLength && l->text[target - 1] != ' ') ++target;
-    while (target <= l->textLength && l->text[target - 1] == ' ') ++target;
+    while (target <= l->textLength && l->Text()[target - 1] != ' ') ++target;
+    while (target <= l->textLength && l->Text()[target - 1] == ' ') ++target;
     while (d < target) {
         CursorRight(e, m);
         ++d;

@@ -255,9 +255,9 @@ void EditFree(EditRecord* e) {
     while (e->lines.head) {
         LineRecord* line = LineFirst(&e->lines);
         DListRemove(&e->lines, LineNode(line));
-        if (line->text && line->textCapacity > 0) SecureZeroMemory(line->text, static_cast<size_t>(line->textCapacity));
-        if (LineExtrasOf(line)->displayCopy && line->textCapacity > 0)
-            SecureZeroMemory(LineExtrasOf(line)->displayCopy, static_cast<size_t>(line->textCapacity));
+        if (line->Text() && line->TextCapacity() > 0) SecureZeroMemory(line->Text(), static_cast<size_t>(line->TextCapacity()));
+        if (LineExtrasOf(line)->displayCopy && line->TextCapacity() > 0)
+            SecureZeroMemory(LineExtrasOf(line)->displayCopy, static_cast<size_t>(line->TextCapacity()));
         LineBufsFree(e, line);
         MemFree(line);
     }
@@ -318,7 +318,7 @@ void EditHexRowsTrim(EditRecord* e) {
     int inFrame = 0;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l == first) inFrame = 1;
-        if (!inFrame && LineIsHexRow(l) && l->text) LineBufsFree(e, l);
+        if (!inFrame && LineIsHexRow(l) && l->Text()) LineBufsFree(e, l);
         if (l == last) inFrame = 0;
     }
 }

@@ -172,12 +172,12 @@ void EditStatsMsg(EditRecord* e) {
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         ++lines;
         bytes += 96;
-        const uint32_t cap = static_cast<uint32_t>(l->textCapacity);
+        const uint32_t cap = static_cast<uint32_t>(l->TextCapacity());
         const LineExtras* x = LineExtrasOf(l);
         if (x->colour1) bytes += cap;
         if (x->colour2) bytes += cap;
         if (x->displayCopy) bytes += cap;
-        if (l->text) bytes += cap;
+        if (l->Text()) bytes += cap;
         if (x->annotation) bytes += static_cast<uint32_t>(x->annotCapacity);
     }
     char a[32], b[32];

@@ -22,7 +22,7 @@ int IsExcludedLine(LineRecord* l) { return !l->visible && !IsMarker(l); }
 int MarkerKeeps(LineRecord* l) {
     char word[9];
     int n = 0;
-    const char* p = l->lineCmd;
+    const char* p = l->LineCmd();
     while (*p == ' ') ++p;
     while (p[n] && p[n] != ' ' && n < 8) {
         word[n] = AsciiUpper(p[n]);

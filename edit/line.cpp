@@ -73,61 +73,189 @@ static void ScratchGiveBack(EditRecord* edit, char* data) {
     h->inUse = 0;
 }
 
+// The extras of the lines that have them: an open-addressed table keyed by the line's address
+// (linear probing, at most half full, entries taken out by shifting back the ones behind). A line
+// looks here only while its hasExtras flag is set; a block that was a line before and is one
+// again finds no entry of its own, since a line's entry goes when the line is freed.
+namespace {
+struct ExtrasSlot {
+    const LineRecord* line;  // null: free
+    LineExtras* extras;
+};
+ExtrasSlot* s_extrasSlots;
+size_t s_extrasMask;  // slots less one (a power of two less one); 0 before the first entry
+size_t s_extrasUsed;
+const size_t EXTRAS_FIRST_SLOTS = 4096;
+
+size_t ExtrasHome(const LineRecord* line, size_t mask) {
+    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(line) >> 3) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & mask;
+}
+
+// The slot that holds the line, or the free one where it would go.
+size_t ExtrasProbe(const LineRecord* line) {
+    size_t i = ExtrasHome(line, s_extrasMask);
+    while (s_extrasSlots[i].line && s_extrasSlots[i].line != line) i = (i + 1) & s_extrasMask;
+    return i;
+}
+
+void ExtrasResize(size_t slots) {
+    ExtrasSlot* old = s_extrasSlots;
+    size_t oldSlots = old ? s_extrasMask + 1 : 0;
+    s_extrasSlots = static_cast<ExtrasSlot*>(MemAllocLarge(slots * sizeof(ExtrasSlot)));
+    s_extrasMask = slots - 1;
+    for (size_t i = 0; i < oldSlots; ++i)
+        if (old[i].line) s_extrasSlots[ExtrasProbe(old[i].line)] = old[i];
+    if (old) MemFreeLarge(old, oldSlots * sizeof(ExtrasSlot));
+}
+
+void ExtrasInsert(const LineRecord* line, LineExtras* extras) {
+    if (!s_extrasSlots) ExtrasResize(EXTRAS_FIRST_SLOTS);
+    else if ((s_extrasUsed + 1) * 2 > s_extrasMask + 1) ExtrasResize((s_extrasMask + 1) * 2);
+    size_t i = ExtrasProbe(line);
+    // An entry of its own can only be one left by a line freed without its buffers: its extras are
+    // not this line's, and are dropped from the table.
+    assert(!s_extrasSlots[i].line);
+    if (!s_extrasSlots[i].line) ++s_extrasUsed;
+    s_extrasSlots[i] = {line, extras};
+}
+
+void ExtrasRemove(const LineRecord* line) {
+    size_t i = ExtrasProbe(line);
+    assert(s_extrasSlots[i].line == line);
+    if (!s_extrasSlots[i].line) return;
+    s_extrasSlots[i] = {};
+    --s_extrasUsed;
+    // The entries behind it that would no longer be found move up into the gap.
+    for (size_t j = (i + 1) & s_extrasMask; s_extrasSlots[j].line; j = (j + 1) & s_extrasMask) {
+        size_t home = ExtrasHome(s_extrasSlots[j].line, s_extrasMask);
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (stays) continue;
+        s_extrasSlots[i] = s_extrasSlots[j];
+        s_extrasSlots[j] = {};
+        i = j;
+    }
+}
+
+const char LINE_FIELD_BLANKS[LINE_FIELD_WIDTH + 1] = "         ";
+static_assert(sizeof LINE_FIELD_BLANKS == LINE_FIELD_WIDTH + 1, "the blank field is as wide as the fields");
+
+int ExtrasEmpty(const LineExtras* x) {
+    return !x->colour1 && !x->colour2 && !x->displayCopy && !x->annotation && !x->selFrom && !x->selTo &&
+           !x->findSavedLength && !x->excludedCount && !memcmp(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH) &&
+           !memcmp(x->label, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH);
+}
+
+// The outside text's address and capacity, kept in the body.
+void OutsideSet(LineRecord* line, uint8_t* text, int32_t capacity) {
+    uint8_t* body = &line->bodyFirst;
+    memcpy(body, &text, sizeof text);
+    memcpy(body + sizeof text, &capacity, sizeof capacity);
+    line->textOutside = 1;
+}
+}  // namespace
+
+const LineExtras g_lineNoExtras = {nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, "         ", "         "};
+
+const LineExtras* LineExtrasFind(const LineRecord* line) {
+    assert(line->hasExtras && s_extrasSlots);
+    if (!s_extrasSlots) return &g_lineNoExtras;
+    const ExtrasSlot& slot = s_extrasSlots[ExtrasProbe(line)];
+    assert(slot.line == line);
+    return slot.line ? slot.extras : &g_lineNoExtras;
+}
+
+LineExtras* LineExtrasMake(LineRecord* line) {
+    if (line->hasExtras) return const_cast<LineExtras*>(LineExtrasFind(line));
+    LineExtras* x = MemNew<LineExtras>();
+    memcpy(x->lineCmd, LINE_FIELD_BLANKS, sizeof x->lineCmd);
+    memcpy(x->label, LINE_FIELD_BLANKS, sizeof x->label);
+    ExtrasInsert(line, x);
+    line->hasExtras = 1;
+    return x;
+}
+
+void LineExtrasTrim(LineRecord* line) {
+    if (!line->hasExtras) return;
+    LineExtras* x = const_cast<LineExtras*>(LineExtrasFind(line));
+    if (!ExtrasEmpty(x)) return;
+    ExtrasRemove(line);
+    MemFree(x);
+    line->hasExtras = 0;
+}
+
+void LineSelSet(LineRecord* line, int32_t from, int32_t to) {
+    if (!line->hasExtras && !from && !to) return;
+    LineExtras* x = LineExtrasMake(line);
+    x->selFrom = from;
+    x->selTo = to;
+    LineExtrasTrim(line);
+}
+
+void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
+    if (!line->hasExtras && !length) return;
+    LineExtrasMake(line)->findSavedLength = length;
+    LineExtrasTrim(line);
+}
+
+void LineExcludedCountSet(LineRecord* line, int32_t count) {
+    if (!line->hasExtras && !count) return;
+    LineExtrasMake(line)->excludedCount = count;
+    LineExtrasTrim(line);
+}
+
 LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
-    LineRecord* line = MemNew<LineRecord>();
-    memset(line->lineCmd, ' ', LINE_FIELD_WIDTH);
-    memset(line->label, ' ', LINE_FIELD_WIDTH);
+    const int inlineText = size <= LINE_INLINE_MAX ? size : 0;
+    const int body = inlineText > LINE_BODY_MIN ? inlineText : LINE_BODY_MIN;
+    LineRecord* line = static_cast<LineRecord*>(MemAllocBytes(static_cast<uint32_t>(LINE_BODY_OFFSET + body)));
+    assert(reinterpret_cast<uintptr_t>(line) % alignof(LineRecord) == 0);
     line->visible = 1;
     if (size > 0) LineSetText(edit, line, text, size);
     return line;
 }
 
-// Text, colour and display buffers hold bytes only: they are byte blocks, of the exact size asked.
+// Gives the line an outside text block of capacity bytes that holds its first keep bytes; the
+// block it had outside before is freed.
+static void LineOutsideGrow(LineRecord* line, int capacity, int keep) {
+    uint8_t* text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+    if (keep > 0) memcpy(text, line->Text(), static_cast<size_t>(keep));
+    if (line->textOutside) MemFree(line->Text());
+    OutsideSet(line, text, capacity);
+}
+
+// Text, colour and display buffers hold bytes only: they are byte blocks.
 void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
+    // The display copy shows the old text: it is made again when next painted.
+    LineDisplayCopyFree(line);
     if (size < 1) {
-        line->text = nullptr;
-        if (line->extras) {
-            line->extras->displayCopy = line->extras->colour1 = line->extras->colour2 = nullptr;
-            LineExtrasTrim(line);
-        }
-        line->textCapacity = 0;
         line->textLength = 0;
         return;
     }
-    line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(size)));
-    line->textCapacity = size;
+    if (size > line->TextCapacity()) {
+        // The colours were sized for the old room: they are made again when next wanted.
+        LineColorBufsFree(edit, line);
+        LineOutsideGrow(line, size, 0);
+    }
     if (text) {
-        memcpy(line->text, text, static_cast<size_t>(size));
+        memcpy(line->Text(), text, static_cast<size_t>(size));
         line->textLength = size;
     } else {
         line->textLength = 0;
     }
 }
 
-const LineExtras g_lineNoExtras = {};
-
-LineExtras* LineExtrasMake(LineRecord* line) {
-    if (!line->extras) line->extras = MemNew<LineExtras>();
-    return line->extras;
-}
-
-void LineExtrasTrim(LineRecord* line) {
-    LineExtras* x = line->extras;
-    if (!x || x->colour1 || x->colour2 || x->displayCopy || x->annotation) return;
-    MemFree(x);
-    line->extras = nullptr;
-}
-
 void LineDisplayCopyFree(LineRecord* line) {
-    if (!line->extras || !line->extras->displayCopy) return;
-    MemFree(line->extras->displayCopy);
-    line->extras->displayCopy = nullptr;
+    if (!line->hasExtras) return;
+    LineExtras* x = LineExtrasMake(line);
+    if (!x->displayCopy) return;
+    MemFree(x->displayCopy);
+    x->displayCopy = nullptr;
     LineExtrasTrim(line);
 }
 
 void LineColorBufsFree(EditRecord* edit, LineRecord* line) {
-    LineExtras* x = line->extras;
-    if (!x) return;
+    if (!line->hasExtras) return;
+    LineExtras* x = LineExtrasMake(line);
     if (x->colour1) MemFree(x->colour1);
     if (x->colour2) MemFree(x->colour2);
     x->colour1 = x->colour2 = nullptr;
@@ -144,18 +272,26 @@ LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity) {
 }
 
 void LineBufsFree(EditRecord* edit, LineRecord* line) {
-    if (line->text) MemFree(line->text);
-    if (LineExtras* x = line->extras) {
+    if (line->textOutside) {
+        MemFree(line->Text());
+        line->textOutside = 0;
+    }
+    if (line->hasExtras) {
+        LineExtras* x = LineExtrasMake(line);
         if (x->displayCopy) MemFree(x->displayCopy);
         if (x->annotation) MemFree(x->annotation);
         if (x->colour1) MemFree(x->colour1);
         if (x->colour2) MemFree(x->colour2);
+        ExtrasRemove(line);
         MemFree(x);
-        line->extras = nullptr;
+        line->hasExtras = 0;
     }
-    line->text = nullptr;
-    line->textCapacity = 0;
     line->textLength = 0;
+}
+
+void LineFree(EditRecord* edit, LineRecord* line) {
+    LineBufsFree(edit, line);
+    MemFree(line);
 }
 
 static uint8_t* BytesCopy(const uint8_t* src, int capacity, int count) {
@@ -165,13 +301,14 @@ static uint8_t* BytesCopy(const uint8_t* src, int capacity, int count) {
 }
 
 LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
-    LineRecord* copy = LineNew(edit, nullptr, 0);
+    LineRecord* copy = LineNew(edit, line->Text(), line->textLength);
     if (line->textLength > 0) {
-        LineSetText(edit, copy, line->text, line->textLength);
-        int keep = line->textLength < line->textCapacity ? line->textLength : line->textCapacity;
+        // Colour buffers are as long as the text's capacity: the copy's are made for its own.
+        const int capacity = copy->TextCapacity();
+        const int keep = line->textLength;
         const LineExtras* from = LineExtrasOf(line);
-        if (from->colour1) LineExtrasMake(copy)->colour1 = BytesCopy(from->colour1, line->textLength, keep);
-        if (from->colour2) LineExtrasMake(copy)->colour2 = BytesCopy(from->colour2, line->textLength, keep);
+        if (from->colour1) LineExtrasMake(copy)->colour1 = BytesCopy(from->colour1, capacity, keep);
+        if (from->colour2) LineExtrasMake(copy)->colour2 = BytesCopy(from->colour2, capacity, keep);
     }
     copy->type = line->type;
     copy->ebcdicText = line->ebcdicText;
@@ -181,23 +318,26 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
         StrCopyField(to->annotation, LINE_ANNOT_CAPACITY, annotation);
         to->annotCapacity = LINE_ANNOT_CAPACITY;
     }
-    copy->excludedCount = line->excludedCount;
+    LineExcludedCountSet(copy, line->ExcludedCount());
     copy->findHit = line->findHit;
     return copy;
 }
 
 void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
-    if (line->textCapacity >= capacity || capacity < 1) return;
+    if (line->TextCapacity() >= capacity || capacity < 1) return;
+    // An empty line starts afresh: its buffers and its annotation go with its old text.
     if (line->textLength == 0) {
-        LineBufsFree(edit, line);
-        line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-        line->textCapacity = capacity;
-        return;
+        LineColorBufsFree(edit, line);
+        LineDisplayCopyFree(line);
+        if (line->hasExtras && LineExtrasOf(line)->annotation) {
+            LineExtras* x = LineExtrasMake(line);
+            MemFree(x->annotation);
+            x->annotation = nullptr;
+            x->annotCapacity = 0;
+            LineExtrasTrim(line);
+        }
     }
-    uint8_t* text = BytesCopy(line->text, capacity, line->textLength);
-    MemFree(line->text);
-    line->text = text;
-    line->textCapacity = capacity;
+    LineOutsideGrow(line, capacity, line->textLength);
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);
     if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) {
@@ -209,7 +349,7 @@ void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
 static void LinePadWith(EditRecord* edit, LineRecord* line, int length, uint8_t pad) {
     if (line->textLength >= length) return;
     LineTextGrow(edit, line, length);
-    memset(line->text + line->textLength, pad, static_cast<size_t>(length - line->textLength));
+    memset(line->Text() + line->textLength, pad, static_cast<size_t>(length - line->textLength));
     line->textLength = length;
 }
 
@@ -230,7 +370,7 @@ void LineTrimPad(EditRecord* edit, LineRecord* line) {
     if (line->type != LINE_DATA) return;
     if (edit && edit->profile && edit->profile->Recfm != 'V') return;
     uint8_t pad = LinePadChar(edit, line);
-    while (line->textLength > 0 && line->text[line->textLength - 1] == pad) line->textLength--;
+    while (line->textLength > 0 && line->Text()[line->textLength - 1] == pad) line->textLength--;
 }
 
 int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
@@ -247,8 +387,8 @@ int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
     int result = 0;
     int end = source->textLength < right ? source->textLength : right;
     for (int c = left; c <= end; c++) {
-        uint8_t sc = source->text[c - 1];
-        uint8_t& tc = target->text[c - 1];
+        uint8_t sc = source->Text()[c - 1];
+        uint8_t& tc = target->Text()[c - 1];
         if (sc == pad || sc == tc) continue;
         if (tc == pad)
             tc = sc;
@@ -274,7 +414,7 @@ static int LastNonPad(const uint8_t* t, int from, int to, uint8_t pad) {
 static void LineTextReplace(EditRecord* edit, LineRecord* line, const uint8_t* bytes, int count) {
     if (count > 0) {
         LineTextGrow(edit, line, count);
-        memcpy(line->text, bytes, static_cast<size_t>(count));
+        memcpy(line->Text(), bytes, static_cast<size_t>(count));
     }
     line->textLength = count;
 }
@@ -293,18 +433,18 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
         return -1;
     }
     int end1 = first->textLength < right ? first->textLength : right;
-    int aEnd = LastNonPad(first->text, left, end1, pad);
+    int aEnd = LastNonPad(first->Text(), left, end1, pad);
     if (!aEnd) {
         MsgShow(s, "", "First line has no text within bounds, can't join.");
         return -1;
     }
     int end2 = second->textLength < right ? second->textLength : right;
-    int bStart = FirstNonPad(second->text, left, end2, pad);
+    int bStart = FirstNonPad(second->Text(), left, end2, pad);
     if (!bStart) {
         MsgShow(s, "", "Second line has no text within bounds, can't join.");
         return -1;
     }
-    int bEnd = LastNonPad(second->text, left, end2, pad);
+    int bEnd = LastNonPad(second->Text(), left, end2, pad);
     int aLen = aEnd - left + 1;
     int bLen = bEnd - bStart + 1;
     int joined = (left - 1) + aLen + 1 + bLen;
@@ -324,12 +464,12 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
         own = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(total)));
         work = own;
     }
-    memcpy(work, first->text, static_cast<size_t>(aEnd));
+    memcpy(work, first->Text(), static_cast<size_t>(aEnd));
     work[aEnd] = pad;
-    memcpy(work + aEnd + 1, second->text + bStart - 1, static_cast<size_t>(bLen));
+    memcpy(work + aEnd + 1, second->Text() + bStart - 1, static_cast<size_t>(bLen));
     if (first->textLength > right) {
         memset(work + joined, pad, static_cast<size_t>(right - joined));
-        memcpy(work + right, first->text + right, static_cast<size_t>(first->textLength - right));
+        memcpy(work + right, first->Text() + right, static_cast<size_t>(first->textLength - right));
     }
     LineTextReplace(edit, first, work, total);
     if (own) MemFree(own);
@@ -345,7 +485,7 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
         LineDelete(edit, second, 1, 0);
     } else {
         LineJournal(edit, second);
-        memset(second->text + left - 1, pad, static_cast<size_t>(end2 - left + 1));
+        memset(second->Text() + left - 1, pad, static_cast<size_t>(end2 - left + 1));
         LineTrimPad(edit, second);
         LineColorize(edit, second);
     }
@@ -356,7 +496,7 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
 // Column shifts run through a scratch record buffer: the bounded range is rebuilt there and
 // copied back.
 static void ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
-    if (!line->text || line->textLength < 1) return;
+    if (!line->Text() || line->textLength < 1) return;
     int left, right;
     EditBounds(edit, &left, &right);
     if (line->textLength < left || n < 1 || right < left) return;
@@ -373,7 +513,7 @@ static void ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
         own = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(w)));
         work = own;
     }
-    uint8_t* range = line->text + left - 1;
+    uint8_t* range = line->Text() + left - 1;
     if (toRight) {
         memset(work, pad, static_cast<size_t>(k));
         memcpy(work + k, range, static_cast<size_t>(w - k));
@@ -421,7 +561,7 @@ void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
             break;
         }
         LinePadWith(edit, line, right, pad);
-        uint8_t* t = line->text;
+        uint8_t* t = line->Text();
         // The first gap of two or more pads that a non-pad character follows within the bounds.
         int gap = 0, seg = 0;
         for (int c = left; c <= right;) {
@@ -467,7 +607,7 @@ void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
             break;
         }
         LinePadWith(edit, line, right, pad);
-        uint8_t* t = line->text;
+        uint8_t* t = line->Text();
         int c = left;
         while (c <= right && t[c - 1] != pad) c++;
         int pads = 0;
@@ -504,11 +644,11 @@ static uint8_t CaseConvert(EditRecord* edit, uint8_t ch, int mode) {
 static void CaseRange(EditRecord* edit, LineRecord* line, int from, int to, int mode) {
     if (from < 1 || from > to) return;
     LineJournal(edit, line);
-    for (int c = from; c <= to; c++) line->text[c - 1] = CaseConvert(edit, line->text[c - 1], mode);
+    for (int c = from; c <= to; c++) line->Text()[c - 1] = CaseConvert(edit, line->Text()[c - 1], mode);
 }
 
 void LineCaseBounds(EditRecord* edit, LineRecord* line, int mode) {
-    if (!line->text || line->textLength < 1) return;
+    if (!line->Text() || line->textLength < 1) return;
     int left, right;
     EditBounds(edit, &left, &right);
     if (left > line->textLength) return;
@@ -518,7 +658,7 @@ void LineCaseBounds(EditRecord* edit, LineRecord* line, int mode) {
 void LineLowerBounds(EditRecord* edit, LineRecord* line) { LineCaseBounds(edit, line, 2); }
 
 void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode) {
-    if (!line->text || line->textLength < 1) return;
+    if (!line->Text() || line->textLength < 1) return;
     int e = line->textLength < c2 ? line->textLength : c2;
     CaseRange(edit, line, c1 < e ? c1 : e, e, mode);
 }
@@ -526,9 +666,12 @@ void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode) 
 void LineLowerCols(EditRecord* edit, LineRecord* line, int c1, int c2) { LineCaseCols(edit, line, c1, c2, 2); }
 
 void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text) {
-    memset(line->lineCmd, ' ', LINE_FIELD_WIDTH);
-    line->lineCmd[LINE_FIELD_WIDTH] = '\0';
-    if (!text || !*text) return;
+    if (!text || !*text) {
+        if (!line->hasExtras) return;
+        memcpy(LineExtrasMake(line)->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH + 1);
+        LineExtrasTrim(line);
+        return;
+    }
     int width = (edit && edit->prefixWidth) ? edit->prefixWidth : 7;
     if (width > LINE_FIELD_WIDTH) width = LINE_FIELD_WIDTH;
     int n = static_cast<int>(strlen(text));
@@ -537,12 +680,15 @@ void LineCmdFieldSet(EditRecord* edit, LineRecord* line, const char* text) {
                  text);
         n = width;
     }
-    memcpy(line->lineCmd, text, static_cast<size_t>(n));
+    LineExtras* x = LineExtrasMake(line);
+    memcpy(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH + 1);
+    memcpy(x->lineCmd, text, static_cast<size_t>(n));
 }
 
 void LineLabelClear(EditRecord* edit, LineRecord* line) {
-    memset(line->label, ' ', LINE_FIELD_WIDTH);
-    line->label[LINE_FIELD_WIDTH] = '\0';
+    if (!line->hasExtras) return;
+    memcpy(LineExtrasMake(line)->label, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH + 1);
+    LineExtrasTrim(line);
 }
 
 void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name) {
@@ -554,24 +700,32 @@ void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name) {
     while (n < LINE_FIELD_WIDTH) label[n++] = ' ';
     label[n] = 0;
     for (LineRecord* l = LineFirst(&edit->lines); l; l = l->next)
-        if (l != line && !memcmp(l->label, label, LINE_FIELD_WIDTH)) LineLabelClear(edit, l);
-    memcpy(line->label, label, sizeof line->label);
+        if (l != line && !memcmp(l->Label(), label, LINE_FIELD_WIDTH)) LineLabelClear(edit, l);
+    memcpy(LineExtrasMake(line)->label, label, LINE_FIELD_WIDTH + 1);
     edit->labelsChanged = 1;
+}
+
+void LineLabelPut(LineRecord* line, const char* field) {
+    if (!line->hasExtras && !memcmp(field, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH)) return;
+    LineExtras* x = LineExtrasMake(line);
+    memcpy(x->label, field, LINE_FIELD_WIDTH);
+    x->label[LINE_FIELD_WIDTH] = '\0';
+    LineExtrasTrim(line);
 }
 
 int LineHasLineCmd(EditRecord* edit, LineRecord* line) {
     for (int i = 0; i < LINE_FIELD_WIDTH; i++)
-        if (line->lineCmd[i] != ' ') return 1;
+        if (line->LineCmd()[i] != ' ') return 1;
     return 0;
 }
 
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count) {
     if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
-    marker->excludedCount = count;
+    LineExcludedCountSet(marker, count);
     LineTextGrow(edit, marker, LINE_EXCLUDE_MAX_WIDTH);
     char text[64];
     int len = snprintf(text, sizeof text, " %d lines excluded ", count);
-    uint8_t* out = marker->text;
+    uint8_t* out = marker->Text();
     if (width - len >= 2) {
         int h = (width - len) / 2;
         int hr = h + (width - len) % 2;
@@ -587,16 +741,16 @@ void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int 
 
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {
     if (line->textLength < 1 || (line->type != LINE_DATA && line->type != LINE_MASK) || !EditIsEbcdic(edit))
-        return line->text;
+        return line->Text();
     LineExtras* x = LineExtrasMake(line);
     if (x->displayCopy) MemFree(x->displayCopy);
-    x->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->textCapacity)));
+    x->displayCopy = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(line->TextCapacity())));
     SessionContext* s = EditSession(edit);
     int rc = 0;
     if (edit->profile->CharsetDisplay == CHARSET_ISO8859)
-        rc = XlateBuf1(s, line->text, x->displayCopy, line->textLength);
+        rc = XlateBuf1(s, line->Text(), x->displayCopy, line->textLength);
     else if (edit->profile->CharsetDisplay == CHARSET_IBMPC)
-        rc = XlateBuf3(s, line->text, x->displayCopy, line->textLength);
+        rc = XlateBuf3(s, line->Text(), x->displayCopy, line->textLength);
     // A table that cannot be loaded has been named; the bytes show as dots, never untranslated.
     if (rc != 0) memset(x->displayCopy, '.', static_cast<size_t>(line->textLength));
     return x->displayCopy;
@@ -615,7 +769,7 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
     uint8_t pad = LinePadChar(edit, line);
     int last = 0;
     for (int c = 1; c <= line->textLength; c++) {
-        if (line->text[c - 1] != pad) last = c;
+        if (line->Text()[c - 1] != pad) last = c;
         if (last > column) break;
     }
     return last;

@@ -1,11 +1,15 @@
 // Line records: one per record of an open file plus the special lines shown between them, and the
 // primitives that make, copy, free, pad, trim, shift, join, overlay and case-convert a line.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/lists.h"
+#include "core/memory.h"
 
 struct EditRecord;
+struct LineRecord;
 struct SessionContext;
 
 // Line types (the type byte).
@@ -31,30 +35,38 @@ const int LINE_EXCLUDE_MAX_WIDTH = 256;
 extern const char LINE_TEXT_TOP[];     // "*** Top of File ***"
 extern const char LINE_TEXT_BOTTOM[];  // "*** Bottom of File ***"
 
-// What only some lines carry: colour attributes, a display copy and an annotation. A line holds
-// a pointer to one while it has any of them, so that a plain record pays 8 bytes for all four.
+// What only some lines carry: colour attributes, a display copy, an annotation, a line command or
+// label, a selection, an excluded count and a search's saved length. A plain record carries none:
+// the extras of the lines that have them are kept in a table beside the lines, found through
+// LineExtrasOf, so that a record pays nothing for any of them.
 struct LineExtras {
     uint8_t* colour1;      // colour attribute buffers (text-capacity bytes each), null when not colorized
     uint8_t* colour2;
     uint8_t* displayCopy;  // text translated for display (data and mask lines of EBCDIC files)
     char* annotation;      // NUL-terminated, 256-byte buffer, or null
     int16_t annotCapacity; // 256 once an annotation buffer exists
+    int32_t selFrom, selTo;   // the columns a selection holds on the line, 0 when none
+    int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
+    int32_t excludedCount;    // on an excluded-lines marker: the lines it stands for
+    char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
+    char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
 };
 
-// Allocated zero-filled with MemAlloc; owned by the edit record's line list. A file holds one per
-// record, so the fields are packed: pointers, then 32-bit numbers, then the small ones, and the
-// yes/no flags one bit each.
+// A line's extras for reading: the table's entry, or a record with nothing (null buffers, zero
+// numbers, blank fields) for a line that has none.
+extern const LineExtras g_lineNoExtras;
+const LineExtras* LineExtrasFind(const LineRecord* line);
+
+// Made zero-filled by LineNew from one byte block that holds the record and, behind it, its text;
+// owned by the edit record's line list. A file holds one per record, so it is packed: the links,
+// two numbers, the type and the yes/no flags one bit each, then the body. The body holds the text
+// itself while it fits (the block's size gives its capacity); a text that outgrew it lives in a
+// block of its own, and the body holds that block's address and capacity.
 struct LineRecord {
     LineRecord* prev;
     LineRecord* next;
-    uint8_t* text;         // not NUL-terminated: textLength rules
-    LineExtras* extras;    // null while the line has no colours, display copy or annotation
     int32_t lineNumber;    // 1-based position among the data lines; 0 on a new line until renumbered
-    int32_t excludedCount; // on an excluded-lines marker: the lines it stands for
-    int32_t textCapacity;
     int32_t textLength;
-    int32_t selFrom, selTo;
-    int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
     uint8_t type;
     uint8_t hexRowHigh : 1, hexRowLow : 1;
     uint8_t ebcdicText : 1;
@@ -68,22 +80,58 @@ struct LineRecord {
     uint8_t visible : 1;
     uint8_t wasCols : 1, wasNote : 1;
     uint8_t xstacked : 1;  // an XSTACK run has held the line
-    char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
-    char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
-};
-static_assert(sizeof(void*) != 8 || sizeof(LineRecord) == 88, "a line record grew: it is paid once per record");
+    uint8_t hasExtras : 1;    // the extras table holds an entry for the line
+    uint8_t textOutside : 1;  // the text lives in a block of its own
+    uint8_t bodyFirst;     // the first byte of the body; the rest follows in the same block
 
-// A line's extras for reading: all null when it has none.
-extern const LineExtras g_lineNoExtras;
-inline const LineExtras* LineExtrasOf(const LineRecord* line) {
-    return line->extras ? line->extras : &g_lineNoExtras;
+    // The text (not NUL-terminated: textLength rules) and the bytes it may grow to in place.
+    uint8_t* Text() const;
+    int32_t TextCapacity() const;
+    // What the extras hold, for reading.
+    const char* LineCmd() const { return Extras()->lineCmd; }
+    const char* Label() const { return Extras()->label; }
+    int32_t SelFrom() const { return Extras()->selFrom; }
+    int32_t SelTo() const { return Extras()->selTo; }
+    int32_t FindSavedLength() const { return Extras()->findSavedLength; }
+    int32_t ExcludedCount() const { return Extras()->excludedCount; }
+    const LineExtras* Extras() const { return hasExtras ? LineExtrasFind(this) : &g_lineNoExtras; }
+};
+// Where the body starts, and the least it holds (room for an outside text's address and capacity).
+const int LINE_BODY_OFFSET = static_cast<int>(offsetof(LineRecord, bodyFirst));
+const int LINE_BODY_MIN = static_cast<int>(sizeof(uint8_t*) + sizeof(int32_t));
+// The longest text kept in the record's own block; a longer one lives outside from the start.
+const int LINE_INLINE_MAX = 4096;
+static_assert(sizeof(void*) != 8 || LINE_BODY_OFFSET == 27, "a line record grew: it is paid once per record");
+
+inline uint8_t* LineRecord::Text() const {
+    uint8_t* body = const_cast<uint8_t*>(&bodyFirst);
+    if (!textOutside) return body;
+    uint8_t* text;
+    memcpy(&text, body, sizeof text);
+    return text;
 }
-// A line's extras for writing: made (all null) when it has none.
+
+inline int32_t LineRecord::TextCapacity() const {
+    const uint8_t* body = &bodyFirst;
+    int32_t capacity;
+    if (textOutside) {
+        memcpy(&capacity, body + sizeof(uint8_t*), sizeof capacity);
+        return capacity;
+    }
+    return static_cast<int32_t>(MemBlockCapacity(this)) - LINE_BODY_OFFSET;
+}
+
+inline const LineExtras* LineExtrasOf(const LineRecord* line) { return line->Extras(); }
+// A line's extras for writing: made (null buffers, zero numbers, blank fields) when it has none.
 LineExtras* LineExtrasMake(LineRecord* line);
-// Gives the extras back once all four are null.
+// Gives the extras back once they hold nothing.
 void LineExtrasTrim(LineRecord* line);
 // Drops the display copy (it is made again when next painted).
 void LineDisplayCopyFree(LineRecord* line);
+// The writers of the numbers the extras hold: a zero on a line without extras makes none.
+void LineSelSet(LineRecord* line, int32_t from, int32_t to);
+void LineFindSavedLengthSet(LineRecord* line, int32_t length);
+void LineExcludedCountSet(LineRecord* line, int32_t count);
 
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
 typedef DList LineList;
@@ -112,7 +160,11 @@ void EditBounds(EditRecord* edit, int* left, int* right);
 
 LineRecord* LineNew(EditRecord* edit, const void* text, int size);
 void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size);
+// Frees what the line holds besides its record (an outside text, the extras): the line is left
+// empty, its body the text's room again.
 void LineBufsFree(EditRecord* edit, LineRecord* line);
+// Frees the line's buffers and the record itself.
+void LineFree(EditRecord* edit, LineRecord* line);
 void LineColorBufsFree(EditRecord* edit, LineRecord* line);
 // Gives the line two new zero-filled colour buffers of capacity bytes (any old ones are freed);
 // returns its extras, which hold them.
@@ -138,6 +190,8 @@ void LineLabelClear(EditRecord* edit, LineRecord* line);
 // other character), upper-cased, at most 9 characters in all. A line that carried the same label
 // loses it; the edit's labels-changed flag is set. The caller has checked the name's first letter.
 void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name);
+// Puts a whole label field (as Label gives it: blanks when none) on the line, as it stands.
+void LineLabelPut(LineRecord* line, const char* field);
 int LineHasLineCmd(EditRecord* edit, LineRecord* line);
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count);
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);

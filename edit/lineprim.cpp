@@ -35,7 +35,7 @@ static void PadCols(EditRecord* e, LineRecord* line, int first, int last, uint8_
     if (first < 1) first = 1;
     if (last < first) return;
     if (line->textLength < last) LinePad(e, line, last);
-    memset(line->text + first - 1, pad, static_cast<size_t>(last - first + 1));
+    memset(line->Text() + first - 1, pad, static_cast<size_t>(last - first + 1));
 }
 
 // Removes count bytes from column col (1-based) of the line. Text right of column limit stays in
@@ -45,11 +45,11 @@ static void CutCols(LineRecord* line, int col, int count, int limit, uint8_t pad
     if (col < 1 || col > end || count < 1) return;
     if (col - 1 + count > end) count = end - col + 1;
     if (end < line->textLength) {
-        memmove(line->text + col - 1, line->text + col - 1 + count, static_cast<size_t>(end - (col - 1 + count)));
-        memset(line->text + end - count, pad, static_cast<size_t>(count));
+        memmove(line->Text() + col - 1, line->Text() + col - 1 + count, static_cast<size_t>(end - (col - 1 + count)));
+        memset(line->Text() + end - count, pad, static_cast<size_t>(count));
         return;
     }
-    memmove(line->text + col - 1, line->text + col - 1 + count,
+    memmove(line->Text() + col - 1, line->Text() + col - 1 + count,
             static_cast<size_t>(line->textLength - (col - 1 + count)));
     line->textLength -= count;
 }
@@ -62,13 +62,13 @@ static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, int l
     if (limit > 0 && limit < line->textLength) {
         if (col > limit) return;
         if (count > limit - col + 1) count = limit - col + 1;
-        memmove(line->text + col - 1 + count, line->text + col - 1, static_cast<size_t>(limit - (col - 1) - count));
-        memset(line->text + col - 1, pad, static_cast<size_t>(count));
+        memmove(line->Text() + col - 1 + count, line->Text() + col - 1, static_cast<size_t>(limit - (col - 1) - count));
+        memset(line->Text() + col - 1, pad, static_cast<size_t>(count));
         return;
     }
     LineTextGrow(e, line, line->textLength + count);
-    memmove(line->text + col - 1 + count, line->text + col - 1, static_cast<size_t>(line->textLength - (col - 1)));
-    memset(line->text + col - 1, pad, static_cast<size_t>(count));
+    memmove(line->Text() + col - 1 + count, line->Text() + col - 1, static_cast<size_t>(line->textLength - (col - 1)));
+    memset(line->Text() + col - 1, pad, static_cast<size_t>(count));
     line->textLength += count;
 }
 
@@ -196,7 +196,7 @@ void LineInsertCursorPlace(EditRecord* e) {
         if (limit > start) {
             uint8_t pad = EditPadChar(e);
             int c = start;
-            while (c < limit && above->text[c] == pad) ++c;
+            while (c < limit && above->Text()[c] == pad) ++c;
             col = c < limit ? c : e->horizOffset;
         }
     }
@@ -268,7 +268,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
     if (JournalOn(e)) UndoLogChange(e, line);
     LinePad(e, line, right);
     int indent = 0;
-    while (left - 1 + indent < line->textLength && line->text[left - 1 + indent] == pad) ++indent;
+    while (left - 1 + indent < line->textLength && line->Text()[left - 1 + indent] == pad) ++indent;
 
     LineRecord* copy = LineClone(e, line);
     if (!copy) return;
@@ -303,7 +303,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
     CutCols(copy, left, c - left, limit, pad);
     const int end = limit ? limit : copy->textLength;
     int lead = 0;
-    while (left - 1 + lead < end && copy->text[left - 1 + lead] == pad) ++lead;
+    while (left - 1 + lead < end && copy->Text()[left - 1 + lead] == pad) ++lead;
     CutCols(copy, left, lead, limit, pad);
     PadInsert(e, copy, left, indent, limit, pad);
 
@@ -320,14 +320,14 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
 static int LineAllPad(EditRecord* e, LineRecord* l) {
     uint8_t pad = EditPadChar(e);
     for (int i = 0; i < l->textLength; ++i)
-        if (l->text[i] != pad) return 0;
+        if (l->Text()[i] != pad) return 0;
     return 1;
 }
 
 static int Indentation(EditRecord* e, LineRecord* l) {
     uint8_t pad = EditPadChar(e);
     int n = 0;
-    while (n < l->textLength && l->text[n] == pad) ++n;
+    while (n < l->textLength && l->Text()[n] == pad) ++n;
     return n;
 }
 

@@ -312,11 +312,11 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
                 LineColorBufsFree(from, l);
                 l->prev = l->next = nullptr;
                 l->visible = 1;
-                l->selFrom = l->selTo = 0;
+                LineSelSet(l, 0, 0);
                 l->findHit = l->changed = l->error = l->journalled = l->xstacked = 0;
                 l->lineNumber = 0;
-                memset(l->lineCmd, ' ', LINE_FIELD_WIDTH);
-                memset(l->label, ' ', LINE_FIELD_WIDTH);
+                LineCmdFieldSet(nullptr, l, "");
+                LineLabelClear(nullptr, l);
                 if (ip->asNotes) l->type = LINE_NOTE;
                 if (!firstNew) firstNew = l;
                 LineInsertBefore(e, dest, l);

@@ -641,7 +641,7 @@ static void SequenceCheck(EditRecord* edit) {
         int ok = from >= 1 && to >= from && line->textLength >= to;
         long long number = 0;
         for (int c = from; ok && c <= to; c++) {
-            int d = DigitValue(line->text[c - 1], FileProfIsEbcdic(p));
+            int d = DigitValue(line->Text()[c - 1], FileProfIsEbcdic(p));
             if (d < 0)
                 ok = 0;
             else if (number < 100000000000000LL)
@@ -892,7 +892,7 @@ static void CapsAuto(EditRecord* edit) {
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
         if (line->type != LINE_DATA) continue;
         for (int i = 0; i < line->textLength; i++) {
-            unsigned int c = line->text[i];
+            unsigned int c = line->Text()[i];
             if (FileProfIsEbcdic(p) ? EbcdicIsLower(c) : (c < 128 && islower(static_cast<int>(c)))) return;
             if (FileProfIsEbcdic(p) ? EbcdicIsAlpha(c) : (c < 128 && isalpha(static_cast<int>(c)))) letter = 1;
         }

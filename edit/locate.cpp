@@ -34,7 +34,7 @@ static int LineIsOfKind(EditRecord* e, LineRecord* l, int kind) {
     switch (kind) {
     case SEEK_CHANGED: return l->changed != 0;
     case SEEK_COMMAND: return LineHasLineCmd(e, l);
-    case SEEK_LABEL: return l->label[0] != ' ' && l->label[0] != 0;
+    case SEEK_LABEL: return l->Label()[0] != ' ' && l->Label()[0] != 0;
     case SEEK_NOT_EXCLUDED: return l->type == LINE_DATA && l->visible;
     case SEEK_SPECIAL: return l->type != LINE_DATA;
     case SEEK_MARKER: return l->type == LINE_EXCLUDED;
@@ -288,8 +288,8 @@ LineRecord* LabelLineFind(EditRecord* e, const char* name) {
     size_t n = strlen(name);
     if (n > static_cast<size_t>(LINE_FIELD_WIDTH)) return nullptr;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-        if (strncmp(l->label, name, n) != 0) continue;
-        if (n == static_cast<size_t>(LINE_FIELD_WIDTH) || l->label[n] == ' ' || l->label[n] == 0) return l;
+        if (strncmp(l->Label(), name, n) != 0) continue;
+        if (n == static_cast<size_t>(LINE_FIELD_WIDTH) || l->Label()[n] == ' ' || l->Label()[n] == 0) return l;
     }
     return nullptr;
 }

@@ -128,8 +128,8 @@ void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow) {
     const int n = dataLine->textLength;
     LineTextGrow(e, hexRow, n);
     for (int i = 0; i < n; ++i) {
-        uint8_t b = dataLine->text[i];
-        hexRow->text[i] = static_cast<uint8_t>(kDigits[high ? (b >> 4) : (b & 15)]);
+        uint8_t b = dataLine->Text()[i];
+        hexRow->Text()[i] = static_cast<uint8_t>(kDigits[high ? (b >> 4) : (b & 15)]);
     }
     hexRow->textLength = n;
 }
@@ -188,7 +188,7 @@ static void CellsFill(PaintRow* r, int from, int count, char ch, uint8_t fg, uin
     }
 }
 
-static int Selected(LineRecord* l, int col) { return l->selFrom > 0 && col >= l->selFrom && col <= l->selTo; }
+static int Selected(LineRecord* l, int col) { return l->SelFrom() > 0 && col >= l->SelFrom() && col <= l->SelTo(); }
 
 void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
     SessionContext* s = e->session;
@@ -239,11 +239,11 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
     } else if (hexType == LINE_HEX_SEP) {
         strcpy(pre, "--------");
         pfxSel = CLR_LCMD;
-    } else if (!FieldBlank(l->lineCmd)) {
-        StrCopyField(pre, sizeof pre, l->lineCmd);
+    } else if (!FieldBlank(l->LineCmd())) {
+        StrCopyField(pre, sizeof pre, l->LineCmd());
         pfxSel = CLR_LCMD;
-    } else if (!FieldBlank(l->label)) {
-        StrCopyField(pre, sizeof pre, l->label);
+    } else if (!FieldBlank(l->Label())) {
+        StrCopyField(pre, sizeof pre, l->Label());
     } else if (l->changed) {
         strcpy(pre, "==CHG>");
     } else if (l->type == LINE_TOP || l->type == LINE_BOTTOM) {
@@ -427,10 +427,10 @@ void LinePrintPrefix(EditRecord* e, LineRecord* l, char* buf) {
         strcpy(t, "         ");
     else if (l->type == LINE_HEX_SEP)
         strcpy(t, "---------");
-    else if (!FieldBlank(l->lineCmd))
-        StrCopyField(t, sizeof t, l->lineCmd);
-    else if (!FieldBlank(l->label))
-        StrCopyField(t, sizeof t, l->label);
+    else if (!FieldBlank(l->LineCmd()))
+        StrCopyField(t, sizeof t, l->LineCmd());
+    else if (!FieldBlank(l->Label()))
+        StrCopyField(t, sizeof t, l->Label());
     else if (l->changed)
         strcpy(t, "==CHG>   ");
     else if (l->type == LINE_TOP || l->type == LINE_BOTTOM) {

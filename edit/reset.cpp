@@ -165,9 +165,10 @@ void EditResetCmd(EditRecord* e, const char* parms) {
             next = l->next;
             const int lastOfRange = l == last;
             if ((kinds & RESET_ANNOTATION) && LineExtrasOf(l)->annotation) {
-                MemFree(l->extras->annotation);
-                l->extras->annotation = nullptr;
-                l->extras->annotCapacity = 0;
+                LineExtras* x = LineExtrasMake(l);
+                MemFree(x->annotation);
+                x->annotation = nullptr;
+                x->annotCapacity = 0;
                 LineExtrasTrim(l);
             }
             if (kinds & RESET_LABELS) LineLabelClear(e, l);
@@ -305,8 +306,8 @@ void BoundsLineApply(EditRecord* e) {
     }
     int lt[2] = {0, 0}, gt[2] = {0, 0}, nlt = 0, ngt = 0;
     for (int i = 0; i < line->textLength; ++i) {
-        if (line->text[i] == '<' && nlt < 2) lt[nlt++] = i + 1;
-        if (line->text[i] == '>' && ngt < 2) gt[ngt++] = i + 1;
+        if (line->Text()[i] == '<' && nlt < 2) lt[nlt++] = i + 1;
+        if (line->Text()[i] == '>' && ngt < 2) gt[ngt++] = i + 1;
     }
     int newLeft = nlt == 0 ? offset1 : nlt == 1 ? lt[0] : (lt[0] == left ? lt[1] : lt[0]);
     int newRight = ngt == 0 ? maximum : ngt == 1 ? gt[0] : (gt[0] == right ? gt[1] : gt[0]);
@@ -322,9 +323,9 @@ void MaskLineApply(EditRecord* e) {
     e->editedMaskLine = nullptr;
     if (!line || !e->profile) return;
     uint8_t pad = EditPadChar(e);
-    while (line->textLength > 0 && line->text[line->textLength - 1] == pad) line->textLength--;
+    while (line->textLength > 0 && line->Text()[line->textLength - 1] == pad) line->textLength--;
     int n = line->textLength < MASK_LINE_MAX ? line->textLength : MASK_LINE_MAX;
-    if (n > 0) memcpy(e->profile->MaskLine, line->text, static_cast<size_t>(n));
+    if (n > 0) memcpy(e->profile->MaskLine, line->Text(), static_cast<size_t>(n));
     e->profile->MaskLine[n] = 0;
     FileProfWrite(e->session, e->profile, 1);
 }
@@ -339,7 +340,7 @@ void TabsLineApply(EditRecord* e) {
     p->tabStopsRepeated = 0;
     int count = 0;
     for (int i = 0; i < line->textLength && count < TAB_STOPS_MAX; ++i)
-        if (line->text[i] == '*') p->tabStops[count++] = i + 1;
+        if (line->Text()[i] == '*') p->tabStops[count++] = i + 1;
     char text[sizeof p->TabKeyStopsAt];
     text[0] = 0;
     size_t used = 0;
@@ -357,7 +358,7 @@ void TabsLineApply(EditRecord* e) {
 static int LineIsMask(EditRecord* e, LineRecord* l) {
     if (!e->profile || !e->profile->MaskLine[0]) return 0;
     int n = static_cast<int>(strlen(e->profile->MaskLine));
-    return l->textLength == n && memcmp(l->text, e->profile->MaskLine, static_cast<size_t>(n)) == 0;
+    return l->textLength == n && memcmp(l->Text(), e->profile->MaskLine, static_cast<size_t>(n)) == 0;
 }
 
 // 1 when settling removes the line: inserted, never typed into, and empty or equal to the mask.

@@ -499,9 +499,9 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
 #if defined(__GNUC__)
         if (ahead) {
-            if (ahead->text) {
-                __builtin_prefetch(ahead->text);
-                __builtin_prefetch(ahead->text + ahead->textLength - 1);
+            if (ahead->Text()) {
+                __builtin_prefetch(ahead->Text());
+                __builtin_prefetch(ahead->Text() + ahead->textLength - 1);
             }
             ahead = ahead->next;
         }
@@ -513,7 +513,7 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
             if (option == 'P') LinePadToMaxRecLen(edit, line);
             else if (option == 'S') LineTrimPad(edit, line);
         }
-        const uint8_t* bytes = line->text;
+        const uint8_t* bytes = line->Text();
         int length = line->textLength;
         if (work && length <= workSize) {
             length = TabsCompress(edit, work, bytes, workSize, length, p->TabsOut);

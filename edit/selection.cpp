@@ -54,8 +54,8 @@ void SelectionBounds(EditRecord* e, LineRecord** first, LineRecord** last, int* 
 
 static void MarksErase(EditRecord* e, int* any) {
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-        if (l->selFrom != 0 || l->selTo != 0) {
-            l->selFrom = l->selTo = 0;
+        if (l->SelFrom() != 0 || l->SelTo() != 0) {
+            LineSelSet(l, 0, 0);
             *any = 1;
         }
 }
@@ -80,23 +80,23 @@ void SelectionSet(EditRecord* e) {
         case SEL_RECTANGLE:
             if (c1 != c2) {
                 PadTo(e, l, c2 - 1);
-                if (c1 > 0 && c2 - 1 >= c1) l->selFrom = c1, l->selTo = c2 - 1;
+                if (c1 > 0 && c2 - 1 >= c1) LineSelSet(l, c1, c2 - 1);
             }
             break;
         case SEL_STREAM:
             if (first == last && c1 == c2) break;
-            l->selFrom = l == first ? c1 : 1;
+        {
+            const int from = l == first ? c1 : 1;
             if (l != last) {
-                l->selTo = SEL_TO_END;
-                if (l->selFrom <= 0 || l->selFrom > SEL_TO_END) l->selFrom = l->selTo = 0;
+                if (from > 0 && from <= SEL_TO_END) LineSelSet(l, from, SEL_TO_END);
             } else {
                 PadTo(e, l, c2 - 1);
-                l->selTo = c2 - 1;
-                if (l->selTo < l->selFrom) l->selFrom = l->selTo = 0;
+                if (c2 - 1 >= from) LineSelSet(l, from, c2 - 1);
             }
+        }
             break;
         case SEL_WHOLELINE:
-            l->selFrom = 1, l->selTo = SEL_TO_END;
+            LineSelSet(l, 1, SEL_TO_END);
             break;
         default: break;
         }

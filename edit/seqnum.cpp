@@ -42,7 +42,7 @@ static long long FieldNumber(FileProfile* p, LineRecord* line, int first0, int w
     if (!line || line->textLength < first0 + width) return -1;
     long long n = 0;
     for (int i = 0; i < width; i++) {
-        int c = line->text[first0 + i];
+        int c = line->Text()[first0 + i];
         int d = FileProfIsEbcdic(p) ? c - 0xF0 : c - '0';
         if (d < 0 || d > 9) return -1;
         n = n * 10 + d;
@@ -70,7 +70,7 @@ static int RenumberPass(EditRecord* edit) {
         if (padded) LinePad(edit, line, p->NumberColEnd);
         if (width >= NUMBER_WIDTH_MIN && width <= NUMBER_WIDTH_MAX && first0 >= 0) {
             if (NumberFormat(p, n, width, text) != 0) return 1;
-            memcpy(line->text + first0, text, static_cast<size_t>(width));
+            memcpy(line->Text() + first0, text, static_cast<size_t>(width));
             line->numberChecked = 1;
         }
         if (padded) LineColorize(edit, line);
@@ -179,7 +179,7 @@ void LineNumberAssign(EditRecord* edit, LineRecord* line) {
         LineNumberChoose(edit, DataLineAbove(line), below, text, first0, width);
         if (!text[0]) return;
         LinePad(edit, line, p->NumberColEnd);
-        memcpy(line->text + first0, text, static_cast<size_t>(width));
+        memcpy(line->Text() + first0, text, static_cast<size_t>(width));
         line->numberChecked = 1;
         LineColorize(edit, line);
         if (!below) return;
@@ -217,7 +217,7 @@ void UnnumberCmd(EditRecord* edit, const char* parms) {
     const uint8_t pad = EditPadChar(edit);
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
         if (line->type != LINE_DATA || line->textLength < last) continue;
-        memset(line->text + first - 1, pad, static_cast<size_t>(last - first + 1));
+        memset(line->Text() + first - 1, pad, static_cast<size_t>(last - first + 1));
         line->numberChecked = 0;
         edit->modified = 1;
     }

@@ -233,9 +233,9 @@ static int LabelRecordsWrite(EditRecord* e, FILE* f, int* records) {
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
         ++position;
-        if (l->label[0] == ' ' || l->label[0] == 0) continue;
-        const int n = static_cast<int>(strcspn(l->label, " "));
-        if (f && fprintf(f, "%.*s = %d\n", n, l->label, position) < 0) return -1;
+        if (l->Label()[0] == ' ' || l->Label()[0] == 0) continue;
+        const int n = static_cast<int>(strcspn(l->Label(), " "));
+        if (f && fprintf(f, "%.*s = %d\n", n, l->Label(), position) < 0) return -1;
         ++*records;
     }
     return 0;

@@ -108,12 +108,12 @@ static void CapsApply(EditRecord* e, LineRecord* l) {
     if (!e->profile || !e->profile->capsInEffect || l->type != LINE_DATA) return;
     const int ebcdic = FileProfIsEbcdic(e->profile);
     for (int i = 0; i < l->textLength; ++i) {
-        uint8_t c = l->text[i];
+        uint8_t c = l->Text()[i];
         if (ebcdic) {
             // EBCDIC lower-case letters a-i, j-r, s-z sit 0x40 below their capitals.
-            if ((c >= 0x81 && c <= 0x89) || (c >= 0x91 && c <= 0x99) || (c >= 0xA2 && c <= 0xA9)) l->text[i] = c + 0x40;
+            if ((c >= 0x81 && c <= 0x89) || (c >= 0x91 && c <= 0x99) || (c >= 0xA2 && c <= 0xA9)) l->Text()[i] = c + 0x40;
         } else {
-            l->text[i] = AsciiUpper(c);
+            l->Text()[i] = AsciiUpper(c);
         }
     }
 }
@@ -192,9 +192,9 @@ int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int
         return -1;
     }
     LineChangeJournal(e, l);
-    if (d + count - 1 > l->textCapacity) LineTextGrow(e, l, d + count - 1);
+    if (d + count - 1 > l->TextCapacity()) LineTextGrow(e, l, d + count - 1);
     if (l->textLength < d - 1) LinePad(e, l, d - 1);
-    memcpy(l->text + d - 1, text, static_cast<size_t>(count));
+    memcpy(l->Text() + d - 1, text, static_cast<size_t>(count));
     if (l->textLength < d + count - 1) l->textLength = d + count - 1;
     CapsApply(e, l);
     DataLineChanged(e, l);
@@ -217,9 +217,9 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
             return -1;
         }
         // Room: as many pad characters at the end of the range as characters to insert.
-        if (hi > l->textCapacity) LineTextGrow(e, l, hi);
+        if (hi > l->TextCapacity()) LineTextGrow(e, l, hi);
         int room = 0;  // pad characters at the end of the range (columns past the text count as pads)
-        for (int c = hi; c >= d && (c > l->textLength || l->text[c - 1] == pad); --c) ++room;
+        for (int c = hi; c >= d && (c > l->textLength || l->Text()[c - 1] == pad); --c) ++room;
         if (room < count) {
             MsgShow(s, "", "Insert would exceed maximum record length or overrun line number field.");
             return -1;
@@ -227,15 +227,15 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
         LineChangeJournal(e, l);
         if (l->textLength < hi) LinePad(e, l, hi);
         for (int i = 0; i < count; ++i, ++d) {
-            memmove(l->text + d, l->text + d - 1, static_cast<size_t>(hi - d));
-            l->text[d - 1] = static_cast<uint8_t>(text[i]);
+            memmove(l->Text() + d, l->Text() + d - 1, static_cast<size_t>(hi - d));
+            l->Text()[d - 1] = static_cast<uint8_t>(text[i]);
         }
     } else {
         if (d > l->textLength) return LineOvertypeChars(e, l, text, d, count);
         const int maxRec = EditMaxRecLen(e);
         if (l->textLength + count > maxRec) {
             int trailing = 0;
-            for (int c = l->textLength; c >= 1 && l->text[c - 1] == pad; --c) ++trailing;
+            for (int c = l->textLength; c >= 1 && l->Text()[c - 1] == pad; --c) ++trailing;
             int need = l->textLength + count - maxRec;
             if (l->textLength == 0 || trailing < need) {
                 MsgShow(s, "", "Insert would exceed maximum record length.");
@@ -246,9 +246,9 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
         } else {
             LineChangeJournal(e, l);
         }
-        if (l->textLength + count > l->textCapacity) LineTextGrow(e, l, l->textLength + count);
-        memmove(l->text + d - 1 + count, l->text + d - 1, static_cast<size_t>(l->textLength - d + 1));
-        memcpy(l->text + d - 1, text, static_cast<size_t>(count));
+        if (l->textLength + count > l->TextCapacity()) LineTextGrow(e, l, l->textLength + count);
+        memmove(l->Text() + d - 1 + count, l->Text() + d - 1, static_cast<size_t>(l->textLength - d + 1));
+        memcpy(l->Text() + d - 1, text, static_cast<size_t>(count));
         l->textLength += count;
     }
     CapsApply(e, l);
@@ -276,15 +276,15 @@ int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
         }
         if (count > hi - d + 1) count = hi - d + 1;
         LineChangeJournal(e, l);
-        if (hi > l->textCapacity) LineTextGrow(e, l, hi);
+        if (hi > l->TextCapacity()) LineTextGrow(e, l, hi);
         if (l->textLength < hi) LinePad(e, l, hi);
-        memmove(l->text + d - 1, l->text + d - 1 + count, static_cast<size_t>(hi - d + 1 - count));
-        memset(l->text + hi - count, Pad(e, l), static_cast<size_t>(count));
+        memmove(l->Text() + d - 1, l->Text() + d - 1 + count, static_cast<size_t>(hi - d + 1 - count));
+        memset(l->Text() + hi - count, Pad(e, l), static_cast<size_t>(count));
     } else {
         if (d > l->textLength || count < 1) return 0;
         LineChangeJournal(e, l);
         if (d + count - 1 < l->textLength) {
-            memmove(l->text + d - 1, l->text + d - 1 + count, static_cast<size_t>(l->textLength - (d - 1 + count)));
+            memmove(l->Text() + d - 1, l->Text() + d - 1 + count, static_cast<size_t>(l->textLength - (d - 1 + count)));
             l->textLength -= count;
         } else {
             l->textLength = d - 1;
@@ -301,8 +301,12 @@ int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
 // prefix entries when the field is then blank.
 static void PrefixClearFrom(EditRecord* e, LineRecord* l, int c) {
     LineLabelClear(e, l);
-    for (int i = c - 1; i < LINE_FIELD_WIDTH; ++i)
-        if (i >= 0) l->lineCmd[i] = ' ';
+    if (l->hasExtras) {
+        char* cmd = LineExtrasMake(l)->lineCmd;
+        for (int i = c - 1; i < LINE_FIELD_WIDTH; ++i)
+            if (i >= 0) cmd[i] = ' ';
+        LineExtrasTrim(l);
+    }
     if (!LineHasLineCmd(e, l)) EditLineRefsForget(e, l);
 }
 
@@ -320,17 +324,19 @@ static int PrefixType(EditRecord* e, LineRecord* l, int ch) {
     }
     // The field holds nine characters; columns beyond it take nothing.
     if (c > LINE_FIELD_WIDTH) return -1;
-    l->lineCmd[c - 1] = static_cast<char>(ch);
+    char* cmd = LineExtrasMake(l)->lineCmd;
+    cmd[c - 1] = static_cast<char>(ch);
     int k = 0;
     if (ch == ' ') {
+        LineExtrasTrim(l);  // a field left blank needs no extras
         if (!LineHasLineCmd(e, l))
             EditLineRefsForget(e, l);
         else
             CallLcmdLineRegister(e, l);
     } else {
-        while (l->lineCmd[0] == ' ' && k < LINE_FIELD_WIDTH) {
-            memmove(l->lineCmd, l->lineCmd + 1, LINE_FIELD_WIDTH - 1);
-            l->lineCmd[LINE_FIELD_WIDTH - 1] = ' ';
+        while (cmd[0] == ' ' && k < LINE_FIELD_WIDTH) {
+            memmove(cmd, cmd + 1, LINE_FIELD_WIDTH - 1);
+            cmd[LINE_FIELD_WIDTH - 1] = ' ';
             ++k;
         }
         CallLcmdLineRegister(e, l);
@@ -358,7 +364,7 @@ static int HexRowType(EditRecord* e, LineRecord* l, int ch) {
         return -1;
     }
     LineRecord* other = high ? l->next : l->prev;
-    int otherDigit = (other && d <= other->textLength && other->text) ? other->text[d - 1] : '0';
+    int otherDigit = (other && d <= other->textLength && other->Text()) ? other->Text()[d - 1] : '0';
     int hi = high ? ch : otherDigit, lo = high ? otherDigit : ch;
     if (HexDigitValue(hi) < 0 || HexDigitValue(lo) < 0) {
         MsgShow(e->session, "", "HEXIN digit must be in range 0..9  A..F");
@@ -381,7 +387,7 @@ static int WordWrap(EditRecord* e, LineRecord* l, int ch, int d) {
     const uint8_t pad = EditPadChar(e);
     int from = w < l->textLength ? w : l->textLength;
     int pos = from;
-    while (pos >= 1 && l->text[pos - 1] != pad) --pos;
+    while (pos >= 1 && l->Text()[pos - 1] != pad) --pos;
     if (ch != pad && pos < 1) {
         MsgShow(e->session, "", "Current line full, has no blanks, can not wrap word.");
         return -1;
@@ -393,7 +399,7 @@ static int WordWrap(EditRecord* e, LineRecord* l, int ch, int d) {
     const int at = d - (pos + 1);  // index of the typed character within the carried text
     for (int i = 0; i < restLen; ++i) {
         if (i == at && ch != pad) carry[n++] = static_cast<char>(ch);
-        carry[n++] = static_cast<char>(l->text[pos + i]);
+        carry[n++] = static_cast<char>(l->Text()[pos + i]);
     }
     if ((at < 0 || at >= restLen) && ch != pad) carry[n++] = static_cast<char>(ch);
     if (pos >= 1) {
@@ -492,8 +498,12 @@ void EditDeleteKey(EditRecord* e) {
             LineLabelClear(e, l);
             EditLineRefsForget(e, l);
             const int width = p < LINE_FIELD_WIDTH ? p : LINE_FIELD_WIDTH;
-            memmove(l->lineCmd + c - 1, l->lineCmd + c, static_cast<size_t>(width - c));
-            l->lineCmd[width - 1] = ' ';
+            if (l->hasExtras) {
+                char* cmd = LineExtrasMake(l)->lineCmd;
+                memmove(cmd + c - 1, cmd + c, static_cast<size_t>(width - c));
+                cmd[width - 1] = ' ';
+                LineExtrasTrim(l);
+            }
             if (LineHasLineCmd(e, l)) CallLcmdLineRegister(e, l);
         }
     } else {
@@ -558,7 +568,7 @@ void EditDelWordCmd(EditRecord* e) {
     }
     const uint8_t pad = EditPadChar(e);
     int d = e->cursorCol - p + e->horizOffset;
-    if (d > l->textLength || l->text[d - 1] == pad) {
+    if (d > l->textLength || l->Text()[d - 1] == pad) {
         MsgShow(s, "", "Cursor must be on non-blank, command ignored.");
         return;
     }
@@ -569,10 +579,10 @@ void EditDelWordCmd(EditRecord* e) {
     int left, right;
     EditBounds(e, &left, &right);
     int end = l->textLength < right ? l->textLength : right;
-    while (d > 1 && l->text[d - 2] != pad) --d;
+    while (d > 1 && l->Text()[d - 2] != pad) --d;
     int last = d;
-    while (last <= end && l->text[last - 1] != pad) ++last;
-    while (last <= end && l->text[last - 1] == pad) ++last;
+    while (last <= end && l->Text()[last - 1] != pad) ++last;
+    while (last <= end && l->Text()[last - 1] == pad) ++last;
     if (d - e->horizOffset + p >= p + 1) CursorSet(e, e->cursorRow, d - e->horizOffset + p);
     LineDeleteChars(e, l, d, last - d);
     RowInvalidate(e, e->cursorRow, 1);
@@ -765,7 +775,7 @@ void EditEndKey(EditRecord* e) {
         const uint8_t pad = Pad(e, l);
         int last = 0;
         for (int c = h + 1; c <= n; ++c)
-            if (l->text[c - 1] != pad) last = c;
+            if (l->Text()[c - 1] != pad) last = c;
         int col = last ? last - h + p + 1 : p + 1;
         const int x = EditUsableColumns(e);
         if (col > x) {
@@ -812,7 +822,7 @@ void EditEnterKey(EditRecord* e) {
     if (l && l->type == LINE_DATA && l->textLength > h) {
         const uint8_t pad = Pad(e, l);
         int c = h + 1;
-        while (c <= l->textLength && l->text[c - 1] == pad) ++c;
+        while (c <= l->textLength && l->Text()[c - 1] == pad) ++c;
         if (c <= l->textLength) {
             CursorSet(e, e->cursorRow, c - h + p);
             return;

@@ -101,7 +101,7 @@ static LineRecord* EntryCopy(const UndoEntry* e) { return e->kind == UNDO_CHANGE
 const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length) {
     if (LineRecord* copy = EntryCopy(e)) {
         *length = copy->textLength;
-        return copy->text;
+        return copy->Text();
     }
     *length = e->length;
     return reinterpret_cast<const uint8_t*>(e + 1);
@@ -125,7 +125,7 @@ static int32_t ImageLength(EditRecord* edit, LineRecord* line, int* padded) {
     *padded = 0;
     int32_t n = line->textLength;
     // A blank-sensitive search padded the line for itself: the padding is no part of the record.
-    if (line->findSavedLength > 0 && line->findSavedLength - 1 < n) n = line->findSavedLength - 1;
+    if (line->FindSavedLength() > 0 && line->FindSavedLength() - 1 < n) n = line->FindSavedLength() - 1;
     FileProfile* p = edit->profile;
     if (!p || p->Recfm != 'V' || line->type != LINE_DATA) return n;
     const uint8_t pad = EditPadChar(edit);
@@ -135,7 +135,7 @@ static int32_t ImageLength(EditRecord* edit, LineRecord* line, int* padded) {
             n = EditMaxRecLen(edit);
         }
     } else if (p->TrailingBlanksOption[0] == 'S') {
-        while (n > 0 && line->text[n - 1] == pad) --n;
+        while (n > 0 && line->Text()[n - 1] == pad) --n;
     }
     return n;
 }
@@ -147,7 +147,7 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
     const int32_t length = ImageLength(edit, line, &padded);
     if (static_cast<uint32_t>(length) + sizeof(UndoEntry) + 8u > CHUNK_DATA) {
         // Longer than a block can hold behind an entry: a copy of the line of its own.
-        LineRecord* copy = LineNew(edit, line->text, line->textLength);
+        LineRecord* copy = LineNew(edit, line->Text(), line->textLength);
         copy->type = line->type;
         copy->ebcdicText = line->ebcdicText;
         KeptLineTrailingBlanks(edit, copy);
@@ -160,8 +160,8 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
     UndoEntry* e = EntryRoom(edit, static_cast<uint32_t>(length));
     uint8_t* image = reinterpret_cast<uint8_t*>(e + 1);
     int32_t have = length < line->textLength ? length : line->textLength;
-    if (line->findSavedLength > 0 && line->findSavedLength - 1 < have) have = line->findSavedLength - 1;
-    if (have > 0) memcpy(image, line->text, static_cast<size_t>(have));
+    if (line->FindSavedLength() > 0 && line->FindSavedLength() - 1 < have) have = line->FindSavedLength() - 1;
+    if (have > 0) memcpy(image, line->Text(), static_cast<size_t>(have));
     if (padded) memset(image + have, EditPadChar(edit), static_cast<size_t>(length - have));
     EntryLink(edit, e, UNDO_CHANGED, line, column);
     e->length = length;
@@ -169,9 +169,9 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
 
 void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
     KeptLineTrailingBlanks(edit, line);
-    memset(line->lineCmd, ' ', LINE_FIELD_WIDTH);
-    memset(line->label, ' ', LINE_FIELD_WIDTH);
-    line->selFrom = line->selTo = 0;
+    LineCmdFieldSet(nullptr, line, "");
+    LineLabelClear(nullptr, line);
+    LineSelSet(line, 0, 0);
     line->error = 0;
     line->findHit = 0;
     line->insertedUntyped = 0;
@@ -237,35 +237,20 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     int32_t length = 0;
     const uint8_t* image = UndoEntryImage(e, &length);
     // A change taken back after a save leaves the file different from the disk again.
-    if (line->textLength != length || (length > 0 && memcmp(line->text, image, static_cast<size_t>(length)) != 0))
+    if (line->textLength != length || (length > 0 && memcmp(line->Text(), image, static_cast<size_t>(length)) != 0))
         edit->modified = 1;
     // The annotation belongs to the line, not to its text: it stays.
     LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
     if (LineRecord* copy = EntryCopy(e)) {
-        if (line->text) MemFree(line->text);
-        line->text = copy->text;
-        line->textCapacity = copy->textCapacity;
-        line->textLength = copy->textLength;
-        copy->text = nullptr;
-        copy->textCapacity = copy->textLength = 0;
+        LineSetText(edit, line, copy->Text(), copy->textLength);
         LineRecordFree(edit, copy);
         e->saved = nullptr;
         e->copied = 0;
     } else {
         // The old bytes go back into the line's own buffer when they fit: taking back a large
         // change needs no memory of its own.
-        if (length > line->textCapacity || length == 0) {
-            if (line->text) MemFree(line->text);
-            line->text = nullptr;
-            line->textCapacity = 0;
-            if (length > 0) {
-                line->text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(length)));
-                line->textCapacity = length;
-            }
-        }
-        if (length > 0) memcpy(line->text, image, static_cast<size_t>(length));
-        line->textLength = length;
+        LineSetText(edit, line, image, length);
     }
     if (EditHasColorization(edit)) LineColorize(edit, line);
     line->numberChecked = 0;

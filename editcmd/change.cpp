@@ -65,7 +65,7 @@ int BatchRun(EditRecord* e) { return e->session->noDsnUpdate != 0; }
 
 int LineIsBlankOf(const LineRecord* l, uint8_t pad) {
     for (int i = 0; i < l->textLength; ++i)
-        if (l->text[i] != pad) return 0;
+        if (l->Text()[i] != pad) return 0;
     return 1;
 }
 
@@ -108,7 +108,7 @@ void String2Bytes(ChangeRun* r, LineRecord* l, int c, uint8_t* out) {
     }
     for (int i = 0; i < fp->Str2Len; ++i) {
         int at = c - 1 + i;
-        uint8_t b = (i < fp->Str1Len && at < l->textLength) ? l->text[at] : r->pad;
+        uint8_t b = (i < fp->Str1Len && at < l->textLength) ? l->Text()[at] : r->pad;
         out[i] = PictureByte(r, b, fp->Str2Cells[i]);
     }
 }
@@ -120,8 +120,8 @@ void Journal(ChangeRun* r, LineRecord* l) {
 }
 
 void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
-    if (length > l->textCapacity) LineTextGrow(r->e, l, length);
-    if (length > 0) memcpy(l->text, bytes, static_cast<size_t>(length));
+    if (length > l->TextCapacity()) LineTextGrow(r->e, l, length);
+    if (length > 0) memcpy(l->Text(), bytes, static_cast<size_t>(length));
     l->textLength = length;
     l->numberChecked = 0;
 }
@@ -153,7 +153,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
     if (c - 1 + L1 > edge) return -2;
     std::vector<uint8_t> image(static_cast<size_t>(edge));
     int have = len < edge ? len : edge;
-    memcpy(image.data(), l->text, static_cast<size_t>(have));
+    memcpy(image.data(), l->Text(), static_cast<size_t>(have));
     memset(image.data() + have, r->pad, static_cast<size_t>(edge - have));
     const uint8_t* W = image.data();
     std::vector<uint8_t>& N = r->work;
@@ -186,7 +186,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
     if (memcmp(N.data(), W, static_cast<size_t>(edge)) == 0) return 0;
     Journal(r, l);
     if (len > edge) {
-        N.insert(N.end(), l->text + edge, l->text + len);
+        N.insert(N.end(), l->Text() + edge, l->Text() + len);
     } else {
         int n = edge;
         while (n > len && N[n - 1] == r->pad) --n;
@@ -210,9 +210,9 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     uint8_t s2[FIND_STR_MAX + 1];
     String2Bytes(r, l, c, s2);
     if (L1 == L2) {
-        if (L2 > 0 && memcmp(l->text + c - 1, s2, static_cast<size_t>(L2)) == 0) return 1;
+        if (L2 > 0 && memcmp(l->Text() + c - 1, s2, static_cast<size_t>(L2)) == 0) return 1;
         Journal(r, l);
-        memcpy(l->text + c - 1, s2, static_cast<size_t>(L2));
+        memcpy(l->Text() + c - 1, s2, static_cast<size_t>(L2));
         l->numberChecked = 0;
         return 1;
     }
@@ -232,7 +232,7 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
             return -1;
         }
         for (int q = edge - d + 1; q <= edge; ++q) {
-            if (q <= len && l->text[q - 1] != r->pad) {
+            if (q <= len && l->Text()[q - 1] != r->pad) {
                 l->error = 1;
                 r->aborted = 1;
                 MsgShowF(s, "", "BOUNDS error, change would cause non-blank to move past right bound.\n\n%s",
@@ -241,29 +241,29 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
             }
         }
         Journal(r, l);
-        w.assign(l->text, l->text + c - 1);
+        w.assign(l->Text(), l->Text() + c - 1);
         w.insert(w.end(), s2, s2 + L2);
         if (len > edge) {
             // The room is taken from the blanks before the edge: the text beyond keeps its columns.
-            w.insert(w.end(), l->text + c - 1 + L1, l->text + edge - d);
-            w.insert(w.end(), l->text + edge, l->text + len);
+            w.insert(w.end(), l->Text() + c - 1 + L1, l->Text() + edge - d);
+            w.insert(w.end(), l->Text() + edge, l->Text() + len);
         } else {
-            w.insert(w.end(), l->text + c - 1 + L1, l->text + len);
+            w.insert(w.end(), l->Text() + c - 1 + L1, l->Text() + len);
             if (static_cast<int>(w.size()) > edge) w.resize(static_cast<size_t>(edge));  // blanks only
         }
     } else {
         const int d = L1 - L2;
         if (edge < c - 1 + L1) edge = c - 1 + L1;  // an old string across the bound
         Journal(r, l);
-        w.assign(l->text, l->text + c - 1);
+        w.assign(l->Text(), l->Text() + c - 1);
         w.insert(w.end(), s2, s2 + L2);
         if (len > edge) {
             // Blanks go in just before the edge: the text beyond keeps its columns.
-            w.insert(w.end(), l->text + c - 1 + L1, l->text + edge);
+            w.insert(w.end(), l->Text() + c - 1 + L1, l->Text() + edge);
             w.insert(w.end(), static_cast<size_t>(d), r->pad);
-            w.insert(w.end(), l->text + edge, l->text + len);
+            w.insert(w.end(), l->Text() + edge, l->Text() + len);
         } else {
-            w.insert(w.end(), l->text + c - 1 + L1, l->text + len);
+            w.insert(w.end(), l->Text() + c - 1 + L1, l->Text() + len);
         }
         *edgeOut = edge;
     }
@@ -348,14 +348,14 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
-                if (!l->findSavedLength) l->findSavedLength = l->textLength + 1;
+                if (!l->FindSavedLength()) LineFindSavedLengthSet(l, l->textLength + 1);
                 LinePad(e, l, fp->ColEnd);
             }
             int to = fp->ColEnd < l->textLength ? fp->ColEnd : l->textLength;
             int count = 0;
             for (int c = fp->ColStart; c <= to; ++c) {
                 if (r->numFirst && c >= r->numFirst && c <= r->numLast) continue;
-                uint8_t* p = l->text + c - 1;
+                uint8_t* p = l->Text() + c - 1;
                 if (!anyCell) {
                     if (fp->Str1Picture ? !CellMatch(e, p, &fp->Str1Cells[0]) : (*p != lo && *p != up)) continue;
                 }

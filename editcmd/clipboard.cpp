@@ -147,14 +147,14 @@ int ClipboardPutSelection(EditRecord* e, LineRecord* first, LineRecord* last) {
     int annotOk = 1;
     int firstData = 1;
     for (LineRecord* l = first; l; l = l->next) {
-        if (l->type == LINE_DATA && l->selFrom > 0) {
+        if (l->type == LINE_DATA && l->SelFrom() > 0) {
             const int len = l->textLength;
-            const int from = l->selFrom;
-            const int to = l->selTo < len ? l->selTo : len;
-            const int whole = from <= 1 && l->selTo >= len;
+            const int from = l->SelFrom();
+            const int to = l->SelTo() < len ? l->SelTo() : len;
+            const int whole = from <= 1 && l->SelTo() >= len;
             if (!whole) annotOk = 0;
             if (whole) {
-                Put(&t, l->text, static_cast<size_t>(len));
+                Put(&t, l->Text(), static_cast<size_t>(len));
             } else {
                 if (firstData && dataLines > 1 && e->profile && e->profile->NumberType != NUMTYPE_NONE) {
                     // Keep the part at its column: the number field and pads in front.
@@ -169,7 +169,7 @@ int ClipboardPutSelection(EditRecord* e, LineRecord* first, LineRecord* last) {
                         PutFill(&t, cc.pad, from - 1);
                     }
                 }
-                if (to >= from) Put(&t, l->text + from - 1, static_cast<size_t>(to - from + 1));
+                if (to >= from) Put(&t, l->Text() + from - 1, static_cast<size_t>(to - from + 1));
             }
             if (whole || !(dataLines == 1 && l == onlyLine)) Put(&t, ebcdic ? "\r\x25" : "\r\n", 2);
             const char* annotation = LineExtrasOf(l)->annotation;
@@ -214,7 +214,7 @@ int ClipboardPutColumns(EditRecord* e, LineRecord* first, LineRecord* last, int 
                 LinePad(e, l, c2);
                 LineColorize(e, l);
             }
-            Put(&t, l->text + c1 - 1, static_cast<size_t>(c2 - c1 + 1));
+            Put(&t, l->Text() + c1 - 1, static_cast<size_t>(c2 - c1 + 1));
             Put(&t, ebcdic ? "\r\x25" : "\r\n", 2);
         }
         if (l == last) break;

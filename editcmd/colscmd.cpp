@@ -385,15 +385,15 @@ void EditColsMoveCmd(EditRecord* e, const char* tail) {
             const int len = l->textLength;
             char* work = static_cast<char*>(MemAlloc(static_cast<uint32_t>(len)));
             // What remains without the field, then the field put in so that it begins at the new column.
-            memcpy(work, l->text, static_cast<size_t>(p1 - 1));
-            memcpy(work + p1 - 1, l->text + p1 - 1 + p2, static_cast<size_t>(len - p1 + 1 - p2));
-            char* field = reinterpret_cast<char*>(l->text) + p1 - 1;
+            memcpy(work, l->Text(), static_cast<size_t>(p1 - 1));
+            memcpy(work + p1 - 1, l->Text() + p1 - 1 + p2, static_cast<size_t>(len - p1 + 1 - p2));
+            char* field = reinterpret_cast<char*>(l->Text()) + p1 - 1;
             char saved[256];
             char* keep = p2 <= static_cast<int>(sizeof saved) ? saved : static_cast<char*>(MemAlloc(static_cast<uint32_t>(p2)));
             memcpy(keep, field, static_cast<size_t>(p2));
-            memcpy(l->text, work, static_cast<size_t>(p3 - 1));
-            memcpy(l->text + p3 - 1, keep, static_cast<size_t>(p2));
-            memcpy(l->text + p3 - 1 + p2, work + p3 - 1, static_cast<size_t>(len - p2 - (p3 - 1)));
+            memcpy(l->Text(), work, static_cast<size_t>(p3 - 1));
+            memcpy(l->Text() + p3 - 1, keep, static_cast<size_t>(p2));
+            memcpy(l->Text() + p3 - 1 + p2, work + p3 - 1, static_cast<size_t>(len - p2 - (p3 - 1)));
             if (keep != saved) MemFree(keep);
             MemFree(work);
             l->changed = 1;
@@ -453,7 +453,7 @@ void ColsAlign(EditRecord* e, const char* tail) {
     int ends[ALIGN_FIELDS_MAX];
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
-        const int n = AlignFields(l->text, l->textLength, marks[0], marks[1], ends);
+        const int n = AlignFields(l->Text(), l->textLength, marks[0], marks[1], ends);
         for (int k = 0; k < n; ++k) {
             const int w = ends[k] - (k ? ends[k - 1] : 0);
             if (w > widths[k]) widths[k] = w;
@@ -470,14 +470,14 @@ void ColsAlign(EditRecord* e, const char* tail) {
     uint8_t* work = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(total + 1)));
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
-        const int n = AlignFields(l->text, l->textLength, marks[0], marks[1], ends);
+        const int n = AlignFields(l->Text(), l->textLength, marks[0], marks[1], ends);
         int out = 0;
         for (int k = 0; k < n; ++k) {
             const int from = k ? ends[k - 1] : 0;
             const int w = ends[k] - from;
-            const int endsWithAlign = w > 0 && l->text[ends[k] - 1] == marks[0] && k < n - 1;
+            const int endsWithAlign = w > 0 && l->Text()[ends[k] - 1] == marks[0] && k < n - 1;
             const int body = endsWithAlign ? w - 1 : w;
-            memcpy(work + out, l->text + from, static_cast<size_t>(body));
+            memcpy(work + out, l->Text() + from, static_cast<size_t>(body));
             out += body;
             memset(work + out, pad, static_cast<size_t>(widths[k] - w));
             out += widths[k] - w;
@@ -485,8 +485,8 @@ void ColsAlign(EditRecord* e, const char* tail) {
         }
         assert(out <= total);
         LinePad(e, l, total);
-        memcpy(l->text, work, static_cast<size_t>(out));
-        memset(l->text + out, pad, static_cast<size_t>(total - out));
+        memcpy(l->Text(), work, static_cast<size_t>(out));
+        memset(l->Text() + out, pad, static_cast<size_t>(total - out));
         l->changed = 1;
         LineTrimPad(e, l);
         LineColorize(e, l);

@@ -26,8 +26,7 @@ static void ChainFree(EditRecord* e, LineRecord* first) {
 static void ChainAppend(LineRecord** first, LineRecord** last, LineRecord* copy) {
     copy->prev = *last;
     copy->next = nullptr;
-    copy->selFrom = 1;
-    copy->selTo = SEL_TO_END;
+    LineSelSet(copy, 1, SEL_TO_END);
     if (*last)
         (*last)->next = copy;
     else

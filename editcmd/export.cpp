@@ -121,7 +121,7 @@ static int ExportRecordsWrite(EditRecord* e, FILE* f, LineRecord* first, LineRec
                     fwrite(after, 1, afterLen, f) != static_cast<size_t>(afterLen))
                     rc = -1;
             }
-            if (len && fwrite(l->text, 1, len, f) != len) rc = -1;
+            if (len && fwrite(l->Text(), 1, len, f) != len) rc = -1;
             if (termLen && fwrite(term, 1, termLen, f) != static_cast<size_t>(termLen)) rc = -1;
         }
         if (l == last) break;

@@ -110,12 +110,12 @@ LineRecord* StartLine(EditRecord* e, FindParms* fp, int* fromLastHit) {
 void PaddedLinesTrim(EditRecord* e) {
     uint8_t pad = EditPadChar(e);
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-        if (!l->findSavedLength) continue;
-        int former = l->findSavedLength - 1;
-        l->findSavedLength = 0;
+        if (!l->FindSavedLength()) continue;
+        int former = l->FindSavedLength() - 1;
+        LineFindSavedLengthSet(l, 0);
         if (l->type != LINE_DATA || former >= l->textLength) continue;
         int len = l->textLength;
-        while (len > former && l->text[len - 1] == pad) --len;
+        while (len > former && l->Text()[len - 1] == pad) --len;
         if (len != l->textLength) {
             l->textLength = len;
             LineDisplayCopyFree(l);
@@ -589,7 +589,7 @@ int g_dupFrom, g_dupTo;  // window of the sort below, 0-based, end excluded
 int DupWindow(const LineRecord* l, const uint8_t** text) {
     int to = l->textLength < g_dupTo ? l->textLength : g_dupTo;
     int n = to - g_dupFrom;
-    *text = l->text + g_dupFrom;
+    *text = l->Text() + g_dupFrom;
     return n > 0 ? n : 0;
 }
 

@@ -42,7 +42,7 @@ void FindTermsHighlight(DList* terms, uint8_t* foreground, uint8_t* background, 
 
 void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) {
     SessionContext* s = e->session;
-    int capacity = line->textCapacity;
+    int capacity = line->TextCapacity();
     if (!LineExtrasOf(line)->colour1 || !LineExtrasOf(line)->colour2) {
         if (capacity <= 0) {
             line->findHit = 1;
@@ -58,8 +58,8 @@ void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length) 
     int fg = 0, bg = 0;
     ColorSelectorPair(s, &fg, &bg, SELECTOR_FIND);
     FindParms* fp = e->findParms;
-    uint8_t* c1 = line->extras->colour1;
-    uint8_t* c2 = line->extras->colour2;
+    uint8_t* c1 = LineExtrasMake(line)->colour1;
+    uint8_t* c2 = LineExtrasMake(line)->colour2;
     if (fp && fp->Expression) {
         FindTermsHighlight(&fp->AllTerms, c1, c2, capacity, fg, bg, 0);
         FindTermsHighlight(&fp->AnyTerms, c1, c2, capacity, fg, bg, 1);

@@ -203,7 +203,7 @@ int SelectionText(ParseState* ps, char* out) {
     if (n < 0) n = 0;
     if (n > FIND_STR_MAX) n = FIND_STR_MAX;
     const uint8_t* shown = LineDisplayText(e, l);
-    if (n > 0) memcpy(out, shown ? shown + from - 1 : l->text + from - 1, static_cast<size_t>(n));
+    if (n > 0) memcpy(out, shown ? shown + from - 1 : l->Text() + from - 1, static_cast<size_t>(n));
     out[n] = 0;
     SelectionClear(e);  // the selection is used up
     return n;

@@ -186,7 +186,7 @@ void EditFuzzyDateCmd(EditRecord* e) {
         char operands[2 * 40 + 32];
         int n = snprintf(operands, sizeof operands, "NEXT X'");
         for (int i = 0; i < length && n + 3 < static_cast<int>(sizeof operands); ++i)
-            n += snprintf(operands + n, sizeof operands - static_cast<size_t>(n), "%02X", l->text[first - 1 + i]);
+            n += snprintf(operands + n, sizeof operands - static_cast<size_t>(n), "%02X", l->Text()[first - 1 + i]);
         snprintf(operands + n, sizeof operands - static_cast<size_t>(n), "' %d", first);
         EditFindCmd(e, operands);
         e->cursorCol += length;

@@ -188,7 +188,7 @@ static void KindRange(EditRecord* e, const PendingKind& k, LineRecord** start, L
 // A line's line-command field up to its first blank (leading blanks skipped).
 static void FieldWord(const LineRecord* l, char* word) {
     int n = 0, i = 0;
-    const char* f = l->lineCmd;
+    const char* f = l->LineCmd();
     while (i < LINE_FIELD_WIDTH && f[i] == ' ') ++i;
     while (i < LINE_FIELD_WIDTH && f[i] && f[i] != ' ') word[n++] = f[i++];
     word[n] = 0;
@@ -261,7 +261,7 @@ int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, c
 
 int LcmdRangeXCheck(EditRecord* e, LineRecord* first, LineRecord* last, const char* verb) {
     for (LineRecord* l = first; l; l = l->next) {
-        if (l->lineCmd[0] == 'X') {
+        if (l->LineCmd()[0] == 'X') {
             ConflictShow(e, first, verb, l, "X");
             return 1;
         }
@@ -464,9 +464,9 @@ static const char* EntryParse(EditRecord* e, LcmdLineRef* ref) {
     LineRecord* line = ref->line;
     char word[LINE_FIELD_WIDTH + 1];
     int i = 0, n = 0;
-    while (i < LINE_FIELD_WIDTH && line->lineCmd[i] == ' ') ++i;
-    while (i < LINE_FIELD_WIDTH && line->lineCmd[i] && line->lineCmd[i] != ' ')
-        word[n++] = static_cast<char>(toupper(static_cast<unsigned char>(line->lineCmd[i++])));
+    while (i < LINE_FIELD_WIDTH && line->LineCmd()[i] == ' ') ++i;
+    while (i < LINE_FIELD_WIDTH && line->LineCmd()[i] && line->LineCmd()[i] != ' ')
+        word[n++] = static_cast<char>(toupper(static_cast<unsigned char>(line->LineCmd()[i++])));
     word[n] = 0;
     LineCmdFieldSet(e, line, word);
     ref->repeatCount = 0;

@@ -196,7 +196,7 @@ static int Destination(EditRecord* e, LcmdLineRef* ref, int isA, const char* ver
 
 // Trailing blanks off a special line's text.
 static void TrailingBlanksTrim(LineRecord* l) {
-    while (l->textLength > 0 && l->text[l->textLength - 1] == ' ') l->textLength--;
+    while (l->textLength > 0 && l->Text()[l->textLength - 1] == ' ') l->textLength--;
 }
 
 // BNDS, COLS, MASK and TABS: a special line before the line; the file stays unmodified.

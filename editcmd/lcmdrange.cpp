@@ -201,7 +201,7 @@ int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRe
     std::vector<std::string> data;
     auto bounded = [&](LineRecord* line) {
         LinePad(e, line, b2);
-        data.emplace_back(reinterpret_cast<const char*>(line->text) + b1 - 1, static_cast<size_t>(width));
+        data.emplace_back(reinterpret_cast<const char*>(line->Text()) + b1 - 1, static_cast<size_t>(width));
     };
     for (LineRecord* line : block) bounded(line);
     for (LineRecord* line = insert; line != first; line = line->next)
@@ -212,7 +212,7 @@ int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRe
     receivers.insert(receivers.end(), block.begin(), block.end());
     // The receivers in file order take the block's data first, then the displaced data.
     for (size_t i = 0; i < receivers.size(); ++i) {
-        memcpy(receivers[i]->text + b1 - 1, data[i].data(), static_cast<size_t>(width));
+        memcpy(receivers[i]->Text() + b1 - 1, data[i].data(), static_cast<size_t>(width));
         LineColorize(e, receivers[i]);
     }
     e->modified = 1;
@@ -387,17 +387,17 @@ void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
         LineRecord* t = l;
         if (journal) {
             t = LineClone(e, l);
-            memcpy(t->label, l->label, sizeof t->label);
+            LineLabelPut(t, l->Label());
             t->lineNumber = l->lineNumber;
         }
         t->visible = l->visible;
         if (!l->visible) hidden = 1;
         char label[LINE_FIELD_WIDTH + 1];
-        memcpy(label, l->label, sizeof label);
+        memcpy(label, l->Label(), sizeof label);
         LineDelete(e, l, journal, 1);  // journalled: the journal owns the record
         if (!journal) {
-            memcpy(t->label, label, sizeof label);
-            memset(t->lineCmd, ' ', LINE_FIELD_WIDTH);
+            LineLabelPut(t, label);
+            LineCmdFieldSet(nullptr, t, "");
             t->prev = t->next = nullptr;
         }
         taken.push_back(t);
@@ -413,9 +413,9 @@ void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
                 x = LineClone(e, t);
                 x->visible = t->visible;
                 x->lineNumber = t->lineNumber;
-                if (i == 0) memcpy(x->label, t->label, sizeof x->label);
+                if (i == 0) LineLabelPut(x, t->Label());
             } else if (count > 1) {
-                memset(t->label, ' ', LINE_FIELD_WIDTH);
+                LineLabelClear(nullptr, t);
             }
             LineInsertBefore(e, at, x);
             e->renumberPending = 1;

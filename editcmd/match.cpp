@@ -29,14 +29,14 @@ struct MatchPair {
 
 int TextAt(const LineRecord* l, int index, const char* text) {
     const int n = static_cast<int>(strlen(text));
-    return index >= 0 && index + n <= l->textLength && memcmp(l->text + index, text, static_cast<size_t>(n)) == 0;
+    return index >= 0 && index + n <= l->textLength && memcmp(l->Text() + index, text, static_cast<size_t>(n)) == 0;
 }
 
 // A begin or end word counts only with a blank or the line's edge on both sides.
 int WholeWordAt(const LineRecord* l, int index, const char* text) {
     const int end = index + static_cast<int>(strlen(text));
-    return TextAt(l, index, text) && (index == 0 || l->text[index - 1] == ' ') &&
-           (end == l->textLength || l->text[end] == ' ');
+    return TextAt(l, index, text) && (index == 0 || l->Text()[index - 1] == ' ') &&
+           (end == l->textLength || l->Text()[end] == ' ');
 }
 
 int OccursAt(const LineRecord* l, int index, const char* text, int wholeWord) {
@@ -57,8 +57,8 @@ int PairAt(const LineRecord* l, int i, MatchPair* pair) {
     if (TextAt(l, i, "/*")) return *pair = {"/*", "*/", 1, 0}, 1;
     if (TextAt(l, i, "*/")) return *pair = {"/*", "*/", 0, 0}, 1;
     for (const MatchPair& p : kPairs) {
-        if (l->text[i] == p.open[0]) return *pair = p, 1;
-        if (l->text[i] == p.close[0]) return *pair = {p.open, p.close, 0, 0}, 1;
+        if (l->Text()[i] == p.open[0]) return *pair = p, 1;
+        if (l->Text()[i] == p.close[0]) return *pair = {p.open, p.close, 0, 0}, 1;
     }
     return 0;
 }

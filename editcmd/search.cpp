@@ -43,7 +43,7 @@ int AsciiIsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 
 int LineIsBlank(LineRecord* l, uint8_t pad) {
     for (int i = 0; i < l->textLength; ++i)
-        if (l->text[i] != pad) return 0;
+        if (l->Text()[i] != pad) return 0;
     return 1;
 }
 
@@ -212,7 +212,7 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
     }
     if (fp->Constraint == CONSTR_EOL) {
         int last = line->textLength;
-        while (last > 0 && line->text[last - 1] == d->pad) --last;
+        while (last > 0 && line->Text()[last - 1] == d->pad) --last;
         if (last == 0) return 0;
         int start = last - fp->Str1Len + 1;
         if (start < 1) start = last;
@@ -225,14 +225,14 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
     }
     if (e->profile && e->profile->Recfm == 'V' && (fp->Str1AllBlank || fp->Str1AnyPicture || fp->Str1EndsBlank) &&
         line->textLength < fp->ColEnd) {
-        if (!line->findSavedLength) line->findSavedLength = line->textLength + 1;
+        if (!line->FindSavedLength()) LineFindSavedLengthSet(line, line->textLength + 1);
         LinePad(e, line, fp->ColEnd);
         LineColorize(e, line);
     }
     int len = line->textLength;
     int winEnd = fp->ColEnd < len ? fp->ColEnd : len;
     if (winEnd <= 0) return 0;
-    const uint8_t* t = line->text;
+    const uint8_t* t = line->Text();
 
     if (fp->Expression) {
         FindTermsReset(&fp->AnyTerms);
@@ -391,7 +391,7 @@ int ExprLineMatch(EditRecord* e, FindParms* fp, DList* terms, LineRecord* line, 
     for (DListNode* n = terms->head; n; n = n->next) {
         FindTerm* term = reinterpret_cast<FindTerm*>(n);
         for (int pos = from; pos + term->length - 1 <= windowEnd; ++pos) {
-            if (!TermMatchAt(e, term, line->text + pos - 1)) continue;
+            if (!TermMatchAt(e, term, line->Text() + pos - 1)) continue;
             term->hit = 1;
             term->hitCol = pos;
             *hitCol = pos;
@@ -425,8 +425,8 @@ int LineIsLabel(EditRecord* e, LineRecord* line, const char* name) {
         return line == (c ? c : e->frame[0]);
     }
     size_t n = strlen(name);
-    if (_strnicmp(line->label, name, n) != 0) return 0;
-    for (const char* rest = line->label + n; *rest; ++rest)
+    if (_strnicmp(line->Label(), name, n) != 0) return 0;
+    for (const char* rest = line->Label() + n; *rest; ++rest)
         if (*rest != ' ') return 0;
     return 1;
 }
@@ -481,7 +481,7 @@ LineRecord* FindLineScan(EditRecord* e, FindParms* fp, LineRecord* start, int st
         LineRecord* ahead = forward ? line->next : line->prev;
         if (ahead) {
             __builtin_prefetch(forward ? ahead->next : ahead->prev);
-            __builtin_prefetch(ahead->text);
+            __builtin_prefetch(ahead->Text());
         }
         int hc = 0;
         int r = LineScan(e, fp, &d, line, col, forward, &hc);

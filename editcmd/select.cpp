@@ -177,7 +177,7 @@ void SelectToEol(EditRecord* e) {
     }
     const uint8_t pad = EditPadChar(e);
     int end = from->textLength;
-    while (end > 0 && from->text[end - 1] == pad) --end;
+    while (end > 0 && from->Text()[end - 1] == pad) --end;
     ++end;
     if (from->textLength < start || end <= start) return;
     SelectionStore(e, SEL_STREAM, cl, start, cl, end);

@@ -275,7 +275,7 @@ LineRecord* NextTaking(SortRun* r, LineRecord* l) {
 
 inline uint8_t KeyByte(SortRun* r, const LineRecord* l, int o) {
     int col = r->keyCol[static_cast<size_t>(o)];
-    uint8_t b = col <= l->textLength ? r->fold[l->text[col - 1]] : r->fold[r->pad];
+    uint8_t b = col <= l->textLength ? r->fold[l->Text()[col - 1]] : r->fold[r->pad];
     return r->keyDesc[static_cast<size_t>(o)] ? static_cast<uint8_t>(255 - b) : b;
 }
 
@@ -436,29 +436,14 @@ static int SortParmsRead(SortRun* r, const char* p) {
     return 0;
 }
 
-// One line's content: what moves when whole texts are sorted.
-struct TextContent {
-    uint8_t* text;
-    int32_t length;
-    int32_t capacity;
-};
-static_assert(sizeof(TextContent) <= sizeof(SortItem), "a text's content is kept in its sort item");
-
-static void ContentTake(EditRecord* e, LineRecord* l, TextContent* c) {
-    c->text = l->text;
-    c->length = l->textLength;
-    c->capacity = l->textCapacity;
-    // Colours and the display copy belong to the old text: made again for the new one.
-    LineColorBufsFree(e, l);
-    LineDisplayCopyFree(l);
-    l->findHit = 0;
-}
-
-static void ContentPut(LineRecord* l, const TextContent& c) {
-    l->text = c.text;
-    l->textLength = c.length;
-    l->textCapacity = c.capacity;
-    l->numberChecked = 0;
+// A whole line's text goes to dst: its colours and display copy belong to the old text and are
+// made again for the new one.
+static void WholePut(EditRecord* e, LineRecord* dst, const uint8_t* text, int length) {
+    LineColorBufsFree(e, dst);
+    LineDisplayCopyFree(dst);
+    dst->findHit = 0;
+    LineSetText(e, dst, text, length);
+    dst->numberChecked = 0;
 }
 
 // SortCopyBounds: the columns within the working bounds of src go to dst; the rest of dst stays.
@@ -468,15 +453,15 @@ static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segL
     EditRecord* e = r->e;
     int len = dst->textLength;
     if (len > r->right) {
-        memcpy(dst->text + L - 1, seg, static_cast<size_t>(segLen));
-        memset(dst->text + L - 1 + segLen, r->pad, static_cast<size_t>(width - segLen));
+        memcpy(dst->Text() + L - 1, seg, static_cast<size_t>(segLen));
+        memset(dst->Text() + L - 1 + segLen, r->pad, static_cast<size_t>(width - segLen));
     } else if (segLen == 0) {
         if (len > L - 1) dst->textLength = L - 1;
     } else {
         int newLen = L - 1 + segLen;
-        if (newLen > dst->textCapacity) LineTextGrow(e, dst, newLen);
-        if (len < L - 1) memset(dst->text + len, r->pad, static_cast<size_t>(L - 1 - len));
-        memcpy(dst->text + L - 1, seg, static_cast<size_t>(segLen));
+        if (newLen > dst->TextCapacity()) LineTextGrow(e, dst, newLen);
+        if (len < L - 1) memset(dst->Text() + len, r->pad, static_cast<size_t>(L - 1 - len));
+        memcpy(dst->Text() + L - 1, seg, static_cast<size_t>(segLen));
         dst->textLength = newLen;
     }
     LineDisplayCopyFree(dst);
@@ -490,60 +475,43 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
 }
 
 // SortWriteBack: the items are in order; the line at place k gets the text (or the columns within
-// the bounds) of the line at place items[k].index.
+// the bounds) of the line at place items[k].index. The texts move round the cycles of the order,
+// through one spare text, each into the record of the line at its new place.
 static void SortWriteBack(SortRun* r, SortItem* items, int n) {
     EditRecord* e = r->e;
     int k0 = 0;
     while (k0 < n && static_cast<int>(items[k0].index) == k0) ++k0;
     if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
-    if (whole && r->lines.empty()) {
-        // Without a table of the lines: the place each text goes to, then two walks in file order.
-        std::vector<uint32_t> to(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) to[items[k].index] = static_cast<uint32_t>(k);
-        TextContent* content = reinterpret_cast<TextContent*>(items);
-        int p = 0;
-        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l), ++p) {
-            TextContent c;
-            ContentTake(e, l, &c);
-            content[to[static_cast<size_t>(p)]] = c;
-        }
-        std::vector<uint32_t>().swap(to);
-        int k = 0;
-        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l), ++k) ContentPut(l, content[k]);
-        return;
-    }
-    if (whole) {
-        TextContent* content = reinterpret_cast<TextContent*>(items);
-        for (int k = 0; k < n; ++k) {
-            TextContent c;
-            ContentTake(e, r->lines[items[k].index], &c);
-            content[k] = c;
-        }
-        for (int k = 0; k < n; ++k) ContentPut(r->lines[static_cast<size_t>(k)], content[k]);
-        return;
-    }
-    // The columns within the bounds move round the cycles of the order, through one spare segment.
-    const int width = r->right - r->left + 1;
-    std::vector<uint8_t> spare(static_cast<size_t>(width > 0 ? width : 1));
+    if (r->lines.empty())
+        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) r->lines.push_back(l);
+    assert(static_cast<int>(r->lines.size()) == n);
+    auto put = [&](LineRecord* dst, const uint8_t* bytes, int length) {
+        if (whole)
+            WholePut(e, dst, bytes, length);
+        else
+            SegmentPut(r, dst, bytes, length);
+    };
+    auto moving = [&](const LineRecord* l) { return whole ? l->Text() : l->Text() + r->left - 1; };
+    auto movingLength = [&](const LineRecord* l) { return whole ? l->textLength : SegmentLength(r, l); };
+    std::vector<uint8_t> spare;
     std::vector<uint8_t> done(static_cast<size_t>(n), 0);
-    for (int k0 = 0; k0 < n; ++k0) {
+    for (k0 = 0; k0 < n; ++k0) {
         if (done[static_cast<size_t>(k0)]) continue;
         done[static_cast<size_t>(k0)] = 1;
         if (static_cast<int>(items[k0].index) == k0) continue;
         LineRecord* l0 = r->lines[static_cast<size_t>(k0)];
-        int spareLen = SegmentLength(r, l0);
-        if (spareLen) memcpy(spare.data(), l0->text + r->left - 1, static_cast<size_t>(spareLen));
+        spare.assign(moving(l0), moving(l0) + movingLength(l0));
         int k = k0;
         for (;;) {
             int from = static_cast<int>(items[k].index);
             LineRecord* dst = r->lines[static_cast<size_t>(k)];
             if (from == k0) {
-                SegmentPut(r, dst, spare.data(), spareLen);
+                put(dst, spare.data(), static_cast<int>(spare.size()));
                 break;
             }
             LineRecord* src = r->lines[static_cast<size_t>(from)];
-            SegmentPut(r, dst, src->text + r->left - 1, SegmentLength(r, src));
+            put(dst, moving(src), movingLength(src));
             done[static_cast<size_t>(from)] = 1;
             k = from;
         }
@@ -585,7 +553,7 @@ static int SortRunFields(SortRun* r) {
     for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
         const int k = static_cast<int>(items.size());
         uint8_t head[KEY_HEAD] = {0};
-        const uint8_t* text = l->text;
+        const uint8_t* text = l->Text();
         if (l->textLength >= headReach) {
             for (int o = 0; o < headWidth; ++o) head[o] = r->fold[text[headCol[o]]] ^ headFlip[o];
         } else {

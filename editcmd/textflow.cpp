@@ -55,7 +55,7 @@ static int SentenceEnd(const FlowState* f, const FlowWord* w) {
 // Index of the first non-pad character in [from, to), or -1.
 static int FirstNonPad(const LineRecord* l, int from, int to, uint8_t pad) {
     for (int i = from; i < to; ++i)
-        if (l->text[i] != pad) return i;
+        if (l->Text()[i] != pad) return i;
     return -1;
 }
 
@@ -73,16 +73,16 @@ static int LineJoinsParagraph(FlowState* f, LineRecord* l) {
     if (FirstNonPad(l, f->left - 1, limit, f->pad) != f->margin) return 0;
     const int widest = f->right - f->margin < TEXTFLOW_WORD_MAX ? f->right - f->margin : TEXTFLOW_WORD_MAX;
     for (int i = f->margin; i < limit;) {
-        if (l->text[i] == f->pad) {
+        if (l->Text()[i] == f->pad) {
             ++i;
             continue;
         }
         int j = i;
-        while (j < limit && l->text[j] != f->pad) ++j;
+        while (j < limit && l->Text()[j] != f->pad) ++j;
         if (j - i > widest) {
             char shown[WORD_SHOWN_MAX + 4];
             const int n = j - i < WORD_SHOWN_MAX ? j - i : WORD_SHOWN_MAX;
-            memcpy(shown, l->text + i, static_cast<size_t>(n));
+            memcpy(shown, l->Text() + i, static_cast<size_t>(n));
             memcpy(shown + n, "...", 4);
             MsgShowF(s, "TEXTFLOW35", "TF ended on word that exceeds max width allowed %d:\n\n%s", widest, shown);
             return 0;
@@ -90,14 +90,14 @@ static int LineJoinsParagraph(FlowState* f, LineRecord* l) {
         i = j;
     }
     // A word across the right bound cannot be moved whole.
-    if (len > f->right && l->text[f->right - 1] != f->pad && l->text[f->right] != f->pad) {
+    if (len > f->right && l->Text()[f->right - 1] != f->pad && l->Text()[f->right] != f->pad) {
         int from = f->right - 1;
-        while (from > f->margin && l->text[from - 1] != f->pad) --from;
+        while (from > f->margin && l->Text()[from - 1] != f->pad) --from;
         int to = f->right;
-        while (to < len && l->text[to] != f->pad) ++to;
+        while (to < len && l->Text()[to] != f->pad) ++to;
         char word[512];
         int n = to - from < static_cast<int>(sizeof word) - 1 ? to - from : static_cast<int>(sizeof word) - 1;
-        memcpy(word, l->text + from, static_cast<size_t>(n));
+        memcpy(word, l->Text() + from, static_cast<size_t>(n));
         word[n] = 0;
         MsgShowF(s, "TEXTFLOW34", "TF ended on word that spans right BOUND:  %s", word);
         return 0;
@@ -128,15 +128,15 @@ static void ParagraphBreakUp(FlowState* f) {
         if (l->textLength < f->right) LinePad(f->e, l, f->right);
         const int limit = oldLength < f->right ? oldLength : f->right;
         for (int i = f->margin; i < limit;) {
-            if (l->text[i] == f->pad) {
+            if (l->Text()[i] == f->pad) {
                 ++i;
                 continue;
             }
             FlowWord* w = MemNew<FlowWord>();
-            while (i < limit && l->text[i] != f->pad && w->length < TEXTFLOW_WORD_MAX) w->text[w->length++] = static_cast<char>(l->text[i++]);
+            while (i < limit && l->Text()[i] != f->pad && w->length < TEXTFLOW_WORD_MAX) w->text[w->length++] = static_cast<char>(l->Text()[i++]);
             SListAppend(&f->words, &w->link);
         }
-        memset(l->text + f->margin, f->pad, static_cast<size_t>(f->right - f->margin));
+        memset(l->Text() + f->margin, f->pad, static_cast<size_t>(f->right - f->margin));
     }
 }
 
@@ -213,7 +213,7 @@ int TextFlow(EditRecord* e, LineRecord* first, int endCol) {
             int gap = prev ? (f.fullStop && SentenceEnd(&f, prev) ? 2 : 1) : 0;
             if (prev && at + gap + wd->length > f.end) break;
             at += gap;
-            memcpy(l->text + at, wd->text, static_cast<size_t>(wd->length));
+            memcpy(l->Text() + at, wd->text, static_cast<size_t>(wd->length));
             at += wd->length;
             prev = wd;
             word = word->next;

@@ -344,11 +344,11 @@ static int LineChosen(const LineRecord* l, int selector) {
 // The line's text as printed: EBCDIC text translated for the profile's display character set into
 // work (which holds the line's length); other text as it is.
 static const char* LinePrintText(PrintJob* r, LineRecord* l, uint8_t* work) {
-    if (!l->ebcdicText || !r->profile || l->textLength < 1) return reinterpret_cast<const char*>(l->text);
+    if (!l->ebcdicText || !r->profile || l->textLength < 1) return reinterpret_cast<const char*>(l->Text());
     if (r->profile->CharsetDisplay == CHARSET_IBMPC)
-        XlateBuf3(r->s, l->text, work, l->textLength);
+        XlateBuf3(r->s, l->Text(), work, l->textLength);
     else
-        XlateBuf1(r->s, l->text, work, l->textLength);
+        XlateBuf1(r->s, l->Text(), work, l->textLength);
     return reinterpret_cast<const char*>(work);
 }
 

@@ -237,7 +237,7 @@ static LineRecord* DataLine(EditRecord* e, long n) {
 static int TrimmedLength(EditRecord* e, LineRecord* l) {
     uint8_t pad = EditPadChar(e);
     int n = l ? l->textLength : 0;
-    while (n > 0 && l->text[n - 1] == pad) n--;
+    while (n > 0 && l->Text()[n - 1] == pad) n--;
     return n;
 }
 
@@ -249,7 +249,7 @@ static std::string LineData(SessionContext* s, EditRecord* e, bool translate) {
         n = (int)kMax;
         MsgShowF(s, "", "VYNservice: max length allowed for QUERY result is %d characters", (int)kMax);
     }
-    std::string out(reinterpret_cast<const char*>(l->text), (size_t)n);
+    std::string out(reinterpret_cast<const char*>(l->Text()), (size_t)n);
     if (translate && e->profile && FileProfIsEbcdic(e->profile)) {
         uint8_t* p = reinterpret_cast<uint8_t*>(&out[0]);
         if (e->profile->CharsetDisplay == CHARSET_ISO8859) XlateBuf1(s, p, p, n);
@@ -330,7 +330,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         LineRecord* l = e && e->cursorRow >= 1 ? CursorLine(e) : nullptr;
         if (!l || number < 1 || number > l->textLength) return "??";
         char hex[3];
-        snprintf(hex, sizeof hex, "%02X", l->text[number - 1]);
+        snprintf(hex, sizeof hex, "%02X", l->Text()[number - 1]);
         return hex;
     }
     if (sel == "IN_ROOT_DIRECTORY") {
@@ -381,7 +381,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
     if (sel == "LINE_LABEL") {
         LineRecord* l = DataLine(e, number);
         if (!l) return kNoTask;
-        std::string label = l->label;
+        std::string label = l->Label();
         return label.substr(0, label.find(' '));
     }
     if (sel == "LINE_LENGTH") return num(TrimmedLength(e, CursorLine(e)));
@@ -440,11 +440,11 @@ void VynServiceSetLine(SessionContext* s, const char* text, int translate) {
         return;
     }
     if (UndoJournalling(e)) UndoLogChange(e, l);
-    if (n > l->textCapacity) LineTextGrow(e, l, n);
-    memcpy(l->text, text, (size_t)n);
+    if (n > l->TextCapacity()) LineTextGrow(e, l, n);
+    memcpy(l->Text(), text, (size_t)n);
     if (translate && e->profile && FileProfIsEbcdic(e->profile)) {
-        if (e->profile->CharsetDisplay == CHARSET_ISO8859) XlateBuf2(s, l->text, l->text, n);
-        if (e->profile->CharsetDisplay == CHARSET_IBMPC) XlateBuf4(s, l->text, l->text, n);
+        if (e->profile->CharsetDisplay == CHARSET_ISO8859) XlateBuf2(s, l->Text(), l->Text(), n);
+        if (e->profile->CharsetDisplay == CHARSET_IBMPC) XlateBuf4(s, l->Text(), l->Text(), n);
     }
     l->textLength = n;
     l->changed = 1;

@@ -31,16 +31,14 @@ void LineIncreaseLength(EditRecord* e, LineRecord* line, int capacity) {
         MsgShowTe(e ? e->session : nullptr, "LINE70", "LineIncreaseLength(), NULL line pointer");
         return;
     }
-    if (line->textCapacity >= capacity) return;
+    if (line->TextCapacity() >= capacity) return;
     if (LengthRefused(e, capacity)) return;
     LineTextGrow(e, line, capacity);
 }
 
 void LineSelEndSet(LineRecord* line, int endColumn) {
-    if (line->selFrom > 0 && endColumn >= line->selFrom) {
-        line->selTo = endColumn;
-    } else {
-        line->selFrom = 0;
-        line->selTo = 0;
-    }
+    if (line->SelFrom() > 0 && endColumn >= line->SelFrom())
+        LineSelSet(line, line->SelFrom(), endColumn);
+    else
+        LineSelSet(line, 0, 0);
 }

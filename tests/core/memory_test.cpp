@@ -222,8 +222,8 @@ TEST(Memory, ManyLiveBlocksDoNotOverlap) {
     EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
 }
 
-// Byte blocks: a one-word header in front of a block of a multiple of 4 bytes; requests above
-// MEM_BYTES_MAX_REQUEST (and 0) are served as MemAlloc serves them.
+// Byte blocks: a one-word header in front of what the caller gets, 8-byte aligned, the whole a
+// multiple of 8 bytes; requests above MEM_BYTES_MAX_REQUEST (and 0) are served as MemAlloc serves them.
 uint32_t ByteWord(const void* p) {
     uint32_t word;
     memcpy(&word, static_cast<const unsigned char*>(p) - 4, sizeof word);
@@ -233,17 +233,18 @@ uint32_t ByteWord(const void* p) {
 TEST(MemoryBytes, BlockSizesRoundCountAndReuse) {
     TestSession t;
     MemFree(MemAlloc(8));  // takes the reserve
-    const uint32_t smallest = 4 + sizeof(void*);
+    const uint32_t smallest = (4 + sizeof(void*) + 7) & ~7u;
     struct Case {
         uint32_t request, block;
-    } cases[] = {{1, smallest}, {4, smallest}, {5, smallest > 12 ? smallest : 12}, {9, 16}, {80, 84},
-                 {81, 88},      {84, 88},      {8191, 8196},                         {8192, 8196}};
+    } cases[] = {{1, smallest}, {4, smallest}, {5, 16},     {9, 16},      {12, 16},
+                 {13, 24},      {80, 88},      {81, 88},    {84, 88},     {85, 96},
+                 {8191, 8200},  {8192, 8200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
         CountersSnapshot before = Now();
         unsigned char* p = static_cast<unsigned char*>(MemAllocBytes(c.request));
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
         EXPECT_EQ(ByteWord(p), MEM_BYTES_LIVE | c.block);
         EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, c.block);
         EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, 1u);
@@ -347,8 +348,9 @@ TEST(MemoryBytes, ManyLiveBlocksOfBothKindsDoNotOverlap) {
         ASSERT_NE(blocks[i], nullptr);
         for (uint32_t k = 0; k < size; k++) ASSERT_EQ(blocks[i][k], 0) << i;
         memset(blocks[i], i & 0xFF, size);
-        uint32_t block = bytes ? ((size + 3u) & ~3u) + 4u : ((size + 7u) & ~7u) + 8u;
-        if (bytes && block < 4 + sizeof(void*)) block = 4 + sizeof(void*);
+        uint32_t block = bytes ? (size + 4u + 7u) & ~7u : ((size + 7u) & ~7u) + 8u;
+        if (bytes && block < ((4 + sizeof(void*) + 7) & ~7u)) block = (4 + sizeof(void*) + 7) & ~7u;
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(blocks[i]) % 8, 0u) << i;
         total += block;
     }
     EXPECT_EQ(g_memAccounting.bytesInUse - before.bytes, total);

@@ -107,7 +107,7 @@ TEST(HexinDialog, EbcdicFileGetsItsOwnCode) {
     h.e->profile->CharsetDisplay = CHARSET_ISO8859;
     h.Run("\xE9", "2");
     EXPECT_EQ("", UiMessagesJoined());
-    EXPECT_EQ(std::string("\x81\x51\x51\x82\x83"), std::string((const char*)h.Data(1)->text, h.Data(1)->textLength));
+    EXPECT_EQ(std::string("\x81\x51\x51\x82\x83"), std::string((const char*)h.Data(1)->Text(), h.Data(1)->textLength));
 }
 
 TEST(HexinDialog, RefusedWithoutAnEditOrOutsideTheDataArea) {

@@ -478,11 +478,11 @@ TEST(LineColorize, FieldColorizationLeavesAShortLineAsItIs) {
         Clr x;
         ASSERT_NE(nullptr, x.Use(c.fields));
         LineRecord* l = x.Add(text);
-        const int capacity = l->textCapacity;
+        const int capacity = l->TextCapacity();
         LineColorize(x.e, l);
         EXPECT_EQ(text, LineText(l));
         EXPECT_EQ(20, l->textLength);
-        EXPECT_EQ(capacity, l->textCapacity);
+        EXPECT_EQ(capacity, l->TextCapacity());
         EXPECT_EQ(0, x.e->modified);
         EXPECT_EQ(c.fg, Colours(l));
     }
@@ -535,7 +535,7 @@ TEST(LineColorize, ColourBuffersHoldTheLinesCapacity) {
     LineColorize(x.e, l);
     for (uint8_t* buf : {LineExtrasOf(l)->colour1, LineExtrasOf(l)->colour2}) {
         const MemBlockHeader* h = reinterpret_cast<const MemBlockHeader*>(buf) - 1;
-        EXPECT_GE(h->blockSize - sizeof(MemBlockHeader), static_cast<uint32_t>(l->textCapacity));
+        EXPECT_GE(h->blockSize - sizeof(MemBlockHeader), static_cast<uint32_t>(l->TextCapacity()));
     }
     EXPECT_EQ("11117771177", Colours(l));
     uint8_t* kept = LineExtrasOf(l)->colour1;

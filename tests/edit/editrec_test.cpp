@@ -39,7 +39,7 @@ struct EditFixture : ::testing::Test {
     static std::vector<std::string> Texts(EditRecord* e) {
         std::vector<std::string> out;
         for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-            out.push_back(std::string(reinterpret_cast<char*>(l->text), l->textLength));
+            out.push_back(std::string(reinterpret_cast<char*>(l->Text()), l->textLength));
         return out;
     }
     static bool HasMessage(const std::string& text) {

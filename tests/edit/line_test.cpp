@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/xlate.h"
 #include "load_fixture.h"
@@ -27,46 +28,60 @@ TEST(Line, NewSetTextAndFree) {
     Lines l;
     LineRecord* a = LineNew(l.e, "abc", 3);
     EXPECT_EQ(LineText(a), "abc");
-    EXPECT_EQ(a->textCapacity, 3);
+    EXPECT_GE(a->TextCapacity(), 3);
     EXPECT_EQ(a->type, 0);
     EXPECT_EQ(a->visible, 1);
-    EXPECT_STREQ(a->lineCmd, "         ");
-    EXPECT_STREQ(a->label, "         ");
+    EXPECT_STREQ(a->LineCmd(), "         ");
+    EXPECT_STREQ(a->Label(), "         ");
     EXPECT_EQ(LineHasLineCmd(l.e, a), 0);
     LineRecord* empty = LineNew(l.e, nullptr, 0);
-    EXPECT_EQ(empty->text, nullptr);
-    EXPECT_EQ(empty->textCapacity, 0);
-    LineSetText(l.e, empty, nullptr, 10);  // a buffer without text
-    EXPECT_EQ(empty->textCapacity, 10);
     EXPECT_EQ(empty->textLength, 0);
+    LineSetText(l.e, empty, nullptr, 40);  // a buffer without text
+    EXPECT_GE(empty->TextCapacity(), 40);
+    EXPECT_EQ(empty->textLength, 0);
+    LineSetText(l.e, empty, "longer than the room the record had", 35);
+    EXPECT_EQ(LineText(empty), "longer than the room the record had");
     LineAnnotSet(l.e, a, "note");
     LineBufsFree(l.e, a);
-    EXPECT_EQ(a->text, nullptr);
+    EXPECT_EQ(a->textLength, 0);
+    EXPECT_EQ(a->hasExtras, 0);
     EXPECT_EQ(LineExtrasOf(a)->annotation, nullptr);
-    EXPECT_EQ(a->textCapacity + a->textLength + LineExtrasOf(a)->annotCapacity, 0);
-    LineBufsFree(l.e, empty);
-    MemFree(a);
-    MemFree(empty);
+    EXPECT_EQ(LineExtrasOf(a)->annotCapacity, 0);
+    LineFree(l.e, a);
+    LineFree(l.e, empty);
 }
 
-// A file holds a line per record: a line costs its record and a byte block of exactly its text,
-// and gives both back.
-TEST(Line, NewLineCostsItsRecordAndAnExactTextBlock) {
+// A file holds a line per record: a line is one byte block, its record and its text behind it,
+// until the text outgrows it; a longer text moves to a block of its own with its bytes, and
+// everything goes back when the line is freed.
+TEST(Line, ALineIsOneBlockUntilItsTextOutgrowsIt) {
     Lines l;
-    const uint32_t recordBlock = ((sizeof(LineRecord) + 7u) & ~7u) + 8u;
-    for (int size : {1, 3, 4, 5, 80, 81, 255}) {
+    auto block = [](int body) { return static_cast<uint32_t>((4 + LINE_BODY_OFFSET + body + 7) & ~7); };
+    if (sizeof(void*) == 8) {
+        EXPECT_EQ(block(80), 112u) << "an 80-byte record's price";
+    }
+    for (int size : {1, 3, 12, 13, 80, 81, 255, LINE_INLINE_MAX, LINE_INLINE_MAX + 1}) {
         SCOPED_TRACE(size);
         std::string text(static_cast<size_t>(size), 'x');
-        uint32_t bytes = g_memAccounting.bytesInUse, blocks = g_memAccounting.blocksInUse;
+        for (int i = 0; i < size; ++i) text[static_cast<size_t>(i)] = static_cast<char>('a' + i % 26);
+        const size_t bytes = g_memAccounting.bytesInUse;
+        const uint32_t blocks = g_memAccounting.blocksInUse;
         LineRecord* a = LineNew(l.e, text.data(), size);
-        uint32_t textBlock = ((static_cast<uint32_t>(size) + 3u) & ~3u) + 4u;
-        if (textBlock < 4u + sizeof(void*)) textBlock = 4u + sizeof(void*);
-        EXPECT_EQ(a->textCapacity, size);
         EXPECT_EQ(LineText(a), text);
-        EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 2u);
-        EXPECT_EQ(g_memAccounting.bytesInUse - bytes, recordBlock + textBlock);
-        LineBufsFree(l.e, a);
-        MemFree(a);
+        EXPECT_GE(a->TextCapacity(), size);
+        if (size <= LINE_INLINE_MAX) {
+            EXPECT_EQ(a->textOutside, 0);
+            EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 1u);
+            EXPECT_EQ(g_memAccounting.bytesInUse - bytes, block(size > LINE_BODY_MIN ? size : LINE_BODY_MIN));
+        } else {
+            EXPECT_EQ(a->textOutside, 1);
+            EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 2u);
+        }
+        LineTextGrow(l.e, a, size + 100);
+        EXPECT_EQ(a->textOutside, 1);
+        EXPECT_EQ(a->TextCapacity(), size + 100);
+        EXPECT_EQ(LineText(a), text);
+        LineFree(l.e, a);
         EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
         EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
     }
@@ -76,42 +91,79 @@ TEST(Line, NewLineCostsItsRecordAndAnExactTextBlock) {
 // while it has one of them; a clone gets copies, and nothing is left behind once they are gone.
 TEST(Line, ExtrasComeAndGoWithTheirBuffers) {
     Lines l;
-    const uint32_t bytes = g_memAccounting.bytesInUse, blocks = g_memAccounting.blocksInUse;
+    const size_t bytes = g_memAccounting.bytesInUse;
+    const uint32_t blocks = g_memAccounting.blocksInUse;
     LineRecord* a = LineNew(l.e, "abcdef", 6);
-    EXPECT_EQ(a->extras, nullptr);
+    EXPECT_EQ(a->hasExtras, 0);
     LineAnnotSet(nullptr, a, "note");
-    ASSERT_NE(a->extras, nullptr);
+    ASSERT_EQ(a->hasExtras, 1);
     LineExtras* x = LineExtrasMake(a);
     x->colour1 = static_cast<uint8_t*>(MemAllocBytes(6));
     x->colour2 = static_cast<uint8_t*>(MemAllocBytes(6));
     x->colour1[5] = 7;
 
     LineRecord* copy = LineClone(l.e, a);
-    ASSERT_NE(copy->extras, nullptr);
-    EXPECT_NE(copy->extras, a->extras);
+    ASSERT_EQ(copy->hasExtras, 1);
+    EXPECT_NE(LineExtrasOf(copy), LineExtrasOf(a));
     EXPECT_STREQ(LineExtrasOf(copy)->annotation, "note");
     EXPECT_NE(LineExtrasOf(copy)->colour1, x->colour1);
     EXPECT_EQ(LineExtrasOf(copy)->colour1[5], 7);
 
     LineColorBufsFree(l.e, a);
-    ASSERT_NE(a->extras, nullptr);  // the annotation keeps them
+    ASSERT_EQ(a->hasExtras, 1);  // the annotation keeps them
     EXPECT_EQ(LineExtrasOf(a)->colour1, nullptr);
     LineColorBufsFree(l.e, copy);
-    EXPECT_NE(copy->extras, nullptr);
+    EXPECT_EQ(copy->hasExtras, 1);
     LineRecord* b = LineNew(l.e, "xy", 2);
     LineExtrasMake(b)->displayCopy = static_cast<uint8_t*>(MemAllocBytes(2));
     LineDisplayCopyFree(b);
-    EXPECT_EQ(b->extras, nullptr);  // nothing left: the block went too
-    LineBufsFree(l.e, b);
-    MemFree(b);
+    EXPECT_EQ(b->hasExtras, 0);  // nothing left: the block went too
+    LineCmdFieldSet(l.e, b, "D");
+    LineSelSet(b, 1, 2);
+    EXPECT_EQ(b->hasExtras, 1);
+    LineCmdFieldSet(l.e, b, "");
+    LineSelSet(b, 0, 0);
+    EXPECT_EQ(b->hasExtras, 0);  // blank fields and zero numbers need none
+    LineFree(l.e, b);
 
     LineBufsFree(l.e, copy);
-    EXPECT_EQ(copy->extras, nullptr);
-    LineBufsFree(l.e, a);
-    MemFree(a);
-    MemFree(copy);
+    EXPECT_EQ(copy->hasExtras, 0);
+    LineFree(l.e, a);
+    LineFree(l.e, copy);
     EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
     EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
+}
+
+// The extras live in a table beside the lines: many lines with extras, taken away in an order
+// unlike the one they came in, each keep finding their own until they go.
+TEST(Line, EachLineFindsItsOwnExtrasAsTheTableGrowsAndShrinks) {
+    Lines l;
+    const size_t bytes = g_memAccounting.bytesInUse;
+    const int n = 20000;
+    std::vector<LineRecord*> lines;
+    for (int i = 0; i < n; ++i) {
+        lines.push_back(LineNew(l.e, "x", 1));
+        if (i % 3 != 2) LineSelSet(lines.back(), i + 1, i + 2);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = round; i < n; i += 3) {
+            LineRecord* a = lines[static_cast<size_t>(i)];
+            const bool has = i % 3 != 2 && (round == 0 || i % 7 != 0);
+            ASSERT_EQ(a->SelFrom(), has ? i + 1 : 0) << i;
+            ASSERT_EQ(a->SelTo(), has ? i + 2 : 0) << i;
+        }
+        // Every seventh line loses its extras; the others must still be found.
+        if (round == 0)
+            for (int i = 0; i < n; i += 7) LineSelSet(lines[static_cast<size_t>(i)], 0, 0);
+    }
+    for (int i = n - 1; i >= 0; i -= 2) LineFree(l.e, lines[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; i += 2) {
+        const bool has = i % 3 != 2 && i % 7 != 0;
+        ASSERT_EQ(lines[static_cast<size_t>(i)]->SelFrom(), has ? i + 1 : 0) << i;
+        LineFree(l.e, lines[static_cast<size_t>(i)]);
+    }
+    EXPECT_LE(g_memAccounting.bytesInUse, bytes + 8 * 65536u) << "only the table's own room is left";
 }
 
 // The yes/no flags of a line are one bit each: setting one leaves every other field as it was.
@@ -148,15 +200,15 @@ TEST(Line, FlagsAreIndependent) {
         a->visible = 0;
         a->type = LINE_DATA;
         LineExtrasMake(a)->annotCapacity = 256;
-        a->findSavedLength = 128001;
+        LineFindSavedLengthSet(a, 128001);
         flags[i].set(a);
         std::string expected(static_cast<size_t>(count), '0');
         expected[static_cast<size_t>(i)] = '1';
         EXPECT_EQ(bits(a), expected);
         EXPECT_EQ(a->type, LINE_DATA);
         EXPECT_EQ(LineExtrasOf(a)->annotCapacity, 256);
-        EXPECT_EQ(a->findSavedLength, 128001);
-        EXPECT_STREQ(a->lineCmd, "         ");
+        EXPECT_EQ(a->FindSavedLength(), 128001);
+        EXPECT_STREQ(a->LineCmd(), "         ");
         LineBufsFree(l.e, a);
         MemFree(a);
     }
@@ -167,20 +219,20 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     LineRecord* a = l.Add("hello");
     LineTextGrow(l.e, a, 40);
     a->ebcdicText = 1;
-    a->excludedCount = 7;
+    LineExcludedCountSet(a, 7);
     a->findHit = 1;
     a->lineNumber = 12;
     a->error = 1;
     a->changed = 1;
-    a->selFrom = 2;
+    LineSelSet(a, 2, 0);
     LineCmdFieldSet(l.e, a, "CC");
     LineAnnotSet(l.e, a, "remark");
     LineRecord* c = LineClone(l.e, a);
     EXPECT_EQ(LineText(c), "hello");
-    EXPECT_EQ(c->textCapacity, 5);
+    EXPECT_GE(c->TextCapacity(), 5);
     EXPECT_EQ(c->type, LINE_DATA);
     EXPECT_EQ(c->ebcdicText, 1);
-    EXPECT_EQ(c->excludedCount, 7);
+    EXPECT_EQ(c->ExcludedCount(), 7);
     EXPECT_EQ(c->findHit, 1);
     EXPECT_STREQ(LineExtrasOf(c)->annotation, "remark");
     EXPECT_NE(LineExtrasOf(c)->annotation, LineExtrasOf(a)->annotation);
@@ -188,8 +240,8 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     EXPECT_EQ(c->lineNumber, 0);
     EXPECT_EQ(c->error, 0);
     EXPECT_EQ(c->changed, 0);
-    EXPECT_EQ(c->selFrom, 0);
-    EXPECT_STREQ(c->lineCmd, "         ");
+    EXPECT_EQ(c->SelFrom(), 0);
+    EXPECT_STREQ(c->LineCmd(), "         ");
     LineBufsFree(l.e, c);
     MemFree(c);
 }
@@ -200,14 +252,14 @@ TEST(Line, GrowingAnEmptyLineDropsItsAnnotation) {
     LineAnnotSet(l.e, a, "gone");
     LineTextGrow(l.e, a, 50);
     EXPECT_EQ(LineExtrasOf(a)->annotation, nullptr);
-    EXPECT_EQ(a->textCapacity, 50);
+    EXPECT_EQ(a->TextCapacity(), 50);
     LineRecord* b = l.Add("keep");
     LineAnnotSet(l.e, b, "stays");
     LineTextGrow(l.e, b, 50);
     EXPECT_STREQ(LineExtrasOf(b)->annotation, "stays");
     EXPECT_EQ(LineText(b), "keep");
     LineTextGrow(l.e, b, 10);  // never shrinks
-    EXPECT_EQ(b->textCapacity, 50);
+    EXPECT_EQ(b->TextCapacity(), 50);
 }
 
 struct TrimCase {
@@ -442,19 +494,19 @@ TEST(Line, CommandFieldCutToPrefixWidth) {
     l.e->prefixWidth = 6;
     std::vector<std::string>* popups = PopupsRecord();
     LineCmdFieldSet(l.e, a, "ABCDEFGH");
-    EXPECT_STREQ(a->lineCmd, "ABCDEF   ");
+    EXPECT_STREQ(a->LineCmd(), "ABCDEF   ");
     ASSERT_EQ(popups->size(), 1u);
     EXPECT_EQ((*popups)[0].substr(0, 31), "LINE135: Line command 'ABCDEFGH");
     l.e->prefixWidth = 0;  // 7 when unset
     LineCmdFieldSet(l.e, a, "CC");
-    EXPECT_STREQ(a->lineCmd, "CC       ");
+    EXPECT_STREQ(a->LineCmd(), "CC       ");
     EXPECT_EQ(LineHasLineCmd(l.e, a), 1);
     LineCmdFieldSet(l.e, a, "");
     EXPECT_EQ(LineHasLineCmd(l.e, a), 0);
     EXPECT_EQ(popups->size(), 1u);
-    memcpy(a->label, ".A", 2);
+    memcpy(LineExtrasMake(a)->label, ".A", 2);
     LineLabelClear(l.e, a);
-    EXPECT_STREQ(a->label, "         ");
+    EXPECT_STREQ(a->Label(), "         ");
 }
 
 TEST(Line, ExcludedMarkerText) {
@@ -474,8 +526,8 @@ TEST(Line, ExcludedMarkerText) {
     for (const auto& c : cases) {
         LineExcludeMarkerText(l.e, m, c.width, c.count);
         EXPECT_EQ(LineText(m), c.text) << c.width;
-        EXPECT_EQ(m->excludedCount, c.count);
-        EXPECT_EQ(m->textCapacity, 256);
+        EXPECT_EQ(m->ExcludedCount(), c.count);
+        EXPECT_EQ(m->TextCapacity(), 256);
     }
 }
 
@@ -491,15 +543,15 @@ TEST(Line, LastNonPad) {
 TEST(Line, DisplayTextOnlyForEbcdicDataAndMask) {
     Lines l;
     LineRecord* a = l.Add("abc");
-    EXPECT_EQ(LineDisplayText(l.e, a), a->text);
+    EXPECT_EQ(LineDisplayText(l.e, a), a->Text());
     l.e->profile->CharsetFile = CHARSET_EBCDIC;
     const uint8_t* shown = LineDisplayText(l.e, a);
-    EXPECT_NE(shown, a->text);
+    EXPECT_NE(shown, a->Text());
     EXPECT_EQ(shown, LineExtrasOf(a)->displayCopy);
     LineRecord* note = LineNew(l.e, "n", 1);
     note->type = LINE_NOTE;
     DListAppend(&l.e->lines, LineNode(note));
-    EXPECT_EQ(LineDisplayText(l.e, note), note->text);
+    EXPECT_EQ(LineDisplayText(l.e, note), note->Text());
 }
 
 // An EBCDIC line whose display table cannot be loaded is shown as one '.' a byte, never as the

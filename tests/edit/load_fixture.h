@@ -50,12 +50,12 @@ inline EditRecord* TestEditNew(SessionContext* s, char recfm, char mode = 'E') {
 inline std::vector<std::string> DataLines(EditRecord* e) {
     std::vector<std::string> out;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-        if (l->type == LINE_DATA) out.emplace_back(reinterpret_cast<const char*>(l->text), l->textLength);
+        if (l->type == LINE_DATA) out.emplace_back(reinterpret_cast<const char*>(l->Text()), l->textLength);
     return out;
 }
 
 inline std::string LineText(LineRecord* l) {
-    return l->textLength ? std::string(reinterpret_cast<const char*>(l->text), l->textLength) : std::string();
+    return l->textLength ? std::string(reinterpret_cast<const char*>(l->Text()), l->textLength) : std::string();
 }
 
 inline LineRecord* DataLineAdd(EditRecord* e, const std::string& text) {

@@ -101,7 +101,10 @@ TEST_P(LoadV, RecordsAndTerminator) {
     for (LineRecord* line = LineFirst(&l.e->lines); line; line = line->next) {
         if (line->type != LINE_DATA) continue;
         EXPECT_EQ(line->lineNumber, ++n);
-        EXPECT_EQ(line->textCapacity, line->textLength) << "a loaded line holds its text exactly";
+        // A loaded line is one block, its text behind its record, with no more room than the
+        // block's rounding gives.
+        EXPECT_EQ(line->textOutside, 0);
+        EXPECT_LT(line->TextCapacity() - std::max<int>(line->textLength, LINE_BODY_MIN), 8);
     }
 }
 

@@ -19,8 +19,8 @@ std::vector<std::string> TenLines() {
 }
 
 void LabelSet(LineRecord* l, const char* label) {
-    memset(l->label, ' ', LINE_FIELD_WIDTH);
-    memcpy(l->label, label, strlen(label));
+    LineLabelClear(nullptr, l);
+    memcpy(LineExtrasMake(l)->label, label, strlen(label));
 }
 
 struct LocateCase {
@@ -75,7 +75,7 @@ TEST(Locate, Table) {
         o.Data(6)->changed = 1;
         LineCmdFieldSet(e, o.Data(8), "CC");
         LineRecord* marker = o.SpecialBefore(o.Data(5), LINE_EXCLUDED, "--- 1 line excluded ---");
-        marker->excludedCount = 1;
+        LineExcludedCountSet(marker, 1);
         o.Data(5)->visible = 0;
         e->lastFindHit = o.Data(7);
         e->cursorRow = 0;

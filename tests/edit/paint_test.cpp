@@ -114,10 +114,10 @@ TEST(EditPaint, RowsForFilesAndModes) {
         {"pending line command over a label", 40, 80,
          [](Screen& s) {
              LineCmdFieldSet(s.e, s.Data(1), "CC");
-             memcpy(s.Data(1)->label, ".A", 2);
+             memcpy(LineExtrasMake(s.Data(1))->label, ".A", 2);
          },
          2, "CC       " + Pad("line 1", 31)},
-        {"label", 40, 80, [](Screen& s) { memcpy(s.Data(2)->label, ".LAB", 4); }, 3, ".LAB     " + Pad("line 2", 31)},
+        {"label", 40, 80, [](Screen& s) { memcpy(LineExtrasMake(s.Data(2))->label, ".LAB", 4); }, 3, ".LAB     " + Pad("line 2", 31)},
         {"changed flag", 40, 80, [](Screen& s) { s.Data(1)->changed = 1; }, 2, "==CHG>   " + Pad("line 1", 31)},
         {"error flag", 40, 80, [](Screen& s) { s.Data(1)->error = 1; }, 2, "==ERR>   " + Pad("line 1", 31)},
         {"annotation marker on a line command", 40, 80,
@@ -171,7 +171,7 @@ TEST(EditPaint, RowsForFilesAndModes) {
              s.t.s->displayCodeMapUsed = 1;
          },
          2, "00000001 " + Pad("Line 1", 31)},
-        {"NUL shown as blank", 40, 80, [](Screen& s) { s.Data(1)->text[5] = 0; }, 2, "00000001 " + Pad("line  ", 31)},
+        {"NUL shown as blank", 40, 80, [](Screen& s) { s.Data(1)->Text()[5] = 0; }, 2, "00000001 " + Pad("line  ", 31)},
         {"hex offset numbers", 40, 80, [](Screen& s) {
              s.e->profile->NumberType = NUMTYPE_HEXOFFSET;
              s.Data(3)->lineNumber = 3;
@@ -259,8 +259,7 @@ TEST(EditPaint, ColoursByLineTypeAndMode) {
 TEST(EditPaint, SelectionAndCursorLine) {
     Screen s(2, 40, 10);
     s.e->mode = 'E';
-    s.Data(1)->selFrom = 2;
-    s.Data(1)->selTo = 3;
+    LineSelSet(s.Data(1), 2, 3);
     s.e->cursorRow = 2;
     VarPut(s.t.s, "ZEDIT.COLORCURSORLINE", "Line");
     PaintRow r = s.Cells(2);
@@ -282,8 +281,8 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
     Screen s(1, 40, 10);
     s.e->mode = 'E';
     LineRecord* l = s.Data(1);
-    LineExtrasMake(l)->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
-    LineExtrasMake(l)->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->textCapacity)));
+    LineExtrasMake(l)->colour1 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->TextCapacity())));
+    LineExtrasMake(l)->colour2 = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(l->TextCapacity())));
     for (int i = 0; i < l->textLength; ++i) {
         LineExtrasOf(l)->colour1[i] = 9;
         LineExtrasOf(l)->colour2[i] = 0;

@@ -15,8 +15,8 @@
 namespace {
 
 void LabelSet(LineRecord* l, const char* label) {
-    memset(l->label, ' ', LINE_FIELD_WIDTH);
-    memcpy(l->label, label, strlen(label));
+    LineLabelClear(nullptr, l);
+    memcpy(LineExtrasMake(l)->label, label, strlen(label));
 }
 
 // An edit of eight lines carrying one mark of each kind:
@@ -38,7 +38,7 @@ struct Marked : OpenEdit {
         LineAnnotSet(e, Data(6), "note");
         SpecialBefore(Data(7), LINE_NOTE, "a note");
         LineRecord* marker = SpecialBefore(Data(7), LINE_EXCLUDED, "--- 1 line excluded ---");
-        marker->excludedCount = 1;
+        LineExcludedCountSet(marker, 1);
         Data(7)->visible = 0;
         LabelSet(Data(8), ".B");
         LineRecord* hx = SpecialBefore(Data(8), LINE_NOTE, "C1C2");
@@ -59,7 +59,7 @@ struct Marked : OpenEdit {
             if (l->findHit) add(n + ":found");
             if (l->changed) add(n + ":changed");
             if (l->error) add(n + ":error");
-            if (l->label[0] != ' ') add(n + ":label");
+            if (l->Label()[0] != ' ') add(n + ":label");
             if (LineHasLineCmd(e, l)) add(n + ":cmd");
             if (LineExtrasOf(l)->annotation) add(n + ":annot");
             if (!l->visible) add(n + ":hidden");

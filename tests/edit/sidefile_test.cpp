@@ -24,7 +24,7 @@ std::string Text(const std::string& path) {
     return out;
 }
 
-std::string Label(LineRecord* l) { return std::string(l->label, strcspn(l->label, " ")); }
+std::string Label(LineRecord* l) { return std::string(l->Label(), strcspn(l->Label(), " ")); }
 std::string Annot(LineRecord* l) { return LineExtrasOf(l)->annotation ? LineExtrasOf(l)->annotation : ""; }
 
 // The labels and annotations of the data lines: "label/annotation" per line, ',' between lines.

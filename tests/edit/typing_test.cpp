@@ -57,7 +57,7 @@ struct Typing {
         for (char c : text) EditCharIn(e, static_cast<unsigned char>(c));
     }
     std::string Line(int n) { return LineText(EditNthDataLine(e, n)); }
-    std::string Prefix(int n) { return EditNthDataLine(e, n)->lineCmd; }
+    std::string Prefix(int n) { return EditNthDataLine(e, n)->LineCmd(); }
     std::string Message() { return Ui().messages.empty() ? std::string() : Ui().messages.back(); }
     std::string Popup() { return popups->empty() ? std::string() : popups->back(); }
 };
@@ -291,11 +291,11 @@ TEST(Typing, PrefixField) {
     EXPECT_EQ(3, ty.e->cursorCol);
 
     // A blank in column 1 clears the field and the label.
-    memcpy(EditNthDataLine(ty.e, 1)->label, ".A", 2);
+    memcpy(LineExtrasMake(EditNthDataLine(ty.e, 1))->label, ".A", 2);
     ty.At(2, 1);
     ty.Type(" ");
     EXPECT_EQ("         ", ty.Prefix(1));
-    EXPECT_STREQ("         ", EditNthDataLine(ty.e, 1)->label);
+    EXPECT_STREQ("         ", EditNthDataLine(ty.e, 1)->Label());
     EXPECT_EQ(nullptr, ty.e->prefixEntries.head);
 }
 
@@ -562,28 +562,28 @@ TEST(Cursor, ShiftMovesSelectByStreamAndWholeLines) {
     CursorRight(ty.e, CURSOR_STREAM);
     CursorRight(ty.e, CURSOR_STREAM);
     EXPECT_EQ(1, ty.e->selectionActive);
-    EXPECT_EQ(1, EditNthDataLine(ty.e, 1)->selFrom);
-    EXPECT_EQ(2, EditNthDataLine(ty.e, 1)->selTo);
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 1)->SelFrom());
+    EXPECT_EQ(2, EditNthDataLine(ty.e, 1)->SelTo());
     CursorDown(ty.e, CURSOR_PLAIN);  // a plain move clears it
     EXPECT_EQ(0, ty.e->selectionActive);
     ty.At(2, 3);  // prefix area: whole lines
     CursorDown(ty.e, CURSOR_LINES);
     EXPECT_EQ(CURSOR_LINES, ty.e->selMode);
-    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->selFrom);
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->SelFrom());
 }
 
 TEST(Cursor, KeyboardSelectionAcrossLines) {
     Typing ty({"abcdef", "ghijkl", "mnopqr"});
     ty.At(2, 12);  // data column 3 of the first line
     CursorDown(ty.e, CURSOR_STREAM);
-    EXPECT_EQ(3, EditNthDataLine(ty.e, 1)->selFrom);
-    EXPECT_EQ(128000, EditNthDataLine(ty.e, 1)->selTo);
-    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->selFrom);
-    EXPECT_EQ(2, EditNthDataLine(ty.e, 2)->selTo);
-    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->selFrom);
+    EXPECT_EQ(3, EditNthDataLine(ty.e, 1)->SelFrom());
+    EXPECT_EQ(128000, EditNthDataLine(ty.e, 1)->SelTo());
+    EXPECT_EQ(1, EditNthDataLine(ty.e, 2)->SelFrom());
+    EXPECT_EQ(2, EditNthDataLine(ty.e, 2)->SelTo());
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->SelFrom());
     CursorUp(ty.e, CURSOR_STREAM);  // back on the anchor line: a stream on that line
     EXPECT_EQ(1, ty.e->selectionActive);
-    EXPECT_EQ(0, EditNthDataLine(ty.e, 2)->selFrom);
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 2)->SelFrom());
 
     // Whole lines from the prefix area: back on the anchor line the selection ends.
     SelectionClear(ty.e);
@@ -591,9 +591,9 @@ TEST(Cursor, KeyboardSelectionAcrossLines) {
     CursorDown(ty.e, CURSOR_LINES);
     CursorDown(ty.e, CURSOR_LINES);
     EXPECT_EQ(CURSOR_LINES, ty.e->selMode);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(1, EditNthDataLine(ty.e, n)->selFrom) << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(1, EditNthDataLine(ty.e, n)->SelFrom()) << n;
     CursorUp(ty.e, CURSOR_LINES);
-    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->selFrom);
+    EXPECT_EQ(0, EditNthDataLine(ty.e, 3)->SelFrom());
     CursorUp(ty.e, CURSOR_LINES);
     EXPECT_EQ(0, ty.e->selectionActive);
 }

@@ -65,7 +65,6 @@ struct Journal {
     }
     void Change(LineRecord* l, const std::string& text) {
         UndoLogChange(e, l);
-        if (l->text) MemFree(l->text);
         LineSetText(e, l, text.data(), static_cast<int>(text.size()));
         e->modified = 1;
     }
@@ -311,7 +310,7 @@ TEST(Undo, JournalFreeReleasesKeptLinesAndCopies) {
     UndoJournalFree(j.e);
     EXPECT_EQ(j.e->undoHead, nullptr);
     EXPECT_EQ(DataLines(j.e), (Lines{"A", "c"}));
-    EXPECT_EQ(g_memAccounting.blocksInUse, blocks - 2);  // the deleted line's record and text
+    EXPECT_EQ(g_memAccounting.blocksInUse, blocks - 1);  // the deleted line's block, its text behind its record
 }
 
 // A command stopped short of the allocator's limit is taken back whole, deletions and insertions

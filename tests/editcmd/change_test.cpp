@@ -271,7 +271,7 @@ TEST(ChangeMemory, RefusedAtTheLimitLeavesTheEditAsBefore) {
         SCOPED_TRACE(std::string(c.undo) + " " + c.operands);
         BigEdit b(3000, "aaaa aaaa 1234567890");
         VarPut(b.f.t.s, "ZEDIT.UNDO", c.undo);
-        b.f.data[0]->text[10] = 'c';
+        b.f.data[0]->Text()[10] = 'c';
         b.Change("'c' 'd'");  // a change the journal keeps when UNDO is on
         const std::vector<std::string> before = Texts(b.f);
         UndoEntry* head = b.f.e->undoHead;

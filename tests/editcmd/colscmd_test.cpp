@@ -39,8 +39,8 @@ void Prepare(OpenEdit& o, const char* how) {
     } else if (h == "stream") {
         SelectionStore(o.e, SEL_STREAM, o.Data(1), 2, o.Data(1), 5);
     } else if (h == "labels") {
-        memcpy(o.Data(2)->label, ".A", 2);
-        memcpy(o.Data(3)->label, ".B", 2);
+        memcpy(LineExtrasMake(o.Data(2))->label, ".A", 2);
+        memcpy(LineExtrasMake(o.Data(3))->label, ".B", 2);
     } else if (h == "cob") {
         o.e->profile->NumberType = NUMTYPE_COBOL;
         o.e->profile->NumberAuto = NUMAUTO_INCR;

@@ -303,7 +303,7 @@ TEST(EditSwitch, SaveOfAnEncryptedFile) {
         EXPECT_EQ(path, std::string(o.e->fullName));
         EXPECT_EQ(4, o.e->encryptOnEnd);
         EXPECT_EQ('E', o.e->mode);
-        EXPECT_EQ("clear text", std::string(reinterpret_cast<char*>(o.Data(1)->text), o.Data(1)->textLength));
+        EXPECT_EQ("clear text", std::string(reinterpret_cast<char*>(o.Data(1)->Text()), o.Data(1)->textLength));
         EXPECT_EQ(1, TaskCount(o.t.s));
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
         EXPECT_EQ("cipher", FileRead(path + ".vynenc2"));

@@ -396,7 +396,7 @@ TEST(PrintCmd, ChoosesTheLines) {
         o.Data(4)->visible = 0;
         ExcludedMarkersRebuild(o.e);
         for (LineRecord* l = o.Top(); l; l = l->next)
-            if (l->type == LINE_EXCLUDED) LineExcludeMarkerText(o.e, l, 30, l->excludedCount);
+            if (l->type == LINE_EXCLUDED) LineExcludeMarkerText(o.e, l, 30, l->ExcludedCount());
         if (c.select) SelectionStore(o.e, SEL_WHOLELINE, o.Data(2), 1, o.Data(4), 1);
         o.Cmd(c.command);
         const PrintRecorder& rec = PrintRecorderGet();

@@ -76,7 +76,7 @@ inline std::string Layout(FindEdit& f) {
     std::string out;
     for (LineRecord* l = LineFirst(&f.e->lines); l; l = l->next) {
         std::string item;
-        if (l->type == LINE_EXCLUDED) item = "[" + std::to_string(l->excludedCount) + "]";
+        if (l->type == LINE_EXCLUDED) item = "[" + std::to_string(l->ExcludedCount()) + "]";
         else if (l->type == LINE_DATA && l->visible) item = std::to_string(f.Num(l));
         else continue;
         out += (out.empty() ? "" : " ") + item;

@@ -354,8 +354,8 @@ TEST(ExcludeCmd, OneAtATimeAndRefusals) {
 
 TEST(ExcludeCmd, AllLinesOrALabelRange) {
     FindEdit f(Numbered(6));
-    memcpy(f.data[1]->label, ".A", 2);
-    memcpy(f.data[3]->label, ".B", 2);
+    memcpy(LineExtrasMake(f.data[1])->label, ".A", 2);
+    memcpy(LineExtrasMake(f.data[3])->label, ".B", 2);
     EditExcludeCmd(f.e, "all .a .b");
     EXPECT_EQ(Layout(f), "1 [3] 5 6");
     EXPECT_EQ(f.Messages(), "");
@@ -382,12 +382,12 @@ TEST(ExcludedMarkers, PendingCommandOnAMarkerSurvives) {
     ExcludedMarkersRebuild(f.e);
     LineRecord* marker = f.data[2]->prev;
     ASSERT_EQ(marker->type, LINE_EXCLUDED);
-    memcpy(marker->lineCmd, "d", 1);
+    memcpy(LineExtrasMake(marker)->lineCmd, "d", 1);
     LineUnexclude(f.e, f.data[4]);
     f.e->modified = 0;
     ExcludedMarkersRebuild(f.e);
     EXPECT_EQ(f.data[2]->prev, marker);  // still there, counting the shorter run
-    EXPECT_EQ(marker->excludedCount, 2);
+    EXPECT_EQ(marker->ExcludedCount(), 2);
     EXPECT_EQ(Layout(f), "1 2 [2] 5 6 7 8");
     EXPECT_EQ(f.e->modified, 0);
 }

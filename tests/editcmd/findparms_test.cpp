@@ -169,8 +169,8 @@ TEST(FindParmsParse, Table) {
     for (const ParseCase& c : kCases) {
         FindEdit f(kLines);
         LineLabelClear(f.e, f.data[1]);
-        memcpy(f.data[1]->label, ".A", 2);
-        memcpy(f.data[3]->label, ".B", 2);
+        memcpy(LineExtrasMake(f.data[1])->label, ".A", 2);
+        memcpy(LineExtrasMake(f.data[3])->label, ".B", 2);
         FindParmsParse(f.e, c.operands, c.required, c.allowed, c.str1Required);
         EXPECT_EQ(Describe(f.fp()), c.parms) << c.operands;
         std::string msgs = f.Messages();

@@ -53,7 +53,7 @@ struct LcmdEdit : OpenEdit {
     }
     // The prefix field of a line without its trailing blanks.
     std::string Field(int n) {
-        std::string f(At(n)->lineCmd, LINE_FIELD_WIDTH);
+        std::string f(At(n)->LineCmd(), LINE_FIELD_WIDTH);
         while (!f.empty() && f.back() == ' ') f.pop_back();
         return f;
     }

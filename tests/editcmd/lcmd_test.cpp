@@ -216,15 +216,15 @@ TEST(LcmdEnter, ShiftsUseTheCountOrTheDefaultAmount) {
 TEST(LcmdEnter, LabelsAreSetAndMove) {
     LcmdEdit o(kFile);
     o.Enter({{3, ".abc"}});
-    EXPECT_EQ(".ABC     ", std::string(o.Data(3)->label));
+    EXPECT_EQ(".ABC     ", std::string(o.Data(3)->Label()));
     o.Enter({{6, ".abc"}});
-    EXPECT_EQ("         ", std::string(o.Data(3)->label));
-    EXPECT_EQ(".ABC     ", std::string(o.Data(6)->label));
+    EXPECT_EQ("         ", std::string(o.Data(3)->Label()));
+    EXPECT_EQ(".ABC     ", std::string(o.Data(6)->Label()));
     // A moved line takes its label along; with a count the first copy takes it.
     o.Enter({{6, "M"}, {1, "A3"}});
     EXPECT_EQ((Lines{"a", "f", "f", "f", "b", "c", "d", "e", "g"}), o.Lines());
-    EXPECT_EQ(".ABC     ", std::string(o.Data(2)->label));
-    EXPECT_EQ("         ", std::string(o.Data(4)->label));
+    EXPECT_EQ(".ABC     ", std::string(o.Data(2)->Label()));
+    EXPECT_EQ("         ", std::string(o.Data(4)->Label()));
 }
 
 TEST(LcmdEnter, SpecialLinesLeaveTheFileUnmodified) {
@@ -247,13 +247,13 @@ TEST(LcmdEnter, SpecialLinesLeaveTheFileUnmodified) {
     p.Enter({{1, "BND"}, {-1, "MASK"}});
     EXPECT_EQ("TOF T3 D1 T9 BOF", p.Layout());
     LineRecord* bounds = p.Top()->next;
-    EXPECT_EQ(" <  >", std::string(reinterpret_cast<char*>(bounds->text), bounds->textLength));
+    EXPECT_EQ(" <  >", std::string(reinterpret_cast<char*>(bounds->Text()), bounds->textLength));
     LineRecord* mask = p.Bottom()->prev;
-    EXPECT_EQ("  mask", std::string(reinterpret_cast<char*>(mask->text), mask->textLength));
+    EXPECT_EQ("  mask", std::string(reinterpret_cast<char*>(mask->Text()), mask->textLength));
     EXPECT_EQ(0, p.e->modified);
     EXPECT_EQ(0, o.e->modified);
     LineRecord* tabs = o.Data(2)->prev;
-    EXPECT_EQ("  *  *", std::string(reinterpret_cast<char*>(tabs->text), tabs->textLength));
+    EXPECT_EQ("  *  *", std::string(reinterpret_cast<char*>(tabs->Text()), tabs->textLength));
 }
 
 TEST(LcmdEnter, BrowseRefusesChangesAndGoesOn) {
@@ -292,7 +292,7 @@ TEST(LcmdEnter, ExcludedLinesShowFirstAndLast) {
     o.Enter({{2, "X10"}});
     EXPECT_EQ("TOF D1 T5 (D2) (D3) (D4) (D5) (D6) (D7) (D8) (D9) (D10) (D11) D12 BOF", o.Layout());
     LineRecord* marker = o.Data(1)->next;
-    EXPECT_EQ(10, marker->excludedCount);
+    EXPECT_EQ(10, marker->ExcludedCount());
     o.TypeOn(marker, "F3");
     o.Enter();
     EXPECT_EQ("TOF D1 D2 D3 D4 T5 (D5) (D6) (D7) (D8) (D9) (D10) (D11) D12 BOF", o.Layout());
@@ -312,7 +312,7 @@ TEST(LcmdEnter, HexRowsComeAndGo) {
     o.Enter({{1, "HX"}});
     EXPECT_EQ("TOF D1 T10 T10 D2 D3 BOF", o.Layout());
     LineRecord* high = o.Data(1)->next;
-    EXPECT_EQ("44", std::string(reinterpret_cast<char*>(high->text), high->textLength));
+    EXPECT_EQ("44", std::string(reinterpret_cast<char*>(high->Text()), high->textLength));
     EXPECT_EQ(0, o.e->modified);
     o.Enter({{1, "HX"}});
     EXPECT_EQ("TOF D1 D2 D3 BOF", o.Layout());
@@ -405,7 +405,7 @@ TEST(LcmdEnter, AnInsertKeepsTheCursorWhenADeletionRunsWithIt) {
                 EXPECT_EQ("", o.Said());
                 ASSERT_NE(nullptr, o.e->entryLine);
                 EXPECT_EQ(1u, o.e->entryLine->prev->textLength);
-                EXPECT_EQ('d', o.e->entryLine->prev->text[0]);
+                EXPECT_EQ('d', o.e->entryLine->prev->Text()[0]);
                 EXPECT_EQ(o.e->entryLine, EditCursorLine(o.e));
                 EXPECT_GT(o.e->cursorCol, o.e->prefixWidth);
             }

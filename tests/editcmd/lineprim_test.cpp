@@ -15,7 +15,7 @@ namespace {
 TEST(LineInsert, AfterAnExcludedGroupTheNewLinesFollowIt) {
     OpenEdit o({"a", "b", "c", "d"});
     LineRecord* marker = o.SpecialBefore(o.Data(2), LINE_EXCLUDED, "--- 2 lines excluded ---");
-    marker->excludedCount = 2;
+    LineExcludedCountSet(marker, 2);
     o.Data(2)->visible = 0;
     o.Data(3)->visible = 0;
     o.CursorOn(o.Data(1));

@@ -28,8 +28,8 @@ void Hide(OpenEdit& o, const std::vector<int>& lines) {
 }
 
 void Label(LineRecord* l, const char* name) {
-    memset(l->label, ' ', LINE_FIELD_WIDTH);
-    memcpy(l->label, name, strlen(name));
+    LineLabelClear(nullptr, l);
+    memcpy(LineExtrasMake(l)->label, name, strlen(name));
 }
 
 // Every line between Top and Bottom of File: data text as is, a NOTE line as "N:text", a hidden

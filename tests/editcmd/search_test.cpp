@@ -198,8 +198,8 @@ TEST(FindLineScan, Backward) {
 
 TEST(FindLineScan, LabelsBoundTheScan) {
     FindEdit f(kFixture);
-    memcpy(f.data[2]->label, ".A", 2);
-    memcpy(f.data[6]->label, ".B", 2);
+    memcpy(LineExtrasMake(f.data[2])->label, ".A", 2);
+    memcpy(LineExtrasMake(f.data[6])->label, ".B", 2);
     FindParmsParse(f.e, "abc .a .b", 1, 1, 1);
     int hc = 0;
     EXPECT_EQ(f.Num(FindLineScan(f.e, f.fp(), f.data[2], 1, &hc)), 3);
@@ -257,10 +257,10 @@ TEST(FindLineScan, BlankFillOfShortLines) {
     EXPECT_EQ(f.Num(FindLineScan(f.e, f.fp(), f.Top(), 1, &hc)), 2);
     EXPECT_EQ(hc, 3);
     EXPECT_EQ(LineText(f.data[1]), "ab    ");
-    EXPECT_EQ(f.data[1]->findSavedLength, 3);
+    EXPECT_EQ(f.data[1]->FindSavedLength(), 3);
     FindRun(f.e);  // a run trims what it padded
     EXPECT_EQ(LineText(f.data[1]), "ab");
-    EXPECT_EQ(f.data[1]->findSavedLength, 0);
+    EXPECT_EQ(f.data[1]->FindSavedLength(), 0);
 }
 
 TEST(FindLineScan, Annotation) {

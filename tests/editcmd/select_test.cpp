@@ -23,9 +23,9 @@ std::string Marks(OpenEdit& o) {
     for (LineRecord* l = o.Top(); l; l = l->next) {
         if (l->type != LINE_DATA) continue;
         ++n;
-        if (l->selFrom || l->selTo)
-            out += (out.empty() ? "" : " ") + std::to_string(n) + ":" + std::to_string(l->selFrom) + "-" +
-                   std::to_string(l->selTo);
+        if (l->SelFrom() || l->SelTo())
+            out += (out.empty() ? "" : " ") + std::to_string(n) + ":" + std::to_string(l->SelFrom()) + "-" +
+                   std::to_string(l->SelTo());
     }
     return out;
 }
@@ -116,8 +116,8 @@ TEST(Selection, SelectCommandTable) {
 TEST(Selection, LabelsAndEmptyFile) {
     OpenEdit o(Lines(4));
     LineCmdFieldSet(o.e, o.Top(), "");
-    memcpy(o.Top()->label, ".A", 2);
-    memcpy(o.Data(3)->label, ".B", 2);
+    memcpy(LineExtrasMake(o.Top())->label, ".A", 2);
+    memcpy(LineExtrasMake(o.Data(3))->label, ".B", 2);
     o.Cmd("SELECT WHOLELINE .A 1 .B 1");
     EXPECT_EQ("1:1-128000 2:1-128000 3:1-128000", Marks(o));
     EXPECT_EQ("", o.Messages());

@@ -24,8 +24,8 @@ std::vector<std::string> Texts(FindEdit& f) {
 }
 
 void Label(LineRecord* l, const char* name) {
-    memset(l->label, ' ', LINE_FIELD_WIDTH);
-    memcpy(l->label, name, strlen(name));
+    LineLabelClear(nullptr, l);
+    memcpy(LineExtrasMake(l)->label, name, strlen(name));
 }
 
 struct SortCase {
@@ -99,7 +99,7 @@ TEST(SortCmd, LabelRangeAndExcludedLines) {
     Label(f.data[4], ".B");
     EditSortCmd(f.e, ".B .A");  // given the other way round
     EXPECT_EQ(Texts(f), (std::vector<std::string>{"f", "b", "c", "d", "e", "a"}));
-    EXPECT_EQ(std::string(f.data[1]->label, 2), ".A");  // labels stay with their places
+    EXPECT_EQ(std::string(f.data[1]->Label(), 2), ".A");  // labels stay with their places
 
     FindEdit g({"d", "c", "b", "a"});
     LineExclude(g.e, g.data[1]);

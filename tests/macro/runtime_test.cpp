@@ -421,11 +421,11 @@ TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
     o.e->cursorRow = 3;
     EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"LINE_DATA\", \"changed\");"), "");
     LineRecord* l = o.Data(2);
-    EXPECT_EQ(std::string((const char*)l->text, l->textLength), "changed");
+    EXPECT_EQ(std::string((const char*)l->Text(), l->textLength), "changed");
     EXPECT_TRUE(o.e->modified);
     o.Cmd("UNDO");
     l = o.Data(2);
-    EXPECT_EQ(std::string((const char*)l->text, l->textLength), "second");
+    EXPECT_EQ(std::string((const char*)l->Text(), l->textLength), "second");
     // Longer than the maximum record length: refused, the line kept.
     Ui().messages.clear();
     ASSERT_TRUE(o.e->profile);
@@ -433,7 +433,7 @@ TEST(RuntimeQuery, AnswersAndSetsOnAnOpenEdit) {
     o.e->profile->MaxRecLen = 20;
     EXPECT_EQ(r.Run("VYNSERVICE(\"SET\", \"LINE_DATA\", STRGENSTR(\"q\", 21));"), "");
     o.e->profile->MaxRecLen = kept;
-    EXPECT_EQ(std::string((const char*)o.Data(2)->text, o.Data(2)->textLength), "second");
+    EXPECT_EQ(std::string((const char*)o.Data(2)->Text(), o.Data(2)->textLength), "second");
     EXPECT_NE(UiMessagesJoined().find("maximum record length"), std::string::npos) << UiMessagesJoined();
     // The Top of File line is no data line.
     Ui().messages.clear();

@@ -551,7 +551,7 @@ TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
         PcmdSwitchesReset();
         EditRecord* e = MemNew<EditRecord>();
         e->session = t.s;
-        LineRecord* lines[2] = {MemNew<LineRecord>(), MemNew<LineRecord>()};
+        LineRecord* lines[2] = {LineNew(nullptr, nullptr, 0), LineNew(nullptr, nullptr, 0)};
         e->frame[0] = lines[0];
         e->frame[1] = lines[1];
         e->cursorRow = c.cursorRow;
@@ -562,9 +562,9 @@ TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
 
         PcmdExecute(t.s, c.line);
 
-        std::string field(lines[c.target - 1]->lineCmd);
+        std::string field(lines[c.target - 1]->LineCmd());
         EXPECT_EQ(field.substr(0, field.find(' ')), c.field) << c.what;
-        std::string label(lines[c.target - 1]->label);
+        std::string label(lines[c.target - 1]->Label());
         EXPECT_EQ(label.substr(0, label.find(' ')), c.label) << c.what;
         EXPECT_EQ(e->cursorRow, c.cursorAfter) << c.what;
         EXPECT_EQ(e->repaintAll, 1) << c.what;
@@ -572,8 +572,8 @@ TEST(Dispatcher, LineCommandTargetsTheCursorLine) {
 
         DListRemove(&t.s->taskList, &task->link);
         MemFree(task);
-        MemFree(lines[0]);
-        MemFree(lines[1]);
+        LineFree(nullptr, lines[0]);
+        LineFree(nullptr, lines[1]);
         MemFree(e);
     }
 }
@@ -591,7 +591,7 @@ TEST(EnterKeys, CarriageReturnInAnEditMovesToTheNextRow) {
     t.s->textRows = 20;
     EditRecord* e = MemNew<EditRecord>();
     e->session = t.s;
-    LineRecord* lines[2] = {MemNew<LineRecord>(), MemNew<LineRecord>()};
+    LineRecord* lines[2] = {LineNew(nullptr, nullptr, 0), LineNew(nullptr, nullptr, 0)};
     lines[0]->type = LINE_DATA;
     lines[1]->type = LINE_DATA;
     e->frame[0] = lines[0];
@@ -614,8 +614,8 @@ TEST(EnterKeys, CarriageReturnInAnEditMovesToTheNextRow) {
     PcmdSwitchesReset();
     DListRemove(&t.s->taskList, &task->link);
     MemFree(task);
-    MemFree(lines[0]);
-    MemFree(lines[1]);
+    LineFree(nullptr, lines[0]);
+    LineFree(nullptr, lines[1]);
     MemFree(e);
 }
 
@@ -626,15 +626,16 @@ namespace {
 // ---- Keys, wheels and buttons of the command area ----------------------------------------------
 
 struct CommandField : CarriageReturn {
-    LineRecord lines[3] = {};
+    LineRecord* lines[3] = {};
     void SetUp() override {
         CarriageReturn::SetUp();
         KalverWindowsReset();
         // An edit showing three lines on rows 1 to 3, the cursor in the command field.
         editRecord.session = t.s;
         for (int i = 0; i < 3; i++) {
-            lines[i].type = LINE_DATA;
-            editRecord.frame[i] = &lines[i];
+            lines[i] = LineNew(nullptr, nullptr, 0);
+            lines[i]->type = LINE_DATA;
+            editRecord.frame[i] = lines[i];
         }
         t.s->textRows = 20;
         StrCopyField(t.s->enterKeyName, "RightCtrl");
@@ -643,6 +644,7 @@ struct CommandField : CarriageReturn {
     void TearDown() override {
         CtrlHeld(false);
         CarriageReturn::TearDown();
+        for (LineRecord* l : lines) LineFree(nullptr, l);
     }
     void Fresh(Context c) {
         for (TaskNode* n : tasks) {
@@ -872,8 +874,8 @@ TEST_F(CommandField, ButtonUpEndsAPendingDrag) {
         SCOPED_TRACE(c.what);
         Fresh(EDIT);
         editRecord.mouseButtonDown = 1;
-        editRecord.selAnchorLine = &lines[0];
-        editRecord.selEndLine = c.endLine ? &lines[1] : nullptr;
+        editRecord.selAnchorLine = lines[0];
+        editRecord.selEndLine = c.endLine ? lines[1] : nullptr;
         editRecord.selMode = 2;
         CmdFieldButtonUp(t.s);
         EXPECT_EQ(editRecord.mouseButtonDown, 0);

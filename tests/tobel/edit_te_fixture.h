@@ -76,7 +76,7 @@ protected:
         e->cursorCol = c;
         DLMCaretSet(panel, EditPanelRowOf(e, r), c);
     }
-    std::string Text(LineRecord* l) { return l ? std::string(reinterpret_cast<const char*>(l->text), l->textLength) : "-"; }
+    std::string Text(LineRecord* l) { return l ? std::string(reinterpret_cast<const char*>(l->Text()), l->textLength) : "-"; }
     std::string Messages() {
         std::string all;
         for (const std::string& m : Ui().messages) all += (all.empty() ? "" : " | ") + m;

@@ -70,7 +70,7 @@ TEST_F(EditArea, RowsForFilesAndModes) {
          [](EditRecord* e) {
              LineRecord* l = EditNthDataLine(e, 1);
              l->changed = 1;
-             memcpy(l->lineCmd, "D        ", 9);
+             memcpy(LineExtrasMake(l)->lineCmd, "D        ", 9);
              EditNthDataLine(e, 2)->changed = 1;
          },
          {"", Pad("D      abc", W), Pad("==CHG> def", W)},

@@ -23,7 +23,7 @@ void TabStops10And20(EditRecord* e) {
 struct EditKeys : TobelEditTest {
     // The prefix field of a line as a string, without trailing blanks.
     static std::string Field(const LineRecord* l) {
-        std::string f(l->lineCmd, 9);
+        std::string f(l->LineCmd(), 9);
         f.erase(f.find_last_not_of(' ') + 1);
         return f;
     }
@@ -159,21 +159,20 @@ TEST_F(EditKeys, TextBuffersAndLineHelpers) {
     EXPECT_NE(Messages().find("LineIncreaseLength(), NULL line pointer"), std::string::npos) << Messages();
     LineRecord* l = Data(1);
     LineIncreaseLength(e, l, 500);
-    EXPECT_GE(l->textCapacity, 500);
+    EXPECT_GE(l->TextCapacity(), 500);
     EXPECT_EQ(Text(l), "abc");
-    const int before = l->textCapacity;
+    const int before = l->TextCapacity();
     LineIncreaseLength(e, l, TEXTBUF_MAX + 1);  // refused, the line as it was
-    EXPECT_EQ(l->textCapacity, before);
+    EXPECT_EQ(l->TextCapacity(), before);
 
     struct Sel {
         int from, to, end, wantFrom, wantTo;
     } sels[] = {{3, 5, 9, 3, 9}, {3, 5, 3, 3, 3}, {3, 5, 2, 0, 0}, {0, 0, 7, 0, 0}};
     for (const Sel& c : sels) {
-        l->selFrom = c.from;
-        l->selTo = c.to;
+        LineSelSet(l, c.from, c.to);
         LineSelEndSet(l, c.end);
-        EXPECT_EQ(l->selFrom, c.wantFrom) << c.from << " " << c.end;
-        EXPECT_EQ(l->selTo, c.wantTo) << c.from << " " << c.end;
+        EXPECT_EQ(l->SelFrom(), c.wantFrom) << c.from << " " << c.end;
+        EXPECT_EQ(l->SelTo(), c.wantTo) << c.from << " " << c.end;
     }
 }
 

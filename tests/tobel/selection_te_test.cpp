@@ -46,8 +46,8 @@ struct SelectionTe : TobelEditTest {
         for (int n = 1; Data(n); ++n) {
             const LineRecord* l = Data(n);
             out += n > 1 ? " " : "";
-            if (!l->selFrom) out += "-";
-            else out += std::to_string(l->selFrom) + "-" + (l->selTo == SEL_TO_END ? "end" : std::to_string(l->selTo));
+            if (!l->SelFrom()) out += "-";
+            else out += std::to_string(l->SelFrom()) + "-" + (l->SelTo() == SEL_TO_END ? "end" : std::to_string(l->SelTo()));
         }
         return out;
     }
@@ -168,7 +168,7 @@ TEST_F(SelectionTe, SelectionCommandsWithoutAndWithASelection) {
     EditArrowKeyTe(e, R, 0, 1);
     Command("SXCLUDE");
     EXPECT_EQ(Messages(), "SXCLUDE: only allowed to exclude whole lines, ignored.");
-    EXPECT_EQ(Data(1)->selFrom, 1);
+    EXPECT_EQ(Data(1)->SelFrom(), 1);
     // STOUPPER NX on lines 1-4 with line 3 excluded: the shown lines only.
     SelectionClear(e);
     LinesExcludeRange(e, Data(3), Data(3));
@@ -272,8 +272,8 @@ TEST_F(SelectionTe, LabelsComeBackFromTheirSideFile) {
     FileWrite(path, ".A = 3\n.BB=1\n");
     VarPut(s, "ZEDIT.STICKY.LABELS", "TRUE");
     ASSERT_TRUE(Open({"one", "two", "three"}));
-    EXPECT_EQ(std::string(Data(3)->label, 2), ".A");
-    EXPECT_EQ(std::string(Data(1)->label, 3), ".BB");
+    EXPECT_EQ(std::string(Data(3)->Label(), 2), ".A");
+    EXPECT_EQ(std::string(Data(1)->Label(), 3), ".BB");
     // A label used by a command: the lines from .BB to .A.
     Command("CHANGE e E ALL .BB .A");
     EXPECT_EQ(Text(Data(1)) + " " + Text(Data(2)) + " " + Text(Data(3)), "onE two thrEE");
