@@ -11,9 +11,13 @@
 //                              display font and cell (8 x 15 pixels, rows 19 apart), each row one
 //                              ExtTextOut of a line number and a record of 98 characters over the
 //                              row's background; prints the milliseconds a paint
+//   floor hold FILE            FILE read whole into one buffer of its size and held; prints its
+//                              bytes and the process's peak working set (what holding a file
+//                              costs at the least, the process's own start included)
 //
 // Each prints one line "floor key=value ..." with the time of the work inside the process.
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,7 +128,40 @@ static double PaintFloor(int cols, int rows, int count) {
     return ms;
 }
 
+// The whole file in one buffer; -1 when it cannot be read.
+static long long HoldFile(const wchar_t* path) {
+    HANDLE f = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return -1;
+    LARGE_INTEGER size;
+    unsigned char* buf = nullptr;
+    long long got = -1;
+    if (GetFileSizeEx(f, &size) && size.QuadPart > 0 &&
+        (buf = static_cast<unsigned char*>(VirtualAlloc(nullptr, static_cast<SIZE_T>(size.QuadPart), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)))) {
+        got = 0;
+        DWORD n = 0;
+        while (got < size.QuadPart) {
+            const DWORD want = static_cast<DWORD>(size.QuadPart - got < (1 << 20) ? size.QuadPart - got : (1 << 20));
+            if (!ReadFile(f, buf + got, want, &n, nullptr) || n == 0) break;
+            got += n;
+        }
+    }
+    CloseHandle(f);
+    return got;
+}
+
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && wcscmp(argv[1], L"hold") == 0) {
+        const long long bytes = HoldFile(argv[2]);
+        if (bytes < 0) {
+            fprintf(stderr, "floor: cannot read %ls\n", argv[2]);
+            return 1;
+        }
+        PROCESS_MEMORY_COUNTERS pmc = {};
+        pmc.cb = sizeof pmc;
+        GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc);
+        printf("floor bytes=%lld peak_ws=%llu\n", bytes, static_cast<unsigned long long>(pmc.PeakWorkingSetSize));
+        return 0;
+    }
     if (argc == 5 && wcscmp(argv[1], L"paint") == 0) {
         const int cols = _wtoi(argv[2]), rows = _wtoi(argv[3]), count = _wtoi(argv[4]);
         if (cols < 1 || cols > 1000 || rows < 1 || rows > 1000 || count < 1) {
@@ -143,7 +180,7 @@ int wmain(int argc, wchar_t** argv) {
     const bool read = argc == 4 && wcscmp(argv[1], L"read") == 0;
     const int threads = read ? _wtoi(argv[3]) : 0;
     if ((!walk && !read) || (read && (threads < 1 || threads > 64))) {
-        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64) | floor paint COLS ROWS COUNT\n");
+        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64) | floor paint COLS ROWS COUNT | floor hold FILE\n");
         return 2;
     }
     std::wstring dir = argv[2];

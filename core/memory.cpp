@@ -55,7 +55,7 @@ static uint32_t s_bytesChunkLeft;
 // handing out fresh pages one fault at a time: helper threads take those faults on chunks that no
 // block has come from yet, and hand them over once every page is in. They run only between
 // MemFreshAhead(1) and MemFreshAhead(0); the chunks still ready then serve later requests.
-static const int AHEAD_CHUNKS = 4;   // chunks ready or being touched, at the most
+static const int AHEAD_CHUNKS = 2;   // chunks ready or being touched, at the most
 static const int AHEAD_THREADS = 2;
 static const uint32_t AHEAD_PAGE = 4096u;
 static SRWLOCK s_aheadLock = SRWLOCK_INIT;

@@ -234,10 +234,15 @@ void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size)
     if (size > line->TextCapacity()) {
         // The colours were sized for the old room: they are made again when next wanted.
         LineColorBufsFree(edit, line);
-        LineOutsideGrow(line, size, 0);
+        uint8_t* fresh = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(size)));
+        if (text) memcpy(fresh, text, static_cast<size_t>(size));  // before the old block goes: it may be the source
+        if (line->textOutside) MemFree(line->Text());
+        OutsideSet(line, fresh, size);
+        line->textLength = text ? size : 0;
+        return;
     }
     if (text) {
-        memcpy(line->Text(), text, static_cast<size_t>(size));
+        memmove(line->Text(), text, static_cast<size_t>(size));  // the text may be the line's own
         line->textLength = size;
     } else {
         line->textLength = 0;

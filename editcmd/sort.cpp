@@ -494,26 +494,47 @@ static void SortWriteBack(SortRun* r, SortItem* items, int n) {
     };
     auto moving = [&](const LineRecord* l) { return whole ? l->Text() : l->Text() + r->left - 1; };
     auto movingLength = [&](const LineRecord* l) { return whole ? l->textLength : SegmentLength(r, l); };
-    std::vector<uint8_t> spare;
-    std::vector<uint8_t> done(static_cast<size_t>(n), 0);
-    for (k0 = 0; k0 < n; ++k0) {
-        if (done[static_cast<size_t>(k0)]) continue;
-        done[static_cast<size_t>(k0)] = 1;
-        if (static_cast<int>(items[k0].index) == k0) continue;
-        LineRecord* l0 = r->lines[static_cast<size_t>(k0)];
-        spare.assign(moving(l0), moving(l0) + movingLength(l0));
-        int k = k0;
-        for (;;) {
-            int from = static_cast<int>(items[k].index);
-            LineRecord* dst = r->lines[static_cast<size_t>(k)];
-            if (from == k0) {
-                put(dst, spare.data(), static_cast<int>(spare.size()));
-                break;
+    // The places in the order the texts move, cycle by cycle (the first place of a cycle marked):
+    // along a cycle each line takes the text of the next, and the last takes the first's, kept
+    // aside. Walking the cycles ahead lets the copies fetch the lines they come to next early.
+    const uint32_t CYCLE_START = 0x80000000u;
+    std::vector<uint32_t> order;
+    {
+        // The cycles are followed through a table of the places alone, small enough to stay near.
+        std::vector<uint32_t> from(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) from[static_cast<size_t>(k)] = items[k].index;
+        std::vector<bool> done(static_cast<size_t>(n), false);
+        order.reserve(static_cast<size_t>(n - k0));
+        for (int c = k0; c < n; ++c) {
+            if (done[static_cast<size_t>(c)] || static_cast<int>(from[static_cast<size_t>(c)]) == c) continue;
+            order.push_back(static_cast<uint32_t>(c) | CYCLE_START);
+            done[static_cast<size_t>(c)] = true;
+            for (uint32_t k = from[static_cast<size_t>(c)]; static_cast<int>(k) != c; k = from[k]) {
+                order.push_back(k);
+                done[k] = true;
             }
-            LineRecord* src = r->lines[static_cast<size_t>(from)];
+        }
+    }
+    const size_t AHEAD = 16;
+    auto lineAt = [&](size_t i) { return r->lines[order[i] & ~CYCLE_START]; };
+    std::vector<uint8_t> spare;
+    for (size_t i = 0; i < order.size(); ++i) {
+#if defined(__GNUC__)
+        if (i + AHEAD < order.size()) {
+            const LineRecord* ahead = lineAt(i + AHEAD);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(reinterpret_cast<const uint8_t*>(ahead) + 64, 1);
+        }
+        if (i + 2 * AHEAD < order.size()) __builtin_prefetch(&r->lines[order[i + 2 * AHEAD] & ~CYCLE_START]);
+#endif
+        LineRecord* dst = lineAt(i);
+        if (order[i] & CYCLE_START) spare.assign(moving(dst), moving(dst) + movingLength(dst));
+        const bool last = i + 1 == order.size() || (order[i + 1] & CYCLE_START);
+        if (last) {
+            put(dst, spare.data(), static_cast<int>(spare.size()));
+        } else {
+            const LineRecord* src = lineAt(i + 1);
             put(dst, moving(src), movingLength(src));
-            done[static_cast<size_t>(from)] = 1;
-            k = from;
         }
     }
 }
