@@ -171,13 +171,15 @@ void EditStatsMsg(EditRecord* e) {
     uint32_t lines = 0, bytes = 0;
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         ++lines;
-        bytes += 96;
+        bytes += MemBlockCapacity(l) + 4u;  // the line's block, its record and the text it holds, and its header word
         const uint32_t cap = static_cast<uint32_t>(l->TextCapacity());
+        if (l->textOutside) bytes += cap;
+        if (!l->hasExtras) continue;
         const LineExtras* x = LineExtrasOf(l);
+        bytes += static_cast<uint32_t>(sizeof(LineExtras));
         if (x->colour1) bytes += cap;
         if (x->colour2) bytes += cap;
         if (x->displayCopy) bytes += cap;
-        if (l->Text()) bytes += cap;
         if (x->annotation) bytes += static_cast<uint32_t>(x->annotCapacity);
     }
     char a[32], b[32];

@@ -167,10 +167,12 @@ TEST(EditStats, ShowramCountsRecordsAndBuffers) {
     }
     EditStatsMsg(e);
     ASSERT_FALSE(Ui().messages.empty());
-    EXPECT_EQ("Total lines = 3\nTotal RAM used = 528", Ui().messages.back());
+    // Each line: its block (record and the least body, 48 bytes) and the 80 bytes its text outgrew it to.
+    EXPECT_EQ("Total lines = 3\nTotal RAM used = 384", Ui().messages.back());
     LineAnnotSet(nullptr, EditNthDataLine(e, 1), "note");
     EditStatsMsg(e);
-    EXPECT_EQ("Total lines = 3\nTotal RAM used = 784", Ui().messages.back());
+    const std::string withNote = std::to_string(384 + sizeof(LineExtras) + 256);
+    EXPECT_EQ("Total lines = 3\nTotal RAM used = " + withNote, Ui().messages.back());
     EditFree(e);
 }
 

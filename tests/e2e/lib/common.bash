@@ -213,9 +213,12 @@ box_says() {
   wait_for 10 box_shown || fail "no message box saying: $1"
   local want shown
   want=$(printf '%s' "$1" | tr -s ' \n' '  ')
+  # A box may be shown a moment before its text is in it, or be the last one still closing.
+  wait_for 10 box_text_has "$want"
   shown=$(box_text)
   [[ $shown == *"$want"* ]] || fail "the message box says: '$shown'; expected: '$want'"
 }
+box_text_has() { [[ $(box_text) == *"$1"* ]]; }
 box_ack() { box_says "$1"; box_press Return; }
 
 # window_close: closes the main window as a user does, with Alt+F4.
