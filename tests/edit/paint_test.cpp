@@ -215,6 +215,26 @@ TEST(EditPaint, HexRowsShowTheNibblesOfTheirDataLine) {
     EXPECT_EQ(s.Fg(CLR_LCMD), s.Cells(3).fg[0]);
 }
 
+// The rows whose text a paint makes afresh (the hex separator, Top and Bottom of Data) reuse their
+// lines' room: painting them again and again takes no more memory.
+TEST(EditPaint, RepaintingMadeRowsTakesNoMoreMemory) {
+    Screen s(1, 40, 10);
+    LineRecord* sep = LineNew(s.e, nullptr, 0);
+    sep->type = LINE_HEX_SEP;
+    DListInsertBefore(&s.e->lines, LineNode(s.bottom), LineNode(sep));
+    s.e->hexMode = 1;
+    s.e->hexRowsPerLine = 3;
+    s.Build();
+    for (int row = 1; row <= 4; ++row) s.Row(row);
+    const size_t bytes = g_memAccounting.bytesInUse;
+    const uint32_t blocks = g_memAccounting.blocksInUse;
+    for (int i = 0; i < 50; ++i)
+        for (int row = 1; row <= 4; ++row) s.Row(row);
+    EXPECT_EQ(g_memAccounting.bytesInUse, bytes);
+    EXPECT_EQ(g_memAccounting.blocksInUse, blocks);
+    EXPECT_EQ("-------- " + std::string(31, '-'), s.Row(3));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Colours
 
