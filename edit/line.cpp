@@ -719,8 +719,9 @@ void LineLabelPut(LineRecord* line, const char* field) {
 }
 
 int LineHasLineCmd(EditRecord* edit, LineRecord* line) {
+    const char* cmd = line->LineCmd();
     for (int i = 0; i < LINE_FIELD_WIDTH; i++)
-        if (line->LineCmd()[i] != ' ') return 1;
+        if (cmd[i] != ' ') return 1;
     return 0;
 }
 
