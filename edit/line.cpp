@@ -148,7 +148,7 @@ int ExtrasEmpty(const LineExtras* x) {
 
 // The outside text's address and capacity, kept in the body.
 void OutsideSet(LineRecord* line, uint8_t* text, int32_t capacity) {
-    uint8_t* body = &line->bodyFirst;
+    uint8_t* body = line->body;
     memcpy(body, &text, sizeof text);
     memcpy(body + sizeof text, &capacity, sizeof capacity);
     line->textOutside = 1;

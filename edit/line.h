@@ -82,7 +82,7 @@ struct LineRecord {
     uint8_t xstacked : 1;  // an XSTACK run has held the line
     uint8_t hasExtras : 1;    // the extras table holds an entry for the line
     uint8_t textOutside : 1;  // the text lives in a block of its own
-    uint8_t bodyFirst;     // the first byte of the body; the rest follows in the same block
+    uint8_t body[];        // the body, to the end of the line's block
 
     // The text (not NUL-terminated: textLength rules) and the bytes it may grow to in place.
     uint8_t* Text() const;
@@ -97,22 +97,20 @@ struct LineRecord {
     const LineExtras* Extras() const { return hasExtras ? LineExtrasFind(this) : &g_lineNoExtras; }
 };
 // Where the body starts, and the least it holds (room for an outside text's address and capacity).
-const int LINE_BODY_OFFSET = static_cast<int>(offsetof(LineRecord, bodyFirst));
+const int LINE_BODY_OFFSET = static_cast<int>(offsetof(LineRecord, body));
 const int LINE_BODY_MIN = static_cast<int>(sizeof(uint8_t*) + sizeof(int32_t));
 // The longest text kept in the record's own block; a longer one lives outside from the start.
 const int LINE_INLINE_MAX = 4096;
 static_assert(sizeof(void*) != 8 || LINE_BODY_OFFSET == 27, "a line record grew: it is paid once per record");
 
 inline uint8_t* LineRecord::Text() const {
-    uint8_t* body = const_cast<uint8_t*>(&bodyFirst);
-    if (!textOutside) return body;
+    if (!textOutside) return const_cast<uint8_t*>(body);
     uint8_t* text;
     memcpy(&text, body, sizeof text);
     return text;
 }
 
 inline int32_t LineRecord::TextCapacity() const {
-    const uint8_t* body = &bodyFirst;
     int32_t capacity;
     if (textOutside) {
         memcpy(&capacity, body + sizeof(uint8_t*), sizeof capacity);
