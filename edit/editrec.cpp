@@ -258,8 +258,7 @@ void EditFree(EditRecord* e) {
         if (line->Text() && line->TextCapacity() > 0) SecureZeroMemory(line->Text(), static_cast<size_t>(line->TextCapacity()));
         if (LineExtrasOf(line)->displayCopy && line->TextCapacity() > 0)
             SecureZeroMemory(LineExtrasOf(line)->displayCopy, static_cast<size_t>(line->TextCapacity()));
-        LineBufsFree(e, line);
-        MemFree(line);
+        LineFree(e, line);
     }
     if (e->loadBuffer) LoadBufferFree(e->loadBuffer);
     e->loadBuffer = nullptr;

@@ -214,11 +214,11 @@ LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
     return line;
 }
 
-// Gives the line an outside text block of capacity bytes that holds its first keep bytes; the
-// block it had outside before is freed.
-static void LineOutsideGrow(LineRecord* line, int capacity, int keep) {
+// Gives the line an outside text block of capacity bytes that starts with the keep bytes at from;
+// the block it had outside before is freed once they are copied (from may lie in it).
+static void LineOutsideGrow(LineRecord* line, int capacity, const void* from, int keep) {
     uint8_t* text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
-    if (keep > 0) memcpy(text, line->Text(), static_cast<size_t>(keep));
+    if (keep > 0) memcpy(text, from, static_cast<size_t>(keep));
     if (line->textOutside) MemFree(line->Text());
     OutsideSet(line, text, capacity);
 }
@@ -234,10 +234,7 @@ void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size)
     if (size > line->TextCapacity()) {
         // The colours were sized for the old room: they are made again when next wanted.
         LineColorBufsFree(edit, line);
-        uint8_t* fresh = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(size)));
-        if (text) memcpy(fresh, text, static_cast<size_t>(size));  // before the old block goes: it may be the source
-        if (line->textOutside) MemFree(line->Text());
-        OutsideSet(line, fresh, size);
+        LineOutsideGrow(line, size, text, text ? size : 0);
         line->textLength = text ? size : 0;
         return;
     }
@@ -330,19 +327,12 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
 
 void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     if (line->TextCapacity() >= capacity || capacity < 1) return;
-    // An empty line starts afresh: its buffers and its annotation go with its old text.
+    // An empty line starts afresh: its colours and its annotation go with its old text.
     if (line->textLength == 0) {
         LineColorBufsFree(edit, line);
-        LineDisplayCopyFree(line);
-        if (line->hasExtras && LineExtrasOf(line)->annotation) {
-            LineExtras* x = LineExtrasMake(line);
-            MemFree(x->annotation);
-            x->annotation = nullptr;
-            x->annotCapacity = 0;
-            LineExtrasTrim(line);
-        }
+        LineAnnotFree(line);
     }
-    LineOutsideGrow(line, capacity, line->textLength);
+    LineOutsideGrow(line, capacity, line->Text(), line->textLength);
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);
     if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) {
@@ -779,6 +769,16 @@ int LineLastNonPad(EditRecord* edit, LineRecord* line, int column) {
         if (last > column) break;
     }
     return last;
+}
+
+void LineAnnotFree(LineRecord* line) {
+    if (!line->hasExtras) return;
+    LineExtras* x = LineExtrasMake(line);
+    if (!x->annotation) return;
+    MemFree(x->annotation);
+    x->annotation = nullptr;
+    x->annotCapacity = 0;
+    LineExtrasTrim(line);
 }
 
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {

@@ -196,6 +196,8 @@ const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);
 int LineIsShown(EditRecord* edit, LineRecord* line);
 int LineLastNonPad(EditRecord* edit, LineRecord* line, int column);
 void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text);
+// Drops the line's annotation, if it has one.
+void LineAnnotFree(LineRecord* line);
 
 // Deletes one line from the edit's line list (Top and Bottom of File lines are kept): the edit
 // forgets it first; with freeLine set a line the journal does not keep is freed with its buffers.

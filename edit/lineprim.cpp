@@ -174,8 +174,7 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
         // The journal may still hold the line from a time it was journalled; excluded-lines
         // markers, deleted by the thousand at each rebuild, never are.
         if (e->undoHead && line->type != LINE_EXCLUDED) UndoLineForget(e, line, successor);
-        LineBufsFree(e, line);
-        MemFree(line);
+        LineFree(e, line);
     }
     if (!noRepaint) Repaint(e);
 }

@@ -164,13 +164,7 @@ void EditResetCmd(EditRecord* e, const char* parms) {
         for (LineRecord* l = first; l; l = next) {
             next = l->next;
             const int lastOfRange = l == last;
-            if ((kinds & RESET_ANNOTATION) && LineExtrasOf(l)->annotation) {
-                LineExtras* x = LineExtrasMake(l);
-                MemFree(x->annotation);
-                x->annotation = nullptr;
-                x->annotCapacity = 0;
-                LineExtrasTrim(l);
-            }
+            if (kinds & RESET_ANNOTATION) LineAnnotFree(l);
             if (kinds & RESET_LABELS) LineLabelClear(e, l);
             if (kinds & RESET_COMMAND) LineCmdFieldSet(e, l, "");
             if ((kinds & RESET_EXCLUDED) && !l->visible) {
@@ -258,8 +252,7 @@ void EditHexOff(EditRecord* e) {
         DListRemove(&e->lines, LineNode(l));
         for (int i = 1; i <= EDIT_FRAME_ROWS; ++i)
             if (e->frame[i] == l) e->frame[i] = nullptr;
-        LineBufsFree(e, l);
-        MemFree(l);
+        LineFree(e, l);
     }
 }
 

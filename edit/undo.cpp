@@ -186,16 +186,10 @@ void UndoLogInsert(EditRecord* edit, LineRecord* line) {
     EntryLink(edit, EntryRoom(edit, 0), UNDO_INSERTED, line, 0);
 }
 
-static void LineRecordFree(EditRecord* edit, LineRecord* line) {
-    if (!line) return;
-    LineBufsFree(edit, line);
-    MemFree(line);
-}
-
 // What an entry owns: a deleted line, or the copy of a long changed line.
 static void EntryOwnedFree(EditRecord* edit, UndoEntry* e) {
-    if (e->kind == UNDO_DELETED) LineRecordFree(edit, e->line);
-    else LineRecordFree(edit, EntryCopy(e));
+    LineRecord* owned = e->kind == UNDO_DELETED ? e->line : EntryCopy(e);
+    if (owned) LineFree(edit, owned);
     e->line = nullptr;
     e->saved = nullptr;
     e->copied = 0;
@@ -221,7 +215,7 @@ void UndoLineForget(EditRecord* edit, LineRecord* line, LineRecord* successor) {
             continue;
         }
         // Unlinked, the entry is dead: its room comes back when the top comes down past it.
-        LineRecordFree(edit, EntryCopy(e));
+        if (LineRecord* copy = EntryCopy(e)) LineFree(edit, copy);
         if (prev) prev->next = next;
         else edit->undoHead = next;
         if (edit->undoTail == e) edit->undoTail = prev;
@@ -244,7 +238,7 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     LineColorBufsFree(edit, line);
     if (LineRecord* copy = EntryCopy(e)) {
         LineSetText(edit, line, copy->Text(), copy->textLength);
-        LineRecordFree(edit, copy);
+        LineFree(edit, copy);
         e->saved = nullptr;
         e->copied = 0;
     } else {
@@ -305,7 +299,7 @@ static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
         edit->selectionActive = 0;
     }
     DListRemove(&edit->lines, LineNode(line));
-    LineRecordFree(edit, line);
+    LineFree(edit, line);
     EditFrameBuild(edit);
     if (edit->cursorRow == 0) edit->cursorRow = 1;
     while (edit->cursorRow > 1 && !edit->frame[edit->cursorRow - 1]) edit->cursorRow--;

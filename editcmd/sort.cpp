@@ -436,11 +436,10 @@ static int SortParmsRead(SortRun* r, const char* p) {
     return 0;
 }
 
-// A whole line's text goes to dst: its colours and display copy belong to the old text and are
-// made again for the new one.
+// A whole line's text goes to dst: its colours (and, in LineSetText, its display copy) belong to
+// the old text and are made again for the new one.
 static void WholePut(EditRecord* e, LineRecord* dst, const uint8_t* text, int length) {
     LineColorBufsFree(e, dst);
-    LineDisplayCopyFree(dst);
     dst->findHit = 0;
     LineSetText(e, dst, text, length);
     dst->numberChecked = 0;

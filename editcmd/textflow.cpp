@@ -228,8 +228,7 @@ int TextFlow(EditRecord* e, LineRecord* first, int endCol) {
         if (FirstNonPad(l, 0, l->textLength, f.pad) >= 0) {
             FlowLinePut(&f, l, following);
         } else {
-            LineBufsFree(e, l);
-            MemFree(l);
+            LineFree(e, l);
         }
     }
     for (SListNode* n = f.words.head; n;) {

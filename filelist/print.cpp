@@ -581,8 +581,7 @@ int FilePrintByName(SessionContext* s, const char* path, const char* printName) 
     while (lines.head) {
         LineRecord* l = LineFirst(&lines);
         DListRemove(&lines, LineNode(l));
-        LineBufsFree(nullptr, l);
-        MemFree(l);
+        LineFree(nullptr, l);
     }
     FileProfFree(prof);
     return rc;
