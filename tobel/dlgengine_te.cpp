@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "shell/dispatch.h"
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
@@ -389,6 +390,16 @@ int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
     for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
     StrUpper(out);
     return out[0] != '\0';
+}
+
+DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
+    DialogAnswer a;
+    const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
+    for (int i = 1; i <= n; i++) {
+        char lcmd[64];
+        if (DialogListLcmdTake(s, i, lcmd, sizeof lcmd)) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
+    }
+    return a;
 }
 
 int DialogListCountOf(SessionContext* s, const char* list) {

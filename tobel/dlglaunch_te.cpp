@@ -23,6 +23,7 @@
 #include "dialogs/drivedlg.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/findchange.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/messageedit.h"
@@ -457,3 +458,17 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     snprintf(command, sizeof command, "DIALOG %s", name);
     UiCommandPost(s, command);
 }
+
+static void DialogAgainTe(SessionContext* s, int way, const char* name, const char* definition, int row) {
+    switch (way) {
+    case DLG_AGAIN_REOPEN: DialogReopenTe(s, name); break;
+    case DLG_AGAIN_POSTED: DialogReopenPostedTe(s, name); break;
+    case DLG_AGAIN_BACK: PanelBack(s); break;
+    case DLG_AGAIN_PANEL: PanelReshow(s); break;
+    case DLG_AGAIN_RERUN: DialogRunTe(s, definition ? definition : name); break;
+    case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
+    default: break;
+    }
+}
+
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe};
