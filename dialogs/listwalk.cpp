@@ -110,7 +110,7 @@ int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
             ListShowAgain(s, f, v->noRowWay);
             return LIST_DONE;
         } else step = v->act(s, empty, f);
-        if (step == LIST_STOP) ListShowAgain(s, f, f.refusedWay);
+        if (step == LIST_STOP) ListShowAgain(s, f, f.stopWay);
         else if (step == LIST_AGAIN) ListShowAgain(s, f, f.againWay);
         return step;
     }
@@ -126,10 +126,11 @@ int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
         else step = v->act(s, row, f);
         if (step == LIST_AGAIN) again = true;
         if (step == LIST_STOP) {
-            ListShowAgain(s, f, f.refusedWay, row.n);
+            ListShowAgain(s, f, f.stopWay, row.n);
             return step;
         }
         if (step == LIST_DONE) return step;
+        if (f.firstRowOnly) break;
     }
     if (again) ListShowAgain(s, f, f.againWay);
     return again ? LIST_AGAIN : step;

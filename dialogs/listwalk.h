@@ -58,7 +58,7 @@ enum ListStep {
     LIST_NEXT = 0,  // on to the next row
     LIST_AGAIN,     // on to the next row; the list is shown again (againWay) when the walk ends
     LIST_DONE,      // the walk ends; the action saw to what comes next
-    LIST_STOP,      // the walk ends at this row, refused: the list is shown again (refusedWay)
+    LIST_STOP,      // the walk ends at this row and the list is shown again (stopWay)
 };
 struct ListForm;
 // One verb of a list: the line command's letter and its action on a row.
@@ -84,8 +84,9 @@ struct ListForm {
     int unknownStep;         // what the walk does then (LIST_STOP unless said)
     MsgForm marker;          // a directory's marker row (text begins '<') refused (null: acted on)
     int markerAfterVerb;     // 1: a letter without a verb is looked at before the marker
-    int refusedWay;          // the way of LIST_STOP and of a marker refused
+    int stopWay;             // the way of LIST_STOP and of a marker refused
     int againWay;            // the way of LIST_AGAIN
+    int firstRowOnly;        // 1: the walk ends after the first row, the others left alone
     const void* context;     // what the verbs' actions need beyond the row
 };
 // Acts on each row of the answer by its line command's letter (through the aliases), in order; an

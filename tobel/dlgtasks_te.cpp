@@ -12,6 +12,8 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/savedeldlg.h"
 #include "edit/editrec.h"
 #include "editcmd/sort.h"
 #include "filelist/flist.h"
@@ -69,21 +71,20 @@ void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
 }  // namespace
 
 void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "SaveDeletedTypes.List");
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, "", "'%s' line command not supported in this list", lcmd);
-            break;
-        }
-        SaveDeletedTypeRemove(s, DialogListEntryOf(s, "SaveDeletedTypes.List", n).c_str());
-        OptSaveDeletedTypesWrite(s);
-    }
-    if (!given) MsgShowTe(s, "", "Specify line command before commiting dialog.");
-    DialogReopenTe(s, "SAVEDELETEDTYPES");
+    // D takes each row's type out; another letter ends the walk; the list comes again in any case.
+    static const ListVerb kVerbs[] = {{'D', SaveDeletedVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "SAVEDELETEDTYPES",
+        .verbs = kVerbs,
+        .none = {"", kLcmdMissing},
+        .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN,
+    };
+    ListWalk(s, DialogAnswerTe(s, "SaveDeletedTypes.List"), kForm);
 }
 
 void DlgSortActionOpen(SessionContext* s) {

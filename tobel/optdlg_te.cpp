@@ -32,7 +32,7 @@ ListForm AliasForm(const AliasKind& k, const char* name, const char* unsupported
         .noneWay = DLG_AGAIN_REOPEN,
         .unknown = {unsupportedId, kLcmdNotSupported},
         .unknownStep = LIST_STOP,
-        .refusedWay = DLG_AGAIN_REOPEN,
+        .stopWay = DLG_AGAIN_REOPEN,
         .againWay = DLG_AGAIN_REOPEN,
         .context = &k,
     };
@@ -53,7 +53,7 @@ const ListForm kBackupForm = {
     .unknown = {"", "Unkbown line command '%s'"},
     .unknownLetter = 1,
     .unknownStep = LIST_STOP,
-    .refusedWay = DLG_AGAIN_POSTED,
+    .stopWay = DLG_AGAIN_POSTED,
     .againWay = DLG_AGAIN_POSTED,
 };
 

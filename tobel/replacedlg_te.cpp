@@ -11,6 +11,7 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
 #include "edit/editrec.h"
@@ -37,22 +38,20 @@ const int RPCMD_ROWS = 32;  // the history's slots, one row each
 void DlgRecoverOptionsCommitTe(SessionContext* s) { DlgRecoverOptionsCommitWith(s, "EXIT"); }
 
 void DlgRegExtCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "RegExt.List.0");
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, "", "Unknown line command:  %c", lcmd[0]);
-            continue;
-        }
-        const std::string row = RowText(s, "RegExt.List", n);
-        RegExtDelete(s, row.substr(0, row.find(' ')).c_str());
-    }
-    // The rows again, their line commands emptied.
-    if (given) DialogReopenTe(s, "REGEXT");
-    else MsgShowTe(s, "", "Specify line command before commiting dialog.");
+    // Each D deletes; another letter is refused and the walk goes on; the rows again at the end.
+    static const ListVerb kVerbs[] = {{'D', RegExtVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "REGEXT",
+        .verbs = kVerbs,
+        .none = {"", kLcmdMissing},
+        .unknown = {"", "Unknown line command:  %s"},
+        .unknownLetter = 1,
+        .unknownStep = LIST_AGAIN,
+        .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN,
+    };
+    ListWalk(s, DialogAnswerTe(s, "RegExt.List"), kForm);
 }
 
 void DlgReplaceOpen(SessionContext* s) {
