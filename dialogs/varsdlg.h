@@ -1,7 +1,10 @@
 // The session variables dialogs: the list of every variable holding a value (VARS), one variable's
 // name, value and persistent flag (VARS2) and the search for a name (VARFIND).
 #pragma once
+#include "core/msg.h"
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 // Builds the rows and the header and runs the list; Delete, Edit, Find and New complete it.
@@ -25,3 +28,18 @@ int VarEditStore(SessionContext* s, const char* stem, const char* msgId);
 // Vars.List.Top set so that the list starts at the first row whose first characters, upper-cased,
 // are the name (upper-cased, at most a variable name long): 1, or 0 when no row begins so.
 int VarsListFind(SessionContext* s, const char* name);
+
+// What an edition's variable list does beyond its verbs (a list form's context).
+struct VarsListWords {
+    const char* editStem;     // the edit dialog E shows (its fields <stem>.Name ...)
+    const char* editCommand;  // the command that shows it
+    const char* editTitle;    // set as <stem>.Title before it is shown (null: none)
+    int editPosted;           // 1: DIALOG <stem> is posted, else run at once
+    int topReset;             // 1: D and E start the list from its first row next time
+    MsgForm noName;           // a row without a variable (a blank one); text null: nothing said
+};
+// The verbs of the list (dialogs/listwalk.h): D deletes the row's variable and asks for the list
+// again; E shows the edit dialog with it. A row without a variable, and one whose variable holds a
+// key, stop the walk.
+int VarsVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int VarsVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

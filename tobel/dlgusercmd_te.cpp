@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/usercmddlg.h"
 #include "dialogs/varsdlg.h"
 #include "dialogs/windlg.h"
@@ -28,37 +29,24 @@ std::string FirstWord(const std::string& row) { return row.substr(0, std::min(ro
 }  // namespace
 
 void DlgUserCmdCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "UserCmd.List");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        const std::string row = DialogListEntryOf(s, "UserCmd.List", n);
-        if (row[0] == '<') {
-            MsgShowTe(s, "DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>");
-            return DialogReopenTe(s, "USERCMD");
-        }
-        const std::string name = FirstWord(row);
-        switch (lcmd[0]) {
-        case 'C': return CopyObjDialogPost(s, "Copy User Command", name.c_str());
-        case 'R': return RenameObjDialogPost(s, "Rename User Command", name.c_str());
-        case 'D':
-            UserCmdDelete(s, name.c_str());
-            return DialogReopenTe(s, "USERCMD");
-        case 'E':
-            if (UserCmdFieldsRead(s, name.c_str()) != 0) return DialogReopenTe(s, "USERCMD");
-            CallPcmdExecute(s, "DIALOG USERCMD2");
-            return;
-        case 'S':
-            // Run by its name, never through a command line made of it.
-            PanelBack(s);
-            UserCmdRun(s, name.c_str());
-            return;
-        default:
-            MsgShowTeF(s, "DLGUSERCMD10", "'%s' line command not supported in this list", lcmd);
-            return DialogReopenTe(s, "USERCMD");
-        }
-    }
-    MsgShowTe(s, "DLGUSERCMD15", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {
+        {'C', UserCmdVerbCopy, nullptr, 0},   {'R', UserCmdVerbRename, nullptr, 0},
+        {'D', UserCmdVerbDelete, nullptr, 0}, {'E', UserCmdVerbEdit, nullptr, 0},
+        {'S', UserCmdVerbSelect, nullptr, 0}, {0, nullptr, nullptr, 0},
+    };
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "USERCMD",
+        .verbs = kVerbs,
+        .none = {"DLGUSERCMD15", kLcmdMissing},
+        .unknown = {"DLGUSERCMD10", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .marker = {"DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1,
+    };
+    ListWalk(s, DialogAnswerTe(s, "UserCmd.List"), kForm);
 }
 
 void DlgUcmdNewOpen(SessionContext* s) {
@@ -73,30 +61,23 @@ void DlgUcmdNewOpen(SessionContext* s) {
 }
 
 void DlgVarsCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "Vars.List");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        const std::string row = DialogListEntryOf(s, "Vars.List", n);
-        const std::string name = FirstWord(row);
-        const char verb = lcmd[0] == 'S' ? 'E' : lcmd[0];
-        if (verb != 'D' && verb != 'E') {
-            MsgShowTeF(s, "DLGVARS5", "'%s' line command not supported in this list", lcmd);
-            return DialogListRefusedAt(s, n);
-        }
-        if (name.empty()) {
-            MsgShowTe(s, "DLGVARS5", "No variable on this row.");
-            return DialogListRefusedAt(s, n);
-        }
-        if (verb == 'D') {
-            VarDelete(s, name.c_str());
-            return DialogReopenTe(s, "VARS");
-        }
-        if (VarEditFieldsSet(s, "VarEdit", row.c_str()) != 0) return DialogListRefusedAt(s, n);
-        CallPcmdExecute(s, "DIALOG VarEdit");
-        return;
-    }
-    MsgShowTe(s, "DLGVARS25", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {
+        {'D', VarsVerbDelete, nullptr, 0}, {'E', VarsVerbEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const VarsListWords kWords = {"VarEdit", "DIALOG VarEdit", nullptr, 0, 0, {"DLGVARS5", "No variable on this row."}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "VARS",
+        .verbs = kVerbs,
+        .aliases = "SE",
+        .none = {"DLGVARS25", kLcmdMissing},
+        .unknown = {"DLGVARS5", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_AT_ROW,
+        .againWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1,
+        .context = &kWords,
+    };
+    ListWalk(s, DialogAnswerTe(s, "Vars.List"), kForm);
 }
 
 void DlgVarNewOpen(SessionContext* s) {
@@ -128,23 +109,17 @@ void DlgVarFindCommitTe(SessionContext* s) {
 }
 
 void DlgWinSavedCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "WinSaved.List");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        const std::string name = DialogListEntryOf(s, "WinSaved.List", n);
-        switch (lcmd[0]) {
-        case 'S':
-            if (WinSavedRestore(s, name.c_str()) != 0) return DialogListRefusedAt(s, n);
-            return PanelBack(s);
-        case 'D':
-            WinSavedDelete(s, name.c_str());
-            if (rows > 1) return DialogReopenPostedTe(s, "WINSAVED");
-            return PanelBack(s);
-        default:
-            MsgShowTeF(s, "DLGWINSAVED10", "'%s' line command not supported in this list.", lcmd);
-            return DialogListRefusedAt(s, n);
-        }
-    }
-    MsgShowTe(s, "DLGWINSAVED15", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {
+        {'S', WinSavedVerbSelect, nullptr, 0}, {'D', WinSavedVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "WINSAVED",
+        .verbs = kVerbs,
+        .none = {"DLGWINSAVED15", kLcmdMissing},
+        .unknown = {"DLGWINSAVED10", "'%s' line command not supported in this list."},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_AT_ROW,
+        .firstRowOnly = 1,
+    };
+    ListWalk(s, DialogAnswerTe(s, "WinSaved.List"), kForm);
 }
