@@ -43,8 +43,15 @@ static void AgainShared(SessionContext* s, int way, const char* name, const char
         UiCommandPost(s, command);
         break;
     case DLG_AGAIN_BACK: TaskPop(s); break;
+    case DLG_AGAIN_DROP: TaskFreeTop(s); break;
+    case DLG_AGAIN_PANEL:
+        // A placeholder over the dialog's task, gone at once: the task beneath comes on top again.
+        TaskNew(s, "dialog", "dummy");
+        TaskPop(s);
+        break;
     default:
-        // The panel ways belong to an edition that draws its dialogs on a panel.
+        // The ways of a definition laid out again and of a list row belong to an edition that
+        // draws its dialogs on a panel.
         assert(way == DLG_AGAIN_NONE);
         break;
     }

@@ -39,6 +39,7 @@ enum DialogAgainWay {
     DLG_AGAIN_PANEL,     // the panel on top shown again as it stands
     DLG_AGAIN_RERUN,     // the dialog's definition laid out again from its variables
     DLG_AGAIN_AT_ROW,    // the list shown from the refused row, its line command gone
+    DLG_AGAIN_DROP,      // the dialog goes, and nothing beneath it is shown (something else comes)
 };
 // An edition's ways with its dialogs' answers: its message display by id and how it shows a
 // dialog again (name: the DIALOG name; definition: for DLG_AGAIN_RERUN; row: for DLG_AGAIN_AT_ROW).
@@ -47,7 +48,8 @@ struct DialogDialect {
     void (*again)(SessionContext* s, int way, const char* name, const char* definition, int row);
 };
 // The shared ways: MsgShow, and the dialog's task dropped (TaskFreeTop) before DIALOG <name> runs
-// or is posted, or popped (TaskPop) when the dialog is done.
+// or is posted, popped (TaskPop) when the dialog is done, or shown again by a placeholder task
+// pushed and popped over it.
 extern const DialogDialect kDialectShared;
 // The dialect's message, printf-style.
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...)

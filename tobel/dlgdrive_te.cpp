@@ -14,9 +14,11 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/drivedlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
 #include "filelist/dirlist.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
@@ -76,26 +78,10 @@ void DlgDriveToURLOpenTe(SessionContext* s) {
     DialogRunTe(s, "DriveToURL");
 }
 
-void DlgDriveListCommitTe(SessionContext* s) {
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    char drive = 0;
-    const int rows = VarGetInt(s, "DriveList.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] != 'S') {
-            MsgShowTeF(s, "DLGDRIVELIST20", "'%s' line command not supported in this list", command);
-            TaskFreeTopTe(s);
-            CallPcmdExecute(s, "DIALOG DRIVELIST");
-            return;
-        }
-        drive = AsciiUpper(Row(s, "DriveList.List", n)[0]);
-    }
-    if (!drive) {
-        MsgShowTe(s, "", "You must select a drive before clicking on OPEN or pressing ENTER.");
-        return;
-    }
-    TaskFreeTopTe(s);
+namespace {
+
+// The File List of a drive: its root, every file, once the message loop is back.
+void DriveFListOpenTe(SessionContext* s, char drive) {
     const char root[4] = {drive, ':', '\\', '\0'};
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
     VarPut(s, "ZFLISTPXBPATH", root);
@@ -103,30 +89,37 @@ void DlgDriveListCommitTe(SessionContext* s) {
     UiCommandPost(s, "FILELIST NEWSTANDARD");
 }
 
+}  // namespace
+
+void DlgDriveListCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const DriveListOpener kOpener = {DriveFListOpenTe};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "DRIVELIST",
+        .verbs = kVerbs,
+        .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
+        .unknown = {"DLGDRIVELIST20", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN,
+        .context = &kOpener,
+    };
+    DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
+}
+
 void DlgDriveToURLCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "DriveToURL.List.0");
-    bool any = false;
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        any = true;
-        if (command[0] != 'S') {
-            MsgShowTe(s, "DLGDRIVETOURL05", "Only line command allowed is S(select).");
-            return PostAgain(s, "DIALOG DriveToURL");
-        }
-        const std::string row = Row(s, "DriveToURL.List", n);
-        const char letter = row.empty() ? 0 : row[0];
-        if (letter < 'D' || letter > 'Z') continue;
-        const char drive[3] = {letter, ':', '\0'};
-        size_t url = row.size() > 2 ? row.find_first_not_of(' ', 2) : std::string::npos;
-        VarPut(s, "DriveToURL2.Drive", drive);
-        VarPut(s, "DriveToURL2.URL", url == std::string::npos ? "" : row.c_str() + url);
-        UiCommandPost(s, "DIALOG DriveToURL2");
-    }
-    if (!any) {
-        MsgShowTe(s, "DLGDRIVETOURL10", "Select one entry, then apply action.");
-        PostAgain(s, "DIALOG DriveToURL");
-    }
+    static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "DriveToURL",
+        .verbs = kVerbs,
+        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."},
+        .noneWay = DLG_AGAIN_POSTED,
+        .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED,
+    };
+    ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -467,6 +467,7 @@ static void DialogAgainTe(SessionContext* s, int way, const char* name, const ch
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, definition ? definition : name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
+    case DLG_AGAIN_DROP: DialogTopDrop(s); break;
     default: break;
     }
 }
