@@ -30,9 +30,14 @@ DialogAnswer DialogAnswerOfReplies(SessionContext* s, const char* prefix, const 
 
 static void SayShared(SessionContext* s, const char* msgId, const char* text) { MsgShow(s, msgId, text); }
 
-static void AgainShared(SessionContext* s, int way, const char* name, const char*, int) {
-    char command[64];
-    snprintf(command, sizeof command, "DIALOG %s", name);
+void ListAgainCommand(const ListForm& f, char* out, int size) {
+    if (f.command) snprintf(out, size, "%s", f.command);
+    else snprintf(out, size, "DIALOG %s", f.name);
+}
+
+static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
+    char command[96];
+    ListAgainCommand(f, command, sizeof command);
     switch (way) {
     case DLG_AGAIN_REOPEN:
         TaskFreeTop(s);
@@ -69,7 +74,14 @@ void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, c
 }
 
 void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row) {
-    if (way != DLG_AGAIN_NONE) f.dialect->again(s, way, f.name, f.definition, row);
+    if (way != DLG_AGAIN_NONE) f.dialect->again(s, way, f, row);
+}
+
+void DialogShowAgain(SessionContext* s, const DialogDialect& d, int way, const char* name) {
+    ListForm f = {};
+    f.dialect = &d;
+    f.name = name;
+    ListShowAgain(s, f, way);
 }
 
 namespace {
@@ -85,7 +97,7 @@ const ListVerb* VerbOf(const ListForm& f, char letter) {
             break;
         }
     for (const ListVerb* v = f.verbs; v && v->letter; v++)
-        if (v->letter == letter) return v;
+        if (v->letter == letter || v->letter == '*') return v;
     return nullptr;
 }
 
@@ -126,7 +138,7 @@ int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
     for (const DialogAnswerRow& row : a.rows) {
         const ListVerb* v = VerbOf(f, row.lcmd.empty() ? '\0' : row.lcmd[0]);
         if (!v && f.markerAfterVerb) step = Unknown(s, f, row);
-        else if (f.marker.text && row.text[0] == '<') {
+        else if (f.marker.text && (f.markerRow ? row.text == f.markerRow : row.text[0] == '<')) {
             Say(s, f, f.marker);
             step = LIST_STOP;
         } else if (!v) step = Unknown(s, f, row);

@@ -41,11 +41,12 @@ enum DialogAgainWay {
     DLG_AGAIN_AT_ROW,    // the list shown from the refused row, its line command gone
     DLG_AGAIN_DROP,      // the dialog goes, and nothing beneath it is shown (something else comes)
 };
+struct ListForm;
 // An edition's ways with its dialogs' answers: its message display by id and how it shows a
-// dialog again (name: the DIALOG name; definition: for DLG_AGAIN_RERUN; row: for DLG_AGAIN_AT_ROW).
+// dialog again (the form names the dialog; row: for DLG_AGAIN_AT_ROW).
 struct DialogDialect {
     void (*say)(SessionContext* s, const char* msgId, const char* text);
-    void (*again)(SessionContext* s, int way, const char* name, const char* definition, int row);
+    void (*again)(SessionContext* s, int way, const ListForm& f, int row);
 };
 // The shared ways: MsgShow, and the dialog's task dropped (TaskFreeTop) before DIALOG <name> runs
 // or is posted, popped (TaskPop) when the dialog is done, or shown again by a placeholder task
@@ -62,10 +63,9 @@ enum ListStep {
     LIST_DONE,      // the walk ends; the action saw to what comes next
     LIST_STOP,      // the walk ends at this row and the list is shown again (stopWay)
 };
-struct ListForm;
 // One verb of a list: the line command's letter and its action on a row.
 struct ListVerb {
-    char letter;
+    char letter;  // '*': any line command (the action judges it)
     int (*act)(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);  // a ListStep
     // An answer of this verb without a row (a button with nothing selected): null runs the action
     // once with an empty row; else this refusal, and the list shown again (noRowWay).
@@ -77,6 +77,7 @@ struct ListForm {
     const DialogDialect* dialect;
     const char* name;        // the DIALOG name that shows it again
     const char* definition;  // the definition laid out again by DLG_AGAIN_RERUN
+    const char* command;     // the command that shows it again (null: DIALOG <name>)
     const ListVerb* verbs;   // ended by a letter 0
     const char* aliases;     // pairs of letters: the first stands for the second ("SE": S is E)
     MsgForm none;            // an answer without rows or verb (text null: nothing said)
@@ -85,6 +86,7 @@ struct ListForm {
     int unknownLetter;       // 1: %s is the line command's first letter alone
     int unknownStep;         // what the walk does then (LIST_STOP unless said)
     MsgForm marker;          // a directory's marker row (text begins '<') refused (null: acted on)
+    const char* markerRow;   // the marker is a row of exactly this text instead (null: '<' first)
     int markerAfterVerb;     // 1: a letter without a verb is looked at before the marker
     int stopWay;             // the way of LIST_STOP and of a marker refused
     int againWay;            // the way of LIST_AGAIN
@@ -96,3 +98,7 @@ struct ListForm {
 int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f);
 // The dialect's way of showing the form's dialog again.
 void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row = 0);
+// The same for a dialog of no list form: the dialect's way with the dialog of that name.
+void DialogShowAgain(SessionContext* s, const DialogDialect& d, int way, const char* name);
+// The command that shows the form's dialog again (out holds size bytes).
+void ListAgainCommand(const ListForm& f, char* out, int size);

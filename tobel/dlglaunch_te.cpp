@@ -459,13 +459,21 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     UiCommandPost(s, command);
 }
 
-static void DialogAgainTe(SessionContext* s, int way, const char* name, const char* definition, int row) {
+static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
+    char command[96];
+    ListAgainCommand(f, command, sizeof command);
     switch (way) {
-    case DLG_AGAIN_REOPEN: DialogReopenTe(s, name); break;
-    case DLG_AGAIN_POSTED: DialogReopenPostedTe(s, name); break;
+    case DLG_AGAIN_REOPEN:
+        DialogTopDrop(s);
+        CallPcmdExecute(s, command);
+        break;
+    case DLG_AGAIN_POSTED:
+        DialogTopDrop(s);
+        UiCommandPost(s, command);
+        break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
-    case DLG_AGAIN_RERUN: DialogRunTe(s, definition ? definition : name); break;
+    case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
     case DLG_AGAIN_DROP: DialogTopDrop(s); break;
     default: break;

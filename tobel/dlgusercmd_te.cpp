@@ -21,13 +21,6 @@
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
-namespace {
-
-// The first word of a row: an entry's name.
-std::string FirstWord(const std::string& row) { return row.substr(0, std::min(row.find(' '), row.size())); }
-
-}  // namespace
-
 void DlgUserCmdCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'C', UserCmdVerbCopy, nullptr, 0},   {'R', UserCmdVerbRename, nullptr, 0},
