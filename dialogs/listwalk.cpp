@@ -62,7 +62,7 @@ static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
     }
 }
 
-const DialogDialect kDialectShared = {SayShared, AgainShared};
+const DialogDialect kDialectShared = {SayShared, AgainShared, nullptr};
 
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...) {
     char text[MSG_TEXT_MAX + 2];
@@ -136,10 +136,11 @@ int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
     bool again = false;
     int step = LIST_NEXT;
     for (const DialogAnswerRow& row : a.rows) {
+        if (f.dialect->take) f.dialect->take(s, row);
         const ListVerb* v = VerbOf(f, row.lcmd.empty() ? '\0' : row.lcmd[0]);
         if (!v && f.markerAfterVerb) step = Unknown(s, f, row);
         else if (f.marker.text && (f.markerRow ? row.text == f.markerRow : row.text[0] == '<')) {
-            Say(s, f, f.marker);
+            DialectSayF(*f.dialect, s, f.marker.id ? f.marker.id : "", f.marker.text, row.text.c_str());
             step = LIST_STOP;
         } else if (!v) step = Unknown(s, f, row);
         else step = v->act(s, row, f);

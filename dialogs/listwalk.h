@@ -42,11 +42,13 @@ enum DialogAgainWay {
     DLG_AGAIN_DROP,      // the dialog goes, and nothing beneath it is shown (something else comes)
 };
 struct ListForm;
-// An edition's ways with its dialogs' answers: its message display by id and how it shows a
-// dialog again (the form names the dialog; row: for DLG_AGAIN_AT_ROW).
+// An edition's ways with its dialogs' answers: its message display by id, how it shows a dialog
+// again (the form names the dialog; row: for DLG_AGAIN_AT_ROW), and what it does with a row's line
+// command once the walk takes it (null: nothing).
 struct DialogDialect {
     void (*say)(SessionContext* s, const char* msgId, const char* text);
     void (*again)(SessionContext* s, int way, const ListForm& f, int row);
+    void (*take)(SessionContext* s, const DialogAnswerRow& row);
 };
 // The shared ways: MsgShow, and the dialog's task dropped (TaskFreeTop) before DIALOG <name> runs
 // or is posted, popped (TaskPop) when the dialog is done, or shown again by a placeholder task
@@ -85,7 +87,8 @@ struct ListForm {
     MsgForm unknown;         // a letter without a verb, %s the line command (null: nothing said)
     int unknownLetter;       // 1: %s is the line command's first letter alone
     int unknownStep;         // what the walk does then (LIST_STOP unless said)
-    MsgForm marker;          // a directory's marker row (text begins '<') refused (null: acted on)
+    MsgForm marker;          // a directory's marker row (text begins '<') refused, %s the row (null:
+                             // acted on)
     const char* markerRow;   // the marker is a row of exactly this text instead (null: '<' first)
     int markerAfterVerb;     // 1: a letter without a verb is looked at before the marker
     int stopWay;             // the way of LIST_STOP and of a marker refused
@@ -93,8 +96,8 @@ struct ListForm {
     int firstRowOnly;        // 1: the walk ends after the first row, the others left alone
     const void* context;     // what the verbs' actions need beyond the row
 };
-// Acts on each row of the answer by its line command's letter (through the aliases), in order; an
-// answer without rows acts by its verb. Returns the last step taken (LIST_NEXT for none).
+// Acts on each row of the answer by its line command's letter (through the aliases), in order,
+// each taken (the dialect's take) as it comes; an answer without rows acts by its verb. Returns the last step taken (LIST_NEXT for none).
 int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f);
 // The dialect's way of showing the form's dialog again.
 void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row = 0);

@@ -396,8 +396,14 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        char lcmd[64];
-        if (DialogListLcmdTake(s, i, lcmd, sizeof lcmd)) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
+        char var[32];
+        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
+        std::string lcmd = VarGet(s, var);
+        lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
+        lcmd.erase(lcmd.find_last_not_of(' ') + 1);
+        if (lcmd.size() > 63) lcmd.resize(63);
+        for (char& c : lcmd) c = AsciiUpper(c);
+        if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
     }
     return a;
 }

@@ -28,8 +28,8 @@ int DialogListLcmdsCollect(SessionContext* s);
 // command, without its blanks and upper-cased, is in out. 1 when one was typed, else 0.
 int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
 // The answer of a list dialog (dialogs/listwalk.h): each row of the list variable (<list>.1 to
-// <list>.<count>, or to rows when given) beside which a line command was typed, in order, its
-// command taken (DialogListLcmdTake); no verb.
+// <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
+// command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
 void DialogListLcmdsClear(SessionContext* s);
 // A list variable's count (<list>.0) and entry n (<list>.<n>), as the list dialogs' commits read them.

@@ -10,7 +10,9 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/flistte.h"
 #include "tobel/msgte.h"
 #include "tobel/optgroups_te.h"
@@ -53,37 +55,36 @@ void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
     DialogRunTe(s, d.definition);
 }
 
-void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
-    const std::string list = std::string(d.definition) + ".List";
-    const int rows = static_cast<int>(VarGetInt(s, (list + ".0").c_str()));
-    std::string chosen;
-    bool picked = false;
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] == 'S') {
-            chosen = Get(s, Indexed(list.c_str(), n));
-            picked = true;
-        } else {
-            MsgShowTe(s, "", "Unknown line command.");
-        }
-        break;
-    }
-    if (!picked) {
-        MsgShowTe(s, "", "Double click on desired entry.");
-        PanelReshow(s);
-        return;
-    }
+// S: the entry chosen starts the File List of its path, or of its type in the list beneath.
+int HistoryChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const HistoryDialog& d = *static_cast<const HistoryDialog*>(f.context);
     PanelBack(s);
     if (d.path) {
-        VarPut(s, "ZFLISTPXBPATH", chosen.c_str());
+        VarPut(s, "ZFLISTPXBPATH", row.text.c_str());
         CallPcmdExecute(s, "end;filelist newstandard");
-        return;
+        return LIST_DONE;
     }
-    VarPut(s, "ZFLISTPXBEXT", chosen.c_str());
+    VarPut(s, "ZFLISTPXBEXT", row.text.c_str());
     VarPut(s, "ZMULTILIST", VarIsTrue(s, "ZMULTOPEN") ? "TRUE" : "FALSE");
     CallPcmdExecute(s, "end");
     FListLaunchTe(s);
+    return LIST_DONE;
+}
+
+void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
+    static const ListVerb kVerbs[] = {{'S', HistoryChoose, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    const ListForm form = {
+        .dialect = &kDialectTe,
+        .name = d.definition,
+        .verbs = kVerbs,
+        .unknown = {"", "Unknown line command."},
+        .unknownStep = LIST_NEXT,
+        .firstRowOnly = 1,
+        .context = &d,
+    };
+    if (ListWalk(s, DialogAnswerTe(s, (std::string(d.definition) + ".List").c_str()), form) == LIST_DONE) return;
+    MsgShowTe(s, "", "Double click on desired entry.");
+    PanelReshow(s);
 }
 
 const char kLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -167,24 +168,33 @@ void DlgFlistLcmdListOpen(SessionContext* s) {
     DialogRunTe(s, "FLISTLCMDLIST");
 }
 
+namespace {
+
+// S: the row's user line command in the edit dialog, over the list.
+int LcmdChoose(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
+    const std::string& row = r.text;
+    const size_t blank = row.find(' ');
+    const size_t rest = blank == std::string::npos ? std::string::npos : row.find_first_not_of(' ', blank);
+    Put(s, "FlistLcmdEdit.Name", row.substr(0, blank));
+    Put(s, "FlistLcmdEdit.Command", rest == std::string::npos ? "" : row.substr(rest));
+    CallPcmdExecute(s, "DIALOG FLISTLCMDEDIT");
+    return LIST_NEXT;
+}
+
+}  // namespace
+
 void DlgFlistLcmdListCommit(SessionContext* s) {
-    const int rows = static_cast<int>(VarGetInt(s, "FlistLcmdList.List.0"));
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] != 'S') {
-            MsgShowTeF(s, "", "'%c'  line command not supported in this list", command[0]);
-            TaskFreeTopTe(s);
-            CallPcmdExecute(s, "DIALOG FLISTLCMDLIST");
-            return;
-        }
-        const std::string row = Get(s, Indexed("FlistLcmdList.List", n));
-        const size_t blank = row.find(' ');
-        const size_t rest = blank == std::string::npos ? std::string::npos : row.find_first_not_of(' ', blank);
-        Put(s, "FlistLcmdEdit.Name", row.substr(0, blank));
-        Put(s, "FlistLcmdEdit.Command", rest == std::string::npos ? "" : row.substr(rest));
-        CallPcmdExecute(s, "DIALOG FLISTLCMDEDIT");
-    }
+    static const ListVerb kVerbs[] = {{'S', LcmdChoose, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "FLISTLCMDLIST",
+        .verbs = kVerbs,
+        .unknown = {"", "'%s'  line command not supported in this list"},
+        .unknownLetter = 1,
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN,
+    };
+    ListWalk(s, DialogAnswerTe(s, "FlistLcmdList.List"), kForm);
 }
 
 void DlgFlistLcmdEditCommit(SessionContext* s) {

@@ -480,4 +480,11 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     }
 }
 
-const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe};
+// The line command beside the row is emptied.
+static void LcmdTakeTe(SessionContext* s, const DialogAnswerRow& row) {
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", row.n);
+    VarPut(s, var, "");
+}
+
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, LcmdTakeTe};
