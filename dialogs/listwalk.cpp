@@ -44,8 +44,9 @@ static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
         CallPcmdExecute(s, command);
         break;
     case DLG_AGAIN_POSTED:
+        // A copy is posted: the text outlives this call.
         TaskFreeTop(s);
-        UiCommandPost(s, command);
+        PostedCommandSend(s, command);
         break;
     case DLG_AGAIN_BACK: TaskPop(s); break;
     case DLG_AGAIN_DROP: TaskFreeTop(s); break;

@@ -380,7 +380,7 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
         if (strcmp(again, l.list) != 0) continue;
         char command[64];
         snprintf(command, sizeof command, "HELP DIALOG %s", l.name);
-        UiCommandPost(s, command);
+        PostedCommandSend(s, command);
         return;
     }
 }

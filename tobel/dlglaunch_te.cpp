@@ -456,7 +456,7 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     DialogTopDrop(s);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
-    UiCommandPost(s, command);
+    PostedCommandSend(s, command);
 }
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
@@ -469,7 +469,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
         break;
     case DLG_AGAIN_POSTED:
         DialogTopDrop(s);
-        UiCommandPost(s, command);
+        PostedCommandSend(s, command);
         break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
