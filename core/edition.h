@@ -4,6 +4,7 @@
 
 struct EditRecord;
 struct FileProfile;
+struct HistoryForm;
 struct MsgForm;
 struct OptKeyword;
 struct PcmdHistoryRules;
@@ -80,6 +81,9 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    // How the favourites and the File List path and type histories are kept (core/history.h,
+    // HISTORY_STORES forms in store order); null: kHistoryFormsShared.
+    const HistoryForm* historyForms;
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

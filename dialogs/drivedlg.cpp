@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -132,8 +133,8 @@ static void DriveFListOpen(SessionContext* s, char drive) {
     VarPut(s, "ZFLIST.PATH", path);
     VarPut(s, "ZLAST.COD.NAME", "*.*");
     VarPut(s, "ZFLIST.TYPE", "*.*");
-    VarPushValue(s, "ZFLIST.PATH", path);
-    VarPushValue(s, "ZFLIST.TYPE", "*.*");
+    HistoryAdd(s, HISTORY_PATHS, path);
+    HistoryAdd(s, HISTORY_TYPES, "*.*");
     CallPcmdExecute(s, "FILELIST NEW");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -347,9 +348,9 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
     VarPut(s, "ZFLIST.PROF", VarGet(s, "DYNLIST.READ.PROFILE"));
     VarPut(s, "ZFLIST.RECURS", "FALSE");
     VarPut(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
-    VarPushValue(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
+    HistoryAdd(s, HISTORY_PATHS, VarGet(s, "DYNLIST.READ.PATH"));
     VarPut(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
-    VarPushValue(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
+    HistoryAdd(s, HISTORY_TYPES, VarGet(s, "DYNLIST.READ.TYPE"));
     VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
     // Anyone may write the all-users directory: the command such a list queues runs only when
     // the user agrees to it.

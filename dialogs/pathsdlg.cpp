@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -107,7 +108,7 @@ void DlgPathHistoryCommit(SessionContext* s) {
     }
     std::string path = VarGet(s, "PathHistory.PathList.REPLY.1");
     VarPut(s, "ZFLIST.PATH", path.c_str());
-    VarPushValue(s, "ZFLIST.PATH", path.c_str());
+    HistoryAdd(s, HISTORY_PATHS, path.c_str());
     TaskFreeTop(s);
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_FLIST && top->flist) {

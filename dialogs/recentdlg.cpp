@@ -112,14 +112,7 @@ static void FavoritesAdd(SessionContext* s) {
         // Nothing chosen, or no folder to show beside the name.
     } else if (FavoritesContains(s, path)) {
         MsgShowF(s, "", "File already in Favorites List:\n%s", path);
-    } else {
-        long count = VarGetInt(s, "Favorites.List.0") + 1;
-        char var[64], row[VYN_PATH_MAX + 8];
-        snprintf(var, sizeof var, "Favorites.List.%ld", count);
-        snprintf(row, sizeof row, "%s %s %.*s", slash + 1, kMarker, (int)(slash - path + 1), path);
-        VarPut(s, var, row);
-        VarPutInt(s, "Favorites.List.0", count);
-        FavoritesDlg(s);
+    } else if (HistoryAdd(s, HISTORY_FAVORITES, path) == 0) {
         MsgShowF(s, "STATICLIST15", "Added file to Favorites List:\n%s", path);
     }
     FavoritesAgain(s);
@@ -142,7 +135,7 @@ void DlgFavoritesCommit(SessionContext* s) {
         snprintf(var, sizeof var, "Favorites.List.REPLY.%ld", i);
         if (RecentRowPath(VarGet(s, var), path, sizeof path) != 0) continue;
         if (strcmp(verb, "XCLUDE") == 0) {
-            StaticListAdd(s, "FAVORITES", path);
+            HistoryRemove(s, HISTORY_FAVORITES, path);
             again = 1;
             continue;
         }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/histfile.h"
+#include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -19,8 +19,6 @@
 #include "tobel/tobel.h"
 
 namespace {
-
-const int FAVORITE_SLOTS = 32;
 
 std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
 
@@ -40,13 +38,17 @@ std::string Verb(SessionContext* s, const char* command) {
 }  // namespace
 
 void DlgFavoritesOpenTe(SessionContext* s) {
-    const int n = FileRowsWrite(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true);
-    for (int i = n + 1; i <= FAVORITE_SLOTS; i++) VarPut(s, RowVar(i).c_str(), "");
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    const int n = FileRowsWrite(s, "Favorites.List", slots, count, true);
+    for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
     DialogRunTe(s, "FAVORITES");
 }
 
 int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    return FileRowSpec(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true, row, out, size);
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    return FileRowSpec(s, "Favorites.List", slots, count, true, row, out, size);
 }
 
 void DlgFavoritesCommitTe(SessionContext* s) {
@@ -83,14 +85,7 @@ void DlgFavoritesCommitTe(SessionContext* s) {
 void FavoriteRemove(SessionContext* s, const char* spec) {
     std::string wanted = spec ? spec : "";
     while (!wanted.empty() && wanted.back() == '.') wanted.pop_back();
-    char** slots = Te()->favorites;
-    for (int i = 0; i < FAVORITE_SLOTS; i++) {
-        if (!slots[i] || wanted != slots[i]) continue;
-        for (int j = i; j + 1 < FAVORITE_SLOTS; j++) StrCopyField(slots[j], VYN_PATH_MAX, slots[j + 1]);
-        slots[FAVORITE_SLOTS - 1][0] = '\0';
-        BufsWrite(s, slots, "VynFavorites.txt", FAVORITE_SLOTS);
-        return;
-    }
+    HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
 // A persistent variable's value, given the default first when it is empty.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -29,20 +30,18 @@ void Put(SessionContext* s, const std::string& name, const std::string& value) {
 struct HistoryDialog {
     const char* definition;  // and the prefix of its variables
     const char* what;        // for the message of an empty history
-    char** (*entries)();
+    int store;               // HISTORY_PATHS or HISTORY_TYPES
     bool path;               // a path (else a file type)
 };
-char** PathEntries() { return Te()->pathHistory; }
-char** TypeEntries() { return Te()->typeHistory; }
-const HistoryDialog kPathHistory = {"FlistHistoryPath", "Path", PathEntries, true};
-const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", TypeEntries, false};
-const int HISTORY_ENTRIES = 16;
+const HistoryDialog kPathHistory = {"FlistHistoryPath", "Path", HISTORY_PATHS, true};
+const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", HISTORY_TYPES, false};
 
 void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
-    char** entries = d.entries();
+    int count = 0;
+    char* const* entries = HistorySlots(s, d.store, &count);
     int k = 0;
     const std::string list = std::string(d.definition) + ".List";
-    while (k < HISTORY_ENTRIES && entries[k] && entries[k][0]) {
+    while (k < count && entries[k][0]) {
         Put(s, Indexed(list.c_str(), k + 1), entries[k]);
         k++;
     }

@@ -34,6 +34,14 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 // rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
+// The favourites fill the first empty one of 32 slots; the path and type histories keep the 16
+// latest, each file one entry a line.
+static const HistoryForm kHistoryFormsTe[HISTORY_STORES] = {
+    {HISTORY_IN_FILE, "VynFavorites.txt", 32, 0},
+    {HISTORY_IN_FILE, "VynPathHistory.txt", 16, 1},
+    {HISTORY_IN_FILE, "VynTypeHistory.txt", 16, 1},
+};
+
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
@@ -76,6 +84,7 @@ static const EditionRecord kTobel = {
     .selNoneFmt = "%s: no selection, ignored.",
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
+    .historyForms = kHistoryFormsTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
@@ -86,17 +95,6 @@ TobelSession* Te() { return &g_te; }
 
 int TeLineHeight() { return g_te.charHeight + g_te.rowGap; }
 
-static void BuffersFree(char** b, int n) {
-    for (int i = 0; i < n; i++)
-        if (b[i]) MemFree(b[i]);
-}
-
-void TeSessionInit() {
-    for (char*& b : g_te.pathHistory) b = static_cast<char*>(MemAlloc(256));
-    for (char*& b : g_te.typeHistory) b = static_cast<char*>(MemAlloc(256));
-    for (char*& b : g_te.favorites) b = static_cast<char*>(MemAlloc(256));
-}
-
 void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
     if (g_te.dialogText) MemFree(g_te.dialogText);
@@ -105,9 +103,6 @@ void TeReset(SessionContext* s) {
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     MenuBarFree();
-    BuffersFree(g_te.pathHistory, 16);
-    BuffersFree(g_te.typeHistory, 16);
-    BuffersFree(g_te.favorites, 32);
     memset(&g_te, 0, sizeof g_te);
     g_te.s = s;
     g_te.charWidth = 8;
