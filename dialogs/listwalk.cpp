@@ -50,6 +50,7 @@ static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
         break;
     case DLG_AGAIN_BACK: TaskPop(s); break;
     case DLG_AGAIN_DROP: TaskFreeTop(s); break;
+    case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     case DLG_AGAIN_PANEL:
         // A placeholder over the dialog's task, gone at once: the task beneath comes on top again.
         TaskNew(s, "dialog", "dummy");

@@ -40,6 +40,7 @@ enum DialogAgainWay {
     DLG_AGAIN_RERUN,     // the dialog's definition laid out again from its variables
     DLG_AGAIN_AT_ROW,    // the list shown from the refused row, its line command gone
     DLG_AGAIN_DROP,      // the dialog goes, and nothing beneath it is shown (something else comes)
+    DLG_AGAIN_RUN,       // DIALOG <name> runs at once, the dialog gone already
 };
 struct ListForm;
 // An edition's ways with its dialogs' answers: its message display by id, how it shows a dialog

@@ -476,6 +476,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
     case DLG_AGAIN_DROP: DialogTopDrop(s); break;
+    case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     default: break;
     }
 }
