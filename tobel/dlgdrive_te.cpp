@@ -29,17 +29,6 @@ const DynListKey kKeysTe[] = {
     {"Profile", ""},     {"Imacro", ""},   {"Xmacro", ""},  {"Mode", "Edit"}, {"Show", "Dir+File"},
 };
 
-// The text of list row n of a dialog's list variable.
-std::string Row(SessionContext* s, const char* list, int n) {
-    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
-}
-
-// The panel-stack entry of the dialog dropped and the dialog posted to be shown again.
-void PostAgain(SessionContext* s, const char* command) {
-    TaskFreeTopTe(s);
-    UiCommandPost(s, command);
-}
-
 // The directory of the dynamic lists, without surrounding blanks.
 std::string ListDir(SessionContext* s) {
     char dir[VYN_PATH_MAX];
@@ -145,62 +134,53 @@ void DlgDynListOpenOpenTe(SessionContext* s) {
     DialogRunTe(s, "DynListOpen");
 }
 
-void DlgDynListOpenCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "DynListOpen.List.0");
-    bool failed = false;
-    for (int n = 1; n <= rows && !failed; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        const std::string row = Row(s, "DynListOpen.List", n);
-        const std::string name = row.substr(0, row.find(' '));
-        switch (command[0]) {
-        case 'C':
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            CopyObjDialogPost(s, "Copy Named List", name.c_str());
-            break;
-        case 'D': {
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            char path[VYN_PATH_MAX];
-            if (DynListFileNameTe(s, name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
-            PostAgain(s, "DIALOG DYNLISTOPEN");
-            break;
+namespace {
+
+int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir) {
+    *dir = ListDir(s);
+    return 0;
+}
+
+// E: the fields from the list, an empty profile as [Auto] and an empty sort as its default.
+int EditTe(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow&) {
+    if (DynListReadForm(s, kDynListFormTe, dir.c_str(), name.c_str()) != 0) return -1;
+    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+    VarPut(s, "DynListNew.Name", name.c_str());
+    for (const DynListKey& k : kKeysTe) {
+        std::string value = VarGet(s, (std::string("DYNLIST.READ.") + k.key).c_str());
+        if (value.empty()) {
+            if (!strcmp(k.key, "Profile")) value = "[Auto]";
+            else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
         }
-        case 'E': {
-            if (DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name.c_str()) != 0) {
-                failed = true;
-                break;
-            }
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            VarPut(s, "DynListNew.Name", name.c_str());
-            for (const DynListKey& k : kKeysTe) {
-                std::string read = "DYNLIST.READ.";
-                read += k.key;
-                std::string value = VarGet(s, read.c_str());
-                if (value.empty()) {
-                    if (!strcmp(k.key, "Profile")) value = "[Auto]";
-                    else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
-                }
-                VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
-            }
-            VarPut(s, "DynListNew.DialogType", "Edit");
-            DlgDynListNewOpenTe(s);
-            break;
-        }
-        case 'O':
-        case 'S':
-            if (DynListRun(s, name.c_str()) != 0) failed = true;
-            break;
-        case 'R':
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            RenameObjDialogPost(s, "Rename Dynamic List", name.c_str());
-            break;
-        default:
-            MsgShowTeF(s, "", "'%s' line command not supported in this list", command);
-            failed = true;
-            break;
-        }
+        VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
     }
-    if (failed) PostAgain(s, "DIALOG DYNLISTOPEN");
+    VarPut(s, "DynListNew.DialogType", "Edit");
+    DlgDynListNewOpenTe(s);
+    return 0;
+}
+
+int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { return DynListRun(s, name.c_str()); }
+
+}  // namespace
+
+void DlgDynListOpenCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', DynListVerbCopy, nullptr, 0}, {'D', DynListVerbDelete, nullptr, 0}, {'E', DynListVerbEdit, nullptr, 0},
+        {'O', DynListVerbOpen, nullptr, 0}, {'S', DynListVerbOpen, nullptr, 0},   {'R', DynListVerbRename, nullptr, 0},
+        {0, nullptr, nullptr, 0},
+    };
+    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "DYNLISTOPEN",
+        .verbs = kVerbs,
+        .unknown = {"", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED,
+        .context = &kWays,
+    };
+    ListWalk(s, DialogAnswerTe(s, "DynListOpen.List"), kForm);
 }
 
 namespace {

@@ -378,20 +378,6 @@ void DialogListLcmdsClear(SessionContext* s) {
     for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
 }
 
-int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
-    char var[32];
-    snprintf(var, sizeof var, "ZLISTLCMD.%d", n);
-    char text[64];
-    StrCopyField(text, VarGet(s, var));
-    VarPut(s, var, "");
-    const char* p = text;
-    while (*p == ' ') p++;
-    StrCopyField(out, size, p);
-    for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
-    StrUpper(out);
-    return out[0] != '\0';
-}
-
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);

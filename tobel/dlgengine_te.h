@@ -24,9 +24,6 @@ void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
-// The line command typed beside entry n (ZLISTLCMD.<n>), taken: the variable is emptied and the
-// command, without its blanks and upper-cased, is in out. 1 when one was typed, else 0.
-int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
 // The answer of a list dialog (dialogs/listwalk.h): each row of the list variable (<list>.1 to
 // <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
