@@ -10,20 +10,16 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileprofdlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/edoptions_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
 namespace {
-
-// The list shown again: its entry dropped, DIALOG PSLIST run.
-void ListAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG PSLIST");
-}
 
 // The property being edited, or null after a message.
 PropSheetItem* Editing(SessionContext* s) {
@@ -81,41 +77,13 @@ void PropSheetRunTe(SessionContext* s) {
     DialogRunTe(s, "pslist");
 }
 
-void PsListCommit(SessionContext* s) {
+namespace {
+
+// E: the editor of the row's property, by its type; a read-only one is refused.
+int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     PropSheet* sheet = s->propSheet;
-    if (!sheet) {
-        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
-        return;
-    }
-    const int n = static_cast<int>(VarGetInt(s, "PsList.List.0"));
-    std::string command;
-    int entry = 0;
-    for (int i = 1; i <= n; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        const std::string typed = VarGet(s, var);
-        if (typed.empty()) continue;
-        VarPut(s, var, "");
-        if (entry) {
-            if (entry > 0) MsgShowTe(s, "", "Only allowed to edit one field at a time.");
-            entry = -entry;  // said once
-            continue;
-        }
-        command = typed;
-        entry = i;
-    }
-    if (!entry) return MsgShowTe(s, "PROPSHEET65", "Specify line command before commiting dialog.");
-    if (entry < 0) entry = -entry;
-    for (char& c : command) c = AsciiUpper(c);
-    if (command[0] != 'E' && command[0] != 'S') {
-        MsgShowTeF(s, "PROPSHEET60", "'%s' line command not supported in this list", command.c_str());
-        return ListAgain(s);
-    }
-    char var[32];
-    snprintf(var, sizeof var, "PsList.List.%d", entry);
-    const std::string row = VarGet(s, var);
-    PropSheetItem* item = PropSheetItemFind(sheet, row.substr(0, row.find(' ')).c_str());
-    if (!item) return;
+    PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
+    if (!item) return LIST_DONE;
     sheet->editing = item;
     switch (item->type) {
     case PS_NUMBER: CallPcmdExecute(s, "DIALOG PSNUMBER"); break;
@@ -124,9 +92,39 @@ void PsListCommit(SessionContext* s) {
     case PS_BOOL: CallPcmdExecute(s, "DIALOG PSBOOL"); break;
     default:
         MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
-        ListAgain(s);
-        break;
+        return LIST_STOP;
     }
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void PsListCommit(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
+        return;
+    }
+    static const ListVerb kVerbs[] = {
+        {'E', PropertyEdit, nullptr, 0}, {'S', PropertyEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListForm kForm = {
+        .dialect = &kDialectTe,
+        .name = "PSLIST",
+        .verbs = kVerbs,
+        .none = {"PROPSHEET65", kLcmdMissing},
+        .unknown = {"PROPSHEET60", kLcmdNotSupported},
+        .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1,
+    };
+    DialogAnswer a = DialogAnswerTe(s, "PsList.List");
+    // One field at a time: the commands beside the others go unheeded.
+    if (a.rows.size() > 1) {
+        MsgShowTe(s, "", "Only allowed to edit one field at a time.");
+        for (const DialogAnswerRow& r : a.rows) kDialectTe.take(s, r);
+        a.rows.resize(1);
+    }
+    ListWalk(s, a, kForm);
 }
 
 void PsNumberOpen(SessionContext* s) {
