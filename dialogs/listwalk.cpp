@@ -38,18 +38,24 @@ void ListAgainCommand(const ListForm& f, char* out, int size) {
 static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
     char command[96];
     ListAgainCommand(f, command, sizeof command);
+    // Only the dialog's own task goes: a task of another beneath it stays.
+    const bool own = DialogTaskOnTop(s, f.name) != 0;
     switch (way) {
     case DLG_AGAIN_REOPEN:
-        TaskFreeTop(s);
+        if (own) TaskFreeTop(s);
         CallPcmdExecute(s, command);
         break;
     case DLG_AGAIN_POSTED:
         // A copy is posted: the text outlives this call.
-        TaskFreeTop(s);
+        if (own) TaskFreeTop(s);
         PostedCommandSend(s, command);
         break;
-    case DLG_AGAIN_BACK: TaskPop(s); break;
-    case DLG_AGAIN_DROP: TaskFreeTop(s); break;
+    case DLG_AGAIN_BACK:
+        if (own) TaskPop(s);
+        break;
+    case DLG_AGAIN_DROP:
+        if (own) TaskFreeTop(s);
+        break;
     case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     case DLG_AGAIN_PANEL:
         // A placeholder over the dialog's task, gone at once: the task beneath comes on top again.

@@ -51,9 +51,9 @@ struct DialogDialect {
     void (*again)(SessionContext* s, int way, const ListForm& f, int row);
     void (*take)(SessionContext* s, const DialogAnswerRow& row);
 };
-// The shared ways: MsgShow, and the dialog's task dropped (TaskFreeTop) before DIALOG <name> runs
-// or is posted, popped (TaskPop) when the dialog is done, or shown again by a placeholder task
-// pushed and popped over it.
+// The shared ways: MsgShow, and the dialog's task (when it is on top) dropped (TaskFreeTop) before
+// DIALOG <name> runs or is posted, popped (TaskPop) when the dialog is done, or shown again by a
+// placeholder task pushed and popped over it.
 extern const DialogDialect kDialectShared;
 // The dialect's message, printf-style.
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...)
