@@ -11,6 +11,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/flistdlgs.h"
 #include "dialogs/listwalk.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
@@ -214,10 +215,17 @@ void DlgFlistOptionsOpenTe(SessionContext* s) {
     DialogRunTe(s, "flistoptions");
 }
 
-void DlgFlistOptionsCommitTe(SessionContext* s) {
+namespace {
+
+// The default find bounds of File Lists, from the two fields.
+void BoundsStore(SessionContext* s) {
     const std::string left = Get(s, "FlistOptions.BoundLeft"), right = Get(s, "FlistOptions.BoundRight");
     VarPut(s, "ZFLIST.OPTION.BOUNDS", left.empty() ? "" : right.empty() ? left.c_str() : (left + " " + right).c_str());
-    OptFlistWrite(s);
-    MsgShowTe(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
-    PanelBack(s);
+}
+
+}  // namespace
+
+void DlgFlistOptionsCommitTe(SessionContext* s) {
+    static const FlistOptionsForm kForm = {&kDialectTe, BoundsStore};
+    FlistOptionsAnswer(s, kForm);
 }

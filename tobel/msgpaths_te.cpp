@@ -88,11 +88,6 @@ void DlgPathsOpenTe(SessionContext* s) {
 }
 
 void DlgPathsCommitTe(SessionContext* s) {
-    if (!PathFieldsStore(s, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad)) {
-        // Shown again with the fields as typed, the refused one to be mended.
-        DialogRunTe(s, "paths");
-        return;
-    }
-    OptMiscWrite(s);
-    PanelBack(s);
+    static const PathsForm kForm = {&kDialectTe, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad, DLG_AGAIN_RERUN};
+    PathsAnswer(s, kForm);
 }

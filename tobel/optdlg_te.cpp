@@ -92,14 +92,13 @@ void DlgAttributesOpenTe(SessionContext* s) {
     DialogRunTe(s, "Attributes");
 }
 
+// The filter alone follows the boxes: the files keep their attributes.
+static FList* FListShown(SessionContext*) {
+    FListTe* ft = FListTeCurrent();
+    return ft ? ft->fl : nullptr;
+}
+
 void DlgAttributesCommitTe(SessionContext* s) {
-    const uint32_t bits = AttributesChecked(s);
-    if (!bits) {
-        MsgShowTe(s, "DLGATTRIBUTES10", "Must check at least one attribute.");
-        return;
-    }
-    AttributesFilterSet(s, bits);
-    // The File List beneath is listed anew when it is shown again.
-    if (FListTe* ft = FListTeCurrent()) ft->fl->refreshNeeded = 1;
-    PanelBack(s);
+    static const AttributesForm kForm = {&kDialectTe, FListShown, "DLGATTRIBUTES10", DLG_AGAIN_NONE, 0};
+    AttributesAnswer(s, kForm);
 }
