@@ -63,18 +63,12 @@ void RowSplit(const std::string& row, std::string* alias, std::string* actual) {
 const ListVerb kListVerbs[] = {
     {'D', AliasVerbDelete, "Must select entry to delete.", DLG_AGAIN_POSTED},
     {'E', AliasVerbEdit, "Must select entry to Edit.", DLG_AGAIN_POSTED},
-    {'N', AliasVerbNew, nullptr, 0},
-    {0, nullptr, nullptr, 0},
+    {'N', AliasVerbNew},
+    {},
 };
 ListForm ListFormOf(const AliasKind& k) {
-    return ListForm{
-        .dialect = &kDialectShared,
-        .name = k.command ? "ALIASCMD" : "ALIASPRF",
-        .verbs = kListVerbs,
-        .unknownStep = LIST_DONE,
-        .againWay = DLG_AGAIN_POSTED,
-        .context = &k,
-    };
+    return ListForm{.dialect = &kDialectShared, .name = k.command ? "ALIASCMD" : "ALIASPRF", .verbs = kListVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .context = &k};
 }
 
 void ListCommit(SessionContext* s, const AliasKind& k) {

@@ -131,18 +131,13 @@ int BackupVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListFo
 
 void DlgBackupListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'E', BackupVerbEdit, nullptr, 0},
-        {'N', BackupVerbNew, nullptr, 0},
-        {'D', BackupVerbDelete, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'E', BackupVerbEdit},
+        {'N', BackupVerbNew},
+        {'D', BackupVerbDelete},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "BACKUP",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "BACKUP", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerOfReplies(s, "Backup", "Backup.List"), kForm);
 }
 

@@ -141,16 +141,11 @@ static void DriveFListOpen(SessionContext* s, char drive) {
 void DlgDriveListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'S', DriveListVerbSelect, "You must select a drive before clicking on OPEN or pressing ENTER.", DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const DriveListOpener kOpener = {DriveFListOpen};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "DRIVELIST",
-        .verbs = kVerbs,
-        .firstRowOnly = 1,
-        .context = &kOpener,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DRIVELIST", .verbs = kVerbs,
+        .firstRowOnly = 1, .context = &kOpener};
     // Whatever button or choice ended it, the drive selected is opened.
     DialogAnswer a = DialogAnswerOfReplies(s, "DriveList", "DriveList.List");
     a.verb = "S";
@@ -199,16 +194,11 @@ void DlgDriveToURLCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'E', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
         {'O', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     // Any other verb shows the list again.
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "DriveToURL",
-        .verbs = kVerbs,
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DriveToURL", .verbs = kVerbs,
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED};
     const DialogAnswer a = DialogAnswerOfReplies(s, "DriveToURL", "DriveToURL.List");
     const char verb = a.verb.empty() ? 0 : a.verb[0];
     if ((verb == 'E' || verb == 'O') && a.rows.size() > 1) {

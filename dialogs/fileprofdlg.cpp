@@ -130,25 +130,17 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgFPTypeCommit(SessionContext* s) {
     static const char kSelect[] = "Must select file type before requesting operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew, nullptr, 0},
+        {'N', VerbNew},
         {'C', FPTypeVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'D', FPTypeVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', FPTypeVerbEdit, kSelect, DLG_AGAIN_POSTED},
         {'R', FPTypeVerbRename, kSelect, DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const FPTypeListWords kWords = {"", "", "", ProfileFileRemove};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "FPTYPE",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .marker = {"", "Not allowed to select path marker <...>"},
-        .markerAfterVerb = 1,
-        .stopWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FPTYPE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
     ListWalk(s, DialogAnswerOfReplies(s, "FPType", "FPType.List"), kForm);
 }
 

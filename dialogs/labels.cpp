@@ -74,17 +74,10 @@ int LabelsVerbLocate(SessionContext* s, const DialogAnswerRow& row, const ListFo
 void DlgLabelsCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'L', LabelsVerbLocate, "You must select an entry before applying an action.", DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "LABELS",
-        .verbs = kVerbs,
-        .unknown = {"", "Unknown action."},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "LABELS", .verbs = kVerbs,
+        .unknown = {"", "Unknown action."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
     DialogAnswer a = DialogAnswerOfReplies(s, "Labels", "Labels.List");
     // A row without text is no label chosen; and the verb is taken as the definition spells it.
     if (!a.rows.empty() && a.rows[0].text.empty()) a.rows.clear();

@@ -72,8 +72,8 @@ struct ListVerb {
     int (*act)(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);  // a ListStep
     // An answer of this verb without a row (a button with nothing selected): null runs the action
     // once with an empty row; else this refusal, and the list shown again (noRowWay).
-    const char* noRow;
-    int noRowWay;
+    const char* noRow = nullptr;
+    int noRowWay = DLG_AGAIN_NONE;
 };
 // A list dialog: its verbs and the words and ways of its refusals.
 struct ListForm {
@@ -87,7 +87,7 @@ struct ListForm {
     int noneWay;
     MsgForm unknown;         // a letter without a verb, %s the line command (null: nothing said)
     int unknownLetter;       // 1: %s is the line command's first letter alone
-    int unknownStep;         // what the walk does then (LIST_STOP unless said)
+    int unknownStep;         // what the walk does then
     MsgForm marker;          // a directory's marker row (text begins '<') refused, %s the row (null:
                              // acted on)
     const char* markerRow;   // the marker is a row of exactly this text instead (null: '<' first)

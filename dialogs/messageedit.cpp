@@ -110,19 +110,12 @@ void DlgMessagesCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'D', MessagesVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', MessagesVerbEdit, kSelect, DLG_AGAIN_POSTED},
-        {'N', MessagesVerbNew, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'N', MessagesVerbNew},
+        {},
     };
     static const MessagesListWords kWords = {{nullptr, nullptr}, {nullptr, nullptr}, DLG_AGAIN_POSTED, nullptr};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "MESSAGES",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .againWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "MESSAGES", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
     ListWalk(s, DialogAnswerOfReplies(s, "Messages", "Messages.List"), kForm);
 }
 

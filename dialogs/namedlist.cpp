@@ -281,26 +281,19 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgDynListOpenCommit(SessionContext* s) {
     static const char kSelect[] = "You must select a list entry before applying an operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew, nullptr, 0},
+        {'N', VerbNew},
         {'C', DynListVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'R', DynListVerbRename, kSelect, DLG_AGAIN_POSTED},
         {'D', DynListVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', DynListVerbEdit, kSelect, DLG_AGAIN_POSTED},
         {'O', DynListVerbOpen, kSelect, DLG_AGAIN_POSTED},
         {'S', DynListVerbOpen, kSelect, DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const DynListOpenWays kWays = {ScopeRowDir, nullptr, "Rename Named List", EditShared, LaunchShared};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "DYNLISTOPEN",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .stopWay = DLG_AGAIN_POSTED,
-        .againWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-        .context = &kWays,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DYNLISTOPEN", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
+        .context = &kWays};
     const DialogAnswer a = DialogAnswerOfReplies(s, "DynListOpen", "DynListOpen.List");
     if (a.rows.empty() && (a.verb.empty() || a.verb[0] != 'N')) {
         MsgShow(s, "", kSelect);

@@ -101,17 +101,11 @@ void DlgPathAssociateCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'D', PathAssociateVerbDelete, "Must select entry to delete.", DLG_AGAIN_REOPEN},
         {'E', PathAssociateVerbEdit, "Must select entry to Edit.", DLG_AGAIN_REOPEN},
-        {'N', PathAssociateVerbNew, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'N', PathAssociateVerbNew},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "PATHASSOCIATE",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .againWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "PATHASSOCIATE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerOfReplies(s, "PathAssociate", "PathAssociate.List"), kForm);
 }
 

@@ -160,16 +160,11 @@ void DlgFavoritesCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
         {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const FileListWays kWays = {RowPath, {nullptr, nullptr}, FileServ, {nullptr, nullptr}, 0, 1, FavoriteRemoveShared};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "FAVORITES",
-        .verbs = kVerbs,
-        .againWay = DLG_AGAIN_RUN,
-        .context = &kWays,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kVerbs,
+        .againWay = DLG_AGAIN_RUN, .context = &kWays};
     TaskFreeTop(s);
     const DialogAnswer a = ListAnswer(s, "Favorites", "Favorites.List");
     // NEW adds a file whatever is selected; the rows are for the other verbs.
@@ -202,16 +197,11 @@ void DlgRecentCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
         {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const FileListWays kWays = {RowPath, {nullptr, nullptr}, FileServ, {nullptr, nullptr}, 0, 1, RecentRemoveShared};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "RECENT",
-        .verbs = kVerbs,
-        .againWay = DLG_AGAIN_RUN,
-        .context = &kWays,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RECENT", .verbs = kVerbs,
+        .againWay = DLG_AGAIN_RUN, .context = &kWays};
     const DialogAnswer a = ListAnswer(s, "Recent", "Recent.List");
     if (a.verb == "CLEARALL") {
         FileHistoryClear(s);

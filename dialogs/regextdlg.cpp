@@ -90,20 +90,13 @@ int RegExtVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 
 void DlgRegExtCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'N', RegExtVerbNew, nullptr, 0},
+        {'N', RegExtVerbNew},
         {'D', RegExtVerbDelete, kSelectFirst, DLG_AGAIN_REOPEN},
         {'E', RegExtVerbEdit, kSelectFirst, DLG_AGAIN_REOPEN},
-        {0, nullptr, nullptr, 0},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "REGEXT",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "REGEXT", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerOfReplies(s, "RegExt", "RegExt.List"), kForm);
 }
 

@@ -49,20 +49,14 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 
 void DlgSaveDeletedTypesCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'O', VerbOk, nullptr, 0},
+        {'O', VerbOk},
         {'D', SaveDeletedVerbDelete, "Must select at least one entry.", DLG_AGAIN_POSTED},
-        {'N', VerbNew, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'N', VerbNew},
+        {},
     };
     // Only the first selected type goes.
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "SAVEDELETEDTYPES",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .againWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "SAVEDELETEDTYPES", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerOfReplies(s, "SaveDeletedTypes", "SaveDeletedTypes.List"), kForm);
 }
 

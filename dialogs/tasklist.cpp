@@ -99,17 +99,11 @@ static int VerbSelect(SessionContext* s, const DialogAnswerRow& r, const ListFor
 void DlgTaskListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'S', VerbSelect, "You must select an entry before applying verb.", DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "TASKLIST",
-        .verbs = kVerbs,
-        .unknown = {"", "Only file operation allowed is SELECT"},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "TASKLIST", .verbs = kVerbs,
+        .unknown = {"", "Only file operation allowed is SELECT"}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
     DialogAnswer a = DialogAnswerOfReplies(s, "TASKLIST", "TASKLIST.LIST");
     if (!*VarGet(s, "TASKLIST.POPUP.REPLY")) a.verb = "SELECT";
     for (DialogAnswerRow& r : a.rows) r.lcmd = a.verb;

@@ -138,27 +138,18 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgUserCmdCommit(SessionContext* s) {
     static const char kSelect[] = "Must select a user command before applying operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew, nullptr, 0},
+        {'N', VerbNew},
         {'C', UserCmdVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'D', UserCmdVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', UserCmdVerbEdit, kSelect, DLG_AGAIN_POSTED},
         {'R', UserCmdVerbRename, kSelect, DLG_AGAIN_POSTED},
         {'S', UserCmdVerbSelect, kSelect, DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const int kEditPosted = 1;
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "USERCMD",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .marker = {"", "Not allowed to select path marker <...>"},
-        .markerAfterVerb = 1,
-        .stopWay = DLG_AGAIN_POSTED,
-        .againWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-        .context = &kEditPosted,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "USERCMD", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kEditPosted};
     UserCmdBuffersInit();
     ListWalk(s, DialogAnswerOfReplies(s, "UserCmd", "UserCmd.List"), kForm);
 }

@@ -144,23 +144,16 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgVarsCommit(SessionContext* s) {
     static const char kNone[] = "No selection.";
     static const ListVerb kVerbs[] = {
-        {'F', VerbFind, nullptr, 0},
-        {'N', VerbNew, nullptr, 0},
+        {'F', VerbFind},
+        {'N', VerbNew},
         {'D', VarsVerbDelete, kNone, DLG_AGAIN_POSTED},
         {'E', VarsVerbEdit, kNone, DLG_AGAIN_POSTED},
-        {0, nullptr, nullptr, 0},
+        {},
     };
     static const VarsListWords kWords = {"Vars2", "DIALOG VARS2", "Edit Variable", 1, 1, {nullptr, nullptr}};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "VARS",
-        .verbs = kVerbs,
-        .unknown = {"", "Unknown action."},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-        .againWay = DLG_AGAIN_POSTED,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "VARS", .verbs = kVerbs,
+        .unknown = {"", "Unknown action."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kWords};
     const DialogAnswer a = DialogAnswerOfReplies(s, "Vars", "Vars.List");
     const char verb = a.verb.empty() ? 0 : a.verb[0];
     if ((verb == 'D' || verb == 'E') && a.rows.size() > 1) {

@@ -156,19 +156,13 @@ int WinSavedVerbSelect(SessionContext* s, const DialogAnswerRow& row, const List
 
 void DlgWinSavedCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'D', WinSavedVerbDelete, nullptr, 0},
-        {'O', WinSavedVerbSelect, nullptr, 0},
-        {'S', WinSavedVerbSelect, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'D', WinSavedVerbDelete},
+        {'O', WinSavedVerbSelect},
+        {'S', WinSavedVerbSelect},
+        {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "WINSAVED",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .stopWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "WINSAVED", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
     const DialogAnswer a = DialogAnswerOfReplies(s, "WinSaved", "WinSaved.List");
     if (a.rows.empty()) {
         MsgShow(s, "", "You must select a list entry before applying an operation.");

@@ -147,15 +147,10 @@ int XlateVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&
 
 void DlgXlateTblEditCommit(SessionContext* s) {
     static const char kSelect[] = "You must select an entry before applying verb.";
-    static const ListVerb kVerbs[] = {{'E', XlateVerbEdit, kSelect, DLG_AGAIN_PANEL}, {0, nullptr, nullptr, 0}};
+    static const ListVerb kVerbs[] = {{'E', XlateVerbEdit, kSelect, DLG_AGAIN_PANEL}, {}};
     static const MsgForm kBadRow = {"", kSelect};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "XLATETBLEDIT",
-        .verbs = kVerbs,
-        .stopWay = DLG_AGAIN_PANEL,
-        .context = &kBadRow,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "XLATETBLEDIT", .verbs = kVerbs,
+        .stopWay = DLG_AGAIN_PANEL, .context = &kBadRow};
     // Whatever the verb, the one row selected goes to XLATECODE.
     DialogAnswer a = DialogAnswerOfReplies(s, "XlateTblEdit", "XlateTblEdit.LIST");
     if (a.rows.size() > 1) return ListAgain(s, "Only allowed to select one entry.");

@@ -429,14 +429,9 @@ int HelpTocAnswerWalk(SessionContext* s, const DialogAnswer& a, const ListForm& 
 }
 
 void HelpTocSelect(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "HELPTOC",
-        .verbs = kVerbs,
-        .firstRowOnly = 1,
-        .context = "",
-    };
+    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "HELPTOC", .verbs = kVerbs, .firstRowOnly = 1,
+        .context = ""};
     // Whatever the verb, the row chosen is shown.
     DialogAnswer a = DialogAnswerOfReplies(s, "HelpTOC", "HelpTOC.List");
     for (DialogAnswerRow& r : a.rows) r.lcmd = "S";

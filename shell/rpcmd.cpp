@@ -80,25 +80,16 @@ static void RecallShared(SessionContext* s, const ListForm& f, const char* comma
 
 void DlgRpcmdCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'E', RpcmdVerbRun, nullptr, 0},
-        {'R', RpcmdVerbRecall, nullptr, 0},
-        {'X', RpcmdVerbRemove, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'E', RpcmdVerbRun},
+        {'R', RpcmdVerbRecall},
+        {'X', RpcmdVerbRemove},
+        {},
     };
     static const RpcmdRecall kRecall = {RecallShared};
     // The dialog's own task is dropped and the dialog shown again with what the history holds now.
-    static const ListForm kForm = {
-        .dialect = &kDialectShared,
-        .name = "RPCMD",
-        .command = "RPCMD",
-        .verbs = kVerbs,
-        .unknownStep = LIST_DONE,
-        .marker = {"", kRpcmdNullEntry},
-        .markerRow = "-",
-        .stopWay = DLG_AGAIN_POSTED,
-        .againWay = DLG_AGAIN_POSTED,
-        .context = &kRecall,
-    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RPCMD", .command = "RPCMD", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kRecall};
     DialogAnswer a = DialogAnswerOfReplies(s, "RPCMD", "RPCMD.PCMDLIST");
     a.verb = *VarGet(s, "RPCMD.POPUP.REPLY") ? VarGet(s, "RPCMD.POPUP.REPLY") : "Retrieve";
     for (char& c : a.verb) c = AsciiUpper(c);

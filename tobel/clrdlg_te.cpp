@@ -182,20 +182,13 @@ int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
 
 void DlgColorListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', SchemeCopy, nullptr, 0},   {'D', SchemeRemove, nullptr, 0}, {'E', SchemeEdit, nullptr, 0},
-        {'R', SchemeRename, nullptr, 0}, {'S', SchemeSelect, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'C', SchemeCopy},   {'D', SchemeRemove}, {'E', SchemeEdit},
+        {'R', SchemeRename}, {'S', SchemeSelect}, {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "COLORLIST",
-        .verbs = kVerbs,
-        .none = {"DLGCLRLIST40", kLcmdMissing},
-        .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .marker = {"DLGCLRLIST15", "Not allowed to select PATH marker."},
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "COLORLIST", .verbs = kVerbs,
+        .none = {"DLGCLRLIST40", kLcmdMissing}, .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGCLRLIST15", "Not allowed to select PATH marker."},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "ColorList.List"), kForm);
 }
 

@@ -121,22 +121,14 @@ int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&
 
 void DlgClrListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', ClrCopy, nullptr, 0}, {'R', ClrRename, nullptr, 0}, {'D', ClrDelete, nullptr, 0},
-        {'E', ClrEdit, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'C', ClrCopy}, {'R', ClrRename}, {'D', ClrDelete},
+        {'E', ClrEdit}, {},
     };
     // A directory's marker row names no colorization.
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "CLRLIST",
-        .verbs = kVerbs,
-        .aliases = "SE",
-        .none = {"DLGCLRIZ15", kLcmdMissing},
-        .unknown = {"DLGCLRIZ10", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .marker = {"DLGCLRIZ10", "Not allowed to apply operation to path entry: %s"},
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRLIST", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGCLRIZ15", kLcmdMissing}, .unknown = {"DLGCLRIZ10", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .marker = {"DLGCLRIZ10", "Not allowed to apply operation to path entry: %s"}, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "ClrList.List"), kForm);
 }
 
@@ -164,17 +156,10 @@ void DlgClrWordsCommit(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     const int set = s->clrEditWordSet;
     if (!c || set < 0 || set >= CLR_WORD_SETS) return PanelBack(s);  // the colorization went meanwhile
-    static const ListVerb kVerbs[] = {{'D', ClrWordDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "CLRWORDS",
-        .verbs = kVerbs,
-        .none = {"DLGCLRIZ50", kLcmdMissing},
-        .unknown = {"DLGCLRIZ45", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListVerb kVerbs[] = {{'D', ClrWordDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRWORDS", .verbs = kVerbs,
+        .none = {"DLGCLRIZ50", kLcmdMissing}, .unknown = {"DLGCLRIZ45", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "ClrWords.List"), kForm);
 }
 

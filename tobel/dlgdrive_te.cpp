@@ -81,33 +81,21 @@ void DriveFListOpenTe(SessionContext* s, char drive) {
 }  // namespace
 
 void DlgDriveListCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect}, {}};
     static const DriveListOpener kOpener = {DriveFListOpenTe};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "DRIVELIST",
-        .verbs = kVerbs,
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
         .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
-        .unknown = {"DLGDRIVELIST20", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .context = &kOpener,
-    };
+        .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .context = &kOpener};
     DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
 }
 
 void DlgDriveToURLCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "DriveToURL",
-        .verbs = kVerbs,
-        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."},
-        .noneWay = DLG_AGAIN_POSTED,
-        .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-    };
+    static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DriveToURL", .verbs = kVerbs,
+        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."}, .noneWay = DLG_AGAIN_POSTED,
+        .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
     ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);
 }
 
@@ -165,21 +153,14 @@ int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { r
 
 void DlgDynListOpenCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', DynListVerbCopy, nullptr, 0}, {'D', DynListVerbDelete, nullptr, 0}, {'E', DynListVerbEdit, nullptr, 0},
-        {'O', DynListVerbOpen, nullptr, 0}, {'S', DynListVerbOpen, nullptr, 0},   {'R', DynListVerbRename, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'C', DynListVerbCopy}, {'D', DynListVerbDelete}, {'E', DynListVerbEdit},
+        {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
+        {},
     };
     static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "DYNLISTOPEN",
-        .verbs = kVerbs,
-        .unknown = {"", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-        .againWay = DLG_AGAIN_POSTED,
-        .context = &kWays,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "DynListOpen.List"), kForm);
 }
 

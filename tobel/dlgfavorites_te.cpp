@@ -57,24 +57,17 @@ int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
 
 void DlgFavoritesCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'B', FileListVerbServe, nullptr, 0}, {'E', FileListVerbServe, nullptr, 0},
-        {'I', FileListVerbServe, nullptr, 0}, {'P', FileListVerbServe, nullptr, 0},
-        {'V', FileListVerbServe, nullptr, 0}, {'S', FileListVerbServe, nullptr, 0},
-        {'X', FileListVerbRemove, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'B', FileListVerbServe}, {'E', FileListVerbServe},
+        {'I', FileListVerbServe}, {'P', FileListVerbServe},
+        {'V', FileListVerbServe}, {'S', FileListVerbServe},
+        {'X', FileListVerbRemove}, {},
     };
     static const FileListWays kWays = {
         FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
         FavoriteRemoveTe};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "FAVORITES",
-        .verbs = kVerbs,
-        .unknown = {"", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-        .context = &kWays,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kVerbs,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
+        .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
 }
 

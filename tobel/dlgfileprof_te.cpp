@@ -80,22 +80,14 @@ void DlgFPTypeOpenTe(SessionContext* s) {
 
 void DlgFPTypeCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', FPTypeVerbCopy, nullptr, 0}, {'D', FPTypeVerbDelete, nullptr, 0}, {'E', FPTypeVerbEdit, nullptr, 0},
-        {'R', FPTypeVerbRename, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'C', FPTypeVerbCopy}, {'D', FPTypeVerbDelete}, {'E', FPTypeVerbEdit},
+        {'R', FPTypeVerbRename}, {},
     };
     static const FPTypeListWords kWords = {"DLGFILEPROF10", "DLGFILEPROF20", "DLGFILEPROF25", ProfileDelete};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "FPTYPE",
-        .verbs = kVerbs,
-        .aliases = "SE",
-        .none = {"DLGFILEPROF35", kLcmdMissing},
-        .unknown = {"DLGFILEPROF30", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .marker = {"DLGFILEPROF5", "Not allowed to apply operation to path entry: <...>"},
-        .stopWay = DLG_AGAIN_REOPEN,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FPTYPE", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGFILEPROF35", kLcmdMissing}, .unknown = {"DLGFILEPROF30", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGFILEPROF5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN, .context = &kWords};
     ListWalk(s, DialogAnswerTe(s, "FPType.List"), kForm);
 }
 

@@ -72,16 +72,9 @@ int HistoryChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&
 }
 
 void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
-    static const ListVerb kVerbs[] = {{'S', HistoryChoose, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    const ListForm form = {
-        .dialect = &kDialectTe,
-        .name = d.definition,
-        .verbs = kVerbs,
-        .unknown = {"", "Unknown line command."},
-        .unknownStep = LIST_NEXT,
-        .firstRowOnly = 1,
-        .context = &d,
-    };
+    static const ListVerb kVerbs[] = {{'S', HistoryChoose}, {}};
+    const ListForm form = {.dialect = &kDialectTe, .name = d.definition, .verbs = kVerbs,
+        .unknown = {"", "Unknown line command."}, .unknownStep = LIST_NEXT, .firstRowOnly = 1, .context = &d};
     if (ListWalk(s, DialogAnswerTe(s, (std::string(d.definition) + ".List").c_str()), form) == LIST_DONE) return;
     MsgShowTe(s, "", "Double click on desired entry.");
     PanelReshow(s);
@@ -184,16 +177,10 @@ int LcmdChoose(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
 }  // namespace
 
 void DlgFlistLcmdListCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', LcmdChoose, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "FLISTLCMDLIST",
-        .verbs = kVerbs,
-        .unknown = {"", "'%s'  line command not supported in this list"},
-        .unknownLetter = 1,
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListVerb kVerbs[] = {{'S', LcmdChoose}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FLISTLCMDLIST", .verbs = kVerbs,
+        .unknown = {"", "'%s'  line command not supported in this list"}, .unknownLetter = 1,
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "FlistLcmdList.List"), kForm);
 }
 

@@ -72,18 +72,10 @@ void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
 
 void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
     // D takes each row's type out; another letter ends the walk; the list comes again in any case.
-    static const ListVerb kVerbs[] = {{'D', SaveDeletedVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "SAVEDELETEDTYPES",
-        .verbs = kVerbs,
-        .none = {"", kLcmdMissing},
-        .noneWay = DLG_AGAIN_REOPEN,
-        .unknown = {"", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListVerb kVerbs[] = {{'D', SaveDeletedVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "SAVEDELETEDTYPES", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .noneWay = DLG_AGAIN_REOPEN, .unknown = {"", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "SaveDeletedTypes.List"), kForm);
 }
 
@@ -205,13 +197,8 @@ int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
 }  // namespace
 
 void DlgTaskListCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'*', TaskRowVerb, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "TASKLIST",
-        .verbs = kVerbs,
-        .none = {"DLGTASKLIST20", kLcmdMissing},
-        .stopWay = DLG_AGAIN_AT_ROW,
-    };
+    static const ListVerb kVerbs[] = {{'*', TaskRowVerb}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "TASKLIST", .verbs = kVerbs,
+        .none = {"DLGTASKLIST20", kLcmdMissing}, .stopWay = DLG_AGAIN_AT_ROW};
     ListWalk(s, DialogAnswerTe(s, kTaskRows), kForm);
 }

@@ -23,22 +23,14 @@
 
 void DlgUserCmdCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'C', UserCmdVerbCopy, nullptr, 0},   {'R', UserCmdVerbRename, nullptr, 0},
-        {'D', UserCmdVerbDelete, nullptr, 0}, {'E', UserCmdVerbEdit, nullptr, 0},
-        {'S', UserCmdVerbSelect, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'C', UserCmdVerbCopy},   {'R', UserCmdVerbRename},
+        {'D', UserCmdVerbDelete}, {'E', UserCmdVerbEdit},
+        {'S', UserCmdVerbSelect}, {},
     };
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "USERCMD",
-        .verbs = kVerbs,
-        .none = {"DLGUSERCMD15", kLcmdMissing},
-        .unknown = {"DLGUSERCMD10", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .marker = {"DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>"},
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "USERCMD", .verbs = kVerbs,
+        .none = {"DLGUSERCMD15", kLcmdMissing}, .unknown = {"DLGUSERCMD10", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "UserCmd.List"), kForm);
 }
 
@@ -55,21 +47,11 @@ void DlgUcmdNewOpen(SessionContext* s) {
 
 void DlgVarsCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'D', VarsVerbDelete, nullptr, 0}, {'E', VarsVerbEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
+        {'D', VarsVerbDelete}, {'E', VarsVerbEdit}, {}};
     static const VarsListWords kWords = {"VarEdit", "DIALOG VarEdit", nullptr, 0, 0, {"DLGVARS5", "No variable on this row."}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "VARS",
-        .verbs = kVerbs,
-        .aliases = "SE",
-        .none = {"DLGVARS25", kLcmdMissing},
-        .unknown = {"DLGVARS5", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_AT_ROW,
-        .againWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "VARS", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGVARS25", kLcmdMissing}, .unknown = {"DLGVARS5", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_AT_ROW, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1, .context = &kWords};
     ListWalk(s, DialogAnswerTe(s, "Vars.List"), kForm);
 }
 
@@ -103,16 +85,10 @@ void DlgVarFindCommitTe(SessionContext* s) {
 
 void DlgWinSavedCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'S', WinSavedVerbSelect, nullptr, 0}, {'D', WinSavedVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "WINSAVED",
-        .verbs = kVerbs,
+        {'S', WinSavedVerbSelect}, {'D', WinSavedVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "WINSAVED", .verbs = kVerbs,
         .none = {"DLGWINSAVED15", kLcmdMissing},
-        .unknown = {"DLGWINSAVED10", "'%s' line command not supported in this list."},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_AT_ROW,
-        .firstRowOnly = 1,
-    };
+        .unknown = {"DLGWINSAVED10", "'%s' line command not supported in this list."}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_AT_ROW, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "WinSaved.List"), kForm);
 }

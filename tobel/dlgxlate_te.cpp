@@ -15,20 +15,12 @@
 
 void DlgXlateTblEditCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'E', XlateVerbEdit, nullptr, 0}, {'S', XlateVerbEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
+        {'E', XlateVerbEdit}, {'S', XlateVerbEdit}, {}};
     static const MsgForm kBadRow = {"", "Not a row of a code and its translation:  %s"};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "XLATETBLEDIT",
-        .verbs = kVerbs,
-        .none = {"", "You must select an entry before applying verb."},
-        .noneWay = DLG_AGAIN_PANEL,
-        .unknown = {"", "Unknown line command:  %s"},
-        .unknownLetter = 1,
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_PANEL,
-        .context = &kBadRow,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "XLATETBLEDIT", .verbs = kVerbs,
+        .none = {"", "You must select an entry before applying verb."}, .noneWay = DLG_AGAIN_PANEL,
+        .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_PANEL, .context = &kBadRow};
     ListWalk(s, DialogAnswerTe(s, "XlateTblEdit.List"), kForm);
 }
 

@@ -78,16 +78,10 @@ int FaceChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
 }  // namespace
 
 void DlgFontListCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', FaceChoose, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "FONTLIST",
-        .verbs = kVerbs,
-        .none = {"DLGFONT10", kLcmdMissing},
-        .unknown = {"DLGFONT5", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_POSTED,
-    };
+    static const ListVerb kVerbs[] = {{'S', FaceChoose}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FONTLIST", .verbs = kVerbs,
+        .none = {"DLGFONT10", kLcmdMissing}, .unknown = {"DLGFONT5", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
     ListWalk(s, DialogAnswerTe(s, "FontList.List"), kForm);
 }
 

@@ -89,19 +89,11 @@ void DlgHexInCommit(SessionContext* s) {
 void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }
 
 void DlgLabelsCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'L', LabelsVerbLocate, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "LABELS",
-        .verbs = kVerbs,
-        .aliases = "SL",
-        .none = {"LABELSxx", "You must select an entry before completing dialog."},
-        .noneWay = DLG_AGAIN_REOPEN,
-        .unknown = {"LABELSxx", "Unknown line command."},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+    static const ListVerb kVerbs[] = {{'L', LabelsVerbLocate}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "LABELS", .verbs = kVerbs, .aliases = "SL",
+        .none = {"LABELSxx", "You must select an entry before completing dialog."}, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"LABELSxx", "Unknown line command."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "Labels.List"), kForm);
 }
 

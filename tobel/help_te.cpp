@@ -49,16 +49,9 @@ void HelpTocShowTe(SessionContext* s) {
 }
 
 void HelpTocSelectTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "HELPTOC",
-        .verbs = kVerbs,
-        .unknown = {"HELP15", kLcmdNotSupported},
-        .unknownStep = LIST_NEXT,
-        .firstRowOnly = 1,
-        .context = "HELP12",
-    };
+    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPTOC", .verbs = kVerbs,
+        .unknown = {"HELP15", kLcmdNotSupported}, .unknownStep = LIST_NEXT, .firstRowOnly = 1, .context = "HELP12"};
     // Opened by the shared HELP command, the contents' answer is awaited by no one here.
     if (!HelpTocAnswerWalk(s, DialogAnswerTe(s, "HelpTOC.List"), kForm)) return;
     // The contents again, from the row they were shown from.
@@ -119,7 +112,7 @@ int MemberShow(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
 }  // namespace
 
 void HelpMemberListSelect(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'*', MemberShow, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListVerb kVerbs[] = {{'*', MemberShow}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPMEMBERLIST", .verbs = kVerbs};
     ListWalk(s, DialogAnswerTe(s, "HelpMemberList.List"), kForm);
 }

@@ -35,26 +35,17 @@ const char kPathBad[] = "'%s' is not a valid path.";
 void DlgMessagesCommitTe(SessionContext* s) {
     static const char kSelect[] = "Select entry in list then apply verb.";
     static const ListVerb kVerbs[] = {
-        {'D', MessagesVerbDelete, nullptr, 0},
-        {'E', MessagesVerbEdit, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'D', MessagesVerbDelete},
+        {'E', MessagesVerbEdit},
+        {},
     };
     // The list stays beneath the edit, which goes back onto it.
     static const MessagesListWords kWords = {
         {"DLGMESSAGES5", kSelect}, {"DLGMESSAGES10", kSelect}, DLG_AGAIN_REOPEN, "ZMSGEDIT"};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "MESSAGES",
-        .verbs = kVerbs,
-        .aliases = "SE",
-        .none = {"DLGMESSAGES15", kLcmdMissing},
-        .unknown = {"DLGMESSAGES20", "Unknown line command"},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_POSTED,
-        .firstRowOnly = 1,
-        .context = &kWords,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "MESSAGES", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGMESSAGES15", kLcmdMissing}, .unknown = {"DLGMESSAGES20", "Unknown line command"},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
+        .context = &kWords};
     ListWalk(s, DialogAnswerTe(s, "Messages.List"), kForm);
 }
 
@@ -65,18 +56,10 @@ void DlgMessageEditOpenTe(SessionContext* s) {
 }
 
 void DlgPathAssociateCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {{'D', PathAssociateVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "PATHASSOCIATE",
-        .verbs = kVerbs,
-        .none = {"", kLcmdMissing},
-        .unknown = {"", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+    static const ListVerb kVerbs[] = {{'D', PathAssociateVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PATHASSOCIATE", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "PathAssociate.List"), kForm);
 }
 

@@ -23,39 +23,23 @@ namespace {
 
 // The alias lists: D deletes; the first other command is refused (under the list's id) and ends
 // the walk. The list comes again in every case.
-const ListVerb kAliasVerbs[] = {{'D', AliasVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
+const ListVerb kAliasVerbs[] = {{'D', AliasVerbDelete}, {}};
 ListForm AliasForm(const AliasKind& k, const char* name, const char* unsupportedId) {
-    return ListForm{
-        .dialect = &kDialectTe,
-        .name = name,
-        .verbs = kAliasVerbs,
-        .noneWay = DLG_AGAIN_REOPEN,
-        .unknown = {unsupportedId, kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-        .context = &k,
-    };
+    return ListForm{.dialect = &kDialectTe, .name = name, .verbs = kAliasVerbs, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {unsupportedId, kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN, .context = &k};
 }
 
 // The backup pairs: E shows BackupNew with its pair, D deletes it; the rows are read before any of
 // them goes (a row deleted would renumber those after it), and another letter ends the walk.
 const ListVerb kBackupVerbs[] = {
-    {'E', BackupVerbEdit, nullptr, 0},
-    {'D', BackupVerbDelete, nullptr, 0},
-    {0, nullptr, nullptr, 0},
+    {'E', BackupVerbEdit},
+    {'D', BackupVerbDelete},
+    {},
 };
-const ListForm kBackupForm = {
-    .dialect = &kDialectTe,
-    .name = "BACKUP",
-    .verbs = kBackupVerbs,
-    .none = {"", kLcmdMissing},
-    .unknown = {"", "Unkbown line command '%s'"},
-    .unknownLetter = 1,
-    .unknownStep = LIST_STOP,
-    .stopWay = DLG_AGAIN_POSTED,
-    .againWay = DLG_AGAIN_POSTED,
-};
+const ListForm kBackupForm = {.dialect = &kDialectTe, .name = "BACKUP", .verbs = kBackupVerbs,
+    .none = {"", kLcmdMissing}, .unknown = {"", "Unkbown line command '%s'"}, .unknownLetter = 1,
+    .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED};
 
 }  // namespace
 

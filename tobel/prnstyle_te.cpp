@@ -107,21 +107,14 @@ void DlgPrnStyleOpenTe(SessionContext* s) {
 
 void DlgPstlListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'D', StyleDelete, nullptr, 0}, {'R', StyleRename, nullptr, 0}, {'C', StyleCopy, nullptr, 0},
-        {'E', StyleEdit, nullptr, 0},   {'S', StyleSelect, nullptr, 0}, {0, nullptr, nullptr, 0},
+        {'D', StyleDelete}, {'R', StyleRename}, {'C', StyleCopy},
+        {'E', StyleEdit},   {'S', StyleSelect}, {},
     };
     // The list shows what changed (the active style, a style gone).
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "PSTLLIST",
-        .verbs = kVerbs,
-        .none = {"DLGPRINTSTYLE35", kLcmdMissing},
-        .unknown = {"DLGPRINTSTYLE30", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .marker = {"DLGPRINTSTYLE5", "Not allowed to apply operation to path entry: <...>"},
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSTLLIST", .verbs = kVerbs,
+        .none = {"DLGPRINTSTYLE35", kLcmdMissing}, .unknown = {"DLGPRINTSTYLE30", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGPRINTSTYLE5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     if (ListWalk(s, DialogAnswerTe(s, kList), kForm) != LIST_DONE) OptMiscWrite(s);
 }
 

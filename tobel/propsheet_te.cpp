@@ -106,17 +106,10 @@ void PsListCommit(SessionContext* s) {
         return;
     }
     static const ListVerb kVerbs[] = {
-        {'E', PropertyEdit, nullptr, 0}, {'S', PropertyEdit, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "PSLIST",
-        .verbs = kVerbs,
-        .none = {"PROPSHEET65", kLcmdMissing},
-        .unknown = {"PROPSHEET60", kLcmdNotSupported},
-        .unknownStep = LIST_STOP,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .firstRowOnly = 1,
-    };
+        {'E', PropertyEdit}, {'S', PropertyEdit}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
+        .none = {"PROPSHEET65", kLcmdMissing}, .unknown = {"PROPSHEET60", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     DialogAnswer a = DialogAnswerTe(s, "PsList.List");
     // One field at a time: the commands beside the others go unheeded.
     if (a.rows.size() > 1) {

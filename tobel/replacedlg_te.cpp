@@ -33,18 +33,10 @@ void DlgRecoverOptionsCommitTe(SessionContext* s) { DlgRecoverOptionsCommitWith(
 
 void DlgRegExtCommitTe(SessionContext* s) {
     // Each D deletes; another letter is refused and the walk goes on; the rows again at the end.
-    static const ListVerb kVerbs[] = {{'D', RegExtVerbDelete, nullptr, 0}, {0, nullptr, nullptr, 0}};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "REGEXT",
-        .verbs = kVerbs,
-        .none = {"", kLcmdMissing},
-        .unknown = {"", "Unknown line command:  %s"},
-        .unknownLetter = 1,
-        .unknownStep = LIST_AGAIN,
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-    };
+    static const ListVerb kVerbs[] = {{'D', RegExtVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "REGEXT", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1,
+        .unknownStep = LIST_AGAIN, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     ListWalk(s, DialogAnswerTe(s, "RegExt.List"), kForm);
 }
 
@@ -85,26 +77,16 @@ void RecallTe(SessionContext* s, const ListForm&, const char* command, int run) 
 
 void DlgRpcmdCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'E', RpcmdVerbRun, nullptr, 0},
-        {'R', RpcmdVerbRecall, nullptr, 0},
-        {'X', RpcmdVerbRemove, nullptr, 0},
-        {0, nullptr, nullptr, 0},
+        {'E', RpcmdVerbRun},
+        {'R', RpcmdVerbRecall},
+        {'X', RpcmdVerbRemove},
+        {},
     };
     static const RpcmdRecall kRecall = {RecallTe};
-    static const ListForm kForm = {
-        .dialect = &kDialectTe,
-        .name = "RPCMD",
-        .verbs = kVerbs,
-        .aliases = "SR",
-        .none = {"DLGRPCMD5", "Select a single entry before applying operation."},
-        .noneWay = DLG_AGAIN_REOPEN,
-        .unknown = {"DLGRPCMD10", "'%s' is not a valid line command for this list."},
-        .unknownStep = LIST_STOP,
-        .marker = {"", kRpcmdNullEntry},
-        .markerRow = "-",
-        .stopWay = DLG_AGAIN_REOPEN,
-        .againWay = DLG_AGAIN_REOPEN,
-        .context = &kRecall,
-    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RPCMD", .verbs = kVerbs, .aliases = "SR",
+        .none = {"DLGRPCMD5", "Select a single entry before applying operation."}, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"DLGRPCMD10", "'%s' is not a valid line command for this list."}, .unknownStep = LIST_STOP,
+        .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN,
+        .context = &kRecall};
     ListWalk(s, DialogAnswerTe(s, "RPCMD.PCMDLIST", RPCMD_ROWS), kForm);
 }

@@ -39,11 +39,11 @@ int New(SessionContext*, const DialogAnswerRow& r, const ListForm&) { return Act
 
 const ListVerb kVerbs[] = {
     {'D', Delete, "Select a row to delete.", DLG_AGAIN_POSTED},
-    {'E', Edit, nullptr, 0},
-    {'S', Select, nullptr, 0},
-    {'R', Refuse, nullptr, 0},
-    {'N', New, nullptr, 0},
-    {0, nullptr, nullptr, 0},
+    {'E', Edit},
+    {'S', Select},
+    {'R', Refuse},
+    {'N', New},
+    {},
 };
 
 ListForm Form() {
@@ -123,7 +123,7 @@ TEST(ListWalk, EachVerbAndEachRefusal) {
 // A catch-all verb takes every line command: its action judges the command itself.
 TEST(ListWalk, AnyLetterVerbJudgesTheCommandItself) {
     TestSession t;
-    static const ListVerb kAny[] = {{'*', Select, nullptr, 0}, {0, nullptr, nullptr, 0}};
+    static const ListVerb kAny[] = {{'*', Select}, {}};
     ListForm f = Form();
     f.verbs = kAny;
     g_done.clear();
