@@ -4,6 +4,7 @@
 
 struct EditRecord;
 struct FileProfile;
+struct FListLcmdForm;
 struct MsgForm;
 struct OptKeyword;
 struct PcmdHistoryRules;
@@ -80,6 +81,8 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    // How the line commands of a File List run (filelist/flistlcmd.h); null: kFListLcmdShared.
+    const FListLcmdForm* flistLcmdForm;
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -41,7 +41,7 @@ static void EntryMark(SessionContext* s, const char* path, int action) {
     if (!ft) return;
     if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
         e->action = action;
-        ft->actionRefresh = 1;
+        ft->fl->actionRefresh = 1;
     }
 }
 
@@ -167,7 +167,7 @@ void DlgRenameCommitTe(SessionContext* s) {
         if (FListTe* ft = FListTeCurrent())
             if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
                 e->action = DIRACT_RENAME;
-                ft->actionRefresh = 1;
+                ft->fl->actionRefresh = 1;
                 DirEntryNameSet(e, wanted);
             }
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);

@@ -64,7 +64,6 @@ void FListTeMakeCurrent(SessionContext* s, FListTe* ft) {
 
 static void RecordFree(FListTe* ft) {
     DListRemove(&s_lists, &ft->link);
-    FListLcmdQueueFree(ft, -1);
     MemFree(ft);
 }
 

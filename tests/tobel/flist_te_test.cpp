@@ -562,7 +562,7 @@ TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
     }
     DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
     EXPECT_EQ(e->action, DIRACT_TOUCH);
-    EXPECT_EQ(ft->actionRefresh, 1);
+    EXPECT_EQ(ft->fl->actionRefresh, 1);
 }
 
 TEST_F(FileServTeTest, DateTextByFormat) {
