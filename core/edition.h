@@ -83,6 +83,10 @@ struct EditionRecord {
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
     // How the line commands of a File List run (filelist/flistlcmd.h); null: kFListLcmdShared.
     const FListLcmdForm* flistLcmdForm;
+    const char* nameCheckSubject;    // what the check of a file-name element calls it in its refusal;
+                                     // null: "File name element"
+    const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
+                                     // (%s the path), a name not fully qualified; null: the shared ones
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -817,22 +817,17 @@ static void RunFirst(SessionContext* s, FList* fl, FListLcmdNode* n) {
     else FileServ(s, path, word);
 }
 
-void FListLcmdRunNext(SessionContext* s, const char* letter) {
-    const FListLcmdForm& f = FListLcmdFormOf();
+int FListLcmdNext(SessionContext* s, const char* letter) {
     FList* fl = FListCurrent(s);
-    if (!fl) {
-        if (f.back) f.back(s);
-        return;
-    }
     const int q = KindOf(letter);
-    if (q < 0) return;
+    if (!fl || q < 0) return 0;
     for (FListLcmdNode* n = fl->lcmdQueues[q].head; n; n = n->next)
         if (n->entry->pending[0] == letter[0]) {
             RunFirst(s, fl, n);
-            return;
+            return 1;
         }
     FListLcmdQueueFree(fl, q);
-    if (f.back) f.back(s);
+    return 0;
 }
 
 // Whether the entry still stands in the File List's directory list (compared by address only).

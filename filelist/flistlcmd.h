@@ -67,8 +67,6 @@ struct FListLcmdForm {
     // The edition draws the list again (FLR_*). Null: at the end of a run the frame comes back with
     // the cursor on the entry acted on, or REFRESH lists the folder that changed.
     void (*redraw)(SessionContext* s, FList* fl, int how);
-    // The queued dialogs of a kind are done: what was shown before them comes back (byKind).
-    void (*back)(SessionContext* s);
 };
 
 extern const FListLcmdForm kFListLcmdShared;
@@ -83,9 +81,9 @@ void FListLcmdsRun(SessionContext* s);
 // Records the entry's last action and hands the word to the file services (a directory with an
 // open word is listed in place of the File List). 0 to go on, -1 to stop the run.
 int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* word);
-// Runs the next waiting entry of the queue of a letter ("I", "R" or "U") after the last one's
-// dialog; when none waits, the queue goes and what was shown before comes back.
-void FListLcmdRunNext(SessionContext* s, const char* letter);
+// Runs the next waiting entry of the queue of a letter ("I", "R" or "U") of the File List on top,
+// after the last one's dialog: 1 when its dialog is shown, 0 when none waits (the queue goes).
+int FListLcmdNext(SessionContext* s, const char* letter);
 // Appends a node for the entry to its kind's queue (a letter without a queue queues nothing).
 void FListLcmdQueueAdd(FList* fl, DirEntry* e, const char* command);
 // Empties one queue (FLQ_*), or every queue for -1.

@@ -35,6 +35,11 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 // rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
+static const MsgForm kRenameRefusalsTe[] = {
+    {"FILESERV45", "%s does not exist."},
+    {"FILESERV50", "RENAME requires fully qualified file name."},
+};
+
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
@@ -78,6 +83,8 @@ static const EditionRecord kTobel = {
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
     .flistLcmdForm = &kFListLcmdTobel,
+    .nameCheckSubject = "Filename element",
+    .renameRefusals = kRenameRefusalsTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

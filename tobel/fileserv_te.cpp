@@ -15,6 +15,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
+#include "filelist/flistfind.h"
 #include "filelist/flistlayout.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
@@ -131,6 +132,10 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
     else snprintf(result, sizeof result, "failed (result %d)", rc);
     VarPut(s, "FsResult.Result", result);
     return rc;
+}
+
+int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
+    return FileSetEor(s, path, operand) < 0 ? -1 : 0;
 }
 
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {

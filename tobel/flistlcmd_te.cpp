@@ -128,8 +128,11 @@ const FListLcmdForm kFListLcmdTobel = {
     .cursorKeep = CursorKeepTe,
     .copyDialog = CopyDialogTe,
     .redraw = RedrawTe,
-    .back = PanelBack,
 };
+
+void FListLcmdRunNext(SessionContext* s, const char* letter) {
+    if (!FListLcmdNext(s, letter)) PanelBack(s);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Reading the fields

@@ -16,6 +16,9 @@ void FListLcmdParse(SessionContext* s, FListTe* ft);
 // The line-command pass: the mouse selection (given the selection command) or the fields read into
 // the entries, then the run of the shared engine.
 void FListLcmdPass(SessionContext* s, FListTe* ft);
+// After the dialog of an I, R or U line command ("I", "R" or "U"): the next waiting entry's dialog,
+// or, when none waits, what was shown before.
+void FListLcmdRunNext(SessionContext* s, const char* letter);
 // The entry's line index in the shown list (the Top marker is line 0; 0 when it is not shown).
 int FListEntryLineTe(FListTe* ft, DirEntry* e);
 // How this edition runs the line commands: checked first, then kind after kind, with its messages,

@@ -127,11 +127,14 @@ TEST_F(FListLcmd_, DrillingDownFromAMultiPathListAsksFirst) {
 TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {
     FList* fl = Files({"a.txt", "b.txt"});
     VarPut(t.s, "ZFLIST.OPTION.KEEPVISIBLE", "TRUE");
+    VarPut(t.s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
     Type(fl, "a.txt", "B");
     PcmdExecute(t.s, "FILELIST OPEN");
     ASSERT_EQ(1u, Ui().processes.size());
     EXPECT_NE(std::string::npos, Ui().processes[0].find("/b\"" + root + "\\a.txt\"")) << Ui().processes[0];
-    EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
+    // The new instance cascades; the user's own NewEdits setting is kept.
+    EXPECT_NE(std::string::npos, Ui().processes[0].find("/S\"window cascade\"")) << Ui().processes[0];
+    EXPECT_STREQ("KeepInCurrentSession", VarGet(t.s, "ZEDIT.NEWEDITS"));
     EXPECT_EQ(fl, FListCurrent(t.s));
     EXPECT_EQ(0, EditTasks());
 
