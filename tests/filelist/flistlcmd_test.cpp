@@ -154,6 +154,7 @@ TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {
 // After the run the cursor is back on the entry acted on (without the reposition option); XCLUDE makes the entry after it (or the
 // nearest one before, at the end) the top row.
 TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
+    Ui().focus.clear();
     VarPut(t.s, "ZFLIST.OPTION.REPOSLIST", "FALSE");
     FList* fl = Files({"a.txt", "b.txt", "c.txt", "d.txt"});
     Type(fl, "c.txt", "I");
@@ -161,6 +162,8 @@ TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
     EXPECT_EQ(fl, FListCurrent(t.s));
     EXPECT_EQ(3, fl->cursorRow);
     EXPECT_EQ(1, fl->cursorCol);
+    ASSERT_FALSE(Ui().focus.empty());
+    EXPECT_EQ("task", Ui().focus.back());
 
     Type(fl, "b.txt", "X");
     PcmdExecute(t.s, "FILELIST OPEN");
@@ -169,6 +172,21 @@ TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
     PcmdExecute(t.s, "FILELIST OPEN");
     EXPECT_STREQ("c.txt", FListShownAt(fl, fl->topIndex)->name);
     EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt"}), Shown(fl));
+}
+
+// With the reposition option the entry acted on becomes the top row, and the command field gets
+// the focus when the run is over.
+TEST_F(FListLcmd_, WithTheRepositionOptionTheEntryActedOnIsTheTopRow) {
+    VarPut(t.s, "ZFLIST.OPTION.REPOSLIST", "TRUE");
+    FList* fl = Files({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
+    ASSERT_EQ(1, fl->reposList);
+    Type(fl, "d.txt", "I");
+    Ui().focus.clear();
+    PcmdExecute(t.s, "FILELIST OPEN");
+    ASSERT_EQ(fl, FListCurrent(t.s));
+    EXPECT_STREQ("d.txt", FListShownAt(fl, fl->topIndex)->name);
+    ASSERT_FALSE(Ui().focus.empty());
+    EXPECT_EQ("cmdfield", Ui().focus.back());
 }
 
 }  // namespace
