@@ -423,33 +423,6 @@ void FListLocate(SessionContext* s, const char* operand) {
 // ---------------------------------------------------------------------------------------------
 // SELECT, SHOW, RESET, REFRESH, PARENT, HELP, ATTRIBUTES
 
-// Unlinks and frees the entry's node of the pending list, when it has one.
-static void PendingNodeDrop(FList* fl, DirEntry* e) {
-    FListPendingNode* prev = nullptr;
-    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
-        if (n->entry != e) continue;
-        (prev ? prev->next : fl->pendingCmds.head) = n->next;
-        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
-        MemFree(n);
-        return;
-    }
-}
-
-void FListLcmdPendingSet(FList* fl, DirEntry* e) {
-    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
-    PendingNodeDrop(fl, e);
-    char* to = e->pending;
-    for (const char* from = e->pending; *from; ++from)
-        if (*from != ' ') *to++ = *from;
-    *to = 0;
-    if (!e->pending[0]) return;
-    FListPendingNode* n = MemNew<FListPendingNode>();
-    n->entry = e;
-    if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;
-    else fl->pendingCmds.head = n;
-    fl->pendingCmds.tail = n;
-}
-
 void FListSelect(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl) return;

@@ -158,6 +158,33 @@ int FListLcmdQueued(const FList* fl) {
     return 0;
 }
 
+// Unlinks and frees the entry's node of the pending list, when it has one.
+static void PendingNodeDrop(FList* fl, DirEntry* e) {
+    FListPendingNode* prev = nullptr;
+    for (FListPendingNode* n = fl->pendingCmds.head; n; prev = n, n = n->next) {
+        if (n->entry != e) continue;
+        (prev ? prev->next : fl->pendingCmds.head) = n->next;
+        if (fl->pendingCmds.tail == n) fl->pendingCmds.tail = prev;
+        MemFree(n);
+        return;
+    }
+}
+
+void FListLcmdPendingSet(FList* fl, DirEntry* e) {
+    // Typed again: the entry goes to the end of the typing order, or leaves it when now empty.
+    PendingNodeDrop(fl, e);
+    char* to = e->pending;
+    for (const char* from = e->pending; *from; ++from)
+        if (*from != ' ') *to++ = *from;
+    *to = 0;
+    if (!e->pending[0]) return;
+    FListPendingNode* n = MemNew<FListPendingNode>();
+    n->entry = e;
+    if (fl->pendingCmds.tail) fl->pendingCmds.tail->next = n;
+    else fl->pendingCmds.head = n;
+    fl->pendingCmds.tail = n;
+}
+
 void FListLcmdEntryForget(FList* fl, DirEntry* e) {
     for (FListLcmdQueue& q : fl->lcmdQueues) {
         FListLcmdNode** link = &q.head;
@@ -174,18 +201,7 @@ void FListLcmdEntryForget(FList* fl, DirEntry* e) {
             }
         }
     }
-    FListPendingNode** link = &fl->pendingCmds.head;
-    fl->pendingCmds.tail = nullptr;
-    while (*link) {
-        if ((*link)->entry == e) {
-            FListPendingNode* dead = *link;
-            *link = dead->next;
-            MemFree(dead);
-        } else {
-            fl->pendingCmds.tail = *link;
-            link = &(*link)->next;
-        }
-    }
+    PendingNodeDrop(fl, e);
 }
 
 // The next entry of the walk over the list: directories, then files (excluded ones too).
@@ -206,14 +222,7 @@ static DirEntry* PendingAfter(FList* fl, DirEntry* e) {
 // The pending list node of the entry goes, with the entry's pending text.
 static void LcmdDrop(FList* fl, DirEntry* e) {
     e->pending[0] = 0;
-    FListPendingNode** link = &fl->pendingCmds.head;
-    FListPendingNode* prev = nullptr;
-    while (*link && (*link)->entry != e) prev = *link, link = &(*link)->next;
-    if (!*link) return;
-    FListPendingNode* dead = *link;
-    *link = dead->next;
-    if (fl->pendingCmds.tail == dead) fl->pendingCmds.tail = prev;
-    MemFree(dead);
+    PendingNodeDrop(fl, e);
 }
 
 // Puts the pending list into display order: directories, then files, each in list order; nodes

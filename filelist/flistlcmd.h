@@ -76,6 +76,9 @@ const FListLcmdForm& FListLcmdFormOf();
 // The command word of a pending text (word holds 16 bytes): RESTORE and SHRED are their own words,
 // else the first non-blank letter decides. 0, or -1 for a letter that is no line command.
 int FListLcmdWord(const char* pending, char* word);
+// Registers an entry whose pending text changed: its blanks are removed, and it goes to the end of
+// the typing order, or out of it when the text is now empty.
+void FListLcmdPendingSet(FList* fl, DirEntry* e);
 // Runs the pending line commands of the File List on top (FILELIST OPEN, the Enter of a panel).
 void FListLcmdsRun(SessionContext* s);
 // Records the entry's last action and hands the word to the file services (a directory with an
