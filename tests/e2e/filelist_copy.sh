@@ -32,14 +32,21 @@ lcmd_type() {
   xdotool key Control_R
 }
 
+# copy_into_out NAME TEXT: the Copy dialog shown gets out as its target (replacing what its field
+# holds) and OK; the file is then in out and still in the folder, both holding TEXT.
+copy_into_out() {
+  wait_for 20 dialog_up 'Copy File' || fail "no Copy dialog for $1: $(box_text)"
+  xdotool key End shift+Home
+  xdotool type --delay 20 "$dir\\out"
+  xdotool key Return
+  wait_for 10 dialog_gone 'Copy File' || fail "the Copy dialog stayed"
+  wait_for 10 test -e "$data/out/$1" || fail "$1 was not copied into out"
+  file_check "$data/out/$1" "$2" "the copy of $1"
+  file_check "$data/$1" "$2" "the source of the copy of $1"
+}
+
 lcmd_type 2 c
-wait_for 20 dialog_up 'Copy File' || fail "the Copy dialog did not appear"
-xdotool type --delay 20 "$dir\\out"
-xdotool key Return
-wait_for 10 dialog_gone 'Copy File' || fail "the Copy dialog stayed"
-wait_for 10 test -e "$data/out/a.txt" || fail "a.txt was not copied into out"
-file_check "$data/out/a.txt" 'alpha\r\n' "the copy"
-file_check "$data/a.txt" 'alpha\r\n' "the source of the copy"
+copy_into_out a.txt 'alpha\r\n'
 
 # The list repositions on the entry acted on (the option's default): a.txt is the first row now,
 # b.txt the second.
@@ -65,15 +72,7 @@ chosen() { [[ $(drive selected '#32770' | tr -d '\r') == 3 ]]; }
 wait_for 10 chosen || fail "the fourth row is not chosen: $(drive selected '#32770')"
 [[ $(drive items '#32770' | tr -d '\r' | sed -n 4p) == Copy ]] || fail "the fourth row is not Copy: $(drive items '#32770')"
 xdotool key alt+s
-wait_for 20 dialog_up 'Copy File' || fail "Copy chosen in the list showed no Copy dialog: $(box_text)"
-# The target field may hold the last target: what it holds is replaced.
-xdotool key End shift+Home
-xdotool type --delay 20 "$dir\\out"
-xdotool key Return
-wait_for 10 dialog_gone 'Copy File' || fail "the Copy dialog stayed"
-wait_for 10 test -e "$data/out/c.txt" || fail "c.txt was not copied into out"
-file_check "$data/out/c.txt" 'beta\r\n' "the copy chosen in the list"
-file_check "$data/c.txt" 'beta\r\n' "the source of that copy"
+copy_into_out c.txt 'beta\r\n'
 
 drive close VynMain || fail "could not post WM_CLOSE"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
