@@ -1,6 +1,7 @@
 // The line-command run of a File List on real folders: files opened en masse stay in this session,
 // drilling down from a recursive list asks first, KEEPVISIBLE and the help list open files
 // elsewhere, the cursor comes back to the entry acted on, XCLUDE moves the top row.
+#include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/flistcmds.h"
 #include "flist_fixture.h"
@@ -182,11 +183,18 @@ TEST_F(FListLcmd_, WithTheRepositionOptionTheEntryActedOnIsTheTopRow) {
     ASSERT_EQ(1, fl->reposList);
     Type(fl, "d.txt", "I");
     Ui().focus.clear();
+    // The frame is out of sight while the run changes the entries, and back once it is over.
+    static std::vector<int>* s_frame;
+    std::vector<int> frame;
+    s_frame = &frame;
+    g_ui.flistFrameShow = [](FList*, int shown) { s_frame->push_back(shown); };
     PcmdExecute(t.s, "FILELIST OPEN");
+    g_ui.flistFrameShow = nullptr;
     ASSERT_EQ(fl, FListCurrent(t.s));
     EXPECT_STREQ("d.txt", FListShownAt(fl, fl->topIndex)->name);
     ASSERT_FALSE(Ui().focus.empty());
     EXPECT_EQ("cmdfield", Ui().focus.back());
+    EXPECT_EQ((std::vector<int>{0, 1}), frame);
 }
 
 }  // namespace
