@@ -84,13 +84,19 @@ int FPTypeVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm
     return LIST_NEXT;
 }
 
+// A profile an edit uses is not changed: said (%s the name), and the list is done. 1 when refused.
+static bool InUseRefused(SessionContext* s, const ListForm& f, const std::string& name, const char* id,
+                         const char* format) {
+    if (!FileProfUsedByEdit(s, name.c_str())) return false;
+    DialectSayF(*f.dialect, s, id, format, name.c_str());
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    return true;
+}
+
 int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
     const std::string name = RowProfile(row);
-    if (FileProfUsedByEdit(s, name.c_str())) {
-        DialectSayF(*f.dialect, s, WordsOf(f).inUseDeleteId, "File Profile '%s' is in use, can not be deleted.", name.c_str());
-        ListShowAgain(s, f, DLG_AGAIN_BACK);
+    if (InUseRefused(s, f, name, WordsOf(f).inUseDeleteId, "File Profile '%s' is in use, can not be deleted."))
         return LIST_DONE;
-    }
     WordsOf(f).remove(s, row, name.c_str());
     return LIST_STOP;
 }
@@ -106,11 +112,8 @@ int FPTypeVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm
 
 int FPTypeVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
     const std::string name = RowProfile(row);
-    if (FileProfUsedByEdit(s, name.c_str())) {
-        DialectSayF(*f.dialect, s, WordsOf(f).inUseRenameId, "File Profile '%s' is in use, can not be renamed.", name.c_str());
-        ListShowAgain(s, f, DLG_AGAIN_BACK);
+    if (InUseRefused(s, f, name, WordsOf(f).inUseRenameId, "File Profile '%s' is in use, can not be renamed."))
         return LIST_DONE;
-    }
     RenameObjDialogPost(s, "Rename File Profile", name.c_str());
     return LIST_NEXT;
 }

@@ -98,7 +98,8 @@ struct ListForm {
     const void* context;     // what the verbs' actions need beyond the row
 };
 // Acts on each row of the answer by its line command's letter (through the aliases), in order,
-// each taken (the dialect's take) as it comes; an answer without rows acts by its verb. Returns the last step taken (LIST_NEXT for none).
+// each taken (the dialect's take) as it comes; an answer without rows acts by its verb. Returns
+// the last step taken (LIST_NEXT for none).
 int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f);
 // The dialect's way of showing the form's dialog again.
 void ListShowAgain(SessionContext* s, const ListForm& f, int way, int row = 0);

@@ -64,7 +64,8 @@ int FileListVerbServe(SessionContext* s, const DialogAnswerRow& row, const ListF
     if (RowFile(s, row, f, path, sizeof path) != 0) return w.noFile.text ? LIST_DONE : LIST_NEXT;
     const std::string verb = RowVerb(s, row.lcmd.substr(0, VERB_MAX));
     if (w.leaveFirst) ListShowAgain(s, f, DLG_AGAIN_BACK);
-    if (w.serve(s, path, verb.c_str()) != 0 && w.failed.text) DialectSayF(*f.dialect, s, w.failed.id, w.failed.text, verb[0], path);
+    if (w.serve(s, path, verb.c_str()) != 0 && w.failed.text)
+        DialectSayF(*f.dialect, s, w.failed.id, w.failed.text, verb[0], path);
     if (w.leaveFirst) return LIST_DONE;
     return w.infoAgain && (verb[0] == 'I' || verb[0] == 'P') ? LIST_AGAIN : LIST_NEXT;
 }
@@ -151,19 +152,21 @@ static void FavoritesAdd(SessionContext* s) {
     FavoritesAgain(s);
 }
 
+// KalverEdition's verbs of its lists of files: Xclude, and a file service of any other verb.
+static const ListVerb kFileListVerbs[] = {
+    {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
+    {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
+    {},
+};
+
 static int FavoriteRemoveShared(SessionContext* s, const ListForm&, const char* path) {
     HistoryRemove(s, HISTORY_FAVORITES, path);
     return LIST_AGAIN;
 }
 
 void DlgFavoritesCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
-        {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
-        {},
-    };
-    static const FileListWays kWays = {RowPath, {nullptr, nullptr}, FileServ, {nullptr, nullptr}, 0, 1, FavoriteRemoveShared};
-    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kVerbs,
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteRemoveShared};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kFileListVerbs,
         .againWay = DLG_AGAIN_RUN, .context = &kWays};
     TaskFreeTop(s);
     const DialogAnswer a = ListAnswer(s, "Favorites", "Favorites.List");
@@ -194,13 +197,8 @@ static int RecentRemoveShared(SessionContext* s, const ListForm&, const char* pa
 }
 
 void DlgRecentCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
-        {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
-        {},
-    };
-    static const FileListWays kWays = {RowPath, {nullptr, nullptr}, FileServ, {nullptr, nullptr}, 0, 1, RecentRemoveShared};
-    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RECENT", .verbs = kVerbs,
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, RecentRemoveShared};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RECENT", .verbs = kFileListVerbs,
         .againWay = DLG_AGAIN_RUN, .context = &kWays};
     const DialogAnswer a = ListAnswer(s, "Recent", "Recent.List");
     if (a.verb == "CLEARALL") {

@@ -78,16 +78,12 @@ static void RecallShared(SessionContext* s, const ListForm& f, const char* comma
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
+const ListVerb kRpcmdVerbs[] = {{'E', RpcmdVerbRun}, {'R', RpcmdVerbRecall}, {'X', RpcmdVerbRemove}, {}};
+
 void DlgRpcmdCommit(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'E', RpcmdVerbRun},
-        {'R', RpcmdVerbRecall},
-        {'X', RpcmdVerbRemove},
-        {},
-    };
     static const RpcmdRecall kRecall = {RecallShared};
     // The dialog's own task is dropped and the dialog shown again with what the history holds now.
-    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RPCMD", .command = "RPCMD", .verbs = kVerbs,
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RPCMD", .command = "RPCMD", .verbs = kRpcmdVerbs,
         .unknownStep = LIST_DONE, .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_POSTED,
         .againWay = DLG_AGAIN_POSTED, .context = &kRecall};
     DialogAnswer a = DialogAnswerOfReplies(s, "RPCMD", "RPCMD.PCMDLIST");

@@ -3,6 +3,7 @@
 
 struct DialogAnswerRow;
 struct ListForm;
+struct ListVerb;
 struct SessionContext;
 
 // How an edition gives a command of the history back (a list form's context): run 1 runs it,
@@ -15,6 +16,8 @@ struct RpcmdRecall {
 int RpcmdVerbRun(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int RpcmdVerbRecall(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int RpcmdVerbRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// The three, E R X, as a table (ended by a letter 0).
+extern const ListVerb kRpcmdVerbs[];
 // The refusal of the row of an empty slot.
 extern const char kRpcmdNullEntry[];
 

@@ -121,12 +121,17 @@ namespace {
 
 bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
 
-int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    VarPut(s, "ZCOPYOBJ.TITLE", "Copy Color Scheme");
-    VarPut(s, "COPYOBJ.FROM", row.text.c_str());
-    VarPut(s, "COPYOBJ.TO", "");
-    Run(s, "DIALOG COPYOBJ");
+// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme.
+int ObjDialogRun(SessionContext* s, const char* dialog, const char* title, const DialogAnswerRow& row) {
+    VarPut(s, (std::string("Z") + dialog + ".TITLE").c_str(), title);
+    VarPut(s, (std::string(dialog) + ".FROM").c_str(), row.text.c_str());
+    VarPut(s, (std::string(dialog) + ".TO").c_str(), "");
+    Run(s, (std::string("DIALOG ") + dialog).c_str());
     return LIST_NEXT;
+}
+
+int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    return ObjDialogRun(s, "COPYOBJ", "Copy Color Scheme", row);
 }
 
 int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -152,11 +157,7 @@ int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
         MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
         return LIST_STOP;
     }
-    VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Color Scheme");
-    VarPut(s, "RENAMEOBJ.FROM", row.text.c_str());
-    VarPut(s, "RENAMEOBJ.TO", "");
-    Run(s, "DIALOG RENAMEOBJ");
-    return LIST_NEXT;
+    return ObjDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", row);
 }
 
 int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {

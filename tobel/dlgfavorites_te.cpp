@@ -56,16 +56,10 @@ int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
 }  // namespace
 
 void DlgFavoritesCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'B', FileListVerbServe}, {'E', FileListVerbServe},
-        {'I', FileListVerbServe}, {'P', FileListVerbServe},
-        {'V', FileListVerbServe}, {'S', FileListVerbServe},
-        {'X', FileListVerbRemove}, {},
-    };
     static const FileListWays kWays = {
         FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
         FavoriteRemoveTe};
-    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kVerbs,
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
         .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
         .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);

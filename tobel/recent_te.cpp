@@ -69,17 +69,11 @@ int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
 }  // namespace
 
 void DlgRecentCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'B', FileListVerbServe}, {'E', FileListVerbServe},
-        {'I', FileListVerbServe}, {'P', FileListVerbServe},
-        {'V', FileListVerbServe}, {'S', FileListVerbServe},
-        {'X', FileListVerbRemove}, {},
-    };
     static const FileListWays kWays = {
         RecentRowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
         {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveTe};
     // The rows again after a refusal, their line commands emptied.
-    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kVerbs,
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
         .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
         .stopWay = DLG_AGAIN_RERUN, .firstRowOnly = 1, .context = &kWays};
     ListWalk(s, DialogAnswerTe(s, kRows), kForm);

@@ -76,14 +76,8 @@ void RecallTe(SessionContext* s, const ListForm&, const char* command, int run) 
 }  // namespace
 
 void DlgRpcmdCommitTe(SessionContext* s) {
-    static const ListVerb kVerbs[] = {
-        {'E', RpcmdVerbRun},
-        {'R', RpcmdVerbRecall},
-        {'X', RpcmdVerbRemove},
-        {},
-    };
     static const RpcmdRecall kRecall = {RecallTe};
-    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RPCMD", .verbs = kVerbs, .aliases = "SR",
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RPCMD", .verbs = kRpcmdVerbs, .aliases = "SR",
         .none = {"DLGRPCMD5", "Select a single entry before applying operation."}, .noneWay = DLG_AGAIN_REOPEN,
         .unknown = {"DLGRPCMD10", "'%s' is not a valid line command for this list."}, .unknownStep = LIST_STOP,
         .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN,

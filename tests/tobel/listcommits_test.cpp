@@ -23,7 +23,9 @@ namespace {
 using Left = std::function<std::string(SessionContext* s, const std::string& dir)>;
 
 std::string FileOf(const std::string& dir, const char* name) { return FileRead(dir + "\\" + name); }
-std::string Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? "gone" : "there"; }
+std::string Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? "gone" : "there";
+}
 
 struct Case {
     const char* name;
@@ -141,7 +143,8 @@ std::vector<Case> Cases() {
     // The favourites as each edition keeps them: KalverEdition's static list, TobelEdition's slots.
     cases.push_back({"favourite taken out",
                      [](SessionContext* s, const std::string& dir) {
-                         FileWrite(dir + "\\VynStaticLst.FAVORITES.txt", "*** Vyn Static List ***\r\nC:\\a\\one.txt\r\nC:\\b\\two.txt\r\n");
+                         FileWrite(dir + "\\VynStaticLst.FAVORITES.txt",
+                                   "*** Vyn Static List ***\r\nC:\\a\\one.txt\r\nC:\\b\\two.txt\r\n");
                          FileWrite(dir + "\\VynFavorites.txt", "C:\\a\\one.txt\r\nC:\\b\\two.txt\r\n");
                          HistoryLoad(s, HISTORY_FAVORITES);
                      },
