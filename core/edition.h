@@ -80,6 +80,12 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    const MsgForm* findDialogsNoEdit;  // the Find and Change dialogs asked for with no edit on top:
+                                     // their refusals ([0] Find, [1] Change); null: they open with
+                                     // the fields as they were, and their commit runs nothing
+    const char* winSavedNoneId;      // the message id of "No saved windows found." (null: none)
+    const char* editHelpDialog;      // the dialog HELP without operands opens in an edit (null:
+                                     // "EDITHELP", the chooser of the Edit help pages)
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -34,6 +34,9 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 // rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
 
+static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
+                                             {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
+
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
@@ -76,6 +79,9 @@ static const EditionRecord kTobel = {
     .selNoneFmt = "%s: no selection, ignored.",
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
+    .findDialogsNoEdit = kFindDialogsNoEdit,
+    .winSavedNoneId = "DLGWINSAVED05",
+    .editHelpDialog = "HELPEDIT",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
