@@ -86,6 +86,12 @@ struct EditionRecord {
     const char* winSavedNoneId;      // the message id of "No saved windows found." (null: none)
     const char* editHelpDialog;      // the dialog HELP without operands opens in an edit (null:
                                      // "EDITHELP", the chooser of the Edit help pages)
+    const MsgForm* cursorNotInFrame; // the cursor sent to a line the view does not show: this
+                                     // message, and the cursor goes to the top row; null: TASK110
+                                     // "Cursor line not in frame buffer." and the cursor stays
+    const char* dataShiftIncompleteId;  // the message id of "Data shift incomplete." (null: none)
+    const char* noContextHelp;       // HELP where no help page belongs to what is shown (null: the
+                                     // words that point to the menu 'Help')
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -69,6 +69,9 @@ struct UiHooks {
     // for its answer returns it; one that returns as soon as it is shown answers DLGRUN_SHOWN with
     // its dialog task on top, and the edition hands the answer over later (DialogAnswered).
     int (*dialogRun)(SessionContext* s, const char* name);
+    // The name of the dialog the screen shows now, at most size - 1 characters: 1, or 0 when none
+    // is shown. Unset: the dialog task at the head of the task list.
+    int (*dialogShown)(SessionContext* s, char* name, int size);
     // Starts a process with a command line (new console, new process group, default error mode,
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
@@ -280,6 +283,8 @@ int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
+// The dialog the screen shows (see dialogShown): 1 and its name, or 0.
+int UiDialogShown(SessionContext* s, char* name, int size);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 

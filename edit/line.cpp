@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -542,7 +543,8 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     LineColorize(edit, line);
     if (n < 1) return;
     line->error = 1;
-    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, "", "Data shift incomplete.");
+    const char* id = Edition().dataShiftIncompleteId;
+    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, id ? id : "", "Data shift incomplete.");
 }
 
 void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {

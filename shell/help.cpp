@@ -185,10 +185,8 @@ static const struct {
 };
 
 void HelpContextShow(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_DIALOG) {
-        char name[64];
-        StrCopyField(name, top->name);
+    char name[64];
+    if (UiDialogShown(s, name, sizeof name)) {
         StrUpper(name);
         char topic[80] = "";
         static const char* const kSheets[] = {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"};
@@ -223,7 +221,9 @@ void HelpContextShow(SessionContext* s) {
             }
         }
     }
-    MsgShow(s, "", "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'.");
+    MsgShow(s, "", Edition().noContextHelp ? Edition().noContextHelp
+                                           : "There is no specific help for the current context.\n\nFor general "
+                                             "help, click on menu 'Help'.");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "
 static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
                                              {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
 
+static const MsgForm kCursorNotInFrame = {"TASK115", "Cursor line not in frame buffer, cursor put on top display line."};
+
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
@@ -82,6 +84,10 @@ static const EditionRecord kTobel = {
     .findDialogsNoEdit = kFindDialogsNoEdit,
     .winSavedNoneId = "DLGWINSAVED05",
     .editHelpDialog = "HELPEDIT",
+    .cursorNotInFrame = &kCursorNotInFrame,
+    .dataShiftIncompleteId = "LINE90",
+    .noContextHelp = "There is no specific help for the current context.\n\nFor the help's table of contents, "
+                     "enter  HELP DIALOG HELPTOC  on the command line.",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

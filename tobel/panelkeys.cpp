@@ -153,6 +153,12 @@ void PcmdFieldFocus(TextPanel* p) {
     PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
     if (!f) return;
     DLMCaretSet(p, f->row, f->col);
+    // The edit's cursor leaves its lines with the caret: the status line tells so.
+    if (EditRecord* e = !strcmp(PanelTopKind(), "task") ? EditCurrentTe() : nullptr) {
+        EditCursorRowSet(e, 0);
+        e->cursorCol = 0;
+        CallStatusLineUpdate(p->s);
+    }
     if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
