@@ -92,6 +92,11 @@ struct EditionRecord {
     const char* dataShiftIncompleteId;  // the message id of "Data shift incomplete." (null: none)
     const char* noContextHelp;       // HELP where no help page belongs to what is shown (null: the
                                      // words that point to the menu 'Help')
+    const char* helpPageVariant;     // the help's general pages this edition words its own way are
+                                     // the members "<title>/<this>" ("Keyboard/Tobel"), shown in
+                                     // place of "<title>" where the help has them; null: none
+    const char* keyboardMsg;         // the first start's word on the Enter key (null: the Enter key
+                                     // moves the cursor, the right Ctrl key applies commands)
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

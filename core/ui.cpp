@@ -97,6 +97,8 @@ void UiTitleSet(SessionContext* s, const char* caption) {
     if (g_ui.titleSet) g_ui.titleSet(s, caption ? caption : "");
 }
 
+int UiTaskBarExists() { return g_ui.taskBarPlace != nullptr; }
+
 void UiTaskBarPlace(SessionContext* s, int shown) {
     if (g_ui.taskBarPlace) g_ui.taskBarPlace(s, shown);
 }

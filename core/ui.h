@@ -87,6 +87,7 @@ struct UiHooks {
     // Shows the main window's caption.
     void (*titleSet)(SessionContext* s, const char* caption);
     // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
+    // Unset: the edition has no task bar.
     void (*taskBarPlace)(SessionContext* s, int shown);
     // Lays out the command area (its field and buttons) for the main window's present size, the
     // button options and the kind of the active task.
@@ -306,6 +307,8 @@ void UiStatusTextGet(SessionContext* s, char* out, int size);
 void UiStatusLinePlace(SessionContext* s);
 void UiTitleSet(SessionContext* s, const char* caption);
 void UiTaskBarPlace(SessionContext* s, int shown);
+// 1 when the edition has a task bar.
+int UiTaskBarExists();
 void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);

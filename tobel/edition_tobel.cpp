@@ -88,6 +88,12 @@ static const EditionRecord kTobel = {
     .dataShiftIncompleteId = "LINE90",
     .noContextHelp = "There is no specific help for the current context.\n\nFor the help's table of contents, "
                      "enter  HELP DIALOG HELPTOC  on the command line.",
+    .helpPageVariant = "Tobel",
+    .keyboardMsg = "Windows applications use the  'Enter'  key to apply commands, and so does Vyn:\n\nthe  "
+                   "'Enter'  key, the  'RightCTRL'  key and the  'Enter'  key of the numeric keypad are the 3270 "
+                   "Enter, which applies the command typed and the line commands.  'Ctrl+Enter'  moves the cursor "
+                   "to column one of the next line.\n\nThe window's caption names the action of the  'Enter'  "
+                   "key.\n\nTo change the action keys, use DIALOG ENTERKEY.\n\nThis message will not repeat.",
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
