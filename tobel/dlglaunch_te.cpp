@@ -352,6 +352,13 @@ const DialogNameTe* DialogNamesTe() {
     return names;
 }
 
+int DialogShownTe(SessionContext* s, char* name, int size) {
+    const PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || size < 1) return 0;
+    snprintf(name, static_cast<size_t>(size), "%s", top->name);
+    return 1;
+}
+
 int DialogRunShownTe(SessionContext* s, const char* name) {
     if (DialogRunTe(s, name) != 0) return DLGRUN_FAILED;
     if (!DialogTaskOnTop(s, name)) TaskNew(s, "dialog", name);

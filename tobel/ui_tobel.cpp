@@ -25,17 +25,8 @@
 #include "tobel/panel.h"
 #include "tobel/router_te.h"
 #include "tobel/session_te.h"
-#include "tobel/stack.h"
 #include "tobel/tobel.h"
 #include "tobel/wndproc.h"
-
-// The dialog shown is the dialog panel on top.
-static int TeDialogShown(SessionContext* s, char* name, int size) {
-    const PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "dialog") != 0 || size < 1) return 0;
-    snprintf(name, static_cast<size_t>(size), "%s", top->name);
-    return 1;
-}
 
 static void TeStatusTextSet(SessionContext* s, const char* text) { MsgRowSet(Te()->panel, text); }
 
@@ -127,7 +118,7 @@ void UiInstallTobel() {
     g_ui.keySimulate = TeKeySimulate;
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
-    g_ui.dialogShown = TeDialogShown;
+    g_ui.dialogShown = DialogShownTe;
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;

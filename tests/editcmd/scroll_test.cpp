@@ -256,4 +256,30 @@ TEST(AutoScroll, StepsAtTheEdgesAndInside) {
     EXPECT_EQ("", o.Messages());
 }
 
+// Dragged back over the prefix area while the view is scrolled right, the view follows a column at
+// a time and the step repeats; unscrolled, the prefix area is no edge.
+TEST(AutoScroll, TheLeftEdgeWhileScrolledRight) {
+    OpenEdit o(Lines200());
+    o.t.s->charWidth = 8;
+    o.t.s->rowHeight = 15;
+    o.e->frame[0] = o.Data(1);
+    EditFrameBuild(o.e);
+    o.e->focusPlace = 3;
+    o.e->cursorRow = 5;
+    o.e->horizOffset = 2;
+    o.e->cursorCol = o.e->prefixWidth + 1;
+    o.e->selAnchorLine = o.Data(5);
+    o.e->selAnchorCol = 3;
+    o.e->selMode = 2;
+    o.e->mouseX = o.e->cursorCol * 8;
+    const int x = o.e->prefixWidth * 8 - 4, y = 5 * 15 - 7;
+    int cx = 0, cy = 0;
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, y, 0, &cx, &cy));
+    EXPECT_EQ(1, o.e->horizOffset);
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(0, o.e->horizOffset);
+    EXPECT_EQ(0, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(0, o.e->horizOffset);
+}
+
 }  // namespace
