@@ -193,6 +193,13 @@ void LineSelSet(LineRecord* line, int32_t from, int32_t to) {
     LineExtrasTrim(line);
 }
 
+void LineSelEndSet(LineRecord* line, int32_t endColumn) {
+    if (line->SelFrom() > 0 && endColumn >= line->SelFrom())
+        LineSelSet(line, line->SelFrom(), endColumn);
+    else
+        LineSelSet(line, 0, 0);
+}
+
 void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
     if (!line->hasExtras && !length) return;
     LineExtrasMake(line)->findSavedLength = length;

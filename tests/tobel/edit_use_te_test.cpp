@@ -181,6 +181,19 @@ TEST_F(EditCursorTe, TheCommandFieldTakesTheCursorOffTheLines) {
     EXPECT_EQ(panel->caretRow, DLMObjFind(panel, "PCMDINFIELD")->row);
 }
 
+// A new edit's status is its own, not that of the edit or list shown before it.
+TEST_F(EditCursorTe, ANewEditShowsItsOwnStatus) {
+    ASSERT_NE(Open({"one", "two", "three", "four"}), nullptr);
+    Cursor(5, 9);
+    EditCaretPlace(s);
+    EXPECT_NE(Ui().status.find("Line 4"), std::string::npos) << Ui().status;
+    Ui().status = " AtFile 1  Files(100)  Bytes(900)  ";
+    ASSERT_NE(Open({"other"}, 'E', "b.txt"), nullptr);
+    EXPECT_EQ(Ui().status.find("Line 4"), std::string::npos) << Ui().status;
+    EXPECT_EQ(Ui().status.find("AtFile"), std::string::npos) << Ui().status;
+    EXPECT_NE(Ui().status.find("Line -"), std::string::npos) << Ui().status;
+}
+
 // The scroll button names the scroll amount of the panel on top, after any panel that had none.
 TEST_F(EditCursorTe, TheScrollButtonNamesTheAmountOnTop) {
     VarPut(s, "ZSCROLLBTN", "TRUE");
