@@ -28,7 +28,6 @@
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
-#include "edit/typing.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"

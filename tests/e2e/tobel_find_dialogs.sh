@@ -27,6 +27,15 @@ command() {
   xdotool key Return
 }
 
+# dialog_find_field NAME TITLE: DIALOG NAME from the command field; once its title shows, Tab
+# reaches its Find field (dialog row 1, after the label).
+dialog_find_field() {
+  enter_command "DIALOG $1"
+  wait_for 20 title_has "$2" || fail "the $2 dialog did not show: title '$(xdotool getwindowname "$E2E_WID")'"
+  xdotool key Tab
+  wait_for 10 caret_at "2,15" || fail "Tab left the caret at $(caret_cell), not on the $2 dialog's Find field"
+}
+
 # No edit: both dialogs refuse, saying why.
 command "DIALOG FIND"
 box_says "ID: DLGFIND5 No task active, can not launch FIND dialog"
@@ -46,10 +55,7 @@ wait_for 10 caret_at "3,11" || fail "typing left the caret at $(caret_cell), not
 passed=$((passed + 1))
 
 # DIALOG FIND: Tab reaches its Find field; the 3270 Enter finds "here" in line 2 (data column 9).
-enter_command "DIALOG FIND"
-wait_for 20 title_has "Find" || fail "the Find dialog did not show: title '$(xdotool getwindowname "$E2E_WID")'"
-xdotool key Tab
-wait_for 10 caret_at "2,15" || fail "Tab left the caret at $(caret_cell), not on the Find field"
+dialog_find_field FIND Find
 xdotool type --delay 30 "here"
 shot find
 xdotool key Control_R
@@ -58,10 +64,7 @@ wait_for 10 title_has "pc.ibm" || fail "the edit did not come back: title '$(xdo
 passed=$((passed + 1))
 
 # DIALOG CHANGE: its Find field shows the last search; "word" typed over it, "WORD" into Change to.
-enter_command "DIALOG CHANGE"
-wait_for 20 title_has "Change" || fail "the Change dialog did not show: title '$(xdotool getwindowname "$E2E_WID")'"
-xdotool key Tab
-wait_for 10 caret_at "2,15" || fail "Tab left the caret at $(caret_cell), not on the Find field"
+dialog_find_field CHANGE Change
 xdotool type --delay 30 "word"
 xdotool key Tab
 wait_for 10 caret_at "3,15" || fail "Tab left the caret at $(caret_cell), not on the Change to field"
@@ -81,11 +84,7 @@ xdotool key Control_R
 wait_for 10 title_has "pc.ibm" || fail "the edit did not come back from its help"
 passed=$((passed + 1))
 
-before=$(stat -c %Y "$file")
-sleep 1
-enter_command "SAVE"
-saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
-wait_for 20 saved || fail "SAVE did not write $file"
+te_save
 file_check "$file" 'X\x82Y\r\nfind me here\r\nchange this WORD\r\n' "the saved file"
 passed=$((passed + 1))
 

@@ -53,11 +53,7 @@ box_says "ID: EPCMD35 No selection"
 box_press Return
 passed=$((passed + 1))
 
-before=$(stat -c %Y "$file")
-sleep 1
-enter_command "SAVE"
-saved() { [[ $(stat -c %Y "$file") != "$before" ]]; }
-wait_for 20 saved || fail "SAVE did not write $file"
+te_save
 expected=$E2E_TMP/expected.txt
 {
   echo "line 01 alpha  gamma"
