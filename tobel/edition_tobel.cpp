@@ -90,7 +90,6 @@ static const EditionRecord kTobel = {
     .flistLcmdForm = &kFListLcmdTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
-
     .findDialogsNoEdit = kFindDialogsNoEdit,
     .winSavedNoneId = "DLGWINSAVED05",
     .editHelpDialog = "HELPEDIT",
