@@ -151,11 +151,19 @@ TEST_F(EditUseTe, ACancelledSaveStopsAJump) {
     ASSERT_NE(e, nullptr);
     e->modified = 1;
     VarPut(s, "ZEDIT.PROMPTONEXIT", "TRUE");
+    VarPut(s, "ZMENUSTYLE", "Legacy");
     Ui().answers.assign(1, IDCANCEL);
     Run("=H");
+    EXPECT_TRUE(Shown("File modified, save changes?")) << Said();
     EXPECT_EQ(Top(), "task:A.TXT") << Said();
     EXPECT_EQ(TaskTop(s) ? TaskTop(s)->edit : nullptr, e);
     EXPECT_EQ(FileText(Path("a.txt")), "one\r\n");
+}
+
+// DIALOG WINSAVED with no saved window says so under its id.
+TEST_F(EditUseTe, NoSavedWindowsIsNamedByItsId) {
+    Run("DIALOG WINSAVED");
+    EXPECT_TRUE(TobelTest::Said("DLGWINSAVED05", "No saved windows found.")) << LastMessage();
 }
 
 // The panel and the edit as the keys leave them, in this edition's record.
