@@ -481,7 +481,9 @@ static void HelpPrimaryCommand(SessionContext* s, const char* upper, const char*
     MsgShowF(s, "", "Primary command not found for current context:\n%s", asTyped);
 }
 
-void HelpCmd(SessionContext* s, const char* operand) {
+void HelpCmd(SessionContext* s, const char* operand) { HelpCmdTocOf(s, operand, nullptr); }
+
+void HelpCmdTocOf(SessionContext* s, const char* operand, void (*tocShow)(SessionContext* s)) {
     g_notepadFound = FileExists(kHelpNotepad);
     if (!operand) operand = "";
     while (*operand == ' ') operand++;
@@ -508,7 +510,7 @@ void HelpCmd(SessionContext* s, const char* operand) {
     }
     if (Starts(up, "DIALOG")) {
         const char* name = AfterWord(up, "DIALOG");
-        if (strcmp(name, "HELPTOC") == 0) return HelpTocShow(s);
+        if (strcmp(name, "HELPTOC") == 0) return (tocShow ? tocShow : HelpTocShow)(s);
         for (const auto& l : kLists)
             if (strcmp(name, l.name) == 0) return HelpMemberList(s, l.list);
         return;  // any other name is no help list
