@@ -298,7 +298,7 @@ void End(SessionContext* s) {
             if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
                 VarPut(s, "ZLASTMEMBERLIST", "");
                 TaskFreeTopTe(s);
-                Run(s, "dialog HelpTOC");
+                DialogLaunch(s, "HELPTOC");
             } else {
                 PanelBack(s);
             }
@@ -501,7 +501,7 @@ void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
     DialogFieldsValidate(s);
     VarPut(s, ("MergeLines.FromFile" + FirstOperand(operand)).c_str(), file);
     TaskFreeTopTe(s);
-    Run(s, "DIALOG MERGELINES");
+    DialogLaunch(s, "MERGELINES");
 }
 
 // CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
@@ -572,7 +572,7 @@ void EncSuggestCmd(SessionContext* s) {
     // The key field shows stars: the suggestion is shown to the user once.
     EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
-    Run(s, "DIALOG ENCRYPT");
+    DialogLaunch(s, "ENCRYPT");
 }
 
 namespace {

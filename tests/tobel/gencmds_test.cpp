@@ -199,16 +199,16 @@ TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
     EXPECT_EQ(LastMessage(), "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
     TaskFreeTopTe(s);
     CommandsRecorded commands;
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
     Run("MENUSTYLE MENUBAR");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
     EXPECT_EQ(Te()->menuBarStyle, 1);
     EXPECT_EQ(p->chromeLayout, 2);
-    EXPECT_EQ(commands.Last(), "dialog PrimeOptMenubar");  // the style's primary option panel
+    // The style's primary option panel, alone on the stack in place of the one before.
+    EXPECT_EQ(PanelStackText(), "dialog:PRIMEOPTMENUBAR ");
     EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
-    EXPECT_EQ(Te()->panelStack.count, 0u);                   // in place of the one before
     EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.display.txt").c_str()),
               INVALID_FILE_ATTRIBUTES);
-    PanelStackPush(s, "dialog", "PRIMEOPTMENUBAR");
     Run("MENUSTYLE menubar");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
     EXPECT_EQ(p->chromeLayout, 1);

@@ -17,6 +17,7 @@
 #include "tobel/edition_tobel.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/session_te.h"
+#include "tobel/chrome.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
 
@@ -300,12 +301,17 @@ TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
         ADD_FAILURE() << word;
     };
     Ui().answers.assign(10, IDYES);
+    DLMChromeRedraw(Te()->panel);  // the rows a dialog is laid out below
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");
     PanelStackPush(s, "menu", "prime");
     run("SWAP");
     EXPECT_TRUE(Said("SESSION25", "SWAP only allowed when Edit/Browse is top dialog.")) << LastMessage();
     run("HELPTOCRFIND");
     EXPECT_TRUE(Said("HELP30", "Table of Contents, RFIND requires previous FIND.")) << LastMessage();
+    EXPECT_STREQ(PanelStackTop()->name, "HELPTOC");  // the contents in the menu's place
     PanelStackClear();
+    while (TaskTop(s)) TaskFreeTop(s);
     PanelStackPush(s, "menu", "prime");
     VarPut(s, "ZPATH.TEMP", t.dir.c_str());
     auto saved = g_calls.filePrintByName;
@@ -317,8 +323,6 @@ TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
     g_calls.filePrintByName = saved;
     EXPECT_EQ(LastMessage(), "printed Menu 'PRIME'");
     EXPECT_EQ(FileRead(t.Path("VynPrintScreen.txt")).rfind("Title = ", 0), 0u);
-    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
-    FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");
     run("HELP dialog  helptoc");
     EXPECT_STREQ(PanelStackTop()->name, "HELPTOC");
     EXPECT_STREQ(VarGet(s, "HelpTOC.List.0"), "26");
