@@ -379,9 +379,7 @@ TEST_F(HelpIx, NothingFoundBringsTheDialogBack) {
 
 TEST(CharAttrDefinitions, BindTheHandlersVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     DialogDef* def = DialogDefRead(t.s, "Attributes");
     ASSERT_NE(nullptr, def);
