@@ -8,7 +8,7 @@
 struct EditRecord;
 struct SessionContext;
 
-// How an edition carries out the general commands where its Parts give it words or steps of its
+// How an edition carries out the general commands where it has words or steps of its
 // own, handed to the one general switch (GeneralCmdRun). A null step is the shared one.
 struct GeneralCmdForms {
     // The display of the commands' own messages.

@@ -102,7 +102,7 @@ void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, ui
 }
 
 void DialogCmdRunTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code >= DLGCMD_BOTTOM && code <= DLGCMD_UP) DialogCmdSwitch(s, params, static_cast<int>(code) - 1);
+    if (code >= DLGCMD_BOTTOM && code <= DLGCMD_UP) DialogCmdSwitch(s, params, static_cast<int>(code - DLGCMD_BOTTOM));
 }
 
 void FListCmdRunTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
