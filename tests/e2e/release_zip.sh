@@ -48,34 +48,30 @@ close_and_check() {
   [[ -s $opt/VynGlobalProfile.txt ]] || fail "$2 wrote no persistent variables: $(ls "$opt")"
 }
 
-# KalverEdition from its unpacked tree: the first start's hint on the keys answered, the window
-# titled after the file and its edit's status line shown.
-zip_check KalverEdition
-unpack KalverEdition
-export VYNKEZELLRW=$(winpath "$opt")
-wine "$home/Bin/KalverEdition.exe" "$(winpath "$data")\\shown.txt" >"$E2E_TMP/program.log" 2>&1 &
-EDITION_PID=$!
-STARTED_PIDS+=("$EDITION_PID")
-wait_for 60 drive exists VynMain || { cat "$E2E_TMP/program.log"; fail "KalverEdition's window did not appear"; }
-wait_for 30 xdotool search --name '^ shown[.]txt  ' || fail "KalverEdition's window does not show shown.txt"
-boxes_answer "KalverEdition's first start"
+# from_zip EDITION CLASS VARIABLE: the zip checked and unpacked, the edition started from its tree
+# on shown.txt with VARIABLE naming a fresh options folder; the first start's hint on the keys
+# answered and the window, of class CLASS, titled after the file.
+from_zip() {
+  zip_check "$1"
+  unpack "$1"
+  export "$3=$(winpath "$opt")"
+  wine "$home/Bin/$1.exe" "$(winpath "$data")\\shown.txt" >"$E2E_TMP/program.log" 2>&1 &
+  EDITION_PID=$!
+  STARTED_PIDS+=("$EDITION_PID")
+  wait_for 60 drive exists "$2" || { cat "$E2E_TMP/program.log"; fail "$1's window did not appear"; }
+  wait_for 30 xdotool search --onlyvisible --name '^ shown[.]txt  ' || fail "$1's window does not show shown.txt"
+  boxes_answer "$1's first start"
+}
+shot() { [[ -z ${RELEASE_SHOT:-} ]] || import -window root "$RELEASE_SHOT-$1.png"; }
+
+# KalverEdition's window shows the edit's status line; TobelEdition's the file's edit panel.
+from_zip KalverEdition VynMain VYNKEZELLRW
 wait_for 20 status_text || fail "KalverEdition shows no edit of shown.txt"
-[[ -n ${RELEASE_SHOT:-} ]] && import -window root "$RELEASE_SHOT-kalver.png"
+shot kalver
 close_and_check VynMain KalverEdition
 passed=$((passed + 1))
-
-# TobelEdition from its unpacked tree: the first start's hint answered, the window titled after the
-# file its edit panel shows.
-zip_check TobelEdition
-unpack TobelEdition
-export VYNTEZELLRW=$(winpath "$opt")
-wine "$home/Bin/TobelEdition.exe" "$(winpath "$data")\\shown.txt" >"$E2E_TMP/program.log" 2>&1 &
-EDITION_PID=$!
-STARTED_PIDS+=("$EDITION_PID")
-wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "TobelEdition's window did not appear"; }
-wait_for 30 xdotool search --onlyvisible --name '^ shown[.]txt  ' || fail "TobelEdition's window does not show shown.txt"
-boxes_answer "TobelEdition's first start"
-[[ -n ${RELEASE_SHOT:-} ]] && import -window root "$RELEASE_SHOT-tobel.png"
+from_zip TobelEdition VYN VYNTEZELLRW
+shot tobel
 close_and_check VYN TobelEdition
 passed=$((passed + 1))
 
