@@ -579,7 +579,6 @@ namespace {
 
 // The forms of the general commands this edition words or carries out in its own way.
 int RefusedWhileMacroDialog(SessionContext* s, const char* action) { return Blocked(s, action) ? 1 : 0; }
-int DialogOpenTe(SessionContext* s, const char* name) { return DialogLaunch(s, name); }
 void EnterTe(SessionContext* s) {
     if (TextPanel* p = Te()->panel) PanelEnterAction(p);
 }
@@ -640,7 +639,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .refused = RefusedWhileMacroDialog,
     .folderPathVar = "ZFLISTPXBPATH",
     .folderTypeVar = "ZFLISTPXBEXT",
-    .dialogOpen = DialogOpenTe,
+    .dialogOpen = DialogLaunch,
     .showAgain = PanelReshow,
     .cascadeWhileMaximized = 1,
     .userCmdNameUpper = 1,
