@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "core/fileopmsg.h"
 #include "core/msg.h"
@@ -446,11 +447,25 @@ int PathJoin(char* out, size_t size, const char* dir, const char* name) {
     return 0;
 }
 
-int PathQuoteForCommand(const char* path, char* out, size_t size) {
-    int n = snprintf(out, size, "\"%s\"", path ? path : "");
-    if (n < 0 || static_cast<size_t>(n) >= size) {
-        if (size) out[0] = 0;
-        return -1;
+int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out, size_t size) {
+    if (size) out[0] = 0;
+    if (!value) value = "";
+    if (strpbrk(value, "\"\r\n")) return -1;
+    std::string v;
+    for (const char* p = value; *p; p++) {
+        v += *p;
+        // The command interpreter expands '%' in a batch file even inside quotes.
+        if (reader == CMDLINE_BATCH && *p == '%') v += '%';
     }
+    bool enclose = !quoted;
+    // A program's own command line is left as it is when nothing in the value needs the quotes.
+    if (enclose && reader == CMDLINE_PROGRAM) enclose = !v.empty() && strpbrk(value, " \t&|<>^%()") != nullptr;
+    if (enclose) v = "\"" + v + "\"";
+    if (v.size() >= size) return -1;
+    memcpy(out, v.c_str(), v.size() + 1);
     return 0;
+}
+
+int PathQuoteForCommand(const char* path, char* out, size_t size) {
+    return CmdValueQuote(path, 0, CMDLINE_EDITOR, out, size);
 }

@@ -66,6 +66,17 @@ int PathResolve(const char* dir, const char* name, char* out, size_t size);
 // dir + one backslash (added only when dir does not end in one) + name, bounded by size.
 // Returns 0, or -1 when the result did not fit (out then holds the empty text).
 int PathJoin(char* out, size_t size, const char* dir, const char* name);
-// A file name as a command operand: enclosed in double quotes, so that ';' or a quote in the
-// name stays part of the name. -1 (out empty) when it does not fit.
+// Who reads a command line that a value (a file name, a variable's value) is put into.
+enum CmdLineReader {
+    CMDLINE_EDITOR,   // the editor's own command line: the value is always enclosed in quotes
+    CMDLINE_PROGRAM,  // a program started directly: quoted when it holds a blank or one of & | < > ^ % ( )
+    CMDLINE_BATCH,    // a line of a batch file: always quoted, and each '%' doubled
+};
+// Puts value into out (size bytes) as one operand of a command line for reader, so that nothing
+// in it ends the operand, starts another command or is taken as a variable; quoted is 1 when the
+// operand already stands inside double quotes (none are added). -1 (out empty) when the value
+// holds a double quote or a line end, which no quoting keeps inside one operand, or does not fit.
+int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out, size_t size);
+// A file name as an operand of the editor's command line (CmdValueQuote, CMDLINE_EDITOR): ';' or
+// a blank in the name stays part of the name.
 int PathQuoteForCommand(const char* path, char* out, size_t size);

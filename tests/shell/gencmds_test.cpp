@@ -327,7 +327,7 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
          "@echo off\r\necho type \"C:\\a&b\\x%%y.txt\" \"v|w>z\"\r\ntype \"C:\\a&b\\x%%y.txt\" \"v|w>z\"\r\n", "batch"},
         {"nostop dir & echo x >> log.txt", "",
          "@echo off\r\necho dir ^& echo x ^>^> log.txt\r\ndir & echo x >> log.txt\r\n", "batch"},
-        {"nostop nointerp nobatch notepad &ZDSN", "", nullptr, "notepad C:\\a&b\\x%y.txt"},
+        {"nostop nointerp nobatch notepad &ZDSN", "", nullptr, "notepad \"C:\\a&b\\x%y.txt\""},
         {"nointerp dir", "", nullptr, "dir"},
         {"nointerp batch x", "", "@echo off\r\necho x\r\ncall x\r\npause\r\n", "batch"},
     };
@@ -350,19 +350,26 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
     }
 }
 
-// A program started directly gets a value holding a blank as one argument.
-TEST(SystemCmd, DirectStartKeepsAValueWithBlanksOneArgument) {
+// A program started directly gets a file name as one argument: a blank or a character that the
+// command interpreter acts on is quoted, so a `cmd /c` started this way runs nothing of the name.
+TEST(SystemCmd, DirectStartKeepsTheFileNameOneArgument) {
     TestSession t;
-    VarPut(t.s, "ZDSN", "C:\\My Files\\a b.txt");
     const struct {
+        const char* name;
         const char* params;
         const char* process;
     } cases[] = {
-        {"nointerp nobatch notepad &ZDSN", "notepad \"C:\\My Files\\a b.txt\""},
-        {"nointerp nobatch notepad \"&ZDSN\"", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\My Files\\a b.txt", "nointerp nobatch notepad &ZDSN", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\My Files\\a b.txt", "nointerp nobatch notepad \"&ZDSN\"", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\d\\y&notepad&.txt", "nointerp cmd /c copy &ZDSN C:\\out\\",
+         "cmd /c copy \"C:\\d\\y&notepad&.txt\" C:\\out\\"},
+        {"C:\\d\\a|b^c.txt", "nointerp cmd /c type &ZDSN", "cmd /c type \"C:\\d\\a|b^c.txt\""},
+        {"C:\\d\\100%PATH%.txt", "nointerp cmd /c type &ZDSN", "cmd /c type \"C:\\d\\100%PATH%.txt\""},
+        {"C:\\d\\plain.txt", "nointerp notepad &ZDSN", "notepad C:\\d\\plain.txt"},
     };
     for (const auto& c : cases) {
         Ui().processes.clear();
+        VarPut(t.s, "ZDSN", c.name);
         PcmdExecute(t.s, (std::string("SYSTEM ") + c.params).c_str());
         ASSERT_EQ(Ui().processes.size(), 1u) << c.params << UiMessagesJoined();
         EXPECT_EQ(Ui().processes[0], c.process) << c.params;
