@@ -447,6 +447,24 @@ int PathJoin(char* out, size_t size, const char* dir, const char* name) {
     return 0;
 }
 
+int TempFilePath(SessionContext* s, const char* name, char* out, size_t size) {
+    const char* dir = VarGet(s, "ZPATH.TEMP");
+    if (!*dir || !PathIsDirectory(dir)) {
+        // Named once for each value: every work file after it goes to the system's folder quietly.
+        // (kept behind a '=', so that an empty value is named too).
+        if (s->tempDirNamed[0] != '=' || strcmp(s->tempDirNamed + 1, dir) != 0) {
+            snprintf(s->tempDirNamed, sizeof s->tempDirNamed, "=%s", dir);
+            MsgShowF(s, "", "The folder for temporary work files (ZPATH.TEMP) is not usable:\n'%s'\n\nThe system's "
+                     "temporary folder is used instead.", dir);
+        }
+        char system[VYN_PATH_MAX];
+        const DWORD n = GetTempPathA(sizeof system, system);
+        if (n == 0 || n >= sizeof system) StrCopyField(system, s->userOptionsDir);
+        return PathJoin(out, size, system, name);
+    }
+    return PathJoin(out, size, dir, name);
+}
+
 int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out, size_t size) {
     if (size) out[0] = 0;
     if (!value) value = "";

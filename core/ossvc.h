@@ -66,6 +66,12 @@ int PathResolve(const char* dir, const char* name, char* out, size_t size);
 // dir + one backslash (added only when dir does not end in one) + name, bounded by size.
 // Returns 0, or -1 when the result did not fit (out then holds the empty text).
 int PathJoin(char* out, size_t size, const char* dir, const char* name);
+// The path of the program's own work file `name` (a message log, a report, a batch file) into out
+// (size bytes): in ZPATH.TEMP when it names a folder that exists, else in the system's temporary
+// folder, so that no work file lands in the root of a drive or in the current folder. An unusable
+// ZPATH.TEMP is named once (for each value it takes). 0, or -1 when the path does not fit.
+int TempFilePath(SessionContext* s, const char* name, char* out, size_t size);
+
 // Who reads a command line that a value (a file name, a variable's value) is put into.
 enum CmdLineReader {
     CMDLINE_EDITOR,   // the editor's own command line: the value is always enclosed in quotes
