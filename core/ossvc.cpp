@@ -286,16 +286,47 @@ int32_t FileSizeGet(SessionContext* s, const char* path) {
     return (int32_t)d.nFileSizeLow;
 }
 
+// The name that stands on disk for path (its last part, as the folder spells it); empty when none.
+static std::string NameOnDisk(const char* path) {
+    WIN32_FIND_DATAA d;
+    HANDLE h = FindFirstFileA(path, &d);
+    if (h == INVALID_HANDLE_VALUE) return "";
+    FindClose(h);
+    return d.cFileName;
+}
+
+static const char* LastPart(const char* path) {
+    const char* slash = strrchr(path, '\\');
+    return slash ? slash + 1 : path;
+}
+
+static int PassingName(const char* from, char* out, size_t size) {
+    return snprintf(out, size, "%s.vynrename", from) >= static_cast<int>(size) ? -1 : 0;
+}
+
 int FileRenameTo(const char* from, const char* to) {
     if (_stricmp(from, to) != 0) return MoveFileExA(from, to, 0) ? 0 : -1;
+    // Another file whose name differs from this one's only in case holds the new name.
+    const std::string there = NameOnDisk(to);
+    if (!there.empty() && there != LastPart(from)) return -1;
     char passing[VYN_PATH_MAX + 16];
-    if (snprintf(passing, sizeof passing, "%s.vynrename", from) >= static_cast<int>(sizeof passing) ||
-        GetFileAttributesA(passing) != INVALID_FILE_ATTRIBUTES)
+    if (PassingName(from, passing, sizeof passing) != 0 || GetFileAttributesA(passing) != INVALID_FILE_ATTRIBUTES)
         return -1;
     if (!MoveFileExA(from, passing, 0)) return -1;
     if (MoveFileExA(passing, to, 0)) return 0;
-    MoveFileExA(passing, from, 0);
-    return -1;
+    return MoveFileExA(passing, from, 0) ? -1 : -2;
+}
+
+void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, int rc) {
+    char passing[VYN_PATH_MAX + 16] = "";
+    const bool other = _stricmp(from, to) == 0 && !NameOnDisk(to).empty() && NameOnDisk(to) != LastPart(from);
+    if (rc == -2 && PassingName(from, passing, sizeof passing) == 0)
+        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\nnor put back: it is left as\n\n%s", from,
+                 to, passing);
+    else
+        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\n%s", from, to,
+                 other ? "Another file of that name is there already; the file keeps its name."
+                       : "The file keeps its name.");
 }
 
 int FileTouch(const char* path) {

@@ -44,10 +44,15 @@ void FileModTimeText(const char* path, char* out, size_t size);
 // whose size the result cannot hold).
 int32_t FileSizeGet(SessionContext* s, const char* path);
 int FileTouch(const char* path);
-// Renames a file or folder (never over an existing one): 0, or -1 when it failed. A new name that
-// differs only in case goes through a passing name, since some file systems take such a rename as
-// done without changing the name.
+// Renames a file or folder (never over an existing one). A new name that differs only in case goes
+// through a passing name ("<from>.vynrename"), since some file systems take such a rename as done
+// without changing the name; on a file system that tells case apart, another file of the new name
+// is found before anything moves. 0; -1 when it failed and the file keeps its old name; -2 when
+// the file could not be put back and is left under the passing name.
 int FileRenameTo(const char* from, const char* to);
+// The message for a rename that failed with rc (FileRenameTo): it names the file and the new name,
+// and the name the file is left under when that is neither.
+void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, int rc);
 // The local date and time "yyyy mm dd hh mm ss" into RuntimeResultBuffer; returns that buffer.
 const char* DateTimeNowText();
 
