@@ -88,7 +88,6 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
     int interp = interpret && strcmp(interpret, "TRUE") == 0;
     int pause = stop && strcmp(stop, "TRUE") == 0;
     int call = batch && strcmp(batch, "TRUE") == 0;
-    const char* tempDir = VarGet(s, "ZPATH.TEMP");
 
     if (!interp && !call) {
         // Started directly: nothing interprets the line, and the editor does not wait.
@@ -115,12 +114,8 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
 
     char line[XCMD_LINE_MAX + 1];
     if (XcmdBatchExpand(s, command, line, sizeof line) != 0) return -1;
-    if (!PathIsDirectory(tempDir)) {
-        MsgShowF(s, "", "Directory for temporary work file does not exist:\n%s", tempDir);
-        return -1;
-    }
     char path[VYN_PATH_MAX];
-    if (PathJoin(path, sizeof path, tempDir, "vyntemp.bat") != 0 || strchr(path, '"')) {
+    if (TempFilePath(s, "vyntemp.bat", path, sizeof path) != 0 || strchr(path, '"')) {
         MsgShow(s, "", "Unable to create work file:  VYNTEMP.BAT");
         return -1;
     }

@@ -393,7 +393,6 @@ TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
         {"ZFLISTPATH", "C:\\\"&calc", "dir",
          "External command not run:  the value of variable  ZFLISTPATH  holds a double quote or a line end, which "
          "cannot be passed to the command interpreter safely."},
-        {"ZPATH.TEMP", "C:\\no\\such\\dir", "dir", "Directory for temporary work file does not exist:\nC:\\no\\such\\dir"},
         {"ZUSERBIG", big.c_str(), "echo &ZUSERBIG &ZUSERBIG",
          "External command not run:  the command is too long after its variables are replaced."},
         {"ZUSERBIG", big.c_str(), "nointerp prog &ZUSERBIG &ZUSERBIG",
@@ -411,6 +410,30 @@ TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
         EXPECT_TRUE(Ui().processes.empty()) << c.params;
         EXPECT_EQ(FileRead(fresh.Path("vyntemp.bat")), "<missing>") << c.params;
     }
+}
+
+// The batch file goes to a folder that exists: an unusable ZPATH.TEMP is named once, and the
+// system's temporary folder is used.
+TEST(SystemCmd, AnUnusableTempFolderIsNamedOnceAndTheSystemsIsUsed) {
+    TestSession t;
+    char system[MAX_PATH];
+    ASSERT_GT(GetTempPathA(sizeof system, system), 0u);
+    const std::string bat = std::string(system) + "vyntemp.bat";
+    VarPut(t.s, "ZPATH.TEMP", "C:\\no\\such\\dir");
+    for (int run = 0; run < 2; run++) {
+        Ui().messages.clear(), Ui().processes.clear();
+        DeleteFileA(bat.c_str());
+        PcmdExecute(t.s, "SYSTEM nostop dir");
+        std::vector<std::string> said;
+        if (run == 0)
+            said.push_back("The folder for temporary work files (ZPATH.TEMP) is not usable:\n'C:\\no\\such\\dir'\n\nThe "
+                           "system's temporary folder is used instead.");
+        EXPECT_EQ(Ui().messages, said) << run;
+        EXPECT_EQ(FileRead(bat), "@echo off\r\necho dir\r\ndir\r\n") << run;
+        ASSERT_EQ(Ui().processes.size(), 1u);
+        EXPECT_NE(Ui().processes[0].find(bat), std::string::npos) << Ui().processes[0];
+    }
+    DeleteFileA(bat.c_str());
 }
 
 TEST_F(GeneralCmds, PfShowTurnsTheBarOnAndOff) {
