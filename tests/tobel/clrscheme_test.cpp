@@ -110,6 +110,34 @@ TEST_F(Schemes, TheWriterMakesFortyFiveLinesInItsOrder) {
     EXPECT_EQ(Messages(), "");
 }
 
+// A damaged scheme gives a few messages: the first bad lines each, then one naming the file and
+// how many; a scheme file that holds NUL bytes is named once and leaves the colours as they were.
+TEST_F(Schemes, ADamagedSchemeGivesAFewMessages) {
+    std::string bad;
+    for (int i = 0; i < 12; i++) bad += "EditText=99,-" + std::to_string(i) + "\n";
+    FileWrite(user + "\\vynclrscheme.x.txt", bad + "HexLine=6,7\n");
+    Ui().messages.clear();
+    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    const std::string said = Messages();
+    size_t shown = 0;
+    for (size_t at = 0; (at = said.find("the value of EditText is not allowed", at)) != std::string::npos; at++) shown++;
+    EXPECT_EQ(shown, 3u) << said;
+    EXPECT_NE(said.find("vynclrscheme.x.txt:\n12 bad lines in all were left out; only the first 3 were shown."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ElemFg(ELEM_HEXLINE), 6);
+
+    TeReset(s);
+    PaletteDefaultsTe(s);
+    const int builtIn = ElemFg(ELEM_HEXLINE);
+    FileWrite(user + "\\vynclrscheme.x.txt", std::string("HexLine=9,10\n\0\x01\x02 garbage\n", 25));
+    Ui().messages.clear();
+    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    EXPECT_EQ(Messages(), "OPTIONS96: vynclrscheme.x.txt:\nthe file is not text (it holds NUL bytes): none of it is read, and "
+                          "the defaults are used.");
+    EXPECT_EQ(ElemFg(ELEM_HEXLINE), builtIn);
+}
+
 TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
     struct Case {
         const char* file;                  // the scheme file's text
