@@ -215,6 +215,8 @@ TEST(UserCmdRun, MacroModeRunsTheExpandedLine) {
         {"Macro", "MSG &ZDSNNAME", "C:\\dir\\a;DELETE b.txt", {},
          "User command not run:  the value of variable  ZDSNNAME  holds a character"},
         {"Macro", "MSG \"&ZDSNNAME\"", "C:\\dir\\a;b.txt", {"MSG \"a;b.txt\""}, ""},
+        // Nothing else of a name means anything to the editor's command line: it goes in as it is.
+        {"Macro", "EDIT \"&ZDSN\"", "C:\\my dir\\y&notepad&|^%TEMP%.txt", {"EDIT \"C:\\my dir\\y&notepad&|^%TEMP%.txt\""}, ""},
     };
     for (const Case& c : cases) {
         Dialogs f;
