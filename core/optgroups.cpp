@@ -718,7 +718,8 @@ void OptKeyMapRead(SessionContext* s, const OptKeyMapGroup& g) {
             size_t n;
             const char* value = OptLineNameValue(line.data(), &n);
             if (!n) {
-                if (*value && OptReaderBadLine(&r)) OptValueRefused(s, r.file, "a line without a key name", value, nullptr);
+                if (*value && OptReaderBadLine(&r))
+                    OptValueRefused(s, r.file, "a line without a key name", value, nullptr);
                 continue;
             }
             const std::string name(line.data(), n);

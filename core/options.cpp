@@ -93,7 +93,8 @@ void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r, 
     r->msgId = msgId ? msgId : "OPTIONS96";
     r->notText = f && StreamHoldsNul(f);
     if (r->notText)
-        MsgShowF(s, r->msgId, "%s:\nthe file is not text (it holds NUL bytes): none of it is read, and the defaults are used.",
+        MsgShowF(s, r->msgId,
+                 "%s:\nthe file is not text (it holds NUL bytes): none of it is read, and the defaults are used.",
                  r->file);
 }
 

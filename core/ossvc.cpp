@@ -319,10 +319,11 @@ int FileRenameTo(const char* from, const char* to) {
 
 void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, int rc) {
     char passing[VYN_PATH_MAX + 16] = "";
-    const bool other = _stricmp(from, to) == 0 && !NameOnDisk(to).empty() && NameOnDisk(to) != LastPart(from);
+    const std::string there = _stricmp(from, to) == 0 ? NameOnDisk(to) : "";
+    const bool other = !there.empty() && there != LastPart(from);
     if (rc == -2 && PassingName(from, passing, sizeof passing) == 0)
-        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\nnor put back: it is left as\n\n%s", from,
-                 to, passing);
+        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\nnor put back: it is left as\n\n%s",
+                 from, to, passing);
     else
         MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\n%s", from, to,
                  other ? "Another file of that name is there already; the file keeps its name."
@@ -481,8 +482,8 @@ int PathJoin(char* out, size_t size, const char* dir, const char* name) {
 int TempFilePath(SessionContext* s, const char* name, char* out, size_t size) {
     const char* dir = VarGet(s, "ZPATH.TEMP");
     if (!*dir || !PathIsDirectory(dir)) {
-        // Named once for each value: every work file after it goes to the system's folder quietly.
-        // (kept behind a '=', so that an empty value is named too).
+        // Named once for each value (kept behind a '=', so that an empty value is named too): every
+        // work file after it goes to the system's folder quietly.
         if (s->tempDirNamed[0] != '=' || strcmp(s->tempDirNamed + 1, dir) != 0) {
             snprintf(s->tempDirNamed, sizeof s->tempDirNamed, "=%s", dir);
             MsgShowF(s, "", "The folder for temporary work files (ZPATH.TEMP) is not usable:\n'%s'\n\nThe system's "

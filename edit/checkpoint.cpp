@@ -141,7 +141,8 @@ static void LogLinesWrite(const char* logPath, const std::vector<std::string>& l
     if (!f) return;
     bool ok = true;
     for (const std::string& l : lines) ok = fprintf(f, "%s\n", l.c_str()) >= 0 && ok;
-    if (fclose(f) != 0 || !ok || !MoveFileExA(temp.c_str(), logPath, MOVEFILE_REPLACE_EXISTING)) DeleteFileA(temp.c_str());
+    if (fclose(f) != 0 || !ok || !MoveFileExA(temp.c_str(), logPath, MOVEFILE_REPLACE_EXISTING))
+        DeleteFileA(temp.c_str());
 }
 
 // The log's valid lines whose file is not there: they wait for a start that finds the file again.

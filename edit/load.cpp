@@ -1075,14 +1075,16 @@ int LoadChangesAsk(EditRecord* edit) {
     const bool mixed = (lb->lineEndsSeen & (lb->lineEndsSeen - 1)) != 0;
     char question[MSG_TEXT_MAX + 1];
     snprintf(question, sizeof question,
-             "File:  %s\n\nThe load changed bytes that this save would write so (keywords of File Profile(%s)):\n%s%s%s%s%s%s%s%s%s%s"
-             "\n\nWrite the file with these changes?  (No writes nothing.)",
+             "File:  %s\n\nThe load changed bytes that this save would write so (keywords of File Profile(%s)):\n"
+             "%s%s%s%s%s%s%s%s%s%s\n\nWrite the file with these changes?  (No writes nothing.)",
              edit->fullName, p ? p->profileName : "",
              c & LOAD_HOLDS_NUL ? "\nThe file holds NUL bytes: it is probably not a text file." : "",
              c & LOAD_CHANGED_EOF_BYTE
                  ? "\nReading stopped at x'1A'; the rest would be dropped.  BOOLeofread=FALSE keeps it."
                  : "",
-             c & LOAD_CHANGED_LINE_ENDS ? (mixed ? "\nThe file has mixed line ends; each would be made " : "\nIts line ends would be made ") : "",
+             !(c & LOAD_CHANGED_LINE_ENDS) ? ""
+             : mixed                       ? "\nThe file has mixed line ends; each would be made "
+                                           : "\nIts line ends would be made ",
              c & LOAD_CHANGED_LINE_ENDS ? written : "",
              c & LOAD_CHANGED_LINE_ENDS ? ".  BOOLreadeorstrict=TRUE keeps them." : "",
              c & LOAD_CHANGED_TABS ? "\nTABs were expanded to blanks.  TabsIn=0 keeps TABs." : "",

@@ -65,7 +65,8 @@ struct SchemeReading {
     // follows.
     void Refused(const char* keyword, const char* value, const char* rest) {
         if (OptReaderBadLine(r))
-            MsgShowTeF(s, "DLGCLRLIST55", "%s:\nthe value of %s is not allowed:\n'%s'\n\n%s", r->file, keyword, value, rest);
+            MsgShowTeF(s, "DLGCLRLIST55", "%s:\nthe value of %s is not allowed:\n'%s'\n\n%s", r->file, keyword, value,
+                       rest);
     }
 };
 
@@ -77,13 +78,16 @@ void PaletteLine(SchemeReading* rd, const char* line) {
     const char* after;
     const char* eq = strchr(line, '=');
     const std::string keyword(line, eq ? static_cast<size_t>(eq - line) : strlen(line));
-    if (!Number(p, &n, &after) || n < 0 || n > 15 || *after != '=' || strspn(p, "0123456789") != static_cast<size_t>(after - p)) {
+    const bool number = Number(p, &n, &after);
+    // Digits alone between "Color" and '=': "Color 3" or "Color+3" name no palette color.
+    if (!number || strspn(p, "0123456789") != static_cast<size_t>(after - p) || n < 0 || n > 15 || *after != '=') {
         rd->Refused(keyword.c_str(), eq ? eq + 1 : "", "The palette has colors Color0 to Color15; the line is left out.");
         return;
     }
     long rgb[3];
     if (!NumbersRead(after + 1, rgb, 3, 0, 255)) {
-        rd->Refused(keyword.c_str(), after + 1, "Red, green and blue must each be between 0 and 255; the palette color keeps the value it had.");
+        rd->Refused(keyword.c_str(), after + 1,
+                    "Red, green and blue must each be between 0 and 255; the palette color keeps the value it had.");
         return;
     }
     rd->s->palette[n] = static_cast<uint32_t>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));

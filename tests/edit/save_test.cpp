@@ -454,7 +454,8 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
 
 // A binary file under the built-in profile, with TABs and no last line end, or with neither TABs
 // nor blanks and a last line end (only its mixed line ends change): the first save, which writes
-// other bytes than the file held, asks first and names the file as holding NUL bytes; with the keywords it names, the bytes come back as they
+// other bytes than the file held, asks first and names the file as holding NUL bytes; with the
+// keywords it names, the bytes come back as they
 // were but for a line end after the last record.
 TEST(SaveWriter, ABinaryFileChangedBySaveAsksFirst) {
     for (unsigned seed = 1; seed <= 4; ++seed)
