@@ -70,7 +70,13 @@ static void AgainShared(SessionContext* s, int way, const ListForm& f, int) {
     }
 }
 
-const DialogDialect kDialectShared = {SayShared, AgainShared, nullptr};
+static void OpenShared(SessionContext* s, const char* name) {
+    char command[64];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    CallPcmdExecute(s, command);
+}
+
+const DialogDialect kDialectShared = {SayShared, AgainShared, nullptr, OpenShared};
 
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...) {
     char text[MSG_TEXT_MAX + 2];

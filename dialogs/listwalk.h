@@ -44,16 +44,17 @@ enum DialogAgainWay {
 };
 struct ListForm;
 // An edition's ways with its dialogs' answers: its message display by id, how it shows a dialog
-// again (the form names the dialog; row: for DLG_AGAIN_AT_ROW), and what it does with a row's line
-// command once the walk takes it (null: nothing).
+// again (the form names the dialog; row: for DLG_AGAIN_AT_ROW), what it does with a row's line
+// command once the walk takes it (null: nothing), and how it opens another dialog by name.
 struct DialogDialect {
     void (*say)(SessionContext* s, const char* msgId, const char* text);
     void (*again)(SessionContext* s, int way, const ListForm& f, int row);
     void (*take)(SessionContext* s, const DialogAnswerRow& row);
+    void (*open)(SessionContext* s, const char* name);
 };
 // The shared ways: MsgShow, and the dialog's task (when it is on top) dropped (TaskFreeTop) before
 // DIALOG <name> runs or is posted, popped (TaskPop) when the dialog is done, or shown again by a
-// placeholder task pushed and popped over it.
+// placeholder task pushed and popped over it; another dialog opened by running DIALOG <name>.
 extern const DialogDialect kDialectShared;
 // The dialect's message, printf-style.
 void DialectSayF(const DialogDialect& d, SessionContext* s, const char* msgId, const char* format, ...)

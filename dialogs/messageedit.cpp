@@ -94,7 +94,7 @@ int MessagesVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListFo
     // The list stays under the edit, so that ending the edit shows it again.
     s->msgRuleEditing = rule;
     if (WordsOf(f).editingVar) VarPut(s, WordsOf(f).editingVar, "TRUE");
-    CallPcmdExecute(s, "DIALOG MESSAGEEDIT");
+    f.dialect->open(s, "MESSAGEEDIT");
     return LIST_DONE;
 }
 

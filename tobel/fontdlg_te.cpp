@@ -71,7 +71,7 @@ namespace {
 // S: the face chosen for the Font dialog, shown over the list.
 int FaceChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     VarPut(s, "ZFONTFACE", row.text.c_str());
-    CallPcmdExecute(s, "DIALOG FONT");
+    DialogLaunch(s, "FONT");
     return LIST_NEXT;
 }
 

@@ -96,7 +96,7 @@ void HelpTocFind(SessionContext* s, int repeat) {
     // The contents (or the panel RFIND was given on) make way; an edit or File List stays.
     PanelStackEntry* top = PanelStackTop();
     if (top && !top->edit && !top->flist) TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG HELPTOC");
+    DialogLaunch(s, "HELPTOC");
 }
 
 namespace {

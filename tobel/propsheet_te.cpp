@@ -79,6 +79,19 @@ void PropSheetRunTe(SessionContext* s) {
 
 namespace {
 
+// The list shown again: its entry dropped, the list launched.
+int ListAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    DialogLaunch(s, "PSLIST");
+    return LIST_DONE;
+}
+
+// Another line command is refused.
+int Unsupported(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    MsgShowTeF(s, "PROPSHEET60", kLcmdNotSupported, row.lcmd.c_str());
+    return ListAgain(s);
+}
+
 // E: the editor of the row's property, by its type; a read-only one is refused.
 int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     PropSheet* sheet = s->propSheet;
@@ -86,13 +99,13 @@ int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
     if (!item) return LIST_DONE;
     sheet->editing = item;
     switch (item->type) {
-    case PS_NUMBER: CallPcmdExecute(s, "DIALOG PSNUMBER"); break;
-    case PS_STRING: CallPcmdExecute(s, "DIALOG PSSTRING"); break;
-    case PS_CHOICE: CallPcmdExecute(s, "DIALOG PSCHOICE"); break;
-    case PS_BOOL: CallPcmdExecute(s, "DIALOG PSBOOL"); break;
+    case PS_NUMBER: DialogLaunch(s, "PSNUMBER"); break;
+    case PS_STRING: DialogLaunch(s, "PSSTRING"); break;
+    case PS_CHOICE: DialogLaunch(s, "PSCHOICE"); break;
+    case PS_BOOL: DialogLaunch(s, "PSBOOL"); break;
     default:
         MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
-        return LIST_STOP;
+        return ListAgain(s);
     }
     return LIST_DONE;
 }
@@ -105,11 +118,9 @@ void PsListCommit(SessionContext* s) {
         MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
         return;
     }
-    static const ListVerb kVerbs[] = {
-        {'E', PropertyEdit}, {'S', PropertyEdit}, {}};
+    static const ListVerb kVerbs[] = {{'E', PropertyEdit}, {'S', PropertyEdit}, {'*', Unsupported}, {}};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
-        .none = {"PROPSHEET65", kLcmdMissing}, .unknown = {"PROPSHEET60", kLcmdNotSupported},
-        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
+        .none = {"PROPSHEET65", kLcmdMissing}, .firstRowOnly = 1};
     DialogAnswer a = DialogAnswerTe(s, "PsList.List");
     // One field at a time: the commands beside the others go unheeded.
     if (a.rows.size() > 1) {

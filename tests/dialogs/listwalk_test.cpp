@@ -23,7 +23,7 @@ void Again(SessionContext*, int way, const ListForm& f, int row) {
     g_done.push_back("again " + std::to_string(way) + " " + command + (row ? " @" + std::to_string(row) : ""));
 }
 void Take(SessionContext*, const DialogAnswerRow& row) { g_done.push_back("take " + std::to_string(row.n)); }
-const DialogDialect kRecorded = {Say, Again, Take};
+const DialogDialect kRecorded = {Say, Again, Take, nullptr};
 
 // The verbs: D deletes and asks for the list again, E edits and ends the walk, S goes on, R is
 // refused at its row, N needs no row.
