@@ -1,6 +1,7 @@
 // What tells one edition of the program from the other: each program's entry installs its record
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
+#include <cstddef>
 
 struct EditRecord;
 struct FileProfile;
@@ -80,6 +81,9 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    // The folder of what is shown, where macros are looked for first and relative names are
+    // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
+    void (*quickDir)(SessionContext* s, char* out, size_t size);
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

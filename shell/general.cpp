@@ -172,7 +172,7 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         FListGeneralCmd(s, params);
         break;
     case PCMD_GEN_LISTFILE:
-        FListLaunch(s);
+        FListLaunchCmd(s, params);
         break;
     case PCMD_GEN_WINDOW:
         WindowCmd(s, params);

@@ -12,6 +12,7 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
+#include "tobel/flistsel_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
@@ -76,6 +77,7 @@ static const EditionRecord kTobel = {
     .selNoneFmt = "%s: no selection, ignored.",
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
+    .quickDir = FListQuickDirTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
