@@ -345,13 +345,13 @@ void UiFListRecursSet(FList* fl, int checked) {
     if (fl && g_ui.flistRecursSet) g_ui.flistRecursSet(fl, checked);
 }
 
-int UiFListDirMaskGet(FList* fl, char* out, int size) {
+int UiFListFieldGet(FList* fl, int control, char* out, int size) {
     if (size > 0) out[0] = 0;
-    return fl && g_ui.flistDirMaskGet ? g_ui.flistDirMaskGet(fl, out, size) : -1;
+    return fl && g_ui.flistFieldGet ? g_ui.flistFieldGet(fl, control, out, size) : -1;
 }
 
-void UiFListDirMaskSet(FList* fl, const char* text) {
-    if (fl && g_ui.flistDirMaskSet) g_ui.flistDirMaskSet(fl, text ? text : "");
+void UiFListFieldSet(FList* fl, int control, const char* text) {
+    if (fl && g_ui.flistFieldSet) g_ui.flistFieldSet(fl, control, text ? text : "");
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }

@@ -232,11 +232,12 @@ struct UiHooks {
     void (*flistPaneFocus)(FList* fl);
     // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
     // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
-    // (0, or -1 when there is no field) and writes the directory-mask field.
+    // (0, or -1 when there is no such field) and writes a text field: the directory mask
+    // (FLC_DIRMASK) or the path (FLC_PATH).
     void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
     void (*flistRecursSet)(FList* fl, int checked);
-    int (*flistDirMaskGet)(FList* fl, char* out, int size);
-    void (*flistDirMaskSet)(FList* fl, const char* text);
+    int (*flistFieldGet)(FList* fl, int control, char* out, int size);
+    void (*flistFieldSet)(FList* fl, int control, const char* text);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -371,8 +372,8 @@ void UiFListPaneFocus(FList* fl);
 void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
 void UiFListRecursSet(FList* fl, int checked);
 // Without a field: -1 (out empty).
-int UiFListDirMaskGet(FList* fl, char* out, int size);
-void UiFListDirMaskSet(FList* fl, const char* text);
+int UiFListFieldGet(FList* fl, int control, char* out, int size);
+void UiFListFieldSet(FList* fl, int control, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 // Without a user interface no close is asked: 0.

@@ -108,6 +108,7 @@ enum FListHeaderCtrl {
     FLC_LEFT,     // left scroll button (multi-column)
     FLC_RIGHT,    // right scroll button (multi-column)
     FLC_DIRMASK,  // directory-mask field
+    FLC_PATH,     // path field
 };
 
 // The File List of the session's top task, or null.
