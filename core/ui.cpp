@@ -65,6 +65,15 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
     return -1;
 }
 
+// The viewer started last (Win32ProcessStart with UI_WAIT_READY).
+static DWORD s_viewerProcess;
+
+DWORD UiViewerProcessId() { return s_viewerProcess; }
+
+void UiViewerKeepFront(SessionContext* s) {
+    if (g_ui.viewerKeepFront) g_ui.viewerKeepFront(s);
+}
+
 // ---- Main window and its bars: without a user interface nothing is shown.
 
 void UiStatusTextSet(SessionContext* s, const char* text) {
@@ -396,6 +405,7 @@ static int Win32ProcessStart(SessionContext*, const char* commandLine, const cha
         WaitForSingleObject(pi.hProcess, INFINITE);
         if (exitCode) GetExitCodeProcess(pi.hProcess, exitCode);
     } else if (wait == UI_WAIT_READY) {
+        s_viewerProcess = pi.dwProcessId;
         // A program without windows never becomes ready for input: stop when it has ended, when
         // it has no message queue to wait on, or after the last round.
         for (int round = 0; round < UI_WAIT_READY_ROUNDS; round++) {

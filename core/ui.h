@@ -73,6 +73,10 @@ struct UiHooks {
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+    // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
+    // is one not asked for before) stays in front of the next dialog this program shows, once
+    // that dialog is up.
+    void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its bars ------------------------------------------------------------
     // Puts a text on the status line.
@@ -294,6 +298,10 @@ int UiModalDepth();
 int UiInputRefused(UINT msg);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// The id of the process last started with UI_WAIT_READY (a viewer), 0 when none was.
+DWORD UiViewerProcessId();
+// Without a user interface there is nothing in front: nothing.
+void UiViewerKeepFront(SessionContext* s);
 // Without a user interface no key waits: 0.
 int UiEscapeTaken(EditRecord* e);
 
@@ -338,6 +346,8 @@ int UiProgressShow(SessionContext* s, const char* caption);
 void UiProgressText(SessionContext* s, const char* text);
 void UiProgressHide(SessionContext* s);
 
+// Posts the text itself, which must outlive the post (a literal); PostedCommandSend (core/tasks.h)
+// posts a copy of a text made on the spot.
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
 // Unset: a dialog task refuses while a modal box is up (its run waits for the answer); a dialog

@@ -192,7 +192,7 @@ void FileProfileEditBegin(SessionContext* s, const char* name) {
     char command[32];
     const char f = s->fpEditProfile->Recfm;
     snprintf(command, sizeof command, "DIALOG FPRECFM%c", f == 'F' || f == 'R' ? f : 'V');
-    UiCommandPost(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }
 
 // ---------------------------------------------------------------------------------------------

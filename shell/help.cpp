@@ -368,6 +368,8 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
         char member[256];
         StrCopyField(member, VarGet(s, "HelpMemberList.List.Reply.1"));
         HelpTopicShow(s, listName, member);
+        // The page comes in front of the list that comes back.
+        UiViewerKeepFront(s);
     } else {
         MsgShow(s, "", "Must select one item before applying operation.");
     }
@@ -379,7 +381,7 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
         if (strcmp(again, l.list) != 0) continue;
         char command[64];
         snprintf(command, sizeof command, "HELP DIALOG %s", l.name);
-        UiCommandPost(s, command);
+        PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
         return;
     }
 }
@@ -422,6 +424,7 @@ void HelpTocSelect(SessionContext* s) {
     const int chosen = VarGetInt(s, "HelpTOC.List.Reply.0") >= 1;
     if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
     const int shown = chosen ? HelpTocEntryShow(s, entry) : -1;
+    if (shown == 0) UiViewerKeepFront(s);  // the page in front of the contents that come back
     if (shown < 0)
         MsgShow(s, "", chosen ? "TOC entry not found." : "Must select one item before applying operation.");
     // The contents come back, unless a member list took their place.

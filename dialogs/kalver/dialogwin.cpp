@@ -814,6 +814,39 @@ static void DialogInit(SessionContext* s, DialogDef* def, HWND w) {
     if (def->currentObj && def->currentObj->control) SetFocus(def->currentObj->control);
 }
 
+// A viewer kept in front of the next dialog (KalverViewerKeepFront): the dialog, once up, posts
+// itself kViewerFrontMsg with the viewer's process id, and the viewer's window comes in front.
+static DWORD s_viewerFront, s_viewerSeen, s_viewerOnInit;
+static const UINT kViewerFrontMsg = WM_APP + 61;
+
+void KalverViewerKeepFront(SessionContext*) {
+    const DWORD viewer = UiViewerProcessId();
+    if (!viewer || viewer == s_viewerSeen) return;  // no page shown since the last request
+    s_viewerFront = s_viewerSeen = viewer;
+}
+
+struct ViewerWindow {
+    DWORD process;
+    HWND found;
+};
+
+static BOOL CALLBACK ViewerWindowFind(HWND w, LPARAM lp) {
+    ViewerWindow* v = reinterpret_cast<ViewerWindow*>(lp);
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process != v->process || !IsWindowVisible(w) || GetWindow(w, GW_OWNER)) return TRUE;
+    v->found = w;
+    return FALSE;
+}
+
+static void ViewerFront(DWORD process) {
+    ViewerWindow v = {process, nullptr};
+    EnumWindows(ViewerWindowFind, reinterpret_cast<LPARAM>(&v));
+    if (!v.found) return;  // closed meanwhile
+    SetWindowPos(v.found, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(v.found);
+}
+
 INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     DialogDef* def = Current();
@@ -821,11 +854,16 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_INITDIALOG) {
         g_dialogActive = w;
         DialogInit(s, def, w);
+        if (s_viewerOnInit) PostMessageA(w, kViewerFrontMsg, 0, static_cast<LPARAM>(s_viewerOnInit));
+        s_viewerOnInit = 0;
         return 0;
     }
     if (def->window != w) return 0;  // an outer dialog while a nested one runs
     g_dialogActive = w;
     switch (msg) {
+    case kViewerFrontMsg:
+        ViewerFront(static_cast<DWORD>(lp));
+        return 1;
     case WM_COMMAND: {
         DialogObj* o = ObjOfId(def, LOWORD(wp));
         if (!o || reinterpret_cast<HWND>(lp) != o->control) return 0;
@@ -896,6 +934,8 @@ int DialogRun(SessionContext* s, const char* name) {
         return DLGRUN_FAILED;
     }
     if (!DialogTaskOnTop(s, def->name)) TaskNew(s, "dialog", def->name);
+    s_viewerOnInit = s_viewerFront;  // this dialog is the next one
+    s_viewerFront = 0;
 
     def->cancelled = def->helpRequested = def->returnRequested = 0;
     def->window = nullptr;

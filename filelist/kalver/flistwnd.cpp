@@ -37,6 +37,17 @@ static FListWndHandles& W(FList* fl) {
 
 HWND FListPaneWindow(FList* fl) { return fl ? W(fl).listPane : nullptr; }
 
+// The File List whose frame or list pane w is: what is painted under a dialog or menu, whose task
+// is on top, is still the list's own picture.
+static FList* FListOfWindow(HWND w) {
+    if (!g_session) return nullptr;
+    for (DListNode* d = g_session->flistList.head; d; d = d->next) {
+        FList* fl = reinterpret_cast<FList*>(d);  // the link is the File List's first field
+        if (fl->windows && (W(fl).frame == w || W(fl).listPane == w)) return fl;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Subclassed header controls: they take the focus place and hand Tab and keys to the File List.
 
@@ -448,6 +459,12 @@ static void PanePaint(HWND w, FList* fl) {
 
 LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
+    if (!fl && msg == WM_PAINT) {
+        if (FList* under = FListOfWindow(w)) {
+            FramePaint(w, under);
+            return 0;
+        }
+    }
     if (!fl || w != W(fl).frame) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;
@@ -514,6 +531,12 @@ static void PopupShow(FList* fl, HWND w, int x, int y) {
 
 LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
+    if (!fl && (msg == WM_PAINT || msg == WM_ERASEBKGND)) {
+        if (FList* under = FListOfWindow(w)) {
+            if (msg == WM_PAINT) PanePaint(w, under);
+            return msg == WM_ERASEBKGND;
+        }
+    }
     if (!fl || w != W(fl).listPane) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;
