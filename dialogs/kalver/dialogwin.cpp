@@ -240,6 +240,10 @@ static char* ListTextGet(HWND list, int index) {
 // ---------------------------------------------------------------------------------------------
 // Replies and ending.
 
+// Set on a list once the user has picked or cleared its rows: until then the row that shows the
+// focus frame counts as the one selected.
+static const char kListPicked[] = "VynPicked";
+
 static void ListReplies(SessionContext* s, DialogObj* o) {
     HWND list = o->control;
     int top = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
@@ -259,6 +263,13 @@ static void ListReplies(SessionContext* s, DialogObj* o) {
             indexes[0] = sel;
             count = 1;
         }
+    }
+    // Nothing picked yet: the row with the focus frame is the one chosen, as it looks.
+    const int caret = (int)SendMessageA(list, LB_GETCARETINDEX, 0, 0);
+    if (count == 0 && !GetPropA(list, kListPicked) && caret >= 0 && caret < (int)SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+        indexes = static_cast<int*>(MemAlloc(sizeof(int)));
+        indexes[0] = caret;
+        count = 1;
     }
     char** rows = count ? static_cast<char**>(MemAlloc((uint32_t)(count * sizeof(char*)))) : nullptr;
     for (int i = 0; i < count; i++) rows[i] = ListTextGet(list, indexes[i]);
@@ -386,6 +397,7 @@ static void ListFillRows(SessionContext* s, DialogObj* o) {
     if (top < 0) top = 0;
     SendMessageA(list, LB_SETTOPINDEX, (WPARAM)top, 0);
     SendMessageA(list, LB_SETCARETINDEX, (WPARAM)top, FALSE);
+    RemovePropA(list, kListPicked);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -630,6 +642,7 @@ LRESULT CALLBACK DialogButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK DialogListProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) RemovePropA(w, kListPicked);
     ControlContext c = ContextOf(w);
     if (!c.obj) return PassOn(DLGPROC_LIST, w, msg, wp, lp);
     switch (msg) {
@@ -663,8 +676,10 @@ LRESULT CALLBACK DialogListProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             int selected[200];
             int n = (int)SendMessageA(w, LB_GETSELITEMS, 200, (LPARAM)selected);
             for (int i = 0; i < n; i++) SendMessageA(w, LB_SETSEL, FALSE, (LPARAM)selected[i]);
+            SetPropA(w, kListPicked, reinterpret_cast<HANDLE>(1));
         }
         return 0;
+
     case WM_RBUTTONDOWN:
         if (c.obj->popup && c.obj->popup[0]) {
             ListPopup(c.s, c.def, c.obj, lp);
@@ -886,6 +901,7 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             DialogEnd();
             return 1;
         case DLGOBJ_LIST:
+            if (code == LBN_SELCHANGE) SetPropA(o->control, kListPicked, reinterpret_cast<HANDLE>(1));
             if (!o->commit || code != LBN_DBLCLK) return 0;
             DialogEnd();
             return 1;
