@@ -153,10 +153,27 @@ size_t DialogTemplateSize(const DialogDef* def, const char* face, int pointSize)
     return n > usual ? n : usual;
 }
 
+// The face the system gives for the dialog font asked for: a fixed-pitch face that is not installed
+// under its own name (Courier on a machine without it) is named as the face it resolves to, so
+// that the dialog shows in a fixed-pitch face too and columns of text line up.
+static void DialogFaceResolve(const char* asked, char* face, size_t size) {
+    HFONT font = g_kalver.dialogFont;
+    if (!font) return;
+    LOGFONTA lf = {};
+    if (!GetObjectA(font, sizeof lf, &lf) || _stricmp(lf.lfFaceName, asked) != 0) return;  // another font
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    char resolved[LF_FACESIZE] = "";
+    if (GetTextFaceA(dc, sizeof resolved, resolved) > 0 && resolved[0]) StrCopyField(face, size, resolved);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+}
+
 int DialogTemplateBuild(SessionContext* s, DialogDef* def) {
     char face[LF_FACESIZE];
     int size = 0;
     DialogFontChoose(s, face, sizeof face, &size);
+    DialogFaceResolve(face, face, sizeof face);
     size_t bytes = DialogTemplateSize(def, face, size);
     HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, bytes);
     if (!block) {
