@@ -520,6 +520,7 @@ static int HelpLinesNaming(SessionContext* s, const char* word, FILE* out) {
         if (topic.size() > 12) topic = topic.substr(8, topic.size() - 12);
         char member[64] = "", line[258];
         int told = 0;
+        int hitIndent = -1;  // the indent of the line written last while lines indented deeper follow
         while (written < kNameLinesMax && fgets(line, sizeof line, in)) {
             line[strcspn(line, "\r\n")] = '\0';
             char name[64];
@@ -527,14 +528,21 @@ static int HelpLinesNaming(SessionContext* s, const char* word, FILE* out) {
             if (name[0] || IsMemberEnd(line)) {
                 StrCopyField(member, name);
                 told = 0;
+                hitIndent = -1;
                 continue;
             }
-            if (!LineNames(line, word)) continue;
+            const int indent = static_cast<int>(strspn(line, " "));
+            // A line indented deeper than the one written last goes on with it (a keyword list's
+            // description that runs on).
+            const int goesOn = hitIndent >= 0 && line[indent] && indent > hitIndent;
+            if (!goesOn && !LineNames(line, word)) {
+                hitIndent = -1;
+                continue;
+            }
             if (!told) fprintf(out, "\n    %s%s%s:\n", topic.c_str(), member[0] ? ", " : "", member);
             told = 1;
-            const char* text = line;
-            while (*text == ' ') text++;
-            fprintf(out, "        %s\n", text);
+            fprintf(out, goesOn ? "            %s\n" : "        %s\n", line + indent);
+            if (!goesOn) hitIndent = indent;
             written++;
         }
         fclose(in);
