@@ -103,7 +103,7 @@ int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListFo
 
 int FPTypeVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
     const std::string name = RowProfile(row);
-    if (FileProfUsedByEdit(s, name.c_str()))
+    if (WordsOf(f).inUseViewId && FileProfUsedByEdit(s, name.c_str()))
         DialectSayF(*f.dialect, s, WordsOf(f).inUseViewId,
                     "File Profile '%s' is in use, you can view it but you can not modify it.", name.c_str());
     FileProfileEditBegin(s, name.c_str());
@@ -140,7 +140,8 @@ void DlgFPTypeCommit(SessionContext* s) {
         {'R', FPTypeVerbRename, kSelect, DLG_AGAIN_POSTED},
         {},
     };
-    static const FPTypeListWords kWords = {"", "", "", ProfileFileRemove};
+    // A profile in use is shown for viewing only: its sheet says so.
+    static const FPTypeListWords kWords = {"", nullptr, "", ProfileFileRemove};
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "FPTYPE", .verbs = kVerbs,
         .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
         .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
@@ -212,7 +213,7 @@ void FileProfileEditBegin(SessionContext* s, const char* name) {
     char command[32];
     const char f = s->fpEditProfile->Recfm;
     snprintf(command, sizeof command, "DIALOG FPRECFM%c", f == 'F' || f == 'R' ? f : 'V');
-    PostedCommandSend(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,6 +341,10 @@ PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* she
     snprintf(title, sizeof title, "File Profile %s", p->profileName);
     PropSheet* sheet = PropSheetBegin(s, title, sheetName);
     sheet->context = p;  // the profile stays the session's profile in editing
+    // The profile of an open edit is shown as it is: the edit was read with it.
+    if (FileProfUsedByEdit(s, p->profileName))
+        snprintf(sheet->viewOnly, sizeof sheet->viewOnly,
+                 "File Profile '%s' is in use, you can view it but you can not modify it.", p->profileName);
     if (FileProfileSheetBuild(s, sheet, p, letter) == 0) return sheet;
     PropSheetFree(s, sheet);
     FileProfileEditEnd(s);

@@ -14,7 +14,8 @@ struct PropSheet;
 void DlgFPTypeOpen(SessionContext* s);
 void DlgFPTypeCommit(SessionContext* s);
 // What an edition's profile list says and does beyond its verbs (a list form's context): the ids
-// of the refusals of a profile an edit uses, and the removal of the file of the row's profile.
+// of the refusals of a profile an edit uses (inUseViewId null: E on one says nothing), and the
+// removal of the file of the row's profile.
 struct FPTypeListWords {
     const char* inUseDeleteId;
     const char* inUseViewId;

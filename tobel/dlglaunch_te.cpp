@@ -474,7 +474,7 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     DialogTopDrop(s);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
-    PostedCommandSend(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {

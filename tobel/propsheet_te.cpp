@@ -71,7 +71,7 @@ void PropSheetRunTe(SessionContext* s) {
         MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
         return;
     }
-    VarPut(s, "ZPROPSHEETTITLE", sheet->title);
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : "")).c_str());
     PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
     VarPut(s, "PsList.List.Top", "0");
     DialogRunTe(s, "pslist");
@@ -95,6 +95,10 @@ int Unsupported(SessionContext* s, const DialogAnswerRow& row, const ListForm&) 
 // E: the editor of the row's property, by its type; a read-only one is refused.
 int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     PropSheet* sheet = s->propSheet;
+    if (sheet->viewOnly[0]) {
+        MsgShowTe(s, "", sheet->viewOnly);
+        return ListAgain(s);
+    }
     PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
     if (!item) return LIST_DONE;
     sheet->editing = item;
