@@ -63,7 +63,7 @@ void RowSplit(const std::string& row, std::string* alias, std::string* actual) {
 const ListVerb kListVerbs[] = {
     {'D', AliasVerbDelete, "Must select entry to delete.", DLG_AGAIN_POSTED},
     {'E', AliasVerbEdit, "Must select entry to Edit.", DLG_AGAIN_POSTED},
-    {'N', AliasVerbNew},
+    {'N', AliasVerbNew, nullptr, DLG_AGAIN_NONE, 1},
     {},
 };
 ListForm ListFormOf(const AliasKind& k) {

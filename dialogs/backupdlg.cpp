@@ -132,7 +132,7 @@ int BackupVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListFo
 void DlgBackupListCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'E', BackupVerbEdit},
-        {'N', BackupVerbNew},
+        {'N', BackupVerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'D', BackupVerbDelete},
         {},
     };

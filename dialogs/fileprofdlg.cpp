@@ -133,7 +133,7 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgFPTypeCommit(SessionContext* s) {
     static const char kSelect[] = "Must select file type before requesting operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'C', FPTypeVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'D', FPTypeVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', FPTypeVerbEdit, kSelect, DLG_AGAIN_POSTED},

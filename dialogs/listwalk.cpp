@@ -128,6 +128,13 @@ int Unknown(SessionContext* s, const ListForm& f, const DialogAnswerRow& row) {
 
 int ListWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
     assert(f.dialect && f.name);
+    const ListVerb* rowless = a.verb.empty() ? nullptr : VerbOf(f, a.verb[0]);
+    if (rowless && rowless->rowless) {
+        const int step = rowless->act(s, DialogAnswerRow{0, "", a.verb}, f);
+        if (step == LIST_STOP) ListShowAgain(s, f, f.stopWay);
+        else if (step == LIST_AGAIN) ListShowAgain(s, f, f.againWay);
+        return step;
+    }
     if (a.rows.empty()) {
         if (a.verb.empty()) {
             Say(s, f, f.none);

@@ -75,6 +75,9 @@ struct ListVerb {
     // once with an empty row; else this refusal, and the list shown again (noRowWay).
     const char* noRow = nullptr;
     int noRowWay = DLG_AGAIN_NONE;
+    // 1: the verb of a button that needs no row (New): an answer of it runs the action once with
+    // an empty row, whatever rows are selected.
+    int rowless = 0;
 };
 // A list dialog: its verbs and the words and ways of its refusals.
 struct ListForm {

@@ -110,7 +110,7 @@ void DlgMessagesCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'D', MessagesVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', MessagesVerbEdit, kSelect, DLG_AGAIN_POSTED},
-        {'N', MessagesVerbNew},
+        {'N', MessagesVerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {},
     };
     static const MessagesListWords kWords = {{nullptr, nullptr}, {nullptr, nullptr}, DLG_AGAIN_POSTED, nullptr};

@@ -281,7 +281,7 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgDynListOpenCommit(SessionContext* s) {
     static const char kSelect[] = "You must select a list entry before applying an operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'C', DynListVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'R', DynListVerbRename, kSelect, DLG_AGAIN_POSTED},
         {'D', DynListVerbDelete, kSelect, DLG_AGAIN_POSTED},

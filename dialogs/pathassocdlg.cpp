@@ -101,7 +101,7 @@ void DlgPathAssociateCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
         {'D', PathAssociateVerbDelete, "Must select entry to delete.", DLG_AGAIN_REOPEN},
         {'E', PathAssociateVerbEdit, "Must select entry to Edit.", DLG_AGAIN_REOPEN},
-        {'N', PathAssociateVerbNew},
+        {'N', PathAssociateVerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {},
     };
     static const ListForm kForm = {.dialect = &kDialectShared, .name = "PATHASSOCIATE", .verbs = kVerbs,

@@ -90,7 +90,7 @@ int RegExtVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 
 void DlgRegExtCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'N', RegExtVerbNew},
+        {'N', RegExtVerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'D', RegExtVerbDelete, kSelectFirst, DLG_AGAIN_REOPEN},
         {'E', RegExtVerbEdit, kSelectFirst, DLG_AGAIN_REOPEN},
         {},

@@ -49,9 +49,9 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 
 void DlgSaveDeletedTypesCommit(SessionContext* s) {
     static const ListVerb kVerbs[] = {
-        {'O', VerbOk},
+        {'O', VerbOk, nullptr, DLG_AGAIN_NONE, 1},
         {'D', SaveDeletedVerbDelete, "Must select at least one entry.", DLG_AGAIN_POSTED},
-        {'N', VerbNew},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {},
     };
     // Only the first selected type goes.

@@ -138,7 +138,7 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgUserCmdCommit(SessionContext* s) {
     static const char kSelect[] = "Must select a user command before applying operation.";
     static const ListVerb kVerbs[] = {
-        {'N', VerbNew},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'C', UserCmdVerbCopy, kSelect, DLG_AGAIN_POSTED},
         {'D', UserCmdVerbDelete, kSelect, DLG_AGAIN_POSTED},
         {'E', UserCmdVerbEdit, kSelect, DLG_AGAIN_POSTED},

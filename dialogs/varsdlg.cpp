@@ -144,8 +144,8 @@ static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
 void DlgVarsCommit(SessionContext* s) {
     static const char kNone[] = "No selection.";
     static const ListVerb kVerbs[] = {
-        {'F', VerbFind},
-        {'N', VerbNew},
+        {'F', VerbFind, nullptr, DLG_AGAIN_NONE, 1},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
         {'D', VarsVerbDelete, kNone, DLG_AGAIN_POSTED},
         {'E', VarsVerbEdit, kNone, DLG_AGAIN_POSTED},
         {},

@@ -42,7 +42,7 @@ const ListVerb kVerbs[] = {
     {'E', Edit},
     {'S', Select},
     {'R', Refuse},
-    {'N', New},
+    {'N', New, nullptr, DLG_AGAIN_NONE, 1},
     {},
 };
 
@@ -104,6 +104,8 @@ TEST(ListWalk, EachVerbAndEachRefusal) {
         {"a verb without a row", Rows({}, "D"), nullptr, LIST_DONE,
          {"say :Select a row to delete.", "again " + std::to_string(DLG_AGAIN_POSTED) + " DIALOG MINE"}},
         {"a verb that needs no row", Rows({}, "NEW"), nullptr, LIST_DONE, {"new "}},
+        {"a verb that needs no row, rows selected", Rows({{1, "<In: C:\\x>", "NEW"}, {2, "b", "NEW"}}, "NEW"), nullptr,
+         LIST_DONE, {"new "}},
         {"a verb of none without a row", Rows({}, "QUIT"), nullptr, LIST_STOP,
          {"say MINE10:'QUIT' line command not supported in this list", atRow}},
         {"another command shows the list again", Rows({{1, "a", "D"}}), [](ListForm* f) { f->command = "LIST MINE"; },
