@@ -12,6 +12,14 @@
 //                                     UNDO (ON or OFF, ON when not given) is set first
 //   vynbench FILE FORMAT sort OUT [PARMS...]
 //                                     open, SORT PARMS as typed, SAVE into OUT
+//   vynbench FILE FORMAT step KIND STRING
+//                                     open, go to the middle of the file, then time one small step
+//                                     a user takes there, STEP_REPEATS times: KIND rfind (FIND
+//                                     STRING once, then RFIND), changefirst (CHANGE STRING to its
+//                                     upper case FIRST), undo (a CHANGE STRING NEXT, then the UNDO
+//                                     of it, timed) or a line command (I, D, R or X) typed on the
+//                                     cursor line and run as Enter runs it; prints the median
+//                                     step_ms and the slowest max_ms
 //   vynbench compare OLD NEW FIRST LAST DIR
 //                                     no edit: the Full file compare of terminated records over
 //                                     columns FIRST..LAST, as the Compare dialog's OK runs it,
@@ -26,6 +34,8 @@
 // (GetProcessMemoryInfo) with the allocator's own peak count (mem_peak). The shut-down saves of the program are left out: nothing is written.
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +60,63 @@
 // The format letter of a profile: E for EBCDIC, else its record format.
 static char FormatOf(const FileProfile* p) { return p->CharsetFile == CHARSET_EBCDIC ? 'E' : p->Recfm; }
 
+// "CHANGE 'string' 'STRING' occurrence".
+static void ChangeToUpper(char* cmd, size_t size, const char* string, const char* occurrence) {
+    char upper[128];
+    snprintf(upper, sizeof upper, "%s", string);
+    for (char* c = upper; *c; ++c) *c = static_cast<char>(toupper(static_cast<unsigned char>(*c)));
+    snprintf(cmd, size, "CHANGE '%s' '%s' %s", string, upper, occurrence);
+}
+
+// One step, as a user takes it in the middle of the file; its time in milliseconds, or -1 when
+// KIND names no step. A line command goes on the cursor line (row 10) and runs as Enter runs it.
+static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const char* string) {
+    char cmd[300];
+    const int lcmd = strchr("IDRX", kind[0]) && kind[0] && !kind[1];
+    if (strcmp(kind, "undo") == 0) {
+        ChangeToUpper(cmd, sizeof cmd, string, "NEXT");
+        PcmdExecute(s, cmd);
+        snprintf(cmd, sizeof cmd, "UNDO");
+    } else if (strcmp(kind, "rfind") == 0) {
+        snprintf(cmd, sizeof cmd, "RFIND");
+    } else if (strcmp(kind, "changefirst") == 0) {
+        ChangeToUpper(cmd, sizeof cmd, string, "FIRST");
+    } else if (!lcmd) {
+        return -1;
+    }
+    const double t0 = BenchSeconds();
+    if (lcmd) {
+        e->cursorRow = 10;
+        PcmdLineCmdRun(s, e, kind);
+    } else {
+        PcmdExecute(s, cmd);
+    }
+    return (BenchSeconds() - t0) * 1000;
+}
+
+const int STEP_REPEATS = 21;
+
+// Goes to the middle of the file and times STEP_REPEATS steps: the median and the slowest.
+static int StepsRun(SessionContext* s, EditRecord* e, const char* kind, const char* string, double* median,
+                    double* slowest) {
+    char cmd[300];
+    snprintf(cmd, sizeof cmd, "LOCATE %d", e->loadBuffer->recordsRead / 2);
+    PcmdExecute(s, cmd);
+    if (strcmp(kind, "rfind") == 0) {
+        snprintf(cmd, sizeof cmd, "FIND '%s'", string);
+        PcmdExecute(s, cmd);
+    }
+    double times[STEP_REPEATS];
+    for (int i = 0; i < STEP_REPEATS; ++i) {
+        times[i] = StepRun(s, e, kind, string);
+        if (times[i] < 0) return 1;
+    }
+    std::sort(times, times + STEP_REPEATS);
+    *median = times[STEP_REPEATS / 2];
+    *slowest = times[STEP_REPEATS - 1];
+    return 0;
+}
+
 static int Usage() {
     fprintf(stderr,
             "usage: vynbench                          (no work)\n"
@@ -57,7 +124,9 @@ static int Usage() {
             "       vynbench FILE FORMAT find STRING\n"
             "       vynbench FILE FORMAT change OUT STRING1 STRING2 [ON|OFF]\n"
             "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
-            "       vynbench cmd COMMANDS\n"
+            "       vynbench FILE FORMAT step rfind|changefirst|undo|I|D|R|X STRING\n"
+            "       vynbench compare OLD NEW FIRST LAST DIR\n"
+            "       vynbench convert MODE OLD NEW\n"
             "FORMAT: V, F, R or E (EBCDIC)\n");
     return 2;
 }
@@ -77,7 +146,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
-    if (!command && !find && !change && !sort && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
+    const int step = argc == 6 && strcmp(argv[3], "step") == 0;
+    if (!command && !find && !change && !sort && !step && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
     const char format = command ? 'V' : argv[2][0];
     if (!strchr("VFRE", format) || !format || (!command && argv[2][1])) return Usage();
@@ -147,6 +217,14 @@ int main(int argc, char** argv) {
         const int saved = BenchSaveAs(e, argv[4], &saveSeconds);
         if (saved == 2) return Usage();
         if (saved != 0) rc = 1;
+    }
+    if (step) {
+        double median = 0, slowest = 0;
+        if (StepsRun(s, e, argv[4], argv[5], &median, &slowest) != 0) return Usage();
+        printf("vynbench step=%s records=%d step_ms=%.3f max_ms=%.3f peak_ws=%llu\n", argv[4],
+               e->loadBuffer->recordsRead, median, slowest, BenchPeakWorkingSet());
+        fflush(stdout);
+        return 0;
     }
     const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "

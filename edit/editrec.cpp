@@ -1,5 +1,6 @@
 // The edit record's life cycle (start, load, end, free), its frame buffer and small lookups.
 #include "edit/editrec.h"
+#include "edit/hits.h"
 
 #include <windows.h>
 
@@ -240,6 +241,7 @@ void EditFree(EditRecord* e) {
     FileProfFree(e->profile);
     e->profile = nullptr;
     UndoJournalFree(e);
+    EditHitsClear(e);
     XstackFlush(e);
     CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {

@@ -11,6 +11,7 @@ struct LoadBuffer;
 struct EditWndHandles;
 struct UndoEntry;
 struct UndoChunk;
+struct HitTable;
 struct FindParms;
 
 const int EDIT_FRAME_ROWS = 200;   // the screen shows at most 200 rows
@@ -145,7 +146,7 @@ struct EditRecord {
     int32_t rfindWrap, rchangeWrap;      // the last repeat ran off the end: the next one starts over
     int32_t rfindOperands;               // the parse belongs to an RFIND given with operands
     int32_t keepFindHighlights;          // FINDHK ON
-    int32_t findHitsPainted;             // a line may carry FIND colouring since the last reset
+    HitTable* hits;                      // the FIND highlights (edit/hits.h), null when none
     // Text selection: anchor and end line and column, mode 1 rectangle, 2 stream, 3 whole line.
     LineRecord* selAnchorLine;
     LineRecord* selEndLine;

@@ -14,6 +14,7 @@
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/hits.h"
 #include "edit/profile.h"
 #include "edit/undo.h"
 
@@ -274,6 +275,8 @@ LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity) {
 }
 
 void LineBufsFree(EditRecord* edit, LineRecord* line) {
+    assert(!line->findHit || edit);
+    LineHitsDrop(edit, line);
     if (line->textOutside) {
         MemFree(line->Text());
         line->textOutside = 0;
@@ -321,7 +324,7 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
         to->annotCapacity = LINE_ANNOT_CAPACITY;
     }
     LineExcludedCountSet(copy, line->ExcludedCount());
-    copy->findHit = line->findHit;
+    if (line->findHit && edit) LineHitsCopy(edit, line, copy);
     return copy;
 }
 

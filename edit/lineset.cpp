@@ -313,7 +313,8 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
                 l->prev = l->next = nullptr;
                 l->visible = 1;
                 LineSelSet(l, 0, 0);
-                l->findHit = l->changed = l->error = l->journalled = l->xstacked = 0;
+                LineHitsDrop(from, l);
+                l->changed = l->error = l->journalled = l->xstacked = 0;
                 l->lineNumber = 0;
                 LineCmdFieldSet(nullptr, l, "");
                 LineLabelClear(nullptr, l);

@@ -304,6 +304,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
         ColorSelectorIndexes(s, CLR_FOUND, &ffg, &fbg);
         int ffp = 0, fbp = 0;
         ColorSelectorPair(s, &ffp, &fbp, CLR_FOUND);
+        const int hit = l->findHit;
         const uint8_t* c1 = LineExtrasOf(l)->colour1;
         const uint8_t* c2 = LineExtrasOf(l)->colour2;
         const int hasColours = c1 && c2;
@@ -314,12 +315,12 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
             if (ch == 0) ch = ' ';
             uint8_t cf = lfg, cb = lbg;
             if (!fixed) {
-                if (!cursorText && hasColours) {
+                if (hit && LineHitAt(e, l, col)) {
+                    cf = cursorText ? ffg : static_cast<uint8_t>(ffp & 15);
+                    cb = cursorText ? fbg : static_cast<uint8_t>(fbp & 15);
+                } else if (!cursorText && hasColours) {
                     cf = static_cast<uint8_t>(c1[from + i] & 15);
                     cb = static_cast<uint8_t>(c2[from + i] & 15);
-                } else if (cursorText && l->findHit && hasColours && c1[from + i] == ffp && c2[from + i] == fbp) {
-                    cf = ffg;
-                    cb = fbg;
                 }
                 if (Selected(l, col)) {
                     cf = sfg;

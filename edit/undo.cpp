@@ -19,6 +19,7 @@
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/hits.h"
 #include "edit/line.h"
 #include "edit/profile.h"
 #include "edit/xstack.h"
@@ -173,7 +174,7 @@ void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
     LineLabelClear(nullptr, line);
     LineSelSet(line, 0, 0);
     line->error = 0;
-    line->findHit = 0;
+    LineHitsDrop(edit, line);
     line->insertedUntyped = 0;
     line->journalled = 0;
     line->visible = 1;

@@ -18,6 +18,7 @@
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/excluded.h"
+#include "edit/hits.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/locate.h"
@@ -172,11 +173,11 @@ void FindPaddingTrim(EditRecord* e) { PaddedLinesTrim(e); }
 
 void LineExclude(EditRecord* e, LineRecord* line) {
     line->visible = 0;
-    line->findHit = 0;
+    LineHitsDrop(e, line);
     line->changed = 0;
     for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) {
         h->visible = 0;
-        h->findHit = 0;
+        LineHitsDrop(e, h);
         h->changed = 0;
     }
 }

@@ -440,7 +440,7 @@ static int SortParmsRead(SortRun* r, const char* p) {
 // the old text and are made again for the new one.
 static void WholePut(EditRecord* e, LineRecord* dst, const uint8_t* text, int length) {
     LineColorBufsFree(e, dst);
-    dst->findHit = 0;
+    LineHitsDrop(e, dst);
     LineSetText(e, dst, text, length);
     dst->numberChecked = 0;
 }
@@ -465,7 +465,7 @@ static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segL
     }
     LineDisplayCopyFree(dst);
     dst->numberChecked = 0;
-    dst->findHit = 0;
+    LineHitsDrop(e, dst);
 }
 
 static int SegmentLength(SortRun* r, const LineRecord* l) {
