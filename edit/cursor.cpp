@@ -407,13 +407,15 @@ void EditCaretPlace(SessionContext* s) {
     if (top && top->type == LINE_BOTTOM) {
         v = 100;
     } else if (top && top->type != LINE_TOP) {
-        long long pos = 0, shown = 0;
-        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-            if (!LineIsShown(e, l)) continue;
-            ++shown;
-            if (l == top) pos = shown;
-        }
-        v = shown ? static_cast<int>(100 * pos / shown) : 0;
+        // The top line's record number over the last one's: the first data line from the top on
+        // gives the place, found within the few lines a view shows.
+        LineRecord* last = LineLast(&e->lines);
+        while (last && last->type != LINE_DATA) last = last->prev;
+        LineRecord* at = top;
+        for (int i = 0; at && at->type != LINE_DATA && i < EDIT_FRAME_ROWS; ++i) at = at->next;
+        const long long pos = at && at->type == LINE_DATA ? at->lineNumber : 0;
+        const long long shown = last ? last->lineNumber : 0;
+        v = shown > 0 ? static_cast<int>(100 * (pos > shown ? shown : pos) / shown) : 0;
     }
     e->vScrollPercent = v;
     e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / EditMaxRecLen(e));

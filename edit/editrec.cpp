@@ -242,6 +242,8 @@ void EditFree(EditRecord* e) {
     e->profile = nullptr;
     UndoJournalFree(e);
     EditHitsClear(e);
+    e->paddedCount = 0;  // the lines go below: none needs its padding taken off
+    EditPaddedTake(e);
     XstackFlush(e);
     CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {

@@ -122,6 +122,9 @@ struct EditRecord {
     int32_t newFile;
     int32_t newFileSaved;
     int32_t renumberPending;
+    // The lines a blank-sensitive search padded since the padding was last taken off (edit/line.h).
+    LineRecord** paddedLines;
+    uint32_t paddedCount, paddedRoom;
     int32_t quietSave;
     int32_t ending;
     char mode;                   // 'E' Edit, 'V' View, 'B' Browse

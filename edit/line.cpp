@@ -205,6 +205,34 @@ void LineExcludedCountSet(LineRecord* line, int32_t count) {
     LineExtrasTrim(line);
 }
 
+void LinePaddedRemember(EditRecord* edit, LineRecord* line) {
+    if (line->FindSavedLength()) return;
+    LineFindSavedLengthSet(line, line->textLength + 1);
+    if (edit->paddedCount == edit->paddedRoom) {
+        const uint32_t room = edit->paddedRoom ? edit->paddedRoom * 2 : 256;
+        LineRecord** lines = static_cast<LineRecord**>(MemAllocLarge(room * sizeof(LineRecord*)));
+        if (edit->paddedCount) memcpy(lines, edit->paddedLines, edit->paddedCount * sizeof(LineRecord*));
+        if (edit->paddedLines) MemFreeLarge(edit->paddedLines, edit->paddedRoom * sizeof(LineRecord*));
+        edit->paddedLines = lines;
+        edit->paddedRoom = room;
+    }
+    edit->paddedLines[edit->paddedCount++] = line;
+}
+
+LineRecord* EditPaddedTake(EditRecord* edit) {
+    if (edit->paddedCount) return edit->paddedLines[--edit->paddedCount];
+    if (edit->paddedLines) MemFreeLarge(edit->paddedLines, edit->paddedRoom * sizeof(LineRecord*));
+    edit->paddedLines = nullptr;
+    edit->paddedRoom = 0;
+    return nullptr;
+}
+
+// A freed line is no longer remembered as padded.
+static void PaddedForget(EditRecord* edit, LineRecord* line) {
+    for (uint32_t i = edit->paddedCount; i-- > 0;)
+        if (edit->paddedLines[i] == line) edit->paddedLines[i] = edit->paddedLines[--edit->paddedCount];
+}
+
 LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
     const int inlineText = size <= LINE_INLINE_MAX ? size : 0;
     const int body = inlineText > LINE_BODY_MIN ? inlineText : LINE_BODY_MIN;
@@ -283,6 +311,7 @@ void LineBufsFree(EditRecord* edit, LineRecord* line) {
     }
     if (line->hasExtras) {
         LineExtras* x = LineExtrasMake(line);
+        if (x->findSavedLength && edit) PaddedForget(edit, line);
         if (x->displayCopy) MemFree(x->displayCopy);
         if (x->annotation) MemFree(x->annotation);
         if (x->colour1) MemFree(x->colour1);

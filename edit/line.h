@@ -129,6 +129,11 @@ void LineDisplayCopyFree(LineRecord* line);
 // The writers of the numbers the extras hold: a zero on a line without extras makes none.
 void LineSelSet(LineRecord* line, int32_t from, int32_t to);
 void LineFindSavedLengthSet(LineRecord* line, int32_t length);
+// A blank-sensitive search pads the line: its former length is kept (the first time) and the line
+// is remembered, so that the padding comes off again without a walk of the file.
+void LinePaddedRemember(EditRecord* edit, LineRecord* line);
+// The newest remembered padded line, forgotten; null once there is none.
+LineRecord* EditPaddedTake(EditRecord* edit);
 void LineExcludedCountSet(LineRecord* line, int32_t count);
 
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).

@@ -18,6 +18,7 @@
 #include "edit/colorize.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/editstate.h"
 #include "edit/excluded.h"
 #include "edit/line.h"

@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"

@@ -348,7 +348,7 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
-                if (!l->FindSavedLength()) LineFindSavedLengthSet(l, l->textLength + 1);
+                LinePaddedRemember(e, l);
                 LinePad(e, l, fp->ColEnd);
             }
             int to = fp->ColEnd < l->textLength ? fp->ColEnd : l->textLength;

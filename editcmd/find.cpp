@@ -110,7 +110,7 @@ LineRecord* StartLine(EditRecord* e, FindParms* fp, int* fromLastHit) {
 // Lines that a blank-sensitive scan padded lose the padding again.
 void PaddedLinesTrim(EditRecord* e) {
     uint8_t pad = EditPadChar(e);
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+    while (LineRecord* l = EditPaddedTake(e)) {
         if (!l->FindSavedLength()) continue;
         int former = l->FindSavedLength() - 1;
         LineFindSavedLengthSet(l, 0);

@@ -20,6 +20,7 @@
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/line.h"
 #include "edit/lineprim.h"
 #include "edit/load.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/xlate.h"
+#include "edit/hits.h"
 #include "load_fixture.h"
 
 namespace {
@@ -220,7 +221,7 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     LineTextGrow(l.e, a, 40);
     a->ebcdicText = 1;
     LineExcludedCountSet(a, 7);
-    a->findHit = 1;
+    LineHitAdd(l.e, a, 2, 3);
     a->lineNumber = 12;
     a->error = 1;
     a->changed = 1;
@@ -234,6 +235,7 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     EXPECT_EQ(c->ebcdicText, 1);
     EXPECT_EQ(c->ExcludedCount(), 7);
     EXPECT_EQ(c->findHit, 1);
+    EXPECT_TRUE(LineHitAt(l.e, c, 4) && !LineHitAt(l.e, c, 5));  // the hit's columns come along
     EXPECT_STREQ(LineExtrasOf(c)->annotation, "remark");
     EXPECT_NE(LineExtrasOf(c)->annotation, LineExtrasOf(a)->annotation);
     EXPECT_EQ(LineExtrasOf(c)->annotCapacity, 256);

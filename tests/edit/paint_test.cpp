@@ -7,6 +7,7 @@
 #include "core/colorsel.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
+#include "edit/hits.h"
 #include "edit/paint.h"
 #include "filelist/printdevice.h"
 #include "load_fixture.h"
@@ -307,11 +308,7 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
         LineExtrasOf(l)->colour1[i] = 9;
         LineExtrasOf(l)->colour2[i] = 0;
     }
-    int ff, fb;
-    ColorSelectorPair(s.t.s, &ff, &fb, CLR_FOUND);
-    LineExtrasOf(l)->colour1[0] = static_cast<uint8_t>(ff);
-    LineExtrasOf(l)->colour2[0] = static_cast<uint8_t>(fb);
-    l->findHit = 1;
+    LineHitAdd(s.e, l, 1, 1);
     PaintRow r = s.Cells(2);
     EXPECT_EQ(9, r.fg[10]);
     EXPECT_EQ(0, r.bg[10]);
