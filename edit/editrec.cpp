@@ -283,7 +283,22 @@ static int EditFrameRows(EditRecord* e) {
     return rows;
 }
 
+void EditPrefixFit(EditRecord* e) {
+    const int p = e->prefixWidth;
+    if (p < 4 || p >= LINE_FIELD_WIDTH || !VarIsTrue(e->session, "ZEDIT.SHOWLINENUM")) return;
+    LineRecord* last = LineLast(&e->lines);
+    while (last && last->type != LINE_DATA) last = last->prev;
+    int digits = 1;
+    for (int n = last ? last->lineNumber : 0; n >= 10; n /= 10) ++digits;
+    if (digits <= p - 1) return;
+    const int wider = digits + 1 < LINE_FIELD_WIDTH ? digits + 1 : LINE_FIELD_WIDTH;
+    if (e->cursorCol > p) e->cursorCol += wider - p;
+    e->prefixWidth = wider;
+    e->repaintAll = 1;
+}
+
 void EditFrameBuild(EditRecord* e) {
+    EditPrefixFit(e);
     int rows = EditFrameRows(e);
     e->framePixelHeight = 0;
     if (rows < 1) {

@@ -201,6 +201,9 @@ int EditEnd(EditRecord* e, int how = EDIT_END_PROMPT);
 void EditFree(EditRecord* e);
 
 // Frame buffer.
+// A prefix that shows line numbers widens (to at most nine columns) once the last record's number
+// has more digits than it holds, so that no number is shown cut; the cursor keeps its place.
+void EditPrefixFit(EditRecord* e);
 void EditFrameBuild(EditRecord* e);
 int EditLineInFrame(EditRecord* e, LineRecord* line);
 void EditHexRowsTrim(EditRecord* e);

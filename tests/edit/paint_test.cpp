@@ -106,6 +106,33 @@ TEST(EditPaint, RowsForFilesAndModes) {
          2, "01234 " + Pad("line 1", 34)},
         {"nine-column prefix", 40, 80, [](Screen& s) { s.Data(1)->lineNumber = 1234; }, 2,
          "00001234 " + Pad("line 1", 31)},
+        // Past the numbers a prefix holds it widens: no million is shown as 000000.
+        {"seven-column prefix, record 1,000,000", 40, 80,
+         [](Screen& s) {
+             s.e->prefixWidth = 7;
+             s.Data(1)->lineNumber = 1000000;
+             s.Data(3)->lineNumber = 1000002;
+         },
+         2, "1000000 " + Pad("line 1", 32)},
+        {"seven-column prefix, record 4,000,000", 40, 80,
+         [](Screen& s) {
+             s.e->prefixWidth = 7;
+             s.Data(2)->lineNumber = 4000000;
+             s.Data(3)->lineNumber = 4000001;
+         },
+         3, "4000000 " + Pad("line 2", 32)},
+        {"seven-column prefix, record 999,999", 40, 80,
+         [](Screen& s) {
+             s.e->prefixWidth = 7;
+             s.Data(3)->lineNumber = 999999;
+         },
+         4, "999999 " + Pad("line 3", 33)},
+        {"eight-column prefix, record 12,345,678", 40, 80,
+         [](Screen& s) {
+             s.e->prefixWidth = 8;
+             s.Data(3)->lineNumber = 12345678;
+         },
+         4, "12345678 " + Pad("line 3", 31)},
         {"three-column prefix", 40, 80,
          [](Screen& s) {
              s.e->prefixWidth = 3;
