@@ -6,7 +6,8 @@
 //
 //   vynbench                          no work: the cost of starting a process
 //   vynbench FILE FORMAT load         open and read every record
-//   vynbench FILE FORMAT find STRING  open, then FIND STRING ALL as typed on the command line
+//   vynbench FILE FORMAT find STRING  open, then FIND STRING ALL as typed on the command line, then
+//                                     RESET (its time: reset_s)
 //   vynbench FILE FORMAT change OUT STRING1 STRING2 [UNDO]
 //                                     open, CHANGE 'STRING1' 'STRING2' ALL as typed, SAVE into OUT;
 //                                     UNDO (ON or OFF, ON when not given) is set first
@@ -194,12 +195,20 @@ int main(int argc, char** argv) {
     if (change && argc == 8) VarPut(s, "ZEDIT.UNDO", strcmp(argv[7], "ON") == 0 ? "TRUE" : "FALSE");
     int rc = FileLoadAll(e);
     int lines = -1;
-    double commandSeconds = 0, saveSeconds = 0;
+    double commandSeconds = 0, saveSeconds = 0, resetSeconds = 0;
+    int hits = -1;
     if (find) {
         char cmd[300];
         snprintf(cmd, sizeof cmd, "FIND %s ALL", argv[4]);
+        const double f0 = BenchSeconds();
         PcmdExecute(s, cmd);
+        commandSeconds = BenchSeconds() - f0;
         lines = e->hitLines;
+        hits = e->hitCount;
+        // The highlights go again, as a RESET typed after the FIND takes them.
+        const double r0 = BenchSeconds();
+        PcmdExecute(s, "RESET");
+        resetSeconds = BenchSeconds() - r0;
     }
     if (change || sort) {
         char cmd[1024];
@@ -227,10 +236,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const double work = BenchSeconds() - t0;
-    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d work_s=%.3f command_s=%.3f save_s=%.3f "
-           "peak_ws=%llu mem_peak=%llu\n",
+    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d hits=%d work_s=%.3f command_s=%.3f "
+           "save_s=%.3f reset_s=%.3f peak_ws=%llu mem_peak=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, work, commandSeconds, saveSeconds, BenchPeakWorkingSet(),
+           lines, hits, work, commandSeconds, saveSeconds, resetSeconds, BenchPeakWorkingSet(),
            static_cast<unsigned long long>(g_memAccounting.peakBytes));
     fflush(stdout);
     return rc == 0 ? 0 : 1;
