@@ -8,6 +8,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "edit/lineprim.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/selection.h"
@@ -409,12 +410,10 @@ void EditCaretPlace(SessionContext* s) {
     } else if (top && top->type != LINE_TOP) {
         // The top line's record number over the last one's: the first data line from the top on
         // gives the place, found within the few lines a view shows.
-        LineRecord* last = LineLast(&e->lines);
-        while (last && last->type != LINE_DATA) last = last->prev;
         LineRecord* at = top;
         for (int i = 0; at && at->type != LINE_DATA && i < EDIT_FRAME_ROWS; ++i) at = at->next;
-        const long long pos = at && at->type == LINE_DATA ? at->lineNumber : 0;
-        const long long shown = last ? last->lineNumber : 0;
+        const long long pos = at && at->type == LINE_DATA ? LineNumberOf(e, at) : 0;
+        const long long shown = EditLastNumber(e);
         v = shown > 0 ? static_cast<int>(100 * (pos > shown ? shown : pos) / shown) : 0;
     }
     e->vScrollPercent = v;

@@ -1,4 +1,5 @@
 // The edit record's life cycle (start, load, end, free), its frame buffer and small lookups.
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/hits.h"
 
@@ -286,10 +287,8 @@ static int EditFrameRows(EditRecord* e) {
 void EditPrefixFit(EditRecord* e) {
     const int p = e->prefixWidth;
     if (p < 4 || p >= LINE_FIELD_WIDTH || !VarIsTrue(e->session, "ZEDIT.SHOWLINENUM")) return;
-    LineRecord* last = LineLast(&e->lines);
-    while (last && last->type != LINE_DATA) last = last->prev;
     int digits = 1;
-    for (int n = last ? last->lineNumber : 0; n >= 10; n /= 10) ++digits;
+    for (int n = EditLastNumber(e); n >= 10; n /= 10) ++digits;
     if (digits <= p - 1) return;
     const int wider = digits + 1 < LINE_FIELD_WIDTH ? digits + 1 : LINE_FIELD_WIDTH;
     if (e->cursorCol > p) e->cursorCol += wider - p;

@@ -121,7 +121,10 @@ struct EditRecord {
     int32_t modified;
     int32_t newFile;
     int32_t newFileSaved;
+    // The record numbers of the data lines after renumberResume (from the first data line when it is
+    // null) may be stale; they are counted again as far as they are asked for (edit/lineprim.h).
     int32_t renumberPending;
+    LineRecord* renumberResume;
     // The lines a blank-sensitive search padded since the padding was last taken off (edit/line.h).
     LineRecord** paddedLines;
     uint32_t paddedCount, paddedRoom;

@@ -1,4 +1,5 @@
 // The edit area's picture (prefix area, text, annotation column) and the screen print.
+#include "edit/lineprim.h"
 #include "edit/paint.h"
 
 #include <windows.h>
@@ -152,6 +153,7 @@ static int HexRowType(EditRecord* e, LineRecord* l) {
 // The prefix text by the number rule, when no field or special line decides it.
 static void PrefixNumber(EditRecord* e, LineRecord* l, char* buf) {
     SessionContext* s = e->session;
+    LineNumberOf(e, l);
     const int p = e->prefixWidth;
     FileProfile* prof = e->profile;
     if (!VarIsTrue(s, "ZEDIT.SHOWLINENUM") || l->type != LINE_DATA || l->insertedUntyped) {

@@ -21,6 +21,7 @@
 #include "edit/editwnd.h"
 #include "edit/hits.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/profile.h"
 #include "edit/xstack.h"
 
@@ -263,13 +264,13 @@ static void DeleteTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
     LineRecord* following = e->saved ? e->saved : LineLast(&edit->lines);
     edit->modified = 1;
-    edit->renumberPending = 1;
     EditRecord* current = EditOfTopTask(s);
     if ((following->type == LINE_EXCLUDED && current && current->hideX) || !following->visible) {
         MsgShow(s, "UNDO07", "Excluded lines reset by UNDO");
         EditResetCmd(edit, "EXCLUDED");
     }
     DListInsertBefore(&edit->lines, LineNode(following), LineNode(line));
+    LineNumbersStale(edit, line);
     line->numberChecked = 0;
     e->line = nullptr;
     if (edit->frame[0] == following) edit->frame[0] = line;
@@ -279,7 +280,7 @@ static void DeleteTakeBack(EditRecord* edit, UndoEntry* e) {
 static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
     edit->modified = 1;
-    edit->renumberPending = 1;
+    LineNumbersStale(edit, line, 1);
     if (line->wasCols || line->wasNote) {
         line->type = line->wasCols ? LINE_COLS : LINE_NOTE;
         line->wasCols = line->wasNote = 0;

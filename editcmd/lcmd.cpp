@@ -61,7 +61,7 @@ static LcmdLineRef* RefOf(DListNode* n) { return reinterpret_cast<LcmdLineRef*>(
 
 int LcmdLineNumber(EditRecord* e, LineRecord* line) {
     if (!line) return 0;
-    if (line->type == LINE_DATA) return line->lineNumber;
+    if (line->type == LINE_DATA) return LineNumberOf(e, line);
     int n = 0;
     for (LineRecord* l = LineFirst(&e->lines); l && l != line; l = l->next) ++n;
     return n;
