@@ -129,4 +129,46 @@ TEST(SearchMarks, UndoOfAChangeAllOnLongLinesRestoresEveryByte) {
     }
 }
 
+// CHANGE ALL makes every change of a line at once; it comes to what the changes make one at a time
+// (a CHANGE NEXT for each hit), within the bounds and past them, growing and shrinking.
+TEST(ChangeAll, ManyChangesOfALineComeToTheChangesOneAtATime) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        int right;  // right bound, 0 for none set
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"growing, no bound", "ab", "xyz", 0, {"ab ab ab ab", "abab", "x ab", "ab"}},
+        {"shrinking, no bound", "abc", "q", 0, {"abc abc abcabc", "  abc  abc"}},
+        {"growing into blanks before the bound", "ab", "xyz", 24,
+         {"ab ab ab" + std::string(16, ' ') + "|beyond", "abab      ab"}},
+        {"growing up to the bound over its trailing blanks", "ab", "xyz", 12, {"ab ab ab    ", "abab ab     "}},
+        {"shrinking before the bound", "abc", "q", 20, {"abc abc abc abc abc  | beyond", "abcabc"}},
+        {"growing stops at the first change the bound has no blanks for", "ab", "xyzw", 12, {"ab ab ab    "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> all, one;
+        for (int once = 0; once < 2; ++once) {
+            OpenEdit o(c.lines);
+            // The texts as given, trailing blanks and all.
+            for (size_t i = 0; i < c.lines.size(); ++i)
+                LineSetText(o.e, o.Data(static_cast<int>(i) + 1), c.lines[i].data(), static_cast<int>(c.lines[i].size()));
+            if (c.right) o.e->profile->boundsRight = c.right;
+            const std::string change = std::string("CHANGE '") + c.from + "' '" + c.to + "'";
+            if (once) {
+                o.Cmd("TOP");
+                for (int i = 0; i < 40; ++i) o.Cmd((change + " NEXT").c_str());
+            } else {
+                o.Cmd((change + " ALL").c_str());
+            }
+            (once ? one : all) = DataLines(o.e);
+        }
+        EXPECT_EQ(one, all);
+        EXPECT_NE(c.lines, all);
+    }
+}
+
 }  // namespace
