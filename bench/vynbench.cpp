@@ -85,6 +85,7 @@ static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const 
     } else if (!lcmd) {
         return -1;
     }
+    const int journalled = e->undoHead != nullptr;
     const double t0 = BenchSeconds();
     if (lcmd) {
         e->cursorRow = 10;
@@ -92,7 +93,10 @@ static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const 
     } else {
         PcmdExecute(s, cmd);
     }
-    return (BenchSeconds() - t0) * 1000;
+    const double ms = (BenchSeconds() - t0) * 1000;
+    // A step that did nothing would measure nothing.
+    if (strcmp(kind, "undo") == 0 ? !journalled : !lcmd && e->hitCount < 1) return -2;
+    return ms;
 }
 
 const int STEP_REPEATS = 21;
@@ -107,9 +111,14 @@ static int StepsRun(SessionContext* s, EditRecord* e, const char* kind, const ch
         snprintf(cmd, sizeof cmd, "FIND '%s'", string);
         PcmdExecute(s, cmd);
     }
+    if (strcmp(kind, "undo") == 0) VarPut(s, "ZEDIT.UNDO", "TRUE");
     double times[STEP_REPEATS];
     for (int i = 0; i < STEP_REPEATS; ++i) {
         times[i] = StepRun(s, e, kind, string);
+        if (times[i] == -2) {
+            printf("vynbench: step %s did nothing (no hit, or nothing to take back)\n", kind);
+            return 2;
+        }
         if (times[i] < 0) return 1;
     }
     std::sort(times, times + STEP_REPEATS);
@@ -229,7 +238,9 @@ int main(int argc, char** argv) {
     }
     if (step) {
         double median = 0, slowest = 0;
-        if (StepsRun(s, e, argv[4], argv[5], &median, &slowest) != 0) return Usage();
+        const int rc = StepsRun(s, e, argv[4], argv[5], &median, &slowest);
+        if (rc == 1) return Usage();
+        if (rc != 0) return 1;
         printf("vynbench step=%s records=%d step_ms=%.3f max_ms=%.3f peak_ws=%llu\n", argv[4],
                e->loadBuffer->recordsRead, median, slowest, BenchPeakWorkingSet());
         fflush(stdout);
