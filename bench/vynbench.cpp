@@ -69,11 +69,18 @@ static void ChangeToUpper(char* cmd, size_t size, const char* string, const char
     snprintf(cmd, size, "CHANGE '%s' '%s' %s", string, upper, occurrence);
 }
 
-// One step, as a user takes it in the middle of the file; its time in milliseconds, or -1 when
-// KIND names no step. A line command goes on the cursor line (row 10) and runs as Enter runs it.
-static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const char* string) {
+// One step, as a user takes it in the middle of the file; its time in milliseconds, -1 when KIND
+// names no step, -2 when it did nothing. A line command goes on the line on the view's first row
+// and runs as Enter runs it.
+static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const char* string, int step) {
     char cmd[300];
     const int lcmd = strchr("IDRX", kind[0]) && kind[0] && !kind[1];
+    if (lcmd) {
+        // Each on a data line of its own, 50 records apart, on the view's first row.
+        snprintf(cmd, sizeof cmd, "LOCATE %d", e->loadBuffer->recordsRead / 2 + 50 * step);
+        PcmdExecute(s, cmd);
+        e->cursorRow = 0;
+    }
     if (strcmp(kind, "undo") == 0) {
         ChangeToUpper(cmd, sizeof cmd, string, "NEXT");
         PcmdExecute(s, cmd);
@@ -88,7 +95,6 @@ static double StepRun(SessionContext* s, EditRecord* e, const char* kind, const 
     const int journalled = e->undoHead != nullptr;
     const double t0 = BenchSeconds();
     if (lcmd) {
-        e->cursorRow = 10;
         PcmdLineCmdRun(s, e, kind);
     } else {
         PcmdExecute(s, cmd);
@@ -114,7 +120,7 @@ static int StepsRun(SessionContext* s, EditRecord* e, const char* kind, const ch
     if (strcmp(kind, "undo") == 0) VarPut(s, "ZEDIT.UNDO", "TRUE");
     double times[STEP_REPEATS];
     for (int i = 0; i < STEP_REPEATS; ++i) {
-        times[i] = StepRun(s, e, kind, string);
+        times[i] = StepRun(s, e, kind, string, i);
         if (times[i] == -2) {
             printf("vynbench: step %s did nothing (no hit, or nothing to take back)\n", kind);
             return 2;

@@ -373,6 +373,7 @@ void EditLineRefsForget(EditRecord* e, LineRecord* line) {
     }
     if (e->viewRestoreTop == line) e->viewRestoreTop = nullptr;
     if (e->viewRestoreCursor == line) e->viewRestoreCursor = nullptr;
+    if (e->viewRestoreFirst == line || e->viewRestoreLast == line) e->viewRestoreSpans = 2;
 }
 
 void EditLineSlotsClear(EditRecord* e, LineRecord* line) {

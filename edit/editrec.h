@@ -173,6 +173,11 @@ struct EditRecord {
     int32_t viewRestore;
     LineRecord* viewRestoreTop;
     LineRecord* viewRestoreCursor;
+    // The lines those commands hid or showed, first and last: only their runs get new markers.
+    // Null when there is none, or when more than one span or a line of one went (all are rebuilt).
+    LineRecord* viewRestoreFirst;
+    LineRecord* viewRestoreLast;
+    int32_t viewRestoreSpans;  // spans recorded since the last restore
     int32_t mouseSelecting;      // the edit window's mouse selection is in progress
     // The edit window: mouse, scroll bars, keystroke count, remembered position, display switches.
     int32_t mouseButtonDown;     // left button held after a press in the text

@@ -44,7 +44,9 @@ int MarkerWidth(EditRecord* e) {
 
 }  // namespace
 
-void ExcludedMarkersRebuild(EditRecord* e) {
+// The pass over the lines from `from` (the list's first when null) up to `to` (a shown line that is
+// no marker; the end when null).
+static void MarkersRebuild(EditRecord* e, LineRecord* from, LineRecord* to) {
     int modified = e->modified;
 
     // The top line of the screen may be a marker that goes: choose what stands there afterwards.
@@ -74,7 +76,7 @@ void ExcludedMarkersRebuild(EditRecord* e) {
     // run that follows it; every other run of excluded lines gets a new marker before it.
     int width = MarkerWidth(e);
     int kept = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l;) {
+    for (LineRecord* l = from ? from : LineFirst(&e->lines); l && l != to;) {
         LineRecord* marker = nullptr;
         if (IsMarker(l)) {
             if (kept >= KEPT_MARKERS_MAX || !MarkerKeeps(l)) {
@@ -118,4 +120,16 @@ void ExcludedMarkersRebuild(EditRecord* e) {
     e->cursorMoved = 1;
     e->repaintAll = 1;
     e->modified = modified;
+}
+
+void ExcludedMarkersRebuild(EditRecord* e) { MarkersRebuild(e, nullptr, nullptr); }
+
+void ExcludedMarkersRebuildAround(EditRecord* e, LineRecord* first, LineRecord* last) {
+    // Out to the shown lines around the runs first and last belong to.
+    auto inRun = [](LineRecord* l) { return IsMarker(l) || IsExcludedLine(l); };
+    LineRecord* from = first;
+    while (from && inRun(from)) from = from->prev;
+    LineRecord* to = last;
+    while (to && inRun(to)) to = to->next;
+    MarkersRebuild(e, from, to);
 }

@@ -78,7 +78,11 @@ void LcmdLineRegister(EditRecord* e, LineRecord* line) {
     if (!LineHasLineCmd(e, line)) return;
     LcmdLineRef* ref = MemNew<LcmdLineRef>();
     ref->line = line;
-    ref->position = LcmdLineNumber(e, line);
+    // A first place among the entries (the run puts them in the list's order before it starts):
+    // a special line takes the number of the data line before it.
+    LineRecord* numbered = line;
+    while (numbered && numbered->type != LINE_DATA) numbered = numbered->prev;
+    ref->position = numbered ? LineNumberOf(e, numbered) : 0;
     DListNode* before = nullptr;
     for (DListNode* n = e->prefixEntries.head; n; n = n->next)
         if (RefOf(n)->position > ref->position) {
@@ -449,7 +453,12 @@ void LcmdPendingReport(EditRecord* e) {
 void LcmdViewRestore(EditRecord* e) {
     if (!e || !e->viewRestore) return;
     e->viewRestore = 0;
-    ExcludedMarkersRebuild(e);
+    if (e->viewRestoreSpans == 1 && e->viewRestoreFirst && e->viewRestoreLast)
+        ExcludedMarkersRebuildAround(e, e->viewRestoreFirst, e->viewRestoreLast);
+    else
+        ExcludedMarkersRebuild(e);
+    e->viewRestoreSpans = 0;
+    e->viewRestoreFirst = e->viewRestoreLast = nullptr;
     if (e->viewRestoreTop) {
         e->frame[0] = e->viewRestoreTop;
         EditFrameBuild(e);
