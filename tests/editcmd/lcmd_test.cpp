@@ -647,8 +647,6 @@ TEST(LcmdMemory, BlocksPastTheMemoryLineAreTakenBackWhole) {
     }
 }
 
-}  // namespace
-
 // X and XX give new markers to the runs they touch and leave the others as they were: a run that
 // grows to meet another becomes one run with one marker counting both.
 TEST(LcmdRanges, ExclusionsJoinTheRunsTheyTouch) {
@@ -679,3 +677,5 @@ TEST(LcmdRanges, ExclusionsJoinTheRunsTheyTouch) {
         EXPECT_EQ("", o.Said());
     }
 }
+
+}  // namespace
