@@ -1,8 +1,8 @@
 // The FIND highlights of an edit: an open-addressed table keyed by the line's address (linear
-// probing, at most half full, entries taken out by shifting back the ones behind it), each entry
-// naming a line's runs in one array of runs. A line's runs stand side by side; a line that gets a
-// run while others were added after its own moves them to the end first (the old place is left
-// unused until the table is cleared).
+// probing, at most four fifths full, growing by half again, entries taken out by shifting back the
+// ones behind them). A line with one run keeps it in its entry; a line with more names its runs in
+// one array of runs, where they stand side by side: a line that gets a run while others were added
+// after its own moves them to the end first (the old place is left unused until the table goes).
 #include "edit/hits.h"
 
 #include <cassert>
@@ -14,13 +14,14 @@
 
 struct HitSlot {
     const LineRecord* line;  // null: free
-    uint32_t first;          // the line's first run in the run array
-    uint32_t count;
+    // The line's one run; with more, column is the first of them in the run array and length the
+    // count of them, negated.
+    HitRange run;
 };
 
 struct HitTable {
     HitSlot* slots;
-    size_t mask;  // slots less one
+    size_t size;  // slots
     size_t used;
     HitRange* runs;
     size_t runsUsed;
@@ -32,23 +33,26 @@ namespace {
 const size_t FIRST_SLOTS = 1024;
 const size_t FIRST_RUNS = 1024;
 
-size_t Home(const LineRecord* line, size_t mask) {
-    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(line) >> 3) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & mask;
+size_t Home(const LineRecord* line, size_t size) {
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(line) >> 3) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(((h >> 32) * static_cast<uint64_t>(size)) >> 32);
 }
+
+size_t Next(const HitTable* t, size_t i) { return i + 1 == t->size ? 0 : i + 1; }
 
 // The slot that holds the line, or the free one where it would go.
 size_t Probe(const HitTable* t, const LineRecord* line) {
-    size_t i = Home(line, t->mask);
-    while (t->slots[i].line && t->slots[i].line != line) i = (i + 1) & t->mask;
+    size_t i = Home(line, t->size);
+    while (t->slots[i].line && t->slots[i].line != line) i = Next(t, i);
     return i;
 }
 
 void SlotsResize(HitTable* t, size_t slots) {
+    assert(slots < (size_t{1} << 32));
     HitSlot* old = t->slots;
-    const size_t oldSlots = old ? t->mask + 1 : 0;
+    const size_t oldSlots = old ? t->size : 0;
     t->slots = static_cast<HitSlot*>(MemAllocLarge(slots * sizeof(HitSlot)));
-    t->mask = slots - 1;
+    t->size = slots;
     for (size_t i = 0; i < oldSlots; ++i)
         if (old[i].line) t->slots[Probe(t, old[i].line)] = old[i];
     if (old) MemFreeLarge(old, oldSlots * sizeof(HitSlot));
@@ -63,6 +67,11 @@ void RunsReserve(HitTable* t) {
     if (t->runs) MemFreeLarge(t->runs, t->runsCapacity * sizeof(HitRange));
     t->runs = runs;
     t->runsCapacity = capacity;
+}
+
+void RunAppend(HitTable* t, HitRange run) {
+    RunsReserve(t);
+    t->runs[t->runsUsed++] = run;
 }
 
 HitTable* TableOf(EditRecord* e) {
@@ -84,8 +93,8 @@ void SlotRemove(HitTable* t, size_t i) {
     t->slots[i] = {};
     --t->used;
     // The entries behind it that would no longer be found move up into the gap.
-    for (size_t j = (i + 1) & t->mask; t->slots[j].line; j = (j + 1) & t->mask) {
-        const size_t home = Home(t->slots[j].line, t->mask);
+    for (size_t j = Next(t, i); t->slots[j].line; j = Next(t, j)) {
+        const size_t home = Home(t->slots[j].line, t->size);
         const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
         if (stays) continue;
         t->slots[i] = t->slots[j];
@@ -95,7 +104,7 @@ void SlotRemove(HitTable* t, size_t i) {
 }
 
 void TableFree(HitTable* t) {
-    MemFreeLarge(t->slots, (t->mask + 1) * sizeof(HitSlot));
+    MemFreeLarge(t->slots, t->size * sizeof(HitSlot));
     if (t->runs) MemFreeLarge(t->runs, t->runsCapacity * sizeof(HitRange));
     MemFree(t);
 }
@@ -103,31 +112,47 @@ void TableFree(HitTable* t) {
 }  // namespace
 
 void LineHitAdd(EditRecord* e, LineRecord* line, int column, int length) {
+    assert(column >= 0 && length >= 0);
     HitTable* t = TableOf(e);
-    if (!line->findHit && (t->used + 1) * 2 > t->mask + 1) SlotsResize(t, (t->mask + 1) * 2);
+    if (!line->findHit && (t->used + 1) * 5 > t->size * 4) SlotsResize(t, t->size + t->size / 2);
     HitSlot* slot = &t->slots[Probe(t, line)];
     assert(!!slot->line == !!line->findHit);
+    const HitRange run = {column, length};
     if (!slot->line) {
-        *slot = {line, static_cast<uint32_t>(t->runsUsed), 0};
+        *slot = {line, run};
         ++t->used;
-    } else if (slot->first + slot->count != t->runsUsed) {
-        // Runs of other lines follow the line's own: they move to the end, where the new one joins.
-        for (uint32_t i = 0; i < slot->count; ++i) {
-            RunsReserve(t);
-            t->runs[t->runsUsed++] = t->runs[slot->first + i];
+    } else if (slot->run.length >= 0) {
+        // A second run: both go to the run array.
+        const HitRange first = slot->run;
+        slot->run = {static_cast<int32_t>(t->runsUsed), -2};
+        RunAppend(t, first);
+        RunAppend(t, run);
+    } else {
+        const int32_t count = -slot->run.length;
+        if (static_cast<size_t>(slot->run.column + count) != t->runsUsed) {
+            // Runs of other lines follow the line's own: they move to the end, where the new one joins.
+            const int32_t from = slot->run.column;
+            slot->run.column = static_cast<int32_t>(t->runsUsed);
+            for (int32_t i = 0; i < count; ++i) RunAppend(t, t->runs[from + i]);
         }
-        slot->first = static_cast<uint32_t>(t->runsUsed - slot->count);
+        RunAppend(t, run);
+        slot->run.length = -(count + 1);
     }
-    RunsReserve(t);
-    t->runs[t->runsUsed++] = {column, length};
-    ++slot->count;
     line->findHit = 1;
 }
 
 const HitRange* LineHits(const EditRecord* e, const LineRecord* line, int* count) {
     const HitSlot* slot = SlotOf(e, line);
-    *count = slot ? static_cast<int>(slot->count) : 0;
-    return slot ? e->hits->runs + slot->first : nullptr;
+    if (!slot) {
+        *count = 0;
+        return nullptr;
+    }
+    if (slot->run.length >= 0) {
+        *count = 1;
+        return &slot->run;
+    }
+    *count = -slot->run.length;
+    return e->hits->runs + slot->run.column;
 }
 
 int LineHitAt(const EditRecord* e, const LineRecord* line, int column) {
@@ -151,7 +176,7 @@ void LineHitsCopy(EditRecord* e, const LineRecord* line, LineRecord* copy) {
     int count = 0;
     LineHits(e, line, &count);
     for (int i = 0; i < count; ++i) {
-        // The runs may move as the array grows: each is read before the next is added.
+        // The runs may move as the table grows: each is read before the next is added.
         int n = 0;
         const HitRange run = LineHits(e, line, &n)[i];
         LineHitAdd(e, copy, run.column, run.length);
@@ -172,7 +197,7 @@ void EditHitsClear(EditRecord* e) {
     }
     // Flagged lines outside the file's list (or all of them, when few) are cleared through the table.
     if (cleared != t->used) {
-        for (size_t i = 0; i <= t->mask; ++i)
+        for (size_t i = 0; i < t->size; ++i)
             if (t->slots[i].line) const_cast<LineRecord*>(t->slots[i].line)->findHit = 0;
     }
     TableFree(t);
@@ -184,15 +209,18 @@ void EditHitsSweep(EditRecord* e, size_t cleared) {
     if (!t || !cleared) return;
     if (cleared < t->used) {
         // Some lines keep theirs: the table is made again from the lines still flagged.
-        HitTable* kept = MemNew<HitTable>();
-        SlotsResize(kept, FIRST_SLOTS);
-        e->hits = kept;
-        for (size_t i = 0; i <= t->mask; ++i) {
+        e->hits = nullptr;
+        for (size_t i = 0; i < t->size; ++i) {
             LineRecord* line = const_cast<LineRecord*>(t->slots[i].line);
             if (!line || !line->findHit) continue;
             line->findHit = 0;
-            for (uint32_t r = 0; r < t->slots[i].count; ++r) {
-                const HitRange run = t->runs[t->slots[i].first + r];
+            const HitRange& one = t->slots[i].run;
+            if (one.length >= 0) {
+                LineHitAdd(e, line, one.column, one.length);
+                continue;
+            }
+            for (int32_t r = 0; r < -one.length; ++r) {
+                const HitRange run = t->runs[one.column + r];
                 LineHitAdd(e, line, run.column, run.length);
             }
         }

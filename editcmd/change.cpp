@@ -126,10 +126,11 @@ void String2Bytes(ChangeRun* r, LineRecord* l, int c, uint8_t* out) {
     }
 }
 
-void Journal(ChangeRun* r, LineRecord* l) {
+// Journals the line before its first change, at column c: the bytes before it stay as they are.
+void Journal(ChangeRun* r, LineRecord* l, int c) {
     if (r->journalled == l) return;
     r->journalled = l;
-    if (r->journal) UndoLogChange(r->e, l);
+    if (r->journal) UndoLogChangeFrom(r->e, l, c - 1);
 }
 
 void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
@@ -229,7 +230,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
     }
     assert(static_cast<int>(N.size()) == edge);
     if (memcmp(N.data(), W, static_cast<size_t>(edge)) == 0) return 0;
-    Journal(r, l);
+    Journal(r, l, c);
     if (len > edge) {
         N.insert(N.end(), l->Text() + edge, l->Text() + len);
     } else {
@@ -260,7 +261,7 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     String2Bytes(r, l, c, s2);
     if (L1 == L2) {
         if (L2 > 0 && memcmp(l->Text() + c - 1, s2, static_cast<size_t>(L2)) == 0) return 1;
-        Journal(r, l);
+        Journal(r, l, c);
         memcpy(l->Text() + c - 1, s2, static_cast<size_t>(L2));
         l->numberChecked = 0;
         return 1;
@@ -289,7 +290,7 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
                 return -1;
             }
         }
-        Journal(r, l);
+        Journal(r, l, c);
         if (r->built == l) {
             BuildSplice(r, c, s2, L1, L2, edge);
             *delta = d;
@@ -308,7 +309,7 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     } else {
         const int d = L1 - L2;
         if (edge < c - 1 + L1) edge = c - 1 + L1;  // an old string across the bound
-        Journal(r, l);
+        Journal(r, l, c);
         *edgeOut = edge;
         if (r->built == l) {
             BuildSplice(r, c, s2, L1, L2, edge);
@@ -424,7 +425,7 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
                 }
                 uint8_t b = plain;
                 if (fp->Str2Picture) String2Bytes(r, l, c, &b);
-                if (!count) Journal(r, l);
+                if (!count) Journal(r, l, c);
                 *p = b;
                 ++count;
                 LineCounted(r, l, c + 1);

@@ -171,4 +171,38 @@ TEST(ChangeAll, ManyChangesOfALineComeToTheChangesOneAtATime) {
     }
 }
 
+// UNDO of changes late in their lines (whose before-images keep only what follows the first
+// change) gives back each line whole, under each rule for trailing blanks.
+TEST(SearchMarks, UndoOfLateChangesUnderEachTrailingBlankRule) {
+    const std::vector<std::string> lines = {"0123456789 abc", "0123456789 ab   ", "abc", "xx abc abc  x", ""};
+    for (const char* rule : {"StripBlanksOnWrite", "PadBlanksOnWrite", "LeaveBlanksAsIs"}) {
+        const std::pair<const char*, const char*> changes[] = {
+            {"CHANGE 'abc' 'ABC' ALL", "abc"}, {"CHANGE 'abc' 'Q' ALL", "abc"},
+            {"CHANGE 'ab' 'abcdef' ALL", "ab"}, {"CHANGE 'c' 'C' ALL", "c"}};
+        for (const auto& [change, string1] : changes) {
+            SCOPED_TRACE(std::string(rule) + ": " + change);
+            OpenEdit o(lines);
+            snprintf(o.e->profile->TrailingBlanksOption, sizeof o.e->profile->TrailingBlanksOption, "%s", rule);
+            for (size_t i = 0; i < lines.size(); ++i)
+                LineSetText(o.e, o.Data(static_cast<int>(i) + 1), lines[i].data(), static_cast<int>(lines[i].size()));
+            std::vector<std::string> before = DataLines(o.e);
+            o.Cmd(change);
+            ASSERT_NE(before, DataLines(o.e)) << o.Messages();
+            o.Cmd("UNDO");
+            std::vector<std::string> after = DataLines(o.e);
+            // The journal keeps a line as SAVE would write it: padded or stripped by the rule.
+            for (std::string& t : before) {
+                if (rule[0] == 'S') t.erase(t.find_last_not_of(' ') + 1);
+                if (rule[0] == 'P' && t.size() < static_cast<size_t>(o.e->profile->MaxRecLen))
+                    t.resize(static_cast<size_t>(o.e->profile->MaxRecLen), ' ');
+            }
+            for (size_t i = 0; i < lines.size(); ++i) {
+                // A line the change left alone keeps its text as it was.
+                if (lines[i].find(string1) == std::string::npos) before[i] = lines[i];
+            }
+            EXPECT_EQ(before, after);
+        }
+    }
+}
+
 }  // namespace
