@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
     int lines = -1;
     double commandSeconds = 0, saveSeconds = 0, resetSeconds = 0;
     int hits = -1;
+    size_t commandPeak = 0;  // the allocator's peak count when the command ended (before the SAVE)
     if (find) {
         char cmd[300];
         snprintf(cmd, sizeof cmd, "FIND %s ALL", argv[4]);
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
         const double c0 = BenchSeconds();
         PcmdExecute(s, cmd);
         commandSeconds = BenchSeconds() - c0;
+        commandPeak = g_memAccounting.peakBytes;
         lines = change ? e->hitLines : -1;
         const int saved = BenchSaveAs(e, argv[4], &saveSeconds);
         if (saved == 2) return Usage();
@@ -254,10 +256,10 @@ int main(int argc, char** argv) {
     }
     const double work = BenchSeconds() - t0;
     printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d hits=%d work_s=%.3f command_s=%.3f "
-           "save_s=%.3f reset_s=%.3f peak_ws=%llu mem_peak=%llu\n",
+           "save_s=%.3f reset_s=%.3f peak_ws=%llu mem_peak=%llu command_peak=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
            lines, hits, work, commandSeconds, saveSeconds, resetSeconds, BenchPeakWorkingSet(),
-           static_cast<unsigned long long>(g_memAccounting.peakBytes));
+           static_cast<unsigned long long>(g_memAccounting.peakBytes), static_cast<unsigned long long>(commandPeak));
     fflush(stdout);
     return rc == 0 ? 0 : 1;
 }

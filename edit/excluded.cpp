@@ -35,14 +35,24 @@ int MarkerKeeps(LineRecord* l) {
     return 0;
 }
 
-int MarkerWidth(EditRecord* e) {
+}  // namespace
+
+int ExcludedMarkerWidth(EditRecord* e) {
     int maxRec = EditMaxRecLen(e) - (e->profile ? e->profile->Offset : 0);
     int screen = e->session->textColumns - e->prefixWidth;
     int w = maxRec < screen ? maxRec : screen;
     return w < 1 ? 1 : w;
 }
 
-}  // namespace
+int ExcludedMarkerShown(EditRecord* e, const LineRecord* marker, uint8_t* out) {
+    if (marker->textLength > 0) {
+        const int n = marker->textLength < LINE_EXCLUDE_MAX_WIDTH ? marker->textLength : LINE_EXCLUDE_MAX_WIDTH;
+        memcpy(out, marker->Text(), static_cast<size_t>(n));
+        return n;
+    }
+    const int width = LineExcludeMarkerWidth(marker);
+    return LineExcludeMarkerFormat(width > 0 ? width : ExcludedMarkerWidth(e), marker->ExcludedCount(), out);
+}
 
 // The pass over the lines from `from` (the list's first when null) up to `to` (a shown line that is
 // no marker; the end when null).
@@ -74,7 +84,7 @@ static void MarkersRebuild(EditRecord* e, LineRecord* from, LineRecord* to) {
 
     // One pass: old markers go unless they hold a pending block command; a kept marker counts the
     // run that follows it; every other run of excluded lines gets a new marker before it.
-    int width = MarkerWidth(e);
+    int width = ExcludedMarkerWidth(e);
     int kept = 0;
     for (LineRecord* l = from ? from : LineFirst(&e->lines); l && l != to;) {
         LineRecord* marker = nullptr;

@@ -1,5 +1,5 @@
 // The FIND highlights of an edit: an open-addressed table keyed by the line's address (linear
-// probing, at most four fifths full, growing by half again, entries taken out by shifting back the
+// probing, at most seven eighths full, growing by half again, entries taken out by shifting back the
 // ones behind them). A line with one run keeps it in its entry; a line with more names its runs in
 // one array of runs, where they stand side by side: a line that gets a run while others were added
 // after its own moves them to the end first (the old place is left unused until the table goes).
@@ -114,7 +114,7 @@ void TableFree(HitTable* t) {
 void LineHitAdd(EditRecord* e, LineRecord* line, int column, int length) {
     assert(column >= 0 && length >= 0);
     HitTable* t = TableOf(e);
-    if (!line->findHit && (t->used + 1) * 5 > t->size * 4) SlotsResize(t, t->size + t->size / 2);
+    if (!line->findHit && (t->used + 1) * 8 > t->size * 7) SlotsResize(t, t->size + t->size / 2);
     HitSlot* slot = &t->slots[Probe(t, line)];
     assert(!!slot->line == !!line->findHit);
     const HitRange run = {column, length};

@@ -143,7 +143,7 @@ static_assert(sizeof LINE_FIELD_BLANKS == LINE_FIELD_WIDTH + 1, "the blank field
 
 int ExtrasEmpty(const LineExtras* x) {
     return !x->colour1 && !x->colour2 && !x->displayCopy && !x->annotation && !x->selFrom && !x->selTo &&
-           !x->findSavedLength && !x->excludedCount && !memcmp(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH) &&
+           !x->findSavedLength && !memcmp(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH) &&
            !memcmp(x->label, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH);
 }
 
@@ -156,7 +156,7 @@ void OutsideSet(LineRecord* line, uint8_t* text, int32_t capacity) {
 }
 }  // namespace
 
-const LineExtras g_lineNoExtras = {nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, "         ", "         "};
+const LineExtras g_lineNoExtras = {nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, "         ", "         "};
 
 const LineExtras* LineExtrasFind(const LineRecord* line) {
     assert(line->hasExtras && s_extrasSlots);
@@ -200,9 +200,16 @@ void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
 }
 
 void LineExcludedCountSet(LineRecord* line, int32_t count) {
-    if (!line->hasExtras && !count) return;
-    LineExtrasMake(line)->excludedCount = count;
-    LineExtrasTrim(line);
+    // The count shares its place with the record number, which only data lines have.
+    assert(line->type == LINE_EXCLUDED || count == 0);
+    if (line->type == LINE_EXCLUDED) line->excludedCount = count;
+}
+
+int LineExcludeMarkerWidth(const LineRecord* marker) {
+    if (marker->textLength > 0 || marker->textOutside) return 0;
+    int32_t width;
+    memcpy(&width, marker->body, sizeof width);
+    return width;
 }
 
 void LinePaddedRemember(EditRecord* edit, LineRecord* line) {
@@ -748,23 +755,32 @@ int LineHasLineCmd(EditRecord* edit, LineRecord* line) {
 }
 
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count) {
-    if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
+    if (marker->textOutside) {
+        LineColorBufsFree(edit, marker);
+        MemFree(marker->Text());
+        marker->textOutside = 0;
+    }
+    marker->textLength = 0;
+    // The width stays in the body the marker's text does not use.
+    const int32_t w = width > LINE_EXCLUDE_MAX_WIDTH ? LINE_EXCLUDE_MAX_WIDTH : width;
+    memcpy(marker->body, &w, sizeof w);
     LineExcludedCountSet(marker, count);
-    LineTextGrow(edit, marker, LINE_EXCLUDE_MAX_WIDTH);
+}
+
+int LineExcludeMarkerFormat(int width, int count, uint8_t* out) {
+    if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
     char text[64];
     int len = snprintf(text, sizeof text, " %d lines excluded ", count);
-    uint8_t* out = marker->Text();
     if (width - len >= 2) {
         int h = (width - len) / 2;
         int hr = h + (width - len) % 2;
         memset(out, '-', static_cast<size_t>(h));
         memcpy(out + h, text, static_cast<size_t>(len));
         memset(out + h + len, '-', static_cast<size_t>(hr));
-        marker->textLength = width;
-    } else {
-        memcpy(out, text, static_cast<size_t>(len));
-        marker->textLength = len;
+        return width;
     }
+    memcpy(out, text, static_cast<size_t>(len));
+    return len;
 }
 
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {

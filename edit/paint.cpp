@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/excluded.h"
 #include "edit/hits.h"
 #include "edit/selection.h"
 #include "edit/editstate.h"
@@ -294,8 +295,10 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
             LineSetText(e, l, stars, w);
             MemFree(stars);
         }
-        const uint8_t* shown = LineDisplayText(e, l);
-        const int len = l->textLength;
+        uint8_t markerText[LINE_EXCLUDE_MAX_WIDTH];
+        const int marker = l->type == LINE_EXCLUDED;
+        const uint8_t* shown = marker ? markerText : LineDisplayText(e, l);
+        const int len = marker ? ExcludedMarkerShown(e, l, markerText) : l->textLength;
         const int fixed = l->type == LINE_TOP || l->type == LINE_BOTTOM || l->type == LINE_EXCLUDED ||
                           l->type == LINE_HEX_SEP || (l->type == LINE_NOTE && !LineIsHxRow(l));
         const int from = fixed ? 0 : h;  // characters before this one are scrolled out
@@ -489,8 +492,11 @@ void EditScreenPrint(EditRecord* e) {
             LinePrintPrefix(e, l, pre);
             fputs(pre, f);
         }
-        const uint8_t* t = LineDisplayText(e, l);
-        int n = l->textLength < width ? l->textLength : width;
+        uint8_t markerText[LINE_EXCLUDE_MAX_WIDTH];
+        const int marker = l->type == LINE_EXCLUDED;
+        const uint8_t* t = marker ? markerText : LineDisplayText(e, l);
+        const int length = marker ? ExcludedMarkerShown(e, l, markerText) : l->textLength;
+        int n = length < width ? length : width;
         for (int i = 0; i < n && t; ++i) fputc(t[i] ? t[i] : ' ', f);
         fputc('\n', f);
     }

@@ -170,8 +170,9 @@ TEST(EditPaint, RowsForFilesAndModes) {
          3, "<NOTE>   " + Pad("line 2", 31)},
         {"excluded marker is not scrolled", 40, 80,
          [](Screen& s) {
-             LineExcludeMarkerText(s.e, s.Data(2), 20, 3);
-             s.Data(2)->type = LINE_EXCLUDED;
+             LineRecord* marker = s.Data(2);
+             marker->type = LINE_EXCLUDED;
+             LineExcludeMarkerText(s.e, marker, 20, 3);
              s.e->horizOffset = 3;
          },
          3, "         " + Pad("- 3 lines excluded -", 31)},
