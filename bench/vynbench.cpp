@@ -13,6 +13,9 @@
 //                                     UNDO (ON or OFF, ON when not given) is set first
 //   vynbench FILE FORMAT sort OUT [PARMS...]
 //                                     open, SORT PARMS as typed, SAVE into OUT
+//   vynbench FILE FORMAT exclude OPERANDS
+//                                     open, then EXCLUDE OPERANDS as typed: the markers made and
+//                                     the bytes each costs (the allocator's count before and after)
 //   vynbench FILE FORMAT step KIND STRING
 //                                     open, go to the middle of the file, then time one small step
 //                                     a user takes there, STEP_REPEATS times: KIND rfind (FIND
@@ -48,6 +51,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/save.h"
@@ -140,6 +144,7 @@ static int Usage() {
             "       vynbench FILE FORMAT find STRING\n"
             "       vynbench FILE FORMAT change OUT STRING1 STRING2 [ON|OFF]\n"
             "       vynbench FILE FORMAT sort OUT [PARMS...]\n"
+            "       vynbench FILE FORMAT exclude OPERANDS\n"
             "       vynbench FILE FORMAT step rfind|changefirst|undo|I|D|R|X STRING\n"
             "       vynbench compare OLD NEW FIRST LAST DIR\n"
             "       vynbench convert MODE OLD NEW\n"
@@ -163,7 +168,8 @@ int main(int argc, char** argv) {
     }
     const int sort = argc >= 5 && strcmp(argv[3], "sort") == 0;
     const int step = argc == 6 && strcmp(argv[3], "step") == 0;
-    if (!command && !find && !change && !sort && !step && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
+    const int exclude = argc == 5 && strcmp(argv[3], "exclude") == 0;
+    if (!command && !find && !change && !sort && !step && !exclude && !(argc == 4 && strcmp(argv[3], "load") == 0)) return Usage();
     const char* file = argv[1];
     const char format = command ? 'V' : argv[2][0];
     if (!strchr("VFRE", format) || !format || (!command && argv[2][1])) return Usage();
@@ -243,6 +249,24 @@ int main(int argc, char** argv) {
         const int saved = BenchSaveAs(e, argv[4], &saveSeconds);
         if (saved == 2) return Usage();
         if (saved != 0) rc = 1;
+    }
+    if (exclude) {
+        char cmd[300];
+        snprintf(cmd, sizeof cmd, "EXCLUDE %s", argv[4]);
+        const size_t before = g_memAccounting.bytesInUse;
+        const double x0 = BenchSeconds();
+        PcmdExecute(s, cmd);
+        const double seconds = BenchSeconds() - x0;
+        const size_t after = g_memAccounting.bytesInUse;
+        long long markers = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) markers += l->type == LINE_EXCLUDED;
+        printf("vynbench records=%d excluded_lines=%d markers=%lld bytes_a_marker=%.1f command_s=%.3f peak_ws=%llu "
+               "mem_peak=%llu\n",
+               e->loadBuffer->recordsRead, e->hitLines, markers,
+               markers ? static_cast<double>(after - before) / static_cast<double>(markers) : 0.0, seconds,
+               BenchPeakWorkingSet(), static_cast<unsigned long long>(g_memAccounting.peakBytes));
+        fflush(stdout);
+        return 0;
     }
     if (step) {
         double median = 0, slowest = 0;
