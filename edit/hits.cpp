@@ -3,6 +3,8 @@
 // ones behind them). A line with one run keeps it in its entry; a line with more names its runs in
 // one array of runs, where they stand side by side: a line that gets a run while others were added
 // after its own moves them to the end first (the old place is left unused until the table goes).
+// The array holds the runs' columns; their lengths only once they differ (a FIND or CHANGE marks
+// runs of one length).
 #include "edit/hits.h"
 
 #include <cassert>
@@ -23,7 +25,9 @@ struct HitTable {
     HitSlot* slots;
     size_t size;  // slots
     size_t used;
-    HitRange* runs;
+    int32_t* columns;  // the run array's columns
+    int32_t* lengths;  // and lengths; null while every run has runLength
+    int32_t runLength;
     size_t runsUsed;
     size_t runsCapacity;
 };
@@ -58,20 +62,35 @@ void SlotsResize(HitTable* t, size_t slots) {
     if (old) MemFreeLarge(old, oldSlots * sizeof(HitSlot));
 }
 
+int32_t* ArrayGrown(int32_t* old, size_t used, size_t oldCapacity, size_t capacity) {
+    int32_t* grown = static_cast<int32_t*>(MemAllocLarge(capacity * sizeof(int32_t)));
+    if (used) memcpy(grown, old, used * sizeof(int32_t));
+    if (old) MemFreeLarge(old, oldCapacity * sizeof(int32_t));
+    return grown;
+}
+
 // Room for one more run at the end of the array; it grows by half again.
 void RunsReserve(HitTable* t) {
     if (t->runsUsed < t->runsCapacity) return;
     const size_t capacity = t->runsCapacity ? t->runsCapacity + t->runsCapacity / 2 : FIRST_RUNS;
-    HitRange* runs = static_cast<HitRange*>(MemAllocLarge(capacity * sizeof(HitRange)));
-    if (t->runsUsed) memcpy(runs, t->runs, t->runsUsed * sizeof(HitRange));
-    if (t->runs) MemFreeLarge(t->runs, t->runsCapacity * sizeof(HitRange));
-    t->runs = runs;
+    t->columns = ArrayGrown(t->columns, t->runsUsed, t->runsCapacity, capacity);
+    if (t->lengths) t->lengths = ArrayGrown(t->lengths, t->runsUsed, t->runsCapacity, capacity);
     t->runsCapacity = capacity;
 }
 
+HitRange RunAt(const HitTable* t, size_t i) { return {t->columns[i], t->lengths ? t->lengths[i] : t->runLength}; }
+
 void RunAppend(HitTable* t, HitRange run) {
     RunsReserve(t);
-    t->runs[t->runsUsed++] = run;
+    if (t->runsUsed == 0 && !t->lengths) t->runLength = run.length;
+    if (!t->lengths && run.length != t->runLength) {
+        // The first run of another length: from now on each run keeps its own.
+        t->lengths = static_cast<int32_t*>(MemAllocLarge(t->runsCapacity * sizeof(int32_t)));
+        for (size_t i = 0; i < t->runsUsed; ++i) t->lengths[i] = t->runLength;
+    }
+    t->columns[t->runsUsed] = run.column;
+    if (t->lengths) t->lengths[t->runsUsed] = run.length;
+    ++t->runsUsed;
 }
 
 HitTable* TableOf(EditRecord* e) {
@@ -105,7 +124,8 @@ void SlotRemove(HitTable* t, size_t i) {
 
 void TableFree(HitTable* t) {
     MemFreeLarge(t->slots, t->size * sizeof(HitSlot));
-    if (t->runs) MemFreeLarge(t->runs, t->runsCapacity * sizeof(HitRange));
+    if (t->columns) MemFreeLarge(t->columns, t->runsCapacity * sizeof(int32_t));
+    if (t->lengths) MemFreeLarge(t->lengths, t->runsCapacity * sizeof(int32_t));
     MemFree(t);
 }
 
@@ -133,7 +153,7 @@ void LineHitAdd(EditRecord* e, LineRecord* line, int column, int length) {
             // Runs of other lines follow the line's own: they move to the end, where the new one joins.
             const int32_t from = slot->run.column;
             slot->run.column = static_cast<int32_t>(t->runsUsed);
-            for (int32_t i = 0; i < count; ++i) RunAppend(t, t->runs[from + i]);
+            for (int32_t i = 0; i < count; ++i) RunAppend(t, RunAt(t, static_cast<size_t>(from + i)));
         }
         RunAppend(t, run);
         slot->run.length = -(count + 1);
@@ -141,25 +161,26 @@ void LineHitAdd(EditRecord* e, LineRecord* line, int column, int length) {
     line->findHit = 1;
 }
 
-const HitRange* LineHits(const EditRecord* e, const LineRecord* line, int* count) {
+int LineHitCount(const EditRecord* e, const LineRecord* line) {
     const HitSlot* slot = SlotOf(e, line);
-    if (!slot) {
-        *count = 0;
-        return nullptr;
-    }
-    if (slot->run.length >= 0) {
-        *count = 1;
-        return &slot->run;
-    }
-    *count = -slot->run.length;
-    return e->hits->runs + slot->run.column;
+    return !slot ? 0 : slot->run.length >= 0 ? 1 : -slot->run.length;
+}
+
+HitRange LineHitRun(const EditRecord* e, const LineRecord* line, int i) {
+    const HitSlot* slot = SlotOf(e, line);
+    assert(slot && i >= 0 && i < LineHitCount(e, line));
+    if (!slot) return {0, 0};
+    return slot->run.length >= 0 ? slot->run : RunAt(e->hits, static_cast<size_t>(slot->run.column + i));
 }
 
 int LineHitAt(const EditRecord* e, const LineRecord* line, int column) {
-    int count = 0;
-    const HitRange* runs = LineHits(e, line, &count);
-    for (int i = 0; i < count; ++i)
-        if (column >= runs[i].column && column < runs[i].column + runs[i].length) return 1;
+    const HitSlot* slot = SlotOf(e, line);
+    if (!slot) return 0;
+    const int count = slot->run.length >= 0 ? 1 : -slot->run.length;
+    for (int i = 0; i < count; ++i) {
+        const HitRange run = count == 1 ? slot->run : RunAt(e->hits, static_cast<size_t>(slot->run.column + i));
+        if (column >= run.column && column < run.column + run.length) return 1;
+    }
     return 0;
 }
 
@@ -173,12 +194,9 @@ void LineHitsDrop(EditRecord* e, LineRecord* line) {
 }
 
 void LineHitsCopy(EditRecord* e, const LineRecord* line, LineRecord* copy) {
-    int count = 0;
-    LineHits(e, line, &count);
+    const int count = LineHitCount(e, line);
     for (int i = 0; i < count; ++i) {
-        // The runs may move as the table grows: each is read before the next is added.
-        int n = 0;
-        const HitRange run = LineHits(e, line, &n)[i];
+        const HitRange run = LineHitRun(e, line, i);
         LineHitAdd(e, copy, run.column, run.length);
     }
 }
@@ -220,7 +238,7 @@ void EditHitsSweep(EditRecord* e, size_t cleared) {
                 continue;
             }
             for (int32_t r = 0; r < -one.length; ++r) {
-                const HitRange run = t->runs[one.column + r];
+                const HitRange run = RunAt(t, static_cast<size_t>(one.column + r));
                 LineHitAdd(e, line, run.column, run.length);
             }
         }

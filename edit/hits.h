@@ -16,8 +16,9 @@ struct HitRange {
 
 // Adds a run to the line's highlights and sets its findHit flag.
 void LineHitAdd(EditRecord* e, LineRecord* line, int column, int length);
-// The line's runs (count of them in *count), or null when it has none.
-const HitRange* LineHits(const EditRecord* e, const LineRecord* line, int* count);
+// The count of the line's runs, and its run i (0-based, below the count).
+int LineHitCount(const EditRecord* e, const LineRecord* line);
+HitRange LineHitRun(const EditRecord* e, const LineRecord* line, int i);
 // 1 when a run of the line holds the data column (1-based).
 int LineHitAt(const EditRecord* e, const LineRecord* line, int column);
 // Forgets the line's runs and clears its flag; nothing when it has none.
