@@ -271,6 +271,9 @@ void DataLinesRenumber(EditRecord* e) {
     }
     LineRecord* last = nullptr;
     for (int i = 0; i < EDIT_FRAME_ROWS && e->frame[i]; ++i) last = e->frame[i];
+    // A view above the stale numbers has its numbers: they are counted once asked for.
+    const int32_t counted = e->renumberResume ? e->renumberResume->lineNumber : 0;
+    if (last && last->type == LINE_DATA && last->lineNumber <= counted) return;
     DataLinesNumber(e, last, RENUMBER_MARGIN);
 }
 
