@@ -52,7 +52,7 @@ size_t Probe(const HitTable* t, const LineRecord* line) {
 }
 
 void SlotsResize(HitTable* t, size_t slots) {
-    assert(slots < (size_t{1} << 32));
+    assert(static_cast<uint64_t>(slots) < (uint64_t{1} << 32));
     HitSlot* old = t->slots;
     const size_t oldSlots = old ? t->size : 0;
     t->slots = static_cast<HitSlot*>(MemAllocLarge(slots * sizeof(HitSlot)));
