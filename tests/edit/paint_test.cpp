@@ -88,6 +88,15 @@ struct RowCase {
     std::string expected;
 };
 
+// A setup that gives the prefix its width and data line n (of three) the record number, the lines
+// after it the numbers that follow.
+std::function<void(Screen&)> Numbered(int prefix, int n, int number) {
+    return [=](Screen& s) {
+        s.e->prefixWidth = prefix;
+        for (int i = n; i <= 3; ++i) s.Data(i)->lineNumber = number + i - n;
+    };
+}
+
 TEST(EditPaint, RowsForFilesAndModes) {
     const std::string stars9(9, '*');
     const RowCase cases[] = {
@@ -107,32 +116,11 @@ TEST(EditPaint, RowsForFilesAndModes) {
         {"nine-column prefix", 40, 80, [](Screen& s) { s.Data(1)->lineNumber = 1234; }, 2,
          "00001234 " + Pad("line 1", 31)},
         // Past the numbers a prefix holds it widens: no million is shown as 000000.
-        {"seven-column prefix, record 1,000,000", 40, 80,
-         [](Screen& s) {
-             s.e->prefixWidth = 7;
-             s.Data(1)->lineNumber = 1000000;
-             s.Data(3)->lineNumber = 1000002;
-         },
-         2, "1000000 " + Pad("line 1", 32)},
-        {"seven-column prefix, record 4,000,000", 40, 80,
-         [](Screen& s) {
-             s.e->prefixWidth = 7;
-             s.Data(2)->lineNumber = 4000000;
-             s.Data(3)->lineNumber = 4000001;
-         },
-         3, "4000000 " + Pad("line 2", 32)},
-        {"seven-column prefix, record 999,999", 40, 80,
-         [](Screen& s) {
-             s.e->prefixWidth = 7;
-             s.Data(3)->lineNumber = 999999;
-         },
-         4, "999999 " + Pad("line 3", 33)},
-        {"eight-column prefix, record 12,345,678", 40, 80,
-         [](Screen& s) {
-             s.e->prefixWidth = 8;
-             s.Data(3)->lineNumber = 12345678;
-         },
-         4, "12345678 " + Pad("line 3", 31)},
+        {"seven-column prefix, record 1,000,000", 40, 80, Numbered(7, 1, 1000000), 2, "1000000 " + Pad("line 1", 32)},
+        {"seven-column prefix, record 4,000,000", 40, 80, Numbered(7, 2, 4000000), 3, "4000000 " + Pad("line 2", 32)},
+        {"seven-column prefix, record 999,999", 40, 80, Numbered(7, 3, 999999), 4, "999999 " + Pad("line 3", 33)},
+        {"eight-column prefix, record 12,345,678", 40, 80, Numbered(8, 3, 12345678), 4,
+         "12345678 " + Pad("line 3", 31)},
         {"three-column prefix", 40, 80,
          [](Screen& s) {
              s.e->prefixWidth = 3;
