@@ -259,8 +259,8 @@ int32_t EditLastNumber(EditRecord* e) {
     return last ? last->lineNumber : 0;
 }
 
-// Lines past the view numbered at once: a small file is numbered whole.
-static const int RENUMBER_MARGIN = 4096;
+// Lines past the view numbered at once, a screen's worth: a small file is numbered whole.
+static const int RENUMBER_MARGIN = EDIT_FRAME_ROWS;
 
 void DataLinesRenumber(EditRecord* e) {
     if (!e) return;
