@@ -87,6 +87,11 @@ struct EditionRecord {
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
                                      // (%s the path), a name not fully qualified; null: the shared ones
+    const char* msgLogHeader;        // the message log's header of a message before its id, %d its
+                                     // number; null: "Message#: %d    "
+    int labelsRestoreQuiet;          // 1: a labels side file's record that is not valid or names a line
+                                     // past the file's end is passed over without a word; 0: told
+    int bottomTitleShown;            // 1: BOTTOM shows the main window's title anew
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

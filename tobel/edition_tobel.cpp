@@ -43,7 +43,8 @@ static const MsgForm kRenameRefusalsTe[] = {
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
-// cursor moving up from the first row would, which only an edge-scrolling view does.
+// cursor moving up from the first row would, which only an edge-scrolling view does, and shows the
+// title anew; labels restored from a side file that no longer fits the file are passed over quietly.
 static const EditionRecord kTobel = {
     .optionsEnvVar = "VYNTEZELLRW",
     .optionsFolder = "Tobel",
@@ -85,6 +86,9 @@ static const EditionRecord kTobel = {
     .flistLcmdForm = &kFListLcmdTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
+    .msgLogHeader = "Message# %d    ",
+    .labelsRestoreQuiet = 1,
+    .bottomTitleShown = 1,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }
