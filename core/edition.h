@@ -48,6 +48,8 @@ struct EditionRecord {
     // This edition's own forms of shared commands (null: the shared one).
     // DATALINE text: one data line holding the text (null: EditDataLineCmd).
     int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // SORT text: outside a macro may ask first whether to save the file (null: EditSortCmd).
+    void (*sortCmd)(EditRecord* e, const char* tail);
     // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
     // and shows the current task again (null: TagSourceLaunch).
     int (*tagSourceLaunch)(SessionContext* s, const char* arguments);

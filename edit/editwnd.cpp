@@ -329,22 +329,22 @@ static int PasteOntoEntry(EditRecord* e) {
     return 0;
 }
 
-void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry) {
+int EditCommandInputBefore(EditRecord* e, const char* text, int pasteOntoEntry) {
     char upper[256];
     StrCopyField(upper, text ? text : "");
     StrUpper(upper);
-    EditRecord* e = EditOfTopTask(s);
-    if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
-        CallPcmdExecute(s, text);
-    } else if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) {
-        CallPcmdExecute(s, text);
-        if ((e = EditOfTopTask(s)) != nullptr) EditPostInput(e);
-    } else if (pasteOntoEntry && !strcmp(upper, "PASTE") && e && PasteOntoEntry(e)) {
-        CallPcmdExecute(s, text);
-    } else {
-        if (e) EditPostInput(e);
-        CallPcmdExecute(s, text);
-    }
+    if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) return 0;
+    if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) return 1;
+    if (pasteOntoEntry && !strcmp(upper, "PASTE") && e && PasteOntoEntry(e)) return 0;
+    if (e) EditPostInput(e);
+    return 0;
+}
+
+void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry) {
+    const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), text, pasteOntoEntry);
+    CallPcmdExecute(s, text);
+    if (!inputAfter) return;
+    if (EditRecord* e = EditOfTopTask(s)) EditPostInput(e);
 }
 
 static void CmdFieldText(SessionContext* s, const char* text) { EditCommandTextRun(s, text, 0); }

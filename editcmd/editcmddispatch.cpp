@@ -660,7 +660,10 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_SETEOR: EditSetEorCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
-    case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;
+    case PCMD_EDIT_SORT:
+        if (Edition().sortCmd) Edition().sortCmd(e, tail);
+        else EditSortCmd(e, tail);
+        break;
     case PCMD_EDIT_STOLOWER: EditStoCaseCmd(e, tail, "Lower"); break;
     case PCMD_EDIT_STOUPPER: EditStoCaseCmd(e, tail, "Upper"); break;
     case PCMD_EDIT_SXCLUDE: EditSxcludeCmd(e); break;

@@ -311,7 +311,10 @@ void EditEnterTe(SessionContext* s) {
     }
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);
-        EditCommandTextRun(s, run, 1);
+        // The screen's input in the order the command needs, the command through this edition's router.
+        const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), run, 1);
+        CallPcmdExecute(s, run);
+        if (EditRecord* now = inputAfter ? EditOfTopTask(s) : nullptr) EditPostInput(now);
     } else if (p->caretRow >= 2) {
         EditEnterKey(e);  // the screen input, then the cursor to the next data line
     } else {

@@ -67,6 +67,7 @@ static const EditionRecord kTobel = {
     .editorRows = kEditorRows,
     .editorRowCount = 1,
     .dataLineCmd = DatalineCmdTe,
+    .sortCmd = SortCmdTe,
     .tagSourceLaunch = TagfindLaunchTe,
     .decryptModeVar = "ZDECMODE",
     .displayRows = kDisplayRowsTe,

@@ -115,14 +115,7 @@ struct TableKind {
 } const kTables[] = {{1, EBCDIC, ISO}, {2, ISO, EBCDIC}, {3, EBCDIC, PC}, {4, PC, EBCDIC}, {5, PC, ISO}, {6, ISO, PC}};
 
 // The shipped tables: the install's Profiles folder, beside the folder of the test program.
-std::string ProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
-    p = p.substr(0, p.rfind('\\'));  // ...\install
-    return p + "\\Profiles";
-}
+std::string ProfilesDir() { return ShippedProfilesDir(); }
 
 // A session whose tables are all "not loaded" and read from dir.
 struct XlateSession {

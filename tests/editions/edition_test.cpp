@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,28 +147,45 @@ TEST(TobelEditRoad, FindChangeSaveWritesTheFile) {
     ts.t.TasksEnd();
 }
 
-// Each edition's install tree beside this program's Bin (KalverEdition's): Bin with client.exe,
-// its own Dialogs, and the same shared folders.
+// The files of a folder, by name (folders left out).
+std::set<std::string> FilesIn(const std::string& dir) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
+// Each edition's install tree in the build: Bin holds the edition's program and client.exe (with
+// their debug information) and nothing else, beside its own Dialogs and the same shared folders.
 TEST(InstallTrees, EachEditionHasItsFolders) {
-    char exe[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    ASSERT_TRUE(n > 0 && n < sizeof exe);
-    std::string root = exe;
-    root = root.substr(0, root.rfind('\\'));  // ...\install\KalverEdition\Bin
-    root = root.substr(0, root.rfind('\\'));  // ...\install\KalverEdition
-    ASSERT_EQ("KalverEdition", root.substr(root.rfind('\\') + 1));
-    root = root.substr(0, root.rfind('\\'));  // ...\install
+    const std::string kalver = InstallTreeDir("KalverEdition");
+    ASSERT_FALSE(kalver.empty()) << "no install tree of KalverEdition above the test program";
     for (const char* edition : {"KalverEdition", "TobelEdition"}) {
         SCOPED_TRACE(edition);
-        const std::string home = root + "\\" + edition;
+        const std::string home = InstallTreeDir(edition);
+        ASSERT_FALSE(home.empty());
         for (const char* d : {"Bin", "Dialogs", "Macros", "Profiles", "HELP"}) EXPECT_TRUE(IsDir(home + "\\" + d)) << d;
-        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((home + "\\Bin\\client.exe").c_str()));
+        const std::string program = std::string(edition) + ".exe";
+        const std::set<std::string> shipped = {program, "client.exe"};
+        std::set<std::string> programs;
+        for (const std::string& f : FilesIn(home + "\\Bin")) {
+            const std::string base = f.size() > 6 && f.compare(f.size() - 6, 6, ".debug") == 0 ? f.substr(0, f.size() - 6) : f;
+            EXPECT_EQ(shipped.count(base), 1u) << f << " does not ship";
+            if (base == f) programs.insert(f);
+        }
+        EXPECT_EQ(programs, shipped);
         for (const char* shared : {"Profiles\\VynXlateTbl2.txt"})
-            EXPECT_EQ(FileRead(root + "\\KalverEdition\\" + shared), FileRead(home + "\\" + shared)) << shared;
+            EXPECT_EQ(FileRead(kalver + "\\" + shared), FileRead(home + "\\" + shared)) << shared;
     }
     // KalverEdition's dialect is not TobelEdition's: its definitions stay in its own tree.
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root + "\\KalverEdition\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root + "\\TobelEdition\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
+    const std::string tobel = InstallTreeDir("TobelEdition");
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((kalver + "\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((tobel + "\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
 }
 
 }  // namespace

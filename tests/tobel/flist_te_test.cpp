@@ -31,6 +31,7 @@
 #include "tobel/stack.h"
 #include "tobel/wndproc.h"
 #include "flist_fixture.h"
+#include "router_recorded.h"
 
 namespace {
 
@@ -361,6 +362,8 @@ TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
         const char* out;
     } cases[] = {{"C:\\a b;EXIT.txt", 0, 0, "\"C:\\a b;EXIT.txt\""},
                  {"C:\\a b;EXIT.txt", 1, 0, "C:\\a b;EXIT.txt"},
+                 {"C:\\y&notepad&.txt", 0, 0, "\"C:\\y&notepad&.txt\""},
+                 {"C:\\a|b^c%d%.txt", 0, 0, "\"C:\\a|b^c%d%.txt\""},
                  {"a\"b", 0, -1, ""},
                  {"a\nEXIT", 0, -1, ""}};
     for (const Case& c : cases) {
@@ -372,6 +375,25 @@ TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
     }
     char small[4];
     EXPECT_EQ(FListCmdValueQuoted("abcd", 0, small, sizeof small), -1);
+}
+
+// A user line command that starts a program hands it each file name whole: the name is one
+// quoted operand of the command line, and SYSTEM passes it on so to the program.
+TEST_F(FListTeTest, UserLineCommandHandsTheProgramTheNameWhole) {
+    RouterRecord();
+    VarPut(s, "ZFLIST.OPTION.LCMD.AA", "SYSTEM nointerp cmd /c copy &ZDSN C:\\out\\");
+    for (const char* name : {"C:\\d\\y&notepad&.txt", "C:\\d\\a|b^c.txt", "C:\\d\\a%TEMP%.txt", "C:\\my d\\a b.txt"}) {
+        Ui().processes.clear(), Ui().messages.clear();
+        EXPECT_EQ(FListUserLcmdRun(s, name, 'A'), 0) << name;
+        EXPECT_EQ(Ui().processes, std::vector<std::string>{std::string("cmd /c copy \"") + name + "\" C:\\out\\"})
+            << name << UiMessagesJoined();
+    }
+    // A name that no quoting keeps whole runs nothing.
+    Ui().processes.clear();
+    EXPECT_EQ(FListUserLcmdRun(s, "C:\\d\\a\"&calc.txt", 'A'), -1);
+    EXPECT_TRUE(Ui().processes.empty());
+    EXPECT_NE(UiMessagesJoined().find("User line command  AA  not run:  the value of variable  ZDSN"), std::string::npos)
+        << UiMessagesJoined();
 }
 
 // The copy engine on real trees: Copy.From, ZCOPY.TO and the verb as the dialog leaves them.

@@ -1,7 +1,7 @@
 # Helpers of TobelEdition's end-to-end tests (after common.bash): its program, start-up, the cell
 # grid of its panel, the caret's cell and clicks into cells.
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
-tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+tdrive() { wine "$TEST_BIN/tobeldrive.exe" "$@"; }
 
 # te_start [ARG...]: starts TobelEdition (VYNTEZELLRW set by the caller) with the arguments and
 # waits for its window, titled as the pattern TE_TITLE says ('^ ?VYN' when unset: the title a panel
