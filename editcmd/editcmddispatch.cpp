@@ -626,8 +626,12 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
             CallHelpCmd(s, tail);
         else if (LcmdPendingAny(e))
             LcmdPendingReport(e);
-        else
-            CallPcmdExecute(s, "DIALOG EDITHELP");
+        else {
+            char command[48];
+            snprintf(command, sizeof command, "DIALOG %s",
+                     Edition().editHelpDialog ? Edition().editHelpDialog : "EDITHELP");
+            CallPcmdExecute(s, command);
+        }
         break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;

@@ -127,7 +127,8 @@ int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, 
             if (!name[0] || strcmp(StrUpper(name), wanted) != 0) continue;
             out = fopen(workPath, "w");
             if (!out) break;
-            fprintf(out, "%s    %s\n%s", kRule, member, kRule);
+            // An edition's own wording of a page ("<title>/<edition>") is headed by the title.
+            fprintf(out, "%s    %.*s\n%s", kRule, static_cast<int>(strcspn(member, "/")), member, kRule);
             continue;
         }
         if (IsMemberEnd(line)) {
@@ -185,10 +186,8 @@ static const struct {
 };
 
 void HelpContextShow(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_DIALOG) {
-        char name[64];
-        StrCopyField(name, top->name);
+    char name[64];
+    if (UiDialogShown(s, name, sizeof name)) {
         StrUpper(name);
         char topic[80] = "";
         static const char* const kSheets[] = {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"};
@@ -223,7 +222,9 @@ void HelpContextShow(SessionContext* s) {
             }
         }
     }
-    MsgShow(s, "", "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'.");
+    MsgShow(s, "", Edition().noContextHelp ? Edition().noContextHelp
+                                           : "There is no specific help for the current context.\n\nFor general "
+                                             "help, click on menu 'Help'.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,6 +413,15 @@ int HelpTocEntryShow(SessionContext* s, const char* entry) {
     }
     char path[VYN_PATH_MAX];
     HelpFilePath(s, "general", path, sizeof path);
+    // The edition's own wording of the page, where the help has one.
+    if (const char* variant = Edition().helpPageVariant) {
+        char member[128], work[VYN_PATH_MAX];
+        snprintf(member, sizeof member, "%s/%s", entry, variant);
+        if (HelpMemberCopy(s, path, member, work, sizeof work) == 0) {
+            HelpFileShow(s, work);
+            return 0;
+        }
+    }
     HelpMemberExtract(s, path, entry);
     return 0;
 }
