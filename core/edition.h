@@ -1,6 +1,7 @@
 // What tells one edition of the program from the other: each program's entry installs its record
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
+#include <cstddef>
 
 struct EditRecord;
 struct FileProfile;
@@ -106,6 +107,9 @@ struct EditionRecord {
                                      // place of "<title>" where the help has them; null: none
     const char* keyboardMsg;         // the first start's word on the Enter key (null: the Enter key
                                      // moves the cursor, the right Ctrl key applies commands)
+    // The folder of what is shown, where macros are looked for first and relative names are
+    // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
+    void (*quickDir)(SessionContext* s, char* out, size_t size);
     const char* msgLogHeader;        // the message log's header of a message before its id, %d its
                                      // number; null: "Message#: %d    "
     int labelsRestoreQuiet;          // 1: a labels side file's record that is not valid or names a line

@@ -1,5 +1,7 @@
 // The edit record's life cycle (start, load, end, free), its frame buffer and small lookups.
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 
 #include <windows.h>
 
@@ -208,13 +210,15 @@ int EditEnd(EditRecord* e, int how) {
         WIN32_FILE_ATTRIBUTE_DATA fa;
         if (GetFileAttributesExA(e->fullName, GetFileExInfoStandard, &fa) && fa.nFileSizeHigh == 0 &&
             fa.nFileSizeLow == 0) {
-            listed = 0;
+            // A new file that ends empty is no file: nothing of it is kept, encrypted or listed.
+            listed = saved = 0;
             if (!DeleteFileA(e->fullName)) MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
         } else {
             listed = 1;
         }
     }
-    if (listed && !background) CallFListEntryRefresh(s, e->fullName);
+    // A save made in the background (a File List CHANGE) shows in the File Lists as well.
+    if (listed) CallFListEntryRefresh(s, e->fullName);
     if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
         e->ending = 0;
         EditCmdFieldFocusGive(e);
@@ -241,6 +245,9 @@ void EditFree(EditRecord* e) {
     FileProfFree(e->profile);
     e->profile = nullptr;
     UndoJournalFree(e);
+    EditHitsClear(e);
+    e->paddedCount = 0;  // the lines go below: none needs its padding taken off
+    EditPaddedTake(e);
     XstackFlush(e);
     CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {
@@ -280,7 +287,20 @@ static int EditFrameRows(EditRecord* e) {
     return rows;
 }
 
+void EditPrefixFit(EditRecord* e) {
+    const int p = e->prefixWidth;
+    if (p < 4 || p >= LINE_FIELD_WIDTH || !VarIsTrue(e->session, "ZEDIT.SHOWLINENUM")) return;
+    int digits = 1;
+    for (int n = EditLastNumber(e); n >= 10; n /= 10) ++digits;
+    if (digits <= p - 1) return;
+    const int wider = digits + 1 < LINE_FIELD_WIDTH ? digits + 1 : LINE_FIELD_WIDTH;
+    if (e->cursorCol > p) e->cursorCol += wider - p;
+    e->prefixWidth = wider;
+    e->repaintAll = 1;
+}
+
 void EditFrameBuild(EditRecord* e) {
+    EditPrefixFit(e);
     int rows = EditFrameRows(e);
     e->framePixelHeight = 0;
     if (rows < 1) {
@@ -356,6 +376,7 @@ void EditLineRefsForget(EditRecord* e, LineRecord* line) {
     }
     if (e->viewRestoreTop == line) e->viewRestoreTop = nullptr;
     if (e->viewRestoreCursor == line) e->viewRestoreCursor = nullptr;
+    if (e->viewRestoreFirst == line || e->viewRestoreLast == line) e->viewRestoreSpans = 2;
 }
 
 void EditLineSlotsClear(EditRecord* e, LineRecord* line) {

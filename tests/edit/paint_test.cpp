@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "core/colorsel.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
+#include "edit/hits.h"
 #include "edit/paint.h"
 #include "filelist/printdevice.h"
 #include "load_fixture.h"
@@ -78,6 +80,63 @@ struct Screen {
 std::string Pad(const std::string& s, size_t n) { return s.size() >= n ? s.substr(0, n) : s + std::string(n - s.size(), ' '); }
 
 // ---------------------------------------------------------------------------------------------
+// A file whose records end in every kind of line end, its line end fixed to CR by the first one
+// (and LF bytes kept as data when only that one ends a record): every record's row shows its
+// number, none shows the empty prefix of a line inserted and not yet typed.
+
+TEST(PaintMixedLineEnds, EveryRecordShowsItsNumber) {
+    const char* const ends[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n", "\n\n"};
+    std::string bytes;
+    unsigned seed = 7;
+    for (int i = 1; i <= 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += "record " + std::to_string(i) + std::string((seed >> 16) % 90, 'x');
+        bytes += i == 1 ? "\r" : ends[(seed >> 8) % 6];
+    }
+    for (int strict = 0; strict <= 1; ++strict) {
+        SCOPED_TRACE(strict ? "strict" : "any line end");
+        TestSession t;
+        SessionContext* s = t.s;
+        s->textColumns = 80;
+        s->textRows = 40;
+        VarPut(s, "ZEDIT.SHOWLINENUM", "TRUE");
+        FileWrite(t.Path("mixed.txt"), bytes);
+        EditRecord* e = TestEditNew(s, 'V');
+        e->profile->MaxRecLen = 4096;
+        e->profile->BOOLreadeorstrict = strict;
+        e->prefixWidth = 7;
+        StrCopyField(e->fullName, t.Path("mixed.txt").c_str());
+        ASSERT_EQ(0, EditLoad(e));
+        ASSERT_EQ(0, FileLoadAll(e));
+        FileLoadClose(e);
+        EXPECT_STREQ("CR", e->loadBuffer->recordTerminator);
+        int expected = 0, rows = 0;
+        for (LineRecord* first = LineFirst(&e->lines)->next; first; ) {
+            e->frame[0] = first;
+            EditFrameBuild(e);
+            LineRecord* last = first;
+            for (int row = 1; row <= s->textRows && e->frame[row - 1]; ++row) {
+                LineRecord* l = e->frame[row - 1];
+                last = l;
+                if (l->type != LINE_DATA) continue;
+                PaintRow r;
+                EditPaintRow(e, row, &r);
+                char number[16];
+                snprintf(number, sizeof number, "%06d ", ++expected);
+                ASSERT_EQ(std::string(number), std::string(r.text, 7)) << "row of record " << expected;
+                ++rows;
+            }
+            first = last->next;
+        }
+        int records = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) records += l->type == LINE_DATA;
+        EXPECT_EQ(rows, records);
+        EXPECT_GT(rows, strict ? 1000 : 3000);  // a strict load keeps the LF bytes in its records
+        EditFree(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Rows of text for a table of files and modes
 
 struct RowCase {
@@ -88,6 +147,15 @@ struct RowCase {
     int row;
     std::string expected;
 };
+
+// A setup that gives the prefix its width and data line n (of three) the record number, the lines
+// after it the numbers that follow.
+std::function<void(Screen&)> Numbered(int prefix, int n, int number) {
+    return [=](Screen& s) {
+        s.e->prefixWidth = prefix;
+        for (int i = n; i <= 3; ++i) s.Data(i)->lineNumber = number + i - n;
+    };
+}
 
 TEST(EditPaint, RowsForFilesAndModes) {
     const std::string stars9(9, '*');
@@ -107,6 +175,12 @@ TEST(EditPaint, RowsForFilesAndModes) {
          2, "01234 " + Pad("line 1", 34)},
         {"nine-column prefix", 40, 80, [](Screen& s) { s.Data(1)->lineNumber = 1234; }, 2,
          "00001234 " + Pad("line 1", 31)},
+        // Past the numbers a prefix holds it widens: no million is shown as 000000.
+        {"seven-column prefix, record 1,000,000", 40, 80, Numbered(7, 1, 1000000), 2, "1000000 " + Pad("line 1", 32)},
+        {"seven-column prefix, record 4,000,000", 40, 80, Numbered(7, 2, 4000000), 3, "4000000 " + Pad("line 2", 32)},
+        {"seven-column prefix, record 999,999", 40, 80, Numbered(7, 3, 999999), 4, "999999 " + Pad("line 3", 33)},
+        {"eight-column prefix, record 12,345,678", 40, 80, Numbered(8, 3, 12345678), 4,
+         "12345678 " + Pad("line 3", 31)},
         {"three-column prefix", 40, 80,
          [](Screen& s) {
              s.e->prefixWidth = 3;
@@ -144,8 +218,9 @@ TEST(EditPaint, RowsForFilesAndModes) {
          3, "<NOTE>   " + Pad("line 2", 31)},
         {"excluded marker is not scrolled", 40, 80,
          [](Screen& s) {
-             LineExcludeMarkerText(s.e, s.Data(2), 20, 3);
-             s.Data(2)->type = LINE_EXCLUDED;
+             LineRecord* marker = s.Data(2);
+             marker->type = LINE_EXCLUDED;
+             LineExcludeMarkerText(s.e, marker, 20, 3);
              s.e->horizOffset = 3;
          },
          3, "         " + Pad("- 3 lines excluded -", 31)},
@@ -309,11 +384,7 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
         LineExtrasOf(l)->colour1[i] = 9;
         LineExtrasOf(l)->colour2[i] = 0;
     }
-    int ff, fb;
-    ColorSelectorPair(s.t.s, &ff, &fb, CLR_FOUND);
-    LineExtrasOf(l)->colour1[0] = static_cast<uint8_t>(ff);
-    LineExtrasOf(l)->colour2[0] = static_cast<uint8_t>(fb);
-    l->findHit = 1;
+    LineHitAdd(s.e, l, 1, 1);
     PaintRow r = s.Cells(2);
     EXPECT_EQ(9, r.fg[10]);
     EXPECT_EQ(0, r.bg[10]);
