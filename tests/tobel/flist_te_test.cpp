@@ -986,6 +986,42 @@ TEST_F(FListCopyLcmds, CopyAndMoveThroughTheirDialogs) {
     EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/out", "a.txt", "<bottom>"}));
 }
 
+// A file of a copymany run that is not copied asks once whether the rest is cancelled: No copies
+// the files after it, Yes copies none of them.
+TEST_F(FListCopyLcmds, CopyManyAsksOnceAfterAFileNotCopied) {
+    Dir("out");
+    ChromePanel();
+    const struct {
+        int answer;
+        bool laterCopied;
+    } cases[] = {{IDNO, true}, {IDYES, false}};
+    for (const auto& c : cases) {
+        Write("a.txt", "A");
+        Write("b.txt", "B");
+        Write("out\\a.txt", "kept");  // overwrite NEVER keeps it
+        DeleteFileA((root + "\\out\\b.txt").c_str());
+        std::vector<DialogStep> steps = {{"copymany", {{"ZCOPY.TO", "out"}}, DLGRUN_OK}};
+        size_t at = 0;
+        DialogStepsInstall(&steps, &at);
+        Ui().messages.clear();
+        Ui().answers = {IDOK, c.answer};  // the note that a.txt was kept, then the question
+        FListTe* ft = Open();
+        ASSERT_NE(ft, nullptr);
+        Type(ft, "a.txt", "c");
+        Type(ft, "b.txt", "c");
+        FListPanelInput(s);
+        EXPECT_EQ(at, 1u);
+        EXPECT_EQ(FileRead(root + "\\out\\a.txt"), "kept");
+        const std::string said = Said();
+        const std::string question = "Do you want to CANCEL this operation for all files in this group?";
+        EXPECT_NE(said.find(question), std::string::npos) << said;
+        EXPECT_EQ(said.find(question), said.rfind(question)) << said;
+        EXPECT_EQ(Exists("out\\b.txt"), c.laterCopied) << c.answer;
+        if (c.laterCopied) EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "B");
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+    }
+}
+
 }  // namespace
 
 namespace {
