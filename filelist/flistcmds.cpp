@@ -341,16 +341,14 @@ void FListSelectClear(FList* fl) {
 
 namespace {
 struct LocateResult {
-    int index = -1;    // found by prefix
-    int closest = -1;  // the closest entry
-    DirEntry* entry = nullptr;
-    DirEntry* closestEntry = nullptr;
+    DirEntry* entry = nullptr;         // found by prefix
+    DirEntry* closestEntry = nullptr;  // the closest entry
 };
 }  // namespace
 
 static LocateResult LocateIn(DList* chain, const char* target, int byExt) {
     LocateResult r;
-    int best = 0, i = 0;
+    int best = 0;
     for (DListNode* n = chain->head; n; n = n->next) {
         DirEntry* e = EntryOf(n);
         if (e->excluded) continue;
@@ -360,19 +358,16 @@ static LocateResult LocateIn(DList* chain, const char* target, int byExt) {
         size_t p = 0;
         while (target[p] && key[p] == target[p]) ++p;
         if (!target[p]) {
-            r.index = i;
             r.entry = e;
             return r;
         }
         for (size_t m = 1; m <= p; ++m) {
             unsigned char next = static_cast<unsigned char>(key[m]);
-            if (r.closest < 0 || (static_cast<int>(m) >= best && next <= static_cast<unsigned char>(target[m]))) {
-                r.closest = i;
+            if (!r.closestEntry || (static_cast<int>(m) >= best && next <= static_cast<unsigned char>(target[m]))) {
                 r.closestEntry = e;
                 best = static_cast<int>(m);
             }
         }
-        ++i;
     }
     return r;
 }
@@ -432,7 +427,7 @@ void FListLocate(SessionContext* s, const char* operand) {
     if (searchDirs && fl->dirList) {
         if (!target[0]) {
             for (DListNode* n = fl->dirList->dirs.head; n && !d.entry; n = n->next)
-                if (!EntryOf(n)->excluded) d.index = 0, d.entry = EntryOf(n);
+                if (!EntryOf(n)->excluded) d.entry = EntryOf(n);
         } else {
             d = LocateIn(&fl->dirList->dirs, target, byExt);
         }
@@ -440,33 +435,28 @@ void FListLocate(SessionContext* s, const char* operand) {
     if (searchFiles && fl->dirList && !d.entry) {
         if (!target[0]) {
             for (DListNode* n = fl->dirList->files.head; n && !f.entry; n = n->next)
-                if (!EntryOf(n)->excluded) f.index = 0, f.entry = EntryOf(n);
+                if (!EntryOf(n)->excluded) f.entry = EntryOf(n);
         } else {
             f = LocateIn(&fl->dirList->files, target, byExt);
         }
     }
-    DirEntry* hit = nullptr;
-    int shownDirs = fl->showDirs ? dirsShown : 0;
-    if (d.entry) fl->topIndex = d.index, hit = d.entry;
-    else if (f.entry) fl->topIndex = shownDirs + f.index, hit = f.entry;
-    else if (d.closestEntry) fl->topIndex = d.closest, hit = d.closestEntry;
-    else if (f.closestEntry) fl->topIndex = shownDirs + f.closest, hit = f.closestEntry;
+    DirEntry* hit = d.entry ? d.entry : f.entry ? f.entry : d.closestEntry ? d.closestEntry : f.closestEntry;
     if (!hit) {
         MsgShowF(s, "PCMDFLIST36", "Target name starting with '%s' not found.", target);
         return;
     }
     if (!d.entry && !f.entry) MsgShowF(s, "PCMDFLIST35", "Target not found, positioned to closest entry:  %s", hit->name);
-    if (StyleM(fl)) {
-        hit->selected = 1;
+    const int columns = ColumnsStyle(fl);
+    if (columns) hit->selected = 1;
+    if (columns && fl->rowsPerPage > 0) {
         // A multi-column page starts at a column boundary.
-        if (fl->rowsPerPage > 0) {
-            int col = fl->topIndex / fl->rowsPerPage;
-            fl->topIndex = 0;
-            fl->hOffset = col * FListPitch(fl);
-        }
+        fl->topIndex = 0;
+        fl->hOffset = (FListShownIndex(fl, hit) / fl->rowsPerPage) * FListPitch(fl);
+    } else {
+        FListTopSet(fl, hit);  // the first row shown, in the edition's count
     }
     ViewSync(s, fl);
-    if (!StyleM(fl)) {
+    if (!columns) {
         FocusCmdCaret(s);
     } else {
         DirEntry* sel = FListFirstSelected(fl);

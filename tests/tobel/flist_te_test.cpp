@@ -612,6 +612,29 @@ TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
     EXPECT_EQ(FListTeCurrent(), ft);
 }
 
+// LOCATE shows the entry found, or the closest one, on the first list row; a name not found moves
+// nothing.
+TEST_F(FListCmdsTe, LocateShowsTheEntryOnTheFirstRow) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const struct {
+        const char* operand;
+        const char* first;  // the first row after LOCATE
+    } cases[] = {
+        {"f130", "f130"},
+        {"F14", "f140"},
+        {"f1305", "f130"},  // the closest entry
+        {"zz", "f130"},     // not found: the view stays
+    };
+    for (const auto& c : cases) {
+        FListPcmdSwitchTe(s, c.operand, FLTE_LOCATE);
+        ASSERT_FALSE(Rows(ft).empty());
+        EXPECT_EQ(Rows(ft)[0], c.first) << c.operand;
+    }
+}
+
 TEST_F(FListCmdsTe, CursorAmountBringsTheCaretLineToAnEdge) {
     for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
     TextPanel* p = ChromePanel(30, 110);
