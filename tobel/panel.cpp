@@ -279,16 +279,14 @@ int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
 int DLMEditRowCount(TextPanel* p) { return p ? p->editRowCount : 0; }
 int DLMPfLineCount(TextPanel* p) { return p ? p->pfLineCount : 0; }
 
-void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
-                   int* outLength) {
+int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
+                  int* outLength) {
     *outLength = 0;
-    if (!p || row < 1 || row > PANEL_MAX_ROWS || !p->rows[row].head) return;
+    if (!p || row < 1 || row > PANEL_MAX_ROWS || !p->rows[row].head) return 0;
     if (rowWidth > PANEL_MAX_COLS + 1) rowWidth = PANEL_MAX_COLS + 1;
     // Edit rows are composed from the edit itself.
-    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE) {
-        EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
-        return;
-    }
+    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE)
+        return EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
     char c[PANEL_MAX_COLS + 1];
     uint8_t f[PANEL_MAX_COLS + 1], b[PANEL_MAX_COLS + 1];
     memset(c, ' ', rowWidth);
@@ -345,6 +343,7 @@ void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* ki
         memcpy(bg, b, L);
         *outLength = L;
     }
+    return 0;
 }
 
 int KeyMapValueGet(SessionContext* s, char* out, int size, const char* map, const char* key) {

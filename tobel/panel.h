@@ -88,7 +88,8 @@ int DLMEditRowCount(TextPanel* p);
 int DLMPfLineCount(TextPanel* p);
 
 // Composes one row for the painter: characters, cell kinds, colours of the first *outLength cells.
-void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
+// 1 when the row is an edit line drawn with the hidden-lines mark (EditRowCompose), else 0.
+int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
                    int* outLength);
 
 // The value of Z<map>.<key>; an unset one gives "" and the DLM96 message. Returns 1 when found.

@@ -255,6 +255,50 @@ TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     DeleteDC(dc);
 }
 
+// With excluded lines hidden (HIDE X), the row before them is drawn with a line under its prefix in
+// the prefix's colour, in the paint that draws that row.
+TEST_F(EditArea, PainterMarksTheRowBeforeHiddenLines) {
+    VarPut(s, "ZSCROLLBAR.V", "FALSE");
+    ASSERT_TRUE(Open({"line one", "line two", "line three", "line four"}, 'E', "h.txt"));
+    PcmdExecuteTe(s, "EXCLUDE three ALL");
+    PcmdExecuteTe(s, "HIDE X");
+    PcmdExecuteTe(s, "TOP");
+    EditRowsBuild(e);
+    // Band rows: Top of Data, line one, line two (the hidden line after it), line four.
+    ASSERT_EQ(Band(3).substr(7, 8), "line two") << Band(3);
+    ASSERT_EQ(Band(4).substr(7, 9), "line four");
+    static const COLORREF kPalette[16] = {RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
+                                          RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),
+                                          RGB(0, 0, 128),   RGB(64, 128, 128),  RGB(0, 0, 255),     RGB(0, 255, 255),
+                                          RGB(128, 0, 0),   RGB(128, 0, 128),   RGB(255, 0, 0),     RGB(255, 0, 255)};
+    for (int i = 0; i < 16; i++) s->palette[i] = kPalette[i];
+    Te()->charWidth = 8;
+    Te()->charHeight = 15;
+    Te()->rowGap = 4;
+    VarPut(s, "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");
+    const int lh = 19;
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 100 * 8 + 8;
+    bi.bmiHeader.biHeight = -(30 * lh);
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(dc && bm);
+    HGDIOBJ old = SelectObject(dc, bm);
+    PanelPaintRows(s, dc, 1, 30, 30 * lh);
+    // The mark's line lies two pixels above the row's bottom, from x 4 to the prefix's end.
+    auto markPixel = [&](int bandRow) { return GetPixel(dc, 20, (panel->firstEditRow + bandRow - 2) * lh + lh - 2); };
+    EXPECT_EQ(markPixel(3), kPalette[ElemFg(ELEM_LINENUMBERS)]);  // line two
+    EXPECT_EQ(markPixel(2), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // line one: no mark
+    EXPECT_EQ(markPixel(4), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // line four: no mark
+    SelectObject(dc, old);
+    DeleteObject(bm);
+    DeleteDC(dc);
+}
+
 // ENTER on the edit panel: the command field and what was typed into the screen.
 struct EditEnter : TobelEditTest {
     PanelObj* Field() { return DLMObjFind(panel, "PCMDINFIELD"); }
