@@ -44,7 +44,7 @@ TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols) {
 }
 
 int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
-              int displayWidth, int contentWidth, int fg, int bg) {
+              int displayWidth, int contentWidth, int fg, int bg, const char* checkVar) {
     if (!p) return 0;
     SessionContext* s = p->s;
     const bool typeOk = type >= POBJ_BUTTON && type <= POBJ_STATIC && type != 6;
@@ -102,7 +102,7 @@ int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extr
     o->contentWidth = contentWidth;
     o->fg = static_cast<uint8_t>(fg);
     o->bg = static_cast<uint8_t>(bg);
-    if (type == POBJ_INPUT_CHECKBOX) StrCopyField(o->checkVar, VarGet(s, "ZCHECKBOXVARNAME"));
+    if (type == POBJ_INPUT_CHECKBOX && checkVar) StrCopyField(o->checkVar, checkVar);
     if (type != POBJ_EDITLINE) DLMObjSetText(o, text);
     assert(type == POBJ_EDITLINE || (o->text && static_cast<int>(strlen(o->text)) == o->contentWidth));
     if (type == POBJ_SCROLLV) {

@@ -59,8 +59,9 @@ const char* PanelObjTypeName(uint32_t type);
 
 // A new empty panel of the given size for the session (not yet the session's).
 TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols);
+// Adds an object to its row; checkVar names the variable an INPUT_CHECKBOX stands for (null: none).
 int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
-              int displayWidth, int contentWidth, int fg, int bg);
+              int displayWidth, int contentWidth, int fg, int bg, const char* checkVar = nullptr);
 void DLMObjSetText(PanelObj* o, const char* text);
 // The content without leading and trailing blanks; an all-blank content gives "" (out holds at
 // least contentWidth + 1 bytes).

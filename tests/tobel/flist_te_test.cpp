@@ -612,6 +612,27 @@ TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
     EXPECT_EQ(FListTeCurrent(), ft);
 }
 
+// The Recurs check box stands for ZFLIST.RECURS; RECURSTOGGLE lists the folder again with the
+// option of now, its sub-folders' files with it.
+TEST_F(FListCmdsTe, RecursBoxAndToggleListTheSubFolders) {
+    Dir("sub");
+    Write("a.txt");
+    Write("sub\\deep.txt");
+    TextPanel* p = ChromePanel();
+    ASSERT_NE(Open(), nullptr);
+    auto listed = [&](const char* name) {
+        const std::vector<std::string> rows = Rows(FListTeCurrent());
+        return std::find(rows.begin(), rows.end(), name) != rows.end();
+    };
+    EXPECT_FALSE(listed("deep.txt"));
+    CheckboxToggle(p, DLMObjFind(p, "FLISTRECURS"));
+    EXPECT_STREQ(VarGet(s, "ZFLIST.RECURS"), "TRUE");
+    FListPcmdSwitchTe(s, "", FLTE_RECURSTOGGLE);
+    ASSERT_NE(FListTeCurrent(), nullptr);
+    EXPECT_TRUE(listed("deep.txt"));
+    EXPECT_TRUE(listed("a.txt"));
+}
+
 // LOCATE shows the entry found, or the closest one, on the first list row; a name not found moves
 // nothing.
 TEST_F(FListCmdsTe, LocateShowsTheEntryOnTheFirstRow) {
