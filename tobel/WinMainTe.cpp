@@ -131,6 +131,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PcmdFieldFocus(t->panel);
     MsgRowSet(t->panel, "");
     KeyboardMsgShow(s);
+    // The folders registered for encryption, whose edits end encrypted (the first panel's too).
+    EncryptPathRegRead(s);
     DragAcceptFiles(w, TRUE);
     DLMPanelInvalidate(t->panel);
 
