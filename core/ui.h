@@ -69,10 +69,17 @@ struct UiHooks {
     // for its answer returns it; one that returns as soon as it is shown answers DLGRUN_SHOWN with
     // its dialog task on top, and the edition hands the answer over later (DialogAnswered).
     int (*dialogRun)(SessionContext* s, const char* name);
+    // The name of the dialog the screen shows now, at most size - 1 characters: 1, or 0 when none
+    // is shown. Unset: the dialog task at the head of the task list.
+    int (*dialogShown)(SessionContext* s, char* name, int size);
     // Starts a process with a command line (new console, new process group, default error mode,
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+    // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
+    // is one not asked for before) stays in front of the next dialog this program shows, once
+    // that dialog is up.
+    void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its bars ------------------------------------------------------------
     // Puts a text on the status line.
@@ -84,6 +91,7 @@ struct UiHooks {
     // Shows the main window's caption.
     void (*titleSet)(SessionContext* s, const char* caption);
     // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
+    // Unset: the edition has no task bar.
     void (*taskBarPlace)(SessionContext* s, int shown);
     // Lays out the command area (its field and buttons) for the main window's present size, the
     // button options and the kind of the active task.
@@ -232,11 +240,12 @@ struct UiHooks {
     void (*flistPaneFocus)(FList* fl);
     // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
     // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
-    // (0, or -1 when there is no field) and writes the directory-mask field.
+    // (0, or -1 when there is no such field) and writes a text field: the directory mask
+    // (FLC_DIRMASK) or the path (FLC_PATH).
     void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
     void (*flistRecursSet)(FList* fl, int checked);
-    int (*flistDirMaskGet)(FList* fl, char* out, int size);
-    void (*flistDirMaskSet)(FList* fl, const char* text);
+    int (*flistFieldGet)(FList* fl, int control, char* out, int size);
+    void (*flistFieldSet)(FList* fl, int control, const char* text);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -280,6 +289,8 @@ int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
+// The dialog the screen shows (see dialogShown): 1 and its name, or 0.
+int UiDialogShown(SessionContext* s, char* name, int size);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 
@@ -293,6 +304,10 @@ int UiModalDepth();
 int UiInputRefused(UINT msg);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// The id of the process last started with UI_WAIT_READY (a viewer), 0 when none was.
+DWORD UiViewerProcessId();
+// Without a user interface there is nothing in front: nothing.
+void UiViewerKeepFront(SessionContext* s);
 // Without a user interface no key waits: 0.
 int UiEscapeTaken(EditRecord* e);
 
@@ -301,6 +316,8 @@ void UiStatusTextGet(SessionContext* s, char* out, int size);
 void UiStatusLinePlace(SessionContext* s);
 void UiTitleSet(SessionContext* s, const char* caption);
 void UiTaskBarPlace(SessionContext* s, int shown);
+// 1 when the edition has a task bar.
+int UiTaskBarExists();
 void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
@@ -337,6 +354,8 @@ int UiProgressShow(SessionContext* s, const char* caption);
 void UiProgressText(SessionContext* s, const char* text);
 void UiProgressHide(SessionContext* s);
 
+// Posts the text itself, which must outlive the post (a literal); PostedCommandSend (core/tasks.h)
+// posts a copy of a text made on the spot.
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
 // Unset: a dialog task refuses while a modal box is up (its run waits for the answer); a dialog
@@ -371,8 +390,8 @@ void UiFListPaneFocus(FList* fl);
 void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
 void UiFListRecursSet(FList* fl, int checked);
 // Without a field: -1 (out empty).
-int UiFListDirMaskGet(FList* fl, char* out, int size);
-void UiFListDirMaskSet(FList* fl, const char* text);
+int UiFListFieldGet(FList* fl, int control, char* out, int size);
+void UiFListFieldSet(FList* fl, int control, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 // Without a user interface no close is asked: 0.

@@ -33,6 +33,7 @@
 #include "tobel/wndproc.h"
 #include "flist_fixture.h"
 #include "router_recorded.h"
+#include "tobel/router_te.h"
 
 namespace {
 
@@ -338,6 +339,29 @@ TEST_F(FListTeTest, DeleteAndExcludeChangeTheTreeAndTheList) {
     EXPECT_EQ(ft->fl->shownFiles, 1);
 }
 
+// A changed name filter lists the files it matches; the title still names the list's path.
+TEST_F(FListTeTest, TheTitleNamesThePathAfterAFilterChange) {
+    for (const char* n : {"a.txt", "b.log"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    PanelObj* name = DLMObjFind(Te()->panel, "FLISTPXBEXT");
+    ASSERT_NE(name, nullptr);
+    DLMObjSetText(name, "*.log");
+    Ui().title.clear();
+    const auto saved = g_calls.pcmdExecute;
+    g_calls.pcmdExecute = PcmdExecuteTe;  // its REFRESH, as the edition routes it
+    FListPanelInput(s);
+    g_calls.pcmdExecute = saved;
+    ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "b.log", "<bottom>"})) << Said();
+    const std::string shown = Ui().title;
+    FListTitleTextTe(s, ft);
+    EXPECT_EQ(shown, Ui().title) << "the list's own title";
+    EXPECT_NE(shown.find(root), std::string::npos) << shown;
+}
+
 TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
     for (int i = 0; i < 40; ++i) Write("f" + std::to_string(100 + i));
     ChromePanel(24, 110);
@@ -582,6 +606,24 @@ TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
             EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
         }
     }
+}
+
+// The status names the first file of the page shown (AtFile), as the list pages.
+TEST_F(FListCmdsTe, TheStatusFollowsThePage) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto atFile = [&] {
+        const std::string& st = Ui().status;
+        const size_t at = st.find("AtFile ");
+        return at == std::string::npos ? -1 : atoi(st.c_str() + at + 7);
+    };
+    EXPECT_EQ(atFile(), 1) << Ui().status;
+    FListPcmdSwitchTe(s, "5", FLTE_DOWN);
+    EXPECT_EQ(atFile(), 5) << Ui().status;  // the Top marker and four files above the page
+    FListPcmdSwitchTe(s, "", FLTE_TOP);
+    EXPECT_EQ(atFile(), 1) << Ui().status;
 }
 
 TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
@@ -1104,7 +1146,7 @@ TEST_F(FListLines, ExtensionColumnAndRepositionOnBlockError) {
     EXPECT_STREQ(ft->rowEntry[0]->name, "z120.dat");
     // The folder the panel stands for.
     char dir[VYN_PATH_MAX];
-    FListQuickDirTe(s, dir);
+    FListQuickDirTe(s, dir, sizeof dir);
     EXPECT_EQ(std::string(dir), root);
 }
 
