@@ -83,16 +83,6 @@ static void PageScrollTe(SessionContext* s, int down) {
     else FListPageUpTe(s);
 }
 
-// The panel's back button: a File List of the folder above in this one's place, the same mask.
-static void ParentOpenTe(SessionContext* s, FList* fl, const char* folder) {
-    char mask[256], path[VYN_PATH_MAX];
-    StrCopyField(mask, fl->type);
-    StrCopyField(path, folder);
-    TaskFreeTopTe(s);
-    FListDestroyTe(s, FListTeOf(fl));
-    FListStartTe(s, path, mask);
-}
-
 static char ModeOfTe(FList* fl) {
     FListTe* ft = FListTeOf(fl);
     return ft ? FListModeLetterTe(ft) : 'B';
@@ -165,7 +155,7 @@ const FListViewForm kFListViewTobel = {
     .parentRecursive = {"", nullptr},
     .parentMultiPath = {"", "BACK button has no meaning when File List has multiple paths."},
     .parentSlashKept = 1,
-    .parentOpen = ParentOpenTe,
+    .parentOpen = FListReplaceTe,
     .modeOf = ModeOfTe,
     .selectFromListTop = 1,
     .lcmdEnter = LcmdEnterTe,

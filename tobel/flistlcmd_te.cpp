@@ -47,16 +47,10 @@ static void CursorKeepTe(FList* fl, DirEntry* e) {
     if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLineTe(ft, e);
 }
 
-// A directory opened from the list: a File List of it in this one's place, its path the panel's
-// and the top of the path history.
+// A directory opened from the list (the recursion option already off): a File List of it in this
+// one's place, its path the panel's and the top of the path history.
 static void DrillTe(SessionContext* s, FList* fl, const char* dir) {
-    char mask[256], path[VYN_PATH_MAX];
-    StrCopyField(mask, fl->type);
-    StrCopyField(path, dir);
-    TaskFreeTopTe(s);
-    FListDestroyTe(s, FListTeOf(fl));
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    FListStartTe(s, path, mask);
+    FListReplaceTe(s, fl, dir);
     FList* now = FListCurrent(s);
     if (!FListTeCurrent() || !now || now == fl) return;
     char p[VYN_PATH_MAX];

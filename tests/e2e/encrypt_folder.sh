@@ -40,8 +40,6 @@ kill -0 "$EDITION_PID" 2>/dev/null || fail "the program ended though its EXIT wa
 run_command 'end'
 boxes_answer "'end'"
 printf 'Plain line\r\n' > "$E2E_TMP/changed"
-cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
-wait_for 30 cmp -s "$data/n.txt.vynenc4" "$E2E_TMP/expected" || fail "the file is not written encrypted under the folder's key"
-[[ -e $data/n.txt ]] && fail "the clear file stayed on disk"
+crypt_written "$key" "$data/n.txt" "$E2E_TMP/changed" "the file of the registered folder"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after END of its only edit"
 echo "encrypt_folder e2e: 1 passed, 0 failed"

@@ -60,16 +60,19 @@ passed=$((passed + 1))
 
 # EDIT of the encrypted file: the Decrypt dialog; the key (its second field) opens the clear text
 # in an edit, and the clear file is not left on disk.
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool type --delay 30 "EDIT $file.vynenc4"
-xdotool key Return
-wait_for 20 title_is "Decrypt File" || fail "the Decrypt dialog did not show: title '$(main_title)'"
-xdotool key Tab
-xdotool key Tab
-xdotool type --delay 20 "$key"
-xdotool key Return
 edited() { [[ $(main_title) == *s.txt* && $(main_title) != *vynenc4* ]]; }
-wait_for 20 edited || fail "no edit of the clear text: title '$(main_title)'"
+decrypt_edit() {
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
+  xdotool type --delay 30 "EDIT $file.vynenc4"
+  xdotool key Return
+  wait_for 20 title_is "Decrypt File" || fail "the Decrypt dialog did not show: title '$(main_title)'"
+  xdotool key Tab
+  xdotool key Tab
+  xdotool type --delay 20 "$key"
+  xdotool key Return
+  wait_for 20 edited || fail "no edit of the clear text: title '$(main_title)'"
+}
+decrypt_edit
 wait_for 10 test ! -e "$data/s.txt" || fail "the clear file stayed on disk while it is edited"
 import -window "$E2E_WID" "$E2E_TMP/decrypted.png" 2>/dev/null || fail "no screenshot of the edit"
 [[ -n ${TOBEL_EDIT_SHOT:-} ]] && cp "$E2E_TMP/decrypted.png" "$TOBEL_EDIT_SHOT"
@@ -83,15 +86,7 @@ passed=$((passed + 1))
 
 # The clear text opened again and changed; EXIT asks about it and Cancel keeps the program. END then
 # writes the change encrypted under the key given at the open.
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-xdotool type --delay 30 "EDIT $file.vynenc4"
-xdotool key Return
-wait_for 20 title_is "Decrypt File" || fail "the Decrypt dialog did not show again: title '$(main_title)'"
-xdotool key Tab
-xdotool key Tab
-xdotool type --delay 20 "$key"
-xdotool key Return
-wait_for 20 edited || fail "no edit of the clear text the second time: title '$(main_title)'"
+decrypt_edit
 click_cell 3 8
 wait_for 10 caret_at "3,8" || fail "a click on line 1 left the caret at $(caret_cell)"
 xdotool type --delay 30 "L"
@@ -103,10 +98,7 @@ wait_for 10 edited || fail "the edit did not stay after the cancelled EXIT: titl
 enter_command "END"
 boxes_answer "END of the changed edit"
 { printf 'Line 01 of the secret text\r\n'; clear_lines | tail -n +2; } > "$E2E_TMP/changed"
-cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
-wait_for 20 cmp -s "$data/s.txt.vynenc4" "$E2E_TMP/expected" ||
-  fail "the change is not written encrypted under the key after the cancelled EXIT"
-[[ -e $data/s.txt ]] && fail "the clear file is on disk after END"
+crypt_written "$key" "$data/s.txt" "$E2E_TMP/changed" "the change after the cancelled EXIT"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"

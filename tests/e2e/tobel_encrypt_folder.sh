@@ -26,7 +26,5 @@ xdotool type --delay 30 'P'
 enter_command 'END'
 boxes_answer "END of the changed edit"
 printf 'Plain line\r\n' > "$E2E_TMP/changed"
-cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
-wait_for 30 cmp -s "$data/n.txt.vynenc4" "$E2E_TMP/expected" || fail "the file is not written encrypted under the folder's key"
-[[ -e $data/n.txt ]] && fail "the clear file stayed on disk"
+crypt_written "$key" "$data/n.txt" "$E2E_TMP/changed" "the file of the registered folder"
 echo "tobel_encrypt_folder e2e: 1 passed, 0 failed"
