@@ -6,6 +6,7 @@
 struct EditRecord;
 struct FileProfile;
 struct FListLcmdForm;
+struct FListViewForm;
 struct MsgForm;
 struct OptKeyword;
 struct PcmdHistoryRules;
@@ -86,6 +87,9 @@ struct EditionRecord {
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
     // How the line commands of a File List run (filelist/flistlcmd.h); null: kFListLcmdShared.
     const FListLcmdForm* flistLcmdForm;
+    // How a File List is shown and its view commands run (filelist/flistview.h); null:
+    // kFListViewShared.
+    const FListViewForm* flistViewForm;
     const char* nameCheckSubject;    // what the check of a file-name element calls it in its refusal;
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist

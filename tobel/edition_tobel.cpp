@@ -12,6 +12,7 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
+#include "tobel/flistcmds_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/menu_te.h"
@@ -91,6 +92,7 @@ static const EditionRecord kTobel = {
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
     .flistLcmdForm = &kFListLcmdTobel,
+    .flistViewForm = &kFListViewTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
     .findDialogsNoEdit = kFindDialogsNoEdit,

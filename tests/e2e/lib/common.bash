@@ -276,6 +276,13 @@ import make_cipher_vectors as m
 sys.stdout.buffer.write(m.fmt4_encrypt(sys.argv[2], open(sys.argv[3], "rb").read()))
 EOF
 }
+# crypt_written KEY FILE TEXTFILE WHAT: FILE.vynenc4 comes to hold format 4 of TEXTFILE under KEY,
+# and the clear FILE is gone; else fails, saying WHAT.
+crypt_written() {
+  cipher_encoded "$1" "$3" > "$E2E_TMP/expected.vynenc4"
+  wait_for 30 cmp -s "$2.vynenc4" "$E2E_TMP/expected.vynenc4" || fail "$4: not written encrypted under its key"
+  [[ ! -e $2 ]] || fail "$4: the clear file stayed on disk"
+}
 # dialog_up TITLE: the dialog captioned "VYN  TITLE" is shown and is the active window.
 dialog_up() {
   local w
