@@ -64,21 +64,21 @@ static void ListAgain(SessionContext* s) {
     UiCommandPost(s, "DIALOG VARS");
 }
 
-void DlgVarFindCommit(SessionContext* s) {
-    std::string text = VarGet(s, "VarFind.Find");
+void DlgVarFindAnswer(SessionContext* s, const VarFindForm& f) {
+    std::string text = VarGet(s, f.field);
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
     for (char& c : text) c = AsciiUpper(c);
-    if (text.empty()) {
-        MsgShow(s, "", "FIND requires variable name.");
-        TaskPop(s);
-        return;
-    }
-    if (VarsListFind(s, text.c_str())) {
-        TaskPop(s);
-        return;
-    }
-    MsgShowF(s, "", "Variable not found:\n%s", text.c_str());
-    TaskPop(s);
+    if (f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
+    if (text.empty()) f.dialect->say(s, f.empty.id, f.empty.text);
+    else if (!VarsListFind(s, text.c_str())) DialectSayF(*f.dialect, s, f.notFound.id, f.notFound.text, text.c_str());
+    else if (f.found) f.found(s);
+    if (!f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
+}
+
+void DlgVarFindCommit(SessionContext* s) {
+    static const VarFindForm kForm = {&kDialectShared, "VarFind.Find", "varfind", 0,
+        {"", "FIND requires variable name."}, {"", "Variable not found:\n%s"}, nullptr};
+    DlgVarFindAnswer(s, kForm);
 }
 
 int VarsListFind(SessionContext* s, const char* name) {

@@ -4,6 +4,7 @@
 #include "core/msg.h"
 
 struct DialogAnswerRow;
+struct DialogDialect;
 struct ListForm;
 struct SessionContext;
 
@@ -14,6 +15,19 @@ void DlgVarsCommit(SessionContext* s);
 // FIND of the variable list: the list shown again from the first variable whose name begins with
 // the text typed.
 void DlgVarFindCommit(SessionContext* s);
+// How an edition takes the search's answer: the field typed into, its words and its ways.
+struct VarFindForm {
+    const DialogDialect* dialect;
+    const char* field;      // the variable holding the name typed
+    const char* name;       // the search dialog's name, for the dialect's way back
+    int backFirst;          // 1: the list comes back before the search is told of; 0: after
+    MsgForm empty;          // no name typed
+    MsgForm notFound;       // %s the name upper-cased
+    void (*found)(SessionContext* s);  // the list shown from the row found (null: nothing more)
+};
+// The search's answer in the form's words: the name typed, upper-cased, looked for in the list
+// (VarsListFind), what came of it told, and the list back.
+void DlgVarFindAnswer(SessionContext* s, const VarFindForm& f);
 // Stores the variable edited in VARS2 and shows the list again.
 void DlgVars2Commit(SessionContext* s);
 

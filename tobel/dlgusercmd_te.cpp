@@ -67,20 +67,19 @@ void DlgVarEditCommitTe(SessionContext* s) {
     if (VarEditStore(s, "VarEdit", "DLGVARS10") == 0) PanelBack(s);
 }
 
-void DlgVarFindCommitTe(SessionContext* s) {
-    std::string name = VarGet(s, "ZZFINDVAR");
-    for (char& c : name) c = AsciiUpper(c);
-    // The list comes back first, its rows made afresh (the name typed is a variable of its own
-    // now), and is searched as it is shown.
-    PanelBack(s);
+// The list, come back with its rows made afresh (the name typed is a variable of its own now),
+// shown from the row found.
+static void VarFoundTe(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
-    const bool listShown = top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "VARS");
-    if (name.empty()) MsgShowTe(s, "DLGVARS20", "FIND requires variable name.");
-    else if (!VarsListFind(s, name.c_str())) MsgShowTeF(s, "DLGVARS15", "Variable '%s' not found.", name.c_str());
-    else if (listShown) {
-        DialogListSetTop(s, static_cast<int>(VarGetInt(s, "Vars.List.Top")) + 1);
-        DLMPanelInvalidate(Te()->panel);
-    }
+    if (!top || strcmp(top->kind, "dialog") || strcmp(top->name, "VARS")) return;
+    DialogListSetTop(s, static_cast<int>(VarGetInt(s, "Vars.List.Top")) + 1);
+    DLMPanelInvalidate(Te()->panel);
+}
+
+void DlgVarFindCommitTe(SessionContext* s) {
+    static const VarFindForm kForm = {&kDialectTe, "ZZFINDVAR", "VARFIND", 1, {"DLGVARS20", "FIND requires variable name."},
+        {"DLGVARS15", "Variable '%s' not found."}, VarFoundTe};
+    DlgVarFindAnswer(s, kForm);
 }
 
 void DlgWinSavedCommitTe(SessionContext* s) {
