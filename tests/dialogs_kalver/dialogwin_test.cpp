@@ -505,6 +505,9 @@ TEST(DialogWindow, SpaceClearsTheSelectionOfAMultiSelectList) {
     EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "0");
 }
 
+// The pop-up menu's own loop reads the keys queued before it opens: first item, past the
+// separator, choose. A menu that closes without a choice (something else on the display took the
+// focus) is opened again, so the test never waits on the window manager.
 TEST(DialogWindow, PopupMenuChoiceEndsTheDialog) {
     WinFixture f;
     FileWrite(f.t.Path("vyndialog.pop.txt"),
@@ -514,19 +517,25 @@ TEST(DialogWindow, PopupMenuChoiceEndsTheDialog) {
     VarPut(f.t.s, "POP.LIST.1", "only row");
     VarPut(f.t.s, "POP.LIST.0", "1");
     VarPut(f.t.s, "POP.POPUP.REPLY", "stale");
-    HWND list = nullptr;
+    const int kTries = 20;
+    int tries = 0;
     int rc = RunScripted(f.t.s, "pop", {{"VYN  Pop", [&](HWND d) {
-        list = GetDlgItem(d, 32);
+        HWND list = GetDlgItem(d, 32);
         SendMessageA(list, LB_SETCURSEL, 0, 0);
-        PostMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-    }},
-                                        {kMenu, [&](HWND) {
-        // The menu's own loop reads the keys: first item, past the separator, choose.
-        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
-        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
-        PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        while (tries < kTries && !strcmp(f.V("POP.POPUP.REPLY"), "stale")) {
+            tries++;
+            MSG m;
+            while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+            }
+            PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+            PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+            PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+            // The menu is tracked until it closes, inside this call.
+            SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        }
     }}});
     EXPECT_FALSE(g_stuck);
+    EXPECT_LT(tries, kTries) << "the pop-up menu closed each time without a choice";
     EXPECT_EQ(rc, DLGRUN_OK);
     EXPECT_STREQ(f.V("POP.POPUP.REPLY"), "Delete");
     EXPECT_STREQ(f.V("POP.LIST.REPLY.1"), "only row");

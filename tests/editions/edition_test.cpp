@@ -146,28 +146,50 @@ TEST(TobelEditRoad, FindChangeSaveWritesTheFile) {
     ts.t.TasksEnd();
 }
 
-// Each edition's install tree beside this program's Bin (KalverEdition's): Bin with client.exe,
-// its own Dialogs, and the same shared folders.
+bool IsFile(const std::string& path) {
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder beside tree (or tree itself) whose Bin holds the program named ("" when none): the
+// trees are known by what they hold, whatever the folders they were copied to are called.
+std::string TreeHolding(const std::string& tree, const char* program) {
+    if (IsFile(tree + "\\Bin\\" + program)) return tree;
+    const std::string parent = tree.substr(0, tree.rfind('\\'));
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((parent + "\\*").c_str(), &found);
+    std::string holding;
+    for (BOOL more = h != INVALID_HANDLE_VALUE; more && holding.empty(); more = FindNextFileA(h, &found)) {
+        const std::string sibling = parent + "\\" + found.cFileName;
+        if (found.cFileName[0] != '.' && IsFile(sibling + "\\Bin\\" + program)) holding = sibling;
+    }
+    if (h != INVALID_HANDLE_VALUE) FindClose(h);
+    return holding;
+}
+
+// Each edition's install tree, this program's (above its Bin) and the one beside it: Bin with the
+// edition's program and client.exe, its own Dialogs, and the same shared folders.
 TEST(InstallTrees, EachEditionHasItsFolders) {
     char exe[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
     ASSERT_TRUE(n > 0 && n < sizeof exe);
-    std::string root = exe;
-    root = root.substr(0, root.rfind('\\'));  // ...\install\KalverEdition\Bin
-    root = root.substr(0, root.rfind('\\'));  // ...\install\KalverEdition
-    ASSERT_EQ("KalverEdition", root.substr(root.rfind('\\') + 1));
-    root = root.substr(0, root.rfind('\\'));  // ...\install
-    for (const char* edition : {"KalverEdition", "TobelEdition"}) {
-        SCOPED_TRACE(edition);
-        const std::string home = root + "\\" + edition;
+    std::string own = exe;
+    own = own.substr(0, own.rfind('\\'));  // its Bin
+    own = own.substr(0, own.rfind('\\'));  // its tree
+    const std::string kalver = TreeHolding(own, "KalverEdition.exe");
+    const std::string tobel = TreeHolding(own, "TobelEdition.exe");
+    ASSERT_FALSE(kalver.empty()) << "no KalverEdition.exe in " << own << "\\Bin nor beside it";
+    ASSERT_FALSE(tobel.empty()) << "no tree beside " << own << " holds Bin\\TobelEdition.exe";
+    for (const std::string& home : {kalver, tobel}) {
+        SCOPED_TRACE(home);
         for (const char* d : {"Bin", "Dialogs", "Macros", "Profiles", "HELP"}) EXPECT_TRUE(IsDir(home + "\\" + d)) << d;
-        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((home + "\\Bin\\client.exe").c_str()));
+        EXPECT_TRUE(IsFile(home + "\\Bin\\client.exe"));
         for (const char* shared : {"Profiles\\VynXlateTbl2.txt"})
-            EXPECT_EQ(FileRead(root + "\\KalverEdition\\" + shared), FileRead(home + "\\" + shared)) << shared;
+            EXPECT_EQ(FileRead(kalver + "\\" + shared), FileRead(home + "\\" + shared)) << shared;
     }
     // KalverEdition's dialect is not TobelEdition's: its definitions stay in its own tree.
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root + "\\KalverEdition\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root + "\\TobelEdition\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
+    EXPECT_TRUE(IsFile(kalver + "\\Dialogs\\vyndialog.popupmsg.txt"));
+    EXPECT_FALSE(IsFile(tobel + "\\Dialogs\\vyndialog.popupmsg.txt"));
 }
 
 }  // namespace
