@@ -80,6 +80,8 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
+                                     // while a macro runs); 0: it is one of the function keys
 };
 
 // The variable that names how a decrypted file opens, in the running edition.
