@@ -1,5 +1,7 @@
 #include "core/datetime.h"
 
+#include <windows.h>
+
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +91,28 @@ void DateTimeFormat(SessionContext* s, char* out, size_t size, int32_t year, int
     snprintf(part, sizeof part, "%02d", (int)second);
     TextAppend(out, size, &used, part);
     TextAppend(out, size, &used, suffix);
+}
+
+const char* DateFormatOfPattern(const char* pattern) {
+    static const struct {
+        const char* order;  // the first letters of month, day and year in the form's order
+        const char* form;
+    } kForms[] = {{"MDY", "USA"}, {"DMY", "EUR"}, {"YMD", "ISO"}, {"YMD", "JIS"}};
+    char order[4] = "";
+    int n = 0;
+    for (const char* c = pattern ? pattern : ""; *c && n < 3; ++c) {
+        const char part = *c == 'M' ? 'M' : *c == 'd' ? 'D' : *c == 'y' ? 'Y' : 0;
+        if (part && !memchr(order, part, static_cast<size_t>(n))) order[n++] = part;
+    }
+    for (const auto& f : kForms)
+        if (!strcmp(order, f.order)) return f.form;
+    return "ISO";
+}
+
+const char* DateFormatOfSystem() {
+    char pattern[80] = "";
+    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, sizeof pattern)) pattern[0] = 0;
+    return DateFormatOfPattern(pattern);
 }
 
 void PaletteEntryLoad(SessionContext* s, uint32_t defaultValue, int n) {

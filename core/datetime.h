@@ -19,6 +19,13 @@ void BufIntegrate(char* buffer, int32_t length);
 void DateTimeFormat(SessionContext* s, char* out, size_t size, int32_t year, int32_t month, int32_t day,
                     int32_t hour, int32_t minute, int32_t second);
 
+// The File List date form ("USA", "EUR", "ISO" or "JIS") whose order of month, day and year is
+// that of a short-date pattern such as "M/d/yyyy" (the first such form: "ISO" before "JIS"), or
+// "ISO" when the pattern has none of them.
+const char* DateFormatOfPattern(const char* pattern);
+// The same for the short date of the user's locale.
+const char* DateFormatOfSystem();
+
 // Palette entry n (0 to 15) from ZCOLOR.PALETTE.nn; an empty variable first gets the default, made
 // persistent.
 void PaletteEntryLoad(SessionContext* s, uint32_t defaultValue, int n);

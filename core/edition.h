@@ -4,6 +4,7 @@
 
 struct EditRecord;
 struct FileProfile;
+struct FListLcmdForm;
 struct MsgForm;
 struct OptKeyword;
 struct PcmdHistoryRules;
@@ -80,6 +81,12 @@ struct EditionRecord {
                                      // say nothing and SXCLUDE asks for a mouse selection
     const char* sxcludeLinesOnly;    // SXCLUDE on a selection that is not of whole lines
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
+    // How the line commands of a File List run (filelist/flistlcmd.h); null: kFListLcmdShared.
+    const FListLcmdForm* flistLcmdForm;
+    const char* nameCheckSubject;    // what the check of a file-name element calls it in its refusal;
+                                     // null: "File name element"
+    const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
+                                     // (%s the path), a name not fully qualified; null: the shared ones
     int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
                                      // while a macro runs); 0: it is one of the function keys
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/edition.h"
 #include "core/msg.h"
 
 void FileOpResultMsg(SessionContext* s, const char* path, const char* operation) {
@@ -23,10 +24,11 @@ void FileOpResultMsg(SessionContext* s, const char* path, const char* operation)
 
 int FileNameElemCheck(SessionContext* s, const char* text) {
     if (!text || !strpbrk(text, "\\/:*?\"<>|")) return 0;
+    const char* subject = Edition().nameCheckSubject ? Edition().nameCheckSubject : "File name element";
     MsgShowF(s, "",
-             "File name element has invalid character:\n\n%s\n\nThe following characters are not allowed:\n\n"
+             "%s has invalid character:\n\n%s\n\nThe following characters are not allowed:\n\n"
              "\\   back slash\n/   forward slash\n:   colon\n*   asterisk\n?   question mark\n"
              "\"   double quote\n<   less than\n>   greater than\n|   vertical bar\n",
-             text);
+             subject, text);
     return 1;
 }

@@ -157,7 +157,7 @@ void DirEntryActionName(const DirEntry* entry, char* out) {
     static const char* const names[DIRACT_LAST + 1] = {
         "ZZZZZZZ", "BROWSE", "CHANGE", "COPY",    "",       "DELETE", "EDIT", "",       "",
         "FIND",    "INFO",   "MOVE",   "",        "PRINT",  "RENAME", "RESTORE", "SEARCH", "",
-        "SHRED",   "",       "USERCMD", "VIEW",   "",       "CUTTOCLIP", "CPYTOCLIP", "PASTECLIP"};
+        "SHRED",   "",       "USERCMD", "VIEW",   "",       "CUTTOCLIP", "CPYTOCLIP", "PASTECLIP", "USERLCMD"};
     int a = entry->action;
     if (a < 0 || a > DIRACT_LAST || !names[a][0]) return;
     strcpy(out, names[a]);
@@ -167,7 +167,7 @@ void DirActionRowWord(int32_t action, int32_t hits, char* out, int size) {
     static const char* const words[DIRACT_LAST + 1] = {
         ".........", "Browse", "%dChange", "Copy",  "Create", "Delete",  "Edit",     "Encrypt", ".........",
         "%dFind",    "Info",   "Move",     "Open",  "Print",  "Rename",  "Restore",  "%dSearch", "SetEOR",
-        "Shred",     "Touch",  "UserCmd",  "View",  "OpenWith", "CutX",  "CopyX",    "PasteX"};
+        "Shred",     "Touch",  "UserCmd",  "View",  "OpenWith", "CutX",  "CopyX",    "PasteX", "UserLcmd"};
     const char* w = (action >= 0 && action <= DIRACT_LAST) ? words[action] : ".........";
     if (strstr(w, "%d")) snprintf(out, static_cast<size_t>(size), w, hits);
     else snprintf(out, static_cast<size_t>(size), "%s", w);

@@ -12,6 +12,7 @@
 #include "core/calls.h"
 #include "core/datetime.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/fileopmsg.h"
 #include "core/msg.h"
@@ -262,15 +263,21 @@ int FileRenameApply(SessionContext* s) {
     return 0;
 }
 
+static const MsgForm kRenameRefusals[] = {
+    {"", "File does not exist:\n%s"},
+    {"", "RENAME requires fully qualified file name."},
+};
+
 int FileRenameDialog(SessionContext* s, const char* path, DialogAnswerFn answer) {
+    const MsgForm* refusals = Edition().renameRefusals ? Edition().renameRefusals : kRenameRefusals;
     if (!FileExists(path)) {
-        MsgShowF(s, "", "File does not exist:\n%s", path);
+        MsgShowF(s, refusals[0].id, refusals[0].text, path);
         return -1;
     }
     if (EncryptFormatOfName(path) > 0)
         MsgShow(s, "", "When renaming an encrypted file, change filename portion only.\n\nDo not change file extension.");
     if (!FullyQualified(path)) {
-        MsgShow(s, "", "RENAME requires fully qualified file name.");
+        MsgShow(s, refusals[1].id, refusals[1].text);
         return -1;
     }
     const char* name = strrchr(path, '\\');
@@ -409,6 +416,11 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "ENCRYPT")) {
         VarPut(s, "Encrypt.Filespec", path);
         CallPcmdExecute(s, "DIALOG ENCRYPT");
+        return 0;
+    }
+    if (!strcmp(verb, "DECRYPT")) {
+        VarPut(s, "Decrypt.Filespec", path);
+        CallPcmdExecute(s, "DIALOG DECRYPT");
         return 0;
     }
     if (!strcmp(verb, "SHRED")) return FileShred(path);

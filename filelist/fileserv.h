@@ -20,7 +20,7 @@ extern int32_t CopyDone;
 extern int32_t CopyResult;
 
 // Runs the service named by `verb` ("COPY...", "MOVE...", "RENAME", "DELETE", "RESTORE", "TOUCH",
-// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO",
+// "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "DECRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO",
 // "USERCMD"). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
 // Copies a file or a directory tree through the Copy dialog (straight to the target of the run

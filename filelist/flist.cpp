@@ -19,6 +19,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistlcmd.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
 
@@ -259,10 +260,10 @@ void FListPendingClear(FList* fl) {
     FListRetiredRelease(fl);
 }
 
-// An old directory list goes at once unless pending nodes may still point into it.
+// An old directory list goes at once unless pending or queued nodes may still point into it.
 static void DirListRetire(FList* fl, DirList* old) {
     if (!old) return;
-    if (!fl->pendingCmds.head) {
+    if (!fl->pendingCmds.head && !FListLcmdQueued(fl)) {
         DirListFree(old);
         return;
     }
@@ -274,6 +275,7 @@ static void DirListRetire(FList* fl, DirList* old) {
 
 void FListDestroy(SessionContext* s, FList* fl) {
     if (!fl) return;
+    FListLcmdQueueFree(fl, -1);
     FListPendingClear(fl);
     DirListFree(fl->dirList);
     fl->dirList = nullptr;

@@ -23,6 +23,26 @@ struct FListPendingNode {
     DirEntry* entry;
 };
 
+// The kinds of queued line commands: a queue per kind, run kind after kind by an edition whose
+// form queues by kind; FLQ_LIST holds every kind in display order for one that does not.
+enum FListLcmdKind {
+    FLQ_A, FLQ_BEV, FLQ_C, FLQ_D, FLQ_I, FLQ_M, FLQ_O, FLQ_P, FLQ_R, FLQ_RESTORE, FLQ_SHRED, FLQ_T, FLQ_U, FLQ_X,
+    FLQ_LIST, FLQ_COUNT,
+};
+
+// One queued line command.
+struct FListLcmdNode {
+    FListLcmdNode* next;
+    DirEntry* entry;
+    char command[16];   // the pending text queued: a letter, a user line command (A7), a word
+};
+
+struct FListLcmdQueue {
+    FListLcmdNode* head;
+    FListLcmdNode* tail;
+    int32_t count;
+};
+
 // An earlier directory list of a File List, released once no pending node is left.
 struct FListRetired {
     FListRetired* next;
@@ -77,6 +97,7 @@ struct FList {
     int32_t resizePending;      // post "FILELIST RESIZE" at the next list-pane focus
     int32_t mouseSelect;        // mouse selection allowed
     int32_t bytesOverflow;      // the shown files total more than 2,147,000,000 bytes
+    int32_t actionRefresh;      // an entry got a new action code since its row was drawn
     int32_t lockedAt[32];       // locked flag saved per result level
     char mode[16];              // Browse, Edit or View (first letter decides)
     char show[16];              // DirOnly, FileOnly or Dir+File
@@ -89,6 +110,7 @@ struct FList {
     char popupWord[16];         // pop-up menu choice, used once by FILELIST OPEN
     char type[256];             // file masks separated by ';' or blanks
     char dirMask[32];           // directory masks
+    FListLcmdQueue lcmdQueues[FLQ_COUNT];  // the line commands of a run, by kind (filelist/flistlcmd.h)
 };
 
 // The header controls of a File List window, as the edition seam and the header apply name them.

@@ -2,6 +2,8 @@
 // REFRESH, PARENT, HELP, ATTRIBUTES), END for a File List, the scroll operations and FILELIST.
 #pragma once
 
+#include "filelist/flistlcmd.h"
+
 struct SessionContext;
 struct FList;
 struct DirEntry;

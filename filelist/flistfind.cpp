@@ -417,6 +417,42 @@ void FListExclude(SessionContext* s, const char* operand) {
     MsgLogOffer(s, !failed);
 }
 
+// The terminator of a SETEOR operand given to one file opened quietly, and saved: 1 when the file
+// changed, 0 when it had that terminator already, -1 when it could not be opened, set or saved.
+static int SetEorQuiet(SessionContext* s, const char* path, const char* operand) {
+    // A file gone since the list was read is left alone, not made anew.
+    if (!FileExists(path) || PathIsDirectory(path)) return -1;
+    EditRecord* edit = QuietStart(s, path, 'E');
+    int ok = edit && edit->mode == 'E' && FileLoadAll(edit) != -1;
+    int changed = 0;
+    if (ok) {
+        edit->modified = 0;
+        ok = EditSetEorCmd(edit, operand) == 0;
+        changed = ok && edit->modified;
+    }
+    if (edit && !changed) edit->modified = 0;
+    if (QuietEnd(s, edit) != 0) ok = 0;
+    return ok ? changed : -1;
+}
+
+// The batch of quiet edits: no I and X steps of the profile, the profiles read once.
+static void QuietRunBegin(SessionContext* s) {
+    VarPut(s, "ZSUPPRESSIANDX", "TRUE");
+    FileProfRunBegin();
+}
+
+static void QuietRunEnd(SessionContext* s) {
+    FileProfRunEnd();
+    VarPut(s, "ZSUPPRESSIANDX", "FALSE");
+}
+
+int FileSetEor(SessionContext* s, const char* path, const char* operand) {
+    QuietRunBegin(s);
+    const int rc = SetEorQuiet(s, path, operand);
+    QuietRunEnd(s);
+    return rc;
+}
+
 void FListSetEor(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList) return;
@@ -426,40 +462,27 @@ void FListSetEor(SessionContext* s, const char* operand) {
     if (EditSetEorOperands(s, operand, &terminator, &mixOk) != 0) return;
     if (MsgAskYesNo(s, "OK to change 'EndOfRecord' type for ALL files in this File List?") != IDYES) return;
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
-    VarPut(s, "ZSUPPRESSIANDX", "TRUE");
-    FileProfRunBegin();
+    QuietRunBegin(s);
     int changed = 0, progress = 0;
     for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
         DirEntry* e = EntryOf(n);
         if (!Shown(fl, e)) continue;
         char path[2 * VYN_PATH_MAX + 2];
         FullPath(e, path, sizeof path);
-        // A file gone since the list was read is left alone, not made anew.
-        if (FileExists(path) && !PathIsDirectory(path)) {
-            EditRecord* edit = QuietStart(s, path, 'E');
-            // Changed: the terminator was set and differs from the one the file had (a file that
-            // has it already is left as it is and not counted).
-            int ok = edit && edit->mode == 'E' && FileLoadAll(edit) != -1;
-            if (ok) {
-                edit->modified = 0;
-                ok = EditSetEorCmd(edit, operand) == 0 && edit->modified;
-            }
-            if (edit && !ok) edit->modified = 0;
-            if (QuietEnd(s, edit) != 0) ok = 0;
-            if (ok) {
-                ++changed;
-                e->action = DIRACT_SETEOR;
-                if (!progress) progress = 1, ProgressShow(s, "File List SETEOR");
-                ProgressText(s, path);
-            }
+        // Changed: the terminator was set and differs from the one the file had (a file that has
+        // it already is left as it is and not counted).
+        if (SetEorQuiet(s, path, operand) == 1) {
+            ++changed;
+            e->action = DIRACT_SETEOR;
+            if (!progress) progress = 1, ProgressShow(s, "File List SETEOR");
+            ProgressText(s, path);
         }
         if (UiMainEscapeTaken(s)) {
             MsgShow(s, "PCMDFLIST260", "File List SETEOR cancelled via ESC key");
             break;
         }
     }
-    FileProfRunEnd();
-    VarPut(s, "ZSUPPRESSIANDX", "FALSE");
+    QuietRunEnd(s);
     if (progress) ProgressHide(s);
     if (changed == 0) {
         MsgShow(s, "PCMDFLIST265", "No files in this list qualified for change by SETEOR.");

@@ -66,9 +66,14 @@ static int CmdAppend(char* out, size_t size, const char* format, const char* val
 }
 
 int InstanceStartBeside(SessionContext* s, const char* path, char mode) {
+    // The new instance cascades beside this one; the user's own NewEdits setting stays as it was.
+    char kept[64];
+    StrCopyField(kept, VarGet(s, "ZEDIT.NEWEDITS"));
     VarPut(s, "ZEDIT.NEWEDITS", "NewSessionCascade");
     WinPosWrite(s, "Current");
-    return InstanceStartNew(s, path, mode);
+    const int rc = InstanceStartNew(s, path, mode);
+    VarPut(s, "ZEDIT.NEWEDITS", kept);
+    return rc;
 }
 
 int InstanceStartNew(SessionContext* s, const char* path, char mode) {

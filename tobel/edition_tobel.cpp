@@ -12,6 +12,7 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
@@ -33,6 +34,11 @@ static const PcmdHistoryRules kHistory = {2, 1023, 1, kBareVerbs, kNeverVerbs};
 // The Editor option rows only this edition keeps: the sticky edits (its Display, Misc and Flist
 // rows are with its option reading, tobel/options_te.h).
 static const OptKeyword kEditorRows[] = {{"StickyEdits", "ZEDIT.STICKY.EDITS", "FALSE", "TRUE|FALSE"}};
+
+static const MsgForm kRenameRefusalsTe[] = {
+    {"FILESERV45", "%s does not exist."},
+    {"FILESERV50", "RENAME requires fully qualified file name."},
+};
 
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
@@ -76,6 +82,9 @@ static const EditionRecord kTobel = {
     .selNoneFmt = "%s: no selection, ignored.",
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
+    .flistLcmdForm = &kFListLcmdTobel,
+    .nameCheckSubject = "Filename element",
+    .renameRefusals = kRenameRefusalsTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -15,6 +15,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
+#include "filelist/flistfind.h"
 #include "filelist/flistlayout.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
@@ -41,7 +42,7 @@ static void EntryMark(SessionContext* s, const char* path, int action) {
     if (!ft) return;
     if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
         e->action = action;
-        ft->actionRefresh = 1;
+        ft->fl->actionRefresh = 1;
     }
 }
 
@@ -133,6 +134,10 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
     return rc;
 }
 
+int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
+    return FileSetEor(s, path, operand) < 0 ? -1 : 0;
+}
+
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     sscanf(input ? input : "", "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &se);
@@ -167,7 +172,7 @@ void DlgRenameCommitTe(SessionContext* s) {
         if (FListTe* ft = FListTeCurrent())
             if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
                 e->action = DIRACT_RENAME;
-                ft->actionRefresh = 1;
+                ft->fl->actionRefresh = 1;
                 DirEntryNameSet(e, wanted);
             }
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);

@@ -11,6 +11,9 @@ int FileServTe(SessionContext* s, const char* path, const char* verb);
 int FilePrintTe(SessionContext* s, const char* path);
 // 0, -1 for a directory, or the failure code of the touch.
 int FileTouchTe(SessionContext* s, const char* path);
+// SETEOR of one file (the shared one, opened quietly and saved): 0, or -1 when it could not be
+// opened, set or saved.
+int FileSetEorTe(SessionContext* s, const char* path, const char* operand);
 // The six numbers "y m d h min s" written by ZDATEFORMAT (out holds size bytes); an unknown
 // format gives the x pattern and FILESERV40.
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size);

@@ -25,6 +25,7 @@
 #include "filelist/flistbatch.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlcmd.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
@@ -90,7 +91,7 @@ void FListEntryMarkCopied(SessionContext* s, const char* path) {
     if (!ft) return;
     if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
         e->action = DIRACT_COPY;
-        ft->actionRefresh = 1;
+        ft->fl->actionRefresh = 1;
     }
 }
 
@@ -314,7 +315,7 @@ void FListCopyManyCommit(SessionContext* s) {
     const bool move = strcmp(VarGet(s, "ZCOPY.VERB"), "MOVE") == 0;
     // The paths are taken first: a move takes its entries out of the lists as it goes.
     std::vector<std::string> paths, names;
-    for (FListLcmdNode* n = ft->queues[move ? LQ_M : LQ_C].head; n; n = n->next) {
+    for (FListLcmdNode* n = ft->fl->lcmdQueues[move ? FLQ_M : FLQ_C].head; n; n = n->next) {
         char path[2 * VYN_PATH_MAX];
         DirEntryFullPath(n->entry, path, sizeof path);
         paths.push_back(path);
@@ -343,7 +344,7 @@ void FListCopyManyCommit(SessionContext* s) {
         if (escape) break;
     }
     // Entries freed by a move left the queue through the list upkeep.
-    FListLcmdQueueFree(ft, move ? LQ_M : LQ_C);
+    FListLcmdQueueFree(ft->fl, move ? FLQ_M : FLQ_C);
     VarPut(s, "ZCOPY.NEWEXT", "");
     CopyDialogLeave(s, "copymany");
     if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);

@@ -82,6 +82,7 @@ static std::string ActionWord(const DirEntry* e) {
     case DIRACT_SETEOR: return "SetEOR";
     case DIRACT_TOUCH: return "Touch";
     case DIRACT_USERCMD: return "UserCmd";
+    case DIRACT_USERLCMD: return "UserLcmd";
     case DIRACT_VIEW: return "Viewed";
     default: return "";
     }
@@ -359,8 +360,8 @@ void FListActionWordsRefresh(SessionContext* s) {
     // The words are made with each line; an edit or a touch changed the file, so its size and
     // time are read again first.
     FListTe* ft = FListTeCurrent();
-    if (!ft || !ft->fl->showAction || !ft->actionRefresh) return;
-    ft->actionRefresh = 0;
+    if (!ft || !ft->fl->showAction || !ft->fl->actionRefresh) return;
+    ft->fl->actionRefresh = 0;
     const char* show = VarGet(s, "ZFLIST.SHOW");
     if (strcmp(show, "FileOnly") != 0 && strcmp(show, "Dir+File") != 0) return;
     if (!ft->fl->dirList) return;

@@ -14,6 +14,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
+#include "filelist/flistlcmd.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/flistte.h"
@@ -176,35 +177,9 @@ void FListDirsShowTe(SessionContext* s) {
     FListPanelBuild(s, ft);
 }
 
-// Queue and pending nodes must not outlive the entry they point to.
+// Queued and pending nodes and the row table must not outlive the entry they point to.
 static void EntryForget(FListTe* ft, DirEntry* e) {
-    for (FListLcmdQueue& q : ft->queues) {
-        FListLcmdNode** link = &q.head;
-        q.tail = nullptr;
-        while (*link) {
-            if ((*link)->entry == e) {
-                FListLcmdNode* dead = *link;
-                *link = dead->next;
-                MemFree(dead);
-                q.count--;
-            } else {
-                q.tail = *link;
-                link = &(*link)->next;
-            }
-        }
-    }
-    FListPendingNode** link = &ft->fl->pendingCmds.head;
-    ft->fl->pendingCmds.tail = nullptr;
-    while (*link) {
-        if ((*link)->entry == e) {
-            FListPendingNode* dead = *link;
-            *link = dead->next;
-            MemFree(dead);
-        } else {
-            ft->fl->pendingCmds.tail = *link;
-            link = &(*link)->next;
-        }
-    }
+    FListLcmdEntryForget(ft->fl, e);
     for (int i = 0; i < FLISTTE_ROWS; ++i)
         if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
 }

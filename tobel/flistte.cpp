@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -64,7 +65,6 @@ void FListTeMakeCurrent(SessionContext* s, FListTe* ft) {
 
 static void RecordFree(FListTe* ft) {
     DListRemove(&s_lists, &ft->link);
-    FListLcmdQueueFree(ft, -1);
     MemFree(ft);
 }
 
@@ -181,6 +181,39 @@ void FListTitleTextTe(SessionContext* s, FListTe* ft) {
     CallMainTitleUpdate(s, multi ? "... Multiple Paths ..." : FListPathTe(ft));
 }
 
+// Extension-separate name order: each run of adjacent entries whose base names are equal (any
+// case) is put in extension order, every entry of the run going in front of the first one whose
+// extension is not below its own, whatever the direction of the name sort.
+static void ExtRunsOrder(DList* list) {
+    auto base = [](const DirEntry* e) {
+        std::string out(strlen(e->name) + 1, 0);
+        FileNameStripExt(e->name, &out[0]);
+        out.resize(strlen(out.c_str()));
+        for (char& c : out) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        return out;
+    };
+    DList done = {};
+    while (list->head) {
+        DirEntry* first = EntryOf(list->head);
+        const std::string key = base(first);
+        DList run = {};
+        while (list->head && base(EntryOf(list->head)) == key) {
+            DirEntry* e = EntryOf(list->head);
+            DListRemove(list, &e->link);
+            DListNode* at = run.head;
+            while (at && _stricmp(EntryOf(at)->ext, e->ext) < 0) at = at->next;
+            if (at) DListInsertBefore(&run, at, &e->link);
+            else DListAppend(&run, &e->link);
+        }
+        while (run.head) {
+            DListNode* n = run.head;
+            DListRemove(&run, n);
+            DListAppend(&done, n);
+        }
+    }
+    *list = done;
+}
+
 int DirListSortTe(SessionContext* s, DirList* list, const char* operand) {
     if (!list || list->escCancelled) return -1;
     static const char* const fields[] = {"NAME", "EXT", "SIZE", "DATE", "ATTR", "ACTION", "PATH"};
@@ -218,16 +251,21 @@ int DirListSortTe(SessionContext* s, DirList* list, const char* operand) {
     const char* dir = list->sortDir;
     DList* d = &list->dirs;
     DList* f = &list->files;
+    const bool extSeparate = VarIsTrue(s, "ZFLIST.OPTION.EXTSEPARATE");
+    auto byName = [&](DList* l, const char* direction) {
+        DirListSortByName(s, l, direction);
+        if (extSeparate) ExtRunsOrder(l);
+    };
     switch (field) {
-    case 0: DirListSortByName(s, d, dir), DirListSortByName(s, f, dir); break;
-    case 1: DirListSortByName(s, d, "A"), DirListSortByName(s, f, dir), DirListSortByExt(f, dir); break;
-    case 2: DirListSortByName(s, d, "A"), DirListSortBySize(f, dir); break;
+    case 0: byName(d, dir), byName(f, dir); break;
+    case 1: byName(d, "A"), byName(f, dir), DirListSortByExt(f, dir); break;
+    case 2: byName(d, "A"), DirListSortBySize(f, dir); break;
     case 3: DirListSortByDate(d, dir), DirListSortByDate(f, dir); break;
-    case 4: DirListSortByName(s, d, "A"), DirListSortByAttr(f, dir); break;
-    case 5: DirListSortByName(s, d, "A"), DirListSortByAction(f, dir); break;
+    case 4: byName(d, "A"), DirListSortByAttr(f, dir); break;
+    case 5: byName(d, "A"), DirListSortByAction(f, dir); break;
     default:
-        DirListSortByName(s, d, "A"), DirListSortByPath(d, dir);
-        DirListSortByName(s, f, "A"), DirListSortByPath(f, dir);
+        byName(d, "A"), DirListSortByPath(d, dir);
+        byName(f, "A"), DirListSortByPath(f, dir);
         break;
     }
     return 0;

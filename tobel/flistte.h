@@ -1,5 +1,5 @@
 // A File List shown on the text panel: what the panel needs beside the shared File List record
-// (the row table, the list area, the column layout, the line-command queues), starting and
+// (the row table, the list area, the column layout), starting and
 // freeing one, its counts, its title, the one-field sort and the file-name wildcard matcher.
 #pragma once
 #include <cstdint>
@@ -12,23 +12,6 @@ struct DirList;
 struct DirEntry;
 
 const int FLISTTE_ROWS = 200;  // list rows a panel can hold
-
-// Line-command queues, one per kind.
-enum {
-    LQ_A, LQ_BEV, LQ_C, LQ_D, LQ_I, LQ_M, LQ_O, LQ_P, LQ_R, LQ_RESTORE, LQ_SHRED, LQ_T, LQ_U, LQ_X, LQ_COUNT,
-};
-
-struct FListLcmdNode {
-    FListLcmdNode* next;
-    DirEntry* entry;
-    char command[16];
-};
-
-struct FListLcmdQueue {
-    FListLcmdNode* head;
-    FListLcmdNode* tail;
-    int32_t count;
-};
 
 // What a row of the list area shows.
 enum { FROW_NONE, FROW_TOP, FROW_ENTRY, FROW_BOTTOM };
@@ -47,13 +30,10 @@ struct FListTe {
     int32_t stickyIndex;    // row index the next build puts the caret on (0 = none)
     int32_t widestDir, widestFile, widestBase, widestExt;
     int32_t extSeparate;    // ZFLIST.OPTION.EXTSEPARATE at the last layout
-    int32_t actionRefresh;  // an entry got an action code since the last redraw
-    int32_t errorFlag;      // the line-command pass found an error
     int32_t selectionActive;  // an entry was selected with the mouse
     char modeChar;          // 'B', 'E' or 'V'
     char dateFormat[8];     // ZDATEFORMAT when the list was made
     char selectionCommand[32];
-    FListLcmdQueue queues[LQ_COUNT];
 };
 
 // The edition's File List of a shared record, or null.

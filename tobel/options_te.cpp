@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/datetime.h"
 #include "core/defaults.h"
 #include "core/optgroups.h"
 #include "core/options.h"
@@ -213,6 +214,8 @@ int OptionsLoadTe(SessionContext* s) {
     VarPut(s, "ZFLIST.RECURS", "FALSE");
     SessionFlistStacksSize(s);
     for (const auto& v : kThen) VarPersistentDefault(s, v.name, v.value);
+    // File List dates in the order of the system's short date, unless a form was chosen.
+    if (!*VarGet(s, "ZDATEFORMAT")) VarPut(s, "ZDATEFORMAT", DateFormatOfSystem());
 
     s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
     s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];

@@ -197,3 +197,17 @@ TEST(Palette, EntryLoad) {
     EXPECT_EQ(memcmp(before, t.s->palette, sizeof before), 0);
     EXPECT_STREQ(VarGet(t.s, "ZCOLOR.PALETTE.16"), "");
 }
+
+// The File List date form of a short-date pattern: the order of month, day and year decides.
+TEST(DateFormatOfPattern, OrderOfTheShortDate) {
+    struct Case {
+        const char* pattern;
+        const char* form;
+    } cases[] = {
+        {"M/d/yyyy", "USA"}, {"MM-dd-yy", "USA"}, {"dd.MM.yyyy", "EUR"}, {"d/M/yy", "EUR"},
+        {"yyyy-MM-dd", "ISO"}, {"yyyy/MM/dd", "ISO"}, {"ddd dd MMM", "ISO"}, {"", "ISO"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(DateFormatOfPattern(c.pattern), c.form) << c.pattern;
+    const std::string system = DateFormatOfSystem();
+    EXPECT_TRUE(system == "USA" || system == "EUR" || system == "ISO") << system;
+}

@@ -66,6 +66,42 @@ TEST_F(FListCopy, CopiesMoveAndRenameOfOneRun) {
     EXPECT_EQ(1u, at);
 }
 
+// "/" asks for the command in the list of line commands: Copy and Move run as their letters do,
+// and OpenWith opens the file with its registered program.
+TEST_F(FListCopy, AChoiceInTheListOfLineCommandsRunsTheCommandItNames) {
+    struct Case {
+        const char* choice;
+        bool copied, kept;
+        const char* said;
+    } cases[] = {
+        {"Copy", true, true, ""},
+        {"Move", true, false, ""},
+        {"OpenWith", false, true, "This file's extension is not registered."},
+    };
+    Dir("out");
+    const std::string out = root + "\\out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Write("a.zzq", "A");
+        FList* fl = Open();
+        ASSERT_NE(nullptr, fl);
+        Type(fl, "a.zzq", "/");
+        steps = {{"FlistLcmds",
+                  {{"FlistLcmds.BtnPushed", "Select"}, {"FlistLcmds.List.Reply.0", "1"}, {"FlistLcmds.List.Reply.1", c.choice}},
+                  0},
+                 {"Copy", {{"ZCOPY.TO", out}, {"Copy.BtnPushed", "OK"}}, 0}};
+        at = 0;
+        Ui().messages.clear();
+        PcmdExecute(t.s, "FILELIST OPEN");
+        EXPECT_EQ(c.copied, FileExists((out + "\\a.zzq").c_str()));
+        EXPECT_EQ(c.kept, FileExists((root + "\\a.zzq").c_str()));
+        EXPECT_EQ(std::string::npos, Said().find("Unknown line command")) << Said();
+        if (*c.said) EXPECT_NE(std::string::npos, Said().find(c.said)) << Said();
+        DeleteFileA((out + "\\a.zzq").c_str());
+        PcmdExecute(t.s, "END");
+    }
+}
+
 // A copy elsewhere leaves the list as it is, its entry marked; a copy into the listed folder
 // rebuilds it with the new entry.
 TEST_F(FListCopy, ACopyRebuildsTheListOnlyWhenItsFolderGainedAnEntry) {

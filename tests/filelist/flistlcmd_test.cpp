@@ -1,6 +1,7 @@
 // The line-command run of a File List on real folders: files opened en masse stay in this session,
 // drilling down from a recursive list asks first, KEEPVISIBLE and the help list open files
 // elsewhere, the cursor comes back to the entry acted on, XCLUDE moves the top row.
+#include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/flistcmds.h"
 #include "flist_fixture.h"
@@ -127,11 +128,14 @@ TEST_F(FListLcmd_, DrillingDownFromAMultiPathListAsksFirst) {
 TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {
     FList* fl = Files({"a.txt", "b.txt"});
     VarPut(t.s, "ZFLIST.OPTION.KEEPVISIBLE", "TRUE");
+    VarPut(t.s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
     Type(fl, "a.txt", "B");
     PcmdExecute(t.s, "FILELIST OPEN");
     ASSERT_EQ(1u, Ui().processes.size());
     EXPECT_NE(std::string::npos, Ui().processes[0].find("/b\"" + root + "\\a.txt\"")) << Ui().processes[0];
-    EXPECT_STREQ("NewSessionCascade", VarGet(t.s, "ZEDIT.NEWEDITS"));
+    // The new instance cascades; the user's own NewEdits setting is kept.
+    EXPECT_NE(std::string::npos, Ui().processes[0].find("/S\"window cascade\"")) << Ui().processes[0];
+    EXPECT_STREQ("KeepInCurrentSession", VarGet(t.s, "ZEDIT.NEWEDITS"));
     EXPECT_EQ(fl, FListCurrent(t.s));
     EXPECT_EQ(0, EditTasks());
 
@@ -151,6 +155,7 @@ TEST_F(FListLcmd_, FilesOpenElsewhereWhenTheOptionsSaySo) {
 // After the run the cursor is back on the entry acted on (without the reposition option); XCLUDE makes the entry after it (or the
 // nearest one before, at the end) the top row.
 TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
+    Ui().focus.clear();
     VarPut(t.s, "ZFLIST.OPTION.REPOSLIST", "FALSE");
     FList* fl = Files({"a.txt", "b.txt", "c.txt", "d.txt"});
     Type(fl, "c.txt", "I");
@@ -158,6 +163,8 @@ TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
     EXPECT_EQ(fl, FListCurrent(t.s));
     EXPECT_EQ(3, fl->cursorRow);
     EXPECT_EQ(1, fl->cursorCol);
+    ASSERT_FALSE(Ui().focus.empty());
+    EXPECT_EQ("task", Ui().focus.back());
 
     Type(fl, "b.txt", "X");
     PcmdExecute(t.s, "FILELIST OPEN");
@@ -166,6 +173,28 @@ TEST_F(FListLcmd_, TheCursorAndTheTopRowFollowTheEntries) {
     PcmdExecute(t.s, "FILELIST OPEN");
     EXPECT_STREQ("c.txt", FListShownAt(fl, fl->topIndex)->name);
     EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt"}), Shown(fl));
+}
+
+// With the reposition option the entry acted on becomes the top row, and the command field gets
+// the focus when the run is over.
+TEST_F(FListLcmd_, WithTheRepositionOptionTheEntryActedOnIsTheTopRow) {
+    VarPut(t.s, "ZFLIST.OPTION.REPOSLIST", "TRUE");
+    FList* fl = Files({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
+    ASSERT_EQ(1, fl->reposList);
+    Type(fl, "d.txt", "I");
+    Ui().focus.clear();
+    // The frame is out of sight while the run changes the entries, and back once it is over.
+    static std::vector<int>* s_frame;
+    std::vector<int> frame;
+    s_frame = &frame;
+    g_ui.flistFrameShow = [](FList*, int shown) { s_frame->push_back(shown); };
+    PcmdExecute(t.s, "FILELIST OPEN");
+    g_ui.flistFrameShow = nullptr;
+    ASSERT_EQ(fl, FListCurrent(t.s));
+    EXPECT_STREQ("d.txt", FListShownAt(fl, fl->topIndex)->name);
+    ASSERT_FALSE(Ui().focus.empty());
+    EXPECT_EQ("cmdfield", Ui().focus.back());
+    EXPECT_EQ((std::vector<int>{0, 1}), frame);
 }
 
 }  // namespace

@@ -12,9 +12,21 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "tobel/chrome.h"
+#include "core/edition.h"
+#include "tobel/flistlcmd_te.h"
 #include "tobel/flistte.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
+
+// The tests' edition record with this edition's way of running line commands.
+inline const EditionRecord* FListTeEdition() {
+    static const EditionRecord r = [] {
+        EditionRecord e = kTestEditionKalver;
+        e.flistLcmdForm = &kFListLcmdTobel;
+        return e;
+    }();
+    return &r;
+}
 
 // A TobelEdition session with a panel and a small tree to list.
 class FListTeTest : public TobelTest {
@@ -22,6 +34,7 @@ protected:
     std::string root;
     void SetUp() override {
         TobelTest::SetUp();
+        EditionInstall(FListTeEdition());
         FListTeStateReset();
         s->charWidth = 8;
         s->textHeight = s->rowHeight = 15;

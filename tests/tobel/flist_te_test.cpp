@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "core/dialogstep.h"
+#include "core/edition.h"
+#include "core/fileopmsg.h"
 #include "core/ossvc.h"
 #include "core/ui.h"
 #include "core/tasks.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
+#include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "tobel/chrome.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/flistcmds_te.h"
 #include "tobel/flistcopy_te.h"
@@ -221,6 +225,62 @@ TEST_F(FListTeTest, SortOneFieldTogglesAndRefusesBadOperands) {
     }
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.FIELD"), "Size");
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), "A");
+}
+
+// With extension-separate names, files of one base name stay in extension order whichever way the
+// names are sorted; without it a descending sort turns them round too.
+TEST_F(FListTeTest, ExtensionSeparateNameSortKeepsExtensionOrder) {
+    for (const char* n : {"prog.h", "zed.txt", "prog.c", "abc.txt", "prog.o", "Prog.a"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto order = [&] {
+        std::string o;
+        for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next)
+            o += std::string(o.empty() ? "" : " ") + reinterpret_cast<DirEntry*>(n)->name;
+        return o;
+    };
+    struct Case {
+        const char* separate;
+        const char* operand;
+        const char* order;
+    } cases[] = {
+        {"TRUE", "NAME D", "zed.txt Prog.a prog.c prog.h prog.o abc.txt"},
+        {"TRUE", "NAME A", "abc.txt Prog.a prog.c prog.h prog.o zed.txt"},
+        {"FALSE", "NAME D", "zed.txt prog.o prog.h prog.c Prog.a abc.txt"},
+    };
+    for (const Case& c : cases) {
+        VarPut(s, "ZFLIST.OPTION.EXTSEPARATE", c.separate);
+        ASSERT_EQ(DirListSortTe(s, ft->fl->dirList, c.operand), 0);
+        EXPECT_EQ(order(), c.order) << c.separate << " " << c.operand;
+    }
+}
+
+// A user line command shows UserLcmd in the action column; a user command (U) shows UserCmd.
+TEST_F(FListTeTest, UserLineCommandShowsItsOwnActionWord) {
+    VarPut(s, "ZFLIST.OPTION.FIELD.ACTION", "TRUE");
+    VarPut(s, "ZFLIST.OPTION.LCMD.A7", "TOP");
+    Write("a.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Type(ft, "a.txt", "A7");
+    Ui().messages.clear();
+    FListPanelInput(s);
+    EXPECT_EQ(Said(), "");
+    DirEntry* a = FListEntryOfPath(s, ft->fl, (root + "\\a.txt").c_str());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->action, DIRACT_USERLCMD);
+    std::string line;
+    for (int i = 0; i < ft->listRowCount; ++i)
+        if (ft->rowKind[i] == FROW_ENTRY && ft->rowEntry[i] == a) line = FListRowTextTe(ft, i, 100);
+    EXPECT_NE(line.find("UserLcmd"), std::string::npos) << line;
+    a->action = DIRACT_USERCMD;
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+    for (int i = 0; i < ft->listRowCount; ++i)
+        if (ft->rowKind[i] == FROW_ENTRY && ft->rowEntry[i] == a) line = FListRowTextTe(ft, i, 100);
+    EXPECT_NE(line.find("UserCmd "), std::string::npos) << line;
 }
 
 // Refused line commands: a message, nothing run, the files left on disk.
@@ -562,7 +622,50 @@ TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
     }
     DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
     EXPECT_EQ(e->action, DIRACT_TOUCH);
-    EXPECT_EQ(ft->actionRefresh, 1);
+    EXPECT_EQ(ft->fl->actionRefresh, 1);
+}
+
+// SETEOR of one file: its records written again with the new terminator; a file that is not
+// there is refused.
+TEST_F(FileServTeTest, SetEorOfOneFile) {
+    Write("lf.txt", "one\ntwo\n");
+    const std::string path = root + "\\lf.txt";
+    EXPECT_EQ(FileSetEorTe(s, path.c_str(), "CR+LF"), 0) << Said();
+    EXPECT_EQ(FileRead(path), "one\r\ntwo\r\n");
+    EXPECT_EQ(FileSetEorTe(s, (root + "\\none.txt").c_str(), "CR+LF"), -1);
+    EXPECT_FALSE(Exists("none.txt"));
+}
+
+// This edition's words for the rename service's refusals and for the name check.
+TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
+    EditionInstall(TobelEditionRecord());
+    // A message with an id: its pop-up told by id and text.
+    Ui().onDialog = [](SessionContext* s2, const char* dialog) {
+        if (dialog && !strcmp(dialog, "PopupMsg"))
+            Ui().messages.push_back(std::string(VarGet(s2, "PopupMsg.MsgID")) + ": " + VarGet(s2, "PopupMsg.Msg1"));
+        return 3;
+    };
+    Write("here.txt");
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    SetCurrentDirectoryA(root.c_str());
+    struct Case {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {root + "\\none.txt", "FILESERV45: " + root + "\\none.txt does not exist."},
+        {"here.txt", "FILESERV50: RENAME requires fully qualified file name."},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        EXPECT_EQ(FileRenameDialog(s, c.path.c_str()), -1) << c.path;
+        EXPECT_EQ(Said(), c.said) << c.path;
+    }
+    SetCurrentDirectoryA(cwd);
+    Ui().messages.clear();
+    EXPECT_EQ(FileNameElemCheck(s, "a:b"), 1);
+    EXPECT_EQ(Said().rfind("Filename element has invalid character:\n\na:b\n", 0), 0u) << Said();
+    EXPECT_TRUE(Exists("here.txt"));
 }
 
 TEST_F(FileServTeTest, DateTextByFormat) {
