@@ -793,14 +793,22 @@ TEST(FontFaces, EveryListedFaceIsFixedPitchListedOnceInByteOrder) {
 
 namespace {
 
-TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
-    TestSession t;
+// A main window with a child, and a window apart, whose queue the keys are posted to.
+struct StopKeyWindows : ::testing::Test {
     HWND main = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
     HWND child = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(main && child && other);
+    void SetUp() override { ASSERT_TRUE(main && child && other); }
+    ~StopKeyWindows() override {
+        DestroyWindow(other);
+        DestroyWindow(main);
+    }
+};
+
+TEST_F(StopKeyWindows, EscOrCtrlBreakIsTakenOtherKeysWait) {
+    TestSession t;
     struct Key {
         HWND* to;
         UINT msg;
@@ -834,19 +842,11 @@ TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
             if (m.message != WM_NULL) left.push_back(m.wParam | (m.message == WM_KEYUP ? 0x100 : 0));
         EXPECT_EQ(left, c.left) << c.keys.size();
     }
-    DestroyWindow(other);
-    DestroyWindow(main);
 }
 
 // While a macro runs the keys typed meanwhile are taken out once they have waited, so that an ESC
 // or a Ctrl+Break behind them stops it and a close asked after them is not answered by them.
-TEST(StopKey, KeysTypedWhileAMacroRunsNeverHideTheStopKeysNorAnswerAClose) {
-    HWND main = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-    HWND child = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, GetModuleHandleA(nullptr), nullptr);
-    HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(main && child && other);
+TEST_F(StopKeyWindows, KeysTypedWhileAMacroRunsNeverHideTheStopKeysNorAnswerAClose) {
     const LPARAM up = static_cast<LPARAM>(0xC0000001u), altF4 = (1 << 29) | (62 << 16) | 1;
     const LPARAM rightCtrl = 0x011D0001, rightCtrlUp = static_cast<LPARAM>(0xC11D0001u);
     struct Key {
@@ -904,8 +904,6 @@ TEST(StopKey, KeysTypedWhileAMacroRunsNeverHideTheStopKeysNorAnswerAClose) {
                                 (PeekMessageA(&m, main, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE) && m.wParam == SC_CLOSE);
         EXPECT_EQ(closeWaits, c.found == UI_STOP_CLOSE);
     }
-    DestroyWindow(other);
-    DestroyWindow(main);
 }
 
 }  // namespace
