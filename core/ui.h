@@ -43,7 +43,6 @@ enum {
                          // core/dialogstep.h)
 };
 
-// What the Windows Open dialog is asked to show, and what it answers.
 // What a long operation's look at the input waiting found: nothing, an ESC or a Ctrl+Break (either
 // stops it; the key is taken), or a request to close the main window (it stays queued).
 enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2, UI_STOP_CLOSE = 3 };
@@ -51,6 +50,7 @@ enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2, UI_STOP_C
 // after it; past that the macro is one that takes no keys, and they are left out.
 const int UI_TYPED_KEYS_WAIT_MS = 500;
 
+// What the Windows Open dialog is asked to show, and what it answers.
 struct UiOpenFileRequest {
     const char* title;
     const char* initialDir;

@@ -400,7 +400,7 @@ static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
     r->errorCode = -1;
     if (key == UI_STOP_CLOSE) {
         // The close goes on once the macro has ended, asking about unsaved edits; the keys typed
-        // before it were no answers and are gone with the program.
+        // before it are no answers to its questions, and no message comes in their way.
         r->keysDropped = 0;
         return 1;
     }
