@@ -16,6 +16,7 @@
 #include "edit/editrec.h"
 #include "edit/save.h"
 #include "shell/calls_install.h"
+#include "support/install_tree.h"
 
 // Messages are printed, never asked: the run goes on as a user pressing OK (or Yes) would.
 inline int BenchMessageBox(HWND, const char* text, const char*, UINT type) {
@@ -56,10 +57,8 @@ inline SessionContext* BenchSessionStart() {
     g_ui.messageBox = BenchMessageBox;
     g_ui.dialogRun = BenchDialogRun;
     SessionContext* s = SessionCreate(GetModuleHandleA(nullptr), nullptr);
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
+    // The session's install directory is KalverEdition's tree of the build, as the program's is.
+    StartupProgramPaths(s, InstallTreeProgram().c_str());
     if (OptDirsResolve(s) != 0) return nullptr;
     SessionDefaults(s);
     // Messages are printed, so they are not sounded either: under Wine the first message sound loads

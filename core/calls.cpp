@@ -214,19 +214,18 @@ int CallFileProfileEditBegin(SessionContext* s, const char* name) {
     return 0;
 }
 
-void CallDlgCopyOpen(SessionContext* s) {
-    if (g_calls.dlgCopyOpen) g_calls.dlgCopyOpen(s);
-    else PcmdNotAvailable(s, "DIALOG COPY");
+int CallDlgCopyOpen(SessionContext* s) {
+    if (g_calls.dlgCopyOpen) return g_calls.dlgCopyOpen(s);
+    PcmdNotAvailable(s, "DIALOG COPY");
+    return 0;
 }
 
-void CallDlgCopyCommit(SessionContext* s) {
-    if (g_calls.dlgCopyCommit) {
-        g_calls.dlgCopyCommit(s);
-        return;
-    }
+int CallDlgCopyCommit(SessionContext* s) {
+    if (g_calls.dlgCopyCommit) return g_calls.dlgCopyCommit(s);
     // The caller pushed the dialog task that the commit would have dropped.
     TaskFreeTop(s);
     PcmdNotAvailable(s, "DIALOG COPY");
+    return 0;
 }
 
 int CallUserCmdRun(SessionContext* s, const char* name) {

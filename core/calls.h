@@ -143,9 +143,9 @@ struct SessionCalls {
     // Takes the named file profile into editing and opens its property sheet.
     void (*fileProfileEditBegin)(SessionContext* s, const char* name);
     // The Copy dialog for Copy.FromName, and its commit alone (the target of the run is known);
-    // both carry the copy out and set CopyDone (unset: nothing is copied).
-    void (*dlgCopyOpen)(SessionContext* s);
-    void (*dlgCopyCommit)(SessionContext* s);
+    // both carry the copy out and say what it came to (CopyOutcome, filelist/fileserv.h).
+    int (*dlgCopyOpen)(SessionContext* s);
+    int (*dlgCopyCommit)(SessionContext* s);
     // Runs the user command of that name; an empty name opens the list of user commands.
     void (*userCmdRun)(SessionContext* s, const char* name);
 };
@@ -200,7 +200,8 @@ int CallDialogMenu(SessionContext* s);
 int CallXcmdRun(SessionContext* s, const char* command, const char* interpret, const char* stop, const char* batch);
 // 0, or -1 when the profile dialogs are not installed (nothing opens).
 int CallFileProfileEditBegin(SessionContext* s, const char* name);
-void CallDlgCopyOpen(SessionContext* s);
-void CallDlgCopyCommit(SessionContext* s);
+// What the copy came to (CopyOutcome); 0, nothing copied, when the Copy dialog is not installed.
+int CallDlgCopyOpen(SessionContext* s);
+int CallDlgCopyCommit(SessionContext* s);
 // 0, or -1 when the user command dialogs are not installed (nothing runs).
 int CallUserCmdRun(SessionContext* s, const char* name);

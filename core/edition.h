@@ -48,6 +48,8 @@ struct EditionRecord {
     // This edition's own forms of shared commands (null: the shared one).
     // DATALINE text: one data line holding the text (null: EditDataLineCmd).
     int (*dataLineCmd)(EditRecord* e, const char* tail);
+    // SORT text: outside a macro may ask first whether to save the file (null: EditSortCmd).
+    void (*sortCmd)(EditRecord* e, const char* tail);
     // Starts the program on the source file TAGFIND found, the argument text as TagFind makes it,
     // and shows the current task again (null: TagSourceLaunch).
     int (*tagSourceLaunch)(SessionContext* s, const char* arguments);
@@ -87,6 +89,23 @@ struct EditionRecord {
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
                                      // (%s the path), a name not fully qualified; null: the shared ones
+    const MsgForm* findDialogsNoEdit;  // the Find and Change dialogs asked for with no edit on top:
+                                     // their refusals ([0] Find, [1] Change); null: they open with
+                                     // the fields as they were, and their commit runs nothing
+    const char* winSavedNoneId;      // the message id of "No saved windows found." (null: none)
+    const char* editHelpDialog;      // the dialog HELP without operands opens in an edit (null:
+                                     // "EDITHELP", the chooser of the Edit help pages)
+    const MsgForm* cursorNotInFrame; // the cursor sent to a line the view does not show: this
+                                     // message, and the cursor goes to the top row; null: TASK110
+                                     // "Cursor line not in frame buffer." and the cursor stays
+    const char* dataShiftIncompleteId;  // the message id of "Data shift incomplete." (null: none)
+    const char* noContextHelp;       // HELP where no help page belongs to what is shown (null: the
+                                     // words that point to the menu 'Help')
+    const char* helpPageVariant;     // the help's general pages this edition words its own way are
+                                     // the members "<title>/<this>" ("Keyboard/Tobel"), shown in
+                                     // place of "<title>" where the help has them; null: none
+    const char* keyboardMsg;         // the first start's word on the Enter key (null: the Enter key
+                                     // moves the cursor, the right Ctrl key applies commands)
     int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
                                      // while a macro runs); 0: it is one of the function keys
 };

@@ -48,6 +48,15 @@ void UiProcessExit(int code) {
     exit(code);
 }
 
+int UiDialogShown(SessionContext* s, char* name, int size) {
+    if (size > 0) name[0] = '\0';
+    if (g_ui.dialogShown) return g_ui.dialogShown(s, name, size);
+    TaskNode* top = TaskTop(s);
+    if (!top || top->kind != TASK_DIALOG || size < 1) return 0;
+    snprintf(name, static_cast<size_t>(size), "%s", top->name);
+    return 1;
+}
+
 int UiDialogRun(SessionContext* s, const char* name) {
     ModalScope box;
     if (g_ui.dialogRun) return g_ui.dialogRun(s, name);
@@ -87,6 +96,8 @@ void UiStatusLinePlace(SessionContext* s) {
 void UiTitleSet(SessionContext* s, const char* caption) {
     if (g_ui.titleSet) g_ui.titleSet(s, caption ? caption : "");
 }
+
+int UiTaskBarExists() { return g_ui.taskBarPlace != nullptr; }
 
 void UiTaskBarPlace(SessionContext* s, int shown) {
     if (g_ui.taskBarPlace) g_ui.taskBarPlace(s, shown);

@@ -73,6 +73,9 @@ struct UiHooks {
     // for its answer returns it; one that returns as soon as it is shown answers DLGRUN_SHOWN with
     // its dialog task on top, and the edition hands the answer over later (DialogAnswered).
     int (*dialogRun)(SessionContext* s, const char* name);
+    // The name of the dialog the screen shows now, at most size - 1 characters: 1, or 0 when none
+    // is shown. Unset: the dialog task at the head of the task list.
+    int (*dialogShown)(SessionContext* s, char* name, int size);
     // Starts a process with a command line (new console, new process group, default error mode,
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
@@ -88,6 +91,7 @@ struct UiHooks {
     // Shows the main window's caption.
     void (*titleSet)(SessionContext* s, const char* caption);
     // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
+    // Unset: the edition has no task bar.
     void (*taskBarPlace)(SessionContext* s, int shown);
     // Lays out the command area (its field and buttons) for the main window's present size, the
     // button options and the kind of the active task.
@@ -288,6 +292,8 @@ int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
+// The dialog the screen shows (see dialogShown): 1 and its name, or 0.
+int UiDialogShown(SessionContext* s, char* name, int size);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 
@@ -314,6 +320,8 @@ void UiStatusTextGet(SessionContext* s, char* out, int size);
 void UiStatusLinePlace(SessionContext* s);
 void UiTitleSet(SessionContext* s, const char* caption);
 void UiTaskBarPlace(SessionContext* s, int shown);
+// 1 when the edition has a task bar.
+int UiTaskBarExists();
 void UiCmdAreaPlace(SessionContext* s);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);

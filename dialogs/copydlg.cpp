@@ -61,17 +61,15 @@ void RecentName(char* out, size_t size, int n) { snprintf(out, size, "ZCOPY.TO.C
 
 bool IsMove(SessionContext* s) { return strncmp(VarGet(s, "ZCOPY.TITLE"), "Move ", 5) == 0; }
 
-void Done() {
-    CopyDone = 1;
-    CopyResult = 0;
-}
+// Where a step of the commit leaves the copy: done (the file, or every file of the tree), not done
+// (declined, or not all of it), or to be asked again in the dialog, after a failure or not.
+enum CopyStep { STEP_DONE, STEP_NOT_DONE, STEP_AGAIN, STEP_FAILED_AGAIN };
 
-// What the tree copy did, told to the user; the copy-done flag only for a complete copy. -1 when
-// the dialog is to be shown again.
-int TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move) {
+// What the tree copy did, told to the user.
+CopyStep TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move) {
     if (PathWithin(into, from)) {
         MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, into);
-        return -1;
+        return STEP_AGAIN;
     }
     // An empty or unknown mode asks before it replaces a file, never skipping one unseen.
     const char* treeMode =
@@ -81,35 +79,33 @@ int TreeCopy(SessionContext* s, const char* from, const char* into, const char* 
     char inside[VYN_PATH_MAX];
     if (PathJoin(inside, sizeof inside, into, "*") == 0) FListsOfFolderMark(s, inside);
     if (rc == -1) {
-        CopyResult = -1;
         FileOpResultMsg(s, from, move ? "M" : "C");
-        return -1;
+        return STEP_FAILED_AGAIN;
     }
     if (rc != 0) {
         MsgShowF(s, "", "COPY/MOVE: not every file was copied, a file exists in the target directory:\n%s%s", into,
                  move ? "\n\nThe source directory is kept." : "");
-        return 0;
+        return STEP_NOT_DONE;
     }
     if (move && TreeHoldsDotEntries(from)) {
         MsgShowF(s, "",
                  "Files and directories whose names begin with '.' are not copied.\n"
                  "The source directory is kept:\n\n%s",
                  from);
-        return 0;
+        return STEP_NOT_DONE;
     }
-    Done();
-    return 0;
+    return STEP_DONE;
 }
 
-// The file part of the commit (steps for a file source). -1 when the dialog is to be shown again.
-int FileCopyCommit(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
+// The file part of the commit (steps for a file source).
+CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
                    const char* mode, bool move) {
     if (targetIsDir) {
         const char* name = strrchr(from, '\\');
         char joined[VYN_PATH_MAX];
         if (PathJoin(joined, sizeof joined, target, name ? name + 1 : from) != 0) {
             FileOpResultMsg(s, from, "C");
-            return -1;
+            return STEP_AGAIN;
         }
         StrCopyField(target, VYN_PATH_MAX, joined);
     }
@@ -117,7 +113,7 @@ int FileCopyCommit(SessionContext* s, const char* from, char* target, bool targe
         if (!_stricmp(from, target)) {
             if (move) {
                 MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", target);
-                return 0;
+                return STEP_NOT_DONE;
             }
             // "-Copy" goes before the extension of the last component, or at its end.
             const char* last = strrchr(target, '\\');
@@ -127,42 +123,40 @@ int FileCopyCommit(SessionContext* s, const char* from, char* target, bool targe
             char renamed[VYN_PATH_MAX];
             if (snprintf(renamed, sizeof renamed, "%.*s-Copy%s", (int)at, target, target + at) >= (int)sizeof renamed) {
                 FileOpResultMsg(s, from, "C");
-                return -1;
+                return STEP_AGAIN;
             }
             StrCopyField(target, VYN_PATH_MAX, renamed);
             MsgShowF(s, "FILESERV100", "Copy to SELF created new file:\n%s", target);
         } else if (!strcmp(mode, "ALWAYS")) {
         } else if (!strcmp(mode, "NEVER")) {
             MsgShowF(s, "", "COPY/MOVE: did not copy, duplicate file in target directory:\n%s", target);
-            return 0;
+            return STEP_NOT_DONE;
         } else if (!strcmp(mode, "PROMPT") || !toNamedFile) {
             // An empty mode asks too: an existing file is never skipped without a word.
             char q[VYN_PATH_MAX + 32];
             snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
-            if (MsgAskYesNo(s, q) != IDYES) return 0;
+            if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
         }
     }
     if (FileCopy(s, from, target, "ALWAYS") != 0) {
-        CopyResult = -1;
         FileOpResultMsg(s, from, "C");
-        return -1;
+        return STEP_FAILED_AGAIN;
     }
     AnnotFileCopy(s, from, target);
     FListsOfFolderMark(s, target);
-    Done();
-    return 0;
+    return STEP_DONE;
 }
 
-// The directory part of the commit. -1 when the dialog is to be shown again.
-int DirCopyCommit(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
+// The directory part of the commit.
+CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
                   bool move) {
     if (!targetIsDir) {
         MsgShow(s, "", "Not allowed to copy  DIR  to file.");
-        return -1;
+        return STEP_AGAIN;
     }
     if (!strcmp(from, "C:\\") || !strcmp(from, "c:\\")) {
         MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
-        return 0;
+        return STEP_NOT_DONE;
     }
     const size_t n = strlen(from);
     if (n && from[n - 1] == '\\') return TreeCopy(s, from, target, mode, move);
@@ -178,13 +172,13 @@ int DirCopyCommit(SessionContext* s, const char* from, const char* target, bool 
                  "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
                  from, target);
         if (PathWithin(target, from)) return TreeCopy(s, from, target, mode, move);
-        if (MsgAskYesNo(s, q) != IDYES) return 0;
+        if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
         return TreeCopy(s, from, target, mode, move);
     }
     char sub[VYN_PATH_MAX];
     if (PathJoin(sub, sizeof sub, target, name) != 0) {
         FileOpResultMsg(s, target, "MAKEDIR");
-        return -1;
+        return STEP_AGAIN;
     }
     if (PathWithin(sub, from)) return TreeCopy(s, from, sub, mode, move);
     if (PathIsDirectory(sub)) {
@@ -192,12 +186,12 @@ int DirCopyCommit(SessionContext* s, const char* from, const char* target, bool 
                  "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
                  "directories?\n\n%s\n%s",
                  from, sub);
-        if (MsgAskYesNo(s, q) != IDYES) return 0;
+        if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
         return TreeCopy(s, from, sub, mode, move);
     }
     if (!CreateDirectoryA(sub, nullptr)) {
         MsgShowF(s, "", "Unable to create directory:\n\n%s", sub);
-        return 0;
+        return STEP_NOT_DONE;
     }
     MsgShowF(s, "FILESERV90", "Created directory:\n%s", sub);
     return TreeCopy(s, from, sub, mode, move);
@@ -245,22 +239,24 @@ void CopyToChoicesBuild(SessionContext* s) {
     VarPut(s, "ZCOPY.TO.CHOICES", choices.c_str());
 }
 
-void DlgCopyOpen(SessionContext* s) {
+int DlgCopyOpen(SessionContext* s) {
     CopyToChoicesBuild(s);
     // DIALOG COPY typed as a command: no service has named the operation.
     if (!*VarGet(s, "ZCOPY.TITLE"))
         VarPut(s, "ZCOPY.TITLE", PathIsDirectory(VarGet(s, "Copy.FromName")) ? "Copy Directory" : "Copy File");
     VarPut(s, "Copy.BtnPushed", "");
-    DialogOpenWith(s, "Copy", DlgCopyAnswer);
+    int outcome = COPY_NOT_DONE;
+    DialogOpenWith(s, "Copy", DlgCopyAnswer, &outcome);
+    return outcome;
 }
 
 int DlgCopyAnswer(SessionContext* s, const char* name, int result) {
-    if (result == DLGRUN_OK) DlgCopyCommit(s);
-    else if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskFreeTop(s);
-    return 0;
+    if (result == DLGRUN_OK) return DlgCopyCommit(s);
+    if (result == DLGRUN_CANCEL || (result == DLGRUN_FAILED && DialogTaskOnTop(s, name))) TaskFreeTop(s);
+    return COPY_NOT_DONE;
 }
 
-void DlgCopyCommit(SessionContext* s) {
+int DlgCopyCommit(SessionContext* s) {
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
     char from[VYN_PATH_MAX], to[VYN_PATH_MAX];
     StrCopyField(from, VarGet(s, "Copy.FromName"));
@@ -270,8 +266,7 @@ void DlgCopyCommit(SessionContext* s) {
         VarPut(s, "ZCOPY.TO", folder);
         CopyToRecentPush(s, folder);
         TaskFreeTop(s);
-        DlgCopyOpen(s);
-        return;
+        return DlgCopyOpen(s);
     }
     TaskFreeTop(s);
     StrCopyField(to, VarGet(s, "ZCOPY.TO"));
@@ -279,7 +274,7 @@ void DlgCopyCommit(SessionContext* s) {
     const bool move = IsMove(s);
     if (!from[0] || !FileExists(from)) {
         MsgShowF(s, "", "File does not exist:\n%s", from);
-        return;
+        return COPY_NOT_DONE;
     }
     const char* fromName = strrchr(from, '\\');
     if (!strncmp(to, "..", 2)) {
@@ -288,28 +283,24 @@ void DlgCopyCommit(SessionContext* s) {
         snprintf(folder, sizeof folder, "%.*s", fromName ? (int)(fromName - from + 1) : 0, from);
         FListParentPath(s, folder, parent);
         if (!parent[0]) {
-            DlgCopyOpen(s);
-            return;
+            return DlgCopyOpen(s);
         }
         char resolved[VYN_PATH_MAX];
         if (snprintf(resolved, sizeof resolved, "%s%s", parent, strlen(to) > 3 ? to + 3 : "") >= (int)sizeof resolved) {
             MsgShowF(s, "", "Path too long:\n\n%s%s", parent, to + 3);
-            DlgCopyOpen(s);
-            return;
+            return DlgCopyOpen(s);
         }
         StrCopyField(to, resolved);
     }
     if (!to[0]) {
         MsgShow(s, "", "COPY/MOVE: 'To' field must be specified.");
-        DlgCopyOpen(s);
-        return;
+        return DlgCopyOpen(s);
     }
     const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
     const bool fromDir = PathIsDirectory(from) != 0;
     if (strpbrk(to, "*?")) {
         MsgShow(s, "", "Not allowed to specify wildcard in  TO  file, specify directory only.");
-        DlgCopyOpen(s);
-        return;
+        return DlgCopyOpen(s);
     }
     char target[VYN_PATH_MAX];
     if (PathIsFullyQualified(to)) {
@@ -317,8 +308,7 @@ void DlgCopyCommit(SessionContext* s) {
     } else if (snprintf(target, sizeof target, "%.*s%s", fromName ? (int)(fromName - from + 1) : 0, from, to) >=
                (int)sizeof target) {
         MsgShowF(s, "", "Path too long:\n\n%s", to);
-        DlgCopyOpen(s);
-        return;
+        return DlgCopyOpen(s);
     }
     bool targetIsDir = false, toNamedFile = false;
     if (!FileExists(target)) {
@@ -326,13 +316,11 @@ void DlgCopyCommit(SessionContext* s) {
             // Never made inside the tree that is to be copied into it.
             if (PathWithin(target, from)) {
                 MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, target);
-                DlgCopyOpen(s);
-                return;
+                return DlgCopyOpen(s);
             }
             if (!CreateDirectoryA(target, nullptr)) {
                 FileOpResultMsg(s, target, "MAKEDIR");
-                DlgCopyOpen(s);
-                return;
+                return DlgCopyOpen(s);
             }
             FListsOfFolderMark(s, target);
             VarPut(s, "ZCOPY.TODONE", "TRUE");
@@ -344,9 +332,13 @@ void DlgCopyCommit(SessionContext* s) {
     } else {
         toNamedFile = true;
     }
-    const int rc = fromDir ? DirCopyCommit(s, from, target, targetIsDir, mode, move)
-                           : FileCopyCommit(s, from, target, targetIsDir, toNamedFile, mode, move);
-    if (rc == -1) DlgCopyOpen(s);
+    const CopyStep step = fromDir ? DirCopyCommit(s, from, target, targetIsDir, mode, move)
+                                  : FileCopyCommit(s, from, target, targetIsDir, toNamedFile, mode, move);
+    if (step == STEP_DONE) return COPY_DONE;
+    if (step == STEP_NOT_DONE) return COPY_NOT_DONE;
+    const int again = DlgCopyOpen(s);
+    // A copy that failed stays failed unless the dialog shown again gets one done.
+    return step == STEP_FAILED_AGAIN && again == COPY_NOT_DONE ? COPY_FAILED : again;
 }
 
 void DlgCopyCommand(SessionContext* s) {

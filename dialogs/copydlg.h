@@ -11,16 +11,18 @@ const int COPY_RECENT_MAX = 8;
 // ZCOPY.TO.CHOICES: the recent targets, each in double quotes, joined by commas.
 void CopyToChoicesBuild(SessionContext* s);
 // Builds ZCOPY.TO.CHOICES from the recent targets and runs the dialog "Copy"; a confirmed dialog
-// carries the copy out (DlgCopyCommit).
-void DlgCopyOpen(SessionContext* s);
+// carries the copy out (DlgCopyCommit). What the copy came to (filelist/fileserv.h), COPY_NOT_DONE
+// too when the answer comes later.
+int DlgCopyOpen(SessionContext* s);
 // DIALOG COPY: the dialog for Copy.FromName, then the task below is shown again.
 void DlgCopyCommand(SessionContext* s);
 // Drops the dialog task on top (a caller that showed no dialog pushes one named "copy") and copies
 // Copy.FromName to ZCOPY.TO; an input the user can correct shows its message and the dialog again.
-// Sets CopyDone only when the file or every file of the tree was copied.
-void DlgCopyCommit(SessionContext* s);
-// The answer of the Copy dialog: its commit; a cancel or a failure drops its task without
-// activating the one below.
+// COPY_DONE only when the file or every file of the tree was copied; COPY_FAILED when a copy failed
+// and the dialog shown again got none done.
+int DlgCopyCommit(SessionContext* s);
+// The answer of the Copy dialog: its commit's outcome; a cancel or a failure drops its task without
+// activating the one below (COPY_NOT_DONE).
 int DlgCopyAnswer(SessionContext* s, const char* name, int result);
 // Puts a non-empty target first among the recent targets (kept across sessions); an equal older
 // entry leaves its place and the ninth drops out.

@@ -11,6 +11,7 @@
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/memory.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -427,8 +428,13 @@ int EditLinePosition(EditRecord* e, LineRecord* line) {
 void EditCursorToLine(EditRecord* e, LineRecord* line) {
     int row = EditLineInFrame(e, line) ? EditLineRow(e, line) : 0;
     if (row < 1) {
-        MsgShow(e->session, "TASK110", "Cursor line not in frame buffer.");
-        return;
+        const MsgForm* form = Edition().cursorNotInFrame;
+        if (!form) {
+            MsgShow(e->session, "TASK110", "Cursor line not in frame buffer.");
+            return;
+        }
+        MsgShow(e->session, form->id, form->text);
+        row = 1;
     }
     EditCursorRowSet(e, row);
     e->cursorMoved = 1;

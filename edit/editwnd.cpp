@@ -1,5 +1,6 @@
 // The edit windows' layout on the shared text grid, the right-click menu's items, the tool bar's
 // tooltips, SHOWRAM, and the internal command ids of the edit window.
+#include "edit/autoscroll.h"
 #include "edit/editwnd.h"
 #include "edit/selection.h"
 
@@ -329,40 +330,32 @@ static int PasteOntoEntry(EditRecord* e) {
     return 0;
 }
 
-void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry) {
+int EditCommandInputBefore(EditRecord* e, const char* text, int pasteOntoEntry) {
     char upper[256];
     StrCopyField(upper, text ? text : "");
     StrUpper(upper);
-    EditRecord* e = EditOfTopTask(s);
-    if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) {
-        CallPcmdExecute(s, text);
-    } else if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) {
-        CallPcmdExecute(s, text);
-        if ((e = EditOfTopTask(s)) != nullptr) EditPostInput(e);
-    } else if (pasteOntoEntry && !strcmp(upper, "PASTE") && e && PasteOntoEntry(e)) {
-        CallPcmdExecute(s, text);
-    } else {
-        if (e) EditPostInput(e);
-        CallPcmdExecute(s, text);
-    }
+    if (!strcmp(upper, "CAN") || !strcmp(upper, "CANCEL")) return 0;
+    if (!strcmp(upper, "RES") || !strcmp(upper, "RESET")) return 1;
+    if (pasteOntoEntry && !strcmp(upper, "PASTE") && e && PasteOntoEntry(e)) return 0;
+    if (e) EditPostInput(e);
+    return 0;
+}
+
+void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry) {
+    const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), text, pasteOntoEntry);
+    CallPcmdExecute(s, text);
+    if (!inputAfter) return;
+    if (EditRecord* e = EditOfTopTask(s)) EditPostInput(e);
 }
 
 static void CmdFieldText(SessionContext* s, const char* text) { EditCommandTextRun(s, text, 0); }
-
-// A double click runs the DBLCLICK macro when one is on the macro path, else selects the word at
-// the cursor.
-static void DoubleClickCmd(SessionContext* s) {
-    char found[PATH_SEARCH_OUT];
-    PathVarSearch(s, "ZPATH.MACROS", "DBLCLICK.C", found);
-    CallPcmdExecute(s, found[0] ? "DBLCLICK" : "SELECT WORD");
-}
 
 int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return 0;
     switch (id) {
     case EDITWND_CMD_TEXT: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
-    case EDITWND_CMD_DBLCLICK: DoubleClickCmd(s); break;
+    case EDITWND_CMD_DBLCLICK: EditMouseDoubleClick(e); break;
     case EDITWND_CMD_ENTER: {
         char text[256];
         if (UiCmdFieldTake(s, text, sizeof text)) {

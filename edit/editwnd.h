@@ -77,6 +77,10 @@ int EditWndCommand(SessionContext* s, int commandId, LPARAM param);
 // RESET before it, any other command after it. With pasteOntoEntry, PASTE onto the lines the last
 // line command opened for typing (the cursor on the first of them or after it) runs without it.
 void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry);
+// The first step of that order, for an edition that runs the command through its own router:
+// the screen's input processed unless the command goes without it or before it; 1 when it is to be
+// processed after the command (RESET), on the edit then on top.
+int EditCommandInputBefore(EditRecord* e, const char* text, int pasteOntoEntry);
 
 // The text grid that fits the main window now, as the edition's edit area holds it (0 x 0 when it
 // is too small).

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -190,6 +191,13 @@ void LineSelSet(LineRecord* line, int32_t from, int32_t to) {
     x->selFrom = from;
     x->selTo = to;
     LineExtrasTrim(line);
+}
+
+void LineSelEndSet(LineRecord* line, int32_t endColumn) {
+    if (line->SelFrom() > 0 && endColumn >= line->SelFrom())
+        LineSelSet(line, line->SelFrom(), endColumn);
+    else
+        LineSelSet(line, 0, 0);
 }
 
 void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
@@ -542,7 +550,8 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     LineColorize(edit, line);
     if (n < 1) return;
     line->error = 1;
-    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, "", "Data shift incomplete.");
+    const char* id = Edition().dataShiftIncompleteId;
+    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, id ? id : "", "Data shift incomplete.");
 }
 
 void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {

@@ -620,8 +620,12 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
             CallHelpCmd(s, tail);
         else if (LcmdPendingAny(e))
             LcmdPendingReport(e);
-        else
-            CallPcmdExecute(s, "DIALOG EDITHELP");
+        else {
+            char command[48];
+            snprintf(command, sizeof command, "DIALOG %s",
+                     Edition().editHelpDialog ? Edition().editHelpDialog : "EDITHELP");
+            CallPcmdExecute(s, command);
+        }
         break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;
@@ -654,7 +658,10 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_SETEOR: EditSetEorCmd(e, tail); break;
     case PCMD_EDIT_SHOWEOL: ShowEolCmd(e, tail); break;
     case PCMD_EDIT_SHOWRAM: EditStatsMsg(e); break;
-    case PCMD_EDIT_SORT: EditSortCmd(e, tail); break;
+    case PCMD_EDIT_SORT:
+        if (Edition().sortCmd) Edition().sortCmd(e, tail);
+        else EditSortCmd(e, tail);
+        break;
     case PCMD_EDIT_STOLOWER: EditStoCaseCmd(e, tail, "Lower"); break;
     case PCMD_EDIT_STOUPPER: EditStoCaseCmd(e, tail, "Upper"); break;
     case PCMD_EDIT_SXCLUDE: EditSxcludeCmd(e); break;

@@ -584,19 +584,22 @@ void EditExcludeCmd(EditRecord* e, const char* operands, const char* countForm) 
 // Excluded data lines whose text in columns ColStart to ColEnd equals that of another one are
 // shown again. A line shorter than ColEnd takes part with the text it has in the window.
 namespace {
-int g_dupFrom, g_dupTo;  // window of the sort below, 0-based, end excluded
+// The columns the lines are compared in: 0-based, end excluded.
+struct DupColumns {
+    int from, to;
+};
 
-int DupWindow(const LineRecord* l, const uint8_t** text) {
-    int to = l->textLength < g_dupTo ? l->textLength : g_dupTo;
-    int n = to - g_dupFrom;
-    *text = l->Text() + g_dupFrom;
+int DupWindow(const LineRecord* l, DupColumns cols, const uint8_t** text) {
+    int to = l->textLength < cols.to ? l->textLength : cols.to;
+    int n = to - cols.from;
+    *text = l->Text() + cols.from;
     return n > 0 ? n : 0;
 }
 
-int DupCompare(const LineRecord* a, const LineRecord* b) {
+int DupCompare(const LineRecord* a, const LineRecord* b, DupColumns cols) {
     const uint8_t *x, *y;
-    int nx = DupWindow(a, &x);
-    int ny = DupWindow(b, &y);
+    int nx = DupWindow(a, cols, &x);
+    int ny = DupWindow(b, cols, &y);
     int c = memcmp(x, y, static_cast<size_t>(nx < ny ? nx : ny));
     if (c) return c;
     return nx < ny ? -1 : nx > ny;
@@ -617,11 +620,11 @@ struct DupPage {
 };
 static_assert(sizeof(DupPage) <= MEM_MAX_REQUEST, "a page of nodes is one request of the allocator");
 
-DupNode* DupMerge(DupNode* a, DupNode* b) {
+DupNode* DupMerge(DupNode* a, DupNode* b, DupColumns cols) {
     DupNode head = {nullptr, nullptr};
     DupNode* tail = &head;
     while (a && b) {
-        DupNode** from = DupCompare(b->line, a->line) < 0 ? &b : &a;
+        DupNode** from = DupCompare(b->line, a->line, cols) < 0 ? &b : &a;
         tail->next = *from;
         tail = *from;
         *from = (*from)->next;
@@ -631,7 +634,7 @@ DupNode* DupMerge(DupNode* a, DupNode* b) {
 }
 
 // Bottom-up merge sort: bins[i] holds a sorted run of 2^i nodes, as a binary counter.
-DupNode* DupSort(DupNode* list) {
+DupNode* DupSort(DupNode* list, DupColumns cols) {
     const int BINS = 40;
     DupNode* bins[BINS] = {};
     while (list) {
@@ -640,14 +643,14 @@ DupNode* DupSort(DupNode* list) {
         run->next = nullptr;
         int i = 0;
         for (; i < BINS - 1 && bins[i]; ++i) {
-            run = DupMerge(bins[i], run);
+            run = DupMerge(bins[i], run, cols);
             bins[i] = nullptr;
         }
-        bins[i] = bins[i] ? DupMerge(bins[i], run) : run;
+        bins[i] = bins[i] ? DupMerge(bins[i], run, cols) : run;
     }
     DupNode* sorted = nullptr;
     for (int i = 0; i < BINS; ++i)
-        if (bins[i]) sorted = DupMerge(bins[i], sorted);
+        if (bins[i]) sorted = DupMerge(bins[i], sorted, cols);
     return sorted;
 }
 }  // namespace
@@ -676,12 +679,11 @@ void DuplinesReport(EditRecord* e, FindParms* fp) {
         if (l == last) break;
     }
     int count = 0;
-    g_dupFrom = fp->ColStart - 1;
-    g_dupTo = fp->ColEnd;
-    list = DupSort(list);
+    const DupColumns cols = {fp->ColStart - 1, fp->ColEnd};
+    list = DupSort(list, cols);
     for (DupNode *previous = nullptr, *n = list; n; previous = n, n = n->next) {
-        int same = (previous && DupCompare(n->line, previous->line) == 0) ||
-                   (n->next && DupCompare(n->line, n->next->line) == 0);
+        int same = (previous && DupCompare(n->line, previous->line, cols) == 0) ||
+                   (n->next && DupCompare(n->line, n->next->line, cols) == 0);
         if (!same) continue;
         ++count;
         LineUnexclude(e, n->line);

@@ -32,9 +32,6 @@
 
 const char* const kRecycleDirName = ".VynDeletedFiles";
 
-int32_t CopyDone = 0;
-int32_t CopyResult = 0;
-
 namespace {
 
 // Letter, colon, backslash: the form recycling and restoring need.
@@ -199,41 +196,35 @@ int FileServTouch(SessionContext* s, const char* path) {
 }
 
 // The copy and the move: the title tells the dialog which one it carries out.
-static int CopyRun(SessionContext* s, const char* path, bool move) {
-    CopyDone = 0;
-    CopyResult = 0;
+static CopyOutcome CopyRun(SessionContext* s, const char* path, bool move) {
     if (!FileExists(path)) {
         MsgShowF(s, "", "File does not exist:\n%s", path);
-        return CopyResult;
+        return COPY_NOT_DONE;
     }
     if (!FullyQualified(path)) {
         MsgShow(s, "", "Operation requires fully qualified file name.");
-        return CopyResult;
+        return COPY_NOT_DONE;
     }
     const bool dir = PathIsDirectory(path) != 0;
     VarPut(s, "ZCOPY.TITLE", move ? (dir ? "Move Directory" : "Move File") : (dir ? "Copy Directory" : "Copy File"));
     VarPut(s, "Copy.FromName", path);
-    if (VarIsTrue(s, "ZCOPY.TODONE")) {
-        // Later entries of one run go to the directory the first one was copied to.
-        TaskNew(s, "dialog", "copy");
-        CallDlgCopyCommit(s);
-    } else {
-        CallDlgCopyOpen(s);
-    }
-    return CopyResult;
+    // Later entries of one run go to the directory the first one was copied to.
+    if (!VarIsTrue(s, "ZCOPY.TODONE")) return static_cast<CopyOutcome>(CallDlgCopyOpen(s));
+    TaskNew(s, "dialog", "copy");
+    return static_cast<CopyOutcome>(CallDlgCopyCommit(s));
 }
 
-int FileServCopy(SessionContext* s, const char* path) { return CopyRun(s, path, false); }
+int FileServCopy(SessionContext* s, const char* path) { return CopyRun(s, path, false) == COPY_FAILED ? -1 : 0; }
 
 int FileServMove(SessionContext* s, const char* path) {
     if (!FileExists(path)) {
         MsgShowF(s, "", "File does not exist:\n\n%s", path);
         return -1;
     }
-    const int rc = CopyRun(s, path, true);
     // The source goes only after a complete copy.
-    if (rc == 0 && CopyDone) return FileDeleteRecycle(s, path);
-    return rc;
+    const CopyOutcome copied = CopyRun(s, path, true);
+    if (copied == COPY_DONE) return FileDeleteRecycle(s, path);
+    return copied == COPY_FAILED ? -1 : 0;
 }
 
 int FileRenameApply(SessionContext* s) {
@@ -256,7 +247,7 @@ int FileRenameApply(SessionContext* s) {
     }
     const int rc = FileRenameTo(oldPath, newPath);
     if (rc != 0) {
-        FileOpResultMsg(s, oldPath, "R");
+        FileRenameFailedMsg(s, oldPath, newPath, rc);
         return 1;
     }
     AnnotFileRename(s, oldPath, newPath);

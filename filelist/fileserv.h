@@ -13,18 +13,20 @@ struct SessionContext;
 // The recycle sub-directory kept inside the folder of a deleted file.
 extern const char* const kRecycleDirName;
 
-// Set by the Copy dialog's commit: CopyDone to 1 once a file, or a whole directory tree, was copied;
-// CopyResult to 0 then, and to -1 when a copy failed. The copy service clears both before it shows
-// the dialog; the move service deletes its source only when CopyDone is set.
-extern int32_t CopyDone;
-extern int32_t CopyResult;
+// What a copy through the Copy dialog came to: the move service deletes its source only after
+// COPY_DONE.
+enum CopyOutcome {
+    COPY_FAILED = -1,   // a copy was tried and failed
+    COPY_NOT_DONE = 0,  // nothing, or not all of it, was copied (or the answer comes later)
+    COPY_DONE = 1,      // the file, or every file of the tree, was copied
+};
 
 // Runs the service named by `verb` ("COPY...", "MOVE...", "RENAME", "DELETE", "RESTORE", "TOUCH",
 // "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "DECRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO",
 // "USERCMD"). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
 // Copies a file or a directory tree through the Copy dialog (straight to the target of the run
-// when ZCOPY.TODONE is "TRUE"); returns CopyResult.
+// when ZCOPY.TODONE is "TRUE"): -1 when the copy failed, else 0.
 int FileServCopy(SessionContext* s, const char* path);
 // The same with a "Move" title; the source is deleted (FileDeleteRecycle) only when the copy was
 // complete. The copy's result, or the delete's when the copy was done.

@@ -255,10 +255,7 @@ void MacroError(MacroRecord* r, const char* fileName, int line, int column, cons
     snprintf(r->lastError, sizeof r->lastError, "%s", text);
     int first = 0;
     if (!r->errFile) {
-        const char* temp = VarGet(s, "ZPATH.TEMP");
-        size_t n = temp ? strlen(temp) : 0;
-        snprintf(r->errPath, sizeof r->errPath, "%s%sVYNerrmsg.txt", temp ? temp : "",
-                 n && temp[n - 1] == '\\' ? "" : "\\");
+        if (TempFilePath(s, "VYNerrmsg.txt", r->errPath, sizeof r->errPath) != 0) r->errPath[0] = 0;
         r->errFile = fopen(r->errPath, "wb");
         first = 1;
     }

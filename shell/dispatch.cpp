@@ -95,6 +95,17 @@ int PcmdTableLookup(const PcmdTableEntry* table, const char* word) {
     return -1;
 }
 
+uint32_t PcmdCodeOf(const PcmdTableEntry* table, const char* word) {
+    const int i = PcmdTableLookup(table, word);
+    return i >= 0 ? table[i].code : 0;
+}
+
+const char* PcmdWordOf(const PcmdTableEntry* table, uint32_t code) {
+    for (int i = 0; table && table[i].word[0]; i++)
+        if (table[i].code == code) return table[i].word;
+    return "";
+}
+
 int PcmdIsKnown(const char* word) {
     return PcmdTableLookup(GeneralCmdTable, word) >= 0 || PcmdTableLookup(EditCmdTable, word) >= 0 ||
            PcmdTableLookup(FListCmdTable, word) >= 0;

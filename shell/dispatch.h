@@ -61,6 +61,11 @@ void PcmdQueuePush(SessionContext* s, const char* text);
 char* PcmdQueuePop(SessionContext* s);
 // Row index of the word in the table, or -1.
 int PcmdTableLookup(const PcmdTableEntry* table, const char* word);
+// The code the table gives the word, or 0 when the table does not hold it: how an edition whose
+// table names a shared command in its own codes reaches the shared switch, by the word alone.
+uint32_t PcmdCodeOf(const PcmdTableEntry* table, const char* word);
+// The word of the first row with the code ("" when none has it).
+const char* PcmdWordOf(const PcmdTableEntry* table, uint32_t code);
 // 1 when the word is a command of the general, Edit or File List table.
 int PcmdIsKnown(const char* word);
 

@@ -1,5 +1,6 @@
 // General primary commands that decide something themselves: BACKUP, DIAGNOSE, OPEN, POSSIZESHOW,
-// SETNAME, VARSET, WINDOWSAVE, PFSHOW and RETURN, and the commands that open a named dialog.
+// SETNAME, VARSET, WINDOWSAVE, PFSHOW and RETURN, and the commands that open a named dialog; the
+// shared forms of the general commands and the running edition's.
 #include "shell/gencmds.h"
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/editrec.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/pfshow.h"
 #include "shell/dispatch.h"
@@ -34,30 +36,51 @@ static int AllAlnum(const char* text) {
     return 1;
 }
 
-void BackupCmd(SessionContext* s, const char* p1) {
-    if (!*p1) {
-        MsgShow(s, "", "BACKUP command requires one parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF");
-        return;
-    }
+const GeneralCmdForms kGeneralCmdForms = {
+    .message = MsgShow,
+    .backupMissing = {"", "BACKUP command requires one parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF"},
+    .backupInvalid = {"", "BACKUP mode must be one of:  ALWAYS, NEVER, FILEPROF"},
+    .diagnoseUnknown = {"", "DIAGNOSE:  diagnostic selector not found:  %s"},
+    .setNameInvalid = {"", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)"},
+};
+
+// A message in the forms' words and display; %s in its text takes the argument.
+static void FormShow(SessionContext* s, const GeneralCmdForms& f, const MsgForm& m, const char* argument = nullptr) {
+    char text[MSG_TEXT_MAX + 1];
+    if (argument) snprintf(text, sizeof text, m.text, argument);
+    f.message(s, m.id, argument ? text : m.text);
+}
+
+void BackupCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f) {
+    if (!*p1) return FormShow(s, f, f.backupMissing);
     if (!strcmp(p1, "ALWAYS") || !strcmp(p1, "NEVER") || !strcmp(p1, "FILEPROF")) VarPut(s, "ZBACKUP", p1);
-    else MsgShow(s, "", "BACKUP mode must be one of:  ALWAYS, NEVER, FILEPROF");
+    else FormShow(s, f, f.backupInvalid);
     OptMiscWrite(s);
 }
 
-void DiagnoseCmd(SessionContext* s, const char* p1) {
+void DiagnoseCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f) {
+    void (*say)(SessionContext*, const char*, const char*) = f.message;
     if (!strcmp(p1, "ENCRYPT")) return;
     if (!strcmp(p1, "TESTMSG1")) {
-        MsgShow(s, "TESTMSG1",
-                "This is a very long message. Yes, I think it is very long. How about you? Ok, let's try it out. It "
-                "should fold at word boundaries. I want it to create at least three message lines of max message "
-                "length. Did it work?");
+        say(s, "TESTMSG1",
+            "This is a very long message. Yes, I think it is very long. How about you? Ok, let's try it out. It "
+            "should fold at word boundaries. I want it to create at least three message lines of max message "
+            "length. Did it work?");
     } else if (!strcmp(p1, "TESTMSG2")) {
-        MsgShow(s, "TESTMSG2",
-                "This is a multi-line message.\nEach line ends with a NEWLINE character.\nThere should be four "
-                "lines.\nDid it work?");
+        say(s, "TESTMSG2",
+            "This is a multi-line message.\nEach line ends with a NEWLINE character.\nThere should be four "
+            "lines.\nDid it work?");
     } else {
-        MsgShowF(s, "", "DIAGNOSE:  diagnostic selector not found:  %s", p1);
+        FormShow(s, f, f.diagnoseUnknown, p1);
     }
+}
+
+int CancelConfirmed(SessionContext* s, EditRecord* e) {
+    if (e->modified && e->mode != 'V' && VarIsTrue(s, "ZEDIT.PROMPTONCANCEL") &&
+        MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES)
+        return 0;
+    e->modified = 0;
+    return 1;
 }
 
 void OpenCmd(SessionContext* s, const char* params) {
@@ -97,13 +120,10 @@ void SessionNameSet(SessionContext* s, const char* name) {
     MainTitleUpdate(s, text[0] ? text : Edition().titleWord);
 }
 
-void SetNameCmd(SessionContext* s, const char* params) {
+void SetNameCmd(SessionContext* s, const char* params, const GeneralCmdForms& f) {
     char name[sizeof s->sessionName];
     StrCopyField(name, params);  // cut to 31 characters
-    if (!AllAlnum(name)) {
-        MsgShow(s, "", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)");
-        return;
-    }
+    if (!AllAlnum(name)) return FormShow(s, f, f.setNameInvalid);
     SessionNameSet(s, name);
 }
 
@@ -171,7 +191,7 @@ void TasksEndAll(SessionContext* s) {
     TaskBarUpdate(s);
 }
 
-int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code) {
+int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code, const GeneralCmdForms& f) {
     static const struct {
         unsigned code;
         const char* dialog;
@@ -181,14 +201,14 @@ int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code) {
         {PCMD_GEN_DIALOGTEST, "DLGTEST"},    {PCMD_GEN_LISTMULTI, "MULTOPEN"},
         {PCMD_GEN_LISTDRIVE, "DRIVELIST"},   {PCMD_GEN_LISTDYNAMIC, "DYNLISTOPEN"},
         {PCMD_GEN_MAPNETWORKDRIVE, "DRIVETOURL"}, {PCMD_GEN_PROFILES, "FPTYPE"},
-        {PCMD_GEN_REGEXT, "REGEXT"},
-        {PCMD_GEN_TASKLIST, "TASKLIST"},
+        {PCMD_GEN_REDIT, "RECENT"},          {PCMD_GEN_REGEXT, "REGEXT"},
+        {PCMD_GEN_RPCMD, "RPCMD"},           {PCMD_GEN_TASKLIST, "TASKLIST"},
     };
     for (const auto& d : kDialogCmds) {
-        if (d.code == code) {
-            DialogOpenerRun(s, d.dialog, verb);
-            return 1;
-        }
+        if (d.code != code) continue;
+        if (f.dialogOpen) f.dialogOpen(s, d.dialog);
+        else DialogOpenerRun(s, d.dialog, verb);
+        return 1;
     }
     return 0;
 }

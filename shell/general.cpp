@@ -1,9 +1,11 @@
-// The general switch: the commands of GeneralCmdTable, which mean the same in every context.
+// The general switch: the commands of GeneralCmdTable, which mean the same in every context, in
+// both editions (an edition's own words and steps come from its GeneralCmdForms).
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
+#include "core/ossvc.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -50,23 +52,36 @@ static void GeneralEnd(SessionContext* s) {
     // A dialog task ends nothing.
 }
 
-// CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for. The
-// modified flag is cleared first so that the END that follows does not offer to save.
+// CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for.
 static void GeneralCancel(SessionContext* s) {
     TaskNode* task = TaskTop(s);
     if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
-    EditRecord* e = task->edit;
-    if (e->modified && e->mode != 'V' && strcmp(VarGet(s, "ZEDIT.PROMPTONCANCEL"), "TRUE") == 0) {
-        if (MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES) return;
+    if (CancelConfirmed(s, task->edit)) CallPcmdExecute(s, "end");
+}
+
+// BROWSE, EDIT and VIEW: a folder or mask opens a File List, a file an edit, in that mode.
+static void PathOpenCmd(SessionContext* s, const char* params, uint32_t code, const GeneralCmdForms& f) {
+    static const char* const kRefusals[] = {"Not allowed to BROWSE a file", "Not allowed to EDIT a file",
+                                            "Not allowed to VIEW a file"};
+    const int which = code == PCMD_GEN_BROWSE ? 0 : code == PCMD_GEN_EDIT ? 1 : 2;
+    if (f.refused && f.refused(s, kRefusals[which])) return;
+    char operand[1024];
+    StrCopyField(operand, params);
+    if (f.folderPathVar && operand[0] && PathIsDirectory(operand)) {
+        VarPut(s, f.folderPathVar, operand);
+        VarPut(s, f.folderTypeVar, "*.*");
     }
-    e->modified = 0;
-    CallPcmdExecute(s, "end");
+    PathOpen(s, operand, "BEV"[which]);
 }
 
 void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, uint32_t code) {
+    GeneralCmdRun(s, verb, params, code, kGeneralCmdForms);
+}
+
+void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint32_t code, const GeneralCmdForms& f) {
     if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
-    if (GeneralDialogCmd(s, verb, code)) return;
+    if (GeneralDialogCmd(s, verb, code, f)) return;
     // The command word and the first word of the parameters, upper-cased.
     char verbUpper[PCMD_VERB_MAX + 1], p1[1025];
     StrCopyField(verbUpper, verb ? verb : "");
@@ -78,38 +93,47 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
     StrUpper(p1);
     switch (code) {
     case PCMD_GEN_END:
-        GeneralEnd(s);
+        if (f.end) f.end(s);
+        else GeneralEnd(s);
         break;
     case PCMD_GEN_BROWSE:
     case PCMD_GEN_EDIT:
-    case PCMD_GEN_VIEW: {
-        char operand[1024];
-        StrCopyField(operand, params);
-        PathOpen(s, operand, code == PCMD_GEN_BROWSE ? 'B' : code == PCMD_GEN_VIEW ? 'V' : 'E');
+    case PCMD_GEN_VIEW:
+        PathOpenCmd(s, params, code, f);
         break;
-    }
     case PCMD_GEN_CANCEL:
-        GeneralCancel(s);
+        if (f.cancel) f.cancel(s);
+        else GeneralCancel(s);
         break;
     case PCMD_GEN_EXIT:
-        SessionExit(s);
+        if (f.exit) f.exit(s);
+        else SessionExit(s);
         break;
     case PCMD_GEN_XLATETBLEDIT:
         XlateTblEditCmd(s, (int)strtol(params, nullptr, 10));
         break;
     case PCMD_GEN_FUNCTION:
+        if (f.function) f.function(s, params);
+        break;
     case PCMD_GEN_NOP:
         break;
     case PCMD_GEN_SWAP:
-        TaskSwap(s);
+        if (f.swap) f.swap(s);
+        else TaskSwap(s);
         break;
     case PCMD_GEN_SWAPBACK:
-        TaskSwapBack(s);
+        if (f.swapBack) f.swapBack(s);
+        else TaskSwapBack(s);
         break;
     case PCMD_GEN_DIALOG:
-        DialogCommand(s, params);
+        if (f.dialogOpen) f.dialogOpen(s, p1);
+        else DialogCommand(s, params);
         break;
     case PCMD_GEN_3270ENTER: {
+        if (f.enter3270) {
+            f.enter3270(s);
+            break;
+        }
         char text[400] = "";
         UiCmdFieldGet(s, text, sizeof text);
         PcmdCarriageReturn(s, text, 1, 0);
@@ -122,7 +146,8 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         RestartCmd(s);
         break;
     case PCMD_GEN_CONVERT:
-        FileConvertCmd(s, params);
+        if (f.convert) f.convert(s, params);
+        else FileConvertCmd(s, params);
         break;
     case PCMD_GEN_FILEHEAD:
         FileHeadPartition(s, "Head", params);
@@ -135,14 +160,19 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     case PCMD_GEN_USERCMD: {
         // The first operand names the command; none opens the list.
-        const char* p = params ? params : "";
+        const char* p = params;
         while (*p == ' ') p++;
-        const std::string name(p, strcspn(p, " "));
+        std::string name(p, strcspn(p, " "));
+        if (f.userCmdNameUpper) name = p1;
         UserCmdRun(s, name.c_str());
         break;
     }
     case PCMD_GEN_FONTSET: {
         FontSetCommand(s, params);
+        if (f.showAgain) {
+            f.showAgain(s);
+            break;
+        }
         // A task pushed and popped again re-activates the edit on top, shown in the new font.
         TaskNode* top = TaskTop(s);
         if (top && top->kind == TASK_EDIT) {
@@ -152,6 +182,9 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         break;
     }
     case PCMD_GEN_ENCRYPT:
+        if (f.encrypt) f.encrypt(s, params);
+        else EncryptFile(params);
+        break;
     case PCMD_GEN_ENCRYPT4:
         EncryptFile(params);
         break;
@@ -169,12 +202,14 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         EncryptStringCmd(s, params, code == PCMD_GEN_DECRYPTSTRING);
         break;
     case PCMD_GEN_FILELIST:
-        FListGeneralCmd(s, params);
+        if (f.fileList) f.fileList(s, params);
+        else FListGeneralCmd(s, params);
         break;
     case PCMD_GEN_LISTFILE:
         FListLaunch(s);
         break;
     case PCMD_GEN_WINDOW:
+        if (f.refused && f.refused(s, "Not allowed to change VYN window size")) break;
         WindowCmd(s, params);
         break;
     case PCMD_GEN_CMDHISTORYRESTORE:
@@ -184,37 +219,39 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         PcmdHistorySave(s, params);
         break;
     case PCMD_GEN_HELP:
-        HelpCmd(s, params);
-        break;
-    case PCMD_GEN_RPCMD:
-        DlgRpcmdOpen(s);
+        HelpCmdTocOf(s, params, f.helpToc);
         break;
     case PCMD_GEN_RETRIEVE:
-        if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) DlgRpcmdOpen(s);
+        if (f.retrieve) f.retrieve(s, params);
+        else if (!VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) DlgRpcmdOpen(s);
         else PcmdHistoryRetrieve(s, params);
         break;
     case PCMD_GEN_MENU:
-        MenuApply(s, params);
+        if (f.menu) f.menu(s, params);
+        else MenuApply(s, params);
         break;
     case PCMD_GEN_RESTORE:
         OptRestoreCommand(s, params);
         break;
     case PCMD_GEN_BACKUP:
-        BackupCmd(s, p1);
+        BackupCmd(s, p1, f);
         break;
     case PCMD_GEN_CURSOR:
         UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
         break;
     case PCMD_GEN_DIAGNOSE:
-        DiagnoseCmd(s, p1);
+        DiagnoseCmd(s, p1, f);
         break;
     case PCMD_GEN_KEY:
-        KeyCmd(s, params);
+        if (f.key) f.key(s, params);
+        else KeyCmd(s, params);
         break;
     case PCMD_GEN_KEYS:
-        MsgShow(s, "", "KEYS command is obsolete.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
+        if (f.keys) f.keys(s);
+        else MsgShow(s, "", "KEYS command is obsolete.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
         break;
     case PCMD_GEN_OPEN:
+        if (f.refused && f.refused(s, "Not allowed to OPEN a file")) break;
         OpenCmd(s, params);
         break;
     case PCMD_GEN_PCMDEDIT:
@@ -222,26 +259,30 @@ void GeneralPcmdSwitch(SessionContext* s, const char* verb, const char* params, 
         CallPcmdExecute(s, params);
         break;
     case PCMD_GEN_PFSHOW:
-        PfShowCmd(s);
+        if (f.pfShow) f.pfShow(s, params);
+        else PfShowCmd(s);
         break;
     case PCMD_GEN_POSSIZESHOW:
         PosSizeShow(s);
         break;
-    case PCMD_GEN_REDIT:
-        CallPcmdExecute(s, "DIALOG RECENT");
-        break;
     case PCMD_GEN_RETURN:
+        if (f.returnFirst) f.returnFirst(s);
         TasksEndAll(s);
         break;
     case PCMD_GEN_SETNAME:
-        SetNameCmd(s, params);
+        SetNameCmd(s, params, f);
         break;
     case PCMD_GEN_SPLIT:
-        SplitCmd(s, params);
+        if (f.refused && f.refused(s, "Not allowed to change VYN window size")) break;
+        if (f.cascadeWhileMaximized && AsciiUpper(params[0]) == 'C') SplitCascade(s);
+        else SplitCmd(s, params);
         break;
-    case PCMD_GEN_SPLITF:  // SPLITF, SPLITH, SPLITV
-        MsgShowF(s, "", "%s command is obsolete, use new command SPLIT", verbUpper);
+    case PCMD_GEN_SPLITF: {  // SPLITF, SPLITH, SPLITV
+        char text[PCMD_VERB_MAX + 64];
+        snprintf(text, sizeof text, "%s command is obsolete, use new command SPLIT", verbUpper);
+        f.message(s, "", text);
         break;
+    }
     case PCMD_GEN_SYSTEM:
         XcmdCmd(s, params);
         break;

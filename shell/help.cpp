@@ -31,7 +31,7 @@ static int g_notepadFound;
 // ---------------------------------------------------------------------------------------------
 // Paths.
 
-// ZPATH.HELP (or ZPATH.TEMP), a backslash when needed, and the file.
+// ZPATH.HELP, a backslash when needed, and the file.
 static void DirFile(SessionContext* s, const char* dirVar, const char* file, char* out, size_t size) {
     char dir[VYN_PATH_MAX];
     StrCopyField(dir, VarGet(s, dirVar));
@@ -110,7 +110,7 @@ static const char kRule[] =
     "    ----------------------------------------------------------------------\n";
 
 int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, char* workPath, int size) {
-    DirFile(s, "ZPATH.TEMP", "VynTempHelp.txt", workPath, size);
+    if (TempFilePath(s, "VynTempHelp.txt", workPath, static_cast<size_t>(size)) != 0) return -1;
     FILE* in = fopen(helpFile, "r");
     if (!in) return -1;
     char wanted[64];
@@ -127,7 +127,8 @@ int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, 
             if (!name[0] || strcmp(StrUpper(name), wanted) != 0) continue;
             out = fopen(workPath, "w");
             if (!out) break;
-            fprintf(out, "%s    %s\n%s", kRule, member, kRule);
+            // An edition's own wording of a page ("<title>/<edition>") is headed by the title.
+            fprintf(out, "%s    %.*s\n%s", kRule, static_cast<int>(strcspn(member, "/")), member, kRule);
             continue;
         }
         if (IsMemberEnd(line)) {
@@ -185,10 +186,8 @@ static const struct {
 };
 
 void HelpContextShow(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_DIALOG) {
-        char name[64];
-        StrCopyField(name, top->name);
+    char name[64];
+    if (UiDialogShown(s, name, sizeof name)) {
         StrUpper(name);
         char topic[80] = "";
         static const char* const kSheets[] = {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"};
@@ -223,7 +222,9 @@ void HelpContextShow(SessionContext* s) {
             }
         }
     }
-    MsgShow(s, "", "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'.");
+    MsgShow(s, "", Edition().noContextHelp ? Edition().noContextHelp
+                                           : "There is no specific help for the current context.\n\nFor general "
+                                             "help, click on menu 'Help'.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,6 +413,15 @@ int HelpTocEntryShow(SessionContext* s, const char* entry) {
     }
     char path[VYN_PATH_MAX];
     HelpFilePath(s, "general", path, sizeof path);
+    // The edition's own wording of the page, where the help has one.
+    if (const char* variant = Edition().helpPageVariant) {
+        char member[128], work[VYN_PATH_MAX];
+        snprintf(member, sizeof member, "%s/%s", entry, variant);
+        if (HelpMemberCopy(s, path, member, work, sizeof work) == 0) {
+            HelpFileShow(s, work);
+            return 0;
+        }
+    }
     HelpMemberExtract(s, path, entry);
     return 0;
 }
@@ -433,7 +443,7 @@ void HelpTocSelect(SessionContext* s) {
 
 static void HelpProblemReport(SessionContext* s) {
     char path[VYN_PATH_MAX];
-    DirFile(s, "ZPATH.TEMP", "VynTemp.txt", path, sizeof path);
+    if (TempFilePath(s, "VynTemp.txt", path, sizeof path) != 0) path[0] = 0;
     FILE* f = fopen(path, "w");
     if (!f) {
         MsgShowF(s, "", "Unable to open temporary work file.\n\n%s", path);
@@ -481,7 +491,9 @@ static void HelpPrimaryCommand(SessionContext* s, const char* upper, const char*
     MsgShowF(s, "", "Primary command not found for current context:\n%s", asTyped);
 }
 
-void HelpCmd(SessionContext* s, const char* operand) {
+void HelpCmd(SessionContext* s, const char* operand) { HelpCmdTocOf(s, operand, nullptr); }
+
+void HelpCmdTocOf(SessionContext* s, const char* operand, void (*tocShow)(SessionContext* s)) {
     g_notepadFound = FileExists(kHelpNotepad);
     if (!operand) operand = "";
     while (*operand == ' ') operand++;
@@ -508,7 +520,7 @@ void HelpCmd(SessionContext* s, const char* operand) {
     }
     if (Starts(up, "DIALOG")) {
         const char* name = AfterWord(up, "DIALOG");
-        if (strcmp(name, "HELPTOC") == 0) return HelpTocShow(s);
+        if (strcmp(name, "HELPTOC") == 0) return (tocShow ? tocShow : HelpTocShow)(s);
         for (const auto& l : kLists)
             if (strcmp(name, l.name) == 0) return HelpMemberList(s, l.list);
         return;  // any other name is no help list

@@ -6,6 +6,8 @@ struct SessionContext;
 
 // The HELP primary command with its operand text.
 void HelpCmd(SessionContext* s, const char* operand);
+// The same, HELP DIALOG HELPTOC showing the edition's own table of contents (null: the shared one).
+void HelpCmdTocOf(SessionContext* s, const char* operand, void (*tocShow)(SessionContext* s));
 // The help of the dialog on top, or a message that there is none.
 void HelpContextShow(SessionContext* s);
 // Shows the whole file VynHelp.<prefix><name>.txt (name lower-cased).

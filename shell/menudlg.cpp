@@ -141,7 +141,7 @@ void MenuDlgComplete(SessionContext* s) {
 void MenuListAgain(SessionContext* s, const char* menuName, bool changed) {
     if (changed) OptMenuWrite(s, menuName);
     TaskFreeTop(s);
-    CallPcmdExecute(s, "DIALOG MENU");
+    DialogMenu(s);
     if (changed)
         MsgShowOnce(s, &s->menuRestartMsgShown, "", "To see menu changes, terminate VYN, then re-launch.");
 }

@@ -311,7 +311,10 @@ void EditEnterTe(SessionContext* s) {
     }
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);
-        EditCommandTextRun(s, run, 1);
+        // The screen's input in the order the command needs, the command through this edition's router.
+        const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), run, 1);
+        CallPcmdExecute(s, run);
+        if (EditRecord* now = inputAfter ? EditOfTopTask(s) : nullptr) EditPostInput(now);
     } else if (p->caretRow >= 2) {
         EditEnterKey(e);  // the screen input, then the cursor to the next data line
     } else {
@@ -390,6 +393,8 @@ void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent) {}
 int EditPlaceTe(EditRecord* e) {
     if (!e || e != EditCurrentTe()) return 0;
     EditRowsBuild(e);
+    // The message row tells this edit's status, not what the panel before it left there.
+    CallStatusLineUpdate(e->session);
     return 1;
 }
 

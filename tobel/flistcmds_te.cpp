@@ -13,7 +13,6 @@
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
-#include "filelist/flistcmdcodes.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
@@ -45,27 +44,6 @@ const PcmdTableEntry FListCmdTableTe[] = {
     {"TOP", FLTE_TOP, 1},               {"UP", FLTE_UP, 1},                   {"XMACRO", FLTE_XMACRO, 1},
     {"", 0, 0},
 };
-
-// The shared File List commands, by the code of this table and of the shared one.
-static uint32_t SharedCode(uint32_t code) {
-    static const uint32_t map[][2] = {
-        {FLTE_ALLLOWER, PCMD_FLIST_ALLLOWER},       {FLTE_ALLUPPER, PCMD_FLIST_ALLUPPER},
-        {FLTE_ANYWHERE, PCMD_FLIST_ANYWHERE},       {FLTE_CHANGE, PCMD_FLIST_CHANGE},
-        {FLTE_CONFIRM, PCMD_FLIST_CONFIRM},         {FLTE_EXCLUDE, PCMD_FLIST_EXCLUDE},
-        {FLTE_EXTYPE, PCMD_FLIST_EXTYPE},           {FLTE_FIND, PCMD_FLIST_FIND},
-        {FLTE_FOREACH, PCMD_FLIST_FOREACH},         {FLTE_LEFT, PCMD_FLIST_LEFT},
-        {FLTE_RIGHT, PCMD_FLIST_RIGHT},             {FLTE_LISTTOFILE, PCMD_FLIST_LISTTOFILE},
-        {FLTE_LOCATE, PCMD_FLIST_LOCATE},           {FLTE_MAKEDIR, PCMD_FLIST_MAKEDIR},
-        {FLTE_MAXRECLEN, PCMD_FLIST_MAXRECLEN},     {FLTE_PRINT, PCMD_FLIST_PRINT},
-        {FLTE_REFRESH, PCMD_FLIST_REFRESH},         {FLTE_RENANYWHERE, PCMD_FLIST_RENANYWHERE},
-        {FLTE_RENEXT, PCMD_FLIST_RENEXT},           {FLTE_RENPREFIX, PCMD_FLIST_RENPREFIX},
-        {FLTE_RENSUFFIX, PCMD_FLIST_RENSUFFIX},     {FLTE_RESET, PCMD_FLIST_RESET},
-        {FLTE_SETEOR, PCMD_FLIST_SETEOR},
-    };
-    for (const auto& m : map)
-        if (m[0] == code) return m[1];
-    return 0;
-}
 
 static void ParseAndBuild(SessionContext* s, FListTe* ft) {
     FListLcmdParse(s, ft);
@@ -181,16 +159,8 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
     }
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
-    if (code == FLTE_ATTRIBUTES) {
-        if (!FListPcmdGuard(s, ft->fl, "ATTRIBUTES")) DialogLaunch(s, "ATTRIBUTES");
-        return;
-    }
-    if (const uint32_t shared = SharedCode(code)) {
-        FListPcmdSwitch(s, operand, shared);
-        if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
-        return;
-    }
     switch (code) {
+    case FLTE_ATTRIBUTES: FListAttributes(s); return;
     case FLTE_IMACRO: VarPut(s, "ZFLIST.OPTION.IMACRO", operand); return;
     case FLTE_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", operand); return;
     case FLTE_PROFILE: VarPut(s, "ZFLIST.PROF", operand); return;
@@ -213,6 +183,14 @@ void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
         FListPanelBuild(s, ft);
         FListTitleTextTe(s, ft);
         return;
-    default: return;
+    default: {
+        // A command KalverEdition's table has too, with no panel steps of this edition's: the shared
+        // command of the row's word, and the list shown again.
+        const uint32_t shared = PcmdCodeOf(FListCmdTable, PcmdWordOf(FListCmdTableTe, code));
+        if (!shared) return;
+        FListPcmdSwitch(s, operand, shared);
+        if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
+        return;
+    }
     }
 }

@@ -24,6 +24,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistpanel_te.h"
 #include "tobel/gencmds_te.h"
@@ -327,7 +328,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
         while (!PathIsDirectory(p)) {
             MsgShowF(s, "", "Directory does not exist:\n\n%s\n\nDefaulting to root directory.", p);
             if (DriveRootOnly(p) || !DriveRooted(p)) {
-                CallPcmdExecute(s, "dialog drivelist");
+                DialogLaunch(s, "DRIVELIST");
                 StartFailed(s);
                 return;
             }

@@ -80,7 +80,7 @@ void DlgFontListCommit(SessionContext* s) {
         char row[40];
         snprintf(row, sizeof row, "FontList.List.%d", n);
         VarPut(s, "ZFONTFACE", VarGet(s, row));
-        CallPcmdExecute(s, "DIALOG FONT");
+        DialogLaunch(s, "FONT");
     }
     if (!handled) MsgShowTe(s, "DLGFONT10", "Specify line command before commiting dialog.");
 }

@@ -227,30 +227,9 @@ std::string FirstOperand(const char* operand) {
     return t;
 }
 
-// The operand's words with single blanks between them, the blanks around them dropped.
-std::string WordsJoined(const char* operand) {
-    std::string out, word;
-    for (const char* c = operand;; c++) {
-        if (*c && *c != ' ') {
-            word += *c;
-            continue;
-        }
-        if (!word.empty()) out += (out.empty() ? "" : " ") + word;
-        word.clear();
-        if (!*c) break;
-    }
-    return out;
-}
-
 std::string Upper(std::string t) {
     for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     return t;
-}
-
-bool AllAlnum(const std::string& t) {
-    for (char c : t)
-        if (!isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
 }
 
 void Reshow(SessionContext* s) { PanelReshow(s); }
@@ -292,15 +271,7 @@ void EditPanelEnd(SessionContext* s) {
 // CANCEL on an edit panel: the edit ends without saving, after the question the options ask for.
 void EditPanelCancel(SessionContext* s) {
     EditRecord* e = TopEdit(s);
-    if (!e) return;
-    if (e->modified && e->mode != 'V' && VarIsTrue(s, "ZEDIT.PROMPTONCANCEL")) {
-        MsgSound(s);
-        const bool yes = MsgAskYesNo(s, "Do you really want to exit without saving changes?") == IDYES;
-        VarPut(s, "ZYESNOANSWER", yes ? "YES" : "NO");
-        if (!yes) return;
-    }
-    e->modified = 0;
-    Run(s, "end");
+    if (e && CancelConfirmed(s, e)) Run(s, "end");
 }
 
 void End(SessionContext* s) {
@@ -327,7 +298,7 @@ void End(SessionContext* s) {
             if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
                 VarPut(s, "ZLASTMEMBERLIST", "");
                 TaskFreeTopTe(s);
-                Run(s, "dialog HelpTOC");
+                DialogLaunch(s, "HELPTOC");
             } else {
                 PanelBack(s);
             }
@@ -341,37 +312,6 @@ void End(SessionContext* s) {
         Te()->userDialog = 0;
         return PanelBack(s);
     }
-}
-
-void Backup(SessionContext* s, const char* operand) {
-    const std::string p1 = FirstOperand(operand);
-    if (p1.empty()) return MsgShowTe(s, "GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF");
-    if (p1 == "ALWAYS" || p1 == "NEVER" || p1 == "FILEPROF") VarPut(s, "ZBACKUP", p1.c_str());
-    else MsgShowTe(s, "GPCMD40", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF");
-    OptMiscWrite(s);
-}
-
-void Diagnose(SessionContext* s, const char* operand) {
-    const std::string p1 = FirstOperand(operand);
-    if (p1 == "TESTMSG1")
-        return MsgShowTe(s, "TESTMSG1",
-                         "This is a very long message. Yes, I think it is very long. How about you? Ok, let's try it "
-                         "out. It should fold at word boundaries. I want it to create at least three message lines of "
-                         "max message length. Did it work?");
-    if (p1 == "TESTMSG2")
-        return MsgShowTe(s, "TESTMSG2",
-                         "This is a multi-line message.\nEach line ends with a NEWLINE character.\nThere should be "
-                         "four lines.\nDid it work?");
-    if (p1 == "ENCRYPT") return;
-    MsgShowTeF(s, "GPCMD47", "DIAGNOSE:  diagnostic '%s' not found.", p1.c_str());
-}
-
-void SetName(SessionContext* s, const char* operand) {
-    std::string name = operand;
-    if (name.size() > 31) name.resize(31);
-    if (!name.empty() && !AllAlnum(name))
-        return MsgShowTe(s, "GPCMD60", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)");
-    SessionNameSet(s, name.c_str());
 }
 
 void PfShow(SessionContext* s, const char* operand) {
@@ -402,28 +342,17 @@ void DynListNew(SessionContext* s) {
     DialogLaunch(s, "DYNLISTNEW");
 }
 
-// Words that open a dialog by name.
+// This edition's own words that open a dialog by name.
 const char* DialogOf(uint32_t code) {
     switch (code) {
-    case GCMD_ALIASCMD: return "aliascmd";
-    case GCMD_ALIASPRF: return "aliasprf";
     case GCMD_COLORS: return "clrlist";
-    case GCMD_COMPARE: return "compare";
-    case GCMD_COMPAREDIR: return "compdir";
-    case GCMD_DIALOGTEST: return "dlgtest";
     case GCMD_GENOPTIONS: return "genopt";
-    case GCMD_MAPNETWORKDRIVE: return "drivetourl";
     case GCMD_MULTILIST: return "multopen";
     case GCMD_PATHS: return "paths";
     case GCMD_PRINTSTYLE: return "pstllist";
-    case GCMD_PROFILES: return "fptype";
-    case GCMD_REDIT: return "recent";
-    case GCMD_RPCMD: return "rpcmd";
-    case GCMD_TASKLIST: return "tasklist";
     default: return nullptr;
     }
 }
-
 
 // The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
 // dialog shown, which is then shown again from its variables (its answer still awaited). The
@@ -572,7 +501,7 @@ void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
     DialogFieldsValidate(s);
     VarPut(s, ("MergeLines.FromFile" + FirstOperand(operand)).c_str(), file);
     TaskFreeTopTe(s);
-    Run(s, "DIALOG MERGELINES");
+    DialogLaunch(s, "MERGELINES");
 }
 
 // CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
@@ -639,22 +568,102 @@ void ScrollAmountToggle(SessionContext* s) {
     ScrollBtnLabelUpdate(s);
 }
 
-int SplitCascadeTe(SessionContext* s) {
-    PersistentVarsWrite(s);
-    WinPosWrite(s, "Current");
-    // ProcessStart puts the program path in double quotes: a path with blanks stays one word.
-    return ProcessStart(s, s->programFile, "/s'window cascade'");
-}
-
 void EncSuggestCmd(SessionContext* s) {
     // The key field shows stars: the suggestion is shown to the user once.
     EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
-    Run(s, "DIALOG ENCRYPT");
+    DialogLaunch(s, "ENCRYPT");
 }
 
+namespace {
+
+// The forms of the general commands this edition words or carries out in its own way.
+int RefusedWhileMacroDialog(SessionContext* s, const char* action) { return Blocked(s, action) ? 1 : 0; }
+void EnterTe(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) PanelEnterAction(p);
+}
+void CancelTe(SessionContext* s) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
+        PanelStackEntry* top = PanelStackTop();
+        if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
+        return PanelBack(s);
+    }
+    if (!strcmp(kind, "filelist")) return FListEnd(s);
+    if (!strcmp(kind, "task")) return EditPanelCancel(s);
+}
+// A dialog a macro opened ends before RETURN ends the tasks.
+void ReturnFirstTe(SessionContext* s) {
+    if (Te()->userDialog) End(s);
+}
+void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
+void NothingTe(SessionContext*, const char*) {}
+void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
+void KeyTe(SessionContext* s, const char* operand) {
+    if (Upper(operand) != "INSERT") return;
+    s->insertMode = !s->insertMode;
+    if (TextPanel* p = Te()->panel) DLMCaretReset(p);
+}
+void KeysTe(SessionContext* s) {
+    if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
+        return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
+    Run(s, "MENU keys");
+}
+void MenuCmdTe(SessionContext* s, const char* operand) {
+    if (FirstOperand(operand) == "END") {
+        if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
+        return;
+    }
+    MenuShowTe(s, operand);
+}
+void RetrieveTe(SessionContext* s, const char* operand) {
+    if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
+        DialogLaunch(s, "RPCMD");
+        return;
+    }
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    if (Upper(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
+    else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
+    PcmdFieldFocus(p);
+}
+
+}  // namespace
+
+const GeneralCmdForms kGeneralCmdFormsTe = {
+    .message = MsgShowTe,
+    .backupMissing = {"GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF"},
+    .backupInvalid = {"GPCMD40", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF"},
+    .diagnoseUnknown = {"GPCMD47", "DIAGNOSE:  diagnostic '%s' not found."},
+    .setNameInvalid = {"GPCMD60", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)"},
+    .refused = RefusedWhileMacroDialog,
+    .folderPathVar = "ZFLISTPXBPATH",
+    .folderTypeVar = "ZFLISTPXBEXT",
+    .dialogOpen = DialogLaunch,
+    .showAgain = PanelReshow,
+    .cascadeWhileMaximized = 1,
+    .userCmdNameUpper = 1,
+    .returnFirst = ReturnFirstTe,
+    .helpToc = HelpTocTe,
+    .enter3270 = EnterTe,
+    .end = End,
+    .cancel = CancelTe,
+    .exit = MainWndClosePost,
+    .swap = TaskSwapTe,
+    .swapBack = TaskSwapBackTe,
+    .convert = NothingTe,
+    .encrypt = EncryptTe,
+    .fileList = FileListCmd,
+    .function = FunctionCmd,
+    .key = KeyTe,
+    .keys = KeysTe,
+    .menu = MenuCmdTe,
+    .pfShow = PfShow,
+    .retrieve = RetrieveTe,
+};
+
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
-    if (code < 117 || code > 246) return;
+    if (code < GCMD_FIRST || code > GCMD_LAST) return;
     const char* op = operand ? operand : "";
     if (const char* dialog = DialogOf(code)) {
         DialogLaunch(s, dialog);
@@ -669,29 +678,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_RIGHT: return ContextMessage(s, "GPCMD25", "RIGHT");
     case GCMD_TOP: return ContextMessage(s, "GPCMD30", "TOP");
     case GCMD_BOTTOM: return ContextMessage(s, "GPCMD35", "BOTTOM");
-    case GCMD_BROWSE:
-    case GCMD_EDIT:
-    case GCMD_VIEW: {
-        static const char* const kRefusals[] = {"Not allowed to BROWSE a file", "Not allowed to EDIT a file",
-                                                "Not allowed to VIEW a file"};
-        const int which = code == GCMD_BROWSE ? 0 : code == GCMD_EDIT ? 1 : 2;
-        if (Blocked(s, kRefusals[which])) return;
-        std::string path = op;
-        if (!path.empty() && PathIsDirectory(path.c_str())) {
-            VarPut(s, "ZFLISTPXBPATH", path.c_str());
-            VarPut(s, "ZFLISTPXBEXT", "*.*");
-        }
-        std::vector<char> operandCopy(path.begin(), path.end());
-        operandCopy.push_back('\0');
-        PathOpen(s, operandCopy.data(), "BEV"[which]);
-        return;
-    }
     case GCMD_RECENTCLEARALL: return FileHistoryClear(s);
-    case GCMD_FONTSET:
-        FontSetCommand(s, op);
-        return Reshow(s);
-    case GCMD_XLATETBLEDIT: return XlateTblEditCmd(s, atoi(op));
-    case GCMD_XLATETBLRESTORE: return XlateTblRestore(s, atoi(op));
     case GCMD_DELEOL: {
         // On an edit's line row the edit's DELEOL, on a field the field's.
         const char* kind = PanelTopKind();
@@ -699,29 +686,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             FieldDelEol(p);
         return;
     }
-    case GCMD_OPEN:
-        if (Blocked(s, "Not allowed to OPEN a file")) return;
-        return OpenCmd(s, op);
-    case GCMD_END: return End(s);
-    case GCMD_CANCEL: {
-        const char* kind = PanelTopKind();
-        if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
-            PanelStackEntry* top = PanelStackTop();
-            if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
-            return PanelBack(s);
-        }
-        if (!strcmp(kind, "filelist")) return FListEnd(s);
-        if (!strcmp(kind, "task")) return EditPanelCancel(s);
-        return;
-    }
-    case GCMD_RETURN:
-        if (Te()->userDialog) End(s);
-        return TasksEndAll(s);
-    case GCMD_EXIT: return MainWndClosePost(s);
-    case GCMD_DIALOG: DialogLaunch(s, FirstOperand(op).c_str()); return;
-    case GCMD_DECRYPT: return Run(s, "DIALOG DECRYPT");
-    case GCMD_ENCRYPT: return Run(s, "DIALOG ENCRYPT");
-    case GCMD_PRINTSETUP: return Run(s, "DIALOG PRINTSETUP");
+    case GCMD_DECRYPT: DialogLaunch(s, "DECRYPT"); return;
+    case GCMD_PRINTSETUP: DialogLaunch(s, "PRINTSETUP"); return;
     case GCMD_EDITOPTIONS: return DlgEditOptionsOpen(s);
     case GCMD_EDITCLRWORDS:
         VarPut(s, "ZWORDSET", op);
@@ -731,80 +697,18 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FONTLIST: {
         const std::string context = Upper(op);
         if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
-        return Run(s, "DIALOG FONTLIST");
+        DialogLaunch(s, "FONTLIST");
+        return;
     }
     case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
-    case GCMD_MENU:
-        if (FirstOperand(op) == "END") {
-            if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
-            return;
-        }
-        MenuShowTe(s, op);
-        return;
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
     case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
     case GCMD_POPUPMENU: return PopupMenuShow(s, FirstOperand(op).c_str());
-    case GCMD_FUNCTION: return FunctionCmd(s, op);
-    case GCMD_SUBMENU:
-    case GCMD_NOP:
-    case GCMD_CONVERT: return;
-    case GCMD_KEYS:
-        if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
-            return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
-        return Run(s, "MENU keys");
-    case GCMD_PFSHOW: return PfShow(s, op);
-    case GCMD_CURSOR:
-        if (p) PcmdFieldFocus(p);
-        return;
-    case GCMD_N3270ENTER:
-        if (p) PanelEnterAction(p);
-        return;
-    case GCMD_RETRIEVE:
-        if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
-            DialogLaunch(s, "RPCMD");
-            return;
-        }
-        if (p) {
-            if (Upper(op) == "BACK") PcmdHistoryRetrieve(s, "BACK");
-            else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
-            PcmdFieldFocus(p);
-        }
-        return;
-    case GCMD_EPCMD:
-    case GCMD_PCMDEDIT:
-    case GCMD_PCMDFILELIST: return Run(s, op);
-    case GCMD_CMDHISTORYRESTORE: return PcmdHistoryRestore(s, op);
-    case GCMD_CMDHISTORYSAVE: return PcmdHistorySave(s, op);
-    case GCMD_KEY:
-        if (Upper(op) == "INSERT") {
-            s->insertMode = !s->insertMode;
-            if (p) DLMCaretReset(p);
-        }
-        return;
-    case GCMD_BACKUP: return Backup(s, op);
+    case GCMD_SUBMENU: return;
+    case GCMD_EPCMD: return Run(s, op);
     case GCMD_SETSAVEDELETED:
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
-    case GCMD_SPLIT:
-        if (Blocked(s, "Not allowed to change VYN window size")) return;
-        if (toupper(static_cast<unsigned char>(op[0])) == 'C') {
-            SplitCascadeTe(s);
-            return;
-        }
-        return SplitCmd(s, op);
-    case GCMD_SPLITF: MsgShowTeF(s, "", "%s command is obsolete, use new command SPLIT", word); return;
-    case GCMD_WINDOW:
-        if (Blocked(s, "Not allowed to change VYN window size")) return;
-        return WindowCmd(s, op);
-    case GCMD_WINDOWSAVE: return WindowSaveCmd(s, op);
-    case GCMD_SETNAME: return SetName(s, op);
-    case GCMD_FILEHEAD: return FileHeadPartition(s, "Head", op);
-    case GCMD_FILEPARTITION: return FileHeadPartition(s, "Partition", op);
-    case GCMD_FILESCAN: return FileScanReport(s, op);
-    case GCMD_ENCRYPT4: EncryptFile(op); return;
-    case GCMD_DECRYPT4: DecryptFmt4(op); return;
-    case GCMD_ENCRYPTSTRING: return EncryptStringCmd(s, op, 0);
-    case GCMD_DECRYPTSTRING: return EncryptStringCmd(s, op, 1);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
     case GCMD_CODCREATE: return CreateBrowseCmd(s);
     case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
@@ -813,20 +717,10 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
-    case GCMD_SYSTEM: return XcmdDlg(s, op);
-    case GCMD_USERCMD: return UserCmdRun(s, FirstOperand(op).c_str());
-    case GCMD_VARSET: return VarSetCmd(s, op);
-    case GCMD_HELP:
-        // The table of contents is this edition's panel; the rest of HELP is shared.
-        if (Upper(WordsJoined(op)) == "DIALOG HELPTOC") return (void)DialogLaunch(s, "HELPTOC");
-        return HelpCmd(s, op);
-    case GCMD_DIAGNOSE: return Diagnose(s, op);
-    case GCMD_POSSIZESHOW: return PosSizeShow(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
     case GCMD_OPTIONSRESTORE: return OptionsRestore(s, op);
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
-    case GCMD_FILELIST: return FileListCmd(s, op);
     case GCMD_FLISTMENUBAR: {
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
             VarPut(s, "ZFLIST.SHOW", "Dir+File");
@@ -844,8 +738,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, FirstOperand(op).c_str());
     case GCMD_CODMRGLINES: return MergeLinesFileBrowse(s, op);
     case GCMD_CODFLISTPXBPATH: return FListPathBrowse(s);
-    case GCMD_SWAP: return TaskSwapTe(s);
-    case GCMD_SWAPBACK: return TaskSwapBackTe(s);
     case GCMD_SWAPDIRECT: return TaskSwapDirect(s, op);
     case GCMD_SWAPFLIST: return TaskSwapFlist(s, op);
     case GCMD_PRINT: {
@@ -856,7 +748,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     }
     case GCMD_HELPTOCRFIND: return HelpTocFind(s, 1);
     default: {
-        // Commands whose operations come with the later TobelEdition issues say so.
+        // A word both editions have: the shared general command of that word, in this edition's forms.
+        if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
         char verb[64];
         snprintf(verb, sizeof verb, "%s", word && *word ? word : "This command");
         PcmdNotAvailable(s, verb);

@@ -1,8 +1,9 @@
 // TobelEdition's general primary commands: the table the router falls back to in every context,
-// and its switch.
+// its switch for the words only this edition has, and its forms of the shared general commands.
 #pragma once
 #include <cstdint>
 
+struct GeneralCmdForms;
 struct SessionContext;
 struct PcmdTableEntry;
 
@@ -137,17 +138,20 @@ enum {
     GCMD_XLATETBLEDIT = 245,
     GCMD_XLATETBLRESTORE = 246,
 };
+const uint32_t GCMD_FIRST = GCMD_N3270ENTER;
+const uint32_t GCMD_LAST = GCMD_XLATETBLRESTORE;
 
 extern const PcmdTableEntry GeneralCmdTableTe[];
 
 // Carries out one general command: word upper case, operand the text after it (leading blanks
-// removed, as typed). A code outside the table does nothing.
+// removed, as typed). A word KalverEdition's general table has too runs the shared command of that
+// word (GeneralCmdRun) in this edition's forms; a code outside the table does nothing.
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code);
+// This edition's words and steps of the shared general commands.
+extern const GeneralCmdForms kGeneralCmdFormsTe;
 // The function-key lines drawn again as the ZPFSHOW settings say: the window chrome, every panel
 // row, and the screen frame of every edit.
 void PfLinesRedraw(SessionContext* s);
-// SPLIT's cascade form: variables and window position saved, a new instance started at once.
-int SplitCascadeTe(SessionContext* s);
 // A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
 void EncSuggestCmd(SessionContext* s);
 // TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written

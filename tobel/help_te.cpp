@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "shell/help.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
@@ -106,7 +107,7 @@ void HelpTocFind(SessionContext* s, int repeat) {
     // The contents (or the panel RFIND was given on) make way; an edit or File List stays.
     PanelStackEntry* top = PanelStackTop();
     if (top && !top->edit && !top->flist) TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG HELPTOC");
+    DialogLaunch(s, "HELPTOC");
 }
 
 void HelpMemberListSelect(SessionContext* s) {

@@ -7,7 +7,9 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 
 // Searched from the top; keys in the order 0, 0.1 .. 0.J, 1, 2, 3, 3.3, 3.4, 3.A .. 3.M, 4, 6, 7,
@@ -86,6 +88,8 @@ int JumpExecute(SessionContext* s, const char* key) {
         return 0;
     }
     CallPcmdExecute(s, "return");
+    // A task that would not end (its save question cancelled) keeps the user where they were.
+    if (TaskTop(s)) return 0;
     CallPcmdExecute(s, row->command);
     return 0;
 }
@@ -142,7 +146,7 @@ void LegacyOpt3CRun(SessionContext* s) {
               "When Option 3.D is presented, fill in only one path and one search string.");
     VarPut(s, "ZFLIST.MODE", "Edit");
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    CallPcmdExecute(s, "DIALOG MULTOPEN");
+    DialogLaunch(s, "MULTOPEN");
 }
 
 void FunctionCmd(SessionContext* s, const char* operand) {

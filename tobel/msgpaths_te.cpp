@@ -73,7 +73,7 @@ void DlgMessagesCommitTe(SessionContext* s) {
             // The list stays beneath the edit, which goes back onto it.
             s->msgRuleEditing = rule;
             VarPut(s, "ZMSGEDIT", "TRUE");
-            CallPcmdExecute(s, "DIALOG MESSAGEEDIT");
+            DialogLaunch(s, "MESSAGEEDIT");
             return;
         }
         MsgShowTe(s, "DLGMESSAGES20", "Unknown line command");

@@ -8,13 +8,14 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 
 int PrimeOptShow(SessionContext* s) {
     const char* style = VarGet(s, "ZMENUSTYLE");
     if (!strcmp(style, "MenuBar")) {
         PrimeLogoRowsSet(s);
-        CallPcmdExecute(s, "dialog PrimeOptMenubar");
+        DialogLaunch(s, "PRIMEOPTMENUBAR");
         return 0;
     }
     if (strcmp(style, "Legacy") != 0) {

@@ -43,7 +43,7 @@ bool SheetShow(SessionContext* s, PrnStyleRecord* rec) {
     kept->saveEach = 1;
     sheet->context = kept;
     sheet->contextFree = MemFree;
-    CallPcmdExecute(s, "DIALOG PSLIST");
+    DialogLaunch(s, "PSLIST");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/edoptions_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
@@ -22,7 +23,7 @@ namespace {
 // The list shown again: its entry dropped, DIALOG PSLIST run.
 void ListAgain(SessionContext* s) {
     TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG PSLIST");
+    DialogLaunch(s, "PSLIST");
 }
 
 // The property being edited, or null after a message.
@@ -118,10 +119,10 @@ void PsListCommit(SessionContext* s) {
     if (!item) return;
     sheet->editing = item;
     switch (item->type) {
-    case PS_NUMBER: CallPcmdExecute(s, "DIALOG PSNUMBER"); break;
-    case PS_STRING: CallPcmdExecute(s, "DIALOG PSSTRING"); break;
-    case PS_CHOICE: CallPcmdExecute(s, "DIALOG PSCHOICE"); break;
-    case PS_BOOL: CallPcmdExecute(s, "DIALOG PSBOOL"); break;
+    case PS_NUMBER: DialogLaunch(s, "PSNUMBER"); break;
+    case PS_STRING: DialogLaunch(s, "PSSTRING"); break;
+    case PS_CHOICE: DialogLaunch(s, "PSCHOICE"); break;
+    case PS_BOOL: DialogLaunch(s, "PSBOOL"); break;
     default:
         MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
         ListAgain(s);

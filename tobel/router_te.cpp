@@ -8,7 +8,6 @@
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "editcmd/editcmddispatch.h"
-#include "editcmd/editcmdcodes.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/editarea_te.h"
 #include "tobel/flistcmds_te.h"
@@ -16,7 +15,6 @@
 #include "tobel/jump_te.h"
 #include "tobel/msgte.h"
 #include "tobel/session_te.h"
-#include "tobel/sort_te.h"
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
@@ -94,98 +92,17 @@ const PcmdTableEntry EditCmdTableTe[] = {
     {"", 0, 0},
 };
 
-// The shared Edit command of each row, in row order.
-static const uint32_t kEditCodeShared[] = {
-    PCMD_EDIT_BOTTOM,
-    PCMD_EDIT_BOUNDS,
-    PCMD_EDIT_CAPS,
-    PCMD_EDIT_CHANGE,
-    PCMD_EDIT_CHANGEFP,
-    PCMD_EDIT_CHARSET,
-    PCMD_EDIT_COLORMAP,
-    PCMD_EDIT_COLSCOPY,
-    PCMD_EDIT_COLSCUT,
-    PCMD_EDIT_COLSDELETE,
-    PCMD_EDIT_COLSINSERT,
-    PCMD_EDIT_COLSMOVE,
-    PCMD_EDIT_COLSPASTE,
-    PCMD_EDIT_COPY,
-    PCMD_EDIT_COPYL,
-    PCMD_EDIT_CREATE,
-    PCMD_EDIT_CURSORMOVE,
-    PCMD_EDIT_CUT,
-    PCMD_EDIT_DATA,
-    PCMD_EDIT_DATALINE,
-    PCMD_EDIT_DELETE,
-    PCMD_EDIT_DELWORD,
-    PCMD_EDIT_DOWN,
-    PCMD_EDIT_EXCLUDE,
-    PCMD_EDIT_EXPORT,
-    PCMD_EDIT_FIND,
-    PCMD_EDIT_FINDHK,
-    PCMD_EDIT_FLIP,
-    PCMD_EDIT_FUZZYDATE,
-    PCMD_EDIT_HELP,
-    PCMD_EDIT_HEX,
-    PCMD_EDIT_HEXIN,
-    PCMD_EDIT_HIDE,
-    PCMD_EDIT_INSERTLINE,
-    PCMD_EDIT_LABELS,
-    PCMD_EDIT_LEFT,
-    PCMD_EDIT_LOCATE,
-    PCMD_EDIT_MATCH,
-    PCMD_EDIT_MAXRECLEN,
-    PCMD_EDIT_MERGEMSG,
-    PCMD_EDIT_NOTELINE,
-    PCMD_EDIT_NUMBER,
-    PCMD_EDIT_PASTE,
-    PCMD_EDIT_PRINT,
-    PCMD_EDIT_PROFILE,
-    PCMD_EDIT_RCHANGE,
-    PCMD_EDIT_RECOLOR,
-    PCMD_EDIT_RENUMBER,
-    PCMD_EDIT_REPLACE,
-    PCMD_EDIT_RESET,
-    PCMD_EDIT_RFIND,
-    PCMD_EDIT_RIGHT,
-    PCMD_EDIT_RULER,
-    PCMD_EDIT_SAVE,
-    PCMD_EDIT_SAVEAS,
-    PCMD_EDIT_SELECT,
-    PCMD_EDIT_SETEOR,
-    PCMD_EDIT_SHOWEOL,
-    PCMD_EDIT_SHOWRAM,
-    PCMD_EDIT_SORT,
-    PCMD_EDIT_STOLOWER,
-    PCMD_EDIT_STOUPPER,
-    PCMD_EDIT_SXCLUDE,
-    PCMD_EDIT_TAGFIND,
-    PCMD_EDIT_TEMPLATE,
-    PCMD_EDIT_TABS,
-    PCMD_EDIT_TOP,
-    PCMD_EDIT_UNDO,
-    PCMD_EDIT_UNNUMBER,
-    PCMD_EDIT_UP,
-};
-static_assert(sizeof kEditCodeShared / sizeof *kEditCodeShared == ETE_LAST - ETE_FIRST + 1,
-              "one shared code for each code of the edit table");
-
-uint32_t EditCmdCodeShared(uint32_t codeTe) {
-    return codeTe >= ETE_FIRST && codeTe <= ETE_LAST ? kEditCodeShared[codeTe - ETE_FIRST] : 0;
-}
-
 void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
     // The shared switch works on the edit of the task on top: that is the edit the panel shows.
     EditRecord* e = EditCurrentTe();
     TaskNode* task = e ? EditTaskOf(s, e) : nullptr;
     if (task && task != TaskTop(s)) TaskMakeTop(s, task);
-    // SORT asks first whether to save the file (inside a macro it sorts at once).
-    if (code == ETE_SORT) return SortCmdTe(e, params);
-    EditCmdDispatch(s, verb, params, EditCmdCodeShared(code));
+    // The row names the shared Edit command by its word.
+    EditCmdDispatch(s, verb, params, PcmdCodeOf(EditCmdTable, verb));
 }
 
 void DialogCmdRunTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {
-    if (code >= DLGCMD_BOTTOM && code <= DLGCMD_UP) DialogCmdSwitch(s, params, static_cast<int>(code) - 1);
+    if (code >= DLGCMD_BOTTOM && code <= DLGCMD_UP) DialogCmdSwitch(s, params, static_cast<int>(code - DLGCMD_BOTTOM));
 }
 
 void FListCmdRunTe(SessionContext* s, const char* verb, const char* params, uint32_t code) {

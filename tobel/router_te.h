@@ -1,7 +1,7 @@
 // TobelEdition's command router: every command text of this edition runs through PcmdExecuteTe,
 // which routes each segment by the kind of the panel on top (dialog, edit, File List, general),
-// recognises the '=' jumps and runs unknown verbs as macros; and the edit context's table, whose
-// codes reach the shared Edit command switch through a map.
+// recognises the '=' jumps and runs unknown verbs as macros; and the edit context's table, each of
+// whose words runs the shared Edit command of that word.
 #pragma once
 #include <cstdint>
 
@@ -82,16 +82,10 @@ enum EditCmdCodeTe : uint32_t {
     ETE_UNNUMBER = 76,
     ETE_UP = 77,
 };
-const uint32_t ETE_FIRST = ETE_BOTTOM;
-const uint32_t ETE_LAST = ETE_UP;
-
 // The edit context's table (ends with an empty word).
 extern const PcmdTableEntry EditCmdTableTe[];
 
-// The code of the shared Edit command switch (editcmd/editcmdcodes.h) for a code of
-// EditCmdTableTe; 0 for a code outside it.
-uint32_t EditCmdCodeShared(uint32_t codeTe);
-// The edit context's switch: the shared Edit command switch with the mapped code.
+// The edit context's switch: the shared Edit command of the verb, on the edit the panel shows.
 void EditCmdSwitchTe(SessionContext* s, const char* verb, const char* params, uint32_t code);
 // The dialog context's switch: DialogCmdSwitch with the row's code less 1 (codes 1 to 7).
 void DialogCmdRunTe(SessionContext* s, const char* verb, const char* params, uint32_t code);

@@ -1,11 +1,11 @@
 // SORT in TobelEdition: the question before the sort, and the refusals of a sort field.
 #include "tobel/sort_te.h"
 
-#include "core/calls.h"
 #include "core/msg.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "editcmd/sort.h"
+#include "tobel/dlglaunch_te.h"
 
 const MsgForm kSortFieldRefusalsTe[SORTFIELD_REFUSALS] = {
     {"SORT110", "there is no non-blank text to right of start column."},
@@ -23,5 +23,5 @@ void SortCmdTe(EditRecord* e, const char* parms) {
         return;
     }
     VarPut(s, "ZSORTPARMS", parms ? parms : "");
-    CallPcmdExecute(s, "DIALOG SORTACTION");
+    DialogLaunch(s, "SORTACTION");
 }

@@ -587,10 +587,7 @@ static LRESULT EditLike(int kind, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_CHAR:
         if (wp == '\t' || wp == '\r') return 0;
-        if (wp >= 128 && wp <= 255 && c.s->keyTranslation) {
-            char in = (char)wp, out = in;
-            if (XlateChar6(c.s, &in, &out) == 0) wp = (unsigned char)out;
-        }
+        if (wp >= 128 && wp <= 255) wp = static_cast<WPARAM>(XlateTypedChar(c.s, static_cast<int>(wp)));
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:

@@ -344,12 +344,7 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
         CallKeyEscPress(s, static_cast<int>(ch));
         return;
     }
-    if (ch >= 128 && s->keyTranslation) {
-        char in = static_cast<char>(ch), out = in;
-        XlateChar6(s, &in, &out);
-        ch = static_cast<uint8_t>(out);
-    }
-    EditCharIn(e, static_cast<int>(ch));
+    EditCharIn(e, XlateTypedChar(s, static_cast<int>(ch)));
     EditFlagsApply(s, e);
 }
 
@@ -409,8 +404,6 @@ static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
     default: return;
     }
 }
-
-static const char kPrefixPending[] = "Selection is not allowed when unprocessed line commands are present.";
 
 // Drag autoscroll: while a dragged selection is held at an edge of the text, a timer repeats the
 // step at the point the step gave back, so the window goes back to the message loop between steps
@@ -510,26 +503,16 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
         if (!EditPointInText(e, x, y)) break;
         SetCursor(LoadCursor(nullptr, IDC_IBEAM));
-        e->mouseX = x;
-        e->mouseY = y;
+        MousePointToCell(e, x, y);
         if (e->hexMode) {
-            MousePointToCell(e, x, y);
+            // HEX view keeps a selection its Z line commands made.
+            e->mouseX = x;
+            e->mouseY = y;
+            e->mouseButtonDown = 1;
         } else {
-            SelectionClear(e);
-            MousePointToCell(e, x, y);
-            LineRecord* l = EditCursorLine(e);
-            if (l && l->type == LINE_DATA) {
-                int m = e->cursorCol <= e->prefixWidth ? CURSOR_LINES
-                        : (Held(VK_CONTROL) && Held(VK_SHIFT)) ? CURSOR_RECT
-                                                                : CURSOR_STREAM;
-                e->selAnchorLine = l;
-                e->selEndLine = nullptr;
-                e->selAnchorCol = m == CURSOR_LINES ? 1 : e->cursorCol - e->prefixWidth + e->horizOffset;
-                e->selMode = m;
-            }
+            EditMousePress(e, x, y, Held(VK_CONTROL) && Held(VK_SHIFT));
             InvalidateRect(w, nullptr, FALSE);
         }
-        e->mouseButtonDown = 1;
         e->cursorMoved = 0;
         EditCaretPlace(s);
         SetFocus(w);
@@ -553,17 +536,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         AutoScrollStop(w);
         if (!e->mouseButtonDown || !EditPointInText(e, x, y)) break;
-        if (e->prefixEntries.head) {
-            MsgShow(s, "", kPrefixPending);
-            e->mouseButtonDown = 0;
-            return 0;
-        }
-        if (e->hexMode) {
-            MsgShow(s, "",
-                    "Mouse selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.");
-            e->mouseButtonDown = 0;
-            return 0;
-        }
+        if (!EditMouseDragAllowed(e)) return 0;
         SetCursor(LoadCursor(nullptr, IDC_IBEAM));
         if (e->selAnchorLine) {
             LineRecord* anchor = e->selAnchorLine;
@@ -588,23 +561,14 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         AutoScrollStop(w);
         if (GetCapture() == w) ReleaseCapture();
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        if (e->mouseButtonDown) {
-            e->mouseButtonDown = 0;
-            if (EditPointInText(e, x, y)) {
-                e->mouseX = x;
-                e->mouseY = y;
-            }
-            if (e->selAnchorLine && !e->selEndLine) {
-                e->selAnchorLine = nullptr;
-                e->selMode = 0;
-            }
+        if (e->mouseButtonDown && EditPointInText(e, x, y)) {
+            e->mouseX = x;
+            e->mouseY = y;
         }
+        EditMouseRelease(e);
         return 0;
     case WM_LBUTTONDBLCLK:
-        if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO"))
-            SendMessageA(w, WM_COMMAND, EDITWND_CMD_DBLCLICK, 0);
-        else if (!e->hexMode)
-            CallPcmdExecute(s, "SELECT WORD");
+        EditMouseDoubleClick(e);
         return 0;
     case WM_RBUTTONDOWN: {
         if (!e->selectionActive) {

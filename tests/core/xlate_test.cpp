@@ -115,14 +115,7 @@ struct TableKind {
 } const kTables[] = {{1, EBCDIC, ISO}, {2, ISO, EBCDIC}, {3, EBCDIC, PC}, {4, PC, EBCDIC}, {5, PC, ISO}, {6, ISO, PC}};
 
 // The shipped tables: the install's Profiles folder, beside the folder of the test program.
-std::string ProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
-    p = p.substr(0, p.rfind('\\'));  // ...\install
-    return p + "\\Profiles";
-}
+std::string ProfilesDir() { return ShippedProfilesDir(); }
 
 // A session whose tables are all "not loaded" and read from dir.
 struct XlateSession {
@@ -430,6 +423,21 @@ TEST(XlateBuf, TypedCharacterThroughTable6) {
     EXPECT_EQ((uint8_t)out, ValueAt(0xE9));
     EXPECT_EQ(XlateChar6(x.t.s, nullptr, &out), 0);
     EXPECT_EQ(XlateChar6(x.t.s, &in, nullptr), 0);
+}
+
+// A typed or pasted character reaches an ASCII-IBMPC file (key translation on) in table 6's code;
+// below 128, or with the translation off, it stays as typed.
+TEST(XlateBuf, TypedCharactersTakeTheFileCode) {
+    XlateSession x;
+    x.Write(6, Values(256, 16));
+    const struct {
+        int typed, translation, expected;
+    } cases[] = {{0xE9, 1, ValueAt(0xE9)}, {0x80, 1, ValueAt(0x80)}, {0xFF, 1, ValueAt(0xFF)},
+                 {'X', 1, 'X'},            {0x7F, 1, 0x7F},           {0xE9, 0, 0xE9}};
+    for (const auto& c : cases) {
+        x.t.s->keyTranslation = static_cast<uint32_t>(c.translation);
+        EXPECT_EQ(XlateTypedChar(x.t.s, c.typed), c.expected) << c.typed << " translation " << c.translation;
+    }
 }
 
 TEST(XlateTblEdit, Numbers) {

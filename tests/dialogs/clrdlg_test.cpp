@@ -281,11 +281,7 @@ TEST(ColorizationTypes, EditPicksTheEditor) {
 // of another operation), and the chooser's buttons are those its commit knows.
 TEST(ColorizationTypes, ShippedButtonsReachTheirOperations) {
     ClrDialogs f;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.rfind('\\'));  // ...\install\KalverEdition\Bin
-    VarPut(f.t.s, "ZPATH.DIALOGS", (dir.substr(0, dir.rfind('\\')) + "\\Dialogs").c_str());
+    VarPut(f.t.s, "ZPATH.DIALOGS", (InstallTreeDir() + "\\Dialogs").c_str());
     struct Case {
         const char* dialog;
         std::vector<std::string> pushed;

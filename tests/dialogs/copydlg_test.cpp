@@ -79,7 +79,6 @@ TEST_F(CopyDialog, FileIntoDirectoryThenTheRunGoesStraightThere) {
     D("out");
     User("out");
     EXPECT_EQ(0, FileServCopy(s(), P("a.txt").c_str()));
-    EXPECT_EQ(1, CopyDone);
     EXPECT_EQ("alpha", FileRead(P("out\\a.txt")));
     EXPECT_STREQ("TRUE", VarGet(s(), "ZCOPY.TODONE"));
     EXPECT_STREQ("Copy File", VarGet(s(), "ZCOPY.TITLE"));
@@ -118,7 +117,6 @@ TEST_F(CopyDialog, ExistingTargetFollowsTheMode) {
         User(c.to, c.mode);
         FileServCopy(s(), P("f.txt").c_str());
         EXPECT_EQ(c.left, FileRead(P("out\\f.txt"))) << c.mode << " " << c.to;
-        EXPECT_EQ(std::string(c.left) == "new", CopyDone == 1) << c.mode;
         if (*c.said) EXPECT_NE(std::string::npos, Said().find(c.said)) << c.mode << ": " << Said();
         else EXPECT_EQ("", Said()) << c.mode;
         EXPECT_EQ(nullptr, TaskTop(s()));
@@ -158,7 +156,6 @@ TEST_F(CopyDialog, CopyToSelfMakesACopyAndMoveToSelfIsRefused) {
     }
     User(P("b.txt").c_str());
     EXPECT_EQ(0, FileServMove(s(), P("b.txt").c_str()));
-    EXPECT_EQ(0, CopyDone);
     EXPECT_EQ("self", FileRead(P("b.txt")));
     EXPECT_NE(std::string::npos, Said().find("Not allowed to move to SELF"));
 }
@@ -203,7 +200,6 @@ TEST_F(CopyDialog, InputErrorsShowTheDialogAgain) {
         FileServCopy(s(), P(c.from).c_str());
         EXPECT_EQ(2u, at) << c.to;
         EXPECT_NE(std::string::npos, Said().find(c.said)) << Said();
-        EXPECT_EQ(0, CopyDone);
         EXPECT_EQ(nullptr, TaskTop(s()));
     }
     EXPECT_EQ("f", FileRead(P("file")));
@@ -221,7 +217,6 @@ TEST_F(CopyDialog, DirectoryCopyMakesTheSubDirectoryOrMerges) {
     EXPECT_EQ("main", FileRead(P("Archive\\Proj\\m.c")));
     EXPECT_EQ("head", FileRead(P("Archive\\Proj\\inc\\h.h")));
     EXPECT_NE(std::string::npos, Said().find("FILESERV90: Created directory:\n" + P("Archive\\Proj")));
-    EXPECT_EQ(1, CopyDone);
     // Again: the sub-directory exists, and the merge is asked; No copies nothing.
     W("Proj\\new.c", "n");
     VarPut(s(), "ZCOPY.TODONE", "FALSE");
@@ -230,7 +225,6 @@ TEST_F(CopyDialog, DirectoryCopyMakesTheSubDirectoryOrMerges) {
     FileServCopy(s(), P("Proj").c_str());
     EXPECT_NE(std::string::npos, Said().find("Sub-dir of 'To' directory matches 'From' directory."));
     EXPECT_FALSE(Exists("Archive\\Proj\\new.c"));
-    EXPECT_EQ(0, CopyDone);
     // A To whose last name is From's asks the first merge question.
     D("Other");
     D("Other\\proj");
@@ -260,7 +254,6 @@ TEST_F(CopyDialog, TargetInsideTheSourceIsRefused) {
         User(nullptr);
         FileServMove(s(), P("src").c_str());
         EXPECT_NE(std::string::npos, Said().find("Not allowed to copy a directory into itself")) << to << Said();
-        EXPECT_EQ(0, CopyDone);
         EXPECT_FALSE(Exists("src\\new"));
         EXPECT_FALSE(Exists("src\\src"));
         EXPECT_FALSE(Exists("src\\deep\\src"));
@@ -283,7 +276,6 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     Ui().answers = {IDYES, IDYES};
     User("dest", "NEVER");
     FileServMove(s(), P("m").c_str());
-    EXPECT_EQ(0, CopyDone);
     EXPECT_EQ("1", FileRead(P("m\\one.txt")));
     EXPECT_EQ("2", FileRead(P("m\\sub\\two.txt")));
     EXPECT_EQ("kept", FileRead(P("dest\\m\\one.txt")));
@@ -294,7 +286,6 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     Ui().answers = {IDYES, IDYES};
     User("dest", "ALWAYS");
     FileServMove(s(), P("m").c_str());
-    EXPECT_EQ(0, CopyDone);
     EXPECT_EQ("dot", FileRead(P("m\\.keep")));
     EXPECT_EQ("2", FileRead(P("dest\\m\\sub\\two.txt")));
     // Complete: the source goes after the delete question.
@@ -304,7 +295,6 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     Ui().answers = {IDYES, IDYES};
     User("dest", "ALWAYS");
     EXPECT_EQ(0, FileServMove(s(), P("m").c_str()));
-    EXPECT_EQ(1, CopyDone);
     EXPECT_FALSE(Exists("m"));
     EXPECT_EQ("1", FileRead(P("dest\\m\\one.txt")));
     EXPECT_NE(std::string::npos, Said().find("OK to delete DIRECTORY and ALL its files?"));
@@ -347,7 +337,6 @@ TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
     User(P("all").c_str());
     FileServCopy(s(), "C:\\");
     EXPECT_NE(std::string::npos, Said().find("Not allowed to copy all files from root directory:\n\nC:\\"));
-    EXPECT_EQ(0, CopyDone);
     EXPECT_EQ(1u, at);
 }
 

@@ -508,9 +508,7 @@ TEST(DialogCommand, TheTableHoldsEveryNameOnce) {
 
 TEST(ShippedDialogs, EveryDefinitionParses) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     std::string dir = std::string(t.s->installDir) + "\\Dialogs";
     WIN32_FIND_DATAA fd;
@@ -540,9 +538,7 @@ TEST(ShippedDialogs, EveryDefinitionParses) {
 
 TEST(ShippedDialogs, PopupMsgBindsTheMessageVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     DialogDef* def = DialogDefRead(t.s, "POPUPMSG");
     ASSERT_NE(def, nullptr);
     std::vector<std::string> vars;

@@ -508,9 +508,7 @@ TEST(FontSet, OperandFieldsAndRefusals) {
 
 TEST(FontSet, DialogFontDropsEveryCachedDefinition) {
     DisplayFixture f;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(f.t.s, exe);
+    StartupProgramPaths(f.t.s, InstallTreeProgram().c_str());
     VarPut(f.t.s, "ZPATH.DIALOGS", "");
     ASSERT_NE(nullptr, DialogDefRead(f.t.s, "FONT1"));
     ASSERT_NE(nullptr, DialogDefRead(f.t.s, "DLGTEST"));
@@ -560,9 +558,7 @@ TEST(DisplayFontOpeners, MissingDefinitionPopsNoTaskItNeverPushed) {
 
 TEST(ShippedDisplayFontDialogs, BindTheHandlersVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     std::vector<std::string> colors;
     for (const char* e : {"Browse", "Edit", "View", "Select", "Find", "Annotation", "Numbers", "Lcmds", "Other", "Cursor",

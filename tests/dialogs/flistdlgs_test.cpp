@@ -278,9 +278,7 @@ TEST(FListOptionsDialog, ConfirmedOptionsAreWritten) {
 // The shipped definitions bind the variables the handlers set and read.
 TEST(FListDialogDefinitions, BindTheVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     const std::map<std::string, std::vector<std::string>> cases = {
         {"DYNLISTOPEN", {"DYNLISTOPEN.List"}},

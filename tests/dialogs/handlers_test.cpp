@@ -667,9 +667,7 @@ TEST(ShippedHandlerDialogs, BindTheHandlersVariables) {
         {"psbool", "On/Off Property", {"PSBOOL.Name", "PSBOOL.Value"}, {"&OK", "Cancel"}},
     };
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     for (const Case& c : cases) {
         DialogDef* def = DialogDefRead(t.s, c.name);

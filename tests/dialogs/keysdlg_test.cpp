@@ -398,9 +398,7 @@ TEST(EnterKeysDialog, ChoicesStoredOrRefused) {
 
 TEST(ShippedKeyDialogs, BindTheHandlersVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     auto vars = [&](const char* name, std::string* title) {
         std::vector<std::string> out;

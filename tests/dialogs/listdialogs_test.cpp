@@ -414,9 +414,7 @@ TEST(ListDialogs, DialogCommandReachesThem) {
 // The shipped definitions bind the variables these handlers set and read.
 TEST(ListDialogs, DefinitionsBindTheVariables) {
     TestSession t;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(t.s, exe);
+    StartupProgramPaths(t.s, InstallTreeProgram().c_str());
     VarPut(t.s, "ZPATH.DIALOGS", "");
     const std::map<std::string, std::vector<std::string>> cases = {
         {"annotate", {"ANNOTATE.Text"}},

@@ -591,9 +591,7 @@ TEST(DialogTemplate, HeaderAndItemsAsWindowsReadsThem) {
 
 TEST(ShippedDialogWindow, PropertySheetRowDoubleClickedEditsIt) {
     WinFixture f;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(f.t.s, exe);
+    StartupProgramPaths(f.t.s, InstallTreeProgram().c_str());
     VarPut(f.t.s, "ZPATH.DIALOGS", "");
     PropSheet* sheet = PropSheetBegin(f.t.s, "Editor", "EDITOR");
     PropertyAdd(f.t.s, sheet, "Caps", "bool", "FALSE");
@@ -630,9 +628,7 @@ TEST(ShippedDialogWindow, PropertySheetRowDoubleClickedEditsIt) {
 // for real, each list has a vertical scroll bar whose range reaches the last row.
 TEST(ShippedDialogWindow, HelpListsShowAScrollBar) {
     WinFixture f;
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    StartupProgramPaths(f.t.s, exe);
+    StartupProgramPaths(f.t.s, InstallTreeProgram().c_str());
     VarPut(f.t.s, "ZPATH.DIALOGS", "");
     VarPut(f.t.s, "ZHELPMLTTITLE", "Edit Line Commands");
     struct Case {

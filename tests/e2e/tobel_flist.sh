@@ -10,7 +10,7 @@ options_dir_make "ZSAVEDELETED=FALSE" "ZFLIST.OPTION.CONFIRMDELETE=Confirm indiv
 # The list keeps its place after a line command (no scrolling to the entry), so rows stay put.
 printf 'REPOSLIST FALSE\r\nCONFIRMDELETE Confirm individual files\r\n' > "$opt/vynoptions.flist.txt"
 export VYNTEZELLRW=$(winpath "$opt")
-tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+tdrive() { wine "$TEST_BIN/tobeldrive.exe" "$@"; }
 
 data_dir_make
 tree=$data/tree

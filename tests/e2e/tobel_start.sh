@@ -10,7 +10,7 @@ TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
 options_dir_make "ZPFSHOW.GLOBAL=TRUE" "ZPFSHOW.BASE=TRUE" "ZPFSHOW.STYLE=Numbers"
 export VYNTEZELLRW=$(winpath "$opt")
 E2E_SHOT_ON_FAIL=${E2E_SHOT_ON_FAIL:-}
-tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+tdrive() { wine "$TEST_BIN/tobeldrive.exe" "$@"; }
 
 te_start() {
   wine "$TE_BIN/TobelEdition.exe" >"$E2E_TMP/program.log" 2>&1 &

@@ -1,6 +1,8 @@
 // The edit area's picture: the cell rows the painter fills, and the screen print.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -424,7 +426,10 @@ TEST(EditScreenPrint, PrefixesOfSpecialRows) {
 
 TEST(EditScreenPrint, UnwritableTempFolderPrintsNothing) {
     Screen s(1, 40, 10);
+    // A folder stands in the place of the work file.
     VarPut(s.t.s, "ZPATH.TEMP", (s.t.dir + "\\missing").c_str());
+    CreateDirectoryA((s.t.dir + "\\missing").c_str(), nullptr);
+    CreateDirectoryA((s.t.dir + "\\missing\\VYNPrntScr.txt").c_str(), nullptr);
     Ui().messages.clear();
     EditScreenPrint(s.e);
     ASSERT_EQ(1u, Ui().messages.size());

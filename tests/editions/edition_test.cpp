@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,50 +147,45 @@ TEST(TobelEditRoad, FindChangeSaveWritesTheFile) {
     ts.t.TasksEnd();
 }
 
-bool IsFile(const std::string& path) {
-    DWORD a = GetFileAttributesA(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+// The files of a folder, by name (folders left out).
+std::set<std::string> FilesIn(const std::string& dir) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
 }
 
-// The folder beside tree (or tree itself) whose Bin holds the program named ("" when none): the
-// trees are known by what they hold, whatever the folders they were copied to are called.
-std::string TreeHolding(const std::string& tree, const char* program) {
-    if (IsFile(tree + "\\Bin\\" + program)) return tree;
-    const std::string parent = tree.substr(0, tree.rfind('\\'));
-    WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA((parent + "\\*").c_str(), &found);
-    std::string holding;
-    for (BOOL more = h != INVALID_HANDLE_VALUE; more && holding.empty(); more = FindNextFileA(h, &found)) {
-        const std::string sibling = parent + "\\" + found.cFileName;
-        if (found.cFileName[0] != '.' && IsFile(sibling + "\\Bin\\" + program)) holding = sibling;
-    }
-    if (h != INVALID_HANDLE_VALUE) FindClose(h);
-    return holding;
-}
-
-// Each edition's install tree, this program's (above its Bin) and the one beside it: Bin with the
-// edition's program and client.exe, its own Dialogs, and the same shared folders.
+// Each edition's install tree in the build: Bin holds the edition's program and client.exe (with
+// their debug information) and nothing else, beside its own Dialogs and the same shared folders.
 TEST(InstallTrees, EachEditionHasItsFolders) {
-    char exe[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    ASSERT_TRUE(n > 0 && n < sizeof exe);
-    std::string own = exe;
-    own = own.substr(0, own.rfind('\\'));  // its Bin
-    own = own.substr(0, own.rfind('\\'));  // its tree
-    const std::string kalver = TreeHolding(own, "KalverEdition.exe");
-    const std::string tobel = TreeHolding(own, "TobelEdition.exe");
-    ASSERT_FALSE(kalver.empty()) << "no KalverEdition.exe in " << own << "\\Bin nor beside it";
-    ASSERT_FALSE(tobel.empty()) << "no tree beside " << own << " holds Bin\\TobelEdition.exe";
-    for (const std::string& home : {kalver, tobel}) {
-        SCOPED_TRACE(home);
+    const std::string kalver = InstallTreeDir("KalverEdition");
+    ASSERT_FALSE(kalver.empty()) << "no install tree of KalverEdition above the test program";
+    for (const char* edition : {"KalverEdition", "TobelEdition"}) {
+        SCOPED_TRACE(edition);
+        const std::string home = InstallTreeDir(edition);
+        ASSERT_FALSE(home.empty());
         for (const char* d : {"Bin", "Dialogs", "Macros", "Profiles", "HELP"}) EXPECT_TRUE(IsDir(home + "\\" + d)) << d;
-        EXPECT_TRUE(IsFile(home + "\\Bin\\client.exe"));
+        const std::string program = std::string(edition) + ".exe";
+        const std::set<std::string> shipped = {program, "client.exe"};
+        std::set<std::string> programs;
+        for (const std::string& f : FilesIn(home + "\\Bin")) {
+            const std::string base = f.size() > 6 && f.compare(f.size() - 6, 6, ".debug") == 0 ? f.substr(0, f.size() - 6) : f;
+            EXPECT_EQ(shipped.count(base), 1u) << f << " does not ship";
+            if (base == f) programs.insert(f);
+        }
+        EXPECT_EQ(programs, shipped);
         for (const char* shared : {"Profiles\\VynXlateTbl2.txt"})
             EXPECT_EQ(FileRead(kalver + "\\" + shared), FileRead(home + "\\" + shared)) << shared;
     }
     // KalverEdition's dialect is not TobelEdition's: its definitions stay in its own tree.
-    EXPECT_TRUE(IsFile(kalver + "\\Dialogs\\vyndialog.popupmsg.txt"));
-    EXPECT_FALSE(IsFile(tobel + "\\Dialogs\\vyndialog.popupmsg.txt"));
+    const std::string tobel = InstallTreeDir("TobelEdition");
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((kalver + "\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((tobel + "\\Dialogs\\vyndialog.popupmsg.txt").c_str()));
 }
 
 }  // namespace

@@ -330,11 +330,7 @@ TEST(PrintStyles, DefaultsEmptyTextsAndTheShippedStyle) {
     EXPECT_EQ(0, read.color);    // on only for exactly TRUE
     EXPECT_STREQ("Page &p", read.ftrText);
     // The shipped DEFAULT style holds every keyword at its default.
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string install = path;
-    install = install.substr(0, install.rfind('\\'));
-    install = install.substr(0, install.rfind('\\'));
+    const std::string install = InstallTreeDir();
     VarPut(t.s, "ZPATH.PRINTSTYLES", (install + "\\Profiles").c_str());
     PrintStyle shipped;
     ASSERT_EQ(0, PrintStyleRead(t.s, "DEFAULT", &shipped));
@@ -405,11 +401,7 @@ TEST(FilePrint, RecordsOfTheFile) {
 
 TEST(FilePrint, EbcdicLinesAreTranslatedForDisplay) {
     PrintRunFixture f("TopMarg=0\nLeftMarg=0\n");
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string install = path;
-    install = install.substr(0, install.rfind('\\'));
-    install = install.substr(0, install.rfind('\\'));
+    const std::string install = InstallTreeDir();
     VarPut(f.t.s, "ZPATH.XLATETBLS", (install + "\\Profiles").c_str());
     VarPut(f.t.s, "ZPATH.FILEPROFILES", f.t.dir.c_str());
     FileWrite(f.t.Path("VynFileProf.TXT.txt"), "Recfm=VARIABLE\nCharsetFile=EBCDIC\n");

@@ -441,8 +441,10 @@ TEST(MacroRun, KeysLeftOutAreToldOnceAtTheEnd) {
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {
     MacroTest t;
-    VarPut(t.s, "ZPATH.TEMP", t.Path("missing").c_str());
-    EXPECT_EQ(t.Run("void main(void) {\nx = 1;\n}\n"), "");
+    // A folder in the place of the error file.
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    ASSERT_TRUE(CreateDirectoryA(t.Path("VYNerrmsg.txt").c_str(), nullptr));
+    EXPECT_EQ(t.Run("void main(void) {\nx = 1;\n}\n"), "<missing>");
     EXPECT_EQ(UiMessagesJoined(), t.Path("T.C") + "(2,2) 'x' variable not declared");
     EXPECT_TRUE(g_commands.empty());
 }

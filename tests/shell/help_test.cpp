@@ -24,15 +24,8 @@
 
 namespace {
 
-// The shipped HELP folder: beside the folder of the test program.
-std::string ShippedHelpDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\KalverEdition\Bin
-    p = p.substr(0, p.rfind('\\'));
-    return p + "\\HELP";
-}
+// The shipped HELP folder of the build's install tree.
+std::string ShippedHelpDir() { return InstallTreeDir() + "\\HELP"; }
 
 struct HelpSession {
     TestSession t;

@@ -369,14 +369,7 @@ void DirRemoveTree(const std::string& dir) {
     RemoveDirectoryA(dir.c_str());
 }
 
-std::string ShippedProfilesDir() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>\Bin
-    p = p.substr(0, p.rfind('\\'));  // ...\install\<edition>
-    return p + "\\Profiles";
-}
+std::string ShippedProfilesDir() { return InstallTreeDir() + "\\Profiles"; }
 
 std::string FileRead(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");

@@ -9,6 +9,7 @@
 #include "core/edition.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "support/install_tree.h"
 
 // The printer the scripted printer dialog chooses unless a test says otherwise.
 void* UiScriptPrinter();
@@ -150,6 +151,6 @@ std::string TempDirMake();
 void DirRemoveTree(const std::string& dir);
 std::string FileRead(const std::string& path);
 void FileWrite(const std::string& path, const std::string& text);
-// The folder of the shipped translate tables: Profiles beside the Bin folder of the install tree
-// the test program runs from.
+// The folder of the shipped translate tables and print styles: Profiles of KalverEdition's install
+// tree in the build.
 std::string ShippedProfilesDir();

@@ -1,10 +1,9 @@
-// TobelEdition's general commands: the table's codes, the operand rules and messages of the
-// commands, END and CANCEL on a dialog, and the cascade split's command line.
+// TobelEdition's general commands: the operand rules and messages of the commands, END and CANCEL
+// on a dialog, and the cascade split's command line.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "core/dialogstep.h"
@@ -44,26 +43,6 @@ protected:
         ADD_FAILURE() << word << " is not in the general table";
     }
 };
-
-// 130 rows, codes 117 to 246 without 146 and 204, SPLITF/H/V one code, DIALOG among them.
-TEST_F(GeneralCommands, TableCodesAreTheRouterContract) {
-    std::set<uint32_t> codes;
-    int rows = 0;
-    uint32_t split = 0;
-    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++, rows++) {
-        if (!strncmp(r->word, "SPLIT", 5) && strlen(r->word) == 6) {
-            if (!split) split = r->code;
-            EXPECT_EQ(r->code, split) << r->word;
-        }
-        codes.insert(r->code);
-    }
-    EXPECT_EQ(rows, 130);
-    EXPECT_EQ(codes.size(), 128u);
-    EXPECT_EQ(*codes.begin(), 117u);
-    EXPECT_EQ(*codes.rbegin(), 246u);
-    EXPECT_EQ(codes.count(146), 0u);
-    EXPECT_EQ(codes.count(204), 0u);
-}
 
 // Operand rules and messages, each a line of input and what it leaves.
 TEST_F(GeneralCommands, OperandsAreCheckedWithTheirMessages) {
@@ -220,16 +199,16 @@ TEST_F(GeneralCommands, MenuStyleChoosesTheBarAsTypedOnly) {
     EXPECT_EQ(LastMessage(), "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
     TaskFreeTopTe(s);
     CommandsRecorded commands;
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
     Run("MENUSTYLE MENUBAR");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "MenuBar");
     EXPECT_EQ(Te()->menuBarStyle, 1);
     EXPECT_EQ(p->chromeLayout, 2);
-    EXPECT_EQ(commands.Last(), "dialog PrimeOptMenubar");  // the style's primary option panel
+    // The style's primary option panel, alone on the stack in place of the one before.
+    EXPECT_EQ(PanelStackText(), "dialog:PRIMEOPTMENUBAR ");
     EXPECT_EQ(std::string(VarGet(s, "ZPRIMETITLE")).find("Primary Option Panel"), std::string::npos);
-    EXPECT_EQ(Te()->panelStack.count, 0u);                   // in place of the one before
     EXPECT_NE(GetFileAttributesA((std::string(s->userOptionsDir) + "\\vynoptions.display.txt").c_str()),
               INVALID_FILE_ATTRIBUTES);
-    PanelStackPush(s, "dialog", "PRIMEOPTMENUBAR");
     Run("MENUSTYLE menubar");
     EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), "Legacy");
     EXPECT_EQ(p->chromeLayout, 1);

@@ -7,6 +7,7 @@
 #include "core/edition.h"
 #include "core/tasks.h"
 #include "shell/help.h"
+#include "tobel/chrome.h"
 #include "tobel/edition_tobel.h"
 #include "tobel/help_te.h"
 #include "tobel/stack.h"
@@ -17,7 +18,7 @@ namespace {
 struct HelpTe : TobelTest {
     void SetUp() override {
         TobelTest::SetUp();
-        Panel(30, 90);
+        DLMChromeRedraw(Panel(30, 90));
         VarPut(s, "ZPATH.HELP", t.dir.c_str());
         VarPut(s, "ZPATH.TEMP", t.dir.c_str());
         StrCopyField(s->programFile, "C:\\Vyn\\Bin\\TobelEdition.exe");
@@ -27,22 +28,24 @@ struct HelpTe : TobelTest {
         while (TaskTop(s)) TaskFreeTop(s);
         TobelTest::TearDown();
     }
-    // FIND (text given) or RFIND (text null) from the contents; the first row it leaves and the
-    // command that showed the contents again.
+    // FIND (text given, from its dialog over the contents) or RFIND (text null, on the contents);
+    // the contents shown again, and the first row they show.
     std::string Find(const char* text) {
         CommandsRecorded run;
         Ui().answers.assign(1, IDYES);  // a pop-up with an id stays a pop-up
+        VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
         PanelStackClear();
+        while (TaskTop(s)) TaskFreeTop(s);
         PanelStackPush(s, "dialog", "HELPTOC");
         if (text) {
             PanelStackPush(s, "dialog", "TOCFIND");
             VarPut(s, "TocFind.Find", text);
             HelpTocFind(s);
+            EXPECT_EQ(run.Last(), "DIALOG HELPTOC");  // going back shows the contents again
         } else {
             HelpTocFind(s, 1);
+            EXPECT_EQ(PanelTopText(), "dialog:HELPTOC");
         }
-        EXPECT_EQ(run.Last(), "DIALOG HELPTOC");
-        EXPECT_STREQ(PanelTopKind(), text ? "dialog" : "");
         return VarGet(s, "HelpTOC.List.Top");
     }
 };

@@ -95,7 +95,8 @@ TEST_F(Jumps, LegacyOptionsSetTheFileListAndRun) {
         {"LEGACY_OPT_3B", "FALSE", "Edit FileOnly C:\\work *.txt -", {"FILELIST NEWSTANDARD"}, ""},
         {"LEGACY_OPT_33", "TRUE", "- - C:\\work *.txt -", {"MENU PAN3"},
          "FLIST200: The functions provided in Option 3.3 of legacy VYN are provided via Option 3.4 in this product."},
-        {"LEGACY_OPT_3C", "TRUE", "Edit Dir+File C:\\work *.txt -", {"DIALOG MULTOPEN"},
+        // The Multopen dialog, opened at once, shows files only.
+        {"LEGACY_OPT_3C", "TRUE", "Edit FileOnly C:\\work *.txt -", {},
          "FLIST215: The functions provided in Option 3.C of legacy VYN are provided via Option 3.D in this product."},
         {"LEGACY_OPT_9", "TRUE", "- - C:\\work *.txt -", {}, ""},
         {"", "TRUE", "- - C:\\work *.txt -", {}, ""},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/optgroups.h"
+#include "core/tasks.h"
 #include "tobel/chrome.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/jump_te.h"
@@ -401,26 +402,32 @@ TEST_F(TextMenus, PrimeTitleNamesStyleAndActionKeys) {
               std::string(banner) + "   [RightCTRL]=3270Enter   [NumKeypadPlus]=3270Enter");
 }
 
-// The panel of each style; an unknown style is set to Legacy.
+// The panel of each style (the legacy menu through the router, the menu bar's dialog shown); an
+// unknown style is set to Legacy.
 TEST_F(TextMenus, PrimaryOptionPanelOfTheMenuStyle) {
     struct Case {
         const char* style;
-        const char* ran;
+        std::vector<std::string> ran;
+        const char* shown;  // the panel on top afterwards ("" for the legacy menu, only routed here)
         const char* after;
         const char* message;
     } cases[] = {
-        {"Legacy", "menu PrimeOptLegacy", "Legacy", ""},
-        {"MenuBar", "dialog PrimeOptMenubar", "MenuBar", ""},
-        {"", "menu PrimeOptLegacy", "Legacy",
+        {"Legacy", {"menu PrimeOptLegacy"}, "", "Legacy", ""},
+        {"MenuBar", {}, "dialog:PRIMEOPTMENUBAR", "MenuBar", ""},
+        {"", {"menu PrimeOptLegacy"}, "", "Legacy",
          "Setting default menu style  Legacy\n\nSee OPTIONS, item DISPLAY, item PRESENTATION for other choices."},
-        {"menubar", "menu PrimeOptLegacy", "Legacy", "Setting default menu style  Legacy"},
+        {"menubar", {"menu PrimeOptLegacy"}, "", "Legacy", "Setting default menu style  Legacy"},
     };
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
     for (const Case& c : cases) {
         RouterRecord(false);
         Ui().messages.clear();
+        PanelStackClear();
+        while (TaskTop(s)) TaskFreeTop(s);
         VarPut(s, "ZMENUSTYLE", c.style);
         EXPECT_EQ(PrimeOptShow(s), 0);
-        EXPECT_EQ(RoutedLines(), std::vector<std::string>{c.ran}) << c.style;
+        EXPECT_EQ(RoutedLines(), c.ran) << c.style;
+        EXPECT_EQ(PanelTopText(), c.shown) << c.style;
         EXPECT_STREQ(VarGet(s, "ZMENUSTYLE"), c.after) << c.style;
         EXPECT_EQ(UiMessagesJoined().rfind(c.message, 0), 0u) << c.style << ": " << UiMessagesJoined();
     }

@@ -144,7 +144,7 @@ TEST_F(PrintStyleDialogsTe, EditStartsTheSheetAndEachChangeIsSaved) {
     ASSERT_NE(s->propSheet, nullptr) << UiMessagesJoined();
     EXPECT_STREQ(s->propSheet->name, "PRINTSTYLE");
     EXPECT_EQ(std::string(s->propSheet->title).rfind("Print Style WIDE", 0), 0u) << s->propSheet->title;
-    EXPECT_EQ(HandlerLines().back(), "DIALOG PSLIST");
+    EXPECT_EQ(PanelTopText(), "dialog:PSLIST");
     std::vector<std::string> values;
     for (PropSheetItem* i = s->propSheet->head; i; i = i->next) values.push_back(std::string(i->name) + "=" + i->value);
     ASSERT_EQ(values.size(), 20u);

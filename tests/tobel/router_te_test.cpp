@@ -1,108 +1,20 @@
-// The command router: its four tables, the context each panel kind gives a verb, and the line's
-// way through the router (macros, ':' and '.' segments, '=' jumps, aliases).
-#include <set>
+// The command router: what a word typed on each kind of panel reaches (its context's command, the
+// general one, or a macro), the line's way through the router (macros, ':' and '.' segments, '='
+// jumps, aliases), every word of the tables reaching a command, and the edit table's words running
+// the shared Edit commands on the edit the panel shows.
 #include <string>
 #include <vector>
 
 #include "core/alias.h"
 #include "edit/editrec.h"
-#include "editcmd/editcmdcodes.h"
 #include "shell/dispatch.h"
-#include "tobel/dlgengine_te.h"
-#include "tobel/flistcmds_te.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/router_te.h"
 #include "tobel/stack.h"
-#include "tobel_fixture.h"
+#include "edit_te_fixture.h"
+#include "router_recorded.h"
 
 namespace {
-
-int Rows(const PcmdTableEntry* t) {
-    int n = 0;
-    while (t[n].word[0]) n++;
-    return n;
-}
-
-TEST(RouterTables, RowsCodesAndTheEditMap) {
-    EXPECT_EQ(Rows(DialogCmdTable), 7);
-    EXPECT_EQ(Rows(EditCmdTableTe), 70);
-    EXPECT_EQ(Rows(FListCmdTableTe), 39);
-    EXPECT_EQ(Rows(GeneralCmdTableTe), 130);
-    // The edit table: codes 8 to 77 in row order, each word reaching the shared Edit command of the
-    // same word; HELP, SHOWRAM and TABS are left out of the HELP lists.
-    for (int i = 0; EditCmdTableTe[i].word[0]; i++) {
-        const PcmdTableEntry& r = EditCmdTableTe[i];
-        EXPECT_EQ(r.code, static_cast<uint32_t>(8 + i)) << r.word;
-        const int k = PcmdTableLookup(EditCmdTable, r.word);
-        ASSERT_GE(k, 0) << r.word;
-        EXPECT_EQ(EditCmdCodeShared(r.code), EditCmdTable[k].code) << r.word;
-        const std::string w = r.word;
-        EXPECT_EQ(r.listed, w == "HELP" || w == "SHOWRAM" || w == "TABS" ? 0u : 1u) << w;
-    }
-    for (const char* absent : {"ANNOTATION", "COLSALIGN", "DELEOL", "IMPORT", "XSTACK"})
-        EXPECT_LT(PcmdTableLookup(EditCmdTableTe, absent), 0) << absent;
-    EXPECT_EQ(EditCmdCodeShared(7), 0u);
-    EXPECT_EQ(EditCmdCodeShared(78), 0u);
-    // Codes are one per word across the four tables, but for the synonyms.
-    std::set<uint32_t> seen;
-    const std::set<std::string> synonyms = {"SEARCH", "SPLITH", "SPLITV"};
-    for (const PcmdTableEntry* t : {DialogCmdTable, EditCmdTableTe, FListCmdTableTe, GeneralCmdTableTe})
-        for (int i = 0; t[i].word[0]; i++) {
-            if (synonyms.count(t[i].word)) continue;
-            EXPECT_TRUE(seen.insert(t[i].code).second) << t[i].word << " " << t[i].code;
-        }
-}
-
-using Router = TobelTest;
-
-TEST_F(Router, PanelKindAndVerbToHandler) {
-    using Run = void (*)(SessionContext*, const char*, const char*, uint32_t);
-    const Run kMacro = nullptr;
-    struct Case {
-        const char* kind;
-        const char* verb;
-        Run handler;
-        uint32_t code;
-    } cases[] = {
-        {"task", "FIND", EditCmdSwitchTe, ETE_FIND},
-        {"task", "SAVE", EditCmdSwitchTe, ETE_SAVE},
-        {"task", "UP", EditCmdSwitchTe, ETE_UP},
-        {"task", "DELEOL", GeneralPcmdSwitchTe, GCMD_DELEOL},  // a general command here
-        {"task", "END", GeneralPcmdSwitchTe, GCMD_END},
-        {"task", "XSTACK", kMacro, 0},
-        {"filelist", "UP", FListCmdRunTe, FLTE_UP},
-        {"filelist", "SEARCH", FListCmdRunTe, FLTE_FIND},
-        {"filelist", "DIALOG", GeneralPcmdSwitchTe, GCMD_DIALOG},
-        {"filelist", "SAVE", kMacro, 0},
-        {"dialog", "RESET", DialogCmdRunTe, DLGCMD_RESET},
-        {"dialog", "BOTTOM", DialogCmdRunTe, DLGCMD_BOTTOM},
-        {"dialog", "SAVE", kMacro, 0},
-        {"dialog", "END", GeneralPcmdSwitchTe, GCMD_END},
-        {"menu", "UP", GeneralPcmdSwitchTe, GCMD_UP},
-        {"menu", "FIND", kMacro, 0},
-        {"dummy", "TOP", GeneralPcmdSwitchTe, GCMD_TOP},
-        {"", "HELP", GeneralPcmdSwitchTe, GCMD_HELP},
-        {"", "SPLITV", GeneralPcmdSwitchTe, GCMD_SPLITF},
-    };
-    for (const Case& c : cases) {
-        PanelStackClear();
-        if (*c.kind) PanelStackPush(s, c.kind, "x");
-        const PcmdContext ctx = PcmdContextTe(s);
-        Run handler = kMacro;
-        uint32_t code = 0;
-        int i;
-        if (ctx.table && (i = PcmdTableLookup(ctx.table, c.verb)) >= 0) {
-            handler = ctx.run;
-            code = ctx.table[i].code;
-        } else if ((i = PcmdTableLookup(GeneralCmdTableTe, c.verb)) >= 0) {
-            handler = GeneralPcmdSwitchTe;
-            code = GeneralCmdTableTe[i].code;
-        }
-        EXPECT_EQ(handler, c.handler) << c.kind << " " << c.verb;
-        EXPECT_EQ(code, c.code) << c.kind << " " << c.verb;
-        EXPECT_EQ(ctx.lineCmds, !strcmp(c.kind, "task") ? 1 : 0) << c.kind;
-    }
-}
 
 // The line's way: the macro and line-command steps recorded, the rest seen in their effects.
 std::vector<std::string> g_steps;
@@ -152,6 +64,15 @@ TEST_F(RouterLine, MacrosLineCommandsAndJumps) {
         {"':' on a File List is no line command", "filelist", false, ":x", {"M :x"}, ""},
         {"a refused jump shows the panel again", "menu", false, "=3.4 ABC", {},
          "Jumps not allowed with menu style 'MenuBar'"},
+        {"UP on a menu: the general command's message", "menu", false, "up", {},
+         "UP command has no meaning in current context."},
+        {"TOP on a placeholder panel", "dummy", false, "TOP", {}, "TOP command has no meaning in current context."},
+        {"FIND is no command on a menu", "menu", false, "find x", {"M find x"}, ""},
+        {"an Edit word this edition lacks", "task", true, "xstack", {"M xstack"}, ""},
+        {"UP in a File List is its own command", "filelist", false, "UP 3", {}, ""},
+        {"SEARCH is a File List word", "filelist", false, "SEARCH abc", {}, ""},
+        {"RESET on a dialog is the dialog's", "dialog", false, "reset", {}, ""},
+        {"a general word from a File List", "filelist", false, "SPLITV", {}, "SPLITV command is obsolete, use new command SPLIT"},
     };
     // The menu shown again after the refused jump.
     VarPut(s, "ZMENUSTYLE", "MenuBar");
@@ -187,6 +108,37 @@ TEST_F(RouterLine, AliasesReplaceTheVerbAndMacrosGetTheSegmentAsTyped) {
     On("task", &fakeEdit);
     PcmdExecuteTe(s, "xx abc");
     EXPECT_EQ(g_steps, std::vector<std::string>({"M xx abc"}));
+}
+
+// Every word of the general table, typed alone on a menu, reaches a command: none runs as a macro
+// and none says it is not available (a word of KalverEdition's table too runs the shared command).
+TEST_F(RouterLine, EveryGeneralWordReachesACommand) {
+    RouterRecord(false);  // the command lines the commands issue are only recorded
+    Ui().folderChosen = "";
+    for (const PcmdTableEntry* r = GeneralCmdTableTe; r->word[0]; r++) {
+        g_steps.clear();
+        Ui().messages.clear();
+        On("menu");
+        PcmdExecuteTe(s, r->word);
+        EXPECT_TRUE(g_steps.empty()) << r->word;
+        for (const std::string& m : Ui().messages) EXPECT_EQ(m.find("not available"), std::string::npos) << r->word << ": " << m;
+        TaskFreeTop(s);
+        while (TaskTop(s)) TaskFreeTop(s);
+    }
+}
+
+// The words of the edit table run the shared Edit commands on the edit the panel shows, and what
+// they change is what the user finds in the file.
+using RouterEdit = TobelEditTest;
+TEST_F(RouterEdit, EditWordsRunTheSharedCommandsOnTheShownEdit) {
+    Open({"alpha one", "beta two", "gamma beta"});
+    ASSERT_NE(e, nullptr);
+    ASSERT_STREQ(PanelTopKind(), "task");
+    PcmdExecuteTe(s, "FIND beta ALL");
+    EXPECT_NE(Messages().find("Found target data 2 times, in 2 lines."), std::string::npos) << Messages();
+    PcmdExecuteTe(s, "change beta delta all;save");
+    EXPECT_EQ(FileRead(t.Path("a.txt")), "alpha one\r\ndelta two\r\ngamma delta\r\n");
+    EXPECT_EQ(e->modified, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tobel/edition_tobel.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/session_te.h"
+#include "tobel/chrome.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
 
@@ -246,6 +247,20 @@ TEST_F(SessionTe, SwapGoesRoundTheEditsThroughSwapdirect) {
     EXPECT_TRUE(Said("SESSION25", "SWAP only allowed when Edit/Browse is top dialog.")) << LastMessage();
 }
 
+// SWAP reaches an edit whatever its name holds: the name goes to SWAPDIRECT whole.
+TEST_F(SessionTe, SwapReachesEditsOfAnyName) {
+    GeneralCommandsRouted routed;
+    for (const char* name : {"C:\\d\\y&notepad&.txt", "C:\\d\\a|b^c.txt", "C:\\d\\a%TEMP%.txt", "C:\\my d\\a b;x.txt"}) {
+        PanelStackClear();
+        while (TaskTop(s)) TaskFreeTop(s);
+        Edit(name);
+        Edit("C:\\d\\one.txt");
+        TaskSwapTe(s);
+        EXPECT_EQ(GeneralCommandsRouted::Lines().back(), std::string("swapdirect \"") + name + "\"");
+        EXPECT_EQ(Stack(), std::string(strrchr(name, '\\') + 1) + " one.txt ") << name;
+    }
+}
+
 // SWAPDIRECT shows the edit of the file named (quoted or not): its entry goes directly below the
 // top one, which goes. An edit on top stays below; an unknown name shows the panel below again.
 TEST_F(SessionTe, SwapdirectAndSwapflistShowTheEntryNamed) {
@@ -300,12 +315,17 @@ TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
         ADD_FAILURE() << word;
     };
     Ui().answers.assign(10, IDYES);
+    DLMChromeRedraw(Te()->panel);  // the rows a dialog is laid out below
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");
     PanelStackPush(s, "menu", "prime");
     run("SWAP");
     EXPECT_TRUE(Said("SESSION25", "SWAP only allowed when Edit/Browse is top dialog.")) << LastMessage();
     run("HELPTOCRFIND");
     EXPECT_TRUE(Said("HELP30", "Table of Contents, RFIND requires previous FIND.")) << LastMessage();
+    EXPECT_STREQ(PanelStackTop()->name, "HELPTOC");  // the contents in the menu's place
     PanelStackClear();
+    while (TaskTop(s)) TaskFreeTop(s);
     PanelStackPush(s, "menu", "prime");
     VarPut(s, "ZPATH.TEMP", t.dir.c_str());
     auto saved = g_calls.filePrintByName;
@@ -317,8 +337,6 @@ TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
     g_calls.filePrintByName = saved;
     EXPECT_EQ(LastMessage(), "printed Menu 'PRIME'");
     EXPECT_EQ(FileRead(t.Path("VynPrintScreen.txt")).rfind("Title = ", 0), 0u);
-    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
-    FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");
     run("HELP dialog  helptoc");
     EXPECT_STREQ(PanelStackTop()->name, "HELPTOC");
     EXPECT_STREQ(VarGet(s, "HelpTOC.List.0"), "26");

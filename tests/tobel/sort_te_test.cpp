@@ -8,6 +8,7 @@
 #include "editcmd/sort.h"
 #include "tobel/edition_tobel.h"
 #include "tobel/sort_te.h"
+#include "edit_te_fixture.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -57,20 +58,33 @@ TEST(SortTe, FieldChecks) {
     EXPECT_EQ(Texts(f), (std::vector<std::string>{"c", "b", "a"}));
 }
 
-// Outside a macro SORT asks first (SORTACTION, with the parameters kept); inside one it sorts.
-TEST(SortTe, AsksFirstExceptInAMacro) {
-    FindEdit f({"c", "a", "b"});
-    EditionInstall(TobelEditionRecord());
-    CommandsRecorded run;
-    SortCmdTe(f.e, "D 1 1");
-    EXPECT_EQ(run.Last(), "DIALOG SORTACTION");
-    EXPECT_STREQ(VarGet(f.t.s, "ZSORTPARMS"), "D 1 1");
-    EXPECT_EQ(Texts(f), (std::vector<std::string>{"c", "a", "b"}));
-    VarPut(f.t.s, "ZINMACRO", "TRUE");
-    run.Lines().clear();
-    SortCmdTe(f.e, "1 1");
-    EXPECT_TRUE(run.Lines().empty());
-    EXPECT_EQ(Texts(f), (std::vector<std::string>{"a", "b", "c"}));
+// SORT typed on the edit panel: outside a macro the SORTACTION question comes first (the
+// parameters kept for its answer, nothing sorted yet); inside one the edit is sorted at once.
+struct SortTeEdit : TobelEditTest {
+    void SetUp() override {
+        TobelEditTest::SetUp();
+        EditionInstall(TobelEditionRecord());
+        VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> out;
+        for (int n = 1; LineRecord* l = Data(n); n++) out.push_back(Text(l));
+        return out;
+    }
+};
+TEST_F(SortTeEdit, AsksFirstExceptInAMacro) {
+    Open({"c", "a", "b"});
+    ASSERT_NE(e, nullptr);
+    PcmdExecuteTe(s, "SORT D 1 1");
+    EXPECT_EQ(PanelTopText(), "dialog:SORTACTION");
+    EXPECT_STREQ(VarGet(s, "ZSORTPARMS"), "D 1 1");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"c", "a", "b"}));
+    PanelBack(s);
+    ASSERT_EQ(PanelTopText(), "task:A.TXT");
+    VarPut(s, "ZINMACRO", "TRUE");
+    PcmdExecuteTe(s, "SORT 1 1");
+    EXPECT_EQ(PanelTopText(), "task:A.TXT");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

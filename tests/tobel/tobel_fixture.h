@@ -32,19 +32,11 @@ inline std::string PanelStackText() {
     return out;
 }
 
-// The folder of TobelEdition's install tree in the build that holds the file ("" when none): the
+// The folder of TobelEdition's install tree in the build when it holds the file ("" when not): the
 // shipped data the tests read.
 inline std::string TobelInstallDir(const char* folder, const char* file) {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.rfind('\\'));
-    for (int up = 0; up < 4; up++) {
-        std::string candidate = dir + "\\install\\TobelEdition\\" + folder;
-        if (GetFileAttributesA((candidate + "\\" + file).c_str()) != INVALID_FILE_ATTRIBUTES) return candidate;
-        dir = dir.substr(0, dir.rfind('\\'));
-    }
-    return "";
+    const std::string dir = InstallTreeDir("TobelEdition") + "\\" + folder;
+    return GetFileAttributesA((dir + "\\" + file).c_str()) != INVALID_FILE_ATTRIBUTES ? dir : "";
 }
 
 // The Dialogs folder of TobelEdition in the build's install tree ("" when it is not there).

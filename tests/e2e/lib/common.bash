@@ -1,9 +1,11 @@
 # Shared helpers of the end-to-end tests: start a real edition under Wine on the test display,
 # wait on conditions, and stop exactly what was started.
 set -u
-: "${VYN_INSTALL_DIR:?}" "${WINEPREFIX:?}"
+: "${VYN_INSTALL_DIR:?}" "${VYN_TEST_BIN_DIR:?}" "${WINEPREFIX:?}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# KalverEdition's programs, in its install tree; the drivers that act on them, with the tests.
 BIN=$VYN_INSTALL_DIR/Bin
+TEST_BIN=$VYN_TEST_BIN_DIR
 STARTED_PIDS=()
 
 e2e_cleanup() {
@@ -60,7 +62,7 @@ start_edition() {
   STARTED_PIDS+=("$EDITION_PID")
 }
 
-drive() { wine "$BIN/vyndrive.exe" "$@"; }
+drive() { wine "$TEST_BIN/vyndrive.exe" "$@"; }
 pid_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The command field (id 1022) of the main window.

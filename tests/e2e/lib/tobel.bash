@@ -1,7 +1,7 @@
 # Helpers of TobelEdition's end-to-end tests (after common.bash): its program, start-up, the cell
 # grid of its panel, the caret's cell and clicks into cells.
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
-tdrive() { wine "$BIN/tobeldrive.exe" "$@"; }
+tdrive() { wine "$TEST_BIN/tobeldrive.exe" "$@"; }
 
 # te_start [ARG...]: starts TobelEdition (VYNTEZELLRW set by the caller) with the arguments and
 # waits for its window, titled as the pattern TE_TITLE says ('^ ?VYN' when unset: the title a panel
@@ -62,4 +62,12 @@ prefix() {
   click_cell "$1" 1
   wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
   xdotool type --delay 30 "$2"
+}
+# te_save: SAVE entered in the command field; waits until $file is written (its time moves on).
+te_save() {
+  local before
+  before=$(stat -c %Y "$file")
+  sleep 1  # the file's time counts whole seconds
+  enter_command "SAVE"
+  wait_for 20 eval '[[ $(stat -c %Y "$file") != "$before" ]]' || fail "SAVE did not write $file"
 }
