@@ -1,6 +1,7 @@
 // What tells one edition of the program from the other: each program's entry installs its record
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
+#include <cstddef>
 
 struct EditRecord;
 struct FileProfile;
@@ -106,6 +107,9 @@ struct EditionRecord {
                                      // place of "<title>" where the help has them; null: none
     const char* keyboardMsg;         // the first start's word on the Enter key (null: the Enter key
                                      // moves the cursor, the right Ctrl key applies commands)
+    // The folder of what is shown, where macros are looked for first and relative names are
+    // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
+    void (*quickDir)(SessionContext* s, char* out, size_t size);
     int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
                                      // while a macro runs); 0: it is one of the function keys
 };

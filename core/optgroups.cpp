@@ -784,3 +784,25 @@ static const OptKeyMapGroup kKeysGroup = {
 void OptKeysRead(SessionContext* s) { OptKeyMapRead(s, kKeysGroup); }
 
 void OptKeysWrite(SessionContext* s) { OptKeyMapWrite(s, kKeysGroup); }
+
+int OptKeywordFind(const char* keyword, OptKeyword* row, const char** group) {
+    const struct {
+        const char* group;
+        std::vector<OptKeyword> rows;
+    } groups[] = {
+        {"Editor", EditorRows()},
+        {"Flist", FlistRows()},
+        {"General", RowsWith(kGeneral, OPT_COUNT(kGeneral), nullptr, 0)},
+        {"Display", DisplayRows()},
+        {"Misc", MiscRows()},
+        {"DisplayColors", RowsWith(kDisplayColors, OPT_COUNT(kDisplayColors), nullptr, 0)},
+    };
+    for (const auto& g : groups)
+        for (const OptKeyword& r : g.rows)
+            if (_stricmp(r.keyword, keyword) == 0) {
+                *row = r;
+                *group = g.group;
+                return 1;
+            }
+    return 0;
+}

@@ -353,6 +353,12 @@ const char* DateTimeNowText() {
 
 // ---- Texts and paths
 
+void CurrentDirGet(char* out, size_t size) {
+    if (!out || size == 0) return;
+    const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(size), out);
+    if (n == 0 || n >= size) out[0] = 0;
+}
+
 void StrTrimBlanks(char* text) {
     if (!text || !*text) return;
     size_t lead = strspn(text, " ");

@@ -56,6 +56,8 @@ void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, in
 // The local date and time "yyyy mm dd hh mm ss" into RuntimeResultBuffer; returns that buffer.
 const char* DateTimeNowText();
 
+// The process's current directory into out (size bytes); "" when it cannot be read or is longer.
+void CurrentDirGet(char* out, size_t size);
 // Trims blanks at both ends in place and turns every '/' into '\'.
 void StrTrimBlanks(char* text);
 // Copies text into out (size bytes) without its surrounding blanks and without one enclosing pair

@@ -74,6 +74,15 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
     return -1;
 }
 
+// The viewer started last (Win32ProcessStart with UI_WAIT_READY).
+static DWORD s_viewerProcess;
+
+DWORD UiViewerProcessId() { return s_viewerProcess; }
+
+void UiViewerKeepFront(SessionContext* s) {
+    if (g_ui.viewerKeepFront) g_ui.viewerKeepFront(s);
+}
+
 // ---- Main window and its bars: without a user interface nothing is shown.
 
 void UiStatusTextSet(SessionContext* s, const char* text) {
@@ -356,13 +365,13 @@ void UiFListRecursSet(FList* fl, int checked) {
     if (fl && g_ui.flistRecursSet) g_ui.flistRecursSet(fl, checked);
 }
 
-int UiFListDirMaskGet(FList* fl, char* out, int size) {
+int UiFListFieldGet(FList* fl, int control, char* out, int size) {
     if (size > 0) out[0] = 0;
-    return fl && g_ui.flistDirMaskGet ? g_ui.flistDirMaskGet(fl, out, size) : -1;
+    return fl && g_ui.flistFieldGet ? g_ui.flistFieldGet(fl, control, out, size) : -1;
 }
 
-void UiFListDirMaskSet(FList* fl, const char* text) {
-    if (fl && g_ui.flistDirMaskSet) g_ui.flistDirMaskSet(fl, text ? text : "");
+void UiFListFieldSet(FList* fl, int control, const char* text) {
+    if (fl && g_ui.flistFieldSet) g_ui.flistFieldSet(fl, control, text ? text : "");
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
@@ -426,6 +435,7 @@ static int Win32ProcessStart(SessionContext*, const char* commandLine, const cha
         WaitForSingleObject(pi.hProcess, INFINITE);
         if (exitCode) GetExitCodeProcess(pi.hProcess, exitCode);
     } else if (wait == UI_WAIT_READY) {
+        s_viewerProcess = pi.dwProcessId;
         // A program without windows never becomes ready for input: stop when it has ended, when
         // it has no message queue to wait on, or after the last round.
         for (int round = 0; round < UI_WAIT_READY_ROUNDS; round++) {

@@ -80,6 +80,10 @@ struct UiHooks {
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+    // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
+    // is one not asked for before) stays in front of the next dialog this program shows, once
+    // that dialog is up.
+    void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its bars ------------------------------------------------------------
     // Puts a text on the status line.
@@ -240,11 +244,12 @@ struct UiHooks {
     void (*flistPaneFocus)(FList* fl);
     // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
     // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
-    // (0, or -1 when there is no field) and writes the directory-mask field.
+    // (0, or -1 when there is no such field) and writes a text field: the directory mask
+    // (FLC_DIRMASK) or the path (FLC_PATH).
     void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
     void (*flistRecursSet)(FList* fl, int checked);
-    int (*flistDirMaskGet)(FList* fl, char* out, int size);
-    void (*flistDirMaskSet)(FList* fl, const char* text);
+    int (*flistFieldGet)(FList* fl, int control, char* out, int size);
+    void (*flistFieldSet)(FList* fl, int control, const char* text);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -312,6 +317,10 @@ int UiInputRefused(UINT msg);
 void KeyReleaseTake(int virtualKey);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// The id of the process last started with UI_WAIT_READY (a viewer), 0 when none was.
+DWORD UiViewerProcessId();
+// Without a user interface there is nothing in front: nothing.
+void UiViewerKeepFront(SessionContext* s);
 // Without a user interface no key waits: 0.
 int UiEscapeTaken(EditRecord* e);
 
@@ -358,6 +367,8 @@ int UiProgressShow(SessionContext* s, const char* caption);
 void UiProgressText(SessionContext* s, const char* text);
 void UiProgressHide(SessionContext* s);
 
+// Posts the text itself, which must outlive the post (a literal); PostedCommandSend (core/tasks.h)
+// posts a copy of a text made on the spot.
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
 // Unset: a dialog task refuses while a modal box is up (its run waits for the answer); a dialog
@@ -392,8 +403,8 @@ void UiFListPaneFocus(FList* fl);
 void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
 void UiFListRecursSet(FList* fl, int checked);
 // Without a field: -1 (out empty).
-int UiFListDirMaskGet(FList* fl, char* out, int size);
-void UiFListDirMaskSet(FList* fl, const char* text);
+int UiFListFieldGet(FList* fl, int control, char* out, int size);
+void UiFListFieldSet(FList* fl, int control, const char* text);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 // Without a user interface nothing waits: UI_STOP_NONE, nothing dropped.

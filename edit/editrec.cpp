@@ -208,13 +208,15 @@ int EditEnd(EditRecord* e, int how) {
         WIN32_FILE_ATTRIBUTE_DATA fa;
         if (GetFileAttributesExA(e->fullName, GetFileExInfoStandard, &fa) && fa.nFileSizeHigh == 0 &&
             fa.nFileSizeLow == 0) {
-            listed = 0;
+            // A new file that ends empty is no file: nothing of it is kept, encrypted or listed.
+            listed = saved = 0;
             if (!DeleteFileA(e->fullName)) MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
         } else {
             listed = 1;
         }
     }
-    if (listed && !background) CallFListEntryRefresh(s, e->fullName);
+    // A save made in the background (a File List CHANGE) shows in the File Lists as well.
+    if (listed) CallFListEntryRefresh(s, e->fullName);
     if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
         e->ending = 0;
         EditCmdFieldFocusGive(e);

@@ -335,11 +335,9 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
 
 void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     if (line->TextCapacity() >= capacity || capacity < 1) return;
-    // An empty line starts afresh: its colours and its annotation go with its old text.
-    if (line->textLength == 0) {
-        LineColorBufsFree(edit, line);
-        LineAnnotFree(line);
-    }
+    // An empty line starts afresh: its colours go with its old text. Its annotation is the
+    // user's note on the record and stays.
+    if (line->textLength == 0) LineColorBufsFree(edit, line);
     LineOutsideGrow(line, capacity, line->Text(), line->textLength);
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);

@@ -473,5 +473,5 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     DialogTopDrop(s);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
-    UiCommandPost(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }

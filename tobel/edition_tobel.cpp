@@ -13,6 +13,7 @@
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/flistsel_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
@@ -104,6 +105,7 @@ static const EditionRecord kTobel = {
                    "Enter, which applies the command typed and the line commands.  'Ctrl+Enter'  moves the cursor "
                    "to column one of the next line.\n\nThe window's caption names the action of the  'Enter'  "
                    "key.\n\nTo change the action keys, use DIALOG ENTERKEY.\n\nThis message will not repeat.",
+    .quickDir = FListQuickDirTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -15,6 +15,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -29,6 +30,16 @@
 #include "edit/typing.h"
 
 HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+
+// The edit one of whose windows w is (its text area or field bar): what is painted under a dialog
+// or menu, whose task is on top, is still the edit's own picture.
+static EditRecord* EditOfWindow(SessionContext* s, HWND w) {
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        EditRecord* e = reinterpret_cast<TaskNode*>(n)->edit;
+        if (e && e->windows && (e->windows->editArea == w || e->windows->fieldbar == w)) return e;
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -446,6 +457,7 @@ static int AtEdge(EditRecord* e, int x, int y) {
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (s && !e && msg == WM_PAINT) e = EditOfWindow(s, w);
     if (!e || UiInputRefused(msg)) return DefWindowProcA(w, msg, wp, lp);
     const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
     switch (msg) {
@@ -646,6 +658,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (s && !e && msg == WM_PAINT) e = EditOfWindow(s, w);
     if (msg != WM_PAINT || !e || !e->fieldBarShown) return DefWindowProcA(w, msg, wp, lp);
     FieldbarLabel labels[CLR_FIELDS];
     int drawn = 0;

@@ -53,7 +53,7 @@ void KalverFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void KalverFListPaneFocus(FList* fl);
 void KalverFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
 void KalverFListRecursSet(FList* fl, int checked);
-int KalverFListDirMaskGet(FList* fl, char* out, int size);
-void KalverFListDirMaskSet(FList* fl, const char* text);
+int KalverFListFieldGet(FList* fl, int control, char* out, int size);
+void KalverFListFieldSet(FList* fl, int control, const char* text);
 // Fills the File List hooks of g_ui.
 void FListUiInstallKalver();

@@ -86,6 +86,7 @@ void UiInstallKalver() {
     UiInstallWin32Choosers();
     UiInstallWin32MainWindow();
     g_ui.dialogRun = DialogRun;
+    g_ui.viewerKeepFront = KalverViewerKeepFront;
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.processExit = KalverProcessExit;

@@ -111,6 +111,20 @@ TEST(SideFiles, AnnotationsComeBackAtTheNextOpen) {
     EXPECT_EQ(0, x.e->modified);
 }
 
+TEST(SideFiles, TypingIntoAnEmptyAnnotatedLineKeepsItsAnnotation) {
+    Side x({"one", "", "three"});
+    LineAnnotSet(x.e, x.Data(2), "empty for now");
+    x.Save();
+    ASSERT_EQ("000002=empty for now\n", Text(x.annotPath));
+    // Far to the right: the line's text has to grow to take the character.
+    x.CursorOn(x.Data(2));
+    x.e->cursorCol = x.e->prefixWidth + 40;
+    EditCharIn(x.e, 'z');
+    x.Save();
+    EXPECT_EQ("000002=empty for now\n", Text(x.annotPath));
+    EXPECT_EQ("one\n" + std::string(39, ' ') + "z\nthree\n", Text(x.t.Path("a.txt")));
+}
+
 TEST(SideFiles, FaultyAnnotationRecordsAreReportedAndSkipped) {
     Side x;
     x.SideWrite(x.annotPath,

@@ -260,13 +260,22 @@ static void ScriptFListComboFill(FList*, int control, const char* const* items, 
 
 static void ScriptFListRecursSet(FList*, int checked) { g_script.flistRecurs = checked; }
 
-static int ScriptFListDirMaskGet(FList*, char* out, int size) {
-    if (!g_script.dirMaskField) return -1;
-    snprintf(out, static_cast<size_t>(size), "%s", g_script.dirMask.c_str());
+static std::string* ScriptFListField(int control) {
+    if (control == FLC_DIRMASK) return g_script.dirMaskField ? &g_script.dirMask : nullptr;
+    if (control == FLC_PATH) return &g_script.flistPath;
+    return nullptr;
+}
+
+static int ScriptFListFieldGet(FList*, int control, char* out, int size) {
+    const std::string* field = ScriptFListField(control);
+    if (!field) return -1;
+    snprintf(out, static_cast<size_t>(size), "%s", field->c_str());
     return 0;
 }
 
-static void ScriptFListDirMaskSet(FList*, const char* text) { g_script.dirMask = text; }
+static void ScriptFListFieldSet(FList*, int control, const char* text) {
+    if (std::string* field = control == FLC_DIRMASK ? &g_script.dirMask : ScriptFListField(control)) *field = text;
+}
 
 static int ScriptDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
     g_script.driveQueries.push_back(std::string("volume ") + root);
@@ -335,8 +344,8 @@ void UiScriptInstall() {
     g_ui.folderBrowse = ScriptFolderBrowse;
     g_ui.flistComboFill = ScriptFListComboFill;
     g_ui.flistRecursSet = ScriptFListRecursSet;
-    g_ui.flistDirMaskGet = ScriptFListDirMaskGet;
-    g_ui.flistDirMaskSet = ScriptFListDirMaskSet;
+    g_ui.flistFieldGet = ScriptFListFieldGet;
+    g_ui.flistFieldSet = ScriptFListFieldSet;
     g_ui.driveVolume = ScriptDriveVolume;
     g_ui.driveSpaceBind = ScriptDriveSpaceBind;
     g_ui.driveSpace = ScriptDriveSpace;

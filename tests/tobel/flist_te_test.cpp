@@ -975,7 +975,7 @@ TEST_F(FListLines, ExtensionColumnAndRepositionOnBlockError) {
     EXPECT_STREQ(ft->rowEntry[0]->name, "z120.dat");
     // The folder the panel stands for.
     char dir[VYN_PATH_MAX];
-    FListQuickDirTe(s, dir);
+    FListQuickDirTe(s, dir, sizeof dir);
     EXPECT_EQ(std::string(dir), root);
 }
 
