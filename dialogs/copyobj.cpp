@@ -26,6 +26,7 @@ struct ObjKind {
     const char* pathVar;  // path variable searched
     int nameMax;          // characters a name of the kind can have (0: no limit of its own)
     const char* activeVar;  // the variable naming the object in use (renamed with it), or null
+    int lowerName;        // 1: the kind's files are named in lower case as a whole (base given so)
 };
 const ObjKind kKinds[] = {
     {"File Profile", "VynFileProf", "ZPATH.FILEPROFILES", 0, nullptr},
@@ -38,6 +39,8 @@ const ObjKind kKinds[] = {
     {"Static List", "VynStaticLst", "ZPATH.STATICLIST", 0, nullptr},
     // A longer type name could never be read back as a colorization.
     {"Program Source Colorization", "VynClrSource", "ZPATH.COLORIZATION", CLR_TYPE_MAX, nullptr},
+    // The scheme in use is never offered for a rename: its list refuses it.
+    {"Color Scheme", "vynclrscheme", "ZPATH.COLORIZATION", 0, nullptr, 1},
 };
 
 // One of the two dialogs.
@@ -86,6 +89,7 @@ void Commit(SessionContext* s, const ObjDialog& d, int rename) {
         }
         char from[256];
         StrCopyField(from, VarGet(s, d.fromVar));
+        if (k.lowerName) StrLower(to);
         if (!rename) {
             StoredObjCopy(s, from, to, k.base, k.pathVar);
             return;

@@ -410,6 +410,83 @@ TEST_F(SchemeDialogs, ColorListLineCommands) {
     EXPECT_NE(File(user, "vynoptions.misc.txt").find("COLORSCHEME 3270BLUE\n"), std::string::npos);
 }
 
+// C and R beside a scheme lead through COPYOBJ and RENAMEOBJ to the scheme file copied or renamed
+// beside the old one under its lower-case name, the list shown again with the rows after; a name
+// taken already or with a bad character changes no file.
+TEST_F(SchemeDialogs, ColorListCopyAndRenameLeaveTheSchemeFiles) {
+    FileWrite(user + "\\vynclrscheme.3270blue.txt", kBuiltInFile);
+    FileWrite(user + "\\vynclrscheme.dusk.txt", "MessageLine=14,1\n");
+    FileWrite(user + "\\vynclrscheme.sea.txt", "EditText=1,2\n");
+    VarPut(s, "ZPATH.COLORIZATION", user.c_str());
+    // The copy and rename dialogs shown as the edition shows them; a list shown again by its DIALOG
+    // command.
+    g_ui.dialogRun = DialogRunShownTe;
+    g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+        return _strnicmp(line, "DIALOG ", 7) ? 0 : DialogLaunch(s, line + 7);
+    };
+    // The scheme files in the directory by their names on disk, and the list's rows.
+    auto files = [&] {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA d;
+        HANDLE h = FindFirstFileA((user + "\\vynclrscheme.*").c_str(), &d);
+        for (bool more = h != INVALID_HANDLE_VALUE; more; more = FindNextFileA(h, &d)) names.push_back(d.cFileName);
+        if (h != INVALID_HANDLE_VALUE) FindClose(h);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto rows = [&] {
+        std::string text;
+        for (int i = 1; i <= VarGetInt(s, "ColorList.List.0"); i++)
+            text += std::string(VarGet(s, ("ColorList.List." + std::to_string(i)).c_str())) + " ";
+        return text;
+    };
+    struct Case {
+        int row;             // in the list 3270BLUE DUSK SEA
+        const char* lcmd;
+        const char* dialog;  // the dialog that asks for the new name
+        const char* name;    // typed as the new name
+        const char* said;
+        std::vector<std::string> files;
+        const char* rows;    // the list shown again after
+    } cases[] = {
+        {2, "c", "COPYOBJ", "blue3", "",
+         {"vynclrscheme.3270blue.txt", "vynclrscheme.blue3.txt", "vynclrscheme.dusk.txt", "vynclrscheme.sea.txt"},
+         "3270BLUE BLUE3 DUSK SEA "},
+        {4, "R", "RENAMEOBJ", "Deep", "",
+         {"vynclrscheme.3270blue.txt", "vynclrscheme.blue3.txt", "vynclrscheme.deep.txt", "vynclrscheme.dusk.txt"},
+         "3270BLUE BLUE3 DEEP DUSK "},
+        {4, "r", "RENAMEOBJ", "blue3", "Already exists, request ignored:\n",
+         {"vynclrscheme.3270blue.txt", "vynclrscheme.blue3.txt", "vynclrscheme.deep.txt", "vynclrscheme.dusk.txt"},
+         "3270BLUE BLUE3 DEEP DUSK "},
+        {3, "c", "COPYOBJ", "dusk.2", "Copy name characters must be from set A..Z, 0..9, and - (hyphen)",
+         {"vynclrscheme.3270blue.txt", "vynclrscheme.blue3.txt", "vynclrscheme.deep.txt", "vynclrscheme.dusk.txt"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(DialogLaunch(s, "COLORLIST"), 0);
+        Ui().messages.clear();
+        {
+            CommandsRecorded commands;
+            VarPut(s, ("ZLISTLCMD." + std::to_string(c.row)).c_str(), c.lcmd);
+            DlgColorListCommit(s);
+            ASSERT_EQ(commands.Last(), std::string("DIALOG ") + c.dialog) << c.name;
+        }
+        ASSERT_EQ(DialogLaunch(s, c.dialog), 0);
+        ASSERT_TRUE(DialogFieldType(1, c.name)) << PanelTopText() << Messages();
+        PanelEnterWith();
+        EXPECT_EQ(Messages().substr(0, strlen(c.said)), c.said) << c.name;
+        EXPECT_EQ(files(), c.files) << c.name;
+        if (c.rows) {
+            EXPECT_EQ(PanelTopText(), "dialog:COLORLIST") << c.name;
+            EXPECT_EQ(rows(), c.rows) << c.name;
+        }
+        while (PanelStackTop() && strcmp(PanelStackTop()->name, "PRIMEOPTLEGACY")) TaskFreeTopTe(s);
+    }
+    // The copy and the renamed file hold the old files' bytes.
+    EXPECT_EQ(File(user, "vynclrscheme.blue3.txt"), "MessageLine=14,1\n");
+    EXPECT_EQ(File(user, "vynclrscheme.deep.txt"), "EditText=1,2\n");
+}
+
 TEST_F(SchemeDialogs, ColorsShowsEachPairAndStoresThemInOrderUntilOneIsRefused) {
     ColorSelectorCheckTe(s, ELEM_FILELISTSELECT, 4, 9);
     for (const char* name : {"colors", "Colors", "COLORS"}) {
