@@ -362,8 +362,9 @@ struct BrowseRow {
     bool folder;
     const char* var;      // the variable the choice goes into
     const char* field;    // the dialog's own field showing it, when that is another variable
-    const char* title;    // the titled file chooser with the file filters (null: the plain one)
-    const char* start;    // the variable naming its starting folder (null: the installation's)
+    const char* title;    // the title of the file chooser, which offers the file filters
+    const char* start;    // the variable naming its starting folder, or the folder itself after a
+                          // '=' (null: the installation's)
     bool cancelEmpties;   // a cancelled chooser empties the variable (else nothing changes)
 };
 const BrowseRow kBrowse[] = {
@@ -371,7 +372,7 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODBACKUPTO, true, "BackupNew.To", nullptr, nullptr, nullptr, true},
     {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false},
     {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false},
-    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, false},
+    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, true},
     {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO", nullptr, nullptr, nullptr, false},
     {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false},
     {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true},
@@ -382,8 +383,8 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
-    {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, nullptr, nullptr, false},
-    {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, nullptr, nullptr, false},
+    {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
+    {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false},
 };
 
 bool BrowseRun(SessionContext* s, uint32_t code) {
@@ -392,11 +393,10 @@ bool BrowseRun(SessionContext* s, uint32_t code) {
         char chosen[1024] = "";
         if (r.folder) {
             FolderBrowseDialog(s, chosen, sizeof chosen);
-        } else if (r.title) {
-            int filter = 0;
-            FileScanPickFile(s, r.title, r.start ? VarGet(s, r.start) : "", 0, chosen, sizeof chosen, &filter);
         } else {
-            CallFileBrowseDialog(s, chosen, sizeof chosen, "", "");
+            int filter = 0;
+            const char* start = !r.start ? "" : r.start[0] == '=' ? r.start + 1 : VarGet(s, r.start);
+            FileScanPickFile(s, r.title, start, 0, chosen, sizeof chosen, &filter);
         }
         if (!chosen[0] && !r.cancelEmpties) return true;  // cancelled: the dialog stays as it is
         DialogFieldsValidate(s);

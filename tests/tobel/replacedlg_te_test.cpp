@@ -51,6 +51,64 @@ TEST_F(ListDialogsTe, RecoverOptionsBrowseThenCopyAndEnd) {
     EXPECT_EQ(s->optionsRecovered, 1);
 }
 
+// The Browse buttons of RECOVEROPTIONS, REGEXTEDIT and REPLACE: each chooser with its title, its
+// starting folder and the file filters; the choice shown in the field, the dialog's other fields
+// kept; a cancelled chooser empties the field where the dialog says so and keeps it elsewhere.
+TEST_F(ListDialogsTe, BrowseButtonsAskWithTheirTitleFolderAndFilters) {
+    Open({"one"});
+    const std::string editDir = VarGet(s, "ZDSNPATH");
+    ASSERT_FALSE(editDir.empty());
+    VarPut(s, "ZFILTERS.ANNOTATE.1", "Text");
+    VarPut(s, "ZFILTERS.FILETYPE.1", "*.txt");
+    VarPut(s, "ZFILTERS.ANNOTATE.2", "Programs");
+    VarPut(s, "ZFILTERS.FILETYPE.2", "*.exe");
+    struct Case {
+        const char* dialog;
+        const char* button;
+        int field;              // the field the choice goes into
+        int other;              // a field typed before Browse, kept (0: none)
+        const char* chosen;     // the chooser's answer ("" cancelled)
+        std::string asked;      // the file chooser's request ("" for the folder chooser)
+        const char* after;      // the field after
+    } cases[] = {
+        {"REPLACE", "CODREPLACE", 1, 0, "C:\\out\\r.txt", "File Replace|" + editDir + "|0", "C:\\out\\r.txt"},
+        {"REPLACE", "CODREPLACE", 1, 0, "", "File Replace|" + editDir + "|0", ""},
+        {"REGEXTEDIT", "CODREGEXT", 2, 1, "C:\\tools\\ed.exe", "File Select|C:\\|0", "C:\\tools\\ed.exe"},
+        {"REGEXTEDIT", "CODREGEXT", 2, 1, "", "File Select|C:\\|0", "old.exe"},
+        {"RECOVEROPTIONS", "CODRECOVERPATH", 1, 0, "C:\\old", "", "C:\\old"},
+        {"RECOVEROPTIONS", "CODRECOVERPATH", 1, 0, "", "", ""},
+    };
+    std::string filters;
+    for (const Case& c : cases) {
+        Run((std::string("DIALOG ") + c.dialog).c_str());
+        ASSERT_EQ(Top(), std::string("dialog:") + c.dialog) << LastSaid();
+        Type(c.field, "old.exe");
+        if (c.other) Type(c.other, "EXE");
+        Ui().openFiles.clear();
+        Ui().folderBrowses.clear();
+        Ui().folderChosen = c.chosen;
+        filters.clear();
+        Ui().onOpenFile = [&](SessionContext*, UiOpenFileRequest* r) {
+            for (const char* f = r->filters; f && *f; f += strlen(f) + 1) filters += std::string(f) + "|";
+            StrCopyField(r->file, r->fileSize, c.chosen);
+            return c.chosen[0] ? 1 : 0;
+        };
+        Run(c.button);
+        ASSERT_EQ(Top(), std::string("dialog:") + c.dialog) << c.button;
+        EXPECT_EQ(Field(c.field), c.after) << c.button << " " << c.chosen;
+        if (c.other) EXPECT_EQ(Field(c.other), "EXE") << c.button;
+        if (c.asked.empty()) {
+            EXPECT_EQ(Ui().folderBrowses.size(), 1u) << c.button;
+            EXPECT_TRUE(Ui().openFiles.empty()) << c.button;
+        } else {
+            EXPECT_EQ(Ui().openFiles, std::vector<std::string>{c.asked}) << c.button;
+            EXPECT_EQ(filters, "Text|*.txt|Programs|*.exe|") << c.button;
+        }
+        GeneralPcmdSwitchTe(s, "CANCEL", "", GCMD_CANCEL);
+    }
+    Ui().onOpenFile = nullptr;
+}
+
 // D deletes the extension of its row: the RegExt group is written and read back, so the table is
 // packed; a letter other than D is refused by name; the list comes back each time.
 TEST_F(ListDialogsTe, RegExtDeleteByLineCommand) {
