@@ -148,7 +148,9 @@ void DlgFPTypeCommit(SessionContext* s) {
     ListWalk(s, DialogAnswerOfReplies(s, "FPType", "FPType.List"), kForm);
 }
 
-void DlgFPNewCommit(SessionContext* s) {
+void DlgFPNewCommit(SessionContext* s) { FPNewAnswer(s, kDialectShared); }
+
+void FPNewAnswer(SessionContext* s, const DialogDialect& d) {
     std::string type = VarGet(s, "FPNew.Type");
     const char recfm = AsciiUpper(VarGet(s, "FPNew.Recfm")[0]);
     const char* refusal = nullptr;
@@ -171,9 +173,8 @@ void DlgFPNewCommit(SessionContext* s) {
         }
     }
     if (refusal) {
-        if (*refusal) MsgShow(s, "", refusal);
-        TaskFreeTop(s);
-        UiCommandPost(s, "DIALOG FPNEW");
+        if (*refusal) d.say(s, "", refusal);
+        DialogShowAgain(s, d, DLG_AGAIN_POSTED, "FPNEW");
         return;
     }
     FileProfile* p = FileProfRead(s, type.c_str());
@@ -195,9 +196,11 @@ void DlgFPNewCommit(SessionContext* s) {
     }
     if (p->boundsRight > p->MaxRecLen) p->boundsRight = p->MaxRecLen;
     if (p->boundsLeft > p->boundsRight) p->boundsLeft = 1;
-    if (FileProfWrite(s, p, 0) != 0) MsgShowF(s, "", "File Profile '%s' could not be written.", type.c_str());
+    if (FileProfWrite(s, p, 0) != 0) DialectSayF(d, s, "", "File Profile '%s' could not be written.", type.c_str());
     FileProfFree(p);
-    TaskFreeTop(s);
+    // The sheet comes next, over the list beneath, which is not shown again meanwhile (showing it
+    // would forget the profile taken into editing).
+    DialogShowAgain(s, d, DLG_AGAIN_DROP, "FPNEW");
     FileProfileEditBegin(s, type.c_str());
 }
 

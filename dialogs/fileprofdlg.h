@@ -4,6 +4,7 @@
 #pragma once
 
 struct DialogAnswerRow;
+struct DialogDialect;
 struct ListForm;
 struct SessionContext;
 struct FileProfile;
@@ -33,6 +34,9 @@ int FPTypeVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListFo
 // The commit of the fpnew dialog: a new profile of the type and record format typed, written and
 // opened in its sheet; an empty, invalid, reserved or existing type shows the dialog again.
 void DlgFPNewCommit(SessionContext* s);
+// The same in an edition's dialect: its words, and its ways of showing the dialog again and of
+// letting it go.
+void FPNewAnswer(SessionContext* s, const DialogDialect& d);
 // Takes the named profile into editing and posts the DIALOG command of its record format's sheet.
 void FileProfileEditBegin(SessionContext* s, const char* name);
 // Forgets the profile in editing (freed); nothing when there is none.

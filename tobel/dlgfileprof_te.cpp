@@ -91,6 +91,8 @@ void DlgFPTypeCommitTe(SessionContext* s) {
     ListWalk(s, DialogAnswerTe(s, "FPType.List"), kForm);
 }
 
+void DlgFPNewCommitTe(SessionContext* s) { FPNewAnswer(s, kDialectTe); }
+
 void DlgFPRecfmFOpenTe(SessionContext* s) { SheetOpen(s, 'F'); }
 void DlgFPRecfmROpenTe(SessionContext* s) { SheetOpen(s, 'R'); }
 void DlgFPRecfmVOpenTe(SessionContext* s) { SheetOpen(s, 'V'); }

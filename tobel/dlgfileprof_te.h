@@ -14,6 +14,9 @@ void DlgFPTypeOpenTe(SessionContext* s);
 // edit (a profile in use is shown, never changed), R rename. A marker row or an unknown command
 // stops the walk and shows the list again; a commit without a command says so.
 void DlgFPTypeCommitTe(SessionContext* s);
+// ENTER on FPNEW: the shared commit in TobelEdition's words and ways; the new profile's sheet comes
+// over the list.
+void DlgFPNewCommitTe(SessionContext* s);
 // DIALOG FPRECFMF / FPRECFMR / FPRECFMV: the sheet of the profile in editing for that record
 // format, shown as the property-sheet panel, each change written at once (none while an open
 // edit uses the profile); nothing without a profile in editing.

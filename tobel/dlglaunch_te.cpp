@@ -233,7 +233,7 @@ const DialogRow kDialogs[] = {
     OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
     OWN("FONT", DlgFontOpen, DlgFontCommit),
     OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
-    STEP("FPNEW", "fpnew", FPNewVars, DlgFPNewCommit),
+    SHOW_OWN("FPNEW", "fpnew", FPNewVars, DlgFPNewCommitTe),
     // The sheets are shown as the property-sheet panel: no ENTER of their own.
     OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
     OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),

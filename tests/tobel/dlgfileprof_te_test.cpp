@@ -138,6 +138,37 @@ TEST_F(ProfileList, CopyRenameAndProfilesInUse) {
     EXPECT_STREQ(s->fpEditProfile->profileName, "TXT");
 }
 
+// New on the list: a type that has a profile already is refused and FPNEW comes again; a new one
+// is written and its sheet comes over the list once the posted DIALOG runs.
+TEST_F(ProfileList, NewProfileOpensItsSheet) {
+    // The command lines posted meanwhile, run as the main window takes them.
+    auto runPosted = [&] {
+        const std::vector<std::string> posted = Ui().posted;
+        Ui().posted.clear();
+        for (const std::string& line : posted) CallPcmdExecute(s, line.c_str());
+    };
+    Dialog("FPTYPE");
+    PanelEnterWith("New");
+    ASSERT_EQ(Top(), "dialog:FPNEW") << Said();
+    FieldType(1, "txt");
+    Enter();
+    runPosted();
+    EXPECT_EQ(Said(), "File Profile 'TXT' already exists, use Edit to change it.");
+    ASSERT_EQ(Top(), "dialog:FPNEW");
+    Ui().messages.clear();
+    FieldType(1, "EBC");
+    FieldType(2, "Fixed");
+    Enter();
+    EXPECT_TRUE(Exists(user + "\\VynFileProf.EBC.txt")) << Said();
+    runPosted();
+    EXPECT_EQ(Said(), "");
+    ASSERT_NE(s->propSheet, nullptr);
+    EXPECT_STREQ(s->propSheet->name, "FILEPROF");
+    EXPECT_NE(std::string(s->propSheet->title).find("File Profile EBC"), std::string::npos) << s->propSheet->title;
+    EXPECT_EQ(static_cast<FileProfile*>(s->propSheet->context)->Recfm, 'F');
+    EXPECT_EQ(PanelStackText().substr(0, 28), "dialog:PSLIST dialog:FPTYPE ");
+}
+
 // The sheet of the profile in editing: its format's rows and the Ruler row, titled by the profile.
 // A change is refused while an edit uses the profile; otherwise it is stored and written at once,
 // and the ruler flag reads back.
