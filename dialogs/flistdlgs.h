@@ -14,11 +14,12 @@ void DlgFlistLcmdsCommit(SessionContext* s);
 // The options are bound to ZFLIST.OPTION.*; a confirmed dialog writes the Flist option group.
 void DlgFlistOptionsOpen(SessionContext* s);
 void DlgFlistOptionsCommit(SessionContext* s);
-// How an edition's FLISTOPTIONS takes its answer: the edition's fields stored into their options.
+// How an edition's FLISTOPTIONS takes its answer: the edition's fields checked and stored into
+// their options (0), or refused by name in the edition's words (-1: nothing stored).
 struct FlistOptionsForm {
     const DialogDialect* dialect;
-    void (*store)(SessionContext* s);
+    int (*store)(SessionContext* s);
 };
 // The commit: the fields stored, the Flist group written, the user told that only File Lists
-// launched from now on follow, and the dialog done.
+// launched from now on follow, and the dialog done; refused fields show the dialog again as typed.
 void FlistOptionsAnswer(SessionContext* s, const FlistOptionsForm& f);

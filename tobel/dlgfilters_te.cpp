@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -204,10 +205,17 @@ void DlgFlistOptionsOpenTe(SessionContext* s) {
 
 namespace {
 
-// The default find bounds of File Lists, from the two fields.
-void BoundsStore(SessionContext* s) {
+// The default find bounds of File Lists, from the two fields (numbers, as the dialog checked):
+// a right bound left of the left one is refused by name.
+int BoundsStore(SessionContext* s) {
     const std::string left = Get(s, "FlistOptions.BoundLeft"), right = Get(s, "FlistOptions.BoundRight");
+    if (!left.empty() && !right.empty() && atol(right.c_str()) < atol(left.c_str())) {
+        MsgShowTeF(s, "", "Field 'BoundRight', invalid value '%s', must not be less than the left bound %s.",
+                   right.c_str(), left.c_str());
+        return -1;
+    }
     VarPut(s, "ZFLIST.OPTION.BOUNDS", left.empty() ? "" : right.empty() ? left.c_str() : (left + " " + right).c_str());
+    return 0;
 }
 
 }  // namespace

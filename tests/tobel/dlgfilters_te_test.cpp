@@ -119,27 +119,46 @@ TEST_F(FilterDialogs, UserLineCommandsWritten) {
     EXPECT_EQ(Var("ZFLIST.OPTION.LCMD.A0"), "browse &ZDSN") << "read back";
 }
 
-// The bounds into their fields and back: both, a left one alone, a right one alone dropped.
+// The bounds into their fields and back: both, a left one alone, a right one alone dropped; a
+// right bound left of the left one, or a bound that is no number, is refused by name in the dialog
+// with the fields as typed, the option and its file unchanged.
 TEST_F(FilterDialogs, FindBoundsInTheFlistGroup) {
     VarPut(s, "ZFLIST.OPTION.BOUNDS", " 10  72");
     Dialog("FLISTOPTIONS");
     ASSERT_EQ(Top(), "dialog:FLISTOPTIONS") << Said();
     EXPECT_EQ(Field(1), "10");
     EXPECT_EQ(Field(2), "72");
+    const char kDone[] = "Changes to File List Options will only apply to File Lists launched after this dialog completes.";
     struct Case {
         const char* left;
         const char* right;
         const char* bounds;
-    } cases[] = {{"10", "72", "10 72"}, {"7", "", "7"}, {"", "72", ""}};
+        const char* said;  // null: accepted
+    } cases[] = {
+        {"10", "72", "10 72", nullptr},
+        {"50", "10", "10 72", "Field 'BoundRight', invalid value '10', must not be less than the left bound 50."},
+        {"x", "", "10 72", "Field 'BoundLeft', invalid value 'x', must be integer number."},
+        {"20", "20", "20 20", nullptr},
+        {"7", "", "7", nullptr},
+        {"", "72", "", nullptr},
+    };
     for (const Case& c : cases) {
         if (Top() != "dialog:FLISTOPTIONS") Dialog("FLISTOPTIONS");
         Ui().messages.clear();
+        const std::string before = UserFile("vynoptions.flist.txt");
         FieldType(1, c.left);
         FieldType(2, c.right);
         Enter();
-        EXPECT_EQ(Var("ZFLIST.OPTION.BOUNDS"), c.bounds);
+        EXPECT_EQ(Var("ZFLIST.OPTION.BOUNDS"), c.bounds) << c.left << " " << c.right;
+        EXPECT_EQ(Said(), c.said ? c.said : kDone);
+        if (c.said) {
+            EXPECT_EQ(Top(), "dialog:FLISTOPTIONS");
+            EXPECT_EQ(Field(1), c.left);
+            EXPECT_EQ(Field(2), c.right);
+            EXPECT_EQ(UserFile("vynoptions.flist.txt"), before);
+            continue;
+        }
         EXPECT_NE(UserFile("vynoptions.flist.txt").find(std::string("\nBOUNDS ") + c.bounds + "\r\n"), std::string::npos);
-        EXPECT_EQ(Said(), "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
         EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     }
 }

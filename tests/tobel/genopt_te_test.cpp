@@ -47,6 +47,35 @@ TEST_F(GenOptDialog, FieldsMirrorTheSettingsAndEnterWritesTheGroup) {
     EXPECT_NE(FileRead(Path("vynoptions.general.txt")), "<missing>") << "an unchanged commit writes too";
 }
 
+// A number field holding anything else is refused by name in the dialog: the fields stay as typed,
+// nothing is stored or written.
+TEST_F(GenOptDialog, ANumberFieldRefusesOtherText) {
+    VarPut(s, "ZMSGSOUND", "None");
+    VarPut(s, "ZMOUSEWHEEL.VSCROLL", "3");
+    struct Case {
+        int field;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {2, "x", "Field 'MouseWheelRows', invalid value 'x', must be integer number."},
+        {3, "-1", "Field 'MouseWheelColumns', invalid value '-1', must be integer number."},
+        {4, "99999", "Field 'ScrollSpeed', invalid value '99999', must be integer between 0 and 9999."},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA(Path("vynoptions.general.txt").c_str());
+        Run("DIALOG GENOPT");
+        ASSERT_EQ(Top(), "dialog:GENOPT") << LastMessage();
+        Type(c.field, c.typed);
+        Enter();
+        EXPECT_EQ(LastMessage(), c.said);
+        EXPECT_EQ(Top(), "dialog:GENOPT");
+        EXPECT_EQ(Field(c.field), c.typed);
+        EXPECT_EQ(FileRead(Path("vynoptions.general.txt")), "<missing>");
+        GeneralPcmdSwitchTe(s, "CANCEL", "", GCMD_CANCEL);
+    }
+    EXPECT_STREQ(VarGet(s, "ZMOUSEWHEEL.VSCROLL"), "3");
+}
+
 class EditDialogsTe : public EditDialogs {};
 
 // HEXIN needs an edit whose cursor is in its data; the code typed is inserted by the HEXIN
