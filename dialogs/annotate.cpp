@@ -1,6 +1,8 @@
 // The Annotate dialog: edits the annotation of one line of the edit below it.
 #include "dialogs/annotate.h"
 
+#include <string>
+
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -21,12 +23,20 @@ static LineRecord* DataLineNth(EditRecord* e, long n) {
     return nullptr;
 }
 
-void DlgAnnotateOpen(SessionContext* s) {
-    EditRecord* e = nullptr;
-    for (DListNode* n = s->taskList.head; n && !e; n = n->next) {
+// The edit the dialog works on: the first edit of the task list.
+static EditRecord* EditBelow(SessionContext* s) {
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind == TASK_EDIT) e = t->edit;
+        if (t->kind == TASK_EDIT) return t->edit;
     }
+    return nullptr;
+}
+
+void DlgAnnotateOpen(SessionContext* s) {
+    EditRecord* e = EditBelow(s);
+    // A block's last line is for this opening alone: a later DIALOG ANNOTATE edits one line.
+    const std::string last = VarGet(s, "ZANNOTATELAST");
+    VarPut(s, "ZANNOTATELAST", "");
     if (!e) {
         MsgShow(s, "", "ANNOTATE: no Edit task active.");
         return;
@@ -39,10 +49,27 @@ void DlgAnnotateOpen(SessionContext* s) {
     }
     const char* annotation = LineExtrasOf(line)->annotation;
     VarPut(s, "Annotate.Text", annotation ? annotation : "");
+    VarPut(s, "Annotate.First", std::to_string(n).c_str());
+    VarPut(s, "Annotate.Last", last.c_str());
     DialogOpen(s, "annotate", DlgAnnotateCommit);
 }
 
 void DlgAnnotateCommit(SessionContext* s) {
-    VarPut(s, "ZANNOTATION", VarGet(s, "Annotate.Text"));
+    std::string text = VarGet(s, "Annotate.Text");
+    VarPut(s, "ZANNOTATION", text.c_str());
+    if (text.size() > 255) text.resize(255);
+    EditRecord* e = EditBelow(s);
+    const long first = VarGetInt(s, "Annotate.First");
+    long last = VarGetInt(s, "Annotate.Last");
+    if (last < first) last = first;
+    long n = first;
+    for (LineRecord* l = e ? DataLineNth(e, first) : nullptr; l && n <= last; l = l->next) {
+        if (l->type != LINE_DATA) continue;
+        n++;
+        if (text.empty() && !LineExtrasOf(l)->annotation) continue;
+        LineAnnotSet(e, l, text.c_str());
+        e->modified = 1;
+    }
+    if (e) e->repaintAll = 1;
     TaskPop(s);
 }

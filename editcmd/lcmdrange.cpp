@@ -110,19 +110,15 @@ void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last) {
         MsgShow(s, "", "No text lines within ANN block.");
         return;
     }
+    LineRecord* lastData = nullptr;
+    for (LineRecord* l : RangeLines(first, last))
+        if (l->type == LINE_DATA) lastData = l;
+    // The dialog's commit gives the block's data lines the text, whenever the user answers: at
+    // once where dialogs wait, later where they are shown on the panel.
     VarPut(s, "ZANNOTATELINE", std::to_string(LineNumberOf(e, numbered)).c_str());
+    VarPut(s, "ZANNOTATELAST", lastData ? std::to_string(LineNumberOf(e, lastData)).c_str() : "");
     VarPut(s, "ZANNOTATION", "CANCEL");
     CallPcmdExecute(s, "DIALOG ANNOTATE");
-    std::string text = VarGet(s, "ZANNOTATION") ? VarGet(s, "ZANNOTATION") : "";
-    if (text == "CANCEL") return;
-    if (text.size() > 255) text.resize(255);
-    for (LineRecord* l : RangeLines(first, last)) {
-        if (l->type != LINE_DATA) continue;
-        if (text.empty() && !LineExtrasOf(l)->annotation) continue;
-        LineAnnotSet(e, l, text.c_str());
-        e->modified = 1;
-    }
-    e->repaintAll = 1;
 }
 
 // Applies a one-line change to every data line of the range and closes the UNDO step.

@@ -38,6 +38,7 @@
 #include "dialogs/xcmddlg.h"
 #include "dialogs/xlatedlg.h"
 #include "dialogs/aliasdlg.h"
+#include "dialogs/annotate.h"
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
 #include "filelist/fileserv.h"
@@ -184,6 +185,8 @@ const DialogRow kDialogs[] = {
     STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
     OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
     OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
+    // The ANN line command's dialog: its commit annotates the block's lines.
+    SHARED("ANNOTATE", DlgAnnotateOpen),
     OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
     OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
     OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/dialogstep.h"
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -122,10 +123,12 @@ TEST(AnnotateDialog, WithoutAnEditItSaysSo) {
     EXPECT_TRUE(Ui().dialogs.empty());
 }
 
-// The ANN block reaches the dialog through the dispatcher and applies its answer to each data line;
-// a cancelled dialog changes nothing.
+// The ANN block reaches the dialog through the dispatcher and its answer goes to each data line of
+// the block when the user gives it: at once from a dialog that waits, after the block's command
+// has returned from one shown on a panel; a cancelled dialog changes nothing. A DIALOG ANNOTATE
+// after the block edits its own line alone.
 TEST(AnnotateDialog, AnnBlockTakesTheAnswer) {
-    for (int result : {0, 3}) {
+    for (int result : {(int)DLGRUN_OK, (int)DLGRUN_CANCEL, (int)DLGRUN_SHOWN}) {
         EditOnTask f({"one", "two", "three"});
         LineAnnotSet(f.e, f.data[0], "old");
         User u;
@@ -136,14 +139,25 @@ TEST(AnnotateDialog, AnnBlockTakesTheAnswer) {
         LinesAnnotate(f.e, f.data[0], f.data[1]);
         ASSERT_EQ(u.seen.size(), 1u) << UiMessagesJoined();
         EXPECT_EQ(u.seen[0]["Annotate.Text"], "old");
-        const char* want = result == 0 ? "new note" : "old";
-        EXPECT_STREQ(LineExtrasOf(f.data[0])->annotation, want);
-        EXPECT_TRUE(result == 0 ? LineExtrasOf(f.data[1])->annotation && !strcmp(LineExtrasOf(f.data[1])->annotation, "new note")
-                                : !LineExtrasOf(f.data[1])->annotation || !*LineExtrasOf(f.data[1])->annotation);
-        EXPECT_TRUE(!LineExtrasOf(f.data[2])->annotation || !*LineExtrasOf(f.data[2])->annotation);
-        EXPECT_EQ(f.e->modified, result == 0 ? 1 : 0);
+        if (result == DLGRUN_SHOWN) {
+            EXPECT_STREQ(LineExtrasOf(f.data[0])->annotation, "old") << "nothing before the answer";
+            ASSERT_EQ(DialogAnswered(f.t.s, DLGRUN_OK), 0);
+        }
+        const bool taken = result != DLGRUN_CANCEL;
+        auto note = [&](int i) { return std::string(LineExtrasOf(f.data[i])->annotation ? LineExtrasOf(f.data[i])->annotation : ""); };
+        EXPECT_EQ(note(0), taken ? "new note" : "old") << result;
+        EXPECT_EQ(note(1), taken ? "new note" : "") << result;
+        EXPECT_EQ(note(2), "") << result;
+        EXPECT_EQ(f.e->modified, taken ? 1 : 0);
         EXPECT_EQ(Top(f.t.s), "edit C:\\work\\prog.txt");
         EXPECT_EQ(UiMessagesJoined(), "");
+        if (!taken) continue;
+        u.fields = {{"Annotate.Text", "third"}};
+        u.result = DLGRUN_OK;
+        VarPut(f.t.s, "ZANNOTATELINE", "3");
+        DlgAnnotateOpen(f.t.s);
+        EXPECT_EQ(note(2), "third");
+        EXPECT_EQ(note(1), "new note");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/labels.h"
+#include "editcmd/lcmd.h"
 #include "edit/line.h"
 #include "edit_dialogs_fixture.h"
 
@@ -77,6 +78,42 @@ TEST_F(GenOptDialog, ANumberFieldRefusesOtherText) {
 }
 
 class EditDialogsTe : public EditDialogs {};
+
+// ANN beside two lines shows ANNOTATE on the panel; the text typed there, at ENTER, becomes the
+// annotation of both lines and the edit comes back; Cancel leaves them as they were.
+TEST_F(EditDialogsTe, AnnAnnotatesTheBlockWithTheTextTyped) {
+    EditRecord* e = Open({"one", "two", "three"});
+    ASSERT_NE(e, nullptr);
+    std::vector<LineRecord*> data;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
+        if (l->type == LINE_DATA) data.push_back(l);
+    ASSERT_EQ(data.size(), 3u);
+    auto note = [&](int i) {
+        const char* a = LineExtrasOf(data[i])->annotation;
+        return std::string(a ? a : "");
+    };
+    struct Case {
+        const char* button;  // "" ENTER
+        const char* after;
+    } cases[] = {{"Cancel", ""}, {"", "checked by QA"}};
+    for (const Case& c : cases) {
+        for (int i : {0, 1}) {
+            LineCmdFieldSet(e, data[i], "ann");
+            LcmdLineRegister(e, data[i]);
+        }
+        LcmdProcess(e);
+        ASSERT_EQ(Top(), "dialog:ANNOTATE") << LastMessage();
+        EXPECT_EQ(note(0), "") << "nothing before the answer";
+        Type(1, "checked by QA");
+        if (*c.button) PanelEnterWith(c.button);
+        else Enter();
+        EXPECT_EQ(Top(), "task:A.TXT") << c.button << LastMessage();
+        EXPECT_EQ(note(0), c.after) << c.button;
+        EXPECT_EQ(note(1), c.after) << c.button;
+        EXPECT_EQ(note(2), "") << c.button;
+        EXPECT_EQ(e->modified, *c.after ? 1 : 0) << c.button;
+    }
+}
 
 // HEXIN needs an edit whose cursor is in its data; the code typed is inserted by the HEXIN
 // command; an empty code, or one with other characters than hexadecimal digits, brings the
