@@ -2,6 +2,8 @@
 # A folder registered for encryption (its registry left in TobelEdition's options folder by an
 # earlier run) is registered when TobelEdition starts: a file of it, opened on the command line,
 # changed and ended, is written encrypted under the folder's key, and no clear copy stays on disk.
+# Opened again, encrypted, the Decrypt dialog takes the folder's key typed into it and the clear
+# text is edited.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -27,4 +29,27 @@ enter_command 'END'
 boxes_answer "END of the changed edit"
 printf 'Plain line\r\n' > "$E2E_TMP/changed"
 crypt_written "$key" "$data/n.txt" "$E2E_TMP/changed" "the file of the registered folder"
-echo "tobel_encrypt_folder e2e: 1 passed, 0 failed"
+passed=1
+
+# EDIT of the encrypted file: the key typed into the Decrypt dialog (its second field) opens the
+# clear text in an edit, with no clear file left on disk.
+kill -0 "$EDITION_PID" 2>/dev/null || te_start
+wait_for 20 caret_at "1,15" || fail "caret at $(caret_cell), not on the command field"
+edited() { [[ $(main_title) == *n.txt* && $(main_title) != *vynenc4* ]]; }
+enter_command "EDIT $(winpath "$data")\\n.txt.vynenc4"
+wait_for 20 title_is "Decrypt File" || fail "the Decrypt dialog did not show: title '$(main_title)'"
+xdotool key Tab
+xdotool key Tab
+xdotool type --delay 20 "$key"
+xdotool key Return
+wait_for 20 edited || fail "the folder's key typed into the dialog opened no edit: title '$(main_title)'"
+[[ -e $data/n.txt ]] && fail "the clear file is on disk while it is edited"
+enter_command 'END'
+wait_for 20 eval '! edited' || fail "END left the edit: title '$(main_title)'"
+crypt_written "$key" "$data/n.txt" "$E2E_TMP/changed" "the file opened with the folder's key"
+passed=$((passed + 1))
+if kill -0 "$EDITION_PID" 2>/dev/null; then
+  drive close VYN || fail "could not post WM_CLOSE"
+  wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+fi
+echo "tobel_encrypt_folder e2e: $passed passed, 0 failed"
