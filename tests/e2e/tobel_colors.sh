@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # TobelEdition's colour schemes in its window: the first start writes the built-in scheme 3270BLUE;
 # NEWSCHEME saves the colours as SEA and shows them in COLORS, where the dialog labels' pair is
-# changed, written to SEA's file and painted at once; COLORLIST selects 3270BLUE again (the program
-# ends, as it says), and the next start paints in 3270BLUE's colours.
+# changed, written to SEA's file and painted at once; COLORLIST copies SEA as SEA2 and renames SEA2
+# to DEEP (the scheme files made and renamed beside it, the list shown again with them), then
+# selects 3270BLUE again (the program ends, as it says), and the next start paints in 3270BLUE's
+# colours.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -59,6 +61,38 @@ wait_for 20 cell_is $body "#000080" || fail "the body is $(cell_colour $body), n
 import -window "$E2E_WID" "$E2E_TMP/colors.png" 2>/dev/null || fail "no screenshot of COLORS"
 [[ -n ${TOBEL_SHOT:-} ]] && cp "$E2E_TMP/colors.png" "$TOBEL_SHOT"
 grep -q '^COLORSCHEME SEA' "$opt/vynoptions.misc.txt" || fail "the Misc options do not name SEA"
+passed=$((passed + 1))
+
+# COLORLIST: C beside SEA (row 3) asks for the copy's name (dialog row 2 after its label) and makes
+# SEA2's file, the list shown again with it (row 4); R beside SEA2 renames its file to DEEP's.
+row_lcmd() {
+  local i
+  for i in $(seq 1 "$1"); do xdotool key Tab; done
+  xdotool type --delay 30 "$2"
+  xdotool key Return
+}
+type_line "DIALOG COLORLIST"
+wait_for 20 title_is "Color Schemes" || fail "COLORLIST did not show: title '$(main_title)'"
+row_lcmd 3 c
+wait_for 20 title_is "Copy Color Scheme" || fail "C beside SEA showed no copy dialog: title '$(main_title)'"
+click_cell 3 12
+wait_for 10 caret_at "3,12" || fail "the copy's name field is not at 3,12: caret $(caret_cell)"
+xdotool type --delay 30 "sea2"
+xdotool key Return
+wait_for 20 title_is "Color Schemes" || fail "the list did not come back after the copy: title '$(main_title)'"
+wait_for 10 cmp -s "$sea" "$opt/vynclrscheme.sea2.txt" || fail "the copy made no vynclrscheme.sea2.txt like SEA's file"
+row_lcmd 4 r
+wait_for 20 title_is "Rename Color Scheme" || fail "R beside SEA2 showed no rename dialog: title '$(main_title)'"
+click_cell 3 12
+wait_for 10 caret_at "3,12" || fail "the new name field is not at 3,12: caret $(caret_cell)"
+xdotool type --delay 30 "deep"
+xdotool key Return
+wait_for 20 title_is "Color Schemes" || fail "the list did not come back after the rename: title '$(main_title)'"
+wait_for 10 test ! -e "$opt/vynclrscheme.sea2.txt" || fail "SEA2's file is still there after the rename"
+cmp -s "$sea" "$opt/vynclrscheme.deep.txt" || fail "the rename made no vynclrscheme.deep.txt with SEA2's lines"
+ls "$opt" | grep -i '^vynclrscheme' | grep -q '[A-Z]' && fail "a scheme file is named in capitals: $(ls "$opt")"
+type_line "END"
+wait_for 20 title_is "Colors of the Active Scheme" || fail "END on the list did not go back to COLORS: title '$(main_title)'"
 passed=$((passed + 1))
 
 # COLORLIST: S beside 3270BLUE (row 2, after the user directory's marker) selects it; after the
