@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Paths and General options dialogs of the real window: a Macros list naming a missing folder
 # is refused with that folder's name and the dialog comes back; a list of an existing folder is
-# kept in the Misc options file; a new mouse-wheel amount lands in the General options file. The
+# kept in the Misc options file; a mouse-wheel amount that is no number is refused by name and not
+# written, a new one lands in the General options file. The
 # PF-key bar dialog is shown and cancelled. Screenshots of the dialogs go to the build folder.
 source "$(dirname "$0")/lib/common.bash"
 
@@ -37,7 +38,19 @@ xdotool key Return
 wait_for 20 dialog_gone Paths || fail "the Paths dialog stayed after OK"
 wait_for 20 has_line "$misc" "PATHMACROS $mac" || fail "Misc options: $(tr -d '\r' < "$misc" 2>/dev/null | grep PATH)"
 
-# 3. General options: the mouse-wheel rows.
+# 3. General options: mouse-wheel rows of "x" are refused by the field's name and not written.
+run_command "DIALOG GENOPTIONS"
+wait_for 30 dialog_up 'General Options' || fail "DIALOG GENOPTIONS showed no dialog"
+xdotool key Tab End BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 20 "x"
+xdotool key Return
+wait_for 20 box_visible || fail "rows of 'x' were not refused"
+box_says "Runtime error, field 'MouseWheelRows', must be an integer"
+box_key Return || fail "the message stayed: $(box_text)"
+wait_for 20 dialog_gone 'General Options' || fail "the General Options dialog stayed after the refusal"
+grep -q 'MouseWheel.Vscroll x' "$general" 2>/dev/null && fail "the refused rows were written: $(grep MouseWheel "$general")"
+
+# The mouse-wheel rows as a number.
 run_command "DIALOG GENOPTIONS"
 wait_for 30 dialog_up 'General Options' || fail "DIALOG GENOPTIONS showed no dialog"
 shot genoptions
