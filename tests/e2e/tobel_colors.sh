@@ -65,29 +65,25 @@ passed=$((passed + 1))
 
 # COLORLIST: C beside SEA (row 3) asks for the copy's name (dialog row 2 after its label) and makes
 # SEA2's file, the list shown again with it (row 4); R beside SEA2 renames its file to DEEP's.
-row_lcmd() {
+# name_asked ROW LCMD TITLE NAME: the line command beside the list's row shows the dialog titled
+# TITLE, whose name field (dialog row 2, after its label) takes NAME; the list comes back.
+name_asked() {
   local i
   for i in $(seq 1 "$1"); do xdotool key Tab; done
   xdotool type --delay 30 "$2"
   xdotool key Return
+  wait_for 20 title_is "$3" || fail "$2 beside row $1 showed no '$3' dialog: title '$(main_title)'"
+  click_cell 3 12
+  wait_for 10 caret_at "3,12" || fail "the name field of '$3' is not at 3,12: caret $(caret_cell)"
+  xdotool type --delay 30 "$4"
+  xdotool key Return
+  wait_for 20 title_is "Color Schemes" || fail "the list did not come back after '$3': title '$(main_title)'"
 }
 type_line "DIALOG COLORLIST"
 wait_for 20 title_is "Color Schemes" || fail "COLORLIST did not show: title '$(main_title)'"
-row_lcmd 3 c
-wait_for 20 title_is "Copy Color Scheme" || fail "C beside SEA showed no copy dialog: title '$(main_title)'"
-click_cell 3 12
-wait_for 10 caret_at "3,12" || fail "the copy's name field is not at 3,12: caret $(caret_cell)"
-xdotool type --delay 30 "sea2"
-xdotool key Return
-wait_for 20 title_is "Color Schemes" || fail "the list did not come back after the copy: title '$(main_title)'"
+name_asked 3 c "Copy Color Scheme" sea2
 wait_for 10 cmp -s "$sea" "$opt/vynclrscheme.sea2.txt" || fail "the copy made no vynclrscheme.sea2.txt like SEA's file"
-row_lcmd 4 r
-wait_for 20 title_is "Rename Color Scheme" || fail "R beside SEA2 showed no rename dialog: title '$(main_title)'"
-click_cell 3 12
-wait_for 10 caret_at "3,12" || fail "the new name field is not at 3,12: caret $(caret_cell)"
-xdotool type --delay 30 "deep"
-xdotool key Return
-wait_for 20 title_is "Color Schemes" || fail "the list did not come back after the rename: title '$(main_title)'"
+name_asked 4 r "Rename Color Scheme" deep
 wait_for 10 test ! -e "$opt/vynclrscheme.sea2.txt" || fail "SEA2's file is still there after the rename"
 cmp -s "$sea" "$opt/vynclrscheme.deep.txt" || fail "the rename made no vynclrscheme.deep.txt with SEA2's lines"
 ls "$opt" | grep -i '^vynclrscheme' | grep -q '[A-Z]' && fail "a scheme file is named in capitals: $(ls "$opt")"
