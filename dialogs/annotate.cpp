@@ -1,4 +1,5 @@
-// The Annotate dialog: edits the annotation of one line of the edit below it.
+// The Annotate dialog: the annotation of one line of the edit below it, or of an ANN block's
+// lines.
 #include "dialogs/annotate.h"
 
 #include <string>
