@@ -148,6 +148,7 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
     if (static_cast<uint32_t>(length) + sizeof(UndoEntry) + 8u > CHUNK_DATA) {
         // Longer than a block can hold behind an entry: a copy of the line of its own.
         LineRecord* copy = LineNew(edit, line->Text(), line->textLength);
+        assert(copy);  // a line's own text is never refused
         copy->type = line->type;
         copy->ebcdicText = line->ebcdicText;
         KeptLineTrailingBlanks(edit, copy);
@@ -236,16 +237,20 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     // The annotation belongs to the line, not to its text: it stays.
     LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
+    // The old text was the line's: it is within the limit of a line's text, never refused.
+    int rc;
     if (LineRecord* copy = EntryCopy(e)) {
-        LineSetText(edit, line, copy->Text(), copy->textLength);
+        rc = LineSetText(edit, line, copy->Text(), copy->textLength);
         LineFree(edit, copy);
         e->saved = nullptr;
         e->copied = 0;
     } else {
         // The old bytes go back into the line's own buffer when they fit: taking back a large
         // change needs no memory of its own.
-        LineSetText(edit, line, image, length);
+        rc = LineSetText(edit, line, image, length);
     }
+    assert(rc == 0);
+    (void)rc;
     if (EditHasColorization(edit)) LineColorize(edit, line);
     line->numberChecked = 0;
     line->journalled = 0;
@@ -338,6 +343,7 @@ void UndoCommandBegin(EditRecord* edit) {
     if (edit->undoCommandDepth++ == 0) {
         edit->undoForced = forced;
         edit->undoDropped = 0;
+        edit->undoTextRefused = 0;
     }
 }
 
@@ -362,7 +368,9 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
     // the command's too.
     const int forced = edit->undoForced;
     int takenBack = 0;
-    if (MemLimitReached()) {
+    const int refused = edit->undoTextRefused;
+    edit->undoTextRefused = 0;
+    if (MemLimitReached() || refused) {
         // Newest first, as UNDO would: the edit is again what it was before the command.
         while (edit->undoHead && edit->undoHead->fresh) {
             UndoEntry* e = edit->undoHead;
@@ -373,11 +381,12 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
         takenBack = 1;
         EditFrameBuild(edit);
         edit->repaintAll = 1;
+        // A refused text has named the length no line holds; memory that ran short is named here.
         const char* name = verb && verb[0] ? verb : "The command";
-        if (edit->undoDropped)
+        if (MemLimitReached() && edit->undoDropped)
             // The command gave up the journal itself (SORT does): what it did cannot be taken back.
             MsgShowF(edit->session, "", "%s: memory ran short while it ran; it could not be taken back.", name);
-        else
+        else if (MemLimitReached())
             MsgShowF(edit->session, "", "%s stopped: not enough memory to finish it. The edit is as it was before %s.",
                      name, verb && verb[0] ? verb : "the command");
     } else if (forced) {

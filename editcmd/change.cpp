@@ -57,6 +57,7 @@ struct ChangeRun {
     int shownAgain;           // an excluded line was shown again
     int aborted;
     int memoryStop;           // stopped short of the allocator's limit: the command is taken back
+    int refused;              // a line was refused the room its change needs: the command is taken back
     std::vector<uint8_t> work;   // a line image
     std::vector<int> painted;    // column and length of each change of the line being changed
 };
@@ -119,11 +120,17 @@ void Journal(ChangeRun* r, LineRecord* l) {
     if (r->journal) UndoLogChange(r->e, l);
 }
 
-void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
-    if (length > l->TextCapacity()) LineTextGrow(r->e, l, length);
+// The line's new text; -1 when the line is refused the room for it (it said why, and the line is
+// as it was): the command stops.
+int TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
+    if (LineIncreaseLength(r->e, l, length) != 0) {
+        r->aborted = r->refused = 1;
+        return -1;
+    }
     if (length > 0) memcpy(l->Text(), bytes, static_cast<size_t>(length));
     l->textLength = length;
     l->numberChecked = 0;
+    return 0;
 }
 
 // The column up to which the text after a hit at column c moves: the right bound (the record
@@ -192,7 +199,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
         while (n > len && N[n - 1] == r->pad) --n;
         N.resize(static_cast<size_t>(n));
     }
-    TextReplace(r, l, N.data(), static_cast<int>(N.size()));
+    if (TextReplace(r, l, N.data(), static_cast<int>(N.size())) != 0) return -1;
     *delta = 0;
     return 1;
 }
@@ -267,8 +274,8 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
         }
         *edgeOut = edge;
     }
+    if (TextReplace(r, l, w.data(), static_cast<int>(w.size())) != 0) return -1;
     *delta = L2 - L1;  // everything after the string up to the edge moved
-    TextReplace(r, l, w.data(), static_cast<int>(w.size()));
     return 1;
 }
 
@@ -348,6 +355,10 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
+                if (LineIncreaseLength(e, l, fp->ColEnd) != 0) {
+                    r->aborted = r->refused = 1;  // taken back by the command's end
+                    break;
+                }
                 if (!l->FindSavedLength()) LineFindSavedLengthSet(l, l->textLength + 1);
                 LinePad(e, l, fp->ColEnd);
             }
@@ -433,7 +444,7 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
     r.maxRec = EditMaxRecLen(e);
     NumberColumns(e, &r.numFirst, &r.numLast);
     r.journalled = r.lastCounted = r.firstLine = nullptr;
-    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = r.memoryStop = 0;
+    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = r.memoryStop = r.refused = 0;
     if (r.numFirst && fp->ColStart >= r.numFirst && fp->ColEnd <= r.numLast) {
         MsgShowF(s, "", "Not allowed to change line number field, columns %d to %d.", r.numFirst, r.numLast);
         return -1;
@@ -501,12 +512,12 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
         if (r.shownAgain) ExcludedMarkersRebuild(e);
         FindCursorPlace(e, r.firstLine, r.firstCol, fp->Str2Len);
         EditAreaFocusGive(e);
-        if (all && !fp->Quiet && !r.memoryStop)
+        if (all && !fp->Quiet && !r.memoryStop && !r.refused)
             MsgShowF(s, "FIND70", "Changed %d occurrences in %d lines", r.changes, r.lines);
     } else if (r.shownAgain && !BatchRun(e)) {
         ExcludedMarkersRebuild(e);
     }
-    if (r.hits == 0 && !fp->Quiet && !r.memoryStop) NotFoundReport(e);
+    if (r.hits == 0 && !fp->Quiet && !r.memoryStop && !r.refused) NotFoundReport(e);
     e->hitCount = r.changes;
     e->hitLines = r.lines;
     if (r.changes > 0) e->modified = 1;

@@ -77,7 +77,7 @@ TEST(Line, ALineIsOneBlockUntilItsTextOutgrowsIt) {
             EXPECT_EQ(a->textOutside, 1);
             EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 2u);
         }
-        LineTextGrow(l.e, a, size + 100);
+        LineIncreaseLength(l.e, a, size + 100);
         EXPECT_EQ(a->textOutside, 1);
         EXPECT_EQ(a->TextCapacity(), size + 100);
         EXPECT_EQ(LineText(a), text);
@@ -217,7 +217,7 @@ TEST(Line, FlagsAreIndependent) {
 TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     Lines l;
     LineRecord* a = l.Add("hello");
-    LineTextGrow(l.e, a, 40);
+    LineIncreaseLength(l.e, a, 40);
     a->ebcdicText = 1;
     LineExcludedCountSet(a, 7);
     a->findHit = 1;
@@ -250,15 +250,15 @@ TEST(Line, GrowingALineKeepsItsAnnotation) {
     Lines l;
     LineRecord* a = l.Add("");
     LineAnnotSet(l.e, a, "empty line's note");
-    LineTextGrow(l.e, a, 50);
+    LineIncreaseLength(l.e, a, 50);
     EXPECT_STREQ(LineExtrasOf(a)->annotation, "empty line's note");
     EXPECT_EQ(a->TextCapacity(), 50);
     LineRecord* b = l.Add("keep");
     LineAnnotSet(l.e, b, "stays");
-    LineTextGrow(l.e, b, 50);
+    LineIncreaseLength(l.e, b, 50);
     EXPECT_STREQ(LineExtrasOf(b)->annotation, "stays");
     EXPECT_EQ(LineText(b), "keep");
-    LineTextGrow(l.e, b, 10);  // never shrinks
+    LineIncreaseLength(l.e, b, 10);  // never shrinks
     EXPECT_EQ(b->TextCapacity(), 50);
 }
 
@@ -310,7 +310,7 @@ TEST(Line, PadAndPadToMaxRecLen) {
 // Column and data shifts: {bounds, text, shift, result, incomplete}.
 struct ShiftCase {
     const char* name;
-    void (*shift)(EditRecord*, LineRecord*, int);
+    int (*shift)(EditRecord*, LineRecord*, int);
     int left, right;
     const char* text;
     int n;
