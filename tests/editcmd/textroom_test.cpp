@@ -61,6 +61,8 @@ TEST(TextRoom, AnEditPastTheLongestTextIsRefusedAndTheFileStaysAsItWas) {
          kLongest + 1},
         {"a CHANGE ALL, its second line too long", {"q", "q" + Repeated('a', kLongest - 1)}, 1000,
          [](LcmdEdit& o) { o.Cmd("CHANGE 'q' 'qq' ALL"); }, kLongest + 1},
+        {"a CHANGE ALL, a line of two hits too long", {"q", "q" + Repeated('a', kLongest - 2) + "q"}, 1000,
+         [](LcmdEdit& o) { o.Cmd("CHANGE 'q' 'qq' ALL"); }, kLongest + 2},
         {"TJ after a TJ that fits", {"ab", "cd", Repeated('e', 150), Repeated('f', 200)}, 1000,
          [](LcmdEdit& o) { o.Enter({{1, "TJ"}, {3, "TJ"}}); }, 150 + 1 + 200},
         {"a column shift to a right bound past it", {"ab", "cd"}, kLongest + 100,
