@@ -266,10 +266,13 @@ TEST(SortOrder, EqualKeysComeOutByPlaceWhateverOrderTheyCameIn) {
     const int n = 20000;
     std::vector<SortItem> items(n);
     uint64_t seed = 99;
-    for (int i = 0; i < n; ++i) items[static_cast<size_t>(i)] = {static_cast<uint64_t>(i % 5) << 56, static_cast<uint32_t>(i % 3), static_cast<uint32_t>(i)};
+    for (int i = 0; i < n; ++i)
+        items[static_cast<size_t>(i)] = {static_cast<uint64_t>(i % 5) << 56, static_cast<uint32_t>(i % 3),
+                                         static_cast<uint32_t>(i)};
     for (int i = n - 1; i > 0; --i) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        std::swap(items[static_cast<size_t>(i)].index, items[static_cast<size_t>((seed >> 33) % static_cast<uint64_t>(i + 1))].index);
+        const size_t j = static_cast<size_t>((seed >> 33) % static_cast<uint64_t>(i + 1));
+        std::swap(items[static_cast<size_t>(i)].index, items[j].index);
     }
     std::vector<SortItem> expected = items;
     std::sort(expected.begin(), expected.end(), [](const SortItem& a, const SortItem& b) {
