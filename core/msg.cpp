@@ -22,7 +22,18 @@ static const char kShort[] = "ShowShortMsg";
 
 static HWND MsgOwner(SessionContext* s) { return s ? s->mainWindow : nullptr; }
 
+// A box stands over what it is about: the rows the running command changed are asked to be drawn
+// before it comes, so that its own loop paints them (the edit or File List under any dialogs).
+static void MsgScreenSettle(SessionContext* s) {
+    if (!s) return;
+    TaskNode* t = TaskTop(s);
+    while (t && !t->edit && !t->flist) t = reinterpret_cast<TaskNode*>(t->link.next);
+    if (t && t->edit) UiEditRepaint(t->edit, 0, 0, 0);
+    else if (t) UiFListRepaint(t->flist);
+}
+
 static void MsgBox(SessionContext* s, const char* text) {
+    MsgScreenSettle(s);
     UiMessageBox(MsgOwner(s), text, kCaption, MB_OK);
     TaskFocus(s);
 }
@@ -162,6 +173,7 @@ int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text) {
 }
 
 static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
+    MsgScreenSettle(s);
     if (UiMessagePopup(s, msgId, text) != 0) MsgBoxWithId(s, msgId, text);
 }
 
@@ -229,6 +241,7 @@ void MsgSound(SessionContext* s) {
 
 int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
+    MsgScreenSettle(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
     if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
@@ -239,6 +252,7 @@ int MsgAskYesNo(SessionContext* s, const char* text) {
 
 int MsgAskYesNoCancel(SessionContext* s, const char* text) {
     MsgSound(s);
+    MsgScreenSettle(s);
     int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNOCANCEL);
     if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
