@@ -38,10 +38,7 @@ passed=$((passed + 1))
 # and shows COLORS for it.
 type_line "DIALOG NEWSCHEME"
 wait_for 20 title_is "New Color Scheme" || fail "NEWSCHEME did not show: title '$(main_title)'"
-click_cell 4 37
-wait_for 10 caret_at "4,37" || fail "the name field is not at 4,37: caret $(caret_cell)"
-xdotool type --delay 30 "sea"
-xdotool key Return
+field_enter 4 37 sea
 wait_for 20 title_is "Colors of the Active Scheme" || fail "COLORS did not follow NEWSCHEME: title '$(main_title)'"
 sea=$opt/vynclrscheme.sea.txt
 wait_for 10 test -f "$sea" || fail "NEWSCHEME wrote no $sea"
@@ -73,10 +70,7 @@ name_asked() {
   xdotool type --delay 30 "$2"
   xdotool key Return
   wait_for 20 title_is "$3" || fail "$2 beside row $1 showed no '$3' dialog: title '$(main_title)'"
-  click_cell 3 12
-  wait_for 10 caret_at "3,12" || fail "the name field of '$3' is not at 3,12: caret $(caret_cell)"
-  xdotool type --delay 30 "$4"
-  xdotool key Return
+  field_enter 3 12 "$4"
   wait_for 20 title_is "Color Schemes" || fail "the list did not come back after '$3': title '$(main_title)'"
 }
 type_line "DIALOG COLORLIST"

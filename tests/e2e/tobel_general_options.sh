@@ -17,10 +17,7 @@ rm -f "$general"
 enter_command "DIALOG GENOPT"
 wait_for 20 title_is "General Options" || fail "DIALOG GENOPT showed no dialog: title '$(main_title)'"
 # The rows field: dialog row 2, after its label.
-click_cell 3 26
-wait_for 10 caret_at "3,26" || fail "the mouse-wheel rows field is not at 3,26: caret $(caret_cell)"
-xdotool type --delay 30 "x"
-xdotool key Return
+field_enter 3 26 x
 box_says "Field 'MouseWheelRows', invalid value 'x', must be integer number."
 import -window root "$E2E_TMP/refused.png" 2>/dev/null
 [[ -n ${TOBEL_SHOT:-} ]] && cp "$E2E_TMP/refused.png" "$TOBEL_SHOT"

@@ -35,6 +35,14 @@ click_cell() {
   xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
   xdotool mousemove $((ox + ($2 - 1) * cw + cw / 2 + 2)) $((oy + ($1 - 1) * lh + gap + ch / 2)) click 1
 }
+# field_enter ROW COL TEXT: a click on the field at the cell, TEXT typed there and entered with
+# Return.
+field_enter() {
+  click_cell "$1" "$2"
+  wait_for 10 caret_at "$1,$2" || fail "the field is not at $1,$2: caret $(caret_cell)"
+  xdotool type --delay 30 "$3"
+  xdotool key Return
+}
 # The window's title begins with the text.
 title_is() { [[ $(xdotool getwindowname "$E2E_WID") == "$1"* ]]; }
 # enter_command TEXT: typed into the command field (row 1 from column 15), entered with the right
