@@ -5,9 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/session.h"
 #include "core/tasks.h"
 
 UiHooks g_ui = {};
+
+static void TextEmpty(char* out, int size) {
+    if (out && size > 0) out[0] = '\0';
+}
 
 // Boxes up now; only the modal services below change it, and each puts back what it took.
 static int s_modalDepth = 0;
@@ -32,15 +37,16 @@ int UiInputRefused(UINT msg) {
     return input ? 1 : 0;
 }
 
-int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style) {
+    assert((style & UI_BOX_BUTTONS) <= UI_BOX_YESNOCANCEL);
     ModalScope box;
-    if (g_ui.messageBox) return g_ui.messageBox(owner, text, caption, type);
+    if (g_ui.messageBox) return g_ui.messageBox(s, text ? text : "", caption ? caption : "", style);
     // No user interface: say it on the error stream and take the cautious answer.
     fprintf(stderr, "%s\n", text ? text : "");
-    UINT buttons = type & MB_TYPEMASK;
-    if (buttons == MB_YESNO) return IDNO;
-    if (buttons == MB_YESNOCANCEL || buttons == MB_OKCANCEL) return IDCANCEL;
-    return IDOK;
+    const int buttons = style & UI_BOX_BUTTONS;
+    if (buttons == UI_BOX_YESNO) return UI_ANSWER_NO;
+    if (buttons == UI_BOX_YESNOCANCEL || buttons == UI_BOX_OKCANCEL) return UI_ANSWER_CANCEL;
+    return UI_ANSWER_OK;
 }
 
 void UiProcessExit(int code) {
@@ -59,6 +65,23 @@ int UiMessagePopup(SessionContext* s, const char* msgId, const char* text) {
     return -1;
 }
 
+int UiCommandRoute(SessionContext* s, const char* commandLine, int* result) {
+    if (!g_ui.commandRoute) return 0;
+    *result = g_ui.commandRoute(s, commandLine);
+    return 1;
+}
+
+int UiShortMessageShow(SessionContext* s, const char* text) {
+    if (!g_ui.shortMessageShow) return 0;
+    g_ui.shortMessageShow(s, text ? text : "");
+    return 1;
+}
+
+void UiTitlePanelName(SessionContext* s, char* out, int size) {
+    TextEmpty(out, size);
+    if (g_ui.titlePanelName && out && size > 0) g_ui.titlePanelName(s, out, size);
+}
+
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode) {
     if (g_ui.processStart) return g_ui.processStart(s, commandLine, directory, wait, exitCode);
@@ -69,10 +92,6 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
 
 void UiStatusTextSet(SessionContext* s, const char* text) {
     if (g_ui.statusTextSet) g_ui.statusTextSet(s, text ? text : "");
-}
-
-static void TextEmpty(char* out, int size) {
-    if (out && size > 0) out[0] = '\0';
 }
 
 void UiStatusTextGet(SessionContext* s, char* out, int size) {
@@ -374,10 +393,21 @@ static void EscReleaseTake() {
     }
 }
 
-static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+// The box stands over the window in front (a dialog of the program up, or the main window).
+static int Win32MessageBox(SessionContext* s, const char* text, const char* caption, int style) {
+    static const UINT kButtons[] = {MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL};
+    UINT type = kButtons[style & UI_BOX_BUTTONS];
+    if (style & UI_BOX_QUESTION) type |= MB_ICONQUESTION;
+    HWND owner = GetActiveWindow();
+    if (!owner && s) owner = s->mainWindow;
     const int answer = MessageBoxA(owner, text, caption, type);
     EscReleaseTake();
-    return answer;
+    switch (answer) {
+    case IDOK: return UI_ANSWER_OK;
+    case IDYES: return UI_ANSWER_YES;
+    case IDNO: return UI_ANSWER_NO;
+    default: return (style & UI_BOX_BUTTONS) == UI_BOX_YESNO ? UI_ANSWER_NO : UI_ANSWER_CANCEL;
+    }
 }
 
 static int Win32ProcessStart(SessionContext*, const char* commandLine, const char* directory, int wait,

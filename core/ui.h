@@ -43,10 +43,24 @@ enum {
                          // core/dialogstep.h)
 };
 
-// What the Windows Open dialog is asked to show, and what it answers.
+// The buttons of a modal box (UiMessageBox), with UI_BOX_QUESTION added for a question's mark.
+enum {
+    UI_BOX_OK = 0,
+    UI_BOX_OKCANCEL = 1,
+    UI_BOX_YESNO = 2,
+    UI_BOX_YESNOCANCEL = 3,
+    UI_BOX_BUTTONS = 0x0F,   // the buttons' part of a style
+    UI_BOX_QUESTION = 0x10,  // the box asks a question
+};
+
+// The button a modal box was answered with; a box closed without a button answers Cancel (No
+// where it has no Cancel).
+const int UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 3, UI_ANSWER_NO = 4;
+
 // The key a long operation's look for a stop took: none, ESC or Ctrl+Break (either stops it).
 enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2 };
 
+// What the Windows Open dialog is asked to show, and what it answers.
 struct UiOpenFileRequest {
     const char* title;
     const char* initialDir;
@@ -61,8 +75,9 @@ struct UiOpenFileRequest {
 
 struct UiHooks {
     // ---- Modal services -------------------------------------------------------------------
-    // A message box; returns the button id (IDOK, IDYES, IDNO, IDCANCEL).
-    int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
+    // A modal box with a text, a caption and the buttons of style (UI_BOX_*), over what the screen
+    // shows in front; returns the button answered (UI_ANSWER_*).
+    int (*messageBox)(SessionContext* s, const char* text, const char* caption, int style);
     // Ends the process (the allocator's fatal report, start-up failures).
     void (*processExit)(int code);
     // Runs a dialog by name; returns the dialog runner's result (DLGRUN_*). A dialog that waits
@@ -253,6 +268,17 @@ struct UiHooks {
     // Total and free bytes of a drive root; 0, or -1 when they cannot be read.
     int (*driveSpace)(const char* root, uint64_t* total, uint64_t* freeBytes);
 
+    // ---- What the edition shows in its own way ------------------------------------------------
+    // The edition's command router: runs a command line as this edition routes it (the dispatcher
+    // hands it every line); 0, or -1 when nothing ran. Unset: the dispatcher routes it itself.
+    int (*commandRoute)(SessionContext* s, const char* commandLine);
+    // Shows a short message of the shared message display where this edition shows them. Unset:
+    // the status line shows it, fitted to its width, until the next key.
+    void (*shortMessageShow)(SessionContext* s, const char* text);
+    // The name of the panel shown on top, for the main window's caption (out "" when the caption
+    // names none). Unset: the caption names no panel.
+    void (*titlePanelName)(SessionContext* s, char* out, int size);
+
     // ---- Messages and macros -----------------------------------------------------------------
     // Shows a message with its id as the edition's pop-up (KalverEdition: the PopupMsg dialog,
     // MsgPopupDialog); returns 0 when the message is shown or kept for the user, -1 when it could
@@ -276,12 +302,21 @@ struct UiHooks {
 
 extern UiHooks g_ui;
 
-int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// Unset: the text goes to the error stream and the cautious answer comes back (No for Yes/No,
+// Cancel where there is one, else OK).
+int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style);
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
+// Hands the line to the edition's router: 1 with *result its answer, 0 (unset) when the dispatcher
+// routes it itself.
+int UiCommandRoute(SessionContext* s, const char* commandLine, int* result);
+// 1 when the edition showed the short message itself; 0 (unset): the status line shows it.
+int UiShortMessageShow(SessionContext* s, const char* text);
+// Unset: "" (the caption names no panel).
+void UiTitlePanelName(SessionContext* s, char* out, int size);
 
 // Modal boxes. UiMessageBox and UiDialogRun count the boxes that are up; while one is up its own
 // message loop still delivers scroll-bar repeats, key repeats, timers and posted commands to the

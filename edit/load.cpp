@@ -21,6 +21,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "core/ui.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
@@ -687,7 +688,7 @@ static void EndOfFileReports(EditRecord* edit) {
                 snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s",
                          "If you SAVE this file on exit from Edit, characters replaced with  '?'  will remain  "
                          "'?'.\n\nTo switch to View mode, click on 'Yes'.\n\nTo continue in Edit mode, click on 'No'.");
-            if (MsgAskYesNo(s, text) == IDYES) {
+            if (MsgAskYesNo(s, text) == UI_ANSWER_YES) {
                 edit->mode = 'V';
                 edit->modified = 0;
             }

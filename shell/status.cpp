@@ -132,6 +132,7 @@ void StatusMsgFit(SessionContext* s, const char* text, char* out, size_t size) {
 }
 
 void StatusMsgShow(SessionContext* s, const char* text) {
+    if (UiShortMessageShow(s, text)) return;
     char shown[STATUS_TEXT_MAX];
     s->messagePending = 1;
     StatusMsgFit(s, text, shown, sizeof shown);

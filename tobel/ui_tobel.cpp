@@ -125,11 +125,11 @@ void UiInstallTobel() {
     EditHooksInstallTe();
     // Every command text of this edition goes through its router; macros through its runner, with
     // its service calls.
-    g_calls.pcmdExecute = PcmdExecuteTe;
+    g_ui.commandRoute = PcmdExecuteTe;
     g_ui.serviceCall = VynServiceCallTe;
     g_pcmdSwitches.macro = MacroRunTe;
-    // Installed after the shared calls: the shared message display's short messages go to the row,
-    // and the title names the panel shown while PANELID is on.
-    g_calls.statusMsgShow = TeShortMessageShow;
-    g_calls.mainTitleUpdate = MainTitleUpdateTe;
+    // The shared message display's short messages go to the row, and the title names the panel
+    // shown while PANELID is on.
+    g_ui.shortMessageShow = TeShortMessageShow;
+    g_ui.titlePanelName = TitlePanelNameTe;
 }

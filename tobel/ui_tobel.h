@@ -2,7 +2,8 @@
 // the message row as the status line.
 #pragma once
 
-// Call after SessionCallsInstall: it also points the shared short messages at the message row.
+// Its router, its short messages on the message row and the panel its caption names are entries
+// of the seam too.
 void UiInstallTobel();
 
 struct SessionContext;

@@ -803,7 +803,7 @@ TEST_P(SaveCut, FileStaysWholeAndTheLeftoverIsReplacedOnlyAfterAYes) {
 
         // No: nothing on disk changes.
         Ui().messages.clear();
-        Ui().answers = {IDNO};
+        Ui().answers = {UI_ANSWER_NO};
         EXPECT_NE(FileSave(again, 0), 0);
         ASSERT_EQ(Ui().messages.size(), 2u);
         EXPECT_NE(Ui().messages[0].find(passing), std::string::npos) << Ui().messages[0];
@@ -814,7 +814,7 @@ TEST_P(SaveCut, FileStaysWholeAndTheLeftoverIsReplacedOnlyAfterAYes) {
         EXPECT_EQ(again->modified, 1);
 
         // Yes: the save goes through and the leftover is gone; a backup still holds the original.
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         ASSERT_EQ(FileSave(again, 0), 0);
         EXPECT_EQ(FileRead(path), "first line\r\nother\r\n");
         EXPECT_EQ(FileRead(passing), "<missing>");
@@ -865,10 +865,10 @@ TEST(SaveDiskChange, AskedBeforeAnOutsideChangeIsReplaced) {
         int rc;
         const char* onDisk;
     } cases[] = {
-        {"theirs\r\n", IDYES, 0, "mine\r\n"},
-        {"theirs\r\n", IDNO, -1, "theirs\r\n"},
-        {"base\r\n", IDNO, -1, "base\r\n"},  // same size, later time
-        {"a longer change\r\n", IDNO, -1, "a longer change\r\n"},
+        {"theirs\r\n", UI_ANSWER_YES, 0, "mine\r\n"},
+        {"theirs\r\n", UI_ANSWER_NO, -1, "theirs\r\n"},
+        {"base\r\n", UI_ANSWER_NO, -1, "base\r\n"},  // same size, later time
+        {"a longer change\r\n", UI_ANSWER_NO, -1, "a longer change\r\n"},
     };
     for (const Case& c : cases) {
         Saver sv('V');

@@ -41,15 +41,15 @@ static const bool g_shuffleSeedReported =
 
 UiScript& Ui() { return g_script; }
 
-static int ScriptMessageBox(HWND, const char* text, const char*, UINT type) {
+static int ScriptMessageBox(SessionContext*, const char* text, const char*, int style) {
     g_script.messages.push_back(text ? text : "");
     if (!g_script.answers.empty()) {
         int a = g_script.answers.front();
         g_script.answers.erase(g_script.answers.begin());
         return a;
     }
-    UINT b = type & MB_TYPEMASK;
-    return (b == MB_YESNO || b == MB_YESNOCANCEL) ? IDNO : IDOK;
+    const int b = style & UI_BOX_BUTTONS;
+    return (b == UI_BOX_YESNO || b == UI_BOX_YESNOCANCEL) ? UI_ANSWER_NO : UI_ANSWER_OK;
 }
 
 std::string UiMessagesJoined() {

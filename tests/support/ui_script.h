@@ -16,7 +16,7 @@ void* UiScriptPrinter();
 
 struct UiScript {
     std::vector<std::string> messages;  // texts of every message box, in order
-    std::vector<int> answers;           // answers to give, in order (IDYES, IDNO, ...); IDOK/IDNO when empty
+    std::vector<int> answers;           // answers to give, in order (UI_ANSWER_YES, UI_ANSWER_NO, ...); UI_ANSWER_OK/UI_ANSWER_NO when empty
     std::vector<std::string> dialogs;   // names of dialogs run
     std::vector<int> dialogResults;
     // When set, runs in place of each dialog (after it is recorded) and gives its result; lets a

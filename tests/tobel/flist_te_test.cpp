@@ -322,7 +322,7 @@ TEST_F(FListTeTest, DeleteAndExcludeChangeTheTreeAndTheList) {
     Type(ft, "a.txt", "d");
     Type(ft, "b.txt", "DD");
     Type(ft, "c.txt", "dd");
-    Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES};
     FListPanelInput(s);
     EXPECT_FALSE(Exists("a.txt"));
     EXPECT_FALSE(Exists("b.txt"));
@@ -448,7 +448,7 @@ TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
     EXPECT_EQ(FileRead(root + "\\dest\\src\\deep\\g.txt"), "g");
     EXPECT_TRUE(Exists("src\\f.txt"));
     // Moving onto the copy made before: the sub-directory merge question, then NEVER keeps all.
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(Run("MOVE", "src", root + "\\dest"), -1);
     EXPECT_TRUE(Exists("src\\f.txt"));
     Dir("dest2");
