@@ -84,8 +84,6 @@ struct SessionCalls {
     void (*keyCtrlPress)(SessionContext* s, int controlCode);
     // ESC+character: nonzero when the character is to be passed on (unset: 1).
     int (*keyEscPress)(SessionContext* s, int character);
-    // A function key held with ALT: 0 when re-posted (unset: 1).
-    int (*keySysFkeyRepost)(HWND w, int virtualKey, LPARAM keyData);
     // A function key.
     void (*pfKeyPress)(SessionContext* s, int virtualKey);
     // Which of the two Enter signals a key-down of the Enter key gives (unset: neither).
@@ -177,7 +175,6 @@ void CallMenuEnableByContext(SessionContext* s);
 int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
 void CallKeyCtrlPress(SessionContext* s, int controlCode);
 int CallKeyEscPress(SessionContext* s, int character);
-int CallKeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);
 void CallPfKeyPress(SessionContext* s, int virtualKey);
 void CallEnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
 void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);

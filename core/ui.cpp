@@ -99,20 +99,13 @@ void UiStatusTextGet(SessionContext* s, char* out, int size) {
     if (g_ui.statusTextGet && out && size > 0) g_ui.statusTextGet(s, out, size);
 }
 
-void UiStatusLinePlace(SessionContext* s) {
-    if (g_ui.statusLinePlace) g_ui.statusLinePlace(s);
-}
-
 void UiTitleSet(SessionContext* s, const char* caption) {
     if (g_ui.titleSet) g_ui.titleSet(s, caption ? caption : "");
 }
 
-void UiTaskBarPlace(SessionContext* s, int shown) {
-    if (g_ui.taskBarPlace) g_ui.taskBarPlace(s, shown);
-}
-
-void UiCmdAreaPlace(SessionContext* s) {
-    if (g_ui.cmdAreaPlace) g_ui.cmdAreaPlace(s);
+void UiLayoutChanged(SessionContext* s, int parts) {
+    assert(parts > 0 && (parts & ~UI_PARTS_ALL) == 0);
+    if (g_ui.layoutChanged) g_ui.layoutChanged(s, parts);
 }
 
 void UiScrollAmountShow(SessionContext* s, const char* caption) {
@@ -137,10 +130,6 @@ void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
     *top = 0;
     *height = clientHeight;
     if (g_ui.paneArea) g_ui.paneArea(s, clientHeight, top, height);
-}
-
-void UiPfBarPlace(SessionContext* s) {
-    if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
 }
 
 // Without a main window there is no rectangle: the caller keeps what it had.
@@ -257,25 +246,15 @@ int UiTaskCloseRefused(SessionContext* s, const TaskNode* top) {
     return top->kind == TASK_DIALOG && UiModalDepth() > 0 ? 1 : 0;
 }
 
-// ---- Menu bar: without a user interface there is no bar and no pop-up opens.
+// ---- Fonts and menus: without a user interface there is no font to make and no pop-up opens.
 
 void UiEditFontSet(SessionContext* s) {
     if (g_ui.editFontSet) g_ui.editFontSet(s);
 }
 
-void UiMenuBarPlace(SessionContext* s) {
-    if (g_ui.menuBarPlace) g_ui.menuBarPlace(s);
-}
-
 int UiMenuOpen(SessionContext* s, const char* name, const char* button) {
     if (g_ui.menuOpen) return g_ui.menuOpen(s, name, button);
     return -1;
-}
-
-// ---- Keys: without a user interface no key is posted.
-
-void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData) {
-    if (g_ui.keyDownPost) g_ui.keyDownPost(w, virtualKey, keyData);
 }
 
 // ---- Common dialogs: modal boxes like the others; without a user interface each is cancelled.
@@ -297,10 +276,6 @@ int UiPaletteChoose(SessionContext* s, uint32_t colors[16]) {
     ModalScope box;
     if (g_ui.paletteChoose) return g_ui.paletteChoose(s, colors);
     return 0;
-}
-
-void UiCmdAreaFontSet(SessionContext* s) {
-    if (g_ui.cmdAreaFontSet) g_ui.cmdAreaFontSet(s);
 }
 
 void UiFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face)) {

@@ -43,6 +43,19 @@ enum {
                          // core/dialogstep.h)
 };
 
+// The parts of the screen that a change of the options, the tasks or the font lays out anew
+// (UiLayoutChanged); an edition without such a part has nothing to do for it.
+enum {
+    UI_PART_COMMAND = 1 << 0,       // the command area, for the button options and the task on top
+    UI_PART_COMMAND_FONT = 1 << 1,  // the command area, which takes the display font
+    UI_PART_STATUS = 1 << 2,        // the status line, for the main window's size and the key rows
+    UI_PART_KEYS = 1 << 3,          // the function-key rows, for the options and their row count
+    UI_PART_TASKS = 1 << 4,         // the row of task tabs (s->taskTabList): shown while a slot
+                                    // holds a tab, out of sight while none does
+    UI_PART_MENUS = 1 << 5,         // the menu bar, the menus not available now left out
+    UI_PARTS_ALL = (1 << 6) - 1,
+};
+
 // The buttons of a modal box (UiMessageBox), with UI_BOX_QUESTION added for a question's mark.
 enum {
     UI_BOX_OK = 0,
@@ -94,16 +107,11 @@ struct UiHooks {
     void (*statusTextSet)(SessionContext* s, const char* text);
     // The text the status line shows now, at most size - 1 characters ("" when none).
     void (*statusTextGet)(SessionContext* s, char* out, int size);
-    // Places the status line for the main window's present size and function-key rows.
-    void (*statusLinePlace)(SessionContext* s);
     // Shows the main window's caption.
     void (*titleSet)(SessionContext* s, const char* caption);
-    // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
-    void (*taskBarPlace)(SessionContext* s, int shown);
-    // Lays out the command area (its field and buttons) for the main window's present size, the
-    // button options and the kind of the active task.
-    void (*cmdAreaPlace)(SessionContext* s);
-    // Shows the caption of the scroll-amount button ("Scroll=PAGE", or " " without a task).
+    // Lays the parts (UI_PART_*, one or more) out anew, in the order of their bits.
+    void (*layoutChanged)(SessionContext* s, int parts);
+    // Shows the scroll amount of the task on top ("Scroll=PAGE", or " " without a task).
     void (*scrollAmountShow)(SessionContext* s, const char* caption);
     // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
     // windowWidth, windowHeight).
@@ -116,8 +124,6 @@ struct UiHooks {
     // Where a task's pane (a File List's frame) stands in a client area of that height, between
     // the edition's bars: its top and height in pixels.
     void (*paneArea)(SessionContext* s, int clientHeight, int* top, int* height);
-    // Shows, hides and lays out the function-key bar for the present options and row count.
-    void (*pfBarPlace)(SessionContext* s);
     // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
     // returns 0, or -1 when there is no main window.
     int (*mainWindowRect)(SessionContext* s, int* x, int* y, int* width, int* height);
@@ -190,9 +196,7 @@ struct UiHooks {
     // (UiStopKey; UI_STOP_NONE for none). Long operations ask now and then, so the user can stop them.
     int (*escapeTaken)(EditRecord* e);
 
-    // ---- Menu bar ----------------------------------------------------------------------------
-    // Lays the menu-bar buttons out again, hiding those of menus that are not available.
-    void (*menuBarPlace)(SessionContext* s);
+    // ---- Menus -------------------------------------------------------------------------------
     // Opens the pop-up of the named built-in menu under the bar button named button; the choice
     // comes back to that button as a command. Returns 0 when it was opened, -1 when the button or
     // the pop-up does not exist.
@@ -202,12 +206,6 @@ struct UiHooks {
     // Makes the edit font anew from the font options (its size, line leading) and derives the
     // cell metrics from it.
     void (*editFontSet)(SessionContext* s);
-    // Gives the command area's controls the edit font.
-    void (*cmdAreaFontSet)(SessionContext* s);
-
-    // ---- Keys --------------------------------------------------------------------------------
-    // Posts a key press back to a window as an ordinary key-down with the same key and data.
-    void (*keyDownPost)(HWND w, int virtualKey, LPARAM keyData);
 
     // ---- Common dialogs ----------------------------------------------------------------------
     // The Windows Open dialog owned by the main window; returns 0 (cancelled or failed), 1 (one
@@ -333,10 +331,9 @@ int UiEscapeTaken(EditRecord* e);
 
 void UiStatusTextSet(SessionContext* s, const char* text);
 void UiStatusTextGet(SessionContext* s, char* out, int size);
-void UiStatusLinePlace(SessionContext* s);
 void UiTitleSet(SessionContext* s, const char* caption);
-void UiTaskBarPlace(SessionContext* s, int shown);
-void UiCmdAreaPlace(SessionContext* s);
+// Unset: nothing is laid out.
+void UiLayoutChanged(SessionContext* s, int parts);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
@@ -344,7 +341,6 @@ void UiClientSize(SessionContext* s, int* width, int* height);
 void UiEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
 // Unset: the whole client height.
 void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
-void UiPfBarPlace(SessionContext* s);
 int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
 void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
 
@@ -378,12 +374,8 @@ void UiCloseRequest(SessionContext* s);
 // shown without a run, a menu and a placeholder never refuse.
 int UiTaskCloseRefused(SessionContext* s, const TaskNode* top);
 
-void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);
 void UiEditFontSet(SessionContext* s);
-void UiCmdAreaFontSet(SessionContext* s);
-
-void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 
 // Common dialogs: without a user interface each is cancelled (0, empty, no printer).
 int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);

@@ -66,7 +66,6 @@ void SessionCallsInstall() {
     c.keyAltPress = KeyAltPress;
     c.keyCtrlPress = KeyCtrlPress;
     c.keyEscPress = KeyEscPress;
-    c.keySysFkeyRepost = KeySysFkeyRepost;
     c.pfKeyPress = PfKeyPress;
     c.enterKeyClassify = EnterKeyClassify;
     c.rightCtrlClassify = RightCtrlClassify;

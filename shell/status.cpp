@@ -171,4 +171,4 @@ void StatusLineIdle(SessionContext* s) {
     if (!s->messagePending) UiStatusTextSet(s, text);
 }
 
-void StatusLineLayout(SessionContext* s) { UiStatusLinePlace(s); }
+void StatusLineLayout(SessionContext* s) { UiLayoutChanged(s, UI_PART_STATUS); }

@@ -25,7 +25,6 @@
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/keysim.h"
 #include "core/kalver/layout.h"
-#include "shell/kalver/keys_kalver.h"
 #include "shell/kalver/menubar.h"
 #include "shell/win32/mainwindow.h"
 
@@ -81,6 +80,15 @@ static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     return result;
 }
 
+void KalverLayoutChanged(SessionContext* s, int parts) {
+    if (parts & UI_PART_COMMAND) KalverCmdAreaPlace(s);
+    if (parts & UI_PART_COMMAND_FONT) CmdAreaFontSet(s);
+    if (parts & UI_PART_STATUS) KalverStatusLinePlace(s);
+    if (parts & UI_PART_KEYS) PfShowLayout(s);
+    if (parts & UI_PART_TASKS) KalverTaskBarPlace(s);
+    if (parts & UI_PART_MENUS) MenuBarLayout(s);
+}
+
 void UiInstallKalver() {
     UiInstallWin32();
     UiInstallWin32Choosers();
@@ -94,15 +102,12 @@ void UiInstallKalver() {
 
     g_ui.statusTextSet = KalverStatusTextSet;
     g_ui.statusTextGet = KalverStatusTextGet;
-    g_ui.statusLinePlace = KalverStatusLinePlace;
-    g_ui.taskBarPlace = KalverTaskBarPlace;
-    g_ui.cmdAreaPlace = KalverCmdAreaPlace;
+    g_ui.layoutChanged = KalverLayoutChanged;
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
 
     g_ui.focus = KalverFocus;
     g_ui.keySimulate = KalverKeySimulate;
-    g_ui.pfBarPlace = PfShowLayout;
     g_ui.cmdFieldGet = KalverCmdFieldGet;
     g_ui.cmdFieldSet = KalverCmdFieldSet;
 
@@ -126,10 +131,7 @@ void UiInstallKalver() {
 
     g_ui.taskCloseRefused = KalverTaskCloseRefused;
 
-    g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;
     g_ui.editFontSet = EditFontSet;
-    g_ui.cmdAreaFontSet = CmdAreaFontSet;
-    g_ui.keyDownPost = KalverKeyDownPost;
     FListUiInstallKalver();
 }

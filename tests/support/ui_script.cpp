@@ -101,15 +101,23 @@ static void ScriptStatusTextSet(SessionContext*, const char* text) {
 
 static void ScriptStatusTextGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.status, out, size); }
 
-static void ScriptStatusLinePlace(SessionContext*) { g_script.bars.push_back("statusline"); }
 
 static void ScriptTitleSet(SessionContext*, const char* caption) { g_script.title = caption; }
 
-static void ScriptTaskBarPlace(SessionContext*, int shown) {
-    g_script.bars.push_back(shown ? "taskbar on" : "taskbar off");
+// Each part laid out, by its name (the menu bar's is left out); the task bar as shown or not by
+// its slots.
+static void ScriptLayoutChanged(SessionContext* s, int parts) {
+    if (parts & UI_PART_COMMAND) g_script.bars.push_back("cmdarea");
+    if (parts & UI_PART_COMMAND_FONT) g_script.bars.push_back("cmdfont");
+    if (parts & UI_PART_STATUS) g_script.bars.push_back("statusline");
+    if (parts & UI_PART_KEYS) g_script.bars.push_back("pfbar");
+    if (parts & UI_PART_TASKS) {
+        bool shown = false;
+        for (SListNode* n = s->taskTabList.head; n; n = n->next)
+            shown = shown || reinterpret_cast<TaskTabSlot*>(n)->kind != TASKTAB_NONE;
+        g_script.bars.push_back(shown ? "taskbar on" : "taskbar off");
+    }
 }
-
-static void ScriptCmdAreaPlace(SessionContext*) { g_script.bars.push_back("cmdarea"); }
 
 static void ScriptScrollAmountShow(SessionContext*, const char* caption) {
     g_script.bars.push_back(std::string("scroll ") + caption);
@@ -168,13 +176,11 @@ static void ScriptKeySimulate(SessionContext*, EditRecord*, int target, int virt
     g_script.keys.push_back(FocusName(target) + what);
 }
 
-static void ScriptPfBarPlace(SessionContext*) { g_script.bars.push_back("pfbar"); }
 static void ScriptEditFontSet(SessionContext*) { g_script.bars.push_back("editfont"); }
 static void ScriptFixedFontFaces(SessionContext* s, void (*add)(SessionContext*, const char*)) {
     g_script.bars.push_back("fontfaces");
     for (const std::string& face : g_script.fixedFaces) add(s, face.c_str());
 }
-static void ScriptCmdAreaFontSet(SessionContext*) { g_script.bars.push_back("cmdfont"); }
 static int ScriptFullScreenWidth(SessionContext*) { return g_script.fullScreenWidth; }
 
 static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
@@ -298,10 +304,8 @@ void UiScriptInstall() {
     g_ui.processStart = ScriptProcessStart;
     g_ui.statusTextSet = ScriptStatusTextSet;
     g_ui.statusTextGet = ScriptStatusTextGet;
-    g_ui.statusLinePlace = ScriptStatusLinePlace;
     g_ui.titleSet = ScriptTitleSet;
-    g_ui.taskBarPlace = ScriptTaskBarPlace;
-    g_ui.cmdAreaPlace = ScriptCmdAreaPlace;
+    g_ui.layoutChanged = ScriptLayoutChanged;
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
@@ -311,10 +315,8 @@ void UiScriptInstall() {
     g_ui.mainWindowPlace = ScriptMainWindowPlace;
     g_ui.focus = ScriptFocus;
     g_ui.keySimulate = ScriptKeySimulate;
-    g_ui.pfBarPlace = ScriptPfBarPlace;
     g_ui.editFontSet = ScriptEditFontSet;
     g_ui.fixedFontFaces = ScriptFixedFontFaces;
-    g_ui.cmdAreaFontSet = ScriptCmdAreaFontSet;
     g_ui.fullScreenWidth = ScriptFullScreenWidth;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;

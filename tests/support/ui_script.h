@@ -48,8 +48,9 @@ struct UiScript {
     // "place X,Y WxH"); only a placed window answers mainWindowRect.
     bool windowPlaced = false;
     int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
-    // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
-    // "scroll <caption>", "pfbar", "editfont" (the edit font made anew), "cmdfont" (the command
+    // Bars and the main window: the parts laid out, "taskbar on" / "taskbar off" (by the task
+    // tabs), "cmdarea", "statusline", "pfbar", and "move",
+    // "scroll <caption>", "editfont" (the edit font made anew), "cmdfont" (the command
     // area given the edit font), "fontfaces" (the fixed-pitch faces asked for).
     std::vector<std::string> bars;
     // Progress window: "show <caption>", "text <text>", "hide".
