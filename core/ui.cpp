@@ -319,8 +319,9 @@ void UiFListRepaint(FList* fl) {
     if (fl && g_ui.flistRepaint) g_ui.flistRepaint(fl);
 }
 
-void UiFListCaretPlace(FList* fl, int x, int y) {
-    if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, x, y);
+void UiFListCaretPlace(FList* fl, int row, int col) {
+    assert(row >= 1 && col >= 1);
+    if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, row, col);
 }
 
 void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent) {
@@ -331,21 +332,18 @@ void UiFListPaneFocus(FList* fl) {
     if (fl && g_ui.flistPaneFocus) g_ui.flistPaneFocus(fl);
 }
 
-void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected) {
-    if (fl && g_ui.flistComboFill) g_ui.flistComboFill(fl, control, items, count, selected);
+void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected) {
+    assert(count == 0 || (selected >= 0 && selected < count));
+    if (fl && g_ui.flistChoicesShow) g_ui.flistChoicesShow(fl, field, items, count, selected);
 }
 
-void UiFListRecursSet(FList* fl, int checked) {
-    if (fl && g_ui.flistRecursSet) g_ui.flistRecursSet(fl, checked);
+void UiFListFieldSet(FList* fl, int field, const char* value) {
+    if (fl && g_ui.flistFieldSet) g_ui.flistFieldSet(fl, field, value ? value : "");
 }
 
-int UiFListDirMaskGet(FList* fl, char* out, int size) {
-    if (size > 0) out[0] = 0;
-    return fl && g_ui.flistDirMaskGet ? g_ui.flistDirMaskGet(fl, out, size) : -1;
-}
-
-void UiFListDirMaskSet(FList* fl, const char* text) {
-    if (fl && g_ui.flistDirMaskSet) g_ui.flistDirMaskSet(fl, text ? text : "");
+int UiFListFieldGet(FList* fl, int field, char* out, int size) {
+    TextEmpty(out, size);
+    return fl && g_ui.flistFieldGet ? g_ui.flistFieldGet(fl, field, out, size) : -1;
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }

@@ -237,19 +237,20 @@ struct UiHooks {
     void (*flistFrameShow)(FList* fl, int shown);
     // Asks for the frame and the list pane to be painted again.
     void (*flistRepaint)(FList* fl);
-    // Puts the caret of the list pane at pixel (x, y).
-    void (*flistCaretPlace)(FList* fl, int x, int y);
+    // Puts the caret of the list pane on a cell: its row (1-based, the pane's first row of entries
+    // 1) and column (1-based), as the rows are laid out now.
+    void (*flistCaretPlace)(FList* fl, int row, int col);
     // Sets the positions (0..100) of the File List's scroll bars; -1 leaves one as it is.
     void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
     // Gives the keyboard focus to the list pane.
     void (*flistPaneFocus)(FList* fl);
-    // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
-    // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
-    // (0, or -1 when there is no field) and writes the directory-mask field.
-    void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
-    void (*flistRecursSet)(FList* fl, int checked);
-    int (*flistDirMaskGet)(FList* fl, char* out, int size);
-    void (*flistDirMaskSet)(FList* fl, const char* text);
+    // The File List's header fields (field: a FLC_* code of filelist/flist.h). Shows the choices of
+    // a field that offers them, item `selected` (0-based) in force; shows a field's value (Recurs
+    // "TRUE" or "FALSE", the directory mask its text); reads the value the user left in a field (0,
+    // or -1 when the screen has no such field to read).
+    void (*flistChoicesShow)(FList* fl, int field, const char* const* items, int count, int selected);
+    void (*flistFieldSet)(FList* fl, int field, const char* value);
+    int (*flistFieldGet)(FList* fl, int field, char* out, int size);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -392,14 +393,13 @@ void UiFListWindowsDestroy(FList* fl);
 void UiFListWindowsLayout(FList* fl);
 void UiFListFrameShow(FList* fl, int shown);
 void UiFListRepaint(FList* fl);
-void UiFListCaretPlace(FList* fl, int x, int y);
+void UiFListCaretPlace(FList* fl, int row, int col);
 void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void UiFListPaneFocus(FList* fl);
-void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
-void UiFListRecursSet(FList* fl, int checked);
+void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected);
+void UiFListFieldSet(FList* fl, int field, const char* value);
 // Without a field: -1 (out empty).
-int UiFListDirMaskGet(FList* fl, char* out, int size);
-void UiFListDirMaskSet(FList* fl, const char* text);
+int UiFListFieldGet(FList* fl, int field, char* out, int size);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 // Without a user interface no close is asked: 0.

@@ -98,12 +98,14 @@ void FListComboFill(SessionContext* s, FList* fl, const char* listName, const ch
             if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);
         std::vector<const char*> texts;
         for (const std::string& i : items) texts.push_back(i.c_str());
-        UiFListComboFill(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
+        UiFListChoicesShow(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
         return;
     }
 }
 
-void FListRecursCheckSet(FList* fl, const char* value) { UiFListRecursSet(fl, value && strcmp(value, "TRUE") == 0); }
+void FListRecursCheckSet(FList* fl, const char* value) {
+    UiFListFieldSet(fl, FLC_RECURS, value && strcmp(value, "TRUE") == 0 ? "TRUE" : "FALSE");
+}
 
 void FListHeaderFill(SessionContext* s, FList* fl) {
     FListComboFill(s, fl, "Ext", fl->type);
@@ -113,7 +115,7 @@ void FListHeaderFill(SessionContext* s, FList* fl) {
     FListComboFill(s, fl, "SortAD", fl->sortAd);
     FListComboFill(s, fl, "Prof", fl->prof[0] ? fl->prof : "[Auto]");
     FListRecursCheckSet(fl, fl->recurs);
-    UiFListDirMaskSet(fl, fl->dirMask);
+    UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
 }
 
 int FListHeaderInForce(FList* fl, int control, const char* value) {
@@ -156,23 +158,23 @@ static void Relaunch(SessionContext* s, FList* fl) {
 
 static void DirMaskApply(SessionContext* s, FList* fl) {
     char mask[256];
-    if (UiFListDirMaskGet(fl, mask, sizeof mask) != 0 || strcmp(mask, fl->dirMask) == 0) {
+    if (UiFListFieldGet(fl, FLC_DIRMASK, mask, sizeof mask) != 0 || strcmp(mask, fl->dirMask) == 0) {
         CallPcmdExecute(s, "FILELIST OPEN");
         return;
     }
     if (!strchr(mask, '*') && !strchr(mask, '?')) {
         MsgShow(s, "", "DIRMASK must have wildcard character.");
-        UiFListDirMaskSet(fl, fl->dirMask);
+        UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
         CallPcmdExecute(s, "FILELIST OPEN");
         return;
     }
     if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(mask, "*") != 0) {
         MsgShow(s, "", "Recurs = ON, field 'DirMask' coerced to '*'.");
         strcpy(mask, "*");
-        UiFListDirMaskSet(fl, mask);
+        UiFListFieldSet(fl, FLC_DIRMASK, mask);
     }
     if (!FieldSet(s, fl->dirMask, sizeof fl->dirMask, mask, "DIRMASK")) {
-        UiFListDirMaskSet(fl, fl->dirMask);
+        UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
         return;
     }
     VarPut(s, "ZFLIST.DIRMASK", mask);

@@ -258,21 +258,22 @@ static void* ScriptPrinterChoose(SessionContext*, void* previous) {
     return g_script.printerChosen;
 }
 
-static void ScriptFListComboFill(FList*, int control, const char* const* items, int count, int selected) {
+static void ScriptFListChoicesShow(FList*, int control, const char* const* items, int count, int selected) {
     std::vector<std::string>& v = g_script.flistComboItems[control];
     v.assign(items, items + count);
     g_script.flistComboSelected[control] = selected;
 }
 
-static void ScriptFListRecursSet(FList*, int checked) { g_script.flistRecurs = checked; }
+static void ScriptFListFieldSet(FList*, int field, const char* value) {
+    if (field == FLC_RECURS) g_script.flistRecurs = strcmp(value, "TRUE") == 0;
+    if (field == FLC_DIRMASK) g_script.dirMask = value;
+}
 
-static int ScriptFListDirMaskGet(FList*, char* out, int size) {
-    if (!g_script.dirMaskField) return -1;
+static int ScriptFListFieldGet(FList*, int field, char* out, int size) {
+    if (field != FLC_DIRMASK || !g_script.dirMaskField) return -1;
     snprintf(out, static_cast<size_t>(size), "%s", g_script.dirMask.c_str());
     return 0;
 }
-
-static void ScriptFListDirMaskSet(FList*, const char* text) { g_script.dirMask = text; }
 
 static int ScriptDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
     g_script.driveQueries.push_back(std::string("volume ") + root);
@@ -335,10 +336,9 @@ void UiScriptInstall() {
     g_ui.openFileDialog = ScriptOpenFileDialog;
     g_ui.printerChoose = ScriptPrinterChoose;
     g_ui.folderBrowse = ScriptFolderBrowse;
-    g_ui.flistComboFill = ScriptFListComboFill;
-    g_ui.flistRecursSet = ScriptFListRecursSet;
-    g_ui.flistDirMaskGet = ScriptFListDirMaskGet;
-    g_ui.flistDirMaskSet = ScriptFListDirMaskSet;
+    g_ui.flistChoicesShow = ScriptFListChoicesShow;
+    g_ui.flistFieldSet = ScriptFListFieldSet;
+    g_ui.flistFieldGet = ScriptFListFieldGet;
     g_ui.driveVolume = ScriptDriveVolume;
     g_ui.driveSpaceBind = ScriptDriveSpaceBind;
     g_ui.driveSpace = ScriptDriveSpace;
