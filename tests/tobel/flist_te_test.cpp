@@ -28,7 +28,9 @@
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
 #include "tobel/keys.h"
+#include "tobel/msgte.h"
 #include "tobel/stack.h"
+#include "tobel/ui_tobel.h"
 #include "tobel/wndproc.h"
 #include "flist_fixture.h"
 
@@ -559,6 +561,47 @@ TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
             EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
         }
     }
+}
+
+// A long File List operation shows its progress on the message row, file by file, as the screen
+// draws it; once it ends the row shows again what it showed before.
+TEST_F(FListCmdsTe, ProgressOfALongOperationOnTheMessageRow) {
+    VarPut(s, "ZMSGROW", "2 Bottom of window");
+    Write("a.txt", "one\ntwo\n");
+    Write("b.txt", "three\n");
+    Write("c.txt", "crlf\r\n");  // has the terminator already: not changed, not shown
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    UiHooks saved = g_ui;
+    g_ui.progressShow = TeProgressShow;
+    g_ui.progressText = TeProgressText;
+    g_ui.progressHide = TeProgressHide;
+    static std::vector<std::string>* rows;
+    std::vector<std::string> shown;
+    rows = &shown;
+    auto row = [] {
+        char text[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(DLMObjFind(Te()->panel, "MSGROW"), text);
+        std::string r = text;
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        return r;
+    };
+    static std::string (*rowNow)() = row;
+    g_ui.progressText = [](SessionContext* s2, const char* text) {
+        TeProgressText(s2, text);
+        rows->push_back(rowNow());
+    };
+    MsgRowSet(Te()->panel, "before the run");
+    Ui().answers = {UI_ANSWER_YES};
+    CallPcmdExecute(s, "SETEOR CR+LF");
+    g_ui = saved;
+    EXPECT_EQ(shown, (std::vector<std::string>{"File List SETEOR  " + root + "\\a.txt",
+                                               "File List SETEOR  " + root + "\\b.txt"}))
+        << Said();
+    EXPECT_EQ(row(), "before the run");
+    EXPECT_EQ(FileRead(root + "\\a.txt"), "one\r\ntwo\r\n");
+    EXPECT_EQ(FileRead(root + "\\b.txt"), "three\r\n");
 }
 
 TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
