@@ -29,7 +29,7 @@ struct ModalScope {
 
 int UiModalDepth() { return s_modalDepth; }
 
-int UiInputRefused(UINT msg) {
+int UiInputRefused(unsigned msg) {
     if (s_modalDepth <= 0) return 0;
     const bool input = (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
                        msg == WM_HSCROLL || msg == WM_VSCROLL || msg == WM_TIMER || msg == WM_COMMAND ||

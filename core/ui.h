@@ -1,8 +1,13 @@
-// The one seam through which shared code reaches the user interface of the running edition.
-// Each program fills g_ui at start (KalverEdition: UiInstallKalver); tests fill it with recording
-// versions, so no shared code ever blocks on a window it cannot see or draws on one it does not
-// own. Shared code calls the Ui* wrappers below, never a hook directly: an unset hook takes the
-// cautious default written beside its wrapper (nothing shown, nothing moved, no answer).
+// The screen: the one seam through which shared code reaches the user interface of the running
+// edition. It speaks of what a screen does (messages, the status line, the command field, the
+// caret, rows to repaint, the edit area's text grid, the focus, a modal answer, progress, the
+// title, the parts to lay out anew), never of one edition's widgets: each edition's screen turns a
+// request into its own windows or cells (KalverEdition: UiInstallKalver, beside its bars and
+// buttons in the kalver/ folders; TobelEdition: UiInstallTobel, on its one text panel). Tests fill
+// g_ui with recording versions (tests/support/ui_script.h), so no shared code ever blocks on a window
+// it cannot see or draws on one it does not own. Shared code calls the Ui* wrappers below, never a
+// hook directly: an unset hook takes the cautious default written beside its wrapper (nothing
+// shown, nothing moved, no answer).
 #pragma once
 #include <windows.h>
 
@@ -324,7 +329,7 @@ void UiTitlePanelName(SessionContext* s, char* out, int size);
 // the first.
 int UiModalDepth();
 // 1 when msg is input (keys, mouse, wheel, scroll bars, timers, commands) and a modal box is up.
-int UiInputRefused(UINT msg);
+int UiInputRefused(unsigned msg);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
 // Without a user interface no key waits: 0.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check itself: on a copy of the sources it passes, and each planted fault (a window, menu,
 # file-drop or beep call in shared code, an include against the order or into an edition's own
-# folder, shared code including a win32/ header, a win32/ piece including a kalver/ header) makes it
+# folder, shared code including a win32/ header, a win32/ piece including a kalver/ header, shared
+# code naming an edition's own function or record, a window type in the screen interface) makes it
 # fail naming the file; what an edition's own folders and the win32/ pieces may do passes.
 set -uo pipefail
 src=${VYN_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
@@ -57,6 +58,16 @@ cases=(
   'shell/kalver/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
   'tobel/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
   'core/win32/planted.cpp|#include "edit/editrec.h"|edit is above core'
+  'filelist/planted.cpp|void P(FList* fl) { KalverFListFieldSet(fl, 0, ""); }|filelist/planted.cpp:1: shared code names KalverFListFieldSet'
+  'shell/planted.cpp|void P() { g_kalver.taskBarHeight = 0; }|shared code names g_kalver'
+  'dialogs/planted.cpp|void P(SessionContext* s) { TobelProgressShow(s); }|shared code names TobelProgressShow'
+  'core/win32/planted.cpp|void P(SessionContext* s) { KalverTaskBarPlace(s); }|shared code names KalverTaskBarPlace'
+  'shell/planted.cpp|// KalverEdition lays its bars out in KalverLayoutChanged|pass'
+  'shell/kalver/planted.cpp|void P(SessionContext* s) { g_kalver.taskBarHeight = 0; KalverTaskBarPlace(s); }|pass'
+  'core/ui.h|    int (*messageBox)(HWND owner, const char* text, UINT type);|core/ui.h:1: the screen interface names the window type HWND'
+  'core/ui.h|void UiKeyPost(int key, LPARAM data);|the screen interface names the window type LPARAM'
+  'core/ui.h|// a box over the main window (an HWND of the edition)|pass'
+  'core/ui.h|int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style);|pass'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text expect <<<"$c"
