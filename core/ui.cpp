@@ -216,7 +216,7 @@ void UiEditCommandPost(EditRecord* e, int id) {
     if (e && g_ui.editCommandPost) g_ui.editCommandPost(e, id);
 }
 
-// ---- Progress window: without a user interface nothing is shown and nothing is reported.
+// ---- Progress: without a user interface nothing is shown and nothing is reported.
 
 int UiProgressShow(SessionContext* s, const char* caption) {
     return g_ui.progressShow ? g_ui.progressShow(s, caption ? caption : "") : 0;

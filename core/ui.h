@@ -177,14 +177,14 @@ struct UiHooks {
     // input now being handled is done.
     void (*editCommandPost)(EditRecord* e, int id);
 
-    // ---- Progress window ---------------------------------------------------------------------
-    // Shows the progress window across the top of the main window with a caption; returns 0, or
-    // -1 when its text field could not be made (the caller reports it).
+    // ---- Progress ----------------------------------------------------------------------------
+    // Shows the progress of a long operation under its caption; returns 0, or -1 when it could not
+    // be shown (the caller reports it).
     int (*progressShow)(SessionContext* s, const char* caption);
-    // Puts a text in the shown progress window and draws it at once (the operation keeps the
-    // message loop busy).
+    // Shows the item the operation is at and draws it at once (the operation keeps the message
+    // loop busy).
     void (*progressText)(SessionContext* s, const char* text);
-    // Takes the progress window out of sight.
+    // The operation has ended: its progress goes out of sight.
     void (*progressHide)(SessionContext* s);
 
     // ---- Requests to the main window ---------------------------------------------------------
