@@ -171,13 +171,17 @@ void SessionDefaults(SessionContext* s) {
     s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
     s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
 
-    // File List and multi-path variables.
+    // File List and multi-path variables. The first File List shows the folder the program was
+    // started in.
+    char cwd[VYN_PATH_MAX];
+    CurrentDirGet(cwd, sizeof cwd);
+    if (!cwd[0]) StrCopyField(cwd, s->installRoot);
     const struct {
         const char* name;
         const char* value;
     } flist[] = {
         {"ZFLIST.MODE", "Edit"},  {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.SORT", "NAME"},
-        {"ZFLIST.SORTAD", "A"},   {"ZFLIST.PROF", nullptr},     {"ZFLIST.PATH", s->installRoot},
+        {"ZFLIST.SORTAD", "A"},   {"ZFLIST.PROF", nullptr},     {"ZFLIST.PATH", cwd},
         {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
         {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
     };

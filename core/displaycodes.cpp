@@ -55,7 +55,7 @@ void OptDisplayCodesRead(SessionContext* s, const char* name, unsigned char* map
         int code = CodeNumber(p, n1), shown = CodeNumber(q, n2);
         // A code outside the map is refused; it never writes past it.
         if (code < 0 || code > 255 || shown < 0 || shown > 255) {
-            OptValueRefused(s, file, "a display code", line, nullptr);
+            if (OptReaderBadLine(&r)) OptValueRefused(s, file, "a display code", line, nullptr);
             continue;
         }
         map[code] = (unsigned char)shown;

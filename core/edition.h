@@ -1,6 +1,7 @@
 // What tells one edition of the program from the other: each program's entry installs its record
 // before anything else runs, and shared code reads it instead of naming an edition.
 #pragma once
+#include <cstddef>
 
 struct EditRecord;
 struct FileProfile;
@@ -89,6 +90,26 @@ struct EditionRecord {
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
                                      // (%s the path), a name not fully qualified; null: the shared ones
+    const MsgForm* findDialogsNoEdit;  // the Find and Change dialogs asked for with no edit on top:
+                                     // their refusals ([0] Find, [1] Change); null: they open with
+                                     // the fields as they were, and their commit runs nothing
+    const char* winSavedNoneId;      // the message id of "No saved windows found." (null: none)
+    const char* editHelpDialog;      // the dialog HELP without operands opens in an edit (null:
+                                     // "EDITHELP", the chooser of the Edit help pages)
+    const MsgForm* cursorNotInFrame; // the cursor sent to a line the view does not show: this
+                                     // message, and the cursor goes to the top row; null: TASK110
+                                     // "Cursor line not in frame buffer." and the cursor stays
+    const char* dataShiftIncompleteId;  // the message id of "Data shift incomplete." (null: none)
+    const char* noContextHelp;       // HELP where no help page belongs to what is shown (null: the
+                                     // words that point to the menu 'Help')
+    const char* helpPageVariant;     // the help's general pages this edition words its own way are
+                                     // the members "<title>/<this>" ("Keyboard/Tobel"), shown in
+                                     // place of "<title>" where the help has them; null: none
+    const char* keyboardMsg;         // the first start's word on the Enter key (null: the Enter key
+                                     // moves the cursor, the right Ctrl key applies commands)
+    // The folder of what is shown, where macros are looked for first and relative names are
+    // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
+    void (*quickDir)(SessionContext* s, char* out, size_t size);
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -256,7 +256,7 @@ void MsgLogOpen(SessionContext* s, const char* operationName) {
     if (!s || s->msgLogFile) return;
     s->msgLogCount = 0;
     StrCopyField(s->msgLogName, operationName ? operationName : "");
-    if (PathJoin(s->msgLogPath, sizeof s->msgLogPath, VarGet(s, "ZPATH.TEMP"), "VYNmsglog.txt") != 0) return;
+    if (TempFilePath(s, "VYNmsglog.txt", s->msgLogPath, sizeof s->msgLogPath) != 0) return;
     s->msgLogFile = fopen(s->msgLogPath, "w");
 }
 

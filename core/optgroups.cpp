@@ -480,7 +480,7 @@ void OptMessagesRead(SessionContext* s) {
         // An action that is none of the two, or an id or action too long for its field, is
         // reported and left out.
         if (!OptValueAllowed("=ShowPopupMsg|ShowShortMsg", p) || !MsgRuleAdd(s, id, p))
-            OptValueRefused(s, r.file, "MsgID/Action", line, nullptr);
+            if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, "MsgID/Action", line, nullptr);
     }
     OptReaderClose(&r);
 }
@@ -631,7 +631,7 @@ void OptSaveDeletedTypesRead(SessionContext* s) {
                 VarPut(s, "ZSAVEDELETED", line + 12);
                 flagRead = 1;
             } else if (strlen(line) > sizeof(((SaveDeletedType*)nullptr)->type) - 1 || strpbrk(line, " .\\/:*?")) {
-                OptValueRefused(s, r.file, "a file type", line, nullptr);
+                if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, "a file type", line, nullptr);
             } else {
                 SaveDeletedTypeAdd(s, line);
                 types++;
@@ -718,14 +718,15 @@ void OptKeyMapRead(SessionContext* s, const OptKeyMapGroup& g) {
             size_t n;
             const char* value = OptLineNameValue(line.data(), &n);
             if (!n) {
-                if (*value) OptValueRefused(s, r.file, "a line without a key name", value, nullptr);
+                if (*value && OptReaderBadLine(&r))
+                    OptValueRefused(s, r.file, "a line without a key name", value, nullptr);
                 continue;
             }
             const std::string name(line.data(), n);
             // Only the group's own keys: a line naming any other variable would set it behind the
             // user's back.
             if (!KeyMapNameIs(names, name.c_str())) {
-                OptValueRefused(s, r.file, name.c_str(), value, nullptr);
+                if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, name.c_str(), value, nullptr);
                 continue;
             }
             if (g.line) g.line(s, name.c_str());
@@ -783,3 +784,25 @@ static const OptKeyMapGroup kKeysGroup = {
 void OptKeysRead(SessionContext* s) { OptKeyMapRead(s, kKeysGroup); }
 
 void OptKeysWrite(SessionContext* s) { OptKeyMapWrite(s, kKeysGroup); }
+
+int OptKeywordFind(const char* keyword, OptKeyword* row, const char** group) {
+    const struct {
+        const char* group;
+        std::vector<OptKeyword> rows;
+    } groups[] = {
+        {"Editor", EditorRows()},
+        {"Flist", FlistRows()},
+        {"General", RowsWith(kGeneral, OPT_COUNT(kGeneral), nullptr, 0)},
+        {"Display", DisplayRows()},
+        {"Misc", MiscRows()},
+        {"DisplayColors", RowsWith(kDisplayColors, OPT_COUNT(kDisplayColors), nullptr, 0)},
+    };
+    for (const auto& g : groups)
+        for (const OptKeyword& r : g.rows)
+            if (_stricmp(r.keyword, keyword) == 0) {
+                *row = r;
+                *group = g.group;
+                return 1;
+            }
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include "core/session.h"
 
 struct ColorSelectorSet;
+struct OptKeyword;
 
 // Option group BackupPaths: one source directory and its backup directory per pair.
 struct BackupPathPair {
@@ -40,6 +41,10 @@ void OptMiscRead(SessionContext* s);
 void OptMiscWrite(SessionContext* s);
 // What the Misc group's keyword allows (OptKeyword::allowed), null for any text or no such keyword.
 const char* OptMiscAllowed(const char* keyword);
+// The row of an option keyword (compared without regard to case) of the Editor, Flist, General,
+// Display, Misc or DisplayColors group, the running edition's own rows included, and the group's
+// name: 1, or 0 when no group has it.
+int OptKeywordFind(const char* keyword, OptKeyword* row, const char** group);
 
 // Groups with line forms of their own.
 void OptAliasCmdsRead(SessionContext* s, SList* list);

@@ -73,29 +73,49 @@ int OptReaderOpen(SessionContext* s, const char* group, OptReader* r) {
     return r->f ? 0 : -1;
 }
 
-void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r) {
+// Whether the stream holds a NUL byte; read from its start, and put back there.
+static int StreamHoldsNul(FILE* f) {
+    char block[4096];
+    int nul = 0;
+    size_t n;
+    while (!nul && (n = fread(block, 1, sizeof block, f)) > 0) nul = memchr(block, 0, n) != nullptr;
+    rewind(f);
+    return nul;
+}
+
+void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r, const char* msgId) {
     r->s = s;
     r->f = f;
     StrCopyField(r->file, file ? file : "");
     r->number = 0;
     r->lineEnded = 1;
+    r->badLines = 0;
+    r->msgId = msgId ? msgId : "OPTIONS96";
+    r->notText = f && StreamHoldsNul(f);
+    if (r->notText)
+        MsgShowF(s, r->msgId,
+                 "%s:\nthe file is not text (it holds NUL bytes): none of it is read, and the defaults are used.",
+                 r->file);
 }
 
 void OptReaderClose(OptReader* r) {
     if (r->f) fclose(r->f);
     r->f = nullptr;
+    if (r->badLines > OPT_BAD_LINES_SHOWN)
+        MsgShowF(r->s, r->msgId, "%s:\n%d bad lines in all were left out; only the first %d were shown.", r->file,
+                 r->badLines, OPT_BAD_LINES_SHOWN);
+    r->badLines = 0;
 }
+
+int OptReaderBadLine(OptReader* r) { return ++r->badLines <= OPT_BAD_LINES_SHOWN; }
 
 int OptLineRead(OptReader* r, char* line, size_t size) {
     assert(r->f && size > 1);
+    if (r->notText) return 0;
     for (;;) {
-        // Byte by byte: a 0 byte is a control character too, and never cuts a line short unseen.
         size_t n = 0;
-        int c = EOF, nul = 0;
-        while (n + 1 < size && (c = getc(r->f)) != EOF && c != '\n') {
-            if (c == 0) nul = 1;
-            line[n++] = static_cast<char>(c);
-        }
+        int c = EOF;
+        while (n + 1 < size && (c = getc(r->f)) != EOF && c != '\n') line[n++] = static_cast<char>(c);
         if (n == 0 && c == EOF) return 0;
         if (r->lineEnded) r->number++;
         r->lineEnded = c == '\n' || c == EOF;
@@ -117,10 +137,11 @@ int OptLineRead(OptReader* r, char* line, size_t size) {
         }
         if (r->lineEnded && n > 0 && line[n - 1] == '\r') n--;
         line[n] = '\0';
-        const int control = nul ? 0 : strayCr ? '\r' : TextLineControlByte(line);
+        const int control = strayCr ? '\r' : TextLineControlByte(line);
         if (control < 0) return 1;
-        MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
-                 r->file, r->number, control);
+        if (OptReaderBadLine(r))
+            MsgShowF(r->s, r->msgId, "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
+                     r->file, r->number, control);
         OptLineRestSkip(r);  // all of it, when it is longer than one piece
     }
 }
@@ -134,8 +155,9 @@ void OptLineRestSkip(OptReader* r) {
 int OptLineReadWhole(OptReader* r, char* line, size_t size) {
     while (OptLineRead(r, line, size)) {
         if (r->lineEnded) return 1;
-        MsgShowF(r->s, "OPTIONS96", "%s, line %d:\nthe line is longer than %d characters and is left out.", r->file,
-                 r->number, static_cast<int>(size) - 1);
+        if (OptReaderBadLine(r))
+            MsgShowF(r->s, r->msgId, "%s, line %d:\nthe line is longer than %d characters and is left out.", r->file,
+                     r->number, static_cast<int>(size) - 1);
         OptLineRestSkip(r);
     }
     return 0;
@@ -269,7 +291,7 @@ void OptKeywordsRead(SessionContext* s, const char* group, const OptKeyword* tab
             if (!row) continue;
             if (!OptValueAllowed(row->allowed, value)) {
                 // Not kept, so neither used nor written back: the default takes its place below.
-                OptValueRefused(s, r.file, row->keyword, value, row->def);
+                if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, row->keyword, value, row->def);
                 VarPut(s, row->var, "");
                 continue;
             }

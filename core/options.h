@@ -25,15 +25,30 @@ struct OptReader {
     char file[VYN_PATH_MAX];
     int number;      // the line the last piece came from, counting from 1
     int lineEnded;   // the last piece read ended its line
+    int badLines;    // the bad lines met so far (OptReaderBadLine)
+    int notText;     // the file holds NUL bytes: none of its lines is read
+    const char* msgId;  // the id of its messages about the file
 };
+// How many bad lines of one file are shown each by its own message; the rest are counted, and
+// OptReaderClose names the file and their number in one message.
+const int OPT_BAD_LINES_SHOWN = 3;
 // Opens the group's file for reading as OptFileOpen does; 0, or -1 when there is none.
 int OptReaderOpen(SessionContext* s, const char* group, OptReader* r);
-// A reader over a stream opened otherwise (as bytes: "rb"), named `file` in its messages.
-void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r);
+// A reader over a stream opened otherwise (as bytes: "rb"), named `file` in its messages. A file
+// that holds a NUL byte is no text: it is named once as such (OPTIONS96) and gives no line, so
+// that its reader keeps the defaults. msgId: the id of its messages.
+void OptReaderStart(SessionContext* s, FILE* f, const char* file, OptReader* r, const char* msgId = "OPTIONS96");
+// Closes the stream; with more bad lines than OPT_BAD_LINES_SHOWN, one message names the file and
+// how many more were left out.
 void OptReaderClose(OptReader* r);
+// Counts a bad line of the file: 1 while the caller is to show its message (the first
+// OPT_BAD_LINES_SHOWN of the file), 0 once it is only counted. Every reader of a settings file
+// reports its bad lines through it, so a damaged file never gives a message per line.
+int OptReaderBadLine(OptReader* r);
 // Reads the next line (cut at its line feed, the CR before it dropped; a longer line than `size`
 // holds comes in pieces of the same line number). A line holding a control character is reported
-// by file and line (OPTIONS96) and passed over; the lines after it are read. 0 at the end.
+// by file and line (OPTIONS96, through OptReaderBadLine) and passed over; the lines after it are
+// read. 0 at the end.
 int OptLineRead(OptReader* r, char* line, size_t size);
 // Passes over the rest of a line that came in pieces, for readers that keep only its beginning.
 void OptLineRestSkip(OptReader* r);

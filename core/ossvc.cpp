@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "core/fileopmsg.h"
 #include "core/msg.h"
@@ -285,16 +286,48 @@ int32_t FileSizeGet(SessionContext* s, const char* path) {
     return (int32_t)d.nFileSizeLow;
 }
 
+// The name that stands on disk for path (its last part, as the folder spells it); empty when none.
+static std::string NameOnDisk(const char* path) {
+    WIN32_FIND_DATAA d;
+    HANDLE h = FindFirstFileA(path, &d);
+    if (h == INVALID_HANDLE_VALUE) return "";
+    FindClose(h);
+    return d.cFileName;
+}
+
+static const char* LastPart(const char* path) {
+    const char* slash = strrchr(path, '\\');
+    return slash ? slash + 1 : path;
+}
+
+static int PassingName(const char* from, char* out, size_t size) {
+    return snprintf(out, size, "%s.vynrename", from) >= static_cast<int>(size) ? -1 : 0;
+}
+
 int FileRenameTo(const char* from, const char* to) {
     if (_stricmp(from, to) != 0) return MoveFileExA(from, to, 0) ? 0 : -1;
+    // Another file whose name differs from this one's only in case holds the new name.
+    const std::string there = NameOnDisk(to);
+    if (!there.empty() && there != LastPart(from)) return -1;
     char passing[VYN_PATH_MAX + 16];
-    if (snprintf(passing, sizeof passing, "%s.vynrename", from) >= static_cast<int>(sizeof passing) ||
-        GetFileAttributesA(passing) != INVALID_FILE_ATTRIBUTES)
+    if (PassingName(from, passing, sizeof passing) != 0 || GetFileAttributesA(passing) != INVALID_FILE_ATTRIBUTES)
         return -1;
     if (!MoveFileExA(from, passing, 0)) return -1;
     if (MoveFileExA(passing, to, 0)) return 0;
-    MoveFileExA(passing, from, 0);
-    return -1;
+    return MoveFileExA(passing, from, 0) ? -1 : -2;
+}
+
+void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, int rc) {
+    char passing[VYN_PATH_MAX + 16] = "";
+    const std::string there = _stricmp(from, to) == 0 ? NameOnDisk(to) : "";
+    const bool other = !there.empty() && there != LastPart(from);
+    if (rc == -2 && PassingName(from, passing, sizeof passing) == 0)
+        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\nnor put back: it is left as\n\n%s",
+                 from, to, passing);
+    else
+        MsgShowF(s, "", "Rename failed:\n\n%s\n\ncould not be renamed to\n\n%s\n\n%s", from, to,
+                 other ? "Another file of that name is there already; the file keeps its name."
+                       : "The file keeps its name.");
 }
 
 int FileTouch(const char* path) {
@@ -319,6 +352,12 @@ const char* DateTimeNowText() {
 }
 
 // ---- Texts and paths
+
+void CurrentDirGet(char* out, size_t size) {
+    if (!out || size == 0) return;
+    const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(size), out);
+    if (n == 0 || n >= size) out[0] = 0;
+}
 
 void StrTrimBlanks(char* text) {
     if (!text || !*text) return;
@@ -446,11 +485,43 @@ int PathJoin(char* out, size_t size, const char* dir, const char* name) {
     return 0;
 }
 
-int PathQuoteForCommand(const char* path, char* out, size_t size) {
-    int n = snprintf(out, size, "\"%s\"", path ? path : "");
-    if (n < 0 || static_cast<size_t>(n) >= size) {
-        if (size) out[0] = 0;
-        return -1;
+int TempFilePath(SessionContext* s, const char* name, char* out, size_t size) {
+    const char* dir = VarGet(s, "ZPATH.TEMP");
+    if (!*dir || !PathIsDirectory(dir)) {
+        // Named once for each value (kept behind a '=', so that an empty value is named too): every
+        // work file after it goes to the system's folder quietly.
+        if (s->tempDirNamed[0] != '=' || strcmp(s->tempDirNamed + 1, dir) != 0) {
+            snprintf(s->tempDirNamed, sizeof s->tempDirNamed, "=%s", dir);
+            MsgShowF(s, "", "The folder for temporary work files (ZPATH.TEMP) is not usable:\n'%s'\n\nThe system's "
+                     "temporary folder is used instead.", dir);
+        }
+        char system[VYN_PATH_MAX];
+        const DWORD n = GetTempPathA(sizeof system, system);
+        if (n == 0 || n >= sizeof system) StrCopyField(system, s->userOptionsDir);
+        return PathJoin(out, size, system, name);
     }
+    return PathJoin(out, size, dir, name);
+}
+
+int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out, size_t size) {
+    if (size) out[0] = 0;
+    if (!value) value = "";
+    if (strpbrk(value, "\"\r\n")) return -1;
+    std::string v;
+    for (const char* p = value; *p; p++) {
+        v += *p;
+        // The command interpreter expands '%' in a batch file even inside quotes.
+        if (reader == CMDLINE_BATCH && *p == '%') v += '%';
+    }
+    bool enclose = !quoted;
+    // A program's own command line is left as it is when nothing in the value needs the quotes.
+    if (enclose && reader == CMDLINE_PROGRAM) enclose = !v.empty() && strpbrk(value, " \t&|<>^%()") != nullptr;
+    if (enclose) v = "\"" + v + "\"";
+    if (v.size() >= size) return -1;
+    memcpy(out, v.c_str(), v.size() + 1);
     return 0;
+}
+
+int PathQuoteForCommand(const char* path, char* out, size_t size) {
+    return CmdValueQuote(path, 0, CMDLINE_EDITOR, out, size);
 }

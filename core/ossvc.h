@@ -44,13 +44,20 @@ void FileModTimeText(const char* path, char* out, size_t size);
 // whose size the result cannot hold).
 int32_t FileSizeGet(SessionContext* s, const char* path);
 int FileTouch(const char* path);
-// Renames a file or folder (never over an existing one): 0, or -1 when it failed. A new name that
-// differs only in case goes through a passing name, since some file systems take such a rename as
-// done without changing the name.
+// Renames a file or folder (never over an existing one). A new name that differs only in case goes
+// through a passing name ("<from>.vynrename"), since some file systems take such a rename as done
+// without changing the name; on a file system that tells case apart, another file of the new name
+// is found before anything moves. 0; -1 when it failed and the file keeps its old name; -2 when
+// the file could not be put back and is left under the passing name.
 int FileRenameTo(const char* from, const char* to);
+// The message for a rename that failed with rc (FileRenameTo): it names the file and the new name,
+// and the name the file is left under when that is neither.
+void FileRenameFailedMsg(SessionContext* s, const char* from, const char* to, int rc);
 // The local date and time "yyyy mm dd hh mm ss" into RuntimeResultBuffer; returns that buffer.
 const char* DateTimeNowText();
 
+// The process's current directory into out (size bytes); "" when it cannot be read or is longer.
+void CurrentDirGet(char* out, size_t size);
 // Trims blanks at both ends in place and turns every '/' into '\'.
 void StrTrimBlanks(char* text);
 // Copies text into out (size bytes) without its surrounding blanks and without one enclosing pair
@@ -66,6 +73,23 @@ int PathResolve(const char* dir, const char* name, char* out, size_t size);
 // dir + one backslash (added only when dir does not end in one) + name, bounded by size.
 // Returns 0, or -1 when the result did not fit (out then holds the empty text).
 int PathJoin(char* out, size_t size, const char* dir, const char* name);
-// A file name as a command operand: enclosed in double quotes, so that ';' or a quote in the
-// name stays part of the name. -1 (out empty) when it does not fit.
+// The path of the program's own work file `name` (a message log, a report, a batch file) into out
+// (size bytes): in ZPATH.TEMP when it names a folder that exists, else in the system's temporary
+// folder, so that no work file lands in the root of a drive or in the current folder. An unusable
+// ZPATH.TEMP is named once (for each value it takes). 0, or -1 when the path does not fit.
+int TempFilePath(SessionContext* s, const char* name, char* out, size_t size);
+
+// Who reads a command line that a value (a file name, a variable's value) is put into.
+enum CmdLineReader {
+    CMDLINE_EDITOR,   // the editor's own command line: the value is always enclosed in quotes
+    CMDLINE_PROGRAM,  // a program started directly: quoted when it holds a blank or one of & | < > ^ % ( )
+    CMDLINE_BATCH,    // a line of a batch file: always quoted, and each '%' doubled
+};
+// Puts value into out (size bytes) as one operand of a command line for reader, so that nothing
+// in it ends the operand, starts another command or is taken as a variable; quoted is 1 when the
+// operand already stands inside double quotes (none are added). -1 (out empty) when the value
+// holds a double quote or a line end, which no quoting keeps inside one operand, or does not fit.
+int CmdValueQuote(const char* value, int quoted, CmdLineReader reader, char* out, size_t size);
+// A file name as an operand of the editor's command line (CmdValueQuote, CMDLINE_EDITOR): ';' or
+// a blank in the name stays part of the name.
 int PathQuoteForCommand(const char* path, char* out, size_t size);

@@ -52,6 +52,7 @@ struct SessionContext {
     int32_t msgLogCount;            // messages written to the open (or last) message log
     char msgLogName[32];            // the logged operation
     char msgLogPath[VYN_PATH_MAX];  // full path of the message log
+    char tempDirNamed[VYN_PATH_MAX];  // the unusable ZPATH.TEMP last named (TempFilePath)
     char* fileHistory[VYN_HISTORY_ENTRIES];
     char* commandHistory[VYN_HISTORY_ENTRIES];  // VYN_PCMD_HISTORY_WIDTH bytes each
     int32_t commandHistoryCount;  // non-empty entries of commandHistory, 0..32

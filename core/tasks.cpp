@@ -43,7 +43,6 @@ static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kin
 
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     if (!s) return nullptr;
-    CallTaskPaneHide(s);
     TaskNode* t = MemNew<TaskNode>();
     const char* k = kindWord ? kindWord : "";
     if (!strcmp(k, "filelist")) t->kind = TASK_FLIST;
@@ -51,6 +50,9 @@ TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     else if (!strcmp(k, "dialog")) t->kind = TASK_DIALOG;
     else if (!strcmp(k, "menu")) t->kind = TASK_MENU;
     else if (!strcmp(k, "dummy")) t->kind = TASK_DUMMY;
+    // Only a pane takes the place of the pane shown: under a dialog or a menu the lines it is
+    // about stay in sight.
+    if (TaskIsPane(t)) CallTaskPaneHide(s);
     StrCopyField(t->name, name ? name : "");
     DListPush(&s->taskList, &t->link);
     TaskListCheck(s);

@@ -39,9 +39,9 @@ struct SaveDeletedType {
 void TaskListCheck(SessionContext* s);
 // The active task (head of the list), or null.
 TaskNode* TaskTop(SessionContext* s);
-// Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; hides the active task's pane
-// (CallTaskPaneHide), pushes a new node with both record pointers null and returns it (the caller
-// hangs its record on it).
+// Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; a File List or an edit
+// hides the pane shown (CallTaskPaneHide), a dialog, menu or placeholder leaves it in sight; pushes
+// a new node with both record pointers null and returns it (the caller hangs its record on it).
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name);
 // Removes the active task; the one below becomes active (CallTaskEnded).
 void TaskPop(SessionContext* s);

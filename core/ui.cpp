@@ -54,6 +54,15 @@ void UiProcessExit(int code) {
     exit(code);
 }
 
+int UiDialogShown(SessionContext* s, char* name, int size) {
+    if (size > 0) name[0] = '\0';
+    if (g_ui.dialogShown) return g_ui.dialogShown(s, name, size);
+    TaskNode* top = TaskTop(s);
+    if (!top || top->kind != TASK_DIALOG || size < 1) return 0;
+    snprintf(name, static_cast<size_t>(size), "%s", top->name);
+    return 1;
+}
+
 int UiDialogRun(SessionContext* s, const char* name) {
     ModalScope box;
     if (g_ui.dialogRun) return g_ui.dialogRun(s, name);
@@ -88,6 +97,15 @@ int UiProcessStart(SessionContext* s, const char* commandLine, const char* direc
     return -1;
 }
 
+// The viewer started last (Win32ProcessStart with UI_WAIT_READY).
+static DWORD s_viewerProcess;
+
+DWORD UiViewerProcessId() { return s_viewerProcess; }
+
+void UiViewerKeepFront(SessionContext* s) {
+    if (g_ui.viewerKeepFront) g_ui.viewerKeepFront(s);
+}
+
 // ---- Main window and its bars: without a user interface nothing is shown.
 
 void UiStatusTextSet(SessionContext* s, const char* text) {
@@ -105,8 +123,11 @@ void UiTitleSet(SessionContext* s, const char* caption) {
 
 void UiLayoutChanged(SessionContext* s, int parts) {
     assert(parts > 0 && (parts & ~UI_PARTS_ALL) == 0);
-    if (g_ui.layoutChanged) g_ui.layoutChanged(s, parts);
+    parts &= g_ui.layoutParts;
+    if (parts && g_ui.layoutChanged) g_ui.layoutChanged(s, parts);
 }
+
+int UiLayoutHas(int part) { return g_ui.layoutChanged && (g_ui.layoutParts & part) ? 1 : 0; }
 
 void UiScrollAmountShow(SessionContext* s, const char* caption) {
     if (g_ui.scrollAmountShow) g_ui.scrollAmountShow(s, caption ? caption : "");
@@ -399,6 +420,7 @@ static int Win32ProcessStart(SessionContext*, const char* commandLine, const cha
         WaitForSingleObject(pi.hProcess, INFINITE);
         if (exitCode) GetExitCodeProcess(pi.hProcess, exitCode);
     } else if (wait == UI_WAIT_READY) {
+        s_viewerProcess = pi.dwProcessId;
         // A program without windows never becomes ready for input: stop when it has ended, when
         // it has no message queue to wait on, or after the last round.
         for (int round = 0; round < UI_WAIT_READY_ROUNDS; round++) {

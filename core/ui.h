@@ -102,10 +102,17 @@ struct UiHooks {
     // for its answer returns it; one that returns as soon as it is shown answers DLGRUN_SHOWN with
     // its dialog task on top, and the edition hands the answer over later (DialogAnswered).
     int (*dialogRun)(SessionContext* s, const char* name);
+    // The name of the dialog the screen shows now, at most size - 1 characters: 1, or 0 when none
+    // is shown. Unset: the dialog task at the head of the task list.
+    int (*dialogShown)(SessionContext* s, char* name, int size);
     // Starts a process with a command line (new console, new process group, default error mode,
     // no inherited handles); returns 0 when started, -1 on failure. wait is one of UI_WAIT_*.
     int (*processStart)(SessionContext* s, const char* commandLine, const char* directory, int wait,
                         DWORD* exitCode);
+    // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
+    // is one not asked for before) stays in front of the next dialog this program shows, once
+    // that dialog is up.
+    void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its bars ------------------------------------------------------------
     // Puts a text on the status line.
@@ -116,6 +123,9 @@ struct UiHooks {
     void (*titleSet)(SessionContext* s, const char* caption);
     // Lays the parts (UI_PART_*, one or more) out anew, in the order of their bits.
     void (*layoutChanged)(SessionContext* s, int parts);
+    // The parts (UI_PART_*) this screen has: one it lacks is never laid out, and nothing is said
+    // of it (no names clipped on a task bar that is not there).
+    int layoutParts;
     // Shows the scroll amount of the task on top ("Scroll=PAGE", or " " without a task).
     void (*scrollAmountShow)(SessionContext* s, const char* caption);
     // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
@@ -251,8 +261,8 @@ struct UiHooks {
     void (*flistPaneFocus)(FList* fl);
     // The File List's header fields (field: a FLC_* code of filelist/flist.h). Shows the choices of
     // a field that offers them, item `selected` (0-based) in force; shows a field's value (Recurs
-    // "TRUE" or "FALSE", the directory mask its text); reads the value the user left in a field (0,
-    // or -1 when the screen has no such field to read).
+    // "TRUE" or "FALSE", the directory mask and the path their texts); reads the value the user
+    // left in a field (0, or -1 when the screen has no such field to read).
     void (*flistChoicesShow)(FList* fl, int field, const char* const* items, int count, int selected);
     void (*flistFieldSet)(FList* fl, int field, const char* value);
     int (*flistFieldGet)(FList* fl, int field, char* out, int size);
@@ -312,6 +322,8 @@ int UiMessageBox(SessionContext* s, const char* text, const char* caption, int s
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
+// The dialog the screen shows (see dialogShown): 1 and its name, or 0.
+int UiDialogShown(SessionContext* s, char* name, int size);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 // Hands the line to the edition's router: 1 with *result its answer, 0 (unset) when the dispatcher
@@ -332,6 +344,10 @@ int UiModalDepth();
 int UiInputRefused(unsigned msg);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
+// The id of the process last started with UI_WAIT_READY (a viewer), 0 when none was.
+DWORD UiViewerProcessId();
+// Without a user interface there is nothing in front: nothing.
+void UiViewerKeepFront(SessionContext* s);
 // Without a user interface no key waits: 0.
 int UiEscapeTaken(EditRecord* e);
 
@@ -340,6 +356,8 @@ void UiStatusTextGet(SessionContext* s, char* out, int size);
 void UiTitleSet(SessionContext* s, const char* caption);
 // Unset: nothing is laid out.
 void UiLayoutChanged(SessionContext* s, int parts);
+// 1 when the screen has the part (UI_PART_*).
+int UiLayoutHas(int part);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
@@ -374,6 +392,8 @@ int UiProgressShow(SessionContext* s, const char* caption);
 void UiProgressText(SessionContext* s, const char* text);
 void UiProgressHide(SessionContext* s);
 
+// Posts the text itself, which must outlive the post (a literal); PostedCommandSend (core/tasks.h)
+// posts a copy of a text made on the spot.
 int UiCommandPost(SessionContext* s, const char* text);
 void UiCloseRequest(SessionContext* s);
 // Unset: a dialog task refuses while a modal box is up (its run waits for the answer); a dialog

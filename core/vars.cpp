@@ -272,8 +272,10 @@ int PersistentVarsRead(SessionContext* s) {
     if (PathJoin(path, sizeof path, s->userOptionsDir, kPersistFile) == 0) f = fopen(path, "rb");
     if (!f && PathJoin(path, sizeof path, s->allUsersOptionsDir, kPersistFile) == 0) f = fopen(path, "rb");
     if (!f) return -1;
+    OptReader r;
+    OptReaderStart(s, f, path, &r, "VARS10");
     char line[kPersistLine + 1];
-    for (int number = 1; fgets(line, sizeof line, f); number++) {
+    for (int number = 1; !r.notText && fgets(line, sizeof line, f); number++) {
         size_t n = strlen(line);
         bool whole = n > 0 && line[n - 1] == '\n';
         if (!whole && !feof(f)) {
@@ -284,11 +286,11 @@ int PersistentVarsRead(SessionContext* s) {
         }
         // A control character is reported; the variable keeps its value, so that nothing is lost.
         const int control = TextLineControlByte(std::string(line, strcspn(line, "\r\n")).c_str());
-        if (control >= 0)
+        if (control >= 0 && OptReaderBadLine(&r))
             MsgShowF(s, "VARS10", "%s, line %d:\nthe line holds a control character (x'%02X').", path, number, control);
         PersistentLineTake(s, line);
     }
-    fclose(f);
+    OptReaderClose(&r);
     return 0;
 }
 

@@ -141,6 +141,13 @@ int XlateChar6(SessionContext* s, const char* input, char* output) {
     return XlateBuf(s, 6, reinterpret_cast<const uint8_t*>(input), reinterpret_cast<uint8_t*>(output), 1);
 }
 
+int XlateTypedChar(SessionContext* s, int ch) {
+    if (ch < 128 || ch > 255 || !s || !s->keyTranslation) return ch;
+    char in = static_cast<char>(ch), out = in;
+    XlateChar6(s, &in, &out);
+    return static_cast<uint8_t>(out);
+}
+
 // ---- Writing
 
 void XlateByteToHex(uint8_t value, char* output) {

@@ -40,6 +40,11 @@ int XlateBuf5(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t 
 int XlateBuf6(SessionContext* s, const uint8_t* input, uint8_t* output, int32_t count);
 // One byte through table 6, as XlateBuf1 does.
 int XlateChar6(SessionContext* s, const char* input, char* output);
+// A character the user typed or pasted (0 to 255): one of code 128 or above is translated through
+// table 6 while the session's key translation is on (the file opened last is of ASCII-IBMPC), so
+// that it reaches the file, a command or a field in the file's character set; any other comes back
+// as it is.
+int XlateTypedChar(SessionContext* s, int ch);
 // Table n loaded for a caller that refuses its work without it: 0 when it is loaded (it is loaded
 // first when it is not), else -1 after "Error on initialization of display character Translate
 // Table:  %d" with n, shown at every refusal.

@@ -112,9 +112,7 @@ void DlgFPTypeCommit(SessionContext* s) {
         break;
     }
     case 'E':
-        if (FileProfUsedByEdit(s, name))
-            MsgShowF(s, "", "File Profile '%s' is in use, you can view it but you can not modify it.", name);
-        FileProfileEditBegin(s, name);
+        FileProfileEditBegin(s, name);  // a profile in use is shown for viewing only
         break;
     case 'R':
         if (FileProfUsedByEdit(s, name)) {
@@ -192,7 +190,7 @@ void FileProfileEditBegin(SessionContext* s, const char* name) {
     char command[32];
     const char f = s->fpEditProfile->Recfm;
     snprintf(command, sizeof command, "DIALOG FPRECFM%c", f == 'F' || f == 'R' ? f : 'V');
-    UiCommandPost(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -320,6 +318,10 @@ PropSheet* FileProfileSheetBegin(SessionContext* s, char letter, const char* she
     snprintf(title, sizeof title, "File Profile %s", p->profileName);
     PropSheet* sheet = PropSheetBegin(s, title, sheetName);
     sheet->context = p;  // the profile stays the session's profile in editing
+    // The profile of an open edit is shown as it is: the edit was read with it.
+    if (FileProfUsedByEdit(s, p->profileName))
+        snprintf(sheet->viewOnly, sizeof sheet->viewOnly,
+                 "File Profile '%s' is in use, you can view it but you can not modify it.", p->profileName);
     if (FileProfileSheetBuild(s, sheet, p, letter) == 0) return sheet;
     PropSheetFree(s, sheet);
     FileProfileEditEnd(s);

@@ -9,6 +9,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -157,6 +158,10 @@ void DlgChangeCommit(SessionContext* s) { Commit(s, 1); }
 
 static void Open(SessionContext* s, int change) {
     EditRecord* e = HeadEdit(s);
+    if (!e && Edition().findDialogsNoEdit) {
+        const MsgForm& refusal = Edition().findDialogsNoEdit[change];
+        return MsgShow(s, refusal.id, refusal.text);
+    }
     if (e) FieldsFill(s, e, change ? "Change." : "Find.", change);
     DialogOpen(s, change ? "change" : "find", change ? DlgChangeCommit : DlgFindCommit);
 }

@@ -171,7 +171,8 @@ void PropSheetRowsSet(SessionContext* s, const PropSheet* sheet, const char* hea
 }
 
 void PropSheetListSet(SessionContext* s, const PropSheet* sheet) {
-    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + " (dbl-click on item to edit it)").c_str());
+    VarPut(s, "ZPROPSHEETTITLE",
+           (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : " (dbl-click on item to edit it)")).c_str());
     PropSheetRowsSet(s, sheet, "PropSheet.Header", "PropSheet.List");
     VarPut(s, "PropSheet.Popup.Reply", "");
 }
@@ -202,6 +203,10 @@ int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
     if (choice == "OK") return 1;
     if (choice != "EDIT") {
         MsgShowF(s, "", "PropertSheet: unknown operation requested:  %s", choice.c_str());
+        return 0;
+    }
+    if (sheet->viewOnly[0]) {
+        MsgShow(s, "", sheet->viewOnly);
         return 0;
     }
     if (VarGetInt(s, "PropSheet.List.Reply.0") < 1) {

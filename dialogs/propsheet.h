@@ -38,6 +38,8 @@ struct PropSheet {
     void (*contextFree)(void* p);    // frees context with the sheet (null: the owner keeps it)
     PropSheetItem* editing;          // the property whose editor is shown
     uint32_t editorPending;          // the editor's answer comes later and shows the sheet again
+    char viewOnly[160];              // not empty: the values are only shown, and this is what a
+                                     // request to edit one says instead of opening its editor
 };
 
 // A new empty sheet, which becomes the session's current one; a sheet that is current still is

@@ -12,6 +12,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
@@ -107,7 +108,7 @@ void DlgWinSavedOpen(SessionContext* s) {
     }
     VarPutInt(s, "WinSaved.List.0", rows);
     if (rows == 0) {
-        MsgShow(s, "",
+        MsgShow(s, Edition().winSavedNoneId ? Edition().winSavedNoneId : "",
                 "No saved windows found.\n\nUse primary command  'WINDOWSAVE  name'  to save window position and "
                 "size.");
         TaskNew(s, "dialog", "dummy");

@@ -1,14 +1,67 @@
-// Scrolling while a mouse selection is dragged to an edge of the edit area.
+// Selecting with the mouse in an edit, and scrolling while a selection is dragged to an edge.
 #include "edit/autoscroll.h"
 
 #include <cassert>
 
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
+#include "edit/selection.h"
+
+void EditMousePress(EditRecord* e, int x, int y, int rect) {
+    e->mouseX = x;
+    e->mouseY = y;
+    e->mouseButtonDown = 1;
+    SelectionClear(e);
+    e->repaintAll = 1;
+    if (e->hexMode) return;
+    LineRecord* l = EditCursorLine(e);
+    if (!l || l->type != LINE_DATA) return;
+    const int m = e->cursorCol <= e->prefixWidth ? CURSOR_LINES : rect ? CURSOR_RECT : CURSOR_STREAM;
+    e->selAnchorLine = l;
+    e->selEndLine = nullptr;
+    e->selAnchorCol = m == CURSOR_LINES ? 1 : e->cursorCol - e->prefixWidth + e->horizOffset;
+    e->selMode = m;
+}
+
+int EditMouseDragAllowed(EditRecord* e) {
+    if (!e->mouseButtonDown) return 0;
+    const char* why = nullptr;
+    if (e->prefixEntries.head)
+        why = "Selection is not allowed when unprocessed line commands are present.";
+    else if (e->hexMode)
+        why = "Mouse selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.";
+    if (!why) return 1;
+    MsgShow(e->session, "", why);
+    e->mouseButtonDown = 0;
+    return 0;
+}
+
+void EditMouseRelease(EditRecord* e) {
+    if (!e->mouseButtonDown) return;
+    e->mouseButtonDown = 0;
+    if (e->selAnchorLine && !e->selEndLine) {
+        e->selAnchorLine = nullptr;
+        e->selMode = 0;
+    }
+}
+
+void EditMouseDoubleClick(EditRecord* e) {
+    SessionContext* s = e->session;
+    if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO")) {
+        char found[PATH_SEARCH_OUT];
+        PathVarSearch(s, "ZPATH.MACROS", "DBLCLICK.C", found);
+        CallPcmdExecute(s, found[0] ? "DBLCLICK" : "SELECT WORD");
+    } else if (!e->hexMode) {
+        CallPcmdExecute(s, "SELECT WORD");
+    }
+}
 
 int EditAutoScrollPause(SessionContext* s) {
     long speed = VarGetInt(s, "ZEDIT.SCROLL.SPEED");
@@ -27,13 +80,18 @@ static int LineIs(EditRecord* e, int type) {
 
 int EditAutoScrollStep(EditRecord* e, int x, int y, int ctrlShift, int* cx, int* cy) {
     SessionContext* s = e->session;
-    const int cw = s->charWidth > 0 ? s->charWidth : 1, rh = s->rowHeight > 0 ? s->rowHeight : 1;
+    return EditAutoScrollStepIn(e, x, y, ctrlShift, EditCellSize{s->charWidth, s->rowHeight}, cx, cy);
+}
+
+int EditAutoScrollStepIn(EditRecord* e, int x, int y, int rect, EditCellSize cell, int* cx, int* cy) {
+    SessionContext* s = e->session;
+    const int cw = cell.width > 0 ? cell.width : 1, rh = cell.height > 0 ? cell.height : 1;
     const int width = s->textColumns * cw, height = s->textRows * rh;
     *cx = x;
     *cy = y;
     const int maxRec = e->profile ? e->profile->MaxRecLen : 128;
     if (x < 1 || y < 1 || x > width || y > height || DataCol(e) > maxRec + 1) return 0;
-    const int mode = ctrlShift ? CURSOR_RECT : e->cursorCol <= e->prefixWidth ? CURSOR_LINES : CURSOR_STREAM;
+    const int mode = e->cursorCol <= e->prefixWidth ? CURSOR_LINES : rect ? CURSOR_RECT : CURSOR_STREAM;
     if (e->selAnchorLine && !e->selEndLine) {
         e->selEndLine = EditCursorLine(e);
         e->selEndCol = DataCol(e);
@@ -48,6 +106,11 @@ int EditAutoScrollStep(EditRecord* e, int x, int y, int ctrlShift, int* cx, int*
             if (DataCol(e) <= maxRec) CursorRight(e, mode);
             edge = 1;
             *cx = width - cw / 2 + 1;  // still at the edge for the next step
+        } else if (e->horizOffset > 0 && x < e->prefixWidth * cw + cw / 2) {
+            // Back over the prefix area while the view is scrolled right: the view follows.
+            CursorLeft(e, mode);
+            edge = 1;
+            *cx = e->prefixWidth * cw + cw / 2 > 1 ? e->prefixWidth * cw + cw / 2 - 1 : 1;
         } else {
             const int col = (x + cw - 1) / cw;
             // Each move must move the cursor: one that scrolls instead ends the walk.

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/calls.h"
 #include "core/ctlfile.h"
 #include "core/msg.h"
+#include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -128,6 +130,40 @@ static int LogLineParse(const char* line, char* mode, int* lineNumber, const cha
     return 0;
 }
 
+// Writes the lines as the log's text, through a file beside it; with none the log is deleted.
+static void LogLinesWrite(const char* logPath, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        DeleteFileA(logPath);
+        return;
+    }
+    const std::string temp = std::string(logPath) + ".new";
+    FILE* f = fopen(temp.c_str(), "w");
+    if (!f) return;
+    bool ok = true;
+    for (const std::string& l : lines) ok = fprintf(f, "%s\n", l.c_str()) >= 0 && ok;
+    if (fclose(f) != 0 || !ok || !MoveFileExA(temp.c_str(), logPath, MOVEFILE_REPLACE_EXISTING))
+        DeleteFileA(temp.c_str());
+}
+
+// The log's valid lines whose file is not there: they wait for a start that finds the file again.
+static std::vector<std::string> LogLinesWaiting(const char* logPath, const std::vector<EditRecord*>& open) {
+    std::vector<std::string> waiting;
+    FILE* f = fopen(logPath, "rb");
+    if (!f) return waiting;
+    char line[CHECKPOINT_LOG_LINE_MAX + 1];
+    while (CtlLineRead(f, line, sizeof line)) {
+        char mode = 0;
+        int lineNumber = 0;
+        const char* fileSpec = nullptr;
+        if (LogLineParse(line, &mode, &lineNumber, &fileSpec) != 0 || !fileSpec[0] || FileExists(fileSpec)) continue;
+        const bool isOpen = std::any_of(open.begin(), open.end(),
+                                        [&](const EditRecord* e) { return _stricmp(e->fullName, fileSpec) == 0; });
+        if (!isOpen) waiting.push_back(line);
+    }
+    fclose(f);
+    return waiting;
+}
+
 int StickyEditsCheckpointWrite(SessionContext* s) {
     if (!VarIsTrue(s, "ZEDIT.STICKY.EDITS")) return 0;
     // The edits in the order they were opened (the task list has the most recent on top).
@@ -138,9 +174,12 @@ int StickyEditsCheckpointWrite(SessionContext* s) {
     std::sort(edits.begin(), edits.end(), [](EditRecord* a, EditRecord* b) { return a->taskNumber < b->taskNumber; });
     char logPath[VYN_PATH_MAX];
     CheckpointLogPath(s, logPath, sizeof logPath);
+    // Entries of the last start whose file was not there are kept after the open edits.
+    const std::vector<std::string> waiting = logPath[0] ? LogLinesWaiting(logPath, edits) : std::vector<std::string>();
     FILE* log = logPath[0] ? fopen(logPath, "w") : nullptr;
     if (!log) return 0;
     for (EditRecord* e : edits) LogLineWrite(log, e);
+    for (const std::string& l : waiting) fprintf(log, "%s\n", l.c_str());
     return fclose(log);
 }
 
@@ -164,29 +203,32 @@ static int RestartOne(SessionContext* s, char mode, int lineNumber, const char* 
 int RestartCmd(SessionContext* s, int quiet) {
     char logPath[VYN_PATH_MAX];
     CheckpointLogPath(s, logPath, sizeof logPath);
-    FILE* log = logPath[0] ? fopen(logPath, "r") : nullptr;
-    if (!log) {
+    OptReader r;
+    OptReaderStart(s, logPath[0] ? fopen(logPath, "rb") : nullptr, logPath, &r);
+    if (!r.f) {
         if (!quiet) MsgShow(s, "", "No files to restart.");
         return 0;
     }
     int opened = 0;
-    char line[CHECKPOINT_LOG_LINE_MAX + 2];
-    for (int number = 1; CtlLineRead(log, line, sizeof line); ++number) {
-        size_t n = strlen(line);
-        while (n && line[n - 1] == '\r') line[--n] = 0;
+    // The lines whose edit could not be opened stay in the log for the next start.
+    std::vector<std::string> kept;
+    char line[CHECKPOINT_LOG_LINE_MAX + 1];
+    while (OptLineReadWhole(&r, line, sizeof line)) {
         if (!line[0]) continue;
         char mode = 0;
         int lineNumber = 0;
         const char* fileSpec = nullptr;
         if (LogLineParse(line, &mode, &lineNumber, &fileSpec) != 0 || (mode != 'E' && mode != 'V' && mode != 'B') ||
             !fileSpec[0] || strchr(fileSpec, '"')) {
-            MsgShowF(s, "", "Checkpoint log line %d is not valid, file not restarted:\n\n%s\n\n%s", number, line,
-                     logPath);
+            if (OptReaderBadLine(&r))
+                MsgShowF(s, "", "Checkpoint log line %d is not valid, file not restarted:\n\n%s\n\n%s", r.number, line,
+                         logPath);
             continue;
         }
-        opened += RestartOne(s, mode, lineNumber, fileSpec);
+        if (RestartOne(s, mode, lineNumber, fileSpec)) opened++;
+        else kept.push_back(line);
     }
-    fclose(log);
-    DeleteFileA(logPath);
+    OptReaderClose(&r);
+    LogLinesWrite(logPath, kept);
     return opened;
 }

@@ -11,6 +11,7 @@
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/memory.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -208,13 +209,15 @@ int EditEnd(EditRecord* e, int how) {
         WIN32_FILE_ATTRIBUTE_DATA fa;
         if (GetFileAttributesExA(e->fullName, GetFileExInfoStandard, &fa) && fa.nFileSizeHigh == 0 &&
             fa.nFileSizeLow == 0) {
-            listed = 0;
+            // A new file that ends empty is no file: nothing of it is kept, encrypted or listed.
+            listed = saved = 0;
             if (!DeleteFileA(e->fullName)) MsgShowF(s, "TASK5", "Unable to delete file:\n\n%s", e->fullName);
         } else {
             listed = 1;
         }
     }
-    if (listed && !background) CallFListEntryRefresh(s, e->fullName);
+    // A save made in the background (a File List CHANGE) shows in the File Lists as well.
+    if (listed) CallFListEntryRefresh(s, e->fullName);
     if (e->encryptOnEnd >= 1 && CallEditEncryptOnEnd(e, saved) != 0) {
         e->ending = 0;
         EditCmdFieldFocusGive(e);
@@ -428,8 +431,13 @@ int EditLinePosition(EditRecord* e, LineRecord* line) {
 void EditCursorToLine(EditRecord* e, LineRecord* line) {
     int row = EditLineInFrame(e, line) ? EditLineRow(e, line) : 0;
     if (row < 1) {
-        MsgShow(e->session, "TASK110", "Cursor line not in frame buffer.");
-        return;
+        const MsgForm* form = Edition().cursorNotInFrame;
+        if (!form) {
+            MsgShow(e->session, "TASK110", "Cursor line not in frame buffer.");
+            return;
+        }
+        MsgShow(e->session, form->id, form->text);
+        row = 1;
     }
     EditCursorRowSet(e, row);
     e->cursorMoved = 1;

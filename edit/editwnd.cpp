@@ -1,5 +1,6 @@
 // The edit windows' layout on the shared text grid, the right-click menu's items, the tool bar's
 // tooltips, SHOWRAM, and the internal command ids of the edit window.
+#include "edit/autoscroll.h"
 #include "edit/editwnd.h"
 #include "edit/selection.h"
 
@@ -349,20 +350,12 @@ void EditCommandTextRun(SessionContext* s, const char* text, int pasteOntoEntry)
 
 static void CmdFieldText(SessionContext* s, const char* text) { EditCommandTextRun(s, text, 0); }
 
-// A double click runs the DBLCLICK macro when one is on the macro path, else selects the word at
-// the cursor.
-static void DoubleClickCmd(SessionContext* s) {
-    char found[PATH_SEARCH_OUT];
-    PathVarSearch(s, "ZPATH.MACROS", "DBLCLICK.C", found);
-    CallPcmdExecute(s, found[0] ? "DBLCLICK" : "SELECT WORD");
-}
-
 int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     EditRecord* e = EditOfTopTask(s);
     if (!e) return 0;
     switch (id) {
     case EDITWND_CMD_TEXT: CmdFieldText(s, reinterpret_cast<const char*>(param)); break;
-    case EDITWND_CMD_DBLCLICK: DoubleClickCmd(s); break;
+    case EDITWND_CMD_DBLCLICK: EditMouseDoubleClick(e); break;
     case EDITWND_CMD_ENTER: {
         char text[256];
         if (UiCmdFieldTake(s, text, sizeof text)) {

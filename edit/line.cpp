@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -192,6 +193,13 @@ void LineSelSet(LineRecord* line, int32_t from, int32_t to) {
     LineExtrasTrim(line);
 }
 
+void LineSelEndSet(LineRecord* line, int32_t endColumn) {
+    if (line->SelFrom() > 0 && endColumn >= line->SelFrom())
+        LineSelSet(line, line->SelFrom(), endColumn);
+    else
+        LineSelSet(line, 0, 0);
+}
+
 void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
     if (!line->hasExtras && !length) return;
     LineExtrasMake(line)->findSavedLength = length;
@@ -327,11 +335,9 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
 
 void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
     if (line->TextCapacity() >= capacity || capacity < 1) return;
-    // An empty line starts afresh: its colours and its annotation go with its old text.
-    if (line->textLength == 0) {
-        LineColorBufsFree(edit, line);
-        LineAnnotFree(line);
-    }
+    // An empty line starts afresh: its colours go with its old text. Its annotation is the
+    // user's note on the record and stays.
+    if (line->textLength == 0) LineColorBufsFree(edit, line);
     LineOutsideGrow(line, capacity, line->Text(), line->textLength);
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);
@@ -542,7 +548,8 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     LineColorize(edit, line);
     if (n < 1) return;
     line->error = 1;
-    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, "", "Data shift incomplete.");
+    const char* id = Edition().dataShiftIncompleteId;
+    if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, id ? id : "", "Data shift incomplete.");
 }
 
 void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {

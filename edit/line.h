@@ -128,6 +128,9 @@ void LineExtrasTrim(LineRecord* line);
 void LineDisplayCopyFree(LineRecord* line);
 // The writers of the numbers the extras hold: a zero on a line without extras makes none.
 void LineSelSet(LineRecord* line, int32_t from, int32_t to);
+// Ends the line's selected range at the column, or clears the range when it has no start or the
+// column lies before it.
+void LineSelEndSet(LineRecord* line, int32_t endColumn);
 void LineFindSavedLengthSet(LineRecord* line, int32_t length);
 void LineExcludedCountSet(LineRecord* line, int32_t count);
 

@@ -189,6 +189,8 @@ void LoadRecordToLine(EditRecord* edit) {
     int len = s_recLen;
     if (!(lb->loadChanges & LOAD_HOLDS_CONTROL) && HoldsControlByte(rec, len, FileProfIsEbcdic(p)))
         lb->loadChanges |= LOAD_HOLDS_CONTROL;
+    if (!(lb->loadChanges & LOAD_HOLDS_NUL) && len > 0 && memchr(rec, 0, static_cast<size_t>(len)))
+        lb->loadChanges |= LOAD_HOLDS_NUL;
     if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
         uint8_t tab = FileProfTabChar(p);
         int out = 0;
@@ -1051,36 +1053,50 @@ void LoadChangesShort(const EditRecord* edit, char* out, size_t size) {
     assert(out && size > 0);
     out[0] = 0;
     const uint32_t c = LoadChangesUntold(edit);
-    size_t used = 0;
+    if (!(c & ~(LOAD_HOLDS_CONTROL | LOAD_HOLDS_NUL))) return;
+    const uint32_t seen = edit->loadBuffer->lineEndsSeen;
+    const bool mixed = (seen & (seen - 1)) != 0;
+    // A file that holds NUL bytes is named as such beside its changes.
+    size_t used = c & LOAD_HOLDS_NUL ? static_cast<size_t>(snprintf(out, size, "NUL bytes")) : 0;
     for (const auto& change : kLoadChanges) {
         if (!(c & change.bit) || used >= size) continue;
-        const int n = snprintf(out + used, size - used, "%s%s", used ? ", " : "", change.shortText);
+        const char* text = change.bit == LOAD_CHANGED_LINE_ENDS && mixed ? "mixed line ends" : change.shortText;
+        const int n = snprintf(out + used, size - used, "%s%s", used ? ", " : "", text);
         if (n > 0) used += static_cast<size_t>(n);
     }
 }
 
-void LoadChangesTell(EditRecord* edit) {
+int LoadChangesAsk(EditRecord* edit) {
     const uint32_t c = LoadChangesUntold(edit);
-    if (!(c & ~LOAD_HOLDS_CONTROL)) return;
+    if (!(c & ~(LOAD_HOLDS_CONTROL | LOAD_HOLDS_NUL))) return 1;
     const FileProfile* p = edit->profile;
-    const LoadBuffer* lb = edit->loadBuffer;
+    LoadBuffer* lb = edit->loadBuffer;
     const char* written = lb->recordTerminator[0] ? lb->recordTerminator : p->AsciiRecordTerminator;
-    // One line each, so that the whole of it fits the pop-up's six lines.
-    MsgShowOnce(edit->session, &edit->loadBuffer->loadChangesTold, "FILE96",
-                "File:  %s\nThis save wrote bytes the load changed (keywords of File Profile(%s)):%s%s%s%s%s%s%s%s%s",
-                edit->fullName, p ? p->profileName : "",
-                c & LOAD_CHANGED_EOF_BYTE
-                    ? "\nReading stopped at x'1A'; the rest was dropped.  BOOLeofread=FALSE keeps it."
-                    : "",
-                c & LOAD_CHANGED_LINE_ENDS ? "\nOther line ends were made " : "",
-                c & LOAD_CHANGED_LINE_ENDS ? written : "",
-                c & LOAD_CHANGED_LINE_ENDS ? ".  BOOLreadeorstrict=TRUE keeps them." : "",
-                c & LOAD_CHANGED_TABS ? "\nTABs were expanded to blanks.  TabsIn=0 keeps TABs." : "",
-                c & LOAD_CHANGED_BLANKS
-                    ? "\nTrailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them."
-                    : "",
-                c & LOAD_CHANGED_LINE_END ? "\nThe last record had no line end; one was written." : "",
-                c & LOAD_HOLDS_CONTROL ? (c & LOAD_CHANGED_LINE_END ? "  " : "\n") : "",
-                c & LOAD_HOLDS_CONTROL ? "Control bytes were kept." : "");
+    // More than one kind of line end ended the records.
+    const bool mixed = (lb->lineEndsSeen & (lb->lineEndsSeen - 1)) != 0;
+    char question[MSG_TEXT_MAX + 1];
+    snprintf(question, sizeof question,
+             "File:  %s\n\nThe load changed bytes that this save would write so (keywords of File Profile(%s)):\n"
+             "%s%s%s%s%s%s%s%s%s%s\n\nWrite the file with these changes?  (No writes nothing.)",
+             edit->fullName, p ? p->profileName : "",
+             c & LOAD_HOLDS_NUL ? "\nThe file holds NUL bytes: it is probably not a text file." : "",
+             c & LOAD_CHANGED_EOF_BYTE
+                 ? "\nReading stopped at x'1A'; the rest would be dropped.  BOOLeofread=FALSE keeps it."
+                 : "",
+             !(c & LOAD_CHANGED_LINE_ENDS) ? ""
+             : mixed                       ? "\nThe file has mixed line ends; each would be made "
+                                           : "\nIts line ends would be made ",
+             c & LOAD_CHANGED_LINE_ENDS ? written : "",
+             c & LOAD_CHANGED_LINE_ENDS ? ".  BOOLreadeorstrict=TRUE keeps them." : "",
+             c & LOAD_CHANGED_TABS ? "\nTABs were expanded to blanks.  TabsIn=0 keeps TABs." : "",
+             c & LOAD_CHANGED_BLANKS
+                 ? "\nTrailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them."
+                 : "",
+             c & LOAD_CHANGED_LINE_END ? "\nThe last record has no line end; one would be written." : "",
+             c & LOAD_HOLDS_CONTROL ? "\n" : "",
+             c & LOAD_HOLDS_CONTROL ? "Control bytes are kept." : "");
+    if (MsgAskYesNo(edit->session, question) != UI_ANSWER_YES) return 0;
+    lb->loadChangesTold = 1;
     CallMainTitleUpdate(edit->session, nullptr);
+    return 1;
 }

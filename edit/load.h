@@ -76,14 +76,17 @@ enum {
     LOAD_CHANGED_LINE_ENDS = 8, // records ended by other line ends than the one a save writes
     LOAD_CHANGED_EOF_BYTE = 16, // reading stopped at an end-of-file byte x'1A' (BOOLeofread)
     LOAD_HOLDS_CONTROL = 32,    // a text file holding NUL or other control bytes, written as read
+    LOAD_HOLDS_NUL = 64,        // among them NUL bytes: the file is likely no text at all
 };
 // The changes of the edit's load as a short text for the title ("TABs expanded, blanks stripped"),
 // empty when there are none or the first save has told them. Control bytes alone change nothing:
 // they are named only beside a change.
 void LoadChangesShort(const EditRecord* edit, char* out, size_t size);
-// Called after a save that wrote the file: the first one says once (message id "FILE96") what the
-// load changed and which file profile keyword keeps the bytes as they were.
-void LoadChangesTell(EditRecord* edit);
+// Called before a save writes the file: when the load changed bytes the user did not edit, the
+// first save asks whether to write them so, naming each change and the file profile keyword that
+// keeps the bytes as they were (and a file that holds NUL bytes or mixed line ends as such). 1 when
+// the save goes on (nothing to ask, asked before, or Yes), 0 after No: nothing is to be written.
+int LoadChangesAsk(EditRecord* edit);
 
 int EditFileOpen(EditRecord* edit);
 // Bytes of a file that were read already (by the File List's readers): the next quiet Browse open

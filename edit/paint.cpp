@@ -12,6 +12,7 @@
 #include "core/colorsel.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/colorize.h"
@@ -461,15 +462,8 @@ void LinePrintPrefix(EditRecord* e, LineRecord* l, char* buf) {
 void EditScreenPrint(EditRecord* e) {
     SessionContext* s = e->session;
     SelectionClear(e);
-    char path[VYN_PATH_MAX];
-    StrCopyField(path, VarGet(s, "ZPATH.TEMP"));
-    size_t len = strlen(path);
-    if (len > 0 && path[len - 1] != '\\' && len + 1 < sizeof path) {
-        path[len] = '\\';
-        path[len + 1] = 0;
-    }
     char name[VYN_PATH_MAX];
-    if (snprintf(name, sizeof name, "%sVYNPrntScr.txt", path) >= static_cast<int>(sizeof name)) name[0] = 0;
+    if (TempFilePath(s, "VYNPrntScr.txt", name, sizeof name) != 0) name[0] = 0;
     FILE* f = name[0] ? fopen(name, "wt") : nullptr;
     if (!f) {
         MsgShowF(s, "", "Unable to open temp file for current screen content.\n\nFile: %s", name);

@@ -222,35 +222,25 @@ static int ProfLineSplit(char* line, char* key, size_t keySize, char** value) {
     return 0;
 }
 
-// Reads the open profile file into the record; -1 after an invalid value (message shown).
+// Reads the open profile file into the record and closes it; -1 after an invalid value (message
+// shown). A line holding a control character is reported as every settings file's is.
 static int ProfFileParse(SessionContext* s, FileProfile* p, FILE* f, const char* fileName) {
-    char line[PROF_LINE_MAX + 2];  // the characters, a line feed and the NUL
-    for (int number = 1; fgets(line, sizeof line, f); number++) {
-        size_t len = strlen(line);
-        if (len && line[len - 1] == '\n') {
-            line[--len] = 0;
-        } else {
-            // A longer line is cut: the rest of it is passed over.
-            int c;
-            while ((c = fgetc(f)) != EOF && c != '\n') {
-            }
-        }
-        if (len && line[len - 1] == '\r') line[--len] = 0;
-        const int control = TextLineControlByte(line);
-        if (control >= 0) {
-            MsgShowF(s, "FILEPROF10", "%s, line %d:\nthe line holds a control character (x'%02X') and is left out.",
-                     fileName, number, control);
-            continue;
-        }
+    OptReader r;
+    OptReaderStart(s, f, fileName, &r, "FILEPROF10");
+    char line[PROF_LINE_MAX + 1];
+    int rc = 0;
+    while (rc == 0 && OptLineRead(&r, line, sizeof line)) {
+        OptLineRestSkip(&r);  // a longer line is cut: the rest of it is passed over
         char key[PROF_KEYWORD_MAX + 1];
         char* value;
         if (ProfLineSplit(line, key, sizeof key, &value)) continue;
         if (ProfKeywordApply(p, key, value)) {
             MsgShowF(s, "", "Invalid file profile keyword or value:\n%s=%s\n\nFile:  %s", key, value, fileName);
-            return -1;
+            rc = -1;
         }
     }
-    return 0;
+    OptReaderClose(&r);
+    return rc;
 }
 
 // End-of-file rules: terminator defaults, numbering columns, bound clamps.
@@ -451,7 +441,6 @@ FileProfile* FileProfRead(SessionContext* s, const char* name) {
             ProfEndOfFileRules(p);
             if (ProfTabStopsParse(s, p)) error = 1;
         }
-        fclose(f);
     }
     ProfRecordOptionsFill(p);
     if (!error) {

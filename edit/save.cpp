@@ -590,6 +590,13 @@ int FileSave(EditRecord* edit, int ending) {
         if (!ending && edit->writeLock) RelockFile(edit, target);
         return -1;
     }
+    // Bytes the load changed are written only when the user wants them so: No leaves the file as
+    // it is and the edit open.
+    if (!checkpoint && !LoadChangesAsk(edit)) {
+        edit->ending = 0;
+        if (!ending && edit->writeLock) RelockFile(edit, target);
+        return -1;
+    }
     char passing[VYN_PATH_MAX + 16];
     if (SuffixedName(passing, sizeof passing, target, SAVE_PASSING_SUFFIX) != 0 ||
         PassingNameFree(s, target, passing) != 0) {
@@ -661,7 +668,6 @@ int FileSave(EditRecord* edit, int ending) {
     AnnotFileWrite(edit);
     if (!checkpoint && !edit->quietSave) MsgShow(s, "FILE90", "File saved");
     DiskStateRead(&lb->disk, target);
-    if (!checkpoint) LoadChangesTell(edit);
     if (!ending && edit->writeLock && RelockFile(edit, target) != 0) {
         MsgShowF(s, "", "Unable to re-open file for write after SAVE:\n\n%s", target);
         return -1;

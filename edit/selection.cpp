@@ -75,12 +75,17 @@ void SelectionSet(EditRecord* e) {
     if (first && first->type == LINE_TOP && first != last) first = first->next;
     if (last && last->type == LINE_BOTTOM && last != first) last = last->prev;
     if (!first || !last) return;
+    // A line's range is its start, then its end: one before its start (or no start) marks nothing.
+    auto mark = [](LineRecord* l, int from, int to) {
+        LineSelSet(l, from > 0 ? from : 0, from > 0 ? from : 0);
+        LineSelEndSet(l, to);
+    };
     for (LineRecord* l = first; l; l = l->next) {
         switch (e->selMode) {
         case SEL_RECTANGLE:
             if (c1 != c2) {
                 PadTo(e, l, c2 - 1);
-                if (c1 > 0 && c2 - 1 >= c1) LineSelSet(l, c1, c2 - 1);
+                mark(l, c1, c2 - 1);
             }
             break;
         case SEL_STREAM:
@@ -88,10 +93,10 @@ void SelectionSet(EditRecord* e) {
         {
             const int from = l == first ? c1 : 1;
             if (l != last) {
-                if (from > 0 && from <= SEL_TO_END) LineSelSet(l, from, SEL_TO_END);
+                mark(l, from, SEL_TO_END);
             } else {
                 PadTo(e, l, c2 - 1);
-                if (c2 - 1 >= from) LineSelSet(l, from, c2 - 1);
+                mark(l, from, c2 - 1);
             }
         }
             break;

@@ -99,7 +99,18 @@ static void PutFill(ClipText* t, uint8_t c, int n) {
     for (int i = 0; i < n; ++i) Put(t, &c, 1);
 }
 
+// An ASCII file of the IBM PC character set: its accented letters differ from the system's, in
+// which the clipboard holds text.
+static int FileIbmpc(EditRecord* e) {
+    return !EditIsEbcdic(e) && e->profile && e->profile->CharsetFile == CHARSET_IBMPC;
+}
+
 static int Place(EditRecord* e, ClipText* t) {
+    // The clipboard holds the text in the system's characters (table 5 is the identity on ASCII).
+    if (FileIbmpc(e)) {
+        uint8_t* b = reinterpret_cast<uint8_t*>(t->buf);
+        XlateBuf5(e->session, b, b, static_cast<int32_t>(t->used));
+    }
     if (memchr(t->buf, 0, t->used))
         MsgShow(e->session, "",
                 "CUT/COPY of data with x'00' will result in premature end at paste time, use MM or CC.");
@@ -365,6 +376,9 @@ void ClipboardTranslate(EditRecord* e, char* text, int length, int textIsEbcdic)
             XlateBuf4(e->session, b, b, length);
         else
             XlateBuf2(e->session, b, b, length);
+    } else if (!textIsEbcdic && FileIbmpc(e)) {
+        // The system's characters into the file's code, as typed ones go.
+        XlateBuf6(e->session, b, b, length);
     }
 }
 

@@ -457,9 +457,10 @@ static void NumberCmd(EditRecord* e, const char* tail) {
     e->repaintAll = 1;
 }
 
+// The edit's own profile is in use by it: the sheet shows it for viewing only, and says so when a
+// value is to be edited.
 static void ProfileCmd(EditRecord* e, const char* verb) {
     SessionContext* s = e->session;
-    MsgShowF(s, "EPCMD90", "File Profile  '%s'  is in use, can not be modified.", e->profile->profileName);
     if (CallFileProfileEditBegin(s, e->profile->profileName) != 0) PcmdNotAvailable(s, verb);
 }
 
@@ -620,8 +621,12 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
             CallHelpCmd(s, tail);
         else if (LcmdPendingAny(e))
             LcmdPendingReport(e);
-        else
-            CallPcmdExecute(s, "DIALOG EDITHELP");
+        else {
+            char command[48];
+            snprintf(command, sizeof command, "DIALOG %s",
+                     Edition().editHelpDialog ? Edition().editHelpDialog : "EDITHELP");
+            CallPcmdExecute(s, command);
+        }
         break;
     case PCMD_EDIT_HEX: HexCmd(e, tail); break;
     case PCMD_EDIT_HEXIN: EditHexInCmd(e, tail); break;

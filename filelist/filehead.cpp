@@ -66,16 +66,6 @@ const int32_t HEAD_PROGRESS_BYTES = 999999;
 
 enum HeadFormat { HEAD_CRLF, HEAD_LF, HEAD_CR, HEAD_FIXED };
 
-// The directory a relative input name is read against: the File List's path, the edited file's
-// directory, or the program's current directory.
-void TaskDirectory(SessionContext* s, char* out, size_t size) {
-    TaskNode* t = TaskTop(s);
-    out[0] = '\0';
-    if (t && t->kind == TASK_FLIST && t->flist) StrCopyField(out, size, FListPath(t->flist));
-    else if (t && t->kind == TASK_EDIT && t->edit) StrCopyField(out, size, t->edit->directory);
-    if (!*out) GetCurrentDirectoryA((DWORD)size, out);
-}
-
 // base + "." + middle + "." + extension, the input split at the last dot of its last component.
 int OutputName(const char* input, const char* middle, char* out, size_t size) {
     const char* slash = strrchr(input, '\\');
@@ -182,7 +172,7 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
         StrCopyField(input, p1);
     } else {
         char dir[MAX_PATH];
-        TaskDirectory(s, dir, sizeof dir);
+        FListQuickDir(s, dir, sizeof dir);
         if (PathResolve(dir, p1, input, sizeof input) != 0) {
             MsgShowF(s, "", "File name too long:\n%s", p1);
             return;

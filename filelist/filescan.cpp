@@ -186,7 +186,7 @@ void FileScanReport(SessionContext* s, const char* operand) {
         return;
     }
     char report[MAX_PATH];
-    if (PathJoin(report, sizeof report, VarGet(s, "ZPATH.TEMP"), "VynFileScan.txt") != 0 ||
+    if (TempFilePath(s, "VynFileScan.txt", report, sizeof report) != 0 ||
         FileScanWrite(report, name, &counts) != 0) {
         MsgShowF(s, "", "Unble to open temp file for write:\n\n%s", report);
         return;

@@ -247,7 +247,7 @@ int FileRenameApply(SessionContext* s) {
     }
     const int rc = FileRenameTo(oldPath, newPath);
     if (rc != 0) {
-        FileOpResultMsg(s, oldPath, "R");
+        FileRenameFailedMsg(s, oldPath, newPath, rc);
         return 1;
     }
     AnnotFileRename(s, oldPath, newPath);

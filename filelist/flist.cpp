@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
@@ -34,6 +35,16 @@ void FListStateReset() {
 FList* FListCurrent(SessionContext* s) {
     TaskNode* t = TaskTop(s);
     return (t && t->kind == TASK_FLIST) ? t->flist : nullptr;
+}
+
+void FListQuickDir(SessionContext* s, char* out, size_t size) {
+    if (Edition().quickDir) return Edition().quickDir(s, out, size);
+    out[0] = 0;
+    TaskNode* t = TaskTop(s);
+    if (t && (t->kind == TASK_EDIT || (t->kind == TASK_DIALOG && _stricmp(t->name, "FLISTQUICK") == 0)))
+        StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
+    if (!out[0] && t && t->flist) StrCopyField(out, size, FListPath(t->flist));
+    if (!out[0]) CurrentDirGet(out, size);
 }
 
 void FListMasksEach(const char* masks, void (*visit)(const char* mask, void* data), void* data) {
@@ -88,6 +99,26 @@ void FListLaunch(SessionContext* s) {
         VarPushValue(s, "ZFLIST.TYPE", type);
     }
     FListStart(s, path, type);
+}
+
+void FListLaunchCmd(SessionContext* s, const char* operand) {
+    char text[VYN_PATH_MAX], name[VYN_PATH_MAX];
+    StrCopyField(text, operand ? operand : "");
+    StrUnquote(text, name, sizeof name);
+    if (!name[0]) {
+        FListLaunch(s);
+        return;
+    }
+    char base[VYN_PATH_MAX], dir[VYN_PATH_MAX];
+    FListQuickDir(s, base, sizeof base);
+    if (PathResolve(base, name, dir, sizeof dir) != 0 || !PathIsDirectory(dir)) {
+        MsgShowF(s, "", "LISTFILE: directory does not exist:\n\n%s", name);
+        return;
+    }
+    VarPut(s, "ZMULTILIST", "FALSE");
+    VarPut(s, "ZFLIST.PATH", dir);
+    VarPushValue(s, "ZFLIST.PATH", dir);
+    FListLaunch(s);
 }
 
 static void PathsFree(FList* fl) {

@@ -130,12 +130,22 @@ enum FListHeaderCtrl {
     FLC_LEFT,     // left scroll button (multi-column)
     FLC_RIGHT,    // right scroll button (multi-column)
     FLC_DIRMASK,  // directory-mask field
+    FLC_PATH,     // path field
 };
 
 // The File List of the session's top task, or null.
 FList* FListCurrent(SessionContext* s);
+// The folder of what is shown (out, size bytes): the edited file's folder for an edit (and the
+// FLISTQUICK dialog), the path of a File List, else the process's current directory. Macros are
+// looked for there first, and relative names are taken from it. The edition's own form when it
+// has one (EditionRecord::quickDir).
+void FListQuickDir(SessionContext* s, char* out, size_t size);
 // FILELIST NEW, LISTFILE: a File List from ZMULTILIST, ZFLIST.PATH and ZFLIST.TYPE.
 void FListLaunch(SessionContext* s);
+// LISTFILE: without an operand FListLaunch; with one, a File List of that directory (resolved
+// against FListQuickDir), which becomes ZFLIST.PATH. A name that is no directory is
+// refused with a message and opens nothing.
+void FListLaunchCmd(SessionContext* s, const char* operand);
 // A File List of path (or "ZMULTILIST": the ZMULT.PATH.n paths) with the file type.
 void FListStart(SessionContext* s, const char* path, const char* type);
 // Frees the File List and its windows and takes it off the session's list; the caller pops the task.

@@ -13,6 +13,7 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -107,6 +108,12 @@ void FListRecursCheckSet(FList* fl, const char* value) {
     UiFListFieldSet(fl, FLC_RECURS, value && strcmp(value, "TRUE") == 0 ? "TRUE" : "FALSE");
 }
 
+// What the path field shows: the one path listed, else a mark for several.
+static const char* PathShown(const FList* fl) {
+    if (fl->path[0]) return fl->path;
+    return fl->paths.head && !fl->paths.head->next ? fl->paths.head->path : "... Multiple Paths ...";
+}
+
 void FListHeaderFill(SessionContext* s, FList* fl) {
     FListComboFill(s, fl, "Ext", fl->type);
     FListComboFill(s, fl, "Show", fl->show);
@@ -116,6 +123,7 @@ void FListHeaderFill(SessionContext* s, FList* fl) {
     FListComboFill(s, fl, "Prof", fl->prof[0] ? fl->prof : "[Auto]");
     FListRecursCheckSet(fl, fl->recurs);
     UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
+    UiFListFieldSet(fl, FLC_PATH, PathShown(fl));
 }
 
 int FListHeaderInForce(FList* fl, int control, const char* value) {
@@ -179,6 +187,35 @@ static void DirMaskApply(SessionContext* s, FList* fl) {
     }
     VarPut(s, "ZFLIST.DIRMASK", mask);
     CallPcmdExecute(s, "REFRESH");
+}
+
+// A path typed into the path field: a File List of that directory replaces this one. Unchanged,
+// it runs the pending line commands as the Enter key does elsewhere.
+static void PathApply(SessionContext* s, FList* fl) {
+    char typed[VYN_PATH_MAX], name[VYN_PATH_MAX], dir[VYN_PATH_MAX];
+    if (UiFListFieldGet(fl, FLC_PATH, typed, sizeof typed) != 0) return;
+    StrUnquote(typed, name, sizeof name);
+    if (!name[0] || strcmp(name, PathShown(fl)) == 0 || (fl->path[0] && PathsSame(name, fl->path))) {
+        UiFListFieldSet(fl, FLC_PATH, PathShown(fl));
+        CallPcmdExecute(s, "FILELIST OPEN");
+        return;
+    }
+    const char* refused = fl->locked ? "Not allowed to change path when File List is locked." : nullptr;
+    char base[VYN_PATH_MAX], why[VYN_PATH_MAX + 40];
+    FListQuickDir(s, base, sizeof base);
+    if (!refused && (PathResolve(base, name, dir, sizeof dir) != 0 || !PathIsDirectory(dir))) {
+        snprintf(why, sizeof why, "Directory does not exist:\n\n%s", name);
+        refused = why;
+    }
+    if (refused) {
+        MsgShow(s, "", refused);
+        UiFListFieldSet(fl, FLC_PATH, PathShown(fl));
+        return;
+    }
+    VarPut(s, "ZMULTILIST", "FALSE");
+    VarPut(s, "ZFLIST.PATH", dir);
+    VarPushValue(s, "ZFLIST.PATH", dir);
+    Relaunch(s, fl);
 }
 
 // The header control's value applied, or refused with a message and the control put back.
@@ -292,6 +329,7 @@ static void HeaderApply(SessionContext* s, FList* fl, int control, const char* v
         FListRefresh(s);
         return;
     }
+    case FLC_PATH: PathApply(s, fl); return;
     case FLC_LEFT: CallPcmdExecute(s, "LEFT"); return;
     case FLC_RIGHT: CallPcmdExecute(s, "RIGHT"); return;
     default: DirMaskApply(s, fl); return;

@@ -165,7 +165,7 @@ void FListMakeDir(SessionContext* s, const char* operand) {
 // The temporary folder's file of that name (the listing's own name when empty); false when the
 // path does not fit.
 static bool TempFile(SessionContext* s, const char* name, char* out, size_t size) {
-    return PathJoin(out, size, VarGet(s, "ZPATH.TEMP"), name[0] ? name : "VynFileList.txt") == 0;
+    return TempFilePath(s, name[0] ? name : "VynFileList.txt", out, size) == 0;
 }
 
 void FListToFile(SessionContext* s, const char* operand) {

@@ -742,11 +742,7 @@ static DirEntry* Pair(SessionContext* s, FList* fl, DirEntry* e, int* refused) {
 }
 
 int FListCmdValueQuoted(const char* value, int quoted, char* out, int outSize) {
-    if (strchr(value, '"') || strchr(value, '\r') || strchr(value, '\n')) return -1;
-    if (quoted) return StrCopyField(out, static_cast<size_t>(outSize), value) == 0 ? 0 : -1;
-    if (static_cast<int>(strlen(value)) + 3 > outSize) return -1;
-    snprintf(out, static_cast<size_t>(outSize), "\"%s\"", value);
-    return 0;
+    return CmdValueQuote(value, quoted, CMDLINE_EDITOR, out, static_cast<size_t>(outSize));
 }
 
 int FListUserLcmdRun(SessionContext* s, const char* path, char letter) {

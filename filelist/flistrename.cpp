@@ -52,11 +52,13 @@ static DirEntry* ShownFile(FList* fl, DirEntry* after) {
 }
 
 // Renames folder\old to folder\new; fails when a file of the new name exists.
-static bool RenameOnDisk(const DirEntry* e, const std::string& newName) {
+// Renames the entry's file; false after a message naming the file and the new name.
+static bool RenameOnDisk(SessionContext* s, const DirEntry* e, const std::string& newName) {
     std::string from = std::string(e->path) + e->name;
     std::string to = std::string(e->path) + newName;
-    if (newName.empty() || to.size() >= MAX_PATH) return false;
-    return FileRenameTo(from.c_str(), to.c_str()) == 0;
+    const int rc = newName.empty() || to.size() >= MAX_PATH ? -1 : FileRenameTo(from.c_str(), to.c_str());
+    if (rc != 0) FileRenameFailedMsg(s, from.c_str(), to.c_str(), rc);
+    return rc == 0;
 }
 
 // After renames: the name width follows the longest file name (of the shown files, or of all
@@ -100,8 +102,7 @@ int FListRenameAllCase(SessionContext* s, const char* mode) {
         std::string to = e->name;
         for (char& c : to) c = static_cast<char>(upper ? toupper(static_cast<unsigned char>(c)) : tolower(static_cast<unsigned char>(c)));
         if (to == e->name) continue;
-        if (RenameOnDisk(e, to)) ++renamed;
-        else MsgShow(s, "", "Rename failed.");
+        if (RenameOnDisk(s, e, to)) ++renamed;
     }
     return renamed;
 }
@@ -146,10 +147,7 @@ void FListRenAnywhere(SessionContext* s, const char* operand) {
         int r = AskRename(s, "OK to rename file?\n\n    Old name:  '%s'\n\n    New name:  '%s'", name, renamed);
         if (r == UI_ANSWER_CANCEL) break;
         if (r == UI_ANSWER_NO) continue;
-        if (!RenameOnDisk(e, renamed)) {
-            MsgShowF(s, "", "RENANYWHERE rename failed on '%s'", name.c_str());
-            break;
-        }
+        if (!RenameOnDisk(s, e, renamed)) break;
         DirEntryNameSet(e, renamed.c_str());
     }
     RowsFollow(s, fl, true);
@@ -194,8 +192,7 @@ void FListRenExt(SessionContext* s, const char* operand) {
         int r = AskRename(s, "OK to rename file?\n\n    Old name:  '%s'\n\n    New name:  '%s'", name, renamed);
         if (r == UI_ANSWER_CANCEL) break;
         if (r == UI_ANSWER_NO) continue;
-        if (!RenameOnDisk(e, renamed)) {
-            MsgShowF(s, "", "Rename failed on:  %s", name.c_str());
+        if (!RenameOnDisk(s, e, renamed)) {
             failed = true;
             break;
         }
@@ -241,8 +238,7 @@ static void RenEnd(SessionContext* s, const char* operand, bool prefix) {
         int r = AskRename(s, "OK to rename file?\n\nOld name:  %s\n\nNew name:  %s", name, renamed);
         if (r == UI_ANSWER_CANCEL) break;
         if (r == UI_ANSWER_NO) continue;
-        if (!RenameOnDisk(e, renamed)) {
-            MsgShowF(s, "", "Rename failed on:\n%s", oldBase.c_str());
+        if (!RenameOnDisk(s, e, renamed)) {
             failed = true;
             break;
         }

@@ -9,8 +9,11 @@
 #include "filelist/flistlayout.h"
 
 void FListTitleText(SessionContext* s) {
-    if (VarIsTrue(s, "ZMULTILIST")) CallMainTitleUpdate(s, "...Multipath...");
-    else CallMainTitleUpdate(s, VarGet(s, "ZFLIST.PATH"));
+    // The caption names the File List shown: a list that comes back after another one ended is
+    // not titled after the last path asked for.
+    FList* fl = FListCurrent(s);
+    if (fl ? !fl->path[0] : VarIsTrue(s, "ZMULTILIST")) CallMainTitleUpdate(s, "...Multipath...");
+    else CallMainTitleUpdate(s, fl ? fl->path : VarGet(s, "ZFLIST.PATH"));
 }
 
 void FListScrollSync(SessionContext* s) {

@@ -23,19 +23,6 @@
 #include "filelist/flist.h"
 #include "filelist/flisttask.h"
 
-// The folder relative names are taken against: the active edit's folder, the File List's path,
-// else the process's current directory.
-static void PathOpenBase(SessionContext* s, char* out, size_t size) {
-    out[0] = 0;
-    TaskNode* t = TaskTop(s);
-    if (t && t->kind == TASK_EDIT) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
-    else if (t && t->kind == TASK_FLIST && t->flist) StrCopyField(out, size, FListPath(static_cast<FList*>(t->flist)));
-    if (!out[0]) {
-        DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(size), out);
-        if (n == 0 || n >= size) out[0] = 0;
-    }
-}
-
 static const char* ModeWord(char mode) { return mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit"; }
 
 // Window commands of the new-instance layouts: {value of ZEDIT.NEWEDITS, command run here, start-up
@@ -110,7 +97,7 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
         StrCopyField(full, path);
     } else {
         char base[VYN_PATH_MAX];
-        PathOpenBase(s, base, sizeof base);
+        FListQuickDir(s, base, sizeof base);
         snprintf(full, sizeof full, "%s%s%s", base, (base[0] && base[strlen(base) - 1] != '\\') ? "\\" : "", path);
     }
     if (strlen(full) >= static_cast<size_t>(VYN_PATH_MAX)) {
@@ -163,7 +150,7 @@ static void PathUnquote(char* text) {
 
 void PathOpen(SessionContext* s, char* operand, char mode) {
     char base[VYN_PATH_MAX];
-    PathOpenBase(s, base, sizeof base);
+    FListQuickDir(s, base, sizeof base);
     char empty[1] = "";
     char* op = operand ? operand : empty;
     StrTrimBlanks(op);

@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "filelist/flist.h"
 #include "macro/macrocomp.h"
 #include "macro/macroexec.h"
 #include "macro/macrolex.h"
@@ -99,6 +100,8 @@ static int RunTextSplit(SessionContext* s, const char* text, MacroRecord* r) {
         MsgShowF(s, "", "Macro path too long:\n\n%.300s", text);
         return -1;
     }
+    // A bare name is looked for first in the folder of what is shown (beside the edited file).
+    if (namePart == text + (*text == '"')) FListQuickDir(s, r->dir, sizeof r->dir);
     if (*namePart == '"') namePart++;
     size_t n = strcspn(namePart, ". \"");
     if (n == 0 || n > 31) {
@@ -126,7 +129,8 @@ static int RunTextSplit(SessionContext* s, const char* text, MacroRecord* r) {
 }
 
 // Full path of a macro file: in the record's directory when that holds it (a drive A directory is
-// never probed), else along ZPATH.MACROS; "" when found nowhere.
+// never probed: a floppy drive would be spun up for every macro), else along ZPATH.MACROS; ""
+// when found nowhere.
 static void SourceFind(MacroRecord* r, const char* file, char* out, size_t size) {
     out[0] = '\0';
     if (r->dir[0] && r->dir[0] != 'a' && r->dir[0] != 'A') {
@@ -254,10 +258,7 @@ void MacroError(MacroRecord* r, const char* fileName, int line, int column, cons
     snprintf(r->lastError, sizeof r->lastError, "%s", text);
     int first = 0;
     if (!r->errFile) {
-        const char* temp = VarGet(s, "ZPATH.TEMP");
-        size_t n = temp ? strlen(temp) : 0;
-        snprintf(r->errPath, sizeof r->errPath, "%s%sVYNerrmsg.txt", temp ? temp : "",
-                 n && temp[n - 1] == '\\' ? "" : "\\");
+        if (TempFilePath(s, "VYNerrmsg.txt", r->errPath, sizeof r->errPath) != 0) r->errPath[0] = 0;
         r->errFile = fopen(r->errPath, "wb");
         first = 1;
     }

@@ -284,11 +284,7 @@ int CmdFieldChar(SessionContext* s, unsigned* character) {
         KeyEscPress(s, (int)ch);
         return 1;
     }
-    if (ch >= 128 && s->keyTranslation) {
-        char in = (char)ch, out = (char)ch;
-        XlateChar6(s, &in, &out);
-        *character = (unsigned char)out;
-    }
+    *character = static_cast<unsigned>(XlateTypedChar(s, static_cast<int>(ch)));
     return 0;
 }
 

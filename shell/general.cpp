@@ -206,7 +206,7 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         else FListGeneralCmd(s, params);
         break;
     case PCMD_GEN_LISTFILE:
-        FListLaunch(s);
+        FListLaunchCmd(s, params);
         break;
     case PCMD_GEN_WINDOW:
         if (f.refused && f.refused(s, "Not allowed to change VYN window size")) break;

@@ -4,13 +4,17 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <windows.h>
 #include <string>
+#include <utility>
 
 #include "core/dialogstep.h"
 #include "core/edition.h"
 #include "core/calls.h"
 #include "core/msg.h"
+#include "core/optgroups.h"
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -31,7 +35,7 @@ static int g_notepadFound;
 // ---------------------------------------------------------------------------------------------
 // Paths.
 
-// ZPATH.HELP (or ZPATH.TEMP), a backslash when needed, and the file.
+// ZPATH.HELP, a backslash when needed, and the file.
 static void DirFile(SessionContext* s, const char* dirVar, const char* file, char* out, size_t size) {
     char dir[VYN_PATH_MAX];
     StrCopyField(dir, VarGet(s, dirVar));
@@ -110,7 +114,7 @@ static const char kRule[] =
     "    ----------------------------------------------------------------------\n";
 
 int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, char* workPath, int size) {
-    DirFile(s, "ZPATH.TEMP", "VynTempHelp.txt", workPath, size);
+    if (TempFilePath(s, "VynTempHelp.txt", workPath, static_cast<size_t>(size)) != 0) return -1;
     FILE* in = fopen(helpFile, "r");
     if (!in) return -1;
     char wanted[64];
@@ -127,7 +131,8 @@ int HelpMemberCopy(SessionContext* s, const char* helpFile, const char* member, 
             if (!name[0] || strcmp(StrUpper(name), wanted) != 0) continue;
             out = fopen(workPath, "w");
             if (!out) break;
-            fprintf(out, "%s    %s\n%s", kRule, member, kRule);
+            // An edition's own wording of a page ("<title>/<edition>") is headed by the title.
+            fprintf(out, "%s    %.*s\n%s", kRule, static_cast<int>(strcspn(member, "/")), member, kRule);
             continue;
         }
         if (IsMemberEnd(line)) {
@@ -185,10 +190,8 @@ static const struct {
 };
 
 void HelpContextShow(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (top && top->kind == TASK_DIALOG) {
-        char name[64];
-        StrCopyField(name, top->name);
+    char name[64];
+    if (UiDialogShown(s, name, sizeof name)) {
         StrUpper(name);
         char topic[80] = "";
         static const char* const kSheets[] = {"PROPSHEET", "PSBOOL", "PSCHOICE", "PSNUMBER", "PSSTRING"};
@@ -223,7 +226,9 @@ void HelpContextShow(SessionContext* s) {
             }
         }
     }
-    MsgShow(s, "", "There is no specific help for the current context.\n\nFor general help, click on menu 'Help'.");
+    MsgShow(s, "", Edition().noContextHelp ? Edition().noContextHelp
+                                           : "There is no specific help for the current context.\n\nFor general "
+                                             "help, click on menu 'Help'.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,6 +373,8 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
         char member[256];
         StrCopyField(member, VarGet(s, "HelpMemberList.List.Reply.1"));
         HelpTopicShow(s, listName, member);
+        // The page comes in front of the list that comes back.
+        UiViewerKeepFront(s);
     } else {
         MsgShow(s, "", "Must select one item before applying operation.");
     }
@@ -379,7 +386,7 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
         if (strcmp(again, l.list) != 0) continue;
         char command[64];
         snprintf(command, sizeof command, "HELP DIALOG %s", l.name);
-        UiCommandPost(s, command);
+        PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
         return;
     }
 }
@@ -412,6 +419,15 @@ int HelpTocEntryShow(SessionContext* s, const char* entry) {
     }
     char path[VYN_PATH_MAX];
     HelpFilePath(s, "general", path, sizeof path);
+    // The edition's own wording of the page, where the help has one.
+    if (const char* variant = Edition().helpPageVariant) {
+        char member[128], work[VYN_PATH_MAX];
+        snprintf(member, sizeof member, "%s/%s", entry, variant);
+        if (HelpMemberCopy(s, path, member, work, sizeof work) == 0) {
+            HelpFileShow(s, work);
+            return 0;
+        }
+    }
     HelpMemberExtract(s, path, entry);
     return 0;
 }
@@ -422,6 +438,7 @@ void HelpTocSelect(SessionContext* s) {
     const int chosen = VarGetInt(s, "HelpTOC.List.Reply.0") >= 1;
     if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
     const int shown = chosen ? HelpTocEntryShow(s, entry) : -1;
+    if (shown == 0) UiViewerKeepFront(s);  // the page in front of the contents that come back
     if (shown < 0)
         MsgShow(s, "", chosen ? "TOC entry not found." : "Must select one item before applying operation.");
     // The contents come back, unless a member list took their place.
@@ -433,7 +450,7 @@ void HelpTocSelect(SessionContext* s) {
 
 static void HelpProblemReport(SessionContext* s) {
     char path[VYN_PATH_MAX];
-    DirFile(s, "ZPATH.TEMP", "VynTemp.txt", path, sizeof path);
+    if (TempFilePath(s, "VynTemp.txt", path, sizeof path) != 0) path[0] = 0;
     FILE* f = fopen(path, "w");
     if (!f) {
         MsgShowF(s, "", "Unable to open temporary work file.\n\n%s", path);
@@ -463,7 +480,125 @@ static const char* AfterWord(const char* text, const char* word) {
     return text;
 }
 
-// The help of a primary command in the context of the task on top.
+// ---------------------------------------------------------------------------------------------
+// Names that are no command: macro functions, macro language topics and keywords.
+
+// The member of the macro lists (functions, service calls, language topics) named by the word,
+// with its list; null when none is.
+static const char* MacroMemberOf(const char* upper, const char** list) {
+    static const struct {
+        const char* list;
+        const char* const* rows;
+    } kMacroLists[] = {{"CLIB", kClib}, {"VYNSERVICE", kVynService}, {"CINTERP", kCinterp}};
+    for (const auto& l : kMacroLists)
+        for (const char* const* r = l.rows; *r; r++)
+            if (_stricmp(*r, "Introduction") != 0 && _stricmp(*r, upper) == 0) {
+                *list = l.list;
+                return *r;
+            }
+    return nullptr;
+}
+
+static int WordChar(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// 1 when the line names the word: as a whole word, without regard to case.
+static int LineNames(const char* line, const char* word) {
+    const size_t n = strlen(word);
+    for (const char* p = line; *p; p++)
+        if (_strnicmp(p, word, n) == 0 && (p == line || !WordChar(p[-1])) && !WordChar(p[n])) return 1;
+    return 0;
+}
+
+static const int kNameLinesMax = 40;
+
+// Writes the lines of the help files that name the word, each page's name before its lines;
+// returns how many were written (at most kNameLinesMax).
+static int HelpLinesNaming(SessionContext* s, const char* word, FILE* out) {
+    char pattern[VYN_PATH_MAX];
+    DirFile(s, "ZPATH.HELP", "VynHelp.*.txt", pattern, sizeof pattern);
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA(pattern, &fd);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    int written = 0;
+    do {
+        char path[VYN_PATH_MAX];
+        DirFile(s, "ZPATH.HELP", fd.cFileName, path, sizeof path);
+        FILE* in = fopen(path, "r");
+        if (!in) continue;
+        // The page: the topic of the file name, and the member the line lies in.
+        std::string topic(fd.cFileName);
+        if (topic.size() > 12) topic = topic.substr(8, topic.size() - 12);
+        char member[64] = "", line[258];
+        int told = 0;
+        int hitIndent = -1;  // the indent of the line written last while lines indented deeper follow
+        while (written < kNameLinesMax && fgets(line, sizeof line, in)) {
+            line[strcspn(line, "\r\n")] = '\0';
+            char name[64];
+            MemberLineName(line, name, sizeof name);
+            if (name[0] || IsMemberEnd(line)) {
+                StrCopyField(member, name);
+                told = 0;
+                hitIndent = -1;
+                continue;
+            }
+            const int indent = static_cast<int>(strspn(line, " "));
+            // A line indented deeper than the one written last goes on with it (a keyword list's
+            // description that runs on).
+            const int goesOn = hitIndent >= 0 && line[indent] && indent > hitIndent;
+            if (!goesOn && !LineNames(line, word)) {
+                hitIndent = -1;
+                continue;
+            }
+            if (!told) fprintf(out, "\n    %s%s%s:\n", topic.c_str(), member[0] ? ", " : "", member);
+            told = 1;
+            fprintf(out, goesOn ? "            %s\n" : "        %s\n", line + indent);
+            if (!goesOn) hitIndent = indent;
+            written++;
+        }
+        fclose(in);
+    } while (written < kNameLinesMax && FindNextFileA(find, &fd));
+    FindClose(find);
+    return written;
+}
+
+// The page of a name that is no command: an option keyword's group, file, variable, values and
+// built-in value, and what the help files say of the name (a profile keyword, say). 0 when shown,
+// -1 when nothing is known of the name.
+static int HelpNamePage(SessionContext* s, const char* asTyped) {
+    char work[VYN_PATH_MAX];
+    DirFile(s, "ZPATH.TEMP", "VynTempHelp.txt", work, sizeof work);
+    FILE* out = fopen(work, "w");
+    if (!out) return -1;
+    fprintf(out, "%s    %s\n%s", kRule, asTyped, kRule);
+    OptKeyword row;
+    const char* group = nullptr;
+    const int option = OptKeywordFind(asTyped, &row, &group);
+    if (option) {
+        char file[64];
+        snprintf(file, sizeof file, "vynoptions.%s.txt", group);
+        StrLower(file);
+        const char* allowed = row.allowed && row.allowed[0] ? row.allowed : "";
+        if (*allowed == '=') allowed++;
+        const std::string takes = !*allowed ? "any text" : *allowed == '@' ? std::string("a ") + (allowed + 1) : allowed;
+        fprintf(out, "    Option keyword of the %s options, a line of %s:\n\n        %s <value>\n\n", group, file,
+                row.keyword);
+        fprintf(out, "    It sets the variable %s; it takes %s; its built-in value is %s.\n", row.var, takes.c_str(),
+                row.def && row.def[0] ? row.def : "empty");
+    }
+    const long at = ftell(out);
+    fprintf(out, "\n    What the help says of it:\n");
+    const int lines = HelpLinesNaming(s, asTyped, out);
+    if (!lines) fseek(out, at, SEEK_SET);
+    fprintf(out, "%s    End of Subject\n%s", kRule, kRule);
+    fclose(out);
+    if (!option && !lines) return -1;
+    HelpFileShow(s, work);
+    return 0;
+}
+
+// The help of a primary command in the context of the task on top, else of the command of that
+// name in another context; with no command of the name, of the macro function, macro topic or
+// keyword of that name.
 static void HelpPrimaryCommand(SessionContext* s, const char* upper, const char* asTyped) {
     TaskNode* top = TaskTop(s);
     const PcmdTableEntry* own = nullptr;
@@ -478,6 +613,13 @@ static void HelpPrimaryCommand(SessionContext* s, const char* upper, const char*
         HelpTopicShow(s, "PCMDGEN", upper);
         return;
     }
+    // A command of the other context (FIND asked for in a File List).
+    for (const auto& t : {std::make_pair(EditCmdTable, "PCMDEDIT"), std::make_pair(FListCmdTable, "PCMDFLIST")})
+        if (t.first != own && PcmdTableLookup(t.first, upper) >= 0) return HelpTopicShow(s, t.second, upper);
+    // Not a command: a macro function or topic of the macro language, else a keyword.
+    const char* list = nullptr;
+    if (const char* member = MacroMemberOf(upper, &list)) return HelpTopicShow(s, list, member);
+    if (HelpNamePage(s, asTyped) == 0) return;
     MsgShowF(s, "", "Primary command not found for current context:\n%s", asTyped);
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/edition.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -24,6 +25,7 @@ static const char kNoMapping[] = "%s  has no mapping value\n\nInvoke OPTIONS, it
 void KeyboardMsgShow(SessionContext* s) {
     if (*VarGet(s, "ZKEYBOARDMSG")) return;
     MsgShow(s, "",
+            Edition().keyboardMsg ? Edition().keyboardMsg :
             "Windows applications use the  'Enter'  key to apply commands.\n\nVyn uses the  'RightCTRL'  key to apply "
             "commands.\n\nIn Vyn, the  'Enter'  key moves the cursor to column one of the next input field or line.  "
             "It has no other function.\n\nDefault key assignments are displayed in the title bar on the initial Vyn "

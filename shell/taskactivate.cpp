@@ -19,10 +19,13 @@
 #include "shell/title.h"
 
 void TaskPaneHide(SessionContext* s) {
-    TaskNode* top = TaskTop(s);
-    if (!top) return;
-    if (top->flist) FListFrameHide(top->flist);
-    else if (top->edit) EditWndHide(s);
+    // The pane shown is the one of the first File List or edit: dialogs above it leave it drawn.
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind == TASK_FLIST && t->flist) return FListFrameHide(t->flist);
+        if (t->kind == TASK_EDIT && t->edit) return UiEditHide(t->edit);
+        if (t->kind == TASK_FLIST || t->kind == TASK_EDIT) return;
+    }
 }
 
 void TaskPaneActivate(SessionContext* s) {

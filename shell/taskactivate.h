@@ -5,7 +5,8 @@
 
 struct SessionContext;
 
-// The active task's pane goes out of sight: its File List frame, else its edit window.
+// The pane shown goes out of sight: the File List frame or edit window of the first File List or
+// edit task (dialogs and menus above it have none).
 void TaskPaneHide(SessionContext* s);
 // The pane of the task on top becomes active: TaskEditActivate or TaskFlistActivate by its kind;
 // nothing for other kinds.

@@ -92,7 +92,8 @@ void TaskBarUpdate(SessionContext* s) {
         UiLayoutChanged(s, UI_PART_TASKS);
         return;
     }
-    if (clipped)
+    // Names are clipped only on a task bar that is shown.
+    if (clipped && UiLayoutHas(UI_PART_TASKS))
         MsgShowOnce(s, &s->taskBarClipMsgShown, "TASKBAR10", "%s",
                     "In TaskBar, one or more names are clipped to fit in available space.\n\nTo see full names, "
                     "increase main window size, or use menu WINDOW, item TASKLIST.\n\nThis message will not repeat.");

@@ -18,32 +18,12 @@
 // The longest command line the interpreter takes.
 static const int XCMD_LINE_MAX = 4000;
 
-// A value for a batch line: refused when it holds a double quote (which would end the quoting) or
-// a line end (which would start another line); '%' doubled, since the interpreter expands it even
-// inside quotes; enclosed in quotes unless it stands inside quotes already.
+// A value for a batch line, and for a program started directly (see CmdValueQuote).
 static int BatchValueForm(const char* value, int quoted, char* out, int outSize) {
-    std::string v;
-    for (const char* p = value; *p; p++) {
-        if (*p == '"' || *p == '\r' || *p == '\n') return -1;
-        v += *p;
-        if (*p == '%') v += '%';
-    }
-    if (!quoted && !v.empty()) v = "\"" + v + "\"";
-    if ((int)v.size() >= outSize) return -1;
-    memcpy(out, v.c_str(), v.size() + 1);
-    return 0;
+    return CmdValueQuote(value, quoted, CMDLINE_BATCH, out, (size_t)outSize);
 }
-
-// A value for a program started directly: one argument of its command line, so a value holding a
-// blank is enclosed in quotes unless it stands inside quotes already; a double quote or a line end
-// could not be passed as part of one argument and is refused.
 static int DirectValueForm(const char* value, int quoted, char* out, int outSize) {
-    std::string v = value;
-    if (v.find_first_of("\"\r\n") != std::string::npos) return -1;
-    if (!quoted && v.find_first_of(" \t") != std::string::npos) v = "\"" + v + "\"";
-    if ((int)v.size() >= outSize) return -1;
-    memcpy(out, v.c_str(), v.size() + 1);
-    return 0;
+    return CmdValueQuote(value, quoted, CMDLINE_PROGRAM, out, (size_t)outSize);
 }
 
 int XcmdBatchExpand(SessionContext* s, const char* command, char* out, size_t size) {
@@ -108,7 +88,6 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
     int interp = interpret && strcmp(interpret, "TRUE") == 0;
     int pause = stop && strcmp(stop, "TRUE") == 0;
     int call = batch && strcmp(batch, "TRUE") == 0;
-    const char* tempDir = VarGet(s, "ZPATH.TEMP");
 
     if (!interp && !call) {
         // Started directly: nothing interprets the line, and the editor does not wait.
@@ -135,12 +114,8 @@ int XcmdRun(SessionContext* s, const char* command, const char* interpret, const
 
     char line[XCMD_LINE_MAX + 1];
     if (XcmdBatchExpand(s, command, line, sizeof line) != 0) return -1;
-    if (!PathIsDirectory(tempDir)) {
-        MsgShowF(s, "", "Directory for temporary work file does not exist:\n%s", tempDir);
-        return -1;
-    }
     char path[VYN_PATH_MAX];
-    if (PathJoin(path, sizeof path, tempDir, "vyntemp.bat") != 0 || strchr(path, '"')) {
+    if (TempFilePath(s, "vyntemp.bat", path, sizeof path) != 0 || strchr(path, '"')) {
         MsgShow(s, "", "Unable to create work file:  VYNTEMP.BAT");
         return -1;
     }

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/colours.h"
+#include "tobel/gencmds_te.h"
 #include "tobel/panel.h"
 #include "tobel/tobel.h"
 
@@ -113,7 +114,11 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
     if (!p) return;
     const bool want = VarIsTrue(p->s, "ZSCROLLBTN") && (!strcmp(kind, "filelist") || !strcmp(kind, "task"));
     const bool has = DLMObjFind(p, "SCROLLBTN") != nullptr;
-    if (want == has) return;
+    if (want == has) {
+        // The button shows the scroll amount of the panel now on top.
+        if (want) ScrollBtnLabelUpdate(p->s);
+        return;
+    }
     const int row = Te()->menuBarStyle ? 2 : 1;
     char typed[PANEL_MAX_COLS + 1] = "";
     int offset = 0;
@@ -128,6 +133,7 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
         DLMObjSetText(f, typed);
         f->textOffset = offset;
     }
+    if (want) ScrollBtnLabelUpdate(p->s);
     DLMRowsInvalidate(p, row, 1);
 }
 

@@ -37,65 +37,100 @@ bool Number(const char* p, long* v, const char** end) {
     return e != p;
 }
 
-// A palette line "Color<n>=r,g,b": the entry set, or false when its colour lies outside 0..255
-// (the entry kept). An index outside 0..15, or no index, leaves the line unread.
-bool PaletteLine(SessionContext* s, const char* line, int* index) {
+// Numbers separated by commas, as many as `n` (a part left out reads as 0); false when a part is
+// no number, has text after it, or lies outside lo..hi. At most 9 digits: a longer number is out
+// of range, never clamped into it.
+bool NumbersRead(const char* text, long* out, int n, long lo, long hi) {
+    const char* q = text;
+    for (int i = 0; i < n; i++) out[i] = 0;
+    for (int i = 0; i < n && q; i++) {
+        const char* rest;
+        Number(q, &out[i], &rest);  // a part left out reads as 0
+        while (*rest == ' ') rest++;
+        if (*rest && *rest != ',') return false;
+        const char* digits = q;
+        while (*digits == ' ' || *digits == '+' || *digits == '-') digits++;
+        if (strspn(digits, "0123456789") > 9) return false;
+        if (out[i] < lo || out[i] > hi) return false;
+        q = *rest == ',' ? rest + 1 : nullptr;
+    }
+    return !q;  // more parts than the line takes
+}
+
+// The reading of one scheme file: its name, and the bad lines counted.
+struct SchemeReading {
+    SessionContext* s;
+    OptReader* r;
+    // A line whose value is refused: the file, the keyword and the value as written, and what
+    // follows.
+    void Refused(const char* keyword, const char* value, const char* rest) {
+        if (OptReaderBadLine(r))
+            MsgShowTeF(s, "DLGCLRLIST55", "%s:\nthe value of %s is not allowed:\n'%s'\n\n%s", r->file, keyword, value,
+                       rest);
+    }
+};
+
+// A palette line "Color<n>=r,g,b": red, green and blue each 0..255; a refused line leaves the entry
+// as it was.
+void PaletteLine(SchemeReading* rd, const char* line) {
     const char* p = line + 5;
     long n;
     const char* after;
-    *index = -1;
-    if (!Number(p, &n, &after) || n < 0 || n > 15 || *after != '=') return true;
-    *index = static_cast<int>(n);
-    long rgb[3] = {0, 0, 0};
-    const char* q = after + 1;
-    for (int i = 0; i < 3 && q; i++) {
-        const char* rest;
-        Number(q, &rgb[i], &rest);
-        q = strchr(q, ',');
-        if (q) q++;
-    }
-    for (long c : rgb)
-        if (c < 0 || c > 255) return false;
-    s->palette[n] = static_cast<uint32_t>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
-    return true;
-}
-
-// One line of a scheme file (cut at its line end, at most CLRSCHEME_LINE_MAX characters).
-void SchemeLine(SessionContext* s, const char* line, std::string* refused) {
-    if (!strncmp(line, "Scheme=", 7)) return;
-    if (!strncmp(line, "Color", 5)) {
-        int index;
-        if (!PaletteLine(s, line, &index)) {
-            char name[16];
-            snprintf(name, sizeof name, "%sColor%d", refused->empty() ? "" : ", ", index);
-            *refused += name;
-        }
+    const char* eq = strchr(line, '=');
+    const std::string keyword(line, eq ? static_cast<size_t>(eq - line) : strlen(line));
+    const bool number = Number(p, &n, &after);
+    // Digits alone between "Color" and '=': "Color 3" or "Color+3" name no palette color.
+    if (!number || strspn(p, "0123456789") != static_cast<size_t>(after - p) || n < 0 || n > 15 || *after != '=') {
+        rd->Refused(keyword.c_str(), eq ? eq + 1 : "", "The palette has colors Color0 to Color15; the line is left out.");
         return;
     }
+    long rgb[3];
+    if (!NumbersRead(after + 1, rgb, 3, 0, 255)) {
+        rd->Refused(keyword.c_str(), after + 1,
+                    "Red, green and blue must each be between 0 and 255; the palette color keeps the value it had.");
+        return;
+    }
+    rd->s->palette[n] = static_cast<uint32_t>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+}
+
+// An element line "<keyword>=fg,bg": palette numbers 0..15, the two different unless the element
+// may have them equal. A pair out of range leaves the element as it was; an equal pair gives it
+// the repair colours.
+void ElementLine(SchemeReading* rd, int e, const char* keyword, const char* value) {
     const ColorSelectorSet elements = SchemeElementSet();
+    long pair[2];
+    if (!NumbersRead(value, pair, 2, 0, 15)) {
+        char rest[128];
+        snprintf(rest, sizeof rest, "Foreground and background must each be between 0 and 15; '%s' keeps its colors.",
+                 SchemeElementCheckName(e));
+        rd->Refused(keyword, value, rest);
+        return;
+    }
+    if (pair[0] == pair[1] && e != elements.sameAllowed) {
+        pair[0] = 0, pair[1] = 3;
+        rd->Refused(keyword, value,
+                    "Not allowed to have 'Foreground' color equal to 'Background' color.\n\nAssigned default colors:  "
+                    "FG = 0 (Black),  BG = 3 (White)");
+    }
+    elements.pairs[e][0] = static_cast<uint8_t>(pair[0]);
+    elements.pairs[e][1] = static_cast<uint8_t>(pair[1]);
+}
+
+// One line of a scheme file (at most CLRSCHEME_LINE_MAX characters).
+void SchemeLine(SchemeReading* rd, const char* line) {
+    if (!strncmp(line, "Scheme=", 7)) return;
+    if (!strncmp(line, "Color", 5)) {
+        PaletteLine(rd, line);
+        return;
+    }
     for (int e = 0; e < ELEM_COUNT; e++) {
         const char* keyword = SchemeElementNamesOf(e).fileKeyword;
         const size_t n = strlen(keyword);
         if (!strncmp(line, keyword, n) && line[n] == '=') {
-            ColorPairCheck(s, e, line + n + 1, &elements);
+            ElementLine(rd, e, keyword, line + n + 1);
             return;
         }
     }
-}
-
-// Reads the next line of f into line: its first CLRSCHEME_LINE_MAX characters up to the first
-// carriage return or line feed; the rest of a longer line is passed over. false at the end.
-bool LineRead(FILE* f, char* line) {
-    int n = 0, c;
-    bool cut = false, any = false;
-    while ((c = fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (c == '\r') cut = true;
-        if (!cut && n < CLRSCHEME_LINE_MAX) line[n++] = static_cast<char>(c);
-    }
-    line[n] = '\0';
-    return any;
 }
 
 }  // namespace
@@ -116,8 +151,9 @@ int ClrSchemeRead(SessionContext* s, const char* name) {
     if (!name) name = "";
     char file[VYN_PATH_MAX];
     ClrSchemeFileName(name, file, sizeof file);
-    FILE* f = FileOpenByPath(s, kPathVar, file, "rb");
-    if (!f) {
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, kPathVar, file, "rb"), file, &r);
+    if (!r.f) {
         MsgShowTeF(s, "DLGCLRLIST45", "Unable to open color scheme '%s'", name);
         return -1;
     }
@@ -125,14 +161,12 @@ int ClrSchemeRead(SessionContext* s, const char* name) {
     VarPut(s, "ZCOLORSCHEME", scheme.c_str());
     OptMiscWrite(s);
     char line[CLRSCHEME_LINE_MAX + 1];
-    std::string refused;
-    while (LineRead(f, line)) SchemeLine(s, line, &refused);
-    fclose(f);
-    if (!refused.empty())
-        MsgShowTeF(s, "DLGCLRLIST55",
-                   "Color scheme '%s':  %s\n\nRed, green and blue must each be between 0 and 255.\n\nThe palette "
-                   "colors named keep the values they had.",
-                   scheme.c_str(), refused.c_str());
+    SchemeReading reading = {s, &r};
+    while (OptLineRead(&r, line, sizeof line)) {
+        OptLineRestSkip(&r);  // the rest of a longer line is never taken for a line of its own
+        SchemeLine(&reading, line);
+    }
+    OptReaderClose(&r);
     ClrSchemePairsFix(s);
     return 0;
 }

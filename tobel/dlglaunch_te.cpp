@@ -92,6 +92,7 @@ enum OpenKind {
 enum CommitKind {
     COMMIT_NONE,    // the name is unknown at ENTER (DIALOG10)
     COMMIT_ANSWER,  // the answer of the dialog task (the step its opener kept)
+    COMMIT_BELOW,   // the same, given on the panel beneath: the command it runs acts on that edit
     COMMIT_BACK,    // back to the previous panel
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
@@ -167,6 +168,7 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr}
 #define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE, nullptr}
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
+#define BELOW(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_BELOW, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
 #define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
@@ -185,7 +187,7 @@ const DialogRow kDialogs[] = {
     OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
     OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
-    SHARED("CHANGE", DlgChangeOpen),
+    BELOW("CHANGE", DlgChangeOpen),
     SHARED("CLRFIELD", DlgClrFieldOpen),
     SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
     OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
@@ -222,7 +224,7 @@ const DialogRow kDialogs[] = {
     OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
     OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
     OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
-    SHARED("FIND", DlgFindOpen),
+    BELOW("FIND", DlgFindOpen),
     OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
     OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
     SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
@@ -315,6 +317,7 @@ const DialogRow kDialogs[] = {
 #undef LATER
 #undef LATER_OPEN_ONLY
 #undef SHARED
+#undef BELOW
 #undef STEP
 #undef SHOW
 #undef OWN
@@ -347,6 +350,13 @@ const DialogNameTe* DialogNamesTe() {
         names[n] = {nullptr, false};
     }
     return names;
+}
+
+int DialogShownTe(SessionContext* s, char* name, int size) {
+    const PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || size < 1) return 0;
+    snprintf(name, static_cast<size_t>(size), "%s", top->name);
+    return 1;
 }
 
 int DialogRunShownTe(SessionContext* s, const char* name) {
@@ -396,12 +406,20 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         return -1;
     }
     switch (r->enter) {
-    case COMMIT_ANSWER: {
+    case COMMIT_ANSWER:
+    case COMMIT_BELOW: {
         // The shared steps tell the confirming button by BtnPushed: ENTER is their OK (the
         // dialog's other buttons run commands of their own).
         char pushed[48];
         snprintf(pushed, sizeof pushed, "%s.BtnPushed", upper);
         VarPut(s, pushed, "OK");
+        if (r->enter == COMMIT_BELOW && DialogAnswerPending(s)) {
+            // The panel beneath is on top while the answer runs its command there, and shown.
+            TaskFreeTopTe(s);
+            DialogAnswered(s, DLGRUN_OK);
+            if (PanelStackTop()) PanelReshow(s);
+            break;
+        }
         if (DialogAnswered(s, DLGRUN_OK) != 0) {
             // Shown again without its opener (going back onto it): the opener shows it anew.
             MsgShowTeF(s, "", "Dialog %s has no step waiting for its answer; open it again with DIALOG %s.", upper, upper);
@@ -455,5 +473,5 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     DialogTopDrop(s);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
-    UiCommandPost(s, command);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }

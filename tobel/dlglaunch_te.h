@@ -18,6 +18,8 @@ int DialogCommitDispatch(SessionContext* s, const char* name);
 // The edition's dialog runner (g_ui.dialogRun): shows the dialog on the panel and keeps a dialog
 // task on top for its answer; DLGRUN_SHOWN, or DLGRUN_FAILED.
 int DialogRunShownTe(SessionContext* s, const char* name);
+// The dialog the screen shows (g_ui.dialogShown): the dialog panel on top, its name; 0 for none.
+int DialogShownTe(SessionContext* s, char* name, int size);
 // Reopen: the dialog on top goes (its panel entry, and the task its opener left) without the panel
 // beneath being shown, and DIALOG <name> runs at once, or, posted, once the message loop is back.
 void DialogReopenTe(SessionContext* s, const char* name);

@@ -393,6 +393,8 @@ void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent) {}
 int EditPlaceTe(EditRecord* e) {
     if (!e || e != EditCurrentTe()) return 0;
     EditRowsBuild(e);
+    // The message row tells this edit's status, not what the panel before it left there.
+    CallStatusLineUpdate(e->session);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
 #include "tobel/flistlcmd_te.h"
+#include "tobel/flistsel_te.h"
 #include "tobel/menu_te.h"
 #include "tobel/optgroups_te.h"
 #include "tobel/options_te.h"
@@ -39,6 +40,11 @@ static const MsgForm kRenameRefusalsTe[] = {
     {"FILESERV45", "%s does not exist."},
     {"FILESERV50", "RENAME requires fully qualified file name."},
 };
+
+static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
+                                             {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
+
+static const MsgForm kCursorNotInFrame = {"TASK115", "Cursor line not in frame buffer, cursor put on top display line."};
 
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
@@ -86,6 +92,20 @@ static const EditionRecord kTobel = {
     .flistLcmdForm = &kFListLcmdTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
+    .findDialogsNoEdit = kFindDialogsNoEdit,
+    .winSavedNoneId = "DLGWINSAVED05",
+    .editHelpDialog = "HELPEDIT",
+    .cursorNotInFrame = &kCursorNotInFrame,
+    .dataShiftIncompleteId = "LINE90",
+    .noContextHelp = "There is no specific help for the current context.\n\nFor the help's table of contents, "
+                     "enter  HELP DIALOG HELPTOC  on the command line.",
+    .helpPageVariant = "Tobel",
+    .keyboardMsg = "Windows applications use the  'Enter'  key to apply commands, and so does Vyn:\n\nthe  "
+                   "'Enter'  key, the  'RightCTRL'  key and the  'Enter'  key of the numeric keypad are the 3270 "
+                   "Enter, which applies the command typed and the line commands.  'Ctrl+Enter'  moves the cursor "
+                   "to column one of the next line.\n\nThe window's caption names the action of the  'Enter'  "
+                   "key.\n\nTo change the action keys, use DIALOG ENTERKEY.\n\nThis message will not repeat.",
+    .quickDir = FListQuickDirTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

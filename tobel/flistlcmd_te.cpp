@@ -311,7 +311,8 @@ void FListPanelInput(SessionContext* s) {
     if (pathChanged || nameChanged || maskChanged) {
         CallPcmdExecute(s, "REFRESH");
         if (p) PcmdFieldFocus(p);
-        if (pathChanged) FListTitleTextTe(s, ft);
+        // The title names the list's path whatever of its fields changed.
+        FListTitleTextTe(s, ft);
         return;
     }
     FListLcmdPass(s, ft);

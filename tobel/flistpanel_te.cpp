@@ -342,6 +342,9 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
         rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w, fg(el),
                        bg(el));
     }
+    // The status names the first file shown (AtFile): the list's top is the panel's.
+    fl->topIndex = ft->topIndex > 0 ? ft->topIndex - 1 : 0;
+    fl->cursorRow = 1;
     FListStatusLine(s, fl);
     if (!rc) {
         DLMPanelInvalidate(p);

@@ -212,10 +212,10 @@ void FListsPathRemoveTe(SessionContext* s, const char* path) {
     }
 }
 
-void FListQuickDirTe(SessionContext* s, char* out) {
+void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
     out[0] = 0;
     PanelStackEntry* top = PanelStackTop();
-    if (top && !strcmp(top->kind, "task")) StrCopyField(out, VYN_PATH_MAX, VarGet(s, "ZDSNPATH"));
-    if (!out[0] && FListTeCurrent()) StrCopyField(out, VYN_PATH_MAX, FListPathTe(FListTeCurrent()));
-    if (!out[0] && !GetCurrentDirectoryA(VYN_PATH_MAX, out)) out[0] = 0;
+    if (top && !strcmp(top->kind, "task")) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
+    if (!out[0] && FListTeCurrent()) StrCopyField(out, size, FListPathTe(FListTeCurrent()));
+    if (!out[0]) CurrentDirGet(out, size);
 }

@@ -1,6 +1,7 @@
 // Small operations around a File List panel: mouse selection, paging, showing directories again,
 // taking a gone file out of every File List, and the directory the shown panel stands for.
 #pragma once
+#include <cstddef>
 
 struct SessionContext;
 struct DirEntry;
@@ -32,5 +33,7 @@ void FListScrollDownTe(SessionContext* s, int n);
 void FListDirsShowTe(SessionContext* s);
 // Takes the file or directory out of every File List; only the one on top is drawn again.
 void FListsPathRemoveTe(SessionContext* s, const char* path);
-// The directory the shown panel stands for (out holds 256 bytes).
-void FListQuickDirTe(SessionContext* s, char* out);
+// The directory the shown panel stands for (out, size bytes): the edited file's folder for an edit
+// panel, else the first path of the current File List, else the process's current directory. The
+// edition's form of FListQuickDir.
+void FListQuickDirTe(SessionContext* s, char* out, size_t size);

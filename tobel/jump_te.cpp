@@ -7,6 +7,7 @@
 
 #include "core/calls.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
@@ -87,6 +88,8 @@ int JumpExecute(SessionContext* s, const char* key) {
         return 0;
     }
     CallPcmdExecute(s, "return");
+    // A task that would not end (its save question cancelled) keeps the user where they were.
+    if (TaskTop(s)) return 0;
     CallPcmdExecute(s, row->command);
     return 0;
 }

@@ -35,10 +35,3 @@ void LineIncreaseLength(EditRecord* e, LineRecord* line, int capacity) {
     if (LengthRefused(e, capacity)) return;
     LineTextGrow(e, line, capacity);
 }
-
-void LineSelEndSet(LineRecord* line, int endColumn) {
-    if (line->SelFrom() > 0 && endColumn >= line->SelFrom())
-        LineSelSet(line, line->SelFrom(), endColumn);
-    else
-        LineSelSet(line, 0, 0);
-}

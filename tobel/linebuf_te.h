@@ -1,6 +1,6 @@
 // Text buffers of line records and the small line helpers of this edition: a text buffer of 1 to
-// 128000 bytes (the longest record), freeing one (nothing to free is no fault), growing a line and
-// ending a line's selected-column range.
+// 128000 bytes (the longest record), freeing one (nothing to free is no fault) and growing a line
+// (a line's selected range is ended by LineSelEndSet, edit/line.h).
 #pragma once
 #include <cstdint>
 
@@ -17,6 +17,3 @@ void TextBufFree(void* buffer);
 // Grows the line's buffers to hold capacity bytes, its text and colours kept (LINE70 for no line;
 // a capacity beyond 128000 is refused as TextBufAlloc refuses it and the line stays as it was).
 void LineIncreaseLength(EditRecord* e, LineRecord* line, int capacity);
-// Ends the line's selected range at the column, or clears the range when it has no start or the
-// column lies before it.
-void LineSelEndSet(LineRecord* line, int endColumn);

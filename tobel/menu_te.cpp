@@ -135,10 +135,10 @@ int RecordParse(SessionContext* s, const char* name, const char* rec, int number
     return REC_READ;
 }
 
-// The next line of the file, 255 characters at a time, cut at its first CR or LF.
-bool LineGet(FILE* f, char* line, int size) {
-    if (!fgets(line, size, f)) return false;
-    line[strcspn(line, "\r\n")] = '\0';
+// The next line of the file, its first size - 1 characters (the rest of a longer line passed over).
+bool LineGet(OptReader* r, char* line, int size) {
+    if (!OptLineRead(r, line, static_cast<size_t>(size))) return false;
+    OptLineRestSkip(r);
     return true;
 }
 
@@ -244,26 +244,31 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
     char file[300];
     OptFileName("VynMenu", m->name, file, sizeof file);
     for (char* c = file; *c; c++) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
-    FILE* f = FileOpenByPath(s, "ZPATH.MENUS", file, "r");
-    if (!f) {
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, "ZPATH.MENUS", file, "rb"), file, &r, "MENU55");
+    if (!r.f) {
         MsgShowTeF(s, "MENU50", "Unable to open menu definition file  %s", file);
         return -1;
     }
     char line[256];
-    if (!LineGet(f, line, sizeof line)) {
-        fclose(f);
+    if (r.notText) {
+        OptReaderClose(&r);
+        return -1;
+    }
+    if (!LineGet(&r, line, sizeof line)) {
+        OptReaderClose(&r);
         MsgShowTeF(s, "MENU55", "Menu %s, menu definition file  %s  is empty.", m->name, file);
         return 0;
     }
     if (_strnicmp(line, "TITLE=", 6) != 0) {
-        fclose(f);
+        OptReaderClose(&r);
         MsgShowTeF(s, "MENU5", "Menu %s, first record must be 'Title=...title...'", m->name);
         return -1;
     }
     TitleRead(s, line + 6, m->title, sizeof m->title);
     bool letter = true;
     int result = 0;
-    while (LineGet(f, line, sizeof line)) {
+    while (LineGet(&r, line, sizeof line)) {
         const char* rec = line;
         while (*rec == ' ') rec++;
         if (!*rec) continue;
@@ -278,7 +283,7 @@ int MenuReadTe(SessionContext* s, MenuTe* m) {
         }
         m->count++;
     }
-    fclose(f);
+    OptReaderClose(&r);
     assert(m->count >= 0 && m->count <= MENU_ITEMS_MAX);
     return result;
 }

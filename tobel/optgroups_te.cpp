@@ -58,7 +58,7 @@ void FiltersOptRead(SessionContext* s) {
         const char* annotation = OptLineNameValue(line, &k);
         if (!k && !*annotation) continue;  // an empty line holds no filter
         if (!k) {
-            OptValueRefused(s, r.file, "a filter without a file type", annotation, nullptr);
+            if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, "a filter without a file type", annotation, nullptr);
             continue;
         }
         if (n == FILTERS_TE_MAX) {
@@ -71,7 +71,7 @@ void FiltersOptRead(SessionContext* s) {
         const std::string type(line, k);
         if (!*annotation) {
             // A filter without its description would end the list at the next write.
-            OptValueRefused(s, r.file, type.c_str(), annotation, type.c_str());
+            if (OptReaderBadLine(&r)) OptValueRefused(s, r.file, type.c_str(), annotation, type.c_str());
             annotation = type.c_str();
         }
         FilterSet(s, ++n, type.c_str(), annotation);

@@ -12,6 +12,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "core/xlate.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
@@ -152,6 +153,12 @@ void PcmdFieldFocus(TextPanel* p) {
     PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
     if (!f) return;
     DLMCaretSet(p, f->row, f->col);
+    // The edit's cursor leaves its lines with the caret: the status line tells so.
+    if (EditRecord* e = !strcmp(PanelTopKind(), "task") ? EditCurrentTe() : nullptr) {
+        EditCursorRowSet(e, 0);
+        e->cursorCol = 0;
+        CallStatusLineUpdate(p->s);
+    }
     if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
@@ -611,9 +618,11 @@ void FieldPasteFromClipboard(TextPanel* p) {
         MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
         return;
     }
+    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
     for (const char* c = text; *c; c++) {
-        if (p->s->insertMode) FieldCharInsert(p, *c);
-        else FieldCharOverwrite(p, *c);
+        const char typed = static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c)));
+        if (p->s->insertMode) FieldCharInsert(p, typed);
+        else FieldCharOverwrite(p, typed);
     }
 }
 

@@ -76,7 +76,7 @@ void PropSheetRunTe(SessionContext* s) {
         MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
         return;
     }
-    VarPut(s, "ZPROPSHEETTITLE", sheet->title);
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : "")).c_str());
     PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
     VarPut(s, "PsList.List.Top", "0");
     DialogRunTe(s, "pslist");
@@ -110,6 +110,10 @@ void PsListCommit(SessionContext* s) {
     for (char& c : command) c = AsciiUpper(c);
     if (command[0] != 'E' && command[0] != 'S') {
         MsgShowTeF(s, "PROPSHEET60", "'%s' line command not supported in this list", command.c_str());
+        return ListAgain(s);
+    }
+    if (sheet->viewOnly[0]) {
+        MsgShowTe(s, "", sheet->viewOnly);
         return ListAgain(s);
     }
     char var[32];

@@ -105,9 +105,7 @@ void PanelScreenPrint(TextPanel* p) {
     if (!p) return;
     SessionContext* s = p->s;
     char path[VYN_PATH_MAX * 2];
-    std::string dir = VarGet(s, "ZPATH.TEMP");
-    if (!dir.empty() && dir.back() != '\\') dir += '\\';
-    snprintf(path, sizeof path, "%sVynPrintScreen.txt", dir.c_str());
+    if (TempFilePath(s, "VynPrintScreen.txt", path, sizeof path) != 0) path[0] = 0;
     FILE* f = fopen(path, "w");
     if (!f) {
         MsgShowTeF(s, "DLM145", "Unable to open '%s' temporary work file for screen print.", path);

@@ -10,6 +10,7 @@
 
 #include "core/calls.h"
 #include "core/histfile.h"
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -119,8 +120,12 @@ static void TaskSwapStep(SessionContext* s, int forward) {
     assert(target);
     PanelStackPush(s, "dialog", "dummy");
     // The file name in quotes: a name with blanks or ';' stays one operand.
-    std::string command = std::string("swapdirect \"") + target->fullName + "\"";
-    CallPcmdExecute(s, command.c_str());
+    char quoted[sizeof target->fullName + 2];
+    if (PathQuoteForCommand(target->fullName, quoted, sizeof quoted) != 0) {
+        PanelBack(s);
+        return;
+    }
+    CallPcmdExecute(s, (std::string("swapdirect ") + quoted).c_str());
 }
 
 void TaskSwapTe(SessionContext* s) { TaskSwapStep(s, 1); }

@@ -37,6 +37,8 @@ struct TobelSession {
     int32_t leftButton;    // left button held
     int32_t ctrlMark;      // a Ctrl combination was typed while Ctrl is held
     int32_t paintDelay;    // one-shot: sleep the scroll delay after the next paint
+    int32_t dragAtEdge;    // a drag in an edit is held at an edge: the paint after it steps again
+    int32_t dragX, dragY;  // the client point of that drag
     int32_t shortMessage;  // a short message stands on the message row
     int32_t userDialog;    // a dialog opened by a macro is shown
     int32_t commandLine;   // the run was started with a command line

@@ -170,6 +170,7 @@ void UiInstallTobel() {
     g_ui.keySimulate = TeKeySimulate;
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
+    g_ui.dialogShown = DialogShownTe;
     g_ui.flistWindowsCreate = TeFListWindowsCreate;
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;

@@ -18,11 +18,16 @@
 #include "core/startup.h"
 #include "core/tasks.h"
 #include "core/ui.h"
-#include "core/calls.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "core/xlate.h"
+#include "edit/autoscroll.h"
 #include "edit/checkpoint.h"
 #include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/line.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/mainframe.h"
@@ -162,6 +167,13 @@ static void AfterPaint(SessionContext* s) {
         Sleep(delay);
         UiCommandPost(s, t->repeatCommand);
     }
+    // A drag held at an edge of the edit scrolls on, a step after each paint, while the button is
+    // down.
+    if (t->dragAtEdge) {
+        t->dragAtEdge = 0;
+        if (t->leftButton && GetKeyState(VK_LBUTTON) < 0)
+            PostMessageA(s->mainWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(t->dragX, t->dragY));
+    }
 }
 
 static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
@@ -258,6 +270,8 @@ static void CharTyped(SessionContext* s, WPARAM ch, LPARAM lp) {
     if (ch == '+' && lp == ((78 << 16) | 1)) {
         if (PanelActionRun(p, Te()->numPlusAction)) return;
     }
+    // Typed into an ASCII-IBMPC file, a command or a field, a character takes the file's code.
+    ch = static_cast<WPARAM>(XlateTypedChar(s, static_cast<int>(ch & 0xFF)));
     // Typing on an entry line ends a mouse selection of entries.
     if (FListTe* ft = FListOnPanel()) {
         if (ft->selectionActive && FListRowKind(ft, p->caretRow) == FROW_ENTRY) {
@@ -273,6 +287,63 @@ static void CharTyped(SessionContext* s, WPARAM ch, LPARAM lp) {
     PanelCharTyped(p, static_cast<char>(ch));
 }
 
+// A client point in the pixels of the edit area, whose first cell is the first line row's first.
+static void EditAreaPoint(const EditRecord* e, int x, int y, int* ex, int* ey) {
+    *ex = x + 1;
+    *ey = y - (EditPanelRowOf(e, 1) - 1) * TeLineHeight() + 1;
+}
+
+// A left press in an edit: on a line row the edit cursor goes to the cell, the selection goes, and
+// a drag from there selects (a rectangle with Ctrl held); elsewhere the edit cursor leaves the
+// lines (it stands on the command line).
+static void EditClick(SessionContext* s, int x, int y) {
+    TextPanel* p = Te()->panel;
+    EditRecord* e = EditCurrentTe();
+    if (!e) return;
+    if (EditCaretInEdit(p)) {
+        EditCursorFromCaret(e, p);
+        int ex, ey;
+        EditAreaPoint(e, x, y, &ex, &ey);
+        EditMousePress(e, ex, ey, GetKeyState(VK_CONTROL) < 0);
+        SetCapture(s->mainWindow);
+        EditCaretPlace(s);
+        EditFlagsApply(s, e);
+    } else {
+        EditCursorRowSet(e, 0);
+        e->cursorCol = 0;
+        CallStatusLineUpdate(s);
+    }
+}
+
+// The held left button moved: in an edit the selection follows it, row by row and column by
+// column; held at an edge of the edit the view scrolls, a step after each paint.
+static void MouseMove(SessionContext* s, int x, int y) {
+    TobelSession* t = Te();
+    t->dragAtEdge = 0;
+    EditRecord* e = EditCurrentTe();
+    if (!t->leftButton || !t->panel || !e || !e->mouseButtonDown) return;
+    LineRecord* l = EditCursorLine(e);
+    if (!l || (l->type != LINE_DATA && l->type != LINE_TOP && l->type != LINE_BOTTOM)) return;
+    if (!EditMouseDragAllowed(e)) return;
+    if (!e->selAnchorLine && !e->selectionActive) return;
+    int ex, ey;
+    EditAreaPoint(e, x, y, &ex, &ey);
+    // Past the edit area the point counts at its nearest edge, so that a drag beyond it scrolls.
+    const int lh = TeLineHeight(), width = s->textColumns * t->charWidth, height = s->textRows * lh;
+    ex = ex < 1 ? 1 : ex > width ? width : ex;
+    ey = ey < 1 ? 1 : ey > height ? height : ey;
+    int cx, cy;
+    if (EditAutoScrollStepIn(e, ex, ey, GetKeyState(VK_CONTROL) < 0, EditCellSize{t->charWidth, lh}, &cx, &cy)) {
+        t->paintDelay = 1;
+        t->dragAtEdge = 1;
+        t->dragX = x;
+        t->dragY = y;
+    }
+    e->cursorMoved = 0;
+    EditCaretPlace(s);
+    EditFlagsApply(s, e);
+}
+
 static void LeftDown(SessionContext* s, int x, int y) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
@@ -286,18 +357,16 @@ static void LeftDown(SessionContext* s, int x, int y) {
     if (DLMObjIsButton(p, row, col) || DLMObjIsCheckbox(p, row, col) || DLMObjIsChoiceArrow(p, row, col)) return;
     FListPanelClick(s, row, col, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
     SetFocus(s->mainWindow);
-    // A click on a line row of the edit puts the edit cursor there.
-    if (EditCaretInEdit(p)) {
-        EditRecord* e = EditCurrentTe();
-        EditCursorFromCaret(e, p);
-        EditCaretPlace(s);
-    }
+    EditClick(s, x, y);
 }
 
 static void LeftUp(SessionContext* s, int x, int y) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     t->leftButton = 0;
+    t->dragAtEdge = 0;
+    if (GetCapture() == s->mainWindow) ReleaseCapture();
+    if (EditRecord* e = EditCurrentTe()) EditMouseRelease(e);
     if (!p || !t->panelStack.head) return;
     const int row = DLMRowFromY(p, y), col = DLMColFromX(p, x);
     if (DLMObjIsButton(p, row, col)) {
@@ -334,6 +403,11 @@ static void LeftDoubleClick(SessionContext* s, int x, int y) {
         PanelEnterAction(p);
     } else if (!strcmp(kind, "filelist")) {
         FListPanelDoubleClick(s, row, col);
+    } else if (EditRecord* e = EditCurrentTe()) {
+        if (!EditCaretInEdit(p)) return;
+        EditCursorFromCaret(e, p);
+        EditMouseDoubleClick(e);
+        if ((e = EditCurrentTe()) != nullptr) EditFlagsApply(s, e);
     }
 }
 
@@ -451,6 +525,7 @@ LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_LBUTTONDOWN: LeftDown(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
     case WM_LBUTTONUP: LeftUp(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); break;
+    case WM_MOUSEMOVE: MouseMove(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
     case WM_LBUTTONDBLCLK:
         LeftDoubleClick(s, static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
         return 0;

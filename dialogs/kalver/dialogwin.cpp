@@ -153,10 +153,27 @@ size_t DialogTemplateSize(const DialogDef* def, const char* face, int pointSize)
     return n > usual ? n : usual;
 }
 
+// The face the system gives for the dialog font asked for: a fixed-pitch face that is not installed
+// under its own name (Courier on a machine without it) is named as the face it resolves to, so
+// that the dialog shows in a fixed-pitch face too and columns of text line up.
+static void DialogFaceResolve(const char* asked, char* face, size_t size) {
+    HFONT font = g_kalver.dialogFont;
+    if (!font) return;
+    LOGFONTA lf = {};
+    if (!GetObjectA(font, sizeof lf, &lf) || _stricmp(lf.lfFaceName, asked) != 0) return;  // another font
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    char resolved[LF_FACESIZE] = "";
+    if (GetTextFaceA(dc, sizeof resolved, resolved) > 0 && resolved[0]) StrCopyField(face, size, resolved);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+}
+
 int DialogTemplateBuild(SessionContext* s, DialogDef* def) {
     char face[LF_FACESIZE];
     int size = 0;
     DialogFontChoose(s, face, sizeof face, &size);
+    DialogFaceResolve(face, face, sizeof face);
     size_t bytes = DialogTemplateSize(def, face, size);
     HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, bytes);
     if (!block) {
@@ -240,6 +257,10 @@ static char* ListTextGet(HWND list, int index) {
 // ---------------------------------------------------------------------------------------------
 // Replies and ending.
 
+// Set on a list once the user has picked or cleared its rows: until then the row that shows the
+// focus frame counts as the one selected.
+static const char kListPicked[] = "VynPicked";
+
 static void ListReplies(SessionContext* s, DialogObj* o) {
     HWND list = o->control;
     int top = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
@@ -259,6 +280,13 @@ static void ListReplies(SessionContext* s, DialogObj* o) {
             indexes[0] = sel;
             count = 1;
         }
+    }
+    // Nothing picked yet: the row with the focus frame is the one chosen, as it looks.
+    const int caret = (int)SendMessageA(list, LB_GETCARETINDEX, 0, 0);
+    if (count == 0 && !GetPropA(list, kListPicked) && caret >= 0 && caret < (int)SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+        indexes = static_cast<int*>(MemAlloc(sizeof(int)));
+        indexes[0] = caret;
+        count = 1;
     }
     char** rows = count ? static_cast<char**>(MemAlloc((uint32_t)(count * sizeof(char*)))) : nullptr;
     for (int i = 0; i < count; i++) rows[i] = ListTextGet(list, indexes[i]);
@@ -386,6 +414,7 @@ static void ListFillRows(SessionContext* s, DialogObj* o) {
     if (top < 0) top = 0;
     SendMessageA(list, LB_SETTOPINDEX, (WPARAM)top, 0);
     SendMessageA(list, LB_SETCARETINDEX, (WPARAM)top, FALSE);
+    RemovePropA(list, kListPicked);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -587,10 +616,7 @@ static LRESULT EditLike(int kind, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_CHAR:
         if (wp == '\t' || wp == '\r') return 0;
-        if (wp >= 128 && wp <= 255 && c.s->keyTranslation) {
-            char in = (char)wp, out = in;
-            if (XlateChar6(c.s, &in, &out) == 0) wp = (unsigned char)out;
-        }
+        if (wp >= 128 && wp <= 255) wp = static_cast<WPARAM>(XlateTypedChar(c.s, static_cast<int>(wp)));
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:
@@ -630,6 +656,7 @@ LRESULT CALLBACK DialogButtonProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK DialogListProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) RemovePropA(w, kListPicked);
     ControlContext c = ContextOf(w);
     if (!c.obj) return PassOn(DLGPROC_LIST, w, msg, wp, lp);
     switch (msg) {
@@ -663,8 +690,10 @@ LRESULT CALLBACK DialogListProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             int selected[200];
             int n = (int)SendMessageA(w, LB_GETSELITEMS, 200, (LPARAM)selected);
             for (int i = 0; i < n; i++) SendMessageA(w, LB_SETSEL, FALSE, (LPARAM)selected[i]);
+            SetPropA(w, kListPicked, reinterpret_cast<HANDLE>(1));
         }
         return 0;
+
     case WM_RBUTTONDOWN:
         if (c.obj->popup && c.obj->popup[0]) {
             ListPopup(c.s, c.def, c.obj, lp);
@@ -814,6 +843,39 @@ static void DialogInit(SessionContext* s, DialogDef* def, HWND w) {
     if (def->currentObj && def->currentObj->control) SetFocus(def->currentObj->control);
 }
 
+// A viewer kept in front of the next dialog (KalverViewerKeepFront): the dialog, once up, posts
+// itself kViewerFrontMsg with the viewer's process id, and the viewer's window comes in front.
+static DWORD s_viewerFront, s_viewerSeen, s_viewerOnInit;
+static const UINT kViewerFrontMsg = WM_APP + 61;
+
+void KalverViewerKeepFront(SessionContext*) {
+    const DWORD viewer = UiViewerProcessId();
+    if (!viewer || viewer == s_viewerSeen) return;  // no page shown since the last request
+    s_viewerFront = s_viewerSeen = viewer;
+}
+
+struct ViewerWindow {
+    DWORD process;
+    HWND found;
+};
+
+static BOOL CALLBACK ViewerWindowFind(HWND w, LPARAM lp) {
+    ViewerWindow* v = reinterpret_cast<ViewerWindow*>(lp);
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process != v->process || !IsWindowVisible(w) || GetWindow(w, GW_OWNER)) return TRUE;
+    v->found = w;
+    return FALSE;
+}
+
+static void ViewerFront(DWORD process) {
+    ViewerWindow v = {process, nullptr};
+    EnumWindows(ViewerWindowFind, reinterpret_cast<LPARAM>(&v));
+    if (!v.found) return;  // closed meanwhile
+    SetWindowPos(v.found, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(v.found);
+}
+
 INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     DialogDef* def = Current();
@@ -821,11 +883,16 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_INITDIALOG) {
         g_dialogActive = w;
         DialogInit(s, def, w);
+        if (s_viewerOnInit) PostMessageA(w, kViewerFrontMsg, 0, static_cast<LPARAM>(s_viewerOnInit));
+        s_viewerOnInit = 0;
         return 0;
     }
     if (def->window != w) return 0;  // an outer dialog while a nested one runs
     g_dialogActive = w;
     switch (msg) {
+    case kViewerFrontMsg:
+        ViewerFront(static_cast<DWORD>(lp));
+        return 1;
     case WM_COMMAND: {
         DialogObj* o = ObjOfId(def, LOWORD(wp));
         if (!o || reinterpret_cast<HWND>(lp) != o->control) return 0;
@@ -848,6 +915,7 @@ INT_PTR CALLBACK DialogProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             DialogEnd();
             return 1;
         case DLGOBJ_LIST:
+            if (code == LBN_SELCHANGE) SetPropA(o->control, kListPicked, reinterpret_cast<HANDLE>(1));
             if (!o->commit || code != LBN_DBLCLK) return 0;
             DialogEnd();
             return 1;
@@ -896,6 +964,8 @@ int DialogRun(SessionContext* s, const char* name) {
         return DLGRUN_FAILED;
     }
     if (!DialogTaskOnTop(s, def->name)) TaskNew(s, "dialog", def->name);
+    s_viewerOnInit = s_viewerFront;  // this dialog is the next one
+    s_viewerFront = 0;
 
     def->cancelled = def->helpRequested = def->returnRequested = 0;
     def->window = nullptr;

@@ -10,6 +10,9 @@ struct DialogDef;
 
 // Shows a dialog by name and returns how it ended (DLGRUN_*); installed as g_ui.dialogRun.
 int DialogRun(SessionContext* s, const char* name);
+// The seam's viewerKeepFront: the viewer started last comes in front of the next dialog run, once
+// that dialog is up (when it is a viewer not asked for before).
+void KalverViewerKeepFront(SessionContext* s);
 
 // Writes the template header at buffer; returns the position of the first item.
 BYTE* DialogTemplateBegin(BYTE* buffer, const char* title, int itemCount, int cx, int cy, const char* face,

@@ -16,6 +16,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -30,6 +31,16 @@
 #include "edit/typing.h"
 
 HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+
+// The edit one of whose windows w is (its text area or field bar): what is painted under a dialog
+// or menu, whose task is on top, is still the edit's own picture.
+static EditRecord* EditOfWindow(SessionContext* s, HWND w) {
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        EditRecord* e = reinterpret_cast<TaskNode*>(n)->edit;
+        if (e && e->windows && (e->windows->editArea == w || e->windows->fieldbar == w)) return e;
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -345,12 +356,7 @@ static void CharIn(SessionContext* s, EditRecord* e, unsigned ch) {
         CallKeyEscPress(s, static_cast<int>(ch));
         return;
     }
-    if (ch >= 128 && s->keyTranslation) {
-        char in = static_cast<char>(ch), out = in;
-        XlateChar6(s, &in, &out);
-        ch = static_cast<uint8_t>(out);
-    }
-    EditCharIn(e, static_cast<int>(ch));
+    EditCharIn(e, XlateTypedChar(s, static_cast<int>(ch)));
     EditFlagsApply(s, e);
 }
 
@@ -411,8 +417,6 @@ static void VScroll(HWND w, SessionContext* s, EditRecord* e, int code, int pos)
     }
 }
 
-static const char kPrefixPending[] = "Selection is not allowed when unprocessed line commands are present.";
-
 // Drag autoscroll: while a dragged selection is held at an edge of the text, a timer repeats the
 // step at the point the step gave back, so the window goes back to the message loop between steps
 // (it is painted, and the button's release is seen). One drag at a time.
@@ -454,6 +458,7 @@ static int AtEdge(EditRecord* e, int x, int y) {
 LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (s && !e && msg == WM_PAINT) e = EditOfWindow(s, w);
     if (!e || UiInputRefused(msg)) return DefWindowProcA(w, msg, wp, lp);
     const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
     switch (msg) {
@@ -511,26 +516,16 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
         if (!EditPointInText(e, x, y)) break;
         SetCursor(LoadCursor(nullptr, IDC_IBEAM));
-        e->mouseX = x;
-        e->mouseY = y;
+        MousePointToCell(e, x, y);
         if (e->hexMode) {
-            MousePointToCell(e, x, y);
+            // HEX view keeps a selection its Z line commands made.
+            e->mouseX = x;
+            e->mouseY = y;
+            e->mouseButtonDown = 1;
         } else {
-            SelectionClear(e);
-            MousePointToCell(e, x, y);
-            LineRecord* l = EditCursorLine(e);
-            if (l && l->type == LINE_DATA) {
-                int m = e->cursorCol <= e->prefixWidth ? CURSOR_LINES
-                        : (Held(VK_CONTROL) && Held(VK_SHIFT)) ? CURSOR_RECT
-                                                                : CURSOR_STREAM;
-                e->selAnchorLine = l;
-                e->selEndLine = nullptr;
-                e->selAnchorCol = m == CURSOR_LINES ? 1 : e->cursorCol - e->prefixWidth + e->horizOffset;
-                e->selMode = m;
-            }
+            EditMousePress(e, x, y, Held(VK_CONTROL) && Held(VK_SHIFT));
             InvalidateRect(w, nullptr, FALSE);
         }
-        e->mouseButtonDown = 1;
         e->cursorMoved = 0;
         EditCaretPlace(s);
         SetFocus(w);
@@ -554,17 +549,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         AutoScrollStop(w);
         if (!e->mouseButtonDown || !EditPointInText(e, x, y)) break;
-        if (e->prefixEntries.head) {
-            MsgShow(s, "", kPrefixPending);
-            e->mouseButtonDown = 0;
-            return 0;
-        }
-        if (e->hexMode) {
-            MsgShow(s, "",
-                    "Mouse selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.");
-            e->mouseButtonDown = 0;
-            return 0;
-        }
+        if (!EditMouseDragAllowed(e)) return 0;
         SetCursor(LoadCursor(nullptr, IDC_IBEAM));
         if (e->selAnchorLine) {
             LineRecord* anchor = e->selAnchorLine;
@@ -589,23 +574,14 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         AutoScrollStop(w);
         if (GetCapture() == w) ReleaseCapture();
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        if (e->mouseButtonDown) {
-            e->mouseButtonDown = 0;
-            if (EditPointInText(e, x, y)) {
-                e->mouseX = x;
-                e->mouseY = y;
-            }
-            if (e->selAnchorLine && !e->selEndLine) {
-                e->selAnchorLine = nullptr;
-                e->selMode = 0;
-            }
+        if (e->mouseButtonDown && EditPointInText(e, x, y)) {
+            e->mouseX = x;
+            e->mouseY = y;
         }
+        EditMouseRelease(e);
         return 0;
     case WM_LBUTTONDBLCLK:
-        if (VarIsTrue(s, "ZEDIT.DBLCLICKMACRO"))
-            SendMessageA(w, WM_COMMAND, EDITWND_CMD_DBLCLICK, 0);
-        else if (!e->hexMode)
-            CallPcmdExecute(s, "SELECT WORD");
+        EditMouseDoubleClick(e);
         return 0;
     case WM_RBUTTONDOWN: {
         if (!e->selectionActive) {
@@ -683,6 +659,7 @@ LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
+    if (s && !e && msg == WM_PAINT) e = EditOfWindow(s, w);
     if (msg != WM_PAINT || !e || !e->fieldBarShown) return DefWindowProcA(w, msg, wp, lp);
     FieldbarLabel labels[CLR_FIELDS];
     int drawn = 0;

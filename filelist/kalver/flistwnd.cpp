@@ -37,10 +37,37 @@ static FListWndHandles& W(FList* fl) {
 
 HWND FListPaneWindow(FList* fl) { return fl ? W(fl).listPane : nullptr; }
 
+// The File List whose frame or list pane w is: what is painted under a dialog or menu, whose task
+// is on top, is still the list's own picture.
+static FList* FListOfWindow(HWND w) {
+    if (!g_session) return nullptr;
+    for (DListNode* d = g_session->flistList.head; d; d = d->next) {
+        FList* fl = reinterpret_cast<FList*>(d);  // the link is the File List's first field
+        if (fl->windows && (W(fl).frame == w || W(fl).listPane == w)) return fl;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Subclassed header controls: they take the focus place and hand Tab and keys to the File List.
 
-static void HeaderUsed(SessionContext* s, FList* fl, int control);
+static void HeaderUsed(SessionContext* s, FList* fl, int control, const char* typed = nullptr);
+
+// The text field Enter applies: the directory mask, the path, or the type box's own field (the
+// type typed); FLC_NONE for other controls.
+static int TextFieldOf(FList* fl, HWND w) {
+    if (w == W(fl).dirMaskEdit) return FLC_DIRMASK;
+    if (w == W(fl).pathText) return FLC_PATH;
+    if (W(fl).typeCombo && GetParent(w) == W(fl).typeCombo) return FLC_TYPE;
+    return FLC_NONE;
+}
+
+// Enter (or the apply key) in a text field: its text is applied.
+static void TextFieldApply(FList* fl, HWND w) {
+    char typed[256] = "";
+    if (TextFieldOf(fl, w) == FLC_TYPE) GetWindowTextA(w, typed, sizeof typed);
+    HeaderUsed(g_session, fl, TextFieldOf(fl, w), typed);
+}
 
 static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
@@ -55,8 +82,8 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             FListKeyDown(g_session, FLIST_FROM_HEADER, VK_TAB, GetKeyState(VK_SHIFT) < 0, 0);
             return 0;
         }
-        if (wp == VK_RETURN && w == W(fl).dirMaskEdit) {
-            HeaderUsed(g_session, fl, FLC_DIRMASK);
+        if (wp == VK_RETURN && TextFieldOf(fl, w) != FLC_NONE) {
+            TextFieldApply(fl, w);
             return 0;
         }
         if (wp >= VK_F1 && wp <= VK_F12) {
@@ -64,8 +91,22 @@ static LRESULT CALLBACK HeaderProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         break;
+    case WM_KEYUP:
+        // The release of the right Ctrl key applies a text field as Enter does, when it is the
+        // apply key and no Ctrl combination was typed while it was held.
+        if (wp == VK_CONTROL && TextFieldOf(fl, w) != FLC_NONE) {
+            SessionContext* s = g_session;
+            int s3270 = 0, sCr = 0;
+            if (CallKeyIsRightCtrlUp(lp) && !s->ctrlCombination) CallRightCtrlClassify(s, &s3270, &sCr);
+            s->ctrlCombination = 0;
+            if (s3270 || sCr) {
+                TextFieldApply(fl, w);
+                return 0;
+            }
+        }
+        break;
     case WM_CHAR:
-        if (wp == '\t' || (wp == '\r' && w == W(fl).dirMaskEdit)) return 0;
+        if (wp == '\t' || (wp == '\r' && TextFieldOf(fl, w) != FLC_NONE)) return 0;
         break;
     default: break;
     }
@@ -96,12 +137,11 @@ int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
     if (!W(fl).frame) return -1;
     const DWORD push = BS_DEFPUSHBUTTON, combo = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
     W(fl).backButton = Control(fl, "BUTTON", "<", push, 0, 4, inst);
-    char pathText[300];
-    snprintf(pathText, sizeof pathText, " %s", fl->path[0] ? fl->path : (fl->paths.head && !fl->paths.head->next) ? fl->paths.head->path : "... Multiple Paths ...");
-    W(fl).pathText = Control(fl, "STATIC", pathText, 0, 0, 999, inst);
+    // The path and the type take typing: Enter lists the directory or the files of the type typed.
+    W(fl).pathText = Control(fl, "EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, 0, 999, inst);
     W(fl).historyButton = Control(fl, "BUTTON", "<-", push, 0, 4, inst);
     W(fl).browseButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
-    W(fl).typeCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
+    W(fl).typeCombo = Control(fl, "COMBOBOX", " ", (combo & ~CBS_DROPDOWNLIST) | CBS_DROPDOWN, 0, 6, inst);
     W(fl).newTypeButton = Control(fl, "BUTTON", "New", push, 0, 4, inst);
     W(fl).dirMaskEdit = Control(fl, "EDIT", fl->dirMask, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 6, inst);
     W(fl).showCombo = Control(fl, "COMBOBOX", " ", combo, 0, 6, inst);
@@ -132,6 +172,8 @@ int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
     for (HWND c : {W(fl).typeCombo, W(fl).showCombo, W(fl).modeCombo, W(fl).sortCombo, W(fl).sortAdCombo, W(fl).profCombo})
         Subclass(c, &W(fl).comboProc);
     Subclass(W(fl).dirMaskEdit, &W(fl).editProc);
+    Subclass(W(fl).pathText, &W(fl).editProc);
+    Subclass(FindWindowExA(W(fl).typeCombo, nullptr, "Edit", nullptr), &W(fl).editProc);
     Subclass(W(fl).recursCheck, &W(fl).checkProc);
     return 0;
 }
@@ -269,12 +311,13 @@ static HWND HeaderWindow(FList* fl, int control) {
     case FLC_LEFT: return W(fl).leftButton;
     case FLC_RIGHT: return W(fl).rightButton;
     case FLC_DIRMASK: return W(fl).dirMaskEdit;
+    case FLC_PATH: return W(fl).pathText;
     default: return nullptr;
     }
 }
 
 static int HeaderControlOf(FList* fl, HWND w) {
-    for (int c = FLC_SHOW; c <= FLC_DIRMASK; ++c)
+    for (int c = FLC_SHOW; c <= FLC_PATH; ++c)
         if (w && HeaderWindow(fl, c) == w) return c;
     return FLC_NONE;
 }
@@ -290,23 +333,30 @@ void KalverFListChoicesShow(FList* fl, int control, const char* const* items, in
     InvalidateRect(combo, nullptr, TRUE);
 }
 
-// The Recurs box is ticked for "TRUE"; the directory-mask field holds its text.
+// The text fields of the header: the directory mask and the path.
+static HWND TextField(FList* fl, int control) {
+    return control == FLC_DIRMASK || control == FLC_PATH ? HeaderWindow(fl, control) : nullptr;
+}
+
+// The Recurs box is ticked for "TRUE"; a text field holds its text.
 void KalverFListFieldSet(FList* fl, int field, const char* value) {
     if (field == FLC_RECURS && W(fl).recursCheck)
         SendMessageA(W(fl).recursCheck, BM_SETCHECK, strcmp(value, "TRUE") == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (field == FLC_DIRMASK && W(fl).dirMaskEdit) SetWindowTextA(W(fl).dirMaskEdit, value);
+    if (HWND w = TextField(fl, field)) SetWindowTextA(w, value);
 }
 
-// Only the directory-mask field is read back.
+// Only the text fields are read back.
 int KalverFListFieldGet(FList* fl, int field, char* out, int size) {
-    if (field != FLC_DIRMASK || !W(fl).dirMaskEdit) return -1;
-    GetWindowTextA(W(fl).dirMaskEdit, out, size);
+    HWND w = TextField(fl, field);
+    if (!w) return -1;
+    GetWindowTextA(w, out, size);
     return 0;
 }
 
 // A header control was used: its value is noted for the apply, which the Enter key's handler runs
-// (a command typed in the command field runs instead).
-static void HeaderUsed(SessionContext* s, FList* fl, int control) {
+// (a command typed in the command field runs instead). A type typed into the type box comes as
+// typed; a choice box's value is the item chosen.
+static void HeaderUsed(SessionContext* s, FList* fl, int control, const char* typed) {
     fl->headerUsed = control;
     HWND w = HeaderWindow(fl, control);
     if (control == FLC_RECURS)
@@ -314,7 +364,9 @@ static void HeaderUsed(SessionContext* s, FList* fl, int control) {
     if (control >= FLC_SHOW && control <= FLC_TYPE) {
         char text[256] = "";
         LRESULT at = SendMessageA(w, CB_GETCURSEL, 0, 0);
-        if (at != CB_ERR && SendMessageA(w, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < static_cast<LRESULT>(sizeof text))
+        if (typed && *typed)
+            StrCopyField(text, typed);
+        else if (at != CB_ERR && SendMessageA(w, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < static_cast<LRESULT>(sizeof text))
             SendMessageA(w, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
         if (FListHeaderInForce(fl, control, text)) {
             fl->headerUsed = FLC_NONE;
@@ -409,6 +461,12 @@ static void PanePaint(HWND w, FList* fl) {
 
 LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
+    if (!fl && msg == WM_PAINT) {
+        if (FList* under = FListOfWindow(w)) {
+            FramePaint(w, under);
+            return 0;
+        }
+    }
     if (!fl || w != W(fl).frame) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;
@@ -422,7 +480,7 @@ LRESULT CALLBACK FListFrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: {
         HWND from = reinterpret_cast<HWND>(lp);
         const int control = HeaderControlOf(fl, from);
-        if (control == FLC_NONE || control == FLC_DIRMASK) return 0;
+        if (control == FLC_NONE || control == FLC_DIRMASK || control == FLC_PATH) return 0;
         if (control > FLC_TYPE) {
             if (HIWORD(wp) == BN_CLICKED) HeaderUsed(s, fl, control);
             return 0;
@@ -475,6 +533,12 @@ static void PopupShow(FList* fl, HWND w, int x, int y) {
 
 LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     FList* fl = Current();
+    if (!fl && (msg == WM_PAINT || msg == WM_ERASEBKGND)) {
+        if (FList* under = FListOfWindow(w)) {
+            if (msg == WM_PAINT) PanePaint(w, under);
+            return msg == WM_ERASEBKGND;
+        }
+    }
     if (!fl || w != W(fl).listPane) return DefWindowProcA(w, msg, wp, lp);
     if (UiInputRefused(msg)) return 0;
     SessionContext* s = g_session;

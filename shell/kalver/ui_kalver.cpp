@@ -94,6 +94,7 @@ void UiInstallKalver() {
     UiInstallWin32Choosers();
     UiInstallWin32MainWindow();
     g_ui.dialogRun = DialogRun;
+    g_ui.viewerKeepFront = KalverViewerKeepFront;
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.processExit = KalverProcessExit;
@@ -103,6 +104,7 @@ void UiInstallKalver() {
     g_ui.statusTextSet = KalverStatusTextSet;
     g_ui.statusTextGet = KalverStatusTextGet;
     g_ui.layoutChanged = KalverLayoutChanged;
+    g_ui.layoutParts = UI_PARTS_ALL;
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
 

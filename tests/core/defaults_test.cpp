@@ -45,7 +45,12 @@ struct DefaultsDirs {
 
 TEST(SessionDefaults, NoOptionFilesLeaveEveryDefaultInPlace) {
     DefaultsDirs d;
+    // The first File List shows the folder the program was started in.
+    char was[MAX_PATH];
+    GetCurrentDirectoryA(sizeof was, was);
+    SetCurrentDirectoryA(d.all.c_str());
     d.Start();
+    SetCurrentDirectoryA(was);
     std::string profiles = d.user + ";" + d.all + ";" + d.inst + "\\Profiles";
     struct Case {
         const char* var;
@@ -73,9 +78,9 @@ TEST(SessionDefaults, NoOptionFilesLeaveEveryDefaultInPlace) {
         {"ZFLIST.MODE", "Edit", 1},
         {"ZFLIST.SHOW", "Dir+File", 1},
         {"ZFLIST.PROF", "", 1},
-        {"ZFLIST.PATH", "C:\\", 1},
+        {"ZFLIST.PATH", d.all, 1},
         {"ZFLIST.PATH.0", "1", -1},
-        {"ZFLIST.PATH.1", "C:\\", -1},
+        {"ZFLIST.PATH.1", d.all, -1},
         {"ZFLIST.TYPE.1", "*.*", -1},
         {"ZFLIST.TYPE.SIZE", "10", 1},
         {"ZFLIST.PATH.SIZE", "10", 1},

@@ -324,17 +324,32 @@ TEST(Msg, LogOfferBrowsesTheLogWhole) {
     }
 }
 
-TEST(Msg, LogThatCannotBeOpenedLeavesMessagesShown) {
-    TestSession t;
-    VarPut(t.s, "ZPATH.TEMP", t.Path("no such folder").c_str());
-    MsgLogOpen(t.s, "File List CHANGE");
-    EXPECT_EQ(nullptr, t.s->msgLogFile);
-    EXPECT_EQ(1u, Show(t.s, "", "shown").boxes.size());
-    MsgLogClose(t.s);
-    Ui().messages.clear();
-    MsgLogOffer(t.s, 1);
-    MsgLogOffer(t.s, 0);
-    EXPECT_TRUE(Ui().messages.empty());
+// An empty or missing ZPATH.TEMP never puts the log in the root of a drive: it is named once and
+// the log goes to the system's temporary folder.
+TEST(Msg, LogOfAnUnusableTempFolderGoesToTheSystemsTemp) {
+    char system[MAX_PATH];
+    ASSERT_GT(GetTempPathA(sizeof system, system), 0u);
+    for (const std::string which : {"", "no such folder"}) {
+        SCOPED_TRACE(which);
+        TestSession t;
+        const std::string temp = which.empty() ? "" : t.Path(which);
+        VarPut(t.s, "ZPATH.TEMP", temp.c_str());
+        Ui().messages.clear();
+        MsgLogOpen(t.s, "File List CHANGE");
+        ASSERT_NE(nullptr, t.s->msgLogFile);
+        EXPECT_EQ(std::string(system) + "VYNmsglog.txt", t.s->msgLogPath);
+        MsgShow(t.s, "", "logged");
+        MsgLogClose(t.s);
+        EXPECT_EQ(Ui().messages, std::vector<std::string>{"The folder for temporary work files (ZPATH.TEMP) is not usable:\n'" +
+                                                          temp + "'\n\nThe system's temporary folder is used instead."});
+        EXPECT_NE(FileRead(t.s->msgLogPath).find("logged"), std::string::npos);
+        // Named once: the next work file goes there without a word.
+        Ui().messages.clear();
+        MsgLogOpen(t.s, "File List FIND");
+        MsgLogClose(t.s);
+        EXPECT_TRUE(Ui().messages.empty());
+        DeleteFileA(t.s->msgLogPath);
+    }
 }
 
 TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {

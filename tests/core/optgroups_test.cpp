@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/alias.h"
+#include "core/calls.h"
 #include "core/datetime.h"
 #include "core/displaycodes.h"
 #include "core/msg.h"
@@ -18,6 +19,8 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "edit/checkpoint.h"
+#include "edit/profile.h"
 #include "shell/menus.h"
 #include "shell/windowcmd.h"
 #include "support/ui_script.h"
@@ -37,6 +40,15 @@ struct Dirs {
     }
     void Put(const char* file, const std::string& text) { FileWrite(user + "\\" + file, text); }
     const char* Get(const char* name) { return VarGet(t.s, name); }
+    // Every message from now on, pop-ups too, into Ui().messages.
+    void Record() {
+        Ui().messages.clear();
+        g_ui.messagePopup = [](SessionContext*, const char* id, const char* text) {
+            Ui().messages.push_back(std::string(id) + ": " + text);
+            return 0;
+        };
+    }
+    std::string Messages() { return UiMessagesJoined(); }
 };
 
 // ---- Bad values ---------------------------------------------------------------------------
@@ -174,9 +186,6 @@ TEST(OptionValues, AControlByteInAnyGroupIsReportedByFileAndLine) {
          [](Dirs& d) { return AliasFind(&d.t.s->profAliases, "FFF") != nullptr; }},
         {"vynoptions.filters.txt", "A *.a\nB\x1A *.b\nC *.c\n", [](Dirs& d) { OptFiltersRead(d.t.s); },
          [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
-        // A 0 byte, which cut the line short unseen.
-        {"vynoptions.filters.txt", std::string("A *.a\nB\0 *.b\nC *.c\n", 19), [](Dirs& d) { OptFiltersRead(d.t.s); },
-         [](Dirs& d) { return std::string(d.Get("ZFILTERS.2")) == "C *.c"; }},
         // A line longer than one piece is left out whole.
         {"vynoptions.filters.txt", "A *.a\nB\x1B" + std::string(700, 'b') + "\nC *.c\n",
          [](Dirs& d) { OptFiltersRead(d.t.s); },
@@ -245,6 +254,81 @@ TEST(OptionValues, AControlByteInAnyGroupIsReportedByFileAndLine) {
         EXPECT_EQ(FileRead(d.user + "\\" + c.file), c.text) << "the file is kept as it is";
     }
     OptBackupPathsReset();
+}
+
+// A damaged settings file of any kind gives a few messages, not one per line: its first bad lines
+// each, then one naming the file and how many were left out. A file that is no text (it holds NUL
+// bytes) is named once as such and gives none of its settings: the defaults stay.
+TEST(DamagedSettings, EveryKindOfFileGivesAFewMessages) {
+    struct Kind {
+        const char* file;        // in the user's options folder
+        std::string good;        // one line the reader takes
+        std::function<void(Dirs&)> read;
+        std::function<bool(Dirs&)> goodTaken;
+    };
+    const std::vector<Kind> kinds = {
+        {"vynoptions.editor.txt", "LineCmdFieldWidthEdit 5", [](Dirs& d) { OptEditorRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZEDIT.LCMDCOLS.EDIT")) == "5"; }},
+        {"vynoptions.keys.txt", "ZALT.Q QUIT", [](Dirs& d) { OptKeysRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZALT.Q")) == "QUIT"; }},
+        {"vynoptions.menu.mine.txt", "Item Top\nCmds TOP", [](Dirs& d) { OptMenuRead(d.t.s, "Mine"); },
+         [](Dirs& d) {
+             SessionMenu* m = SessionMenuFind(d.t.s, "Mine");
+             return m && m->items.head;
+         }},
+        {"VynFileProf.TST.txt", "MaxRecLen=100",
+         [](Dirs& d) {
+             VarPut(d.t.s, "ZPATH.FILEPROFILES", d.user.c_str());
+             VarPut(d.t.s, "TEST.RECLEN", std::to_string(FileProfRead(d.t.s, "TST")->MaxRecLen).c_str());
+         },
+         [](Dirs& d) { return std::string(d.Get("TEST.RECLEN")) == "100"; }},
+        {"VynGlobalProfile.txt", "ZUSERKEPT=yes", [](Dirs& d) { PersistentVarsRead(d.t.s); },
+         [](Dirs& d) { return std::string(d.Get("ZUSERKEPT")) == "yes"; }},
+        // An edit whose file is missing stays in the log.
+        {"VynEditCheckpoint.txt", "Mode=E Linenum=1 Filespec=C:\\none.txt",
+         [](Dirs& d) {
+             // The open is refused, as for a file that is not there.
+             const auto saved = g_calls.pcmdExecute;
+             g_calls.pcmdExecute = [](SessionContext*, const char*) { return 0; };
+             RestartCmd(d.t.s, 1);
+             g_calls.pcmdExecute = saved;
+         },
+         [](Dirs& d) { return FileRead(d.user + "\\VynEditCheckpoint.txt") == "Mode=E Linenum=1 Filespec=C:\\none.txt\r\n"; }},
+    };
+    // 64 KB of bytes as a damaged disk might leave them, NUL bytes among them.
+    std::string noise(65536, '\0');
+    uint32_t seed = 12345;
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.file);
+        {
+            Dirs d;
+            std::string text;
+            for (int i = 0; i < 12; i++) text += "BAD\x01LINE " + std::to_string(i) + "\r\n";
+            d.Put(k.file, text + k.good + "\r\n");
+            d.Record();
+            k.read(d);
+            const std::vector<std::string> said = Ui().messages;
+            ASSERT_GE(said.size(), 4u) << d.Messages();
+            EXPECT_LE(said.size(), 5u) << d.Messages();
+            EXPECT_NE(d.Messages().find(std::string(k.file) + ":\n12 bad lines in all were left out; only the first 3 were shown."),
+                      std::string::npos)
+                << d.Messages();
+            EXPECT_TRUE(k.goodTaken(d)) << "the line after the bad ones is read";
+        }
+        {
+            Dirs d;
+            d.Put(k.file, k.good + "\r\n" + noise);
+            d.Record();
+            k.read(d);
+            ASSERT_EQ(Ui().messages.size(), 1u) << d.Messages();
+            EXPECT_NE(Ui().messages[0].find(std::string(k.file) + ":\nthe file is not text (it holds NUL bytes): none of it is "
+                                                                  "read, and the defaults are used."),
+                      std::string::npos)
+                << d.Messages();
+            EXPECT_FALSE(k.goodTaken(d)) << "nothing of a file that is no text is taken";
+        }
+    }
 }
 
 TEST(OptionValues, DisplayCodesOutsideTheMapNeverWritePastIt) {

@@ -518,6 +518,55 @@ TEST(Paths, TrimBlanks) {
     StrTrimBlanks(nullptr);
 }
 
+// ---- Values put into command lines
+
+// Each reader gets a file name as one operand: nothing of it ends the operand, starts a command
+// or is taken as a variable; a double quote or a line end is refused by every one.
+TEST(CmdValueQuote, EachReaderGetsTheNameWhole) {
+    const struct {
+        const char* value;
+        int quoted;
+        CmdLineReader reader;
+        int rc;
+        const char* out;
+    } cases[] = {
+        {"C:\\d\\y&notepad&.txt", 0, CMDLINE_PROGRAM, 0, "\"C:\\d\\y&notepad&.txt\""},
+        {"a|b.txt", 0, CMDLINE_PROGRAM, 0, "\"a|b.txt\""},
+        {"a^b.txt", 0, CMDLINE_PROGRAM, 0, "\"a^b.txt\""},
+        {"100%PATH%.txt", 0, CMDLINE_PROGRAM, 0, "\"100%PATH%.txt\""},
+        {"a>b<c.txt", 0, CMDLINE_PROGRAM, 0, "\"a>b<c.txt\""},
+        {"f(1).txt", 0, CMDLINE_PROGRAM, 0, "\"f(1).txt\""},
+        {"my file.txt", 0, CMDLINE_PROGRAM, 0, "\"my file.txt\""},
+        {"plain.txt", 0, CMDLINE_PROGRAM, 0, "plain.txt"},
+        {"", 0, CMDLINE_PROGRAM, 0, ""},
+        {"y&notepad&.txt", 1, CMDLINE_PROGRAM, 0, "y&notepad&.txt"},
+        {"a\"&calc", 0, CMDLINE_PROGRAM, -1, ""},
+        {"a\r\nb", 1, CMDLINE_PROGRAM, -1, ""},
+        {"y&notepad&.txt", 0, CMDLINE_BATCH, 0, "\"y&notepad&.txt\""},
+        {"100%PATH%^|.txt", 0, CMDLINE_BATCH, 0, "\"100%%PATH%%^|.txt\""},
+        {"a b%.txt", 1, CMDLINE_BATCH, 0, "a b%%.txt"},
+        {"plain.txt", 0, CMDLINE_BATCH, 0, "\"plain.txt\""},
+        {"a\"b", 0, CMDLINE_BATCH, -1, ""},
+        {"plain.txt", 0, CMDLINE_EDITOR, 0, "\"plain.txt\""},
+        {"a b;EXIT&x|y^z%.txt", 0, CMDLINE_EDITOR, 0, "\"a b;EXIT&x|y^z%.txt\""},
+        {"a b;EXIT.txt", 1, CMDLINE_EDITOR, 0, "a b;EXIT.txt"},
+        {"a\"b", 0, CMDLINE_EDITOR, -1, ""},
+        {"a\nEXIT", 0, CMDLINE_EDITOR, -1, ""},
+    };
+    for (const auto& c : cases) {
+        char out[64] = "x";
+        EXPECT_EQ(CmdValueQuote(c.value, c.quoted, c.reader, out, sizeof out), c.rc) << c.value << " " << c.reader;
+        EXPECT_STREQ(out, c.out) << c.value << " " << c.reader;
+    }
+    // A value that does not fit is refused, never cut.
+    char small[7] = "x";
+    EXPECT_EQ(CmdValueQuote("a b.c", 0, CMDLINE_PROGRAM, small, sizeof small), -1);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(PathQuoteForCommand("abcd", small, sizeof small), 0);
+    EXPECT_STREQ(small, "\"abcd\"");
+    EXPECT_EQ(PathQuoteForCommand("abcde", small, sizeof small), -1);
+}
+
 // ---- Processes
 
 TEST(ProcessStart, QuotesTheProgram) {

@@ -367,6 +367,33 @@ TEST(Tasks, ActivationHidesPlacesAndFocusesThroughTheSeam) {
     }
 }
 
+// A dialog, menu or placeholder pushed over an edit leaves it in sight (a box's lines stay drawn);
+// an edit or File List pushed, over the edit or over a dialog above it, hides the edit.
+TEST(Tasks, OnlyAPaneHidesThePaneShown) {
+    struct {
+        const char* tasks;  // the list before the push, the first on top
+        const char* kind;   // pushed
+        int hides;
+    } cases[] = {
+        {"A:task", "dialog", 0},  {"A:task", "menu", 0},        {"A:task", "dummy", 0},
+        {"A:task", "task", 1},    {"Find:dialog A:task", "task", 1}, {"A:task", "filelist", 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tasks) + " + " + c.kind);
+        TestSession t;
+        Build(t.s, c.tasks);
+        EditRecord* a = MemNew<EditRecord>();
+        for (DListNode* n = t.s->taskList.head; n; n = n->next)
+            if (reinterpret_cast<TaskNode*>(n)->kind == TASK_EDIT) reinterpret_cast<TaskNode*>(n)->edit = a;
+        Ui().edit.clear();
+        TaskNew(t.s, c.kind, "new");
+        EXPECT_EQ(c.hides ? std::vector<std::string>{"hide"} : std::vector<std::string>{}, Ui().edit);
+        for (DListNode* n = t.s->taskList.head; n; n = n->next) reinterpret_cast<TaskNode*>(n)->edit = nullptr;
+        MemFree(a);
+        Drain(t.s);
+    }
+}
+
 TEST(Tasks, SaveDeletedTypeFindUpperCasesTheType) {
     TestSession t;
     for (const char* type : {"CBL", "TXT"}) {

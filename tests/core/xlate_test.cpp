@@ -425,6 +425,21 @@ TEST(XlateBuf, TypedCharacterThroughTable6) {
     EXPECT_EQ(XlateChar6(x.t.s, &in, nullptr), 0);
 }
 
+// A typed or pasted character reaches an ASCII-IBMPC file (key translation on) in table 6's code;
+// below 128, or with the translation off, it stays as typed.
+TEST(XlateBuf, TypedCharactersTakeTheFileCode) {
+    XlateSession x;
+    x.Write(6, Values(256, 16));
+    const struct {
+        int typed, translation, expected;
+    } cases[] = {{0xE9, 1, ValueAt(0xE9)}, {0x80, 1, ValueAt(0x80)}, {0xFF, 1, ValueAt(0xFF)},
+                 {'X', 1, 'X'},            {0x7F, 1, 0x7F},           {0xE9, 0, 0xE9}};
+    for (const auto& c : cases) {
+        x.t.s->keyTranslation = static_cast<uint32_t>(c.translation);
+        EXPECT_EQ(XlateTypedChar(x.t.s, c.typed), c.expected) << c.typed << " translation " << c.translation;
+    }
+}
+
 TEST(XlateTblEdit, Numbers) {
     XlateSession x;
     x.Write(2, Values(256, 16));

@@ -309,6 +309,7 @@ struct HelpIx : FListFixture {
         Write("help\\notes.txt", "TABS\r\n");
         VarPut(t.s, "ZFLIST.PROF", "COBOL");
         VarPut(t.s, "ZFLIST.SHOW", "Dir+File");
+        VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());  // the search's message log
     }
     // HELPIX answered with the text and the Exact box.
     void Search(const char* text, const char* exact) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -340,8 +341,9 @@ TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
     EXPECT_EQ(1u, at);
 }
 
-// DIALOG COPY typed in an edit: the edit's window, hidden under the dialog, is shown again.
-TEST(CopyDialogCommand, TheEditBelowIsShownAgain) {
+// DIALOG COPY typed in an edit: the edit's window stays in sight under the dialog, and is placed
+// again when the dialog has gone.
+TEST(CopyDialogCommand, TheEditBelowStaysShown) {
     OpenEdit o({"x"});
     std::vector<DialogStep> steps{{"Copy", {}, 3}};
     size_t at = 0;
@@ -353,7 +355,7 @@ TEST(CopyDialogCommand, TheEditBelowIsShownAgain) {
     ASSERT_NE(nullptr, TaskTop(o.t.s));
     EXPECT_EQ(o.e, TaskTop(o.t.s)->edit);
     ASSERT_FALSE(Ui().edit.empty());
-    EXPECT_EQ("hide", Ui().edit.front());
+    EXPECT_EQ(Ui().edit.end(), std::find(Ui().edit.begin(), Ui().edit.end(), "hide"));
     EXPECT_EQ("place", Ui().edit.back().substr(0, 5)) << Ui().edit.back();
 }
 

@@ -279,6 +279,27 @@ TEST(EncryptDialogs, RegisteredFolderAsksForItsKeyOnce) {
     EncryptPathRegFree(d.t.s);
 }
 
+// A new file of a registered folder that ends empty leaves nothing behind, neither the clear nor
+// an encrypted file, and its edit ends.
+TEST(EncryptDialogs, NewFileOfARegisteredFolderThatEndsEmptyEnds) {
+    CryptDlg d;
+    const std::string dir = d.t.Path("Safe");
+    CreateDirectoryA(dir.c_str(), nullptr);
+    ASSERT_EQ(0, EncryptPathRegister(d.t.s, dir.c_str(), "FolderKey42abc"));
+    ASSERT_EQ(0, FileOpenForEdit(d.t.s, (dir + "\\new.txt").c_str(), 'E'));
+    EditRecord* e = EditOfTopTask(d.t.s);
+    ASSERT_NE(nullptr, e);
+    ASSERT_EQ(1, e->newFile);
+    e->modified = 1;  // typed into, then emptied again
+    Ui().messages.clear();
+    EXPECT_EQ(1, EditEnd(e));
+    EXPECT_EQ(0, TaskCount(d.t.s));
+    EXPECT_FALSE(CryptDlg::Exists(dir + "\\new.txt"));
+    EXPECT_FALSE(CryptDlg::Exists(dir + "\\new.txt.vynenc4"));
+    EXPECT_EQ("", UiMessagesJoined());
+    EncryptPathRegFree(d.t.s);
+}
+
 // Browse fills the file or folder field from the common dialogs and shows the dialog again; a
 // cancelled choice leaves the field as it was (the Decrypt dialog then goes away).
 TEST(EncryptDialogs, BrowseFillsTheFieldFromTheChooser) {

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/memory.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/dialogcmd.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/propsheet.h"
+#include "edit/editrec.h"
 #include "edit/profile.h"
 #include "support/ui_script.h"
 
@@ -320,6 +322,28 @@ TEST(FileProfileSheet, RefusedNumberingWrittenAsNone) {
     EXPECT_NE(text.find("Bounds=1,255\r\n"), std::string::npos) << text;
     EXPECT_NE(UiMessagesJoined().find("Line number field width must be between 4 and 8."), std::string::npos);
     EXPECT_EQ(Top(f.t.s), "FPType");
+}
+
+// The profile an open edit was read with opens for viewing: no refusal first, the title says so,
+// and Edit on a value says why instead of opening its editor; nothing is written.
+TEST(FileProfileSheet, AProfileAnOpenEditUsesIsShownForViewingOnly) {
+    ProfileDialogs f;
+    FileWrite(f.t.Path("VynFileProf.LST.txt"), "Recfm=FIXED\r\nMaxRecLen=80\r\n");
+    TaskNode* task = TaskNew(f.t.s, "task", "a.lst");
+    EditRecord* e = MemNew<EditRecord>();
+    e->profile = FileProfNew("LST");
+    task->edit = e;
+    FileProfileEditBegin(f.t.s, "LST");
+    EXPECT_EQ(UiMessagesJoined(), "");
+    f.steps = {SheetEdit("Caps"), kSheetOk};
+    DialogCommand(f.t.s, "FPRECFMF");
+    EXPECT_EQ(f.at, 2u);  // the sheet twice, no editor between
+    EXPECT_STREQ(VarGet(f.t.s, "ZPROPSHEETTITLE"), "File Profile LST (view only)");
+    EXPECT_EQ(UiMessagesJoined(), "File Profile 'LST' is in use, you can view it but you can not modify it.");
+    EXPECT_EQ(f.Profile("LST"), "Recfm=FIXED\r\nMaxRecLen=80\r\n");
+    task->edit = nullptr;
+    FileProfFree(e->profile);
+    MemFree(e);
 }
 
 TEST(FileProfileSheet, CancelWritesNothing) {

@@ -215,6 +215,8 @@ TEST(UserCmdRun, MacroModeRunsTheExpandedLine) {
         {"Macro", "MSG &ZDSNNAME", "C:\\dir\\a;DELETE b.txt", {},
          "User command not run:  the value of variable  ZDSNNAME  holds a character"},
         {"Macro", "MSG \"&ZDSNNAME\"", "C:\\dir\\a;b.txt", {"MSG \"a;b.txt\""}, ""},
+        // Nothing else of a name means anything to the editor's command line: it goes in as it is.
+        {"Macro", "EDIT \"&ZDSN\"", "C:\\my dir\\y&notepad&|^%TEMP%.txt", {"EDIT \"C:\\my dir\\y&notepad&|^%TEMP%.txt\""}, ""},
     };
     for (const Case& c : cases) {
         Dialogs f;
@@ -243,6 +245,38 @@ TEST(UserCmdRun, ExternalModeQuotesTheFileForTheInterpreter) {
     UserCmdRun(f.t.s, "Y");
     ASSERT_EQ(Ui().processes.size(), 2u);
     EXPECT_EQ(Ui().processes[1], "notepad.exe \"it's & more.txt\"");
+}
+
+// Started directly (Interpret=FALSE), each file name reaches the command whole; a name holding a
+// double quote runs nothing and is named.
+TEST(UserCmdRun, ExternalDirectPassesEveryNameWhole) {
+    const struct {
+        const char* file;
+        const char* process;  // "" when nothing is started
+    } cases[] = {
+        {"C:\\d\\y&notepad&.txt", "cmd /c copy \"C:\\d\\y&notepad&.txt\" C:\\out\\"},
+        {"C:\\d\\a|b.txt", "cmd /c copy \"C:\\d\\a|b.txt\" C:\\out\\"},
+        {"C:\\d\\a^b.txt", "cmd /c copy \"C:\\d\\a^b.txt\" C:\\out\\"},
+        {"C:\\d\\a%TEMP%b.txt", "cmd /c copy \"C:\\d\\a%TEMP%b.txt\" C:\\out\\"},
+        {"C:\\my dir\\a b.txt", "cmd /c copy \"C:\\my dir\\a b.txt\" C:\\out\\"},
+        {"C:\\d\\a\"&calc.txt", ""},
+    };
+    for (const auto& c : cases) {
+        Dialogs f;
+        DsnVarsSet(f.t.s, c.file);
+        FileWrite(f.t.Path("VynUserCmd.X.txt"),
+                  "Command=cmd /c copy &ZDSN C:\\out\\\nMode=External\nInterpret=FALSE\nBatch=FALSE\n");
+        UserCmdRun(f.t.s, "X");
+        if (c.process[0]) {
+            EXPECT_EQ(Ui().processes, std::vector<std::string>{c.process}) << c.file;
+            EXPECT_EQ(UiMessagesJoined(), "") << c.file;
+        } else {
+            EXPECT_TRUE(Ui().processes.empty()) << c.file;
+            EXPECT_NE(UiMessagesJoined().find("External command not run:  the value of variable  ZDSN  holds a double quote"),
+                      std::string::npos)
+                << UiMessagesJoined();
+        }
+    }
 }
 
 TEST(UserCmdRun, MissingCommandOrNoName) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Recent edits dialog of the real window: after three files were opened, DIALOG RECENT lists
 # them (newest first); Xclude on the chosen row takes that file out of the file history on disk,
-# and the list shown again no longer holds it. A screenshot of the dialog is saved in the build folder.
+# and the list shown again no longer holds it; Select with no row picked opens the row that shows
+# the focus frame. A screenshot of the dialog is saved in the build folder.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make
@@ -40,8 +41,23 @@ rows=$(drive items '#32770' | tr -d '\r')
 history_holds c.txt && fail "c.txt still in the file history on disk: $(cat "$opt/VynFileHistory.txt")"
 history_holds b.txt && history_holds a.txt || fail "the history on disk lost other files: $(cat "$opt/VynFileHistory.txt")"
 
+file_check "$data/c.txt" 'gamma\r\n' "the excluded file itself"
 xdotool key Escape
 wait_for 20 dialog_gone 'Recent Edits' || fail "Escape left the dialog up"
 wait_for 20 title_names c.txt || fail "the edit on top changed: $(main_title)"
-file_check "$data/c.txt" 'gamma\r\n' "the excluded file itself"
+
+# A file edited and ended is the newest row: the list shows the focus frame on it with nothing
+# picked, and Select (Enter) opens it.
+printf 'delta\r\n' > "$data/d.txt"
+run_command 'edit d.txt'
+wait_for 20 title_names d.txt || fail "EDIT did not bring d.txt on top: $(main_title)"
+run_command 'end'
+wait_for 20 title_names c.txt || fail "END did not bring c.txt back: $(main_title)"
+run_command 'dialog recent'
+wait_for 30 dialog_up 'Recent Edits' || fail "DIALOG RECENT showed no dialog"
+[[ $(drive items '#32770' | tr -d '\r' | head -1) == "d.txt In: "* ]] || fail "d.txt is not the first row: $(drive items '#32770')"
+xdotool key Return
+wait_for 20 dialog_gone 'Recent Edits' || fail "Select left the dialog up: $(box_text)"
+wait_for 20 title_names d.txt || fail "Select did not open the row with the focus (d.txt): $(main_title) $(box_text)"
+box_gone || fail "Select said: $(box_text)"
 echo "recent_edits e2e: 1 passed, 0 failed"

@@ -246,12 +246,12 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     MemFree(c);
 }
 
-TEST(Line, GrowingAnEmptyLineDropsItsAnnotation) {
+TEST(Line, GrowingALineKeepsItsAnnotation) {
     Lines l;
     LineRecord* a = l.Add("");
-    LineAnnotSet(l.e, a, "gone");
+    LineAnnotSet(l.e, a, "empty line's note");
     LineTextGrow(l.e, a, 50);
-    EXPECT_EQ(LineExtrasOf(a)->annotation, nullptr);
+    EXPECT_STREQ(LineExtrasOf(a)->annotation, "empty line's note");
     EXPECT_EQ(a->TextCapacity(), 50);
     LineRecord* b = l.Add("keep");
     LineAnnotSet(l.e, b, "stays");

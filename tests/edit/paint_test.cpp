@@ -1,6 +1,9 @@
 // The edit area's picture: the cell rows the painter fills, and the screen print.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -74,6 +77,63 @@ struct Screen {
 };
 
 std::string Pad(const std::string& s, size_t n) { return s.size() >= n ? s.substr(0, n) : s + std::string(n - s.size(), ' '); }
+
+// ---------------------------------------------------------------------------------------------
+// A file whose records end in every kind of line end, its line end fixed to CR by the first one
+// (and LF bytes kept as data when only that one ends a record): every record's row shows its
+// number, none shows the empty prefix of a line inserted and not yet typed.
+
+TEST(PaintMixedLineEnds, EveryRecordShowsItsNumber) {
+    const char* const ends[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n", "\n\n"};
+    std::string bytes;
+    unsigned seed = 7;
+    for (int i = 1; i <= 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += "record " + std::to_string(i) + std::string((seed >> 16) % 90, 'x');
+        bytes += i == 1 ? "\r" : ends[(seed >> 8) % 6];
+    }
+    for (int strict = 0; strict <= 1; ++strict) {
+        SCOPED_TRACE(strict ? "strict" : "any line end");
+        TestSession t;
+        SessionContext* s = t.s;
+        s->textColumns = 80;
+        s->textRows = 40;
+        VarPut(s, "ZEDIT.SHOWLINENUM", "TRUE");
+        FileWrite(t.Path("mixed.txt"), bytes);
+        EditRecord* e = TestEditNew(s, 'V');
+        e->profile->MaxRecLen = 4096;
+        e->profile->BOOLreadeorstrict = strict;
+        e->prefixWidth = 7;
+        StrCopyField(e->fullName, t.Path("mixed.txt").c_str());
+        ASSERT_EQ(0, EditLoad(e));
+        ASSERT_EQ(0, FileLoadAll(e));
+        FileLoadClose(e);
+        EXPECT_STREQ("CR", e->loadBuffer->recordTerminator);
+        int expected = 0, rows = 0;
+        for (LineRecord* first = LineFirst(&e->lines)->next; first; ) {
+            e->frame[0] = first;
+            EditFrameBuild(e);
+            LineRecord* last = first;
+            for (int row = 1; row <= s->textRows && e->frame[row - 1]; ++row) {
+                LineRecord* l = e->frame[row - 1];
+                last = l;
+                if (l->type != LINE_DATA) continue;
+                PaintRow r;
+                EditPaintRow(e, row, &r);
+                char number[16];
+                snprintf(number, sizeof number, "%06d ", ++expected);
+                ASSERT_EQ(std::string(number), std::string(r.text, 7)) << "row of record " << expected;
+                ++rows;
+            }
+            first = last->next;
+        }
+        int records = 0;
+        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) records += l->type == LINE_DATA;
+        EXPECT_EQ(rows, records);
+        EXPECT_GT(rows, strict ? 1000 : 3000);  // a strict load keeps the LF bytes in its records
+        EditFree(e);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Rows of text for a table of files and modes
@@ -424,7 +484,10 @@ TEST(EditScreenPrint, PrefixesOfSpecialRows) {
 
 TEST(EditScreenPrint, UnwritableTempFolderPrintsNothing) {
     Screen s(1, 40, 10);
+    // A folder stands in the place of the work file.
     VarPut(s.t.s, "ZPATH.TEMP", (s.t.dir + "\\missing").c_str());
+    CreateDirectoryA((s.t.dir + "\\missing").c_str(), nullptr);
+    CreateDirectoryA((s.t.dir + "\\missing\\VYNPrntScr.txt").c_str(), nullptr);
     Ui().messages.clear();
     EditScreenPrint(s.e);
     ASSERT_EQ(1u, Ui().messages.size());

@@ -128,18 +128,18 @@ TEST_P(SaveRoundTrip, UnchangedSaveGivesTheSameBytes) {
     c.setup(sv.p());
     sv.Open(c.bytes);
     sv.e->modified = 1;
+    // A variable-length file whose bytes come back otherwise than the profile asks (the end-of-file
+    // byte) had its last line end added: the save asks first.
+    const bool asked = c.recfm == 'V' && !c.saved.empty() && c.setup != EofWrite;
+    if (asked) Ui().answers = {UI_ANSWER_YES};
     ASSERT_EQ(sv.Save(), 0);
+    EXPECT_EQ(Ui().messages.size(), asked ? 1u : 0u);
     EXPECT_EQ(FileRead(sv.path), c.saved.empty() ? c.bytes : c.saved);
     EXPECT_EQ(FileRead(sv.path + ".safe"), "<missing>");
     EXPECT_EQ(FileRead(sv.path + ".bak"), "<missing>");
     EXPECT_EQ(sv.e->modified, 0);
-    // A variable-length file whose bytes come back otherwise than the profile asks (the end-of-file
-    // byte) had its last line end added: the save says so.
-    const bool told = c.recfm == 'V' && !c.saved.empty() && c.setup != EofWrite;
-    ASSERT_EQ(sv.popups->size(), told ? 2u : 1u);
+    ASSERT_EQ(sv.popups->size(), 1u);
     EXPECT_EQ((*sv.popups)[0], "FILE90: File saved");
-    if (told) EXPECT_EQ((*sv.popups)[1].substr(0, 14), "FILE96: File: ");
-    EXPECT_TRUE(Ui().messages.empty());
     EXPECT_NE(sv.e->loadBuffer->modTime[0], 0);
     EXPECT_EQ(sv.e->loadBuffer->file, nullptr);
 }
@@ -357,74 +357,107 @@ TEST(SaveWriter, QuietSaveAndCheckpointCopiesSayNothing) {
     EXPECT_EQ(FileRead(cp.path + ".bak"), "<missing>");  // never backed up
 }
 
-// Bytes the load changed (TABs expanded, trailing blanks stripped, a last line end added): the
-// title says so until the first save, which tells once what changed and the keyword that keeps it.
-TEST(SaveWriter, TheFirstSaveTellsWhatTheLoadChanged) {
+// Bytes the load changed (TABs expanded, trailing blanks stripped, line ends made one kind): the
+// title says so, and the first save asks before it writes them so, naming each change and the
+// keyword that keeps it. No writes nothing and leaves the edit open; Yes writes, and no later save
+// asks again. A file the load did not change is saved without the question.
+TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
     struct Case {
         const char* name;
         void (*setup)(FileProfile*);
         std::string bytes;
-        const char* shortText;      // for the title; empty: nothing changed, nothing is told
-        std::vector<const char*> told;  // lines of the message
+        std::string saved;              // the file after Yes
+        const char* shortText;          // for the title; empty: nothing changed, nothing is asked
+        std::vector<const char*> told;  // lines of the question
     };
-    const char* tabs = "TABs were expanded to blanks. TabsIn=0 keeps TABs.";
-    const char* blanks = "Trailing blanks were removed. TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
-    const char* lineEnd = "The last record had no line end; one was written.";
-    const char* lineEnds = "Other line ends were made CR+LF. BOOLreadeorstrict=TRUE keeps them.";
-    const char* eofByte = "Reading stopped at x'1A'; the rest was dropped. BOOLeofread=FALSE keeps it.";
-    const char* control = "Control bytes were kept.";
+    const char* tabs = "TABs were expanded to blanks.  TabsIn=0 keeps TABs.";
+    const char* blanks = "Trailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
+    const char* lineEnd = "The last record has no line end; one would be written.";
+    const char* lineEnds = "The file has mixed line ends; each would be made CR+LF.  BOOLreadeorstrict=TRUE keeps them.";
+    const char* eofByte = "Reading stopped at x'1A'; the rest would be dropped.  BOOLeofread=FALSE keeps it.";
+    const char* control = "Control bytes are kept.";
+    const char* nul = "The file holds NUL bytes: it is probably not a text file.";
     auto eofRead = [](FileProfile* p) { p->BOOLeofread = 1; };
     const Case cases[] = {
-        {"unchanged", None, B("a b\r\n"), "", {}},
-        {"TABs", None, B("a\tb\r\n"), "TABs expanded", {tabs}},
-        {"TABs kept", [](FileProfile* p) { p->TabsIn = 0; }, B("a\tb\r\n"), "", {}},
-        {"blanks", None, B("ab  \r\n"), "blanks stripped", {blanks}},
-        {"blanks left", Leave, B("ab  \r\n"), "", {}},
-        {"all three", None, B("a\tb  \r\nc"), "TABs expanded, blanks stripped, line end added",
+        {"unchanged", None, B("a b\r\n"), B("a b\r\n"), "", {}},
+        {"TABs", None, B("a\tb\r\n"), B("a b\r\n"), "TABs expanded", {tabs}},
+        {"TABs kept", [](FileProfile* p) { p->TabsIn = 0; }, B("a\tb\r\n"), B("a\tb\r\n"), "", {}},
+        {"blanks", None, B("ab  \r\n"), B("ab\r\n"), "blanks stripped", {blanks}},
+        {"blanks left", Leave, B("ab  \r\n"), B("ab  \r\n"), "", {}},
+        {"all three", None, B("a\tb  \r\nc"), B("a b\r\nc\r\n"), "TABs expanded, blanks stripped, line end added",
          {tabs, blanks, lineEnd}},
-        {"line end", None, B("a\r\nc"), "line end added", {lineEnd}},
-        {"line ends of other kinds", None, B("a\r\nb\nc\rd\r\n"), "line ends changed", {lineEnds}},
-        {"line ends of other kinds kept as data", [](FileProfile* p) { p->BOOLreadeorstrict = 1; },
+        {"line end", None, B("a\r\nc"), B("a\r\nc\r\n"), "line end added", {lineEnd}},
+        {"mixed line ends", None, B("a\r\nb\nc\rd\r\n"), B("a\r\nb\r\nc\r\nd\r\n"), "mixed line ends", {lineEnds}},
+        {"mixed line ends kept as data", [](FileProfile* p) { p->BOOLreadeorstrict = 1; }, B("a\r\nb\nc\rd\r\n"),
          B("a\r\nb\nc\rd\r\n"), "", {}},
-        {"one kind throughout", None, B("a\nb\n"), "", {}},
-        {"an end-of-file byte with bytes after it", eofRead, B("a\r\n\x1a" "b\r\n"), "read up to x'1A'", {eofByte}},
+        {"one kind throughout", None, B("a\nb\n"), B("a\nb\n"), "", {}},
+        {"an end-of-file byte with bytes after it", eofRead, B("a\r\n\x1a" "b\r\n"), B("a\r\n"), "read up to x'1A'",
+         {eofByte}},
         {"an end-of-file byte written back", [](FileProfile* p) { p->BOOLeofread = p->BOOLeofwrite = 1; },
-         B("a\r\n\x1a"), "", {}},
-        {"control bytes alone change nothing", None, B("a\0b\x01\r\n"), "", {}},
-        {"control bytes beside a change", None, B("a\0b\r\nc"), "line end added", {lineEnd, control}},
+         B("a\r\n\x1a"), B("a\r\n\x1a"), "", {}},
+        {"control bytes alone change nothing", None, B("a\0b\x01\r\n"), B("a\0b\x01\r\n"), "", {}},
+        {"NUL bytes beside a change", None, B("a\0b\r\nc"), B("a\0b\r\nc\r\n"), "NUL bytes, line end added",
+         {nul, lineEnd, control}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Saver sv('V');
-        c.setup(sv.p());
-        sv.Open(c.bytes);
-        char shortText[96];
-        LoadChangesShort(sv.e, shortText, sizeof shortText);
-        EXPECT_STREQ(c.shortText, shortText);
-        for (int round = 0; round < 2; ++round) {
-            sv.popups->clear();
+        for (const int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == UI_ANSWER_YES ? ", Yes" : ", No"));
+            Saver sv('V');
+            c.setup(sv.p());
+            sv.Open(c.bytes);
+            char shortText[96];
+            LoadChangesShort(sv.e, shortText, sizeof shortText);
+            EXPECT_STREQ(c.shortText, shortText);
             sv.e->modified = 1;
-            ASSERT_EQ(sv.Save(), 0);
-            const bool tell = round == 0 && !c.told.empty();
-            ASSERT_EQ(sv.popups->size(), tell ? 2u : 1u) << "round " << round;
-            if (!tell) continue;
-            EXPECT_EQ((*sv.popups)[1].substr(0, 14), "FILE96: File: ");
-            // The whole pop-up, its lines joined (the pop-up keeps one blank between words).
-            std::string said;
-            for (int i = 1; i <= MSG_POPUP_LINES; ++i)
-                said += VarGet(sv.t.s, ("PopupMsg.Msg" + std::to_string(i)).c_str()) + std::string("\n");
-            for (const char* line : c.told) EXPECT_NE(said.find(line), std::string::npos) << said;
+            Ui().messages.clear();
+            Ui().answers = {answer};
+            const bool asks = !c.told.empty();
+            const int rc = sv.Save();
+            if (!asks) {
+                EXPECT_EQ(rc, 0);
+                EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+                EXPECT_EQ(FileRead(sv.path), c.saved);
+                Ui().answers.clear();
+                continue;
+            }
+            ASSERT_EQ(Ui().messages.size(), 1u);
+            const std::string& asked = Ui().messages[0];
+            EXPECT_EQ(asked.find("File:  " + sv.path + "\n\nThe load changed bytes that this save would write so"), 0u)
+                << asked;
+            for (const char* line : c.told) EXPECT_NE(asked.find(line), std::string::npos) << asked;
+            EXPECT_NE(asked.find("Write the file with these changes?"), std::string::npos) << asked;
+            if (answer == UI_ANSWER_NO) {
+                // Nothing written, the edit still open and modified, and the next save asks again.
+                EXPECT_EQ(rc, -1);
+                EXPECT_EQ(FileRead(sv.path), c.bytes);
+                EXPECT_EQ(sv.e->modified, 1);
+                EXPECT_TRUE(sv.popups->empty());
+                Ui().messages.clear();
+                Ui().answers = {UI_ANSWER_NO};
+                EXPECT_EQ(sv.Save(), -1);
+                EXPECT_EQ(Ui().messages.size(), 1u);
+                continue;
+            }
+            EXPECT_EQ(rc, 0);
+            EXPECT_EQ(FileRead(sv.path), c.saved);
+            EXPECT_EQ(*sv.popups, std::vector<std::string>{"FILE90: File saved"});
+            LoadChangesShort(sv.e, shortText, sizeof shortText);
+            EXPECT_STREQ("", shortText);
+            // Asked once: the next save writes without a question.
+            Ui().messages.clear();
+            sv.e->modified = 1;
+            EXPECT_EQ(sv.Save(), 0);
+            EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
         }
-        LoadChangesShort(sv.e, shortText, sizeof shortText);
-        EXPECT_STREQ("", shortText);
     }
 }
 
 // A binary file under the built-in profile, with TABs and no last line end, or with neither TABs
 // nor blanks and a last line end (only its mixed line ends change): the first save, which writes
-// other bytes than the file held, says so; with the keywords it names, the bytes come back as they
+// other bytes than the file held, asks first and names the file as holding NUL bytes; with the
+// keywords it names, the bytes come back as they
 // were but for a line end after the last record.
-TEST(SaveWriter, ABinaryFileChangedBySaveIsTold) {
+TEST(SaveWriter, ABinaryFileChangedBySaveAsksFirst) {
     for (unsigned seed = 1; seed <= 4; ++seed)
         for (int tabs = 0; tabs < 2; ++tabs) {
             SCOPED_TRACE("seed " + std::to_string(seed) + (tabs ? " with TABs" : " without TABs"));
@@ -451,13 +484,17 @@ TEST(SaveWriter, ABinaryFileChangedBySaveIsTold) {
                 }
                 sv.Open(bytes);
                 sv.e->modified = 1;
+                Ui().messages.clear();
+                Ui().answers = {UI_ANSWER_YES};
                 ASSERT_EQ(sv.Save(), 0);
                 const std::string saved = FileRead(sv.path);
-                ASSERT_GE(sv.popups->size(), 1u);
-                const bool told = sv.popups->size() == 2 && (*sv.popups)[1].rfind("FILE96: ", 0) == 0;
+                ASSERT_EQ(sv.popups->size(), 1u);
+                const bool told = Ui().messages.size() == 1 && Ui().messages[0].find("The load changed bytes") != std::string::npos;
+                if (!told) Ui().answers.clear();
                 if (!keep) {
                     EXPECT_NE(saved, bytes);
                     EXPECT_TRUE(told);
+                    EXPECT_NE(Ui().messages[0].find("The file holds NUL bytes"), std::string::npos);
                 } else {
                     EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
                     EXPECT_EQ(told, saved != bytes);
@@ -834,6 +871,7 @@ TEST(SaveCut, SafetyCopyOfAnEarlierVersionIsReportedAndKept) {
     EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE93: A save of this file did not finish. The file may be "
                                                     "incomplete:"}));
     sv.e->modified = 1;
+    Ui().answers = {UI_ANSWER_YES};  // to the line end written after the last record
     ASSERT_EQ(sv.Save(), 0);
     EXPECT_EQ(FileRead(sv.path), "partial\r\n");
     EXPECT_EQ(FileRead(sv.path + ".safe"), "whole original\r\n");

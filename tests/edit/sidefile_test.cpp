@@ -111,6 +111,20 @@ TEST(SideFiles, AnnotationsComeBackAtTheNextOpen) {
     EXPECT_EQ(0, x.e->modified);
 }
 
+TEST(SideFiles, TypingIntoAnEmptyAnnotatedLineKeepsItsAnnotation) {
+    Side x({"one", "", "three"});
+    LineAnnotSet(x.e, x.Data(2), "empty for now");
+    x.Save();
+    ASSERT_EQ("000002=empty for now\n", Text(x.annotPath));
+    // Far to the right: the line's text has to grow to take the character.
+    x.CursorOn(x.Data(2));
+    x.e->cursorCol = x.e->prefixWidth + 40;
+    EditCharIn(x.e, 'z');
+    x.Save();
+    EXPECT_EQ("000002=empty for now\n", Text(x.annotPath));
+    EXPECT_EQ("one\n" + std::string(39, ' ') + "z\nthree\n", Text(x.t.Path("a.txt")));
+}
+
 TEST(SideFiles, FaultyAnnotationRecordsAreReportedAndSkipped) {
     Side x;
     x.SideWrite(x.annotPath,
@@ -347,6 +361,7 @@ TEST(Checkpoint, FaultyLogLinesOpenNothing) {
     char log[VYN_PATH_MAX];
     CheckpointLogPath(o.t.s, log, sizeof log);
     const std::string lines[] = {
+        "Mode=E Linenum=1 Filespec=" + o.t.Path(std::string(CHECKPOINT_LOG_LINE_MAX, 'y') + ".txt"),
         "Mode=Q Linenum=1 Filespec=" + o.t.Path("good.txt"),
         "Mode=E Filespec=" + o.t.Path("good.txt"),
         "Mode=E Linenum=1 Filespec=" + o.t.Path("a\"b.txt"),
@@ -360,12 +375,23 @@ TEST(Checkpoint, FaultyLogLinesOpenNothing) {
     FileWrite(log, text);
     EditRecord* first = o.e;
     first->frame[0] = o.Top();
+    g_ui.messagePopup = [](SessionContext*, const char* id, const char* text) {
+        Ui().messages.push_back(std::string(id) + ": " + text);
+        return 0;
+    };
     PcmdExecute(o.t.s, "RESTART");
     int invalid = 0;
     for (const std::string& m : Ui().messages)
         if (m.find("Checkpoint log line ") == 0 && m.find(" is not valid, file not restarted:") != std::string::npos)
             ++invalid;
-    EXPECT_EQ(4, invalid) << o.Messages();
+    // The first few bad lines are shown each, the long one like the others; one message counts them all.
+    EXPECT_EQ(2, invalid) << o.Messages();
+    EXPECT_NE(o.Messages().find(std::string(log) + ", line 1:\nthe line is longer than 300 characters and is left out."),
+              std::string::npos)
+        << o.Messages();
+    EXPECT_NE(o.Messages().find(std::string(log) + ":\n5 bad lines in all were left out; only the first 3 were shown."),
+              std::string::npos)
+        << o.Messages();
     EditRecord* top = EditOfTopTask(o.t.s);
     ASSERT_NE(first, top);
     EXPECT_EQ(o.t.Path("good.txt"), top->fullName);
@@ -373,7 +399,17 @@ TEST(Checkpoint, FaultyLogLinesOpenNothing) {
     EXPECT_EQ(EditNthDataLine(top, 2), top->frame[0]);
     EXPECT_EQ(o.Top(), first->frame[0]);  // the failed open located nothing in the edit below
     EXPECT_EQ(2, TaskCount(o.t.s));
-    EXPECT_FALSE(FileExists(log));
+    // The edit whose file is missing waits in the log for the next start; the rest is gone.
+    EXPECT_EQ("Mode=B Linenum=2 Filespec=" + o.t.Path("missing.txt") + "\n", Text(log));
+    // The close of a later run keeps it after the edits then open, until its file is there again.
+    VarPut(o.t.s, "ZEDIT.STICKY.EDITS", "TRUE");
+    EXPECT_EQ(0, StickyEditsCheckpointWrite(o.t.s));
+    EXPECT_EQ("Mode=E Linenum=1 Filespec=" + std::string(first->fullName) + "\nMode=B Linenum=2 Filespec=" +
+                  o.t.Path("good.txt") + "\nMode=B Linenum=2 Filespec=" + o.t.Path("missing.txt") + "\n",
+              Text(log));
+    FileWrite(o.t.Path("missing.txt"), "here\r\n");
+    EXPECT_EQ(0, StickyEditsCheckpointWrite(o.t.s));
+    EXPECT_EQ(std::string::npos, Text(log).find("missing.txt"));
 }
 
 }  // namespace

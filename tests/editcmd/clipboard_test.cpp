@@ -265,6 +265,27 @@ TEST(Clipboard, EbcdicRoundTrip) {
     EXPECT_EQ(1, o.Data(1)->ebcdicText);
 }
 
+// An ASCII-IBMPC file's accented letters go to the clipboard in the system's characters, and come
+// back from it in the file's code: e-acute is 82 in the file, E9 on the clipboard.
+TEST(Clipboard, IbmpcFileRoundTrip) {
+    OpenEdit o({"X\x82Y", "plain"});
+    VarPut(o.t.s, "ZPATH.XLATETBLS", ShippedProfilesDir().c_str());
+    o.e->profile->CharsetFile = CHARSET_IBMPC;
+    o.Cmd("SELECT WHOLELINE 1 1 2 1");
+    o.Cmd("COPY");
+    EXPECT_EQ("X\xE9Y\r\nplain\r\n", ClipGet());
+    ClipSet("\xE9t\xE9\r\n");
+    o.CursorOn(o.Data(1));
+    o.Cmd("PASTE");
+    EXPECT_EQ("\x82t\x82", DataLines(o.e)[0]);
+    // An ISO8859 file takes the clipboard's text as it is.
+    OpenEdit a({"z"});
+    a.CursorOn(a.Data(1));
+    a.Cmd("PASTE");
+    EXPECT_EQ("\xE9t\xE9", DataLines(a.e)[0]);
+    EXPECT_EQ("", o.Messages() + a.Messages());
+}
+
 // COPY names a clipboard it could not have, and CUT then removes nothing.
 TEST(Clipboard, HeldClipboardLosesNothing) {
     OpenEdit o({"keep me", "b"});

@@ -135,8 +135,9 @@ TEST(EditSwitch, SettingsTable) {
         {"COLORMAP EDIT LONGTYPE", [](EditRecord* e) { StrCopyField(e->profile->ColorEdit, "C"); },
          [](EditRecord* e) { return std::string(e->profile->ColorEdit); }, "C",
          "COLORMAP colorization-type may not exceed 7 characters:  LONGTYPE"},
-        {"PROFILE", nullptr, [](EditRecord* e) { return std::string(); }, "",
-         "EPCMD90: File Profile 'TXT' is in use, can not be modified."},
+        // The edit's profile opens for viewing, without a refusal first (the sheet says it when a
+        // value is to be edited).
+        {"PROFILE", nullptr, [](EditRecord* e) { return std::string(); }, "", ""},
     };
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.command);

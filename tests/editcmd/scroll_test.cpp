@@ -216,19 +216,25 @@ TEST(AutoScroll, PauseOfEachSpeed) {
 // A point held at the bottom edge moves the cursor down a row, and on the last row scrolls the view
 // a line; the point given back stays at the edge, so the repetition goes on. A point inside moves
 // the cursor to its row and does not repeat; a point outside the area is no step at all.
-TEST(AutoScroll, StepsAtTheEdgesAndInside) {
-    OpenEdit o(Lines200());
+// A stream drag of cells 8 by 15 pressed on frame row `row` (the view from line 1), cursor
+// column `col`.
+void DragFrom(OpenEdit& o, int row, int col) {
     o.t.s->charWidth = 8;
     o.t.s->rowHeight = 15;
     o.e->frame[0] = o.Data(1);
     EditFrameBuild(o.e);
     o.e->focusPlace = 3;
-    o.e->cursorRow = 19;
-    o.e->cursorCol = o.e->prefixWidth + 3;
-    o.e->selAnchorLine = o.Data(19);
+    o.e->cursorRow = row;
+    o.e->cursorCol = col;
+    o.e->selAnchorLine = o.Data(row);
     o.e->selAnchorCol = 3;
     o.e->selMode = 2;
     o.e->mouseX = o.e->cursorCol * 8;
+}
+
+TEST(AutoScroll, StepsAtTheEdgesAndInside) {
+    OpenEdit o(Lines200());
+    DragFrom(o, 19, o.e->prefixWidth + 3);
     const int height = 20 * 15, x = o.e->cursorCol * 8 - 4;
     int cx = 0, cy = 0;
     EXPECT_EQ(1, EditAutoScrollStep(o.e, x, height - 2, 0, &cx, &cy));
@@ -254,6 +260,22 @@ TEST(AutoScroll, StepsAtTheEdgesAndInside) {
     EXPECT_EQ(0, EditAutoScrollStep(o.e, 0, 40, 0, &cx, &cy));
     EXPECT_EQ("D2", o.Name(o.e->frame[0]));
     EXPECT_EQ("", o.Messages());
+}
+
+// Dragged back over the prefix area while the view is scrolled right, the view follows a column at
+// a time and the step repeats; unscrolled, the prefix area is no edge.
+TEST(AutoScroll, TheLeftEdgeWhileScrolledRight) {
+    OpenEdit o(Lines200());
+    DragFrom(o, 5, o.e->prefixWidth + 1);
+    o.e->horizOffset = 2;
+    const int x = o.e->prefixWidth * 8 - 4, y = 5 * 15 - 7;
+    int cx = 0, cy = 0;
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, y, 0, &cx, &cy));
+    EXPECT_EQ(1, o.e->horizOffset);
+    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(0, o.e->horizOffset);
+    EXPECT_EQ(0, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(0, o.e->horizOffset);
 }
 
 }  // namespace

@@ -12,7 +12,13 @@
 #include "edit/load_fixture.h"
 #include "edit/locate.h"
 #include "edit/selection.h"
+#include "edit/autoscroll.h"
+#include "edit/line.h"
+#include "editcmd/lcmd.h"
 #include "editcmd/select.h"
+#include "shell/dispatch.h"
+#include "core/calls.h"
+#include <cstring>
 
 namespace {
 
@@ -172,6 +178,68 @@ TEST(Selection, WordNonblankEol) {
     EXPECT_EQ("2:1-128000", Marks(o));
 }
 
+// A press clears the selection and anchors a drag: whole lines from the prefix area, a rectangle
+// or a stream in the data. A drag steps the cursor to the point, the selection following; one
+// over HEX view or waiting line commands is refused once per press, with why; a press never
+// dragged leaves nothing behind.
+TEST(Selection, MousePressDragAndRelease) {
+    OpenEdit o(Lines(6));
+    o.t.s->charWidth = 8;
+    o.t.s->rowHeight = 15;
+    o.e->frame[0] = o.Data(1);
+    EditFrameBuild(o.e);
+    const int p = o.e->prefixWidth;
+    const struct {
+        const char* what;
+        int col, rect;      // the press's cursor column (rows 2 and 4 for the press and the point)
+        int toCol;          // the point's column
+        const char* marks;
+    } cases[] = {
+        {"stream from the data", p + 2, 0, p + 3, "2:2-128000 3:1-128000 4:1-2"},
+        {"rectangle with its key", p + 2, 1, p + 4, "2:2-3 3:2-3 4:2-3"},
+        {"whole lines from the prefix area", 1, 0, 1, "2:1-128000 3:1-128000 4:1-128000"},
+    };
+    for (const auto& c : cases) {
+        CursorAt(o, 2, c.col - p);
+        o.e->cursorCol = c.col;
+        o.e->mouseX = c.col * 8 - 4;
+        EditMousePress(o.e, c.col * 8 - 4, 2 * 15 - 7, c.rect);
+        EXPECT_EQ("", Marks(o)) << c.what;
+        ASSERT_EQ(1, EditMouseDragAllowed(o.e)) << c.what;
+        int cx, cy;
+        EXPECT_EQ(0, EditAutoScrollStep(o.e, c.toCol * 8 - 4, 4 * 15 - 7, c.rect, &cx, &cy)) << c.what;
+        EXPECT_EQ(4, o.e->cursorRow) << c.what;
+        EXPECT_EQ(c.marks, Marks(o)) << c.what;
+        EditMouseRelease(o.e);
+    }
+    // A press that is not dragged: no selection, and no anchor left for the next move.
+    EditMousePress(o.e, 20, 20, 0);
+    EditMouseRelease(o.e);
+    EXPECT_EQ("", Marks(o));
+    EXPECT_EQ(nullptr, o.e->selAnchorLine);
+    // Refused drags, each said once for its press.
+    for (const char* why : {"HEX", "line commands"}) {
+        EditMousePress(o.e, 20, 20, 0);
+        if (why[0] == 'H') {
+            o.e->hexMode = 1;
+        } else {
+            LineCmdFieldSet(o.e, o.Data(1), "I");
+            LcmdLineRegister(o.e, o.Data(1));
+        }
+        EXPECT_EQ(0, EditMouseDragAllowed(o.e)) << why;
+        EXPECT_EQ(0, EditMouseDragAllowed(o.e)) << why;
+        EXPECT_EQ(why[0] == 'H' ? "Mouse selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select "
+                                  "whole lines."
+                                : "Selection is not allowed when unprocessed line commands are present.",
+                  o.Messages())
+            << why;
+        o.e->hexMode = 0;
+        while (o.e->prefixEntries.head)
+            LcmdLineUnregister(o.e, reinterpret_cast<LcmdLineRef*>(o.e->prefixEntries.head));
+        Ui().messages.clear();
+    }
+}
+
 // The edit window's double click selects the word under the cursor when no DBLCLICK macro is
 // on the macro path.
 TEST(Selection, DoubleClickSelectsTheWord) {
@@ -181,6 +249,46 @@ TEST(Selection, DoubleClickSelectsTheWord) {
     EditWndCommand(o.t.s, EDITWND_CMD_DBLCLICK, 0);
     EXPECT_EQ("1:7-10", Marks(o));
     EXPECT_EQ("", o.Messages());
+}
+
+// A double click outside HEX view selects the word; with ZEDIT.DBLCLICKMACRO the DBLCLICK macro of
+// the macro path runs in its place; in HEX view, without the macro, nothing is selected.
+TEST(Selection, DoubleClickTheWordOrTheMacro) {
+    OpenEdit o({"alpha beta"});
+    VarPut(o.t.s, "ZPATH.MACROS", o.t.dir.c_str());
+    const struct {
+        const char* what;
+        const char* macroOption;
+        bool macro, hex;
+        const char* marks;
+        const char* ran;
+    } cases[] = {
+        {"the word", "", false, false, "1:7-10", "SELECT WORD"},
+        {"HEX view", "", false, true, "", ""},
+        {"the macro", "TRUE", true, false, "", "DBLCLICK"},
+        {"the macro asked for, none there", "TRUE", false, true, "1:7-10", "SELECT WORD"},
+    };
+    for (const auto& c : cases) {
+        SelectionClear(o.e);
+        VarPut(o.t.s, "ZEDIT.DBLCLICKMACRO", c.macroOption);
+        if (c.macro) FileWrite(o.t.Path("DBLCLICK.C"), "main() { }\n");
+        else remove(o.t.Path("DBLCLICK.C").c_str());
+        o.e->hexMode = c.hex;
+        CursorAt(o, 1, 8);
+        std::string ran;
+        const auto saved = g_calls.pcmdExecute;
+        static std::string* s_ran;
+        s_ran = &ran;
+        g_calls.pcmdExecute = [](SessionContext* s, const char* line) {
+            *s_ran = line;
+            return strcmp(line, "SELECT WORD") == 0 ? (PcmdExecute(s, line), 0) : 0;
+        };
+        EditMouseDoubleClick(o.e);
+        g_calls.pcmdExecute = saved;
+        o.e->hexMode = 0;
+        EXPECT_EQ(c.ran, ran) << c.what;
+        EXPECT_EQ(c.marks, Marks(o)) << c.what;
+    }
 }
 
 }  // namespace

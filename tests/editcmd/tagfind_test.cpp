@@ -12,7 +12,7 @@
 namespace {
 
 const std::vector<std::string> kMain = {
-    "int bar(void) {", "x = foo(1);", "y = bar();", "q;", "baz();", "nothing;", "char *s = \"a';b\";", "sq;", "a/b", "path;", "long;"};
+    "int bar(void) {", "x = foo(1);", "y = bar();", "q;", "baz();", "nothing;", "char *s = \"a';b\";", "sq;", "a/b", "path;", "long;", "amp;"};
 const std::string kTags =
     "!_TAG_FILE_FORMAT\t2\t/extended format/\n"
     "bar\tmain.c\t/^int bar(void) {$/;\"\tf\n"
@@ -22,7 +22,8 @@ const std::string kTags =
     "q\tsub/q.c\t/^char *q = \"a';b\";$/;\"\tv\n"
     "sq\tmain.c\t/^char *s = \"a';b\";$/;\"\tv\n"
     "path\tmain.c\t/^a\\/b$/;\"\tv\n"
-    "long\tlib.c\t/^" + std::string(230, 'x') + "$/;\"\tf\n";
+    "long\tlib.c\t/^" + std::string(230, 'x') + "$/;\"\tf\n"
+    "amp\ty&a^b%TEMP%(1).c\t/^int amp;$/;\"\tv\n";
 const char kExe[] = "C:\\Program Files\\Vyn\\vyn.exe";
 
 struct TagEdit : OpenEdit {
@@ -67,6 +68,9 @@ TEST(TagFind, LookupAndLaunch) {
          exe + "\"%d\\sub\\q.c\" /s'FIND X\"" + Hex("char *q = \"a';b\";") + "\"" + tail, ""},
         {"a search text too long for the start-up command is cut to fit", 11, 1, "TAGFIND f", "EDIT",
          exe + "\"%d\\lib.c\" /s'FIND \"" + std::string(202, 'x') + "\"" + tail, ""},
+        // The new instance is started directly: its command line holds the name whole, quoted.
+        {"a source file named with & ^ % and ( )", 12, 1, "TAGFIND v", "EDIT",
+         exe + "\"%d\\y&a^b%TEMP%(1).c\" /s'FIND \"int amp;\"" + tail, ""},
         {"a kind the key does not have", 2, 7, "TAGFIND v", "EDIT", "", "Found key, but did not find selector."},
         {"a key without a search pattern", 5, 2, "TAGFIND f", "EDIT", "",
          "Found key but did not find 'exact match' string."},

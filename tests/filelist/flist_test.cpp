@@ -390,6 +390,7 @@ TEST_F(FList_, SelectOpensTheTopEntryInTheFileListsMode) {
     PcmdExecute(t.s, "END");
     EXPECT_EQ(fl, FListCurrent(t.s));
     Ui().messages.clear();
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
     PcmdExecute(t.s, "SORT EXT");
     PcmdExecute(t.s, "FIND abc");
     EXPECT_EQ("PCMDFLIST33: Target string not found in any files:", UiMessagesJoined());

@@ -107,6 +107,65 @@ TEST_F(FListBar_, EachControlAppliesOrRefuses) {
     EXPECT_EQ("PCMDFILELIST PARENT", Ui().posted.back());
 }
 
+// A path typed into the path field lists that directory in place of this list; the same path runs
+// the pending line commands; a path that is no directory, or any path in a locked list, is refused
+// and the field shows the list's own path again.
+TEST_F(FListBar_, PathTypedIntoThePathField) {
+    Dir("sub");
+    Write("sub\\s.txt");
+    FList* fl = Tree();
+    EXPECT_EQ(root, Ui().flistPath);
+    const struct {
+        const char* name;
+        std::string typed;
+        int locked;
+        const char* said;
+        std::vector<std::string> shown;  // what the File List on top then shows
+    } cases[] = {
+        {"no directory", root + "\\none", 0, "Directory does not exist:\n\n", {"/sub", "a.txt", "b.log"}},
+        {"locked", root + "\\sub", 1, "Not allowed to change path when File List is locked.", {"/sub", "a.txt", "b.log"}},
+        {"the same path", " " + root + "\\ ", 0, "", {"/sub", "a.txt", "b.log"}},
+        {"a directory", root + "\\sub", 0, "", {"s.txt"}},
+    };
+    for (const auto& c : cases) {
+        fl = FListCurrent(t.s);
+        ASSERT_NE(nullptr, fl) << c.name;
+        fl->locked = c.locked;
+        Ui().messages.clear();
+        Ui().flistPath = c.typed;
+        fl->headerUsed = FLC_PATH;
+        FListBarApply(fl, "");
+        EXPECT_EQ(Said().substr(0, strlen(c.said)), c.said) << c.name;
+        ASSERT_NE(nullptr, FListCurrent(t.s)) << c.name;
+        EXPECT_EQ(c.shown, Shown(FListCurrent(t.s))) << c.name;
+        if (*c.said) EXPECT_EQ(root, Ui().flistPath) << c.name;
+        fl->locked = 0;
+    }
+    EXPECT_EQ(root + "\\sub", Ui().flistPath);
+    EXPECT_EQ(root + "\\sub", std::string(VarGet(t.s, "ZFLIST.PATH")));
+}
+
+// LISTFILE names the directory to list, relative to the one shown; a name that is no directory
+// opens nothing and says so.
+TEST_F(FListBar_, ListfileTakesADirectory) {
+    Dir("sub");
+    Write("sub\\s.txt");
+    Tree();
+    const int lists = TaskCount(t.s);
+    PcmdExecute(t.s, "LISTFILE nowhere");
+    EXPECT_EQ("LISTFILE: directory does not exist:\n\nnowhere", Said());
+    EXPECT_EQ(lists, TaskCount(t.s));
+    PcmdExecute(t.s, "LISTFILE sub");
+    ASSERT_EQ(lists + 1, TaskCount(t.s));
+    EXPECT_EQ((std::vector<std::string>{"s.txt"}), Shown(FListCurrent(t.s)));
+    PcmdExecute(t.s, ("LISTFILE \"" + root + "\"").c_str());
+    EXPECT_EQ((std::vector<std::string>{"/sub", "a.txt", "b.log"}), Shown(FListCurrent(t.s)));
+    // Ending the last list brings back the one before, titled after its own folder.
+    PcmdExecute(t.s, "END");
+    EXPECT_EQ((std::vector<std::string>{"s.txt"}), Shown(FListCurrent(t.s)));
+    EXPECT_NE(std::string::npos, Ui().title.find(root + "\\sub")) << Ui().title;
+}
+
 TEST_F(FListBar_, DirectoryMaskAndRecurs) {
     Dir("sub2");
     FList* fl = Tree();

@@ -218,6 +218,37 @@ TEST_F(FListFind_, ChangeRewritesEveryFileThatHoldsTheString) {
     EXPECT_EQ((std::vector<std::string>{"x.txt", "z.txt"}), Shown(fl));
 }
 
+// The list shows each changed file as the change left it on disk: its size, its time and the total.
+TEST_F(FListFind_, ChangeShowsTheSizesAndTimesOfTheFilesItRewrote) {
+    Write("a.txt", "alpha\r\nbeta\r\n");
+    Write("b.txt", "gamma\r\n");
+    const HANDLE h = CreateFileA((root + "\\a.txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    FILETIME old;
+    SYSTEMTIME then = {2001, 2, 0, 3, 4, 5, 6, 0};
+    SystemTimeToFileTime(&then, &old);
+    SetFileTime(h, nullptr, nullptr, &old);
+    CloseHandle(h);
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    ASSERT_EQ(13u, Entry(fl, "a.txt")->size);
+    ASSERT_EQ(2001, Entry(fl, "a.txt")->year);
+    ASSERT_EQ(20u, fl->shownBytes);
+    Ui().answers = {UI_ANSWER_YES};
+    EXPECT_EQ(1, FListChange(t.s, "alpha alphabet"));
+    ASSERT_EQ("alphabet\r\nbeta\r\n", Disk("a.txt"));
+    DirEntry* a = Entry(fl, "a.txt");
+    EXPECT_EQ(16u, a->size);
+    EXPECT_NE(2001, a->year);
+    EXPECT_EQ(16u, fl->shownBytes);  // the change's result level shows a.txt alone
+    char row[512];
+    FListRowText(t.s, a, row);
+    EXPECT_NE(std::string::npos, std::string(row).find(" 16 ")) << row;
+    PcmdExecute(t.s, "END");
+    EXPECT_EQ(0, fl->level);
+    EXPECT_EQ(23u, fl->shownBytes);
+}
+
 TEST_F(FListFind_, ChangeOfSelectedFilesOnlyShowsTheWholeListAfterwards) {
     for (const char* f : {"p.txt", "q.txt", "r.txt"}) Write(f, "old\r\n");
     FList* fl = Open();

@@ -61,8 +61,8 @@ TEST_F(FListRename_, CommandsRenameWhatTheyAskAbout) {
         {{"a_v1.c", "a_v1", "b.c"}, "RENSUFFIX _v1 _v2", {UI_ANSWER_YES, UI_ANSWER_YES}, "a_v2 a_v2.c b.c", nullptr},
         {{"a.c"}, "RENSUFFIX \"none\" ' x'", {}, "a.c", "PCMDFLIST175: No files renamed."},
         {{"a.c"}, "RENPREFIX", {}, "a.c", "RENPREFIX command supports two parameters:\n\nP1 = old-prefix\n[P2 = new-prefix]"},
-        {{"a_v1.c", "a.c"}, "RENSUFFIX _v1", {UI_ANSWER_YES}, "a.c a_v1.c",
-         "OK to rename file?\n\nOld name:  a_v1.c\n\nNew name:  a.c | Rename failed on:\na_v1"},
+        // A failed rename names the file and the new name (both with their folder).
+        {{"a_v1.c", "a.c"}, "RENSUFFIX _v1", {UI_ANSWER_YES}, "a.c a_v1.c", "\\a_v1.c\n\ncould not be renamed to\n\n"},
         {{"a1", "a2", "a3", "a4"}, "RENPREFIX a b", {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_CANCEL}, "a3 a4 b1 b2", nullptr},
         {{"zab.c", "ab", "q.c"}, "RENANYWHERE ab XY", {UI_ANSWER_YES, UI_ANSWER_YES}, "XY q.c zXY.c", nullptr},
         {{"abc.txt"}, "RENANYWHERE abc", {}, "abc.txt", "RENANYWHERE not allowed to rename  'abc.txt'  to  '.txt'"},
@@ -83,7 +83,9 @@ TEST_F(FListRename_, CommandsRenameWhatTheyAskAbout) {
         Ui().answers = c.answers;
         PcmdExecute(t.s, c.command);
         EXPECT_EQ(c.after, Joined(OnDisk()));
-        if (c.said) {
+        if (c.said && c.said[0] == '\\') {
+            EXPECT_NE(Said().find(root + c.said + root + "\\a.c\n\nThe file keeps its name."), std::string::npos) << Said();
+        } else if (c.said) {
             EXPECT_EQ(c.said, Said());
         }
         EXPECT_TRUE(Ui().answers.empty());

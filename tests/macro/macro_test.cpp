@@ -9,6 +9,7 @@
 #include "core/calls.h"
 #include "core/edition.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "macro/macro.h"
@@ -265,17 +266,38 @@ TEST(MacroErrors, ExpressionsAreBoundedInDepthAndLength) {
               "T.C\nT.C(1005,2) RUNTIME: BOOL can only be set to TRUE or FALSE\n\n'1000' is not allowed\n");
 }
 
-TEST(MacroRun, FindsSourcesAlongTheMacroPathOnly) {
+TEST(MacroRun, FindsSourcesBesideWhatIsShownThenAlongTheMacroPath) {
     MacroTest t;
-    // A source in the folder being worked in is not run unless that folder is on the macro path.
+    // The same macro on the macro path and beside the edited file, each failing at its own line.
     CreateDirectoryA(t.Path("work").c_str(), nullptr);
-    FileWrite(t.Path("work\\W.C"), "void main(void) { }\n");
-    VarPut(t.s, "ZDSNPATH", t.Path("work").c_str());
+    CreateDirectoryA(t.Path("elsewhere").c_str(), nullptr);
+    FileWrite(t.Path("D.C"), "void main(void) {\nint n;\nn = 1 / 0;\n}\n");
+    FileWrite(t.Path("work\\D.C"), "void main(void) {\nint n;\n\nn = 2 / 0;\n}\n");
+    VarPut(t.s, "ZDSNPATH", (t.Path("work") + "\\").c_str());
     char cwd[MAX_PATH];
     GetCurrentDirectoryA(sizeof cwd, cwd);
-    SetCurrentDirectoryA(t.Path("work").c_str());
+    SetCurrentDirectoryA(t.Path("elsewhere").c_str());
+    const struct {
+        const char* name;
+        const char* task;  // the kind of the task on top, null: none
+        const char* errors;
+    } cases[] = {
+        {"an edit: beside its file", "task", "work\\D.C\nwork\\D.C(4,7) RUNTIME: can not divide by zero\n"},
+        {"no task: the current folder, then the macro path", nullptr,
+         "D.C\nD.C(3,7) RUNTIME: can not divide by zero\n"},
+    };
+    for (const auto& c : cases) {
+        if (c.task) TaskNew(t.s, c.task, "a.txt");
+        EXPECT_EQ(MacroRun(t.s, "d"), -1) << c.name;
+        EXPECT_EQ(t.Errors(), c.errors) << c.name;
+        if (c.task) TaskFreeTop(t.s);
+    }
+    // A macro found nowhere names its file.
+    FileWrite(t.Path("work\\W.C"), "void main(void) { }\n");
+    VarPut(t.s, "ZPATH.MACROS", t.Path("elsewhere").c_str());
     EXPECT_EQ(MacroRun(t.s, "w"), -1);
     EXPECT_EQ(UiMessagesJoined(), "Unable to find macro source file:\n\nW.C");
+    VarPut(t.s, "ZPATH.MACROS", t.dir.c_str());
     // A path names its folder; the argument tail follows the name.
     Ui().messages.clear();
     EXPECT_EQ(MacroRun(t.s, (t.Path("work\\W.C") + " x").c_str()), 0);
@@ -389,8 +411,10 @@ TEST(MacroRun, EscOrCtrlBreakStopsALoopThatNeverEnds) {
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {
     MacroTest t;
-    VarPut(t.s, "ZPATH.TEMP", t.Path("missing").c_str());
-    EXPECT_EQ(t.Run("void main(void) {\nx = 1;\n}\n"), "");
+    // A folder in the place of the error file.
+    VarPut(t.s, "ZPATH.TEMP", t.dir.c_str());
+    ASSERT_TRUE(CreateDirectoryA(t.Path("VYNerrmsg.txt").c_str(), nullptr));
+    EXPECT_EQ(t.Run("void main(void) {\nx = 1;\n}\n"), "<missing>");
     EXPECT_EQ(UiMessagesJoined(), t.Path("T.C") + "(2,2) 'x' variable not declared");
     EXPECT_TRUE(g_commands.empty());
 }

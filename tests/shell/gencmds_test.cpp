@@ -327,7 +327,7 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
          "@echo off\r\necho type \"C:\\a&b\\x%%y.txt\" \"v|w>z\"\r\ntype \"C:\\a&b\\x%%y.txt\" \"v|w>z\"\r\n", "batch"},
         {"nostop dir & echo x >> log.txt", "",
          "@echo off\r\necho dir ^& echo x ^>^> log.txt\r\ndir & echo x >> log.txt\r\n", "batch"},
-        {"nostop nointerp nobatch notepad &ZDSN", "", nullptr, "notepad C:\\a&b\\x%y.txt"},
+        {"nostop nointerp nobatch notepad &ZDSN", "", nullptr, "notepad \"C:\\a&b\\x%y.txt\""},
         {"nointerp dir", "", nullptr, "dir"},
         {"nointerp batch x", "", "@echo off\r\necho x\r\ncall x\r\npause\r\n", "batch"},
     };
@@ -350,19 +350,26 @@ TEST_F(GeneralCmds, SystemWritesTheBatchFile) {
     }
 }
 
-// A program started directly gets a value holding a blank as one argument.
-TEST(SystemCmd, DirectStartKeepsAValueWithBlanksOneArgument) {
+// A program started directly gets a file name as one argument: a blank or a character that the
+// command interpreter acts on is quoted, so a `cmd /c` started this way runs nothing of the name.
+TEST(SystemCmd, DirectStartKeepsTheFileNameOneArgument) {
     TestSession t;
-    VarPut(t.s, "ZDSN", "C:\\My Files\\a b.txt");
     const struct {
+        const char* name;
         const char* params;
         const char* process;
     } cases[] = {
-        {"nointerp nobatch notepad &ZDSN", "notepad \"C:\\My Files\\a b.txt\""},
-        {"nointerp nobatch notepad \"&ZDSN\"", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\My Files\\a b.txt", "nointerp nobatch notepad &ZDSN", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\My Files\\a b.txt", "nointerp nobatch notepad \"&ZDSN\"", "notepad \"C:\\My Files\\a b.txt\""},
+        {"C:\\d\\y&notepad&.txt", "nointerp cmd /c copy &ZDSN C:\\out\\",
+         "cmd /c copy \"C:\\d\\y&notepad&.txt\" C:\\out\\"},
+        {"C:\\d\\a|b^c.txt", "nointerp cmd /c type &ZDSN", "cmd /c type \"C:\\d\\a|b^c.txt\""},
+        {"C:\\d\\100%PATH%.txt", "nointerp cmd /c type &ZDSN", "cmd /c type \"C:\\d\\100%PATH%.txt\""},
+        {"C:\\d\\plain.txt", "nointerp notepad &ZDSN", "notepad C:\\d\\plain.txt"},
     };
     for (const auto& c : cases) {
         Ui().processes.clear();
+        VarPut(t.s, "ZDSN", c.name);
         PcmdExecute(t.s, (std::string("SYSTEM ") + c.params).c_str());
         ASSERT_EQ(Ui().processes.size(), 1u) << c.params << UiMessagesJoined();
         EXPECT_EQ(Ui().processes[0], c.process) << c.params;
@@ -386,7 +393,6 @@ TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
         {"ZFLISTPATH", "C:\\\"&calc", "dir",
          "External command not run:  the value of variable  ZFLISTPATH  holds a double quote or a line end, which "
          "cannot be passed to the command interpreter safely."},
-        {"ZPATH.TEMP", "C:\\no\\such\\dir", "dir", "Directory for temporary work file does not exist:\nC:\\no\\such\\dir"},
         {"ZUSERBIG", big.c_str(), "echo &ZUSERBIG &ZUSERBIG",
          "External command not run:  the command is too long after its variables are replaced."},
         {"ZUSERBIG", big.c_str(), "nointerp prog &ZUSERBIG &ZUSERBIG",
@@ -404,6 +410,30 @@ TEST(SystemCmd, RefusesWhatItCannotRunSafely) {
         EXPECT_TRUE(Ui().processes.empty()) << c.params;
         EXPECT_EQ(FileRead(fresh.Path("vyntemp.bat")), "<missing>") << c.params;
     }
+}
+
+// The batch file goes to a folder that exists: an unusable ZPATH.TEMP is named once, and the
+// system's temporary folder is used.
+TEST(SystemCmd, AnUnusableTempFolderIsNamedOnceAndTheSystemsIsUsed) {
+    TestSession t;
+    char system[MAX_PATH];
+    ASSERT_GT(GetTempPathA(sizeof system, system), 0u);
+    const std::string bat = std::string(system) + "vyntemp.bat";
+    VarPut(t.s, "ZPATH.TEMP", "C:\\no\\such\\dir");
+    for (int run = 0; run < 2; run++) {
+        Ui().messages.clear(), Ui().processes.clear();
+        DeleteFileA(bat.c_str());
+        PcmdExecute(t.s, "SYSTEM nostop dir");
+        std::vector<std::string> said;
+        if (run == 0)
+            said.push_back("The folder for temporary work files (ZPATH.TEMP) is not usable:\n'C:\\no\\such\\dir'\n\nThe "
+                           "system's temporary folder is used instead.");
+        EXPECT_EQ(Ui().messages, said) << run;
+        EXPECT_EQ(FileRead(bat), "@echo off\r\necho dir\r\ndir\r\n") << run;
+        ASSERT_EQ(Ui().processes.size(), 1u);
+        EXPECT_NE(Ui().processes[0].find(bat), std::string::npos) << Ui().processes[0];
+    }
+    DeleteFileA(bat.c_str());
 }
 
 TEST_F(GeneralCmds, PfShowTurnsTheBarOnAndOff) {

@@ -18,6 +18,7 @@
 #include "macro/macroexec.h"
 #include "macro/macrorun.h"
 #include "dialogs/propsheet.h"
+#include "edit/profile.h"
 #include "shell/dispatch.h"
 #include "shell/help.h"
 #include "support/ui_script.h"
@@ -82,8 +83,10 @@ TEST(Help, CommandHelpFollowsTheTaskOnTop) {
     EXPECT_EQ(Ui().messages, std::vector<std::string>{"Primary command not found for current context:\nnosuchcmd"});
     TaskFreeTop(h.t.s);
     Ui().messages.clear();
-    PcmdExecute(h.t.s, "HELP FIND");  // no edit on top: FIND is no general command
-    EXPECT_EQ(Ui().messages, std::vector<std::string>{"Primary command not found for current context:\nFIND"});
+    FileWrite(h.t.Path("VynTempHelp.txt"), "");
+    PcmdExecute(h.t.s, "HELP FIND");  // no edit on top: FIND is no general command, but an Edit one
+    EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+    EXPECT_NE(h.Work().find("Find a string."), std::string::npos);
 
     // Words compared as prefixes; DIALOG with an unknown name says nothing.
     Ui().messages.clear();
@@ -267,6 +270,59 @@ TEST(Help, ShippedFilesHoldEveryCommand) {
         HelpTopicShow(h.t.s, "general", row.c_str());
         EXPECT_TRUE(Ui().messages.empty()) << row;
     }
+}
+
+// HELP with a name that is no command: a macro function, service call or language topic shows its
+// page; an option keyword its group, file, variable, values and built-in value; a profile keyword
+// what the help says of it. Every function of the lists and every keyword a profile file holds is
+// found; a name known nowhere is said so.
+TEST(Help, NamesThatAreNoCommandAreFound) {
+    HelpSession h;
+    VarPut(h.t.s, "ZPATH.HELP", ShippedHelpDir().c_str());
+    TaskNew(h.t.s, "task", "edit");
+    const struct {
+        const char* name;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {"STRCOMPOSE", {"    STRCOMPOSE\r\n", "STRCOMPOSE("}},
+        {"strcompose", {"    STRCOMPOSE\r\n"}},
+        {"VGET", {"    VGET\r\n"}},
+        {"TabsIn", {"    TabsIn\r\n", "What the help says of it:", "TabsIn=n"}},
+        {"EditVirtualLoad",
+         {"Option keyword of the Editor options, a line of vynoptions.editor.txt:", "EditVirtualLoad <value>",
+          "ZEDIT.VIRTUALLOAD; it takes TRUE|FALSE; its built-in value is TRUE."}},
+    };
+    for (const auto& c : cases) {
+        Ui().messages.clear();
+        HelpCmd(h.t.s, c.name);
+        EXPECT_TRUE(Ui().messages.empty()) << c.name << ": " << UiMessagesJoined();
+        for (const std::string& text : c.shows) EXPECT_NE(h.Work().find(text), std::string::npos) << c.name << ": " << h.Work();
+    }
+    // Every keyword a profile file holds.
+    FileProfile* p = FileProfNew("ALL");
+    FileProfDefaults(p);
+    VarPut(h.t.s, "ZPATH.FILEPROFILES", h.t.dir.c_str());
+    std::vector<std::string> keywords;
+    for (char recfm : {'V', 'R', 'F'}) {
+        p->Recfm = recfm;
+        p->BOOLruler = 1;
+        p->PromptKeystrokeLimit = 5;
+        ASSERT_EQ(FileProfWrite(h.t.s, p, 0), 0);
+        std::string text = FileRead(h.t.Path("VynFileProf.ALL.txt"));
+        for (size_t at = 0, eq; (eq = text.find('=', at)) != std::string::npos; at = text.find('\n', eq) + 1)
+            keywords.push_back(text.substr(at, eq - at));
+    }
+    FileProfFree(p);
+    for (const std::string& k : keywords) {  // a keyword that is a command too (BOUNDS) shows the command
+        Ui().messages.clear();
+        HelpCmd(h.t.s, k.c_str());
+        EXPECT_TRUE(Ui().messages.empty()) << k;
+        EXPECT_NE(h.Work().find("    End of Subject"), std::string::npos) << k;
+    }
+    Ui().messages.clear();
+    HelpCmd(h.t.s, "NoSuchName");
+    EXPECT_EQ(UiMessagesJoined(), "Primary command not found for current context:\nNoSuchName");
+    TaskFreeTop(h.t.s);
 }
 
 // The text of one member of a help file ("" when it is not there).

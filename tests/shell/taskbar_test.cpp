@@ -94,6 +94,19 @@ TEST(TaskBar, ShownWhileAnEditIsOpenAndClipMessageOnce) {
     EXPECT_EQ(Ui().bars.back(), "taskbar off");
 }
 
+// An edition without a task bar clips no names, and says nothing of them.
+TEST(TaskBar, NoClipMessageWithoutATaskBar) {
+    TabSession ts;
+    ts.t.s->charWidth = 8;
+    Ui().clientWidth = 8 * 20 + 2;
+    g_ui.layoutParts &= ~UI_PART_TASKS;
+    ts.Edit("a-rather-long-name.txt");
+    ts.Edit("top.txt");
+    TaskBarUpdate(ts.t.s);
+    EXPECT_EQ(std::string(VarGet(ts.t.s, "PopupMsg.MsgID")), "");
+    EXPECT_TRUE(Ui().messages.empty()) << Ui().messages.front();
+}
+
 TEST(TaskBar, ClickBringsTheTabsTaskToTheTop) {
     TabSession ts;
     TaskNode* first = ts.Edit("one.txt");

@@ -264,14 +264,21 @@ static void ScriptFListChoicesShow(FList*, int control, const char* const* items
     g_script.flistComboSelected[control] = selected;
 }
 
+static std::string* ScriptFListField(int control) {
+    if (control == FLC_DIRMASK) return g_script.dirMaskField ? &g_script.dirMask : nullptr;
+    if (control == FLC_PATH) return &g_script.flistPath;
+    return nullptr;
+}
+
 static void ScriptFListFieldSet(FList*, int field, const char* value) {
     if (field == FLC_RECURS) g_script.flistRecurs = strcmp(value, "TRUE") == 0;
-    if (field == FLC_DIRMASK) g_script.dirMask = value;
+    if (std::string* text = field == FLC_DIRMASK ? &g_script.dirMask : ScriptFListField(field)) *text = value;
 }
 
 static int ScriptFListFieldGet(FList*, int field, char* out, int size) {
-    if (field != FLC_DIRMASK || !g_script.dirMaskField) return -1;
-    snprintf(out, static_cast<size_t>(size), "%s", g_script.dirMask.c_str());
+    const std::string* text = ScriptFListField(field);
+    if (!text) return -1;
+    snprintf(out, static_cast<size_t>(size), "%s", text->c_str());
     return 0;
 }
 
@@ -307,6 +314,7 @@ void UiScriptInstall() {
     g_ui.statusTextGet = ScriptStatusTextGet;
     g_ui.titleSet = ScriptTitleSet;
     g_ui.layoutChanged = ScriptLayoutChanged;
+    g_ui.layoutParts = UI_PARTS_ALL;
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;

@@ -77,13 +77,14 @@ struct UiScript {
     int fullScreenWidth = 1024;
     std::vector<std::string> folderBrowses;
     // File List header controls (FLC_* codes): the items and selection each choice box got last,
-    // the Recurs box (-1: never set), and the directory-mask field's text (dirMaskField: the
-    // field exists; tests type into dirMask).
+    // the Recurs box (-1: never set), the directory-mask field's text (dirMaskField: the field
+    // exists; tests type into dirMask) and the path field's text.
     std::map<int, std::vector<std::string>> flistComboItems;
     std::map<int, int> flistComboSelected;
     int flistRecurs = -1;
     bool dirMaskField = false;
     std::string dirMask;
+    std::string flistPath;
     // Drives of the machine by letter; a drive whose volume is unreadable has readable false.
     // driveSpaceBound: whether the disk-space query can be bound. Each query is recorded in
     // driveQueries as "volume <root>" or "space <root>".

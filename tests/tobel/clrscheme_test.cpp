@@ -110,6 +110,34 @@ TEST_F(Schemes, TheWriterMakesFortyFiveLinesInItsOrder) {
     EXPECT_EQ(Messages(), "");
 }
 
+// A damaged scheme gives a few messages: the first bad lines each, then one naming the file and
+// how many; a scheme file that holds NUL bytes is named once and leaves the colours as they were.
+TEST_F(Schemes, ADamagedSchemeGivesAFewMessages) {
+    std::string bad;
+    for (int i = 0; i < 12; i++) bad += "EditText=99,-" + std::to_string(i) + "\n";
+    FileWrite(user + "\\vynclrscheme.x.txt", bad + "HexLine=6,7\n");
+    Ui().messages.clear();
+    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    const std::string said = Messages();
+    size_t shown = 0;
+    for (size_t at = 0; (at = said.find("the value of EditText is not allowed", at)) != std::string::npos; at++) shown++;
+    EXPECT_EQ(shown, 3u) << said;
+    EXPECT_NE(said.find("vynclrscheme.x.txt:\n12 bad lines in all were left out; only the first 3 were shown."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ElemFg(ELEM_HEXLINE), 6);
+
+    TeReset(s);
+    PaletteDefaultsTe(s);
+    const int builtIn = ElemFg(ELEM_HEXLINE);
+    FileWrite(user + "\\vynclrscheme.x.txt", std::string("HexLine=9,10\n\0\x01\x02 garbage\n", 25));
+    Ui().messages.clear();
+    ASSERT_EQ(ClrSchemeRead(s, "X"), 0);
+    EXPECT_EQ(Messages(), "OPTIONS96: vynclrscheme.x.txt:\nthe file is not text (it holds NUL bytes): none of it is read, and "
+                          "the defaults are used.");
+    EXPECT_EQ(ElemFg(ELEM_HEXLINE), builtIn);
+}
+
 TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
     struct Case {
         const char* file;                  // the scheme file's text
@@ -117,24 +145,35 @@ TEST_F(Schemes, LinesAreReadOrPassedOverOneByOne) {
         const char* message;               // "" none
     } cases[] = {
         {"Scheme=X\n", {}, ""},
-        {"Color16=1,2,3\nColor-1=1,2,3\nColorx=1,2,3\n", {}, ""},
         {"Color3=10\n", {"Color3=10,0,0"}, ""},
-        {"Color3 = 1,2,3\n", {}, ""},
-        {"EditText=5,5\n", {"EditText=0,3"},
-         "For color selector 8, FG = 5, BG = 5\n\nNot allowed to set 'Foreground' color equal to 'Background' "
-         "color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)"},
         {"VoidArea=5,5\n", {"VoidArea=5,5"}, ""},
         {"edittext=1,2\n EditText=1,2\nEditTextX=1,2\n", {}, ""},
         {"StatusLine= 4 , 12\n", {"StatusLine=4,12"}, ""},
-        {"FoundText=16,0\n", {}, "'FOUND TEXT' foreground color must be between 0 and 15."},
-        {"LineNumbers=1,-1\n", {}, "'LINE NUMBER' background color must be between 0 and 15."},
-        // Colours outside 0..255 are refused by name, the entries keep theirs.
-        {"Color3=256,0,0\nColor5=1,-2,3\nColor7=1,2,99999999999\nColor8=1,2,3\n", {"Color8=1,2,3"},
-         "DLGCLRLIST55: Color scheme 'X':  Color3, Color5, Color7\n\nRed, green and blue must each be between 0 and "
-         "255.\n\nThe palette colors named keep the values they had."},
-        // A line ends at its first carriage return or line feed; the last needs neither.
-        {"Color2=1,2,3\rEditText=1,2\r\nBrowseText=4,5\r\nHexLine=6,7", {"Color2=1,2,3", "BrowseText=4,5", "HexLine=6,7"},
-         ""},
+        // A refused value is named with the file, the keyword and the value as written.
+        {"EditText=5,5\n", {"EditText=0,3"},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of EditText is not allowed:\n'5,5'\n\nNot allowed to have "
+         "'Foreground' color equal to 'Background' color.\n\nAssigned default colors:  FG = 0 (Black),  BG = 3 (White)"},
+        {"EditText=999,-1\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of EditText is not allowed:\n'999,-1'\n\nForeground and "
+         "background must each be between 0 and 15; 'EDIT TEXT' keeps its colors."},
+        {"BrowseText=99999999999,2\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of BrowseText is not allowed:\n'99999999999,2'\n\nForeground "
+         "and background must each be between 0 and 15; 'BROWSE TEXT' keeps its colors."},
+        {"FoundText=1,2,3\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of FoundText is not allowed:\n'1,2,3'\n\nForeground and "
+         "background must each be between 0 and 15; 'FOUND TEXT' keeps its colors."},
+        {"Color2=abc\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of Color2 is not allowed:\n'abc'\n\nRed, green and blue must "
+         "each be between 0 and 255; the palette color keeps the value it had."},
+        {"Color7=1,2,99999999999\nColor8=1,2,3\n", {"Color8=1,2,3"},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of Color7 is not allowed:\n'1,2,99999999999'\n\nRed, green and "
+         "blue must each be between 0 and 255; the palette color keeps the value it had."},
+        {"Color16=1,2,3\n", {},
+         "DLGCLRLIST55: vynclrscheme.x.txt:\nthe value of Color16 is not allowed:\n'1,2,3'\n\nThe palette has colors "
+         "Color0 to Color15; the line is left out."},
+        // A line holding a carriage return is left out as one holding any other control character.
+        {"Color2=1,2,3\rEditText=1,2\r\nBrowseText=4,5\r\nHexLine=6,7", {"BrowseText=4,5", "HexLine=6,7"},
+         "OPTIONS96: vynclrscheme.x.txt, line 1:\nthe line holds a control character (x'0D') and is left out."},
     };
     for (const Case& c : cases) {
         TeReset(s);

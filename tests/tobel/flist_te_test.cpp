@@ -33,6 +33,8 @@
 #include "tobel/ui_tobel.h"
 #include "tobel/wndproc.h"
 #include "flist_fixture.h"
+#include "router_recorded.h"
+#include "tobel/router_te.h"
 
 namespace {
 
@@ -338,6 +340,29 @@ TEST_F(FListTeTest, DeleteAndExcludeChangeTheTreeAndTheList) {
     EXPECT_EQ(ft->fl->shownFiles, 1);
 }
 
+// A changed name filter lists the files it matches; the title still names the list's path.
+TEST_F(FListTeTest, TheTitleNamesThePathAfterAFilterChange) {
+    for (const char* n : {"a.txt", "b.log"}) Write(n);
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    PanelObj* name = DLMObjFind(Te()->panel, "FLISTPXBEXT");
+    ASSERT_NE(name, nullptr);
+    DLMObjSetText(name, "*.log");
+    Ui().title.clear();
+    const auto saved = g_ui.commandRoute;
+    g_ui.commandRoute = PcmdExecuteTe;  // its REFRESH, as the edition routes it
+    FListPanelInput(s);
+    g_ui.commandRoute = saved;
+    ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "b.log", "<bottom>"})) << Said();
+    const std::string shown = Ui().title;
+    FListTitleTextTe(s, ft);
+    EXPECT_EQ(shown, Ui().title) << "the list's own title";
+    EXPECT_NE(shown.find(root), std::string::npos) << shown;
+}
+
 TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
     for (int i = 0; i < 40; ++i) Write("f" + std::to_string(100 + i));
     ChromePanel(24, 110);
@@ -363,6 +388,8 @@ TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
         const char* out;
     } cases[] = {{"C:\\a b;EXIT.txt", 0, 0, "\"C:\\a b;EXIT.txt\""},
                  {"C:\\a b;EXIT.txt", 1, 0, "C:\\a b;EXIT.txt"},
+                 {"C:\\y&notepad&.txt", 0, 0, "\"C:\\y&notepad&.txt\""},
+                 {"C:\\a|b^c%d%.txt", 0, 0, "\"C:\\a|b^c%d%.txt\""},
                  {"a\"b", 0, -1, ""},
                  {"a\nEXIT", 0, -1, ""}};
     for (const Case& c : cases) {
@@ -374,6 +401,25 @@ TEST_F(FListTeTest, UserLineCommandValuesAreQuoted) {
     }
     char small[4];
     EXPECT_EQ(FListCmdValueQuoted("abcd", 0, small, sizeof small), -1);
+}
+
+// A user line command that starts a program hands it each file name whole: the name is one
+// quoted operand of the command line, and SYSTEM passes it on so to the program.
+TEST_F(FListTeTest, UserLineCommandHandsTheProgramTheNameWhole) {
+    RouterRecord();
+    VarPut(s, "ZFLIST.OPTION.LCMD.AA", "SYSTEM nointerp cmd /c copy &ZDSN C:\\out\\");
+    for (const char* name : {"C:\\d\\y&notepad&.txt", "C:\\d\\a|b^c.txt", "C:\\d\\a%TEMP%.txt", "C:\\my d\\a b.txt"}) {
+        Ui().processes.clear(), Ui().messages.clear();
+        EXPECT_EQ(FListUserLcmdRun(s, name, 'A'), 0) << name;
+        EXPECT_EQ(Ui().processes, std::vector<std::string>{std::string("cmd /c copy \"") + name + "\" C:\\out\\"})
+            << name << UiMessagesJoined();
+    }
+    // A name that no quoting keeps whole runs nothing.
+    Ui().processes.clear();
+    EXPECT_EQ(FListUserLcmdRun(s, "C:\\d\\a\"&calc.txt", 'A'), -1);
+    EXPECT_TRUE(Ui().processes.empty());
+    EXPECT_NE(UiMessagesJoined().find("User line command  AA  not run:  the value of variable  ZDSN"), std::string::npos)
+        << UiMessagesJoined();
 }
 
 // The copy engine on real trees: Copy.From, ZCOPY.TO and the verb as the dialog leaves them.
@@ -602,6 +648,24 @@ TEST_F(FListCmdsTe, ProgressOfALongOperationOnTheMessageRow) {
     EXPECT_EQ(row(), "before the run");
     EXPECT_EQ(FileRead(root + "\\a.txt"), "one\r\ntwo\r\n");
     EXPECT_EQ(FileRead(root + "\\b.txt"), "three\r\n");
+}
+
+// The status names the first file of the page shown (AtFile), as the list pages.
+TEST_F(FListCmdsTe, TheStatusFollowsThePage) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    auto atFile = [&] {
+        const std::string& st = Ui().status;
+        const size_t at = st.find("AtFile ");
+        return at == std::string::npos ? -1 : atoi(st.c_str() + at + 7);
+    };
+    EXPECT_EQ(atFile(), 1) << Ui().status;
+    FListPcmdSwitchTe(s, "5", FLTE_DOWN);
+    EXPECT_EQ(atFile(), 5) << Ui().status;  // the Top marker and four files above the page
+    FListPcmdSwitchTe(s, "", FLTE_TOP);
+    EXPECT_EQ(atFile(), 1) << Ui().status;
 }
 
 TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
@@ -954,7 +1018,7 @@ TEST_F(FListLines, ExtensionColumnAndRepositionOnBlockError) {
     EXPECT_STREQ(ft->rowEntry[0]->name, "z120.dat");
     // The folder the panel stands for.
     char dir[VYN_PATH_MAX];
-    FListQuickDirTe(s, dir);
+    FListQuickDirTe(s, dir, sizeof dir);
     EXPECT_EQ(std::string(dir), root);
 }
 

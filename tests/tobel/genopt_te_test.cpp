@@ -62,6 +62,7 @@ TEST_F(EditDialogsTe, HexInInsertsTheCodeTypedAtTheCursor) {
     EditFrameBuild(e);
     e->cursorRow = 2;  // the first data line, below the Top of File line
     e->cursorCol = e->prefixWidth;
+    e->focusPlace = 3;  // on a line, as a click puts it
     Run("DIALOG HEXIN");
     EXPECT_EQ(LastMessage(), "Cursor must be in data area when HEXIN command is applied.");
     EXPECT_EQ(Top(), "task:A.TXT");

@@ -117,11 +117,13 @@ TEST_F(ScreenPrint, WorkFileAndPrint) {
     EXPECT_EQ(printTitle(), "Dialog 'FIND' | " + file);
     PanelStackPush(s, "dummy", "dummy");
     EXPECT_EQ(printTitle(), "CurrentDisplayFrame | " + file);
-    // A work file that cannot be made: reported, nothing printed.
-    VarPut(s, "ZPATH.TEMP", (t.dir + "\\no\\such").c_str());
+    // A work file that cannot be made (a folder stands in its place): reported, nothing printed.
+    VarPut(s, "ZPATH.TEMP", (t.dir + "\\no").c_str());
+    CreateDirectoryA((t.dir + "\\no").c_str(), nullptr);
+    CreateDirectoryA((t.dir + "\\no\\VynPrintScreen.txt").c_str(), nullptr);
     PrintRecorderInstall(nullptr);
     PanelScreenPrint(p);
-    EXPECT_NE(LastMessage().find("ID:  DLM145\n\nUnable to open '" + t.dir + "\\no\\such\\VynPrintScreen.txt' temporary "
+    EXPECT_NE(LastMessage().find("ID:  DLM145\n\nUnable to open '" + t.dir + "\\no\\VynPrintScreen.txt' temporary "
                                  "work file for screen print."),
               std::string::npos)
         << LastMessage();

@@ -247,6 +247,20 @@ TEST_F(SessionTe, SwapGoesRoundTheEditsThroughSwapdirect) {
     EXPECT_TRUE(Said("SESSION25", "SWAP only allowed when Edit/Browse is top dialog.")) << LastMessage();
 }
 
+// SWAP reaches an edit whatever its name holds: the name goes to SWAPDIRECT whole.
+TEST_F(SessionTe, SwapReachesEditsOfAnyName) {
+    GeneralCommandsRouted routed;
+    for (const char* name : {"C:\\d\\y&notepad&.txt", "C:\\d\\a|b^c.txt", "C:\\d\\a%TEMP%.txt", "C:\\my d\\a b;x.txt"}) {
+        PanelStackClear();
+        while (TaskTop(s)) TaskFreeTop(s);
+        Edit(name);
+        Edit("C:\\d\\one.txt");
+        TaskSwapTe(s);
+        EXPECT_EQ(GeneralCommandsRouted::Lines().back(), std::string("swapdirect \"") + name + "\"");
+        EXPECT_EQ(Stack(), std::string(strrchr(name, '\\') + 1) + " one.txt ") << name;
+    }
+}
+
 // SWAPDIRECT shows the edit of the file named (quoted or not): its entry goes directly below the
 // top one, which goes. An edit on top stays below; an unknown name shows the panel below again.
 TEST_F(SessionTe, SwapdirectAndSwapflistShowTheEntryNamed) {

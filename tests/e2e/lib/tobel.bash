@@ -63,3 +63,11 @@ prefix() {
   wait_for 10 caret_at "$1,1" || fail "a click on the prefix of row $1 left the caret at $(caret_cell)"
   xdotool type --delay 30 "$2"
 }
+# te_save: SAVE entered in the command field; waits until $file is written (its time moves on).
+te_save() {
+  local before
+  before=$(stat -c %Y "$file")
+  sleep 1  # the file's time counts whole seconds
+  enter_command "SAVE"
+  wait_for 20 eval '[[ $(stat -c %Y "$file") != "$before" ]]' || fail "SAVE did not write $file"
+}
