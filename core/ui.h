@@ -114,7 +114,7 @@ struct UiHooks {
     // that dialog is up.
     void (*viewerKeepFront)(SessionContext* s);
 
-    // ---- Main window and its bars ------------------------------------------------------------
+    // ---- Main window and its parts -----------------------------------------------------------
     // Puts a text on the status line.
     void (*statusTextSet)(SessionContext* s, const char* text);
     // The text the status line shows now, at most size - 1 characters ("" when none).
