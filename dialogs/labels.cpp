@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 
@@ -41,6 +42,7 @@ void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     TaskNode* top = TaskTop(s);
     EditRecord* e = top && top->kind == TASK_EDIT ? top->edit : nullptr;
     int count = 0;
+    if (e) DataLinesNumber(e, nullptr, 0);  // the rows show the record numbers
     for (DListNode* d = e ? e->lines.head : nullptr; d; d = d->next) {
         LineRecord* l = reinterpret_cast<LineRecord*>(d);
         if (l->type != LINE_DATA || l->Label()[0] != '.') continue;

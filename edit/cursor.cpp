@@ -8,6 +8,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
+#include "edit/lineprim.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/selection.h"
@@ -407,13 +408,13 @@ void EditCaretPlace(SessionContext* s) {
     if (top && top->type == LINE_BOTTOM) {
         v = 100;
     } else if (top && top->type != LINE_TOP) {
-        long long pos = 0, shown = 0;
-        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
-            if (!LineIsShown(e, l)) continue;
-            ++shown;
-            if (l == top) pos = shown;
-        }
-        v = shown ? static_cast<int>(100 * pos / shown) : 0;
+        // The top line's record number over the last one's: the first data line from the top on
+        // gives the place, found within the few lines a view shows.
+        LineRecord* at = top;
+        for (int i = 0; at && at->type != LINE_DATA && i < EDIT_FRAME_ROWS; ++i) at = at->next;
+        const long long pos = at && at->type == LINE_DATA ? LineNumberOf(e, at) : 0;
+        const long long shown = EditLastNumber(e);
+        v = shown > 0 ? static_cast<int>(100 * (pos > shown ? shown : pos) / shown) : 0;
     }
     e->vScrollPercent = v;
     e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / EditMaxRecLen(e));

@@ -1,5 +1,7 @@
 // The edit record's life cycle (start, load, end, free), its frame buffer and small lookups.
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 
 #include <windows.h>
 
@@ -244,6 +246,9 @@ void EditFree(EditRecord* e) {
     FileProfFree(e->profile);
     e->profile = nullptr;
     UndoJournalFree(e);
+    EditHitsClear(e);
+    e->paddedCount = 0;  // the lines go below: none needs its padding taken off
+    EditPaddedTake(e);
     XstackFlush(e);
     CallEditFindParmsFree(e);
     while (e->prefixEntries.head) {
@@ -283,7 +288,20 @@ static int EditFrameRows(EditRecord* e) {
     return rows;
 }
 
+void EditPrefixFit(EditRecord* e) {
+    const int p = e->prefixWidth;
+    if (p < 4 || p >= LINE_FIELD_WIDTH || !VarIsTrue(e->session, "ZEDIT.SHOWLINENUM")) return;
+    int digits = 1;
+    for (int n = EditLastNumber(e); n >= 10; n /= 10) ++digits;
+    if (digits <= p - 1) return;
+    const int wider = digits + 1 < LINE_FIELD_WIDTH ? digits + 1 : LINE_FIELD_WIDTH;
+    if (e->cursorCol > p) e->cursorCol += wider - p;
+    e->prefixWidth = wider;
+    e->repaintAll = 1;
+}
+
 void EditFrameBuild(EditRecord* e) {
+    EditPrefixFit(e);
     int rows = EditFrameRows(e);
     e->framePixelHeight = 0;
     if (rows < 1) {
@@ -359,6 +377,7 @@ void EditLineRefsForget(EditRecord* e, LineRecord* line) {
     }
     if (e->viewRestoreTop == line) e->viewRestoreTop = nullptr;
     if (e->viewRestoreCursor == line) e->viewRestoreCursor = nullptr;
+    if (e->viewRestoreFirst == line || e->viewRestoreLast == line) e->viewRestoreSpans = 2;
 }
 
 void EditLineSlotsClear(EditRecord* e, LineRecord* line) {

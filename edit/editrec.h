@@ -11,6 +11,7 @@ struct LoadBuffer;
 struct EditWndHandles;
 struct UndoEntry;
 struct UndoChunk;
+struct HitTable;
 struct FindParms;
 
 const int EDIT_FRAME_ROWS = 200;   // the screen shows at most 200 rows
@@ -120,7 +121,13 @@ struct EditRecord {
     int32_t modified;
     int32_t newFile;
     int32_t newFileSaved;
+    // The record numbers of the data lines after renumberResume (from the first data line when it is
+    // null) may be stale; they are counted again as far as they are asked for (edit/lineprim.h).
     int32_t renumberPending;
+    LineRecord* renumberResume;
+    // The lines a blank-sensitive search padded since the padding was last taken off (edit/line.h).
+    LineRecord** paddedLines;
+    uint32_t paddedCount, paddedRoom;
     int32_t quietSave;
     int32_t ending;
     char mode;                   // 'E' Edit, 'V' View, 'B' Browse
@@ -145,7 +152,7 @@ struct EditRecord {
     int32_t rfindWrap, rchangeWrap;      // the last repeat ran off the end: the next one starts over
     int32_t rfindOperands;               // the parse belongs to an RFIND given with operands
     int32_t keepFindHighlights;          // FINDHK ON
-    int32_t findHitsPainted;             // a line may carry FIND colouring since the last reset
+    HitTable* hits;                      // the FIND highlights (edit/hits.h), null when none
     // Text selection: anchor and end line and column, mode 1 rectangle, 2 stream, 3 whole line.
     LineRecord* selAnchorLine;
     LineRecord* selEndLine;
@@ -166,6 +173,11 @@ struct EditRecord {
     int32_t viewRestore;
     LineRecord* viewRestoreTop;
     LineRecord* viewRestoreCursor;
+    // The lines those commands hid or showed, first and last: only their runs get new markers.
+    // Null when there is none, or when more than one span or a line of one went (all are rebuilt).
+    LineRecord* viewRestoreFirst;
+    LineRecord* viewRestoreLast;
+    int32_t viewRestoreSpans;  // spans recorded since the last restore
     int32_t mouseSelecting;      // the edit window's mouse selection is in progress
     // The edit window: mouse, scroll bars, keystroke count, remembered position, display switches.
     int32_t mouseButtonDown;     // left button held after a press in the text
@@ -197,6 +209,9 @@ int EditEnd(EditRecord* e, int how = EDIT_END_PROMPT);
 void EditFree(EditRecord* e);
 
 // Frame buffer.
+// A prefix that shows line numbers widens (to at most nine columns) once the last record's number
+// has more digits than it holds, so that no number is shown cut; the cursor keeps its place.
+void EditPrefixFit(EditRecord* e);
 void EditFrameBuild(EditRecord* e);
 int EditLineInFrame(EditRecord* e, LineRecord* line);
 void EditHexRowsTrim(EditRecord* e);

@@ -35,16 +35,28 @@ int MarkerKeeps(LineRecord* l) {
     return 0;
 }
 
-int MarkerWidth(EditRecord* e) {
+}  // namespace
+
+int ExcludedMarkerWidth(EditRecord* e) {
     int maxRec = EditMaxRecLen(e) - (e->profile ? e->profile->Offset : 0);
     int screen = e->session->textColumns - e->prefixWidth;
     int w = maxRec < screen ? maxRec : screen;
     return w < 1 ? 1 : w;
 }
 
-}  // namespace
+int ExcludedMarkerShown(EditRecord* e, const LineRecord* marker, uint8_t* out) {
+    if (marker->textLength > 0) {
+        const int n = marker->textLength < LINE_EXCLUDE_MAX_WIDTH ? marker->textLength : LINE_EXCLUDE_MAX_WIDTH;
+        memcpy(out, marker->Text(), static_cast<size_t>(n));
+        return n;
+    }
+    const int width = LineExcludeMarkerWidth(marker);
+    return LineExcludeMarkerFormat(width > 0 ? width : ExcludedMarkerWidth(e), marker->ExcludedCount(), out);
+}
 
-void ExcludedMarkersRebuild(EditRecord* e) {
+// The pass over the lines from `from` (the list's first when null) up to `to` (a shown line that is
+// no marker; the end when null).
+static void MarkersRebuild(EditRecord* e, LineRecord* from, LineRecord* to) {
     int modified = e->modified;
 
     // The top line of the screen may be a marker that goes: choose what stands there afterwards.
@@ -72,9 +84,9 @@ void ExcludedMarkersRebuild(EditRecord* e) {
 
     // One pass: old markers go unless they hold a pending block command; a kept marker counts the
     // run that follows it; every other run of excluded lines gets a new marker before it.
-    int width = MarkerWidth(e);
+    int width = ExcludedMarkerWidth(e);
     int kept = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l;) {
+    for (LineRecord* l = from ? from : LineFirst(&e->lines); l && l != to;) {
         LineRecord* marker = nullptr;
         if (IsMarker(l)) {
             if (kept >= KEPT_MARKERS_MAX || !MarkerKeeps(l)) {
@@ -118,4 +130,16 @@ void ExcludedMarkersRebuild(EditRecord* e) {
     e->cursorMoved = 1;
     e->repaintAll = 1;
     e->modified = modified;
+}
+
+void ExcludedMarkersRebuild(EditRecord* e) { MarkersRebuild(e, nullptr, nullptr); }
+
+void ExcludedMarkersRebuildAround(EditRecord* e, LineRecord* first, LineRecord* last) {
+    // Out to the shown lines around the runs first and last belong to.
+    auto inRun = [](LineRecord* l) { return IsMarker(l) || IsExcludedLine(l); };
+    LineRecord* from = first;
+    while (from && inRun(from)) from = from->prev;
+    LineRecord* to = last;
+    while (to && inRun(to)) to = to->next;
+    MarkersRebuild(e, from, to);
 }

@@ -15,6 +15,7 @@
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
+#include "edit/hits.h"
 #include "edit/profile.h"
 #include "edit/undo.h"
 
@@ -143,7 +144,7 @@ static_assert(sizeof LINE_FIELD_BLANKS == LINE_FIELD_WIDTH + 1, "the blank field
 
 int ExtrasEmpty(const LineExtras* x) {
     return !x->colour1 && !x->colour2 && !x->displayCopy && !x->annotation && !x->selFrom && !x->selTo &&
-           !x->findSavedLength && !x->excludedCount && !memcmp(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH) &&
+           !x->findSavedLength && !memcmp(x->lineCmd, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH) &&
            !memcmp(x->label, LINE_FIELD_BLANKS, LINE_FIELD_WIDTH);
 }
 
@@ -156,7 +157,7 @@ void OutsideSet(LineRecord* line, uint8_t* text, int32_t capacity) {
 }
 }  // namespace
 
-const LineExtras g_lineNoExtras = {nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, "         ", "         "};
+const LineExtras g_lineNoExtras = {nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, "         ", "         "};
 
 const LineExtras* LineExtrasFind(const LineRecord* line) {
     assert(line->hasExtras && s_extrasSlots);
@@ -207,9 +208,44 @@ void LineFindSavedLengthSet(LineRecord* line, int32_t length) {
 }
 
 void LineExcludedCountSet(LineRecord* line, int32_t count) {
-    if (!line->hasExtras && !count) return;
-    LineExtrasMake(line)->excludedCount = count;
-    LineExtrasTrim(line);
+    // The count shares its place with the record number, which only data lines have.
+    assert(line->type == LINE_EXCLUDED || count == 0);
+    if (line->type == LINE_EXCLUDED) line->excludedCount = count;
+}
+
+int LineExcludeMarkerWidth(const LineRecord* marker) {
+    if (marker->textLength > 0 || marker->textOutside) return 0;
+    int32_t width;
+    memcpy(&width, marker->body, sizeof width);
+    return width;
+}
+
+void LinePaddedRemember(EditRecord* edit, LineRecord* line) {
+    if (line->FindSavedLength()) return;
+    LineFindSavedLengthSet(line, line->textLength + 1);
+    if (edit->paddedCount == edit->paddedRoom) {
+        const uint32_t room = edit->paddedRoom ? edit->paddedRoom * 2 : 256;
+        LineRecord** lines = static_cast<LineRecord**>(MemAllocLarge(room * sizeof(LineRecord*)));
+        if (edit->paddedCount) memcpy(lines, edit->paddedLines, edit->paddedCount * sizeof(LineRecord*));
+        if (edit->paddedLines) MemFreeLarge(edit->paddedLines, edit->paddedRoom * sizeof(LineRecord*));
+        edit->paddedLines = lines;
+        edit->paddedRoom = room;
+    }
+    edit->paddedLines[edit->paddedCount++] = line;
+}
+
+LineRecord* EditPaddedTake(EditRecord* edit) {
+    if (edit->paddedCount) return edit->paddedLines[--edit->paddedCount];
+    if (edit->paddedLines) MemFreeLarge(edit->paddedLines, edit->paddedRoom * sizeof(LineRecord*));
+    edit->paddedLines = nullptr;
+    edit->paddedRoom = 0;
+    return nullptr;
+}
+
+// A freed line is no longer remembered as padded.
+static void PaddedForget(EditRecord* edit, LineRecord* line) {
+    for (uint32_t i = edit->paddedCount; i-- > 0;)
+        if (edit->paddedLines[i] == line) edit->paddedLines[i] = edit->paddedLines[--edit->paddedCount];
 }
 
 LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
@@ -282,12 +318,15 @@ LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity) {
 }
 
 void LineBufsFree(EditRecord* edit, LineRecord* line) {
+    assert(!line->findHit || edit);
+    LineHitsDrop(edit, line);
     if (line->textOutside) {
         MemFree(line->Text());
         line->textOutside = 0;
     }
     if (line->hasExtras) {
         LineExtras* x = LineExtrasMake(line);
+        if (x->findSavedLength && edit) PaddedForget(edit, line);
         if (x->displayCopy) MemFree(x->displayCopy);
         if (x->annotation) MemFree(x->annotation);
         if (x->colour1) MemFree(x->colour1);
@@ -329,7 +368,7 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
         to->annotCapacity = LINE_ANNOT_CAPACITY;
     }
     LineExcludedCountSet(copy, line->ExcludedCount());
-    copy->findHit = line->findHit;
+    if (line->findHit && edit) LineHitsCopy(edit, line, copy);
     return copy;
 }
 
@@ -723,23 +762,32 @@ int LineHasLineCmd(EditRecord* edit, LineRecord* line) {
 }
 
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count) {
-    if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
+    if (marker->textOutside) {
+        LineColorBufsFree(edit, marker);
+        MemFree(marker->Text());
+        marker->textOutside = 0;
+    }
+    marker->textLength = 0;
+    // The width stays in the body the marker's text does not use.
+    const int32_t w = width > LINE_EXCLUDE_MAX_WIDTH ? LINE_EXCLUDE_MAX_WIDTH : width;
+    memcpy(marker->body, &w, sizeof w);
     LineExcludedCountSet(marker, count);
-    LineTextGrow(edit, marker, LINE_EXCLUDE_MAX_WIDTH);
+}
+
+int LineExcludeMarkerFormat(int width, int count, uint8_t* out) {
+    if (width > LINE_EXCLUDE_MAX_WIDTH) width = LINE_EXCLUDE_MAX_WIDTH;
     char text[64];
     int len = snprintf(text, sizeof text, " %d lines excluded ", count);
-    uint8_t* out = marker->Text();
     if (width - len >= 2) {
         int h = (width - len) / 2;
         int hr = h + (width - len) % 2;
         memset(out, '-', static_cast<size_t>(h));
         memcpy(out + h, text, static_cast<size_t>(len));
         memset(out + h + len, '-', static_cast<size_t>(hr));
-        marker->textLength = width;
-    } else {
-        memcpy(out, text, static_cast<size_t>(len));
-        marker->textLength = len;
+        return width;
     }
+    memcpy(out, text, static_cast<size_t>(len));
+    return len;
 }
 
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line) {

@@ -36,7 +36,7 @@ extern const char LINE_TEXT_TOP[];     // "*** Top of File ***"
 extern const char LINE_TEXT_BOTTOM[];  // "*** Bottom of File ***"
 
 // What only some lines carry: colour attributes, a display copy, an annotation, a line command or
-// label, a selection, an excluded count and a search's saved length. A plain record carries none:
+// label, a selection and a search's saved length. A plain record carries none:
 // the extras of the lines that have them are kept in a table beside the lines, found through
 // LineExtrasOf, so that a record pays nothing for any of them.
 struct LineExtras {
@@ -47,7 +47,6 @@ struct LineExtras {
     int16_t annotCapacity; // 256 once an annotation buffer exists
     int32_t selFrom, selTo;   // the columns a selection holds on the line, 0 when none
     int32_t findSavedLength;  // a blank-sensitive search padded the line: its former length plus 1, else 0
-    int32_t excludedCount;    // on an excluded-lines marker: the lines it stands for
     char lineCmd[LINE_FIELD_WIDTH + 1];  // blanks when empty
     char label[LINE_FIELD_WIDTH + 1];    // ".A" and blanks; blanks when none
 };
@@ -65,7 +64,10 @@ const LineExtras* LineExtrasFind(const LineRecord* line);
 struct LineRecord {
     LineRecord* prev;
     LineRecord* next;
-    int32_t lineNumber;    // 1-based position among the data lines; 0 on a new line until renumbered
+    union {
+        int32_t lineNumber;     // a data line: its 1-based position among the data lines (edit/lineprim.h)
+        int32_t excludedCount;  // an excluded-lines marker: the lines it stands for
+    };
     int32_t textLength;
     uint8_t type;
     uint8_t hexRowHigh : 1, hexRowLow : 1;
@@ -93,7 +95,7 @@ struct LineRecord {
     int32_t SelFrom() const { return Extras()->selFrom; }
     int32_t SelTo() const { return Extras()->selTo; }
     int32_t FindSavedLength() const { return Extras()->findSavedLength; }
-    int32_t ExcludedCount() const { return Extras()->excludedCount; }
+    int32_t ExcludedCount() const { return type == LINE_EXCLUDED ? excludedCount : 0; }
     const LineExtras* Extras() const { return hasExtras ? LineExtrasFind(this) : &g_lineNoExtras; }
 };
 // Where the body starts, and the least it holds (room for an outside text's address and capacity).
@@ -132,6 +134,12 @@ void LineSelSet(LineRecord* line, int32_t from, int32_t to);
 // column lies before it.
 void LineSelEndSet(LineRecord* line, int32_t endColumn);
 void LineFindSavedLengthSet(LineRecord* line, int32_t length);
+// A blank-sensitive search pads the line: its former length is kept (the first time) and the line
+// is remembered, so that the padding comes off again without a walk of the file.
+void LinePaddedRemember(EditRecord* edit, LineRecord* line);
+// The newest remembered padded line, forgotten; null once there is none.
+LineRecord* EditPaddedTake(EditRecord* edit);
+// A marker's count (a marker holds no text of its own: what it shows is made as it is shown).
 void LineExcludedCountSet(LineRecord* line, int32_t count);
 
 // The file's lines: a DList whose nodes are LineRecords (a LineRecord begins with the node links).
@@ -194,7 +202,15 @@ void LineLabelSet(EditRecord* edit, LineRecord* line, const char* name);
 // Puts a whole label field (as Label gives it: blanks when none) on the line, as it stands.
 void LineLabelPut(LineRecord* line, const char* field);
 int LineHasLineCmd(EditRecord* edit, LineRecord* line);
+// Gives the marker its count and the width its text is shown in; a text it had goes (the text is
+// made as it is shown: a marker costs its record alone).
 void LineExcludeMarkerText(EditRecord* edit, LineRecord* marker, int width, int count);
+// That width; 0 for a marker given a text of its own.
+int LineExcludeMarkerWidth(const LineRecord* marker);
+// The text of a marker of count lines over width columns (at most LINE_EXCLUDE_MAX_WIDTH): " n
+// lines excluded " centred in dashes, or alone when the width leaves no room for them; returns
+// its length. out holds LINE_EXCLUDE_MAX_WIDTH bytes.
+int LineExcludeMarkerFormat(int width, int count, uint8_t* out);
 const uint8_t* LineDisplayText(EditRecord* edit, LineRecord* line);
 int LineIsShown(EditRecord* edit, LineRecord* line);
 int LineLastNonPad(EditRecord* edit, LineRecord* line, int column);

@@ -77,7 +77,7 @@ void LineInsertBefore(EditRecord* e, LineRecord* line, LineRecord* newLine) {
     DListInsertBefore(&e->lines, LineNode(line), LineNode(newLine));
     e->modified = 1;
     if (newLine->type == LINE_DATA) {
-        e->renumberPending = 1;
+        LineNumbersStale(e, newLine);
         if (JournalOn(e)) UndoLogInsert(e, newLine);
     }
     if (e->frame[0] == line) {
@@ -114,7 +114,7 @@ void LineInsert(EditRecord* e, LineRecord* line, int n) {
         } else {
             DListAppend(&e->lines, LineNode(l));
             e->modified = 1;
-            e->renumberPending = 1;
+            LineNumbersStale(e, l);
             if (JournalOn(e)) UndoLogInsert(e, l);
         }
         if (e->hexMode && at) EditHexRowsAdd(e, at, 1);
@@ -155,7 +155,7 @@ void LineDelete(EditRecord* e, LineRecord* line, int freeLine, int noRepaint) {
     int journalled = 0;
     if (line->type == LINE_DATA) {
         e->modified = 1;
-        e->renumberPending = 1;
+        LineNumbersStale(e, line, 1);
         if (JournalOn(e)) {
             UndoLogDelete(e, line, successor);
             journalled = 1;
@@ -203,14 +203,78 @@ void LineInsertCursorPlace(EditRecord* e) {
     e->cursorMoved = 1;
 }
 
+// The nearest data line before the line, or null.
+static LineRecord* DataLineBefore(LineRecord* line) {
+    LineRecord* p = line ? line->prev : nullptr;
+    while (p && p->type != LINE_DATA) p = p->prev;
+    return p;
+}
+
+void LineNumbersStale(EditRecord* e, LineRecord* line, int leaving) {
+    if (!e || !line) return;
+    if (!leaving && line->type == LINE_DATA) line->lineNumber = LINE_NUMBER_STALE;
+    LineRecord* p = DataLineBefore(line);
+    if (!e->renumberPending) {
+        e->renumberPending = 1;
+        e->renumberResume = p;
+    } else if (!p || (e->renumberResume && p->lineNumber < e->renumberResume->lineNumber)) {
+        // A data line numbered below the last one counted is right: counting goes on from it.
+        e->renumberResume = p;
+    }
+}
+
+void DataLinesNumber(EditRecord* e, const LineRecord* upTo, int margin) {
+    if (!e || !e->renumberPending) return;
+    LineRecord* head = LineFirst(&e->lines);
+    LineRecord* from = e->renumberResume;
+    int32_t n = from ? from->lineNumber : head ? head->lineNumber : 0;
+    LineRecord* l = from ? from->next : head ? head->next : nullptr;
+    int past = upTo ? -1 : 0;  // data lines numbered past upTo, -1 before it
+    for (; l; l = l->next) {
+        if (l->type == LINE_DATA) {
+            l->lineNumber = ++n;
+            e->renumberResume = l;
+            if (past >= 0 && ++past > margin) break;
+        }
+        if (l == upTo) past = 0;
+    }
+    if (!l) {
+        e->renumberPending = 0;
+        e->renumberResume = nullptr;
+    }
+}
+
+int32_t LineNumberOf(EditRecord* e, LineRecord* line) {
+    if (!line) return 0;
+    if (e && e->renumberPending && line->type == LINE_DATA &&
+        line->lineNumber > (e->renumberResume ? e->renumberResume->lineNumber : 0))
+        DataLinesNumber(e, line, 0);
+    return line->lineNumber;
+}
+
+int32_t EditLastNumber(EditRecord* e) {
+    if (e->renumberPending) return static_cast<int32_t>(e->lines.count);
+    LineRecord* last = LineLast(&e->lines);
+    while (last && last->type != LINE_DATA) last = last->prev;
+    return last ? last->lineNumber : 0;
+}
+
+// Lines past the view numbered at once, a screen's worth: a small file is numbered whole.
+static const int RENUMBER_MARGIN = EDIT_FRAME_ROWS;
+
 void DataLinesRenumber(EditRecord* e) {
     if (!e) return;
-    e->renumberPending = 0;
-    LineRecord* head = LineFirst(&e->lines);
-    if (!head) return;
-    int n = head->lineNumber;
-    for (LineRecord* l = head->next; l; l = l->next)
-        if (l->type == LINE_DATA) l->lineNumber = ++n;
+    if (!e->renumberPending) {
+        // Asked without a change: every number is counted again.
+        e->renumberPending = 1;
+        e->renumberResume = nullptr;
+    }
+    LineRecord* last = nullptr;
+    for (int i = 0; i < EDIT_FRAME_ROWS && e->frame[i]; ++i) last = e->frame[i];
+    // A view above the stale numbers has its numbers: they are counted once asked for.
+    const int32_t counted = e->renumberResume ? e->renumberResume->lineNumber : 0;
+    if (last && last->type == LINE_DATA && last->lineNumber <= counted) return;
+    DataLinesNumber(e, last, RENUMBER_MARGIN);
 }
 
 int LcmdJoinRun(EditRecord* e, LineRecord* line) {
@@ -280,7 +344,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
     } else {
         DListAppend(&e->lines, LineNode(copy));
         e->modified = 1;
-        e->renumberPending = 1;
+        LineNumbersStale(e, copy);
         if (JournalOn(e)) UndoLogInsert(e, copy);
     }
     if (e->hexMode && after) EditHexRowsAdd(e, after, 1);

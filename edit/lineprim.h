@@ -2,6 +2,7 @@
 // place the cursor on a new line; and the text line commands TJ (join), TS (split) and S (show
 // excluded lines by indentation). LineDelete is declared with the line record in edit/line.h.
 #pragma once
+#include <cstdint>
 
 struct EditRecord;
 struct LineRecord;
@@ -13,7 +14,24 @@ void LineInsertBefore(EditRecord* e, LineRecord* line, LineRecord* newLine);
 void LineInsert(EditRecord* e, LineRecord* line, int n);
 // Puts the cursor of a new line under the first non-blank character of the data line above it.
 void LineInsertCursorPlace(EditRecord* e);
-// Numbers the data lines in list order, counting on from the number of the list's first line.
+// Record numbers are counted lazily: a change of the lines marks the numbers from there on stale,
+// and they are counted again only as far as they are asked for, so that a change costs what it
+// touches. While numbers are stale, the data lines before the last one counted are numbered right,
+// and every data line after it holds a number at least one more than that one's (its old number,
+// or LINE_NUMBER_STALE on a line new to its place).
+const int32_t LINE_NUMBER_STALE = 0x7fffffff;
+// The numbers from the line on may be stale: the line came into the list (or became a data line),
+// or, with leaving set, is about to leave it.
+void LineNumbersStale(EditRecord* e, LineRecord* line, int leaving = 0);
+// The line's record number, the numbers up to it counted first when they may be stale.
+int32_t LineNumberOf(EditRecord* e, LineRecord* line);
+// The last data line's number; while numbers are stale, the count of the list's lines (no less).
+int32_t EditLastNumber(EditRecord* e);
+// Numbers the data lines in list order, counting on from the number of the list's first line, up
+// to the line upTo and margin data lines past it (null: to the end).
+void DataLinesNumber(EditRecord* e, const LineRecord* upTo, int margin);
+// After a change: numbers the lines the view shows and a margin of lines past them; the rest is
+// numbered as it is asked for.
 void DataLinesRenumber(EditRecord* e);
 
 // TJ: joins the next line onto the line. 0 joined or nothing to join, -1 refused (message shown).

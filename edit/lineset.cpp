@@ -18,6 +18,7 @@
 #include "edit/colorize.h"
 #include "edit/cursor.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/editstate.h"
 #include "edit/excluded.h"
 #include "edit/line.h"
@@ -313,7 +314,8 @@ static int ImportLines(EditRecord* e, LineRecord* dest, const char* path, const 
                 l->prev = l->next = nullptr;
                 l->visible = 1;
                 LineSelSet(l, 0, 0);
-                l->findHit = l->changed = l->error = l->journalled = l->xstacked = 0;
+                LineHitsDrop(from, l);
+                l->changed = l->error = l->journalled = l->xstacked = 0;
                 l->lineNumber = 0;
                 LineCmdFieldSet(nullptr, l, "");
                 LineLabelClear(nullptr, l);

@@ -1,6 +1,7 @@
 // File load and record reader. A load never writes to the file: Edit opens it for reading and
 // writing only to hold it against other writers.
 #include "core/calls.h"
+#include "edit/lineprim.h"
 #include "edit/clrspec.h"
 #include "edit/load.h"
 
@@ -165,7 +166,8 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
     line->type = LINE_DATA;
     if (FileProfIsEbcdic(p)) line->ebcdicText = 1;
     lb->recordsRead++;
-    line->lineNumber = lb->recordsRead;
+    // Behind numbers still to be counted a record's number is too.
+    line->lineNumber = edit->renumberPending ? LINE_NUMBER_STALE : lb->recordsRead;
     DListAppend(&edit->lines, LineNode(line));
     ClrSpec* clr = EditClrSpec(edit);
     if (clr && line->textLength > 0) LineColorize(edit, line);

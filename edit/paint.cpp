@@ -1,4 +1,5 @@
 // The edit area's picture (prefix area, text, annotation column) and the screen print.
+#include "edit/lineprim.h"
 #include "edit/paint.h"
 
 #include <windows.h>
@@ -17,6 +18,8 @@
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/excluded.h"
+#include "edit/hits.h"
 #include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -152,6 +155,7 @@ static int HexRowType(EditRecord* e, LineRecord* l) {
 // The prefix text by the number rule, when no field or special line decides it.
 static void PrefixNumber(EditRecord* e, LineRecord* l, char* buf) {
     SessionContext* s = e->session;
+    LineNumberOf(e, l);
     const int p = e->prefixWidth;
     FileProfile* prof = e->profile;
     if (!VarIsTrue(s, "ZEDIT.SHOWLINENUM") || l->type != LINE_DATA || l->insertedUntyped) {
@@ -292,8 +296,10 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
             LineSetText(e, l, stars, w);
             MemFree(stars);
         }
-        const uint8_t* shown = LineDisplayText(e, l);
-        const int len = l->textLength;
+        uint8_t markerText[LINE_EXCLUDE_MAX_WIDTH];
+        const int marker = l->type == LINE_EXCLUDED;
+        const uint8_t* shown = marker ? markerText : LineDisplayText(e, l);
+        const int len = marker ? ExcludedMarkerShown(e, l, markerText) : l->textLength;
         const int fixed = l->type == LINE_TOP || l->type == LINE_BOTTOM || l->type == LINE_EXCLUDED ||
                           l->type == LINE_HEX_SEP || (l->type == LINE_NOTE && !LineIsHxRow(l));
         const int from = fixed ? 0 : h;  // characters before this one are scrolled out
@@ -305,6 +311,7 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
         ColorSelectorIndexes(s, CLR_FOUND, &ffg, &fbg);
         int ffp = 0, fbp = 0;
         ColorSelectorPair(s, &ffp, &fbp, CLR_FOUND);
+        const int hit = l->findHit;
         const uint8_t* c1 = LineExtrasOf(l)->colour1;
         const uint8_t* c2 = LineExtrasOf(l)->colour2;
         const int hasColours = c1 && c2;
@@ -315,12 +322,12 @@ void EditPaintRow(EditRecord* e, int row, PaintRow* out, int recordWidth) {
             if (ch == 0) ch = ' ';
             uint8_t cf = lfg, cb = lbg;
             if (!fixed) {
-                if (!cursorText && hasColours) {
+                if (hit && LineHitAt(e, l, col)) {
+                    cf = cursorText ? ffg : static_cast<uint8_t>(ffp & 15);
+                    cb = cursorText ? fbg : static_cast<uint8_t>(fbp & 15);
+                } else if (!cursorText && hasColours) {
                     cf = static_cast<uint8_t>(c1[from + i] & 15);
                     cb = static_cast<uint8_t>(c2[from + i] & 15);
-                } else if (cursorText && l->findHit && hasColours && c1[from + i] == ffp && c2[from + i] == fbp) {
-                    cf = ffg;
-                    cb = fbg;
                 }
                 if (Selected(l, col)) {
                     cf = sfg;
@@ -479,8 +486,11 @@ void EditScreenPrint(EditRecord* e) {
             LinePrintPrefix(e, l, pre);
             fputs(pre, f);
         }
-        const uint8_t* t = LineDisplayText(e, l);
-        int n = l->textLength < width ? l->textLength : width;
+        uint8_t markerText[LINE_EXCLUDE_MAX_WIDTH];
+        const int marker = l->type == LINE_EXCLUDED;
+        const uint8_t* t = marker ? markerText : LineDisplayText(e, l);
+        const int length = marker ? ExcludedMarkerShown(e, l, markerText) : l->textLength;
+        int n = length < width ? length : width;
         for (int i = 0; i < n && t; ++i) fputc(t[i] ? t[i] : ' ', f);
         fputc('\n', f);
     }

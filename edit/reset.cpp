@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -157,7 +158,8 @@ void EditResetCmd(EditRecord* e, const char* parms) {
         anything = 1;
     }
 
-    int recolour = 0, madeVisible = 0;
+    int madeVisible = 0;
+    size_t unflagged = 0;  // lines whose highlights the reset dropped
     if (!(kinds & RESET_HIDE)) {
         anything = 1;
         LineRecord* next = nullptr;
@@ -185,12 +187,12 @@ void EditResetCmd(EditRecord* e, const char* parms) {
             case LINE_DATA:
                 if ((kinds & RESET_FIND) && !l->changed && l->findHit) {
                     l->findHit = 0;
-                    recolour = 1;
+                    ++unflagged;
                 }
                 if ((kinds & RESET_CHANGE) && l->changed) {
                     l->changed = 0;
+                    unflagged += l->findHit;
                     l->findHit = 0;
-                    recolour = 1;
                 }
                 if (kinds & RESET_ERROR) l->error = 0;
                 break;
@@ -200,9 +202,7 @@ void EditResetCmd(EditRecord* e, const char* parms) {
             if (lastOfRange) break;
         }
     }
-    if (recolour)
-        for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
-            if (l->type == LINE_DATA) LineColorize(e, l);
+    if (unflagged) EditHitsSweep(e, unflagged);
     if (madeVisible) ExcludedMarkersRebuild(e);
 
     if (e->hexMode) EditHexOn(e);

@@ -1,4 +1,5 @@
 // The text selection's fields and per-line marks: bounds in text order, marking, clearing.
+#include "edit/lineprim.h"
 #include "edit/selection.h"
 
 #include <cassert>
@@ -13,7 +14,7 @@ static int LineOrder(EditRecord* e, LineRecord* a, LineRecord* b) {
     // Top of File before everything, Bottom of File after everything.
     if (a->type == LINE_TOP || b->type == LINE_BOTTOM) return -1;
     if (a->type == LINE_BOTTOM || b->type == LINE_TOP) return 1;
-    if (a->lineNumber != b->lineNumber) return a->lineNumber < b->lineNumber ? -1 : 1;
+    if (LineNumberOf(e, a) != LineNumberOf(e, b)) return a->lineNumber < b->lineNumber ? -1 : 1;
     // Equal numbers (new lines not yet numbered, special lines): the list decides.
     for (LineRecord* l = a->next; l; l = l->next)
         if (l == b) return -1;

@@ -19,7 +19,9 @@
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/hits.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/profile.h"
 #include "edit/xstack.h"
 
@@ -103,7 +105,7 @@ const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length) {
         *length = copy->textLength;
         return copy->Text();
     }
-    *length = e->length;
+    *length = e->image.length;
     return reinterpret_cast<const uint8_t*>(e + 1);
 }
 
@@ -140,7 +142,9 @@ static int32_t ImageLength(EditRecord* edit, LineRecord* line, int* padded) {
     return n;
 }
 
-void UndoLogChange(EditRecord* edit, LineRecord* line) {
+void UndoLogChange(EditRecord* edit, LineRecord* line) { UndoLogChangeFrom(edit, line, 0); }
+
+void UndoLogChangeFrom(EditRecord* edit, LineRecord* line, int from) {
     int column = edit->horizOffset + 1;
     if (edit->cursorCol > edit->prefixWidth) column = edit->horizOffset + edit->cursorCol - edit->prefixWidth;
     int padded = 0;
@@ -157,14 +161,18 @@ void UndoLogChange(EditRecord* edit, LineRecord* line) {
         e->copied = 1;
         return;
     }
-    UndoEntry* e = EntryRoom(edit, static_cast<uint32_t>(length));
-    uint8_t* image = reinterpret_cast<uint8_t*>(e + 1);
     int32_t have = length < line->textLength ? length : line->textLength;
     if (line->FindSavedLength() > 0 && line->FindSavedLength() - 1 < have) have = line->FindSavedLength() - 1;
-    if (have > 0) memcpy(image, line->Text(), static_cast<size_t>(have));
-    if (padded) memset(image + have, EditPadChar(edit), static_cast<size_t>(length - have));
+    // The bytes before the offset stay on the line: the image starts there.
+    if (from > have) from = have;
+    if (from < 0) from = 0;
+    UndoEntry* e = EntryRoom(edit, static_cast<uint32_t>(length - from));
+    uint8_t* image = reinterpret_cast<uint8_t*>(e + 1);
+    if (have > from) memcpy(image, line->Text() + from, static_cast<size_t>(have - from));
+    if (padded) memset(image + have - from, EditPadChar(edit), static_cast<size_t>(length - have));
     EntryLink(edit, e, UNDO_CHANGED, line, column);
-    e->length = length;
+    e->image.length = length - from;
+    e->image.from = from;
 }
 
 void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
@@ -173,7 +181,7 @@ void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following) {
     LineLabelClear(nullptr, line);
     LineSelSet(line, 0, 0);
     line->error = 0;
-    line->findHit = 0;
+    LineHitsDrop(edit, line);
     line->insertedUntyped = 0;
     line->journalled = 0;
     line->visible = 1;
@@ -230,8 +238,11 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
     int32_t length = 0;
     const uint8_t* image = UndoEntryImage(e, &length);
+    const int32_t from = EntryCopy(e) ? 0 : e->image.from;
+    assert(from <= line->textLength);
     // A change taken back after a save leaves the file different from the disk again.
-    if (line->textLength != length || (length > 0 && memcmp(line->Text(), image, static_cast<size_t>(length)) != 0))
+    if (line->textLength != from + length ||
+        (length > 0 && memcmp(line->Text() + from, image, static_cast<size_t>(length)) != 0))
         edit->modified = 1;
     // The annotation belongs to the line, not to its text: it stays.
     LineDisplayCopyFree(line);
@@ -243,8 +254,14 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
         e->copied = 0;
     } else {
         // The old bytes go back into the line's own buffer when they fit: taking back a large
-        // change needs no memory of its own.
-        LineSetText(edit, line, image, length);
+        // change needs no memory of its own. The bytes before the image's offset stayed.
+        if (from == 0) {
+            LineSetText(edit, line, image, length);
+        } else {
+            if (from + length > line->TextCapacity()) LineTextGrow(edit, line, from + length);
+            if (length > 0) memcpy(line->Text() + from, image, static_cast<size_t>(length));
+            line->textLength = from + length;
+        }
     }
     if (EditHasColorization(edit)) LineColorize(edit, line);
     line->numberChecked = 0;
@@ -262,13 +279,13 @@ static void DeleteTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
     LineRecord* following = e->saved ? e->saved : LineLast(&edit->lines);
     edit->modified = 1;
-    edit->renumberPending = 1;
     EditRecord* current = EditOfTopTask(s);
     if ((following->type == LINE_EXCLUDED && current && current->hideX) || !following->visible) {
         MsgShow(s, "UNDO07", "Excluded lines reset by UNDO");
         EditResetCmd(edit, "EXCLUDED");
     }
     DListInsertBefore(&edit->lines, LineNode(following), LineNode(line));
+    LineNumbersStale(edit, line);
     line->numberChecked = 0;
     e->line = nullptr;
     if (edit->frame[0] == following) edit->frame[0] = line;
@@ -278,7 +295,7 @@ static void DeleteTakeBack(EditRecord* edit, UndoEntry* e) {
 static void InsertTakeBack(EditRecord* edit, UndoEntry* e) {
     LineRecord* line = e->line;
     edit->modified = 1;
-    edit->renumberPending = 1;
+    LineNumbersStale(edit, line, 1);
     if (line->wasCols || line->wasNote) {
         line->type = line->wasCols ? LINE_COLS : LINE_NOTE;
         line->wasCols = line->wasNote = 0;

@@ -18,7 +18,11 @@ struct UndoEntry {
     union {
         LineRecord* saved;  // changed and copied: a copy (owned) of a line too long to keep behind the
                             // entry / deleted: the line that followed, or null / inserted: null
-        int32_t length;     // changed and not copied: bytes of the before-image behind the entry
+        struct {
+            int32_t length;  // changed and not copied: bytes of the before-image behind the entry
+            int32_t from;    // the line's bytes before this offset were left as they were: the
+                             // image holds what followed them
+        } image;
     };
     int32_t sequence;             // the edit's undo sequence when the entry was made
     uint32_t dataColumn : 24;     // changed: the cursor's data column when the line was journalled
@@ -29,7 +33,8 @@ struct UndoEntry {
 static_assert(sizeof(void*) != 8 || sizeof(UndoEntry) == 32, "an undo entry grew: it is paid once per changed line");
 const int32_t UNDO_DATA_COLUMN_MAX = 0xFFFFFF;  // a data column past it is kept as this
 
-// The before-image of a changed line: the bytes behind its entry, or its copy's text.
+// The before-image of a changed line: the bytes behind its entry (from the entry's image offset
+// on), or its copy's text (from the start).
 const uint8_t* UndoEntryImage(const UndoEntry* e, int32_t* length);
 
 // Whether changes are journalled now: UNDO is on, or a command under way journals so that it can
@@ -47,6 +52,9 @@ int UndoCommandEnd(EditRecord* edit, const char* verb);
 // Callers journal only while ZEDIT.UNDO is "TRUE"; these functions do not test it.
 // Journals a copy of the line before it changes.
 void UndoLogChange(EditRecord* edit, LineRecord* line);
+// The same for a change that leaves the line's first `from` bytes as they are: the before-image
+// keeps what follows them only.
+void UndoLogChangeFrom(EditRecord* edit, LineRecord* line, int from);
 // Journals a data line about to be unlinked; the journal then owns the record.
 void UndoLogDelete(EditRecord* edit, LineRecord* line, LineRecord* following);
 // Journals a line inserted, or turned from a COLS or NOTE line into a data line.

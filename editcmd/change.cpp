@@ -59,7 +59,20 @@ struct ChangeRun {
     int memoryStop;           // stopped short of the allocator's limit: the command is taken back
     std::vector<uint8_t> work;   // a line image
     std::vector<int> painted;    // column and length of each change of the line being changed
+    // A line whose changes alter its length is built once, left to right, in work: the text before
+    // each hit comes from the line as it was, then the new string; the rest of the old text follows
+    // at the end. Each hit is checked against the line as the changes before it left it.
+    LineRecord* built = nullptr;  // the line being built, null when none
+    int builtFrom = 0;  // where the old text not yet copied begins
+    int builtEnd = 0;   // the end of the old text still taken (pads cut at the edge drop off)
 };
+
+// The length of the line being built, and its byte at index i (0-based).
+int BuiltLength(const ChangeRun* r) { return static_cast<int>(r->work.size()) + r->builtEnd - r->builtFrom; }
+uint8_t BuiltByte(const ChangeRun* r, int i) {
+    const int made = static_cast<int>(r->work.size());
+    return i < made ? r->work[static_cast<size_t>(i)] : r->built->Text()[r->builtFrom + i - made];
+}
 
 int BatchRun(EditRecord* e) { return e->session->noDsnUpdate != 0; }
 
@@ -113,10 +126,11 @@ void String2Bytes(ChangeRun* r, LineRecord* l, int c, uint8_t* out) {
     }
 }
 
-void Journal(ChangeRun* r, LineRecord* l) {
+// Journals the line before its first change, at column c: the bytes before it stay as they are.
+void Journal(ChangeRun* r, LineRecord* l, int c) {
     if (r->journalled == l) return;
     r->journalled = l;
-    if (r->journal) UndoLogChange(r->e, l);
+    if (r->journal) UndoLogChangeFrom(r->e, l, c - 1);
 }
 
 void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
@@ -124,6 +138,38 @@ void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) 
     if (length > 0) memcpy(l->Text(), bytes, static_cast<size_t>(length));
     l->textLength = length;
     l->numberChecked = 0;
+}
+
+void BuildStart(ChangeRun* r, LineRecord* l) {
+    r->built = l;
+    r->builtFrom = 0;
+    r->builtEnd = l->textLength;
+    r->work.clear();
+}
+
+// The line built so far becomes the line's text.
+void BuildFinish(ChangeRun* r) {
+    LineRecord* l = r->built;
+    if (!l) return;
+    r->built = nullptr;
+    if (r->builtFrom == 0 && r->builtEnd == l->textLength && r->work.empty()) return;  // nothing changed
+    const uint8_t* old = l->Text();
+    r->work.insert(r->work.end(), old + r->builtFrom, old + r->builtEnd);
+    TextReplace(r, l, r->work.data(), static_cast<int>(r->work.size()));
+}
+
+// Puts STRING2 (L2 bytes) in place of the L1 bytes at column c of the line being built; a line
+// longer than the edge loses the pads past it.
+void BuildSplice(ChangeRun* r, int c, const uint8_t* s2, int L1, int L2, int edge) {
+    const uint8_t* old = r->built->Text();
+    const int copy = c - 1 - static_cast<int>(r->work.size());
+    assert(copy >= 0);
+    r->work.insert(r->work.end(), old + r->builtFrom, old + r->builtFrom + copy);
+    r->work.insert(r->work.end(), s2, s2 + L2);
+    r->builtFrom += copy + L1;
+    const int over = BuiltLength(r) - edge;
+    if (over > 0) r->builtEnd -= over;  // blanks only: the growth checked them
+    assert(r->builtEnd >= r->builtFrom);
 }
 
 // The column up to which the text after a hit at column c moves: the right bound (the record
@@ -184,7 +230,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
     }
     assert(static_cast<int>(N.size()) == edge);
     if (memcmp(N.data(), W, static_cast<size_t>(edge)) == 0) return 0;
-    Journal(r, l);
+    Journal(r, l, c);
     if (len > edge) {
         N.insert(N.end(), l->Text() + edge, l->Text() + len);
     } else {
@@ -202,16 +248,20 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
 int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     FindParms* fp = r->fp;
     SessionContext* s = r->e->session;
-    const int L1 = fp->Str1Len, L2 = fp->Str2Len, len = l->textLength;
+    const int L1 = fp->Str1Len, L2 = fp->Str2Len;
+    const int building = r->built == l;
+    const int len = building ? BuiltLength(r) : l->textLength;
     *delta = 0;
     if (c < 1 || c - 1 + L1 > len) return 0;
     int edge = EdgeOf(r, c);
     *edgeOut = edge;
+    // Text beyond the edge keeps its columns: that change is made in place, on the line as built.
+    if (building && len > (L2 > L1 ? edge : edge > c - 1 + L1 ? edge : c - 1 + L1)) BuildFinish(r);
     uint8_t s2[FIND_STR_MAX + 1];
     String2Bytes(r, l, c, s2);
     if (L1 == L2) {
         if (L2 > 0 && memcmp(l->Text() + c - 1, s2, static_cast<size_t>(L2)) == 0) return 1;
-        Journal(r, l);
+        Journal(r, l, c);
         memcpy(l->Text() + c - 1, s2, static_cast<size_t>(L2));
         l->numberChecked = 0;
         return 1;
@@ -232,7 +282,7 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
             return -1;
         }
         for (int q = edge - d + 1; q <= edge; ++q) {
-            if (q <= len && l->Text()[q - 1] != r->pad) {
+            if (q <= len && (r->built == l ? BuiltByte(r, q - 1) : l->Text()[q - 1]) != r->pad) {
                 l->error = 1;
                 r->aborted = 1;
                 MsgShowF(s, "", "BOUNDS error, change would cause non-blank to move past right bound.\n\n%s",
@@ -240,7 +290,12 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
                 return -1;
             }
         }
-        Journal(r, l);
+        Journal(r, l, c);
+        if (r->built == l) {
+            BuildSplice(r, c, s2, L1, L2, edge);
+            *delta = d;
+            return 1;
+        }
         w.assign(l->Text(), l->Text() + c - 1);
         w.insert(w.end(), s2, s2 + L2);
         if (len > edge) {
@@ -254,7 +309,13 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     } else {
         const int d = L1 - L2;
         if (edge < c - 1 + L1) edge = c - 1 + L1;  // an old string across the bound
-        Journal(r, l);
+        Journal(r, l, c);
+        *edgeOut = edge;
+        if (r->built == l) {
+            BuildSplice(r, c, s2, L1, L2, edge);
+            *delta = -d;
+            return 1;
+        }
         w.assign(l->Text(), l->Text() + c - 1);
         w.insert(w.end(), s2, s2 + L2);
         if (len > edge) {
@@ -298,6 +359,8 @@ int ChangeLineHits(ChangeRun* r, std::vector<ChangeHit>& hits, int unexclude) {
     r->painted.clear();
     int shift = 0, shiftEdge = 0;  // shift holds for hits whose column is not beyond shiftEdge
     int any = 0;
+    // Many changes of the length on one line: the line is built once, not once a change.
+    if (hits.size() > 1 && fp->Str1Len != fp->Str2Len && !fp->DataShift && !fp->Str2Picture) BuildStart(r, l);
     for (ChangeHit& h : hits) {
         assert(h.line == l);
         if (h.column > shiftEdge) shift = 0, shiftEdge = 0;
@@ -319,6 +382,7 @@ int ChangeLineHits(ChangeRun* r, std::vector<ChangeHit>& hits, int unexclude) {
             shiftEdge = edge;
         }
     }
+    BuildFinish(r);
     if (any) {
         e->modified = 1;
         LineColorize(e, l);
@@ -348,7 +412,7 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
-                if (!l->FindSavedLength()) LineFindSavedLengthSet(l, l->textLength + 1);
+                LinePaddedRemember(e, l);
                 LinePad(e, l, fp->ColEnd);
             }
             int to = fp->ColEnd < l->textLength ? fp->ColEnd : l->textLength;
@@ -361,7 +425,7 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
                 }
                 uint8_t b = plain;
                 if (fp->Str2Picture) String2Bytes(r, l, c, &b);
-                if (!count) Journal(r, l);
+                if (!count) Journal(r, l, c);
                 *p = b;
                 ++count;
                 LineCounted(r, l, c + 1);

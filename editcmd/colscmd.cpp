@@ -127,8 +127,9 @@ void ColsRangeParse(EditRecord* e, ColsRange* r, const char* tail, int check) {
         if (!r->lastLine) r->lastLine = LineLast(&e->lines);
         if (labels) {
             char back[32];
-            snprintf(back, sizeof back, "%d", r->firstLine->lineNumber);
-            if (r->firstLine->lineNumber > 0) LocateExec(e, back);
+            const int number = LineNumberOf(e, r->firstLine);
+            snprintf(back, sizeof back, "%d", number);
+            if (number > 0) LocateExec(e, back);
         }
     }
     if (check) {

@@ -18,6 +18,7 @@
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/excluded.h"
+#include "edit/hits.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/locate.h"
@@ -109,7 +110,7 @@ LineRecord* StartLine(EditRecord* e, FindParms* fp, int* fromLastHit) {
 // Lines that a blank-sensitive scan padded lose the padding again.
 void PaddedLinesTrim(EditRecord* e) {
     uint8_t pad = EditPadChar(e);
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
+    while (LineRecord* l = EditPaddedTake(e)) {
         if (!l->FindSavedLength()) continue;
         int former = l->FindSavedLength() - 1;
         LineFindSavedLengthSet(l, 0);
@@ -172,11 +173,11 @@ void FindPaddingTrim(EditRecord* e) { PaddedLinesTrim(e); }
 
 void LineExclude(EditRecord* e, LineRecord* line) {
     line->visible = 0;
-    line->findHit = 0;
+    LineHitsDrop(e, line);
     line->changed = 0;
     for (LineRecord* h = line->next; e->hexMode && h && LineIsHexRow(h); h = h->next) {
         h->visible = 0;
-        h->findHit = 0;
+        LineHitsDrop(e, h);
         h->changed = 0;
     }
 }

@@ -48,8 +48,7 @@ int RepeatParmsRewrite(const char* text, char* out, size_t size);
 
 // Highlights and markers.
 void FindHitsHighlight(EditRecord* e, LineRecord* line, int column, int length);
-// Paints the hit of each term (at most capacity positions of the buffers); with any = 0 only when
-// every term of the list has a hit.
-void FindTermsHighlight(DList* terms, uint8_t* foreground, uint8_t* background, int capacity, int fgColour,
-                        int bgColour, int any);
+// Highlights the hit of each term on the line; with any = 0 only when every term of the list has a
+// hit.
+void FindTermsHighlight(EditRecord* e, LineRecord* line, DList* terms, int any);
 void FindHighlightsReset(EditRecord* e);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -60,7 +61,7 @@ static LcmdLineRef* RefOf(DListNode* n) { return reinterpret_cast<LcmdLineRef*>(
 
 int LcmdLineNumber(EditRecord* e, LineRecord* line) {
     if (!line) return 0;
-    if (line->type == LINE_DATA) return line->lineNumber;
+    if (line->type == LINE_DATA) return LineNumberOf(e, line);
     int n = 0;
     for (LineRecord* l = LineFirst(&e->lines); l && l != line; l = l->next) ++n;
     return n;
@@ -77,7 +78,11 @@ void LcmdLineRegister(EditRecord* e, LineRecord* line) {
     if (!LineHasLineCmd(e, line)) return;
     LcmdLineRef* ref = MemNew<LcmdLineRef>();
     ref->line = line;
-    ref->position = LcmdLineNumber(e, line);
+    // A first place among the entries (the run puts them in the list's order before it starts):
+    // a special line takes the number of the data line before it.
+    LineRecord* numbered = line;
+    while (numbered && numbered->type != LINE_DATA) numbered = numbered->prev;
+    ref->position = numbered ? LineNumberOf(e, numbered) : 0;
     DListNode* before = nullptr;
     for (DListNode* n = e->prefixEntries.head; n; n = n->next)
         if (RefOf(n)->position > ref->position) {
@@ -105,6 +110,39 @@ int LcmdEntryAlive(EditRecord* e, LcmdLineRef* ref) {
     return 0;
 }
 
+const int PLACE_NONE = INT_MIN;  // a line the list does not hold
+
+// Places the lines of the map (given PLACE_NONE) relative to one of them: a walk outward from it,
+// both ways at once, that stops once every line is placed. It costs what the lines span, not the
+// length of the file.
+static void PlacesFind(EditRecord* e, std::unordered_map<LineRecord*, int>& place) {
+    if (place.empty()) return;
+    LineRecord* anchor = place.begin()->first;
+    size_t found = 0;
+    LineRecord* ahead = anchor;
+    LineRecord* behind = anchor ? anchor->prev : nullptr;
+    // The anchor may be a line the list lost: then the walk starts at the head.
+    if (!anchor) ahead = LineFirst(&e->lines);
+    for (int step = 0; (ahead || behind) && found < place.size(); ++step) {
+        if (ahead) {
+            auto it = place.find(ahead);
+            if (it != place.end() && it->second == PLACE_NONE) {
+                it->second = step;
+                ++found;
+            }
+            ahead = ahead->next;
+        }
+        if (behind) {
+            auto it = place.find(behind);
+            if (it != place.end() && it->second == PLACE_NONE) {
+                it->second = -step - 1;
+                ++found;
+            }
+            behind = behind->prev;
+        }
+    }
+}
+
 // The entries in the order of their lines in the list (numbers of lines may be stale while lines
 // come and go; the list itself is not).
 static void EntriesOrder(EditRecord* e) {
@@ -112,18 +150,10 @@ static void EntriesOrder(EditRecord* e) {
     std::vector<LcmdLineRef*> refs;
     for (DListNode* n = e->prefixEntries.head; n; n = n->next) {
         refs.push_back(RefOf(n));
-        place[RefOf(n)->line] = -1;
+        place[RefOf(n)->line] = PLACE_NONE;
     }
-    size_t found = 0;
-    int pos = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l && found < place.size(); l = l->next, ++pos) {
-        auto it = place.find(l);
-        if (it != place.end()) {
-            it->second = pos;
-            ++found;
-        }
-    }
-    for (LcmdLineRef* r : refs) r->position = place[r->line] < 0 ? 0x7fffffff : place[r->line];
+    PlacesFind(e, place);
+    for (LcmdLineRef* r : refs) r->position = place[r->line] == PLACE_NONE ? INT_MAX : place[r->line];
     std::stable_sort(refs.begin(), refs.end(),
                      [](const LcmdLineRef* a, const LcmdLineRef* b) { return a->position < b->position; });
     for (LcmdLineRef* r : refs) DListRemove(&e->prefixEntries, &r->link);
@@ -227,22 +257,14 @@ void LcmdDestConflictMsg(EditRecord* e, LineRecord* line, const char* verb) {
 int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, const char* verb) {
     // Places of every line concerned, found in one walk of the list.
     std::unordered_map<LineRecord*, int> place;
-    place[first] = -1;
-    place[last] = -1;
+    place[first] = PLACE_NONE;
+    place[last] = PLACE_NONE;
     for (const PendingKind& k : kKinds) {
         LineRecord *s, *en;
         KindRange(e, k, &s, &en);
-        if (s) place[s] = place[en] = -1;
+        if (s) place[s] = place[en] = PLACE_NONE;
     }
-    size_t found = 0;
-    int pos = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l && found < place.size(); l = l->next, ++pos) {
-        auto it = place.find(l);
-        if (it != place.end()) {
-            it->second = pos;
-            ++found;
-        }
-    }
+    PlacesFind(e, place);
     int a = place[first], b = place[last];
     if (a > b) std::swap(a, b);
     for (const PendingKind& k : kKinds) {
@@ -251,7 +273,7 @@ int LcmdRangeConflictCheck(EditRecord* e, LineRecord* first, LineRecord* last, c
         if (!s) continue;
         int c = place[s], d = place[en];
         if (c > d) std::swap(c, d);
-        if (c < 0 || a < 0) continue;
+        if (c == PLACE_NONE || a == PLACE_NONE) continue;
         if (b < c || d < a) continue;
         ConflictShow(e, first, verb, s, k.name);
         return 1;
@@ -431,7 +453,12 @@ void LcmdPendingReport(EditRecord* e) {
 void LcmdViewRestore(EditRecord* e) {
     if (!e || !e->viewRestore) return;
     e->viewRestore = 0;
-    ExcludedMarkersRebuild(e);
+    if (e->viewRestoreSpans == 1 && e->viewRestoreFirst && e->viewRestoreLast)
+        ExcludedMarkersRebuildAround(e, e->viewRestoreFirst, e->viewRestoreLast);
+    else
+        ExcludedMarkersRebuild(e);
+    e->viewRestoreSpans = 0;
+    e->viewRestoreFirst = e->viewRestoreLast = nullptr;
     if (e->viewRestoreTop) {
         e->frame[0] = e->viewRestoreTop;
         EditFrameBuild(e);

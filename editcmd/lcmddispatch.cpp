@@ -136,8 +136,29 @@ static int SingleRange(EditRecord* e, LcmdLineRef* ref, int id, const char* verb
     return 0;
 }
 
+// The lines first..last changed whether they are shown: their runs get new markers once the run
+// of line commands ends (every run's, when this is not the only span).
+static void ViewSpanRecord(EditRecord* e, LineRecord* first, LineRecord* last) {
+    if (e->viewRestoreSpans++ == 0) {
+        e->viewRestoreFirst = first;
+        e->viewRestoreLast = last;
+    }
+}
+
+// The one of two lines that comes first in the list: both walk forward until one meets the other.
+static LineRecord* FirstOf(LineRecord* a, LineRecord* b) {
+    for (LineRecord *x = a, *y = b; x || y;) {
+        if (x == b) return a;
+        if (y == a) return b;
+        if (x) x = x->next;
+        if (y) y = y->next;
+    }
+    return a;
+}
+
 // After X or a complete XX: where the view goes once the run ends.
-static void ExclusionViewSet(EditRecord* e, LineRecord* first) {
+static void ExclusionViewSet(EditRecord* e, LineRecord* first, LineRecord* last) {
+    ViewSpanRecord(e, first, last);
     LineRecord* top = e->frame[0];
     LineRecord* found = nullptr;
     if (top) {
@@ -285,6 +306,7 @@ static int ExcludedShow(EditRecord* e, LcmdLineRef* ref, int id, const char* ver
             if (!shown) shown = group[i];
         }
     }
+    ViewSpanRecord(e, marker, group.empty() ? marker : group.back());
     e->viewRestore = 1;
     e->viewRestoreTop = top;
     e->viewRestoreCursor = shown;
@@ -561,7 +583,7 @@ int LcmdDispatch(EditRecord* e, const LcmdVocabEntry* row, LcmdLineRef* ref) {
         if (id == LCMD_O) line->destinationHeld = keep ? 1 : 0;
         LineRecord* last = nullptr;
         rc = SingleRange(e, ref, id, verb, &last);
-        if (rc == 0 && id == LCMD_X && last) ExclusionViewSet(e, line);
+        if (rc == 0 && id == LCMD_X && last) ExclusionViewSet(e, line, last);
         break;
     }
     default: {
@@ -571,13 +593,8 @@ int LcmdDispatch(EditRecord* e, const LcmdVocabEntry* row, LcmdLineRef* ref) {
         rc = BlockVerb(e, ref, id, verb, &other);
         if (rc == 0 && id == LCMD_XX && completes && other) {
             // The first line of the block: whichever end comes first in the list.
-            LineRecord* first = other;
-            for (LineRecord* l = line; l; l = l->next)
-                if (l == other) {
-                    first = line;
-                    break;
-                }
-            ExclusionViewSet(e, first);
+            LineRecord* first = FirstOf(line, other);
+            ExclusionViewSet(e, first, first == line ? other : line);
         }
         break;
     }

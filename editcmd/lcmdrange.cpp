@@ -89,7 +89,7 @@ void LinesMakeData(EditRecord* e, LineRecord* first, LineRecord* last) {
             if (l->textLength > maxRec) l->textLength = maxRec;
             LineColorize(e, l);
             e->modified = 1;
-            e->renumberPending = 1;
+            LineNumbersStale(e, l);
             NewLineNumber(e, l);
             if (JournalOn(e)) UndoLogInsert(e, l);
         } else if (!told) {
@@ -110,7 +110,7 @@ void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last) {
         MsgShow(s, "", "No text lines within ANN block.");
         return;
     }
-    VarPut(s, "ZANNOTATELINE", std::to_string(numbered->lineNumber).c_str());
+    VarPut(s, "ZANNOTATELINE", std::to_string(LineNumberOf(e, numbered)).c_str());
     VarPut(s, "ZANNOTATION", "CANCEL");
     CallPcmdExecute(s, "DIALOG ANNOTATE");
     std::string text = VarGet(s, "ZANNOTATION") ? VarGet(s, "ZANNOTATION") : "";
@@ -418,7 +418,6 @@ void LinesMoveTo(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord*
                 LineLabelClear(nullptr, t);
             }
             LineInsertBefore(e, at, x);
-            e->renumberPending = 1;
             NewLineNumber(e, x);
             if (!firstIn) firstIn = x;
         }

@@ -225,7 +225,7 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
     }
     if (e->profile && e->profile->Recfm == 'V' && (fp->Str1AllBlank || fp->Str1AnyPicture || fp->Str1EndsBlank) &&
         line->textLength < fp->ColEnd) {
-        if (!line->FindSavedLength()) LineFindSavedLengthSet(line, line->textLength + 1);
+        LinePaddedRemember(e, line);
         LinePad(e, line, fp->ColEnd);
         LineColorize(e, line);
     }

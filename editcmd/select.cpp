@@ -6,6 +6,7 @@
 
 #include "core/msg.h"
 #include "core/session.h"
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
@@ -48,9 +49,9 @@ static int LineToken(EditRecord* e, const char* t, int* value) {
     if (l->type == LINE_TOP)
         *value = 1;
     else if (l->type == LINE_BOTTOM)
-        *value = l->prev ? l->prev->lineNumber : 0;
+        *value = l->prev ? LineNumberOf(e, l->prev) : 0;
     else
-        *value = l->lineNumber;
+        *value = LineNumberOf(e, l);
     return 1;
 }
 
@@ -96,6 +97,7 @@ static void SelectByParms(EditRecord* e, char* tail) {
     if (p5 < p3 && (mode != SEL_STREAM || p2 == p4))
         return MsgShow(s, "", "Parameter 5, end col number must be equal or greater than start col number");
     LineRecord* start = nullptr;
+    DataLinesNumber(e, nullptr, 0);
     for (LineRecord* l = LineFirst(&e->lines); l && !start; l = l->next)
         if (l->type == LINE_DATA && l->lineNumber == p2) start = l;
     if (!start) return MsgShow(s, "", "Could not find line matching start line number");

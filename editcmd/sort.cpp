@@ -20,6 +20,7 @@
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
+#include "edit/hits.h"
 #include "edit/line.h"
 #include "edit/lineprim.h"
 #include "edit/load.h"
@@ -440,7 +441,7 @@ static int SortParmsRead(SortRun* r, const char* p) {
 // the old text and are made again for the new one.
 static void WholePut(EditRecord* e, LineRecord* dst, const uint8_t* text, int length) {
     LineColorBufsFree(e, dst);
-    dst->findHit = 0;
+    LineHitsDrop(e, dst);
     LineSetText(e, dst, text, length);
     dst->numberChecked = 0;
 }
@@ -465,7 +466,7 @@ static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segL
     }
     LineDisplayCopyFree(dst);
     dst->numberChecked = 0;
-    dst->findHit = 0;
+    LineHitsDrop(e, dst);
 }
 
 static int SegmentLength(SortRun* r, const LineRecord* l) {
@@ -499,18 +500,21 @@ static void SortWriteBack(SortRun* r, SortItem* items, int n) {
     const uint32_t CYCLE_START = 0x80000000u;
     std::vector<uint32_t> order;
     {
-        // The cycles are followed through a table of the places alone, small enough to stay near.
+        // The cycles are followed through a table of the places alone, small enough to stay near; a
+        // place whose text is placed points at itself from then on, as one in place from the start.
         std::vector<uint32_t> from(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) from[static_cast<size_t>(k)] = items[k].index;
-        std::vector<bool> done(static_cast<size_t>(n), false);
         order.reserve(static_cast<size_t>(n - k0));
-        for (int c = k0; c < n; ++c) {
-            if (done[static_cast<size_t>(c)] || static_cast<int>(from[static_cast<size_t>(c)]) == c) continue;
-            order.push_back(static_cast<uint32_t>(c) | CYCLE_START);
-            done[static_cast<size_t>(c)] = true;
-            for (uint32_t k = from[static_cast<size_t>(c)]; static_cast<int>(k) != c; k = from[k]) {
+        for (uint32_t c = static_cast<uint32_t>(k0); c < static_cast<uint32_t>(n); ++c) {
+            if (from[c] == c) continue;
+            order.push_back(c | CYCLE_START);
+            uint32_t k = from[c];
+            from[c] = c;
+            while (k != c) {
                 order.push_back(k);
-                done[k] = true;
+                const uint32_t next = from[k];
+                from[k] = k;
+                k = next;
             }
         }
     }

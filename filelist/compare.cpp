@@ -111,16 +111,48 @@ struct CompareState {
     int aborted;
     std::string caption;
     int dots;
-    std::vector<std::pair<uint64_t, int32_t>> oldIndex;  // (hash, old position), sorted
+    // The old lines by the high half of their hash, then by place: each the half above the place;
+    // and where the entries of each value of the hash's top 16 bits begin in it.
+    std::vector<uint64_t> oldIndex;
+    std::vector<uint32_t> indexStart;
     RunCache runs;
 };
 
 CompareState* g_cmp = nullptr;
 
+// A record's hash, eight bytes at a time.
 uint64_t HashBytes(const uint8_t* p, int32_t n) {
-    uint64_t h = 1469598103934665603ull;
-    for (int32_t i = 0; i < n; i++) h = (h ^ p[i]) * 1099511628211ull;
-    return h ^ (uint64_t)n * 0x9E3779B97F4A7C15ull;
+    const uint64_t K = 0x9E3779B97F4A7C15ull;
+    uint64_t h = (uint64_t)n * K;
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        memcpy(&w, p + i, sizeof w);
+        h = (h ^ w) * K;
+        h ^= h >> 29;
+    }
+    uint64_t w = 0;
+    if (i < n) memcpy(&w, p + i, (size_t)(n - i));
+    h = (h ^ w) * K;
+    return h ^ (h >> 32);
+}
+
+// The index entry of an old line: the high half of its hash above its place.
+uint64_t IndexEntry(uint64_t hash, int32_t o) { return (hash >> 32) << 32 | (uint32_t)o; }
+
+// Orders the entries by their high halves, keeping the order of equal ones (their places rise
+// already): two passes of 16 bits. starts receives where each value of the top 16 bits begins.
+void IndexSort(std::vector<uint64_t>& index, std::vector<uint32_t>& starts) {
+    std::vector<uint64_t> other(index.size());
+    std::vector<uint32_t> start;
+    for (int shift = 32; shift < 64; shift += 16) {
+        start.assign(65537, 0);
+        for (uint64_t v : index) ++start[((v >> shift) & 0xFFFF) + 1];
+        for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        starts = start;
+        for (uint64_t v : index) other[start[(v >> shift) & 0xFFFF]++] = v;
+        index.swap(other);
+    }
 }
 
 void LineAdd(CompareState& c, CompareFile& f, const uint8_t* rec, int32_t len) {
@@ -258,10 +290,14 @@ int32_t OldFirstEqual(CompareState& c, int32_t oa, int32_t ob, int32_t n) {
             if (CompareLinesEqual(c, o, n)) return o;
         return -1;
     }
-    uint64_t h = c.new_.lines[(size_t)n].hash;
-    auto it = std::lower_bound(c.oldIndex.begin(), c.oldIndex.end(), std::make_pair(h, oa));
-    for (; it != c.oldIndex.end() && it->first == h && it->second < ob; ++it)
-        if (CompareLinesEqual(c, it->second, n)) return it->second;
+    const uint64_t hash = c.new_.lines[(size_t)n].hash;
+    const uint64_t high = hash >> 32;
+    // The entries of the same top 16 bits, then the first of this hash from oa on.
+    const uint64_t* begin = c.oldIndex.data() + c.indexStart[hash >> 48];
+    const uint64_t* end = c.oldIndex.data() + c.indexStart[(hash >> 48) + 1];
+    for (const uint64_t* it = std::lower_bound(begin, end, IndexEntry(hash, oa));
+         it != end && (*it >> 32) == high && (int32_t)(uint32_t)*it < ob; ++it)
+        if (CompareLinesEqual(c, (int32_t)(uint32_t)*it, n)) return (int32_t)(uint32_t)*it;
     return -1;
 }
 
@@ -536,8 +572,8 @@ int CompareRun(CompareState& c, const char* oldPath, const char* newPath) {
     }
     if (!c.abortMode) {
         c.oldIndex.reserve((size_t)(ob - oa));
-        for (int32_t o = oa; o < ob; o++) c.oldIndex.emplace_back(c.old_.lines[(size_t)o].hash, o);
-        std::sort(c.oldIndex.begin(), c.oldIndex.end());
+        for (int32_t o = oa; o < ob; o++) c.oldIndex.push_back(IndexEntry(c.old_.lines[(size_t)o].hash, o));
+        IndexSort(c.oldIndex, c.indexStart);
         c.runs.Init((int32_t)c.new_.lines.size());
     }
     CompareMatchLists(c, oa, ob, na, nb);

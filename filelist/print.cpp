@@ -20,6 +20,8 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/editrec.h"
+#include "edit/excluded.h"
 #include "edit/line.h"
 #include "edit/load.h"
 #include "edit/profile.h"
@@ -343,7 +345,18 @@ static int LineChosen(const LineRecord* l, int selector) {
 
 // The line's text as printed: EBCDIC text translated for the profile's display character set into
 // work (which holds the line's length); other text as it is.
-static const char* LinePrintText(PrintJob* r, LineRecord* l, uint8_t* work) {
+static const char* LinePrintText(PrintJob* r, LineRecord* l, uint8_t* work, int* length) {
+    *length = l->textLength;
+    if (l->type == LINE_EXCLUDED) {
+        // A marker shows its count as the edit's screen shows it.
+        EditRecord* e = EditOfTopTask(r->s);
+        if (e || l->textLength == 0) {
+            const int width = LineExcludeMarkerWidth(l);
+            *length = e ? ExcludedMarkerShown(e, l, work)
+                        : LineExcludeMarkerFormat(width > 0 ? width : r->s->textColumns, l->ExcludedCount(), work);
+            return reinterpret_cast<const char*>(work);
+        }
+    }
     if (!l->ebcdicText || !r->profile || l->textLength < 1) return reinterpret_cast<const char*>(l->Text());
     if (r->profile->CharsetDisplay == CHARSET_IBMPC)
         XlateBuf3(r->s, l->Text(), work, l->textLength);
@@ -363,8 +376,8 @@ static int LinePrint(PrintJob* r, LineRecord* l, int* pageNumbered, uint8_t* wor
         PrintLineNumberText(num, sizeof num, r->numWidth, ++r->lineNumber);
         PrintTextOut(r, num, r->left * r->cw, r->row * r->rh, static_cast<int>(strlen(num)), BLACK, WHITE);
     }
-    const char* text = LinePrintText(r, l, work);
-    int length = l->textLength;
+    int length = 0;
+    const char* text = LinePrintText(r, l, work, &length);
     int offset = 0;
     if (r->st->formFeed && length > 0 && text[0] == 0x0C) {
         // The page ends here; what follows the form feed opens the next page.
@@ -495,8 +508,9 @@ void PrintFileLines(SessionContext* s, FileProfile* profile, LineRecord* first, 
     r.left = st.leftMarg;
     r.textLeft = st.leftMarg + (st.lineNumbers ? r.numWidth + 1 : 0);
 
-    // EBCDIC lines are translated into a work area as long as the longest line.
-    uint8_t* work = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(longest + 1)));
+    // EBCDIC lines are translated, and markers' texts made, in a work area as long as the longest.
+    const int room = longest + 1 > LINE_EXCLUDE_MAX_WIDTH ? longest + 1 : LINE_EXCLUDE_MAX_WIDTH;
+    uint8_t* work = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(room)));
     for (int copy = 0; copy < copies && !r.failed; ++copy) {
         r.page = 0;
         r.lineNumber = 0;

@@ -22,6 +22,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "edit/lineprim.h"
 #include "edit/colorize.h"
 #include "edit/cursor.h"
 #include "edit/editstate.h"
@@ -387,9 +388,9 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
     if (sel == "LINE_LENGTH") return num(TrimmedLength(e, CursorLine(e)));
     if (sel == "LINE_NUMBER") {
         LineRecord* l = CursorLine(e);
-        return num(l ? l->lineNumber : 0);
+        return num(l ? LineNumberOf(e, l) : 0);
     }
-    if (sel == "LINE_NUMBER_TOP") return num(e->frame[0] ? e->frame[0]->lineNumber : 0);
+    if (sel == "LINE_NUMBER_TOP") return num(e->frame[0] ? LineNumberOf(e, e->frame[0]) : 0);
     if (sel == "LINE_COUNT") {
         FileLoadAll(e);
         long n = 0;
@@ -404,8 +405,8 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         if (sel == "SELECT_MODE")
             return none ? "NONE" : e->selMode == 1 ? "RECTANGLE" : e->selMode == 2 ? "STREAM" : "WHOLELINE";
         if (none) return "0";
-        if (sel == "SELECT_START_LINE") return num(first->lineNumber);
-        if (sel == "SELECT_END_LINE") return num(last->lineNumber);
+        if (sel == "SELECT_START_LINE") return num(LineNumberOf(e, first));
+        if (sel == "SELECT_END_LINE") return num(LineNumberOf(e, last));
         if (sel == "SELECT_START_COL") return num(c1);
         return num(c2 - 1);
     }

@@ -14,6 +14,7 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
@@ -76,7 +77,7 @@ int StatusLineText(SessionContext* s, char* out, size_t size) {
     Append(out, size, "Cols %s", range);
 
     LineRecord* line = e->cursorRow ? EditCursorLine(e) : e->frame[0];
-    if (line && line->type == LINE_DATA) Append(out, size, "  Line %d", line->lineNumber);
+    if (line && line->type == LINE_DATA) Append(out, size, "  Line %d", LineNumberOf(e, line));
     else Append(out, size, "  Line -");
 
     const int hex = p->NumberType == NUMTYPE_HEXOFFSET;

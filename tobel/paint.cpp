@@ -6,6 +6,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "tobel/colours.h"
@@ -125,8 +126,8 @@ int EditThumbOffset(EditRecord* e, int track) {
     while (l && l->type != LINE_DATA) l = l->next;
     LineRecord* last = e->lines.tail ? reinterpret_cast<LineRecord*>(e->lines.tail) : nullptr;
     while (last && last->type != LINE_DATA) last = last->prev;
-    if (!l || !last || l->lineNumber < 2) return 1;
-    return ScrollThumbOffset(track, l->lineNumber, last->lineNumber);
+    if (!l || !last || LineNumberOf(e, l) < 2) return 1;
+    return ScrollThumbOffset(track, l->lineNumber, e->renumberPending ? EditLastNumber(e) : last->lineNumber);
 }
 
 // A fill with the device context's own brush in the colour: no brush is made for it.

@@ -1,4 +1,5 @@
 // KalverEdition's edit windows: creation, window procedures, tool bar and GDI drawing.
+#include "edit/lineprim.h"
 #include "edit/kalver/editwnd_kalver.h"
 
 #include <windows.h>
@@ -304,7 +305,7 @@ static void KeyDown(HWND w, SessionContext* s, EditRecord* e, WPARAM vk, LPARAM 
         } else {
             LineRecord* l = EditCursorLine(e);
             if (l && l->type == LINE_DATA) {
-                e->rememberedRecord = l->lineNumber;
+                e->rememberedRecord = LineNumberOf(e, l);
                 e->rememberedCol =
                     e->cursorCol > e->prefixWidth ? e->cursorCol - e->prefixWidth + e->horizOffset : 0;
             } else {

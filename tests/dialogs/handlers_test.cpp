@@ -513,6 +513,8 @@ struct SheetFixture {
 };
 
 TEST(PropSheet, PropertyAddChecks) {
+    // A choice longer than a choice may be; it outlives the table that points to it.
+    const std::string longChoice = "choice,a," + std::string(48, 'c');
     struct Case {
         const char* name;
         const char* spec;
@@ -534,7 +536,7 @@ TEST(PropSheet, PropertyAddChecks) {
         {"Text", "string", "", "", ""},
         {"Out", "output", "fixed", "fixed", ""},
         {"Bad", "colour", "x", nullptr, "PropertyAdd: unknown property type or missing required parameters,\n\n'colour'"},
-        {"Long", ("choice,a," + std::string(48, 'c')).c_str(), "a", nullptr, nullptr},
+        {"Long", longChoice.c_str(), "a", nullptr, nullptr},
         {"Scroll", "string", "x", nullptr, "PropertyAdd: duplicate property: Scroll"},
         {"ANameThatIsLongerThanThirtyOneChars", "string", "x", nullptr,
          "PropertyAdd: name too long: ANameThatIsLongerThanThirtyOneChars"},

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/xlate.h"
+#include "edit/excluded.h"
+#include "edit/hits.h"
 #include "load_fixture.h"
 
 namespace {
@@ -219,8 +221,7 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     LineRecord* a = l.Add("hello");
     LineTextGrow(l.e, a, 40);
     a->ebcdicText = 1;
-    LineExcludedCountSet(a, 7);
-    a->findHit = 1;
+    LineHitAdd(l.e, a, 2, 3);
     a->lineNumber = 12;
     a->error = 1;
     a->changed = 1;
@@ -232,8 +233,8 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     EXPECT_GE(c->TextCapacity(), 5);
     EXPECT_EQ(c->type, LINE_DATA);
     EXPECT_EQ(c->ebcdicText, 1);
-    EXPECT_EQ(c->ExcludedCount(), 7);
     EXPECT_EQ(c->findHit, 1);
+    EXPECT_TRUE(LineHitAt(l.e, c, 4) && !LineHitAt(l.e, c, 5));  // the hit's columns come along
     EXPECT_STREQ(LineExtrasOf(c)->annotation, "remark");
     EXPECT_NE(LineExtrasOf(c)->annotation, LineExtrasOf(a)->annotation);
     EXPECT_EQ(LineExtrasOf(c)->annotCapacity, 256);
@@ -244,6 +245,14 @@ TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     EXPECT_STREQ(c->LineCmd(), "         ");
     LineBufsFree(l.e, c);
     MemFree(c);
+    // A marker's copy stands for as many lines.
+    LineRecord* m = LineNew(l.e, nullptr, 0);
+    m->type = LINE_EXCLUDED;
+    LineExcludeMarkerText(l.e, m, 30, 7);
+    LineRecord* mc = LineClone(l.e, m);
+    EXPECT_EQ(mc->ExcludedCount(), 7);
+    LineFree(l.e, mc);
+    LineFree(l.e, m);
 }
 
 TEST(Line, GrowingALineKeepsItsAnnotation) {
@@ -509,11 +518,14 @@ TEST(Line, CommandFieldCutToPrefixWidth) {
     EXPECT_STREQ(a->Label(), "         ");
 }
 
+// A marker shows its count centred in dashes over its width; it holds no text, so that a run of
+// excluded lines costs its marker's record alone.
 TEST(Line, ExcludedMarkerText) {
     Lines l;
     LineRecord* m = LineNew(l.e, nullptr, 0);
     m->type = LINE_EXCLUDED;
     DListAppend(&l.e->lines, LineNode(m));
+    LineSetText(l.e, m, std::string(300, 'x').data(), 300);  // a text it had goes
     const struct {
         int width, count;
         std::string text;
@@ -525,9 +537,13 @@ TEST(Line, ExcludedMarkerText) {
     };
     for (const auto& c : cases) {
         LineExcludeMarkerText(l.e, m, c.width, c.count);
-        EXPECT_EQ(LineText(m), c.text) << c.width;
+        uint8_t shown[LINE_EXCLUDE_MAX_WIDTH];
+        const int n = ExcludedMarkerShown(l.e, m, shown);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(shown), static_cast<size_t>(n)), c.text) << c.width;
         EXPECT_EQ(m->ExcludedCount(), c.count);
-        EXPECT_EQ(m->TextCapacity(), 256);
+        EXPECT_EQ(0, m->textLength);
+        EXPECT_FALSE(m->textOutside || m->hasExtras);
+        EXPECT_LE(MemBlockCapacity(m) + sizeof(uint64_t), 64u);  // the record and its block's header
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/colorsel.h"
 #include "core/vars.h"
 #include "edit/editwnd.h"
+#include "edit/hits.h"
 #include "edit/paint.h"
 #include "filelist/printdevice.h"
 #include "load_fixture.h"
@@ -147,6 +148,15 @@ struct RowCase {
     std::string expected;
 };
 
+// A setup that gives the prefix its width and data line n (of three) the record number, the lines
+// after it the numbers that follow.
+std::function<void(Screen&)> Numbered(int prefix, int n, int number) {
+    return [=](Screen& s) {
+        s.e->prefixWidth = prefix;
+        for (int i = n; i <= 3; ++i) s.Data(i)->lineNumber = number + i - n;
+    };
+}
+
 TEST(EditPaint, RowsForFilesAndModes) {
     const std::string stars9(9, '*');
     const RowCase cases[] = {
@@ -165,6 +175,12 @@ TEST(EditPaint, RowsForFilesAndModes) {
          2, "01234 " + Pad("line 1", 34)},
         {"nine-column prefix", 40, 80, [](Screen& s) { s.Data(1)->lineNumber = 1234; }, 2,
          "00001234 " + Pad("line 1", 31)},
+        // Past the numbers a prefix holds it widens: no million is shown as 000000.
+        {"seven-column prefix, record 1,000,000", 40, 80, Numbered(7, 1, 1000000), 2, "1000000 " + Pad("line 1", 32)},
+        {"seven-column prefix, record 4,000,000", 40, 80, Numbered(7, 2, 4000000), 3, "4000000 " + Pad("line 2", 32)},
+        {"seven-column prefix, record 999,999", 40, 80, Numbered(7, 3, 999999), 4, "999999 " + Pad("line 3", 33)},
+        {"eight-column prefix, record 12,345,678", 40, 80, Numbered(8, 3, 12345678), 4,
+         "12345678 " + Pad("line 3", 31)},
         {"three-column prefix", 40, 80,
          [](Screen& s) {
              s.e->prefixWidth = 3;
@@ -202,8 +218,9 @@ TEST(EditPaint, RowsForFilesAndModes) {
          3, "<NOTE>   " + Pad("line 2", 31)},
         {"excluded marker is not scrolled", 40, 80,
          [](Screen& s) {
-             LineExcludeMarkerText(s.e, s.Data(2), 20, 3);
-             s.Data(2)->type = LINE_EXCLUDED;
+             LineRecord* marker = s.Data(2);
+             marker->type = LINE_EXCLUDED;
+             LineExcludeMarkerText(s.e, marker, 20, 3);
              s.e->horizOffset = 3;
          },
          3, "         " + Pad("- 3 lines excluded -", 31)},
@@ -367,11 +384,7 @@ TEST(EditPaint, ColourBuffersAndFindHits) {
         LineExtrasOf(l)->colour1[i] = 9;
         LineExtrasOf(l)->colour2[i] = 0;
     }
-    int ff, fb;
-    ColorSelectorPair(s.t.s, &ff, &fb, CLR_FOUND);
-    LineExtrasOf(l)->colour1[0] = static_cast<uint8_t>(ff);
-    LineExtrasOf(l)->colour2[0] = static_cast<uint8_t>(fb);
-    l->findHit = 1;
+    LineHitAdd(s.e, l, 1, 1);
     PaintRow r = s.Cells(2);
     EXPECT_EQ(9, r.fg[10]);
     EXPECT_EQ(0, r.bg[10]);

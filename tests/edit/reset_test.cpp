@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/editstate.h"
+#include "edit/hits.h"
 #include "edit/lineprim.h"
 #include "edit/load_fixture.h"
 #include "shell/dispatch.h"
@@ -25,9 +26,9 @@ void LabelSet(LineRecord* l, const char* label) {
 // marker; a selection on D1; HIDE X on.
 struct Marked : OpenEdit {
     Marked() : OpenEdit({"one", "two", "three", "four", "five", "six", "seven", "eight"}) {
-        Data(1)->findHit = 1;
+        LineHitAdd(e, Data(1), 1, 1);
         Data(2)->changed = 1;
-        Data(2)->findHit = 1;
+        LineHitAdd(e, Data(2), 1, 1);
         Data(3)->error = 1;
         LabelSet(Data(4), ".A");
         LineCmdFieldSet(e, Data(5), "CC");

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "edit/editrec.h"
 #include "edit/excluded.h"
+#include "edit/hits.h"
+#include "edit/paint.h"
 #include "editcmd/find.h"
 #include "editcmd/find_fixture.h"
 
@@ -242,7 +245,7 @@ TEST(FindCmd, CursorPlacementBringsTheHitOntoTheScreen) {
 
 TEST(FindCmd, BatchRunLeavesTheEditAlone) {
     FindEdit f({"x x", "x"});
-    f.data[0]->findHit = 1;
+    LineHitAdd(f.e, f.data[0], 1, 1);
     f.t.s->noDsnUpdate = 1;
     int rc = FindExecute(f.e, "'x' all quiet");
     f.t.s->noDsnUpdate = 0;
@@ -278,7 +281,7 @@ TEST(FindCmd, HighlightsResetUnlessKept) {
     FindEdit f({"abc", "def"});
     EditFindCmd(f.e, "abc");
     EXPECT_TRUE(f.data[0]->findHit);
-    ASSERT_NE(LineExtrasOf(f.data[0])->colour1, nullptr);
+    EXPECT_TRUE(LineHitAt(f.e, f.data[0], 1));
     EditFindCmd(f.e, "def");
     EXPECT_FALSE(f.data[0]->findHit);
     EXPECT_TRUE(f.data[1]->findHit);
@@ -288,31 +291,39 @@ TEST(FindCmd, HighlightsResetUnlessKept) {
     EXPECT_TRUE(f.data[1]->findHit);
 }
 
+// The painted row shows the found colours on the hit's columns and the Edit colours elsewhere.
 TEST(FindCmd, HitColouring) {
     FindEdit f({"abcdef"});
     f.t.s->colorSelectors[1][0] = 7;
     f.t.s->colorSelectors[1][1] = 0;
     f.t.s->colorSelectors[4][0] = 14;
     f.t.s->colorSelectors[4][1] = 4;
+    auto painted = [](FindEdit& g, LineRecord* l) {
+        EditFrameBuild(g.e);
+        PaintRow row;
+        EditPaintRow(g.e, EditLineRow(g.e, l), &row);
+        std::string fg, bg;
+        for (int i = 0; i < 6; ++i) {
+            fg += std::to_string(row.fg[g.e->prefixWidth + i]) + " ";
+            bg += std::to_string(row.bg[g.e->prefixWidth + i]) + " ";
+        }
+        return fg + "/ " + bg;
+    };
     FindParmsParse(f.e, "cd", 1, 1, 1);
     FindHitsHighlight(f.e, f.data[0], 3, 2);
-    std::string fg, bg;
-    for (int i = 0; i < 6; ++i) {
-        fg += std::to_string(LineExtrasOf(f.data[0])->colour1[i]) + " ";
-        bg += std::to_string(LineExtrasOf(f.data[0])->colour2[i]) + " ";
-    }
-    EXPECT_EQ(fg, "7 7 14 14 7 7 ");
-    EXPECT_EQ(bg, "0 0 4 4 0 0 ");
+    EXPECT_EQ(painted(f, f.data[0]), "7 7 14 14 7 7 / 0 0 4 4 0 0 ");
+    FindHighlightsReset(f.e);
+    EXPECT_EQ(painted(f, f.data[0]), "7 7 7 7 7 7 / 0 0 0 0 0 0 ");
     // Expressions paint the hit of every term.
     FindEdit g({"abcdef"});
+    g.t.s->colorSelectors[1][0] = 7;
     g.t.s->colorSelectors[4][0] = 9;
     FindParmsParse(g.e, "EXP(ALL(b ef))", 1, 1, 1);
     int hc = 0;
     ASSERT_NE(FindLineScan(g.e, g.fp(), g.data[0], 1, &hc), nullptr);
     FindHitsHighlight(g.e, g.data[0], hc, 0);
-    std::string paint;
-    for (int i = 0; i < 6; ++i) paint += LineExtrasOf(g.data[0])->colour1[i] == 9 ? "#" : ".";
-    EXPECT_EQ(paint, ".#..##");
+    std::string fg = painted(g, g.data[0]);
+    EXPECT_EQ(fg.substr(0, fg.find('/')), "7 9 7 7 9 9 ");
 }
 
 TEST(ExcludeCmd, HidesLinesAndMarksThem) {

@@ -647,4 +647,35 @@ TEST(LcmdMemory, BlocksPastTheMemoryLineAreTakenBackWhole) {
     }
 }
 
+// X and XX give new markers to the runs they touch and leave the others as they were: a run that
+// grows to meet another becomes one run with one marker counting both.
+TEST(LcmdRanges, ExclusionsJoinTheRunsTheyTouch) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::pair<int, const char*>>> enters;
+        const char* layout;
+        std::vector<int> counts;  // the markers' counts, in order
+    };
+    const Case cases[] = {
+        {"one line", {{{3, "X"}}}, "TOF D1 D2 T5 (D3) D4 D5 D6 D7 D8 BOF", {1}},
+        {"after a run", {{{2, "XX"}, {3, "XX"}}, {{4, "X"}}}, "TOF D1 T5 (D2) (D3) (D4) D5 D6 D7 D8 BOF", {3}},
+        {"before a run", {{{4, "XX"}, {5, "XX"}}, {{3, "X"}}}, "TOF D1 D2 T5 (D3) (D4) (D5) D6 D7 D8 BOF", {3}},
+        {"between two runs", {{{2, "X"}}, {{4, "X"}}, {{3, "X"}}}, "TOF D1 T5 (D2) (D3) (D4) D5 D6 D7 D8 BOF", {3}},
+        {"apart from a run", {{{2, "X"}}, {{7, "XX"}, {8, "XX"}}}, "TOF D1 T5 (D2) D3 D4 D5 D6 T5 (D7) (D8) BOF",
+         {1, 2}},
+        {"an XX typed bottom end first", {{{6, "XX"}, {4, "XX"}}}, "TOF D1 D2 D3 T5 (D4) (D5) (D6) D7 D8 BOF", {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LcmdEdit o({"a", "b", "c", "d", "e", "f", "g", "h"});
+        for (const auto& typed : c.enters) o.Enter(typed);
+        EXPECT_EQ(c.layout, o.Layout());
+        std::vector<int> counts;
+        for (LineRecord* l = o.Top(); l; l = l->next)
+            if (l->type == LINE_EXCLUDED) counts.push_back(l->ExcludedCount());
+        EXPECT_EQ(c.counts, counts);
+        EXPECT_EQ("", o.Said());
+    }
+}
+
 }  // namespace

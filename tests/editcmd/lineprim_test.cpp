@@ -8,7 +8,9 @@
 #include "edit/edit_open_fixture.h"
 #include "edit/lineprim.h"
 #include "edit/load_fixture.h"
+#include "edit/paint.h"
 #include "edit/undo.h"
+#include "shell/dispatch.h"
 
 namespace {
 
@@ -258,6 +260,49 @@ TEST(IndentShow, BlankLinesComeLast) {
     EXPECT_EQ(1, o.Data(2)->visible);
     EXPECT_EQ(0, o.Data(3)->visible);
     EXPECT_EQ(1, o.Data(4)->visible);
+}
+
+// Numbers are counted lazily past the view: after repeats, deletions and an UNDO far apart in a
+// long file, every line asked for gets its place among the data lines, in any order of asking, and
+// the view shows it in the prefix.
+TEST(DataLinesRenumber, LazyNumbersStayRightAcrossALongFile) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 20000; ++i) texts.push_back("r" + std::to_string(i));
+    OpenEdit o(texts);
+    std::vector<std::string> expected = texts;
+    auto run = [&](int at, const char* command) {
+        o.Cmd(("LOCATE " + std::to_string(at)).c_str());
+        o.e->cursorRow = 0;  // the line command goes on the view's first row
+        PcmdLineCmdRun(o.t.s, o.e, command);
+        if (command[0] == 'R') expected.insert(expected.begin() + at, expected[static_cast<size_t>(at - 1)]);
+        if (command[0] == 'D') expected.erase(expected.begin() + (at - 1));
+    };
+    run(100, "R");
+    run(15000, "D");
+    run(5, "R");
+    run(19990, "D");
+    const std::string undone = expected[11999];
+    run(12000, "D");
+    o.Cmd("UNDO");  // the last deletion comes back
+    expected.insert(expected.begin() + 11999, undone);
+    const std::vector<std::string> got = DataLines(o.e);
+    ASSERT_EQ(expected.size(), got.size()) << o.Messages();
+    for (size_t i = 0; i < got.size(); ++i) ASSERT_EQ(expected[i], got[i]) << i << " " << o.Messages();
+    std::vector<LineRecord*> data;
+    for (LineRecord* l = o.Top(); l; l = l->next)
+        if (l->type == LINE_DATA) data.push_back(l);
+    for (size_t k : {size_t{19000}, size_t{3}, size_t{12000}, size_t{11999}, size_t{150}, size_t{19998}, size_t{7000}})
+        EXPECT_EQ(static_cast<int>(k) + 1, LineNumberOf(o.e, data[k])) << k;
+    // The view at record 15,000 shows the number in the prefix.
+    VarPut(o.t.s, "ZEDIT.SHOWLINENUM", "TRUE");
+    o.Cmd("LOCATE 15000");
+    PaintRow row;
+    EditPaintRow(o.e, 1, &row);
+    EXPECT_EQ("15000", std::string(row.text, 5));
+    EXPECT_EQ(expected[14999], LineText(o.e->frame[0]));
+    DataLinesNumber(o.e, nullptr, 0);
+    EXPECT_EQ(0, o.e->renumberPending);
+    for (size_t k = 0; k < data.size(); ++k) ASSERT_EQ(static_cast<int>(k) + 1, data[k]->lineNumber) << k;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "edit/clrspec.h"
 #include "edit/edit_open_fixture.h"
 #include "edit/excluded.h"
+#include "edit/hits.h"
 #include "edit/lineset.h"
 #include "edit/load_fixture.h"
 #include "editcmd/clip_fixture.h"
@@ -346,14 +347,10 @@ TEST(Copyl, DestinationFromAOrB) {
     }
 }
 
-// '^' where a column carries the found-text colours.
+// '^' where a column is highlighted as found.
 std::string Marks(OpenEdit& o, LineRecord* l) {
-    int fg = 0, bg = 0;
-    ColorSelectorPair(o.t.s, &fg, &bg, 4);
     std::string out;
-    const LineExtras* x = LineExtrasOf(l);
-    for (int i = 0; i < l->textLength; ++i)
-        out += (x->colour1 && x->colour2 && x->colour1[i] == fg && x->colour2[i] == bg) ? '^' : '.';
+    for (int i = 0; i < l->textLength; ++i) out += LineHitAt(o.e, l, i + 1) ? '^' : '.';
     return out;
 }
 
