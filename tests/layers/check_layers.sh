@@ -2,7 +2,8 @@
 # The layer check itself: on a copy of the sources it passes, and each planted fault (a window, menu,
 # file-drop or beep call in shared code, an include against the order or into an edition's own
 # folder, shared code including a win32/ header, a win32/ piece including a kalver/ header, shared
-# code naming an edition's own function or record, a window type in the screen interface) makes it
+# code naming an edition's own function or record or the system's box styles and answers, a window
+# type in the screen interface) makes it
 # fail naming the file; what an edition's own folders and the win32/ pieces may do passes.
 set -uo pipefail
 src=${VYN_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
@@ -64,6 +65,11 @@ cases=(
   'core/win32/planted.cpp|void P(SessionContext* s) { KalverTaskBarPlace(s); }|shared code names KalverTaskBarPlace'
   'shell/planted.cpp|// KalverEdition lays its bars out in KalverLayoutChanged|pass'
   'shell/kalver/planted.cpp|void P(SessionContext* s) { g_kalver.taskBarHeight = 0; KalverTaskBarPlace(s); }|pass'
+  'edit/planted.cpp|int P(SessionContext* s) { return MsgAskYesNo(s, "x") == IDYES; }|edit/planted.cpp:1: shared code names the system'"'"'s box word IDYES'
+  'filelist/planted.cpp|void P(SessionContext* s) { UiMessageBox(s, "x", "", MB_OKCANCEL); }|box word MB_OKCANCEL'
+  'tobel/planted.cpp|int P(SessionContext* s) { return MsgAskYesNo(s, "x") != IDNO; }|box word IDNO'
+  'dialogs/planted.cpp|int P(SessionContext* s) { return UiMessageBox(s, "x", "", UI_BOX_YESNO) == UI_ANSWER_NO; }|pass'
+  'shell/kalver/planted.cpp|int P(HWND w) { return MessageBoxA(w, "x", "", MB_YESNO) == IDYES; }|pass'
   'core/ui.h|    int (*messageBox)(HWND owner, const char* text, UINT type);|core/ui.h:1: the screen interface names the window type HWND'
   'core/ui.h|void UiKeyPost(int key, LPARAM data);|the screen interface names the window type LPARAM'
   'core/ui.h|// a box over the main window (an HWND of the edition)|pass'
