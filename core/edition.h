@@ -6,6 +6,7 @@
 struct EditRecord;
 struct FileProfile;
 struct FListLcmdForm;
+struct FListViewForm;
 struct MsgForm;
 struct OptKeyword;
 struct PcmdHistoryRules;
@@ -86,6 +87,9 @@ struct EditionRecord {
     const char* cutBrowseId;         // the message id of a selection cut refused in Browse
     // How the line commands of a File List run (filelist/flistlcmd.h); null: kFListLcmdShared.
     const FListLcmdForm* flistLcmdForm;
+    // How a File List is shown and its view commands run (filelist/flistview.h); null:
+    // kFListViewShared.
+    const FListViewForm* flistViewForm;
     const char* nameCheckSubject;    // what the check of a file-name element calls it in its refusal;
                                      // null: "File name element"
     const MsgForm* renameRefusals;   // the rename service's two refusals: a file that does not exist
@@ -110,6 +114,11 @@ struct EditionRecord {
     // The folder of what is shown, where macros are looked for first and relative names are
     // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
     void (*quickDir)(SessionContext* s, char* out, size_t size);
+    const char* msgLogHeader;        // the message log's header of a message before its id, %d its
+                                     // number; null: "Message#: %d    "
+    int labelsRestoreQuiet;          // 1: a labels side file's record that is not valid or names a line
+                                     // past the file's end is passed over without a word; 0: told
+    int bottomTitleShown;            // 1: BOTTOM shows the main window's title anew
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/edition.h"
 #include "core/memory.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -268,7 +269,9 @@ void MsgLogWrite(SessionContext* s, const char* msgId, const char* text) {
     memset(rule, '-', 80);
     rule[80] = '\0';
     fprintf(f, "\n%s\n\n", rule);
-    fprintf(f, "Message#: %d    ID: %s\n\n", s->msgLogCount, msgId && *msgId ? msgId : "None");
+    const char* header = Edition().msgLogHeader ? Edition().msgLogHeader : "Message#: %d    ";
+    fprintf(f, header, s->msgLogCount);
+    fprintf(f, "ID: %s\n\n", msgId && *msgId ? msgId : "None");
     // Line by line; a blank met once a line holds 70 characters ends it.
     const char* p = text ? text : "";
     const char* start = p;

@@ -262,6 +262,9 @@ static int LabelNameValid(const char* name, size_t n) {
 
 void LabelsFileRestore(EditRecord* e) {
     SessionContext* s = e->session;
+    // A side file older than the file's text may no longer fit it: an edition may pass over what
+    // does not fit without a word.
+    const int told = !Edition().labelsRestoreQuiet;
     char path[VYN_PATH_MAX];
     if (LabelsFilePath(e->fullName, path, sizeof path) != 0) return;
     FILE* f = fopen(path, "r");
@@ -283,13 +286,14 @@ void LabelsFileRestore(EditRecord* e) {
             const long n = p > digits && p - digits < 10 ? strtol(digits, nullptr, 10) : 0;
             const int pairEnds = !*p || *p == ' ' || *p == '\t';
             if (!LabelNameValid(name, nameLen) || n < 1 || !pairEnds) {
-                MsgShowF(s, "", "Label record %d is not valid:\n\n%s\n\n%s", number, record, path);
+                if (told) MsgShowF(s, "", "Label record %d is not valid:\n\n%s\n\n%s", number, record, path);
                 break;
             }
             LineRecord* l = DataLineLoaded(&cursor, static_cast<int>(n));
             if (!l) {
-                MsgShowF(s, "", "Label record %d, line number %ld, line is not in source file:\n\n%s", number, n,
-                         path);
+                if (told)
+                    MsgShowF(s, "", "Label record %d, line number %ld, line is not in source file:\n\n%s", number,
+                             n, path);
                 continue;
             }
             char label[LINE_FIELD_WIDTH + 1];

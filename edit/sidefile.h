@@ -45,7 +45,9 @@ int AnnotFileDelete(SessionContext* s, const char* fileName);
 // line carries a label any more, the side file is deleted.
 void LabelsFileSave(EditRecord* e);
 // Sets the labels kept in the side file straight into the label fields of their data lines; a
-// label is never run as a command. Sets the labels-changed flag when a label was set.
+// label is never run as a command. Sets the labels-changed flag when a label was set. A record that
+// is not valid, or names a line past the file's end, is told unless the edition passes over it
+// quietly (EditionRecord::labelsRestoreQuiet).
 void LabelsFileRestore(EditRecord* e);
 // Deletes the labels side file of the edit's file when there is one.
 void LabelsFileDelete(EditRecord* e);

@@ -1,6 +1,8 @@
 // The Edit command switch: runs an Edit primary command on the edit of the head task. Settings
 // commands are carried out here; the rest go to their handlers. Every command ends in the common
 // exit, which renumbers, repaints and places the caret once.
+#include "editcmd/editcmddispatch.h"
+
 #include <windows.h>
 
 #include <cctype>
@@ -483,15 +485,15 @@ static void RulerCmd(EditRecord* e, const char* tail) {
     EditWndPlace(s);
 }
 
-static void SaveCmd(EditRecord* e, const char* tail) {
+int EditSaveCmd(EditRecord* e, const char* tail) {
     SessionContext* s = e->session;
     if (tail) {
         MsgShow(s, "EPCMD100", "SAVE does not take parameters. Use SAVEAS to save under new name.");
-        return;
+        return EDIT_SAVE_FAILED;
     }
     if (!e->modified) {
         MsgShow(s, "FILE91", "File not modified since last SAVE, command ignored.");
-        return;
+        return EDIT_SAVED;
     }
     // A file of a folder registered for encryption is saved the same way: a plain save would
     // leave its text on disk in clear.
@@ -500,18 +502,19 @@ static void SaveCmd(EditRecord* e, const char* tail) {
         // again (a file of an older format keeps its old contents: opening it would show those).
         char encrypted[VYN_PATH_MAX + 16];
         snprintf(encrypted, sizeof encrypted, "%s.vynenc4", e->fullName);
-        if (!EditEnd(e, EDIT_END_SAVE)) return;  // the save failed and the edit stays open: nothing to open again
+        // The save failed and the edit stays open: nothing to open again.
+        if (!EditEnd(e, EDIT_END_SAVE)) return EDIT_SAVE_FAILED;
         // Quoted so that no character of the name ends it and runs the rest as commands.
         char quoted[VYN_PATH_MAX + 24], command[VYN_PATH_MAX + 32];
         if (PathQuoteForCommand(encrypted, quoted, sizeof quoted) != 0) {
             MsgShowF(s, "", "Drive+Path+Filename too long:\n%s", encrypted);
-            return;
+            return EDIT_SAVE_ENDED;
         }
         snprintf(command, sizeof command, "EDIT %s", quoted);
         CallPcmdExecute(s, command);
-        return;
+        return EDIT_SAVE_ENDED;
     }
-    FileSave(e, 0);
+    return FileSave(e, 0) == 0 ? EDIT_SAVED : EDIT_SAVE_FAILED;
 }
 
 static void ShowEolCmd(EditRecord* e, const char* tail) {
@@ -580,7 +583,10 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     UndoCommandBegin(e);
     switch (code) {
     case PCMD_EDIT_ANNOTATION: AnnotationCmd(e, tail); break;
-    case PCMD_EDIT_BOTTOM: EditBottomCmd(e, Edition().bottomBackOnlyAtEdge); break;
+    case PCMD_EDIT_BOTTOM:
+        EditBottomCmd(e, Edition().bottomBackOnlyAtEdge);
+        if (Edition().bottomTitleShown) CallMainTitleUpdate(s, nullptr);
+        break;
     case PCMD_EDIT_BOUNDS: EditBoundsCmd(e, tail); break;
     case PCMD_EDIT_CAPS: CapsCmd(e, tail); break;
     case PCMD_EDIT_CHANGE: EditChangeCmd(e, tail); break;
@@ -653,7 +659,7 @@ void EditCmdDispatch(SessionContext* s, const char* verb, const char* params, ui
     case PCMD_EDIT_RFIND: EditRfindCmd(e, tail); break;
     case PCMD_EDIT_RIGHT: EditRightCmd(e, tail); break;
     case PCMD_EDIT_RULER: RulerCmd(e, tail); break;
-    case PCMD_EDIT_SAVE: SaveCmd(e, tail); break;
+    case PCMD_EDIT_SAVE: EditSaveCmd(e, tail); break;
     case PCMD_EDIT_SAVEAS: EditSaveAsCmd(s, tail); break;
     case PCMD_EDIT_SELECT: EditSelectCmd(e, tail); break;
     case PCMD_EDIT_SETEOR: EditSetEorCmd(e, tail); break;

@@ -27,6 +27,7 @@
 #include "edit/locate.h"
 #include "edit/profile.h"
 #include "edit/undo.h"
+#include "editcmd/editcmddispatch.h"
 #include "editcmd/findparms.h"
 
 namespace {
@@ -643,7 +644,7 @@ void EditSortCmd(EditRecord* e, const char* parms) {
         MsgAskYesNo(s, kQuestion);
         e->sortWarned = 1;
         const char* answer = VarGet(s, "ZYESNOANSWER");
-        if (answer && !strcmp(answer, "YES")) CallPcmdExecute(s, "SAVE");
+        if (answer && !strcmp(answer, "YES") && !SortSaveFirst(e)) return;
     }
     FileLoadAll(e);
     if (e->sortActive) {
@@ -676,4 +677,15 @@ void EditSortCmd(EditRecord* e, const char* parms) {
     }
     if (r->records >= PROGRESS_RECORDS) CallMainTitleUpdate(s, nullptr);
     e->sortActive = 0;
+}
+
+int SortSaveFirst(EditRecord* e) {
+    SessionContext* s = e->session;
+    switch (EditSaveCmd(e, nullptr)) {
+    case EDIT_SAVED: return 1;
+    case EDIT_SAVE_ENDED:
+        MsgShow(s, "", "SORT not run: the file was saved encrypted and opened again. Enter SORT again to sort it.");
+        return 0;
+    default: return 0;  // the save said why
+    }
 }

@@ -18,6 +18,10 @@ struct SortField {
 
 // SORT [IGNORECASE] [A|D] [start [end]] ... [NX] [.label [.label]].
 void EditSortCmd(EditRecord* e, const char* parms);
+// SAVE of the edit before it is sorted, when the user asked for a saved copy first: 1 when the sort
+// may go on (the file holds the edit's text), 0 when it must not: the save failed and said why, or
+// the edit was ended to write its encrypted file (the record is gone).
+int SortSaveFirst(EditRecord* e);
 
 // The refusals of a sort field, in the order they are checked; an edition may word them its own way
 // (EditionRecord::sortFieldRefusals).

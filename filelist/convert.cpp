@@ -512,9 +512,10 @@ int ConvertLreclFile(SessionContext* s, const char* input, const char* charset, 
     return 0;
 }
 
-void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
-                     int fold) {
+void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ends, int32_t length, int fold) {
     assert(length >= 1 && length <= CONVERT_LRECL_MAX);
+    assert(ends == CONVERT_ENDS_EBCDIC || ends == CONVERT_ENDS_CR_LF || ends == CONVERT_ENDS_LF);
+    const int ebcdic = ends == CONVERT_ENDS_EBCDIC;
     uint8_t fill = ebcdic ? 0x40 : 0x20;
     ConvertIo io;
     if (IoOpen(io, pass, input, output) != 0) return;
@@ -526,6 +527,20 @@ void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, i
         IoPut(io, record.data(), record.size());
         n = 0;
     };
+    // A data byte of the record: false when the record is too long and the pass stops.
+    auto byteAdd = [&](uint8_t c) {
+        if (n == record.size()) {
+            if (!fold) {
+                pass->recordLong = 1;
+                return false;
+            }
+            IoPut(io, record.data(), record.size());
+            n = 0;
+            pass->folds++;
+        }
+        record[n++] = c;
+        return true;
+    };
     std::vector<uint8_t> block(CONVERT_BLOCK);
     size_t got;
     while ((got = IoRead(io, block.data(), block.size())) > 0) {
@@ -536,7 +551,7 @@ void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, i
                     recordEnd();
                     continue;
                 }
-            } else {
+            } else if (ends == CONVERT_ENDS_CR_LF) {
                 if (crHeld) {
                     crHeld = 0;
                     if (c == '\n') continue;  // completes the CR's terminator
@@ -546,19 +561,30 @@ void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, i
                     crHeld = c == '\r';
                     continue;
                 }
-            }
-            if (n == record.size()) {
-                if (!fold) {
-                    pass->recordLong = 1;
-                    break;
+            } else {
+                // A CR is held until the next byte tells whether it begins a CR LF.
+                if (crHeld) {
+                    crHeld = 0;
+                    if (c == '\n') {
+                        recordEnd();
+                        continue;
+                    }
+                    if (!byteAdd('\r')) break;
                 }
-                IoPut(io, record.data(), record.size());
-                n = 0;
-                pass->folds++;
+                if (c == '\r') {
+                    crHeld = 1;
+                    continue;
+                }
+                if (c == '\n') {
+                    recordEnd();
+                    continue;
+                }
             }
-            record[n++] = c;
+            if (!byteAdd(c)) break;
         }
     }
+    // A CR that ends the input is data of the last record.
+    if (crHeld && ends == CONVERT_ENDS_LF && !pass->recordLong) byteAdd('\r');
     if (n > 0 && !pass->recordLong) recordEnd();
     IoClose(io);
 }
@@ -569,7 +595,8 @@ int ConvertVToFFile(SessionContext* s, const char* input, const char* charset, c
         return -1;
     }
     ConvertPass pass;
-    ConvertVToFPass(&pass, input, output, strcmp(charset, "EBCDIC") == 0, length, 1);
+    ConvertVToFPass(&pass, input, output, strcmp(charset, "EBCDIC") == 0 ? CONVERT_ENDS_EBCDIC : CONVERT_ENDS_CR_LF,
+                    length, 1);
     if (PassReport(s, pass, input, output, 1) != 0) return -1;
     if (pass.folds) MsgShowF(s, "", "Folded %lld input records that were longer than fixed record length %d.",
                              (long long)pass.folds, (int)length);

@@ -61,10 +61,12 @@ void ConvertCharsetPass(ConvertPass* pass, const char* input, const char* output
 // record is filled first. Lengths 1 to CONVERT_LRECL_MAX.
 void ConvertLreclPass(ConvertPass* pass, const char* input, const char* output, uint8_t fill, int32_t oldLength,
                       int32_t newLength);
-// Terminated records (0x25 for EBCDIC; else CR, LF or CR LF) written as records of length bytes
-// filled with blanks (0x40 for EBCDIC); a longer record is folded, or without fold stops the pass.
-void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,
-                     int fold);
+// What ends a record that a V to F pass reads: 0x25 (EBCDIC); CR, LF or CR LF; or LF and CR LF
+// only, a CR not followed by LF being data (the input read as a text file).
+enum { CONVERT_ENDS_EBCDIC = 1, CONVERT_ENDS_CR_LF, CONVERT_ENDS_LF };
+// Terminated records (ends: CONVERT_ENDS_*) written as records of length bytes filled with blanks
+// (0x40 for EBCDIC); a longer record is folded, or without fold stops the pass.
+void ConvertVToFPass(ConvertPass* pass, const char* input, const char* output, int ends, int32_t length, int fold);
 // Records of length bytes (1 to CONVERT_LRECL_MAX - 2) without their trailing blanks (unless
 // kept), each followed by 0x25 for EBCDIC, else CR LF.
 void ConvertFToVPass(ConvertPass* pass, const char* input, const char* output, int ebcdic, int32_t length,

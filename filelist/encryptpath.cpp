@@ -270,6 +270,11 @@ void EncryptPathRegFree(SessionContext* s) {
     }
 }
 
+void EncryptSessionEnd(SessionContext* s) {
+    EncryptLogonListFree();
+    EncryptPathRegFree(s);
+}
+
 int EncryptLogonAdd(const char* path, const char* key) {
     if (!path || !key || EncryptLogonFind(path)) return 0;
     EncryptLogonRec* rec = MemNew<EncryptLogonRec>();

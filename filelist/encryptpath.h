@@ -41,6 +41,11 @@ EncryptLogonRec* EncryptLogonFind(const char* path);
 // Wipes and frees the logged-on list.
 void EncryptLogonListFree();
 
+// The program ends: the keys given in this session and the registered folders with their keys are
+// wiped and freed. Not before: a close that a task refuses keeps the program, and its edits still
+// end encrypted.
+void EncryptSessionEnd(SessionContext* s);
+
 // The registry file names, in the user options directory.
 extern const char* const kEncryptRegistryName;     // "VynEPlog.txt.vynenc4"
 extern const char* const kEncryptRegistryNameOld;  // "VynEPlog.txt.vynenc3"

@@ -25,6 +25,7 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
 #include "filelist/fileserv.h"
+#include "filelist/flistview.h"
 #include "filelist/pathopen.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
@@ -87,10 +88,28 @@ static void FocusCmdCaret(SessionContext* s) {
     FListCaretPlace(s);
 }
 
+// The edition draws the list itself (FLV_*): 1 when it has, 0 when the shared steps keep its
+// windows in step.
+static int EditionDrew(SessionContext* s, FList* fl, int how) {
+    if (!FListViewFormOf().redraw) return 0;
+    FListViewRedraw(s, fl, how);
+    return 1;
+}
+
+static FListPageView PageOf(SessionContext* s, FList* fl) {
+    FListPageView v = {fl->lastIndex, fl->rowsPerPage, fl->cursorRow};
+    const FListViewForm& f = FListViewFormOf();
+    if (f.pageOf) f.pageOf(s, fl, &v);
+    return v;
+}
+
+static int ColumnsStyle(const FList* fl) { return FListViewFormOf().multiColumn && StyleM(fl); }
+
 void FListTop(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    fl->topIndex = 0;
+    *FListTopIndex(fl) = 0;
+    if (EditionDrew(s, fl, FLV_MOVED)) return;
     ViewSync(s, fl);
     FListHScrollSync(s);
     FocusCmdCaret(s);
@@ -99,16 +118,20 @@ void FListTop(SessionContext* s) {
 void FListBottom(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    if (fl->rowsPerPage > 0 && fl->lastIndex >= fl->rowsPerPage) {
-        if (StyleM(fl)) {
-            fl->topIndex = (fl->lastIndex / fl->rowsPerPage) * fl->rowsPerPage;
-            ViewSync(s, fl);
-        } else if (fl->lastIndex - fl->rowsPerPage + 1 > fl->topIndex) {
-            fl->topIndex = fl->lastIndex - fl->rowsPerPage + 1;
-            ViewSync(s, fl);
+    const FListViewForm& f = FListViewFormOf();
+    const FListPageView v = PageOf(s, fl);
+    const int lines = v.last + f.bottomRowsPast;
+    int* top = FListTopIndex(fl);
+    if (v.rows > 0 && lines >= v.rows) {
+        // A multi-column page starts at a column; one column ends with the last line at the bottom.
+        const int columns = ColumnsStyle(fl);
+        const int to = columns ? (v.last / v.rows) * v.rows : lines - v.rows + 1;
+        if (columns || to > *top || f.bottomMovesBack) {
+            *top = to;
+            if (!EditionDrew(s, fl, FLV_MOVED)) ViewSync(s, fl);
         }
     }
-    FocusCmdCaret(s);
+    if (!f.redraw) FocusCmdCaret(s);
 }
 
 void FListScrollUpRows(SessionContext* s, int rows) {
@@ -156,59 +179,91 @@ void FListPageDown(SessionContext* s) {
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 
+namespace {
+enum ScrollAmount { AMOUNT_ROWS, AMOUNT_CSR, AMOUNT_HALF, AMOUNT_DATA, AMOUNT_PAGE, AMOUNT_MAX, AMOUNT_BAD };
+}  // namespace
+
+// The amount of DOWN or UP (upper case): a number of rows (into rows) or one of the words, by its
+// first letter or whole (a one-letter word stands for its word).
+static ScrollAmount AmountOf(const char* word, int byLetter, int* rows) {
+    static const struct {
+        const char* word;
+        ScrollAmount amount;
+    } kWords[] = {{"CSR", AMOUNT_CSR},   {"HALF", AMOUNT_HALF}, {"DATA", AMOUNT_DATA},
+                  {"PAGE", AMOUNT_PAGE}, {"MAX", AMOUNT_MAX}};
+    if (word[0] >= '0' && word[0] <= '9') {
+        if (!byLetter && strspn(word, "0123456789") != strlen(word)) return AMOUNT_BAD;
+        const long n = strtol(word, nullptr, 10);
+        *rows = n > 1000000 ? 1000000 : static_cast<int>(n);
+        return AMOUNT_ROWS;
+    }
+    for (const auto& w : kWords)
+        if (word[0] == w.word[0] && (byLetter || !word[1] || !strcmp(word, w.word))) return w.amount;
+    return AMOUNT_BAD;
+}
+
 // DOWN and UP: amounts CSR, HALF, DATA, PAGE, MAX or a number of rows.
 static void VerticalScroll(SessionContext* s, const char* operand, int down) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    if ((down && fl->topIndex == fl->lastIndex) || (!down && fl->topIndex == 0)) {
+    const FListViewForm& f = FListViewFormOf();
+    const FListPageView v = PageOf(s, fl);
+    const int top = *FListTopIndex(fl);
+    if (f.edgeSounds && ((down && top == v.last) || (!down && top == 0))) {
         MsgSound(s);
         return;
     }
-    char amount[8] = "";
+    // The amount as a refusal names it, and upper-cased.
+    char amount[64] = "";
     const char* op = operand ? operand : "";
-    while (*op == ' ') ++op;
-    char word[64];
-    StrCopyField(word, op);
-    for (char* e = word + strlen(word); e > word && e[-1] == ' ';) *--e = 0;
-    if (word[0] >= '0' && word[0] <= '9') {
-        StrCopyField(amount, word);
-    } else if (word[0]) {
-        snprintf(amount, sizeof amount, "%.4s", word);
-        StrUpper(amount);
+    if (f.amountByLetter) {
+        StrCopyField(amount, *op ? op : VarGet(s, "ZFLIST.OPTION.VSCROLL"));
     } else {
-        StrCopyField(amount, VarGet(s, "ZFLIST.OPTION.VSCROLL"));
+        while (*op == ' ') ++op;
+        char word[64];
+        StrCopyField(word, op);
+        for (char* e = word + strlen(word); e > word && e[-1] == ' ';) *--e = 0;
+        if (word[0] >= '0' && word[0] <= '9') snprintf(amount, 8, "%s", word);
+        else if (word[0]) snprintf(amount, 5, "%s", word);
+        else snprintf(amount, 8, "%s", *VarGet(s, "ZFLIST.OPTION.VSCROLL") ? VarGet(s, "ZFLIST.OPTION.VSCROLL") : "PAGE");
         StrUpper(amount);
-        if (!amount[0]) StrCopyField(amount, "PAGE");
     }
-    int rows = -1;
-    if (!strcmp(amount, "CSR") || !strcmp(amount, "C")) {
-        if (fl->cursorRow <= 0) rows = -2;
-        else rows = down ? fl->cursorRow - 1 : fl->rowsPerPage - fl->cursorRow;
-    } else if (!strcmp(amount, "HALF") || !strcmp(amount, "H")) {
-        rows = fl->rowsPerPage / 2;
-    } else if (!strcmp(amount, "DATA") || !strcmp(amount, "D")) {
-        rows = fl->rowsPerPage - 1;
-    } else if (!strcmp(amount, "PAGE") || !strcmp(amount, "P")) {
-        rows = -2;
-    } else if (!strcmp(amount, "MAX") || !strcmp(amount, "M")) {
+    char upper[64];
+    StrCopyField(upper, amount);
+    StrUpper(upper);
+    auto scrollRows = [&](int n) {
+        if (f.scrollRows) f.scrollRows(s, n, down);
+        else if (down) FListScrollDownRows(s, n);
+        else FListScrollUpRows(s, n);
+    };
+    auto page = [&]() {
+        if (f.page) f.page(s, down);
+        else if (down) FListPageDown(s);
+        else FListPageUp(s);
+    };
+    int rows = 0, byCursor = 0;
+    switch (AmountOf(upper, f.amountByLetter, &rows)) {
+    case AMOUNT_BAD: FListViewSay(s, down ? f.downInvalid : f.upInvalid, amount); return;
+    case AMOUNT_MAX:
         if (down) FListBottom(s);
         else FListTop(s);
         return;
-    } else if (amount[0] >= '0' && amount[0] <= '9' && strspn(amount, "0123456789") == strlen(amount)) {
-        rows = static_cast<int>(strtol(amount, nullptr, 10));
-    } else {
-        MsgShowF(s, "", "Invalid command:  %s %s", down ? "DOWN" : "UP", amount);
-        return;
+    case AMOUNT_CSR:
+        // The cursor's line becomes the first (DOWN) or last (UP) row; without one, a page.
+        if (v.cursorRow <= (down && f.csrPagesOnFirst ? 1 : 0)) {
+            page();
+        } else {
+            scrollRows(down ? v.cursorRow - 1 : v.rows - v.cursorRow);
+            byCursor = 1;
+        }
+        break;
+    case AMOUNT_HALF: scrollRows(v.rows / 2); break;
+    case AMOUNT_DATA: scrollRows(v.rows - 1); break;
+    case AMOUNT_PAGE: page(); break;
+    case AMOUNT_ROWS: scrollRows(rows); break;
     }
-    if (rows == -2) {
-        if (down) FListPageDown(s);
-        else FListPageUp(s);
-    } else if (down) {
-        FListScrollDownRows(s, rows);
-    } else {
-        FListScrollUpRows(s, rows);
-    }
-    FListCaretPlace(s);
+    if (!f.redraw) FListCaretPlace(s);
+    else if (byCursor) FListViewRedraw(s, fl, FLV_CSR);
 }
 
 void FListDown(SessionContext* s, const char* operand) { VerticalScroll(s, operand, 1); }
@@ -286,16 +341,14 @@ void FListSelectClear(FList* fl) {
 
 namespace {
 struct LocateResult {
-    int index = -1;    // found by prefix
-    int closest = -1;  // the closest entry
-    DirEntry* entry = nullptr;
-    DirEntry* closestEntry = nullptr;
+    DirEntry* entry = nullptr;         // found by prefix
+    DirEntry* closestEntry = nullptr;  // the closest entry
 };
 }  // namespace
 
 static LocateResult LocateIn(DList* chain, const char* target, int byExt) {
     LocateResult r;
-    int best = 0, i = 0;
+    int best = 0;
     for (DListNode* n = chain->head; n; n = n->next) {
         DirEntry* e = EntryOf(n);
         if (e->excluded) continue;
@@ -305,19 +358,16 @@ static LocateResult LocateIn(DList* chain, const char* target, int byExt) {
         size_t p = 0;
         while (target[p] && key[p] == target[p]) ++p;
         if (!target[p]) {
-            r.index = i;
             r.entry = e;
             return r;
         }
         for (size_t m = 1; m <= p; ++m) {
             unsigned char next = static_cast<unsigned char>(key[m]);
-            if (r.closest < 0 || (static_cast<int>(m) >= best && next <= static_cast<unsigned char>(target[m]))) {
-                r.closest = i;
+            if (!r.closestEntry || (static_cast<int>(m) >= best && next <= static_cast<unsigned char>(target[m]))) {
                 r.closestEntry = e;
                 best = static_cast<int>(m);
             }
         }
-        ++i;
     }
     return r;
 }
@@ -377,7 +427,7 @@ void FListLocate(SessionContext* s, const char* operand) {
     if (searchDirs && fl->dirList) {
         if (!target[0]) {
             for (DListNode* n = fl->dirList->dirs.head; n && !d.entry; n = n->next)
-                if (!EntryOf(n)->excluded) d.index = 0, d.entry = EntryOf(n);
+                if (!EntryOf(n)->excluded) d.entry = EntryOf(n);
         } else {
             d = LocateIn(&fl->dirList->dirs, target, byExt);
         }
@@ -385,33 +435,28 @@ void FListLocate(SessionContext* s, const char* operand) {
     if (searchFiles && fl->dirList && !d.entry) {
         if (!target[0]) {
             for (DListNode* n = fl->dirList->files.head; n && !f.entry; n = n->next)
-                if (!EntryOf(n)->excluded) f.index = 0, f.entry = EntryOf(n);
+                if (!EntryOf(n)->excluded) f.entry = EntryOf(n);
         } else {
             f = LocateIn(&fl->dirList->files, target, byExt);
         }
     }
-    DirEntry* hit = nullptr;
-    int shownDirs = fl->showDirs ? dirsShown : 0;
-    if (d.entry) fl->topIndex = d.index, hit = d.entry;
-    else if (f.entry) fl->topIndex = shownDirs + f.index, hit = f.entry;
-    else if (d.closestEntry) fl->topIndex = d.closest, hit = d.closestEntry;
-    else if (f.closestEntry) fl->topIndex = shownDirs + f.closest, hit = f.closestEntry;
+    DirEntry* hit = d.entry ? d.entry : f.entry ? f.entry : d.closestEntry ? d.closestEntry : f.closestEntry;
     if (!hit) {
         MsgShowF(s, "PCMDFLIST36", "Target name starting with '%s' not found.", target);
         return;
     }
     if (!d.entry && !f.entry) MsgShowF(s, "PCMDFLIST35", "Target not found, positioned to closest entry:  %s", hit->name);
-    if (StyleM(fl)) {
-        hit->selected = 1;
+    const int columns = ColumnsStyle(fl);
+    if (columns) hit->selected = 1;
+    if (columns && fl->rowsPerPage > 0) {
         // A multi-column page starts at a column boundary.
-        if (fl->rowsPerPage > 0) {
-            int col = fl->topIndex / fl->rowsPerPage;
-            fl->topIndex = 0;
-            fl->hOffset = col * FListPitch(fl);
-        }
+        fl->topIndex = 0;
+        fl->hOffset = (FListShownIndex(fl, hit) / fl->rowsPerPage) * FListPitch(fl);
+    } else {
+        FListTopSet(fl, hit);  // the first row shown, in the edition's count
     }
     ViewSync(s, fl);
-    if (!StyleM(fl)) {
+    if (!columns) {
         FocusCmdCaret(s);
     } else {
         DirEntry* sel = FListFirstSelected(fl);
@@ -426,23 +471,24 @@ void FListLocate(SessionContext* s, const char* operand) {
 void FListSelect(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
+    const FListViewForm& f = FListViewFormOf();
     const char* op = operand ? operand : "";
     while (*op == ' ') ++op;
     if (*op) {
         char cmd[1100];
-        const char m = AsciiUpper(fl->mode[0]);
-        snprintf(cmd, sizeof cmd, "%s %s", m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT", op);
+        snprintf(cmd, sizeof cmd, "%s %s", FListModeWord(fl), op);
         CallPcmdExecute(s, cmd);
         return;
     }
-    DirEntry* first = FListEntryAtRow(fl, 1, 1);
+    DirEntry* first = f.selectFromListTop ? FListShownNext(fl, nullptr) : FListEntryAtRow(fl, 1, 1);
     DirEntry* e = nullptr;
-    if (StyleM(fl))
+    if (ColumnsStyle(fl))
         for (DirEntry* x = first; x && !e; x = FListShownNext(fl, x))
             if (x->selected) e = x;
     if (e) e->selected = 0;
     else e = first;
     if (!e) return;
+    if (f.lcmdEnter) return f.lcmdEnter(s, fl, e, "S");
     StrCopyField(e->pending, "S");
     FListLcmdPendingSet(fl, e);
     FListLcmdsRun(s);
@@ -550,7 +596,10 @@ void FListSort(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || FListPcmdGuard(s, fl, "SORT")) return;
     if (!operand) operand = "";
-    if (DirListSort(s, fl->dirList, operand) == 0 && operand[0]) {
+    const FListViewForm& f = FListViewFormOf();
+    // A refused sort leaves the order and the view as they were.
+    const int sorted = (f.sort ? f.sort : DirListSort)(s, fl->dirList, operand) == 0;
+    if (sorted && f.sortHeader && operand[0]) {
         // The header shows the key in its own form; the last key word given counts.
         static const char* const kForms[] = {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"};
         const char* form = nullptr;
@@ -558,9 +607,9 @@ void FListSort(SessionContext* s, const char* operand) {
             while (*p == ' ') ++p;
             const char* w = p;
             while (*p && *p != ' ') ++p;
-            for (const char* f : kForms) {
-                size_t n = strlen(f);
-                if (static_cast<size_t>(p - w) >= n && _strnicmp(w, f, n) == 0) form = f;
+            for (const char* k : kForms) {
+                size_t n = strlen(k);
+                if (static_cast<size_t>(p - w) >= n && _strnicmp(w, k, n) == 0) form = k;
             }
         }
         if (form) {
@@ -572,8 +621,8 @@ void FListSort(SessionContext* s, const char* operand) {
         FListComboFill(s, fl, "Sort", fl->sort);
         FListComboFill(s, fl, "SortAD", fl->sortAd);
     }
-    fl->topIndex = 0;
-    Relayout(s, fl);
+    if (sorted) *FListTopIndex(fl) = 0;
+    if (!EditionDrew(s, fl, FLV_RESORTED)) Relayout(s, fl);
 }
 
 void FListRefresh(SessionContext* s) {
@@ -621,32 +670,32 @@ void FListParentPath(SessionContext* s, const char* path, char* result) {
 void FListParent(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    if (FListPcmdGuard(s, fl, "PARENT")) return;
-    if (strcmp(fl->recurs, "TRUE") == 0) {
-        MsgShow(s, "", "Back up to parent not allowed in recursive list.");
-        return;
-    }
+    const FListViewForm& f = FListViewFormOf();
+    FListViewRedraw(s, fl, FLV_LEAVING);
+    if (f.parentGuarded && FListPcmdGuard(s, fl, "PARENT")) return;
+    if (f.parentRecursive.text && strcmp(fl->recurs, "TRUE") == 0) return FListViewSay(s, f.parentRecursive);
+    if (f.parentMultiPath.text && fl->paths.head && fl->paths.head->next) return FListViewSay(s, f.parentMultiPath);
     const char* from = fl->path[0] ? fl->path : (fl->paths.head ? fl->paths.head->path : "");
     char parent[VYN_PATH_MAX];
     FListParentPath(s, from, parent);
     if (!parent[0]) return;
-    size_t n = strlen(parent);
-    int slashes = 0;
-    for (const char* c = parent; *c; ++c) slashes += *c == '\\';
-    if (slashes > 1 && parent[n - 1] == '\\') parent[n - 1] = 0;
-    char type[256];
-    StrCopyField(type, fl->type);
-    TaskFreeTop(s);
-    FListDestroy(s, fl);
-    VarPut(s, "ZFLIST.PATH", parent);
-    VarPushValue(s, "ZFLIST.PATH", parent);
-    FListStart(s, parent, type);
+    if (!f.parentSlashKept) {
+        // A parent two levels below a root loses its trailing backslash; a root keeps it.
+        size_t n = strlen(parent);
+        int slashes = 0;
+        for (const char* c = parent; *c; ++c) slashes += *c == '\\';
+        if (slashes > 1 && parent[n - 1] == '\\') parent[n - 1] = 0;
+    }
+    if (f.parentOpen) f.parentOpen(s, fl, parent);
+    else FListReplace(s, fl, parent);
 }
 
 void FListHelp(SessionContext* s, const char* operand) {
     const char* op = operand ? operand : "";
     while (*op == ' ') ++op;
+    const FListViewForm& f = FListViewFormOf();
     if (*op) CallHelpCmd(s, op);
+    else if (f.help) f.help(s);
     else CallPcmdExecute(s, "DIALOG FLISTHELP");
 }
 

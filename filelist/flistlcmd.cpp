@@ -25,6 +25,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flisttask.h"
+#include "filelist/flistview.h"
 #include "filelist/pathopen.h"
 
 const FListLcmdForm kFListLcmdShared = {
@@ -252,31 +253,7 @@ static void LcmdsSort(FList* fl) {
 // ---------------------------------------------------------------------------------------------
 // The view: repositioning, the top row
 
-static int EntryRow(FList* fl, const DirEntry* e) {
-    int i = 0;
-    for (DirEntry* x = FListShownNext(fl, nullptr); x; x = FListShownNext(fl, x), ++i)
-        if (x == e) return i;
-    return -1;
-}
-
-// The edition's top index, and an entry's line in its count.
-static int* TopIndex(FList* fl) {
-    const FListLcmdForm& f = FListLcmdFormOf();
-    return f.topIndexOf ? f.topIndexOf(fl) : &fl->topIndex;
-}
-
-static int LineOf(FList* fl, const DirEntry* e) {
-    const FListLcmdForm& f = FListLcmdFormOf();
-    return f.lineOf ? f.lineOf(fl, e) : EntryRow(fl, e);
-}
-
-// e becomes the first row shown (none: the top of the list); an entry not shown changes nothing.
-static void TopSet(FList* fl, DirEntry* e) {
-    const int line = e ? LineOf(fl, e) : 0;
-    if (line >= 0) *TopIndex(fl) = line;
-}
-
-static int AtTop(FList* fl, DirEntry* e) { return LineOf(fl, e) == *TopIndex(fl); }
+static int AtTop(FList* fl, DirEntry* e) { return FListEntryLine(fl, e) == *FListTopIndex(fl); }
 
 static void CursorKeep(FList* fl, DirEntry* e) {
     const FListLcmdForm& f = FListLcmdFormOf();
@@ -285,7 +262,7 @@ static void CursorKeep(FList* fl, DirEntry* e) {
         return;
     }
     if (StyleM(fl)) return;
-    const int row = EntryRow(fl, e);
+    const int row = FListShownIndex(fl, e);
     if (row >= 0) {
         fl->savedRow = row - fl->topIndex + 1;
         fl->savedCol = 1;
@@ -302,7 +279,7 @@ static void Redraw(SessionContext* s, FList* fl, int how) {
 static void Reposition(FList* fl, DirEntry* e, int cursor) {
     const FListLcmdForm& f = FListLcmdFormOf();
     if (!f.byKind && StyleM(fl)) return;
-    if (fl->reposList) TopSet(fl, e);
+    if (fl->reposList) FListTopSet(fl, e);
     if (cursor && (f.byKind || !fl->reposList)) CursorKeep(fl, e);
 }
 
@@ -324,17 +301,12 @@ static void Exclude(FList* fl, DirEntry* e) {
             if (!EntryOf(n)->excluded) to = EntryOf(n);
     }
     e->excluded = 1;
-    if (moves && (to || f.byKind)) TopSet(fl, to);
+    if (moves && (to || f.byKind)) FListTopSet(fl, to);
     FListCounts(fl);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The action on one entry
-
-static const char* ModeWord(const FList* fl) {
-    const char m = AsciiUpper(fl->mode[0]);
-    return m == 'B' ? "BROWSE" : m == 'V' ? "VIEW" : "EDIT";
-}
 
 static bool IsOpenWord(const char* w) { return !strcmp(w, "BROWSE") || !strcmp(w, "EDIT") || !strcmp(w, "VIEW"); }
 
@@ -380,20 +352,8 @@ static int DrillDown(SessionContext* s, FList* fl, DirEntry* e, const char* path
     char dir[VYN_PATH_MAX * 2];
     StrCopyField(dir, path);
     const FListLcmdForm& f = FListLcmdFormOf();
-    if (f.drill) {
-        f.drill(s, fl, dir);
-        return 0;
-    }
-    char type[256];
-    StrCopyField(type, fl->type);
-    VarPut(s, "ZFLIST.PATH", dir);
-    VarPushValue(s, "ZFLIST.PATH", dir);
-    // The File List drilled from goes with its task.
-    if (FListCurrent(s) == fl) {
-        TaskFreeTop(s);
-        FListDestroy(s, fl);
-    }
-    FListStart(s, dir, type);
+    if (f.drill) f.drill(s, fl, dir);
+    else FListReplace(s, fl, dir);
     return 0;
 }
 
@@ -486,7 +446,7 @@ static void Progress(SessionContext* s, const char* word, const DirEntry* e) {
 // One entry's command in display order: SELECT becomes the mode's word (for the rest of its block
 // too), opens wait in the open queue, X excludes; else the entry action. 0, or -1 to stop.
 static int Apply(SessionContext* s, FList* fl, DirEntry* e, char* word) {
-    if (!strcmp(word, "SELECT")) StrCopyField(word, 16, ModeWord(fl));
+    if (!strcmp(word, "SELECT")) StrCopyField(word, 16, FListModeWord(fl));
     if (IsOpenWord(word)) {
         QueuePut(fl, FLQ_BEV, e, word);
         return 0;
@@ -534,7 +494,7 @@ static int OpensRun(SessionContext* s, FList* fl) {
     for (auto it = opens.rbegin(); it != opens.rend(); ++it) {
         DirEntry* e = it->entry;
         if (FListLcmdWord(it->command, word) != 0) continue;
-        if (!strcmp(word, "SELECT")) StrCopyField(word, ModeWord(fl));
+        if (!strcmp(word, "SELECT")) StrCopyField(word, FListModeWord(fl));
         if (f.opensDirLast) {
             if (e->isDir) {
                 if (openDir) {
@@ -571,7 +531,7 @@ static int OpensRun(SessionContext* s, FList* fl) {
             continue;
         }
         fl->actionRefresh = 1;
-        if (fl->reposList) TopSet(fl, e);
+        if (fl->reposList) FListTopSet(fl, e);
         e->pending[0] = 0;
     }
     if (coerced) VarPut(s, "ZEDIT.NEWEDITS", keptNewEdits);
@@ -580,7 +540,7 @@ static int OpensRun(SessionContext* s, FList* fl) {
     if (openDir && FListCurrent(s) == fl) {
         DirEntry* dir = openDir->entry;
         FListLcmdWord(openDir->command, word);
-        if (!strcmp(word, "SELECT")) StrCopyField(word, ModeWord(fl));
+        if (!strcmp(word, "SELECT")) StrCopyField(word, FListModeWord(fl));
         FListEntryCommand(s, fl, dir, word);
         drilled = FListCurrent(s) != fl;
     }
@@ -664,7 +624,7 @@ static int RunInOrder(SessionContext* s, FList* fl) {
     }
     // Selected entries get the pop-up menu's word, or the File List's mode.
     if (!stopped) {
-        StrCopyField(word, fl->popupWord[0] ? fl->popupWord : ModeWord(fl));
+        StrCopyField(word, fl->popupWord[0] ? fl->popupWord : FListModeWord(fl));
         StrUpper(word);
         fl->popupWord[0] = 0;
         for (DListNode* n = fl->dirList->dirs.head; n && !stopped; n = n->next)
@@ -852,9 +812,9 @@ static int BatchRun(SessionContext* s, FList* fl, int queue) {
     if (queue == FLQ_BEV) return OpensRun(s, fl);
     if ((queue == FLQ_D || queue == FLQ_SHRED) && f.redraw) {
         // The first entry lies above the shown rows: the list is shown from it.
-        const int line = LineOf(fl, q.head->entry);
-        if (line >= 0 && line < *TopIndex(fl)) {
-            *TopIndex(fl) = line;
+        const int line = FListEntryLine(fl, q.head->entry);
+        if (line >= 0 && line < *FListTopIndex(fl)) {
+            *FListTopIndex(fl) = line;
             Redraw(s, fl, FLR_ROWS);
         }
     }
@@ -892,7 +852,7 @@ static int BatchRun(SessionContext* s, FList* fl, int queue) {
             continue;
         }
         fl->actionRefresh = 1;
-        if (fl->reposList) TopSet(fl, e);
+        if (fl->reposList) FListTopSet(fl, e);
         CursorKeep(fl, e);
         e->pending[0] = 0;
     }

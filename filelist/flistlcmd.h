@@ -52,15 +52,10 @@ struct FListLcmdForm {
     void (*say)(SessionContext* s, const char* id, const char* text);
     // Runs a verb on a path (null: FileServ).
     int (*service)(SessionContext* s, const char* path, const char* word);
-    // A File List of the directory takes the place of fl (null: its task and record go and
-    // FListStart lists the directory with fl's type, ZFLIST.PATH pushed).
+    // A File List of the directory takes the place of fl (null: FListReplace, filelist/flistview.h).
     void (*drill)(SessionContext* s, FList* fl, const char* dir);
-    // The edition's view: its top index (the lines above the first row shown), an entry's line in
-    // that count (-1 or 0 when it is not shown), and the cursor kept on an entry for the end of the
-    // run (nulls: the list's topIndex, the entry's index among the shown ones, and its saved cursor
-    // row in single-column style).
-    int* (*topIndexOf)(FList* fl);
-    int (*lineOf)(FList* fl, const DirEntry* e);
+    // The cursor kept on an entry for the end of the run (null: its saved cursor row in
+    // single-column style); the edition's top index is its view form's (filelist/flistview.h).
     void (*cursorKeep)(FList* fl, DirEntry* e);
     // Shows the copy dialog of the one entry or the copymany dialog of several (byKind).
     void (*copyDialog)(SessionContext* s, int many);

@@ -11,7 +11,6 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
-#include "filelist/encryptpath.h"
 #include "filelist/flisttask.h"
 #include "shell/cmdarea.h"
 #include "shell/status.h"
@@ -130,7 +129,6 @@ void TaskEnded(SessionContext* s) {
 }
 
 void SessionExit(SessionContext* s) {
-    EncryptLogonListFree();
-    EncryptPathRegFree(s);
+    // The keys stay until the program really ends (EncryptSessionEnd): a task may refuse the close.
     UiCloseRequest(s);
 }

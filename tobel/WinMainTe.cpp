@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "filelist/encryptpath.h"
 #include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
@@ -130,6 +131,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PcmdFieldFocus(t->panel);
     MsgRowSet(t->panel, "");
     KeyboardMsgShow(s);
+    // The folders registered for encryption, whose edits end encrypted (the first panel's too).
+    EncryptPathRegRead(s);
     DragAcceptFiles(w, TRUE);
     DLMPanelInvalidate(t->panel);
 
@@ -139,6 +142,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         DispatchMessageA(&msg);
     }
 
+    EncryptSessionEnd(s);
     // Misc options and histories (when they were read), persistent variables, window position.
     SessionShutdown(s, recovering ? 0 : 1);
     return static_cast<int>(msg.wParam);

@@ -150,7 +150,8 @@ int FileConvertVToF(SessionContext* s, const char* oldFile, const char* newFile,
     char newPath[MAX_PATH];
     if (NamesResolve(s, kVToF, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
     ConvertPass pass;
-    ConvertVToFPass(&pass, oldFile, newPath, 0, length, 0);
+    // The old file is read as text: its lines end in LF or CR LF, and a lone CR is data.
+    ConvertVToFPass(&pass, oldFile, newPath, CONVERT_ENDS_LF, length, 0);
     if (PassTell(s, kVToF, pass, oldFile, newPath) != 0) return -1;
     if (pass.recordLong) {
         MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");

@@ -266,9 +266,9 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
     }
     case DOBJ_INPUT_BOOL: {
-        VarPut(s, "ZCHECKBOXVARNAME", o->var);
         std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
-        return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg);
+        return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg,
+                         o->var);
     }
     case DOBJ_INPUT_CHOICE:
     case DOBJ_INPUT_NUMBER:

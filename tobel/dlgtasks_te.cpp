@@ -122,7 +122,8 @@ void DlgSortActionCommit(SessionContext* s) {
         return;
     }
     const std::string parms = VarGet(s, "ZSORTPARMS");
-    if (save) CallPcmdExecute(s, "SAVE");
+    // Without the saved copy asked for first nothing is sorted, and this answer is not remembered.
+    if (save && !SortSaveFirst(e)) return;
     // The question has been answered here: the sort's own question before sorting a modified file
     // is not asked on top of it.
     e->sortWarned = 1;

@@ -150,24 +150,30 @@ void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int
     if (n > 0 && start - 1 + n > *outLength) *outLength = start - 1 + n;
 }
 
-void EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
+int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
     *outLength = 0;
     EditRecord* e = EditCurrentTe();
-    if (!e) return;
+    if (!e) return 0;
     const int band1 = EditBand1(e);
-    if (k == 1 && band1 == BAND1_RULER) return EditRulerRowCompose(s, chars, fg, bg, outLength, W);
-    if (k == 1 && band1 == BAND1_FIELDBAR) return EditFieldBarRowCompose(s, chars, fg, bg, outLength, W);
-    EditLineRowCompose(s, chars, fg, bg, outLength, W, k);
+    if (k == 1 && band1 == BAND1_RULER) {
+        EditRulerRowCompose(s, chars, fg, bg, outLength, W);
+        return 0;
+    }
+    if (k == 1 && band1 == BAND1_FIELDBAR) {
+        EditFieldBarRowCompose(s, chars, fg, bg, outLength, W);
+        return 0;
+    }
+    return EditLineRowCompose(s, chars, fg, bg, outLength, W, k);
 }
 
 // The prefix colours of a hex row (the rows of HEX view and their separator): the line numbers'.
 static int HexViewRow(const LineRecord* l) { return l && LineIsHexRow(l); }
 
-void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
+int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
     EditRecord* e = EditCurrentTe();
-    if (!e || W < 1) return;
+    if (!e || W < 1) return 0;
     const int row = k - Band1Rows(e);
-    if (row < 1 || row > EDIT_FRAME_ROWS) return;
+    if (row < 1 || row > EDIT_FRAME_ROWS) return 0;
     const int p = PrefixWidth(e);
     int D, V;
     EditFillWidths(W, p, e->horizOffset, EditMaxRecLen(e), &D, &V);
@@ -199,7 +205,7 @@ void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg
         bg[*outLength] = pic.bg[p + i];
         ++*outLength;
     }
-    if (pic.hiddenMark) VarPut(s, "ZHIDELINE", "TRUE");
+    return pic.hiddenMark ? 1 : 0;
 }
 
 void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W) {

@@ -41,9 +41,10 @@ void EditRowsClear(EditRecord* e);
 
 // Row composition, called by DLMRowCompose for a row whose first object is an EDITLINE: W is the
 // painter's row width, k the band row. Characters and palette indexes of the first *outLength
-// cells; the rest of the row is the painter's (the void area).
-void EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
-void EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
+// cells; the rest of the row is the painter's (the void area). 1 when the row is drawn with the
+// hidden-lines mark under its prefix (excluded lines hidden after it), else 0.
+int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
+int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
 void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
 void EditFieldBarRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
 // Appends count cells from column start (the column after the composed length) with the text,

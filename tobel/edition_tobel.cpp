@@ -12,6 +12,7 @@
 #include "tobel/dialogdef_te.h"
 #include "tobel/dlgfileprof_te.h"
 #include "tobel/edforms_te.h"
+#include "tobel/flistcmds_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistsel_te.h"
 #include "tobel/menu_te.h"
@@ -49,7 +50,8 @@ static const MsgForm kCursorNotInFrame = {"TASK115", "Cursor line not in frame b
 static const MsgForm kHelpInstanceFailed = {"HELP65", "Unable to start new VYN process to browse HELP document."};
 
 // EXCLUDE counts its lines in single blanks; BOTTOM takes the view back from Bottom of File as the
-// cursor moving up from the first row would, which only an edge-scrolling view does.
+// cursor moving up from the first row would, which only an edge-scrolling view does, and shows the
+// title anew; labels restored from a side file that no longer fits the file are passed over quietly.
 static const EditionRecord kTobel = {
     .optionsEnvVar = "VYNTEZELLRW",
     .optionsFolder = "Tobel",
@@ -90,6 +92,7 @@ static const EditionRecord kTobel = {
     .sxcludeLinesOnly = "SXCLUDE: only allowed to exclude whole lines, ignored.",
     .cutBrowseId = "SELECT225",
     .flistLcmdForm = &kFListLcmdTobel,
+    .flistViewForm = &kFListViewTobel,
     .nameCheckSubject = "Filename element",
     .renameRefusals = kRenameRefusalsTe,
     .findDialogsNoEdit = kFindDialogsNoEdit,
@@ -106,6 +109,9 @@ static const EditionRecord kTobel = {
                    "to column one of the next line.\n\nThe window's caption names the action of the  'Enter'  "
                    "key.\n\nTo change the action keys, use DIALOG ENTERKEY.\n\nThis message will not repeat.",
     .quickDir = FListQuickDirTe,
+    .msgLogHeader = "Message# %d    ",
+    .labelsRestoreQuiet = 1,
+    .bottomTitleShown = 1,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -1,6 +1,8 @@
-// The File List primary commands of TobelEdition.
+// The File List primary commands of TobelEdition: its table, its own commands, and the form in
+// which the shared File List commands show its panel.
 #include "tobel/flistcmds_te.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
+#include "filelist/flistview.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/flistlcmd_te.h"
@@ -45,75 +48,126 @@ const PcmdTableEntry FListCmdTableTe[] = {
     {"", 0, 0},
 };
 
-static void ParseAndBuild(SessionContext* s, FListTe* ft) {
-    FListLcmdParse(s, ft);
-    FListPanelBuild(s, ft);
+// ---------------------------------------------------------------------------------------------
+// This edition's view of a File List
+
+static int* TopIndexTe(FList* fl) {
+    static int none;
+    FListTe* ft = FListTeOf(fl);
+    return ft ? &ft->topIndex : &none;
 }
 
-static void Top(SessionContext* s, FListTe* ft) {
-    ft->topIndex = 0;
-    ParseAndBuild(s, ft);
+static int LineTe(FList* fl, const DirEntry* e) {
+    FListTe* ft = FListTeOf(fl);
+    return ft ? FListEntryLineTe(ft, const_cast<DirEntry*>(e)) : 0;
 }
 
-static void Bottom(SessionContext* s, FListTe* ft) {
-    const int lines = ft->lastLine + 1;  // with the markers
-    if (lines < ft->listRowCount) return;
-    ft->topIndex = lines - ft->listRowCount + 1;
-    ParseAndBuild(s, ft);
-}
-
-// DOWN and UP with an operand or the scroll amount.
-static void Scroll(SessionContext* s, FListTe* ft, const char* operand, bool down) {
-    char amount[64];
-    StrCopyField(amount, operand && *operand ? operand : VarGet(s, "ZFLIST.OPTION.VSCROLL"));
-    char upper[64];
-    StrCopyField(upper, amount);
-    StrUpper(upper);
-    const int rows = ft->listRowCount;
+// The list area's rows, the Bottom marker's line as the last top, and the caret's row in the list
+// area (row 1 of the panel without one).
+static void PageTe(SessionContext*, FList* fl, FListPageView* v) {
+    FListTe* ft = FListTeOf(fl);
+    if (!ft) return;
     TextPanel* p = Te()->panel;
-    const int caret = p ? p->caretRow : 1;
-    auto by = [&](int n) { down ? FListScrollDownTe(s, n) : FListScrollUpTe(s, n); };
-    switch (upper[0]) {
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        by(atoi(upper));
+    v->last = ft->lastLine;
+    v->rows = ft->listRowCount;
+    v->cursorRow = (p ? p->caretRow : 1) - ft->firstListRow + 1;
+}
+
+static void ScrollRowsTe(SessionContext* s, int n, int down) {
+    if (down) FListScrollDownTe(s, n);
+    else FListScrollUpTe(s, n);
+}
+
+static void PageScrollTe(SessionContext* s, int down) {
+    if (down) FListPageDownTe(s);
+    else FListPageUpTe(s);
+}
+
+static char ModeOfTe(FList* fl) {
+    FListTe* ft = FListTeOf(fl);
+    return ft ? FListModeLetterTe(ft) : 'B';
+}
+
+// The list shown from its top, the line command typed into the entry's field and the panel's
+// Enter action run; an entry without a field on the panel gets it as its pending command.
+static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* lcmd) {
+    FListTe* ft = FListTeOf(fl);
+    if (!ft) return;
+    ft->topIndex = 0;
+    FListPanelBuild(s, ft);
+    const int line = FListEntryLineTe(ft, e);
+    TextPanel* p = Te()->panel;
+    char name[32];
+    snprintf(name, sizeof name, "FLISTLCMD.%d", line);
+    PanelObj* o = p && line > 0 ? DLMObjFind(p, name) : nullptr;
+    if (o) {
+        DLMCaretSet(p, ft->firstListRow + line, 2);
+        DLMObjSetText(o, lcmd);
+    } else {
+        StrCopyField(e->pending, lcmd);
+        if (!strcmp(lcmd, "S")) e->pending[0] = FListModeLetterTe(ft);
+    }
+    FListLcmdPass(s, ft);
+}
+
+static void HelpTe(SessionContext* s) { DialogRunTe(s, "HelpFlist"); }
+
+static void RedrawTe(SessionContext* s, FList* fl, int how) {
+    FListTe* ft = FListTeOf(fl);
+    if (!ft) return;
+    TextPanel* p = Te()->panel;
+    switch (how) {
+    case FLV_MOVED:
+        FListLcmdParse(s, ft);
+        FListPanelBuild(s, ft);
         return;
-    case 'C':
-        if (down && caret > ft->firstListRow) {
-            by(caret - ft->firstListRow);
-            if (p) PcmdFieldFocus(p);
-        } else if (!down && caret >= ft->firstListRow) {
-            by(ft->firstListRow - 1 + rows - caret);
-            if (p) PcmdFieldFocus(p);
-        } else {
-            down ? FListPageDownTe(s) : FListPageUpTe(s);
-        }
+    case FLV_RESORTED:
+        FListLayoutComputeTe(s, ft);
+        FListPanelBuild(s, ft);
+        FListTitleTextTe(s, ft);
         return;
-    case 'D': by(rows - 1); return;
-    case 'H': by(rows / 2); return;
-    case 'M': down ? Bottom(s, ft) : Top(s, ft); return;
-    case 'P': down ? FListPageDownTe(s) : FListPageUpTe(s); return;
-    default:
-        if (down) MsgShowTeF(s, "PCMDFLIST20", "DOWN, invalid parameter '%s'.", amount);
-        else MsgShowTeF(s, "PCMDFLIST260", "UP, invalid parameter '%s'.", amount);
+    case FLV_CHANGED: FListTeRepaint(s, fl); return;
+    case FLV_CSR:
+        if (p) PcmdFieldFocus(p);
         return;
+    case FLV_LEAVING:
+        if (p) MsgRowSet(p, "");
+        return;
+    default: assert(!"a File List redraw of no known kind"); return;
     }
 }
 
-static void Parent(SessionContext* s, FListTe* ft) {
-    if (Te()->panel) MsgRowSet(Te()->panel, "");
-    if (ft->fl->paths.head && ft->fl->paths.head->next) {
-        MsgShow(s, "", "BACK button has no meaning when File List has multiple paths.");
-        return;
-    }
-    char parent[VYN_PATH_MAX] = "";
-    FListParentPath(s, FListPathTe(ft), parent);
-    if (!parent[0]) return;
-    char mask[256];
-    StrCopyField(mask, ft->fl->type);
-    TaskFreeTopTe(s);
-    FListDestroyTe(s, ft);
-    FListStartTe(s, parent, mask);
-}
+const FListViewForm kFListViewTobel = {
+    .topIndexOf = TopIndexTe,
+    .lineOf = LineTe,
+    .pageOf = PageTe,
+    .multiColumn = 0,
+    .bottomRowsPast = 1,
+    .bottomMovesBack = 1,
+    .edgeSounds = 0,
+    .amountByLetter = 1,
+    .csrPagesOnFirst = 1,
+    .downInvalid = {"PCMDFLIST20", "DOWN, invalid parameter '%s'."},
+    .upInvalid = {"PCMDFLIST260", "UP, invalid parameter '%s'."},
+    .scrollRows = ScrollRowsTe,
+    .page = PageScrollTe,
+    .parentGuarded = 0,
+    .parentRecursive = {"", nullptr},
+    .parentMultiPath = {"", "BACK button has no meaning when File List has multiple paths."},
+    .parentSlashKept = 1,
+    .parentOpen = FListReplaceTe,
+    .modeOf = ModeOfTe,
+    .selectFromListTop = 1,
+    .lcmdEnter = LcmdEnterTe,
+    .sort = DirListSortTe,
+    .sortHeader = 0,
+    .help = HelpTe,
+    .say = MsgShowTe,
+    .redraw = RedrawTe,
+};
+
+// ---------------------------------------------------------------------------------------------
+// The commands
 
 void FListRelaunchTe(SessionContext* s, FListTe* ft) {
     // The list comes again from the panel fields: this folder and mask.
@@ -124,73 +178,26 @@ void FListRelaunchTe(SessionContext* s, FListTe* ft) {
     FListLaunchTe(s);
 }
 
-static void Select(SessionContext* s, FListTe* ft, const char* operand) {
-    if (operand && *operand) {
-        const char* verb = ft->modeChar == 'E' ? "EDIT" : ft->modeChar == 'V' ? "VIEW" : "BROWSE";
-        char command[1100];
-        snprintf(command, sizeof command, "%s %s", verb, operand);
-        CallPcmdExecute(s, command);
-        return;
-    }
-    DirEntry* first = FListShownNext(ft->fl, nullptr);
-    if (!first) return;
-    // Shown on the first list row after the Top marker, "S" typed beside it and entered.
-    ft->topIndex = 0;
-    FListPanelBuild(s, ft);
-    TextPanel* p = Te()->panel;
-    PanelObj* o = p ? DLMObjFind(p, "FLISTLCMD.1") : nullptr;
-    if (o) {
-        DLMCaretSet(p, ft->firstListRow + 1, 2);
-        DLMObjSetText(o, "S");
-    } else {
-        StrCopyField(first->pending, "S");
-        first->pending[0] = ft->modeChar ? ft->modeChar : 'B';
-    }
-    FListLcmdPass(s, ft);
+void FListBoundsCmdTe(SessionContext* s, const char* operand) {
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", operand);
+    OptFlistWrite(s);
 }
 
+void FListProfileCmdTe(SessionContext* s, const char* operand) { VarPut(s, "ZFLIST.PROF", operand); }
+
 void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code) {
-    if (code < FLTE_ALLLOWER || code > FLTE_XMACRO) return;
+    if (code < FLTE_FIRST || code > FLTE_LAST) return;
     if (!operand) operand = "";
-    if (code == FLTE_BOUNDS) {
-        VarPut(s, "ZFLIST.OPTION.BOUNDS", operand);
-        OptFlistWrite(s);
-        return;
-    }
+    if (code == FLTE_BOUNDS) return FListBoundsCmdTe(s, operand);
     FListTe* ft = FListTeCurrent();
     if (!ft) return;
     switch (code) {
-    case FLTE_ATTRIBUTES: FListAttributes(s); return;
-    case FLTE_IMACRO: VarPut(s, "ZFLIST.OPTION.IMACRO", operand); return;
-    case FLTE_XMACRO: VarPut(s, "ZFLIST.OPTION.XMACRO", operand); return;
-    case FLTE_PROFILE: VarPut(s, "ZFLIST.PROF", operand); return;
-    case FLTE_HELP:
-        if (!*operand) DialogRunTe(s, "HelpFlist");
-        else CallHelpCmd(s, operand);
-        return;
-    case FLTE_SAVEPROJ: return;
-    case FLTE_TOP: Top(s, ft); return;
-    case FLTE_BOTTOM: Bottom(s, ft); return;
-    case FLTE_DOWN: Scroll(s, ft, operand, true); return;
-    case FLTE_UP: Scroll(s, ft, operand, false); return;
-    case FLTE_PARENT: Parent(s, ft); return;
+    case FLTE_PROFILE: FListProfileCmdTe(s, operand); return;
     case FLTE_RECURSTOGGLE: FListRelaunchTe(s, ft); return;
-    case FLTE_SELECT: Select(s, ft, operand); return;
-    case FLTE_SORT:
-        if (FListPcmdGuard(s, ft->fl, "SORT")) return;
-        if (DirListSortTe(s, ft->fl->dirList, operand) == 0) ft->topIndex = 0;
-        FListLayoutComputeTe(s, ft);
-        FListPanelBuild(s, ft);
-        FListTitleTextTe(s, ft);
+    default:
+        // Every other word is KalverEdition's too: the one shared command of the word, which shows
+        // the panel through this edition's view form.
+        FListPcmdSwitch(s, operand, PcmdCodeOf(FListCmdTable, PcmdWordOf(FListCmdTableTe, code)));
         return;
-    default: {
-        // A command KalverEdition's table has too, with no panel steps of this edition's: the shared
-        // command of the row's word, and the list shown again.
-        const uint32_t shared = PcmdCodeOf(FListCmdTable, PcmdWordOf(FListCmdTableTe, code));
-        if (!shared) return;
-        FListPcmdSwitch(s, operand, shared);
-        if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
-        return;
-    }
     }
 }

@@ -1,5 +1,5 @@
-// The File List primary commands of TobelEdition: their table for the command router and the
-// switch that runs them on the File List shown on top.
+// The File List primary commands of TobelEdition: their table for the command router, the
+// switch that runs them on the File List shown on top, its own commands and its view form.
 #pragma once
 #include <cstdint>
 
@@ -7,6 +7,7 @@
 
 struct SessionContext;
 struct FListTe;
+struct FListViewForm;
 
 // Codes of FListCmdTableTe; fixed numbers (stored key maps and macros may hold them).
 enum FListCmdCodeTe : uint32_t {
@@ -18,12 +19,24 @@ enum FListCmdCodeTe : uint32_t {
     FLTE_RENSUFFIX = 106, FLTE_RESET = 107, FLTE_RIGHT = 108, FLTE_SAVEPROJ = 109, FLTE_SELECT = 111,
     FLTE_SETEOR = 112, FLTE_SORT = 113, FLTE_TOP = 114, FLTE_UP = 115, FLTE_XMACRO = 116,
 };
+const uint32_t FLTE_FIRST = FLTE_ALLLOWER;
+const uint32_t FLTE_LAST = FLTE_XMACRO;
 
 // The File List context's table (ends with an empty word).
 extern const PcmdTableEntry FListCmdTableTe[];
 
-// Runs one command of FListCmdTableTe on the File List on top; codes outside 78..116 do nothing.
+// Runs one command of FListCmdTableTe on the File List on top; codes outside FLTE_FIRST..FLTE_LAST
+// do nothing. BOUNDS, PROFILE and RECURSTOGGLE are this edition's own; every other word runs the
+// shared command of that word (FListPcmdSwitch) in this edition's view form.
 void FListPcmdSwitchTe(SessionContext* s, const char* operand, uint32_t code);
-// The File List made again from its folder and mask with the options of now (RECURSTOGGLE, a new
-// Show choice): the old one and its panel entry go.
+// BOUNDS: the default find bounds of File Lists, written to the Flist option group.
+void FListBoundsCmdTe(SessionContext* s, const char* operand);
+// PROFILE: the file profile the File List opens its files with (ZFLIST.PROF), for this session.
+void FListProfileCmdTe(SessionContext* s, const char* operand);
+// RECURSTOGGLE, and a new Show choice: the File List made again from its folder and mask with the
+// options of now; the old one and its panel entry go.
 void FListRelaunchTe(SessionContext* s, FListTe* ft);
+// How the shared File List commands show this edition's panel: its top index counts the Top
+// marker as line 0, DOWN and UP read their amount by its first letter, BOTTOM leaves a row after
+// the Bottom marker, PARENT is the back button, SELECT types S beside the first entry.
+extern const FListViewForm kFListViewTobel;

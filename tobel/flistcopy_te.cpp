@@ -285,12 +285,7 @@ int FListCopyRunTe(SessionContext* s) {
 }
 
 void DlgCopyCommitTe(SessionContext* s) {
-    const int rc = FListCopyRunTe(s);
-    if (VarIsTrue(s, "ZCOPY.MANY")) {
-        VarPut(s, "ZCOPY.MANY.RC", rc == -2 ? "-2" : rc ? "-1" : "0");
-        return;
-    }
-    if (rc != 0) {
+    if (FListCopyRunTe(s) != 0) {
         CopyDialogAgain(s, "copy");
         return;
     }
@@ -328,10 +323,8 @@ void FListCopyManyCommit(SessionContext* s) {
         VarSetPersistent(s, "ZCOPY.TO", 1);
         const bool escape = UiMainEscapeTaken(s) != 0;
         if (escape) MsgShowTeF(s, "FLIST67", "Multi-file COPY cancelled via ESC key at file:  %s", names[i].c_str());
-        VarPut(s, "ZCOPY.MANY", "TRUE");
-        DlgCopyCommitTe(s);
-        VarPut(s, "ZCOPY.MANY", "FALSE");
-        if (!strcmp(VarGet(s, "ZCOPY.MANY.RC"), "0")) {
+        // One copy at a time, as the copy dialog's commit makes it; its result decides here.
+        if (FListCopyRunTe(s) == 0) {
             char title[VYN_PATH_MAX + 8];
             snprintf(title, sizeof title, "COPY %s", names[i].c_str());
             CallMainTitleUpdate(s, title);

@@ -15,7 +15,8 @@ void DlgCopyToBrowse(SessionContext* s);
 // Copies or moves Copy.From to ZCOPY.TO by ZCOPY.VERB, ZCOPY.NEWEXT and ZCOPY.OVERWRITE:
 // 0 done, -1 refused or failed (message shown), -2 a move onto the source itself.
 int FListCopyRunTe(SessionContext* s);
-// Commit of the dialog "copy" (also run per file by the copymany commit).
+// Commit of the dialog "copy": the copy, then the dialog again after a failure or back after a
+// success.
 void DlgCopyCommitTe(SessionContext* s);
 // Commit of the dialog "copymany": each entry of the C or M queue in turn.
 void FListCopyManyCommit(SessionContext* s);

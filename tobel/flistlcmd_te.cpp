@@ -42,32 +42,15 @@ int FListEntryLineTe(FListTe* ft, DirEntry* e) {
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
 
-static int* TopIndexTe(FList* fl) {
-    static int none;
-    FListTe* ft = FListTeOf(fl);
-    return ft ? &ft->topIndex : &none;
-}
-
-static int LineTe(FList* fl, const DirEntry* e) {
-    FListTe* ft = FListTeOf(fl);
-    return ft ? FListEntryLineTe(ft, const_cast<DirEntry*>(e)) : 0;
-}
-
 // The next build puts the caret on the entry.
 static void CursorKeepTe(FList* fl, DirEntry* e) {
     if (FListTe* ft = FListTeOf(fl)) ft->stickyIndex = FListEntryLineTe(ft, e);
 }
 
-// A directory opened from the list: a File List of it in this one's place, its path the panel's
-// and the top of the path history.
+// A directory opened from the list (the recursion option already off): a File List of it in this
+// one's place, its path the panel's and the top of the path history.
 static void DrillTe(SessionContext* s, FList* fl, const char* dir) {
-    char mask[256], path[VYN_PATH_MAX];
-    StrCopyField(mask, fl->type);
-    StrCopyField(path, dir);
-    TaskFreeTopTe(s);
-    FListDestroyTe(s, FListTeOf(fl));
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    FListStartTe(s, path, mask);
+    FListReplaceTe(s, fl, dir);
     FList* now = FListCurrent(s);
     if (!FListTeCurrent() || !now || now == fl) return;
     char p[VYN_PATH_MAX];
@@ -123,8 +106,6 @@ const FListLcmdForm kFListLcmdTobel = {
     .say = MsgShowTe,
     .service = FileServTe,
     .drill = DrillTe,
-    .topIndexOf = TopIndexTe,
-    .lineOf = LineTe,
     .cursorKeep = CursorKeepTe,
     .copyDialog = CopyDialogTe,
     .redraw = RedrawTe,
@@ -137,7 +118,7 @@ void FListLcmdRunNext(SessionContext* s, const char* letter) {
 // ---------------------------------------------------------------------------------------------
 // Reading the fields
 
-static char ModeLetter(FListTe* ft) { return ft->modeChar ? ft->modeChar : 'B'; }
+char FListModeLetterTe(const FListTe* ft) { return ft->modeChar ? ft->modeChar : 'B'; }
 
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
     TextPanel* p = Te()->panel;
@@ -173,8 +154,8 @@ void FListLcmdParse(SessionContext* s, FListTe* ft) {
             dirOpen = true;
         }
         StrCopyField(e->pending, text);
-        if (!strcmp(e->pending, "S")) e->pending[0] = ModeLetter(ft);
-        else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = ModeLetter(ft);
+        if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft);
+        else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft);
     }
 }
 
@@ -185,7 +166,7 @@ void FListLcmdPass(SessionContext* s, FListTe* ft) {
         char cmd[32];
         StrCopyField(cmd, ft->selectionCommand[0] ? ft->selectionCommand : "S");
         StrUpper(cmd);
-        if (!strcmp(cmd, "S")) cmd[0] = ModeLetter(ft);
+        if (!strcmp(cmd, "S")) cmd[0] = FListModeLetterTe(ft);
         for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
             for (DListNode* n = chain->head; n; n = n->next)
                 if (EntryOf(n)->selected) {

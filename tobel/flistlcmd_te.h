@@ -19,6 +19,8 @@ void FListLcmdPass(SessionContext* s, FListTe* ft);
 // After the dialog of an I, R or U line command ("I", "R" or "U"): the next waiting entry's dialog,
 // or, when none waits, what was shown before.
 void FListLcmdRunNext(SessionContext* s, const char* letter);
+// The list's mode letter: B, E or V.
+char FListModeLetterTe(const FListTe* ft);
 // The entry's line index in the shown list (the Top marker is line 0; 0 when it is not shown).
 int FListEntryLineTe(FListTe* ft, DirEntry* e);
 // How this edition runs the line commands: checked first, then kind after kind, with its messages,

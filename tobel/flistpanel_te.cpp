@@ -316,10 +316,8 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     for (const Obj& o : row2)
         if (!rc && fits(o.col, o.width)) rc = add(o.name, o.text, o.cmd, o.type, r + 2, o.col, o.width, o.width, o.kind);
     if (!rc && fits(82, 3)) {
-        VarPut(s, "ZCHECKBOXVARNAME", "ZFLIST.RECURS");
-        rc = add("FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE", POBJ_INPUT_CHECKBOX,
-                 r + 2, 82, 3, 3, inp);
-        VarPut(s, "ZCHECKBOXVARNAME", "");
+        rc = DLMAddObj(p, "FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE",
+                       POBJ_INPUT_CHECKBOX, r + 2, 82, 3, 3, fg(colour[inp]), bg(colour[inp]), "ZFLIST.RECURS");
     }
     if (!rc && fits(86, 6)) rc = add("FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, r + 2, 86, 6, 6, lab);
     if (strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0 && fits(94, 9))

@@ -364,6 +364,15 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     FListHistoryAdd(Te()->typeHistory, 16, fl->type);
 }
 
+void FListReplaceTe(SessionContext* s, FList* fl, const char* folder) {
+    char mask[256], path[VYN_PATH_MAX];
+    StrCopyField(mask, fl->type);
+    StrCopyField(path, folder);
+    TaskFreeTopTe(s);
+    FListDestroyTe(s, FListTeOf(fl));
+    FListStartTe(s, path, mask);
+}
+
 int FListTeAttach(SessionContext* s, FList* fl) {
     FListTe* ft = MemNew<FListTe>();
     ft->fl = fl;

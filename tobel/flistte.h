@@ -52,6 +52,8 @@ void FListLaunchTe(SessionContext* s);
 // Creates, fills, shows and pushes a File List of path ("ZMULTILIST" for the ZMULT.PATH.n paths)
 // with the mask. A failure is reported and leaves no record behind.
 void FListStartTe(SessionContext* s, const char* path, const char* mask);
+// A File List of the folder, with fl's mask, takes fl's place: its panel entry and record go.
+void FListReplaceTe(SessionContext* s, FList* fl, const char* folder);
 // The panel of a File List the shared start has made (the edition's File List windows): 0, or
 // -1 when the panel could not be built (reported; no record left).
 int FListTeAttach(SessionContext* s, FList* fl);

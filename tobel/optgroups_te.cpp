@@ -261,12 +261,8 @@ void MenuBarOptRead(SessionContext* s) {
     m.s = s;
     char line[kLineMax + 1];
     bool going = true;
+    // A line longer than the limit is read as several lines, its pieces one after the other.
     while (going && OptLineRead(&r, line, sizeof line)) {
-        if (!r.lineEnded) {
-            // Tokens cut at the limit would be read as others.
-            MsgShowTeF(s, "OPTMENUREAD50", "Menu definition, line longer than %d characters:\n\n%s", kLineMax, line);
-            break;
-        }
         const char* p = line;
         const char* start = line;
         MenuToken t;

@@ -277,7 +277,6 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const COLORREF outline = OutlineColourRgb(OutlineColourNumber(VarGet(s, "ZOUTLINECOLOR")));
     HGDIOBJ outlinePen = GetStockObject(DC_PEN);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    bool hideLineMark = VarIsTrue(s, "ZHIDELINE");
     const COLORREF labelBg = PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL));
     const COLORREF inputBg = PaletteRgb(s, ElemBg(ELEM_DIALOGINPUT));
 
@@ -304,7 +303,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         const int W = editRow ? bandWidth : C;
         memset(kinds, CELL_NONE, sizeof kinds);
         int L = 0;
-        DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
+        const int hiddenMark = DLMRowCompose(p, r, W, chars, kinds, fg, bg, &L);
         if (L < W && !editRow) {
             memset(chars + L, ' ', W - L);
             memset(fg + L, ElemFg(ELEM_DIALOGLABEL), W - L);
@@ -345,11 +344,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         }
         // After the band's last painted row: the void past the record length over the text.
         if (editRow && r == band1) EditBandVoidFills(s, dc, edit, band0, band1, W, a, a2);
-        if (hideLineMark) {
-            hideLineMark = false;
-            VarPut(s, "ZHIDELINE", "FALSE");
-            PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
-        }
+        // The hidden-lines mark under the prefix of the row its composition marked.
+        if (hiddenMark) PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
         // Field effects over runs of input cells and of button cells.
         for (int c = 1; c <= C;) {
             uint8_t k = kinds[c - 1];

@@ -44,7 +44,7 @@ TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols) {
 }
 
 int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
-              int displayWidth, int contentWidth, int fg, int bg) {
+              int displayWidth, int contentWidth, int fg, int bg, const char* checkVar) {
     if (!p) return 0;
     SessionContext* s = p->s;
     const bool typeOk = type >= POBJ_BUTTON && type <= POBJ_STATIC && type != 6;
@@ -102,7 +102,7 @@ int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extr
     o->contentWidth = contentWidth;
     o->fg = static_cast<uint8_t>(fg);
     o->bg = static_cast<uint8_t>(bg);
-    if (type == POBJ_INPUT_CHECKBOX) StrCopyField(o->checkVar, VarGet(s, "ZCHECKBOXVARNAME"));
+    if (type == POBJ_INPUT_CHECKBOX && checkVar) StrCopyField(o->checkVar, checkVar);
     if (type != POBJ_EDITLINE) DLMObjSetText(o, text);
     assert(type == POBJ_EDITLINE || (o->text && static_cast<int>(strlen(o->text)) == o->contentWidth));
     if (type == POBJ_SCROLLV) {
@@ -279,16 +279,14 @@ int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
 int DLMEditRowCount(TextPanel* p) { return p ? p->editRowCount : 0; }
 int DLMPfLineCount(TextPanel* p) { return p ? p->pfLineCount : 0; }
 
-void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
-                   int* outLength) {
+int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
+                  int* outLength) {
     *outLength = 0;
-    if (!p || row < 1 || row > PANEL_MAX_ROWS || !p->rows[row].head) return;
+    if (!p || row < 1 || row > PANEL_MAX_ROWS || !p->rows[row].head) return 0;
     if (rowWidth > PANEL_MAX_COLS + 1) rowWidth = PANEL_MAX_COLS + 1;
     // Edit rows are composed from the edit itself.
-    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE) {
-        EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
-        return;
-    }
+    if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE)
+        return EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
     char c[PANEL_MAX_COLS + 1];
     uint8_t f[PANEL_MAX_COLS + 1], b[PANEL_MAX_COLS + 1];
     memset(c, ' ', rowWidth);
@@ -345,6 +343,7 @@ void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* ki
         memcpy(bg, b, L);
         *outLength = L;
     }
+    return 0;
 }
 
 int KeyMapValueGet(SessionContext* s, char* out, int size, const char* map, const char* key) {

@@ -59,8 +59,9 @@ const char* PanelObjTypeName(uint32_t type);
 
 // A new empty panel of the given size for the session (not yet the session's).
 TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols);
+// Adds an object to its row; checkVar names the variable an INPUT_CHECKBOX stands for (null: none).
 int DLMAddObj(TextPanel* p, const char* name, const char* text, const char* extra, uint32_t type, int row, int col,
-              int displayWidth, int contentWidth, int fg, int bg);
+              int displayWidth, int contentWidth, int fg, int bg, const char* checkVar = nullptr);
 void DLMObjSetText(PanelObj* o, const char* text);
 // The content without leading and trailing blanks; an all-blank content gives "" (out holds at
 // least contentWidth + 1 bytes).
@@ -88,7 +89,8 @@ int DLMEditRowCount(TextPanel* p);
 int DLMPfLineCount(TextPanel* p);
 
 // Composes one row for the painter: characters, cell kinds, colours of the first *outLength cells.
-void DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
+// 1 when the row is an edit line drawn with the hidden-lines mark (EditRowCompose), else 0.
+int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
                    int* outLength);
 
 // The value of Z<map>.<key>; an unset one gives "" and the DLM96 message. Returns 1 when found.

@@ -13,7 +13,6 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
-#include "filelist/encryptpath.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flisttask.h"
@@ -63,8 +62,8 @@ void PanelReshow(SessionContext* s) {
 }
 
 void MainWndClosePost(SessionContext* s) {
-    // The passwords of logged-on encryption paths are wiped before anything else goes.
-    EncryptLogonListFree();
+    // The keys given in this session stay until the program really ends (EncryptSessionEnd): a
+    // task may still refuse the close.
     if (s && s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
     else UiCloseRequest(s);
 }

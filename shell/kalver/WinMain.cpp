@@ -27,6 +27,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
+#include "filelist/encryptpath.h"
 #include "filelist/win32/printgdi.h"
 #include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
@@ -289,6 +290,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         DispatchMessageA(&msg);
     }
 
+    EncryptSessionEnd(s);
     SessionShutdown(s);
     return (int)msg.wParam;
 }

@@ -85,7 +85,7 @@ red_cells() {
 # The red ink spans the six letters of the word: about six cells of the font.
 word_red() {
   local w cw
-  read -r cw _ < <(drive cell Courier 10 | tr -d '\r')
+  font_cell Courier 10
   w=$(red_cells) || return 1
   (( w >= 4 * cw && w <= 6 * cw ))
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A folder registered for encryption in one run of the program is still registered in the next:
 # a file of it edited there is written back encrypted under the folder's key when its edit ends,
-# and no clear copy stays on disk. The registry on disk holds neither the folder nor the key.
+# also after an EXIT cancelled at the save question, and no clear copy stays on disk. The registry
+# on disk holds neither the folder nor the key.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make 'ZENCHELPMSGDONE=TRUE' 'ZINSERT=FALSE'
@@ -30,11 +31,15 @@ edition_open n.txt
 run_command 'locate 1 1'
 wait_for 10 focus_in_text || fail "LOCATE left the focus in $(focus_class)"
 xdotool type --delay 30 'P'
+# EXIT asks about the changed file; Cancel keeps the program, and the folder stays registered.
+run_command 'exit'
+box_says "File modified, save changes?"
+box_click 2
+kill -0 "$EDITION_PID" 2>/dev/null || fail "the program ended though its EXIT was cancelled"
+[[ -e $data/n.txt.vynenc4 ]] && fail "the cancelled EXIT wrote the file"
 run_command 'end'
 boxes_answer "'end'"
 printf 'Plain line\r\n' > "$E2E_TMP/changed"
-cipher_encoded "$key" "$E2E_TMP/changed" > "$E2E_TMP/expected"
-wait_for 30 cmp -s "$data/n.txt.vynenc4" "$E2E_TMP/expected" || fail "the file is not written encrypted under the folder's key"
-[[ -e $data/n.txt ]] && fail "the clear file stayed on disk"
+crypt_written "$key" "$data/n.txt" "$E2E_TMP/changed" "the file of the registered folder"
 wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after END of its only edit"
 echo "encrypt_folder e2e: 1 passed, 0 failed"

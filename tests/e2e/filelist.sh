@@ -45,7 +45,7 @@ wait_for 10 status_is " AtFile 2  Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID
 run_command 'top'
 wait_for 10 status_is " Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "after TOP: '$(flist_status)'"
 read -r l t r b < <(drive rect VynMain 9 | tr -d '\r') || fail "no list pane"
-read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+font_cell Courier 10; rh=$ch
 # Rows are the font's height and two pixels apart; row 1 is the directory, row 2 a.txt.
 xdotool mousemove $((l + 2 + 10 * cw)) $((t + 2 + 2 + (rh + 2) + rh / 2)) click 1
 wait_for 10 status_is " AtFile 1  Dirs(1)  Files(3)  Bytes(17)  Scroll(PAGE)  ID(1)  " || fail "a click on a.txt: '$(flist_status)'"

@@ -23,7 +23,7 @@ status_is() { [[ $(flist_status) == "$1" ]]; }
 wait_for 10 status_is " Dirs(1)  Files(2)  Bytes(13)  Scroll(PAGE)  ID(1)  " || fail "status line: '$(flist_status)'"
 
 read -r l t r b < <(drive rect VynMain 9 | tr -d '\r') || fail "no list pane"
-read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+font_cell Courier 10; rh=$ch
 # lcmd_type ROW LETTER: types the letter into the prefix field of that row (row 1 is the folder out)
 # and gives the apply key.
 lcmd_type() {

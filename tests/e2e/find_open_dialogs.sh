@@ -32,7 +32,7 @@ menu_pick() {
   xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
   read -r cl ct cr cb < <(drive rect VynMain 1020 | tr -d '\r') || fail "no command area"
   read -r tl tt tr tb < <(drive rect VynMain 4094 | tr -d '\r') || fail "no task bar"
-  read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+  font_cell Courier 10; rh=$ch
   xdotool mousemove $((cl + 1 + $1 * 9 * cw + 9 * cw / 2)) $((tt - 8)) click 1
   wait_for 10 popup_shown || fail "a click on menu button $1 opened no pop-up menu"
   for ((n = 0; n < $2; n++)); do xdotool key Down; done

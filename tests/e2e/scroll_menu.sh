@@ -72,7 +72,7 @@ windows=$(xdotool search --onlyvisible --class 'kalveredition' 2>/dev/null | wc 
 # above the task bar) opens its pop-up; Top is its 7th item.
 read -r cl ct cr cb < <(drive rect VynMain 1020 | tr -d '\r') || fail "no command area"
 read -r tl tt tr tb < <(drive rect VynMain 4094 | tr -d '\r') || fail "no task bar"
-read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+font_cell Courier 10; rh=$ch
 popup_shown() { xdotool search --onlyvisible --class 'kalveredition' 2>/dev/null | wc -l | grep -qv '^1$'; }
 xdotool mousemove $((cl + 1 + 2 * 9 * cw + 9 * cw / 2)) $((tt - 8)) click 1
 wait_for 10 popup_shown || fail "a click on the Search button opened no pop-up menu"

@@ -13,7 +13,7 @@ edition_open sel.txt
 double_click() {
   local l t r b cw rh
   read -r l t r b < <(drive rect VynMain 1004 | tr -d '\r') || fail "no edit area"
-  read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+  font_cell Courier 10; rh=$ch
   xdotool mousemove $((l + 3 + ($2 - 1) * cw + cw / 2)) $((t + 3 + ($1 - 1) * rh + rh / 2)) click --repeat 2 --delay 80 1
   wait_for 10 focus_in_text || fail "a double click left the focus in $(focus_class)"
 }

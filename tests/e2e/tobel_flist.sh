@@ -29,8 +29,8 @@ E2E_WID=$(xdotool search --onlyvisible --name 'tree' | head -1)
 # The title names the listed folder.
 titled() { [[ $(main_title) == *"$wtree"* ]]; }
 wait_for 30 titled || fail "title '$(main_title)' does not name $wtree"
-read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
-read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
+wait_for 30 te_origin_read || fail "no client area"
+font_cell "Courier New" 10
 gap=4
 lh=$((ch + gap))
 caret_cell() {

@@ -37,7 +37,7 @@ spec=$(tr -d '\r' < "$opt/vynoptions.misc.txt" | sed -n 's/^FONTDISPLAY //p')
 [[ $spec == *,14,Normal,DEFAULT ]] || fail "FONTDISPLAY is '$spec', not the font chosen"
 face=${spec%%,*}
 # In force at once: the caret on the command field stands where cells of the new font put it.
-read -r cw ch < <(drive cell "$face" 14 | tr -d '\r')
+font_cell "$face" 14
 lh=$((ch + gap))
 wait_for 10 caret_at "1,15" || fail "caret at pixel $(tdrive caret | tr -d '\r'), not on column 15 of $face 14 ($cw x $ch)"
 import -window "$E2E_WID" "$E2E_TMP/font.png" 2>/dev/null || fail "no screenshot of the window"
@@ -50,7 +50,7 @@ grep -qx "FONTDISPLAY $spec" < <(tr -d '\r' < "$opt/vynoptions.misc.txt") || fai
 
 # The next start draws the panel in it.
 te_start
-read -r cw ch < <(drive cell "$face" 14 | tr -d '\r')
+font_cell "$face" 14
 lh=$((ch + gap))
 wait_for 20 caret_at "1,15" || fail "after a restart the caret is at pixel $(tdrive caret | tr -d '\r'), not in cells of $face 14"
 drive close VYN || fail "could not post WM_CLOSE"

@@ -2,7 +2,8 @@
 # TobelEdition greets a user who starts it without a file with the primary option panel (its
 # shipped text menu, the option buttons in the button colours, the panel's own title); an option
 # typed or clicked runs its command (a menu, a dialog, EXIT); an '=x' jump reaches its menu or
-# dialog from any panel, and a key that is no option says so.
+# dialog from any panel, and a key that is no option says so; the Utilities panel's labels say what
+# their options run.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -10,6 +11,7 @@ source "$(dirname "$0")/lib/tobel.bash"
   fail "TobelEdition's menus are not in its install tree"
 options_dir_make
 export VYNTEZELLRW=$(winpath "$opt")
+export VYNPRINTRECORD=$(winpath "$E2E_TMP/printed.txt")
 te_start
 field="1,15"
 passed=0
@@ -61,11 +63,32 @@ enter "=0.k"
 box_ack "Jump to '0.K' is not supported."
 passed=$((passed + 1))
 
-# Back on the primary option panel a click on the button of option X (its ninth row) ends the
-# program, which then writes its histories: the commands typed are in them.
+# END goes back through the panels the jumps opened to the primary option panel.
 enter END
 enter END
 wait_for 10 title_has "Primary Option Panel" || fail "END did not go back to the primary option panel: '$(xdotool getwindowname "$E2E_WID")'"
+passed=$((passed + 1))
+
+# The Utilities panel (=3): printed as text, its labels say what their options run, naming no other
+# option number; option 3 tells where copy and move are now, and the panel stays.
+enter "=3"
+wait_for 10 title_has "Utilities" || fail "=3 did not open the utilities: '$(xdotool getwindowname "$E2E_WID")'"
+enter PRINT
+screen=$opt/VynPrintScreen.txt
+wait_for 20 grep -q 'Copy and move files: line commands C and M of a File List, item 4' "$screen" ||
+  fail "the printed panel lacks option 3's label: $(cat "$screen" 2>/dev/null)"
+grep -q 'Search files for a text: one path and one text in the list of item D' "$screen" ||
+  fail "the printed panel lacks option C's label: $(cat "$screen")"
+! grep -q '(option ' "$screen" || fail "a label names another option: $(grep '(option ' "$screen")"
+enter 3
+box_ack "The functions provided in Option 3.3 of legacy VYN are provided via Option 3.4 in this product."
+wait_for 10 title_has "Utilities" || fail "option 3 left the utilities: '$(xdotool getwindowname "$E2E_WID")'"
+enter END
+wait_for 10 title_has "Primary Option Panel" || fail "END did not leave the utilities: '$(xdotool getwindowname "$E2E_WID")'"
+passed=$((passed + 1))
+
+# Back on the primary option panel a click on the button of option X (its ninth row) ends the
+# program, which then writes its histories: the commands typed are in them.
 click_cell 11 3
 wait_for 30 pid_gone "$EDITION_PID" || fail "option X did not end the program"
 grep -q '^=7.1' "$opt/VynPcmdHistory.txt" || fail "the jump is not in the command history: $(cat "$opt/VynPcmdHistory.txt" 2>/dev/null)"

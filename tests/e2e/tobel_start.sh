@@ -19,7 +19,7 @@ te_start() {
   wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
   wait_for 20 xdotool search --onlyvisible --name '^ ?VYN' || fail "no X window titled VYN"
   E2E_WID=$(xdotool search --onlyvisible --name '^ ?VYN' | head -1)
-  read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
+  wait_for 30 te_origin_read || fail "no client area"
 }
 te_end() {
   drive close VYN || fail "could not post WM_CLOSE"
@@ -27,7 +27,7 @@ te_end() {
 }
 
 # The cell grid: the display font's cell and the row gap of the default field effect.
-read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
+font_cell "Courier New" 10
 gap=4
 lh=$((ch + gap))
 # The caret's cell as "row,col".

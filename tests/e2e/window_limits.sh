@@ -14,7 +14,7 @@ options_dir_make
 printf 'X_POS=40\nY_POS=40\nX_EXTENT=800\nY_EXTENT=600\nMAXIMIZED=FALSE' > "$opt/VynPosition.Current.txt"
 
 # The limits, from the default edit font "Courier,10": 63.5 to 399.5 columns, 15.5 to 200.5 rows.
-read -r cw rh < <(drive cell Courier 10 | tr -d '\r')
+font_cell Courier 10; rh=$ch
 [[ $cw -gt 0 && $rh -gt 0 ]] || fail "font cell not measured: '$cw' '$rh'"
 min_w=$((63 * cw + cw / 2)); max_w=$((399 * cw + cw / 2))
 min_h=$((15 * rh + rh / 2)); max_h=$((200 * rh + rh / 2))

@@ -357,6 +357,50 @@ TEST(EditSwitch, SaveOfAnEncryptedFileKeepsAnAwkwardNameWhole) {
     }
 }
 
+// SORT of a modified file asks whether to save it first; after a yes the lines are sorted only once
+// the file holds them as they were: a save that fails, or one that ends the edit to write its
+// encrypted file, sorts nothing.
+TEST(EditSwitch, SortAfterSavingFirst) {
+    enum Save { WORKS, FAILS, ENCRYPTS };
+    struct Case {
+        const char* name;
+        Save save;
+        std::vector<std::string> lines;  // of the edit on top afterwards
+        const char* onDisk;               // a.txt afterwards
+        const char* message;              // the last message
+    } cases[] = {
+        {"saved", WORKS, {"a", "c"}, "c\r\na\r\n", "Sort complete."},
+        {"save failed", FAILS, {"c", "a"}, "b\r\na\r\n", "File not written, your original file is unchanged:"},
+        {"saved encrypted", ENCRYPTS, {"c", "a"}, nullptr,
+         "SORT not run: the file was saved encrypted and opened again. Enter SORT again to sort it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenEdit o({"b", "a"});
+        const std::string path = o.e->fullName;
+        VarPut(o.t.s, "ZBACKUP", "NEVER");
+        LineSetText(o.e, o.Data(1), "c", 1);
+        o.e->modified = 1;
+        if (c.save == ENCRYPTS) {
+            o.e->encryptOnEnd = 2;
+            EncryptLogonAdd((path + ".vynenc2").c_str(), "SaveKey12abc");
+        }
+        if (c.save == FAILS) SaveFailInject(SAVE_FAIL_CREATE, 0);
+        Ui().answers = {UI_ANSWER_YES};
+        o.Cmd("SORT");
+        SaveFailInject(SAVE_FAIL_NONE, 0);
+        ASSERT_FALSE(Ui().messages.empty());
+        EXPECT_EQ(Ui().messages.front().find("You have modified the current file."), 0u) << o.Messages();
+        EXPECT_NE(Ui().messages.back().find(c.message), std::string::npos) << o.Messages();
+        o.e = EditOfTopTask(o.t.s);
+        ASSERT_NE(nullptr, o.e);
+        EXPECT_EQ(c.lines, DataLines(o.e));
+        if (c.onDisk) {
+            EXPECT_EQ(c.onDisk, FileRead(path));
+        }
+    }
+}
+
 // Commands with handlers reach them: FIND, EXCLUDE, RESET, TOP.
 TEST(EditSwitch, HandlersAreReached) {
     OpenEdit o({"alpha", "beta", "gamma"});

@@ -117,6 +117,10 @@ TEST(FileConvert, RecordLengthsAndFormats) {
                                      std::string(10, ' ') + "last      ");
     EXPECT_EQ(UiMessagesJoined(), "Folded 2 input records that were longer than fixed record length 10. | "
                                   "File convert complete, output in file:\n" + f.out);
+    // A lone CR ends a record too.
+    f.Write("in.dat", "p\rq\r\r\n");
+    ASSERT_EQ(ConvertVToFFile(f.s(), f.in.c_str(), "", f.out.c_str(), 3), 0);
+    EXPECT_EQ(f.Read("out.dat"), "p  q     ");
     f.Write("in.dat", Bytes({0xC1, 0x25, 0x0D, 0x15, 0x25}));
     ASSERT_EQ(ConvertVToFFile(f.s(), f.in.c_str(), "EBCDIC", f.out.c_str(), 3), 0);
     EXPECT_EQ(f.Read("out.dat"), Bytes({0xC1, 0x40, 0x40, 0x0D, 0x15, 0x40}));

@@ -113,9 +113,11 @@ TEST_F(FListSort_, HeaderFormRefusalsAndRefresh) {
     };
     for (const auto& r : refused) {
         Ui().messages.clear();
+        fl->topIndex = 2;
         PcmdExecute(t.s, r.cmd);
         EXPECT_NE(Said().find(r.said), std::string::npos) << r.cmd << ": " << Said();
         EXPECT_EQ(Joined(fl), sized) << r.cmd;
+        EXPECT_EQ(fl->topIndex, 2) << r.cmd << ": a refused sort keeps the view";
     }
     // REFRESH reads the folder again and keeps the key and direction in force.
     PcmdExecute(t.s, "REFRESH");

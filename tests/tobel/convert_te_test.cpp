@@ -80,6 +80,10 @@ TEST_F(Conversions, RecordFormatsAsDdMakesThem) {
     ASSERT_EQ(FileConvertVToF(s, in.c_str(), "out.dat", 10), 0) << UiMessagesJoined();
     EXPECT_EQ(FileRead(out), "abc       " + std::string(10, 'y') + std::string(10, ' ') + "last      ");
     ExpectMessage("DLGCNVRT65", "Converted RECFM=V to RECFM=F, new file:\n\n" + out);
+    // Lines end in LF or CR LF only: a lone CR, also one before CR LF or at the end, is data.
+    FileWrite(in, "a\rb\r\nx\r\r\nc\r");
+    ASSERT_EQ(FileConvertVToF(s, in.c_str(), "out.dat", 10), 0) << UiMessagesJoined();
+    EXPECT_EQ(FileRead(out), "a\rb       x\r        c\r        ");
     // A line longer than the record stops the conversion and leaves no new file, nor touches one.
     FileWrite(in, "short\r\n" + std::string(11, 'x') + "\r\n");
     DeleteFileA(out.c_str());

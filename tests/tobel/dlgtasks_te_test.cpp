@@ -6,6 +6,7 @@
 
 #include "core/optgroups.h"
 #include "edit/line.h"
+#include "edit/save.h"
 #include "edit/load_fixture.h"
 #include "listdlg_fixture.h"
 #include "tobel/dlgtasks_te.h"
@@ -80,8 +81,8 @@ TEST_F(SortQuestion, AnswerKeptSortsWithoutAsking) {
     EXPECT_EQ(DataLines(e), (std::vector<std::string>{"c", "b", "a"}));
 }
 
-// "SAVE file - then SORT" saves the file as it was before sorting; Cancel says SORT01 and
-// remembers nothing, not even with the box ticked.
+// "SAVE file - then SORT" saves the file as it was before sorting, and sorts nothing when the save
+// fails; Cancel says SORT01 and remembers nothing, not even with the box ticked.
 TEST_F(SortQuestion, SaveThenSortAndCancel) {
     EditRecord* e = EditShown("t.txt", "b\r\na\r\n");
     ASSERT_NE(e, nullptr);
@@ -90,10 +91,23 @@ TEST_F(SortQuestion, SaveThenSortAndCancel) {
     LineSetText(e, first, "z", 1);
     e->modified = 1;
     VarPut(s, "ZSORTPARMS", "");
+    VarPut(s, "ZBACKUP", "NEVER");
+    SaveFailInject(SAVE_FAIL_CREATE, 0);
     DialogLaunch(s, "SORTACTION");
     Enter();
-    EXPECT_EQ(HandlerLines(), std::vector<std::string>{"SAVE"});
+    SaveFailInject(SAVE_FAIL_NONE, 0);
+    EXPECT_EQ(Top(), "task:T.TXT");
+    EXPECT_TRUE(Shown("File not written, your original file is unchanged:")) << UiMessagesJoined();
+    EXPECT_FALSE(Shown("Sort complete.")) << UiMessagesJoined();
+    EXPECT_EQ(FileRead(Path("t.txt")), "b\r\na\r\n");
+    EXPECT_EQ(DataLines(e), (std::vector<std::string>{"z", "a"}));
+
+    Ui().messages.clear();
+    DialogLaunch(s, "SORTACTION");
+    Enter();
     EXPECT_EQ(FileRead(Path("t.txt")), "z\r\na\r\n") << UiMessagesJoined();
+    EXPECT_TRUE(Shown("Sort complete.")) << UiMessagesJoined();
+    EXPECT_EQ(DataLines(e), (std::vector<std::string>{"a", "z"}));
     EXPECT_STREQ(VarGet(s, "ZSORTNOSHOW"), "");
 
     VarPut(s, "ZSORTACTION", kSortActionNoSave);

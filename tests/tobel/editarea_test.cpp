@@ -209,6 +209,50 @@ TEST_F(EditArea, FieldBarTextIsBoundedByItsBuffer) {
     EXPECT_EQ(bg[0], ElemBg(ELEM_LINENUMBERS));
 }
 
+// A palette whose colours tell the elements apart.
+const COLORREF kPalette[16] = {RGB(0, 0, 0),   RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
+                               RGB(0, 128, 0), RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),
+                               RGB(0, 0, 128), RGB(64, 128, 128),  RGB(0, 0, 255),     RGB(0, 255, 255),
+                               RGB(128, 0, 0), RGB(128, 0, 128),   RGB(255, 0, 0),     RGB(255, 0, 255)};
+
+// The panel painted into a bitmap of its size, with kPalette, cells of 8 by 15 and a row gap of 4
+// (rows of 19 pixels); the pixels are read back from it.
+class PaintedPanel {
+public:
+    static const int kCharWidth = 8, kLineHeight = 19;
+    PaintedPanel(SessionContext* s, int rows, int cols) {
+        for (int i = 0; i < 16; i++) s->palette[i] = kPalette[i];
+        Te()->charWidth = kCharWidth;
+        Te()->charHeight = 15;
+        Te()->rowGap = 4;
+        VarPut(s, "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");  // no overhang
+        dc_ = CreateCompatibleDC(nullptr);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = cols * kCharWidth + 8;
+        bi.bmiHeader.biHeight = -(rows * kLineHeight);
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bm_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!dc_ || !bm_) return;
+        old_ = SelectObject(dc_, bm_);
+        PanelPaintRows(s, dc_, 1, rows, rows * kLineHeight);
+    }
+    ~PaintedPanel() {
+        if (old_) SelectObject(dc_, old_);
+        if (bm_) DeleteObject(bm_);
+        if (dc_) DeleteDC(dc_);
+    }
+    bool Painted() const { return old_ != nullptr; }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bm_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};
+
 TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     // Records of 80, a prefix of 9, 120 columns without the scroll bar: W 119, D 80, V 30.
     FileWrite(t.Path("VynFileProf.R80.txt"), "MaxRecLen=80\n");
@@ -218,31 +262,12 @@ TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     panel = Panel(30, 120);
     DLMChromeRedraw(panel);
     ASSERT_TRUE(Open({"abc", "def"}, 'E', "a.r80"));
-    static const COLORREF kPalette[16] = {RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
-                                          RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),
-                                          RGB(0, 0, 128),   RGB(64, 128, 128),  RGB(0, 0, 255),     RGB(0, 255, 255),
-                                          RGB(128, 0, 0),   RGB(128, 0, 128),   RGB(255, 0, 0),     RGB(255, 0, 255)};
-    for (int i = 0; i < 16; i++) s->palette[i] = kPalette[i];
     Te()->elements[ELEM_VOIDAREA][1] = 5;  // told apart from the black panel background
-    Te()->charWidth = 8;
-    Te()->charHeight = 15;
-    Te()->rowGap = 4;
-    VarPut(s, "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");  // no overhang
-    const int lh = 19, cw = 8;
-    HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 120 * cw + 8;
-    bi.bmiHeader.biHeight = -(30 * lh);
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_TRUE(dc && bm);
-    HGDIOBJ old = SelectObject(dc, bm);
-    PanelPaintRows(s, dc, 1, 30, 30 * lh);
+    const int lh = PaintedPanel::kLineHeight, cw = PaintedPanel::kCharWidth;
+    PaintedPanel shown(s, 30, 120);
+    ASSERT_TRUE(shown.Painted());
     const int row = panel->firstEditRow + 2;  // line 2: its gap lies between line 1 and line 2
-    auto at = [&](int col, int y) { return GetPixel(dc, (col - 1) * cw + 2 + cw / 2, y); };
+    auto at = [&](int col, int y) { return shown.At((col - 1) * cw + 2 + cw / 2, y); };
     const int gapY = (row - 1) * lh + 1, textY = (row - 1) * lh + 4 + 12;
     EXPECT_EQ(at(3, gapY), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // above the prefix
     EXPECT_EQ(at(50, gapY), kPalette[ElemBg(ELEM_EDITTEXT)]);    // above the data
@@ -250,9 +275,28 @@ TEST_F(EditArea, PainterFillsGapsAndTheVoidBeyondTheRecord) {
     EXPECT_EQ(at(95, textY), kPalette[5]);                       // beyond the record: void
     EXPECT_EQ(at(95, gapY), kPalette[5]);
     EXPECT_EQ(at(89, textY), kPalette[ElemBg(ELEM_EDITTEXT)]);   // the record's last column
-    SelectObject(dc, old);
-    DeleteObject(bm);
-    DeleteDC(dc);
+}
+
+// With excluded lines hidden (HIDE X), the row before them is drawn with a line under its prefix in
+// the prefix's colour, in the paint that draws that row.
+TEST_F(EditArea, PainterMarksTheRowBeforeHiddenLines) {
+    VarPut(s, "ZSCROLLBAR.V", "FALSE");
+    ASSERT_TRUE(Open({"line one", "line two", "line three", "line four"}, 'E', "h.txt"));
+    PcmdExecuteTe(s, "EXCLUDE three ALL");
+    PcmdExecuteTe(s, "HIDE X");
+    PcmdExecuteTe(s, "TOP");
+    EditRowsBuild(e);
+    // Band rows: Top of Data, line one, line two (the hidden line after it), line four.
+    ASSERT_EQ(Band(3).substr(7, 8), "line two") << Band(3);
+    ASSERT_EQ(Band(4).substr(7, 9), "line four");
+    const int lh = PaintedPanel::kLineHeight;
+    PaintedPanel shown(s, 30, 100);
+    ASSERT_TRUE(shown.Painted());
+    // The mark's line lies two pixels above the row's bottom, from x 4 to the prefix's end.
+    auto markPixel = [&](int bandRow) { return shown.At(20, (panel->firstEditRow + bandRow - 2) * lh + lh - 2); };
+    EXPECT_EQ(markPixel(3), kPalette[ElemFg(ELEM_LINENUMBERS)]);  // line two
+    EXPECT_EQ(markPixel(2), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // line one: no mark
+    EXPECT_EQ(markPixel(4), kPalette[ElemBg(ELEM_LINENUMBERS)]);  // line four: no mark
 }
 
 // ENTER on the edit panel: the command field and what was typed into the screen.

@@ -110,6 +110,30 @@ TEST_F(EditViewTe, BottomFollowsEdgeScrolling) {
     }
 }
 
+// BOTTOM shows the title anew: the file's name and its folder.
+TEST_F(EditViewTe, BottomShowsTheTitle) {
+    Open(Numbered(60));
+    Ui().title.clear();
+    CallPcmdExecute(s, "BOTTOM");
+    EXPECT_NE(Ui().title.find(std::string(e->fileName) + "  " + e->directory), std::string::npos) << Ui().title;
+}
+
+// A labels side file older than the file's text opens without a word: the labels that fit are
+// set, a record naming a line past the end or holding no label labels nothing.
+TEST_F(EditViewTe, StaleLabelsOpenQuietly) {
+    VarPut(s, "ZEDIT.STICKY.LABELS", "TRUE");
+    CreateDirectoryA(t.Path(".VynSideFiles").c_str(), nullptr);
+    FileWrite(t.Path(".VynSideFiles\\a.txt.Labels.txt"), ".A = 2\n.FAR = 40\nnot a label\n.B = 3\n");
+    FileWrite(t.Path("a.txt"), "one\r\ntwo\r\nthree\r\n");
+    Ui().messages.clear();
+    e = EditStart(s, t.Path("a.txt").c_str(), 'E');
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(std::string(Data(2)->Label(), 2), ".A");
+    EXPECT_EQ(std::string(Data(3)->Label(), 2), ".B");
+    EXPECT_EQ(Data(1)->Label()[0] == ' ' || Data(1)->Label()[0] == 0, true);
+}
+
 // Two edits open at the close: one line each, in the order they were opened, with the mode, the
 // first data line shown and the file; the next start opens them again there and drops the log.
 TEST_F(EditViewTe, StickyEditsComeBackAtTheNextStart) {

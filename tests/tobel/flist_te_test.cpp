@@ -2,6 +2,7 @@
 // upkeep, on real temporary trees.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -696,6 +697,140 @@ TEST_F(FListCmdsTe, ShortListsGuardsParentAndSelect) {
     EXPECT_EQ(FListTeCurrent(), ft);
 }
 
+// The Recurs check box stands for ZFLIST.RECURS; RECURSTOGGLE lists the folder again with the
+// option of now, its sub-folders' files with it.
+TEST_F(FListCmdsTe, RecursBoxAndToggleListTheSubFolders) {
+    Dir("sub");
+    Write("a.txt");
+    Write("sub\\deep.txt");
+    TextPanel* p = ChromePanel();
+    ASSERT_NE(Open(), nullptr);
+    auto listed = [&](const char* name) {
+        const std::vector<std::string> rows = Rows(FListTeCurrent());
+        return std::find(rows.begin(), rows.end(), name) != rows.end();
+    };
+    EXPECT_FALSE(listed("deep.txt"));
+    CheckboxToggle(p, DLMObjFind(p, "FLISTRECURS"));
+    EXPECT_STREQ(VarGet(s, "ZFLIST.RECURS"), "TRUE");
+    FListPcmdSwitchTe(s, "", FLTE_RECURSTOGGLE);
+    ASSERT_NE(FListTeCurrent(), nullptr);
+    EXPECT_TRUE(listed("deep.txt"));
+    EXPECT_TRUE(listed("a.txt"));
+}
+
+// LOCATE shows the entry found, or the closest one, on the first list row; a name not found moves
+// nothing.
+TEST_F(FListCmdsTe, LocateShowsTheEntryOnTheFirstRow) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const struct {
+        const char* operand;
+        const char* first;  // the first row after LOCATE
+    } cases[] = {
+        {"f130", "f130"},
+        {"F14", "f140"},
+        {"f1305", "f130"},  // the closest entry
+        {"zz", "f130"},     // not found: the view stays
+    };
+    for (const auto& c : cases) {
+        FListPcmdSwitchTe(s, c.operand, FLTE_LOCATE);
+        ASSERT_FALSE(Rows(ft).empty());
+        EXPECT_EQ(Rows(ft)[0], c.first) << c.operand;
+    }
+}
+
+TEST_F(FListCmdsTe, CursorAmountBringsTheCaretLineToAnEdge) {
+    for (int i = 0; i < 60; ++i) Write("f" + std::to_string(100 + i));
+    TextPanel* p = ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    const int rows = ft->listRowCount, first = ft->firstListRow;
+    ASSERT_GT(rows, 10);
+    struct Case {
+        uint32_t code;
+        int caretLine;  // the caret's row in the list area, 0 its first row
+        int top;        // the top after the command
+        bool toField;   // the caret went to the command field
+    } cases[] = {
+        {FLTE_DOWN, 3, 30 + 3, true},        // the caret's line becomes the first row
+        {FLTE_DOWN, 0, 30 + rows, false},    // already the first: a page
+        {FLTE_UP, 2, 30 - (rows - 3), true},  // the caret's line becomes the last row
+        {FLTE_UP, -1, std::max(30 - rows, 0), false},  // above the list: a page
+    };
+    for (const Case& c : cases) {
+        ft->topIndex = 30;
+        FListPanelBuild(s, ft);
+        DLMCaretSet(p, first + c.caretLine, 5);
+        FListPcmdSwitchTe(s, "C", c.code);
+        EXPECT_EQ(ft->topIndex, c.top) << c.code << " caret line " << c.caretLine;
+        const PanelObj* field = DLMObjFind(p, "PCMDINFIELD");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(p->caretRow == field->row && p->caretCol == field->col, c.toField)
+            << c.code << " caret line " << c.caretLine << " at " << p->caretRow << "," << p->caretCol;
+    }
+}
+
+TEST_F(FListCmdsTe, SortSelectAndTheListsOwnDrawing) {
+    Dir("sub");
+    Write("a.txt");
+    Write("b.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    // A sort shows the list from its top; a refused one leaves order and view.
+    ft->topIndex = 2;
+    FListPcmdSwitchTe(s, "name d", FLTE_SORT);
+    EXPECT_EQ(ft->topIndex, 0);
+    EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/sub", "b.txt", "a.txt", "<bottom>"}));
+    ft->topIndex = 2;
+    FListPcmdSwitchTe(s, "bogus", FLTE_SORT);
+    EXPECT_EQ(ft->topIndex, 2);
+    ft->topIndex = 0;
+    FListPanelBuild(s, ft);
+    // A command that only sets an option keeps a line command typed and not yet entered; one that
+    // changes the list shows it anew from its entries.
+    Type(ft, "a.txt", "T");
+    auto typed = [&] {
+        char text[16] = "";
+        for (int i = 0; i < ft->listRowCount; ++i)
+            if (ft->rowKind[i] == FROW_ENTRY && !strcmp(ft->rowEntry[i]->name, "a.txt")) {
+                char field[32];
+                snprintf(field, sizeof field, "FLISTLCMD.%d", i);
+                DLMObjTextGet(DLMObjFind(Te()->panel, field), text);
+            }
+        return std::string(text);
+    };
+    FListPcmdSwitchTe(s, "mymacro", FLTE_IMACRO);
+    EXPECT_STREQ(VarGet(s, "ZFLIST.OPTION.IMACRO"), "mymacro");
+    EXPECT_EQ(typed(), "T");
+    FListPcmdSwitchTe(s, "", FLTE_RESET);
+    EXPECT_EQ(typed(), "");
+    // SELECT opens the first entry of the list: the folder, listed in this list's place.
+    FListPcmdSwitchTe(s, "", FLTE_SELECT);
+    FListTe* now = FListTeCurrent();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(std::string(FListPathTe(now)).substr(0, root.size() + 4), root + "\\sub");
+}
+
+TEST_F(FListCmdsTe, ParentOfSeveralPathsRefused) {
+    Dir("one");
+    Dir("two");
+    ChromePanel();
+    VarPut(s, "ZMULT.PATH.0", "2");
+    VarPut(s, "ZMULT.PATH.1", (root + "\\one").c_str());
+    VarPut(s, "ZMULT.PATH.2", (root + "\\two").c_str());
+    FListStartTe(s, "ZMULTILIST", "*.*");
+    FListTe* ft = FListTeCurrent();
+    ASSERT_NE(ft, nullptr);
+    ASSERT_NE(ft->fl->paths.head, nullptr);
+    Ui().messages.clear();
+    FListPcmdSwitchTe(s, "", FLTE_PARENT);
+    EXPECT_NE(Said().find("BACK button has no meaning when File List has multiple paths."), std::string::npos) << Said();
+    EXPECT_EQ(FListTeCurrent(), ft);
+}
+
 }  // namespace
 
 namespace {
@@ -978,6 +1113,42 @@ TEST_F(FListCopyLcmds, CopyAndMoveThroughTheirDialogs) {
     EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "B");
     EXPECT_EQ(FileRead(root + "\\out\\c.txt"), "C");
     EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "/out", "a.txt", "<bottom>"}));
+}
+
+// A file of a copymany run that is not copied asks once whether the rest is cancelled: No copies
+// the files after it, Yes copies none of them.
+TEST_F(FListCopyLcmds, CopyManyAsksOnceAfterAFileNotCopied) {
+    Dir("out");
+    ChromePanel();
+    const struct {
+        int answer;
+        bool laterCopied;
+    } cases[] = {{UI_ANSWER_NO, true}, {UI_ANSWER_YES, false}};
+    for (const auto& c : cases) {
+        Write("a.txt", "A");
+        Write("b.txt", "B");
+        Write("out\\a.txt", "kept");  // overwrite NEVER keeps it
+        DeleteFileA((root + "\\out\\b.txt").c_str());
+        std::vector<DialogStep> steps = {{"copymany", {{"ZCOPY.TO", "out"}}, DLGRUN_OK}};
+        size_t at = 0;
+        DialogStepsInstall(&steps, &at);
+        Ui().messages.clear();
+        Ui().answers = {UI_ANSWER_OK, c.answer};  // the note that a.txt was kept, then the question
+        FListTe* ft = Open();
+        ASSERT_NE(ft, nullptr);
+        Type(ft, "a.txt", "c");
+        Type(ft, "b.txt", "c");
+        FListPanelInput(s);
+        EXPECT_EQ(at, 1u);
+        EXPECT_EQ(FileRead(root + "\\out\\a.txt"), "kept");
+        const std::string said = Said();
+        const std::string question = "Do you want to CANCEL this operation for all files in this group?";
+        EXPECT_NE(said.find(question), std::string::npos) << said;
+        EXPECT_EQ(said.find(question), said.rfind(question)) << said;
+        EXPECT_EQ(Exists("out\\b.txt"), c.laterCopied) << c.answer;
+        if (c.laterCopied) EXPECT_EQ(FileRead(root + "\\out\\b.txt"), "B");
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+    }
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ protected:
         DLMChromeRedraw(p);  // field at row 1, columns 15..
         DLMAddObj(p, "LBL", "Name:", nullptr, POBJ_STATIC, 5, 2, 5, 5, 0, 0);
         DLMAddObj(p, "NAME", "", nullptr, POBJ_INPUT, 5, 10, 10, 40, 0, 3);
-        VarPut(s, "ZCHECKBOXVARNAME", "TEST.FLAG");
-        DLMAddObj(p, "FLAG", "OFF", nullptr, POBJ_INPUT_CHECKBOX, 8, 10, 3, 3, 0, 3);
+        DLMAddObj(p, "FLAG", "OFF", nullptr, POBJ_INPUT_CHECKBOX, 8, 10, 3, 3, 0, 3, "TEST.FLAG");
         DLMAddObj(p, "KIND", "abc", nullptr, POBJ_CHOICE, 8, 20, 10, 20, 0, 3);
         PanelStackPush(s, "dialog", "TEST");
         Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES};

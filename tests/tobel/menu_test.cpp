@@ -4,13 +4,17 @@
 // menu style; and the menu files and menu-bar definitions shipped.
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
 #include "core/optgroups.h"
 #include "core/tasks.h"
 #include "tobel/chrome.h"
+#include "tobel/dialogdef_te.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/jump_te.h"
 #include "tobel/keys.h"
@@ -524,6 +528,146 @@ TEST_F(TextMenus, ShippedMenusRead) {
     int barItems = 0;
     for (MenuBarItem* i = bar->first; i; i = i->next) barItems++;
     EXPECT_EQ(barItems, 7);
+}
+
+// The words of a text, lower case, a plural's 's' dropped: "Key lines" and "Function-Key Line"
+// hold the same words.
+std::set<std::string> Words(const std::string& text) {
+    std::set<std::string> words;
+    std::string w;
+    for (size_t i = 0; i <= text.size(); i++) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (isalnum(static_cast<unsigned char>(c))) {
+            w += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+            continue;
+        }
+        if (w.size() > 1 && w.back() == 's') w.pop_back();
+        if (!w.empty()) words.insert(w);
+        w.clear();
+    }
+    return words;
+}
+
+// A command line's verb upper-cased and its first operand.
+std::pair<std::string, std::string> VerbAndOperand(const std::string& command) {
+    std::string verb = command.substr(0, command.find(' '));
+    for (char& c : verb) c = AsciiUpper(c);
+    const size_t at = command.find_first_not_of(' ', verb.size());
+    std::string operand = at == std::string::npos ? "" : command.substr(at);
+    return {verb, operand.substr(0, operand.find(' '))};
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = AsciiUpper(c);
+    return text;
+}
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A shipped text menu, read as the program reads it.
+MenuTe ShippedMenu(SessionContext* s, const std::string& name) {
+    MenuTe m = {};
+    StrCopyField(m.name, name.c_str());
+    for (char* c = m.name; *c; c++) *c = AsciiUpper(*c);
+    EXPECT_EQ(MenuReadTe(s, &m), 0) << name;
+    return m;
+}
+
+// The panels the jumps reach are the menus of the option numbers: the primary option panel holds
+// the one-part keys, the menu a key opens the keys after it. Every option runs what its key's jump
+// runs, every jump to an option of such a panel has its option there, and a label names no option
+// number but the one it runs.
+TEST_F(TextMenus, ShippedMenusRunTheJumpsOfTheirOptions) {
+    const std::string dir = TobelInstallDir("Menus", "vynmenu.primeoptlegacy.txt");
+    ASSERT_FALSE(dir.empty());
+    VarPut(s, "ZPATH.MENUS", dir.c_str());
+    std::map<std::string, std::string> jumps;  // key: command
+    std::vector<std::pair<std::string, std::string>> panels = {{"", "PRIMEOPTLEGACY"}};  // key, menu
+    for (const JumpRow* r = JumpTable; r->key[0]; r++) {
+        jumps[r->key] = r->command;
+        auto [verb, operand] = VerbAndOperand(r->command);
+        if (verb == "MENU") panels.push_back({r->key, operand});
+    }
+    std::set<std::string> offered;
+    for (const auto& [key, name] : panels) {
+        SCOPED_TRACE(name);
+        const MenuTe m = ShippedMenu(s, name);
+        for (int i = 0; i < m.count; i++) {
+            const MenuItemTe& item = m.items[i];
+            const std::string option = key.empty() ? item.option : key + "." + item.option;
+            offered.insert(option);
+            auto jump = jumps.find(option);
+            if (jump != jumps.end()) {
+                EXPECT_EQ(Upper(item.command), Upper(jump->second)) << option;
+            }
+            // "option 3.4" in a label names the option it runs.
+            const std::string label = std::string(item.verb) + " " + item.annotation;
+            for (size_t at = label.find("option "); at != std::string::npos; at = label.find("option ", at + 1)) {
+                const std::string named = label.substr(at + 7, label.find_first_of(" ),;", at + 7) - at - 7);
+                EXPECT_EQ(named, option) << option << ": " << label;
+            }
+        }
+    }
+    for (const auto& [key, command] : jumps) {
+        const size_t dot = key.rfind('.');
+        const std::string panel = dot == std::string::npos ? "" : key.substr(0, dot);
+        const bool panelShipped = std::any_of(panels.begin(), panels.end(), [&](auto& p) { return p.first == panel; });
+        if (panelShipped && command != "not supported") {
+            EXPECT_EQ(offered.count(key), 1u) << "jump " << key;
+        }
+    }
+}
+
+// An item that opens a dialog or a menu is labelled with words of the title it opens with: a
+// letter menu's verb, a menu-bar item's legend.
+TEST_F(TextMenus, ShippedLabelsAreWordsOfWhatTheyOpen) {
+    const std::string menus = TobelInstallDir("Menus", "vynmenu.primeoptlegacy.txt");
+    ASSERT_FALSE(menus.empty());
+    VarPut(s, "ZPATH.MENUS", menus.c_str());
+    VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
+    // The title a command opens with; "" for a command that opens neither a dialog nor a menu.
+    auto opens = [&](const std::string& command) -> std::string {
+        auto [verb, operand] = VerbAndOperand(command);
+        if (verb == "MENU") return ShippedMenu(s, operand).title;
+        // A dialog drawn without a definition of its own has no title to compare.
+        const std::string file = ShippedDialogsDir() + "\\vyndialog." + Lower(operand) + ".txt";
+        if (verb != "DIALOG" || GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) return "";
+        DialogDefTe* def = DialogDefReadTe(s, operand.c_str());
+        if (!def) return "?";
+        const std::string title = def->title;
+        DialogDefFreeTe(s, def);
+        return title;
+    };
+    auto check = [&](const std::string& where, const std::string& label, const std::string& command) {
+        const std::string title = opens(command);
+        if (title.empty()) return 0;
+        const std::set<std::string> known = Words(title);
+        std::string missing;
+        for (const std::string& w : Words(label))
+            if (!known.count(w)) missing += " " + w;
+        EXPECT_EQ(missing, "") << where << ": '" << label << "' runs " << command << ", titled '" << title << "'";
+        return 1;
+    };
+    int checked = 0;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((menus + "\\vynmenu.*.txt").c_str(), &fd);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    do {
+        std::string name = fd.cFileName;
+        const MenuTe m = ShippedMenu(s, name.substr(8, name.size() - 12));
+        for (int i = 0; i < m.count; i++) checked += check(name, m.items[i].verb, m.items[i].command);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    const std::string profiles = TobelInstallDir("Profiles", "vynoptions.menubar.txt");
+    ASSERT_FALSE(profiles.empty());
+    StrCopyField(s->installDir, profiles.substr(0, profiles.rfind('\\')).c_str());
+    MenuBarOptRead(s);
+    for (MenuBarMenu* bar = Te()->menus; bar; bar = bar->next)
+        for (MenuBarItem* it = bar->first; it; it = it->next) checked += check(bar->name, it->legend, it->command);
+    EXPECT_GT(checked, 60);
+    EXPECT_EQ(UiMessagesJoined(), "");
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+// TobelEdition's messages by their ids: pop-ups, short messages on the message row, the rules
+// that choose, and the message log.
 #include <cstring>
 
+#include "core/edition.h"
 #include "core/msg.h"
 #include "tobel/chrome.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/msgte.h"
 #include "tobel_fixture.h"
 
@@ -93,7 +97,9 @@ TEST_F(MessageDisplay, LongShortMessageEndsInDotsWithinTheRow) {
     EXPECT_EQ(DLMObjFind(p, "MSGROW")->bg, ElemBg(ELEM_STATUSLINE));
 }
 
+// While an operation logs its messages they go to the log only, each under this edition's header.
 TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
+    EditionInstall(TobelEditionRecord());
     VarPut(s, "ZPATH.TEMP", t.dir.c_str());
     MsgLogOpen(s, "TEST");
     MsgShowTe(s, "A5", "logged");
@@ -101,6 +107,11 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
     MsgLogClose(s);
     EXPECT_TRUE(Ui().messages.empty());
     EXPECT_EQ(s->msgLogCount, 2);
+    std::string log = FileRead(t.Path("VYNmsglog.txt"));
+    for (size_t at; (at = log.find('\r')) != std::string::npos;) log.erase(at, 1);
+    const std::string rule(80, '-');
+    EXPECT_EQ(log, "\n" + rule + "\n\nMessage# 1    ID: A5\n\nlogged\n" + "\n" + rule +
+                       "\n\nMessage# 2    ID: None\n\nalso logged\n\n");
 }
 
 }  // namespace

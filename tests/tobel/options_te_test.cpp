@@ -301,6 +301,9 @@ std::string MenusShown() {
     return out;
 }
 
+// The text followed by blanks up to the width.
+std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
 TEST(TeOptions, MenuBarDefinitions) {
     struct Case {
         std::string file;
@@ -329,6 +332,12 @@ TEST(TeOptions, MenuBarDefinitions) {
          "OPTMENUREAD45: Menu definition, value longer than 31 characters:\n\nNAME=nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"},
         {"MENU MENUITEM PCMD=\"" + std::string(66, 'c') + "\"\n", "*: ||||1|1\n",
          "OPTMENUREAD45: Menu definition, value longer than 65 characters:\n\nPCMD=\"" + std::string(66, 'c') + "\""},
+        // A line longer than 254 characters is read as several lines: what stands past the 254th
+        // character goes on as the next line, a token cut there as two.
+        {Padded("MENU NAME=Bar MENUITEM LEGEND=One PCMD=ONE", 254) + "MENUITEM LEGEND=Two PCMD=TWO\nMENU NAME=B\n",
+         "*Bar: One|ONE|||1|1 Two|TWO|||2|2\nB:\n", ""},
+        {Padded("MENU NAME=Bar MENUITEM", 247) + "LEGEND=Three PCMD=X\n", "*Bar: ||||1|1\n",
+         "OPTMENUREAD40: Menu definition, unknown keyword:\n\nThree PCMD=X"},
     };
     for (const Case& c : cases) {
         TeOpt o;

@@ -54,6 +54,14 @@ wait_for() {
   return 1
 }
 
+# font_cell FACE POINTS: the cell of the font in cw and ch; a driver started while the machine is
+# busy may answer nothing, so it is asked again until it answers.
+font_cell_read() { read -r cw ch < <(drive cell "$1" "$2" | tr -d '\r') && ((cw > 0 && ch > 0)); }
+font_cell() { wait_for 30 font_cell_read "$1" "$2" || fail "no cell size for the font $1 $2"; }
+# TobelEdition's client origin and size (ox oy cwid chgt), from its driver (tdrive, which the
+# TobelEdition tests define); false while the driver answers nothing.
+te_origin_read() { read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') && ((cwid > 0 && chgt > 0)); }
+
 # start_edition EXE ARGS...: starts the program; its pid is in EDITION_PID.
 start_edition() {
   local exe=$1; shift
@@ -267,6 +275,13 @@ sys.path.insert(0, sys.argv[1])
 import make_cipher_vectors as m
 sys.stdout.buffer.write(m.fmt4_encrypt(sys.argv[2], open(sys.argv[3], "rb").read()))
 EOF
+}
+# crypt_written KEY FILE TEXTFILE WHAT: FILE.vynenc4 comes to hold format 4 of TEXTFILE under KEY,
+# and the clear FILE is gone; else fails, saying WHAT.
+crypt_written() {
+  cipher_encoded "$1" "$3" > "$E2E_TMP/expected.vynenc4"
+  wait_for 30 cmp -s "$2.vynenc4" "$E2E_TMP/expected.vynenc4" || fail "$4: not written encrypted under its key"
+  [[ ! -e $2 ]] || fail "$4: the clear file stayed on disk"
 }
 # dialog_up TITLE: the dialog captioned "VYN  TITLE" is shown and is the active window.
 dialog_up() {

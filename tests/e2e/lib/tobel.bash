@@ -16,9 +16,10 @@ te_start() {
   wait_for 60 drive exists VYN || { cat "$E2E_TMP/program.log"; fail "main window did not appear"; }
   wait_for 30 xdotool search --onlyvisible --name "$title" || fail "no X window titled $title"
   E2E_WID=$(xdotool search --onlyvisible --name "$title" | head -1)
-  read -r ox oy cwid chgt < <(tdrive origin | tr -d '\r') || fail "no client area"
+  # A driver started while the machine is busy may answer nothing: ask again until it answers.
+  wait_for 30 te_origin_read || fail "no client area"
   # The display font's cell and the row gap of the default field effect.
-  read -r cw ch < <(drive cell "Courier New" 10 | tr -d '\r')
+  font_cell "Courier New" 10
   gap=4
   lh=$((ch + gap))
 }
