@@ -63,11 +63,6 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
 
 static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
-static void KalverBeep(int sound) {
-    static const UINT kTypes[] = {MB_ICONASTERISK, MB_ICONEXCLAMATION, MB_ICONHAND, MB_ICONQUESTION};
-    if (sound >= 1 && sound <= 4) MessageBeep(kTypes[sound - 1]);
-}
-
 // KalverEdition's dialogs run modally: a dialog task on top is a run waiting for its answer, which
 // the close does not take away from under it.
 static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG; }
@@ -98,7 +93,6 @@ void UiInstallKalver() {
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.processExit = KalverProcessExit;
-    g_ui.beep = KalverBeep;
     g_ui.menuItemEnable = KalverMenuItemEnable;
 
     g_ui.statusTextSet = KalverStatusTextSet;

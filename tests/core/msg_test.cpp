@@ -375,6 +375,29 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
     }
 }
 
+// The message sound by ZMSGSOUND: "Sound" and a digit 1 to 4 plays that system sound, anything
+// else is silent; a question plays it before its box.
+TEST(Msg, TheMessageSoundByItsOption) {
+    const struct {
+        const char* option;
+        std::vector<int> played;
+    } cases[] = {{"Sound1", {1}}, {"Sound2", {2}}, {"Sound3", {3}}, {"Sound4", {4}},
+                 {"Sound5", {}},  {"Sound0", {}},  {"sound2", {}},  {"None", {}},
+                 {"", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        TestSession t;
+        VarPut(t.s, "ZMSGSOUND", c.option);
+        MsgSound(t.s);
+        EXPECT_EQ(Ui().sounds, c.played);
+        Ui().sounds.clear();
+        Ui().answers = {UI_ANSWER_YES};
+        MsgAskYesNo(t.s, "Go on?");
+        EXPECT_EQ(Ui().sounds, c.played);
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Go on?"}));
+    }
+}
+
 TEST(Msg, ProgressGoesThroughTheSeamAndAFailureIsSaid) {
     TestSession t;
     ProgressShow(t.s, "File List Change");

@@ -303,6 +303,8 @@ static int ScriptDriveSpace(const char* root, uint64_t* total, uint64_t* freeByt
     return 0;
 }
 
+static void ScriptBeep(int sound) { g_script.sounds.push_back(sound); }
+
 void UiScriptInstall() {
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
@@ -350,6 +352,7 @@ void UiScriptInstall() {
     g_ui.driveVolume = ScriptDriveVolume;
     g_ui.driveSpaceBind = ScriptDriveSpaceBind;
     g_ui.driveSpace = ScriptDriveSpace;
+    g_ui.beep = ScriptBeep;
 }
 
 std::string TempDirMake() {

@@ -30,6 +30,7 @@ struct UiScript {
     std::vector<std::string> keys;
     int exitCount = 0;
     int lastExitCode = -1;
+    std::vector<int> sounds;  // the system sounds played, by their kinds (1 to 4)
 
     // What shared code asked of the screen. Events are recorded as short texts, in order.
     std::string status;                    // the status line's text now (tests may set it)
