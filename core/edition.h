@@ -119,6 +119,8 @@ struct EditionRecord {
     int labelsRestoreQuiet;          // 1: a labels side file's record that is not valid or names a line
                                      // past the file's end is passed over without a word; 0: told
     int bottomTitleShown;            // 1: BOTTOM shows the main window's title anew
+    int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
+                                     // while a macro runs); 0: it is one of the function keys
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

@@ -368,23 +368,41 @@ int UiFListFieldGet(FList* fl, int field, char* out, int size) {
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
-int UiMainCloseAsked(SessionContext* s) { return g_ui.mainCloseAsked ? g_ui.mainCloseAsked(s) : 0; }
+int UiBusyInputTake(SessionContext* s, int* dropped) {
+    *dropped = 0;
+    return g_ui.busyInputTake ? g_ui.busyInputTake(s, dropped) : UI_STOP_NONE;
+}
 
-static const int ESC_RELEASE_WAIT_MS = 2000;  // longest wait for an ESC to be let go
-static const int ESC_RELEASE_POLL_MS = 10;
+static const DWORD KEY_RELEASE_WAIT_MS = 2000;  // how long a release is waited for
 
-// A box answered with ESC closes on the key's press; its release, still to come, goes with the box:
-// it would otherwise reach the window in front afterwards, and a dialog there closes on it.
-static void EscReleaseTake() {
-    if (GetKeyState(VK_ESCAPE) >= 0) return;  // not answered by a press of ESC still held
-    MSG m;
-    for (int waited = 0; waited < ESC_RELEASE_WAIT_MS; waited += ESC_RELEASE_POLL_MS) {
-        if (PeekMessageA(&m, nullptr, WM_KEYUP, WM_KEYUP, PM_NOREMOVE)) {
-            if (m.wParam == VK_ESCAPE) PeekMessageA(&m, m.hwnd, WM_KEYUP, WM_KEYUP, PM_REMOVE);
-            return;  // the release that comes first is the ESC's, or another key's, which stays
-        }
-        Sleep(ESC_RELEASE_POLL_MS);
+// The key whose release is taken as it comes (KeyReleaseTake), since when, and the hook that sees
+// each message as a message loop takes it.
+static HHOOK s_releaseHook;
+static WPARAM s_releaseKey;
+static DWORD s_releaseSince;
+
+static LRESULT CALLBACK ReleaseHook(int code, WPARAM wp, LPARAM lp) {
+    const LRESULT next = CallNextHookEx(s_releaseHook, code, wp, lp);
+    if (code != HC_ACTION || wp != PM_REMOVE) return next;
+    MSG* m = reinterpret_cast<MSG*>(lp);
+    bool done = GetTickCount() - s_releaseSince > KEY_RELEASE_WAIT_MS;
+    if (!done && m->message >= WM_KEYFIRST && m->message <= WM_KEYLAST) {
+        const bool held = m->message == WM_KEYDOWN && m->wParam == s_releaseKey && (m->lParam & (1 << 30));
+        const bool release = m->message == WM_KEYUP && m->wParam == s_releaseKey;
+        if (held || release) m->message = WM_NULL;  // no window sees it
+        done = !held;
     }
+    if (done) {
+        UnhookWindowsHookEx(s_releaseHook);
+        s_releaseHook = nullptr;
+    }
+    return next;
+}
+
+void KeyReleaseTake(int virtualKey) {
+    s_releaseKey = static_cast<WPARAM>(virtualKey);
+    s_releaseSince = GetTickCount();
+    if (!s_releaseHook) s_releaseHook = SetWindowsHookExA(WH_GETMESSAGE, ReleaseHook, nullptr, GetCurrentThreadId());
 }
 
 // The box stands over the window in front (a dialog of the program up, or the main window).
@@ -395,7 +413,8 @@ static int Win32MessageBox(SessionContext* s, const char* text, const char* capt
     HWND owner = GetActiveWindow();
     if (!owner && s) owner = s->mainWindow;
     const int answer = MessageBoxA(owner, text, caption, type);
-    EscReleaseTake();
+    // A box answered with ESC closes on the key's press; the release still to come goes with it.
+    if (GetKeyState(VK_ESCAPE) < 0) KeyReleaseTake(VK_ESCAPE);
     switch (answer) {
     case IDOK: return UI_ANSWER_OK;
     case IDYES: return UI_ANSWER_YES;

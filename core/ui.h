@@ -75,8 +75,12 @@ enum {
 // where it has no Cancel).
 const int UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 3, UI_ANSWER_NO = 4;
 
-// The key a long operation's look for a stop took: none, ESC or Ctrl+Break (either stops it).
-enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2 };
+// What a long operation's look at the input waiting found: nothing, an ESC or a Ctrl+Break (either
+// stops it; the key is taken), or a request to close the main window (it stays queued).
+enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2, UI_STOP_CLOSE = 3 };
+// How long a key typed while a macro runs waits for it to end: a short macro's type-ahead is taken
+// after it; past that the macro is one that takes no keys, and they are left out.
+const int UI_TYPED_KEYS_WAIT_MS = 500;
 
 // What the Windows Open dialog is asked to show, and what it answers.
 struct UiOpenFileRequest {
@@ -269,9 +273,13 @@ struct UiHooks {
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
-    // 1 when the user has asked the main window to close and the request waits in the queue (it
-    // stays there, to be handled once the operation running has stopped).
-    int (*mainCloseAsked)(SessionContext* s);
+    // The look of a running macro at the input waiting for the program. A macro takes no keys:
+    // those typed meanwhile are taken out of the queue once they have waited UI_TYPED_KEYS_WAIT_MS,
+    // and all of them once the main window is asked to close (they must not answer its questions),
+    // each key pressed counted in *dropped; an ESC or a Ctrl+Break behind them is seen all the
+    // same. Returns the stop key taken (UI_STOP_ESC, UI_STOP_BREAK), UI_STOP_CLOSE when the close
+    // request waits (it stays queued, to be handled once the macro has ended), else UI_STOP_NONE.
+    int (*busyInputTake)(SessionContext* s, int* dropped);
 
     // ---- Drives --------------------------------------------------------------------------------
     // The volume of a drive root ("C:\\"): 0 with its file system and volume names, 1 when the
@@ -342,6 +350,11 @@ void UiTitlePanelName(SessionContext* s, char* out, int size);
 int UiModalDepth();
 // 1 when msg is input (keys, mouse, wheel, scroll bars, timers, commands) and a modal box is up.
 int UiInputRefused(unsigned msg);
+// After a press of the key that answered a box or stopped an operation: its release is taken as
+// a message loop comes to it, within two seconds and before any other key, as it would act on the
+// window in front (a dialog closes on an ESC's release); presses of the key held down go with it.
+// Nothing waits for it, and every other key reaches its window, in order.
+void KeyReleaseTake(int virtualKey);
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode);
 // The id of the process last started with UI_WAIT_READY (a viewer), 0 when none was.
@@ -427,8 +440,8 @@ void UiFListFieldSet(FList* fl, int field, const char* value);
 int UiFListFieldGet(FList* fl, int field, char* out, int size);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
-// Without a user interface no close is asked: 0.
-int UiMainCloseAsked(SessionContext* s);
+// Without a user interface nothing waits: UI_STOP_NONE, nothing dropped.
+int UiBusyInputTake(SessionContext* s, int* dropped);
 
 // Drives. Unset: no drive is there (-1), no disk-space query (0), no sizes (-1).
 int UiDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize);

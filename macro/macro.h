@@ -201,6 +201,7 @@ struct MacroRecord {
     uint32_t initFlag;            // compiling a declaration's initialiser
     uint32_t endMacro;            // the user ended the macro (from the trace prompt, or by ESC)
     uint32_t stepsUnpolled;       // statements run since ESC was last looked for
+    int32_t keysDropped;          // keys typed while it ran, left out and not yet reported
     const MacroStmt* current;     // the statement running, or null
     int32_t switchDepth;          // switches being compiled
     int32_t exprNesting;          // expressions being compiled inside one another (calls, subscripts)

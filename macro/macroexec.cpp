@@ -11,7 +11,6 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
-#include "edit/editrec.h"
 #include "macro/macrorun.h"
 #include "macro/macrovar.h"
 #include "macro/runtime.h"
@@ -386,27 +385,39 @@ static void ReturnExec(MacroRecord* r, PSW* psw, MacroStmt* st) {
 static const uint32_t MACRO_ESC_POLL_STEPS = 512;
 
 // ESC or Ctrl+Break stops a running macro, as it stops SORT and the File List passes: 1 when it
-// did, after a message naming the key, the macro and the line it stopped at. A request to close the window stops it too,
-// without a message.
+// did, after a message naming the key, the macro and the line it stopped at. A request to close
+// the window stops it too, without a message. Keys typed meanwhile never hide either: the macro
+// takes none, and those it leaves out are told (MacroKeysDroppedTell).
 static int EscapeStops(MacroRecord* r, const MacroStmt* st) {
     if (++r->stepsUnpolled < MACRO_ESC_POLL_STEPS) return 0;
     r->stepsUnpolled = 0;
     SessionContext* s = r->root->session;
-    if (UiMainCloseAsked(s)) {
-        // The macro ends first; the close then goes on as usual, asking about unsaved edits.
-        r->endMacro = 1;
-        r->errorCode = -1;
-        return 1;
-    }
-    // The key waits for the window that has the focus: the main window's, or the edit's.
-    int key = UiMainEscapeTaken(s);
-    if (key == UI_STOP_NONE) key = UiEscapeTaken(EditOfTopTask(s));
+    int dropped = 0;
+    const int key = UiBusyInputTake(s, &dropped);
+    r->keysDropped += dropped;
     if (key == UI_STOP_NONE) return 0;
     r->endMacro = 1;
     r->errorCode = -1;
-    MsgShowF(s, "MACRO10", "Macro %s stopped by %s at line %d of %s.", r->name,
-             key == UI_STOP_BREAK ? "Ctrl+Break" : "ESC", st->line, st->fileName[0] ? st->fileName : r->sourcePath);
+    if (key == UI_STOP_CLOSE) {
+        // The close goes on once the macro has ended, asking about unsaved edits; the keys typed
+        // before it are no answers to its questions, and no message comes in their way.
+        r->keysDropped = 0;
+        return 1;
+    }
+    MsgShowF(s, "MACRO10", "Macro %s stopped by %s at line %d of %s.%s", r->name,
+             key == UI_STOP_BREAK ? "Ctrl+Break" : "ESC", st->line, st->fileName[0] ? st->fileName : r->sourcePath,
+             r->keysDropped ? " The keys typed while it ran were left out." : "");
+    r->keysDropped = 0;
     return 1;
+}
+
+void MacroKeysDroppedTell(MacroRecord* r) {
+    if (!r->keysDropped) return;
+    MsgShowF(r->root->session, "MACRO11",
+             "The keys typed while macro %s ran were left out: a running macro takes no keys (ESC or Ctrl+Break "
+             "stops it).",
+             r->name);
+    r->keysDropped = 0;
 }
 
 void MacroExec(MacroRecord* r) {

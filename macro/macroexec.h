@@ -9,6 +9,9 @@
 void MacroStart(MacroRecord* r);
 // The statement loop.
 void MacroExec(MacroRecord* r);
+// After a run: says once that the keys typed while it ran were left out (MACRO11), when some were
+// and no stop message has said so.
+void MacroKeysDroppedTell(MacroRecord* r);
 // Runs a call statement or call operand.
 void MacroCall(MacroRecord* r, MacroFunction* frame, MacroStmt* node);
 // A PSW from the session's pool pushed on the record's stack, or null after "out of PSWs" (at).

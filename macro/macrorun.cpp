@@ -234,6 +234,7 @@ int MacroRunFinish(MacroRecord* r, int result) {
             MacroStart(r);
         }
         MacroPswUnwind(r);
+        MacroKeysDroppedTell(r);
     }
     assert(!r->pswTop && !r->pswBottom);
     if (result == 0) result = r->errorCode;

@@ -16,4 +16,5 @@ const EditionRecord kEditionKalver = {
     .labelsSideSuffix = ".Labels",
     .sxcludeLinesOnly = "SXCLUDE operates on whole lines only",
     .cutBrowseId = "BROWSE05",                      // a cut refused in Browse
+    .altF4Closes = 1,
 };

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/edition.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/win32/stopkeys.h"
@@ -53,7 +54,9 @@ int Win32MainEscapeTaken(SessionContext* s) {
     return s->mainWindow ? Win32StopKeyTake(s->mainWindow) : UI_STOP_NONE;
 }
 
-int Win32MainCloseAsked(SessionContext* s) { return Win32CloseAsked(s->mainWindow); }
+int Win32MainBusyInputTake(SessionContext* s, int* dropped) {
+    return Win32BusyInputTake(s->mainWindow, UI_TYPED_KEYS_WAIT_MS, Edition().altF4Closes, dropped);
+}
 
 void UiInstallWin32MainWindow() {
     g_ui.titleSet = Win32TitleSet;
@@ -63,5 +66,5 @@ void UiInstallWin32MainWindow() {
     g_ui.commandPost = Win32CommandPost;
     g_ui.closeRequest = Win32CloseRequest;
     g_ui.mainEscapeTaken = Win32MainEscapeTaken;
-    g_ui.mainCloseAsked = Win32MainCloseAsked;
+    g_ui.busyInputTake = Win32MainBusyInputTake;
 }

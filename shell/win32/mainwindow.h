@@ -22,5 +22,6 @@ int Win32CommandPost(SessionContext* s, const char* text);
 void Win32CloseRequest(SessionContext* s);
 // An ESC or Ctrl+Break waiting for the main window or one of its children, taken (UI_STOP_*).
 int Win32MainEscapeTaken(SessionContext* s);
-// 1 when a request to close the main window waits in the queue (it stays there).
-int Win32MainCloseAsked(SessionContext* s);
+// The look of a running macro at the input waiting (the seam's busyInputTake): keys typed meanwhile
+// wait UI_TYPED_KEYS_WAIT_MS; Alt+F4 closes as the edition says.
+int Win32MainBusyInputTake(SessionContext* s, int* dropped);

@@ -505,6 +505,9 @@ TEST(DialogWindow, SpaceClearsTheSelectionOfAMultiSelectList) {
     EXPECT_STREQ(f.V("TDLG.LIST.REPLY.0"), "0");
 }
 
+// The pop-up menu's own loop reads the keys queued before it opens: first item, past the
+// separator, choose. A menu that closes without a choice (something else on the display took the
+// focus) is opened again, so the test never waits on the window manager.
 TEST(DialogWindow, PopupMenuChoiceEndsTheDialog) {
     WinFixture f;
     FileWrite(f.t.Path("vyndialog.pop.txt"),
@@ -514,19 +517,25 @@ TEST(DialogWindow, PopupMenuChoiceEndsTheDialog) {
     VarPut(f.t.s, "POP.LIST.1", "only row");
     VarPut(f.t.s, "POP.LIST.0", "1");
     VarPut(f.t.s, "POP.POPUP.REPLY", "stale");
-    HWND list = nullptr;
+    const int kTries = 20;
+    int tries = 0;
     int rc = RunScripted(f.t.s, "pop", {{"VYN  Pop", [&](HWND d) {
-        list = GetDlgItem(d, 32);
+        HWND list = GetDlgItem(d, 32);
         SendMessageA(list, LB_SETCURSEL, 0, 0);
-        PostMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-    }},
-                                        {kMenu, [&](HWND) {
-        // The menu's own loop reads the keys: first item, past the separator, choose.
-        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
-        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
-        PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        while (tries < kTries && !strcmp(f.V("POP.POPUP.REPLY"), "stale")) {
+            tries++;
+            MSG m;
+            while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+            }
+            PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+            PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0x00500001);
+            PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+            // The menu is tracked until it closes, inside this call.
+            SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        }
     }}});
     EXPECT_FALSE(g_stuck);
+    EXPECT_LT(tries, kTries) << "the pop-up menu closed each time without a choice";
     EXPECT_EQ(rc, DLGRUN_OK);
     EXPECT_STREQ(f.V("POP.POPUP.REPLY"), "Delete");
     EXPECT_STREQ(f.V("POP.LIST.REPLY.1"), "only row");
@@ -780,14 +789,22 @@ TEST(FontFaces, EveryListedFaceIsFixedPitchListedOnceInByteOrder) {
 
 namespace {
 
-TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
-    TestSession t;
+// A main window with a child, and a window apart, whose queue the keys are posted to.
+struct StopKeyWindows : ::testing::Test {
     HWND main = CreateWindowA("STATIC", "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
     HWND child = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, main, nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(main && child && other);
+    void SetUp() override { ASSERT_TRUE(main && child && other); }
+    ~StopKeyWindows() override {
+        DestroyWindow(other);
+        DestroyWindow(main);
+    }
+};
+
+TEST_F(StopKeyWindows, EscOrCtrlBreakIsTakenOtherKeysWait) {
+    TestSession t;
     struct Key {
         HWND* to;
         UINT msg;
@@ -816,13 +833,73 @@ TEST(StopKey, EscOrCtrlBreakIsTakenOtherKeysWait) {
         while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
         for (const Key& k : c.keys) PostMessageA(*k.to, k.msg, k.key, k.msg == U ? 0xC0000001 : 1);
         EXPECT_EQ(Win32StopKeyTake(main), c.taken) << c.keys.size();
-        std::vector<WPARAM> left;
+        std::vector<WPARAM> left;  // what a window would get: a release taken comes as no message
         while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
-            left.push_back(m.wParam | (m.message == WM_KEYUP ? 0x100 : 0));
+            if (m.message != WM_NULL) left.push_back(m.wParam | (m.message == WM_KEYUP ? 0x100 : 0));
         EXPECT_EQ(left, c.left) << c.keys.size();
     }
-    DestroyWindow(other);
-    DestroyWindow(main);
+}
+
+// While a macro runs the keys typed meanwhile are taken out once they have waited, so that an ESC
+// or a Ctrl+Break behind them stops it and a close asked after them is not answered by them.
+TEST_F(StopKeyWindows, KeysTypedWhileAMacroRunsNeverHideTheStopKeysNorAnswerAClose) {
+    const LPARAM up = static_cast<LPARAM>(0xC0000001u), altF4 = (1 << 29) | (62 << 16) | 1;
+    const LPARAM rightCtrl = 0x011D0001, rightCtrlUp = static_cast<LPARAM>(0xC11D0001u);
+    struct Key {
+        HWND* to;
+        UINT msg;
+        WPARAM key;
+        LPARAM lp;
+    };
+    const UINT D = WM_KEYDOWN, U = WM_KEYUP, SD = WM_SYSKEYDOWN, SU = WM_SYSKEYUP;
+    const DWORD kAged = 0, kFresh = 60000;  // how long a typed key waits
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        bool closePosted;
+        DWORD wait;
+        int altF4Closes;
+        int found;
+        int dropped;
+        size_t left;  // key messages left
+    } cases[] = {
+        {"typed, then ESC", {{&child, D, 'A', 1}, {&child, U, 'A', up}, {&child, D, VK_ESCAPE, 1}, {&child, U, VK_ESCAPE, up}},
+         false, kAged, 0, UI_STOP_ESC, 1, 0},
+        {"typed, then Ctrl+Break", {{&child, D, 'T', 1}, {&child, D, VK_CONTROL, 1}, {&child, D, VK_CANCEL, 1}, {&child, U, VK_CANCEL, up}},
+         false, kAged, 0, UI_STOP_BREAK, 1, 0},
+        {"typed just now: it waits, and what follows", {{&child, D, 'A', 1}, {&child, U, 'A', up}, {&child, D, VK_ESCAPE, 1}},
+         false, kFresh, 0, UI_STOP_NONE, 0, 3},
+        {"Shift is no key of its own", {{&child, D, VK_SHIFT, 1}, {&child, D, 'F', 1}, {&child, U, 'F', up}, {&child, U, VK_SHIFT, up}},
+         false, kAged, 0, UI_STOP_NONE, 1, 0},
+        {"the right Ctrl is an Enter key", {{&child, D, VK_CONTROL, rightCtrl}, {&child, U, VK_CONTROL, rightCtrlUp}},
+         false, kAged, 0, UI_STOP_NONE, 1, 0},
+        {"keys of another window of the program", {{&other, D, 'Q', 1}, {&other, U, 'Q', up}}, false, kAged, 0,
+         UI_STOP_NONE, 1, 0},
+        {"a close asked after keys typed just now", {{&child, D, 'N', 1}, {&child, U, 'N', up}}, true, kFresh, 0,
+         UI_STOP_CLOSE, 1, 0},
+        {"Alt+F4 that closes", {{&child, SD, VK_MENU, 1 << 29}, {&child, SD, VK_F4, altF4}, {&child, D, 'N', 1}, {&child, SU, VK_F4, up}},
+         false, kFresh, 1, UI_STOP_CLOSE, 1, 0},
+        {"Alt+F4 that is a function key", {{&child, SD, VK_MENU, 1 << 29}, {&child, SD, VK_F4, altF4}, {&child, SU, VK_F4, up}},
+         false, kAged, 0, UI_STOP_NONE, 1, 0},
+    };
+    MSG m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        for (const Key& k : c.keys) PostMessageA(*k.to, k.msg, k.key, k.lp);
+        if (c.closePosted) PostMessageA(main, WM_CLOSE, 0, 0);
+        int dropped = 0;
+        EXPECT_EQ(Win32BusyInputTake(main, c.wait, c.altF4Closes, &dropped), c.found);
+        EXPECT_EQ(dropped, c.dropped);
+        size_t left = 0;
+        while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) left += m.message != WM_NULL;
+        EXPECT_EQ(left, c.left);
+        // The close waits for the end of the macro, as the system's own close message.
+        const bool closeWaits = PeekMessageA(&m, main, WM_CLOSE, WM_CLOSE, PM_REMOVE) ||
+                                (PeekMessageA(&m, main, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE) && m.wParam == SC_CLOSE);
+        EXPECT_EQ(closeWaits, c.found == UI_STOP_CLOSE);
+    }
 }
 
 }  // namespace

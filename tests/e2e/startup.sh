@@ -11,7 +11,9 @@ wait_for 20 xdotool search --name '^ Vyn KalverEdition ' || fail "no X window ti
 wid=$(xdotool search --name '^ Vyn KalverEdition ' | head -1)
 title=$(xdotool getwindowname "$wid")
 [[ $title == " Vyn KalverEdition "*"   [Enter]=CarriageReturn   [RightCtrl]=3270ENTER"* ]] || fail "window title: $title"
-[[ $(drive text VynMain 1021 | tr -d '\r') == Command ]] || fail "command label missing"
+# The title may come a moment before the command area's controls are filled.
+label_shown() { [[ $(drive text VynMain 1021 | tr -d '\r') == Command ]]; }
+wait_for 10 label_shown || fail "command label missing"
 if command -v import >/dev/null; then import -window root "$VYN_BUILD_DIR/e2e-startup.png" 2>/dev/null || true; fi
 
 drive close VynMain || fail "could not post WM_CLOSE"

@@ -25,9 +25,10 @@ right_click_cell() {
   xdotool mousemove $((ox + ($2 - 1) * cw + cw / 2 + 2)) $((oy + ($1 - 1) * lh + gap + ch / 2)) click 3
 }
 # menu_click N COUNT: a click on the middle of item N (from 1) of the COUNT items of the menu shown.
+# 1 when no menu is shown to click.
 menu_click() {
   local x y w h
-  read -r x y w h < <(tdrive menu | tr -d '\r') || fail "no pop-up menu to click"
+  read -r x y w h < <(tdrive menu | tr -d '\r') || return 1
   xdotool mousemove $((x + w / 2)) $((y + h * (2 * $1 - 1) / (2 * $2))) click 1
 }
 before=$(stat -c %Y "$file")
@@ -45,11 +46,14 @@ passed=$((passed + 1))
 # Again, and a click on :I, the seventh of its nine items (the default pop-up commands): a new line after line two takes the
 # cursor and the text typed.
 # Wine may still be leaving the first menu's loop when the click comes: then it takes the click
-# itself, and a second click shows the menu.
-right_click_cell 5 12
-wait_for 5 menu_shown || { right_click_cell 5 12; wait_for 10 menu_shown; } ||
-  fail "the second right click showed no pop-up menu"
-menu_click 7 9
+# itself, or closes the new menu at once, and the right click is made again.
+clicked=0
+for try in 1 2 3; do
+  right_click_cell 5 12
+  wait_for 5 menu_shown || continue
+  menu_click 7 9 && { clicked=1; break; }
+done
+((clicked)) || fail "the second right click showed no pop-up menu to click"
 wait_for 10 menu_gone || fail "the click on :I left the pop-up menu shown"
 wait_for 10 caret_at "6,8" || fail ":I left the caret at $(caret_cell), not on the new line 6,8"
 xdotool type --delay 30 "inserted"

@@ -8,6 +8,7 @@
 
 #include "core/calls.h"
 #include "core/edition.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -35,8 +36,7 @@ struct MacroTest : TestSession {
     }
     ~MacroTest() {
         MacroRootFree(s);
-        g_ui.mainEscapeTaken = nullptr;
-        g_ui.mainCloseAsked = nullptr;
+        g_ui.busyInputTake = nullptr;
     }
 
     // Runs the source as macro T with the argument tail; the error lines of the run with the
@@ -365,48 +365,100 @@ TEST(MacroRun, ErrorCommandsKeepAFolderNameWhole) {
     }
 }
 
+// The text of the message pop-up shown, its lines joined again.
+std::string PopupText(SessionContext* s) {
+    std::string text;
+    for (int line = 1; line <= MSG_POPUP_LINES; line++) {
+        const char* part = VarGet(s, ("PopupMsg.Msg" + std::to_string(line)).c_str());
+        if (*part) text += (text.empty() ? "" : " ") + std::string(part);
+    }
+    return text;
+}
+
+// What the look at the input finds at its 40th time (the key), and the keys typed that it left
+// out before, at its 20th.
+int g_polls, g_key, g_dropped;
+int InputAtFortieth(SessionContext*, int* dropped) {
+    if (++g_polls == 20) *dropped = g_dropped;
+    return g_polls == 40 ? g_key : UI_STOP_NONE;
+}
+
 TEST(MacroRun, EscOrCtrlBreakStopsALoopThatNeverEnds) {
-    // Nothing stopped such a loop but the end of the program, and every unsaved edit with it.
+    // Nothing stopped such a loop but the end of the program, and every unsaved edit with it; keys
+    // typed before the ESC hid it.
+    const char* spin = "void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n";
     struct Case {
         const char* source;
-        int key;          // what the look for a stop takes
-        const char* by;   // the key the message names
-        int line;         // where it stops
+        int key;
+        int dropped;
+        const char* message;  // MACRO10's
     } cases[] = {
-        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", UI_STOP_ESC, "ESC", 4},
-        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", UI_STOP_ESC, "ESC", 4},
+        {spin, UI_STOP_ESC, 0, "Macro t stopped by ESC at line 4 of T.C."},
+        {"void main(void) {\nint n;\nn = 1;\nwhile (n) {\nn = 2;\n}\n}\n", UI_STOP_ESC, 0,
+         "Macro t stopped by ESC at line 4 of T.C."},
         {"void spin(void) {\nint n;\nn = 0;\nwhile (n >= 0) n = n + 1 - 1;\n}\nvoid main(void) {\nspin();\n}\n",
-         UI_STOP_ESC, "ESC", 4},
-        {"void main(void) {\nint n;\nn = 0;\nwhile (n >= 0) { n = n + 1; }\n}\n", UI_STOP_BREAK, "Ctrl+Break", 4},
+         UI_STOP_ESC, 0, "Macro t stopped by ESC at line 4 of T.C."},
+        {spin, UI_STOP_BREAK, 0, "Macro t stopped by Ctrl+Break at line 4 of T.C."},
+        {spin, UI_STOP_ESC, 8, "Macro t stopped by ESC at line 4 of T.C. The keys typed while it ran were left out."},
     };
-    static int polls, key;
     for (const Case& c : cases) {
         MacroTest t;
-        polls = 0;
-        key = c.key;
-        g_ui.mainEscapeTaken = [](SessionContext*) { return ++polls == 40 ? key : UI_STOP_NONE; };
+        g_polls = 0;
+        g_key = c.key;
+        g_dropped = c.dropped;
+        g_ui.busyInputTake = InputAtFortieth;
         FileWrite(t.Path("T.C"), c.source);
         Ui().dialogs.clear();
         EXPECT_EQ(MacroRun(t.s, "t"), -1) << c.source;
-        g_ui.mainEscapeTaken = nullptr;
-        EXPECT_EQ(polls, 40) << t.Errors() << UiMessagesJoined();
+        EXPECT_EQ(g_polls, 40) << t.Errors() << UiMessagesJoined();
         ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
         EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "MACRO10");
-        EXPECT_EQ(std::string(VarGet(t.s, "PopupMsg.Msg1")),
-                  "Macro t stopped by " + std::string(c.by) + " at line " + std::to_string(c.line) + " of T.C.");
+        EXPECT_EQ(PopupText(t.s), c.message);
         EXPECT_TRUE(g_commands.empty());  // no error display of its own
     }
-    // Closing the window stops it as well; the close itself is left to go on.
-    MacroTest t;
-    polls = 0;
-    g_ui.mainCloseAsked = [](SessionContext*) { return ++polls == 40 ? 1 : 0; };
-    FileWrite(t.Path("T.C"), cases[0].source);
-    Ui().dialogs.clear();
-    EXPECT_EQ(MacroRun(t.s, "t"), -1);
-    g_ui.mainCloseAsked = nullptr;
-    EXPECT_EQ(polls, 40);
-    EXPECT_TRUE(Ui().dialogs.empty());
-    EXPECT_TRUE(Ui().messages.empty());
+    // Closing the window stops it as well, keys typed before or not; the close itself is left to
+    // go on, and nothing is said.
+    for (int dropped : {0, 5}) {
+        MacroTest t;
+        g_polls = 0;
+        g_key = UI_STOP_CLOSE;
+        g_dropped = dropped;
+        g_ui.busyInputTake = InputAtFortieth;
+        FileWrite(t.Path("T.C"), spin);
+        Ui().dialogs.clear();
+        EXPECT_EQ(MacroRun(t.s, "t"), -1);
+        EXPECT_EQ(g_polls, 40);
+        EXPECT_TRUE(Ui().dialogs.empty()) << dropped;
+        EXPECT_TRUE(Ui().messages.empty()) << UiMessagesJoined();
+    }
+}
+
+// A macro that ends by itself after keys typed meanwhile were left out says so once, however many
+// looks left keys out; one that left none out says nothing.
+TEST(MacroRun, KeysLeftOutAreToldOnceAtTheEnd) {
+    static int looks, dropEvery;
+    for (int every : {0, 3}) {
+        MacroTest t;
+        looks = 0;
+        dropEvery = every;
+        g_ui.busyInputTake = [](SessionContext*, int* dropped) {
+            if (dropEvery && ++looks % dropEvery == 0) *dropped = 2;
+            return static_cast<int>(UI_STOP_NONE);
+        };
+        FileWrite(t.Path("T.C"), "void main(void) {\nint n;\nn = 0;\nwhile (n < 20000) { n = n + 1; }\n}\n");
+        Ui().dialogs.clear();
+        EXPECT_EQ(MacroRun(t.s, "t"), 0) << t.Errors();
+        if (!every) {
+            EXPECT_TRUE(Ui().dialogs.empty());
+            continue;
+        }
+        EXPECT_GT(looks, 6);
+        ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+        EXPECT_STREQ(VarGet(t.s, "PopupMsg.MsgID"), "MACRO11");
+        EXPECT_EQ(PopupText(t.s),
+                  "The keys typed while macro t ran were left out: a running macro takes no keys (ESC or Ctrl+Break "
+                  "stops it).");
+    }
 }
 
 TEST(MacroRun, ErrorsAreShownWhenTheErrorFileCannotBeMade) {

@@ -163,8 +163,9 @@ TEST_F(WindowInput, DroppedFilesAreEditedInOrder) {
                                                  "\"C:\\c.txt\""}));
 }
 
-// A macro that loops without end is stopped by an ESC pressed in the window, as in KalverEdition;
-// a request to close the window stops it too, and stays queued for the window to take.
+// A macro that loops without end is stopped by an ESC pressed in the window, as in KalverEdition,
+// also behind keys typed while it runs; a request to close the window stops it too, and stays
+// queued for the window to take.
 TEST_F(WindowInput, AnEscOrACloseStopsARunawayMacro) {
     UiInstallWin32MainWindow();
     VarPut(s, "ZPATH.MACROS", t.dir.c_str());
@@ -183,6 +184,23 @@ TEST_F(WindowInput, AnEscOrACloseStopsARunawayMacro) {
     EXPECT_TRUE(Ui().dialogs.empty());
     MSG m;
     EXPECT_TRUE(PeekMessageA(&m, w, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    // Keys typed before the ESC hid it: a loop of some seconds ran to its end. They are left out
+    // once they have waited, and the message says so.
+    FileWrite(t.Path("LONG.C"), "void main(void) {\nint n;\nn = 0;\nwhile (n < 5000000) { n = n + 1; }\n}\n");
+    for (WPARAM key : {'F', 'I', 'N', 'D'}) {
+        PostMessageA(w, WM_KEYDOWN, key, 1);
+        PostMessageA(w, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    }
+    PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(w, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001u));
+    Ui().dialogs.clear();
+    EXPECT_EQ(MacroRun(s, "long"), -1);
+    ASSERT_EQ(Ui().dialogs, std::vector<std::string>{"PopupMsg"});
+    EXPECT_STREQ(VarGet(s, "PopupMsg.MsgID"), "MACRO10");
+    EXPECT_STREQ(VarGet(s, "PopupMsg.Msg1"), "Macro long stopped by ESC at line 4 of LONG.C. The keys typed while it ran were");
+    EXPECT_STREQ(VarGet(s, "PopupMsg.Msg2"), "left out.");
+    while (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+        EXPECT_EQ(m.message, static_cast<UINT>(WM_NULL)) << "a key reached the window: " << m.wParam;
     MacroRootFree(s);
 }
 
