@@ -419,7 +419,8 @@ static int Win32MessageBox(SessionContext* s, const char* text, const char* capt
     case IDOK: return UI_ANSWER_OK;
     case IDYES: return UI_ANSWER_YES;
     case IDNO: return UI_ANSWER_NO;
-    default: return (style & UI_BOX_BUTTONS) == UI_BOX_YESNO ? UI_ANSWER_NO : UI_ANSWER_CANCEL;
+    case IDCANCEL: return UI_ANSWER_CANCEL;
+    default: return 0;
     }
 }
 

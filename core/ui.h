@@ -71,8 +71,8 @@ enum {
     UI_BOX_QUESTION = 0x10,  // the box asks a question
 };
 
-// The button a modal box was answered with; a box closed without a button answers Cancel (No
-// where it has no Cancel).
+// The button a modal box was answered with; a box closed without a button (ESC, its close
+// button) answers Cancel, even one that has no Cancel button; 0 when no box could be shown.
 const int UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 3, UI_ANSWER_NO = 4;
 
 // What a long operation's look at the input waiting found: nothing, an ESC or a Ctrl+Break (either
