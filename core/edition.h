@@ -6,6 +6,7 @@
 struct EditRecord;
 struct FileProfile;
 struct FListLcmdForm;
+struct HistoryForm;
 struct FListViewForm;
 struct MsgForm;
 struct OptKeyword;
@@ -114,6 +115,9 @@ struct EditionRecord {
     // The folder of what is shown, where macros are looked for first and relative names are
     // taken from, into out (size bytes); null: FListQuickDir's shared form (filelist/flist.h).
     void (*quickDir)(SessionContext* s, char* out, size_t size);
+    // How the favourites and the File List path and type histories are kept (core/history.h,
+    // HISTORY_STORES forms in store order); null: kHistoryFormsShared.
+    const HistoryForm* historyForms;
     const char* msgLogHeader;        // the message log's header of a message before its id, %d its
                                      // number; null: "Message#: %d    "
     int labelsRestoreQuiet;          // 1: a labels side file's record that is not valid or names a line

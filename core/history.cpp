@@ -9,6 +9,7 @@
 
 #include "core/edition.h"
 #include "core/histfile.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/options.h"
 #include "core/ossvc.h"
@@ -392,4 +393,107 @@ void StaticListAdd(SessionContext* s, const char* listName, const char* fullName
     fprintf(f, "%s\n", kStaticListHeader);
     for (int i = 0; i < n; i++) fprintf(f, "%s\n", kept[i]);
     fclose(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stores of file names.
+
+const HistoryForm kHistoryFormsShared[HISTORY_STORES] = {
+    {HISTORY_IN_LIST, "FAVORITES", 0, 0},
+    {HISTORY_IN_STACK, "ZFLIST.PATH", 0, 0},
+    {HISTORY_IN_STACK, "ZFLIST.TYPE", 0, 0},
+};
+
+const HistoryForm& HistoryFormOf(int store) {
+    assert(store >= 0 && store < HISTORY_STORES);
+    const HistoryForm* forms = Edition().historyForms;
+    const HistoryForm& f = (forms ? forms : kHistoryFormsShared)[store];
+    assert(f.keep != HISTORY_IN_FILE || (f.entries >= 1 && f.entries <= VYN_HISTORY_ENTRIES));
+    return f;
+}
+
+// The session's entries of an IN_FILE store, made empty at their first use.
+static char** StoreSlots(SessionContext* s, int store, const HistoryForm& f) {
+    char** slots = s->historyStores[store];
+    if (!slots[0]) {
+        for (int i = 0; i < f.entries; i++) {
+            slots[i] = static_cast<char*>(MemAlloc(256));
+            slots[i][0] = '\0';
+        }
+    }
+    return slots;
+}
+
+char* const* HistorySlots(SessionContext* s, int store, int* count) {
+    const HistoryForm& f = HistoryFormOf(store);
+    *count = f.keep == HISTORY_IN_FILE ? f.entries : 0;
+    return f.keep == HISTORY_IN_FILE ? StoreSlots(s, store, f) : nullptr;
+}
+
+int HistoryLoad(SessionContext* s, int store) {
+    const HistoryForm& f = HistoryFormOf(store);
+    return f.keep == HISTORY_IN_FILE ? BufsRead(s, StoreSlots(s, store, f), f.name, f.entries) : 0;
+}
+
+int HistoryWrite(SessionContext* s, int store) {
+    const HistoryForm& f = HistoryFormOf(store);
+    return f.keep == HISTORY_IN_FILE ? BufsWrite(s, StoreSlots(s, store, f), f.name, f.entries) : 0;
+}
+
+// The Favorites list written from the dialog's rows, the rows the file gives them and a row of
+// the entry last.
+static int FavoritesListAdd(SessionContext* s, const char* list, const char* entry) {
+    const char* slash = strrchr(entry, '\\');
+    if (!slash || RecentListDlg(s, "Favorites", list) != 0) return -1;
+    const long count = VarGetInt(s, "Favorites.List.0") + 1;
+    char var[64], row[VYN_PATH_MAX + 8];
+    snprintf(var, sizeof var, "Favorites.List.%ld", count);
+    snprintf(row, sizeof row, "%s In: %.*s", slash + 1, static_cast<int>(slash - entry + 1), entry);
+    VarPut(s, var, row);
+    VarPutInt(s, "Favorites.List.0", count);
+    FavoritesDlg(s);
+    return 0;
+}
+
+int HistoryAdd(SessionContext* s, int store, const char* entry) {
+    const HistoryForm& f = HistoryFormOf(store);
+    if (!entry || !*entry) return 0;
+    switch (f.keep) {
+    case HISTORY_IN_FILE: {
+        char** slots = StoreSlots(s, store, f);
+        if (f.onTop) {
+            MruListAdd(slots, entry, f.entries, 256);
+            return 0;
+        }
+        for (int i = 0; i < f.entries; i++) {
+            if (slots[i][0]) continue;
+            StrCopyField(slots[i], 256, entry);
+            return 0;
+        }
+        return -1;
+    }
+    case HISTORY_IN_LIST: return FavoritesListAdd(s, f.name, entry);
+    case HISTORY_IN_STACK: VarPushValue(s, f.name, entry); return 0;
+    default: return -1;
+    }
+}
+
+int HistoryRemove(SessionContext* s, int store, const char* entry) {
+    const HistoryForm& f = HistoryFormOf(store);
+    if (f.keep == HISTORY_IN_LIST) {
+        StaticListAdd(s, f.name, entry);
+        return 0;
+    }
+    if (f.keep != HISTORY_IN_FILE) return -1;
+    char** slots = StoreSlots(s, store, f);
+    for (int i = 0; i < f.entries; i++) {
+        if (strcmp(slots[i], entry) != 0) continue;
+        char* freed = slots[i];
+        for (int j = i; j + 1 < f.entries; j++) slots[j] = slots[j + 1];
+        freed[0] = '\0';
+        slots[f.entries - 1] = freed;
+        HistoryWrite(s, store);
+        return 0;
+    }
+    return -1;
 }

@@ -1,5 +1,6 @@
 // The command and file histories of the session, the named command-history sets
-// (CMDHISTORYSAVE, CMDHISTORYRESTORE) and the static file lists (Favorites, Recent).
+// (CMDHISTORYSAVE, CMDHISTORYRESTORE), the static file lists (Favorites, Recent) and the stores of
+// file names (the favourites and the File List path and type histories).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -76,3 +77,45 @@ int RecentListDlg(SessionContext* s, const char* dialogName, const char* listNam
 void FavoritesDlg(SessionContext* s);
 // Removes every entry equal to the file name (case ignored) from a static list file.
 void StaticListAdd(SessionContext* s, const char* listName, const char* fullName);
+
+// ---------------------------------------------------------------------------------------------
+// The stores of file names: the favourites and the File List path and type histories. Shared code
+// and both editions reach them here; the running edition's forms (EditionRecord::historyForms;
+// null: kHistoryFormsShared) say how each is kept, byte for byte as that edition keeps it.
+enum { HISTORY_FAVORITES = 0, HISTORY_PATHS = 1, HISTORY_TYPES = 2, HISTORY_STORES = 3 };
+// Where a store is kept.
+enum {
+    HISTORY_IN_FILE = 1,  // the session holds its entries; a file of the user's options
+                          // directory holds them, one a line in order (BufsRead, BufsWrite)
+    HISTORY_IN_LIST = 2,  // the Favorites static list holds it (StaticListCreate, FavoritesDlg,
+                          // StaticListAdd), read afresh at each use
+    HISTORY_IN_STACK = 3, // the persistent variable stack of that name holds it (VarPushValue)
+};
+struct HistoryForm {
+    int keep;          // HISTORY_IN_*
+    const char* name;  // the file, the static list or the variable stack
+    int entries;       // HISTORY_IN_FILE: how many it holds (at most VYN_HISTORY_ENTRIES)
+    int onTop;         // HISTORY_IN_FILE: 1 an entry added goes on top, once (case ignored), the
+                       // oldest lost; 0 into the first empty place, refused when there is none
+};
+// The shared forms: the favourites in the FAVORITES static list, the paths and types in the
+// ZFLIST.PATH and ZFLIST.TYPE stacks.
+extern const HistoryForm kHistoryFormsShared[HISTORY_STORES];
+// The running edition's form of a store.
+const HistoryForm& HistoryFormOf(int store);
+// An IN_FILE store read from its file (entries after the file's lines emptied): 0, or -1 when the
+// file cannot be read (the entries stay as they were). Other stores: 0.
+int HistoryLoad(SessionContext* s, int store);
+// An IN_FILE store written to its file (its non-empty entries): 0, or -1 after the message. Other
+// stores are written as they change: 0.
+int HistoryWrite(SessionContext* s, int store);
+// The entries of an IN_FILE store, its form's count of them in *count ("" when not in use); null
+// for a store kept elsewhere.
+char* const* HistorySlots(SessionContext* s, int store, int* count);
+// Adds an entry (an empty one is none): IN_FILE as the form says (not written); IN_STACK pushed;
+// IN_LIST appended to the rows the Favorites dialog shows and the list written from them. 0, or -1
+// when the store is full or the list cannot be read (nothing changes).
+int HistoryAdd(SessionContext* s, int store, const char* entry);
+// Removes an entry and writes the store: IN_FILE the first entry exactly equal (the later ones
+// move up); IN_LIST every one equal without regard to case. 0, or -1 when none was there (IN_FILE).
+int HistoryRemove(SessionContext* s, int store, const char* entry);

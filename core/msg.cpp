@@ -20,8 +20,18 @@ static const char kCaption[] = "VYN Message";
 static const char kPopup[] = "ShowPopupMsg";
 static const char kShort[] = "ShowShortMsg";
 
+// A box stands over what it is about: the rows the running command changed are asked to be drawn
+// before it comes, so that its own loop paints them (the edit or File List under any dialogs).
+static void MsgScreenSettle(SessionContext* s) {
+    if (!s) return;
+    TaskNode* t = TaskTop(s);
+    while (t && !t->edit && !t->flist) t = reinterpret_cast<TaskNode*>(t->link.next);
+    if (t && t->edit) UiEditRepaint(t->edit, 0, 0, 0);
+    else if (t) UiFListRepaint(t->flist);
+}
 
 static void MsgBox(SessionContext* s, const char* text) {
+    MsgScreenSettle(s);
     UiMessageBox(s, text, kCaption, UI_BOX_OK);
     TaskFocus(s);
 }
@@ -161,6 +171,7 @@ int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text) {
 }
 
 static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
+    MsgScreenSettle(s);
     if (UiMessagePopup(s, msgId, text) != 0) MsgBoxWithId(s, msgId, text);
 }
 
@@ -228,6 +239,7 @@ void MsgSound(SessionContext* s) {
 
 int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
+    MsgScreenSettle(s);
     int r = UiMessageBox(s, text ? text : "", kCaption, UI_BOX_YESNO);
     if (r == UI_ANSWER_YES) VarPut(s, "ZYESNOANSWER", "YES");
     else if (r == UI_ANSWER_NO) VarPut(s, "ZYESNOANSWER", "NO");
@@ -238,6 +250,7 @@ int MsgAskYesNo(SessionContext* s, const char* text) {
 
 int MsgAskYesNoCancel(SessionContext* s, const char* text) {
     MsgSound(s);
+    MsgScreenSettle(s);
     int r = UiMessageBox(s, text ? text : "", kCaption, UI_BOX_YESNOCANCEL);
     if (r == UI_ANSWER_YES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
     else if (r == UI_ANSWER_NO) VarPut(s, "ZYESNOCANCELANSWER", "NO");

@@ -57,6 +57,10 @@ struct SessionContext {
     char* commandHistory[VYN_HISTORY_ENTRIES];  // VYN_PCMD_HISTORY_WIDTH bytes each
     int32_t commandHistoryCount;  // non-empty entries of commandHistory, 0..32
     int32_t commandHistoryPos;    // the entry RETRIEVE returns next, 1..32
+    // The stores of file names the session holds (core/history.h: the favourites and the File
+    // List path and type histories, as the edition keeps them), 256 bytes an entry, made at their
+    // first use; null when the edition keeps a store elsewhere.
+    char* historyStores[3][VYN_HISTORY_ENTRIES];
     VarTable* varTable;
     void* dialogState;
     void* macroRoot;

@@ -15,18 +15,15 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
+
+const AliasKind kAliasCmdKind = {"AliasCmd", "AEditCmd", "DIALOG ALIASCMD", 1};
+const AliasKind kAliasPrfKind = {"AliasPrf", "AEditPrf", "DIALOG ALIASPRF", 0};
 
 namespace {
 
-// One of the two kinds of alias.
-struct AliasKind {
-    const char* list;      // list dialog's definition and variable prefix
-    const char* edit;      // edit dialog's
-    const char* reopen;    // the command that shows the list again
-    int command;           // command aliases (checked as commands) or profile aliases
-};
-const AliasKind kCmd = {"AliasCmd", "AEditCmd", "DIALOG ALIASCMD", 1};
-const AliasKind kPrf = {"AliasPrf", "AEditPrf", "DIALOG ALIASPRF", 0};
+const AliasKind& kCmd = kAliasCmdKind;
+const AliasKind& kPrf = kAliasPrfKind;
 
 SList* ListOf(SessionContext* s, const AliasKind& k) { return k.command ? &s->cmdAliases : &s->profAliases; }
 
@@ -52,33 +49,30 @@ void ListOpen(SessionContext* s, const AliasKind& k) {
     DialogOpen(s, k.list, k.command ? DlgAliasCmdListCommit : DlgAliasPrfListCommit);
 }
 
+const AliasKind& KindOf(const ListForm& f) { return *static_cast<const AliasKind*>(f.context); }
+
+// The alias and its actual command of a list row ("alias  actual").
+void RowSplit(const std::string& row, std::string* alias, std::string* actual) {
+    *alias = row.substr(0, row.find(' '));
+    actual->clear();
+    size_t at = row.find_first_not_of(' ', alias->size());
+    if (at != std::string::npos) *actual = row.substr(at, row.find(' ', at) - at);
+}
+
+// KalverEdition's lists: Delete, Edit and New from the pop-up or the buttons, on the row selected.
+const ListVerb kListVerbs[] = {
+    {'D', AliasVerbDelete, "Must select entry to delete.", DLG_AGAIN_POSTED},
+    {'E', AliasVerbEdit, "Must select entry to Edit.", DLG_AGAIN_POSTED},
+    {'N', AliasVerbNew, nullptr, DLG_AGAIN_NONE, 1},
+    {},
+};
+ListForm ListFormOf(const AliasKind& k) {
+    return ListForm{.dialect = &kDialectShared, .name = k.command ? "ALIASCMD" : "ALIASPRF", .verbs = kListVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .context = &k};
+}
+
 void ListCommit(SessionContext* s, const AliasKind& k) {
-    const char* choice = VarGet(s, Var(k.list, "Popup.Reply").c_str());
-    if (!*choice) choice = VarGet(s, Var(k.list, "BtnPushed").c_str());
-    const char op = AsciiUpper(choice[0]);
-    if (op != 'D' && op != 'E' && op != 'N') return;
-    const int selected = VarGetInt(s, Var(k.list, "List.Reply.0").c_str()) >= 1;
-    std::string row = VarGet(s, Var(k.list, "List.Reply.1").c_str());
-    std::string alias = row.substr(0, row.find(' '));
-    std::string actual;
-    size_t at = row.find_first_not_of(' ', alias.size());
-    if (at != std::string::npos) actual = row.substr(at, row.find(' ', at) - at);
-    if (op == 'D') {
-        if (!selected) MsgShow(s, "", "Must select entry to delete.");
-        else AliasRowDelete(s, k.command, row.c_str());
-        TaskFreeTop(s);
-        UiCommandPost(s, k.reopen);
-        return;
-    }
-    if (op == 'E' && !selected) {
-        MsgShow(s, "", "Must select entry to Edit.");
-        TaskFreeTop(s);
-        UiCommandPost(s, k.reopen);
-        return;
-    }
-    VarPut(s, Var(k.edit, "Alias").c_str(), op == 'E' ? alias.c_str() : "");
-    VarPut(s, Var(k.edit, "Actual").c_str(), op == 'E' ? actual.c_str() : "");
-    EditRun(s, k);
+    ListWalk(s, DialogAnswerOfReplies(s, k.list, Var(k.list, "List").c_str()), ListFormOf(k));
 }
 
 void EditRun(SessionContext* s, const AliasKind& k) {
@@ -138,6 +132,29 @@ void EditCommit(SessionContext* s, const AliasKind& k) {
 }
 
 }  // namespace
+
+int AliasVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    AliasRowDelete(s, KindOf(f).command, row.text.c_str());
+    return LIST_AGAIN;
+}
+
+int AliasVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const AliasKind& k = KindOf(f);
+    std::string alias, actual;
+    RowSplit(row.text, &alias, &actual);
+    VarPut(s, Var(k.edit, "Alias").c_str(), alias.c_str());
+    VarPut(s, Var(k.edit, "Actual").c_str(), actual.c_str());
+    EditRun(s, k);
+    return LIST_DONE;
+}
+
+int AliasVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm& f) {
+    const AliasKind& k = KindOf(f);
+    VarPut(s, Var(k.edit, "Alias").c_str(), "");
+    VarPut(s, Var(k.edit, "Actual").c_str(), "");
+    EditRun(s, k);
+    return LIST_DONE;
+}
 
 void AliasRowDelete(SessionContext* s, int command, const char* row) {
     const AliasKind& k = command ? kCmd : kPrf;

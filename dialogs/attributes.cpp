@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 
@@ -32,9 +33,11 @@ const struct {
 
 int Checked(SessionContext* s, const char* box) { return strcmp(VarGet(s, box), "TRUE") == 0; }
 
-void Reopen(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG ATTRIBUTES");
+// The File List the dialog was opened over: the task directly below the dialog's.
+FList* FListBeneath(SessionContext* s) {
+    DListNode* below = s->taskList.head ? s->taskList.head->next : nullptr;
+    TaskNode* t = reinterpret_cast<TaskNode*>(below);
+    return t && t->kind == TASK_FLIST ? t->flist : nullptr;
 }
 
 }  // namespace
@@ -54,23 +57,24 @@ void DlgAttributesOpen(SessionContext* s) {
     DialogOpen(s, "Attributes", DlgAttributesCommit);
 }
 
-void DlgAttributesCommit(SessionContext* s) {
-    // The File List is the task the dialog was opened over: the one directly below the dialog's.
-    DListNode* below = s->taskList.head ? s->taskList.head->next : nullptr;
-    TaskNode* t = reinterpret_cast<TaskNode*>(below);
-    FList* fl = t && t->kind == TASK_FLIST ? t->flist : nullptr;
+const AttributesForm kAttributesShared = {&kDialectShared, FListBeneath, "", DLG_AGAIN_POSTED, 1};
+
+void DlgAttributesCommit(SessionContext* s) { AttributesAnswer(s, kAttributesShared); }
+
+void AttributesAnswer(SessionContext* s, const AttributesForm& f) {
+    FList* fl = f.flist(s);
     if (!fl) {
-        TaskPop(s);
+        DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "ATTRIBUTES");
         return;
     }
     const DWORD bits = AttributesChecked(s);
     if (!bits) {
-        MsgShow(s, "", "Must check at least one attribute.");
-        Reopen(s);
+        f.dialect->say(s, f.noneId, "Must check at least one attribute.");
+        DialogShowAgain(s, *f.dialect, f.noneWay, "ATTRIBUTES");
         return;
     }
-    int changed = 0, failed = 0;
-    for (DListNode* n = fl->dirList ? fl->dirList->files.head : nullptr; n; n = n->next) {
+    int changed = !f.filesSet, failed = 0;
+    for (DListNode* n = f.filesSet && fl->dirList ? fl->dirList->files.head : nullptr; n; n = n->next) {
         DirEntry* e = reinterpret_cast<DirEntry*>(n);
         if (e->excluded) continue;
         // Both parts are at most 255 characters: the full name always fits.
@@ -79,7 +83,7 @@ void DlgAttributesCommit(SessionContext* s) {
         if (SetFileAttributesA(path, bits)) {
             changed++;
         } else {
-            MsgShowF(s, "", "Error setting file attributes for:\n\n%s", path);
+            DialectSayF(*f.dialect, s, "", "Error setting file attributes for:\n\n%s", path);
             failed = 1;
         }
     }
@@ -87,6 +91,5 @@ void DlgAttributesCommit(SessionContext* s) {
         AttributesFilterSet(s, bits);
         fl->refreshNeeded = 1;
     }
-    if (failed) Reopen(s);
-    else TaskPop(s);
+    DialogShowAgain(s, *f.dialect, failed ? DLG_AGAIN_POSTED : DLG_AGAIN_BACK, "ATTRIBUTES");
 }

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -107,24 +108,37 @@ void DlgBackupOpen(SessionContext* s) {
     DialogOpen(s, "backup", DlgBackupListCommit);
 }
 
+int BackupVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    char source[512], backup[512];
+    BackupPairSplit(row.text.c_str(), source, backup, sizeof source);
+    VarPut(s, "BackupNew.From", source);
+    VarPut(s, "BackupNew.To", backup);
+    NewRun(s);
+    return LIST_NEXT;
+}
+
+int BackupVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    VarPut(s, "BackupNew.From", "");
+    VarPut(s, "BackupNew.To", "");
+    NewRun(s);
+    return LIST_DONE;
+}
+
+int BackupVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    BackupPairDelete(s, row.text.c_str());
+    return LIST_AGAIN;
+}
+
 void DlgBackupListCommit(SessionContext* s) {
-    std::string op = VarGet(s, "Backup.Popup.Reply");
-    if (op.empty()) op = VarGet(s, "Backup.BtnPushed");
-    if (op == "Edit") {
-        char source[512], backup[512];
-        BackupPairSplit(VarGet(s, "Backup.List.Reply.1"), source, backup, sizeof source);
-        VarPut(s, "BackupNew.From", source);
-        VarPut(s, "BackupNew.To", backup);
-        NewRun(s);
-    } else if (op == "New") {
-        VarPut(s, "BackupNew.From", "");
-        VarPut(s, "BackupNew.To", "");
-        NewRun(s);
-    } else if (op == "Delete") {
-        BackupPairDelete(s, VarGet(s, "Backup.List.Reply.1"));
-        TaskFreeTop(s);
-        DlgBackupOpen(s);
-    }
+    static const ListVerb kVerbs[] = {
+        {'E', BackupVerbEdit},
+        {'N', BackupVerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'D', BackupVerbDelete},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "BACKUP", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerOfReplies(s, "Backup", "Backup.List"), kForm);
 }
 
 void DlgBackupNewOpen(SessionContext* s) { NewRun(s); }

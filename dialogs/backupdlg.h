@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 void DlgBackupOpen(SessionContext* s);
@@ -18,3 +20,8 @@ void BackupPairDelete(SessionContext* s, const char* row);
 // Adds a pair in place of the one of that source: 0, or -1 after a message. The pairs stay in
 // ascending order of their source, those of the source * last, since * serves every directory.
 int BackupPairAdd(SessionContext* s, const char* source, const char* backup);
+// The verbs of the Backup list (dialogs/listwalk.h): E shows BackupNew with the row's pair, N with
+// none, D deletes the row's pair (BackupPairDelete) and asks for the list again.
+int BackupVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int BackupVerbNew(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int BackupVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

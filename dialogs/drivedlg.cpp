@@ -3,11 +3,13 @@
 #include "dialogs/drivedlg.h"
 
 #include <cinttypes>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -15,6 +17,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 static const int FS_WIDTH_MIN = 4;  // narrowest file system column
 static const char kNotMapped[] = "not mapped";
@@ -112,23 +115,42 @@ int DlgDriveListAnswer(SessionContext* s, const char* name, int result) {
     return 0;
 }
 
-void DlgDriveListCommit(SessionContext* s) {
+int DriveListVerbSelect(SessionContext*, const DialogAnswerRow&, const ListForm&) { return LIST_NEXT; }
+
+void DriveListAnswer(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
     VarPut(s, "ZFLIST.RECURS", "FALSE");
-    if (VarGetInt(s, "DriveList.List.Reply.0") <= 0) {
-        MsgShow(s, "", "You must select a drive before clicking on OPEN or pressing ENTER.");
-        TaskFreeTop(s);
-        UiCommandPost(s, "DIALOG DRIVELIST");
-        return;
-    }
-    char path[4] = {AsciiUpper(VarGet(s, "DriveList.List.Reply.1")[0]), ':', '\\', '\0'};
+    if (ListWalk(s, a, f) == LIST_STOP || a.rows.empty() || a.rows.back().text.empty()) return;
+    const char drive = AsciiUpper(a.rows.back().text[0]);
+    ListShowAgain(s, f, DLG_AGAIN_DROP);
+    static_cast<const DriveListOpener*>(f.context)->open(s, drive);
+}
+
+// KalverEdition's File List of a drive: its root and every file, remembered for the File List
+// fields.
+static void DriveFListOpen(SessionContext* s, char drive) {
+    char path[4] = {drive, ':', '\\', '\0'};
     VarPut(s, "ZLAST.COD.PATH", path);
     VarPut(s, "ZFLIST.PATH", path);
     VarPut(s, "ZLAST.COD.NAME", "*.*");
     VarPut(s, "ZFLIST.TYPE", "*.*");
-    VarPushValue(s, "ZFLIST.PATH", path);
-    VarPushValue(s, "ZFLIST.TYPE", "*.*");
-    TaskFreeTop(s);
+    HistoryAdd(s, HISTORY_PATHS, path);
+    HistoryAdd(s, HISTORY_TYPES, "*.*");
     CallPcmdExecute(s, "FILELIST NEW");
+}
+
+void DlgDriveListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'S', DriveListVerbSelect, "You must select a drive before clicking on OPEN or pressing ENTER.", DLG_AGAIN_POSTED},
+        {},
+    };
+    static const DriveListOpener kOpener = {DriveFListOpen};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DRIVELIST", .verbs = kVerbs,
+        .firstRowOnly = 1, .context = &kOpener};
+    // Whatever button or choice ended it, the drive selected is opened.
+    DialogAnswer a = DialogAnswerOfReplies(s, "DriveList", "DriveList.List");
+    a.verb = "S";
+    for (DialogAnswerRow& row : a.rows) row.lcmd = a.verb;
+    DriveListAnswer(s, a, kForm);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,29 +178,35 @@ void DlgDriveToURLOpen(SessionContext* s) {
     DialogOpen(s, "DRIVETOURL", DlgDriveToURLCommit);
 }
 
-static void DriveToURLAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG DriveToURL");
+int DriveToURLVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    const char letter = row.text.empty() ? '\0' : AsciiUpper(row.text[0]);
+    if (letter < 'D' || letter > 'Z') return LIST_NEXT;
+    const char drive[3] = {letter, ':', '\0'};
+    const size_t url = row.text.find_first_not_of(' ', std::min<size_t>(row.text.size(), 3));
+    VarPut(s, "DriveToURL2.Drive", drive);
+    VarPut(s, "DriveToURL2.URL", url == std::string::npos ? "" : row.text.c_str() + url);
+    UiCommandPost(s, "DIALOG DriveToURL2");
+    return LIST_NEXT;
 }
 
 void DlgDriveToURLCommit(SessionContext* s) {
-    const char* reply = VarGet(s, "DriveToURL.Popup.Reply");
-    if (!*reply) reply = VarGet(s, "DriveToURL.BtnPushed");
-    char op = AsciiUpper(reply[0]);
-    if (op != 'E' && op != 'O') return DriveToURLAgain(s);
-    if (VarGetInt(s, "DriveToURL.List.Reply.0") != 1) {
-        MsgShow(s, "", "Select one entry, then apply action.");
-        return DriveToURLAgain(s);
+    static const char kSelectOne[] = "Select one entry, then apply action.";
+    static const ListVerb kVerbs[] = {
+        {'E', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
+        {'O', DriveToURLVerbEdit, kSelectOne, DLG_AGAIN_POSTED},
+        {},
+    };
+    // Any other verb shows the list again.
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DriveToURL", .verbs = kVerbs,
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED};
+    const DialogAnswer a = DialogAnswerOfReplies(s, "DriveToURL", "DriveToURL.List");
+    const char verb = a.verb.empty() ? 0 : a.verb[0];
+    if ((verb == 'E' || verb == 'O') && a.rows.size() > 1) {
+        MsgShow(s, "", kSelectOne);
+        ListShowAgain(s, kForm, DLG_AGAIN_POSTED);
+        return;
     }
-    const char* row = VarGet(s, "DriveToURL.List.Reply.1");
-    char letter = AsciiUpper(row[0]);
-    if (letter < 'D' || letter > 'Z') return;
-    char drive[3] = {letter, ':', '\0'};
-    const char* url = strlen(row) > 3 ? row + 3 : "";
-    while (*url == ' ') url++;
-    VarPut(s, "DriveToURL2.Drive", drive);
-    VarPut(s, "DriveToURL2.URL", url);
-    UiCommandPost(s, "DIALOG DriveToURL2");
+    ListWalk(s, a, kForm);
 }
 
 void DlgDriveToURL2Commit(SessionContext* s) {

@@ -5,6 +5,9 @@
 
 #include "core/lists.h"
 
+struct DialogAnswer;
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 // One drive of the session's drive list (SessionContext::driveList).
@@ -31,6 +34,19 @@ void DlgDriveListCommit(SessionContext* s);
 // The answer of the drive list: its commit; a cancel or a failure of its own task marks the list
 // for reading again and pops the task.
 int DlgDriveListAnswer(SessionContext* s, const char* name, int result);
+// The drive list's answer with a form of its S verb (dialogs/listwalk.h; its context the File List
+// opener below): the walk refuses what the form refuses; the drive of the last row chosen gets a
+// File List (the list gone first), and none chosen is said by the form.
+void DriveListAnswer(SessionContext* s, const DialogAnswer& a, const ListForm& f);
+// The form's context: opens the File List of the drive letter.
+struct DriveListOpener {
+    void (*open)(SessionContext* s, char drive);
+};
+// S of the list: the row is taken (DriveListAnswer opens its drive).
+int DriveListVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// S (or Edit) of the network drives: DRIVETOURL2 is posted for the row's drive and mapping (a row
+// of no drive from D to Z is passed over).
+int DriveToURLVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // Frees the session's drive list and marks it to be read anew.
 void DriveListFree(SessionContext* s);
 

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "filelist/encrypt.h"
@@ -107,39 +108,57 @@ void DlgEncryptOpen(SessionContext* s) {
     DialogOpenWith(s, "Encrypt", DlgEncryptAnswer);
 }
 
-void DlgEncryptCommit(SessionContext* s) {
-    if (IsButton(s, "Encrypt.BtnPushed", "Browse")) {
+const KeyDialogForm kKeyDialogShared = {&kDialectShared, "Filename and key required.", 1, 0, 1};
+
+void DlgEncryptCommit(SessionContext* s) { EncryptAnswer(s, kKeyDialogShared); }
+
+// The file and the key of a committed dialog checked: 0, or -1 after the refusal (the dialog shown
+// again; the key taken out when it was given).
+static int KeyFieldsCheck(SessionContext* s, const KeyDialogForm& f, const char* name, const char* file,
+                          const char* key, const char* required, bool dropFirst) {
+    const char* refusal = !file[0] || !key[0]             ? required
+                          : !PathIsFullyQualified(file)   ? "Fully qualified file name must be specified."
+                                                          : nullptr;
+    if (!refusal) return 0;
+    if (dropFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_DROP, name);
+    f.dialect->say(s, "", refusal);
+    DialogShowAgain(s, *f.dialect, dropFirst ? DLG_AGAIN_RUN : DLG_AGAIN_REOPEN, name);
+    return -1;
+}
+
+void EncryptAnswer(SessionContext* s, const KeyDialogForm& f) {
+    const DialogDialect& d = *f.dialect;
+    if (f.buttons && IsButton(s, "Encrypt.BtnPushed", "Browse")) {
         char file[VYN_PATH_MAX];
         FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
         if (file[0]) VarPut(s, "Encrypt.Filespec", file);
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
-    if (IsButton(s, "Encrypt.BtnPushed", "Suggest")) {
+    if (f.buttons && IsButton(s, "Encrypt.BtnPushed", "Suggest")) {
         EncryptKeySuggestInto(s, "Encrypt.Key");
         DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
         return;
     }
-    char file[VYN_PATH_MAX];
+    char file[VYN_PATH_MAX], k[ENCRYPT_KEY_FIELD] = "";
     StrCopyField(file, VarGet(s, "Encrypt.Filespec"));
-    if (EncryptKeyWeakAsk(s, VarGet(s, "Encrypt.Key"))) {
-        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
-        return;
+    if (f.keyFirst) {
+        EncryptKeyTake(s, "Encrypt.Key", k);
+        if (KeyFieldsCheck(s, f, "ENCRYPT", file, k, "Key and filename required.", false) == 0) {
+            if (EncryptKeyWeakAsk(s, k)) {
+                DialogShowAgain(s, d, DLG_AGAIN_REOPEN, "ENCRYPT");
+            } else {
+                EncryptFileWithKey(file, k);
+                DialogShowAgain(s, d, DLG_AGAIN_BACK, "ENCRYPT");
+            }
+        }
+    } else if (EncryptKeyWeakAsk(s, VarGet(s, "Encrypt.Key"))) {
+        DialogShowAgain(s, d, DLG_AGAIN_REOPEN, "ENCRYPT");
+    } else if (KeyFieldsCheck(s, f, "ENCRYPT", file, VarGet(s, "Encrypt.Key"), "Key and filename required.", false) == 0) {
+        EncryptKeyTake(s, "Encrypt.Key", k);
+        DlgDone(s, "Encrypt");
+        EncryptFileWithKey(file, k);
     }
-    if (!file[0] || !*VarGet(s, "Encrypt.Key")) {
-        MsgShow(s, "", "Key and filename required.");
-        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
-        return;
-    }
-    if (!PathIsFullyQualified(file)) {
-        MsgShow(s, "", "Fully qualified file name must be specified.");
-        DlgAgain(s, "Encrypt", "DIALOG ENCRYPT");
-        return;
-    }
-    char k[ENCRYPT_KEY_FIELD];
-    EncryptKeyTake(s, "Encrypt.Key", k);
-    DlgDone(s, "Encrypt");
-    EncryptFileWithKey(file, k);
     SecureZeroMemory(k, sizeof k);
 }
 
@@ -241,8 +260,10 @@ void DlgDecryptOpen(SessionContext* s) {
     DialogOpenWith(s, "Decrypt", DlgEncryptAnswer);
 }
 
-void DlgDecryptCommit(SessionContext* s) {
-    if (IsButton(s, "Decrypt.BtnPushed", "Browse")) {
+void DlgDecryptCommit(SessionContext* s) { DecryptAnswer(s, kKeyDialogShared); }
+
+void DecryptAnswer(SessionContext* s, const KeyDialogForm& f) {
+    if (f.buttons && IsButton(s, "Decrypt.BtnPushed", "Browse")) {
         char file[VYN_PATH_MAX];
         FileBrowseDialog(s, file, sizeof file, "C:\\", "*.*");
         if (!file[0]) {
@@ -256,16 +277,9 @@ void DlgDecryptCommit(SessionContext* s) {
     char file[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
     StrCopyField(file, VarGet(s, "Decrypt.Filespec"));
     EncryptKeyTake(s, "Decrypt.Key", key);
-    if (!file[0] || !key[0]) {
-        if (DialogTaskOnTop(s, "Decrypt")) TaskFreeTop(s);
-        MsgShow(s, "", "Filename and key required.");
-        CallPcmdExecute(s, "DIALOG DECRYPT");
-    } else if (!PathIsFullyQualified(file)) {
-        if (DialogTaskOnTop(s, "Decrypt")) TaskFreeTop(s);
-        MsgShow(s, "", "Fully qualified file name must be specified.");
-        CallPcmdExecute(s, "DIALOG DECRYPT");
-    } else {
-        DlgDone(s, "Decrypt");
+    if (KeyFieldsCheck(s, f, "DECRYPT", file, key, f.decryptRequired, f.dropFirst) == 0) {
+        DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "DECRYPT");
+        // A wrong key or a clear file in the way: the dialog comes back for another try.
         if (DecryptedFileOpen(s, file, key) != 0) CallPcmdExecute(s, "DIALOG DECRYPT");
     }
     SecureZeroMemory(key, sizeof key);

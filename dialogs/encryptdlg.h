@@ -2,6 +2,7 @@
 // registered folder, and registering, deregistering and listing registered folders.
 #pragma once
 
+struct DialogDialect;
 struct SessionContext;
 
 // Bytes of a key taken out of a dialog's variable (its terminator included).
@@ -22,6 +23,25 @@ void DlgEncryptOpen(SessionContext* s);
 void DlgEncryptCommit(SessionContext* s);
 void DlgDecryptOpen(SessionContext* s);
 void DlgDecryptCommit(SessionContext* s);
+
+// How an edition's Encrypt and Decrypt dialogs take their answer (the shared commits below).
+struct KeyDialogForm {
+    const DialogDialect* dialect;
+    const char* decryptRequired;  // Decrypt without a file or a key
+    int buttons;      // 1: the Browse (and Encrypt's Suggest) button answered through BtnPushed
+    int keyFirst;     // 1: the key leaves its variable before the checks, a weak one is asked
+                      // about after them and the file is encrypted before the dialog is done;
+                      // 0: a weak key is asked about first, the key leaves its variable once the
+                      // checks passed and the dialog is done before the file is encrypted
+    int dropFirst;    // 1: a refused Decrypt goes before the refusal is said
+};
+// The commits: Encrypt encrypts the file under the key; Decrypt opens its clear text. A missing
+// file or key, or a file not fully qualified, shows the dialog again after the refusal; the key
+// never stays in a variable or in memory.
+void EncryptAnswer(SessionContext* s, const KeyDialogForm& f);
+void DecryptAnswer(SessionContext* s, const KeyDialogForm& f);
+// KalverEdition's form.
+extern const KeyDialogForm kKeyDialogShared;
 void DlgEncryptPathLogonOpen(SessionContext* s);
 void DlgEncryptPathLogonCommit(SessionContext* s);
 void DlgEncryptPathOnOpen(SessionContext* s);

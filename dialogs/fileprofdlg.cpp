@@ -24,6 +24,7 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
 #include "edit/clrspec.h"
 #include "edit/editrec.h"
@@ -34,11 +35,6 @@ namespace {
 const char kPathVar[] = "ZPATH.FILEPROFILES";
 
 // The list again, once the current command has ended.
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG FPTYPE");
-}
-
 // The leading decimal number of a value; saturates instead of wrapping.
 long LeadingNumber(const char* v) {
     long long n = 0;
@@ -74,55 +70,82 @@ void DlgFPTypeOpen(SessionContext* s) {
     DialogOpen(s, "FPType", DlgFPTypeCommit);
 }
 
-void DlgFPTypeCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "FPType.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "FPType.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
-    if (op == 'N') {
-        VarPut(s, "FPNew.Type", "");
-        UiCommandPost(s, "DIALOG FPNEW");
-        return;
-    }
-    if (op != 'C' && op != 'D' && op != 'E' && op != 'R') return;
-    if (VarGetInt(s, "FPType.List.Reply.0") <= 0) {
-        MsgShow(s, "", "Must select file type before requesting operation.");
-        ListAgain(s);
-        return;
-    }
+static const FPTypeListWords& WordsOf(const ListForm& f) { return *static_cast<const FPTypeListWords*>(f.context); }
+
+// A list row's profile name, cut to the length of one.
+static std::string RowProfile(const DialogAnswerRow& row) {
     char name[PROF_NAME_MAX + 1];
-    StrCopyField(name, VarGet(s, "FPType.List.Reply.1"));
-    if (name[0] == '<') {
-        MsgShow(s, "", "Not allowed to select path marker <...>");
-        ListAgain(s);
-        return;
-    }
-    switch (op) {
-    case 'C':
-        CopyObjDialogPost(s, "Copy File Profile", name);
-        break;
-    case 'D': {
-        if (FileProfUsedByEdit(s, name)) {
-            MsgShowF(s, "", "File Profile '%s' is in use, can not be deleted.", name);
-            TaskPop(s);
-            return;
-        }
-        char found[PATH_SEARCH_OUT];
-        if (StoredObjFind(s, kPathVar, "VynFileProf", name, found)) DeleteFileA(found);
-        ListAgain(s);
-        break;
-    }
-    case 'E':
-        FileProfileEditBegin(s, name);  // a profile in use is shown for viewing only
-        break;
-    case 'R':
-        if (FileProfUsedByEdit(s, name)) {
-            MsgShowF(s, "", "File Profile '%s' is in use, can not be renamed.", name);
-            TaskPop(s);
-            return;
-        }
-        RenameObjDialogPost(s, "Rename File Profile", name);
-        break;
-    }
+    StrCopyField(name, row.text.c_str());
+    return name;
+}
+
+int FPTypeVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    CopyObjDialogPost(s, "Copy File Profile", RowProfile(row).c_str());
+    return LIST_NEXT;
+}
+
+// A profile an edit uses is not changed: said (%s the name), and the list is done. 1 when refused.
+static bool InUseRefused(SessionContext* s, const ListForm& f, const std::string& name, const char* id,
+                         const char* format) {
+    if (!FileProfUsedByEdit(s, name.c_str())) return false;
+    DialectSayF(*f.dialect, s, id, format, name.c_str());
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    return true;
+}
+
+int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string name = RowProfile(row);
+    if (InUseRefused(s, f, name, WordsOf(f).inUseDeleteId, "File Profile '%s' is in use, can not be deleted."))
+        return LIST_DONE;
+    WordsOf(f).remove(s, row, name.c_str());
+    return LIST_STOP;
+}
+
+int FPTypeVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string name = RowProfile(row);
+    if (WordsOf(f).inUseViewId && FileProfUsedByEdit(s, name.c_str()))
+        DialectSayF(*f.dialect, s, WordsOf(f).inUseViewId,
+                    "File Profile '%s' is in use, you can view it but you can not modify it.", name.c_str());
+    FileProfileEditBegin(s, name.c_str());
+    return LIST_NEXT;
+}
+
+int FPTypeVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string name = RowProfile(row);
+    if (InUseRefused(s, f, name, WordsOf(f).inUseRenameId, "File Profile '%s' is in use, can not be renamed."))
+        return LIST_DONE;
+    RenameObjDialogPost(s, "Rename File Profile", name.c_str());
+    return LIST_NEXT;
+}
+
+// The first file of the profile along the profile path.
+static void ProfileFileRemove(SessionContext* s, const DialogAnswerRow&, const char* name) {
+    char found[PATH_SEARCH_OUT];
+    if (StoredObjFind(s, kPathVar, "VynFileProf", name, found)) DeleteFileA(found);
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    VarPut(s, "FPNew.Type", "");
+    UiCommandPost(s, "DIALOG FPNEW");
+    return LIST_DONE;
+}
+
+void DlgFPTypeCommit(SessionContext* s) {
+    static const char kSelect[] = "Must select file type before requesting operation.";
+    static const ListVerb kVerbs[] = {
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'C', FPTypeVerbCopy, kSelect, DLG_AGAIN_POSTED},
+        {'D', FPTypeVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', FPTypeVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'R', FPTypeVerbRename, kSelect, DLG_AGAIN_POSTED},
+        {},
+    };
+    // A profile in use is shown for viewing only: its sheet says so.
+    static const FPTypeListWords kWords = {"", nullptr, "", ProfileFileRemove};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FPTYPE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
+    ListWalk(s, DialogAnswerOfReplies(s, "FPType", "FPType.List"), kForm);
 }
 
 void DlgFPNewCommit(SessionContext* s) {

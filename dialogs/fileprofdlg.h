@@ -3,6 +3,8 @@
 // for consistency and written back to the profile file.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 struct FileProfile;
 struct PropSheet;
@@ -11,6 +13,23 @@ struct PropSheet;
 // directory of ZPATH.FILEPROFILES and carries out the operation chosen.
 void DlgFPTypeOpen(SessionContext* s);
 void DlgFPTypeCommit(SessionContext* s);
+// What an edition's profile list says and does beyond its verbs (a list form's context): the ids
+// of the refusals of a profile an edit uses (inUseViewId null: E on one says nothing), and the
+// removal of the file of the row's profile.
+struct FPTypeListWords {
+    const char* inUseDeleteId;
+    const char* inUseViewId;
+    const char* inUseRenameId;
+    void (*remove)(SessionContext* s, const DialogAnswerRow& row, const char* name);
+};
+// The verbs of the list (dialogs/listwalk.h) on the profile its row names: C and R hand it to the
+// copy and rename dialogs, D deletes its file and shows the list again, E takes it into editing.
+// A profile an edit uses is neither deleted nor renamed (the dialog is done), and shown for
+// viewing only.
+int FPTypeVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int FPTypeVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int FPTypeVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int FPTypeVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // The commit of the fpnew dialog: a new profile of the type and record format typed, written and
 // opened in its sheet; an empty, invalid, reserved or existing type shows the dialog again.
 void DlgFPNewCommit(SessionContext* s);

@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -73,9 +74,19 @@ void DlgFlistLcmdsCommit(SessionContext* s) {
 
 void DlgFlistOptionsOpen(SessionContext* s) { DialogOpen(s, "FLISTOPTIONS", DlgFlistOptionsCommit); }
 
-void DlgFlistOptionsCommit(SessionContext* s) {
+// The path history keeps as many paths as the option says.
+static void PathHistorySizeStore(SessionContext* s) {
     VarPut(s, "ZFLIST.PATH.SIZE", VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY"));
+}
+
+void DlgFlistOptionsCommit(SessionContext* s) {
+    static const FlistOptionsForm kForm = {&kDialectShared, PathHistorySizeStore};
+    FlistOptionsAnswer(s, kForm);
+}
+
+void FlistOptionsAnswer(SessionContext* s, const FlistOptionsForm& f) {
+    f.store(s);
     OptFlistWrite(s);
-    MsgShow(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
-    TaskPop(s);
+    f.dialect->say(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
+    DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "FLISTOPTIONS");
 }

@@ -2,6 +2,7 @@
 // a list) and FLISTOPTIONS (the File List options).
 #pragma once
 
+struct DialogDialect;
 struct SessionContext;
 
 void DlgFlistHelpOpen(SessionContext* s);
@@ -13,3 +14,11 @@ void DlgFlistLcmdsCommit(SessionContext* s);
 // The options are bound to ZFLIST.OPTION.*; a confirmed dialog writes the Flist option group.
 void DlgFlistOptionsOpen(SessionContext* s);
 void DlgFlistOptionsCommit(SessionContext* s);
+// How an edition's FLISTOPTIONS takes its answer: the edition's fields stored into their options.
+struct FlistOptionsForm {
+    const DialogDialect* dialect;
+    void (*store)(SessionContext* s);
+};
+// The commit: the fields stored, the Flist group written, the user told that only File Lists
+// launched from now on follow, and the dialog done.
+void FlistOptionsAnswer(SessionContext* s, const FlistOptionsForm& f);

@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
@@ -64,22 +65,29 @@ void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     DialogOpen(s, "Labels", DlgLabelsCommit);
 }
 
+int LabelsVerbLocate(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    char command[32];
+    LabelsLocateCommand(row.text.c_str(), command, sizeof command);
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    CallPcmdExecute(s, command);
+    return LIST_DONE;
+}
+
 void DlgLabelsCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'L', LabelsVerbLocate, "You must select an entry before applying an action.", DLG_AGAIN_POSTED},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "LABELS", .verbs = kVerbs,
+        .unknown = {"", "Unknown action."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
+    DialogAnswer a = DialogAnswerOfReplies(s, "Labels", "Labels.List");
+    // A row without text is no label chosen; and the verb is taken as the definition spells it.
+    if (!a.rows.empty() && a.rows[0].text.empty()) a.rows.clear();
     const char* popup = VarGet(s, "Labels.Popup.Reply");
-    char verb = *popup ? popup[0] : VarGet(s, "Labels.BtnPushed")[0];
-    const char* row = VarGet(s, "Labels.List.Reply.1");
-    if (VarGetInt(s, "Labels.List.Reply.0") > 0 && *row) {
-        if (verb == 'L') {
-            char command[32];
-            LabelsLocateCommand(row, command, sizeof command);
-            TaskPop(s);
-            CallPcmdExecute(s, command);
-            return;
-        }
-        MsgShow(s, "", "Unknown action.");
-    } else {
-        MsgShow(s, "", "You must select an entry before applying an action.");
-    }
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG LABELS");
+    a.verb = std::string(1, *popup ? popup[0] : VarGet(s, "Labels.BtnPushed")[0]);
+    if (a.verb[0] == '\0') a.verb.clear();
+    for (DialogAnswerRow& r : a.rows) r.lcmd = a.verb;
+    // Without a row, a verb other than L is not said to be unknown: only that nothing is chosen.
+    if (a.rows.empty()) a.verb = "L";
+    ListWalk(s, a, kForm);
 }

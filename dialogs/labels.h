@@ -2,6 +2,8 @@
 // line; the chosen one is located.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 // One row of the list for a labelled line: the label's eight name characters, the line number as
@@ -20,3 +22,5 @@ void LabelsLocateCommand(const char* row, char* out, unsigned size);
 // Applies the verb: L locates the chosen label in the edit; otherwise the list comes back with a
 // message.
 void DlgLabelsCommit(SessionContext* s);
+// L of the list (dialogs/listwalk.h): the list is done and the edit moves to the row's label.
+int LabelsVerbLocate(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

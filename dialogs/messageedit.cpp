@@ -17,6 +17,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -32,10 +33,18 @@ bool RuleListed(SessionContext* s, const MsgIdAction* rule) {
 }
 #endif
 
-// The list again, rebuilt, after the current command.
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG MESSAGES");
+const MessagesListWords& WordsOf(const ListForm& f) { return *static_cast<const MessagesListWords*>(f.context); }
+
+// The rule of a list row's id (its first word), or null; id receives the id.
+MsgIdAction* RowRule(SessionContext* s, const DialogAnswerRow& row, std::string* id) {
+    *id = row.text.substr(0, row.text.find(' '));
+    for (SListNode* n = s->msgRuleList.head; n && !id->empty(); n = n->next)
+        if (*id == RuleOf(n)->msgId) return RuleOf(n);
+    return nullptr;
+}
+
+void Say(SessionContext* s, const ListForm& f, const MsgForm& m) {
+    if (m.text) f.dialect->say(s, m.id, m.text);
 }
 
 }  // namespace
@@ -61,43 +70,53 @@ void DlgMessagesOpen(SessionContext* s) {
     DialogOpen(s, "Messages", DlgMessagesCommit);
 }
 
+int MessagesVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string id;
+    MsgIdAction* rule = RowRule(s, row, &id);
+    if (id.empty()) {
+        Say(s, f, WordsOf(f).noIdDelete);
+    } else if (rule) {
+        MsgRuleRemove(s, rule);
+        OptMessagesWrite(s);
+    }
+    return LIST_AGAIN;
+}
+
+int MessagesVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string id;
+    MsgIdAction* rule = RowRule(s, row, &id);
+    if (!rule) {
+        // No id, or a row whose rule is gone: nothing to edit.
+        if (id.empty()) Say(s, f, WordsOf(f).noIdEdit);
+        ListShowAgain(s, f, WordsOf(f).goneWay);
+        return LIST_DONE;
+    }
+    // The list stays under the edit, so that ending the edit shows it again.
+    s->msgRuleEditing = rule;
+    if (WordsOf(f).editingVar) VarPut(s, WordsOf(f).editingVar, "TRUE");
+    f.dialect->open(s, "MESSAGEEDIT");
+    return LIST_DONE;
+}
+
+int MessagesVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    s->msgRuleEditing = nullptr;
+    TaskFreeTop(s);
+    CallPcmdExecute(s, "DIALOG MESSAGEEDIT");
+    return LIST_DONE;
+}
+
 void DlgMessagesCommit(SessionContext* s) {
-    const char* verb = VarGet(s, "Messages.Popup.Reply");
-    if (!*verb) verb = VarGet(s, "Messages.BtnPushed");
-    const char op = verb[0];
-    MsgIdAction* chosen = nullptr;
-    const bool selected = VarGetInt(s, "Messages.List.Reply.0") >= 1;
-    if (selected) {
-        const char* row = VarGet(s, "Messages.List.Reply.1");
-        const std::string id(row, strcspn(row, " "));
-        for (SListNode* n = s->msgRuleList.head; n && !chosen; n = n->next)
-            if (id == RuleOf(n)->msgId) chosen = RuleOf(n);
-    }
-    if ((op == 'D' || op == 'E') && !selected) {
-        MsgShow(s, "", "Select entry in list then apply verb.");
-        ListAgain(s);
-        return;
-    }
-    if (op == 'D') {
-        if (chosen) {
-            MsgRuleRemove(s, chosen);
-            OptMessagesWrite(s);
-        }
-        ListAgain(s);
-    } else if (op == 'E') {
-        if (!chosen) {
-            // The row names a rule that is gone: nothing to edit.
-            ListAgain(s);
-            return;
-        }
-        // The list stays under the edit, so that ending the edit shows it again.
-        s->msgRuleEditing = chosen;
-        CallPcmdExecute(s, "DIALOG MESSAGEEDIT");
-    } else if (op == 'N') {
-        s->msgRuleEditing = nullptr;
-        TaskFreeTop(s);
-        CallPcmdExecute(s, "DIALOG MESSAGEEDIT");
-    }
+    static const char kSelect[] = "Select entry in list then apply verb.";
+    static const ListVerb kVerbs[] = {
+        {'D', MessagesVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', MessagesVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'N', MessagesVerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {},
+    };
+    static const MessagesListWords kWords = {{nullptr, nullptr}, {nullptr, nullptr}, DLG_AGAIN_POSTED, nullptr};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "MESSAGES", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
+    ListWalk(s, DialogAnswerOfReplies(s, "Messages", "Messages.List"), kForm);
 }
 
 void DlgMessageEditOpen(SessionContext* s) { DlgMessageEditOpenWith(s, ""); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
@@ -19,6 +20,7 @@
 #include "dialogs/dialogdef.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
+#include "dialogs/listwalk.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 
@@ -47,11 +49,6 @@ std::string ScopeDir(SessionContext* s, const char* scope) {
     StrCopyField(dir, strcmp(scope, "User") == 0 ? s->userOptionsDir : s->allUsersOptionsDir);
     StrTrimBlanks(dir);
     return dir;
-}
-
-void OpenAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG DYNLISTOPEN");
 }
 
 void NewAgain(SessionContext* s) {
@@ -194,68 +191,116 @@ void DlgDynListOpenOpen(SessionContext* s) {
     DialogOpen(s, "DynListOpen", DlgDynListOpenCommit);
 }
 
-void DlgDynListOpenCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "DynListOpen.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "DynListOpen.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
-    if (op == 'N') {
-        for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
-        VarPut(s, "DynListNew.Name", "");
-        VarPut(s, "DynListNew.DialogType", "New");
-        DlgDynListNewOpen(s);
-        return;
-    }
-    if (VarGetInt(s, "DynListOpen.List.Reply.0") <= 0) {
-        MsgShow(s, "", "You must select a list entry before applying an operation.");
-        OpenAgain(s);
-        return;
-    }
-    const char* row = VarGet(s, "DynListOpen.List.Reply.1");
-    const std::string name(row, strcspn(row, " "));
-    const char* p = row + name.size();
+static const DynListOpenWays& WaysOf(const ListForm& f) { return *static_cast<const DynListOpenWays*>(f.context); }
+
+// The list a row names (its first word), and the directory of it for the operation: 0, or -1.
+static int RowList(SessionContext* s, const DialogAnswerRow& row, const ListForm& f, char op, std::string* name,
+                   std::string* dir) {
+    *name = row.text.substr(0, row.text.find(' '));
+    if (WaysOf(f).dir(s, row, op, dir) != 0) return -1;
+    if (WaysOf(f).changedVar && (op == 'C' || op == 'D' || op == 'R')) VarPut(s, WaysOf(f).changedVar, "FALSE");
+    return 0;
+}
+
+int DynListVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name, dir;
+    if (RowList(s, row, f, 'C', &name, &dir) != 0) return LIST_STOP;
+    CopyObjDialogPost(s, "Copy Named List", name.c_str());
+    return LIST_NEXT;
+}
+
+int DynListVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name, dir;
+    if (RowList(s, row, f, 'D', &name, &dir) != 0) return LIST_STOP;
+    char path[VYN_PATH_MAX];
+    if (DynListFileName(dir.c_str(), name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
+    return LIST_AGAIN;
+}
+
+int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name, dir;
+    if (RowList(s, row, f, 'E', &name, &dir) != 0 || WaysOf(f).edit(s, dir, name, row) != 0) return LIST_STOP;
+    return LIST_NEXT;
+}
+
+int DynListVerbOpen(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name, dir;
+    if (RowList(s, row, f, 'O', &name, &dir) != 0 || WaysOf(f).launch(s, dir, name) != 0) return LIST_STOP;
+    return LIST_NEXT;
+}
+
+int DynListVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name, dir;
+    if (RowList(s, row, f, 'R', &name, &dir) != 0) return LIST_STOP;
+    RenameObjDialogPost(s, WaysOf(f).renameTitle, name.c_str());
+    return LIST_NEXT;
+}
+
+// The scope a row names after its list; a list of the all-users directory is changed only when the
+// user agrees. ZPATH.DYNLIST names the directory from then on.
+static int ScopeRowDir(SessionContext* s, const DialogAnswerRow& row, char op, std::string* dir) {
+    const char* p = row.text.c_str() + strcspn(row.text.c_str(), " ");
     while (*p == ' ') p++;
     const std::string scope(p, strcspn(p, " "));
     if (scope != "User" && (op == 'D' || op == 'E' || op == 'R')) {
         if (MsgAskYesNo(s, "Altering a list in path 'AllUser' will affect every user on this PC.\n\n"
-                           "Do you want to proceed with this request?") != UI_ANSWER_YES) {
-            OpenAgain(s);
-            return;
-        }
+                           "Do you want to proceed with this request?") != UI_ANSWER_YES)
+            return -1;
     }
-    const std::string dir = ScopeDir(s, scope == "User" ? "User" : "AllUser");
-    VarPut(s, "ZPATH.DYNLIST", dir.c_str());
-    switch (op) {
-    case 'C':
-        CopyObjDialogPost(s, "Copy Named List", name.c_str());
-        break;
-    case 'R':
-        RenameObjDialogPost(s, "Rename Named List", name.c_str());
-        break;
-    case 'D': {
-        char path[VYN_PATH_MAX];
-        if (DynListFileName(dir.c_str(), name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
-        OpenAgain(s);
-        break;
+    *dir = ScopeDir(s, scope == "User" ? "User" : "AllUser");
+    VarPut(s, "ZPATH.DYNLIST", dir->c_str());
+    return 0;
+}
+
+static int EditShared(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow& row) {
+    if (DynListRead(s, dir.c_str(), name.c_str()) != 0) return -1;
+    const char* p = row.text.c_str() + name.size();
+    while (*p == ' ') p++;
+    const std::string scope(p, strcspn(p, " "));
+    for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
+    VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
+    VarPut(s, "DynListNew.Scope", scope.c_str());
+    VarPut(s, "DynListNew.Name", name.c_str());
+    VarPut(s, "DynListNew.DialogType", "Edit");
+    DlgDynListNewOpen(s);
+    return 0;
+}
+
+static int LaunchShared(SessionContext* s, const std::string& dir, const std::string& name) {
+    return DynListLaunch(s, dir.c_str(), name.c_str());
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
+    VarPut(s, "DynListNew.Name", "");
+    VarPut(s, "DynListNew.DialogType", "New");
+    DlgDynListNewOpen(s);
+    return LIST_DONE;
+}
+
+void DlgDynListOpenCommit(SessionContext* s) {
+    static const char kSelect[] = "You must select a list entry before applying an operation.";
+    static const ListVerb kVerbs[] = {
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'C', DynListVerbCopy, kSelect, DLG_AGAIN_POSTED},
+        {'R', DynListVerbRename, kSelect, DLG_AGAIN_POSTED},
+        {'D', DynListVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', DynListVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'O', DynListVerbOpen, kSelect, DLG_AGAIN_POSTED},
+        {'S', DynListVerbOpen, kSelect, DLG_AGAIN_POSTED},
+        {},
+    };
+    static const DynListOpenWays kWays = {ScopeRowDir, nullptr, "Rename Named List", EditShared, LaunchShared};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "DYNLISTOPEN", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
+        .context = &kWays};
+    const DialogAnswer a = DialogAnswerOfReplies(s, "DynListOpen", "DynListOpen.List");
+    if (a.rows.empty() && (a.verb.empty() || a.verb[0] != 'N')) {
+        MsgShow(s, "", kSelect);
+        ListShowAgain(s, kForm, DLG_AGAIN_POSTED);
+        return;
     }
-    case 'E':
-        if (DynListRead(s, dir.c_str(), name.c_str()) != 0) {
-            OpenAgain(s);
-            return;
-        }
-        for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
-        VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
-        VarPut(s, "DynListNew.Scope", scope.c_str());
-        VarPut(s, "DynListNew.Name", name.c_str());
-        VarPut(s, "DynListNew.DialogType", "Edit");
-        DlgDynListNewOpen(s);
-        break;
-    case 'O':
-    case 'S':
-        if (DynListLaunch(s, dir.c_str(), name.c_str()) != 0) OpenAgain(s);
-        break;
-    default:
-        break;
-    }
+    ListWalk(s, a, kForm);
 }
 
 void DlgDynListNewOpen(SessionContext* s) {
@@ -347,9 +392,9 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
     VarPut(s, "ZFLIST.PROF", VarGet(s, "DYNLIST.READ.PROFILE"));
     VarPut(s, "ZFLIST.RECURS", "FALSE");
     VarPut(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
-    VarPushValue(s, "ZFLIST.PATH", VarGet(s, "DYNLIST.READ.PATH"));
+    HistoryAdd(s, HISTORY_PATHS, VarGet(s, "DYNLIST.READ.PATH"));
     VarPut(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
-    VarPushValue(s, "ZFLIST.TYPE", VarGet(s, "DYNLIST.READ.TYPE"));
+    HistoryAdd(s, HISTORY_TYPES, VarGet(s, "DYNLIST.READ.TYPE"));
     VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
     // Anyone may write the all-users directory: the command such a list queues runs only when
     // the user agrees to it.

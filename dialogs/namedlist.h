@@ -3,9 +3,12 @@
 // that creates or edits one.
 #pragma once
 #include <cstddef>
+#include <string>
 
-struct SessionContext;
+struct DialogAnswerRow;
 struct DirList;
+struct ListForm;
+struct SessionContext;
 
 // Longest line of a named list file (key, '=' and value).
 const int DYNLIST_LINE_MAX = 255;
@@ -49,6 +52,26 @@ int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list
                        const char* scope, int first);
 // The operation chosen in DynListOpen: New, Copy, Rename, Delete, Edit, Open or Select.
 void DlgDynListOpenCommit(SessionContext* s);
+// What an edition's DynListOpen does beyond its verbs (a list form's context).
+struct DynListOpenWays {
+    // The directory of the row's list for the operation (its letter): 0, or -1 when the user
+    // declined it.
+    int (*dir)(SessionContext* s, const DialogAnswerRow& row, char op, std::string* dir);
+    const char* changedVar;  // set to "FALSE" when a list is copied, deleted or renamed (null: none)
+    const char* renameTitle; // the title of the rename dialog
+    // E: the DynListNew fields from the list and the dialog shown; 0, or -1 after a message.
+    int (*edit)(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow& row);
+    // O and S: the File List of the list started; 0, or -1 after a message.
+    int (*launch)(SessionContext* s, const std::string& dir, const std::string& name);
+};
+// The verbs of DynListOpen (dialogs/listwalk.h) on the list its row names: C and R hand it to the
+// copy and rename dialogs, D deletes its file and asks for the list again, E edits it, O and S
+// start its File List. A list that cannot be read, and one the user would not touch, stop the walk.
+int DynListVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int DynListVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int DynListVerbOpen(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int DynListVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // DIALOG DYNLISTNEW: the fields of one list, created ("New") or edited.
 void DlgDynListNewOpen(SessionContext* s);
 // Checks the fields and writes the list's file.

@@ -14,6 +14,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ std::string ProfVar(int n) { return "ZPATH.ASSOCIATE.PROF" + std::to_string(n); 
 // cancelled edit leaves the association as it was.
 const char kReplacesVar[] = "PathAssociateNew.Replaces";
 
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    CallPcmdExecute(s, "DIALOG PATHASSOCIATE");
-}
+// The path element of a list row (its first word).
+std::string RowElement(const std::string& row) { return row.substr(0, row.find(' ')); }
 
 }  // namespace
 
@@ -72,40 +71,42 @@ void DlgPathAssociateOpen(SessionContext* s) {
     DialogOpen(s, "PathAssociate", DlgPathAssociateCommit);
 }
 
+int PathAssociateVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    PathAssociateDelete(s, RowElement(row.text).c_str());
+    OptPathAssociateWrite(s);
+    return LIST_AGAIN;
+}
+
+int PathAssociateVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    const std::string element = RowElement(row.text);
+    std::string prof;
+    size_t at = row.text.find_first_not_of(' ', element.size());
+    if (at != std::string::npos) prof = row.text.substr(at, row.text.find(' ', at) - at);
+    VarPut(s, "PathAssociateNew.Path", element.c_str());
+    VarPut(s, "PathAssociateNew.Prof", prof.c_str());
+    VarPut(s, kReplacesVar, element.c_str());
+    CallPcmdExecute(s, "DIALOG PATHASSOCIATENEW");
+    return LIST_DONE;
+}
+
+int PathAssociateVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    VarPut(s, "PathAssociateNew.Path", "");
+    VarPut(s, "PathAssociateNew.Prof", "");
+    VarPut(s, kReplacesVar, "");
+    CallPcmdExecute(s, "DIALOG PATHASSOCIATENEW");
+    return LIST_DONE;
+}
+
 void DlgPathAssociateCommit(SessionContext* s) {
-    const char* verb = VarGet(s, "PathAssociate.Popup.Reply");
-    if (!*verb) verb = VarGet(s, "PathAssociate.BtnPushed");
-    const char op = AsciiUpper(verb[0]);
-    const int selected = VarGetInt(s, "PathAssociate.List.Reply.0") >= 1;
-    std::string row = VarGet(s, "PathAssociate.List.Reply.1");
-    std::string element = row.substr(0, row.find(' '));
-    if (op == 'D') {
-        if (!selected) {
-            MsgShow(s, "", "Must select entry to delete.");
-        } else {
-            PathAssociateDelete(s, element.c_str());
-            OptPathAssociateWrite(s);
-        }
-        ListAgain(s);
-    } else if (op == 'E') {
-        if (!selected) {
-            MsgShow(s, "", "Must select entry to Edit.");
-            ListAgain(s);
-            return;
-        }
-        std::string prof;
-        size_t at = row.find_first_not_of(' ', element.size());
-        if (at != std::string::npos) prof = row.substr(at, row.find(' ', at) - at);
-        VarPut(s, "PathAssociateNew.Path", element.c_str());
-        VarPut(s, "PathAssociateNew.Prof", prof.c_str());
-        VarPut(s, kReplacesVar, element.c_str());
-        CallPcmdExecute(s, "DIALOG PATHASSOCIATENEW");
-    } else if (op == 'N') {
-        VarPut(s, "PathAssociateNew.Path", "");
-        VarPut(s, "PathAssociateNew.Prof", "");
-        VarPut(s, kReplacesVar, "");
-        CallPcmdExecute(s, "DIALOG PATHASSOCIATENEW");
-    }
+    static const ListVerb kVerbs[] = {
+        {'D', PathAssociateVerbDelete, "Must select entry to delete.", DLG_AGAIN_REOPEN},
+        {'E', PathAssociateVerbEdit, "Must select entry to Edit.", DLG_AGAIN_REOPEN},
+        {'N', PathAssociateVerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "PATHASSOCIATE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerOfReplies(s, "PathAssociate", "PathAssociate.List"), kForm);
 }
 
 void DlgPathAssociateNewCommit(SessionContext* s) {

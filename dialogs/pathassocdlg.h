@@ -3,10 +3,17 @@
 // Delete, Edit and New; PATHASSOCIATENEW asks for one pair. Every change is written at once.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 void DlgPathAssociateOpen(SessionContext* s);
 void DlgPathAssociateCommit(SessionContext* s);
+// The verbs of the list (dialogs/listwalk.h): D deletes the row's association, writes the group
+// and asks for the list again; E shows PATHASSOCIATENEW with the row's pair, N with none.
+int PathAssociateVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int PathAssociateVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int PathAssociateVerbNew(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 void DlgPathAssociateNewCommit(SessionContext* s);
 // The number of associations: path elements from 1 up to the first empty one.
 int PathAssociateCount(SessionContext* s);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dialogstep.h"
+#include "core/history.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -15,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "filelist/flist.h"
 
 namespace {
@@ -69,14 +71,22 @@ void DlgPathsOpen(SessionContext* s) {
 }
 
 void DlgPathsCommit(SessionContext* s) {
-    // Each valid list takes effect at once; an invalid one keeps its old value.
-    if (PathFieldsStore(s, kPathFields, kPathFieldCount, "", kBadPath)) {
+    static const PathsForm kForm = {&kDialectShared, kPathFields, kPathFieldCount, "", kBadPath, DLG_AGAIN_POSTED};
+    PathsAnswer(s, kForm);
+}
+
+void PathsAnswer(SessionContext* s, const PathsForm& f) {
+    if (PathFieldsStore(s, f.fields, f.count, f.badId, f.badFormat)) {
         OptMiscWrite(s);
-        TaskPop(s);
+        DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, "PATHS");
         return;
     }
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG PATHS");
+    // Shown again with the fields as typed, the refused one to be mended.
+    ListForm again = {};
+    again.dialect = f.dialect;
+    again.name = "PATHS";
+    again.definition = "paths";
+    ListShowAgain(s, again, f.refusedWay);
 }
 
 void DlgPathHistoryOpen(SessionContext* s) {
@@ -107,7 +117,7 @@ void DlgPathHistoryCommit(SessionContext* s) {
     }
     std::string path = VarGet(s, "PathHistory.PathList.REPLY.1");
     VarPut(s, "ZFLIST.PATH", path.c_str());
-    VarPushValue(s, "ZFLIST.PATH", path.c_str());
+    HistoryAdd(s, HISTORY_PATHS, path.c_str());
     TaskFreeTop(s);
     TaskNode* top = TaskTop(s);
     if (top && top->kind == TASK_FLIST && top->flist) {

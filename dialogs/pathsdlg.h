@@ -1,6 +1,7 @@
 // The PATHS dialog (search paths of dialogs, macros and templates) and the File List path history.
 #pragma once
 
+struct DialogDialect;
 struct SessionContext;
 
 // DIALOG PATHS: edits ZPATH.DIALOGS, ZPATH.MACROS and ZPATH.TEMPLATES; a list naming something
@@ -24,6 +25,20 @@ void PathFieldsFill(SessionContext* s, const PathField* fields, int count);
 // Each field, in order, that passes PathListValidSay goes into its variable at once; a bad one
 // keeps its variable's old value. 1 when all passed.
 int PathFieldsStore(SessionContext* s, const PathField* fields, int count, const char* msgId, const char* format);
+
+// How an edition's PATHS dialog takes its answer: its fields, the refusal of a bad path (its id
+// and form) and the way the dialog comes again after one.
+struct PathsForm {
+    const DialogDialect* dialect;
+    const PathField* fields;
+    int count;
+    const char* badId;
+    const char* badFormat;
+    int refusedWay;
+};
+// The commit: each valid list takes effect at once (an invalid one keeps its old value); all
+// valid, the Misc group is written and the dialog is done, else it comes again.
+void PathsAnswer(SessionContext* s, const PathsForm& f);
 
 // DIALOG PATHHISTORY: the File List path history; Select starts a File List on the chosen path in
 // place of the File List on top.

@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "filelist/fileserv.h"
 
 static const int VERB_MAX = 15;  // longest verb taken from a reply
@@ -40,21 +41,39 @@ int RecentRowPath(const char* row, char* out, unsigned size) {
     return 0;
 }
 
-// The verb of a list dialog: its popup reply, else its button, upper-cased and at most 15
-// characters; SELECT (also for no reply at all) becomes the mode ZRECENTMODE names.
-static void ListVerbTake(SessionContext* s, const char* prefix, char verb[VERB_MAX + 1]) {
-    char var[64];
-    snprintf(var, sizeof var, "%s.Popup.Reply", prefix);
-    const char* reply = VarGet(s, var);
-    if (!*reply) {
-        snprintf(var, sizeof var, "%s.BtnPushed", prefix);
-        reply = VarGet(s, var);
-    }
-    snprintf(verb, VERB_MAX + 1, "%s", *reply ? reply : "SELECT");
-    StrUpper(verb);
-    if (strcmp(verb, "SELECT") != 0) return;
-    char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
-    snprintf(verb, VERB_MAX + 1, "%s", mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT");
+static const FileListWays& WaysOf(const ListForm& f) { return *static_cast<const FileListWays*>(f.context); }
+
+// The verb of a row: SELECT (and S, and no verb at all) become the mode ZRECENTMODE names.
+static std::string RowVerb(SessionContext* s, const std::string& verb) {
+    if (!verb.empty() && verb != "S" && verb != "SELECT") return verb;
+    const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
+    return mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT";
+}
+
+// The row's file: 0, or -1 after the form's refusal (when it has one) for a row of none.
+static int RowFile(SessionContext* s, const DialogAnswerRow& row, const ListForm& f, char* path, int size) {
+    if (WaysOf(f).rowFile(s, row, path, size) == 0) return 0;
+    const MsgForm& m = WaysOf(f).noFile;
+    if (m.text) DialectSayF(*f.dialect, s, m.id, m.text, row.text.c_str());
+    return -1;
+}
+
+int FileListVerbServe(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const FileListWays& w = WaysOf(f);
+    char path[VYN_PATH_MAX];
+    if (RowFile(s, row, f, path, sizeof path) != 0) return w.noFile.text ? LIST_DONE : LIST_NEXT;
+    const std::string verb = RowVerb(s, row.lcmd.substr(0, VERB_MAX));
+    if (w.leaveFirst) ListShowAgain(s, f, DLG_AGAIN_BACK);
+    if (w.serve(s, path, verb.c_str()) != 0 && w.failed.text)
+        DialectSayF(*f.dialect, s, w.failed.id, w.failed.text, verb[0], path);
+    if (w.leaveFirst) return LIST_DONE;
+    return w.infoAgain && (verb[0] == 'I' || verb[0] == 'P') ? LIST_AGAIN : LIST_NEXT;
+}
+
+int FileListVerbRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    char path[VYN_PATH_MAX];
+    if (RowFile(s, row, f, path, sizeof path) != 0) return WaysOf(f).noFile.text ? LIST_DONE : LIST_NEXT;
+    return WaysOf(f).remove(s, f, path);
 }
 
 static void ListRepliesClear(SessionContext* s, const char* prefix) {
@@ -67,6 +86,21 @@ static void ListRepliesClear(SessionContext* s, const char* prefix) {
 
 static void ListDialogRun(SessionContext* s, const char* name, void (*commit)(SessionContext*)) {
     DialogOpen(s, name, commit);
+}
+
+// A row's file: the directory after "In:" and the name before it.
+static int RowPath(SessionContext*, const DialogAnswerRow& row, char* out, int size) {
+    return RecentRowPath(row.text.c_str(), out, size);
+}
+
+// The answer of a list of files: the verb of its popup or button on each selected row, the list
+// gone first (its task dropped).
+static DialogAnswer ListAnswer(SessionContext* s, const char* prefix, const char* list) {
+    DialogAnswer a = DialogAnswerOfReplies(s, prefix, list);
+    if (a.verb.size() > (size_t)VERB_MAX) a.verb.resize(VERB_MAX);
+    if (a.verb.empty()) a.verb = "SELECT";
+    for (DialogAnswerRow& r : a.rows) r.lcmd = a.verb;
+    return a;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -112,45 +146,33 @@ static void FavoritesAdd(SessionContext* s) {
         // Nothing chosen, or no folder to show beside the name.
     } else if (FavoritesContains(s, path)) {
         MsgShowF(s, "", "File already in Favorites List:\n%s", path);
-    } else {
-        long count = VarGetInt(s, "Favorites.List.0") + 1;
-        char var[64], row[VYN_PATH_MAX + 8];
-        snprintf(var, sizeof var, "Favorites.List.%ld", count);
-        snprintf(row, sizeof row, "%s %s %.*s", slash + 1, kMarker, (int)(slash - path + 1), path);
-        VarPut(s, var, row);
-        VarPutInt(s, "Favorites.List.0", count);
-        FavoritesDlg(s);
+    } else if (HistoryAdd(s, HISTORY_FAVORITES, path) == 0) {
         MsgShowF(s, "STATICLIST15", "Added file to Favorites List:\n%s", path);
     }
     FavoritesAgain(s);
 }
 
+// KalverEdition's verbs of its lists of files: Xclude, and a file service of any other verb.
+static const ListVerb kFileListVerbs[] = {
+    {'X', FileListVerbRemove, kMustSelect, DLG_AGAIN_RUN},
+    {'*', FileListVerbServe, kMustSelect, DLG_AGAIN_RUN},
+    {},
+};
+
+static int FavoriteRemoveShared(SessionContext* s, const ListForm&, const char* path) {
+    HistoryRemove(s, HISTORY_FAVORITES, path);
+    return LIST_AGAIN;
+}
+
 void DlgFavoritesCommit(SessionContext* s) {
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, FavoriteRemoveShared};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "FAVORITES", .verbs = kFileListVerbs,
+        .againWay = DLG_AGAIN_RUN, .context = &kWays};
     TaskFreeTop(s);
-    char verb[VERB_MAX + 1];
-    ListVerbTake(s, "Favorites", verb);
-    if (strcmp(verb, "NEW") == 0) return FavoritesAdd(s);
-    long selected = VarGetInt(s, "Favorites.List.REPLY.0");
-    if (selected <= 0) {
-        MsgShow(s, "", kMustSelect);
-        CallPcmdExecute(s, "DIALOG FAVORITES");
-        return;
-    }
-    int again = 0;
-    for (long i = 1; i <= selected; i++) {
-        char var[64], path[VYN_PATH_MAX];
-        snprintf(var, sizeof var, "Favorites.List.REPLY.%ld", i);
-        if (RecentRowPath(VarGet(s, var), path, sizeof path) != 0) continue;
-        if (strcmp(verb, "XCLUDE") == 0) {
-            StaticListAdd(s, "FAVORITES", path);
-            again = 1;
-            continue;
-        }
-        FileServ(s, path, verb);
-        if (verb[0] && strchr("BEV", verb[0])) again = 0;
-        else if (verb[0] && strchr("IP", verb[0])) again = 1;
-    }
-    if (again) CallPcmdExecute(s, "DIALOG FAVORITES");
+    const DialogAnswer a = ListAnswer(s, "Favorites", "Favorites.List");
+    // NEW adds a file whatever is selected; the rows are for the other verbs.
+    if (a.verb == "NEW") return FavoritesAdd(s);
+    ListWalk(s, a, kForm);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,31 +190,21 @@ void DlgRecentOpen(SessionContext* s) {
     ListDialogRun(s, "RECENT", DlgRecentCommit);
 }
 
+static int RecentRemoveShared(SessionContext* s, const ListForm&, const char* path) {
+    StaticListAdd(s, "RECENT", path);
+    FileHistoryRemove(s, path);
+    return LIST_AGAIN;
+}
+
 void DlgRecentCommit(SessionContext* s) {
-    char verb[VERB_MAX + 1];
-    ListVerbTake(s, "Recent", verb);
-    if (strcmp(verb, "CLEARALL") == 0) {
+    static const FileListWays kWays = {RowPath, {}, FileServ, {}, 0, 1, RecentRemoveShared};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "RECENT", .verbs = kFileListVerbs,
+        .againWay = DLG_AGAIN_RUN, .context = &kWays};
+    const DialogAnswer a = ListAnswer(s, "Recent", "Recent.List");
+    if (a.verb == "CLEARALL") {
         FileHistoryClear(s);
         return;
     }
     TaskFreeTop(s);
-    long selected = VarGetInt(s, "Recent.List.REPLY.0");
-    if (selected < 1) {
-        MsgShow(s, "", kMustSelect);
-        CallPcmdExecute(s, "DIALOG RECENT");
-        return;
-    }
-    int xclude = strcmp(verb, "XCLUDE") == 0;
-    for (long i = 1; i <= selected; i++) {
-        char var[64], path[VYN_PATH_MAX];
-        snprintf(var, sizeof var, "Recent.List.REPLY.%ld", i);
-        if (RecentRowPath(VarGet(s, var), path, sizeof path) != 0) continue;
-        if (xclude) {
-            StaticListAdd(s, "RECENT", path);
-            FileHistoryRemove(s, path);
-        } else {
-            FileServ(s, path, verb);
-        }
-    }
-    if (xclude || verb[0] == 'I' || verb[0] == 'P') CallPcmdExecute(s, "DIALOG RECENT");
+    ListWalk(s, a, kForm);
 }

@@ -1,8 +1,30 @@
 // The Favorites and Recent edits dialogs: static lists of files whose selected entries are opened,
 // handed to a file service or taken out of the list.
 #pragma once
+#include "core/msg.h"
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
+
+// What an edition's lists of files (the Favorites and Recent dialogs) do beyond their verbs (a
+// list form's context).
+struct FileListWays {
+    // The file a row names: 0, or -1 (out empty) for a row of none.
+    int (*rowFile)(SessionContext* s, const DialogAnswerRow& row, char* out, int size);
+    MsgForm noFile;    // a row of no file, %s the row (text null: the row is passed over)
+    // The file service of a verb on the file: its result (0 done).
+    int (*serve)(SessionContext* s, const char* path, const char* verb);
+    MsgForm failed;    // a service that failed, %c the verb's letter and %s the file (null: nothing said)
+    int leaveFirst;    // 1: the list is done before the service runs, and the walk ends with it
+    int infoAgain;     // 1: after INFO and PRINT the list is shown again (againWay)
+    // X: the file taken out of the list; the step the walk takes then.
+    int (*remove)(SessionContext* s, const ListForm& f, const char* path);
+};
+// The verbs of a list of files (dialogs/listwalk.h): a file service on the row's file (S, SELECT
+// and an empty verb by ZRECENTMODE: Browse, View or else Edit), and X, which takes it out.
+int FileListVerbServe(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int FileListVerbRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 
 // DIALOG FAVORITES: the Favorites list (made with its header alone when there is none yet).
 void DlgFavoritesOpen(SessionContext* s);

@@ -17,15 +17,20 @@
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "filelist/regext.h"
 
 namespace {
 
 std::string RowVar(const char* column, int n) { return std::string("ZREGEXT.") + column + "." + std::to_string(n); }
 
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    CallPcmdExecute(s, "DIALOG REGEXT");
+const char kSelectFirst[] = "Select an entry before applying operation.";
+
+// The extension of a list row (its first word); "" after the refusal when the row holds none.
+std::string RowKey(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string key = row.text.substr(0, row.text.find(' '));
+    if (key.empty()) f.dialect->say(s, "", kSelectFirst);
+    return key;
 }
 
 // Saves the table and reads it back, which numbers the entries afresh without the emptied ones.
@@ -55,31 +60,16 @@ void DlgRegExtOpen(SessionContext* s) {
     DialogOpen(s, "RegExt", DlgRegExtCommit);
 }
 
-void DlgRegExtCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "RegExt.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "RegExt.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
-    std::string key;
-    if (VarGetInt(s, "RegExt.List.Reply.0") >= 1) {
-        const char* row = VarGet(s, "RegExt.List.Reply.1");
-        key.assign(row, strcspn(row, " "));
-    }
-    if (op == 'N') {
-        for (const char* v : {"RegExtEdit.Extension", "RegExtEdit.Interpret", "RegExtEdit.Execute"}) VarPut(s, v, "");
-        CallPcmdExecute(s, "DIALOG REGEXTEDIT");
-        return;
-    }
-    if (op != 'D' && op != 'E') return;
-    if (key.empty()) {
-        MsgShow(s, "", "Select an entry before applying operation.");
-        ListAgain(s);
-        return;
-    }
-    if (op == 'D') {
-        RegExtDelete(s, key.c_str());
-        ListAgain(s);
-        return;
-    }
+int RegExtVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string key = RowKey(s, row, f);
+    if (key.empty()) return LIST_STOP;
+    RegExtDelete(s, key.c_str());
+    return LIST_AGAIN;
+}
+
+int RegExtVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string key = RowKey(s, row, f);
+    if (key.empty()) return LIST_STOP;
     const int n = RegExtFind(s, key.c_str());
     // Copies: the three edit variables may share nothing with the table's.
     const std::string ext = n ? VarGet(s, RowVar("EXTENSION", n).c_str()) : "";
@@ -89,6 +79,25 @@ void DlgRegExtCommit(SessionContext* s) {
     VarPut(s, "RegExtEdit.Interpret", interp.c_str());
     VarPut(s, "RegExtEdit.Execute", exec.c_str());
     CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+    return LIST_DONE;
+}
+
+int RegExtVerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    for (const char* v : {"RegExtEdit.Extension", "RegExtEdit.Interpret", "RegExtEdit.Execute"}) VarPut(s, v, "");
+    CallPcmdExecute(s, "DIALOG REGEXTEDIT");
+    return LIST_DONE;
+}
+
+void DlgRegExtCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'N', RegExtVerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'D', RegExtVerbDelete, kSelectFirst, DLG_AGAIN_REOPEN},
+        {'E', RegExtVerbEdit, kSelectFirst, DLG_AGAIN_REOPEN},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "REGEXT", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerOfReplies(s, "RegExt", "RegExt.List"), kForm);
 }
 
 int RegExtDelete(SessionContext* s, const char* extension) {

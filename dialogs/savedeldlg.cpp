@@ -14,13 +14,9 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 static SaveDeletedType* TypeOf(SListNode* n) { return reinterpret_cast<SaveDeletedType*>(n); }
-
-static void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG SAVEDELETEDTYPES");
-}
 
 void DlgSaveDeletedTypesOpen(SessionContext* s) {
     int n = 0;
@@ -33,30 +29,35 @@ void DlgSaveDeletedTypesOpen(SessionContext* s) {
     DialogOpen(s, "SaveDeletedTypes", DlgSaveDeletedTypesCommit);
 }
 
+int SaveDeletedVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    SaveDeletedTypeRemove(s, row.text.c_str());
+    OptSaveDeletedTypesWrite(s);
+    return LIST_AGAIN;
+}
+
+// OK: the types as they stand written, the dialog done.
+static int VerbOk(SessionContext* s, const DialogAnswerRow&, const ListForm& f) {
+    OptSaveDeletedTypesWrite(s);
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    return LIST_DONE;
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    UiCommandPost(s, "DIALOG SAVEDELETEDNEW");
+    return LIST_DONE;
+}
+
 void DlgSaveDeletedTypesCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "SaveDeletedTypes.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "SaveDeletedTypes.BtnPushed");
-    switch (AsciiUpper(choice[0])) {
-    case 'O':
-        OptSaveDeletedTypesWrite(s);
-        TaskPop(s);
-        break;
-    case 'D': {
-        if (VarGetInt(s, "SaveDeletedTypes.List.Reply.0") < 1) {
-            MsgShow(s, "", "Must select at least one entry.");
-            ListAgain(s);
-            return;
-        }
-        // Only the first selected type goes.
-        SaveDeletedTypeRemove(s, VarGet(s, "SaveDeletedTypes.List.Reply.1"));
-        OptSaveDeletedTypesWrite(s);
-        ListAgain(s);
-        break;
-    }
-    case 'N':
-        UiCommandPost(s, "DIALOG SAVEDELETEDNEW");
-        break;
-    }
+    static const ListVerb kVerbs[] = {
+        {'O', VerbOk, nullptr, DLG_AGAIN_NONE, 1},
+        {'D', SaveDeletedVerbDelete, "Must select at least one entry.", DLG_AGAIN_POSTED},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {},
+    };
+    // Only the first selected type goes.
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "SAVEDELETEDTYPES", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerOfReplies(s, "SaveDeletedTypes", "SaveDeletedTypes.List"), kForm);
 }
 
 void DlgSaveDeletedNewOpen(SessionContext* s) {

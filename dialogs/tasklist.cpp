@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "filelist/flist.h"
 
@@ -70,22 +71,10 @@ void DlgTaskListOpen(SessionContext* s) {
     DialogOpen(s, "TASKLIST", DlgTaskListCommit);
 }
 
-static void TaskListAgain(SessionContext* s, const char* message) {
-    MsgShow(s, "", message);
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG TASKLIST");
-}
-
-void DlgTaskListCommit(SessionContext* s) {
-    const char* verb = VarGet(s, "TASKLIST.POPUP.REPLY");
-    if (!*verb) verb = "Select";
-    if (AsciiUpper(verb[0]) != 'S') return TaskListAgain(s, "Only file operation allowed is SELECT");
-    long selected = VarGetInt(s, "TASKLIST.LIST.REPLY.0");
-    if (selected < 1) return TaskListAgain(s, "You must select an entry before applying verb.");
-    if (selected > 1) return TaskListAgain(s, "Only allowed to select one entry.");
-
+// S: the task the row names comes on top, the list gone.
+static int VerbSelect(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
     // The row splits at its arrow into the name (padding dropped) and the detail.
-    const char* row = VarGet(s, "TASKLIST.LIST.REPLY.1");
+    const char* row = r.text.c_str();
     const char* arrow = strstr(row, kArrow);
     size_t nameLength = arrow ? (size_t)(arrow - row) : strlen(row);
     while (nameLength && row[nameLength - 1] == ' ') nameLength--;
@@ -104,4 +93,24 @@ void DlgTaskListCommit(SessionContext* s) {
     }
     TaskPop(s);
     if (found) TaskMakeTop(s, found);
+    return LIST_DONE;
+}
+
+void DlgTaskListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'S', VerbSelect, "You must select an entry before applying verb.", DLG_AGAIN_POSTED},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "TASKLIST", .verbs = kVerbs,
+        .unknown = {"", "Only file operation allowed is SELECT"}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
+    DialogAnswer a = DialogAnswerOfReplies(s, "TASKLIST", "TASKLIST.LIST");
+    if (!*VarGet(s, "TASKLIST.POPUP.REPLY")) a.verb = "SELECT";
+    for (DialogAnswerRow& r : a.rows) r.lcmd = a.verb;
+    if (a.verb[0] == 'S' && a.rows.size() > 1) {
+        MsgShow(s, "", "Only allowed to select one entry.");
+        ListShowAgain(s, kForm, DLG_AGAIN_POSTED);
+        return;
+    }
+    ListWalk(s, a, kForm);
 }

@@ -22,6 +22,7 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ char* g_keywordBufs[USERCMD_LINES];
 char* g_valueBufs[USERCMD_LINES];
 
 std::string FieldVar(int line) { return std::string("UserCmd2.") + kKeywords[line]; }
-
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG USERCMD");
-}
 
 void FieldsAgain(SessionContext* s) {
     TaskFreeTop(s);
@@ -98,55 +94,64 @@ void DlgUserCmdOpen(SessionContext* s) {
     DialogOpen(s, "usercmd", DlgUserCmdCommit);
 }
 
+// The command a list row names (its first word).
+static std::string RowName(const DialogAnswerRow& row) { return row.text.substr(0, row.text.find(' ')); }
+
+int UserCmdVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    CopyObjDialogPost(s, "Copy User Command", RowName(row).c_str());
+    return LIST_DONE;
+}
+
+int UserCmdVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    RenameObjDialogPost(s, "Rename User Command", RowName(row).c_str());
+    return LIST_DONE;
+}
+
+int UserCmdVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    UserCmdDelete(s, RowName(row).c_str());
+    return LIST_AGAIN;
+}
+
+int UserCmdVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    if (UserCmdFieldsRead(s, RowName(row).c_str()) != 0) return LIST_STOP;
+    if (f.context && *static_cast<const int*>(f.context)) UiCommandPost(s, "DIALOG USERCMD2");
+    else CallPcmdExecute(s, "DIALOG USERCMD2");
+    return LIST_DONE;
+}
+
+int UserCmdVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    // Run by its name, never through a command line made of it: a ';' or a quote in a file's
+    // name would end the line and run the rest as commands.
+    const std::string name = RowName(row);
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    UserCmdRun(s, name.c_str());
+    return LIST_DONE;
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "FALSE", "FALSE"};
+    for (int i = 0; i < USERCMD_LINES; i++) VarPut(s, FieldVar(i).c_str(), kNew[i]);
+    UiCommandPost(s, "DIALOG USERCMD2");
+    return LIST_DONE;
+}
+
 void DlgUserCmdCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "UserCmd.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "UserCmd.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
+    static const char kSelect[] = "Must select a user command before applying operation.";
+    static const ListVerb kVerbs[] = {
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'C', UserCmdVerbCopy, kSelect, DLG_AGAIN_POSTED},
+        {'D', UserCmdVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', UserCmdVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'R', UserCmdVerbRename, kSelect, DLG_AGAIN_POSTED},
+        {'S', UserCmdVerbSelect, kSelect, DLG_AGAIN_POSTED},
+        {},
+    };
+    static const int kEditPosted = 1;
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "USERCMD", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kEditPosted};
     UserCmdBuffersInit();
-    if (op == 'N') {
-        static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "FALSE", "FALSE"};
-        for (int i = 0; i < USERCMD_LINES; i++) VarPut(s, FieldVar(i).c_str(), kNew[i]);
-        UiCommandPost(s, "DIALOG USERCMD2");
-        return;
-    }
-    if (op != 'C' && op != 'D' && op != 'E' && op != 'R' && op != 'S') return;
-    if (VarGetInt(s, "UserCmd.List.Reply.0") < 1) {
-        MsgShow(s, "", "Must select a user command before applying operation.");
-        ListAgain(s);
-        return;
-    }
-    const char* row = VarGet(s, "UserCmd.List.Reply.1");
-    if (row[0] == '<') {
-        MsgShow(s, "", "Not allowed to select path marker <...>");
-        ListAgain(s);
-        return;
-    }
-    const std::string name(row, strcspn(row, " "));
-    switch (op) {
-    case 'C':
-        CopyObjDialogPost(s, "Copy User Command", name.c_str());
-        break;
-    case 'R':
-        RenameObjDialogPost(s, "Rename User Command", name.c_str());
-        break;
-    case 'D':
-        UserCmdDelete(s, name.c_str());
-        ListAgain(s);
-        break;
-    case 'E':
-        if (UserCmdFieldsRead(s, name.c_str()) != 0) {
-            ListAgain(s);
-            return;
-        }
-        UiCommandPost(s, "DIALOG USERCMD2");
-        break;
-    case 'S':
-        // Run by its name, never through a command line made of it: a ';' or a quote in a file's
-        // name would end the line and run the rest as commands.
-        TaskPop(s);
-        UserCmdRun(s, name.c_str());
-        break;
-    }
+    ListWalk(s, DialogAnswerOfReplies(s, "UserCmd", "UserCmd.List"), kForm);
 }
 
 void UserCmdDelete(SessionContext* s, const char* name) {

@@ -2,6 +2,8 @@
 // and the running of a command by name as a primary-command line or an external command.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 // Lines of a user command file, in file order.
@@ -12,6 +14,15 @@ const int USERCMD_NAME_MAX = 32;  // characters of a name: upper case letters, d
 void DlgUserCmdOpen(SessionContext* s);
 // The list's operations: New, Copy, Delete, Edit, Rename, Select (first letter of the choice).
 void DlgUserCmdCommit(SessionContext* s);
+// The verbs of the list (dialogs/listwalk.h) on the command its row names: C and R hand it to the
+// copy and rename dialogs, D deletes it and asks for the list again, E shows USERCMD2 with its
+// fields (posted when the form's context points to a nonzero int), S runs it once the list is done.
+// A command that cannot be read stops the walk.
+int UserCmdVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int UserCmdVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int UserCmdVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int UserCmdVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int UserCmdVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // Deletes the command's file (the first found along ZPATH.USERCOMMANDS); says so when it cannot.
 void UserCmdDelete(SessionContext* s, const char* name);
 // The fields of USERCMD2 from the command's file: the name, and each other field whose line the file

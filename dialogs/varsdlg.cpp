@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/calls.h"
 #include "core/dialogstep.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -14,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 static const int VARS_BLANK_ROWS = 26;       // empty rows after the variables
 static const char kKeyMask[] = "********";   // shown instead of a key, whatever its length
@@ -62,21 +64,21 @@ static void ListAgain(SessionContext* s) {
     UiCommandPost(s, "DIALOG VARS");
 }
 
-void DlgVarFindCommit(SessionContext* s) {
-    std::string text = VarGet(s, "VarFind.Find");
+void DlgVarFindAnswer(SessionContext* s, const VarFindForm& f) {
+    std::string text = VarGet(s, f.field);
     if (text.size() > VAR_NAME_MAX) text.resize(VAR_NAME_MAX);
     for (char& c : text) c = AsciiUpper(c);
-    if (text.empty()) {
-        MsgShow(s, "", "FIND requires variable name.");
-        TaskPop(s);
-        return;
-    }
-    if (VarsListFind(s, text.c_str())) {
-        TaskPop(s);
-        return;
-    }
-    MsgShowF(s, "", "Variable not found:\n%s", text.c_str());
-    TaskPop(s);
+    if (f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
+    if (text.empty()) f.dialect->say(s, f.empty.id, f.empty.text);
+    else if (!VarsListFind(s, text.c_str())) DialectSayF(*f.dialect, s, f.notFound.id, f.notFound.text, text.c_str());
+    else if (f.found) f.found(s);
+    if (!f.backFirst) DialogShowAgain(s, *f.dialect, DLG_AGAIN_BACK, f.name);
+}
+
+void DlgVarFindCommit(SessionContext* s) {
+    static const VarFindForm kForm = {&kDialectShared, "VarFind.Find", "varfind", 0,
+        {"", "FIND requires variable name."}, {"", "Variable not found:\n%s"}, nullptr};
+    DlgVarFindAnswer(s, kForm);
 }
 
 int VarsListFind(SessionContext* s, const char* name) {
@@ -98,51 +100,68 @@ int VarsListFind(SessionContext* s, const char* name) {
     return 0;
 }
 
-void DlgVarsCommit(SessionContext* s) {
-    const char* popup = VarGet(s, "Vars.Popup.Reply");
-    char verb = AsciiUpper(*popup ? popup[0] : VarGet(s, "Vars.BtnPushed")[0]);
-    if (verb == 'F') {
-        DialogOpen(s, "varfind", DlgVarFindCommit);
-        return;
-    }
-    if (verb == 'N') {
-        VarPut(s, "Vars2.Title", "New Variable");
-        VarPut(s, "Vars2.Name", "");
-        VarPut(s, "Vars2.Value", "");
-        VarPut(s, "Vars2.Persist", "FALSE");
-        UiCommandPost(s, "DIALOG VARS2");
-        return;
-    }
-    if (verb != 'D' && verb != 'E') {
-        MsgShow(s, "", "Unknown action.");
-        ListAgain(s);
-        return;
-    }
-    long selected = VarGetInt(s, "Vars.List.Reply.0");
-    if (selected != 1) {
-        MsgShow(s, "", selected == 0 ? "No selection." : "Only one selection allowed.");
-        ListAgain(s);
-        return;
-    }
-    const char* row = VarGet(s, "Vars.List.Reply.1");
-    std::string name(row, strcspn(row, " "));
-    if (name.empty()) {  // one of the blank rows
-        ListAgain(s);
-        return;
-    }
-    if (verb == 'D') {
-        VarDelete(s, name.c_str());
-        VarPut(s, "Vars.List.Top", "0");
-        ListAgain(s);
-        return;
-    }
-    if (VarEditFieldsSet(s, "Vars2", row) != 0) {
-        ListAgain(s);
-        return;
-    }
-    VarPut(s, "Vars2.Title", "Edit Variable");
-    VarPut(s, "Vars.List.Top", "0");
+static const VarsListWords& WordsOf(const ListForm& f) { return *static_cast<const VarsListWords*>(f.context); }
+
+// The variable a list row names (its first word); "" after the form's refusal for a blank row.
+static std::string RowName(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string name = row.text.substr(0, row.text.find(' '));
+    if (name.empty() && WordsOf(f).noName.text) f.dialect->say(s, WordsOf(f).noName.id, WordsOf(f).noName.text);
+    return name;
+}
+
+int VarsVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const std::string name = RowName(s, row, f);
+    if (name.empty()) return LIST_STOP;
+    VarDelete(s, name.c_str());
+    if (WordsOf(f).topReset) VarPut(s, "Vars.List.Top", "0");
+    return LIST_AGAIN;
+}
+
+int VarsVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const VarsListWords& w = WordsOf(f);
+    if (RowName(s, row, f).empty() || VarEditFieldsSet(s, w.editStem, row.text.c_str()) != 0) return LIST_STOP;
+    if (w.editTitle) VarPut(s, (std::string(w.editStem) + ".Title").c_str(), w.editTitle);
+    if (w.topReset) VarPut(s, "Vars.List.Top", "0");
+    if (w.editPosted) UiCommandPost(s, w.editCommand);
+    else CallPcmdExecute(s, w.editCommand);
+    return LIST_DONE;
+}
+
+static int VerbFind(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    DialogOpen(s, "varfind", DlgVarFindCommit);
+    return LIST_DONE;
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    VarPut(s, "Vars2.Title", "New Variable");
+    VarPut(s, "Vars2.Name", "");
+    VarPut(s, "Vars2.Value", "");
+    VarPut(s, "Vars2.Persist", "FALSE");
     UiCommandPost(s, "DIALOG VARS2");
+    return LIST_DONE;
+}
+
+void DlgVarsCommit(SessionContext* s) {
+    static const char kNone[] = "No selection.";
+    static const ListVerb kVerbs[] = {
+        {'F', VerbFind, nullptr, DLG_AGAIN_NONE, 1},
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'D', VarsVerbDelete, kNone, DLG_AGAIN_POSTED},
+        {'E', VarsVerbEdit, kNone, DLG_AGAIN_POSTED},
+        {},
+    };
+    static const VarsListWords kWords = {"Vars2", "DIALOG VARS2", "Edit Variable", 1, 1, {nullptr, nullptr}};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "VARS", .verbs = kVerbs,
+        .unknown = {"", "Unknown action."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kWords};
+    const DialogAnswer a = DialogAnswerOfReplies(s, "Vars", "Vars.List");
+    const char verb = a.verb.empty() ? 0 : a.verb[0];
+    if ((verb == 'D' || verb == 'E') && a.rows.size() > 1) {
+        MsgShow(s, "", "Only one selection allowed.");
+        ListShowAgain(s, kForm, DLG_AGAIN_POSTED);
+        return;
+    }
+    ListWalk(s, a, kForm);
 }
 
 // The edit dialog's field <stem>.<field>.

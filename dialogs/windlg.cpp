@@ -21,6 +21,7 @@
 #include "core/vars.h"
 #include "core/winpos.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -142,28 +143,35 @@ int WinSavedRestore(SessionContext* s, const char* name) {
     return 0;
 }
 
+int WinSavedVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    WinSavedDelete(s, row.text.c_str());
+    ListShowAgain(s, f, VarGetInt(s, "WinSaved.List.0") > 1 ? DLG_AGAIN_POSTED : DLG_AGAIN_BACK);
+    return LIST_DONE;
+}
+
+int WinSavedVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    if (WinSavedRestore(s, row.text.c_str()) != 0) return LIST_STOP;
+    ListShowAgain(s, f, DLG_AGAIN_BACK);
+    return LIST_DONE;
+}
+
 void DlgWinSavedCommit(SessionContext* s) {
-    char verb[WINSAVED_VERB_MAX + 1];
-    const char* popup = VarGet(s, "WinSaved.Popup.Reply");
-    StrCopyField(verb, *popup ? popup : VarGet(s, "WinSaved.BtnPushed"));
-    StrUpper(verb);
-    if (VarGetInt(s, "WinSaved.List.Reply.0") == 0) {
+    static const ListVerb kVerbs[] = {
+        {'D', WinSavedVerbDelete},
+        {'O', WinSavedVerbSelect},
+        {'S', WinSavedVerbSelect},
+        {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "WINSAVED", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .stopWay = DLG_AGAIN_POSTED, .firstRowOnly = 1};
+    const DialogAnswer a = DialogAnswerOfReplies(s, "WinSaved", "WinSaved.List");
+    if (a.rows.empty()) {
         MsgShow(s, "", "You must select a list entry before applying an operation.");
         WinSavedAgain(s);
         return;
     }
-    const std::string name = VarGet(s, "WinSaved.List.Reply.1");
-
-    if (strcmp(verb, "DELETE") == 0) {
-        WinSavedDelete(s, name.c_str());
-        if (strcmp(VarGet(s, "WinSaved.List.0"), "1") != 0) WinSavedAgain(s);
-        else TaskPop(s);
-        return;
-    }
-    if ((strcmp(verb, "OK") == 0 || strcmp(verb, "SELECT") == 0) && WinSavedRestore(s, name.c_str()) != 0) {
-        WinSavedAgain(s);
-        return;
-    }
     // Any other verb does nothing, and the dialog's task does not stay on top without its window.
-    TaskPop(s);
+    const char verb = a.verb.empty() ? 0 : a.verb[0];
+    if (verb != 'D' && verb != 'O' && verb != 'S') TaskPop(s);
+    else ListWalk(s, a, kForm);
 }

@@ -3,9 +3,9 @@
 // places the main window through the WINDOW command.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
-
-const int WINSAVED_VERB_MAX = 19;  // the longest verb taken from the popup or the button
 
 // Sets the four fields to Center, Center, 66 and 66 and runs WINQUICKSIZE.
 void DlgWinQuickSizeOpen(SessionContext* s);
@@ -23,3 +23,8 @@ void WinSavedDelete(SessionContext* s, const char* name);
 // WINDOW NAME with the saved position's name: 0, or -1 after a message when the name could not
 // stand as one operand (empty, or holding a blank, ';' or a double quote).
 int WinSavedRestore(SessionContext* s, const char* name);
+// The verbs of the list (dialogs/listwalk.h): D deletes the row's position and shows the list
+// again while another is left, else the dialog is done; S restores it (a name WINDOW NAME cannot
+// take stops the walk) and the dialog is done.
+int WinSavedVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int WinSavedVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);

@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 
 namespace {
 
@@ -130,14 +131,32 @@ void DlgXlateTblEditOpen(SessionContext* s) {
     DialogOpen(s, "XlateTblEdit", DlgXlateTblEditCommit);
 }
 
-void DlgXlateTblEditCommit(SessionContext* s) {
-    long selected = VarGetInt(s, "XlateTblEdit.LIST.REPLY.0");
-    if (selected < 1) return ListAgain(s, "You must select an entry before applying verb.");
-    if (selected > 1) return ListAgain(s, "Only allowed to select one entry.");
-    if (XlateEditOpen(s)) return ListAgain(s, "Not allowed to alter translate tables when Edit is active.");
-    if (XlateCodeFieldsFromRow(s, VarGet(s, "XlateTblEdit.LIST.REPLY.1")) != 0)
-        return ListAgain(s, "You must select an entry before applying verb.");
+int XlateVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    if (XlateEditOpen(s)) {
+        f.dialect->say(s, "", "Not allowed to alter translate tables when Edit is active.");
+        return LIST_STOP;
+    }
+    if (XlateCodeFieldsFromRow(s, row.text.c_str()) != 0) {
+        const MsgForm& bad = *static_cast<const MsgForm*>(f.context);
+        DialectSayF(*f.dialect, s, bad.id, bad.text, row.text.c_str());
+        return LIST_STOP;
+    }
     CallPcmdExecute(s, "DIALOG XLATECODE");
+    return LIST_NEXT;
+}
+
+void DlgXlateTblEditCommit(SessionContext* s) {
+    static const char kSelect[] = "You must select an entry before applying verb.";
+    static const ListVerb kVerbs[] = {{'E', XlateVerbEdit, kSelect, DLG_AGAIN_PANEL}, {}};
+    static const MsgForm kBadRow = {"", kSelect};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "XLATETBLEDIT", .verbs = kVerbs,
+        .stopWay = DLG_AGAIN_PANEL, .context = &kBadRow};
+    // Whatever the verb, the one row selected goes to XLATECODE.
+    DialogAnswer a = DialogAnswerOfReplies(s, "XlateTblEdit", "XlateTblEdit.LIST");
+    if (a.rows.size() > 1) return ListAgain(s, "Only allowed to select one entry.");
+    a.verb = "E";
+    for (DialogAnswerRow& row : a.rows) row.lcmd = a.verb;
+    ListWalk(s, a, kForm);
 }
 
 void DlgXlateCodeOpen(SessionContext* s) {

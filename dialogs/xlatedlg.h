@@ -2,6 +2,8 @@
 // their translations; XLATECODE changes one code, in memory at once and in the user's table file.
 #pragma once
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 
 const int XLATE_EDIT_TABLES = 4;  // tables 1 to 4 can be edited
@@ -16,6 +18,9 @@ int XlateEditOpen(SessionContext* s);
 // XlateCode's code fields (three decimal digits, and "x" with two hexadecimal digits) from a row of
 // the code list, "<code> --> <translation> ...": 0, or -1 when the row is not of that form.
 int XlateCodeFieldsFromRow(SessionContext* s, const char* row);
+// E of the code list (dialogs/listwalk.h): XLATECODE shows the row's code. While an edit is open,
+// or for a row not of a code (the form's context, a message form, %s the row), the walk stops.
+int XlateVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 // Fills the character-set fields of table ZXLATETBLEDIT and runs XLATECODE.
 void DlgXlateCodeOpen(SessionContext* s);
 // Changes the code's translation in the table and writes the user's VynXlateTbl<n>.txt; a

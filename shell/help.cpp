@@ -22,6 +22,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
 #include "shell/dispatch.h"
 
@@ -432,17 +433,34 @@ int HelpTocEntryShow(SessionContext* s, const char* entry) {
     return 0;
 }
 
-void HelpTocSelect(SessionContext* s) {
-    char entry[256];
-    StrCopyField(entry, VarGet(s, "HelpTOC.List.Reply.1"));
-    const int chosen = VarGetInt(s, "HelpTOC.List.Reply.0") >= 1;
-    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
-    const int shown = chosen ? HelpTocEntryShow(s, entry) : -1;
+int HelpTocVerbShow(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const int shown = HelpTocEntryShow(s, row.text.c_str());
     if (shown == 0) UiViewerKeepFront(s);  // the page in front of the contents that come back
-    if (shown < 0)
-        MsgShow(s, "", chosen ? "TOC entry not found." : "Must select one item before applying operation.");
+    if (shown < 0) f.dialect->say(s, static_cast<const char*>(f.context), "TOC entry not found.");
+    return shown == 1 ? LIST_DONE : LIST_NEXT;
+}
+
+int HelpTocAnswerWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f) {
+    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+    return ListWalk(s, a, f) != LIST_DONE;
+}
+
+void HelpTocSelect(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "HELPTOC", .verbs = kVerbs, .firstRowOnly = 1,
+        .context = ""};
+    // Whatever the verb, the row chosen is shown.
+    DialogAnswer a = DialogAnswerOfReplies(s, "HelpTOC", "HelpTOC.List");
+    for (DialogAnswerRow& r : a.rows) r.lcmd = "S";
+    int again = 1;
+    if (a.rows.empty()) {
+        if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
+        MsgShow(s, "", "Must select one item before applying operation.");
+    } else {
+        again = HelpTocAnswerWalk(s, a, kForm);
+    }
     // The contents come back, unless a member list took their place.
-    if (shown != 1) UiCommandPost(s, "HELP DIALOG HELPTOC");
+    if (again) UiCommandPost(s, "HELP DIALOG HELPTOC");
 }
 
 // ---------------------------------------------------------------------------------------------

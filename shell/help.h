@@ -41,6 +41,16 @@ void HelpTocSelect(SessionContext* s);
 // Library Functions and VYNservice Calls (1), else the title's member of the general help (0);
 // -1 for a title the contents do not hold.
 int HelpTocEntryShow(SessionContext* s, const char* entry);
+// S of the contents (dialogs/listwalk.h): the row's help shown (HelpTocEntryShow); a title the
+// contents do not hold is said under the message id the form's context names. LIST_DONE when a
+// member list took the contents' place, else LIST_NEXT (the contents are shown again).
+struct DialogAnswer;
+struct DialogAnswerRow;
+struct ListForm;
+int HelpTocVerbShow(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// The contents' answer: the contents' own task dropped, then the walk. 1 when the contents are to
+// be shown again, 0 when a member list took their place.
+int HelpTocAnswerWalk(SessionContext* s, const DialogAnswer& a, const ListForm& f);
 // The answer of the contents: HelpTocSelect, or its own task removed.
 int HelpTocAnswer(SessionContext* s, const char* name, int result);
 // Shows a file: in Notepad when it is there and ZHELPUSENOTEPAD is TRUE, else in a new instance

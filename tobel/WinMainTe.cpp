@@ -42,7 +42,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     SessionContext* s = SessionCreate(instance, prevInstance);
     if (!s) return 0;
     TeReset(s);
-    TeSessionInit();
     char exe[VYN_PATH_MAX];
     DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
     if (n == 0 || n >= sizeof exe) exe[0] = '\0';
@@ -120,9 +119,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
         // Histories.
         PcmdHistoryLoad(s, "VynPcmdHistory.txt");
         FileHistoryLoad(s);
-        BufsRead(s, t->pathHistory, "VynPathHistory.txt", 16);
-        BufsRead(s, t->typeHistory, "VynTypeHistory.txt", 16);
-        BufsRead(s, t->favorites, "VynFavorites.txt", 32);
+        for (int store : {HISTORY_PATHS, HISTORY_TYPES, HISTORY_FAVORITES}) HistoryLoad(s, store);
     }
 
     s->shortMessages = 1;

@@ -18,10 +18,12 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
+#include "dialogs/listwalk.h"
 #include "tobel/chrome.h"
 #include "tobel/clrscheme.h"
 #include "tobel/colours.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/panel.h"
 #include "tobel/stack.h"
@@ -115,77 +117,80 @@ void DlgColorListOpen(SessionContext* s) {
     DialogRunTe(s, "ColorList");
 }
 
-void DlgColorListCommit(SessionContext* s) {
-    const int n = static_cast<int>(VarGetInt(s, "ColorList.List.0"));
-    bool any = false;
-    for (int i = 1; i <= n; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        const std::string command = Upper(VarGet(s, var));
-        if (command.empty()) continue;
-        any = true;
-        VarPut(s, var, "");
-        snprintf(var, sizeof var, "ColorList.List.%d", i);
-        const std::string name = VarGet(s, var);
-        const std::string active = VarGet(s, "ZCOLORSCHEME");
-        if (name[0] == '<') {
-            MsgShowTe(s, "DLGCLRLIST15", "Not allowed to select PATH marker.");
-            return Reopen(s, "COLORLIST");
-        }
-        switch (command[0]) {
-        case 'C':
-            VarPut(s, "ZCOPYOBJ.TITLE", "Copy Color Scheme");
-            VarPut(s, "COPYOBJ.FROM", name.c_str());
-            VarPut(s, "COPYOBJ.TO", "");
-            Run(s, "DIALOG COPYOBJ");
-            break;
-        case 'D':
-            if (name == active) {
-                MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
-                return Reopen(s, "COLORLIST");
-            }
-            SchemeDelete(s, name);
-            Reopen(s, "COLORLIST");
-            break;
-        case 'E':
-            // A scheme that cannot be read leaves the list as it is (the reader has said why).
-            if (ClrSchemeRead(s, name.c_str()) != 0) return Reopen(s, "COLORLIST");
-            SchemePairsTaken(s);
-            PanelRebuild(s);
-            Run(s, "DIALOG COLORS");
-            break;
-        case 'R':
-            if (name == active) {
-                MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
-                return Reopen(s, "COLORLIST");
-            }
-            VarPut(s, "ZRENAMEOBJ.TITLE", "Rename Color Scheme");
-            VarPut(s, "RENAMEOBJ.FROM", name.c_str());
-            VarPut(s, "RENAMEOBJ.TO", "");
-            Run(s, "DIALOG RENAMEOBJ");
-            break;
-        case 'S':
-            MsgAskYesNo(s,
-                        "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
-                        "to continue or  'No'  to cancel.");
-            if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
-                PanelBack(s);
-                break;
-            }
-            // The tasks end (each asking as it does), the scheme becomes the current one and is
-            // kept with the options, and the program ends as the question said: the panels of
-            // the dialogs beneath would otherwise keep it running.
-            Run(s, "RETURN");
-            if (ClrSchemeRead(s, name.c_str()) == 0) SchemePairsTaken(s);
-            PanelRebuild(s);
-            MainWndClosePost(s);
-            return;
-        default:
-            MsgShowTeF(s, "DLGCLRLIST35", "'%s' line command not supported in this list", command.c_str());
-            return Reopen(s, "COLORLIST");
-        }
+namespace {
+
+bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
+
+// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme.
+int ObjDialogRun(SessionContext* s, const char* dialog, const char* title, const DialogAnswerRow& row) {
+    VarPut(s, (std::string("Z") + dialog + ".TITLE").c_str(), title);
+    VarPut(s, (std::string(dialog) + ".FROM").c_str(), row.text.c_str());
+    VarPut(s, (std::string(dialog) + ".TO").c_str(), "");
+    Run(s, (std::string("DIALOG ") + dialog).c_str());
+    return LIST_NEXT;
+}
+
+int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    return ObjDialogRun(s, "COPYOBJ", "Copy Color Scheme", row);
+}
+
+int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (Active(s, row)) {
+        MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
+        return LIST_STOP;
     }
-    if (!any) MsgShowTe(s, "DLGCLRLIST40", "Specify line command before commiting dialog.");
+    SchemeDelete(s, row.text);
+    return LIST_AGAIN;
+}
+
+// A scheme that cannot be read leaves the list as it is (the reader has said why).
+int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (ClrSchemeRead(s, row.text.c_str()) != 0) return LIST_STOP;
+    SchemePairsTaken(s);
+    PanelRebuild(s);
+    Run(s, "DIALOG COLORS");
+    return LIST_NEXT;
+}
+
+int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (Active(s, row)) {
+        MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
+        return LIST_STOP;
+    }
+    return ObjDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", row);
+}
+
+int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    MsgAskYesNo(s,
+                "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
+                "to continue or  'No'  to cancel.");
+    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+        PanelBack(s);
+        return LIST_NEXT;
+    }
+    // The tasks end (each asking as it does), the scheme becomes the current one and is kept with
+    // the options, and the program ends as the question said: the panels of the dialogs beneath
+    // would otherwise keep it running.
+    const std::string name = row.text;
+    Run(s, "RETURN");
+    if (ClrSchemeRead(s, name.c_str()) == 0) SchemePairsTaken(s);
+    PanelRebuild(s);
+    MainWndClosePost(s);
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void DlgColorListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', SchemeCopy},   {'D', SchemeRemove}, {'E', SchemeEdit},
+        {'R', SchemeRename}, {'S', SchemeSelect}, {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "COLORLIST", .verbs = kVerbs,
+        .none = {"DLGCLRLIST40", kLcmdMissing}, .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGCLRLIST15", "Not allowed to select PATH marker."},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ColorList.List"), kForm);
 }
 
 void DlgClrPaletteOpen(SessionContext* s) {

@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
 #include "dialogs/copyobj.h"
+#include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 #include "filelist/filehead.h"
 #include "tobel/dlgengine_te.h"
@@ -25,12 +26,6 @@ namespace {
 
 const char kPathVar[] = "ZPATH.COLORIZATION";
 const char kKind[] = "VynClrSource";
-
-std::string ListRow(SessionContext* s, const char* list, int n) {
-    char var[48];
-    snprintf(var, sizeof var, "%s.%d", list, n);
-    return VarGet(s, var);
-}
 
 // E on a row: its colorization becomes the one edited, in the field editor when it defines fields,
 // else in the word editor. 0, or -1 after a message when it cannot be read.
@@ -93,40 +88,48 @@ void DlgClrListOpen(SessionContext* s) {
     DialogRunTe(s, "clrlist");
 }
 
+namespace {
+
+int ClrCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    CopyObjDialogPost(s, "Copy Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+int ClrRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    RenameObjDialogPost(s, "Rename Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+// Listed anew once the walk ends: the rows after this one keep their numbers till then.
+int ClrDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrFileDelete(s, row.text);
+    return LIST_AGAIN;
+}
+
+int ClrEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    return ClrEditBegin(s, row.text) != 0 ? LIST_STOP : LIST_NEXT;
+}
+
+// The rows are those listed: none is listed anew before the walk ends.
+int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrSpec* c = s->clrEditSpec;
+    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], row.text.c_str())) ClrSpecWrite(s, c);
+    return LIST_AGAIN;
+}
+
+}  // namespace
+
 void DlgClrListCommit(SessionContext* s) {
-    const int rows = VarGetInt(s, "ClrList.List.0");
-    bool handled = false, stop = false, again = false;
-    for (int n = 1; n <= rows && !stop; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        if (lcmd[0] == 'S') lcmd[0] = 'E';
-        const std::string type = ListRow(s, "ClrList.List", n);
-        if (type[0] == '<') {
-            // A directory's marker row names no colorization.
-            MsgShowTeF(s, "DLGCLRIZ10", "Not allowed to apply operation to path entry: %s", type.c_str());
-            stop = true;
-            break;
-        }
-        handled = true;
-        switch (lcmd[0]) {
-        case 'C': CopyObjDialogPost(s, "Copy Program Source Colorization", type.c_str()); break;
-        case 'R': RenameObjDialogPost(s, "Rename Program Source Colorization", type.c_str()); break;
-        case 'D':
-            // Listed anew once the walk ends: the rows after this one keep their numbers till then.
-            ClrFileDelete(s, type);
-            again = true;
-            break;
-        case 'E':
-            if (ClrEditBegin(s, type) != 0) stop = true;
-            break;
-        default:
-            MsgShowTeF(s, "DLGCLRIZ10", "'%s' line command not supported in this list", lcmd);
-            stop = true;
-            break;
-        }
-    }
-    if (stop || again) DialogReopenTe(s, "CLRLIST");
-    else if (!handled) MsgShowTe(s, "DLGCLRIZ15", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {
+        {'C', ClrCopy}, {'R', ClrRename}, {'D', ClrDelete},
+        {'E', ClrEdit}, {},
+    };
+    // A directory's marker row names no colorization.
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRLIST", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGCLRIZ15", kLcmdMissing}, .unknown = {"DLGCLRIZ10", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .marker = {"DLGCLRIZ10", "Not allowed to apply operation to path entry: %s"}, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ClrList.List"), kForm);
 }
 
 void DlgClrWordNewNameCommit(SessionContext* s) { NewNameCommit(s, "ClrWordNewName.Name", DlgClrWordOpen); }
@@ -153,21 +156,11 @@ void DlgClrWordsCommit(SessionContext* s) {
     ClrSpec* c = s->clrEditSpec;
     const int set = s->clrEditWordSet;
     if (!c || set < 0 || set >= CLR_WORD_SETS) return PanelBack(s);  // the colorization went meanwhile
-    const int rows = VarGetInt(s, "ClrWords.List.0");
-    bool again = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        again = true;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, "DLGCLRIZ45", "'%s' line command not supported in this list", lcmd);
-            break;
-        }
-        // The rows are those listed: none is listed anew before the walk ends.
-        if (ClrWordRemove(&c->wordSets[set], ListRow(s, "ClrWords.List", n).c_str())) ClrSpecWrite(s, c);
-    }
-    if (again) DialogReopenTe(s, "CLRWORDS");
-    else MsgShowTe(s, "DLGCLRIZ50", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {{'D', ClrWordDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRWORDS", .verbs = kVerbs,
+        .none = {"DLGCLRIZ50", kLcmdMissing}, .unknown = {"DLGCLRIZ45", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ClrWords.List"), kForm);
 }
 
 void DlgClrWordNewCommit(SessionContext* s) {

@@ -14,9 +14,11 @@
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/drivedlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/namedlist.h"
 #include "filelist/dirlist.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
@@ -26,17 +28,6 @@ const DynListKey kKeysTe[] = {
     {"Description", ""}, {"Path", "C:\\"}, {"Type", "*.*"}, {"QueueCmd", ""}, {"Sort", "Name"}, {"SortAD", "A"},
     {"Profile", ""},     {"Imacro", ""},   {"Xmacro", ""},  {"Mode", "Edit"}, {"Show", "Dir+File"},
 };
-
-// The text of list row n of a dialog's list variable.
-std::string Row(SessionContext* s, const char* list, int n) {
-    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
-}
-
-// The panel-stack entry of the dialog dropped and the dialog posted to be shown again.
-void PostAgain(SessionContext* s, const char* command) {
-    TaskFreeTopTe(s);
-    UiCommandPost(s, command);
-}
 
 // The directory of the dynamic lists, without surrounding blanks.
 std::string ListDir(SessionContext* s) {
@@ -76,26 +67,10 @@ void DlgDriveToURLOpenTe(SessionContext* s) {
     DialogRunTe(s, "DriveToURL");
 }
 
-void DlgDriveListCommitTe(SessionContext* s) {
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    char drive = 0;
-    const int rows = VarGetInt(s, "DriveList.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] != 'S') {
-            MsgShowTeF(s, "DLGDRIVELIST20", "'%s' line command not supported in this list", command);
-            TaskFreeTopTe(s);
-            CallPcmdExecute(s, "DIALOG DRIVELIST");
-            return;
-        }
-        drive = AsciiUpper(Row(s, "DriveList.List", n)[0]);
-    }
-    if (!drive) {
-        MsgShowTe(s, "", "You must select a drive before clicking on OPEN or pressing ENTER.");
-        return;
-    }
-    TaskFreeTopTe(s);
+namespace {
+
+// The File List of a drive: its root, every file, once the message loop is back.
+void DriveFListOpenTe(SessionContext* s, char drive) {
     const char root[4] = {drive, ':', '\\', '\0'};
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
     VarPut(s, "ZFLISTPXBPATH", root);
@@ -103,30 +78,25 @@ void DlgDriveListCommitTe(SessionContext* s) {
     UiCommandPost(s, "FILELIST NEWSTANDARD");
 }
 
+}  // namespace
+
+void DlgDriveListCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect}, {}};
+    static const DriveListOpener kOpener = {DriveFListOpenTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
+        .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
+        .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .context = &kOpener};
+    DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
+}
+
 void DlgDriveToURLCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "DriveToURL.List.0");
-    bool any = false;
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        any = true;
-        if (command[0] != 'S') {
-            MsgShowTe(s, "DLGDRIVETOURL05", "Only line command allowed is S(select).");
-            return PostAgain(s, "DIALOG DriveToURL");
-        }
-        const std::string row = Row(s, "DriveToURL.List", n);
-        const char letter = row.empty() ? 0 : row[0];
-        if (letter < 'D' || letter > 'Z') continue;
-        const char drive[3] = {letter, ':', '\0'};
-        size_t url = row.size() > 2 ? row.find_first_not_of(' ', 2) : std::string::npos;
-        VarPut(s, "DriveToURL2.Drive", drive);
-        VarPut(s, "DriveToURL2.URL", url == std::string::npos ? "" : row.c_str() + url);
-        UiCommandPost(s, "DIALOG DriveToURL2");
-    }
-    if (!any) {
-        MsgShowTe(s, "DLGDRIVETOURL10", "Select one entry, then apply action.");
-        PostAgain(s, "DIALOG DriveToURL");
-    }
+    static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DriveToURL", .verbs = kVerbs,
+        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."}, .noneWay = DLG_AGAIN_POSTED,
+        .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
+    ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,62 +122,46 @@ void DlgDynListOpenOpenTe(SessionContext* s) {
     DialogRunTe(s, "DynListOpen");
 }
 
-void DlgDynListOpenCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "DynListOpen.List.0");
-    bool failed = false;
-    for (int n = 1; n <= rows && !failed; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        const std::string row = Row(s, "DynListOpen.List", n);
-        const std::string name = row.substr(0, row.find(' '));
-        switch (command[0]) {
-        case 'C':
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            CopyObjDialogPost(s, "Copy Named List", name.c_str());
-            break;
-        case 'D': {
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            char path[VYN_PATH_MAX];
-            if (DynListFileNameTe(s, name.c_str(), path, sizeof path) == 0) FileDelete(s, path);
-            PostAgain(s, "DIALOG DYNLISTOPEN");
-            break;
+namespace {
+
+int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir) {
+    *dir = ListDir(s);
+    return 0;
+}
+
+// E: the fields from the list, an empty profile as [Auto] and an empty sort as its default.
+int EditTe(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow&) {
+    if (DynListReadForm(s, kDynListFormTe, dir.c_str(), name.c_str()) != 0) return -1;
+    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+    VarPut(s, "DynListNew.Name", name.c_str());
+    for (const DynListKey& k : kKeysTe) {
+        std::string value = VarGet(s, (std::string("DYNLIST.READ.") + k.key).c_str());
+        if (value.empty()) {
+            if (!strcmp(k.key, "Profile")) value = "[Auto]";
+            else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
         }
-        case 'E': {
-            if (DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name.c_str()) != 0) {
-                failed = true;
-                break;
-            }
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            VarPut(s, "DynListNew.Name", name.c_str());
-            for (const DynListKey& k : kKeysTe) {
-                std::string read = "DYNLIST.READ.";
-                read += k.key;
-                std::string value = VarGet(s, read.c_str());
-                if (value.empty()) {
-                    if (!strcmp(k.key, "Profile")) value = "[Auto]";
-                    else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
-                }
-                VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
-            }
-            VarPut(s, "DynListNew.DialogType", "Edit");
-            DlgDynListNewOpenTe(s);
-            break;
-        }
-        case 'O':
-        case 'S':
-            if (DynListRun(s, name.c_str()) != 0) failed = true;
-            break;
-        case 'R':
-            VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-            RenameObjDialogPost(s, "Rename Dynamic List", name.c_str());
-            break;
-        default:
-            MsgShowTeF(s, "", "'%s' line command not supported in this list", command);
-            failed = true;
-            break;
-        }
+        VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
     }
-    if (failed) PostAgain(s, "DIALOG DYNLISTOPEN");
+    VarPut(s, "DynListNew.DialogType", "Edit");
+    DlgDynListNewOpenTe(s);
+    return 0;
+}
+
+int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { return DynListRun(s, name.c_str()); }
+
+}  // namespace
+
+void DlgDynListOpenCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', DynListVerbCopy}, {'D', DynListVerbDelete}, {'E', DynListVerbEdit},
+        {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
+        {},
+    };
+    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, "DynListOpen.List"), kForm);
 }
 
 namespace {

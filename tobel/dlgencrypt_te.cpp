@@ -19,6 +19,7 @@
 #include "filelist/encrypt.h"
 #include "filelist/filescan.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/options_te.h"
 #include "tobel/primeopt_te.h"
@@ -32,35 +33,14 @@ struct KeyDialog {
     const char* name;      // definition and DIALOG name
     const char* fileVar;
     const char* keyVar;
-    const char* again;     // the command that shows the dialog again
     const char* chooser;   // the title of its file chooser
 };
-const KeyDialog kEncrypt = {"ENCRYPT", "Encrypt.Filespec", "Encrypt.Key", "DIALOG ENCRYPT", "Encrypt File"};
-const KeyDialog kDecrypt = {"DECRYPT", "Decrypt.Filespec", "Decrypt.Key", "DIALOG DECRYPT", "Decrypt File"};
+const KeyDialog kEncrypt = {"ENCRYPT", "Encrypt.Filespec", "Encrypt.Key", "Encrypt File"};
+const KeyDialog kDecrypt = {"DECRYPT", "Decrypt.Filespec", "Decrypt.Key", "Decrypt File"};
 
 // The dialog is shown; its key stays in the field alone.
 void KeyDialogShow(SessionContext* s, const KeyDialog& d) {
     if (DialogRunTe(s, d.name) == 0) VarPut(s, d.keyVar, "");
-}
-
-// The dialog's panel-stack entry dropped and the dialog shown again from its variables.
-void KeyDialogAgain(SessionContext* s, const KeyDialog& d) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, d.again);
-}
-
-// The file and the key of a committed dialog (the key out of its variable): 0 when both are given
-// and the file is fully qualified; else -1 after the message, the dialog shown again.
-int KeyDialogFields(SessionContext* s, const KeyDialog& d, char* file, size_t fileSize, char* key) {
-    StrCopyField(file, fileSize, VarGet(s, d.fileVar));
-    EncryptKeyTake(s, d.keyVar, key);
-    const char* refusal = !file[0] || !key[0]               ? "Key and filename required."
-                          : !PathIsFullyQualified(file)     ? "Fully qualified file name must be specified."
-                                                            : nullptr;
-    if (!refusal) return 0;
-    MsgShowTe(s, "", refusal);
-    KeyDialogAgain(s, d);
-    return -1;
 }
 
 void KeyDialogBrowse(SessionContext* s, const KeyDialog& d) {
@@ -86,28 +66,11 @@ void DlgDecryptOpenTe(SessionContext* s) {
     KeyDialogShow(s, kDecrypt);
 }
 
-void DlgEncryptCommitTe(SessionContext* s) {
-    char file[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
-    if (KeyDialogFields(s, kEncrypt, file, sizeof file, key) == 0) {
-        if (EncryptKeyWeakAsk(s, key)) {
-            KeyDialogAgain(s, kEncrypt);
-        } else {
-            EncryptFileWithKey(file, key);
-            PanelBack(s);
-        }
-    }
-    SecureZeroMemory(key, sizeof key);
-}
+// The key leaves its variable before the checks; the dialog is done once the file is encrypted.
+static const KeyDialogForm kKeyDialogTe = {&kDialectTe, "Key and filename required.", 0, 1, 0};
 
-void DlgDecryptCommitTe(SessionContext* s) {
-    char file[VYN_PATH_MAX], key[ENCRYPT_KEY_FIELD];
-    if (KeyDialogFields(s, kDecrypt, file, sizeof file, key) == 0) {
-        PanelBack(s);
-        // A wrong key or a clear file in the way: the dialog comes back for another try.
-        if (DecryptedFileOpen(s, file, key) != 0) CallPcmdExecute(s, kDecrypt.again);
-    }
-    SecureZeroMemory(key, sizeof key);
-}
+void DlgEncryptCommitTe(SessionContext* s) { EncryptAnswer(s, kKeyDialogTe); }
+void DlgDecryptCommitTe(SessionContext* s) { DecryptAnswer(s, kKeyDialogTe); }
 
 void EncryptBrowseCmd(SessionContext* s) { KeyDialogBrowse(s, kEncrypt); }
 void DecryptBrowseCmd(SessionContext* s) { KeyDialogBrowse(s, kDecrypt); }

@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "shell/dispatch.h"
 #include "tobel/colours.h"
 #include "tobel/dialogdef_te.h"
@@ -377,18 +378,20 @@ void DialogListLcmdsClear(SessionContext* s) {
     for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
 }
 
-int DialogListLcmdTake(SessionContext* s, int n, char* out, int size) {
-    char var[32];
-    snprintf(var, sizeof var, "ZLISTLCMD.%d", n);
-    char text[64];
-    StrCopyField(text, VarGet(s, var));
-    VarPut(s, var, "");
-    const char* p = text;
-    while (*p == ' ') p++;
-    StrCopyField(out, size, p);
-    for (int i = static_cast<int>(strlen(out)) - 1; i >= 0 && out[i] == ' '; i--) out[i] = '\0';
-    StrUpper(out);
-    return out[0] != '\0';
+DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
+    DialogAnswer a;
+    const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
+    for (int i = 1; i <= n; i++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
+        std::string lcmd = VarGet(s, var);
+        lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
+        lcmd.erase(lcmd.find_last_not_of(' ') + 1);
+        if (lcmd.size() > 63) lcmd.resize(63);
+        for (char& c : lcmd) c = AsciiUpper(c);
+        if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
+    }
+    return a;
 }
 
 int DialogListCountOf(SessionContext* s, const char* list) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+struct DialogAnswer;
 struct SessionContext;
 struct DialogObjTe;
 struct PcmdTableEntry;
@@ -23,9 +24,10 @@ void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.
 int DialogFieldsValidate(SessionContext* s);
 int DialogListLcmdsCollect(SessionContext* s);
-// The line command typed beside entry n (ZLISTLCMD.<n>), taken: the variable is emptied and the
-// command, without its blanks and upper-cased, is in out. 1 when one was typed, else 0.
-int DialogListLcmdTake(SessionContext* s, int n, char* out, int size);
+// The answer of a list dialog (dialogs/listwalk.h): each row of the list variable (<list>.1 to
+// <list>.<count>, or to rows when given) beside which a line command was typed, in order, with the
+// command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
+DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
 void DialogListLcmdsClear(SessionContext* s);
 // A list variable's count (<list>.0) and entry n (<list>.<n>), as the list dialogs' commits read them.
 int DialogListCountOf(SessionContext* s, const char* list);

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/histfile.h"
+#include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/filescan.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/filerows_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/msgte.h"
@@ -20,77 +23,52 @@
 
 namespace {
 
-const int FAVORITE_SLOTS = 32;
-
 std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
-
-// The dialog's panel-stack entry dropped and the list shown again from the favorites.
-void ShowAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG FAVORITES");
-}
-
-// The verb a line command stands for: S by ZRECENTMODE, any other as typed.
-std::string Verb(SessionContext* s, const char* command) {
-    if (strcmp(command, "S") != 0) return command;
-    const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
-    return mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT";
-}
 
 }  // namespace
 
 void DlgFavoritesOpenTe(SessionContext* s) {
-    const int n = FileRowsWrite(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true);
-    for (int i = n + 1; i <= FAVORITE_SLOTS; i++) VarPut(s, RowVar(i).c_str(), "");
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    const int n = FileRowsWrite(s, "Favorites.List", slots, count, true);
+    for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
     DialogRunTe(s, "FAVORITES");
 }
 
 int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    return FileRowSpec(s, "Favorites.List", Te()->favorites, FAVORITE_SLOTS, true, row, out, size);
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    return FileRowSpec(s, "Favorites.List", slots, count, true, row, out, size);
 }
 
+namespace {
+
+int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return FavoriteRowFileSpec(s, out, size, row.n);
+}
+
+int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
+    FavoriteRemove(s, path);
+    ListShowAgain(s, f, DLG_AGAIN_REOPEN);
+    return LIST_DONE;
+}
+
+}  // namespace
+
 void DlgFavoritesCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "Favorites.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        const std::string verb = Verb(s, command);
-        char spec[VYN_PATH_MAX];
-        if (FavoriteRowFileSpec(s, spec, sizeof spec, n) != 0) {
-            MsgShowTeF(s, "", "No file name on '%s'", VarGet(s, RowVar(n).c_str()));
-            return;
-        }
-        switch (verb[0]) {
-        case 'B':
-        case 'E':
-        case 'I':
-        case 'P':
-        case 'V':
-            PanelBack(s);
-            if (FileServTe(s, spec, verb.c_str()) != 0)
-                MsgShowTeF(s, "", "Line command '%c' failed on file '%s'", verb[0], spec);
-            return;
-        case 'X':
-            FavoriteRemove(s, spec);
-            return ShowAgain(s);
-        default:
-            MsgShowTeF(s, "", "'%s' line command not supported in this list", command);
-            return ShowAgain(s);
-        }
-    }
+    static const FileListWays kWays = {
+        FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
+        FavoriteRemoveTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
+        .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
 }
 
 void FavoriteRemove(SessionContext* s, const char* spec) {
     std::string wanted = spec ? spec : "";
     while (!wanted.empty() && wanted.back() == '.') wanted.pop_back();
-    char** slots = Te()->favorites;
-    for (int i = 0; i < FAVORITE_SLOTS; i++) {
-        if (!slots[i] || wanted != slots[i]) continue;
-        for (int j = i; j + 1 < FAVORITE_SLOTS; j++) StrCopyField(slots[j], VYN_PATH_MAX, slots[j + 1]);
-        slots[FAVORITE_SLOTS - 1][0] = '\0';
-        BufsWrite(s, slots, "VynFavorites.txt", FAVORITE_SLOTS);
-        return;
-    }
+    HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
 }
 
 // A persistent variable's value, given the default first when it is empty.

@@ -12,20 +12,16 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/fileprofdlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
 namespace {
-
-// The list laid out again from its open step.
-void ListAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG FPTYPE");
-}
 
 std::string Row(SessionContext* s, int n) { return VarGet(s, ("FPType.List." + std::to_string(n)).c_str()); }
 
@@ -42,16 +38,15 @@ std::string RowDirectory(SessionContext* s, int n) {
     return dir;
 }
 
-// D: the row's own profile file deleted (a profile in use stays), the list shown again.
-void ProfileDelete(SessionContext* s, int n, const std::string& name) {
+// The row's own profile file deleted (the list shows again).
+void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
     char file[VYN_PATH_MAX];
-    OptFileName("VynFileProf", name.c_str(), file, sizeof file);
+    OptFileName("VynFileProf", name, file, sizeof file);
     for (char* c = file; *c; c++) *c = AsciiLower(*c);
-    const std::string dir = RowDirectory(s, n);
+    const std::string dir = RowDirectory(s, row.n);
     const std::string path = dir + file;
     if (!dir.empty() && FileExists(path.c_str()) && FileDelete(s, path.c_str()) != 0)
         MsgShowTeF(s, "DLGFILEPROF15", "Unable to delete '%s'", path.c_str());
-    ListAgain(s);
 }
 
 // A profile a sheet holds, freed with the sheet.
@@ -84,50 +79,16 @@ void DlgFPTypeOpenTe(SessionContext* s) {
 }
 
 void DlgFPTypeCommitTe(SessionContext* s) {
-    const int rows = static_cast<int>(VarGetInt(s, "FPType.List.0"));
-    int processed = 0;
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        processed++;
-        const std::string name = Row(s, n);
-        if (name[0] == '<') {
-            MsgShowTe(s, "DLGFILEPROF5", "Not allowed to apply operation to path entry: <...>");
-            return ListAgain(s);
-        }
-        const char op = command[0] == 'S' ? 'E' : command[0];
-        if (op != 'C' && op != 'D' && op != 'E' && op != 'R') {
-            MsgShowTeF(s, "DLGFILEPROF30", "'%s' line command not supported in this list", command);
-            return ListAgain(s);
-        }
-        const bool inUse = FileProfUsedByEdit(s, name.c_str()) != 0;
-        switch (op) {
-        case 'C': CopyObjDialogPost(s, "Copy File Profile", name.c_str()); break;
-        case 'D':
-            if (inUse) {
-                MsgShowTeF(s, "DLGFILEPROF10", "File Profile '%s' is in use, can not be deleted.", name.c_str());
-                PanelBack(s);
-                break;
-            }
-            ProfileDelete(s, n, name);
-            break;
-        case 'E':
-            if (inUse)
-                MsgShowTeF(s, "DLGFILEPROF20", "File Profile '%s' is in use, you can view it but you can not modify it.",
-                           name.c_str());
-            FileProfileEditBegin(s, name.c_str());
-            break;
-        case 'R':
-            if (inUse) {
-                MsgShowTeF(s, "DLGFILEPROF25", "File Profile '%s' is in use, can not be renamed.", name.c_str());
-                PanelBack(s);
-                break;
-            }
-            RenameObjDialogPost(s, "Rename File Profile", name.c_str());
-            break;
-        }
-    }
-    if (!processed) MsgShowTe(s, "DLGFILEPROF35", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {
+        {'C', FPTypeVerbCopy}, {'D', FPTypeVerbDelete}, {'E', FPTypeVerbEdit},
+        {'R', FPTypeVerbRename}, {},
+    };
+    static const FPTypeListWords kWords = {"DLGFILEPROF10", "DLGFILEPROF20", "DLGFILEPROF25", ProfileDelete};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FPTYPE", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGFILEPROF35", kLcmdMissing}, .unknown = {"DLGFILEPROF30", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGFILEPROF5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN, .context = &kWords};
+    ListWalk(s, DialogAnswerTe(s, "FPType.List"), kForm);
 }
 
 void DlgFPRecfmFOpenTe(SessionContext* s) { SheetOpen(s, 'F'); }

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/flistdlgs.h"
+#include "dialogs/listwalk.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/flistte.h"
 #include "tobel/msgte.h"
 #include "tobel/optgroups_te.h"
@@ -27,20 +31,18 @@ void Put(SessionContext* s, const std::string& name, const std::string& value) {
 struct HistoryDialog {
     const char* definition;  // and the prefix of its variables
     const char* what;        // for the message of an empty history
-    char** (*entries)();
+    int store;               // HISTORY_PATHS or HISTORY_TYPES
     bool path;               // a path (else a file type)
 };
-char** PathEntries() { return Te()->pathHistory; }
-char** TypeEntries() { return Te()->typeHistory; }
-const HistoryDialog kPathHistory = {"FlistHistoryPath", "Path", PathEntries, true};
-const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", TypeEntries, false};
-const int HISTORY_ENTRIES = 16;
+const HistoryDialog kPathHistory = {"FlistHistoryPath", "Path", HISTORY_PATHS, true};
+const HistoryDialog kTypeHistory = {"FlistHistoryExt", "Ext", HISTORY_TYPES, false};
 
 void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
-    char** entries = d.entries();
+    int count = 0;
+    char* const* entries = HistorySlots(s, d.store, &count);
     int k = 0;
     const std::string list = std::string(d.definition) + ".List";
-    while (k < HISTORY_ENTRIES && entries[k] && entries[k][0]) {
+    while (k < count && entries[k][0]) {
         Put(s, Indexed(list.c_str(), k + 1), entries[k]);
         k++;
     }
@@ -53,37 +55,29 @@ void HistoryOpen(SessionContext* s, const HistoryDialog& d) {
     DialogRunTe(s, d.definition);
 }
 
-void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
-    const std::string list = std::string(d.definition) + ".List";
-    const int rows = static_cast<int>(VarGetInt(s, (list + ".0").c_str()));
-    std::string chosen;
-    bool picked = false;
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] == 'S') {
-            chosen = Get(s, Indexed(list.c_str(), n));
-            picked = true;
-        } else {
-            MsgShowTe(s, "", "Unknown line command.");
-        }
-        break;
-    }
-    if (!picked) {
-        MsgShowTe(s, "", "Double click on desired entry.");
-        PanelReshow(s);
-        return;
-    }
+// S: the entry chosen starts the File List of its path, or of its type in the list beneath.
+int HistoryChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const HistoryDialog& d = *static_cast<const HistoryDialog*>(f.context);
     PanelBack(s);
     if (d.path) {
-        VarPut(s, "ZFLISTPXBPATH", chosen.c_str());
+        VarPut(s, "ZFLISTPXBPATH", row.text.c_str());
         CallPcmdExecute(s, "end;filelist newstandard");
-        return;
+        return LIST_DONE;
     }
-    VarPut(s, "ZFLISTPXBEXT", chosen.c_str());
+    VarPut(s, "ZFLISTPXBEXT", row.text.c_str());
     VarPut(s, "ZMULTILIST", VarIsTrue(s, "ZMULTOPEN") ? "TRUE" : "FALSE");
     CallPcmdExecute(s, "end");
     FListLaunchTe(s);
+    return LIST_DONE;
+}
+
+void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
+    static const ListVerb kVerbs[] = {{'S', HistoryChoose}, {}};
+    const ListForm form = {.dialect = &kDialectTe, .name = d.definition, .verbs = kVerbs,
+        .unknown = {"", "Unknown line command."}, .unknownStep = LIST_NEXT, .firstRowOnly = 1, .context = &d};
+    if (ListWalk(s, DialogAnswerTe(s, (std::string(d.definition) + ".List").c_str()), form) == LIST_DONE) return;
+    MsgShowTe(s, "", "Double click on desired entry.");
+    PanelReshow(s);
 }
 
 const char kLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -167,24 +161,27 @@ void DlgFlistLcmdListOpen(SessionContext* s) {
     DialogRunTe(s, "FLISTLCMDLIST");
 }
 
+namespace {
+
+// S: the row's user line command in the edit dialog, over the list.
+int LcmdChoose(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
+    const std::string& row = r.text;
+    const size_t blank = row.find(' ');
+    const size_t rest = blank == std::string::npos ? std::string::npos : row.find_first_not_of(' ', blank);
+    Put(s, "FlistLcmdEdit.Name", row.substr(0, blank));
+    Put(s, "FlistLcmdEdit.Command", rest == std::string::npos ? "" : row.substr(rest));
+    CallPcmdExecute(s, "DIALOG FLISTLCMDEDIT");
+    return LIST_NEXT;
+}
+
+}  // namespace
+
 void DlgFlistLcmdListCommit(SessionContext* s) {
-    const int rows = static_cast<int>(VarGetInt(s, "FlistLcmdList.List.0"));
-    for (int n = 1; n <= rows; n++) {
-        char command[64];
-        if (!DialogListLcmdTake(s, n, command, sizeof command)) continue;
-        if (command[0] != 'S') {
-            MsgShowTeF(s, "", "'%c'  line command not supported in this list", command[0]);
-            TaskFreeTopTe(s);
-            CallPcmdExecute(s, "DIALOG FLISTLCMDLIST");
-            return;
-        }
-        const std::string row = Get(s, Indexed("FlistLcmdList.List", n));
-        const size_t blank = row.find(' ');
-        const size_t rest = blank == std::string::npos ? std::string::npos : row.find_first_not_of(' ', blank);
-        Put(s, "FlistLcmdEdit.Name", row.substr(0, blank));
-        Put(s, "FlistLcmdEdit.Command", rest == std::string::npos ? "" : row.substr(rest));
-        CallPcmdExecute(s, "DIALOG FLISTLCMDEDIT");
-    }
+    static const ListVerb kVerbs[] = {{'S', LcmdChoose}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FLISTLCMDLIST", .verbs = kVerbs,
+        .unknown = {"", "'%s'  line command not supported in this list"}, .unknownLetter = 1,
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "FlistLcmdList.List"), kForm);
 }
 
 void DlgFlistLcmdEditCommit(SessionContext* s) {
@@ -205,10 +202,17 @@ void DlgFlistOptionsOpenTe(SessionContext* s) {
     DialogRunTe(s, "flistoptions");
 }
 
-void DlgFlistOptionsCommitTe(SessionContext* s) {
+namespace {
+
+// The default find bounds of File Lists, from the two fields.
+void BoundsStore(SessionContext* s) {
     const std::string left = Get(s, "FlistOptions.BoundLeft"), right = Get(s, "FlistOptions.BoundRight");
     VarPut(s, "ZFLIST.OPTION.BOUNDS", left.empty() ? "" : right.empty() ? left.c_str() : (left + " " + right).c_str());
-    OptFlistWrite(s);
-    MsgShowTe(s, "", "Changes to File List Options will only apply to File Lists launched after this dialog completes.");
-    PanelBack(s);
+}
+
+}  // namespace
+
+void DlgFlistOptionsCommitTe(SessionContext* s) {
+    static const FlistOptionsForm kForm = {&kDialectTe, BoundsStore};
+    FlistOptionsAnswer(s, kForm);
 }

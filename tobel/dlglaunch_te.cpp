@@ -23,6 +23,7 @@
 #include "dialogs/drivedlg.h"
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/findchange.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/helpix.h"
 #include "dialogs/mergelines.h"
 #include "dialogs/messageedit.h"
@@ -475,3 +476,37 @@ void DialogReopenPostedTe(SessionContext* s, const char* name) {
     snprintf(command, sizeof command, "DIALOG %s", name);
     PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
 }
+
+static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
+    char command[96];
+    ListAgainCommand(f, command, sizeof command);
+    switch (way) {
+    case DLG_AGAIN_REOPEN:
+        DialogTopDrop(s);
+        CallPcmdExecute(s, command);
+        break;
+    case DLG_AGAIN_POSTED:
+        DialogTopDrop(s);
+        PostedCommandSend(s, command);
+        break;
+    case DLG_AGAIN_BACK: PanelBack(s); break;
+    case DLG_AGAIN_PANEL: PanelReshow(s); break;
+    case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
+    case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
+    case DLG_AGAIN_DROP: DialogTopDrop(s); break;
+    case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
+    default: break;
+    }
+}
+
+// The line command beside the row is emptied.
+static void LcmdTakeTe(SessionContext* s, const DialogAnswerRow& row) {
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", row.n);
+    VarPut(s, var, "");
+}
+
+// Another dialog is opened by its launcher itself.
+static void DialogOpenTe(SessionContext* s, const char* name) { DialogLaunch(s, name); }
+
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, LcmdTakeTe, DialogOpenTe};

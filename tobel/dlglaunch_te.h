@@ -2,6 +2,7 @@
 // <name>) and its commit step (ENTER on the dialog's panel).
 #pragma once
 
+struct DialogDialect;
 struct SessionContext;
 
 // The open step of the named dialog (any case). 0 when the name is known, -1 when refused or unknown.
@@ -24,3 +25,7 @@ int DialogShownTe(SessionContext* s, char* name, int size);
 // beneath being shown, and DIALOG <name> runs at once, or, posted, once the message loop is back.
 void DialogReopenTe(SessionContext* s, const char* name);
 void DialogReopenPostedTe(SessionContext* s, const char* name);
+// The edition's ways with its dialogs' answers (dialogs/listwalk.h): its message display by id,
+// and a dialog shown again by reopening it, going back, showing the panel again, laying out its
+// definition anew or showing its list from a refused row.
+extern const DialogDialect kDialectTe;

@@ -12,6 +12,8 @@
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/savedeldlg.h"
 #include "edit/editrec.h"
 #include "editcmd/sort.h"
 #include "filelist/flist.h"
@@ -69,21 +71,12 @@ void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
 }  // namespace
 
 void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "SaveDeletedTypes.List");
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, "", "'%s' line command not supported in this list", lcmd);
-            break;
-        }
-        SaveDeletedTypeRemove(s, DialogListEntryOf(s, "SaveDeletedTypes.List", n).c_str());
-        OptSaveDeletedTypesWrite(s);
-    }
-    if (!given) MsgShowTe(s, "", "Specify line command before commiting dialog.");
-    DialogReopenTe(s, "SAVEDELETEDTYPES");
+    // D takes each row's type out; another letter ends the walk; the list comes again in any case.
+    static const ListVerb kVerbs[] = {{'D', SaveDeletedVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "SAVEDELETEDTYPES", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .noneWay = DLG_AGAIN_REOPEN, .unknown = {"", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "SaveDeletedTypes.List"), kForm);
 }
 
 void DlgSortActionOpen(SessionContext* s) {
@@ -173,36 +166,40 @@ void DlgTaskListOpenTe(SessionContext* s) {
     MsgShowTe(s, "TASKLIST05", "Must have two or more active File Lists and/or Edits to have a task list.");
 }
 
-void DlgTaskListCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, kTaskRows);
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        const std::string row = DialogListEntryOf(s, kTaskRows, n);
-        const size_t kindEnd = std::min(row.find(' '), row.size());
-        const std::string kind = row.substr(0, kindEnd);
-        const size_t textAt = std::min(row.find_first_not_of(' ', kindEnd), row.size());
-        if (kind == "Flist") {
-            RunWithName(s, "swapflist", row.substr(textAt));
-            continue;
-        }
-        if (kind != "Browse" && kind != "Edit" && kind != "View") continue;
-        // The file specification follows the arrow (a name cut with "..." is no specification).
-        const size_t arrow = row.find(kArrow, textAt);
-        if (arrow == std::string::npos || arrow + strlen(kArrow) >= row.size()) {
-            MsgShowTeF(s, "DLGTASKLIST15", "No file name on '%s'", row.c_str());
-            DialogListRefusedAt(s, n);
-            return;
-        }
-        if (strcmp(lcmd, "S") != 0) {
-            MsgShowTeF(s, "DLGTASKLIST10", "'%s' not supported in this list, use File List for full line command set",
-                       lcmd);
-            DialogListRefusedAt(s, n);
-            return;
-        }
-        RunWithName(s, "swapdirect", row.substr(arrow + strlen(kArrow)));
+namespace {
+
+// A row of the list: a File List's path is shown whatever the line command; an edit's file by S
+// alone, once its specification is whole after the arrow.
+int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
+    const std::string& row = r.text;
+    const size_t kindEnd = std::min(row.find(' '), row.size());
+    const std::string kind = row.substr(0, kindEnd);
+    const size_t textAt = std::min(row.find_first_not_of(' ', kindEnd), row.size());
+    if (kind == "Flist") {
+        RunWithName(s, "swapflist", row.substr(textAt));
+        return LIST_NEXT;
     }
-    if (!given) MsgShowTe(s, "DLGTASKLIST20", "Specify line command before commiting dialog.");
+    if (kind != "Browse" && kind != "Edit" && kind != "View") return LIST_NEXT;
+    // The file specification follows the arrow (a name cut with "..." is no specification).
+    const size_t arrow = row.find(kArrow, textAt);
+    if (arrow == std::string::npos || arrow + strlen(kArrow) >= row.size()) {
+        MsgShowTeF(s, "DLGTASKLIST15", "No file name on '%s'", row.c_str());
+        return LIST_STOP;
+    }
+    if (r.lcmd != "S") {
+        MsgShowTeF(s, "DLGTASKLIST10", "'%s' not supported in this list, use File List for full line command set",
+                   r.lcmd.c_str());
+        return LIST_STOP;
+    }
+    RunWithName(s, "swapdirect", row.substr(arrow + strlen(kArrow)));
+    return LIST_NEXT;
+}
+
+}  // namespace
+
+void DlgTaskListCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'*', TaskRowVerb}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "TASKLIST", .verbs = kVerbs,
+        .none = {"DLGTASKLIST20", kLcmdMissing}, .stopWay = DLG_AGAIN_AT_ROW};
+    ListWalk(s, DialogAnswerTe(s, kTaskRows), kForm);
 }

@@ -6,37 +6,22 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/xlatedlg.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
 #include "tobel/stack.h"
 
 void DlgXlateTblEditCommitTe(SessionContext* s) {
-    const int rows = DialogListCountOf(s, "XlateTblEdit.List");
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        if (lcmd[0] != 'E' && lcmd[0] != 'S') {
-            MsgShowTeF(s, "", "Unknown line command:  %c", lcmd[0]);
-            return PanelReshow(s);
-        }
-        if (XlateEditOpen(s)) {
-            MsgShowTe(s, "", "Not allowed to alter translate tables when Edit is active.");
-            return PanelReshow(s);
-        }
-        const std::string row = DialogListEntryOf(s, "XlateTblEdit.List", n);
-        if (XlateCodeFieldsFromRow(s, row.c_str()) != 0) {
-            MsgShowTeF(s, "", "Not a row of a code and its translation:  %s", row.c_str());
-            return PanelReshow(s);
-        }
-        CallPcmdExecute(s, "DIALOG XLATECODE");
-    }
-    if (!given) {
-        MsgShowTe(s, "", "You must select an entry before applying verb.");
-        PanelReshow(s);
-    }
+    static const ListVerb kVerbs[] = {
+        {'E', XlateVerbEdit}, {'S', XlateVerbEdit}, {}};
+    static const MsgForm kBadRow = {"", "Not a row of a code and its translation:  %s"};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "XLATETBLEDIT", .verbs = kVerbs,
+        .none = {"", "You must select an entry before applying verb."}, .noneWay = DLG_AGAIN_PANEL,
+        .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_PANEL, .context = &kBadRow};
+    ListWalk(s, DialogAnswerTe(s, "XlateTblEdit.List"), kForm);
 }
 
 void DlgXlateCodeOpenTe(SessionContext* s) {

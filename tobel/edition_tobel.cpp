@@ -42,6 +42,14 @@ static const MsgForm kRenameRefusalsTe[] = {
     {"FILESERV50", "RENAME requires fully qualified file name."},
 };
 
+// The favourites fill the first empty one of 32 slots; the path and type histories keep the 16
+// latest, each file one entry a line.
+static const HistoryForm kHistoryFormsTe[HISTORY_STORES] = {
+    {HISTORY_IN_FILE, "VynFavorites.txt", 32, 0},
+    {HISTORY_IN_FILE, "VynPathHistory.txt", 16, 1},
+    {HISTORY_IN_FILE, "VynTypeHistory.txt", 16, 1},
+};
+
 static const MsgForm kFindDialogsNoEdit[] = {{"DLGFIND5", "No task active, can not launch FIND dialog"},
                                              {"DLGCHANGE5", "No task active, can not launch CHANGE dialog"}};
 
@@ -109,6 +117,7 @@ static const EditionRecord kTobel = {
                    "to column one of the next line.\n\nThe window's caption names the action of the  'Enter'  "
                    "key.\n\nTo change the action keys, use DIALOG ENTERKEY.\n\nThis message will not repeat.",
     .quickDir = FListQuickDirTe,
+    .historyForms = kHistoryFormsTe,
     .msgLogHeader = "Message# %d    ",
     .labelsRestoreQuiet = 1,
     .bottomTitleShown = 1,
@@ -122,17 +131,6 @@ TobelSession* Te() { return &g_te; }
 
 int TeLineHeight() { return g_te.charHeight + g_te.rowGap; }
 
-static void BuffersFree(char** b, int n) {
-    for (int i = 0; i < n; i++)
-        if (b[i]) MemFree(b[i]);
-}
-
-void TeSessionInit() {
-    for (char*& b : g_te.pathHistory) b = static_cast<char*>(MemAlloc(256));
-    for (char*& b : g_te.typeHistory) b = static_cast<char*>(MemAlloc(256));
-    for (char*& b : g_te.favorites) b = static_cast<char*>(MemAlloc(256));
-}
-
 void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
     if (g_te.dialogText) MemFree(g_te.dialogText);
@@ -141,9 +139,6 @@ void TeReset(SessionContext* s) {
     DLMPanelFree(g_te.panel);
     PanelStackClear();
     MenuBarFree();
-    BuffersFree(g_te.pathHistory, 16);
-    BuffersFree(g_te.typeHistory, 16);
-    BuffersFree(g_te.favorites, 32);
     memset(&g_te, 0, sizeof g_te);
     g_te.s = s;
     g_te.charWidth = 8;

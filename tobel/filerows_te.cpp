@@ -6,6 +6,13 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
+
+const ListVerb kFileRowVerbsTe[] = {
+    {'B', FileListVerbServe}, {'E', FileListVerbServe}, {'I', FileListVerbServe}, {'P', FileListVerbServe},
+    {'V', FileListVerbServe}, {'S', FileListVerbServe}, {'X', FileListVerbRemove}, {},
+};
 
 std::vector<FileRowTe> FileRowsOrdered(char* const* slots, int count, bool byName) {
     std::vector<FileRowTe> rows;

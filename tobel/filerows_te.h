@@ -8,6 +8,12 @@
 
 struct SessionContext;
 
+struct ListVerb;
+
+// The line commands of the lists of file slots (dialogs/recentdlg.h): B, E, I, P, V and S (by
+// ZRECENTMODE) hand the row's file to the file services, X takes it out.
+extern const ListVerb kFileRowVerbsTe[];
+
 // Longest file name a row shows whole; a longer one is cut to 61 characters and "...".
 const int FILEROW_NAME_SHOWN = 64;
 

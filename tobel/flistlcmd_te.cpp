@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/calls.h"
-#include "core/histfile.h"
+#include "core/history.h"
 #include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/memory.h"
@@ -58,8 +58,8 @@ static void DrillTe(SessionContext* s, FList* fl, const char* dir) {
     const size_t len = strlen(p);
     if (len > 1 && p[len - 1] == '\\' && p[len - 2] != ':') p[len - 1] = 0;
     VarPut(s, "ZFLISTPXBPATH", p);
-    FListHistoryAdd(Te()->pathHistory, 16, p);
-    if (Te()->pathHistory[0]) BufsWrite(s, Te()->pathHistory, "VynPathHistory.txt", 16);
+    HistoryAdd(s, HISTORY_PATHS, p);
+    HistoryWrite(s, HISTORY_PATHS);
 }
 
 static void CopyDialogTe(SessionContext* s, int many) {
@@ -280,14 +280,14 @@ void FListPanelInput(SessionContext* s) {
         StrCopyField(fl->path, path);
         VarPut(s, "ZFLISTPXBPATH", path);
         VarPut(s, "ZFLISTPATH", path);
-        FListHistoryAdd(Te()->pathHistory, 16, path);
-        if (Te()->pathHistory[0]) BufsWrite(s, Te()->pathHistory, "VynPathHistory.txt", 16);
+        HistoryAdd(s, HISTORY_PATHS, path);
+        HistoryWrite(s, HISTORY_PATHS);
     }
     if (nameChanged) {
         StrCopyField(fl->type, name[0] ? name : "*.*");
         VarPut(s, "ZFLISTPXBEXT", fl->type);
-        FListHistoryAdd(Te()->typeHistory, 16, fl->type);
-        if (Te()->typeHistory[0]) BufsWrite(s, Te()->typeHistory, "VynTypeHistory.txt", 16);
+        HistoryAdd(s, HISTORY_TYPES, fl->type);
+        HistoryWrite(s, HISTORY_TYPES);
     }
     if (pathChanged || nameChanged || maskChanged) {
         CallPcmdExecute(s, "REFRESH");

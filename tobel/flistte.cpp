@@ -151,11 +151,6 @@ static void FilesFilter(FList* fl) {
     }
 }
 
-void FListHistoryAdd(char** buffers, int count, const char* text) {
-    if (!buffers || !buffers[0] || !text || !*text) return;
-    MruListAdd(buffers, text, count, VYN_PATH_MAX);
-}
-
 void DirEntryStatRefresh(DirEntry* e) {
     char path[2 * VYN_PATH_MAX];
     snprintf(path, sizeof path, "%s%s", e->path ? e->path : "", e->name);
@@ -360,8 +355,8 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
     // The shared start names the task after ZFLIST.PATH; the title is the list's own.
     FListTitleTextTe(s, FListTeOf(fl));
-    if (!multi) FListHistoryAdd(Te()->pathHistory, 16, p);
-    FListHistoryAdd(Te()->typeHistory, 16, fl->type);
+    if (!multi) HistoryAdd(s, HISTORY_PATHS, p);
+    HistoryAdd(s, HISTORY_TYPES, fl->type);
 }
 
 void FListReplaceTe(SessionContext* s, FList* fl, const char* folder) {

@@ -71,9 +71,6 @@ void FListResortLast(SessionContext* s, FListTe* ft);
 // The first path of the File List ("" when none).
 const char* FListPathTe(FListTe* ft);
 
-// Puts text at the head of a history of count 256-byte buffers (an equal entry, any case, moves
-// up; the last drops out). Buffers not yet made are left alone.
-void FListHistoryAdd(char** buffers, int count, const char* text);
 // Re-reads the size and modification time of one entry from disk.
 void DirEntryStatRefresh(DirEntry* e);
 

@@ -10,6 +10,7 @@
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/fontdlg.h"
+#include "dialogs/listwalk.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
 #include "tobel/msgte.h"
@@ -65,24 +66,23 @@ void DlgFontListOpen(SessionContext* s) {
     DialogRunTe(s, "FontList");
 }
 
+namespace {
+
+// S: the face chosen for the Font dialog, shown over the list.
+int FaceChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    VarPut(s, "ZFONTFACE", row.text.c_str());
+    DialogLaunch(s, "FONT");
+    return LIST_NEXT;
+}
+
+}  // namespace
+
 void DlgFontListCommit(SessionContext* s) {
-    const int rows = VarGetInt(s, "FontList.List.0");
-    bool handled = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        handled = true;
-        if (lcmd[0] != 'S') {
-            MsgShowTeF(s, "DLGFONT5", "'%s' line command not supported in this list", lcmd);
-            DialogReopenPostedTe(s, "FONTLIST");
-            return;
-        }
-        char row[40];
-        snprintf(row, sizeof row, "FontList.List.%d", n);
-        VarPut(s, "ZFONTFACE", VarGet(s, row));
-        DialogLaunch(s, "FONT");
-    }
-    if (!handled) MsgShowTe(s, "DLGFONT10", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {{'S', FaceChoose}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FONTLIST", .verbs = kVerbs,
+        .none = {"DLGFONT10", kLcmdMissing}, .unknown = {"DLGFONT5", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
+    ListWalk(s, DialogAnswerTe(s, "FontList.List"), kForm);
 }
 
 void DlgFontOpen(SessionContext* s) {

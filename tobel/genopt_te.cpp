@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "dialogs/genoptions.h"
 #include "dialogs/labels.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/locate.h"
 #include "tobel/dlgengine_te.h"
@@ -88,23 +89,12 @@ void DlgHexInCommit(SessionContext* s) {
 void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }
 
 void DlgLabelsCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "Labels.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        if (lcmd[0] != 'L' && lcmd[0] != 'S') {
-            MsgShowTe(s, "LABELSxx", "Unknown line command.");
-            return DialogReopenTe(s, "LABELS");
-        }
-        char row[32], command[32];
-        snprintf(row, sizeof row, "Labels.List.%d", n);
-        LabelsLocateCommand(VarGet(s, row), command, sizeof command);
-        PanelBack(s);
-        CallPcmdExecute(s, command);
-        return;
-    }
-    MsgShowTe(s, "LABELSxx", "You must select an entry before completing dialog.");
-    DialogReopenTe(s, "LABELS");
+    static const ListVerb kVerbs[] = {{'L', LabelsVerbLocate}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "LABELS", .verbs = kVerbs, .aliases = "SL",
+        .none = {"LABELSxx", "You must select an entry before completing dialog."}, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"LABELSxx", "Unknown line command."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerTe(s, "Labels.List"), kForm);
 }
 
 void DlgLocateOpen(SessionContext* s) {

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "shell/help.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
@@ -33,7 +34,6 @@ std::string Upper(std::string t) {
     return t;
 }
 
-std::string LcmdVar(int i) { return "ZLISTLCMD." + std::to_string(i); }
 
 }  // namespace
 
@@ -49,22 +49,11 @@ void HelpTocShowTe(SessionContext* s) {
 }
 
 void HelpTocSelectTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPTOC", .verbs = kVerbs,
+        .unknown = {"HELP15", kLcmdNotSupported}, .unknownStep = LIST_NEXT, .firstRowOnly = 1, .context = "HELP12"};
     // Opened by the shared HELP command, the contents' answer is awaited by no one here.
-    if (DialogTaskOnTop(s, "HELPTOC")) TaskFreeTop(s);
-    const long n = VarGetInt(s, "HelpTOC.List.0");
-    for (long i = 1; i <= n; i++) {
-        std::string command = VarGet(s, LcmdVar(static_cast<int>(i)).c_str());
-        if (command.empty()) continue;
-        VarPut(s, LcmdVar(static_cast<int>(i)).c_str(), "");
-        const std::string entry = VarGet(s, ("HelpTOC.List." + std::to_string(i)).c_str());
-        int shown = -1;
-        if (Upper(command) != "S")
-            MsgShowTeF(s, "HELP15", "'%s' line command not supported in this list", command.c_str());
-        else if ((shown = HelpTocEntryShow(s, entry.c_str())) < 0)
-            MsgShowTe(s, "HELP12", "TOC entry not found.");
-        if (shown == 1) return;  // a member list took the contents' place
-        break;
-    }
+    if (!HelpTocAnswerWalk(s, DialogAnswerTe(s, "HelpTOC.List"), kForm)) return;
     // The contents again, from the row they were shown from.
     Te()->tocKeepTop = 1;
     PanelReshow(s);
@@ -110,15 +99,20 @@ void HelpTocFind(SessionContext* s, int repeat) {
     DialogLaunch(s, "HELPTOC");
 }
 
-void HelpMemberListSelect(SessionContext* s) {
+namespace {
+
+// Any line command beside a member shows it, and the list comes again over it.
+int MemberShow(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     const std::string selector = VarGet(s, "ZHELP.SELECTOR");
-    const long n = VarGetInt(s, "HelpMemberList.List.0");
-    for (long i = 1; i <= n; i++) {
-        if (!*VarGet(s, LcmdVar(static_cast<int>(i)).c_str())) continue;
-        VarPut(s, LcmdVar(static_cast<int>(i)).c_str(), "");
-        const std::string member = VarGet(s, ("HelpMemberList.List." + std::to_string(i)).c_str());
-        HelpTopicShow(s, selector.c_str(), member.c_str());
-        HelpMemberList(s, selector.c_str());
-        return;
-    }
+    HelpTopicShow(s, selector.c_str(), row.text.c_str());
+    HelpMemberList(s, selector.c_str());
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void HelpMemberListSelect(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'*', MemberShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPMEMBERLIST", .verbs = kVerbs};
+    ListWalk(s, DialogAnswerTe(s, "HelpMemberList.List"), kForm);
 }

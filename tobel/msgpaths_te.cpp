@@ -10,6 +10,7 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/messageedit.h"
 #include "dialogs/pathassocdlg.h"
 #include "dialogs/pathsdlg.h"
@@ -29,57 +30,23 @@ const PathField kPathFieldsTe[] = {
 const int kPathFieldTeCount = static_cast<int>(sizeof kPathFieldsTe / sizeof kPathFieldsTe[0]);
 const char kPathBad[] = "'%s' is not a valid path.";
 
-// Row n of a list dialog's list, and its first word.
-std::string RowText(SessionContext* s, const char* list, int n) {
-    char var[64];
-    snprintf(var, sizeof var, "%s.%d", list, n);
-    return VarGet(s, var);
-}
-std::string FirstWord(const std::string& row) { return row.substr(0, row.find(' ')); }
-
-MsgIdAction* RuleFind(SessionContext* s, const std::string& id) {
-    for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
-        MsgIdAction* rule = reinterpret_cast<MsgIdAction*>(n);
-        if (id == rule->msgId) return rule;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void DlgMessagesCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "Messages.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        const std::string id = FirstWord(RowText(s, "Messages.List", n));
-        const char verb = lcmd[0] == 'S' ? 'E' : lcmd[0];
-        if (verb == 'D') {
-            if (id.empty()) {
-                MsgShowTe(s, "DLGMESSAGES5", "Select entry in list then apply verb.");
-            } else if (MsgIdAction* rule = RuleFind(s, id)) {
-                MsgRuleRemove(s, rule);
-                OptMessagesWrite(s);
-            }
-            return DialogReopenPostedTe(s, "MESSAGES");
-        }
-        if (verb == 'E') {
-            MsgIdAction* rule = id.empty() ? nullptr : RuleFind(s, id);
-            if (!rule) {
-                // No id, or a row whose rule is gone: nothing to edit.
-                if (id.empty()) MsgShowTe(s, "DLGMESSAGES10", "Select entry in list then apply verb.");
-                return DialogReopenTe(s, "MESSAGES");
-            }
-            // The list stays beneath the edit, which goes back onto it.
-            s->msgRuleEditing = rule;
-            VarPut(s, "ZMSGEDIT", "TRUE");
-            DialogLaunch(s, "MESSAGEEDIT");
-            return;
-        }
-        MsgShowTe(s, "DLGMESSAGES20", "Unknown line command");
-        return DialogReopenTe(s, "MESSAGES");
-    }
-    MsgShowTe(s, "DLGMESSAGES15", "Specify line command before commiting dialog.");
+    static const char kSelect[] = "Select entry in list then apply verb.";
+    static const ListVerb kVerbs[] = {
+        {'D', MessagesVerbDelete},
+        {'E', MessagesVerbEdit},
+        {},
+    };
+    // The list stays beneath the edit, which goes back onto it.
+    static const MessagesListWords kWords = {
+        {"DLGMESSAGES5", kSelect}, {"DLGMESSAGES10", kSelect}, DLG_AGAIN_REOPEN, "ZMSGEDIT"};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "MESSAGES", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGMESSAGES15", kLcmdMissing}, .unknown = {"DLGMESSAGES20", "Unknown line command"},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1,
+        .context = &kWords};
+    ListWalk(s, DialogAnswerTe(s, "Messages.List"), kForm);
 }
 
 void DlgMessageEditOpenTe(SessionContext* s) {
@@ -89,18 +56,11 @@ void DlgMessageEditOpenTe(SessionContext* s) {
 }
 
 void DlgPathAssociateCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "PathAssociate.List.0");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        if (lcmd[0] != 'D') MsgShowTeF(s, "", "'%s' line command not supported in this list", lcmd);
-        else {
-            PathAssociateDelete(s, FirstWord(RowText(s, "PathAssociate.List", n)).c_str());
-            OptPathAssociateWrite(s);
-        }
-        return DialogReopenTe(s, "PATHASSOCIATE");
-    }
-    MsgShowTe(s, "", "Specify line command before commiting dialog.");
+    static const ListVerb kVerbs[] = {{'D', PathAssociateVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PATHASSOCIATE", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerTe(s, "PathAssociate.List"), kForm);
 }
 
 int PathListCheck(SessionContext* s, const char* list) { return PathListValidSay(s, list, "DLGPATHS5", kPathBad); }
@@ -111,11 +71,6 @@ void DlgPathsOpenTe(SessionContext* s) {
 }
 
 void DlgPathsCommitTe(SessionContext* s) {
-    if (!PathFieldsStore(s, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad)) {
-        // Shown again with the fields as typed, the refused one to be mended.
-        DialogRunTe(s, "paths");
-        return;
-    }
-    OptMiscWrite(s);
-    PanelBack(s);
+    static const PathsForm kForm = {&kDialectTe, kPathFieldsTe, kPathFieldTeCount, "DLGPATHS5", kPathBad, DLG_AGAIN_RERUN};
+    PathsAnswer(s, kForm);
 }

@@ -11,6 +11,7 @@
 #include "dialogs/aliasdlg.h"
 #include "dialogs/attributes.h"
 #include "dialogs/backupdlg.h"
+#include "dialogs/listwalk.h"
 #include "filelist/flist.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
@@ -20,68 +21,36 @@
 
 namespace {
 
-// The number of rows of a list dialog's list.
-int RowCount(SessionContext* s, const char* list) {
-    char var[48];
-    snprintf(var, sizeof var, "%s.0", list);
-    return VarGetInt(s, var);
-}
-
-std::string RowText(SessionContext* s, const char* list, int n) {
-    char var[48];
-    snprintf(var, sizeof var, "%s.%d", list, n);
-    return VarGet(s, var);
-}
-
-// One alias list: D deletes; the first other command is refused (under the list's id) and ends
+// The alias lists: D deletes; the first other command is refused (under the list's id) and ends
 // the walk. The list comes again in every case.
-void AliasListCommit(SessionContext* s, int command) {
-    const char* list = command ? "AliasCmd.List" : "AliasPrf.List";
-    const int rows = RowCount(s, list);
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, command ? "" : "DLGALPRF5", "'%s' line command not supported in this list", lcmd);
-            break;
-        }
-        AliasRowDelete(s, command, RowText(s, list, n).c_str());
-    }
-    DialogReopenTe(s, command ? "ALIASCMD" : "ALIASPRF");
+const ListVerb kAliasVerbs[] = {{'D', AliasVerbDelete}, {}};
+ListForm AliasForm(const AliasKind& k, const char* name, const char* unsupportedId) {
+    return ListForm{.dialect = &kDialectTe, .name = name, .verbs = kAliasVerbs, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {unsupportedId, kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN, .context = &k};
 }
+
+// The backup pairs: E shows BackupNew with its pair, D deletes it; the rows are read before any of
+// them goes (a row deleted would renumber those after it), and another letter ends the walk.
+const ListVerb kBackupVerbs[] = {
+    {'E', BackupVerbEdit},
+    {'D', BackupVerbDelete},
+    {},
+};
+const ListForm kBackupForm = {.dialect = &kDialectTe, .name = "BACKUP", .verbs = kBackupVerbs,
+    .none = {"", kLcmdMissing}, .unknown = {"", "Unkbown line command '%s'"}, .unknownLetter = 1,
+    .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED};
 
 }  // namespace
 
-void DlgAliasCmdCommit(SessionContext* s) { AliasListCommit(s, 1); }
-void DlgAliasPrfCommit(SessionContext* s) { AliasListCommit(s, 0); }
-
-void DlgBackupCommit(SessionContext* s) {
-    const int rows = RowCount(s, "Backup.List");
-    // The rows are read before any of them goes: a row deleted would renumber those after it.
-    bool again = false, given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        const std::string row = RowText(s, "Backup.List", n);
-        if (lcmd[0] == 'E') {
-            char from[512], to[512];
-            BackupPairSplit(row.c_str(), from, to, sizeof from);
-            VarPut(s, "BackupNew.From", from);
-            VarPut(s, "BackupNew.To", to);
-            DlgBackupNewOpen(s);
-        } else if (lcmd[0] == 'D') {
-            BackupPairDelete(s, row.c_str());
-            again = true;
-        } else {
-            MsgShowTeF(s, "", "Unkbown line command '%c'", lcmd[0]);
-            again = true;
-            break;
-        }
-    }
-    if (again) DialogReopenPostedTe(s, "BACKUP");
-    else if (!given) MsgShowTe(s, "", "Specify line command before commiting dialog.");
+void DlgAliasCmdCommit(SessionContext* s) {
+    ListWalk(s, DialogAnswerTe(s, "AliasCmd.List"), AliasForm(kAliasCmdKind, "ALIASCMD", ""));
 }
+void DlgAliasPrfCommit(SessionContext* s) {
+    ListWalk(s, DialogAnswerTe(s, "AliasPrf.List"), AliasForm(kAliasPrfKind, "ALIASPRF", "DLGALPRF5"));
+}
+
+void DlgBackupCommit(SessionContext* s) { ListWalk(s, DialogAnswerTe(s, "Backup.List"), kBackupForm); }
 
 void DlgBackspaceOpen(SessionContext* s) {
     VarPut(s, "Backspace.Style", VarGet(s, "ZBACKSPACE"));
@@ -107,14 +76,13 @@ void DlgAttributesOpenTe(SessionContext* s) {
     DialogRunTe(s, "Attributes");
 }
 
+// The filter alone follows the boxes: the files keep their attributes.
+static FList* FListShown(SessionContext*) {
+    FListTe* ft = FListTeCurrent();
+    return ft ? ft->fl : nullptr;
+}
+
 void DlgAttributesCommitTe(SessionContext* s) {
-    const uint32_t bits = AttributesChecked(s);
-    if (!bits) {
-        MsgShowTe(s, "DLGATTRIBUTES10", "Must check at least one attribute.");
-        return;
-    }
-    AttributesFilterSet(s, bits);
-    // The File List beneath is listed anew when it is shown again.
-    if (FListTe* ft = FListTeCurrent()) ft->fl->refreshNeeded = 1;
-    PanelBack(s);
+    static const AttributesForm kForm = {&kDialectTe, FListShown, "DLGATTRIBUTES10", DLG_AGAIN_NONE, 0};
+    AttributesAnswer(s, kForm);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calls.h"
+#include "core/history.h"
 #include "core/memory.h"
 #include "core/optgroups.h"
 #include "core/session.h"
@@ -55,13 +56,15 @@ TextPanel* Panel() { return Te()->panel; }
 
 // ---- Item lists ----
 
-void HistoryItems(PopupMenuTe* m, char* const* history) {
-    for (int i = 0; i < 16; i++)
-        if (history[i] && history[i][0]) Add(m, history[i]);
+void HistoryItems(SessionContext* s, PopupMenuTe* m, int store) {
+    int count = 0;
+    char* const* history = HistorySlots(s, store, &count);
+    for (int i = 0; i < count; i++)
+        if (history[i][0]) Add(m, history[i]);
 }
 
-void PathHistoryItems(SessionContext*, PopupMenuTe* m) { HistoryItems(m, Te()->pathHistory); }
-void TypeHistoryItems(SessionContext*, PopupMenuTe* m) { HistoryItems(m, Te()->typeHistory); }
+void PathHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_PATHS); }
+void TypeHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_TYPES); }
 void ModeItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Browse", "Edit", "View"}); }
 void ShowItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"DirOnly", "FileOnly", "Dir+File"}); }
 void SortItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}); }

@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/copyobj.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dlgengine_te.h"
@@ -47,10 +48,49 @@ bool SheetShow(SessionContext* s, PrnStyleRecord* rec) {
     return true;
 }
 
-// The list again, the Misc options written: how a refused command ends the walk.
-void Stop(SessionContext* s) {
-    DialogReopenTe(s, "PSTLLIST");
+std::string StyleName(const DialogAnswerRow& row) { return row.text.substr(0, row.text.find(' ')); }
+
+int StyleDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    const std::string name = StyleName(row);
+    if (BuiltIn(name)) {
+        MsgShowTeF(s, "DLGPRINTSTYLE10", "Not allowed to delete print style %s", name.c_str());
+    } else {
+        ActiveDropped(s, name, "DLGPRINTSTYLE15", "Deleting active print style, style set to DEFAULT");
+        PrnStyleDelete(s, name.c_str());
+    }
+    return LIST_AGAIN;
+}
+
+int StyleSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    VarPut(s, "ZPRNSTYLE", StyleName(row).c_str());
+    return LIST_AGAIN;
+}
+
+// The copy, rename and sheet dialogs go over the list once the walk has ended and the Misc options
+// are written; going back onto the list shows it anew.
+int StyleCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     OptMiscWrite(s);
+    CopyObjDialogPost(s, "Copy Print Style", StyleName(row).c_str());
+    return LIST_DONE;
+}
+
+int StyleRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    const std::string name = StyleName(row);
+    if (BuiltIn(name)) {
+        MsgShowTeF(s, "DLGPRINTSTYLE20", "Not allowed to rename print style %s", name.c_str());
+        return LIST_AGAIN;
+    }
+    ActiveDropped(s, name, "DLGPRINTSTYLE25", "Renaming active print style, style set to DEFAULT");
+    OptMiscWrite(s);
+    RenameObjDialogPost(s, "Rename Print Style", name.c_str());
+    return LIST_DONE;
+}
+
+int StyleEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    OptMiscWrite(s);
+    PrnStyleRecord rec;
+    if (PrnStyleRecordRead(s, &rec, StyleName(row).c_str()) != 0 || !SheetShow(s, &rec)) DialogReopenTe(s, "PSTLLIST");
+    return LIST_DONE;
 }
 
 }  // namespace
@@ -66,67 +106,16 @@ void DlgPrnStyleOpenTe(SessionContext* s) {
 }
 
 void DlgPstlListCommit(SessionContext* s) {
-    const int rows = VarGetInt(s, "PstlList.List.0");
-    bool handled = false, again = false;
-    char handOver = 0;  // C, E or R: the dialog that goes over the list once the walk has ended
-    std::string handed;
-    for (int n = 1; n <= rows && !handOver; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        char var[48];
-        snprintf(var, sizeof var, "%s.%d", kList, n);
-        const std::string row = VarGet(s, var);
-        const std::string name = row.substr(0, row.find(' '));
-        if (!strncmp(row.c_str(), "<In:", 4)) {
-            MsgShowTe(s, "DLGPRINTSTYLE5", "Not allowed to apply operation to path entry: <...>");
-            return Stop(s);
-        }
-        handled = true;
-        switch (lcmd[0]) {
-        case 'D':
-            if (BuiltIn(name)) {
-                MsgShowTeF(s, "DLGPRINTSTYLE10", "Not allowed to delete print style %s", name.c_str());
-            } else {
-                ActiveDropped(s, name, "DLGPRINTSTYLE15", "Deleting active print style, style set to DEFAULT");
-                PrnStyleDelete(s, name.c_str());
-            }
-            again = true;
-            break;
-        case 'R':
-            if (BuiltIn(name)) {
-                MsgShowTeF(s, "DLGPRINTSTYLE20", "Not allowed to rename print style %s", name.c_str());
-                again = true;
-                break;
-            }
-            ActiveDropped(s, name, "DLGPRINTSTYLE25", "Renaming active print style, style set to DEFAULT");
-            handOver = 'R', handed = name;
-            break;
-        case 'C':
-        case 'E': handOver = lcmd[0], handed = name; break;
-        case 'S':
-            VarPut(s, "ZPRNSTYLE", name.c_str());
-            again = true;
-            break;
-        default:
-            MsgShowTeF(s, "DLGPRINTSTYLE30", "'%s' line command not supported in this list", lcmd);
-            return Stop(s);
-        }
-    }
-    if (!handled) MsgShowTe(s, "DLGPRINTSTYLE35", "Specify line command before commiting dialog.");
-    OptMiscWrite(s);
-    // The copy, rename and sheet dialogs go over the list; going back onto it shows it anew.
-    switch (handOver) {
-    case 'C': return CopyObjDialogPost(s, "Copy Print Style", handed.c_str());
-    case 'R': return RenameObjDialogPost(s, "Rename Print Style", handed.c_str());
-    case 'E': {
-        PrnStyleRecord rec;
-        if (PrnStyleRecordRead(s, &rec, handed.c_str()) != 0 || !SheetShow(s, &rec)) DialogReopenTe(s, "PSTLLIST");
-        return;
-    }
-    default: break;
-    }
+    static const ListVerb kVerbs[] = {
+        {'D', StyleDelete}, {'R', StyleRename}, {'C', StyleCopy},
+        {'E', StyleEdit},   {'S', StyleSelect}, {},
+    };
     // The list shows what changed (the active style, a style gone).
-    if (again) DialogReopenTe(s, "PSTLLIST");
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSTLLIST", .verbs = kVerbs,
+        .none = {"DLGPRINTSTYLE35", kLcmdMissing}, .unknown = {"DLGPRINTSTYLE30", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGPRINTSTYLE5", "Not allowed to apply operation to path entry: <...>"},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    if (ListWalk(s, DialogAnswerTe(s, kList), kForm) != LIST_DONE) OptMiscWrite(s);
 }
 
 void DlgPstlNewOpen(SessionContext* s) {

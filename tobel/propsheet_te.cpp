@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileprofdlg.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/prnstyledlg.h"
 #include "dialogs/propsheet.h"
 #include "tobel/dlgengine_te.h"
@@ -19,12 +20,6 @@
 #include "tobel/stack.h"
 
 namespace {
-
-// The list shown again: its entry dropped, DIALOG PSLIST run.
-void ListAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    DialogLaunch(s, "PSLIST");
-}
 
 // The property being edited, or null after a message.
 PropSheetItem* Editing(SessionContext* s) {
@@ -82,45 +77,30 @@ void PropSheetRunTe(SessionContext* s) {
     DialogRunTe(s, "pslist");
 }
 
-void PsListCommit(SessionContext* s) {
+namespace {
+
+// The list shown again: its entry dropped, the list launched.
+int ListAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    DialogLaunch(s, "PSLIST");
+    return LIST_DONE;
+}
+
+// Another line command is refused.
+int Unsupported(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    MsgShowTeF(s, "PROPSHEET60", kLcmdNotSupported, row.lcmd.c_str());
+    return ListAgain(s);
+}
+
+// E: the editor of the row's property, by its type; a read-only one is refused.
+int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
     PropSheet* sheet = s->propSheet;
-    if (!sheet) {
-        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
-        return;
-    }
-    const int n = static_cast<int>(VarGetInt(s, "PsList.List.0"));
-    std::string command;
-    int entry = 0;
-    for (int i = 1; i <= n; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        const std::string typed = VarGet(s, var);
-        if (typed.empty()) continue;
-        VarPut(s, var, "");
-        if (entry) {
-            if (entry > 0) MsgShowTe(s, "", "Only allowed to edit one field at a time.");
-            entry = -entry;  // said once
-            continue;
-        }
-        command = typed;
-        entry = i;
-    }
-    if (!entry) return MsgShowTe(s, "PROPSHEET65", "Specify line command before commiting dialog.");
-    if (entry < 0) entry = -entry;
-    for (char& c : command) c = AsciiUpper(c);
-    if (command[0] != 'E' && command[0] != 'S') {
-        MsgShowTeF(s, "PROPSHEET60", "'%s' line command not supported in this list", command.c_str());
-        return ListAgain(s);
-    }
     if (sheet->viewOnly[0]) {
         MsgShowTe(s, "", sheet->viewOnly);
         return ListAgain(s);
     }
-    char var[32];
-    snprintf(var, sizeof var, "PsList.List.%d", entry);
-    const std::string row = VarGet(s, var);
-    PropSheetItem* item = PropSheetItemFind(sheet, row.substr(0, row.find(' ')).c_str());
-    if (!item) return;
+    PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
+    if (!item) return LIST_DONE;
     sheet->editing = item;
     switch (item->type) {
     case PS_NUMBER: DialogLaunch(s, "PSNUMBER"); break;
@@ -129,9 +109,30 @@ void PsListCommit(SessionContext* s) {
     case PS_BOOL: DialogLaunch(s, "PSBOOL"); break;
     default:
         MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
-        ListAgain(s);
-        break;
+        return ListAgain(s);
     }
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void PsListCommit(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
+        return;
+    }
+    static const ListVerb kVerbs[] = {{'E', PropertyEdit}, {'S', PropertyEdit}, {'*', Unsupported}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
+        .none = {"PROPSHEET65", kLcmdMissing}, .firstRowOnly = 1};
+    DialogAnswer a = DialogAnswerTe(s, "PsList.List");
+    // One field at a time: the commands beside the others go unheeded.
+    if (a.rows.size() > 1) {
+        MsgShowTe(s, "", "Only allowed to edit one field at a time.");
+        for (const DialogAnswerRow& r : a.rows) kDialectTe.take(s, r);
+        a.rows.resize(1);
+    }
+    ListWalk(s, a, kForm);
 }
 
 void PsNumberOpen(SessionContext* s) {

@@ -8,7 +8,10 @@
 #include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
 #include "tobel/dlgengine_te.h"
+#include "tobel/dlglaunch_te.h"
 #include "tobel/fileserv_te.h"
 #include "tobel/filerows_te.h"
 #include "tobel/msgte.h"
@@ -45,38 +48,33 @@ void RecentRemove(SessionContext* s, const char* spec) {
     FileHistoryRemove(s, text.c_str());
 }
 
-void DlgRecentCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "ZMRULIST.0");
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        if (!strcmp(lcmd, "S")) {
-            const char mode = AsciiUpper(VarGet(s, "ZRECENTMODE")[0]);
-            StrCopyField(lcmd, mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : "EDIT");
-        }
-        char spec[VYN_PATH_MAX];
-        if (RecentRowFileSpec(s, spec, sizeof spec, n) != 0) {
-            char row[32];
-            snprintf(row, sizeof row, "ZMRULIST.%d", n);
-            MsgShowTeF(s, "DLGRECENT20", "No file name on '%s'", VarGet(s, row));
-            return;
-        }
-        if (strchr("BEIPV", lcmd[0])) {
-            PanelBack(s);
-            if (FileServTe(s, spec, lcmd) != 0)
-                MsgShowTeF(s, "DLGRECENT10", "Line command '%c' failed on file '%s'", lcmd[0], spec);
-            return;
-        }
-        if (lcmd[0] != 'X') {
-            MsgShowTeF(s, "DLGRECENT15", "'%s' line command not supported in this list", lcmd);
-            DialogRunTe(s, "recent");  // the rows again, their line commands emptied
-            return;
-        }
-        RecentRemove(s, spec);
-        if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) return PanelReshow(s);
-        // The last entry went: the list has nothing to show.
-        PanelBack(s);
-        return EmptySay(s);
+namespace {
+
+int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return RecentRowFileSpec(s, out, size, row.n);
+}
+
+// The list again while the history holds a file, else the panel beneath and why.
+int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
+    RecentRemove(s, path);
+    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) {
+        PanelReshow(s);
+        return LIST_DONE;
     }
-    MsgShowTe(s, "DLGRECENT5", "Specify line command before commiting dialog.");
+    PanelBack(s);
+    EmptySay(s);
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void DlgRecentCommitTe(SessionContext* s) {
+    static const FileListWays kWays = {
+        RecentRowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
+        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveTe};
+    // The rows again after a refusal, their line commands emptied.
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
+        .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_RERUN, .firstRowOnly = 1, .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, kRows), kForm);
 }

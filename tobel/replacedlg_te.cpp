@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/recover.h"
 #include "dialogs/regextdlg.h"
+#include "shell/rpcmd.h"
 #include "edit/editrec.h"
 #include "tobel/dlgengine_te.h"
 #include "tobel/dlglaunch_te.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-std::string RowText(SessionContext* s, const char* list, int n) {
-    char var[64];
-    snprintf(var, sizeof var, "%s.%d", list, n);
-    return VarGet(s, var);
-}
-
 const int RPCMD_ROWS = 32;  // the history's slots, one row each
 
 }  // namespace
@@ -37,22 +32,12 @@ const int RPCMD_ROWS = 32;  // the history's slots, one row each
 void DlgRecoverOptionsCommitTe(SessionContext* s) { DlgRecoverOptionsCommitWith(s, "EXIT"); }
 
 void DlgRegExtCommitTe(SessionContext* s) {
-    const int rows = VarGetInt(s, "RegExt.List.0");
-    bool given = false;
-    for (int n = 1; n <= rows; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        if (lcmd[0] != 'D') {
-            MsgShowTeF(s, "", "Unknown line command:  %c", lcmd[0]);
-            continue;
-        }
-        const std::string row = RowText(s, "RegExt.List", n);
-        RegExtDelete(s, row.substr(0, row.find(' ')).c_str());
-    }
-    // The rows again, their line commands emptied.
-    if (given) DialogReopenTe(s, "REGEXT");
-    else MsgShowTe(s, "", "Specify line command before commiting dialog.");
+    // Each D deletes; another letter is refused and the walk goes on; the rows again at the end.
+    static const ListVerb kVerbs[] = {{'D', RegExtVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "REGEXT", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .unknown = {"", "Unknown line command:  %s"}, .unknownLetter = 1,
+        .unknownStep = LIST_AGAIN, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "RegExt.List"), kForm);
 }
 
 void DlgReplaceOpen(SessionContext* s) {
@@ -75,43 +60,27 @@ void DlgReplaceCommit(SessionContext* s) {
     CallPcmdExecute(s, (std::string("replace ") + quoted).c_str());
 }
 
+namespace {
+
+// The command back in the command field of the panel beneath, and entered when it is to run.
+void RecallTe(SessionContext* s, const ListForm&, const char* command, int run) {
+    const std::string text = command;
+    PanelBack(s);
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    PcmdFieldFocus(p);
+    PcmdFieldSet(p, text.c_str());
+    if (run) PanelEnterAction(p);
+}
+
+}  // namespace
+
 void DlgRpcmdCommitTe(SessionContext* s) {
-    std::vector<std::string> removed;
-    bool given = false;
-    for (int n = 1; n <= RPCMD_ROWS; n++) {
-        char lcmd[64];
-        if (!DialogListLcmdTake(s, n, lcmd, sizeof lcmd)) continue;
-        given = true;
-        const std::string command = RowText(s, "RPCMD.PCMDLIST", n);
-        if (command == "-") {
-            MsgShowTe(s, "", "Not allowed to apply line command to null entry.");
-            return DialogReopenTe(s, "RPCMD");
-        }
-        const char verb = lcmd[0] == 'S' ? 'R' : lcmd[0];
-        if (verb == 'E' || verb == 'R') {
-            PanelBack(s);
-            TextPanel* p = Te()->panel;
-            if (!p) return;
-            PcmdFieldFocus(p);
-            PcmdFieldSet(p, command.c_str());
-            if (verb == 'E') PanelEnterAction(p);
-            return;
-        }
-        if (verb == 'X') {
-            removed.push_back(command);
-            continue;
-        }
-        MsgShowTeF(s, "DLGRPCMD10", "'%s' is not a valid line command for this list.", lcmd);
-        return DialogReopenTe(s, "RPCMD");
-    }
-    if (!given) MsgShowTe(s, "DLGRPCMD5", "Select a single entry before applying operation.");
-    for (const std::string& command : removed) {
-        for (int i = 0; i < VYN_HISTORY_ENTRIES; i++) {
-            if (command == s->commandHistory[i]) {
-                PcmdHistoryRemove(s, i + 1);
-                break;
-            }
-        }
-    }
-    DialogReopenTe(s, "RPCMD");
+    static const RpcmdRecall kRecall = {RecallTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RPCMD", .verbs = kRpcmdVerbs, .aliases = "SR",
+        .none = {"DLGRPCMD5", "Select a single entry before applying operation."}, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"DLGRPCMD10", "'%s' is not a valid line command for this list."}, .unknownStep = LIST_STOP,
+        .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN,
+        .context = &kRecall};
+    ListWalk(s, DialogAnswerTe(s, "RPCMD.PCMDLIST", RPCMD_ROWS), kForm);
 }

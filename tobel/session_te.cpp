@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/histfile.h"
+#include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -38,11 +38,8 @@ void MainTitleUpdateTe(SessionContext* s, const char* text) {
 }
 
 int FavoriteAdd(SessionContext* s, const char* fileSpec) {
-    TobelSession* t = Te();
-    for (char* slot : t->favorites) {
-        if (!slot || slot[0]) continue;
-        StrCopyField(slot, VYN_PATH_MAX, fileSpec ? fileSpec : "");
-        BufsWrite(s, t->favorites, "VynFavorites.txt", 32);
+    if (HistoryAdd(s, HISTORY_FAVORITES, fileSpec) == 0) {
+        HistoryWrite(s, HISTORY_FAVORITES);
         return 0;
     }
     MsgShowTe(s, "", "Favorites List is full, delete an entry to make room for new entry.");

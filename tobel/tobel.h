@@ -45,10 +45,6 @@ struct TobelSession {
     int32_t keepAlive;     // going back from the last panel shows the primary option panel
     int32_t panelIdShown;  // PANELID: the title names the panel shown
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
-    // The path and type histories (16 entries each) and the favorites (32), 256 bytes an entry.
-    char* pathHistory[16];
-    char* typeHistory[16];
-    char* favorites[32];
     DialogDefTe* dialog;      // the dialog shown, or shown last
     MenuTe* menu;             // the text menu shown, or shown last
     char* dialogText;         // a definition text a macro handed over, read once
@@ -69,7 +65,5 @@ struct TobelSession {
 TobelSession* Te();
 // Frees the panel and the panel stack and zeroes the record, keeping the session reference given.
 void TeReset(SessionContext* s);
-// Allocates the edition's history buffers (start-up, right after the session).
-void TeSessionInit();
 // Line height of the grid: character height plus row gap.
 int TeLineHeight();

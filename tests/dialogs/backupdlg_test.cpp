@@ -69,12 +69,20 @@ TEST(BackupDialogs, NewPairsKeptInOrderWithTheAnySourceLast) {
     EXPECT_STREQ(VarGet(f.t.s, "ZBACKUP.NEW.FROM"), f.a.c_str());
 
     // The list pads the sources so the arrows line up; Delete of a row removes its pair.
-    f.steps.push_back({"backup", {{"Backup.BtnPushed", "Delete"}, {"Backup.List.Reply.1", "*" + std::string(f.a.size() - 1, ' ') + " --> " + bk}}, 0});
+    const std::string anyRow = "*" + std::string(f.a.size() - 1, ' ') + " --> " + bk;
+    f.steps.push_back(
+        {"backup", {{"Backup.BtnPushed", "Delete"}, {"Backup.List.Reply.0", "1"}, {"Backup.List.Reply.1", anyRow}}, 0});
     DialogCommand(f.t.s, "BACKUP");
     EXPECT_EQ(VarGet(f.t.s, "Backup.List.3"), "*" + std::string(f.a.size() - 1, ' ') + " --> " + bk);
     EXPECT_EQ(VarGet(f.t.s, "Backup.List.1"), f.a + " --> " + f.a);
     EXPECT_EQ(f.Pairs().size(), 2u);
     EXPECT_EQ(f.Group().find("\"*\""), std::string::npos);
+    // Delete with nothing selected: the row the last showing selected is not deleted again.
+    const std::string earlier = VarGet(f.t.s, "Backup.List.1");
+    f.steps.push_back(
+        {"backup", {{"Backup.BtnPushed", "Delete"}, {"Backup.List.Reply.0", "0"}, {"Backup.List.Reply.1", earlier}}, 0});
+    DialogCommand(f.t.s, "BACKUP");
+    EXPECT_EQ(f.Pairs().size(), 2u);
 }
 
 TEST(BackupDialogs, NewRefusalsShowTheDialogAgain) {

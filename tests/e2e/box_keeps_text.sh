@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The lines of an edit stay drawn under a message box that has a Message ID row (dragged away from
-# the lines it stood on, the box leaves them in sight) and under the list of commands that HELP's
+# the lines it stood on, the box leaves them in sight), drawn as the command that shows the box left
+# them, and under the list of commands that HELP's
 # chooser opens while the edit is still to be drawn. What the edit area shows
 # is read from the screen: line k of the file is a run of 3k marks, so each row's ink width names
 # its line.
@@ -31,6 +32,19 @@ wait_for 10 moved || fail "the box did not move: $(xdotool getwindowgeometry "$b
 wait_for 10 shows "$want" || fail "where the box stood the rows show: $(shown); expected: $want"
 box_press Return
 wait_for 10 shows "$want" || fail "after the box the rows show: $(shown); expected: $want"
+
+# A CHANGE that answers with a box shows the changed lines under it, not the lines before it:
+# every run of six marks goes.
+run_command "change '######' '' all"
+wait_for 10 box_visible || fail "CHANGE showed no box"
+[[ $(box_text) == *"Changed 6 occurrences in 4 lines"* ]] || fail "CHANGE said: $(box_text)"
+bx=$(xdotool search --onlyvisible --name '^VYN  ?Message$' | tail -1)
+xdotool windowmove "$bx" 700 440
+wait_for 10 moved || fail "the box did not move: $(xdotool getwindowgeometry "$bx")"
+want="* 3 0 3 0 3 * "
+wait_for 10 shows "$want" || fail "under the CHANGE's box the rows show: $(shown); expected: $want"
+box_press Return
+wait_for 10 shows "$want" || fail "after the CHANGE's box the rows show: $(shown); expected: $want"
 
 # HELP in an edit: its chooser's first button opens the list of Edit primary commands, which comes
 # up while the edit, shown again when the chooser went, is still to be drawn.

@@ -49,7 +49,6 @@ protected:
     }
     void SetUp() override {
         TobelTest::SetUp();
-        TeSessionInit();
         EditionInstall(TobelEditionRecord());
         Run().clear();
         // Pop-ups stay pop-ups (YES declines their offer of short display).

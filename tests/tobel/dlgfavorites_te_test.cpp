@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/histfile.h"
+#include "core/history.h"
 #include "edit/editrec.h"
 #include "tobel/dlgfavorites_te.h"
 #include "dialogs_fixture.h"
@@ -17,7 +17,11 @@ class Favorites : public TeDialogTest {
 protected:
     // The favorites' slots, from the first on.
     void Slots(const std::vector<std::string>& specs) {
-        for (int i = 0; i < 32; i++) StrCopyField(Te()->favorites[i], 256, i < static_cast<int>(specs.size()) ? specs[i].c_str() : "");
+        for (int i = 0; i < 32; i++) StrCopyField(Slot(i), 256, i < static_cast<int>(specs.size()) ? specs[i].c_str() : "");
+    }
+    char* Slot(int i) {
+        int count = 0;
+        return HistorySlots(s, HISTORY_FAVORITES, &count)[i];
     }
     std::string Row(int n) { return Var(("Favorites.List." + std::to_string(n)).c_str()); }
 };
@@ -78,8 +82,8 @@ TEST_F(Favorites, RemovingTheLastOfThirtyTwo) {
     }
     Slots(specs);
     FavoriteRemove(s, (specs[31] + "..").c_str());
-    EXPECT_STREQ(Te()->favorites[31], "");
-    EXPECT_EQ(std::string(Te()->favorites[30]), specs[30]);
+    EXPECT_STREQ(Slot(31), "");
+    EXPECT_EQ(std::string(Slot(30)), specs[30]);
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected);
     FavoriteRemove(s, "C:\\f\\none.txt");
     EXPECT_EQ(UserFile("VynFavorites.txt"), expected) << "no such favorite: nothing written";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/history.h"
 #include "core/optgroups.h"
 #include "tobel/dlgfilters_te.h"
 #include "tobel/optgroups_te.h"
@@ -62,16 +63,17 @@ TEST_F(FilterDialogs, CommitPacksTheRowsAndWritesTheGroup) {
 // An empty history says so and shows nothing; S on an entry ends the File List and opens one on
 // the path, or launches one of the type; any other command asks for a choice.
 TEST_F(FilterDialogs, HistoriesPickAPathOrAType) {
-    for (char* e : Te()->pathHistory) e[0] = '\0';
-    for (char* e : Te()->typeHistory) e[0] = '\0';
+    int count = 0;
+    char* const* paths = HistorySlots(s, HISTORY_PATHS, &count);
+    for (int i = 0; i < count; i++) paths[i][0] = HistorySlots(s, HISTORY_TYPES, &count)[i][0] = '\0';
     Dialog("FLISTHISTORYPATH");
     Dialog("FLISTHISTORYEXT");
     EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY");
     EXPECT_EQ(Said(), "No history yet for Path. | No history yet for Ext.");
     Ui().messages.clear();
-    StrCopyField(Te()->pathHistory[0], 256, "C:\\one");
-    StrCopyField(Te()->pathHistory[1], 256, "D:\\two");
-    StrCopyField(Te()->pathHistory[3], 256, "E:\\after the gap");
+    StrCopyField(paths[0], 256, "C:\\one");
+    StrCopyField(paths[1], 256, "D:\\two");
+    StrCopyField(paths[3], 256, "E:\\after the gap");
     PanelStackPush(s, "flist", "C:\\ONE");
     Dialog("FLISTHISTORYPATH");
     ASSERT_EQ(Top(), "dialog:FLISTHISTORYPATH") << Said();

@@ -13,18 +13,20 @@
 #include "filelist/flist.h"
 #include "tobel/chrome.h"
 #include "core/edition.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/flistcmds_te.h"
 #include "tobel/flistlcmd_te.h"
 #include "tobel/flistte.h"
 #include "tobel/stack.h"
 #include "tobel_fixture.h"
 
-// The tests' edition record with this edition's way of running line commands and of showing the
-// File List's view.
+// The tests' edition record with this edition's way of running line commands, of showing the
+// File List's view and of keeping its path and type histories.
 inline const EditionRecord* FListTeEdition() {
     static const EditionRecord r = [] {
         EditionRecord e = kTestEditionKalver;
         e.flistLcmdForm = &kFListLcmdTobel;
+        e.historyForms = TobelEditionRecord()->historyForms;
         e.flistViewForm = &kFListViewTobel;
         return e;
     }();

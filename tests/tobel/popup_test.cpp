@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/history.h"
 #include "core/ui.h"
 #include "edit/selection.h"
 #include "filelist/flistlayout.h"
@@ -97,10 +98,10 @@ protected:
 
 // The items of each kind; a kind with none says so.
 TEST_F(Popups, ItemsOfEachKind) {
-    TeSessionInit();
-    strcpy(Te()->pathHistory[0], "C:\\one\\");
-    strcpy(Te()->pathHistory[2], "C:\\three\\");
-    strcpy(Te()->typeHistory[0], "*.cbl");
+    int count = 0;
+    strcpy(HistorySlots(s, HISTORY_PATHS, &count)[0], "C:\\one\\");
+    strcpy(HistorySlots(s, HISTORY_PATHS, &count)[2], "C:\\three\\");
+    strcpy(HistorySlots(s, HISTORY_TYPES, &count)[0], "*.cbl");
     VarPut(s, "ZEDIT.POPUP.1", ":I");
     VarPut(s, "ZEDIT.POPUP.2", "");  // an empty one is left out, the later ones stay
     VarPut(s, "ZEDIT.POPUP.3", "FIND x");

@@ -190,10 +190,12 @@ TEST_F(SessionTe, RecentSlotsMoveUpOrDropTheOldest) {
 }
 
 TEST_F(SessionTe, FavoritesFillTheFirstEmptySlotUntilFull) {
-    TeSessionInit();
-    StrCopyField(Te()->favorites[0], 256, "C:\\a.txt");
+    int count = 0;
+    char* const* favorites = HistorySlots(s, HISTORY_FAVORITES, &count);
+    ASSERT_EQ(count, 32);
+    StrCopyField(favorites[0], 256, "C:\\a.txt");
     EXPECT_EQ(FavoriteAdd(s, "C:\\b.txt"), 0);
-    EXPECT_STREQ(Te()->favorites[1], "C:\\b.txt");
+    EXPECT_STREQ(favorites[1], "C:\\b.txt");
     EXPECT_EQ(FileRead(t.Path("VynFavorites.txt")), "C:\\a.txt\r\nC:\\b.txt\r\n");
     for (int i = 2; i < 32; i++) EXPECT_EQ(FavoriteAdd(s, ("C:\\f" + std::to_string(i)).c_str()), 0);
     Ui().messages.clear();

@@ -11,10 +11,12 @@
 
 #include "core/calls.h"
 
+#include "core/edition.h"
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
 #include "tobel/colours.h"
+#include "tobel/edition_tobel.h"
 #include "tobel/gencmds_te.h"
 #include "tobel/keys.h"
 #include "tobel/panel.h"
@@ -136,7 +138,10 @@ class TobelTest : public ::testing::Test {
 protected:
     TestSession t;
     SessionContext* s = t.s;
-    void SetUp() override { TeReset(s); }
+    void SetUp() override {
+        TeReset(s);
+        EditionInstall(TobelEditionRecord());
+    }
     void TearDown() override { TeReset(nullptr); }
     // A panel that becomes the session's, with rows and columns as given and the chrome left out.
     TextPanel* Panel(int rows, int cols) {
