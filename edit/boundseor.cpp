@@ -112,7 +112,7 @@ int EditBoundsCmd(EditRecord* e, const char* tail) {
     }
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
         if (l->type != LINE_BOUNDS) continue;
-        LinePad(e, l, right);
+        if (LinePad(e, l, right) != 0) continue;  // refused the room: it keeps its old markers
         l->textLength = right;
         memset(l->Text(), ' ', static_cast<size_t>(right));
         l->Text()[left - 1] = '<';

@@ -81,6 +81,7 @@ struct EditRecord {
     int32_t undoCommandDepth;    // commands under way that can be taken back whole (UndoCommandBegin)
     int32_t undoForced;          // of them, those that journal although UNDO is off
     int32_t undoDropped;         // the journal was discarded while a command was under way
+    int32_t undoTextRefused;     // a line's text was refused room while a command was under way
     SessionContext* session;
     FileProfile* profile;
     LoadBuffer* loadBuffer;

@@ -248,46 +248,87 @@ static void PaddedForget(EditRecord* edit, LineRecord* line) {
         if (edit->paddedLines[i] == line) edit->paddedLines[i] = edit->paddedLines[--edit->paddedCount];
 }
 
+static int s_textBufMax = TEXTBUF_MAX;
+
+int TextBufMax() { return s_textBufMax; }
+
+void TextBufMaxSet(int length) { s_textBufMax = length > 0 && length < TEXTBUF_MAX ? length : TEXTBUF_MAX; }
+
+int TextBufLengthRefused(EditRecord* edit, int length) {
+    if (length >= 1 && length <= s_textBufMax) return 0;
+    const int inCommand = edit && edit->undoCommandDepth > 0;
+    if (!inCommand || !edit->undoTextRefused)
+        MsgShowF(EditSession(edit), "", "TextBufAlloc: length requested %d, must be between 1 and %d, can not continue.",
+                 length, s_textBufMax);
+    if (inCommand) edit->undoTextRefused = 1;
+    return 1;
+}
+
+uint8_t* TextBufAlloc(EditRecord* edit, int* capacity, int length) {
+    *capacity = 0;
+    if (TextBufLengthRefused(edit, length)) return nullptr;
+    *capacity = length;
+    // Text buffers hold bytes only: they are byte blocks.
+    return static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(length)));
+}
+
+void TextBufFree(void* buffer) {
+    if (buffer) MemFree(buffer);
+}
+
 LineRecord* LineNew(EditRecord* edit, const void* text, int size) {
     const int inlineText = size <= LINE_INLINE_MAX ? size : 0;
     const int body = inlineText > LINE_BODY_MIN ? inlineText : LINE_BODY_MIN;
+    // A text too long for any line makes no line.
+    if (size > s_textBufMax) {
+        TextBufLengthRefused(edit, size);
+        return nullptr;
+    }
     LineRecord* line = static_cast<LineRecord*>(MemAllocBytes(static_cast<uint32_t>(LINE_BODY_OFFSET + body)));
     assert(reinterpret_cast<uintptr_t>(line) % alignof(LineRecord) == 0);
     line->visible = 1;
-    if (size > 0) LineSetText(edit, line, text, size);
+    if (size > 0) {
+        const int rc = LineSetText(edit, line, text, size);
+        assert(rc == 0);
+        (void)rc;
+    }
     return line;
 }
 
 // Gives the line an outside text block of capacity bytes that starts with the keep bytes at from;
-// the block it had outside before is freed once they are copied (from may lie in it).
-static void LineOutsideGrow(LineRecord* line, int capacity, const void* from, int keep) {
-    uint8_t* text = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(capacity)));
+// the block it had outside before is freed once they are copied (from may lie in it). -1 when the
+// block is refused: the line is as it was.
+static int LineOutsideGrow(EditRecord* edit, LineRecord* line, int capacity, const void* from, int keep) {
+    int got = 0;
+    uint8_t* text = TextBufAlloc(edit, &got, capacity);
+    if (!text) return -1;
     if (keep > 0) memcpy(text, from, static_cast<size_t>(keep));
-    if (line->textOutside) MemFree(line->Text());
-    OutsideSet(line, text, capacity);
+    if (line->textOutside) TextBufFree(line->Text());
+    OutsideSet(line, text, got);
+    return 0;
 }
 
-// Text, colour and display buffers hold bytes only: they are byte blocks.
-void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
+int LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size) {
+    if (size > line->TextCapacity() || size > s_textBufMax) {
+        if (TextBufLengthRefused(edit, size)) return -1;
+        // The colours were sized for the old room: they are made again when next wanted.
+        LineColorBufsFree(edit, line);
+        LineDisplayCopyFree(line);
+        if (LineOutsideGrow(edit, line, size, text, text ? size : 0) != 0) return -1;
+        line->textLength = text ? size : 0;
+        return 0;
+    }
     // The display copy shows the old text: it is made again when next painted.
     LineDisplayCopyFree(line);
     if (size < 1) {
         line->textLength = 0;
-        return;
-    }
-    if (size > line->TextCapacity()) {
-        // The colours were sized for the old room: they are made again when next wanted.
-        LineColorBufsFree(edit, line);
-        LineOutsideGrow(line, size, text, text ? size : 0);
-        line->textLength = text ? size : 0;
-        return;
-    }
-    if (text) {
+    } else if (text) {
         memmove(line->Text(), text, static_cast<size_t>(size));  // the text may be the line's own
         line->textLength = size;
     } else {
         line->textLength = 0;
     }
+    return 0;
 }
 
 void LineDisplayCopyFree(LineRecord* line) {
@@ -350,6 +391,8 @@ static uint8_t* BytesCopy(const uint8_t* src, int capacity, int count) {
 }
 
 LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
+    // A line's text is within the limit: its copy is never refused.
+    assert(line->textLength <= s_textBufMax);
     LineRecord* copy = LineNew(edit, line->Text(), line->textLength);
     if (line->textLength > 0) {
         // Colour buffers are as long as the text's capacity: the copy's are made for its own.
@@ -372,38 +415,48 @@ LineRecord* LineClone(EditRecord* edit, LineRecord* line) {
     return copy;
 }
 
-void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity) {
-    if (line->TextCapacity() >= capacity || capacity < 1) return;
+int LineIncreaseLength(EditRecord* edit, LineRecord* line, int capacity) {
+    if (!line) {
+        MsgShow(EditSession(edit), "LINE70", "LineIncreaseLength(), NULL line pointer");
+        return -1;
+    }
+    if (capacity > s_textBufMax) {
+        TextBufLengthRefused(edit, capacity);
+        return -1;
+    }
+    if (line->TextCapacity() >= capacity || capacity < 1) return 0;
     // An empty line starts afresh: its colours go with its old text. Its annotation is the
     // user's note on the record and stays.
     if (line->textLength == 0) LineColorBufsFree(edit, line);
-    LineOutsideGrow(line, capacity, line->Text(), line->textLength);
+    if (LineOutsideGrow(edit, line, capacity, line->Text(), line->textLength) != 0) return -1;
     // The display copy is sized by the old capacity: it is made again when next painted.
     LineDisplayCopyFree(line);
     if (LineExtrasOf(line)->colour1 || LineExtrasOf(line)->colour2) {
         LineColorBufsNew(edit, line, capacity);
         LineColorize(edit, line);
     }
+    return 0;
 }
 
-static void LinePadWith(EditRecord* edit, LineRecord* line, int length, uint8_t pad) {
-    if (line->textLength >= length) return;
-    LineTextGrow(edit, line, length);
+static int LinePadWith(EditRecord* edit, LineRecord* line, int length, uint8_t pad) {
+    if (line->textLength >= length) return 0;
+    if (LineIncreaseLength(edit, line, length) != 0) return -1;
     memset(line->Text() + line->textLength, pad, static_cast<size_t>(length - line->textLength));
     line->textLength = length;
+    return 0;
 }
 
-void LinePad(EditRecord* edit, LineRecord* line, int length) {
-    LinePadWith(edit, line, length, LinePadChar(edit, line));
+int LinePad(EditRecord* edit, LineRecord* line, int length) {
+    return LinePadWith(edit, line, length, LinePadChar(edit, line));
 }
 
-void LinePadToMaxRecLen(EditRecord* edit, LineRecord* line) {
+int LinePadToMaxRecLen(EditRecord* edit, LineRecord* line) {
     if (line->type != LINE_DATA) {
         MsgShow(EditSession(edit), "LINE72",
                 "ERROR: function 'LinePadToMaxRecLen()' can only be applied to data lines.");
-        return;
+        return -1;
     }
-    LinePad(edit, line, EditMaxRecLen(edit));
+    return LinePad(edit, line, EditMaxRecLen(edit));
 }
 
 void LineTrimPad(EditRecord* edit, LineRecord* line) {
@@ -417,8 +470,8 @@ int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source) {
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
+    if (LinePadWith(edit, target, source->textLength, pad) != 0) return -1;
     LineJournal(edit, target);
-    LinePadWith(edit, target, source->textLength, pad);
     if (left > source->textLength) {
         SessionContext* s = EditSession(edit);
         MsgShowOnce(s, &s->overlayBoundsMsgShown, "", "Overlay text is not within current bounds, command ignored.");
@@ -450,14 +503,6 @@ static int LastNonPad(const uint8_t* t, int from, int to, uint8_t pad) {
     return 0;
 }
 
-// Replaces the line's text with count bytes (growing the buffer when needed).
-static void LineTextReplace(EditRecord* edit, LineRecord* line, const uint8_t* bytes, int count) {
-    if (count > 0) {
-        LineTextGrow(edit, line, count);
-        memcpy(line->Text(), bytes, static_cast<size_t>(count));
-    }
-    line->textLength = count;
-}
 
 int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
     SessionContext* s = EditSession(edit);
@@ -494,6 +539,7 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
     }
     int total = joined;
     if (first->textLength > right) total = first->textLength;
+    if (LineIncreaseLength(edit, first, total) != 0) return -1;
 
     LineJournal(edit, first);
     char* scratch = EditScratchBufGet(edit);
@@ -511,7 +557,8 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
         memset(work + joined, pad, static_cast<size_t>(right - joined));
         memcpy(work + right, first->Text() + right, static_cast<size_t>(first->textLength - right));
     }
-    LineTextReplace(edit, first, work, total);
+    memcpy(first->Text(), work, static_cast<size_t>(total));
+    first->textLength = total;
     if (own) MemFree(own);
     LineTrimPad(edit, first);
     LineColorize(edit, first);
@@ -535,12 +582,13 @@ int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second) {
 
 // Column shifts run through a scratch record buffer: the bounded range is rebuilt there and
 // copied back.
-static void ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
-    if (!line->Text() || line->textLength < 1) return;
+static int ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
+    if (!line->Text() || line->textLength < 1) return 0;
     int left, right;
     EditBounds(edit, &left, &right);
-    if (line->textLength < left || n < 1 || right < left) return;
+    if (line->textLength < left || n < 1 || right < left) return 0;
     uint8_t pad = EditPadChar(edit);
+    if (toRight && LineIncreaseLength(edit, line, right) != 0) return -1;
     LineJournal(edit, line);
     if (toRight) LinePadWith(edit, line, right, pad);
     int end = line->textLength < right ? line->textLength : right;
@@ -566,10 +614,11 @@ static void ColShift(EditRecord* edit, LineRecord* line, int n, int toRight) {
     ScratchGiveBack(edit, scratch);
     LineTrimPad(edit, line);
     LineColorize(edit, line);
+    return 0;
 }
 
-void LineColShiftLeft(EditRecord* edit, LineRecord* line, int n) { ColShift(edit, line, n, 0); }
-void LineColShiftRight(EditRecord* edit, LineRecord* line, int n) { ColShift(edit, line, n, 1); }
+int LineColShiftLeft(EditRecord* edit, LineRecord* line, int n) { return ColShift(edit, line, n, 0); }
+int LineColShiftRight(EditRecord* edit, LineRecord* line, int n) { return ColShift(edit, line, n, 1); }
 
 static int IsGapAt(const uint8_t* t, int c, int right, uint8_t pad) {
     return c + 1 <= right && t[c - 1] == pad && t[c] == pad;
@@ -591,10 +640,12 @@ static void DataShiftEnd(EditRecord* edit, LineRecord* line, int n) {
     if (edit) MsgShowOnce(EditSession(edit), &edit->dataShiftMsgShown, id ? id : "", "Data shift incomplete.");
 }
 
-void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
+int LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
+    // Each pass pads the line to the right bound: its room is made first, or nothing moves.
+    if (n >= 1 && line->textLength >= left && LineIncreaseLength(edit, line, right) != 0) return -1;
     LineJournal(edit, line);
     while (n >= 1) {
         if (line->textLength < left) {
@@ -635,12 +686,15 @@ void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n) {
         if (!moved) break;
     }
     DataShiftEnd(edit, line, n);
+    return 0;
 }
 
-void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
+int LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
     int left, right;
     EditBounds(edit, &left, &right);
     uint8_t pad = EditPadChar(edit);
+    // Each pass pads the line to the right bound: its room is made first, or nothing moves.
+    if (n >= 1 && line->textLength >= left && LineIncreaseLength(edit, line, right) != 0) return -1;
     LineJournal(edit, line);
     while (n >= 1) {
         if (line->textLength < left) {
@@ -672,6 +726,7 @@ void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n) {
         if (!moved) break;
     }
     DataShiftEnd(edit, line, n);
+    return 0;
 }
 
 static uint8_t CaseConvert(EditRecord* edit, uint8_t ch, int mode) {

@@ -167,8 +167,34 @@ int EditIsEbcdic(EditRecord* edit);
 uint8_t EditPadChar(EditRecord* edit);
 void EditBounds(EditRecord* edit, int* left, int* right);
 
+// The longest text a line holds (the longest record), and what a text buffer may be asked for.
+const int TEXTBUF_MAX = 128000;
+// The length TextBufAlloc allows, TEXTBUF_MAX unless a test set a smaller one (0 restores it).
+int TextBufMax();
+void TextBufMaxSet(int length);
+// A zero-filled text buffer of length bytes, its size in *capacity. A length outside 1..TextBufMax()
+// is refused with its message ("TextBufAlloc: length requested ..."), and then there is no buffer
+// (null, *capacity 0); a command under way at the refusal is taken back whole when it ends
+// (UndoCommandEnd), and the message is shown once in it.
+uint8_t* TextBufAlloc(EditRecord* edit, int* capacity, int length);
+// 1 when no text buffer of length bytes may be made, after TextBufAlloc's message (shown once in a
+// command, which is then taken back); 0 when one may. What refuses a line's room refuses it by the
+// length alone: a command that gives many lines one length asks this before it changes any.
+int TextBufLengthRefused(EditRecord* edit, int length);
+// Frees a text buffer; null frees nothing.
+void TextBufFree(void* buffer);
+// Makes room for capacity bytes of text on the line, its text, annotation and colours kept (an
+// empty line's colours go): the one way a line's text grows. 0 once the line holds them; -1 when
+// refused (LINE70 for no line, a capacity beyond TextBufMax() as TextBufAlloc refuses it), the line
+// as it was. A caller writes nothing past the line's capacity before this said 0.
+int LineIncreaseLength(EditRecord* edit, LineRecord* line, int capacity);
+
+// A new line with size bytes of text (none when text is null); null when the text is refused (as
+// LineIncreaseLength refuses it).
 LineRecord* LineNew(EditRecord* edit, const void* text, int size);
-void LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size);
+// Gives the line size bytes of text (none when text is null: length 0, room for size); 0, or -1
+// when the room is refused (as LineIncreaseLength refuses it) and the line is as it was.
+int LineSetText(EditRecord* edit, LineRecord* line, const void* text, int size);
 // Frees what the line holds besides its record (an outside text, the extras): the line is left
 // empty, its body the text's room again.
 void LineBufsFree(EditRecord* edit, LineRecord* line);
@@ -179,16 +205,22 @@ void LineColorBufsFree(EditRecord* edit, LineRecord* line);
 // returns its extras, which hold them.
 LineExtras* LineColorBufsNew(EditRecord* edit, LineRecord* line, int capacity);
 LineRecord* LineClone(EditRecord* edit, LineRecord* line);
-void LineTextGrow(EditRecord* edit, LineRecord* line, int capacity);
-void LinePad(EditRecord* edit, LineRecord* line, int length);
-void LinePadToMaxRecLen(EditRecord* edit, LineRecord* line);
+// Pads the line with its pad character up to length: 0, or -1 when its room is refused (as
+// LineIncreaseLength refuses it) and the line is as it was.
+int LinePad(EditRecord* edit, LineRecord* line, int length);
+// Pads a data line to the record length (LINE72 for any other line): 0, or -1 when refused.
+int LinePadToMaxRecLen(EditRecord* edit, LineRecord* line);
 void LineTrimPad(EditRecord* edit, LineRecord* line);
+// -1 also when the target's room for the source's text is refused (the target as it was).
 int LineOverlay(EditRecord* edit, LineRecord* target, LineRecord* source);
+// -1 also when the first line's room for the joined text is refused (both lines as they were).
 int LineJoin(EditRecord* edit, LineRecord* first, LineRecord* second);
-void LineColShiftLeft(EditRecord* edit, LineRecord* line, int n);
-void LineColShiftRight(EditRecord* edit, LineRecord* line, int n);
-void LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n);
-void LineDataShiftRight(EditRecord* edit, LineRecord* line, int n);
+// The shifts within the bounds: 0, or -1 when the line's room to the right bound is refused (as
+// LineIncreaseLength refuses it) and the line is as it was.
+int LineColShiftLeft(EditRecord* edit, LineRecord* line, int n);
+int LineColShiftRight(EditRecord* edit, LineRecord* line, int n);
+int LineDataShiftLeft(EditRecord* edit, LineRecord* line, int n);
+int LineDataShiftRight(EditRecord* edit, LineRecord* line, int n);
 void LineCaseBounds(EditRecord* edit, LineRecord* line, int mode);  // 1 upper, 2 lower
 void LineLowerBounds(EditRecord* edit, LineRecord* line);
 void LineCaseCols(EditRecord* edit, LineRecord* line, int c1, int c2, int mode);

@@ -30,11 +30,12 @@ static void Repaint(EditRecord* e) {
     e->repaintAll = 1;
 }
 
-// Sets columns first..last (1-based) of the line to the pad character; the line is padded first.
+// Sets columns first..last (1-based) of the line to the pad character; the line is padded first
+// (nothing is set when its room is refused).
 static void PadCols(EditRecord* e, LineRecord* line, int first, int last, uint8_t pad) {
     if (first < 1) first = 1;
     if (last < first) return;
-    if (line->textLength < last) LinePad(e, line, last);
+    if (LinePad(e, line, last) != 0) return;
     memset(line->Text() + first - 1, pad, static_cast<size_t>(last - first + 1));
 }
 
@@ -55,10 +56,11 @@ static void CutCols(LineRecord* line, int col, int count, int limit, uint8_t pad
 }
 
 // Inserts count pad characters at column col (1-based) of the line. Text right of column limit
-// stays in place: what is pushed past limit is dropped (limit 0: no such text).
+// stays in place: what is pushed past limit is dropped (limit 0: no such text). Nothing is
+// inserted when the line's room is refused.
 static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, int limit, uint8_t pad) {
     if (count < 1) return;
-    if (line->textLength < col - 1) LinePad(e, line, col - 1);
+    if (LinePad(e, line, col - 1) != 0) return;
     if (limit > 0 && limit < line->textLength) {
         if (col > limit) return;
         if (count > limit - col + 1) count = limit - col + 1;
@@ -66,7 +68,7 @@ static void PadInsert(EditRecord* e, LineRecord* line, int col, int count, int l
         memset(line->Text() + col - 1, pad, static_cast<size_t>(count));
         return;
     }
-    LineTextGrow(e, line, line->textLength + count);
+    if (LineIncreaseLength(e, line, line->textLength + count) != 0) return;
     memmove(line->Text() + col - 1 + count, line->Text() + col - 1, static_cast<size_t>(line->textLength - (col - 1)));
     memset(line->Text() + col - 1, pad, static_cast<size_t>(count));
     line->textLength += count;
@@ -328,6 +330,7 @@ void LcmdSplitRun(EditRecord* e, LineRecord* line, int c) {
         return;
     }
     uint8_t pad = EditPadChar(e);
+    if (LineIncreaseLength(e, line, right) != 0) return;
     if (JournalOn(e)) UndoLogChange(e, line);
     LinePad(e, line, right);
     int indent = 0;

@@ -158,11 +158,18 @@ static void RecBufEnsure() {
     if (!s_recBuf) s_recBuf = static_cast<uint8_t*>(MemAlloc(LOAD_MAX_RECLEN));
 }
 
-// Appends a data line made of the given bytes to the edit's line list.
+static void LoadAbort(LoadBuffer* lb);
+
+// Appends a data line made of the given bytes to the edit's line list. A record no line may hold
+// (refused with its message) ends the load, and there is no line.
 static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int count) {
     LoadBuffer* lb = edit->loadBuffer;
     FileProfile* p = edit->profile;
     LineRecord* line = LineNew(edit, bytes, count);
+    if (!line) {
+        LoadAbort(lb);
+        return nullptr;
+    }
     line->type = LINE_DATA;
     if (FileProfIsEbcdic(p)) line->ebcdicText = 1;
     lb->recordsRead++;
@@ -230,7 +237,7 @@ void LoadRecordToLine(EditRecord* edit) {
         lb->loadChanges |= LOAD_CHANGED_BLANKS;
     }
     LineRecord* line = DataLineAppend(edit, rec, len);
-    if (option == 'P') LinePadToMaxRecLen(edit, line);
+    if (line && option == 'P' && LinePadToMaxRecLen(edit, line) != 0) LoadAbort(edit->loadBuffer);
 }
 
 // Ends the load: shown after the message of the reason.
@@ -617,8 +624,12 @@ static void ReadChunkF(EditRecord* edit) {
     for (size_t off = 0; off < n; off += static_cast<size_t>(m)) {
         int len = static_cast<int>(n - off < static_cast<size_t>(m) ? n - off : static_cast<size_t>(m));
         LineRecord* line = DataLineAppend(edit, lb->readBuf + off, len);
+        if (!line) return;
         if (len < m) {
-            LinePad(edit, line, m);
+            if (LinePad(edit, line, m) != 0) {
+                LoadAbort(lb);
+                return;
+            }
             if (edit->mode == 'E')
                 MsgShowF(edit->session, "",
                          "RecordFormat=Fixed,  RecordLength=%d,  Last record is short.\n\nActual record length does "

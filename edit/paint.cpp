@@ -130,7 +130,7 @@ void LineHexRowText(EditRecord* e, LineRecord* dataLine, LineRecord* hexRow) {
     hexRow->textLength = 0;
     if (!dataLine || dataLine->type != LINE_DATA || dataLine->textLength < 1) return;
     const int n = dataLine->textLength;
-    LineTextGrow(e, hexRow, n);
+    if (LineIncreaseLength(e, hexRow, n) != 0) return;
     for (int i = 0; i < n; ++i) {
         uint8_t b = dataLine->Text()[i];
         hexRow->Text()[i] = static_cast<uint8_t>(kDigits[high ? (b >> 4) : (b & 15)]);

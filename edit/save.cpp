@@ -508,12 +508,12 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
         }
 #endif
         if (line->type != LINE_DATA) continue;
-        if (p->Recfm == 'F') {
-            LinePadToMaxRecLen(edit, line);
-        } else if (p->Recfm == 'V') {
-            if (option == 'P') LinePadToMaxRecLen(edit, line);
-            else if (option == 'S') LineTrimPad(edit, line);
+        // A record refused the room for its padding is not written short: the file is not written.
+        if ((p->Recfm == 'F' || (p->Recfm == 'V' && option == 'P')) && LinePadToMaxRecLen(edit, line) != 0) {
+            rc = -1;
+            break;
         }
+        if (p->Recfm == 'V' && option == 'S') LineTrimPad(edit, line);
         const uint8_t* bytes = line->Text();
         int length = line->textLength;
         if (work && length <= workSize) {

@@ -61,10 +61,10 @@ static void MarksErase(EditRecord* e, int* any) {
         }
 }
 
+// A line refused the room keeps its text: the columns past it are marked as they stand.
 static void PadTo(EditRecord* e, LineRecord* l, int length) {
     if (l->type != LINE_DATA || l->textLength >= length) return;
-    LinePad(e, l, length);
-    LineColorize(e, l);
+    if (LinePad(e, l, length) == 0) LineColorize(e, l);
 }
 
 void SelectionSet(EditRecord* e) {

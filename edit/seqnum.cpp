@@ -2,6 +2,7 @@
 // and the TOP and BOTTOM commands.
 #include <windows.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -67,7 +68,9 @@ static int RenumberPass(EditRecord* edit) {
     for (LineRecord* line = LineFirst(&edit->lines); line; line = line->next) {
         if (line->type != LINE_DATA) continue;
         int padded = line->textLength < p->NumberColEnd;
-        if (padded) LinePad(edit, line, p->NumberColEnd);
+        const int rc = LinePad(edit, line, p->NumberColEnd);
+        assert(rc == 0);  // asked before the first pass
+        (void)rc;
         if (width >= NUMBER_WIDTH_MIN && width <= NUMBER_WIDTH_MAX && first0 >= 0) {
             if (NumberFormat(p, n, width, text) != 0) return 1;
             memcpy(line->Text() + first0, text, static_cast<size_t>(width));
@@ -83,6 +86,8 @@ int EditRenumber(EditRecord* edit) {
     if (FileLoadAll(edit) == -1) return -1;
     FileProfile* p = edit->profile;
     if (!p || p->NumberType == NUMTYPE_NONE || p->NumberColEnd < 1) return 0;
+    // Every record is padded to the number field: a room refused is refused before any is numbered.
+    if (TextBufLengthRefused(edit, p->NumberColEnd)) return -1;
     SessionContext* s = edit->session;
     int adjusted = 0;
     while (RenumberPass(edit)) {
@@ -178,7 +183,7 @@ void LineNumberAssign(EditRecord* edit, LineRecord* line) {
         LineRecord* below = DataLineBelow(line);
         LineNumberChoose(edit, DataLineAbove(line), below, text, first0, width);
         if (!text[0]) return;
-        LinePad(edit, line, p->NumberColEnd);
+        if (LinePad(edit, line, p->NumberColEnd) != 0) return;
         memcpy(line->Text() + first0, text, static_cast<size_t>(width));
         line->numberChecked = 1;
         LineColorize(edit, line);

@@ -168,9 +168,11 @@ static int FixedRange(EditRecord* e, LineRecord* l, int d, int forDelete, int* l
     }
 }
 
-static void PadFixed(EditRecord* e, LineRecord* l) {
+// A fixed-length record is typed into at its whole length: -1 when its room is refused.
+static int PadFixed(EditRecord* e, LineRecord* l) {
     if (e->profile && e->profile->Recfm == 'F' && l->type == LINE_DATA && l->textLength < e->profile->MaxRecLen)
-        LinePadToMaxRecLen(e, l);
+        return LinePadToMaxRecLen(e, l);
+    return 0;
 }
 
 int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int count) {
@@ -180,7 +182,7 @@ int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int
         return 0;
     }
     if (SpecialLineTyped(e, l) != 0) return -1;
-    PadFixed(e, l);
+    if (PadFixed(e, l) != 0) return -1;
     FileProfile* p = e->profile;
     if (p && p->NumberType != NUMTYPE_NONE && p->NumberAuto != NUMAUTO_NONE && d >= p->NumberColStart &&
         d <= p->NumberColEnd && l->type == LINE_DATA) {
@@ -191,8 +193,8 @@ int LineOvertypeChars(EditRecord* e, LineRecord* l, const char* text, int d, int
         MsgShow(s, "", "Overtype string would exceed maximum record length.");
         return -1;
     }
+    if (LineIncreaseLength(e, l, d + count - 1) != 0) return -1;
     LineChangeJournal(e, l);
-    if (d + count - 1 > l->TextCapacity()) LineTextGrow(e, l, d + count - 1);
     if (l->textLength < d - 1) LinePad(e, l, d - 1);
     memcpy(l->Text() + d - 1, text, static_cast<size_t>(count));
     if (l->textLength < d + count - 1) l->textLength = d + count - 1;
@@ -208,7 +210,7 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
         return -1;
     }
     if (SpecialLineTyped(e, l) != 0) return -1;
-    PadFixed(e, l);
+    if (PadFixed(e, l) != 0) return -1;
     const uint8_t pad = Pad(e, l);
     int lo, hi;
     if (FixedRange(e, l, d, 0, &lo, &hi)) {
@@ -217,7 +219,7 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
             return -1;
         }
         // Room: as many pad characters at the end of the range as characters to insert.
-        if (hi > l->TextCapacity()) LineTextGrow(e, l, hi);
+        if (LineIncreaseLength(e, l, hi) != 0) return -1;
         int room = 0;  // pad characters at the end of the range (columns past the text count as pads)
         for (int c = hi; c >= d && (c > l->textLength || l->Text()[c - 1] == pad); --c) ++room;
         if (room < count) {
@@ -233,20 +235,20 @@ int LineInsertChars(EditRecord* e, LineRecord* l, const char* text, int d, int c
     } else {
         if (d > l->textLength) return LineOvertypeChars(e, l, text, d, count);
         const int maxRec = EditMaxRecLen(e);
+        // What the insert drops of the trailing pad characters to stay within the record length.
+        int need = 0;
         if (l->textLength + count > maxRec) {
             int trailing = 0;
             for (int c = l->textLength; c >= 1 && l->Text()[c - 1] == pad; --c) ++trailing;
-            int need = l->textLength + count - maxRec;
+            need = l->textLength + count - maxRec;
             if (l->textLength == 0 || trailing < need) {
                 MsgShow(s, "", "Insert would exceed maximum record length.");
                 return -1;
             }
-            LineChangeJournal(e, l);
-            l->textLength -= need;
-        } else {
-            LineChangeJournal(e, l);
         }
-        if (l->textLength + count > l->TextCapacity()) LineTextGrow(e, l, l->textLength + count);
+        if (LineIncreaseLength(e, l, l->textLength - need + count) != 0) return -1;
+        LineChangeJournal(e, l);
+        l->textLength -= need;
         memmove(l->Text() + d - 1 + count, l->Text() + d - 1, static_cast<size_t>(l->textLength - d + 1));
         memcpy(l->Text() + d - 1, text, static_cast<size_t>(count));
         l->textLength += count;
@@ -267,7 +269,7 @@ int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
         return -1;
     }
     if (SpecialLineTyped(e, l) != 0) return -1;
-    PadFixed(e, l);
+    if (PadFixed(e, l) != 0) return -1;
     int lo, hi;
     if (FixedRange(e, l, d, 1, &lo, &hi)) {
         if (d < lo || d > hi) {
@@ -275,8 +277,8 @@ int LineDeleteChars(EditRecord* e, LineRecord* l, int d, int count) {
             return -1;
         }
         if (count > hi - d + 1) count = hi - d + 1;
+        if (LineIncreaseLength(e, l, hi) != 0) return -1;
         LineChangeJournal(e, l);
-        if (hi > l->TextCapacity()) LineTextGrow(e, l, hi);
         if (l->textLength < hi) LinePad(e, l, hi);
         memmove(l->Text() + d - 1, l->Text() + d - 1 + count, static_cast<size_t>(hi - d + 1 - count));
         memset(l->Text() + hi - count, Pad(e, l), static_cast<size_t>(count));

@@ -152,6 +152,7 @@ void UndoLogChangeFrom(EditRecord* edit, LineRecord* line, int from) {
     if (static_cast<uint32_t>(length) + sizeof(UndoEntry) + 8u > CHUNK_DATA) {
         // Longer than a block can hold behind an entry: a copy of the line of its own.
         LineRecord* copy = LineNew(edit, line->Text(), line->textLength);
+        assert(copy);  // a line's own text is never refused
         copy->type = line->type;
         copy->ebcdicText = line->ebcdicText;
         KeptLineTrailingBlanks(edit, copy);
@@ -247,8 +248,10 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
     // The annotation belongs to the line, not to its text: it stays.
     LineDisplayCopyFree(line);
     LineColorBufsFree(edit, line);
+    // The old text was the line's: it is within the limit of a line's text, never refused.
+    int rc;
     if (LineRecord* copy = EntryCopy(e)) {
-        LineSetText(edit, line, copy->Text(), copy->textLength);
+        rc = LineSetText(edit, line, copy->Text(), copy->textLength);
         LineFree(edit, copy);
         e->saved = nullptr;
         e->copied = 0;
@@ -256,13 +259,15 @@ static void ChangeTakeBack(EditRecord* edit, UndoEntry* e) {
         // The old bytes go back into the line's own buffer when they fit: taking back a large
         // change needs no memory of its own. The bytes before the image's offset stayed.
         if (from == 0) {
-            LineSetText(edit, line, image, length);
+            rc = LineSetText(edit, line, image, length);
         } else {
-            if (from + length > line->TextCapacity()) LineTextGrow(edit, line, from + length);
-            if (length > 0) memcpy(line->Text() + from, image, static_cast<size_t>(length));
-            line->textLength = from + length;
+            rc = LineIncreaseLength(edit, line, from + length);
+            if (rc == 0 && length > 0) memcpy(line->Text() + from, image, static_cast<size_t>(length));
+            if (rc == 0) line->textLength = from + length;
         }
     }
+    assert(rc == 0);
+    (void)rc;
     if (EditHasColorization(edit)) LineColorize(edit, line);
     line->numberChecked = 0;
     line->journalled = 0;
@@ -355,6 +360,7 @@ void UndoCommandBegin(EditRecord* edit) {
     if (edit->undoCommandDepth++ == 0) {
         edit->undoForced = forced;
         edit->undoDropped = 0;
+        edit->undoTextRefused = 0;
     }
 }
 
@@ -379,7 +385,9 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
     // the command's too.
     const int forced = edit->undoForced;
     int takenBack = 0;
-    if (MemLimitReached()) {
+    const int refused = edit->undoTextRefused;
+    edit->undoTextRefused = 0;
+    if (MemLimitReached() || refused) {
         // Newest first, as UNDO would: the edit is again what it was before the command.
         while (edit->undoHead && edit->undoHead->fresh) {
             UndoEntry* e = edit->undoHead;
@@ -390,11 +398,12 @@ int UndoCommandEnd(EditRecord* edit, const char* verb) {
         takenBack = 1;
         EditFrameBuild(edit);
         edit->repaintAll = 1;
+        // A refused text has named the length no line holds; memory that ran short is named here.
         const char* name = verb && verb[0] ? verb : "The command";
-        if (edit->undoDropped)
+        if (MemLimitReached() && edit->undoDropped)
             // The command gave up the journal itself (SORT does): what it did cannot be taken back.
             MsgShowF(edit->session, "", "%s: memory ran short while it ran; it could not be taken back.", name);
-        else
+        else if (MemLimitReached())
             MsgShowF(edit->session, "", "%s stopped: not enough memory to finish it. The edit is as it was before %s.",
                      name, verb && verb[0] ? verb : "the command");
     } else if (forced) {

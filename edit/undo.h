@@ -44,7 +44,8 @@ int UndoJournalling(EditRecord* edit);
 // A command's hold on its edit. Between begin and end the allocator watches the command line
 // (MemWatchBegin) and the edit journals its changes even with UNDO off. When the command reached
 // the limit, end takes back everything it changed and names it in a message ("<verb> stopped:
-// ..."); with UNDO off the journal of a command that ran to its end is dropped. Holds nest; the
+// ..."); when a line's text was refused room in it (TextBufAlloc, which said so), end takes it back
+// as well; with UNDO off the journal of a command that ran to its end is dropped. Holds nest; the
 // outermost end decides. End returns 1 when the command was taken back.
 void UndoCommandBegin(EditRecord* edit);
 int UndoCommandEnd(EditRecord* edit, const char* verb);

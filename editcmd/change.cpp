@@ -57,6 +57,7 @@ struct ChangeRun {
     int shownAgain;           // an excluded line was shown again
     int aborted;
     int memoryStop;           // stopped short of the allocator's limit: the command is taken back
+    int refused;              // a line was refused the room its change needs: the command is taken back
     std::vector<uint8_t> work;   // a line image
     std::vector<int> painted;    // column and length of each change of the line being changed
     // A line whose changes alter its length is built once, left to right, in work: the text before
@@ -133,11 +134,17 @@ void Journal(ChangeRun* r, LineRecord* l, int c) {
     if (r->journal) UndoLogChangeFrom(r->e, l, c - 1);
 }
 
-void TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
-    if (length > l->TextCapacity()) LineTextGrow(r->e, l, length);
+// The line's new text; -1 when the line is refused the room for it (it said why, and the line is
+// as it was): the command stops.
+int TextReplace(ChangeRun* r, LineRecord* l, const uint8_t* bytes, int length) {
+    if (LineIncreaseLength(r->e, l, length) != 0) {
+        r->aborted = r->refused = 1;
+        return -1;
+    }
     if (length > 0) memcpy(l->Text(), bytes, static_cast<size_t>(length));
     l->textLength = length;
     l->numberChecked = 0;
+    return 0;
 }
 
 void BuildStart(ChangeRun* r, LineRecord* l) {
@@ -147,15 +154,15 @@ void BuildStart(ChangeRun* r, LineRecord* l) {
     r->work.clear();
 }
 
-// The line built so far becomes the line's text.
-void BuildFinish(ChangeRun* r) {
+// The line built so far becomes the line's text; -1 when it is refused the room (as TextReplace).
+int BuildFinish(ChangeRun* r) {
     LineRecord* l = r->built;
-    if (!l) return;
+    if (!l) return 0;
     r->built = nullptr;
-    if (r->builtFrom == 0 && r->builtEnd == l->textLength && r->work.empty()) return;  // nothing changed
+    if (r->builtFrom == 0 && r->builtEnd == l->textLength && r->work.empty()) return 0;  // nothing changed
     const uint8_t* old = l->Text();
     r->work.insert(r->work.end(), old + r->builtFrom, old + r->builtEnd);
-    TextReplace(r, l, r->work.data(), static_cast<int>(r->work.size()));
+    return TextReplace(r, l, r->work.data(), static_cast<int>(r->work.size()));
 }
 
 // Puts STRING2 (L2 bytes) in place of the L1 bytes at column c of the line being built; a line
@@ -238,7 +245,7 @@ int DataShiftChange(ChangeRun* r, LineRecord* l, int c, const uint8_t* s2, int e
         while (n > len && N[n - 1] == r->pad) --n;
         N.resize(static_cast<size_t>(n));
     }
-    TextReplace(r, l, N.data(), static_cast<int>(N.size()));
+    if (TextReplace(r, l, N.data(), static_cast<int>(N.size())) != 0) return -1;
     *delta = 0;
     return 1;
 }
@@ -256,7 +263,8 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
     int edge = EdgeOf(r, c);
     *edgeOut = edge;
     // Text beyond the edge keeps its columns: that change is made in place, on the line as built.
-    if (building && len > (L2 > L1 ? edge : edge > c - 1 + L1 ? edge : c - 1 + L1)) BuildFinish(r);
+    if (building && len > (L2 > L1 ? edge : edge > c - 1 + L1 ? edge : c - 1 + L1) && BuildFinish(r) != 0)
+        return -1;
     uint8_t s2[FIND_STR_MAX + 1];
     String2Bytes(r, l, c, s2);
     if (L1 == L2) {
@@ -328,8 +336,8 @@ int ChangeOne(ChangeRun* r, LineRecord* l, int c, int* delta, int* edgeOut) {
         }
         *edgeOut = edge;
     }
+    if (TextReplace(r, l, w.data(), static_cast<int>(w.size())) != 0) return -1;
     *delta = L2 - L1;  // everything after the string up to the edge moved
-    TextReplace(r, l, w.data(), static_cast<int>(w.size()));
     return 1;
 }
 
@@ -382,7 +390,7 @@ int ChangeLineHits(ChangeRun* r, std::vector<ChangeHit>& hits, int unexclude) {
             shiftEdge = edge;
         }
     }
-    BuildFinish(r);
+    if (BuildFinish(r) != 0) any = 0;  // the line is as it was
     if (any) {
         e->modified = 1;
         LineColorize(e, l);
@@ -412,6 +420,10 @@ void ChangeAllSingleChar(ChangeRun* r, LineRecord* start) {
         if (l->type == LINE_DATA && !(fp->LineFilter == FILTER_X && l->visible) &&
             !(fp->LineFilter == FILTER_NX && !l->visible)) {
             if (fill && l->textLength < fp->ColEnd) {
+                if (LineIncreaseLength(e, l, fp->ColEnd) != 0) {
+                    r->aborted = r->refused = 1;  // taken back by the command's end
+                    break;
+                }
                 LinePaddedRemember(e, l);
                 LinePad(e, l, fp->ColEnd);
             }
@@ -497,7 +509,7 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
     r.maxRec = EditMaxRecLen(e);
     NumberColumns(e, &r.numFirst, &r.numLast);
     r.journalled = r.lastCounted = r.firstLine = nullptr;
-    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = r.memoryStop = 0;
+    r.hits = r.changes = r.lines = r.firstCol = r.shownAgain = r.aborted = r.memoryStop = r.refused = 0;
     if (r.numFirst && fp->ColStart >= r.numFirst && fp->ColEnd <= r.numLast) {
         MsgShowF(s, "", "Not allowed to change line number field, columns %d to %d.", r.numFirst, r.numLast);
         return -1;
@@ -565,12 +577,12 @@ int ChangeExecute(EditRecord* e, const char* operands, int remember) {
         if (r.shownAgain) ExcludedMarkersRebuild(e);
         FindCursorPlace(e, r.firstLine, r.firstCol, fp->Str2Len);
         EditAreaFocusGive(e);
-        if (all && !fp->Quiet && !r.memoryStop)
+        if (all && !fp->Quiet && !r.memoryStop && !r.refused)
             MsgShowF(s, "FIND70", "Changed %d occurrences in %d lines", r.changes, r.lines);
     } else if (r.shownAgain && !BatchRun(e)) {
         ExcludedMarkersRebuild(e);
     }
-    if (r.hits == 0 && !fp->Quiet && !r.memoryStop) NotFoundReport(e);
+    if (r.hits == 0 && !fp->Quiet && !r.memoryStop && !r.refused) NotFoundReport(e);
     e->hitCount = r.changes;
     e->hitLines = r.lines;
     if (r.changes > 0) e->modified = 1;

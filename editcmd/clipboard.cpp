@@ -222,7 +222,11 @@ int ClipboardPutColumns(EditRecord* e, LineRecord* first, LineRecord* last, int 
     for (LineRecord* l = first; l; l = l->next) {
         if (l->type == LINE_DATA && PassesFilter(e, l, filter)) {
             if (l->textLength < c2) {
-                LinePad(e, l, c2);
+                // A line refused the room for the columns: nothing goes to the clipboard.
+                if (LinePad(e, l, c2) != 0) {
+                    MemFree(t.buf);
+                    return -1;
+                }
                 LineColorize(e, l);
             }
             Put(&t, l->Text() + c1 - 1, static_cast<size_t>(c2 - c1 + 1));

@@ -381,6 +381,8 @@ void EditColsMoveCmd(EditRecord* e, const char* tail) {
     }
     for (LineRecord* l = first; l; l = l->next) {
         if (l->type == LINE_DATA && (filter == 0 || (filter == 1 && !l->visible) || (filter == 2 && l->visible))) {
+            // A line refused the room stops the command, which is then taken back.
+            if (LineIncreaseLength(e, l, need) != 0) break;
             LineChangeJournal(e, l);
             LinePad(e, l, need);
             const int len = l->textLength;
@@ -467,6 +469,8 @@ void ColsAlign(EditRecord* e, const char* tail) {
                  EditMaxRecLen(e));
         return;
     }
+    // Nothing of COLSALIGN can be taken back: a room refused is refused before any line changes.
+    if (total > 0 && TextBufLengthRefused(e, total)) return;
     const uint8_t pad = EditPadChar(e);
     uint8_t* work = static_cast<uint8_t*>(MemAlloc(static_cast<uint32_t>(total + 1)));
     for (LineRecord* l = LineFirst(&e->lines); l; l = l->next) {
@@ -485,7 +489,9 @@ void ColsAlign(EditRecord* e, const char* tail) {
             if (endsWithAlign) work[out++] = marks[0];
         }
         assert(out <= total);
-        LinePad(e, l, total);
+        const int rc = LinePad(e, l, total);
+        assert(rc == 0);  // asked before any line changed
+        (void)rc;
         memcpy(l->Text(), work, static_cast<size_t>(out));
         memset(l->Text() + out, pad, static_cast<size_t>(total - out));
         l->changed = 1;

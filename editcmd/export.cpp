@@ -108,8 +108,12 @@ static int ExportRecordsWrite(EditRecord* e, FILE* f, LineRecord* first, LineRec
     for (LineRecord* l = first; l && rc == 0; l = l->next) {
         if (l->type == LINE_DATA) {
             if (p->Recfm == 'V') {
-                if (AsciiUpper(p->TrailingBlanksOption[0]) == 'P') LinePadToMaxRecLen(e, l);
-                else if (AsciiUpper(p->TrailingBlanksOption[0]) == 'S') LineTrimPad(e, l);
+                // A record refused the room for its padding is not written short.
+                if (AsciiUpper(p->TrailingBlanksOption[0]) == 'P' && LinePadToMaxRecLen(e, l) != 0) {
+                    rc = -1;
+                    break;
+                }
+                if (AsciiUpper(p->TrailingBlanksOption[0]) == 'S') LineTrimPad(e, l);
             }
             const size_t len = static_cast<size_t>(l->textLength);
             if (p->Recfm == 'R') {

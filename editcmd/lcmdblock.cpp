@@ -154,7 +154,7 @@ int LcmdShiftAmount(SessionContext* s, int stored) {
     return 2;
 }
 
-typedef void (*ShiftOp)(EditRecord*, LineRecord*, LineRecord*, int);
+typedef int (*ShiftOp)(EditRecord*, LineRecord*, LineRecord*, int);
 
 static int ShiftRun(EditRecord* e, int slot, int repeat, ShiftOp op) {
     EditLineSlot& p = e->slots[slot];
@@ -164,6 +164,7 @@ static int ShiftRun(EditRecord* e, int slot, int repeat, ShiftOp op) {
     const int amount = LcmdShiftAmount(e->session, e->repeatCounts[repeat]);
     PairBlankAndClear(e, p);
     e->repeatCounts[repeat] = 0;
+    // A line refused the room for the shift said so; the line commands' end takes the run back.
     op(e, first, last, amount);
     e->cursorCol = 1;
     return 0;

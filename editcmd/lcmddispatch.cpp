@@ -258,6 +258,7 @@ static int SpecialLine(EditRecord* e, LcmdLineRef* ref, int id, const char* verb
         break;
     }
     LineRecord* l = LineNew(e, text.data(), n);
+    if (!l) return -1;
     l->type = static_cast<uint8_t>(type);
     l->visible = 1;
     if (type != LINE_COLS) TrailingBlanksTrim(l);

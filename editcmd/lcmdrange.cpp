@@ -126,15 +126,20 @@ void LinesAnnotate(EditRecord* e, LineRecord* first, LineRecord* last) {
 }
 
 // Applies a one-line change to every data line of the range and closes the UNDO step.
-template <class F> static void EachDataLine(EditRecord* e, LineRecord* first, LineRecord* last, F change) {
+// Changes each data line of the range; a change that returns nonzero (a line refused the room it
+// needs) stops it there, and that is returned.
+template <class F> static int EachDataLine(EditRecord* e, LineRecord* first, LineRecord* last, F change) {
     last = LinesExtendedLast(e, last);
+    int rc = 0;
     for (LineRecord* l : RangeLines(first, last)) {
         if (l->type != LINE_DATA) continue;
-        change(l);
+        rc = change(l);
+        if (rc != 0) break;
         e->modified = 1;
     }
     e->undoSequence++;
     Repaint(e);
+    return rc;
 }
 
 void LinesCaseRange(EditRecord* e, LineRecord* first, LineRecord* stop, const char* operand, const char* word) {
@@ -146,10 +151,11 @@ void LinesCaseRange(EditRecord* e, LineRecord* first, LineRecord* stop, const ch
     const int upper = word && toupper(static_cast<unsigned char>(word[0])) == 'U';
     EachDataLine(e, first, stop, [e, onlyHidden, onlyShown, upper](LineRecord* l) {
         const int shown = LineIsShown(e, l);
-        if ((onlyHidden && shown) || (onlyShown && !shown)) return;
+        if ((onlyHidden && shown) || (onlyShown && !shown)) return 0;
         if (upper) LineCaseBounds(e, l, 1);
         else LineLowerBounds(e, l);
         LineColorize(e, l);
+        return 0;
     });
 }
 
@@ -191,6 +197,9 @@ int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRe
             return -1;
         }
     if (refused || width < 1) return -1;
+    // Every line is padded to the right bound, and nothing of MU can be taken back: a room refused
+    // is refused here, before any line changes.
+    if (TextBufLengthRefused(e, b2)) return -1;
     if (!s_muToldOnce) {
         s_muToldOnce = 1;
         MsgShow(s, "MUU05", "You can not undo MU/MUU operations.\n\nThis message will only appear once per VYN session.");
@@ -200,7 +209,9 @@ int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRe
     std::vector<LineRecord*> receivers;
     std::vector<std::string> data;
     auto bounded = [&](LineRecord* line) {
-        LinePad(e, line, b2);
+        const int rc = LinePad(e, line, b2);
+        assert(rc == 0);  // granted above
+        (void)rc;
         data.emplace_back(reinterpret_cast<const char*>(line->Text()) + b1 - 1, static_cast<size_t>(width));
     };
     for (LineRecord* line : block) bounded(line);
@@ -223,22 +234,22 @@ int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRe
     return 0;
 }
 
-void LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
-    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineColShiftLeft(e, l, amount); });
+int LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    return EachDataLine(e, first, last, [e, amount](LineRecord* l) { return LineColShiftLeft(e, l, amount); });
 }
 
-void LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
-    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineColShiftRight(e, l, amount); });
+int LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+    return EachDataLine(e, first, last, [e, amount](LineRecord* l) { return LineColShiftRight(e, l, amount); });
 }
 
-void LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+int LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
     e->dataShiftMsgShown = 0;
-    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineDataShiftLeft(e, l, amount); });
+    return EachDataLine(e, first, last, [e, amount](LineRecord* l) { return LineDataShiftLeft(e, l, amount); });
 }
 
-void LinesDataShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
+int LinesDataShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount) {
     e->dataShiftMsgShown = 0;
-    EachDataLine(e, first, last, [e, amount](LineRecord* l) { LineDataShiftRight(e, l, amount); });
+    return EachDataLine(e, first, last, [e, amount](LineRecord* l) { return LineDataShiftRight(e, l, amount); });
 }
 
 void LinesRepeat(EditRecord* e, LineRecord* first, LineRecord* last, int count) {

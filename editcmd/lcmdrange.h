@@ -26,10 +26,12 @@ void LinesUpperCase(EditRecord* e, LineRecord* first, LineRecord* last);
 int LinesMoveBoundsUp(EditRecord* e, LineRecord* first, LineRecord* last, LineRecord* aDest, LineRecord* bDest);
 // Forgets that the MU/MUU note (shown once a run) was shown.
 void LinesMoveBoundsUpToldReset();
-void LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
-void LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
-void LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
-void LinesDataShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
+// The shifts of the range's data lines: 0, or -1 when a line was refused the room to the right
+// bound (the lines after it are left as they were; the line command is taken back).
+int LinesColShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
+int LinesColShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
+int LinesDataShiftLeft(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
+int LinesDataShiftRight(EditRecord* e, LineRecord* first, LineRecord* last, int amount);
 // Puts count copies of the range's data and marker lines after it.
 void LinesRepeat(EditRecord* e, LineRecord* first, LineRecord* last, int count);
 // Deletes the data lines chosen by the filter (null or "" every one, "X" the hidden ones, "NX" the

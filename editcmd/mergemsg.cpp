@@ -146,6 +146,7 @@ static int NoteInsert(EditRecord* e, const char* digits, const char* note) {
         return -1;
     }
     LineRecord* noteLine = LineNew(e, note, static_cast<int>(strlen(note)));
+    if (!noteLine) return -1;
     noteLine->type = LINE_NOTE;
     LineInsertBefore(e, target, noteLine);
     return 0;

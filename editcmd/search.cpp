@@ -224,7 +224,8 @@ int LineScan(EditRecord* e, FindParms* fp, ScanCtx* d, LineRecord* line, int col
         col = fp->ColStart;
     }
     if (e->profile && e->profile->Recfm == 'V' && (fp->Str1AllBlank || fp->Str1AnyPicture || fp->Str1EndsBlank) &&
-        line->textLength < fp->ColEnd) {
+        line->textLength < fp->ColEnd && LineIncreaseLength(e, line, fp->ColEnd) == 0) {
+        // A line refused the room is searched as it stands.
         LinePaddedRemember(e, line);
         LinePad(e, line, fp->ColEnd);
         LineColorize(e, line);

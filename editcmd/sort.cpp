@@ -439,11 +439,14 @@ static int SortParmsRead(SortRun* r, const char* p) {
 }
 
 // A whole line's text goes to dst: its colours (and, in LineSetText, its display copy) belong to
-// the old text and are made again for the new one.
+// the old text and are made again for the new one. The texts SORT moves are the lines' own, each
+// within the limit of a line's text: no line is refused the room for one.
 static void WholePut(EditRecord* e, LineRecord* dst, const uint8_t* text, int length) {
     LineColorBufsFree(e, dst);
     LineHitsDrop(e, dst);
-    LineSetText(e, dst, text, length);
+    const int rc = LineSetText(e, dst, text, length);
+    assert(rc == 0);
+    (void)rc;
     dst->numberChecked = 0;
 }
 
@@ -460,7 +463,10 @@ static void SegmentPut(SortRun* r, LineRecord* dst, const uint8_t* seg, int segL
         if (len > L - 1) dst->textLength = L - 1;
     } else {
         int newLen = L - 1 + segLen;
-        if (newLen > dst->TextCapacity()) LineTextGrow(e, dst, newLen);
+        if (LineIncreaseLength(e, dst, newLen) != 0) {
+            assert(!"a line's bounded text fits any line");
+            return;
+        }
         if (len < L - 1) memset(dst->Text() + len, r->pad, static_cast<size_t>(L - 1 - len));
         memcpy(dst->Text() + L - 1, seg, static_cast<size_t>(segLen));
         dst->textLength = newLen;

@@ -117,9 +117,13 @@ int TemplateLoad(EditRecord* e, const char* name) {
         }
         LineRecord* line = LineNew(e, text, kept);
         MemFree(text);
+        if (!line) break;  // refused the room: the command is taken back
         line->type = LINE_DATA;
         line->ebcdicText = EditIsEbcdic(e) ? 1 : 0;
-        if (padTo > line->textLength) LinePad(e, line, padTo);
+        if (LinePad(e, line, padTo) != 0) {
+            LineFree(e, line);
+            break;
+        }
         LineInsertBefore(e, before, line);
         if (e->hexMode) EditHexRowsAdd(e, before, 1);
         LineColorize(e, line);

@@ -3,6 +3,7 @@
 // the words laid out again, as many on each line as end at or before the end column.
 #include "editcmd/textflow.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -125,7 +126,9 @@ static void ParagraphBreakUp(FlowState* f) {
         LineRecord* l = reinterpret_cast<FlowLine*>(n)->line;
         LineTrimPad(f->e, l);
         const int oldLength = l->textLength;
-        if (l->textLength < f->right) LinePad(f->e, l, f->right);
+        const int rc = LinePad(f->e, l, f->right);
+        assert(rc == 0);  // granted before the paragraph was collected
+        (void)rc;
         const int limit = oldLength < f->right ? oldLength : f->right;
         for (int i = f->margin; i < limit;) {
             if (l->Text()[i] == f->pad) {
@@ -182,6 +185,9 @@ int TextFlow(EditRecord* e, LineRecord* first, int endCol) {
         MsgShow(s, "TEXTFLOW15", "TF ignored, left margin matches or exceeds end col.");
         return -1;
     }
+    // The flowed lines are padded to the right bound: a room refused is refused here, before any
+    // line is taken out.
+    if (TextBufLengthRefused(e, f.right)) return -1;
     FileLoadAll(e);
     e->horizOffset = 0;
     e->cursorCol = 1;
@@ -204,7 +210,9 @@ int TextFlow(EditRecord* e, LineRecord* first, int endCol) {
             l = LineNew(e, nullptr, 0);
             l->type = LINE_DATA;
             l->ebcdicText = EditIsEbcdic(e) ? 1 : 0;
-            LinePad(e, l, f.right);
+            const int rc = LinePad(e, l, f.right);
+            assert(rc == 0);  // granted before the paragraph was collected
+            (void)rc;
         }
         int at = f.margin;
         const FlowWord* prev = nullptr;

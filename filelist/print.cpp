@@ -554,10 +554,15 @@ int FilePrintByName(SessionContext* s, const char* path, const char* printName) 
     // A record longer than the buffer goes on as the next record: nothing is read past the buffer.
     uint8_t* buf = static_cast<uint8_t*>(MemAllocBytes(static_cast<uint32_t>(recLen + 3)));
     DList lines = {};
+    int refused = 0;  // a record no line may hold (it said so): nothing is printed
     auto recordAdd = [&](int n) {
         const void* end = memchr(buf, 0, static_cast<size_t>(n));
         if (end) n = static_cast<int>(static_cast<const uint8_t*>(end) - buf);
         LineRecord* l = LineNew(nullptr, buf, n);
+        if (!l) {
+            refused = 1;
+            return;
+        }
         l->type = LINE_DATA;
         l->ebcdicText = ebcdic ? 1 : 0;
         DListAppend(&lines, LineNode(l));
@@ -565,7 +570,7 @@ int FilePrintByName(SessionContext* s, const char* path, const char* printName) 
     int n = 0;
     int pending = 0;  // bytes read since the last complete record
     int c;
-    while ((c = fgetc(f)) != EOF) {
+    while (!refused && (c = fgetc(f)) != EOF) {
         pending = 1;
         if (prof->Recfm == 'F') {
             buf[n++] = static_cast<uint8_t>(c);
@@ -582,11 +587,13 @@ int FilePrintByName(SessionContext* s, const char* path, const char* printName) 
         if (n == recLen) recordAdd(n), n = 0;
         buf[n++] = static_cast<uint8_t>(c);
     }
-    if (pending) recordAdd(n);
+    if (pending && !refused) recordAdd(n);
     fclose(f);
     MemFree(buf);
     int rc = 0;
-    if (!lines.head) {
+    if (refused) {
+        rc = -1;
+    } else if (!lines.head) {
         MsgShowF(s, "", "File has no records to print:\n%s", mapped);
         rc = -1;
     } else {

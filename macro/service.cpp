@@ -440,8 +440,8 @@ void VynServiceSetLine(SessionContext* s, const char* text, int translate) {
         MsgShowF(s, "", "VYNSERVICE, SET, LINE_DATA, the text is longer than the maximum record length %d.", max);
         return;
     }
+    if (LineIncreaseLength(e, l, n) != 0) return;
     if (UndoJournalling(e)) UndoLogChange(e, l);
-    if (n > l->TextCapacity()) LineTextGrow(e, l, n);
     memcpy(l->Text(), text, (size_t)n);
     if (translate && e->profile && FileProfIsEbcdic(e->profile)) {
         if (e->profile->CharsetDisplay == CHARSET_ISO8859) XlateBuf2(s, l->Text(), l->Text(), n);

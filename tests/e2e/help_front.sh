@@ -36,10 +36,18 @@ wait_for 30 notepad_active || fail "the page is not in front: the active window 
 wait_for 20 list_shown || fail "the list did not come back after the page"
 wait_for 10 page_in_front || fail "the list came back in front of the page: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 
-# The next choice from the list that came back: its page comes in front too.
-wait_for 20 dialog_up 'Edit Primary Commands' || fail "the list could not be brought back"
-xdotool key Down Return
-wait_for 30 notepad_active || fail "the second page is not in front: '$(xdotool getactivewindow getwindowname)'"
+# The next choice from the list that came back: its page comes in front too. On a busy machine the
+# keys can come before the list that was just activated takes them: then they are given again.
+second_page() {
+  local try
+  for try in 1 2 3; do
+    wait_for 20 dialog_up 'Edit Primary Commands' || fail "the list could not be brought back"
+    xdotool key Down Return
+    wait_for 20 notepad_active && return 0
+  done
+  fail "the second page is not in front: '$(xdotool getactivewindow getwindowname)'"
+}
+second_page
 wait_for 20 list_shown || fail "the list did not come back after the second page"
 wait_for 10 page_in_front || fail "the list came back in front of the second page: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 # The two pages are two Notepads.

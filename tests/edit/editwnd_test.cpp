@@ -163,7 +163,7 @@ TEST(EditStats, ShowramCountsRecordsAndBuffers) {
     EditRecord* e = TestEditNew(t.s, 'V');
     for (int i = 0; i < 3; ++i) {
         LineRecord* l = DataLineAdd(e, "x");
-        LineTextGrow(e, l, 80);
+        LineIncreaseLength(e, l, 80);
     }
     EditStatsMsg(e);
     ASSERT_FALSE(Ui().messages.empty());

@@ -1,6 +1,7 @@
 // Line records and line primitives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ TEST(Line, ALineIsOneBlockUntilItsTextOutgrowsIt) {
             EXPECT_EQ(a->textOutside, 1);
             EXPECT_EQ(g_memAccounting.blocksInUse - blocks, 2u);
         }
-        LineTextGrow(l.e, a, size + 100);
+        LineIncreaseLength(l.e, a, size + 100);
         EXPECT_EQ(a->textOutside, 1);
         EXPECT_EQ(a->TextCapacity(), size + 100);
         EXPECT_EQ(LineText(a), text);
@@ -219,7 +220,7 @@ TEST(Line, FlagsAreIndependent) {
 TEST(Line, CloneCopiesTextTypeAnnotationAndSomeFlags) {
     Lines l;
     LineRecord* a = l.Add("hello");
-    LineTextGrow(l.e, a, 40);
+    LineIncreaseLength(l.e, a, 40);
     a->ebcdicText = 1;
     LineHitAdd(l.e, a, 2, 3);
     a->lineNumber = 12;
@@ -259,16 +260,56 @@ TEST(Line, GrowingALineKeepsItsAnnotation) {
     Lines l;
     LineRecord* a = l.Add("");
     LineAnnotSet(l.e, a, "empty line's note");
-    LineTextGrow(l.e, a, 50);
+    LineIncreaseLength(l.e, a, 50);
     EXPECT_STREQ(LineExtrasOf(a)->annotation, "empty line's note");
     EXPECT_EQ(a->TextCapacity(), 50);
     LineRecord* b = l.Add("keep");
     LineAnnotSet(l.e, b, "stays");
-    LineTextGrow(l.e, b, 50);
+    LineIncreaseLength(l.e, b, 50);
     EXPECT_STREQ(LineExtrasOf(b)->annotation, "stays");
     EXPECT_EQ(LineText(b), "keep");
-    LineTextGrow(l.e, b, 10);  // never shrinks
+    LineIncreaseLength(l.e, b, 10);  // never shrinks
     EXPECT_EQ(b->TextCapacity(), 50);
+}
+
+// Every way a line's text grows stops at the longest text: past it the growth is refused with
+// TextBufAlloc's message and the line keeps its text and its room; the longest text itself fits.
+TEST(Line, GrowthPastTheLongestTextIsRefusedAndTheLineStaysAsItWas) {
+    struct Growth {
+        const char* name;
+        std::function<int(EditRecord*, LineRecord*, int)> grow;  // 0 granted, -1 refused
+    };
+    const std::string longest(static_cast<size_t>(TEXTBUF_MAX + 1), 'z');
+    const Growth growths[] = {
+        {"LineIncreaseLength", [](EditRecord* e, LineRecord* l, int n) { return LineIncreaseLength(e, l, n); }},
+        {"LinePad", [](EditRecord* e, LineRecord* l, int n) { return LinePad(e, l, n); }},
+        {"LineSetText", [&](EditRecord* e, LineRecord* l, int n) { return LineSetText(e, l, longest.data(), n); }},
+        {"LineNew", [&](EditRecord* e, LineRecord*, int n) {
+             LineRecord* made = LineNew(e, longest.data(), n);
+             if (!made) return -1;
+             LineFree(e, made);
+             return 0;
+         }},
+    };
+    for (const Growth& g : growths) {
+        SCOPED_TRACE(g.name);
+        Lines l;
+        LineRecord* a = l.Add("kept");
+        const int room = a->TextCapacity();
+        Ui().messages.clear();
+        EXPECT_EQ(g.grow(l.e, a, TEXTBUF_MAX + 1), -1);
+        EXPECT_EQ(UiMessagesJoined(),
+                  "TextBufAlloc: length requested 128001, must be between 1 and 128000, can not continue.");
+        EXPECT_EQ(LineText(a), "kept");
+        EXPECT_EQ(a->TextCapacity(), room);
+        Ui().messages.clear();
+        EXPECT_EQ(g.grow(l.e, a, TEXTBUF_MAX), 0);
+        EXPECT_EQ(UiMessagesJoined(), "");
+    }
+    Lines l;
+    std::vector<std::string>* popups = PopupsRecord();
+    EXPECT_EQ(LineIncreaseLength(l.e, nullptr, 10), -1);
+    EXPECT_EQ(*popups, std::vector<std::string>{"LINE70: LineIncreaseLength(), NULL line pointer"});
 }
 
 struct TrimCase {
@@ -319,7 +360,7 @@ TEST(Line, PadAndPadToMaxRecLen) {
 // Column and data shifts: {bounds, text, shift, result, incomplete}.
 struct ShiftCase {
     const char* name;
-    void (*shift)(EditRecord*, LineRecord*, int);
+    int (*shift)(EditRecord*, LineRecord*, int);
     int left, right;
     const char* text;
     int n;

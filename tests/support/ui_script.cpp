@@ -18,6 +18,7 @@
 #include "core/vars.h"
 #include "core/xlate.h"
 #include "edit/editrec.h"
+#include "edit/line.h"
 #include "edit/save.h"
 #include "edit/seqnum.h"
 #include "editcmd/lcmdrange.h"
@@ -422,13 +423,14 @@ const EditionRecord kTestEditionTobel = {
 static const bool kEditionAtStart = (EditionInstall(&kTestEditionKalver), true);
 
 // Puts back what lives for the whole process, so that no test sees what an earlier one left:
-// the edition record, the once-in-a-run messages, the backup-path list, the dispatcher's switches,
-// the save test hook, and messages (commands posted to the main window) still in the thread's queue.
+// the edition record, the once-in-a-run messages, the longest text a line holds, the backup-path
+// list, the dispatcher's switches, the save test hook, and messages (commands posted to the main window) still in the thread's queue.
 static void ProcessStateReset() {
     EditionInstall(&kTestEditionKalver);
     SeqNumOnceMessagesReset();
     LinesMoveBoundsUpToldReset();
     MemWatchReset();
+    TextBufMaxSet(0);
     DirListStateReset();
     FListStateReset();
     OptBackupPathsReset();

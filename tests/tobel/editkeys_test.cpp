@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/memory.h"
+#include "edit/line.h"
 #include "edit/typing.h"
 #include "tobel/editkeys_te.h"
-#include "tobel/linebuf_te.h"
 #include "edit_te_fixture.h"
 
 namespace {
