@@ -14,6 +14,9 @@
 //   floor hold FILE            FILE read whole into one buffer of its size and held; prints its
 //                              bytes and the process's peak working set (what holding a file
 //                              costs at the least, the process's own start included)
+//   floor copy FILE OUT        FILE read whole as hold reads it, then written whole to OUT in
+//                              writes of 1 MB; prints the bytes and the peak working set (the I/O
+//                              of an open, a command over the whole file and a SAVE, at the least)
 //
 // Each prints one line "floor key=value ..." with the time of the work inside the process.
 #include <windows.h>
@@ -128,8 +131,8 @@ static double PaintFloor(int cols, int rows, int count) {
     return ms;
 }
 
-// The whole file in one buffer; -1 when it cannot be read.
-static long long HoldFile(const wchar_t* path) {
+// The whole file in one buffer (*held); -1 when it cannot be read.
+static long long HoldFile(const wchar_t* path, unsigned char** held) {
     HANDLE f = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (f == INVALID_HANDLE_VALUE) return -1;
     LARGE_INTEGER size;
@@ -146,14 +149,35 @@ static long long HoldFile(const wchar_t* path) {
         }
     }
     CloseHandle(f);
+    *held = buf;
     return got;
 }
 
+// bytes of buf written to a new file at path in writes of 1 MB: 0, or -1 when it cannot be written.
+static int WriteWhole(const wchar_t* path, const unsigned char* buf, long long bytes) {
+    HANDLE f = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return -1;
+    long long put = 0;
+    DWORD n = 0;
+    while (put < bytes) {
+        const DWORD want = static_cast<DWORD>(bytes - put < (1 << 20) ? bytes - put : (1 << 20));
+        if (!WriteFile(f, buf + put, want, &n, nullptr) || n != want) break;
+        put += n;
+    }
+    return CloseHandle(f) && put == bytes ? 0 : -1;
+}
+
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 3 && wcscmp(argv[1], L"hold") == 0) {
-        const long long bytes = HoldFile(argv[2]);
+    const bool copy = argc == 4 && wcscmp(argv[1], L"copy") == 0;
+    if ((argc == 3 && wcscmp(argv[1], L"hold") == 0) || copy) {
+        unsigned char* held = nullptr;
+        const long long bytes = HoldFile(argv[2], &held);
         if (bytes < 0) {
             fprintf(stderr, "floor: cannot read %ls\n", argv[2]);
+            return 1;
+        }
+        if (copy && WriteWhole(argv[3], held, bytes) != 0) {
+            fprintf(stderr, "floor: cannot write %ls\n", argv[3]);
             return 1;
         }
         PROCESS_MEMORY_COUNTERS pmc = {};
@@ -180,7 +204,7 @@ int wmain(int argc, wchar_t** argv) {
     const bool read = argc == 4 && wcscmp(argv[1], L"read") == 0;
     const int threads = read ? _wtoi(argv[3]) : 0;
     if ((!walk && !read) || (read && (threads < 1 || threads > 64))) {
-        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64) | floor paint COLS ROWS COUNT | floor hold FILE\n");
+        fprintf(stderr, "usage: floor walk DIR | floor read DIR THREADS (1 to 64) | floor paint COLS ROWS COUNT | floor hold FILE | floor copy FILE OUT\n");
         return 2;
     }
     std::wstring dir = argv[2];

@@ -32,6 +32,32 @@ struct PoolFreeBlock {
 };
 
 static PoolFreeBlock* s_freeLists[POOL_CLASSES];  // index: blockSize / 8
+
+// Released large blocks give their whole pages back to the system while they wait on their lists,
+// once those that keep theirs hold POOL_KEPT_MAX bytes: a long line's freed text would otherwise
+// stay in the working set, unused, for as long as no block of its exact size is asked for, while
+// a block freed and taken again at each command (a journal's chunk) keeps its pages. A block's
+// first bytes (the header, the link and the mark below) always stay; pages given back come again,
+// zero, when the block is handed out.
+static const uint32_t POOL_LARGE_BLOCK = 64u * 1024u;
+static const size_t POOL_KEPT_MAX = POOL_CHUNK_BYTES;
+static const uintptr_t POOL_PAGE = 4096u;
+
+struct PoolLargeFreeBlock {
+    PoolFreeBlock free;
+    uint32_t pagesGiven;  // 1 when the pages behind these first bytes went back to the system
+};
+
+static size_t s_largeKeptBytes;  // released large blocks that keep their pages
+
+// The whole pages of a released large block behind its first bytes: [*from, *to), maybe empty.
+static void LargeBlockPages(unsigned char* block, uint32_t blockSize, unsigned char** from, unsigned char** to) {
+    const uintptr_t first =
+        (reinterpret_cast<uintptr_t>(block) + sizeof(PoolLargeFreeBlock) + POOL_PAGE - 1) & ~(POOL_PAGE - 1);
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(block) + blockSize) & ~(POOL_PAGE - 1);
+    *from = reinterpret_cast<unsigned char*>(first);
+    *to = reinterpret_cast<unsigned char*>(last > first ? last : first);
+}
 static unsigned char* s_chunkNext;                // unused part of the current chunk
 static uint32_t s_chunkLeft;
 
@@ -132,6 +158,16 @@ static void PoolFreePush(unsigned char* block, uint32_t blockSize) {
     f->header.blockSize = blockSize;
     f->next = s_freeLists[blockSize / 8u];
     s_freeLists[blockSize / 8u] = f;
+    if (blockSize < POOL_LARGE_BLOCK) return;
+    PoolLargeFreeBlock* large = reinterpret_cast<PoolLargeFreeBlock*>(block);
+    large->pagesGiven = s_largeKeptBytes + blockSize > POOL_KEPT_MAX;
+    if (!large->pagesGiven) {
+        s_largeKeptBytes += blockSize;
+        return;
+    }
+    unsigned char *from, *to;
+    LargeBlockPages(block, blockSize, &from, &to);
+    if (to > from) VirtualFree(from, static_cast<SIZE_T>(to - from), MEM_DECOMMIT);
 }
 
 // A zero-filled block of blockSize bytes (a multiple of 8, at most the largest block), or null
@@ -148,6 +184,19 @@ static unsigned char* PoolTake(uint32_t blockSize) {
         if (f->next) __builtin_prefetch(f->next, 1);
 #endif
         unsigned char* block = reinterpret_cast<unsigned char*>(f);
+        if (blockSize >= POOL_LARGE_BLOCK && reinterpret_cast<PoolLargeFreeBlock*>(block)->pagesGiven) {
+            unsigned char *from, *to;
+            LargeBlockPages(block, blockSize, &from, &to);
+            // Pages taken again come zero: only the bytes around them are cleared.
+            if (to > from && !VirtualAlloc(from, static_cast<SIZE_T>(to - from), MEM_COMMIT, PAGE_READWRITE)) {
+                s_freeLists[blockSize / 8u] = f;  // it stays released, as it was
+                return nullptr;
+            }
+            memset(block, 0, static_cast<size_t>(from - block));
+            memset(to, 0, static_cast<size_t>(block + blockSize - to));
+            return block;
+        }
+        if (blockSize >= POOL_LARGE_BLOCK) s_largeKeptBytes -= blockSize;
         memset(block, 0, blockSize);
         return block;
     }

@@ -43,7 +43,7 @@ void DlgLabelsOpenWith(SessionContext* s, const char* noneId) {
     TaskNode* top = TaskTop(s);
     EditRecord* e = top && top->kind == TASK_EDIT ? top->edit : nullptr;
     int count = 0;
-    if (e) DataLinesNumber(e, nullptr, 0);  // the rows show the record numbers
+    if (e) DataLinesNumber(e, nullptr);  // the rows show the record numbers
     for (DListNode* d = e ? e->lines.head : nullptr; d; d = d->next) {
         LineRecord* l = reinterpret_cast<LineRecord*>(d);
         if (l->type != LINE_DATA || l->Label()[0] != '.') continue;

@@ -1,6 +1,7 @@
 // Line primitives and the text line commands TJ, TS and S.
 #include "edit/lineprim.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/lists.h"
@@ -225,32 +226,66 @@ void LineNumbersStale(EditRecord* e, LineRecord* line, int leaving) {
     }
 }
 
-void DataLinesNumber(EditRecord* e, const LineRecord* upTo, int margin) {
-    if (!e || !e->renumberPending) return;
+// Counts the stale numbers on from the last line counted, up to the line upTo (null: to the end), or,
+// with number above 0, up to the data line of that number: that line, else null.
+static LineRecord* NumbersCount(EditRecord* e, const LineRecord* upTo, int32_t number) {
+    if (!e || !e->renumberPending) return nullptr;
     LineRecord* head = LineFirst(&e->lines);
     LineRecord* from = e->renumberResume;
     int32_t n = from ? from->lineNumber : head ? head->lineNumber : 0;
     LineRecord* l = from ? from->next : head ? head->next : nullptr;
-    int past = upTo ? -1 : 0;  // data lines numbered past upTo, -1 before it
+    LineRecord* found = nullptr;
     for (; l; l = l->next) {
         if (l->type == LINE_DATA) {
             l->lineNumber = ++n;
             e->renumberResume = l;
-            if (past >= 0 && ++past > margin) break;
+            if (n == number) {
+                found = l;
+                break;
+            }
         }
-        if (l == upTo) past = 0;
+        // upTo itself may be a special line: the data line before it was the last to count.
+        if (l == upTo && number < 1) break;
     }
     if (!l) {
         e->renumberPending = 0;
         e->renumberResume = nullptr;
     }
+    return found;
+}
+
+void DataLinesNumber(EditRecord* e, const LineRecord* upTo) { NumbersCount(e, upTo, 0); }
+
+LineRecord* DataLineNumbered(EditRecord* e, int32_t number) {
+    LineRecord* head = e ? LineFirst(&e->lines) : nullptr;
+    if (!head || number < 1) return nullptr;
+    // Numbers up to this one are right (all of them while none is stale); past it they are counted on.
+    const int32_t counted = !e->renumberPending ? INT32_MAX
+                            : e->renumberResume ? e->renumberResume->lineNumber
+                                                : head->lineNumber;
+    if (number > counted) return NumbersCount(e, nullptr, number);
+    // Walked to from the nearest line whose number is right: the first line, the view's top line,
+    // the last line counted or the last data line.
+    LineRecord* from = head;
+    int64_t distance = static_cast<int64_t>(head->lineNumber) - number;
+    auto nearer = [&](LineRecord* l) {
+        if (!l || l->type != LINE_DATA || l->lineNumber > counted) return;
+        const int64_t d = static_cast<int64_t>(l->lineNumber) - number;
+        if ((d < 0 ? -d : d) < (distance < 0 ? -distance : distance)) from = l, distance = d;
+    };
+    nearer(e->frame[0]);
+    nearer(e->renumberResume);
+    if (!e->renumberPending) nearer(DataLineBefore(LineLast(&e->lines)));
+    for (LineRecord* l = from; l; l = distance <= 0 ? l->next : l->prev)
+        if (l->type == LINE_DATA && l->lineNumber == number) return l;
+    return nullptr;
 }
 
 int32_t LineNumberOf(EditRecord* e, LineRecord* line) {
     if (!line) return 0;
     if (e && e->renumberPending && line->type == LINE_DATA &&
         line->lineNumber > (e->renumberResume ? e->renumberResume->lineNumber : 0))
-        DataLinesNumber(e, line, 0);
+        DataLinesNumber(e, line);
     return line->lineNumber;
 }
 
@@ -261,8 +296,9 @@ int32_t EditLastNumber(EditRecord* e) {
     return last ? last->lineNumber : 0;
 }
 
-// Lines past the view numbered at once, a screen's worth: a small file is numbered whole.
-static const int RENUMBER_MARGIN = EDIT_FRAME_ROWS;
+// A change numbers the lines the view shows; the rest only once it is this short, so that a small
+// file (and the end of any file) is numbered whole while a change in a large one counts the view alone.
+static const int RENUMBER_REST = EDIT_FRAME_ROWS;
 
 void DataLinesRenumber(EditRecord* e) {
     if (!e) return;
@@ -276,7 +312,9 @@ void DataLinesRenumber(EditRecord* e) {
     // A view above the stale numbers has its numbers: they are counted once asked for.
     const int32_t counted = e->renumberResume ? e->renumberResume->lineNumber : 0;
     if (last && last->type == LINE_DATA && last->lineNumber <= counted) return;
-    DataLinesNumber(e, last, RENUMBER_MARGIN);
+    // The list's lines after the last one counted are at most its count less that line's number.
+    const bool shortRest = static_cast<int64_t>(e->lines.count) - counted <= RENUMBER_REST;
+    DataLinesNumber(e, shortRest ? nullptr : last);
 }
 
 int LcmdJoinRun(EditRecord* e, LineRecord* line) {

@@ -27,11 +27,14 @@ void LineNumbersStale(EditRecord* e, LineRecord* line, int leaving = 0);
 int32_t LineNumberOf(EditRecord* e, LineRecord* line);
 // The last data line's number; while numbers are stale, the count of the list's lines (no less).
 int32_t EditLastNumber(EditRecord* e);
-// Numbers the data lines in list order, counting on from the number of the list's first line, up
-// to the line upTo and margin data lines past it (null: to the end).
-void DataLinesNumber(EditRecord* e, const LineRecord* upTo, int margin);
-// After a change: numbers the lines the view shows and a margin of lines past them; the rest is
-// numbered as it is asked for.
+// Counts the stale numbers on from the last line counted, up to the line upTo (null: to the end).
+void DataLinesNumber(EditRecord* e, const LineRecord* upTo);
+// The data line of the record number (null when the file has fewer), walked to from the nearest
+// line whose number is known (counting stale numbers on when it lies past them): a jump costs the
+// lines it spans, not the lines before it.
+LineRecord* DataLineNumbered(EditRecord* e, int32_t number);
+// After a change: numbers the lines the view shows (the whole rest when little is left to count);
+// the rest is numbered as it is asked for.
 void DataLinesRenumber(EditRecord* e);
 
 // TJ: joins the next line onto the line. 0 joined or nothing to join, -1 refused (message shown).

@@ -20,6 +20,7 @@
 #include "edit/editwnd.h"
 #include "edit/excluded.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/load.h"
 #include "edit/profile.h"
 #include "edit/typing.h"
@@ -145,7 +146,7 @@ static int LocateNumber(EditRecord* e, const char* p) {
         if (n > INT_MAX - 100) n = INT_MAX - 100;
         while (e->loadBuffer && !e->loadBuffer->endOfFile && e->lines.count < static_cast<uint32_t>(n + 100))
             if (FileLoadChunk(e) != 1) break;
-        target = EditNthDataLine(e, static_cast<int>(n));
+        target = DataLineNumbered(e, static_cast<int32_t>(n));
         if (!target) target = LineLast(&e->lines);
     }
     if (!target) return -1;

@@ -10,6 +10,7 @@
 #include "edit/editstate.h"
 #include "edit/excluded.h"
 #include "edit/line.h"
+#include "edit/lineprim.h"
 #include "edit/profile.h"
 #include "edit/typing.h"
 #include "editcmd/find.h"
@@ -99,7 +100,7 @@ int EditMatchCmd(EditRecord* e) {
     }
     if (e->cursorRow == 0) {
         // The cursor is in the command field: back to where it left the text.
-        LineRecord* back = e->rememberedRecord > 0 ? EditNthDataLine(e, e->rememberedRecord) : nullptr;
+        LineRecord* back = e->rememberedRecord > 0 ? DataLineNumbered(e, e->rememberedRecord) : nullptr;
         const int row = back ? EditLineRow(e, back) : 0;
         if (!row) {
             MsgShow(s, "", kNotMatchable);

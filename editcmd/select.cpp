@@ -97,7 +97,7 @@ static void SelectByParms(EditRecord* e, char* tail) {
     if (p5 < p3 && (mode != SEL_STREAM || p2 == p4))
         return MsgShow(s, "", "Parameter 5, end col number must be equal or greater than start col number");
     LineRecord* start = nullptr;
-    DataLinesNumber(e, nullptr, 0);
+    DataLinesNumber(e, nullptr);
     for (LineRecord* l = LineFirst(&e->lines); l && !start; l = l->next)
         if (l->type == LINE_DATA && l->lineNumber == p2) start = l;
     if (!start) return MsgShow(s, "", "Could not find line matching start line number");

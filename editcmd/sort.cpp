@@ -1,5 +1,5 @@
-// SORT: the parameters, the key of each line taking part, the ordering (in-place radix passes over
-// compact items, stable through the lines' places as the last key) and the write-back that moves
+// SORT: the parameters, the key of each line taking part, the ordering (stable radix passes over
+// compact items, with the lines' places as the last key) and the write-back that moves
 // texts, or only the columns within the bounds, between the lines.
 #include "editcmd/sort.h"
 
@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/calls.h"
@@ -165,11 +166,14 @@ inline unsigned OrderByte(const SortItem& a, int d) {
     return (a.index >> (24 - 8 * (d - 12))) & 0xFFu;
 }
 
-// Radix order from byte d on: the items are dealt in place into the 256 groups of byte d, and each
-// group is ordered by the next byte. A pass where every item has the same byte moves nothing. Short
-// runs, and equal twelve-byte heads whose keys go on (tie), are ordered by comparison. The work is
-// at most sixteen passes over the items, whatever their order.
-void RadixOrder(Orderer& o, SortItem* a, int n, int d) {
+// Radix order from byte d on: the items are dealt, in their order, into the 256 groups of byte d
+// through the scratch (room for n items), and each group is ordered by the next byte. Dealing keeps
+// the order within a group, so items that come in the order of their places (as a SORT makes them)
+// are in that order again once their keys are the same, and a run of equal keys takes one look. A
+// pass where every item has the same byte moves nothing. Short runs, and equal twelve-byte heads
+// whose keys go on (tie), are ordered by comparison. The work is at most sixteen passes over the
+// items, whatever their order.
+void RadixOrder(Orderer& o, SortItem* a, int n, int d, SortItem* scratch) {
     for (;;) {
         if (o.stopped) return;
         if (n <= RADIX_MIN || (d >= KEY_HEAD && o.tie) || d >= 16) {
@@ -219,28 +223,16 @@ void RadixOrder(Orderer& o, SortItem* a, int n, int d) {
         int count[256] = {0};
         for (int i = 0; i < n; ++i) ++count[OrderByte(a[i], d)];
         Tick(o, n);
-        int next[256], end[256];
+        int next[256];
         for (int b = 0, at = 0; b < 256; ++b) {
             next[b] = at;
             at += count[b];
-            end[b] = at;
         }
-        for (int b = 0; b < 256; ++b) {
-            while (next[b] < end[b]) {
-                SortItem x = a[next[b]];
-                unsigned k = OrderByte(x, d);
-                while (k != static_cast<unsigned>(b)) {
-                    SortItem y = a[next[k]];
-                    a[next[k]++] = x;
-                    x = y;
-                    k = OrderByte(x, d);
-                }
-                a[next[b]++] = x;
-            }
-        }
+        for (int i = 0; i < n; ++i) scratch[next[OrderByte(a[i], d)]++] = a[i];
+        memcpy(a, scratch, static_cast<size_t>(n) * sizeof(SortItem));
         Tick(o, n);
         for (int b = 0, at = 0; b < 256; ++b) {
-            if (count[b] > 1) RadixOrder(o, a + at, count[b], d + 1);
+            if (count[b] > 1) RadixOrder(o, a + at, count[b], d + 1, scratch);
             at += count[b];
         }
         return;
@@ -309,7 +301,10 @@ static int EscapePoll(void* context) {
 
 int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context) {
     Orderer o = {tie, poll, context, 0, POLL_COMPARES, 0};
-    if (count > 1) RadixOrder(o, items, count, 0);
+    if (count > 1) {
+        std::unique_ptr<SortItem[]> scratch(new SortItem[static_cast<size_t>(count)]);
+        RadixOrder(o, items, count, 0, scratch.get());
+    }
     return o.stopped ? -1 : o.compares;
 }
 
@@ -483,11 +478,13 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
 
 // SortWriteBack: the items are in order; the line at place k gets the text (or the columns within
 // the bounds) of the line at place items[k].index. The texts move round the cycles of the order,
-// through one spare text, each into the record of the line at its new place.
-static void SortWriteBack(SortRun* r, SortItem* items, int n) {
+// through one spare text, each into the record of the line at its new place. The items are given
+// up once their places are read.
+static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
     EditRecord* e = r->e;
+    const int n = static_cast<int>(items.size());
     int k0 = 0;
-    while (k0 < n && static_cast<int>(items[k0].index) == k0) ++k0;
+    while (k0 < n && static_cast<int>(items[static_cast<size_t>(k0)].index) == k0) ++k0;
     if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
     if (r->lines.empty())
@@ -510,7 +507,8 @@ static void SortWriteBack(SortRun* r, SortItem* items, int n) {
         // The cycles are followed through a table of the places alone, small enough to stay near; a
         // place whose text is placed points at itself from then on, as one in place from the start.
         std::vector<uint32_t> from(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) from[static_cast<size_t>(k)] = items[k].index;
+        for (int k = 0; k < n; ++k) from[static_cast<size_t>(k)] = items[static_cast<size_t>(k)].index;
+        std::vector<SortItem>().swap(items);
         order.reserve(static_cast<size_t>(n - k0));
         for (uint32_t c = static_cast<uint32_t>(k0); c < static_cast<uint32_t>(n); ++c) {
             if (from[c] == c) continue;
@@ -613,7 +611,7 @@ static int SortRunFields(SortRun* r) {
 
     // The journal cannot follow texts that change lines: it is given up before anything moves.
     UndoJournalFree(e);
-    SortWriteBack(r, items.data(), n);
+    SortWriteBack(r, items);
     return 0;
 }
 

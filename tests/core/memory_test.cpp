@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,6 +53,41 @@ TEST(Memory, DoubleFreeChangesCountersOnceAndPeakStays) {
     EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
     EXPECT_EQ(g_memAccounting.peakBytes, peak);
     MemFree(warm);
+}
+
+// Released large blocks past the first megabyte's worth give their pages back while they wait; each
+// is handed out again whole and cleared (pages that came back as well as those kept), a second
+// release of one is still ignored, and the counters hold as for any block.
+TEST(Memory, ReleasedLargeBlocksComeBackWholeAndCleared) {
+    TestSession t;
+    MemFree(MemAlloc(8));
+    for (uint32_t request : {65536u, 100000u, 128096u}) {
+        SCOPED_TRACE(request);
+        const CountersSnapshot before = Now();
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 24; ++i) {
+            blocks.push_back(static_cast<unsigned char*>(MemAlloc(request)));
+            memset(blocks.back(), 0xA5, request);
+        }
+        for (unsigned char* p : blocks) MemFree(p);
+        for (unsigned char* p : blocks) {
+            EXPECT_EQ(MemBlockCapacity(p), 0u);
+            MemFree(p);  // released already: ignored
+        }
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        std::vector<unsigned char*> again;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            unsigned char* q = static_cast<unsigned char*>(MemAlloc(request));
+            ASSERT_NE(std::find(blocks.begin(), blocks.end(), q), blocks.end()) << "a released block of the class";
+            for (uint32_t k = 0; k < request; ++k) ASSERT_EQ(q[k], 0) << "byte " << k << " of block " << i;
+            memset(q, 0x5A, request);
+            again.push_back(q);
+        }
+        EXPECT_EQ(g_memAccounting.blocksInUse - before.blocks, blocks.size());
+        for (unsigned char* q : again) MemFree(q);
+        EXPECT_EQ(g_memAccounting.bytesInUse, before.bytes);
+        EXPECT_EQ(g_memAccounting.blocksInUse, before.blocks);
+    }
 }
 
 TEST(Memory, ReserveIsTakenOnceTheSessionExists) {

@@ -300,9 +300,40 @@ TEST(DataLinesRenumber, LazyNumbersStayRightAcrossALongFile) {
     EditPaintRow(o.e, 1, &row);
     EXPECT_EQ("15000", std::string(row.text, 5));
     EXPECT_EQ(expected[14999], LineText(o.e->frame[0]));
-    DataLinesNumber(o.e, nullptr, 0);
+    DataLinesNumber(o.e, nullptr);
     EXPECT_EQ(0, o.e->renumberPending);
     for (size_t k = 0; k < data.size(); ++k) ASSERT_EQ(static_cast<int>(k) + 1, data[k]->lineNumber) << k;
+}
+
+// LOCATE reaches a record by its number from the nearest line whose number is known, and numbers
+// past the last one counted are counted on the way: with changes pending before, in and after the
+// view, every number asked for reaches the record in its place among the data lines.
+TEST(DataLineNumbered, EveryNumberReachesItsRecordWhereverTheViewAndTheChangesAre) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 3000; ++i) texts.push_back("r" + std::to_string(i));
+    OpenEdit o(texts);
+    struct Step {
+        int at;               // the record on the view's first row
+        const char* command;  // the line command typed there, or null
+    };
+    const Step steps[] = {{1500, "I"}, {2800, nullptr}, {10, "D"}, {2990, "R"}, {700, "D"}, {1, nullptr}, {2999, nullptr}};
+    for (const Step& step : steps) {
+        o.Cmd(("LOCATE " + std::to_string(step.at)).c_str());
+        ASSERT_EQ(o.Data(step.at), o.e->frame[0]) << step.at;
+        if (step.command) {
+            o.e->cursorRow = 0;
+            PcmdLineCmdRun(o.t.s, o.e, step.command);
+        }
+        const int last = static_cast<int>(DataLines(o.e).size());
+        for (int n : {1, 2, step.at - 1, step.at, step.at + 1, step.at + 60, 1000, 2000, last - 1, last}) {
+            if (n < 1 || n > last) continue;
+            // The data line in the n-th place, found by a walk from the first line.
+            ASSERT_EQ(o.Data(n), DataLineNumbered(o.e, n)) << "after " << step.at << ": " << n;
+            ASSERT_EQ(n, LineNumberOf(o.e, o.Data(n))) << n;
+        }
+        EXPECT_EQ(nullptr, DataLineNumbered(o.e, last + 1));
+        EXPECT_EQ(nullptr, DataLineNumbered(o.e, 0));
+    }
 }
 
 }  // namespace

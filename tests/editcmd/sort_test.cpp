@@ -260,6 +260,28 @@ TEST(SortOrder, SameOrderAsAStableSort) {
         }
 }
 
+// Items handed over out of the order of their places (a few keys, places shuffled) still come out
+// with equal keys in the order of their places.
+TEST(SortOrder, EqualKeysComeOutByPlaceWhateverOrderTheyCameIn) {
+    const int n = 20000;
+    std::vector<SortItem> items(n);
+    uint64_t seed = 99;
+    for (int i = 0; i < n; ++i)
+        items[static_cast<size_t>(i)] = {static_cast<uint64_t>(i % 5) << 56, static_cast<uint32_t>(i % 3),
+                                         static_cast<uint32_t>(i)};
+    for (int i = n - 1; i > 0; --i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const size_t j = static_cast<size_t>((seed >> 33) % static_cast<uint64_t>(i + 1));
+        std::swap(items[static_cast<size_t>(i)].index, items[j].index);
+    }
+    std::vector<SortItem> expected = items;
+    std::sort(expected.begin(), expected.end(), [](const SortItem& a, const SortItem& b) {
+        return a.high != b.high ? a.high < b.high : a.low != b.low ? a.low < b.low : a.index < b.index;
+    });
+    EXPECT_GT(SortItemsOrder(items.data(), n, nullptr, nullptr, nullptr), 0);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(items[static_cast<size_t>(i)].index, expected[static_cast<size_t>(i)].index) << i;
+}
+
 TEST(SortOrder, PollStops) {
     std::vector<SortItem> items(200000);
     for (size_t i = 0; i < items.size(); ++i) items[i] = {items.size() - i, 0, static_cast<uint32_t>(i)};
