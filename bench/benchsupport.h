@@ -19,9 +19,10 @@
 #include "support/install_tree.h"
 
 // Messages are printed, never asked: the run goes on as a user pressing OK (or Yes) would.
-inline int BenchMessageBox(HWND, const char* text, const char*, UINT type) {
+inline int BenchMessageBox(SessionContext*, const char* text, const char*, int style) {
     printf("message: %s\n", text);
-    return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+    const int buttons = style & UI_BOX_BUTTONS;
+    return buttons == UI_BOX_YESNO || buttons == UI_BOX_YESNOCANCEL ? UI_ANSWER_YES : UI_ANSWER_OK;
 }
 
 // Messages with an id come as plain boxes (no pop-up is installed); other dialogs are cancelled.

@@ -114,10 +114,6 @@ int CallKeyEscPress(SessionContext* s, int character) {
     return g_calls.keyEscPress ? g_calls.keyEscPress(s, character) : 1;
 }
 
-int CallKeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
-    return g_calls.keySysFkeyRepost ? g_calls.keySysFkeyRepost(w, virtualKey, keyData) : 1;
-}
-
 void CallPfKeyPress(SessionContext* s, int virtualKey) {
     if (g_calls.pfKeyPress) g_calls.pfKeyPress(s, virtualKey);
 }

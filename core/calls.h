@@ -23,10 +23,9 @@ enum {
 
 struct SessionCalls {
     // ---- Commands (shell) ----
-    // The edition's command router: runs a command line as the running edition routes it, from
-    // any layer, the shell's own callers included. SessionCallsInstall fills it with the
-    // dispatcher (PcmdExecute), which is KalverEdition's router; an edition with a router of its
-    // own replaces it afterwards. 0 (unset: -1, nothing runs).
+    // Runs a command line from any layer, the shell's own callers included: SessionCallsInstall
+    // fills it with the dispatcher (PcmdExecute), which hands the line to the edition's router
+    // where the screen has one (g_ui.commandRoute). 0 (unset: -1, nothing runs).
     int (*pcmdExecute)(SessionContext* s, const char* commandLine);
     // 1 when the word is a command of the general, Edit or File List table (unset: 0).
     int (*pcmdIsKnown)(const char* word);
@@ -59,11 +58,13 @@ struct SessionCalls {
     // The edit's visible column range as the status line shows it, e.g. "011 090" (out holds at
     // least 16 characters; unset: "").
     void (*statusColRange)(EditRecord* e, char* out);
-    // Shows a short message on the status line.
+    // Shows a short message: where the screen shows them (g_ui.shortMessageShow), else on the
+    // status line.
     void (*statusMsgShow)(SessionContext* s, const char* text);
     // Works out the caption shown while no file is open (s->baseTitle).
     void (*mainTitleBase)(SessionContext* s);
-    // Sets the main window's caption (null text: the caption of the active task).
+    // Sets the main window's caption (null text: the caption of the active task), with the name of
+    // the panel the screen shows on top where it names one (g_ui.titlePanelName).
     void (*mainTitleUpdate)(SessionContext* s, const char* text);
     // Shows or hides the task bar for the tasks open now.
     void (*taskBarUpdate)(SessionContext* s);
@@ -83,8 +84,6 @@ struct SessionCalls {
     void (*keyCtrlPress)(SessionContext* s, int controlCode);
     // ESC+character: nonzero when the character is to be passed on (unset: 1).
     int (*keyEscPress)(SessionContext* s, int character);
-    // A function key held with ALT: 0 when re-posted (unset: 1).
-    int (*keySysFkeyRepost)(HWND w, int virtualKey, LPARAM keyData);
     // A function key.
     void (*pfKeyPress)(SessionContext* s, int virtualKey);
     // Which of the two Enter signals a key-down of the Enter key gives (unset: neither).
@@ -176,7 +175,6 @@ void CallMenuEnableByContext(SessionContext* s);
 int CallKeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData);
 void CallKeyCtrlPress(SessionContext* s, int controlCode);
 int CallKeyEscPress(SessionContext* s, int character);
-int CallKeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);
 void CallPfKeyPress(SessionContext* s, int virtualKey);
 void CallEnterKeyClassify(SessionContext* s, int virtualKey, LPARAM keyFlags, int* signal3270, int* signalCr);
 void CallRightCtrlClassify(SessionContext* s, int* signal3270, int* signalCr);

@@ -26,7 +26,7 @@ static int AnswerKeep(SessionContext* s, const char* name, DialogAnswerFn answer
         // A plain box: a pop-up is itself a dialog and could fail the same way.
         char text[400];
         snprintf(text, sizeof text, "Dialog %.255s was shown without its task; its answer cannot be taken.", name);
-        UiMessageBox(nullptr, text, "VYN Message", MB_OK);
+        UiMessageBox(s, text, "VYN Message", UI_BOX_OK);
         return -1;
     }
     t->dialogAnswer = answer;

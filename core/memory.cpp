@@ -251,11 +251,9 @@ static unsigned char* BytesTake(uint32_t blockSize) {
     return block;
 }
 
-// Before each request: once the session exists, its main window owns the allocator's message
-// boxes and the reserve is held back.
+// Before each request: once the session exists, the reserve is held back.
 static void SessionReserveTake(MemAccounting& m) {
     if (g_session) {
-        if (!m.ownerWindow) m.ownerWindow = g_session->mainWindow;
         if (!m.reserve) {
             // Counted only when the system gave it: a refusal is tried again next time, and
             // never adds to the counters.
@@ -317,9 +315,9 @@ static void BlockCount(MemAccounting& m, size_t blockSize) {
     if (m.bytesInUse > m.peakBytes) m.peakBytes = m.bytesInUse;
     if (s_watchDepth && m.bytesInUse > MemCommandLine()) s_limitReached = 1;
     if (m.bytesInUse > MemThreshold()) {
-        UiMessageBox(m.ownerWindow,
+        UiMessageBox(g_session,
                      "Vyn at max RAM threshold, continued operation may lead to unpredictable results", "",
-                     MB_OK);
+                     UI_BOX_OK);
         MemFatal(MEMERR_THRESHOLD);
     }
 }
@@ -440,7 +438,7 @@ void MemFatal(int id) {
              "hardware RAM.\n\nBLOCKS allocated to Vyn = %s\nBLOCKS per process limited by Windows.\n\nVyn "
              "terminating now.",
              id, s_fatalBytes, s_fatalBlocks);
-    UiMessageBox(m.ownerWindow, s_fatalText, "", MB_OK);
+    UiMessageBox(g_session, s_fatalText, "", UI_BOX_OK);
     // An end for want of memory is a failure: whoever started the program sees it in the exit code.
     UiProcessExit(id);
 }

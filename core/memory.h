@@ -15,7 +15,6 @@ struct MemAccounting {
     uint32_t blocksInUse;
     size_t peakBytes;
     void* reserve;       // held back so that the fatal report can still be shown
-    HWND ownerWindow;    // owner of the allocator's message boxes
 };
 
 extern MemAccounting g_memAccounting;

@@ -20,8 +20,6 @@ static const char kCaption[] = "VYN Message";
 static const char kPopup[] = "ShowPopupMsg";
 static const char kShort[] = "ShowShortMsg";
 
-static HWND MsgOwner(SessionContext* s) { return s ? s->mainWindow : nullptr; }
-
 // A box stands over what it is about: the rows the running command changed are asked to be drawn
 // before it comes, so that its own loop paints them (the edit or File List under any dialogs).
 static void MsgScreenSettle(SessionContext* s) {
@@ -34,7 +32,7 @@ static void MsgScreenSettle(SessionContext* s) {
 
 static void MsgBox(SessionContext* s, const char* text) {
     MsgScreenSettle(s);
-    UiMessageBox(MsgOwner(s), text, kCaption, MB_OK);
+    UiMessageBox(s, text, kCaption, UI_BOX_OK);
     TaskFocus(s);
 }
 
@@ -242,9 +240,9 @@ void MsgSound(SessionContext* s) {
 int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
     MsgScreenSettle(s);
-    int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNO);
-    if (r == IDYES) VarPut(s, "ZYESNOANSWER", "YES");
-    else if (r == IDNO) VarPut(s, "ZYESNOANSWER", "NO");
+    int r = UiMessageBox(s, text ? text : "", kCaption, UI_BOX_YESNO);
+    if (r == UI_ANSWER_YES) VarPut(s, "ZYESNOANSWER", "YES");
+    else if (r == UI_ANSWER_NO) VarPut(s, "ZYESNOANSWER", "NO");
     else r = 0;
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
     return r;
@@ -253,10 +251,10 @@ int MsgAskYesNo(SessionContext* s, const char* text) {
 int MsgAskYesNoCancel(SessionContext* s, const char* text) {
     MsgSound(s);
     MsgScreenSettle(s);
-    int r = UiMessageBox(MsgOwner(s), text ? text : "", kCaption, MB_YESNOCANCEL);
-    if (r == IDYES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
-    else if (r == IDNO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
-    else if (r == IDCANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
+    int r = UiMessageBox(s, text ? text : "", kCaption, UI_BOX_YESNOCANCEL);
+    if (r == UI_ANSWER_YES) VarPut(s, "ZYESNOCANCELANSWER", "YES");
+    else if (r == UI_ANSWER_NO) VarPut(s, "ZYESNOCANCELANSWER", "NO");
+    else if (r == UI_ANSWER_CANCEL) VarPut(s, "ZYESNOCANCELANSWER", "CANCEL");
     else r = 0;
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
     return r;
@@ -318,7 +316,7 @@ void MsgLogOffer(SessionContext* s, int ask) {
         char q[256];
         snprintf(q, sizeof q, "%d messages were logged during %s.\n\nClick  'Yes'  to see these messages.",
                  s->msgLogCount, s->msgLogName);
-        if (MsgAskYesNo(s, q) != IDYES) return;
+        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return;
     }
     char cmd[VYN_PATH_MAX + 16];
     if (!strchr(s->msgLogPath, '\'')) {

@@ -37,8 +37,8 @@ void MsgSound(SessionContext* s);
 // in the edit for once per edit, in the load for once per load. Returns 1 when it was shown.
 int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-// Questions: each returns the button answered, IDYES or IDNO (and IDCANCEL for the second), or 0
-// when the box gave none of them. For macros the answer is also left in ZYESNOANSWER ("YES" or
+// Questions: each returns the button answered, UI_ANSWER_YES or UI_ANSWER_NO (and UI_ANSWER_CANCEL
+// for the second), or 0 when the box gave none of them. For macros the answer is also left in ZYESNOANSWER ("YES" or
 // "NO"), or in ZYESNOCANCELANSWER ("YES", "NO" or "CANCEL"); no answer leaves it as it was.
 int MsgAskYesNo(SessionContext* s, const char* text);
 int MsgAskYesNoCancel(SessionContext* s, const char* text);

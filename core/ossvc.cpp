@@ -31,7 +31,7 @@ static int PathLengthCheck(SessionContext* s, const char* path) {
 static int AskYes(SessionContext* s, const char* format, const char* path) {
     char text[MSG_TEXT_MAX + 1];
     snprintf(text, sizeof text, format, path);
-    return MsgAskYesNo(s, text) == IDYES ? 1 : 0;
+    return MsgAskYesNo(s, text) == UI_ANSWER_YES ? 1 : 0;
 }
 
 // ---- Processes

@@ -1,5 +1,5 @@
-// The progress window shown across the top of the main window during a long operation; the
-// running edition draws it (core/ui.h), this says when it could not be made.
+// The progress of a long operation; the running edition's screen shows it (core/ui.h), this says
+// when it could not be shown.
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"

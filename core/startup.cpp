@@ -14,6 +14,7 @@
 #include "core/ossvc.h"
 #include "core/vars.h"
 #include "core/winpos.h"
+#include "core/ui.h"
 
 SessionContext* g_session = nullptr;
 
@@ -265,7 +266,7 @@ int StartupFirstRun(SessionContext* s) {
         CallDlgRecoverOptionsCommit(s);
         return 1;
     }
-    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == IDYES) {
+    if (MsgAskYesNo(s, "Do you want to recover Vyn options from an earlier Build or Version?") == UI_ANSWER_YES) {
         CallPcmdExecute(s, "DIALOG RECOVEROPTIONS");
         return 1;
     }

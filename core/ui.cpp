@@ -5,9 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/session.h"
 #include "core/tasks.h"
 
 UiHooks g_ui = {};
+
+static void TextEmpty(char* out, int size) {
+    if (out && size > 0) out[0] = '\0';
+}
 
 // Boxes up now; only the modal services below change it, and each puts back what it took.
 static int s_modalDepth = 0;
@@ -24,7 +29,7 @@ struct ModalScope {
 
 int UiModalDepth() { return s_modalDepth; }
 
-int UiInputRefused(UINT msg) {
+int UiInputRefused(unsigned msg) {
     if (s_modalDepth <= 0) return 0;
     const bool input = (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
                        msg == WM_HSCROLL || msg == WM_VSCROLL || msg == WM_TIMER || msg == WM_COMMAND ||
@@ -32,15 +37,16 @@ int UiInputRefused(UINT msg) {
     return input ? 1 : 0;
 }
 
-int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style) {
+    assert((style & UI_BOX_BUTTONS) <= UI_BOX_YESNOCANCEL);
     ModalScope box;
-    if (g_ui.messageBox) return g_ui.messageBox(owner, text, caption, type);
+    if (g_ui.messageBox) return g_ui.messageBox(s, text ? text : "", caption ? caption : "", style);
     // No user interface: say it on the error stream and take the cautious answer.
     fprintf(stderr, "%s\n", text ? text : "");
-    UINT buttons = type & MB_TYPEMASK;
-    if (buttons == MB_YESNO) return IDNO;
-    if (buttons == MB_YESNOCANCEL || buttons == MB_OKCANCEL) return IDCANCEL;
-    return IDOK;
+    const int buttons = style & UI_BOX_BUTTONS;
+    if (buttons == UI_BOX_YESNO) return UI_ANSWER_NO;
+    if (buttons == UI_BOX_YESNOCANCEL || buttons == UI_BOX_OKCANCEL) return UI_ANSWER_CANCEL;
+    return UI_ANSWER_OK;
 }
 
 void UiProcessExit(int code) {
@@ -68,6 +74,23 @@ int UiMessagePopup(SessionContext* s, const char* msgId, const char* text) {
     return -1;
 }
 
+int UiCommandRoute(SessionContext* s, const char* commandLine, int* result) {
+    if (!g_ui.commandRoute) return 0;
+    *result = g_ui.commandRoute(s, commandLine);
+    return 1;
+}
+
+int UiShortMessageShow(SessionContext* s, const char* text) {
+    if (!g_ui.shortMessageShow) return 0;
+    g_ui.shortMessageShow(s, text ? text : "");
+    return 1;
+}
+
+void UiTitlePanelName(SessionContext* s, char* out, int size) {
+    TextEmpty(out, size);
+    if (g_ui.titlePanelName && out && size > 0) g_ui.titlePanelName(s, out, size);
+}
+
 int UiProcessStart(SessionContext* s, const char* commandLine, const char* directory, int wait,
                    DWORD* exitCode) {
     if (g_ui.processStart) return g_ui.processStart(s, commandLine, directory, wait, exitCode);
@@ -89,32 +112,22 @@ void UiStatusTextSet(SessionContext* s, const char* text) {
     if (g_ui.statusTextSet) g_ui.statusTextSet(s, text ? text : "");
 }
 
-static void TextEmpty(char* out, int size) {
-    if (out && size > 0) out[0] = '\0';
-}
-
 void UiStatusTextGet(SessionContext* s, char* out, int size) {
     TextEmpty(out, size);
     if (g_ui.statusTextGet && out && size > 0) g_ui.statusTextGet(s, out, size);
-}
-
-void UiStatusLinePlace(SessionContext* s) {
-    if (g_ui.statusLinePlace) g_ui.statusLinePlace(s);
 }
 
 void UiTitleSet(SessionContext* s, const char* caption) {
     if (g_ui.titleSet) g_ui.titleSet(s, caption ? caption : "");
 }
 
-int UiTaskBarExists() { return g_ui.taskBarPlace != nullptr; }
-
-void UiTaskBarPlace(SessionContext* s, int shown) {
-    if (g_ui.taskBarPlace) g_ui.taskBarPlace(s, shown);
+void UiLayoutChanged(SessionContext* s, int parts) {
+    assert(parts > 0 && (parts & ~UI_PARTS_ALL) == 0);
+    parts &= g_ui.layoutParts;
+    if (parts && g_ui.layoutChanged) g_ui.layoutChanged(s, parts);
 }
 
-void UiCmdAreaPlace(SessionContext* s) {
-    if (g_ui.cmdAreaPlace) g_ui.cmdAreaPlace(s);
-}
+int UiLayoutHas(int part) { return g_ui.layoutChanged && (g_ui.layoutParts & part) ? 1 : 0; }
 
 void UiScrollAmountShow(SessionContext* s, const char* caption) {
     if (g_ui.scrollAmountShow) g_ui.scrollAmountShow(s, caption ? caption : "");
@@ -138,10 +151,6 @@ void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height) {
     *top = 0;
     *height = clientHeight;
     if (g_ui.paneArea) g_ui.paneArea(s, clientHeight, top, height);
-}
-
-void UiPfBarPlace(SessionContext* s) {
-    if (g_ui.pfBarPlace) g_ui.pfBarPlace(s);
 }
 
 // Without a main window there is no rectangle: the caller keeps what it had.
@@ -228,7 +237,7 @@ void UiEditCommandPost(EditRecord* e, int id) {
     if (e && g_ui.editCommandPost) g_ui.editCommandPost(e, id);
 }
 
-// ---- Progress window: without a user interface nothing is shown and nothing is reported.
+// ---- Progress: without a user interface nothing is shown and nothing is reported.
 
 int UiProgressShow(SessionContext* s, const char* caption) {
     return g_ui.progressShow ? g_ui.progressShow(s, caption ? caption : "") : 0;
@@ -258,25 +267,15 @@ int UiTaskCloseRefused(SessionContext* s, const TaskNode* top) {
     return top->kind == TASK_DIALOG && UiModalDepth() > 0 ? 1 : 0;
 }
 
-// ---- Menu bar: without a user interface there is no bar and no pop-up opens.
+// ---- Fonts and menus: without a user interface there is no font to make and no pop-up opens.
 
 void UiEditFontSet(SessionContext* s) {
     if (g_ui.editFontSet) g_ui.editFontSet(s);
 }
 
-void UiMenuBarPlace(SessionContext* s) {
-    if (g_ui.menuBarPlace) g_ui.menuBarPlace(s);
-}
-
 int UiMenuOpen(SessionContext* s, const char* name, const char* button) {
     if (g_ui.menuOpen) return g_ui.menuOpen(s, name, button);
     return -1;
-}
-
-// ---- Keys: without a user interface no key is posted.
-
-void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData) {
-    if (g_ui.keyDownPost) g_ui.keyDownPost(w, virtualKey, keyData);
 }
 
 // ---- Common dialogs: modal boxes like the others; without a user interface each is cancelled.
@@ -298,10 +297,6 @@ int UiPaletteChoose(SessionContext* s, uint32_t colors[16]) {
     ModalScope box;
     if (g_ui.paletteChoose) return g_ui.paletteChoose(s, colors);
     return 0;
-}
-
-void UiCmdAreaFontSet(SessionContext* s) {
-    if (g_ui.cmdAreaFontSet) g_ui.cmdAreaFontSet(s);
 }
 
 void UiFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const char* face)) {
@@ -345,8 +340,9 @@ void UiFListRepaint(FList* fl) {
     if (fl && g_ui.flistRepaint) g_ui.flistRepaint(fl);
 }
 
-void UiFListCaretPlace(FList* fl, int x, int y) {
-    if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, x, y);
+void UiFListCaretPlace(FList* fl, int row, int col) {
+    assert(row >= 1 && col >= 1);
+    if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, row, col);
 }
 
 void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent) {
@@ -357,21 +353,18 @@ void UiFListPaneFocus(FList* fl) {
     if (fl && g_ui.flistPaneFocus) g_ui.flistPaneFocus(fl);
 }
 
-void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected) {
-    if (fl && g_ui.flistComboFill) g_ui.flistComboFill(fl, control, items, count, selected);
+void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected) {
+    assert(count == 0 || (selected >= 0 && selected < count));
+    if (fl && g_ui.flistChoicesShow) g_ui.flistChoicesShow(fl, field, items, count, selected);
 }
 
-void UiFListRecursSet(FList* fl, int checked) {
-    if (fl && g_ui.flistRecursSet) g_ui.flistRecursSet(fl, checked);
+void UiFListFieldSet(FList* fl, int field, const char* value) {
+    if (fl && g_ui.flistFieldSet) g_ui.flistFieldSet(fl, field, value ? value : "");
 }
 
-int UiFListFieldGet(FList* fl, int control, char* out, int size) {
-    if (size > 0) out[0] = 0;
-    return fl && g_ui.flistFieldGet ? g_ui.flistFieldGet(fl, control, out, size) : -1;
-}
-
-void UiFListFieldSet(FList* fl, int control, const char* text) {
-    if (fl && g_ui.flistFieldSet) g_ui.flistFieldSet(fl, control, text ? text : "");
+int UiFListFieldGet(FList* fl, int field, char* out, int size) {
+    TextEmpty(out, size);
+    return fl && g_ui.flistFieldGet ? g_ui.flistFieldGet(fl, field, out, size) : -1;
 }
 
 int UiMainEscapeTaken(SessionContext* s) { return g_ui.mainEscapeTaken ? g_ui.mainEscapeTaken(s) : 0; }
@@ -412,11 +405,23 @@ void KeyReleaseTake(int virtualKey) {
     if (!s_releaseHook) s_releaseHook = SetWindowsHookExA(WH_GETMESSAGE, ReleaseHook, nullptr, GetCurrentThreadId());
 }
 
-static int Win32MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+// The box stands over the window in front (a dialog of the program up, or the main window).
+static int Win32MessageBox(SessionContext* s, const char* text, const char* caption, int style) {
+    static const UINT kButtons[] = {MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL};
+    UINT type = kButtons[style & UI_BOX_BUTTONS];
+    if (style & UI_BOX_QUESTION) type |= MB_ICONQUESTION;
+    HWND owner = GetActiveWindow();
+    if (!owner && s) owner = s->mainWindow;
     const int answer = MessageBoxA(owner, text, caption, type);
     // A box answered with ESC closes on the key's press; the release still to come goes with it.
     if (GetKeyState(VK_ESCAPE) < 0) KeyReleaseTake(VK_ESCAPE);
-    return answer;
+    switch (answer) {
+    case IDOK: return UI_ANSWER_OK;
+    case IDYES: return UI_ANSWER_YES;
+    case IDNO: return UI_ANSWER_NO;
+    case IDCANCEL: return UI_ANSWER_CANCEL;
+    default: return 0;
+    }
 }
 
 static int Win32ProcessStart(SessionContext*, const char* commandLine, const char* directory, int wait,

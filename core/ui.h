@@ -1,8 +1,13 @@
-// The one seam through which shared code reaches the user interface of the running edition.
-// Each program fills g_ui at start (KalverEdition: UiInstallKalver); tests fill it with recording
-// versions, so no shared code ever blocks on a window it cannot see or draws on one it does not
-// own. Shared code calls the Ui* wrappers below, never a hook directly: an unset hook takes the
-// cautious default written beside its wrapper (nothing shown, nothing moved, no answer).
+// The screen: the one seam through which shared code reaches the user interface of the running
+// edition. It speaks of what a screen does (messages, the status line, the command field, the
+// caret, rows to repaint, the edit area's text grid, the focus, a modal answer, progress, the
+// title, the parts to lay out anew), never of one edition's widgets: each edition's screen turns a
+// request into its own windows or cells (KalverEdition: UiInstallKalver, beside its bars and
+// buttons in the kalver/ folders; TobelEdition: UiInstallTobel, on its one text panel). Tests fill
+// g_ui with recording versions (tests/support/ui_script.h), so no shared code ever blocks on a window
+// it cannot see or draws on one it does not own. Shared code calls the Ui* wrappers below, never a
+// hook directly: an unset hook takes the cautious default written beside its wrapper (nothing
+// shown, nothing moved, no answer).
 #pragma once
 #include <windows.h>
 
@@ -43,6 +48,33 @@ enum {
                          // core/dialogstep.h)
 };
 
+// The parts of the screen that a change of the options, the tasks or the font lays out anew
+// (UiLayoutChanged); an edition without such a part has nothing to do for it.
+enum {
+    UI_PART_COMMAND = 1 << 0,       // the command area, for the button options and the task on top
+    UI_PART_COMMAND_FONT = 1 << 1,  // the command area, which takes the display font
+    UI_PART_STATUS = 1 << 2,        // the status line, for the main window's size and the key rows
+    UI_PART_KEYS = 1 << 3,          // the function-key rows, for the options and their row count
+    UI_PART_TASKS = 1 << 4,         // the row of task tabs (s->taskTabList): shown while a slot
+                                    // holds a tab, out of sight while none does
+    UI_PART_MENUS = 1 << 5,         // the menu bar, the menus not available now left out
+    UI_PARTS_ALL = (1 << 6) - 1,
+};
+
+// The buttons of a modal box (UiMessageBox), with UI_BOX_QUESTION added for a question's mark.
+enum {
+    UI_BOX_OK = 0,
+    UI_BOX_OKCANCEL = 1,
+    UI_BOX_YESNO = 2,
+    UI_BOX_YESNOCANCEL = 3,
+    UI_BOX_BUTTONS = 0x0F,   // the buttons' part of a style
+    UI_BOX_QUESTION = 0x10,  // the box asks a question
+};
+
+// The button a modal box was answered with; a box closed without a button (ESC, its close
+// button) answers Cancel, even one that has no Cancel button; 0 when no box could be shown.
+const int UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 3, UI_ANSWER_NO = 4;
+
 // What a long operation's look at the input waiting found: nothing, an ESC or a Ctrl+Break (either
 // stops it; the key is taken), or a request to close the main window (it stays queued).
 enum UiStopKey { UI_STOP_NONE = 0, UI_STOP_ESC = 1, UI_STOP_BREAK = 2, UI_STOP_CLOSE = 3 };
@@ -65,8 +97,9 @@ struct UiOpenFileRequest {
 
 struct UiHooks {
     // ---- Modal services -------------------------------------------------------------------
-    // A message box; returns the button id (IDOK, IDYES, IDNO, IDCANCEL).
-    int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
+    // A modal box with a text, a caption and the buttons of style (UI_BOX_*), over what the screen
+    // shows in front; returns the button answered (UI_ANSWER_*).
+    int (*messageBox)(SessionContext* s, const char* text, const char* caption, int style);
     // Ends the process (the allocator's fatal report, start-up failures).
     void (*processExit)(int code);
     // Runs a dialog by name; returns the dialog runner's result (DLGRUN_*). A dialog that waits
@@ -85,22 +118,19 @@ struct UiHooks {
     // that dialog is up.
     void (*viewerKeepFront)(SessionContext* s);
 
-    // ---- Main window and its bars ------------------------------------------------------------
+    // ---- Main window and its parts -----------------------------------------------------------
     // Puts a text on the status line.
     void (*statusTextSet)(SessionContext* s, const char* text);
     // The text the status line shows now, at most size - 1 characters ("" when none).
     void (*statusTextGet)(SessionContext* s, char* out, int size);
-    // Places the status line for the main window's present size and function-key rows.
-    void (*statusLinePlace)(SessionContext* s);
     // Shows the main window's caption.
     void (*titleSet)(SessionContext* s, const char* caption);
-    // Shows the task bar (shown 1, while an edit or File List is open) or takes it away (0).
-    // Unset: the edition has no task bar.
-    void (*taskBarPlace)(SessionContext* s, int shown);
-    // Lays out the command area (its field and buttons) for the main window's present size, the
-    // button options and the kind of the active task.
-    void (*cmdAreaPlace)(SessionContext* s);
-    // Shows the caption of the scroll-amount button ("Scroll=PAGE", or " " without a task).
+    // Lays the parts (UI_PART_*, one or more) out anew, in the order of their bits.
+    void (*layoutChanged)(SessionContext* s, int parts);
+    // The parts (UI_PART_*) this screen has: one it lacks is never laid out, and nothing is said
+    // of it (no names clipped on a task bar that is not there).
+    int layoutParts;
+    // Shows the scroll amount of the task on top ("Scroll=PAGE", or " " without a task).
     void (*scrollAmountShow)(SessionContext* s, const char* caption);
     // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
     // windowWidth, windowHeight).
@@ -113,8 +143,6 @@ struct UiHooks {
     // Where a task's pane (a File List's frame) stands in a client area of that height, between
     // the edition's bars: its top and height in pixels.
     void (*paneArea)(SessionContext* s, int clientHeight, int* top, int* height);
-    // Shows, hides and lays out the function-key bar for the present options and row count.
-    void (*pfBarPlace)(SessionContext* s);
     // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
     // returns 0, or -1 when there is no main window.
     int (*mainWindowRect)(SessionContext* s, int* x, int* y, int* width, int* height);
@@ -163,14 +191,14 @@ struct UiHooks {
     // input now being handled is done.
     void (*editCommandPost)(EditRecord* e, int id);
 
-    // ---- Progress window ---------------------------------------------------------------------
-    // Shows the progress window across the top of the main window with a caption; returns 0, or
-    // -1 when its text field could not be made (the caller reports it).
+    // ---- Progress ----------------------------------------------------------------------------
+    // Shows the progress of a long operation under its caption; returns 0, or -1 when it could not
+    // be shown (the caller reports it).
     int (*progressShow)(SessionContext* s, const char* caption);
-    // Puts a text in the shown progress window and draws it at once (the operation keeps the
-    // message loop busy).
+    // Shows the item the operation is at and draws it at once (the operation keeps the message
+    // loop busy).
     void (*progressText)(SessionContext* s, const char* text);
-    // Takes the progress window out of sight.
+    // The operation has ended: its progress goes out of sight.
     void (*progressHide)(SessionContext* s);
 
     // ---- Requests to the main window ---------------------------------------------------------
@@ -187,9 +215,7 @@ struct UiHooks {
     // (UiStopKey; UI_STOP_NONE for none). Long operations ask now and then, so the user can stop them.
     int (*escapeTaken)(EditRecord* e);
 
-    // ---- Menu bar ----------------------------------------------------------------------------
-    // Lays the menu-bar buttons out again, hiding those of menus that are not available.
-    void (*menuBarPlace)(SessionContext* s);
+    // ---- Menus -------------------------------------------------------------------------------
     // Opens the pop-up of the named built-in menu under the bar button named button; the choice
     // comes back to that button as a command. Returns 0 when it was opened, -1 when the button or
     // the pop-up does not exist.
@@ -199,12 +225,6 @@ struct UiHooks {
     // Makes the edit font anew from the font options (its size, line leading) and derives the
     // cell metrics from it.
     void (*editFontSet)(SessionContext* s);
-    // Gives the command area's controls the edit font.
-    void (*cmdAreaFontSet)(SessionContext* s);
-
-    // ---- Keys --------------------------------------------------------------------------------
-    // Posts a key press back to a window as an ordinary key-down with the same key and data.
-    void (*keyDownPost)(HWND w, int virtualKey, LPARAM keyData);
 
     // ---- Common dialogs ----------------------------------------------------------------------
     // The Windows Open dialog owned by the main window; returns 0 (cancelled or failed), 1 (one
@@ -236,20 +256,20 @@ struct UiHooks {
     void (*flistFrameShow)(FList* fl, int shown);
     // Asks for the frame and the list pane to be painted again.
     void (*flistRepaint)(FList* fl);
-    // Puts the caret of the list pane at pixel (x, y).
-    void (*flistCaretPlace)(FList* fl, int x, int y);
+    // Puts the caret of the list pane on a cell: its row (1-based, the pane's first row of entries
+    // 1) and column (1-based), as the rows are laid out now.
+    void (*flistCaretPlace)(FList* fl, int row, int col);
     // Sets the positions (0..100) of the File List's scroll bars; -1 leaves one as it is.
     void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
     // Gives the keyboard focus to the list pane.
     void (*flistPaneFocus)(FList* fl);
-    // Header controls (control: a FLC_* code of filelist/flist.h). Fills a choice box with the
-    // items and selects item `selected` (0-based); ticks (1) or clears (0) the Recurs box; reads
-    // (0, or -1 when there is no such field) and writes a text field: the directory mask
-    // (FLC_DIRMASK) or the path (FLC_PATH).
-    void (*flistComboFill)(FList* fl, int control, const char* const* items, int count, int selected);
-    void (*flistRecursSet)(FList* fl, int checked);
-    int (*flistFieldGet)(FList* fl, int control, char* out, int size);
-    void (*flistFieldSet)(FList* fl, int control, const char* text);
+    // The File List's header fields (field: a FLC_* code of filelist/flist.h). Shows the choices of
+    // a field that offers them, item `selected` (0-based) in force; shows a field's value (Recurs
+    // "TRUE" or "FALSE", the directory mask and the path their texts); reads the value the user
+    // left in a field (0, or -1 when the screen has no such field to read).
+    void (*flistChoicesShow)(FList* fl, int field, const char* const* items, int count, int selected);
+    void (*flistFieldSet)(FList* fl, int field, const char* value);
+    int (*flistFieldGet)(FList* fl, int field, char* out, int size);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
     // of the queue: which one (UiStopKey), UI_STOP_NONE when there was none.
     int (*mainEscapeTaken)(SessionContext* s);
@@ -269,6 +289,17 @@ struct UiHooks {
     int (*driveSpaceBind)();
     // Total and free bytes of a drive root; 0, or -1 when they cannot be read.
     int (*driveSpace)(const char* root, uint64_t* total, uint64_t* freeBytes);
+
+    // ---- What the edition shows in its own way ------------------------------------------------
+    // The edition's command router: runs a command line as this edition routes it (the dispatcher
+    // hands it every line); 0, or -1 when nothing ran. Unset: the dispatcher routes it itself.
+    int (*commandRoute)(SessionContext* s, const char* commandLine);
+    // Shows a short message of the shared message display where this edition shows them. Unset:
+    // the status line shows it, fitted to its width, until the next key.
+    void (*shortMessageShow)(SessionContext* s, const char* text);
+    // The name of the panel shown on top, for the main window's caption (out "" when the caption
+    // names none). Unset: the caption names no panel.
+    void (*titlePanelName)(SessionContext* s, char* out, int size);
 
     // ---- Messages and macros -----------------------------------------------------------------
     // Shows a message with its id as the edition's pop-up (KalverEdition: the PopupMsg dialog,
@@ -293,7 +324,9 @@ struct UiHooks {
 
 extern UiHooks g_ui;
 
-int UiMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// Unset: the text goes to the error stream and the cautious answer comes back (No for Yes/No,
+// Cancel where there is one, else OK).
+int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style);
 void UiProcessExit(int code);
 // Shared code opens dialogs through DialogOpen (core/dialogstep.h), which calls this.
 int UiDialogRun(SessionContext* s, const char* name);
@@ -301,6 +334,13 @@ int UiDialogRun(SessionContext* s, const char* name);
 int UiDialogShown(SessionContext* s, char* name, int size);
 // The edition's pop-up of a message with its id; unset or refused: -1 (the caller shows a box).
 int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
+// Hands the line to the edition's router: 1 with *result its answer, 0 (unset) when the dispatcher
+// routes it itself.
+int UiCommandRoute(SessionContext* s, const char* commandLine, int* result);
+// 1 when the edition showed the short message itself; 0 (unset): the status line shows it.
+int UiShortMessageShow(SessionContext* s, const char* text);
+// Unset: "" (the caption names no panel).
+void UiTitlePanelName(SessionContext* s, char* out, int size);
 
 // Modal boxes. UiMessageBox and UiDialogRun count the boxes that are up; while one is up its own
 // message loop still delivers scroll-bar repeats, key repeats, timers and posted commands to the
@@ -309,7 +349,7 @@ int UiMessagePopup(SessionContext* s, const char* msgId, const char* text);
 // the first.
 int UiModalDepth();
 // 1 when msg is input (keys, mouse, wheel, scroll bars, timers, commands) and a modal box is up.
-int UiInputRefused(UINT msg);
+int UiInputRefused(unsigned msg);
 // After a press of the key that answered a box or stopped an operation: its release is taken as
 // a message loop comes to it, within two seconds and before any other key, as it would act on the
 // window in front (a dialog closes on an ESC's release); presses of the key held down go with it.
@@ -326,12 +366,11 @@ int UiEscapeTaken(EditRecord* e);
 
 void UiStatusTextSet(SessionContext* s, const char* text);
 void UiStatusTextGet(SessionContext* s, char* out, int size);
-void UiStatusLinePlace(SessionContext* s);
 void UiTitleSet(SessionContext* s, const char* caption);
-void UiTaskBarPlace(SessionContext* s, int shown);
-// 1 when the edition has a task bar.
-int UiTaskBarExists();
-void UiCmdAreaPlace(SessionContext* s);
+// Unset: nothing is laid out.
+void UiLayoutChanged(SessionContext* s, int parts);
+// 1 when the screen has the part (UI_PART_*).
+int UiLayoutHas(int part);
 void UiScrollAmountShow(SessionContext* s, const char* caption);
 void UiMainWindowMove(SessionContext* s);
 void UiClientSize(SessionContext* s, int* width, int* height);
@@ -339,7 +378,6 @@ void UiClientSize(SessionContext* s, int* width, int* height);
 void UiEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
 // Unset: the whole client height.
 void UiPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
-void UiPfBarPlace(SessionContext* s);
 int UiMainWindowRect(SessionContext* s, int* x, int* y, int* width, int* height);
 void UiMainWindowPlace(SessionContext* s, int x, int y, int width, int height);
 
@@ -375,12 +413,8 @@ void UiCloseRequest(SessionContext* s);
 // shown without a run, a menu and a placeholder never refuse.
 int UiTaskCloseRefused(SessionContext* s, const TaskNode* top);
 
-void UiMenuBarPlace(SessionContext* s);
 int UiMenuOpen(SessionContext* s, const char* name, const char* button);
 void UiEditFontSet(SessionContext* s);
-void UiCmdAreaFontSet(SessionContext* s);
-
-void UiKeyDownPost(HWND w, int virtualKey, LPARAM keyData);
 
 // Common dialogs: without a user interface each is cancelled (0, empty, no printer).
 int UiOpenFileDialog(SessionContext* s, UiOpenFileRequest* r);
@@ -397,14 +431,13 @@ void UiFListWindowsDestroy(FList* fl);
 void UiFListWindowsLayout(FList* fl);
 void UiFListFrameShow(FList* fl, int shown);
 void UiFListRepaint(FList* fl);
-void UiFListCaretPlace(FList* fl, int x, int y);
+void UiFListCaretPlace(FList* fl, int row, int col);
 void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void UiFListPaneFocus(FList* fl);
-void UiFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
-void UiFListRecursSet(FList* fl, int checked);
+void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected);
+void UiFListFieldSet(FList* fl, int field, const char* value);
 // Without a field: -1 (out empty).
-int UiFListFieldGet(FList* fl, int control, char* out, int size);
-void UiFListFieldSet(FList* fl, int control, const char* text);
+int UiFListFieldGet(FList* fl, int field, char* out, int size);
 // Without a user interface no key waits: 0.
 int UiMainEscapeTaken(SessionContext* s);
 // Without a user interface nothing waits: UI_STOP_NONE, nothing dropped.

@@ -135,7 +135,7 @@ CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool 
             // An empty mode asks too: an existing file is never skipped without a word.
             char q[VYN_PATH_MAX + 32];
             snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
-            if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
+            if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
         }
     }
     if (FileCopy(s, from, target, "ALWAYS") != 0) {
@@ -172,7 +172,7 @@ CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, 
                  "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
                  from, target);
         if (PathWithin(target, from)) return TreeCopy(s, from, target, mode, move);
-        if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
+        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
         return TreeCopy(s, from, target, mode, move);
     }
     char sub[VYN_PATH_MAX];
@@ -186,7 +186,7 @@ CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, 
                  "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
                  "directories?\n\n%s\n%s",
                  from, sub);
-        if (MsgAskYesNo(s, q) != IDYES) return STEP_NOT_DONE;
+        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
         return TreeCopy(s, from, sub, mode, move);
     }
     if (!CreateDirectoryA(sub, nullptr)) {

@@ -163,9 +163,9 @@ void DialogListReplyStore(SessionContext* s, const DialogObj* obj, const char* c
 // BtnPushed from a button's window text; sets helpRequested for "Help" when checkHelp is set.
 void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowText, int checkHelp);
 // What a function key mapped to value does in a dialog: one of DLG_PF_* (DLG_PF_NONE after the
-// no-meaning message box, which the dialog window owner holds in front of it until it is answered).
+// no-meaning message box, which stands over the dialog in front until it is answered).
 enum { DLG_PF_NONE = 0, DLG_PF_CANCEL = 1, DLG_PF_HELP = 2, DLG_PF_RETURN = 3 };
-int DialogPfKeyAction(SessionContext* s, const char* value, HWND owner);
+int DialogPfKeyAction(SessionContext* s, const char* value);
 // Whether the 3270 Enter key is the right Ctrl key.
 int DialogEnterIsRightCtrl(SessionContext* s);
 

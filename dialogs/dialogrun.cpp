@@ -357,7 +357,7 @@ void DialogBtnPushedSet(SessionContext* s, DialogDef* def, const char* windowTex
     if (checkHelp && strcmp(text, "Help") == 0) def->helpRequested = 1;
 }
 
-int DialogPfKeyAction(SessionContext* s, const char* value, HWND owner) {
+int DialogPfKeyAction(SessionContext* s, const char* value) {
     char up[256];
     StrCopyField(up, value);
     StrUpper(up);
@@ -366,7 +366,7 @@ int DialogPfKeyAction(SessionContext* s, const char* value, HWND owner) {
     if (strcmp(up, "RETURN") == 0) return DLG_PF_RETURN;
     char text[320];
     snprintf(text, sizeof text, "Command '%s' has no meaning in dialog.", up);
-    UiMessageBox(owner, text, "VYN Message", MB_OK);
+    UiMessageBox(s, text, "VYN Message", UI_BOX_OK);
     return DLG_PF_NONE;
 }
 

@@ -57,7 +57,7 @@ int EncryptKeySuggestInto(SessionContext* s, const char* var) {
 
 int EncryptKeyWeakAsk(SessionContext* s, const char* key) {
     const char* weak = EncryptKeyStrengthCheck(key);
-    return weak[0] && MsgAskYesNo(s, weak) == IDYES ? 1 : 0;
+    return weak[0] && MsgAskYesNo(s, weak) == UI_ANSWER_YES ? 1 : 0;
 }
 
 // The dialogs with a key field, their commits and the field a cancel or a failure empties.

@@ -338,7 +338,7 @@ void FontSetCommand(SessionContext* s, const char* operand) {
         EditWndLayout(s);
         TaskNode* top = TaskTop(s);
         if (top && top->kind == TASK_EDIT && top->edit) EditFrameBuild(top->edit);
-        UiCmdAreaFontSet(s);
+        UiLayoutChanged(s, UI_PART_COMMAND_FONT);
         s->taskBarRefresh = 1;
         CallTaskBarUpdate(s);
         CallCmdAreaLayout(s);

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/ui.h"
 #include "dialogs/commondlg.h"
 
 void MergeFileExt(const char* name, char* ext) {
@@ -184,7 +185,7 @@ void DlgMergeLinesCommit(SessionContext* s) {
     if (GetFileAttributesA(toFull.c_str()) != INVALID_FILE_ATTRIBUTES) {
         char ask[MERGE_NAME_MAX + 32];
         snprintf(ask, sizeof ask, "OK to overwrite file:\n\n%s", toFull.c_str());
-        if (MsgAskYesNo(s, ask) != IDYES) {
+        if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) {
             Reshow(s);
             return;
         }

@@ -244,7 +244,7 @@ static int ScopeRowDir(SessionContext* s, const DialogAnswerRow& row, char op, s
     const std::string scope(p, strcspn(p, " "));
     if (scope != "User" && (op == 'D' || op == 'E' || op == 'R')) {
         if (MsgAskYesNo(s, "Altering a list in path 'AllUser' will affect every user on this PC.\n\n"
-                           "Do you want to proceed with this request?") != IDYES)
+                           "Do you want to proceed with this request?") != UI_ANSWER_YES)
             return -1;
     }
     *dir = ScopeDir(s, scope == "User" ? "User" : "AllUser");
@@ -359,7 +359,7 @@ void DlgDynListNewCommitForm(SessionContext* s, const DynListForm& form, const c
     if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0 && FileExists(path)) {
         char ask[320];
         snprintf(ask, sizeof ask, form.overwriteAsk, name);
-        if (UiMessageBox(s->mainWindow, ask, "VYN Message", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+        if (UiMessageBox(s, ask, "VYN Message", UI_BOX_OKCANCEL | UI_BOX_QUESTION) != UI_ANSWER_OK) {
             NewAgain(s);
             return;
         }
@@ -403,7 +403,7 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
         std::string ask = std::string("The named list '") + name +
                           "' of all users runs this command once its File List is built:\n\n" + queued +
                           "\n\nRun the command?";
-        if (MsgAskYesNo(s, ask.c_str()) != IDYES) queued.clear();
+        if (MsgAskYesNo(s, ask.c_str()) != UI_ANSWER_YES) queued.clear();
     }
     VarPut(s, "ZFLIST.QUEUECMD", queued.c_str());
     VarPut(s, "ZFLIST.OPTION.IMACRO", VarGet(s, "DYNLIST.READ.IMACRO"));

@@ -20,8 +20,7 @@ void DlgPFShowCommit(SessionContext* s) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->kind == TASK_FLIST && t->flist) t->flist->resizePending = 1;
     }
-    UiStatusLinePlace(s);
-    UiPfBarPlace(s);
+    UiLayoutChanged(s, UI_PART_STATUS | UI_PART_KEYS);
     TaskNode* t = TaskTop(s);
     if (t && t->kind == TASK_FLIST) {
         MsgShow(s, "", "File List will terminate to allow resize for PFShow status change.");

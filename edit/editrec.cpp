@@ -19,6 +19,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/ui.h"
 #include "edit/clrspec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -182,10 +183,10 @@ int EditEnd(EditRecord* e, int how) {
                 MsgSound(s);
                 snprintf(ask, sizeof ask, "File modified, save changes?\n\n%s", e->fullName);
                 const int answer = MsgAskYesNoCancel(s, ask);
-                if (answer == IDCANCEL) {
+                if (answer == UI_ANSWER_CANCEL) {
                     e->ending = 0;
                     save = 0;
-                } else if (answer == IDNO) {
+                } else if (answer == UI_ANSWER_NO) {
                     save = 0;
                 }
             }

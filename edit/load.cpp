@@ -22,6 +22,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "core/ui.h"
 #include "edit/colorize.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
@@ -702,7 +703,7 @@ static void EndOfFileReports(EditRecord* edit) {
                 snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s",
                          "If you SAVE this file on exit from Edit, characters replaced with  '?'  will remain  "
                          "'?'.\n\nTo switch to View mode, click on 'Yes'.\n\nTo continue in Edit mode, click on 'No'.");
-            if (MsgAskYesNo(s, text) == IDYES) {
+            if (MsgAskYesNo(s, text) == UI_ANSWER_YES) {
                 edit->mode = 'V';
                 edit->modified = 0;
             }
@@ -1107,7 +1108,7 @@ int LoadChangesAsk(EditRecord* edit) {
              c & LOAD_CHANGED_LINE_END ? "\nThe last record has no line end; one would be written." : "",
              c & LOAD_HOLDS_CONTROL ? "\n" : "",
              c & LOAD_HOLDS_CONTROL ? "Control bytes are kept." : "");
-    if (MsgAskYesNo(edit->session, question) != IDYES) return 0;
+    if (MsgAskYesNo(edit->session, question) != UI_ANSWER_YES) return 0;
     lb->loadChangesTold = 1;
     CallMainTitleUpdate(edit->session, nullptr);
     return 1;

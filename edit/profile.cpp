@@ -17,6 +17,7 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "core/ui.h"
 #include "edit/clrspec.h"
 
 static const char PROF_TAG[] = "FILEPROF";
@@ -656,7 +657,7 @@ void FileProfChoose(SessionContext* s, const char* fullName, char* outName) {
         snprintf(ask, sizeof ask,
                  "There is no File Profile for file type '%s'.\n\nWould you like to create new File Profile '%s'?", ext,
                  ext);
-        if (MsgAskYesNo(s, ask) != IDYES) {
+        if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) {
             MsgShowF(s, "", "You did not create a new File Profile.\n\nFile Profile  %s  will be used.", fallback);
             return;
         }

@@ -19,6 +19,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/load.h"
@@ -411,7 +412,7 @@ static int PassingNameFree(SessionContext* s, const char* target, const char* pa
     snprintf(question, sizeof question,
              "A save of this file did not finish and left what it wrote in:\n\n%s\n\nReplace it and save:\n\n%s",
              passing, target);
-    if (MsgAskYesNo(s, question) != IDYES) return -1;
+    if (MsgAskYesNo(s, question) != UI_ANSWER_YES) return -1;
     if (DeleteFileA(passing)) return 0;
     MsgShowF(s, "FILE94", "Unable to delete:\n\n%s", passing);
     return -1;
@@ -430,7 +431,7 @@ static int DiskChangeAccepted(EditRecord* edit, const char* target) {
              "The file was changed on disk by another program since it was opened or last saved:\n\n%s\n\n"
              "Replace it with this edit (the other change is lost)?",
              target);
-    return MsgAskYesNo(edit->session, question) == IDYES ? 0 : -1;
+    return MsgAskYesNo(edit->session, question) == UI_ANSWER_YES ? 0 : -1;
 }
 
 // ---------------------------------------------------------------------------------------------

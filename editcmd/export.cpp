@@ -182,7 +182,7 @@ int EditExportCmd(EditRecord* e, const char* tail) {
             MsgSound(s);
             char question[MSG_TEXT_MAX + 1];
             snprintf(question, sizeof question, "%s already exists, replace it?", target);
-            if (UiMessageBox(s->mainWindow, question, "Vyn Message", MB_OKCANCEL) != IDOK) return ExportEnd(e, -1);
+            if (UiMessageBox(s, question, "Vyn Message", UI_BOX_OKCANCEL) != UI_ANSWER_OK) return ExportEnd(e, -1);
         } else if (parms.rule != IFEXIST_OVERWRITE) {
             MsgShowF(s, "", "EXPORT:  invalid IFEXIST option:  %s", parms.ruleWord);
             return ExportEnd(e, -1);

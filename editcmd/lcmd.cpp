@@ -446,7 +446,7 @@ void LcmdPendingReport(EditRecord* e) {
     LcmdPendingText(e, text, sizeof text);
     if (!text[0]) return;
     SessionContext* s = e->session;
-    UiMessageBox(s->mainWindow, text, "Line Command Pending", MB_OK);
+    UiMessageBox(s, text, "Line Command Pending", UI_BOX_OK);
     TaskFocus(s);
 }
 

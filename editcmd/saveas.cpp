@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/load.h"
 #include "edit/profile.h"
@@ -104,7 +105,7 @@ int EditSaveAsTo(SessionContext* s, EditRecord* e, const char* target, const cha
                  "This edit holds the decrypted text of an encrypted file.\n\n"
                  "SAVEAS writes it unencrypted (in clear text) to:\n\n%s\n\nWrite it?",
                  target);
-        if (MsgAskYesNo(s, question) != IDYES) return -1;
+        if (MsgAskYesNo(s, question) != UI_ANSWER_YES) return -1;
     } else {
         FileLoadAll(e);
         FileLoadClose(e);

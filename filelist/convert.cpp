@@ -200,7 +200,7 @@ int ConvertValuesCheck(SessionContext* s) {
     if (FileExists(output)) {
         char question[MAX_PATH + 32];
         snprintf(question, sizeof question, "OK to overwrite:\n\n%s", output);
-        if (MsgAskYesNo(s, question) != IDYES) return -1;
+        if (MsgAskYesNo(s, question) != UI_ANSWER_YES) return -1;
     }
     return 0;
 }

@@ -51,7 +51,7 @@ void EncryptRequestWipe() { SecureZeroMemory(&g_encryptRequest, sizeof g_encrypt
 
 void EncryptMsgBox(const char* text) {
     SessionContext* s = g_session;
-    UiMessageBox(s ? s->mainWindow : nullptr, text ? text : "", kCaption, MB_OK);
+    UiMessageBox(s, text ? text : "", kCaption, UI_BOX_OK);
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
 }
 
@@ -78,7 +78,7 @@ static int EncryptAskF(const char* format, ...) {
     va_start(ap, format);
     vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    return MsgAskYesNo(g_session, text) == IDYES;
+    return MsgAskYesNo(g_session, text) == UI_ANSWER_YES;
 }
 
 // ---------------------------------------------------------------------------------------------

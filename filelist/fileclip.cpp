@@ -83,7 +83,7 @@ int FileClipPaste(SessionContext* s, const char* folder) {
         if (FileExists(target)) {
             char q[VYN_PATH_MAX + 64];
             snprintf(q, sizeof q, "File already exists:\n\n%s\n\nOK to overwrite?", target);
-            if (UiMessageBox(s->mainWindow, q, "VYN Message", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (UiMessageBox(s, q, "VYN Message", UI_BOX_YESNO | UI_BOX_QUESTION) != UI_ANSWER_YES) {
                 rc = -1;
                 declined = true;
                 kept.push_back(l);

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "filelist/filehead.h"
 #include "filelist/flisttask.h"
@@ -228,7 +229,7 @@ void FileHeadPartition(SessionContext* s, const char* kind, const char* operands
                  (int)count, input, r.outName);
     snprintf(question.data(), question.size(), "%s\n\n%s\n\n%s\n\nDo you want to proceed?", what.data(), formatLine,
              detailLine);
-    if (MsgAskYesNo(s, question.data()) != IDYES) return;
+    if (MsgAskYesNo(s, question.data()) != UI_ANSWER_YES) return;
 
     FILE* in = fopen(input, "rb");
     if (!in) {

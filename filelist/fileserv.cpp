@@ -60,7 +60,7 @@ const char* LastComponent(const char* dir) {
     return b ? b + 1 : dir;
 }
 
-bool Yes(SessionContext* s, const char* text) { return MsgAskYesNo(s, text) == IDYES; }
+bool Yes(SessionContext* s, const char* text) { return MsgAskYesNo(s, text) == UI_ANSWER_YES; }
 
 }  // namespace
 

@@ -250,7 +250,7 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
     }
     FListSortByFields(s, fl);
     if (UiFListWindowsCreate(s, fl) != 0) {
-        UiMessageBox(s->mainWindow, "Unable to create windows for file list.", "Vyn Message", MB_OK);
+        UiMessageBox(s, "Unable to create windows for file list.", "Vyn Message", UI_BOX_OK);
         FListClose(s);
         return;
     }

@@ -99,12 +99,14 @@ void FListComboFill(SessionContext* s, FList* fl, const char* listName, const ch
             if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);
         std::vector<const char*> texts;
         for (const std::string& i : items) texts.push_back(i.c_str());
-        UiFListComboFill(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
+        UiFListChoicesShow(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
         return;
     }
 }
 
-void FListRecursCheckSet(FList* fl, const char* value) { UiFListRecursSet(fl, value && strcmp(value, "TRUE") == 0); }
+void FListRecursCheckSet(FList* fl, const char* value) {
+    UiFListFieldSet(fl, FLC_RECURS, value && strcmp(value, "TRUE") == 0 ? "TRUE" : "FALSE");
+}
 
 // What the path field shows: the one path listed, else a mark for several.
 static const char* PathShown(const FList* fl) {

@@ -313,7 +313,7 @@ int FListChange(SessionContext* s, const char* operand) {
         return 0;
     }
     if (MsgAskYesNo(s, selectedMode ? "FileList: change ALL occurences in selected files only?"
-                                     : "FileList: change ALL occurences in ALL files?") != IDYES)
+                                     : "FileList: change ALL occurences in ALL files?") != UI_ANSWER_YES)
         return 0;
     if (!LevelRaise(s, fl, "CHANGE")) return 0;
 
@@ -460,7 +460,7 @@ void FListSetEor(SessionContext* s, const char* operand) {
     const char* terminator = nullptr;
     int mixOk = 0;
     if (EditSetEorOperands(s, operand, &terminator, &mixOk) != 0) return;
-    if (MsgAskYesNo(s, "OK to change 'EndOfRecord' type for ALL files in this File List?") != IDYES) return;
+    if (MsgAskYesNo(s, "OK to change 'EndOfRecord' type for ALL files in this File List?") != UI_ANSWER_YES) return;
     UiFocus(s, nullptr, UI_FOCUS_MAIN);
     QuietRunBegin(s);
     int changed = 0, progress = 0;

@@ -397,7 +397,7 @@ static void SelectRange(FList* fl, DirEntry* target) {
 }
 
 static void DirRefuse(SessionContext* s) {
-    UiMessageBox(s->mainWindow, "Not allowed to select more than one directory.", "VYN Message", MB_OK);
+    UiMessageBox(s, "Not allowed to select more than one directory.", "VYN Message", UI_BOX_OK);
 }
 
 // The last mouse position in the pane while dragging: the direction of the next move.

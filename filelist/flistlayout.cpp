@@ -315,8 +315,8 @@ void FListCaretPlace(SessionContext* s) {
     if (!fl) return;
     FListStatusLine(s, fl);
     if (fl->cursorRow > 0 && fl->cursorCol > 0) {
-        int col = StyleM(fl) ? fl->cursorCol - 1 : fl->cursorCol;
-        UiFListCaretPlace(fl, col * s->charWidth, (fl->cursorRow - 1) * FListRowHeight(s, fl) + FListTopMargin(s, fl));
+        // The caret stands before the cursor's character; in style M, on it.
+        UiFListCaretPlace(fl, fl->cursorRow, StyleM(fl) ? fl->cursorCol : fl->cursorCol + 1);
     }
 }
 

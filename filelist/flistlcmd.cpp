@@ -404,7 +404,7 @@ int FListEntryCommand(SessionContext* s, FList* fl, DirEntry* e, const char* wor
     if (!strcmp(word, "SHRED")) {
         char q[VYN_PATH_MAX * 2 + 32];
         snprintf(q, sizeof q, "OK to SHRED file?\n\n%s", path);
-        if (MsgAskYesNo(s, q) != IDYES) return 0;
+        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return 0;
     }
     // A copy changes the listed folder only when its target lies there.
     const bool copy = f.folderWatch && !strcmp(word, "COPY...");

@@ -78,12 +78,12 @@ static void RowsFollow(SessionContext* s, FList* fl, bool shownOnly) {
     FListCaretPlace(s);
 }
 
-// The question every per-file rename asks; IDYES, IDNO or IDCANCEL (no answer counts as Cancel).
+// The question every per-file rename asks; UI_ANSWER_YES, UI_ANSWER_NO or UI_ANSWER_CANCEL (no answer counts as Cancel).
 static int AskRename(SessionContext* s, const char* format, const std::string& from, const std::string& to) {
     char text[MSG_TEXT_MAX + 1];
     snprintf(text, sizeof text, format, from.c_str(), to.c_str());
     int r = MsgAskYesNoCancel(s, text);
-    return r == IDYES || r == IDNO ? r : IDCANCEL;
+    return r == UI_ANSWER_YES || r == UI_ANSWER_NO ? r : UI_ANSWER_CANCEL;
 }
 
 int FListRenameAllCase(SessionContext* s, const char* mode) {
@@ -93,7 +93,7 @@ int FListRenameAllCase(SessionContext* s, const char* mode) {
     char question[80];
     snprintf(question, sizeof question, "Rename ALL files in current list to %s",
              upper ? "ALL uppercase?" : "ALL lowercase?");
-    if (UiMessageBox(s->mainWindow, question, "VYN Message", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
+    if (UiMessageBox(s, question, "VYN Message", UI_BOX_OKCANCEL | UI_BOX_QUESTION) != UI_ANSWER_OK) return 0;
     int renamed = 0;
     if (!fl->dirList) return 0;
     for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
@@ -145,8 +145,8 @@ void FListRenAnywhere(SessionContext* s, const char* operand) {
             continue;
         }
         int r = AskRename(s, "OK to rename file?\n\n    Old name:  '%s'\n\n    New name:  '%s'", name, renamed);
-        if (r == IDCANCEL) break;
-        if (r == IDNO) continue;
+        if (r == UI_ANSWER_CANCEL) break;
+        if (r == UI_ANSWER_NO) continue;
         if (!RenameOnDisk(s, e, renamed)) break;
         DirEntryNameSet(e, renamed.c_str());
     }
@@ -190,8 +190,8 @@ void FListRenExt(SessionContext* s, const char* operand) {
         std::string renamed = dot == std::string::npos ? name : name.substr(0, dot);
         if (to != "NONE") renamed += "." + to;
         int r = AskRename(s, "OK to rename file?\n\n    Old name:  '%s'\n\n    New name:  '%s'", name, renamed);
-        if (r == IDCANCEL) break;
-        if (r == IDNO) continue;
+        if (r == UI_ANSWER_CANCEL) break;
+        if (r == UI_ANSWER_NO) continue;
         if (!RenameOnDisk(s, e, renamed)) {
             failed = true;
             break;
@@ -236,8 +236,8 @@ static void RenEnd(SessionContext* s, const char* operand, bool prefix) {
         base = prefix ? to + base : base + to;
         std::string renamed = dot == std::string::npos ? base : base + name.substr(dot);
         int r = AskRename(s, "OK to rename file?\n\nOld name:  %s\n\nNew name:  %s", name, renamed);
-        if (r == IDCANCEL) break;
-        if (r == IDNO) continue;
+        if (r == UI_ANSWER_CANCEL) break;
+        if (r == UI_ANSWER_NO) continue;
         if (!RenameOnDisk(s, e, renamed)) {
             failed = true;
             break;

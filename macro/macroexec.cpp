@@ -281,11 +281,11 @@ static void TracePrompt(MacroRecord* r, MacroFunction* f, const std::string& lin
     SessionContext* s = r->root->session;
     const char* question = Edition().traceQuestion;
     const int answer = question ? MsgAskYesNoCancel(s, (question + text).c_str())
-                                : UiMessageBox(s->mainWindow, text.c_str(), "YES=step,  NO=trace-off,  CANCEL=end-macro",
-                                               MB_YESNOCANCEL);
-    if (answer == IDNO) {
+                                : UiMessageBox(s, text.c_str(), "YES=step,  NO=trace-off,  CANCEL=end-macro",
+                                               UI_BOX_YESNOCANCEL);
+    if (answer == UI_ANSWER_NO) {
         f->traceOn = 0;
-    } else if (answer == IDCANCEL) {
+    } else if (answer == UI_ANSWER_CANCEL) {
         f->traceOn = 0;
         r->endMacro = 1;
     }

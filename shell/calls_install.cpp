@@ -38,7 +38,7 @@
 void SessionCallsInstall() {
     SessionCalls& c = g_calls;
     c = SessionCalls();
-    // Commands: the dispatcher is the router until an edition installs its own.
+    // Commands: the dispatcher, which hands each line to the edition's router where it has one.
     c.pcmdExecute = PcmdExecute;
     c.pcmdIsKnown = PcmdIsKnown;
     c.helpCmd = HelpCmd;
@@ -66,7 +66,6 @@ void SessionCallsInstall() {
     c.keyAltPress = KeyAltPress;
     c.keyCtrlPress = KeyCtrlPress;
     c.keyEscPress = KeyEscPress;
-    c.keySysFkeyRepost = KeySysFkeyRepost;
     c.pfKeyPress = PfKeyPress;
     c.enterKeyClassify = EnterKeyClassify;
     c.rightCtrlClassify = RightCtrlClassify;

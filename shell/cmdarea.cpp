@@ -357,7 +357,7 @@ void ScrollFieldShow(SessionContext* s) {
 
 void CmdAreaLayout(SessionContext* s) {
     UiCmdFieldClear(s);
-    UiCmdAreaPlace(s);
+    UiLayoutChanged(s, UI_PART_COMMAND);
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
 }
 

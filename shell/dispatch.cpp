@@ -9,6 +9,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
+#include "core/ui.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
@@ -188,7 +189,11 @@ static PcmdContext TaskContext(SessionContext* s) {
 }
 static const PcmdRouter kTaskRouter = {TaskContext, GeneralCmdTable, GeneralRun, nullptr, MsgShow, ""};
 
-int PcmdExecute(SessionContext* s, const char* commandLine) { return PcmdRoute(s, commandLine, kTaskRouter); }
+int PcmdExecute(SessionContext* s, const char* commandLine) {
+    int routed = 0;
+    if (UiCommandRoute(s, commandLine, &routed)) return routed;
+    return PcmdRoute(s, commandLine, kTaskRouter);
+}
 
 void PcmdLineCmdRun(SessionContext* s, EditRecord* e, const char* text) {
     if (!e) return;

@@ -77,7 +77,7 @@ void DiagnoseCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f) {
 
 int CancelConfirmed(SessionContext* s, EditRecord* e) {
     if (e->modified && e->mode != 'V' && VarIsTrue(s, "ZEDIT.PROMPTONCANCEL") &&
-        MsgAskYesNo(s, "Do you really want to exit without saving changes?") != IDYES)
+        MsgAskYesNo(s, "Do you really want to exit without saving changes?") != UI_ANSWER_YES)
         return 0;
     e->modified = 0;
     return 1;

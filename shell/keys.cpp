@@ -221,18 +221,3 @@ void PfKeyPress(SessionContext* s, int virtualKey) {
     KeyMapExecute(s, value, label);
 }
 
-int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData) {
-    if (virtualKey < VK_F1 || virtualKey > VK_F12) return 1;
-    if (GetAsyncKeyState(VK_MENU) & 0x8000) {
-        UiKeyDownPost(w, virtualKey, keyData);
-        return 0;
-    }
-    // Windows delivers a plain F10 as a system key: a first press (scan code 68) is taken back.
-    const unsigned long data = static_cast<unsigned long>(keyData);
-    const int repeat = static_cast<int>(data & 0xFFFF), scan = (data >> 16) & 0xFF, flags = (data >> 24) & 0xFF;
-    if (virtualKey == VK_F10 && repeat == 1 && scan == 68 && (flags == 0 || flags == 0x40)) {
-        UiKeyDownPost(w, virtualKey, keyData);
-        return 0;
-    }
-    return 1;
-}

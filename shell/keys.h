@@ -28,9 +28,6 @@ void KeyEscValue(SessionContext* s, char* value, const char* keyName);
 // The name of a character typed after ESC: the letter or digit upper-cased, else its key name
 // ("SlashBack", "Comma" ... "Unknown"), into out (16 bytes).
 void KeyEscName(int character, char* out);
-// F1..F12 held with ALT, and a plain F10, are posted back as ordinary key presses: 0 when
-// re-posted, 1 otherwise.
-int KeySysFkeyRepost(HWND w, int virtualKey, LPARAM keyData);
 
 // Function keys: PF 1..12 plain, 13..24 with Shift, 25..36 with Ctrl, 37..48 with Alt (Shift wins
 // over Ctrl, Ctrl over Alt); 0 for a key other than F1..F12.

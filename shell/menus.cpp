@@ -111,7 +111,7 @@ void MenuEnableByContext(SessionContext* s) {
     MenuItemsEnable(s, "ZuzOV", kZuzOVItems, edit);
     MenuItemsEnable(s, "File", kFileItems, edit);
     MenuItemsEnable(s, "File", kRestart, !edit);
-    UiMenuBarPlace(s);
+    UiLayoutChanged(s, UI_PART_MENUS);
 }
 
 // Opens the pop-up of a table row under its button.

@@ -133,6 +133,7 @@ void StatusMsgFit(SessionContext* s, const char* text, char* out, size_t size) {
 }
 
 void StatusMsgShow(SessionContext* s, const char* text) {
+    if (UiShortMessageShow(s, text)) return;
     char shown[STATUS_TEXT_MAX];
     s->messagePending = 1;
     StatusMsgFit(s, text, shown, sizeof shown);
@@ -171,4 +172,4 @@ void StatusLineIdle(SessionContext* s) {
     if (!s->messagePending) UiStatusTextSet(s, text);
 }
 
-void StatusLineLayout(SessionContext* s) { UiStatusLinePlace(s); }
+void StatusLineLayout(SessionContext* s) { UiLayoutChanged(s, UI_PART_STATUS); }

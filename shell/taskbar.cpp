@@ -89,15 +89,15 @@ void TaskBarUpdate(SessionContext* s) {
     int tabs = TaskTabsBuild(s, room, &clipped);
     if (tabs == 0 || !s->taskBarRefresh) {
         for (SListNode* n = s->taskTabList.head; n; n = n->next) SlotOf(n)->kind = TASKTAB_NONE;
-        UiTaskBarPlace(s, 0);
+        UiLayoutChanged(s, UI_PART_TASKS);
         return;
     }
     // Names are clipped only on a task bar that is shown.
-    if (clipped && UiTaskBarExists())
+    if (clipped && UiLayoutHas(UI_PART_TASKS))
         MsgShowOnce(s, &s->taskBarClipMsgShown, "TASKBAR10", "%s",
                     "In TaskBar, one or more names are clipped to fit in available space.\n\nTo see full names, "
                     "increase main window size, or use menu WINDOW, item TASKLIST.\n\nThis message will not repeat.");
-    UiTaskBarPlace(s, 1);
+    UiLayoutChanged(s, UI_PART_TASKS);
 }
 
 void TaskTabClick(SessionContext* s, const TaskTabSlot* tab) {

@@ -83,7 +83,11 @@ void MainTitleText(SessionContext* s, const char* text, char* out, size_t size) 
     }
 }
 
-void MainTitleUpdate(SessionContext* s, const char* text) { MainTitleUpdateWith(s, text, nullptr); }
+void MainTitleUpdate(SessionContext* s, const char* text) {
+    char panel[96];
+    UiTitlePanelName(s, panel, sizeof panel);
+    MainTitleUpdateWith(s, text, panel);
+}
 
 void MainTitleUpdateWith(SessionContext* s, const char* text, const char* panelText) {
     // A caller may hand back the title text itself (to rebuild the caption from it).

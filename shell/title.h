@@ -9,7 +9,8 @@ void KeyNameBracket(const char* name, char* out);
 // Works out the caption shown while no file is open (s->baseTitle).
 void MainTitleBase(SessionContext* s);
 // Sets the caption (null text: the caption of the active task): the title text (kept in
-// s->titleText), then three blanks and "RAM <in use>M/<peak>M".
+// s->titleText), the name of the panel the screen shows on top (UiTitlePanelName) where it names
+// one, then three blanks and "RAM <in use>M/<peak>M".
 void MainTitleUpdate(SessionContext* s, const char* text);
 // The same with panelText, when not empty, after the title text and two blanks (what an edition
 // says there of the panel shown).

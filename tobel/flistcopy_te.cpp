@@ -129,7 +129,7 @@ static int CopyDirectory(SessionContext* s, const char* from, char* to, bool mov
         snprintf(ask, sizeof ask,
                  "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
                  from, to);
-        if (MsgAskYesNo(s, ask) != IDYES) return -1;
+        if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) return -1;
     } else {
         char sub[VYN_PATH_MAX];
         if (PathJoin(sub, sizeof sub, to, fromLast) != 0) {
@@ -142,7 +142,7 @@ static int CopyDirectory(SessionContext* s, const char* from, char* to, bool mov
                      "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
                      "directories?\n\n%s\n%s",
                      from, to);
-            if (MsgAskYesNo(s, ask) != IDYES) return -1;
+            if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) return -1;
         } else if (!CreateDirectoryA(to, nullptr)) {
             MsgShowF(s, "", "Unable to create directory:\n\n%s", to);
             return -1;
@@ -330,7 +330,7 @@ void FListCopyManyCommit(SessionContext* s) {
             CallMainTitleUpdate(s, title);
         } else if (!asked) {
             asked = true;
-            const int yes = MsgAskYesNo(s, "Do you want to CANCEL this operation for all files in this group?") == IDYES;
+            const int yes = MsgAskYesNo(s, "Do you want to CANCEL this operation for all files in this group?") == UI_ANSWER_YES;
             VarPut(s, "ZYESNOANSWER", yes ? "YES" : "NO");
             if (yes) break;
         }

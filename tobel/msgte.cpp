@@ -31,7 +31,7 @@ void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
 void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
     MsgSound(s);
     if (!*id) {
-        UiMessageBox(s ? s->mainWindow : nullptr, t, "VYN Message", MB_OK);
+        UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
     } else {
         char box[MSG_TEXT_MAX + 1];
         MsgPopupTextTe(id, t, box, sizeof box);

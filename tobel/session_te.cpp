@@ -22,14 +22,18 @@
 #include "tobel/stack.h"
 #include "tobel/tobel.h"
 
+void TitlePanelNameTe(SessionContext* s, char* out, int size) {
+    out[0] = '\0';
+    if (!Te()->panelIdShown) return;
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "menu")) snprintf(out, static_cast<size_t>(size), "Menu = %s", top->name);
+    else if (top && !strcmp(top->kind, "dialog")) snprintf(out, static_cast<size_t>(size), "Dialog = %s", top->name);
+    else snprintf(out, static_cast<size_t>(size), "PanelID = none");
+}
+
 void MainTitleUpdateTe(SessionContext* s, const char* text) {
-    char panel[96] = "";
-    if (Te()->panelIdShown) {
-        PanelStackEntry* top = PanelStackTop();
-        if (top && !strcmp(top->kind, "menu")) snprintf(panel, sizeof panel, "Menu = %s", top->name);
-        else if (top && !strcmp(top->kind, "dialog")) snprintf(panel, sizeof panel, "Dialog = %s", top->name);
-        else snprintf(panel, sizeof panel, "PanelID = none");
-    }
+    char panel[96];
+    TitlePanelNameTe(s, panel, sizeof panel);
     MainTitleUpdateWith(s, text, panel);
 }
 

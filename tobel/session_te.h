@@ -7,8 +7,11 @@
 struct SessionContext;
 struct PanelStackEntry;
 
-// The main window title (g_calls.mainTitleUpdate): the shared title of the text, with "Menu = ",
-// "Dialog = " or "PanelID = none" and the panel's name while PANELID is on, and the memory figures.
+// The panel the caption names (g_ui.titlePanelName): while PANELID is on, "Menu = " or "Dialog = "
+// and the name of the panel on top, or "PanelID = none"; "" while it is off.
+void TitlePanelNameTe(SessionContext* s, char* out, int size);
+// The main window title: the shared title of the text, with the panel TitlePanelNameTe names, and
+// the memory figures.
 void MainTitleUpdateTe(SessionContext* s, const char* text);
 // Puts the file into the first empty favorites slot and writes VynFavorites.txt: 0, or -1 when the
 // list is full (after the message; nothing changes).

@@ -84,6 +84,58 @@ void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey,
     }
 }
 
+// A long operation's progress on the message row, in the status line's colours: its caption, then
+// the item it is at. The row is drawn at once (the operation keeps the message loop busy); when the
+// operation ends, the row shows again what it showed before, unless something else was put there
+// meanwhile.
+namespace {
+struct ProgressRow {
+    char caption[128];
+    char shown[PANEL_MAX_COLS + 260];   // what the progress put on the row last
+    char before[PANEL_MAX_COLS + 260];  // what the row showed when the progress began
+    int shortBefore;                    // that was a short message
+    int active;
+};
+ProgressRow s_progress;
+}  // namespace
+
+static void ProgressRowWrite(SessionContext* s, const char* text) {
+    TobelSession* t = Te();
+    t->shortMessage = 0;
+    MsgRowSet(t->panel, text);
+    TeStatusTextGet(s, s_progress.shown, sizeof s_progress.shown);
+    if (s->mainWindow) UpdateWindow(s->mainWindow);
+}
+
+int TeProgressShow(SessionContext* s, const char* caption) {
+    if (!Te()->panel) return 0;  // nothing is shown yet: nothing to show it on
+    if (!s_progress.active) {
+        TeStatusTextGet(s, s_progress.before, sizeof s_progress.before);
+        s_progress.shortBefore = Te()->shortMessage;
+        s_progress.active = 1;
+    }
+    StrCopyField(s_progress.caption, caption);
+    ProgressRowWrite(s, caption);
+    return 0;
+}
+
+void TeProgressText(SessionContext* s, const char* text) {
+    if (!s_progress.active) return;
+    char row[sizeof s_progress.shown];
+    snprintf(row, sizeof row, "%s  %s", s_progress.caption, text);
+    ProgressRowWrite(s, row);
+}
+
+void TeProgressHide(SessionContext* s) {
+    if (!s_progress.active) return;
+    s_progress.active = 0;
+    char now[sizeof s_progress.shown];
+    TeStatusTextGet(s, now, sizeof now);
+    if (strcmp(now, s_progress.shown) != 0) return;
+    if (s_progress.shortBefore) MsgRowMessageShow(Te()->panel, s_progress.before);
+    else MsgRowSet(Te()->panel, s_progress.before[0] ? s_progress.before : " ");
+}
+
 static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
 // A File List's "windows" are its panel.
@@ -123,14 +175,17 @@ void UiInstallTobel() {
     g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
     g_ui.flistRepaint = TeFListRepaint;
     g_ui.editFontSet = DisplayFontRenew;
+    g_ui.progressShow = TeProgressShow;
+    g_ui.progressText = TeProgressText;
+    g_ui.progressHide = TeProgressHide;
     EditHooksInstallTe();
     // Every command text of this edition goes through its router; macros through its runner, with
     // its service calls.
-    g_calls.pcmdExecute = PcmdExecuteTe;
+    g_ui.commandRoute = PcmdExecuteTe;
     g_ui.serviceCall = VynServiceCallTe;
     g_pcmdSwitches.macro = MacroRunTe;
-    // Installed after the shared calls: the shared message display's short messages go to the row,
-    // and the title names the panel shown while PANELID is on.
-    g_calls.statusMsgShow = TeShortMessageShow;
-    g_calls.mainTitleUpdate = MainTitleUpdateTe;
+    // The shared message display's short messages go to the row, and the title names the panel
+    // shown while PANELID is on.
+    g_ui.shortMessageShow = TeShortMessageShow;
+    g_ui.titlePanelName = TitlePanelNameTe;
 }

@@ -2,7 +2,8 @@
 // the message row as the status line.
 #pragma once
 
-// Call after SessionCallsInstall: it also points the shared short messages at the message row.
+// Its router, its short messages on the message row and the panel its caption names are entries
+// of the seam too.
 void UiInstallTobel();
 
 struct SessionContext;
@@ -13,3 +14,10 @@ int TeMessagePopup(SessionContext* s, const char* msgId, const char* text);
 // KEY's keys on the panel: Insert switches insert mode, Backspace, Delete and Tab act as pressed,
 // a character is typed.
 void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);
+// A long operation's progress (g_ui.progressShow, progressText, progressHide) on the message row:
+// the caption, then the caption and the item it is at, drawn at once; when it ends the row shows
+// what it showed before, unless something else was put there meanwhile. 0 (before the panel
+// exists nothing is shown).
+int TeProgressShow(SessionContext* s, const char* caption);
+void TeProgressText(SessionContext* s, const char* text);
+void TeProgressHide(SessionContext* s);

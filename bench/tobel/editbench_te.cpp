@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     DLMChromeRedraw(t->panel);
     // The seam's edit hooks and the router, as the program installs them.
     EditHooksInstallTe();
-    g_calls.pcmdExecute = PcmdExecuteTe;
+    g_ui.commandRoute = PcmdExecuteTe;
 
     char full[VYN_PATH_MAX];
     if (!GetFullPathNameA(argv[1], sizeof full, full, nullptr)) return Usage();

@@ -18,6 +18,7 @@
 #include "core/ui.h"
 #include "core/widetext.h"
 #include "core/win32/fontfaces.h"
+#include "core/win32/sound.h"
 #include "core/win32/printer.h"
 
 // A text of the code page in wide characters; `list` takes a run of texts each ended by a 0
@@ -147,4 +148,5 @@ void UiInstallWin32Choosers() {
     g_ui.paletteChoose = Win32PaletteChoose;
     g_ui.fixedFontFaces = Win32FixedFontFaces;
     g_ui.fullScreenWidth = Win32FullScreenWidth;
+    g_ui.beep = Win32Beep;
 }

@@ -544,7 +544,7 @@ int DialogKeyCommand(WPARAM vk, LPARAM lp) {
     if (pf) {
         char name[16];
         snprintf(name, sizeof name, "ZPF%02d.MAP", pf);
-        switch (DialogPfKeyAction(s, VarGet(s, name), def->window)) {
+        switch (DialogPfKeyAction(s, VarGet(s, name))) {
         case DLG_PF_CANCEL:
             CloseCancelled();
             break;

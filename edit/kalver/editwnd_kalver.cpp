@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/kalver/keyrepost.h"
 #include "core/kalver/kwindows.h"
 #include "core/calls.h"
 #include "core/win32/stopkeys.h"
@@ -505,7 +506,7 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_SYSKEYDOWN:
         if (CallKeyAltPress(s, static_cast<int>(wp), lp) == 0) return 0;
-        if (CallKeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
+        if (KeySysFkeyRepost(w, static_cast<int>(wp), lp) == 0) return 0;
         break;
     case WM_HSCROLL:
         HScroll(w, s, e, LOWORD(wp), HIWORD(wp));

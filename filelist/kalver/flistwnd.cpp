@@ -283,8 +283,10 @@ void KalverFListRepaint(FList* fl) {
     if (W(fl).listPane) InvalidateRect(W(fl).listPane, nullptr, FALSE);
 }
 
-void KalverFListCaretPlace(FList* fl, int x, int y) {
-    if (W(fl).listPane && GetFocus() == W(fl).listPane) SetCaretPos(x, y);
+void KalverFListCaretPlace(FList* fl, int row, int col) {
+    SessionContext* s = g_session;
+    if (!s || !W(fl).listPane || GetFocus() != W(fl).listPane) return;
+    SetCaretPos((col - 1) * s->charWidth, (row - 1) * FListRowHeight(s, fl) + FListTopMargin(s, fl));
 }
 
 void KalverFListScrollBarsSet(FList* fl, int v, int h) {
@@ -320,7 +322,7 @@ static int HeaderControlOf(FList* fl, HWND w) {
     return FLC_NONE;
 }
 
-void KalverFListComboFill(FList* fl, int control, const char* const* items, int count, int selected) {
+void KalverFListChoicesShow(FList* fl, int control, const char* const* items, int count, int selected) {
     HWND combo = HeaderWindow(fl, control);
     if (!combo) return;
     SendMessageA(combo, WM_SETREDRAW, FALSE, 0);
@@ -331,24 +333,24 @@ void KalverFListComboFill(FList* fl, int control, const char* const* items, int 
     InvalidateRect(combo, nullptr, TRUE);
 }
 
-void KalverFListRecursSet(FList* fl, int checked) {
-    if (W(fl).recursCheck) SendMessageA(W(fl).recursCheck, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 // The text fields of the header: the directory mask and the path.
 static HWND TextField(FList* fl, int control) {
     return control == FLC_DIRMASK || control == FLC_PATH ? HeaderWindow(fl, control) : nullptr;
 }
 
-int KalverFListFieldGet(FList* fl, int control, char* out, int size) {
-    HWND w = TextField(fl, control);
+// The Recurs box is ticked for "TRUE"; a text field holds its text.
+void KalverFListFieldSet(FList* fl, int field, const char* value) {
+    if (field == FLC_RECURS && W(fl).recursCheck)
+        SendMessageA(W(fl).recursCheck, BM_SETCHECK, strcmp(value, "TRUE") == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (HWND w = TextField(fl, field)) SetWindowTextA(w, value);
+}
+
+// Only the text fields are read back.
+int KalverFListFieldGet(FList* fl, int field, char* out, int size) {
+    HWND w = TextField(fl, field);
     if (!w) return -1;
     GetWindowTextA(w, out, size);
     return 0;
-}
-
-void KalverFListFieldSet(FList* fl, int control, const char* text) {
-    if (HWND w = TextField(fl, control)) SetWindowTextA(w, text);
 }
 
 // A header control was used: its value is noted for the apply, which the Enter key's handler runs
@@ -609,8 +611,7 @@ void FListUiInstallKalver() {
     g_ui.flistCaretPlace = KalverFListCaretPlace;
     g_ui.flistScrollBarsSet = KalverFListScrollBarsSet;
     g_ui.flistPaneFocus = KalverFListPaneFocus;
-    g_ui.flistComboFill = KalverFListComboFill;
-    g_ui.flistRecursSet = KalverFListRecursSet;
-    g_ui.flistFieldGet = KalverFListFieldGet;
+    g_ui.flistChoicesShow = KalverFListChoicesShow;
     g_ui.flistFieldSet = KalverFListFieldSet;
+    g_ui.flistFieldGet = KalverFListFieldGet;
 }

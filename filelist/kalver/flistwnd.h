@@ -48,12 +48,11 @@ void KalverFListWindowsDestroy(FList* fl);
 void KalverFListWindowsLayout(FList* fl);
 void KalverFListFrameShow(FList* fl, int shown);
 void KalverFListRepaint(FList* fl);
-void KalverFListCaretPlace(FList* fl, int x, int y);
+void KalverFListCaretPlace(FList* fl, int row, int col);
 void KalverFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
 void KalverFListPaneFocus(FList* fl);
-void KalverFListComboFill(FList* fl, int control, const char* const* items, int count, int selected);
-void KalverFListRecursSet(FList* fl, int checked);
-int KalverFListFieldGet(FList* fl, int control, char* out, int size);
-void KalverFListFieldSet(FList* fl, int control, const char* text);
+void KalverFListChoicesShow(FList* fl, int control, const char* const* items, int count, int selected);
+void KalverFListFieldSet(FList* fl, int field, const char* value);
+int KalverFListFieldGet(FList* fl, int field, char* out, int size);
 // Fills the File List hooks of g_ui.
 void FListUiInstallKalver();

@@ -28,8 +28,11 @@ void KalverStatusLinePlace(SessionContext* s) {
     if (g_kalver.statusWindow) MoveWindow(g_kalver.statusWindow, 2, y, s->windowWidth - 4, s->statusLineHeight, TRUE);
 }
 
-void KalverTaskBarPlace(SessionContext* s, int shown) {
+void KalverTaskBarPlace(SessionContext* s) {
     if (!g_kalver.taskBar) return;
+    int shown = 0;
+    for (SListNode* n = s->taskTabList.head; n && !shown; n = n->next)
+        shown = reinterpret_cast<TaskTabSlot*>(n)->kind != TASKTAB_NONE;
     int x = 1, tab = 0;
     for (SListNode* n = s->taskTabList.head; n && tab < VYN_TASK_TABS; n = n->next, tab++) {
         TaskTabSlot* t = reinterpret_cast<TaskTabSlot*>(n);

@@ -8,7 +8,8 @@ struct SessionContext;
 void KalverStatusTextSet(SessionContext* s, const char* text);
 void KalverStatusTextGet(SessionContext* s, char* out, int size);
 void KalverStatusLinePlace(SessionContext* s);
-void KalverTaskBarPlace(SessionContext* s, int shown);
+// The task bar with a tab for each slot of s->taskTabList that holds one; out of sight while none does.
+void KalverTaskBarPlace(SessionContext* s);
 // Gives the task-bar tabs their window procedure (once, after they are made).
 void KalverTaskTabsSubclass(SessionContext* s);
 // The function-key label bar's window procedure.

@@ -2,6 +2,7 @@
 // menu-bar buttons, and the seam's forms for the command field and the command area.
 #include "shell/kalver/cmdfield.h"
 
+#include "core/kalver/keyrepost.h"
 #include "core/kalver/kwindows.h"
 #include "edit/editwnd.h"
 #include "edit/cursor.h"

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 
+#include "core/kalver/keyrepost.h"
 #include "core/kalver/layout.h"
 #include "core/msg.h"
 #include "core/session.h"

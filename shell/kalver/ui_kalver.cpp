@@ -25,7 +25,6 @@
 #include "shell/kalver/cmdfield.h"
 #include "shell/kalver/keysim.h"
 #include "core/kalver/layout.h"
-#include "shell/kalver/keys_kalver.h"
 #include "shell/kalver/menubar.h"
 #include "shell/win32/mainwindow.h"
 
@@ -64,11 +63,6 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
 
 static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
-static void KalverBeep(int sound) {
-    static const UINT kTypes[] = {MB_ICONASTERISK, MB_ICONEXCLAMATION, MB_ICONHAND, MB_ICONQUESTION};
-    if (sound >= 1 && sound <= 4) MessageBeep(kTypes[sound - 1]);
-}
-
 // KalverEdition's dialogs run modally: a dialog task on top is a run waiting for its answer, which
 // the close does not take away from under it.
 static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG; }
@@ -81,6 +75,15 @@ static int KalverOpenFileDialog(SessionContext* s, UiOpenFileRequest* r) {
     return result;
 }
 
+void KalverLayoutChanged(SessionContext* s, int parts) {
+    if (parts & UI_PART_COMMAND) KalverCmdAreaPlace(s);
+    if (parts & UI_PART_COMMAND_FONT) CmdAreaFontSet(s);
+    if (parts & UI_PART_STATUS) KalverStatusLinePlace(s);
+    if (parts & UI_PART_KEYS) PfShowLayout(s);
+    if (parts & UI_PART_TASKS) KalverTaskBarPlace(s);
+    if (parts & UI_PART_MENUS) MenuBarLayout(s);
+}
+
 void UiInstallKalver() {
     UiInstallWin32();
     UiInstallWin32Choosers();
@@ -90,20 +93,17 @@ void UiInstallKalver() {
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
     g_ui.processExit = KalverProcessExit;
-    g_ui.beep = KalverBeep;
     g_ui.menuItemEnable = KalverMenuItemEnable;
 
     g_ui.statusTextSet = KalverStatusTextSet;
     g_ui.statusTextGet = KalverStatusTextGet;
-    g_ui.statusLinePlace = KalverStatusLinePlace;
-    g_ui.taskBarPlace = KalverTaskBarPlace;
-    g_ui.cmdAreaPlace = KalverCmdAreaPlace;
+    g_ui.layoutChanged = KalverLayoutChanged;
+    g_ui.layoutParts = UI_PARTS_ALL;
     g_ui.scrollAmountShow = KalverScrollAmountShow;
     g_ui.mainWindowMove = KalverMainWindowMove;
 
     g_ui.focus = KalverFocus;
     g_ui.keySimulate = KalverKeySimulate;
-    g_ui.pfBarPlace = PfShowLayout;
     g_ui.cmdFieldGet = KalverCmdFieldGet;
     g_ui.cmdFieldSet = KalverCmdFieldSet;
 
@@ -127,10 +127,7 @@ void UiInstallKalver() {
 
     g_ui.taskCloseRefused = KalverTaskCloseRefused;
 
-    g_ui.menuBarPlace = MenuBarLayout;
     g_ui.menuOpen = KalverMenuOpen;
     g_ui.editFontSet = EditFontSet;
-    g_ui.cmdAreaFontSet = CmdAreaFontSet;
-    g_ui.keyDownPost = KalverKeyDownPost;
     FListUiInstallKalver();
 }

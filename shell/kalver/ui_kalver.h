@@ -7,6 +7,9 @@ struct EditRecord;
 
 // Fills g_ui with KalverEdition's forms; called once at start, before anything is shown.
 void UiInstallKalver();
+// The layout form: each part (UI_PART_*) is the command area, its font, the status line, the
+// function-key bar, the task bar or the menu bar's buttons, laid out for the present options.
+void KalverLayoutChanged(SessionContext* s, int parts);
 // The window the keyboard focus goes to for the current task (null: none).
 HWND TaskFocusWindow(SessionContext* s);
 // The focus form: SetFocus on the command field, the edit's area, the main window or the active

@@ -264,7 +264,7 @@ TEST(Msg, LogTakesEveryMessageAndIsOfferedAfterwards) {
     EXPECT_EQ(1u, Show(t.s, "", "Summary").boxes.size());
 
     Ui().messages.clear();
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     MsgLogOffer(t.s, 1);
     EXPECT_EQ((std::vector<std::string>{"3 messages were logged during File List FIND.\n\n"
                                         "Click  'Yes'  to see these messages."}),
@@ -291,12 +291,12 @@ TEST(Msg, LogOfferBrowsesTheLogWhole) {
         char quote;  // the quote the log's name is given on the command, 0 when it is not browsed
     } cases[] = {
         {"shown at once", "temp", 0, 0, '\''},
-        {"asked and wanted", "temp", 1, IDYES, '\''},
-        {"asked and declined", "temp", 1, IDNO, 0},
+        {"asked and wanted", "temp", 1, UI_ANSWER_YES, '\''},
+        {"asked and declined", "temp", 1, UI_ANSWER_NO, 0},
         {"a ';' stays inside the quotes", "a;b", 0, 0, '\''},
         // A quote in the folder would end the quoted name early: such a name goes in double quotes.
         {"a quote in the folder", "O'Neill;x", 0, 0, '"'},
-        {"a quote in the folder, asked", "O'Neill", 1, IDYES, '"'},
+        {"a quote in the folder, asked", "O'Neill", 1, UI_ANSWER_YES, '"'},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,9 +359,9 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
         int returned;  // what the caller gets
         const char* answer;  // what macros read
     } cases[] = {
-        {false, IDYES, IDYES, "YES"}, {false, IDNO, IDNO, "NO"}, {false, IDCANCEL, 0, "old"},
-        {true, IDYES, IDYES, "YES"},  {true, IDNO, IDNO, "NO"},  {true, IDCANCEL, IDCANCEL, "CANCEL"},
-        {true, IDOK, 0, "old"},
+        {false, UI_ANSWER_YES, UI_ANSWER_YES, "YES"}, {false, UI_ANSWER_NO, UI_ANSWER_NO, "NO"}, {false, UI_ANSWER_CANCEL, 0, "old"},
+        {true, UI_ANSWER_YES, UI_ANSWER_YES, "YES"},  {true, UI_ANSWER_NO, UI_ANSWER_NO, "NO"},  {true, UI_ANSWER_CANCEL, UI_ANSWER_CANCEL, "CANCEL"},
+        {true, UI_ANSWER_OK, 0, "old"},
     };
     for (auto& c : cases) {
         TestSession t;
@@ -372,6 +372,29 @@ TEST(Msg, QuestionsSetTheirAnswerOnlyForTheirButtons) {
         EXPECT_EQ((std::vector<std::string>{"Save?"}), Ui().messages);
         EXPECT_EQ(c.returned, returned) << c.cancelBox << " " << c.button;
         EXPECT_STREQ(c.answer, VarGet(t.s, var)) << c.cancelBox << " " << c.button;
+    }
+}
+
+// The message sound by ZMSGSOUND: "Sound" and a digit 1 to 4 plays that system sound, anything
+// else is silent; a question plays it before its box.
+TEST(Msg, TheMessageSoundByItsOption) {
+    const struct {
+        const char* option;
+        std::vector<int> played;
+    } cases[] = {{"Sound1", {1}}, {"Sound2", {2}}, {"Sound3", {3}}, {"Sound4", {4}},
+                 {"Sound5", {}},  {"Sound0", {}},  {"sound2", {}},  {"None", {}},
+                 {"", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        TestSession t;
+        VarPut(t.s, "ZMSGSOUND", c.option);
+        MsgSound(t.s);
+        EXPECT_EQ(Ui().sounds, c.played);
+        Ui().sounds.clear();
+        Ui().answers = {UI_ANSWER_YES};
+        MsgAskYesNo(t.s, "Go on?");
+        EXPECT_EQ(Ui().sounds, c.played);
+        EXPECT_EQ(Ui().messages, (std::vector<std::string>{"Go on?"}));
     }
 }
 

@@ -72,8 +72,8 @@ TEST(FileCopy, ModesAndAnswers) {
         {false, "ALWAYS", 0, 0, "new"},
         {false, "NEVER", 0, 0, "new"},
         {false, "sometimes", 0, 0, "new"},
-        {true, "PROMPT", IDYES, 0, "new"},
-        {true, "PROMPT", IDNO, -2, "old"},
+        {true, "PROMPT", UI_ANSWER_YES, 0, "new"},
+        {true, "PROMPT", UI_ANSWER_NO, -2, "old"},
         {true, "ALWAYS", 0, 0, "new"},
         {true, "NEVER", 0, -2, "old"},
         {true, "always", 0, -1, "old"},
@@ -170,9 +170,9 @@ TEST(FileDelete, ReadOnlyAsksFirst) {
         int result;
         bool gone;
     } cases[] = {
-        {IDYES, false, 0, true},
-        {IDNO, false, -1, false},
-        {IDYES, true, -1, false},  // could not be deleted: it stays read-only
+        {UI_ANSWER_YES, false, 0, true},
+        {UI_ANSWER_NO, false, -1, false},
+        {UI_ANSWER_YES, true, -1, false},  // could not be deleted: it stays read-only
     };
     for (const Case& c : cases) {
         TestSession t;
@@ -185,7 +185,7 @@ TEST(FileDelete, ReadOnlyAsksFirst) {
             FileLock lock(c.locked ? f : t.Path("none"));
             result = FileDelete(t.s, f.c_str());
         }
-        SCOPED_TRACE(c.answer == IDYES ? (c.locked ? "yes, locked" : "yes") : "no");
+        SCOPED_TRACE(c.answer == UI_ANSWER_YES ? (c.locked ? "yes, locked" : "yes") : "no");
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(Exists(f), !c.gone);
         ASSERT_FALSE(Ui().messages.empty());
@@ -228,8 +228,8 @@ TEST(DirTree, CopyOntoExistingFiles) {
     } cases[] = {
         {"ALWAYS", 0, 0, "beta"},
         {"NEVER", 0, -2, "old"},
-        {"PROMPT", IDNO, -2, "old"},
-        {"PROMPT", IDYES, 0, "beta"},
+        {"PROMPT", UI_ANSWER_NO, -2, "old"},
+        {"PROMPT", UI_ANSWER_YES, 0, "beta"},
     };
     for (const Case& c : cases) {
         TestSession t;
@@ -292,7 +292,7 @@ TEST(DirTree, DeleteStopsAtAFileThatStays) {
     // A read-only file the user keeps.
     SetReadOnly(locked, true);
     Ui().messages.clear();
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(DirTreeDelete(t.s, d.c_str()), -1);
     EXPECT_EQ(FileRead(locked), "beta");
     EXPECT_EQ(Ui().messages.size(), 1u);

@@ -102,9 +102,9 @@ TEST_F(CopyDialog, ExistingTargetFollowsTheMode) {
     } cases[] = {
         {"ALWAYS", "out", {}, "new", ""},
         {"NEVER", "out", {}, "old", "did not copy, duplicate file in target directory"},
-        {"PROMPT", "out", {IDNO}, "old", "OK to overwrite:"},
-        {"PROMPT", "out", {IDYES}, "new", "OK to overwrite:"},
-        {"", "out", {IDNO}, "old", "OK to overwrite:"},  // never skipped without a word
+        {"PROMPT", "out", {UI_ANSWER_NO}, "old", "OK to overwrite:"},
+        {"PROMPT", "out", {UI_ANSWER_YES}, "new", "OK to overwrite:"},
+        {"", "out", {UI_ANSWER_NO}, "old", "OK to overwrite:"},  // never skipped without a word
         {"", "out\\f.txt", {}, "new", ""},             // To names the file itself
     };
     for (const Case& c : cases) {
@@ -221,7 +221,7 @@ TEST_F(CopyDialog, DirectoryCopyMakesTheSubDirectoryOrMerges) {
     // Again: the sub-directory exists, and the merge is asked; No copies nothing.
     W("Proj\\new.c", "n");
     VarPut(s(), "ZCOPY.TODONE", "FALSE");
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     User("Archive");
     FileServCopy(s(), P("Proj").c_str());
     EXPECT_NE(std::string::npos, Said().find("Sub-dir of 'To' directory matches 'From' directory."));
@@ -230,7 +230,7 @@ TEST_F(CopyDialog, DirectoryCopyMakesTheSubDirectoryOrMerges) {
     D("Other");
     D("Other\\proj");
     VarPut(s(), "ZCOPY.TODONE", "FALSE");
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     User("Other\\proj");
     FileServCopy(s(), P("Proj").c_str());
     EXPECT_NE(std::string::npos, Said().find("'From' directory matches 'To' directory."));
@@ -274,7 +274,7 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     D("dest\\m");
     W("dest\\m\\one.txt", "kept");
     // NEVER stops at the existing file: the source stays.
-    Ui().answers = {IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES};
     User("dest", "NEVER");
     FileServMove(s(), P("m").c_str());
     EXPECT_EQ("1", FileRead(P("m\\one.txt")));
@@ -284,7 +284,7 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     // A name the tree copy leaves behind keeps the source too.
     W("m\\.keep", "dot");
     VarPut(s(), "ZCOPY.TODONE", "FALSE");
-    Ui().answers = {IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES};
     User("dest", "ALWAYS");
     FileServMove(s(), P("m").c_str());
     EXPECT_EQ("dot", FileRead(P("m\\.keep")));
@@ -293,7 +293,7 @@ TEST_F(CopyDialog, DirectoryMoveDeletesTheSourceOnlyAfterACompleteCopy) {
     DeleteFileA(P("m\\.keep").c_str());
     Ui().messages.clear();
     VarPut(s(), "ZCOPY.TODONE", "FALSE");
-    Ui().answers = {IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES};
     User("dest", "ALWAYS");
     EXPECT_EQ(0, FileServMove(s(), P("m").c_str()));
     EXPECT_FALSE(Exists("m"));

@@ -387,7 +387,7 @@ TEST(DialogKeys, FunctionKeyMappings) {
     };
     for (const Case& c : cases) {
         TestSession t;
-        EXPECT_EQ(DialogPfKeyAction(t.s, c.value, nullptr), c.action) << c.value;
+        EXPECT_EQ(DialogPfKeyAction(t.s, c.value), c.action) << c.value;
         EXPECT_EQ(Ui().messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.value;
     }

@@ -75,7 +75,7 @@ struct CryptDlg {
         CopyFileA(encrypted.c_str(), t.Path("copy.txt.vynenc4").c_str(), FALSE);
         std::string req = "FILE='" + t.Path("copy.txt.vynenc4") + "' KEY='" + key + "' DELETE=YES MSG=NO";
         const std::vector<int> answers = Ui().answers;
-        Ui().answers = {IDNO};  // a wrong key's noise is not kept
+        Ui().answers = {UI_ANSWER_NO};  // a wrong key's noise is not kept
         const int rc = DecryptFmt4(req.c_str());
         Ui().answers = answers;
         if (rc != 0) return "<not decrypted>";
@@ -155,7 +155,7 @@ TEST(EncryptDialogs, WrongKeyAndExistingClearFileOpenNothing) {
     const std::string enc = d.Encrypted("b.txt", text);
     const std::string before = FileRead(enc);
     d.script["Decrypt"] = {{{{"Key", "Wrong7Key8abc"}, {"BtnPushed", "Decrypt"}}, 0}};
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(-1, FileOpenForEdit(d.t.s, enc.c_str(), 'E'));
     EXPECT_EQ((std::vector<std::string>{"Decrypt", "Decrypt"}), d.shown);
     EXPECT_EQ(0, TaskCount(d.t.s));
@@ -201,7 +201,7 @@ TEST(EncryptDialogs, EncryptDialogSuggestsAKeyAndShredsTheClearFile) {
     FileWrite(d.t.Path("e.txt"), "to be encrypted\r\n");
     d.script["Encrypt"] = {{{{"BtnPushed", "Suggest"}, {"Filespec", d.t.Path("e.txt")}}, 0},
                            {{{"BtnPushed", "Encrypt"}}, 0}};
-    Ui().answers = {IDOK, IDNO, IDOK};  // the suggestion, a weak-key question if any, the result
+    Ui().answers = {UI_ANSWER_OK, UI_ANSWER_NO, UI_ANSWER_OK};  // the suggestion, a weak-key question if any, the result
     PcmdExecute(d.t.s, "DIALOG ENCRYPT");
     EXPECT_EQ((std::vector<std::string>{"Encrypt", "Encrypt"}), d.shown);
     EXPECT_EQ(0, TaskCount(d.t.s));

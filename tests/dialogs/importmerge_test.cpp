@@ -300,7 +300,7 @@ TEST(MergeLines, OverwriteAnswered) {
         FileWrite(f.dir + "t.txt", "old\r\n");
         f.Row(1, f.dir + "f1.txt", "1", "1");
         VarPut(f.o.t.s, "MergeLines.ToFile", (f.dir + "t.txt").c_str());
-        Ui().answers = {yes ? IDYES : IDNO};
+        Ui().answers = {yes ? UI_ANSWER_YES : UI_ANSWER_NO};
         f.Commit();
         const std::string ask = "OK to overwrite file:\n\n" + f.dir + "t.txt";
         ASSERT_FALSE(Ui().messages.empty());

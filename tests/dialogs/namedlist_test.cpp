@@ -117,7 +117,7 @@ TEST(NamedLists, BadNamesAndADeclinedOverwriteShowTheFieldsAgain) {
         {"", {}, "Name required."},
         {"my list", {}, "list name must be from set:  A to Z,  0 to 9,  -"},
         {"a.b", {}, "list name must be from set:  A to Z,  0 to 9,  -"},
-        {"old", {IDCANCEL}, "OK to overwrite existing list 'OLD'?"},
+        {"old", {UI_ANSWER_CANCEL}, "OK to overwrite existing list 'OLD'?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +137,7 @@ TEST(NamedLists, BadNamesAndADeclinedOverwriteShowTheFieldsAgain) {
     // Confirmed, the list is written anew.
     NamedLists f;
     FileWrite(NamedLists::File(f.user, "OLD"), "Path=C:\\old\nMode=View\n");
-    Ui().answers = {IDOK};
+    Ui().answers = {UI_ANSWER_OK};
     VarPut(f.t.s, "DynListNew.DialogType", "New");
     f.steps = {NewSave({{"DynListNew.Name", "old"}, {"DynListNew.Scope", "User"}, {"DynListNew.Path", "c:\\new"}})};
     DialogCommand(f.t.s, "DYNLISTNEW");
@@ -258,7 +258,7 @@ TEST(NamedLists, OperationsNeedARow) {
 
 // Deleting, editing or renaming a list of all users asks first; No leaves the file.
 TEST(NamedLists, AllUsersListsChangedOnlyWhenConfirmed) {
-    for (int answer : {IDNO, IDYES}) {
+    for (int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
         NamedLists f;
         const std::string file = NamedLists::File(f.all, "SHARED");
         FileWrite(file, "Path=C:\\\n");
@@ -268,7 +268,7 @@ TEST(NamedLists, AllUsersListsChangedOnlyWhenConfirmed) {
         EXPECT_EQ(UiMessagesJoined(),
                   "Altering a list in path 'AllUser' will affect every user on this PC.\n\n"
                   "Do you want to proceed with this request?");
-        EXPECT_EQ(NamedLists::Exists(file), answer == IDNO);
+        EXPECT_EQ(NamedLists::Exists(file), answer == UI_ANSWER_NO);
         EXPECT_EQ(Ui().posted, std::vector<std::string>{"DIALOG DYNLISTOPEN"});
     }
 }
@@ -300,7 +300,7 @@ TEST(NamedLists, OpenStartsTheFileListAndItsQueuedCommand) {
         bool allUsers;
         std::vector<int> answers;
         bool sorted;
-    } cases[] = {{false, {}, true}, {true, {IDNO}, false}, {true, {IDYES}, true}};
+    } cases[] = {{false, {}, true}, {true, {UI_ANSWER_NO}, false}, {true, {UI_ANSWER_YES}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.allUsers ? "all users" : "user");
         NamedLists f;

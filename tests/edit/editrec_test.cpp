@@ -254,11 +254,11 @@ TEST_F(EditFixture, ModifiedEditsAndTheirEnd) {
     ASSERT_NE(nullptr, e);
     e->modified = 1;
     Ui().messages.clear();
-    Ui().answers = {IDCANCEL};
+    Ui().answers = {UI_ANSWER_CANCEL};
     EXPECT_EQ(0, EditEnd(e));
     EXPECT_EQ("File modified, save changes?\n\n" + path, Ui().messages.back());
     EXPECT_EQ(e, EditOfTopTask(t.s));
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(1, EditEnd(e));
     EXPECT_EQ(nullptr, TaskTop(t.s));
     EXPECT_EQ("keep\r\n", FileRead(path));
@@ -272,7 +272,7 @@ TEST_F(EditFixture, ModifiedEditsAndTheirEnd) {
         LineSetText(e, line, prompt, static_cast<int>(strlen(prompt)));
         e->modified = 1;
         Ui().messages.clear();
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         EXPECT_EQ(1, EditEnd(e)) << prompt;
         EXPECT_EQ(nullptr, TaskTop(t.s));
         EXPECT_EQ(std::string(prompt) + "\r\n", FileRead(path));
@@ -292,8 +292,8 @@ TEST_F(EditFixture, CancelEndsWithoutSaving) {
         int answer;  // 0: no question expected
         bool ends;
     } cases[] = {
-        {'E', "FALSE", 0, true}, {'E', "TRUE", IDNO, false}, {'E', "TRUE", IDYES, true},
-        {'E', "TRUE", kBoxFails, false}, {'B', "TRUE", IDYES, true}, {'V', "TRUE", 0, true},
+        {'E', "FALSE", 0, true}, {'E', "TRUE", UI_ANSWER_NO, false}, {'E', "TRUE", UI_ANSWER_YES, true},
+        {'E', "TRUE", kBoxFails, false}, {'B', "TRUE", UI_ANSWER_YES, true}, {'V', "TRUE", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.mode) + " " + c.prompt + " " + std::to_string(c.answer));

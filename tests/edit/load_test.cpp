@@ -243,7 +243,7 @@ TEST(Load, RecordBeyondAbsoluteMaximum) {
 
 TEST(Load, Utf16LittleEndianNarrowsAndAsksInEdit) {
     Loader l('V');
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     ASSERT_EQ(l.Open(B("\xff\xfe" "a\0\r\0\n\0\x00\x01" "b\0c\0")), 0);
     EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"a", "?bc"}));
     EXPECT_STREQ(l.e->loadBuffer->recordTerminator, "CR+LF");
@@ -264,7 +264,7 @@ TEST(Load, Utf16LittleEndianNarrowsAndAsksInEdit) {
 
 TEST(Load, Utf16BigEndianStaysInEditOnNo) {
     Loader l('V');
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     ASSERT_EQ(l.Open(B("\xfe\xff\0a\0\n\x20\xac\0b")), 0);
     EXPECT_EQ(DataLines(l.e), (std::vector<std::string>{"a", "?b"}));
     EXPECT_STREQ(l.e->loadBuffer->recordTerminator, "LF");

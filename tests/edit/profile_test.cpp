@@ -156,17 +156,17 @@ TEST_F(ProfFixture, NoMatchPolicies) {
 
     // CREATE: refused, then accepted with a dialog that writes the profile, or that does not.
     VarPut(t.s, "ZEDIT.NOMATCHONFILEPROF", "CREATE");
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ("TXT", Choose("C:\\a\\b.qqq"));
     EXPECT_EQ("You did not create a new File Profile.\n\nFile Profile  TXT  will be used.", Ui().messages.back());
     EXPECT_EQ("There is no File Profile for file type 'qqq'.\n\nWould you like to create new File Profile 'qqq'?",
               Ui().messages[Ui().messages.size() - 2]);
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     g_createPath = "";
     EXPECT_EQ("TXT", Choose("C:\\a\\b.qqq"));
     EXPECT_EQ("You did not create File Profile  qqq\n\nFile Profile  TXT  will be used.", Ui().messages.back());
     EXPECT_STREQ("qqq", VarGet(t.s, "FPNew.Type"));
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     g_createPath = t.Path("VynFileProf.qqq.txt");
     EXPECT_EQ("qqq", Choose("C:\\a\\b.qqq"));
     EXPECT_EQ("DIALOG FPNEW", g_commands.back());

@@ -131,7 +131,7 @@ TEST_P(SaveRoundTrip, UnchangedSaveGivesTheSameBytes) {
     // A variable-length file whose bytes come back otherwise than the profile asks (the end-of-file
     // byte) had its last line end added: the save asks first.
     const bool asked = c.recfm == 'V' && !c.saved.empty() && c.setup != EofWrite;
-    if (asked) Ui().answers = {IDYES};
+    if (asked) Ui().answers = {UI_ANSWER_YES};
     ASSERT_EQ(sv.Save(), 0);
     EXPECT_EQ(Ui().messages.size(), asked ? 1u : 0u);
     EXPECT_EQ(FileRead(sv.path), c.saved.empty() ? c.bytes : c.saved);
@@ -400,8 +400,8 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
          {nul, lineEnd, control}},
     };
     for (const Case& c : cases) {
-        for (const int answer : {IDNO, IDYES}) {
-            SCOPED_TRACE(std::string(c.name) + (answer == IDYES ? ", Yes" : ", No"));
+        for (const int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == UI_ANSWER_YES ? ", Yes" : ", No"));
             Saver sv('V');
             c.setup(sv.p());
             sv.Open(c.bytes);
@@ -426,14 +426,14 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
                 << asked;
             for (const char* line : c.told) EXPECT_NE(asked.find(line), std::string::npos) << asked;
             EXPECT_NE(asked.find("Write the file with these changes?"), std::string::npos) << asked;
-            if (answer == IDNO) {
+            if (answer == UI_ANSWER_NO) {
                 // Nothing written, the edit still open and modified, and the next save asks again.
                 EXPECT_EQ(rc, -1);
                 EXPECT_EQ(FileRead(sv.path), c.bytes);
                 EXPECT_EQ(sv.e->modified, 1);
                 EXPECT_TRUE(sv.popups->empty());
                 Ui().messages.clear();
-                Ui().answers = {IDNO};
+                Ui().answers = {UI_ANSWER_NO};
                 EXPECT_EQ(sv.Save(), -1);
                 EXPECT_EQ(Ui().messages.size(), 1u);
                 continue;
@@ -485,7 +485,7 @@ TEST(SaveWriter, ABinaryFileChangedBySaveAsksFirst) {
                 sv.Open(bytes);
                 sv.e->modified = 1;
                 Ui().messages.clear();
-                Ui().answers = {IDYES};
+                Ui().answers = {UI_ANSWER_YES};
                 ASSERT_EQ(sv.Save(), 0);
                 const std::string saved = FileRead(sv.path);
                 ASSERT_EQ(sv.popups->size(), 1u);
@@ -840,7 +840,7 @@ TEST_P(SaveCut, FileStaysWholeAndTheLeftoverIsReplacedOnlyAfterAYes) {
 
         // No: nothing on disk changes.
         Ui().messages.clear();
-        Ui().answers = {IDNO};
+        Ui().answers = {UI_ANSWER_NO};
         EXPECT_NE(FileSave(again, 0), 0);
         ASSERT_EQ(Ui().messages.size(), 2u);
         EXPECT_NE(Ui().messages[0].find(passing), std::string::npos) << Ui().messages[0];
@@ -851,7 +851,7 @@ TEST_P(SaveCut, FileStaysWholeAndTheLeftoverIsReplacedOnlyAfterAYes) {
         EXPECT_EQ(again->modified, 1);
 
         // Yes: the save goes through and the leftover is gone; a backup still holds the original.
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         ASSERT_EQ(FileSave(again, 0), 0);
         EXPECT_EQ(FileRead(path), "first line\r\nother\r\n");
         EXPECT_EQ(FileRead(passing), "<missing>");
@@ -871,7 +871,7 @@ TEST(SaveCut, SafetyCopyOfAnEarlierVersionIsReportedAndKept) {
     EXPECT_EQ(*sv.popups, (std::vector<std::string>{"FILE93: A save of this file did not finish. The file may be "
                                                     "incomplete:"}));
     sv.e->modified = 1;
-    Ui().answers = {IDYES};  // to the line end written after the last record
+    Ui().answers = {UI_ANSWER_YES};  // to the line end written after the last record
     ASSERT_EQ(sv.Save(), 0);
     EXPECT_EQ(FileRead(sv.path), "partial\r\n");
     EXPECT_EQ(FileRead(sv.path + ".safe"), "whole original\r\n");
@@ -903,10 +903,10 @@ TEST(SaveDiskChange, AskedBeforeAnOutsideChangeIsReplaced) {
         int rc;
         const char* onDisk;
     } cases[] = {
-        {"theirs\r\n", IDYES, 0, "mine\r\n"},
-        {"theirs\r\n", IDNO, -1, "theirs\r\n"},
-        {"base\r\n", IDNO, -1, "base\r\n"},  // same size, later time
-        {"a longer change\r\n", IDNO, -1, "a longer change\r\n"},
+        {"theirs\r\n", UI_ANSWER_YES, 0, "mine\r\n"},
+        {"theirs\r\n", UI_ANSWER_NO, -1, "theirs\r\n"},
+        {"base\r\n", UI_ANSWER_NO, -1, "base\r\n"},  // same size, later time
+        {"a longer change\r\n", UI_ANSWER_NO, -1, "a longer change\r\n"},
     };
     for (const Case& c : cases) {
         Saver sv('V');

@@ -386,7 +386,7 @@ TEST(EditSwitch, SortAfterSavingFirst) {
             EncryptLogonAdd((path + ".vynenc2").c_str(), "SaveKey12abc");
         }
         if (c.save == FAILS) SaveFailInject(SAVE_FAIL_CREATE, 0);
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         o.Cmd("SORT");
         SaveFailInject(SAVE_FAIL_NONE, 0);
         ASSERT_FALSE(Ui().messages.empty());

@@ -41,8 +41,8 @@ TEST(Export, OperandsTargetsAndMessages) {
          "Use mouse or ZZ line command to make selection before invoking EXPORT"},
         {"EXPORT out.txt", nullptr, 1, {}, "b\r\nc\r\n", "SELECT110: Created:\n\n@"},
         {"export out.txt append", nullptr, 1, {}, "b\r\nc\r\n", "SELECT110: Created:\n\n@"},
-        {"EXPORT out.txt", "old\r\n", 1, {IDCANCEL}, "old\r\n", "@ already exists, replace it?"},
-        {"EXPORT out.txt", "old\r\n", 1, {IDOK}, "b\r\nc\r\n",
+        {"EXPORT out.txt", "old\r\n", 1, {UI_ANSWER_CANCEL}, "old\r\n", "@ already exists, replace it?"},
+        {"EXPORT out.txt", "old\r\n", 1, {UI_ANSWER_OK}, "b\r\nc\r\n",
          "@ already exists, replace it? | SELECT110: Replaced:\n\n@"},
         {"EXPORT APPEND out.txt", "old\r\n", 1, {}, "old\r\nb\r\nc\r\n", "SELECT110: Appended:\n\n@"},
         {"EXPORT out.txt IFEXISTABORT", "old\r\n", 1, {}, "old\r\n", "File exists, can not CREATE."},
@@ -266,14 +266,14 @@ TEST(SaveAsExport, WithoutANameTheOpenDialogChoosesTheFile) {
 }
 
 TEST(SaveAs, DecryptedTextIsWrittenInTheClearOnlyWhenTheUserSaysSo) {
-    for (int answer : {IDNO, IDYES}) {
+    for (int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
         LcmdEdit o({"secret"});
         o.e->encryptOnEnd = 1;
         Ui().answers = {answer};
         o.Cmd("SAVEAS clear.txt");
         EXPECT_NE(std::string::npos, o.Said().find("unencrypted (in clear text)"));
-        EXPECT_EQ(answer == IDYES ? "secret\r\n" : "<missing>", FileRead(o.t.Path("clear.txt")));
-        EXPECT_EQ(answer == IDYES ? 0 : 1, o.e->encryptOnEnd);
+        EXPECT_EQ(answer == UI_ANSWER_YES ? "secret\r\n" : "<missing>", FileRead(o.t.Path("clear.txt")));
+        EXPECT_EQ(answer == UI_ANSWER_YES ? 0 : 1, o.e->encryptOnEnd);
     }
 }
 

@@ -155,7 +155,7 @@ TEST(ScrollModal, InputWaitsForTheBoxThatIsUp) {
     static int* depth = nullptr;
     count = &boxes;
     depth = &depthInBox;
-    g_ui.messageBox = [](HWND owner, const char* text, const char* caption, UINT type) -> int {
+    g_ui.messageBox = [](SessionContext* s, const char* text, const char* caption, int style) -> int {
         ++*count;
         *depth = UiModalDepth();
         // What the box's message loop would deliver to the edit window meanwhile.
@@ -164,7 +164,7 @@ TEST(ScrollModal, InputWaitsForTheBoxThatIsUp) {
         EditWndProc(nullptr, WM_KEYDOWN, VK_NEXT, 0);
         EditWndProc(nullptr, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
         EditWndProc(nullptr, WM_COMMAND, EDITWND_CMD_SCROLL_DOWN, 0);
-        return outer->messageBox(owner, text, caption, type);
+        return outer->messageBox(s, text, caption, style);
     };
     EditWndProc(nullptr, WM_VSCROLL, SB_PAGEDOWN, 0);
     g_ui = saved;
@@ -186,12 +186,12 @@ TEST(ScrollModal, InputMessagesRefusedOnlyWhileABoxIsUp) {
     static const UINT kOther[] = {WM_PAINT, WM_SIZE, WM_SETFOCUS, WM_KILLFOCUS};
     for (UINT m : kInput) EXPECT_EQ(0, UiInputRefused(m));
     UiHooks saved = g_ui;
-    g_ui.messageBox = [](HWND, const char*, const char*, UINT) -> int {
+    g_ui.messageBox = [](SessionContext*, const char*, const char*, int) -> int {
         for (UINT m : kInput) EXPECT_EQ(1, UiInputRefused(m)) << m;
         for (UINT m : kOther) EXPECT_EQ(0, UiInputRefused(m)) << m;
-        return IDOK;
+        return UI_ANSWER_OK;
     };
-    UiMessageBox(nullptr, "x", "", MB_OK);
+    UiMessageBox(nullptr, "x", "", UI_BOX_OK);
     g_ui = saved;
     EXPECT_EQ(0, UiModalDepth());
 }

@@ -178,12 +178,12 @@ TEST(FileConvert, CommandTestsNamesAndLengths) {
     EXPECT_EQ(run("VTOF " + f.in + " new1.dat"), "New record length must be a number from 1 to 128096:  ''");
     // An existing output: asked first; No leaves it as it was.
     f.Write("old.out", "keep me");
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(run("CRLFTOLF " + f.in + " old.out"), "OK to overwrite:\n\n" + f.Path("old.out"));
     EXPECT_EQ(f.Read("old.out"), "keep me");
     // Yes: a larger file ends up holding only the converted data.
     f.Write("old.out", std::string(100, 'z'));
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     run("CRLFTOLF " + f.in + " old.out");
     EXPECT_EQ(f.Read("old.out"), "a\nb\n");
 }

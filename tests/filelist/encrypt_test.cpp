@@ -77,7 +77,7 @@ TEST(Encrypt, Format4RoundTrips) {
         for (size_t i = 0; i < n; ++i) clear += static_cast<char>((i * 37 + n) % 251);
         // Bytes that are not text: the decryption is told to keep them.
         FileWrite(c.t.Path("r.bin"), clear);
-        Ui().answers.assign(4, IDYES);
+        Ui().answers.assign(4, UI_ANSWER_YES);
         ASSERT_EQ(0, EncryptFile(c.Req("r.bin", "Key4RoundTrip9", "DELETE=YES MSG=NO").c_str())) << n;
         EXPECT_FALSE(Crypt::Exists(c.t.Path("r.bin"))) << n;
         const std::string cipher = FileRead(c.t.Path("r.bin.vynenc4"));
@@ -129,7 +129,7 @@ TEST(Encrypt, OlderFormatsReadFilesOfTheIndependentEncoder) {
 TEST(Encrypt, WrongKeyAndExistingClearFileChangeNothing) {
     Crypt c;
     FileWrite(c.t.Path("w.txt.vynenc4"), kFmt4Cipher);
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(-1, DecryptFmt4(c.Req("w.txt.vynenc4", "Wrong7Key8abc", "DELETE=YES").c_str()));
     EXPECT_NE(std::string::npos, Crypt::Last().find("the key is probably wrong"));
     EXPECT_FALSE(Crypt::Exists(c.t.Path("w.txt")));
@@ -137,11 +137,11 @@ TEST(Encrypt, WrongKeyAndExistingClearFileChangeNothing) {
 
     FileWrite(c.t.Path("w.txt"), "keep me");
     Ui().messages.clear();
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(-1, DecryptFmt4(c.Req("w.txt.vynenc4", kKey).c_str()));
     EXPECT_EQ("Clear file exists:\n\n" + c.t.Path("w.txt") + "\n\nReplace it with the decrypted file?", Crypt::Last());
     EXPECT_EQ("keep me", FileRead(c.t.Path("w.txt")));
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(0, DecryptFmt4(c.Req("w.txt.vynenc4", kKey, "MSG=NO").c_str()));
     EXPECT_EQ(ClearText(5000, 3), FileRead(c.t.Path("w.txt")));
     EXPECT_TRUE(c.NoWorkFiles());

@@ -17,7 +17,7 @@ std::string NumberedLines(int from, int to, const char* end) {
 struct HeadFixture : FileUtilFixture {
     std::string Run(const char* kind, const std::string& operands) {
         Ui().messages.clear();
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         FileHeadPartition(s(), kind, operands.c_str());
         // The messages after the question.
         std::string out;
@@ -52,7 +52,7 @@ TEST(FileHead, ParameterTests) {
     };
     for (const Case& c : cases) EXPECT_EQ(f.Run(c.kind, c.operands), c.message) << c.operands;
     // No at the question: nothing is written.
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     FileHeadPartition(f.s(), "Head", (in + " lf 1000").c_str());
     EXPECT_EQ(Ui().messages.back(),
               "The first 1000 records of file:\n\n" + in + "\n\nwill be written to file:\n\n" + f.Path("data.Head.txt") +

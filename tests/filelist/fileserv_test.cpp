@@ -37,11 +37,11 @@ TEST_F(FileServTest, RestoreAsksBeforeOverwriting) {
     Write(".VynDeletedFiles\\b.txt", "old");
     Write("b.txt", "new");
     std::string r = Path(".VynDeletedFiles\\b.txt");
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(FileServ(s(), r.c_str(), "RESTORE"), -1);
     EXPECT_EQ(Read("b.txt"), "new");
     EXPECT_TRUE(FileExists(r.c_str()));
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(FileServ(s(), r.c_str(), "RESTORE"), 0);
     EXPECT_EQ(Read("b.txt"), "old");
 }
@@ -57,12 +57,12 @@ TEST_F(FileServTest, DirectoryDeleteNeedsExplicitYes) {
     CreateDirectoryA(Path("d").c_str(), nullptr);
     Write("d\\in.txt", "x");
     std::string d = Path("d");
-    for (int answer : {IDNO, 0}) {
+    for (int answer : {UI_ANSWER_NO, 0}) {
         Ui().answers = {answer};
         EXPECT_EQ(FileServ(s(), d.c_str(), "DELETE"), -1);
         EXPECT_TRUE(FileExists(Path("d\\in.txt").c_str())) << answer;
     }
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(FileServ(s(), d.c_str(), "DELETE"), 0);
     EXPECT_FALSE(FileExists(d.c_str()));
 }
@@ -70,7 +70,7 @@ TEST_F(FileServTest, DirectoryDeleteNeedsExplicitYes) {
 TEST_F(FileServTest, ReadOnlyDeleteDeclinedIsReportedAndKept) {
     std::string f = Write("ro.txt", "x");
     SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_READONLY);
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(FileServ(s(), f.c_str(), "DELETE"), -1);
     EXPECT_TRUE(FileExists(f.c_str()));
     EXPECT_NE(Ui().messages.back().find("File not deleted"), std::string::npos);
@@ -235,7 +235,7 @@ TEST_F(FileServTest, ClipboardCutsCopiesAndKeepsWhatFailed) {
     // y.txt exists in b and the overwrite is declined: y and every later line stay marked.
     Write("b\\y.txt", "old");
     Ui().messages.clear();
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(FileServ(s(), Path("b").c_str(), "PASTEX"), -1);
     EXPECT_EQ(Read("b\\x.txt"), "x1");
     EXPECT_FALSE(FileExists(x.c_str()));
@@ -243,7 +243,7 @@ TEST_F(FileServTest, ClipboardCutsCopiesAndKeepsWhatFailed) {
     EXPECT_FALSE(FileExists(Path("b\\z.txt").c_str()));
     EXPECT_EQ(FileRead(clip), "COPY " + y + "\r\nCOPY " + z + "\r\n");
     // Pasted again with Yes: both copied, sources kept, the clipboard gone.
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(FileServ(s(), Path("b").c_str(), "PASTEX"), 0);
     EXPECT_EQ(Read("b\\y.txt"), "y1");
     EXPECT_EQ(Read("b\\z.txt"), "z1");
@@ -252,7 +252,7 @@ TEST_F(FileServTest, ClipboardCutsCopiesAndKeepsWhatFailed) {
     // A copy onto itself fails and stays marked.
     EXPECT_EQ(FileServ(s(), y.c_str(), "COPYX"), 0);
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(FileServ(s(), Path("a").c_str(), "PASTEX"), -1);
     EXPECT_NE(UiMessagesJoined().find("Unable to copy file:\n\n" + y), std::string::npos) << UiMessagesJoined();
     EXPECT_EQ(FileRead(clip), "COPY " + y + "\r\n");

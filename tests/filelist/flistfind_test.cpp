@@ -183,14 +183,14 @@ TEST_F(FListFind_, ChangeRewritesEveryFileThatHoldsTheString) {
     Write("e.txt", "");
     FList* fl = Open();
     ASSERT_NE(nullptr, fl);
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     PcmdExecute(t.s, "CHANGE foo bar");
     EXPECT_EQ("FileList: change ALL occurences in ALL files?", Said());
     EXPECT_EQ("foo one\r\nno\r\nfoofoo\r\n", Disk("x.txt"));
     EXPECT_EQ(0, fl->level);
 
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(2, FListChange(t.s, "foo bar"));
     // The bytes sed 's/foo/bar/g' writes for each file; the others are untouched.
     EXPECT_EQ("bar one\r\nno\r\nbarbar\r\n", Disk("x.txt"));
@@ -211,7 +211,7 @@ TEST_F(FListFind_, ChangeRewritesEveryFileThatHoldsTheString) {
 
     // Nothing left to change: PCMDFLIST30 and the level goes back.
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(0, FListChange(t.s, "foo bar"));
     EXPECT_NE(std::string::npos, Said().find("PCMDFLIST30: Target string not found in any files:"));
     EXPECT_EQ(1, fl->level);
@@ -234,7 +234,7 @@ TEST_F(FListFind_, ChangeShowsTheSizesAndTimesOfTheFilesItRewrote) {
     ASSERT_EQ(13u, Entry(fl, "a.txt")->size);
     ASSERT_EQ(2001, Entry(fl, "a.txt")->year);
     ASSERT_EQ(20u, fl->shownBytes);
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(1, FListChange(t.s, "alpha alphabet"));
     ASSERT_EQ("alphabet\r\nbeta\r\n", Disk("a.txt"));
     DirEntry* a = Entry(fl, "a.txt");
@@ -255,7 +255,7 @@ TEST_F(FListFind_, ChangeOfSelectedFilesOnlyShowsTheWholeListAfterwards) {
     ASSERT_NE(nullptr, fl);
     Entry(fl, "p.txt")->selected = 1;
     Entry(fl, "r.txt")->selected = 1;
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(2, FListChange(t.s, "old new"));
     EXPECT_EQ("FileList: change ALL occurences in selected files only?", Said());
     EXPECT_EQ("new\r\n", Disk("p.txt"));
@@ -275,7 +275,7 @@ TEST_F(FListFind_, ChangeLeavesAReadOnlyFileAloneAndLogsWhy) {
     SetFileAttributesA((root + "\\ro.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     FList* fl = Open();
     ASSERT_NE(nullptr, fl);
-    Ui().answers = {IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES};
     EXPECT_EQ(1, FListChange(t.s, "old new"));
     EXPECT_EQ("new\r\n", Disk("ok.txt"));
     EXPECT_EQ("old\r\n", Disk("ro.txt"));
@@ -304,7 +304,7 @@ TEST_F(FListFind_, AFileThatCannotBeOpenedEndsTheRunAndTheLogIsBrowsed) {
         FList* fl = Open();
         ASSERT_NE(nullptr, fl);
         DeleteFileA((root + "\\b.txt").c_str());
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         PcmdExecute(t.s, c.command);
         // Only a was worked on; the missing file is not made; the log is up without a question.
         EXPECT_EQ(c.command[0] == 'C' ? "FileList: change ALL occurences in ALL files?" : "", Said()) << c.command;
@@ -364,7 +364,7 @@ TEST_F(FListFind_, EscStopsAfterTheCurrentFile) {
     Write("o.txt", "old\r\n");
     FList* fl = Open();
     ASSERT_NE(nullptr, fl);
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(1, FListChange(t.s, "old new"));
     // The message is in the log, which is offered.
     EXPECT_NE(std::string::npos, Log().find("ID: PCMDFLIST25"));
@@ -388,12 +388,12 @@ TEST_F(FListFind_, SetEorRewritesTheTerminatorsOfEveryShownFile) {
     SetFileAttributesA((root + "\\r2.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     FList* fl = Open();
     ASSERT_NE(nullptr, fl);
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     FListSetEor(t.s, "LF");
     EXPECT_EQ("one\r\ntwo\r\n", Disk("a.txt"));
     EXPECT_TRUE(Ui().progress.empty());
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     PcmdExecute(t.s, "SETEOR LF");
     EXPECT_EQ("one\ntwo\n", Disk("a.txt"));
     EXPECT_EQ("x\n", Disk("b.txt"));
@@ -415,7 +415,7 @@ TEST_F(FListFind_, SetEorRewritesTheTerminatorsOfEveryShownFile) {
     for (DirEntry* e : {Entry(fl, "a.txt"), Entry(fl, "b.txt")}) e->excluded = 1;
     FListCounts(fl);
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     PcmdExecute(t.s, "SETEOR CR+LF");
     EXPECT_EQ("f\r\n", Disk("f.dat"));
     EXPECT_NE(std::string::npos, Said().find("PCMDFLIST265: No files in this list qualified for change by SETEOR."));

@@ -79,7 +79,7 @@ TEST_F(FListLcmd_, DrillingDownFromARecursiveListAsksFirst) {
     ASSERT_NE(fl, nullptr);
     Ui().messages.clear();
     Type(fl, "sub", "S");
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     PcmdExecute(t.s, "FILELIST OPEN");
     const std::string asked = "After drill down in recursive list, if you use  [<]  button to return to parent, "
                               "original recursive entries will no longer be present.";
@@ -89,7 +89,7 @@ TEST_F(FListLcmd_, DrillingDownFromARecursiveListAsksFirst) {
 
     Ui().messages.clear();
     Type(fl, "sub", "S");
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     PcmdExecute(t.s, "FILELIST OPEN");
     FList* now = FListCurrent(t.s);
     ASSERT_NE(now, nullptr);
@@ -111,7 +111,7 @@ TEST_F(FListLcmd_, DrillingDownFromAMultiPathListAsksFirst) {
     ASSERT_NE(fl, nullptr);
     Ui().messages.clear();
     Type(fl, "sub", "E");
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     PcmdExecute(t.s, "FILELIST OPEN");
     EXPECT_EQ(0u, Said().find("After drill down in multipath list, if you use  [<]  button to return to parent, "
                               "original multipath entries will no longer be present."))

@@ -46,25 +46,25 @@ struct RenameCase {
 
 TEST_F(FListRename_, CommandsRenameWhatTheyAskAbout) {
     static const RenameCase cases[] = {
-        {{"a.txt", "b.TXT", "c.dat"}, "RENEXT txt NONE", {IDYES}, "a b.TXT c.dat",
+        {{"a.txt", "b.TXT", "c.dat"}, "RENEXT txt NONE", {UI_ANSWER_YES}, "a b.TXT c.dat",
          "OK to rename file?\n\n    Old name:  'a.txt'\n\n    New name:  'a'"},
-        {{"README", "x.c"}, "RENEXT NONE txt", {IDYES}, "README.txt x.c",
+        {{"README", "x.c"}, "RENEXT NONE txt", {UI_ANSWER_YES}, "README.txt x.c",
          "OK to rename file?\n\n    Old name:  'README'\n\n    New name:  'README.txt'"},
         {{"a.txt"}, "RENEXT .txt bak", {}, "a.txt", "RENEXT parameter  'old-ext'  can not contain dot(.) character."},
         {{"a.txt"}, "RENEXT txt b.k", {}, "a.txt", "RENEXT parameter  'new-ext'  can not contain dot(.) character."},
         {{"a.txt"}, "RENEXT txt", {}, "a.txt", "RENEXT requires two parameters:\n\nP1 = old-ext\nP2 = new-ext"},
         {{"a.txt"}, "RENEXT zzz yyy", {}, "a.txt", "PCMDFLIST215: No files renamed."},
-        {{"a.txt", "b.txt"}, "RENEXT txt bak", {IDNO, IDYES}, "a.txt b.bak", nullptr},
-        {{"x.y.z", "a"}, "RENPREFIX NONE new_", {IDYES, IDYES}, "new_a new_x.y.z", nullptr},
-        {{"old_a.c", "b.c", "x.old_"}, "RENPREFIX old_", {IDYES}, "a.c b.c x.old_",
+        {{"a.txt", "b.txt"}, "RENEXT txt bak", {UI_ANSWER_NO, UI_ANSWER_YES}, "a.txt b.bak", nullptr},
+        {{"x.y.z", "a"}, "RENPREFIX NONE new_", {UI_ANSWER_YES, UI_ANSWER_YES}, "new_a new_x.y.z", nullptr},
+        {{"old_a.c", "b.c", "x.old_"}, "RENPREFIX old_", {UI_ANSWER_YES}, "a.c b.c x.old_",
          "OK to rename file?\n\nOld name:  old_a.c\n\nNew name:  a.c"},
-        {{"a_v1.c", "a_v1", "b.c"}, "RENSUFFIX _v1 _v2", {IDYES, IDYES}, "a_v2 a_v2.c b.c", nullptr},
+        {{"a_v1.c", "a_v1", "b.c"}, "RENSUFFIX _v1 _v2", {UI_ANSWER_YES, UI_ANSWER_YES}, "a_v2 a_v2.c b.c", nullptr},
         {{"a.c"}, "RENSUFFIX \"none\" ' x'", {}, "a.c", "PCMDFLIST175: No files renamed."},
         {{"a.c"}, "RENPREFIX", {}, "a.c", "RENPREFIX command supports two parameters:\n\nP1 = old-prefix\n[P2 = new-prefix]"},
         // A failed rename names the file and the new name (both with their folder).
-        {{"a_v1.c", "a.c"}, "RENSUFFIX _v1", {IDYES}, "a.c a_v1.c", "\\a_v1.c\n\ncould not be renamed to\n\n"},
-        {{"a1", "a2", "a3", "a4"}, "RENPREFIX a b", {IDYES, IDYES, IDCANCEL}, "a3 a4 b1 b2", nullptr},
-        {{"zab.c", "ab", "q.c"}, "RENANYWHERE ab XY", {IDYES, IDYES}, "XY q.c zXY.c", nullptr},
+        {{"a_v1.c", "a.c"}, "RENSUFFIX _v1", {UI_ANSWER_YES}, "a.c a_v1.c", "\\a_v1.c\n\ncould not be renamed to\n\n"},
+        {{"a1", "a2", "a3", "a4"}, "RENPREFIX a b", {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_CANCEL}, "a3 a4 b1 b2", nullptr},
+        {{"zab.c", "ab", "q.c"}, "RENANYWHERE ab XY", {UI_ANSWER_YES, UI_ANSWER_YES}, "XY q.c zXY.c", nullptr},
         {{"abc.txt"}, "RENANYWHERE abc", {}, "abc.txt", "RENANYWHERE not allowed to rename  'abc.txt'  to  '.txt'"},
         {{"x.abc", "y"}, "RENANYWHERE abc", {}, "x.abc y", "No files found with 'abc' anywhere in the file name."},
         {{"a.c"}, "RENANYWHERE", {}, "a.c",
@@ -96,7 +96,7 @@ TEST_F(FListRename_, CommandsRenameWhatTheyAskAbout) {
 
 TEST_F(FListRename_, RowsFollowTheRenames) {
     FList* fl = Files({"zab.c", "ab", "q.c"});
-    Ui().answers = {IDYES, IDNO};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_NO};
     PcmdExecute(t.s, "RENANYWHERE ab long_name_segment");
     // Only the files that held the segment stay listed; the first has its new name.
     EXPECT_EQ((std::vector<std::string>{"long_name_segment", "zab.c"}), Shown(fl));
@@ -108,10 +108,10 @@ TEST_F(FListRename_, RowsFollowTheRenames) {
 
 TEST_F(FListRename_, AllUpperAsksOnceAndRefreshes) {
     FList* fl = Files({"a.txt", "B.TXT", "c"});
-    Ui().answers = {IDCANCEL};
+    Ui().answers = {UI_ANSWER_CANCEL};
     PcmdExecute(t.s, "ALLUPPER");
     EXPECT_EQ("B.TXT a.txt c", Joined(OnDisk()));
-    Ui().answers = {IDOK};
+    Ui().answers = {UI_ANSWER_OK};
     PcmdExecute(t.s, "ALLUPPER");
     EXPECT_EQ("A.TXT B.TXT C", Joined(OnDisk()));
     EXPECT_EQ((std::vector<std::string>{"A.TXT", "B.TXT", "C"}), Shown(fl));
@@ -120,7 +120,7 @@ TEST_F(FListRename_, AllUpperAsksOnceAndRefreshes) {
     // A locked list renames on disk and keeps the old names on screen.
     fl->locked = 1;
     Ui().messages.clear();
-    Ui().answers = {IDOK};
+    Ui().answers = {UI_ANSWER_OK};
     PcmdExecute(t.s, "ALLLOWER");
     EXPECT_EQ("a.txt b.txt c", Joined(OnDisk()));
     EXPECT_EQ((std::vector<std::string>{"A.TXT", "B.TXT", "C"}), Shown(fl));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layer check itself: on a copy of the sources it passes, and each planted fault (a window, menu,
 # file-drop or beep call in shared code, an include against the order or into an edition's own
-# folder, shared code including a win32/ header, a win32/ piece including a kalver/ header) makes it
+# folder, shared code including a win32/ header, a win32/ piece including a kalver/ header, shared
+# code naming an edition's own function or record or the system's box styles and answers, a window
+# type in the screen interface) makes it
 # fail naming the file; what an edition's own folders and the win32/ pieces may do passes.
 set -uo pipefail
 src=${VYN_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
@@ -57,6 +59,21 @@ cases=(
   'shell/kalver/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
   'tobel/planted.cpp|#include "core/win32/fonts_win32.h"|pass'
   'core/win32/planted.cpp|#include "edit/editrec.h"|edit is above core'
+  'filelist/planted.cpp|void P(FList* fl) { KalverFListFieldSet(fl, 0, ""); }|filelist/planted.cpp:1: shared code names KalverFListFieldSet'
+  'shell/planted.cpp|void P() { g_kalver.taskBarHeight = 0; }|shared code names g_kalver'
+  'dialogs/planted.cpp|void P(SessionContext* s) { TobelProgressShow(s); }|shared code names TobelProgressShow'
+  'core/win32/planted.cpp|void P(SessionContext* s) { KalverTaskBarPlace(s); }|shared code names KalverTaskBarPlace'
+  'shell/planted.cpp|// KalverEdition lays its bars out in KalverLayoutChanged|pass'
+  'shell/kalver/planted.cpp|void P(SessionContext* s) { g_kalver.taskBarHeight = 0; KalverTaskBarPlace(s); }|pass'
+  'edit/planted.cpp|int P(SessionContext* s) { return MsgAskYesNo(s, "x") == IDYES; }|edit/planted.cpp:1: shared code names the system'"'"'s box word IDYES'
+  'filelist/planted.cpp|void P(SessionContext* s) { UiMessageBox(s, "x", "", MB_OKCANCEL); }|box word MB_OKCANCEL'
+  'tobel/planted.cpp|int P(SessionContext* s) { return MsgAskYesNo(s, "x") != IDNO; }|box word IDNO'
+  'dialogs/planted.cpp|int P(SessionContext* s) { return UiMessageBox(s, "x", "", UI_BOX_YESNO) == UI_ANSWER_NO; }|pass'
+  'shell/kalver/planted.cpp|int P(HWND w) { return MessageBoxA(w, "x", "", MB_YESNO) == IDYES; }|pass'
+  'core/ui.h|    int (*messageBox)(HWND owner, const char* text, UINT type);|core/ui.h:1: the screen interface names the window type HWND'
+  'core/ui.h|void UiKeyPost(int key, LPARAM data);|the screen interface names the window type LPARAM'
+  'core/ui.h|// a box over the main window (an HWND of the edition)|pass'
+  'core/ui.h|int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style);|pass'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text expect <<<"$c"

@@ -479,7 +479,7 @@ TEST(MacroRun, TracePromptStepsAndEnds) {
     MacroRecord* r = MacroPrepare(t.s, "t", &result);
     ASSERT_TRUE(r);
     r->fnFirst->traceOn = 1;
-    Ui().answers = {IDYES, IDCANCEL};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_CANCEL};
     EXPECT_EQ(MacroRunFinish(r, result), 0);
     ASSERT_EQ(Ui().messages.size(), 2u);
     EXPECT_EQ(Ui().messages[0], "MAIN(3):  n  =   2  +  3\n\nVars used in this statement and values prior to execution:\n\nn = 0");
@@ -491,7 +491,7 @@ TEST(MacroRun, TracePromptStepsAndEnds) {
     r->fnFirst->traceCounted = 1;
     r->fnFirst->traceSteps = 1;
     Ui().messages.clear();
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(MacroRunFinish(r, result), -1);
     EXPECT_EQ(Ui().messages.size(), 1u);
     // An edition that words the question itself: it leads the text, and No ends the trace only.
@@ -502,7 +502,7 @@ TEST(MacroRun, TracePromptStepsAndEnds) {
     r = MacroPrepare(t.s, "t", &result);
     r->fnFirst->traceOn = 1;
     Ui().messages.clear();
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     EXPECT_EQ(MacroRunFinish(r, result), -1);  // traced no further, the division fails
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("Step?\n\nMAIN(3):  n  =   2  +  3", 0), 0u) << Ui().messages[0];

@@ -24,6 +24,7 @@
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "shell/kalver/cmdfield.h"
+#include "shell/kalver/ui_kalver.h"
 #include "shell/generalcmdcodes.h"
 #include "shell/keys.h"
 #include "shell/mainframe.h"
@@ -930,7 +931,7 @@ std::ostream& operator<<(std::ostream& o, const Box& b) {
 // The controls of the command area laid out from the right and the left edge, hidden ones at size 0.
 TEST_F(CommandField, Layout) {
     // KalverEdition's command area and field.
-    g_ui.cmdAreaPlace = KalverCmdAreaPlace;
+    g_ui.layoutChanged = KalverLayoutChanged;
     g_ui.cmdFieldGet = KalverCmdFieldGet;
     g_ui.cmdFieldSet = KalverCmdFieldSet;
     HINSTANCE inst = GetModuleHandleA(nullptr);

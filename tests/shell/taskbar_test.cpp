@@ -99,7 +99,7 @@ TEST(TaskBar, NoClipMessageWithoutATaskBar) {
     TabSession ts;
     ts.t.s->charWidth = 8;
     Ui().clientWidth = 8 * 20 + 2;
-    g_ui.taskBarPlace = nullptr;
+    g_ui.layoutParts &= ~UI_PART_TASKS;
     ts.Edit("a-rather-long-name.txt");
     ts.Edit("top.txt");
     TaskBarUpdate(ts.t.s);

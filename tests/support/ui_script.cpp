@@ -42,15 +42,15 @@ static const bool g_shuffleSeedReported =
 
 UiScript& Ui() { return g_script; }
 
-static int ScriptMessageBox(HWND, const char* text, const char*, UINT type) {
+static int ScriptMessageBox(SessionContext*, const char* text, const char*, int style) {
     g_script.messages.push_back(text ? text : "");
     if (!g_script.answers.empty()) {
         int a = g_script.answers.front();
         g_script.answers.erase(g_script.answers.begin());
         return a;
     }
-    UINT b = type & MB_TYPEMASK;
-    return (b == MB_YESNO || b == MB_YESNOCANCEL) ? IDNO : IDOK;
+    const int b = style & UI_BOX_BUTTONS;
+    return (b == UI_BOX_YESNO || b == UI_BOX_YESNOCANCEL) ? UI_ANSWER_NO : UI_ANSWER_OK;
 }
 
 std::string UiMessagesJoined() {
@@ -102,15 +102,23 @@ static void ScriptStatusTextSet(SessionContext*, const char* text) {
 
 static void ScriptStatusTextGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.status, out, size); }
 
-static void ScriptStatusLinePlace(SessionContext*) { g_script.bars.push_back("statusline"); }
 
 static void ScriptTitleSet(SessionContext*, const char* caption) { g_script.title = caption; }
 
-static void ScriptTaskBarPlace(SessionContext*, int shown) {
-    g_script.bars.push_back(shown ? "taskbar on" : "taskbar off");
+// Each part laid out, by its name (the menu bar's is left out); the task bar as shown or not by
+// its slots.
+static void ScriptLayoutChanged(SessionContext* s, int parts) {
+    if (parts & UI_PART_COMMAND) g_script.bars.push_back("cmdarea");
+    if (parts & UI_PART_COMMAND_FONT) g_script.bars.push_back("cmdfont");
+    if (parts & UI_PART_STATUS) g_script.bars.push_back("statusline");
+    if (parts & UI_PART_KEYS) g_script.bars.push_back("pfbar");
+    if (parts & UI_PART_TASKS) {
+        bool shown = false;
+        for (SListNode* n = s->taskTabList.head; n; n = n->next)
+            shown = shown || reinterpret_cast<TaskTabSlot*>(n)->kind != TASKTAB_NONE;
+        g_script.bars.push_back(shown ? "taskbar on" : "taskbar off");
+    }
 }
-
-static void ScriptCmdAreaPlace(SessionContext*) { g_script.bars.push_back("cmdarea"); }
 
 static void ScriptScrollAmountShow(SessionContext*, const char* caption) {
     g_script.bars.push_back(std::string("scroll ") + caption);
@@ -169,13 +177,11 @@ static void ScriptKeySimulate(SessionContext*, EditRecord*, int target, int virt
     g_script.keys.push_back(FocusName(target) + what);
 }
 
-static void ScriptPfBarPlace(SessionContext*) { g_script.bars.push_back("pfbar"); }
 static void ScriptEditFontSet(SessionContext*) { g_script.bars.push_back("editfont"); }
 static void ScriptFixedFontFaces(SessionContext* s, void (*add)(SessionContext*, const char*)) {
     g_script.bars.push_back("fontfaces");
     for (const std::string& face : g_script.fixedFaces) add(s, face.c_str());
 }
-static void ScriptCmdAreaFontSet(SessionContext*) { g_script.bars.push_back("cmdfont"); }
 static int ScriptFullScreenWidth(SessionContext*) { return g_script.fullScreenWidth; }
 
 static void ScriptCmdFieldGet(SessionContext*, char* out, int size) { ScriptCopy(g_script.cmdField, out, size); }
@@ -253,13 +259,11 @@ static void* ScriptPrinterChoose(SessionContext*, void* previous) {
     return g_script.printerChosen;
 }
 
-static void ScriptFListComboFill(FList*, int control, const char* const* items, int count, int selected) {
+static void ScriptFListChoicesShow(FList*, int control, const char* const* items, int count, int selected) {
     std::vector<std::string>& v = g_script.flistComboItems[control];
     v.assign(items, items + count);
     g_script.flistComboSelected[control] = selected;
 }
-
-static void ScriptFListRecursSet(FList*, int checked) { g_script.flistRecurs = checked; }
 
 static std::string* ScriptFListField(int control) {
     if (control == FLC_DIRMASK) return g_script.dirMaskField ? &g_script.dirMask : nullptr;
@@ -267,15 +271,16 @@ static std::string* ScriptFListField(int control) {
     return nullptr;
 }
 
-static int ScriptFListFieldGet(FList*, int control, char* out, int size) {
-    const std::string* field = ScriptFListField(control);
-    if (!field) return -1;
-    snprintf(out, static_cast<size_t>(size), "%s", field->c_str());
-    return 0;
+static void ScriptFListFieldSet(FList*, int field, const char* value) {
+    if (field == FLC_RECURS) g_script.flistRecurs = strcmp(value, "TRUE") == 0;
+    if (std::string* text = field == FLC_DIRMASK ? &g_script.dirMask : ScriptFListField(field)) *text = value;
 }
 
-static void ScriptFListFieldSet(FList*, int control, const char* text) {
-    if (std::string* field = control == FLC_DIRMASK ? &g_script.dirMask : ScriptFListField(control)) *field = text;
+static int ScriptFListFieldGet(FList*, int field, char* out, int size) {
+    const std::string* text = ScriptFListField(field);
+    if (!text) return -1;
+    snprintf(out, static_cast<size_t>(size), "%s", text->c_str());
+    return 0;
 }
 
 static int ScriptDriveVolume(const char* root, char* fsName, int fsSize, char* volName, int volSize) {
@@ -299,6 +304,8 @@ static int ScriptDriveSpace(const char* root, uint64_t* total, uint64_t* freeByt
     return 0;
 }
 
+static void ScriptBeep(int sound) { g_script.sounds.push_back(sound); }
+
 void UiScriptInstall() {
     g_ui = UiHooks();
     g_ui.messageBox = ScriptMessageBox;
@@ -308,10 +315,9 @@ void UiScriptInstall() {
     g_ui.processStart = ScriptProcessStart;
     g_ui.statusTextSet = ScriptStatusTextSet;
     g_ui.statusTextGet = ScriptStatusTextGet;
-    g_ui.statusLinePlace = ScriptStatusLinePlace;
     g_ui.titleSet = ScriptTitleSet;
-    g_ui.taskBarPlace = ScriptTaskBarPlace;
-    g_ui.cmdAreaPlace = ScriptCmdAreaPlace;
+    g_ui.layoutChanged = ScriptLayoutChanged;
+    g_ui.layoutParts = UI_PARTS_ALL;
     g_ui.scrollAmountShow = ScriptScrollAmountShow;
     g_ui.mainWindowMove = ScriptMainWindowMove;
     g_ui.clientSize = ScriptClientSize;
@@ -321,10 +327,8 @@ void UiScriptInstall() {
     g_ui.mainWindowPlace = ScriptMainWindowPlace;
     g_ui.focus = ScriptFocus;
     g_ui.keySimulate = ScriptKeySimulate;
-    g_ui.pfBarPlace = ScriptPfBarPlace;
     g_ui.editFontSet = ScriptEditFontSet;
     g_ui.fixedFontFaces = ScriptFixedFontFaces;
-    g_ui.cmdAreaFontSet = ScriptCmdAreaFontSet;
     g_ui.fullScreenWidth = ScriptFullScreenWidth;
     g_ui.cmdFieldGet = ScriptCmdFieldGet;
     g_ui.cmdFieldSet = ScriptCmdFieldSet;
@@ -343,13 +347,13 @@ void UiScriptInstall() {
     g_ui.openFileDialog = ScriptOpenFileDialog;
     g_ui.printerChoose = ScriptPrinterChoose;
     g_ui.folderBrowse = ScriptFolderBrowse;
-    g_ui.flistComboFill = ScriptFListComboFill;
-    g_ui.flistRecursSet = ScriptFListRecursSet;
-    g_ui.flistFieldGet = ScriptFListFieldGet;
+    g_ui.flistChoicesShow = ScriptFListChoicesShow;
     g_ui.flistFieldSet = ScriptFListFieldSet;
+    g_ui.flistFieldGet = ScriptFListFieldGet;
     g_ui.driveVolume = ScriptDriveVolume;
     g_ui.driveSpaceBind = ScriptDriveSpaceBind;
     g_ui.driveSpace = ScriptDriveSpace;
+    g_ui.beep = ScriptBeep;
 }
 
 std::string TempDirMake() {

@@ -16,7 +16,7 @@ void* UiScriptPrinter();
 
 struct UiScript {
     std::vector<std::string> messages;  // texts of every message box, in order
-    std::vector<int> answers;           // answers to give, in order (IDYES, IDNO, ...); IDOK/IDNO when empty
+    std::vector<int> answers;           // answers to give, in order (UI_ANSWER_YES, UI_ANSWER_NO, ...); UI_ANSWER_OK/UI_ANSWER_NO when empty
     std::vector<std::string> dialogs;   // names of dialogs run
     std::vector<int> dialogResults;
     // When set, runs in place of each dialog (after it is recorded) and gives its result; lets a
@@ -30,6 +30,7 @@ struct UiScript {
     std::vector<std::string> keys;
     int exitCount = 0;
     int lastExitCode = -1;
+    std::vector<int> sounds;  // the system sounds played, by their kinds (1 to 4)
 
     // What shared code asked of the screen. Events are recorded as short texts, in order.
     std::string status;                    // the status line's text now (tests may set it)
@@ -48,8 +49,9 @@ struct UiScript {
     // "place X,Y WxH"); only a placed window answers mainWindowRect.
     bool windowPlaced = false;
     int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
-    // Bars and the main window: "taskbar on" / "taskbar off", "cmdarea", "statusline", "move",
-    // "scroll <caption>", "pfbar", "editfont" (the edit font made anew), "cmdfont" (the command
+    // Bars and the main window: the parts laid out, "taskbar on" / "taskbar off" (by the task
+    // tabs), "cmdarea", "statusline", "pfbar", and "move",
+    // "scroll <caption>", "editfont" (the edit font made anew), "cmdfont" (the command
     // area given the edit font), "fontfaces" (the fixed-pitch faces asked for).
     std::vector<std::string> bars;
     // Progress window: "show <caption>", "text <text>", "hide".

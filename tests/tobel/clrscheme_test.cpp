@@ -61,7 +61,7 @@ struct Schemes : TobelTest {
         t.OptionDirsSplit(&user, &all, &inst);
         SessionPathVarsSet(s);
         Ui().onDialog = [](SessionContext*, const char* name) { return strcmp(name, "PopupMsg") ? 3 : 4; };
-        Ui().answers.assign(200, IDYES);
+        Ui().answers.assign(200, UI_ANSWER_YES);
         PaletteDefaultsTe(s);
         VarPut(s, "ZCOLORSCHEME", "3270BLUE");
     }
@@ -392,12 +392,12 @@ TEST_F(SchemeDialogs, ColorListLineCommands) {
 
     // S: answered No, back to the panel before; Yes ends the run with the scheme saved as current.
     ASSERT_EQ(DialogLaunch(s, "COLORLIST"), 0);
-    for (int answer : {IDNO, IDYES}) {
+    for (int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
         CommandsRecorded commands;
         Ui().answers.assign(1, answer);
         VarPut(s, "ZLISTLCMD.2", "s");  // 3270BLUE
         DlgColorListCommit(s);
-        if (answer == IDNO) {
+        if (answer == UI_ANSWER_NO) {
             EXPECT_TRUE(CommandsRecorded::Lines().empty() || commands.Last() != "END");
             EXPECT_STREQ(VarGet(s, "ZCOLORSCHEME"), "SEA");
         } else {

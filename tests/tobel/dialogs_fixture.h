@@ -52,7 +52,7 @@ protected:
         EditionInstall(TobelEditionRecord());
         Run().clear();
         // Pop-ups stay pop-ups (YES declines their offer of short display).
-        Ui().answers.assign(50, IDYES);
+        Ui().answers.assign(50, UI_ANSWER_YES);
         g_ui.dialogRun = DialogRunShownTe;
         g_ui.messagePopup = TeMessagePopup;
         g_calls.pcmdExecute = Routing;

@@ -197,7 +197,7 @@ TEST_F(DynLists, NewListAsksBeforeReplacingAFile) {
     List("SRC", "Description=Old\n");
     GeneralPcmdSwitchTe(s, "DYNLISTNEW", "", GCMD_DYNLISTNEW);
     FieldType(1, "src");
-    Ui().answers.assign(1, IDCANCEL);
+    Ui().answers.assign(1, UI_ANSWER_CANCEL);
     Enter();
     EXPECT_NE(Said().find("OK to overwrite existing Dynamic File List 'SRC'?"), std::string::npos) << Said();
     EXPECT_EQ(FileRead(dir + "\\VynNamedLst.SRC.txt"), "Description=Old\n");

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         TobelTest::SetUp();
         g_ui.dialogRun = DialogRunShownTe;
-        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        Ui().answers.assign(50, UI_ANSWER_YES);  // messages with an id stay pop-ups
         dir = t.dir + "\\dlgs";
         CreateDirectoryA(dir.c_str(), nullptr);
         VarPut(s, "ZPATH.DIALOGS", dir.c_str());

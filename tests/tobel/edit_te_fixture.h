@@ -23,14 +23,12 @@ protected:
     EditRecord* e = nullptr;
     TextPanel* panel = nullptr;
     UiHooks savedUi{};
-    int (*savedRouter)(SessionContext*, const char*) = nullptr;
 
     void SetUp() override {
         TobelTest::SetUp();
         savedUi = g_ui;
-        savedRouter = g_calls.pcmdExecute;
         EditHooksInstallTe();
-        g_calls.pcmdExecute = PcmdExecuteTe;
+        g_ui.commandRoute = PcmdExecuteTe;
         Ui().onDialog = [](SessionContext* s, const char* dialog) {
             if (dialog && !strcmp(dialog, "PopupMsg"))
                 Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
@@ -49,7 +47,6 @@ protected:
     void TearDown() override {
         t.TasksEnd();
         g_ui = savedUi;
-        g_calls.pcmdExecute = savedRouter;
         TobelTest::TearDown();
     }
     // Writes the lines (CR LF after each) to the file and opens it in the mode.

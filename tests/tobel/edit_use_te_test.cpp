@@ -152,7 +152,7 @@ TEST_F(EditUseTe, ACancelledSaveStopsAJump) {
     e->modified = 1;
     VarPut(s, "ZEDIT.PROMPTONEXIT", "TRUE");
     VarPut(s, "ZMENUSTYLE", "Legacy");
-    Ui().answers.assign(1, IDCANCEL);
+    Ui().answers.assign(1, UI_ANSWER_CANCEL);
     Run("=H");
     EXPECT_TRUE(Shown("File modified, save changes?")) << Said();
     EXPECT_EQ(Top(), "task:A.TXT") << Said();

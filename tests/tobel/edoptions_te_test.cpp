@@ -35,7 +35,7 @@ struct Sheets : TobelTest {
         t.OptionDirsSplit(&user, &all, &inst);
         StrCopyField(s->installRoot, "C:\\");
         Ui().onDialog = [](SessionContext*, const char* name) { return strcmp(name, "PopupMsg") ? 3 : 4; };
-        Ui().answers.assign(200, IDYES);
+        Ui().answers.assign(200, UI_ANSWER_YES);
         OptionsLoadTe(s);
         VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
         VarPut(s, "ZPCMDLBLCOMMAND", "COMMAND ===>");

@@ -38,7 +38,7 @@ protected:
         g_ui.flistWindowsDestroy = [](FList* fl) { FListTeDetach(Te()->s, fl); };
         g_ui.flistRepaint = [](FList* fl) { FListTeRepaint(Te()->s, fl); };
         g_calls.pcmdExecute = DialogRouting;
-        Ui().answers.assign(50, IDYES);
+        Ui().answers.assign(50, UI_ANSWER_YES);
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());

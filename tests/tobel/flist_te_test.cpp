@@ -29,7 +29,9 @@
 #include "tobel/flistsel_te.h"
 #include "tobel/flistte.h"
 #include "tobel/keys.h"
+#include "tobel/msgte.h"
 #include "tobel/stack.h"
+#include "tobel/ui_tobel.h"
 #include "tobel/wndproc.h"
 #include "flist_fixture.h"
 #include "router_recorded.h"
@@ -325,7 +327,7 @@ TEST_F(FListTeTest, DeleteAndExcludeChangeTheTreeAndTheList) {
     Type(ft, "a.txt", "d");
     Type(ft, "b.txt", "DD");
     Type(ft, "c.txt", "dd");
-    Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+    Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES};
     FListPanelInput(s);
     EXPECT_FALSE(Exists("a.txt"));
     EXPECT_FALSE(Exists("b.txt"));
@@ -349,10 +351,10 @@ TEST_F(FListTeTest, TheTitleNamesThePathAfterAFilterChange) {
     ASSERT_NE(name, nullptr);
     DLMObjSetText(name, "*.log");
     Ui().title.clear();
-    const auto saved = g_calls.pcmdExecute;
-    g_calls.pcmdExecute = PcmdExecuteTe;  // its REFRESH, as the edition routes it
+    const auto saved = g_ui.commandRoute;
+    g_ui.commandRoute = PcmdExecuteTe;  // its REFRESH, as the edition routes it
     FListPanelInput(s);
-    g_calls.pcmdExecute = saved;
+    g_ui.commandRoute = saved;
     ft = FListTeCurrent();
     ASSERT_NE(ft, nullptr);
     EXPECT_EQ(Rows(ft), (std::vector<std::string>{"<top>", "b.log", "<bottom>"})) << Said();
@@ -495,7 +497,7 @@ TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
     EXPECT_EQ(FileRead(root + "\\dest\\src\\deep\\g.txt"), "g");
     EXPECT_TRUE(Exists("src\\f.txt"));
     // Moving onto the copy made before: the sub-directory merge question, then NEVER keeps all.
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(Run("MOVE", "src", root + "\\dest"), -1);
     EXPECT_TRUE(Exists("src\\f.txt"));
     Dir("dest2");
@@ -606,6 +608,47 @@ TEST_F(FListCmdsTe, ScrollAmountsAndRefusals) {
             EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
         }
     }
+}
+
+// A long File List operation shows its progress on the message row, file by file, as the screen
+// draws it; once it ends the row shows again what it showed before.
+TEST_F(FListCmdsTe, ProgressOfALongOperationOnTheMessageRow) {
+    VarPut(s, "ZMSGROW", "2 Bottom of window");
+    Write("a.txt", "one\ntwo\n");
+    Write("b.txt", "three\n");
+    Write("c.txt", "crlf\r\n");  // has the terminator already: not changed, not shown
+    ChromePanel(30, 110);
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    UiHooks saved = g_ui;
+    g_ui.progressShow = TeProgressShow;
+    g_ui.progressText = TeProgressText;
+    g_ui.progressHide = TeProgressHide;
+    static std::vector<std::string>* rows;
+    std::vector<std::string> shown;
+    rows = &shown;
+    auto row = [] {
+        char text[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(DLMObjFind(Te()->panel, "MSGROW"), text);
+        std::string r = text;
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        return r;
+    };
+    static std::string (*rowNow)() = row;
+    g_ui.progressText = [](SessionContext* s2, const char* text) {
+        TeProgressText(s2, text);
+        rows->push_back(rowNow());
+    };
+    MsgRowSet(Te()->panel, "before the run");
+    Ui().answers = {UI_ANSWER_YES};
+    CallPcmdExecute(s, "SETEOR CR+LF");
+    g_ui = saved;
+    EXPECT_EQ(shown, (std::vector<std::string>{"File List SETEOR  " + root + "\\a.txt",
+                                               "File List SETEOR  " + root + "\\b.txt"}))
+        << Said();
+    EXPECT_EQ(row(), "before the run");
+    EXPECT_EQ(FileRead(root + "\\a.txt"), "one\r\ntwo\r\n");
+    EXPECT_EQ(FileRead(root + "\\b.txt"), "three\r\n");
 }
 
 // The status names the first file of the page shown (AtFile), as the list pages.
@@ -1080,7 +1123,7 @@ TEST_F(FListCopyLcmds, CopyManyAsksOnceAfterAFileNotCopied) {
     const struct {
         int answer;
         bool laterCopied;
-    } cases[] = {{IDNO, true}, {IDYES, false}};
+    } cases[] = {{UI_ANSWER_NO, true}, {UI_ANSWER_YES, false}};
     for (const auto& c : cases) {
         Write("a.txt", "A");
         Write("b.txt", "B");
@@ -1090,7 +1133,7 @@ TEST_F(FListCopyLcmds, CopyManyAsksOnceAfterAFileNotCopied) {
         size_t at = 0;
         DialogStepsInstall(&steps, &at);
         Ui().messages.clear();
-        Ui().answers = {IDOK, c.answer};  // the note that a.txt was kept, then the question
+        Ui().answers = {UI_ANSWER_OK, c.answer};  // the note that a.txt was kept, then the question
         FListTe* ft = Open();
         ASSERT_NE(ft, nullptr);
         Type(ft, "a.txt", "c");

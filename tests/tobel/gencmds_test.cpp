@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         TobelTest::SetUp();
         g_ui.dialogRun = DialogRunShownTe;
-        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        Ui().answers.assign(50, UI_ANSWER_YES);  // messages with an id stay pop-ups
         VarPut(s, "ZPCMDLBLCOMMAND", "COMMAND ===>");
         VarPut(s, "ZPCMDLBLOPTION", "OPTION  ===>");
         PcmdLabelSetFor(s, 'C');

@@ -32,7 +32,7 @@ struct HelpTe : TobelTest {
     // the contents shown again, and the first row they show.
     std::string Find(const char* text) {
         CommandsRecorded run;
-        Ui().answers.assign(1, IDYES);  // a pop-up with an id stays a pop-up
+        Ui().answers.assign(1, UI_ANSWER_YES);  // a pop-up with an id stays a pop-up
         VarPut(s, "ZPATH.DIALOGS", ShippedDialogsDir().c_str());
         PanelStackClear();
         while (TaskTop(s)) TaskFreeTop(s);

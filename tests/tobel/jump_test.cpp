@@ -108,7 +108,7 @@ TEST_F(Jumps, LegacyOptionsSetTheFileListAndRun) {
         VarPut(s, "ZFLISTPXBEXT", "*.txt");
         VarPut(s, "ZFLIST.OPTION.STARTROOT", c.startRoot);
         RouterRecord(false);
-        Ui().answers.assign(5, IDYES);
+        Ui().answers.assign(5, UI_ANSWER_YES);
         Ui().messages.clear();
         FunctionCmd(s, c.operand);
         std::string vars;

@@ -88,7 +88,7 @@ protected:
         DLMAddObj(p, "FLAG", "OFF", nullptr, POBJ_INPUT_CHECKBOX, 8, 10, 3, 3, 0, 3, "TEST.FLAG");
         DLMAddObj(p, "KIND", "abc", nullptr, POBJ_CHOICE, 8, 20, 10, 20, 0, 3);
         PanelStackPush(s, "dialog", "TEST");
-        Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+        Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES};
     }
     std::string Text(const char* name) {
         char out[PANEL_MAX_COLS + 1];
@@ -226,7 +226,7 @@ TEST_F(PanelKeys, FunctionKeysAndKeyMaps) {
     };
     for (const Case& c : cases) {
         Ui().messages.clear();
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         char var[16];
         snprintf(var, sizeof var, "ZPF%02d.MAP", c.key);
         if (c.key <= 48) VarPut(s, var, c.map);

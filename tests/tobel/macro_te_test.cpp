@@ -69,7 +69,7 @@ TEST_F(MacroTe, ServiceRefusals) {
          "'ABCDEFGHIJABCDEFGHIJABCDEFGHIJA', selector too long"},
     };
     for (const Case& c : cases) {
-        Ui().answers.assign(1, IDYES);  // stays a pop-up
+        Ui().answers.assign(1, UI_ANSWER_YES);  // stays a pop-up
         EXPECT_EQ(Call(c.selector, c.p2, c.p3), "") << c.selector;
         EXPECT_TRUE(Said(c.id, c.text)) << c.selector << ": " << LastMessage();
     }

@@ -34,7 +34,7 @@ protected:
     TextPanel* p = nullptr;
     void SetUp() override {
         TobelTest::SetUp();
-        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        Ui().answers.assign(50, UI_ANSWER_YES);  // messages with an id stay pop-ups
         menus = t.dir + "\\menus";
         CreateDirectoryA(menus.c_str(), nullptr);
         VarPut(s, "ZPATH.MENUS", menus.c_str());

@@ -38,7 +38,7 @@ TEST_F(MessageDisplay, EmptyIdIsAlwaysAPlainBox) {
 }
 
 TEST_F(MessageDisplay, PopupOffersShortDisplayAndKeepsTheAnswer) {
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     MsgShowTe(s, "FIND10", "Not found");
     ASSERT_EQ(Ui().messages.size(), 1u);
     std::string rule(70, '_');
@@ -62,10 +62,10 @@ TEST_F(MessageDisplay, RulesDecideTheDisplay) {
         const char* after;   // the id's rule after it
         const char* row;     // the message row after it
     } cases[] = {
-        {"", IDYES, 1, "ShowPopupMsg", ""},
-        {"ShowPopupMsg", IDNO, 1, "ShowPopupMsg", ""},   // an existing rule is never changed
-        {"ShowShortMsg", IDYES, 0, "ShowShortMsg", "X5: a b"},
-        {"Silent", IDYES, 0, "Silent", ""},             // any other action silences the id
+        {"", UI_ANSWER_YES, 1, "ShowPopupMsg", ""},
+        {"ShowPopupMsg", UI_ANSWER_NO, 1, "ShowPopupMsg", ""},   // an existing rule is never changed
+        {"ShowShortMsg", UI_ANSWER_YES, 0, "ShowShortMsg", "X5: a b"},
+        {"Silent", UI_ANSWER_YES, 0, "Silent", ""},             // any other action silences the id
     };
     for (const Case& c : cases) {
         TearDown();
@@ -123,7 +123,7 @@ namespace {
 // A message of the shared code comes in this edition's pop-up, with the offer of short display.
 TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
     g_ui.messagePopup = TeMessagePopup;
-    Ui().answers = {IDNO};
+    Ui().answers = {UI_ANSWER_NO};
     MsgShow(s, "SHARED5", "First line\nsecond line");
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("ID:  SHARED5\n\nFirst line\nsecond line\n___", 0), 0u) << Ui().messages[0];

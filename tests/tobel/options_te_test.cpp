@@ -40,7 +40,7 @@ struct TeOpt {
         StrCopyField(s->installRoot, "C:\\");
         // Pop-ups as boxes, each answered Yes (so that no id turns to short messages).
         Ui().onDialog = [](SessionContext*, const char* name) { return strcmp(name, "PopupMsg") ? 3 : 4; };
-        Ui().answers.assign(200, IDYES);
+        Ui().answers.assign(200, UI_ANSWER_YES);
     }
     ~TeOpt() { TeReset(nullptr); }
     void Put(const std::string& file, const std::string& text) { FileWrite(user + "\\" + file, text); }

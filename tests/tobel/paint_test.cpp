@@ -34,7 +34,7 @@ TEST_F(Painter, OutlineSwitchIsReportedOnce) {
     s->palette[0] = RGB(0, 0, 0);
     s->palette[3] = RGB(255, 255, 255);
     VarPut(s, "ZOUTLINECOLOR", "White");
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     OutlineColourCheck(s);
     EXPECT_STREQ(VarGet(s, "ZOUTLINECOLOR"), "Gray");
     ASSERT_EQ(Ui().messages.size(), 1u);

@@ -41,7 +41,7 @@ TEST_F(PanelObjects, AddChecksRefuseWithTheirMessages) {
     for (const Case& c : cases) {
         TeReset(s);
         Ui().messages.clear();
-        Ui().answers = {IDYES};  // keep the pop-up: no id turns short
+        Ui().answers = {UI_ANSWER_YES};  // keep the pop-up: no id turns short
         TextPanel* p = Panel(200, 399);
         EXPECT_EQ(DLMAddObj(p, c.name, "x", nullptr, c.type, c.row, c.col, c.display, c.content, 0, 3), c.result)
             << c.name << " type " << c.type << " row " << c.row;
@@ -58,7 +58,7 @@ TEST_F(PanelObjects, AddChecksRefuseWithTheirMessages) {
 }
 
 TEST_F(PanelObjects, TooNarrowObjectShowsAQuestionMark) {
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     TextPanel* p = Panel(20, 80);
     ASSERT_EQ(DLMAddObj(p, "B", "Press", "END", POBJ_BUTTON, 4, 10, 0, 5, 0, 2), 0);
     PanelObj* o = DLMObjFind(p, "B");
@@ -230,7 +230,7 @@ TEST_F(WindowLimits, CellsOfAClientArea) {
 
 TEST_F(PanelObjects, KeyMapWithoutValueSaysWhichKey) {
     char out[64];
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     EXPECT_EQ(KeyMapValueGet(s, out, sizeof out, "ALT", "f"), 0);
     EXPECT_STREQ(out, "");
     EXPECT_NE(LastMessage().find("ALT+F  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value."),

@@ -60,7 +60,7 @@ protected:
         savedUi = g_ui;
         savedRouter = g_calls.pcmdExecute;
         g_ui.dialogRun = DialogRunShownTe;
-        Ui().answers.assign(50, IDYES);  // messages with an id stay pop-ups
+        Ui().answers.assign(50, UI_ANSWER_YES);  // messages with an id stay pop-ups
         dialogs = t.dir + "\\dlgs";
         CreateDirectoryA(dialogs.c_str(), nullptr);
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());

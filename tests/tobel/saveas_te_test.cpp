@@ -92,11 +92,11 @@ TEST_F(SaveAsDialog, RefusalsLeaveTheEditAndTheDisk) {
 // clear text and the edit no longer encrypts on its end.
 TEST_F(SaveAsDialog, DecryptedEditCheckedFirstThenSavedInTheClear) {
     e->encryptOnEnd = 1;
-    Ui().answers.assign(1, IDYES);
+    Ui().answers.assign(1, UI_ANSWER_YES);
     SaveAs("clear.cbl");
     EXPECT_EQ(Said(), "SAVEAS not allowed to change file type, use rename");
     EXPECT_EQ(e->encryptOnEnd, 1);
-    Ui().answers.assign(1, IDYES);
+    Ui().answers.assign(1, UI_ANSWER_YES);
     SaveAs("clear.txt");
     EXPECT_EQ(FileRead(Path("clear.txt")), "x\r\ny\r\n");
     EXPECT_EQ(e->encryptOnEnd, 0);

@@ -316,7 +316,7 @@ TEST_F(SessionTe, GeneralCommandsReachTheHelpers) {
             if (word == r->word) return GeneralPcmdSwitchTe(s, word.c_str(), operand.c_str(), r->code);
         ADD_FAILURE() << word;
     };
-    Ui().answers.assign(10, IDYES);
+    Ui().answers.assign(10, UI_ANSWER_YES);
     DLMChromeRedraw(Te()->panel);  // the rows a dialog is laid out below
     VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
     FileWrite(t.Path("vyndialog.helptoc.txt"), "DIALOG { TITLE=T }\nOBJ { TYPE=LIST ROW=1 VAR=&List }\n");

@@ -42,7 +42,7 @@ protected:
         XlateTblsReset();
         g_ui.dialogRun = DialogRunShownTe;
         g_ui.messagePopup = TeMessagePopup;  // the shared handlers' messages with an id, as the edition shows them
-        Ui().answers.assign(200, IDYES);  // messages with an id stay pop-ups
+        Ui().answers.assign(200, UI_ANSWER_YES);  // messages with an id stay pop-ups
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";
         VarPut(s, "ZPATH.DIALOGS", dialogs.c_str());

@@ -41,7 +41,7 @@ protected:
         DLMChromeRedraw(p);
         PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
         PcmdFieldFocus(p);
-        Ui().answers = {IDYES, IDYES, IDYES, IDYES};
+        Ui().answers = {UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES, UI_ANSWER_YES};
     }
     void TearDown() override {
         if (w) DestroyWindow(w);
@@ -93,7 +93,7 @@ TEST_F(WindowInput, FunctionKeysAndKeyMapsByTheirNames) {
     };
     for (const Case& c : cases) {
         Ui().messages.clear();
-        Ui().answers = {IDYES};
+        Ui().answers = {UI_ANSWER_YES};
         Send(c.msg, c.wp, c.lp);
         ASSERT_EQ(Ui().messages.size(), 1u) << c.message;
         EXPECT_NE(Ui().messages[0].find(c.message), std::string::npos) << Ui().messages[0];
@@ -114,7 +114,7 @@ TEST_F(WindowInput, RightCtrlAloneEnters) {
     const LPARAM rightCtrlUp = static_cast<LPARAM>(0xC11D0001u);
     VarPut(s, "ZCTRL.A", "DELEOL");
     for (char c : std::string("qqq")) Send(WM_CHAR, c, 1);
-    Ui().answers = {IDYES};
+    Ui().answers = {UI_ANSWER_YES};
     Send(WM_CHAR, 1, (30 << 16) | 1);  // Ctrl+A sets the Ctrl mark
     EXPECT_EQ(Te()->ctrlMark, 1);
     Send(WM_KEYUP, VK_CONTROL, rightCtrlUp);
