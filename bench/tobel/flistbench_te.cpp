@@ -13,12 +13,12 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/flist.h"
-#include "tobel/chrome.h"
-#include "tobel/flistte.h"
-#include "tobel/keys.h"
-#include "tobel/panel.h"
-#include "tobel/startup_te.h"
-#include "tobel/tobel.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/core/session_te.h"
 
 #include "../benchsupport.h"
 

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "tobel/chrome.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

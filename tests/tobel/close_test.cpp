@@ -5,8 +5,8 @@
 #include "core/tasks.h"
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
-#include "tobel/stack.h"
-#include "tobel/wndproc.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/shell/wndproc_te.h"
 #include "tobel_fixture.h"
 
 namespace {

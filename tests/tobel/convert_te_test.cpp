@@ -9,7 +9,7 @@
 
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
-#include "tobel/convert_te.h"
+#include "tobel/dialogs/convert_te.h"
 #include "shipped_dialogs_fixture.h"
 
 namespace {

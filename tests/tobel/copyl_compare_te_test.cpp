@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "shell/dispatch.h"
-#include "tobel/copyl_te.h"
+#include "tobel/dialogs/copyl_te.h"
 #include "shipped_dialogs_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tobel/dialogdef_te.h"
+#include "tobel/dialogs/dialogdef_te.h"
 #include "tobel_fixture.h"
 
 namespace {

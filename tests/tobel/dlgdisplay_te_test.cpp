@@ -9,8 +9,8 @@
 
 #include "core/optgroups.h"
 #include "edit/editrec.h"
-#include "tobel/dlgdisplay_te.h"
-#include "tobel/paint.h"
+#include "tobel/dialogs/displaydlg_te.h"
+#include "tobel/core/paint_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

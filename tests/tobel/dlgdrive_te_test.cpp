@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/namedlist.h"
-#include "tobel/dlgdrive_te.h"
+#include "tobel/dialogs/drivedlg_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "core/optgroups.h"
 #include "filelist/encrypt.h"
-#include "tobel/dlgencrypt_te.h"
-#include "tobel/gencmds_te.h"
-#include "tobel/options_te.h"
+#include "tobel/dialogs/encryptdlg_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/options_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/history.h"
 #include "edit/editrec.h"
-#include "tobel/dlgfavorites_te.h"
+#include "tobel/dialogs/favorites_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

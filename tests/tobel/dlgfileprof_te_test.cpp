@@ -10,7 +10,7 @@
 #include "dialogs/propsheet.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
-#include "tobel/dlgfileprof_te.h"
+#include "tobel/dialogs/fileprofdlg_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/history.h"
 #include "core/optgroups.h"
-#include "tobel/dlgfilters_te.h"
-#include "tobel/optgroups_te.h"
+#include "tobel/dialogs/filters_te.h"
+#include "tobel/core/optgroups_te.h"
 #include "dialogs_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/optgroups.h"
 #include "shipped_dialogs_fixture.h"
-#include "tobel/dialogdef_te.h"
-#include "tobel/optgroups_te.h"
+#include "tobel/dialogs/dialogdef_te.h"
+#include "tobel/core/optgroups_te.h"
 
 namespace {
 

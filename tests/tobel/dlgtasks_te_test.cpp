@@ -9,8 +9,8 @@
 #include "edit/save.h"
 #include "edit/load_fixture.h"
 #include "listdlg_fixture.h"
-#include "tobel/dlgtasks_te.h"
-#include "tobel/flistte.h"
+#include "tobel/dialogs/tasklist_te.h"
+#include "tobel/filelist/flist_te.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "edit_dialogs_fixture.h"
-#include "tobel/fileserv_te.h"
+#include "tobel/filelist/fileserv_te.h"
 
 namespace {
 

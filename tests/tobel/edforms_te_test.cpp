@@ -8,8 +8,8 @@
 
 #include "core/edition.h"
 #include "edit_te_fixture.h"
-#include "tobel/edforms_te.h"
-#include "tobel/edition_tobel.h"
+#include "tobel/edit/edforms_te.h"
+#include "tobel/shell/edition_te.h"
 
 namespace {
 

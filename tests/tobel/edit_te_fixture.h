@@ -12,10 +12,10 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
 #include "edit/profile.h"
-#include "tobel/chrome.h"
-#include "tobel/editarea_te.h"
-#include "tobel/router_te.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/edit/editarea_te.h"
+#include "tobel/shell/router_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 class TobelEditTest : public TobelTest {

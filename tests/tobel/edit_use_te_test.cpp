@@ -14,8 +14,8 @@
 #include "edit/line.h"
 #include "shell/help.h"
 #include "shell/keys.h"
-#include "tobel/chrome.h"
-#include "tobel/edition_tobel.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/shell/edition_te.h"
 #include "edit_dialogs_fixture.h"
 #include "edit_te_fixture.h"
 

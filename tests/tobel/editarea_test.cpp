@@ -8,9 +8,9 @@
 #include "edit/clrspec.h"
 #include "edit/editstate.h"
 #include "edit/typing.h"
-#include "tobel/colours.h"
-#include "tobel/keys.h"
-#include "tobel/paint.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/paint_te.h"
 #include "edit_te_fixture.h"
 
 namespace {

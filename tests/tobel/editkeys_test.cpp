@@ -8,7 +8,7 @@
 #include "core/memory.h"
 #include "edit/line.h"
 #include "edit/typing.h"
-#include "tobel/editkeys_te.h"
+#include "tobel/edit/editkeys_te.h"
 #include "edit_te_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/edition.h"
 #include "core/vars.h"
 #include "edit/checkpoint.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/startup_te.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/core/startup_te.h"
 #include "edit_te_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
-#include "tobel/flistlcmd_te.h"
-#include "tobel/flistte.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flist_te.h"
 #include "flist_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/optgroups.h"
 #include "dialogs/fontdlg.h"
 #include "shipped_dialogs_fixture.h"
-#include "tobel/edition_tobel.h"
+#include "tobel/shell/edition_te.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "shell/dispatch.h"
-#include "tobel/chrome.h"
-#include "tobel/dlglaunch_te.h"
-#include "tobel/gencmds_te.h"
-#include "tobel/keys.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "core/edition.h"
 #include "core/tasks.h"
 #include "shell/help.h"
-#include "tobel/chrome.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/help_te.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/dialogs/help_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/edition.h"
 #include "core/history.h"
 #include "core/vars.h"
-#include "tobel/edition_tobel.h"
+#include "tobel/shell/edition_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tobel/chrome.h"
-#include "tobel/flistte.h"
-#include "tobel/jump_te.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/shell/jump_te.h"
+#include "tobel/core/stack_te.h"
 #include "router_recorded.h"
 #include "tobel_fixture.h"
 

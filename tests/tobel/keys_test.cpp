@@ -2,14 +2,14 @@
 
 #include "edit/editrec.h"
 #include "shell/cmdline.h"
-#include "tobel/msgte.h"
-#include "tobel/chrome.h"
-#include "tobel/keys.h"
-#include "tobel/paint.h"
-#include "tobel/stack.h"
-#include "tobel/startup_te.h"
-#include "tobel/ui_tobel.h"
-#include "tobel/wndproc.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/paint_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/shell/ui_te.h"
+#include "tobel/shell/wndproc_te.h"
 #include "tobel_fixture.h"
 
 namespace {

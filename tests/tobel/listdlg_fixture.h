@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "edit/editrec.h"
-#include "tobel/router_te.h"
+#include "tobel/shell/router_te.h"
 #include "shipped_dialogs_fixture.h"
 
 // The lines run, recorded, then routed by the edition's router, as in the program: by the kind

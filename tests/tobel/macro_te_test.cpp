@@ -12,8 +12,8 @@
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "shell/dispatch.h"
-#include "tobel/macro_te.h"
-#include "tobel/stack.h"
+#include "tobel/shell/macro_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

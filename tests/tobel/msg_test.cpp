@@ -4,9 +4,9 @@
 
 #include "core/edition.h"
 #include "core/msg.h"
-#include "tobel/chrome.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/msgte.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/core/msg_te.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -116,7 +116,7 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
 
 }  // namespace
 
-#include "tobel/ui_tobel.h"
+#include "tobel/shell/ui_te.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "shipped_dialogs_fixture.h"
-#include "tobel/msgpaths_te.h"
+#include "tobel/dialogs/msgpaths_te.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/session.h"
 #include "dialogs/backupdlg.h"
 #include "filelist/flist.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/flistte.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/filelist/flist_te.h"
 #include "shipped_dialogs_fixture.h"
 
 namespace {

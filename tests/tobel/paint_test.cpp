@@ -1,6 +1,6 @@
 #include "edit/editrec.h"
 #include "edit/line.h"
-#include "tobel/paint.h"
+#include "tobel/core/paint_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "edit_dialogs_fixture.h"
-#include "tobel/recent_te.h"
+#include "tobel/dialogs/recentdlg_te.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/calls.h"
-#include "tobel/router_te.h"
+#include "tobel/shell/router_te.h"
 #include "tobel_fixture.h"
 
 inline bool& RouterRecordedRuns() {

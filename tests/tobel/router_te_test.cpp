@@ -8,9 +8,9 @@
 #include "core/alias.h"
 #include "edit/editrec.h"
 #include "shell/dispatch.h"
-#include "tobel/gencmds_te.h"
-#include "tobel/router_te.h"
-#include "tobel/stack.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/shell/router_te.h"
+#include "tobel/core/stack_te.h"
 #include "edit_te_fixture.h"
 #include "router_recorded.h"
 

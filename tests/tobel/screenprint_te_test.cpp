@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "filelist/printdevice.h"
-#include "tobel/screenprint_te.h"
-#include "tobel/stack.h"
+#include "tobel/shell/screenprint_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "edit/typing.h"
 #include "editcmd/clipboard.h"
 #include "editcmd/lcmdrange.h"
-#include "tobel/keys.h"
+#include "tobel/core/keys_te.h"
 #include "edit_te_fixture.h"
 
 namespace {

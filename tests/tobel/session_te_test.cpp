@@ -14,11 +14,11 @@
 #include "edit/editrec.h"
 #include "edit/profile.h"
 #include "shell/dispatch.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/gencmds_te.h"
-#include "tobel/session_te.h"
-#include "tobel/chrome.h"
-#include "tobel/stack.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/sessionsvc_te.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/edition.h"
 #include "editcmd/find_fixture.h"
 #include "editcmd/sort.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/sort_te.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/dialogs/sort_te.h"
 #include "edit_te_fixture.h"
 #include "tobel_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "edit/editrec.h"
-#include "tobel/chrome.h"
-#include "tobel/stack.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/stack_te.h"
 #include "tobel_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/startup.h"
-#include "tobel/stack.h"
-#include "tobel/startup_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
 #include "tobel_fixture.h"
 
 namespace {

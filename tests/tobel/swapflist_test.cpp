@@ -2,7 +2,7 @@
 // current File List and its task as the task on top.
 #include "filelist/flist.h"
 #include "flist_fixture.h"
-#include "tobel/session_te.h"
+#include "tobel/core/sessionsvc_te.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "core/vars.h"
 #include "shell/dispatch.h"
 #include "support/ui_script.h"
-#include "tobel/colours.h"
-#include "tobel/edition_tobel.h"
-#include "tobel/gencmds_te.h"
-#include "tobel/keys.h"
-#include "tobel/panel.h"
-#include "tobel/stack.h"
-#include "tobel/startup_te.h"
-#include "tobel/tobel.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/shell/edition_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/core/session_te.h"
 
 // The panel stack as "kind:NAME " per entry, top first.
 inline std::string PanelStackText() {

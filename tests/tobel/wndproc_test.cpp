@@ -11,11 +11,11 @@
 #include "shell/dispatch.h"
 #include "shell/generalcmdcodes.h"
 #include "shell/win32/mainwindow.h"
-#include "tobel/chrome.h"
-#include "tobel/keys.h"
-#include "tobel/stack.h"
-#include "tobel/startup_te.h"
-#include "tobel/wndproc.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/shell/wndproc_te.h"
 #include "tobel_fixture.h"
 
 namespace {

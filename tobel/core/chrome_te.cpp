@@ -1,0 +1,224 @@
+// Building the chrome rows and the edit band's limits.
+#include "tobel/core/chrome_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/session_te.h"
+
+MenuBarItem* MenuBarItems() {
+    if (Te()->menuBar) return Te()->menuBar->first;
+    static const char* const kLegends[] = {"File", "Edit", "Search", "Utility", "Window", "Options", "Help"};
+    static MenuBarItem own[sizeof kLegends / sizeof *kLegends];
+    if (!own[0].id) {
+        const int n = static_cast<int>(sizeof kLegends / sizeof *kLegends);
+        for (int i = 0; i < n; i++) {
+            own[i].id = static_cast<uint32_t>(i + 1);
+            own[i].position = own[i].id;
+            StrCopyField(own[i].legend, kLegends[i]);
+            own[i].next = i + 1 < n ? &own[i + 1] : nullptr;
+        }
+    }
+    return own;
+}
+
+static char MsgRowPlace(TextPanel* p) { return *VarGet(p->s, "ZMSGROW"); }
+
+static int Add(TextPanel* p, const char* name, const char* text, const char* cmd, int type, int row, int col, int width,
+               int content, int element) {
+    return DLMAddObj(p, name, text, cmd, type, row, col, width, content, ElemFg(element), ElemBg(element));
+}
+
+void DLMChromeRedraw(TextPanel* p) {
+    if (!p) return;
+    DLMPanelRowsClear(p);
+    const int m = Te()->menuBarStyle ? 1 : 0;
+    if (m) {
+        p->chromeLayout = 2;
+        MenuBarRowBuild(p, MenuBarItems());
+    } else {
+        p->chromeLayout = 1;
+    }
+    PcmdRowBuild(p, false);
+    if (MsgRowPlace(p) == '1') MsgRowTopBuild(p);
+    PfShowLinesBuild(p);
+    if (MsgRowPlace(p) == '2') MsgRowBottomBuild(p);
+    p->editRowCount = p->rowCount - m - 2 - p->pfLineCount;
+    p->firstEditRow = 2 + m + (MsgRowPlace(p) == '1' ? 1 : 0);
+    p->lastEditRow = p->firstEditRow + p->editRowCount - 1;
+    assert(p->pfLineCount >= 0 && p->pfLineCount <= 4);
+}
+
+void MenuBarRowBuild(TextPanel* p, MenuBarItem* first) {
+    int longest = 0;
+    for (const MenuBarItem* i = first; i; i = i->next) {
+        int n = static_cast<int>(strlen(i->legend));
+        if (n > 13) n = 13;
+        if (n > longest) longest = n;
+    }
+    int c = 2;
+    for (MenuBarItem* i = first; i; i = i->next) {
+        // A label holds at most 15 characters: a longer legend is cut to 13.
+        char legend[14];
+        StrCopyField(legend, i->legend);
+        int len = static_cast<int>(strlen(legend));
+        int pad = len < longest ? (longest - len) / 2 : 0;
+        char label[16];
+        snprintf(label, sizeof label, " %*s%s%*s ", pad, "", legend, pad, "");
+        char cmd[24];
+        snprintf(cmd, sizeof cmd, "MENUBARBTN%u", static_cast<unsigned>(i->id));
+        int w = static_cast<int>(strlen(label));
+        Add(p, "MENUBTN", label, cmd, POBJ_BUTTON, 1, c, w, w, ELEM_DIALOGBUTTON);
+        i->col = static_cast<uint32_t>(c);
+        c += w + 1;
+    }
+}
+
+void PcmdRowBuild(TextPanel* p, bool withScrollButton) {
+    SessionContext* s = p->s;
+    struct Btn {
+        bool on;
+        const char* name;
+        const char* label;
+        const char* cmd;
+    } btns[] = {
+        {VarIsTrue(s, "ZHISTORYBTN") != 0, "PCMDHISTBTN", " <- ", "RPCMD"},
+        {VarIsTrue(s, "Z3270ENTERBTN") != 0, "3270ENTERBTN", " 3270Enter ", "3270ENTER"},
+        {withScrollButton, "SCROLLBTN", " Scroll=mode ", "TOGGLESCROLL"},
+        {VarIsTrue(s, "ZCLOSEBTN") != 0, "CLOSEBTN", " X ", "END"},
+    };
+    const int row = Te()->menuBarStyle ? 2 : 1;
+    const char* label = VarGet(s, "ZPCMDLBLCURRENT");
+    const int L = static_cast<int>(strlen(label));
+    Add(p, "PCMDLABEL", label, nullptr, POBJ_STATIC, row, 2, L, L, ELEM_DIALOGLABEL);
+    int F = p->cols - L - 3;
+    for (const Btn& b : btns)
+        if (b.on) F -= 1 + static_cast<int>(strlen(b.label));
+    Add(p, "PCMDINFIELD", "", nullptr, POBJ_INPUT, row, L + 3, F, PANEL_MAX_COLS, ELEM_DIALOGINPUT);
+    int c = L + 3 + F + 1;
+    for (const Btn& b : btns) {
+        if (!b.on) continue;
+        int w = static_cast<int>(strlen(b.label));
+        Add(p, b.name, b.label, b.cmd, POBJ_BUTTON, row, c, w, w, ELEM_DIALOGBUTTON);
+        c += w + 1;
+    }
+}
+
+void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
+    if (!p) return;
+    const bool want = VarIsTrue(p->s, "ZSCROLLBTN") && (!strcmp(kind, "filelist") || !strcmp(kind, "task"));
+    const bool has = DLMObjFind(p, "SCROLLBTN") != nullptr;
+    if (want == has) {
+        // The button shows the scroll amount of the panel now on top.
+        if (want) ScrollBtnLabelUpdate(p->s);
+        return;
+    }
+    const int row = Te()->menuBarStyle ? 2 : 1;
+    char typed[PANEL_MAX_COLS + 1] = "";
+    int offset = 0;
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
+        memcpy(typed, f->text, f->contentWidth);
+        typed[f->contentWidth] = '\0';
+        offset = f->textOffset;
+    }
+    DLMRowClear(p, row);
+    PcmdRowBuild(p, want);
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
+        DLMObjSetText(f, typed);
+        f->textOffset = offset;
+    }
+    if (want) ScrollBtnLabelUpdate(p->s);
+    DLMRowsInvalidate(p, row, 1);
+}
+
+void MsgRowTopBuild(TextPanel* p) {
+    if (MsgRowPlace(p) != '1') return;
+    Add(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256, ELEM_MESSAGELINE);
+}
+
+void MsgRowBottomBuild(TextPanel* p) {
+    if (MsgRowPlace(p) != '2') return;
+    Add(p, "MSGROW", "", nullptr, POBJ_STATIC, p->rowCount - p->pfLineCount, 2, p->cols - 2, p->cols - 2,
+        ELEM_STATUSLINE);
+}
+
+void PfShowLinesBuild(TextPanel* p) {
+    p->pfLineCount = 0;
+    SessionContext* s = p->s;
+    if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
+    if (VarIsTrue(s, "ZPFSHOW.ALT")) PfShowLineBuild(p, 37);
+    if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
+    if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
+    if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
+}
+
+void PfShowLineBuild(TextPanel* p, int firstKey) {
+    SessionContext* s = p->s;
+    char style[20];
+    StrCopyField(style, VarGet(s, "ZPFSHOW.STYLE"));
+    StrUpper(style);
+    const bool numbers = !strcmp(style, "NUMBERS");
+    const bool mapValues = !strcmp(style, "MAPVALUES");
+    const bool labels = !strcmp(style, "LABELS");
+    const int C = p->cols;
+    int w = (C - 13) / 12;
+    if (numbers && w > 7) w = 7;
+    const int row = p->rowCount - p->pfLineCount;
+    p->pfLineCount++;
+    int c = 2;
+    for (int n = firstKey; n < firstKey + 12; n++) {
+        char text[PANEL_MAX_COLS + 1];
+        char var[24];
+        if (numbers) {
+            snprintf(text, sizeof text, "F%d", n);
+        } else {
+            if (mapValues) snprintf(var, sizeof var, "ZPF%02d.MAP", n);
+            else if (labels) snprintf(var, sizeof var, "ZPF%02d.LABEL", n);
+            else snprintf(var, sizeof var, "ZPF%02d.", n);  // names no key-map variable
+            StrCopyField(text, VarGet(s, var));
+            if (!text[0]) strcpy(text, "?");
+        }
+        int len = static_cast<int>(strlen(text));
+        int width;
+        if (mapValues) {
+            width = len + 2;
+            if (c + width > C) {
+                width -= c + width - C;
+                if (width < 0) width = 0;
+                int arrows = width <= 3 ? 1 : width - 2;
+                memset(text, '>', arrows);
+                text[arrows] = '\0';
+                len = arrows;
+            }
+        } else {
+            width = w;
+            if (len > w && w > 0) {
+                text[w] = '\0';
+                text[w - 1] = '>';
+                len = w;
+            }
+        }
+        if (width >= 1) {
+            if (len > width) {
+                text[width] = '\0';
+                len = width;
+            }
+            int before = (width - len) / 2;
+            char label[PANEL_MAX_COLS + 2];
+            snprintf(label, sizeof label, "%*s%s%*s", before, "", text, width - len - before, "");
+            char name[8], map[16];
+            snprintf(name, sizeof name, "F%d", n);
+            snprintf(map, sizeof map, "ZPF%02d.MAP", n);
+            Add(p, name, label, VarGet(s, map), POBJ_BUTTON, row, c, width, width, ELEM_DIALOGBUTTON);
+            c += width;
+        }
+        Add(p, "PFSHOWGUTTER", " ", nullptr, POBJ_STATIC, row, c, 1, 1, ELEM_DIALOGLABEL);
+        c += 1;
+    }
+}

@@ -1,0 +1,23 @@
+// The chrome rows around the panel's body: the menu-bar row, the primary-command row with its
+// label, field and buttons, the message row and the function-key lines; and the edit band between
+// them.
+#pragma once
+
+#include "tobel/core/optgroups_te.h"
+
+struct TextPanel;
+
+void DLMChromeRedraw(TextPanel* p);
+// The menu-bar buttons on row 1 from the items (a list through next); each item's column is set.
+void MenuBarRowBuild(TextPanel* p, MenuBarItem* first);
+void PcmdRowBuild(TextPanel* p, bool withScrollButton);
+// The primary-command row with the scroll button when ZSCROLLBTN is "TRUE" and the panel of that
+// kind scrolls (a File List or an edit), without it otherwise; the typed command stays.
+void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind);
+void MsgRowTopBuild(TextPanel* p);
+void MsgRowBottomBuild(TextPanel* p);
+void PfShowLinesBuild(TextPanel* p);
+void PfShowLineBuild(TextPanel* p, int firstKey);
+// The first item of the menu bar the chrome shows: the items of the MenuBar group's first menu, or,
+// without one, the bar's own items File, Edit, Search, Utility, Window, Options and Help.
+MenuBarItem* MenuBarItems();

@@ -1,0 +1,208 @@
+// Colour scheme files: the reader takes any subset of lines in any order, the writer always makes
+// the same 45 lines, so that a file written after any read reads back to the same scheme.
+#include "tobel/core/clrscheme_te.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/optgroups.h"
+#include "core/options.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+const char kPathVar[] = "ZPATH.COLORIZATION";
+
+// The element lines in the writer's order.
+const int kWriteOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                     22, 23, 24, 25, 26, 0,  1,  2,  3,  4,  5,  6,  7,  27};
+// The elements the repair looks at, in its order (VoidArea may keep equal colours).
+const int kRepairOrder[ELEM_COUNT - 1] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 26, 17, 18, 19, 20,
+                                          21, 22, 23, 24, 25, 3,  4,  5,  0,  1,  2,  6,  7};
+
+// A decimal number from p (blanks and a sign allowed) into *v; the text after it in *end. 0 when
+// there is no number (v 0), a number past the 32-bit range reads as that range's end.
+bool Number(const char* p, long* v, const char** end) {
+    char* e = nullptr;
+    *v = strtol(p, &e, 10);
+    if (e == p) *v = 0;
+    *end = e;
+    return e != p;
+}
+
+// Numbers separated by commas, as many as `n` (a part left out reads as 0); false when a part is
+// no number, has text after it, or lies outside lo..hi. At most 9 digits: a longer number is out
+// of range, never clamped into it.
+bool NumbersRead(const char* text, long* out, int n, long lo, long hi) {
+    const char* q = text;
+    for (int i = 0; i < n; i++) out[i] = 0;
+    for (int i = 0; i < n && q; i++) {
+        const char* rest;
+        Number(q, &out[i], &rest);  // a part left out reads as 0
+        while (*rest == ' ') rest++;
+        if (*rest && *rest != ',') return false;
+        const char* digits = q;
+        while (*digits == ' ' || *digits == '+' || *digits == '-') digits++;
+        if (strspn(digits, "0123456789") > 9) return false;
+        if (out[i] < lo || out[i] > hi) return false;
+        q = *rest == ',' ? rest + 1 : nullptr;
+    }
+    return !q;  // more parts than the line takes
+}
+
+// The reading of one scheme file: its name, and the bad lines counted.
+struct SchemeReading {
+    SessionContext* s;
+    OptReader* r;
+    // A line whose value is refused: the file, the keyword and the value as written, and what
+    // follows.
+    void Refused(const char* keyword, const char* value, const char* rest) {
+        if (OptReaderBadLine(r))
+            MsgShowTeF(s, "DLGCLRLIST55", "%s:\nthe value of %s is not allowed:\n'%s'\n\n%s", r->file, keyword, value,
+                       rest);
+    }
+};
+
+// A palette line "Color<n>=r,g,b": red, green and blue each 0..255; a refused line leaves the entry
+// as it was.
+void PaletteLine(SchemeReading* rd, const char* line) {
+    const char* p = line + 5;
+    long n;
+    const char* after;
+    const char* eq = strchr(line, '=');
+    const std::string keyword(line, eq ? static_cast<size_t>(eq - line) : strlen(line));
+    const bool number = Number(p, &n, &after);
+    // Digits alone between "Color" and '=': "Color 3" or "Color+3" name no palette color.
+    if (!number || strspn(p, "0123456789") != static_cast<size_t>(after - p) || n < 0 || n > 15 || *after != '=') {
+        rd->Refused(keyword.c_str(), eq ? eq + 1 : "", "The palette has colors Color0 to Color15; the line is left out.");
+        return;
+    }
+    long rgb[3];
+    if (!NumbersRead(after + 1, rgb, 3, 0, 255)) {
+        rd->Refused(keyword.c_str(), after + 1,
+                    "Red, green and blue must each be between 0 and 255; the palette color keeps the value it had.");
+        return;
+    }
+    rd->s->palette[n] = static_cast<uint32_t>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+}
+
+// An element line "<keyword>=fg,bg": palette numbers 0..15, the two different unless the element
+// may have them equal. A pair out of range leaves the element as it was; an equal pair gives it
+// the repair colours.
+void ElementLine(SchemeReading* rd, int e, const char* keyword, const char* value) {
+    const ColorSelectorSet elements = SchemeElementSet();
+    long pair[2];
+    if (!NumbersRead(value, pair, 2, 0, 15)) {
+        char rest[128];
+        snprintf(rest, sizeof rest, "Foreground and background must each be between 0 and 15; '%s' keeps its colors.",
+                 SchemeElementCheckName(e));
+        rd->Refused(keyword, value, rest);
+        return;
+    }
+    if (pair[0] == pair[1] && e != elements.sameAllowed) {
+        pair[0] = 0, pair[1] = 3;
+        rd->Refused(keyword, value,
+                    "Not allowed to have 'Foreground' color equal to 'Background' color.\n\nAssigned default colors:  "
+                    "FG = 0 (Black),  BG = 3 (White)");
+    }
+    elements.pairs[e][0] = static_cast<uint8_t>(pair[0]);
+    elements.pairs[e][1] = static_cast<uint8_t>(pair[1]);
+}
+
+// One line of a scheme file (at most CLRSCHEME_LINE_MAX characters).
+void SchemeLine(SchemeReading* rd, const char* line) {
+    if (!strncmp(line, "Scheme=", 7)) return;
+    if (!strncmp(line, "Color", 5)) {
+        PaletteLine(rd, line);
+        return;
+    }
+    for (int e = 0; e < ELEM_COUNT; e++) {
+        const char* keyword = SchemeElementNamesOf(e).fileKeyword;
+        const size_t n = strlen(keyword);
+        if (!strncmp(line, keyword, n) && line[n] == '=') {
+            ElementLine(rd, e, keyword, line + n + 1);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void ClrSchemeFileName(const char* name, char* out, int size) {
+    OptFileName("VynClrScheme", name ? name : "", out, size);
+    StrLower(out);
+}
+
+int ClrSchemeExists(SessionContext* s, const char* name) {
+    char file[VYN_PATH_MAX], found[PATH_SEARCH_OUT];
+    ClrSchemeFileName(name, file, sizeof file);
+    PathVarSearch(s, kPathVar, file, found);
+    return found[0] ? 1 : 0;
+}
+
+int ClrSchemeRead(SessionContext* s, const char* name) {
+    if (!name) name = "";
+    char file[VYN_PATH_MAX];
+    ClrSchemeFileName(name, file, sizeof file);
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, kPathVar, file, "rb"), file, &r);
+    if (!r.f) {
+        MsgShowTeF(s, "DLGCLRLIST45", "Unable to open color scheme '%s'", name);
+        return -1;
+    }
+    const std::string scheme = name;  // the name may be a variable's text that changes below
+    VarPut(s, "ZCOLORSCHEME", scheme.c_str());
+    OptMiscWrite(s);
+    char line[CLRSCHEME_LINE_MAX + 1];
+    SchemeReading reading = {s, &r};
+    while (OptLineRead(&r, line, sizeof line)) {
+        OptLineRestSkip(&r);  // the rest of a longer line is never taken for a line of its own
+        SchemeLine(&reading, line);
+    }
+    OptReaderClose(&r);
+    ClrSchemePairsFix(s);
+    return 0;
+}
+
+void ClrSchemePairsFix(SessionContext* s) {
+    const char* last = nullptr;
+    uint8_t (*pairs)[2] = Te()->elements;
+    for (int e : kRepairOrder) {
+        if (pairs[e][0] != pairs[e][1]) continue;
+        pairs[e][0] = 0;
+        pairs[e][1] = 3;
+        last = SchemeElementNamesOf(e).repairName;
+    }
+    if (last)
+        MsgShowTeF(s, "",
+                   "Color scheme  '%s'    Field  '%s'\n\nNot allowed to have 'Foreground' color equal to 'Background' "
+                   "color.\n\nAssigned default colors:  FG = 0 (Black),  BG = 3 (White)",
+                   VarGet(s, "ZCOLORSCHEME"), last);
+}
+
+int ClrSchemeWrite(SessionContext* s) {
+    const std::string name = VarGet(s, "ZCOLORSCHEME");
+    char file[VYN_PATH_MAX];
+    ClrSchemeFileName(name.c_str(), file, sizeof file);
+    PathWriteFile w;
+    int rc = PathWriteOpen(s, kPathVar, file, &w, "wb");
+    if (rc == 0) {
+        fprintf(w.stream, "Scheme=%s\n", name.c_str());
+        for (int i = 0; i < 16; i++) {
+            const uint32_t c = s->palette[i];
+            fprintf(w.stream, "Color%d=%u,%u,%u\n", i, c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+        }
+        for (int e : kWriteOrder)
+            fprintf(w.stream, "%s=%d,%d\n", SchemeElementNamesOf(e).fileKeyword, ElemFg(e), ElemBg(e));
+        rc = PathWriteClose(s, &w);
+    }
+    if (rc != 0) MsgShowTeF(s, "DLGCLRLIST50", "Unable to open color scheme '%s' for write", name.c_str());
+    return rc;
+}

@@ -1,0 +1,125 @@
+// Message display by message id, and the message row.
+#include "tobel/core/msg_te.h"
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/session_te.h"
+
+static const char kPopup[] = "ShowPopupMsg";
+static const char kShort[] = "ShowShortMsg";
+
+void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
+    char rule[71];
+    memset(rule, '_', 70);
+    rule[70] = '\0';
+    // A composed message holds at most 1023 characters: a longer text is cut, the offer stays whole.
+    snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\nYES - continue 'popup' message\n\nNO - show 'short message' next time",
+             msgId, 700, text, rule);
+}
+
+void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
+    MsgSound(s);
+    if (!*id) {
+        UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
+    } else {
+        char box[MSG_TEXT_MAX + 1];
+        MsgPopupTextTe(id, t, box, sizeof box);
+        MsgAskYesNo(s, box);
+        if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO")) {
+            bool ruled = false;
+            for (SListNode* n = s->msgRuleList.head; n && !ruled; n = n->next)
+                ruled = !strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, id);
+            if (!ruled && MsgRuleAdd(s, id, kShort)) OptMessagesWrite(s);
+        }
+    }
+    if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+}
+
+void MsgShowTe(SessionContext* s, const char* msgId, const char* text) {
+    const char* id = msgId ? msgId : "";
+    const char* t = text ? text : "";
+    if (s && s->msgLogFile) {
+        MsgLogWrite(s, id, t);
+        return;
+    }
+    const char* action = MsgRuleAction(s, id);
+    if (!strcmp(action, kPopup)) {
+        MsgPopupTe(s, id, t);
+        return;
+    }
+    if (!strcmp(action, kShort)) {
+        char line[1024];
+        MsgShortLine(id, t, line, sizeof line, 1);
+        MsgSound(s);
+        Te()->shortMessage = 1;
+        MsgRowMessageShow(Te()->panel, line);
+        return;
+    }
+    // Any other action silences the id.
+}
+
+void MsgShowTeF(SessionContext* s, const char* msgId, const char* format, ...) {
+    char text[MSG_TEXT_MAX + 1];
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    MsgShowTe(s, msgId, text);
+}
+
+// Writes a text into the message row, cut with "..." when it is longer than the row.
+static void MsgRowWrite(TextPanel* p, const char* text, int element) {
+    PanelObj* o = DLMObjFind(p, "MSGROW");
+    if (!o) return;
+    o->fg = ElemFg(element);
+    o->bg = ElemBg(element);
+    // The row shows at most the panel's width from the object's column on.
+    int width = o->contentWidth;
+    if (p->cols - o->col + 1 < width) width = p->cols - o->col;
+    if (width < 0) width = 0;
+    char buf[PANEL_MAX_COLS + 260];
+    StrCopyField(buf, sizeof buf, text ? text : "");
+    if (static_cast<int>(strlen(buf)) > width) {
+        buf[width] = '\0';
+        for (int i = width - 3; i < width; i++)
+            if (i >= 0) buf[i] = '.';
+    }
+    DLMObjSetText(o, buf);
+    DLMRowsInvalidate(p, o->row, 1);
+}
+
+void MsgRowMessageShow(TextPanel* p, const char* text) {
+    if (!p) return;
+    if (text && *text) {
+        Te()->shortMessage = 1;
+        MsgRowWrite(p, text, ELEM_MESSAGELINE);
+        return;
+    }
+    Te()->shortMessage = 0;
+    MsgRowSet(p, " ");
+}
+
+void MsgRowSet(TextPanel* p, const char* text) {
+    if (!p || Te()->shortMessage) return;
+    MsgRowWrite(p, text, ELEM_STATUSLINE);
+}
+
+void MsgPendingShow(SessionContext* s) {
+    TobelSession* t = Te();
+    if (!t->pendingMessage[0]) return;
+    char text[sizeof t->pendingMessage];
+    StrCopyField(text, t->pendingMessage);
+    t->pendingMessage[0] = '\0';
+    MsgShowTe(s, "", text);
+}

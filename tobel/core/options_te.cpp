@@ -1,0 +1,250 @@
+// TobelEdition's options at start-up, in their fixed order: a group read later may rely on what an
+// earlier one set, and the defaults below see every group's values.
+#include "tobel/core/options_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "core/datetime.h"
+#include "core/defaults.h"
+#include "core/optgroups.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/core/clrscheme_te.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/dialogs/edoptions_te.h"
+#include "tobel/core/optgroups_te.h"
+#include "tobel/core/paint_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/core/session_te.h"
+
+const OptKeyword kDisplayRowsTe[] = {
+    {"MENUSTYLE", "ZMENUSTYLE", "Legacy", "Legacy|MenuBar"},
+    {"FIELDEFFECT", "ZFIELDEFFECT", "OpenOutline", "3Dimensional|OpenOutline|TightOutline|None"},
+    {"OUTLINECOLOR", "ZOUTLINECOLOR", "Gray", "Gray|Red|Green|Blue|White|Black"},
+    {"PCMDLBLCOMMAND", "ZPCMDLBLCOMMAND", "COMMAND ===>", nullptr},
+    {"PCMDLBLOPTION", "ZPCMDLBLOPTION", "OPTION ===>", nullptr},
+    {"HISTORYBTN", "ZHISTORYBTN", "TRUE", "TRUE|FALSE"},
+    {"CLOSEBTN", "ZCLOSEBTN", "TRUE", "TRUE|FALSE"},
+    // Only the first character counts: 1 below the command row, 2 at the bottom.
+    {"MSGROW", "ZMSGROW", "2 Bottom of window", nullptr},
+    {"SCROLLBARV", "ZSCROLLBAR.V", "TRUE", "TRUE|FALSE"},
+    {"CURSORINSERT", "ZCURSOR.INSERT", "VerticalBar", "VerticalBar|HorizBar|Block"},
+    {"CURSOROVERTYPE", "ZCURSOR.OVERTYPE", "HorizBar", "VerticalBar|HorizBar|Block"},
+};
+const int kDisplayRowCountTe = sizeof kDisplayRowsTe / sizeof kDisplayRowsTe[0];
+
+const OptKeyword kMiscRowsTe[] = {
+    {"ACTIONKEY.ENTER", "ZACTIONKEY.Enter", "3270Enter", nullptr},
+    {"ACTIONKEY.RIGHTCTRL", "ZACTIONKEY.RightCTRL", "3270Enter", nullptr},
+    {"ACTIONKEY.CTRLENTER", "ZACTIONKEY.CTRLEnter", "CarriageReturn", nullptr},
+    {"ACTIONKEY.NUMKEYPADENTER", "ZACTIONKEY.NumKeypadEnter", "3270Enter", nullptr},
+    {"ACTIONKEY.NUMKEYPADPLUS", "ZACTIONKEY.NumKeypadPlus", "Plus", nullptr},
+    {"COLORSCHEME", "ZCOLORSCHEME", "3270BLUE", nullptr},
+    // The panel's font (its default is the display options' own).
+    {"FONTDISPLAY", "ZFONT.DISPLAY", nullptr, "@font"},
+    // What Backspace does in overtype mode: DESTRUCTIVE deletes the character.
+    {"BACKSPACE", "ZBACKSPACE", nullptr, "DESTRUCTIVE|NONDESTRUCTIVE"},
+};
+const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
+
+// The default column bounds of File List finds ("left right", "left" or empty) and the commands of
+// the user line commands AA to AZ and A0 to A9.
+const OptKeyword kFlistRowsTe[] = {
+    {"BOUNDS", "ZFLIST.OPTION.BOUNDS", nullptr, nullptr},
+    {"LCMD.AA", "ZFLIST.OPTION.LCMD.AA", nullptr, nullptr},
+    {"LCMD.AB", "ZFLIST.OPTION.LCMD.AB", nullptr, nullptr},
+    {"LCMD.AC", "ZFLIST.OPTION.LCMD.AC", nullptr, nullptr},
+    {"LCMD.AD", "ZFLIST.OPTION.LCMD.AD", nullptr, nullptr},
+    {"LCMD.AE", "ZFLIST.OPTION.LCMD.AE", nullptr, nullptr},
+    {"LCMD.AF", "ZFLIST.OPTION.LCMD.AF", nullptr, nullptr},
+    {"LCMD.AG", "ZFLIST.OPTION.LCMD.AG", nullptr, nullptr},
+    {"LCMD.AH", "ZFLIST.OPTION.LCMD.AH", nullptr, nullptr},
+    {"LCMD.AI", "ZFLIST.OPTION.LCMD.AI", nullptr, nullptr},
+    {"LCMD.AJ", "ZFLIST.OPTION.LCMD.AJ", nullptr, nullptr},
+    {"LCMD.AK", "ZFLIST.OPTION.LCMD.AK", nullptr, nullptr},
+    {"LCMD.AL", "ZFLIST.OPTION.LCMD.AL", nullptr, nullptr},
+    {"LCMD.AM", "ZFLIST.OPTION.LCMD.AM", nullptr, nullptr},
+    {"LCMD.AN", "ZFLIST.OPTION.LCMD.AN", nullptr, nullptr},
+    {"LCMD.AO", "ZFLIST.OPTION.LCMD.AO", nullptr, nullptr},
+    {"LCMD.AP", "ZFLIST.OPTION.LCMD.AP", nullptr, nullptr},
+    {"LCMD.AQ", "ZFLIST.OPTION.LCMD.AQ", nullptr, nullptr},
+    {"LCMD.AR", "ZFLIST.OPTION.LCMD.AR", nullptr, nullptr},
+    {"LCMD.AS", "ZFLIST.OPTION.LCMD.AS", nullptr, nullptr},
+    {"LCMD.AT", "ZFLIST.OPTION.LCMD.AT", nullptr, nullptr},
+    {"LCMD.AU", "ZFLIST.OPTION.LCMD.AU", nullptr, nullptr},
+    {"LCMD.AV", "ZFLIST.OPTION.LCMD.AV", nullptr, nullptr},
+    {"LCMD.AW", "ZFLIST.OPTION.LCMD.AW", nullptr, nullptr},
+    {"LCMD.AX", "ZFLIST.OPTION.LCMD.AX", nullptr, nullptr},
+    {"LCMD.AY", "ZFLIST.OPTION.LCMD.AY", nullptr, nullptr},
+    {"LCMD.AZ", "ZFLIST.OPTION.LCMD.AZ", nullptr, nullptr},
+    {"LCMD.A0", "ZFLIST.OPTION.LCMD.A0", nullptr, nullptr},
+    {"LCMD.A1", "ZFLIST.OPTION.LCMD.A1", nullptr, nullptr},
+    {"LCMD.A2", "ZFLIST.OPTION.LCMD.A2", nullptr, nullptr},
+    {"LCMD.A3", "ZFLIST.OPTION.LCMD.A3", nullptr, nullptr},
+    {"LCMD.A4", "ZFLIST.OPTION.LCMD.A4", nullptr, nullptr},
+    {"LCMD.A5", "ZFLIST.OPTION.LCMD.A5", nullptr, nullptr},
+    {"LCMD.A6", "ZFLIST.OPTION.LCMD.A6", nullptr, nullptr},
+    {"LCMD.A7", "ZFLIST.OPTION.LCMD.A7", nullptr, nullptr},
+    {"LCMD.A8", "ZFLIST.OPTION.LCMD.A8", nullptr, nullptr},
+    {"LCMD.A9", "ZFLIST.OPTION.LCMD.A9", nullptr, nullptr},
+};
+const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
+
+char* ActionKeySlot(int i) {
+    TobelSession* t = Te();
+    char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
+                             t->numPlusAction};
+    static_assert(sizeof actions / sizeof actions[0] == ACTION_KEYS, "one Misc row per action key");
+    assert(i >= 0 && i < ACTION_KEYS);
+    return actions[i];
+}
+
+void ActionKeysLoad(SessionContext* s) {
+    for (int i = 0; i < ACTION_KEYS; i++) {
+        const char* v = VarGet(s, kMiscRowsTe[i].var);
+        if (*v) StrCopyField(ActionKeySlot(i), TE_ACTION_NAME, v);
+    }
+}
+
+namespace {
+
+void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
+void AliasProfsRead(SessionContext* s) { OptAliasProfsRead(s, &s->profAliases); }
+// The Display group, with the defaults of the display options only this edition reads; the row
+// spacing follows the field effect from the start.
+void DisplayRead(SessionContext* s) {
+    OptDisplayRead(s);
+    TeDisplayDefaults(s);
+    FieldEffectApply(s);
+}
+// The Misc group, then the action keys from it.
+void MiscRead(SessionContext* s) {
+    OptMiscRead(s);
+    ActionKeysLoad(s);
+}
+void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
+// The Editor group, its pop-up command list split into the numbered commands.
+void EditorRead(SessionContext* s) {
+    OptEditorRead(s);
+    const std::string popup = VarGet(s, "ZEDIT.POPUP");
+    PopupCmdsSet(s, popup.c_str());
+}
+
+// Every option group, in the order they are read.
+void (*const kGroupReaders[])(SessionContext*) = {
+    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       EditorRead,
+    FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
+    OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
+    CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
+};
+
+// The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
+// checks, written so that the next start finds it.
+const char kBuiltInScheme[] = "3270BLUE";
+
+void SchemeBuiltInSet(SessionContext* s) {
+    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
+    PaletteDefaultsTe(s);
+    const ColorSelectorSet elements = SchemeElementSet();
+    for (int e = 0; e < ELEM_COUNT; e++) {
+        uint8_t fg, bg;
+        SchemeElementBuiltIn(e, &fg, &bg);
+        char pair[16];
+        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
+        ColorPairCheck(s, e, pair, &elements);
+    }
+    ClrSchemeWrite(s);
+}
+
+}  // namespace
+
+void ListVarInit(SessionContext* s, const char* name, const char* firstValue) {
+    char var[VAR_NAME_MAX + 16];
+    snprintf(var, sizeof var, "%s.SIZE", name);
+    VarPut(s, var, "10");
+    VarSetPersistent(s, var, 1);
+    snprintf(var, sizeof var, "%s.1", name);
+    const bool empty = !*VarGet(s, var);
+    VarPersistentDefault(s, var, firstValue);
+    snprintf(var, sizeof var, "%s.0", name);
+    if (empty) VarPut(s, var, "1");
+    VarSetPersistent(s, var, 1);
+    for (int n = 2; n <= 10; n++) {
+        snprintf(var, sizeof var, "%s.%d", name, n);
+        VarPersistentDefault(s, var, nullptr);
+    }
+}
+
+void PaletteDefaultsTe(SessionContext* s) {
+    for (int i = 0; i < 16; i++) s->palette[i] = kPaletteBuiltIn[i];
+}
+
+int OptionsLoadTe(SessionContext* s) {
+    const int persistent = PersistentVarsRead(s);
+
+    // Search lists, worked out afresh at every start.
+    SessionPathVarsSet(s);
+    PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir);
+
+    for (void (*read)(SessionContext*) : kGroupReaders) read(s);
+
+    // Session flags from the groups.
+    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
+    const std::string label = VarGet(s, "ZPCMDLBLCOMMAND");
+    VarPut(s, "ZPCMDLBLCURRENT", label.c_str());
+
+    // Defaults of the option variables still empty, kept from run to run.
+    const struct {
+        const char* name;
+        const char* value;
+    } kFirst[] = {
+        {"ZFLIST.MODE", "Edit"},        {"ZFLIST.SHOW", "Dir+File"},        {"ZFLIST.LASTSORT.FIELD", "Name"},
+        {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZFLIST.PROF", "[Auto]"},
+    }, kThen[] = {
+        {"ZFLIST.PXBPATH", s->installRoot}, {"ZFLIST.PXBTYPE", "*.*"},     {"ZFLIST.DIRMASK", "*"},
+        {"ZCOPY.OVERWRITE", "PROMPT"},
+        {"ZEDIT.FIND.PUNCTUATION", nullptr},  // the Editor group gives its default
+    };
+    for (const auto& v : kFirst) VarPersistentDefault(s, v.name, v.value);
+    // A recursive File List is asked for each time, never carried over.
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    SessionFlistStacksSize(s);
+    for (const auto& v : kThen) VarPersistentDefault(s, v.name, v.value);
+    // File List dates in the order of the system's short date, unless a form was chosen.
+    if (!*VarGet(s, "ZDATEFORMAT")) VarPut(s, "ZDATEFORMAT", DateFormatOfSystem());
+
+    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
+    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
+
+    // Lists, and the File List panel's path and type.
+    ListVarInit(s, "ZMULT.TYPE", "*.*");
+    ListVarInit(s, "ZMULT.PATH", s->installRoot);
+    for (const char* v : {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"})
+        VarPersistentDefault(s, v, nullptr);
+    VarPersistentDefault(s, "ZFLISTPXBPATH", s->installRoot);
+    VarPersistentDefault(s, "ZFLISTPXBEXT", "*.*");
+    for (const char* v : {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD", "ZCONVERT.FILE.NEW",
+                          "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD", "ZCONVERT.LRECL.NEW", "ZCONVERT.TERMINATOR.OLD",
+                          "ZCONVERT.TERMINATOR.NEW"})
+        VarPersistentDefault(s, v, nullptr);
+
+    // The colour scheme over the built-in one, else 3270BLUE, else the built-in one written as
+    // 3270BLUE. The built-in scheme's file is only looked for: at the first start there is none yet,
+    // and nothing needs saying.
+    PaletteDefaultsTe(s);
+    SchemeElementsDefault();
+    std::string scheme = VarGet(s, "ZCOLORSCHEME");
+    if (scheme.empty()) scheme = kBuiltInScheme;
+    bool read = false;
+    if (scheme != kBuiltInScheme || ClrSchemeExists(s, kBuiltInScheme)) read = ClrSchemeRead(s, scheme.c_str()) == 0;
+    if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
+        read = ClrSchemeRead(s, kBuiltInScheme) == 0;
+    if (!read) SchemeBuiltInSet(s);
+
+    SessionCompareDefaults(s);
+    return persistent;
+}

@@ -1,0 +1,59 @@
+// The primary option panel and its title.
+#include "tobel/core/primeopt_te.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+
+int PrimeOptShow(SessionContext* s) {
+    const char* style = VarGet(s, "ZMENUSTYLE");
+    if (!strcmp(style, "MenuBar")) {
+        PrimeLogoRowsSet(s);
+        DialogLaunch(s, "PRIMEOPTMENUBAR");
+        return 0;
+    }
+    if (strcmp(style, "Legacy") != 0) {
+        MsgShowTeF(s, "", "Setting default menu style  %s\n\nSee OPTIONS, item DISPLAY, item PRESENTATION for other choices.",
+                   "Legacy");
+        VarPut(s, "ZMENUSTYLE", "Legacy");
+    }
+    CallPcmdExecute(s, "menu PrimeOptLegacy");
+    return 0;
+}
+
+void PrimeLogoRowsSet(SessionContext* s) {
+    for (int n = 1; n <= 17; n++) {
+        char name[16];
+        snprintf(name, sizeof name, "ZLOGOROW%02d", n);
+        VarPutInt(s, name, n + 3);
+    }
+}
+
+void PrimeTitleSet(SessionContext* s) {
+    static const struct {
+        const char* var;
+        const char* label;
+    } kKeys[] = {
+        {"ZACTIONKEY.Enter", "[Enter]="},
+        {"ZACTIONKEY.RightCTRL", "[RightCTRL]="},
+        {"ZACTIONKEY.CTRLEnter", "[CTRL]+[Enter]="},
+        {"ZACTIONKEY.NumKeypadEnter", "[NumKeypadEnter]="},
+        {"ZACTIONKEY.NumKeypadPlus", "[NumKeypadPlus]="},
+    };
+    char title[512];
+    ProductBanner(s, title, sizeof title);
+    if (!strcmp(VarGet(s, "ZMENUSTYLE"), "Legacy")) strncat(title, "  Primary Option Panel", sizeof title - strlen(title) - 1);
+    for (const auto& k : kKeys) {
+        const char* action = VarGet(s, k.var);
+        if (strcmp(action, "CarriageReturn") != 0 && strcmp(action, "3270Enter") != 0) continue;
+        const size_t n = strlen(title);
+        snprintf(title + n, sizeof title - n, "   %s%s", k.label, action);
+    }
+    VarPut(s, "ZPRIMETITLE", title);
+}

@@ -1,0 +1,184 @@
+// Session helpers of TobelEdition: the title with the panel ID, the favorites, file profiles in
+// use, switching between edits and File Lists on the panel stack, refusals while a macro's dialog
+// is shown.
+#include "tobel/core/sessionsvc_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/history.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "edit/profile.h"
+#include "shell/title.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+void TitlePanelNameTe(SessionContext* s, char* out, int size) {
+    out[0] = '\0';
+    if (!Te()->panelIdShown) return;
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "menu")) snprintf(out, static_cast<size_t>(size), "Menu = %s", top->name);
+    else if (top && !strcmp(top->kind, "dialog")) snprintf(out, static_cast<size_t>(size), "Dialog = %s", top->name);
+    else snprintf(out, static_cast<size_t>(size), "PanelID = none");
+}
+
+void MainTitleUpdateTe(SessionContext* s, const char* text) {
+    char panel[96];
+    TitlePanelNameTe(s, panel, sizeof panel);
+    MainTitleUpdateWith(s, text, panel);
+}
+
+int FavoriteAdd(SessionContext* s, const char* fileSpec) {
+    if (HistoryAdd(s, HISTORY_FAVORITES, fileSpec) == 0) {
+        HistoryWrite(s, HISTORY_FAVORITES);
+        return 0;
+    }
+    MsgShowTe(s, "", "Favorites List is full, delete an entry to make room for new entry.");
+    return -1;
+}
+
+// The open edits (edit tasks), in no particular order: calls f for each edit until it returns true.
+template <typename F> static EditRecord* EditsFind(SessionContext* s, F f) {
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* t = reinterpret_cast<TaskNode*>(n);
+        if (t->kind == TASK_EDIT && t->edit && f(t->edit)) return t->edit;
+    }
+    return nullptr;
+}
+
+int FileProfInUse(SessionContext* s, const char* profileName) {
+    if (!profileName) return 0;
+    return EditsFind(s, [&](EditRecord* e) { return e->profile && !strcmp(e->profile->profileName, profileName); })
+               ? 1
+               : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task switching
+
+void PanelStackEntryMoveNext(PanelStackEntry* entry) {
+    DList* stack = &Te()->panelStack;
+    if (!entry || stack->head == &entry->link) return;
+    DListRemove(stack, &entry->link);
+    DListNode* top = stack->head;
+    assert(top);
+    // Directly below the top entry (the list's next link points to the older entry).
+    DListNode* below = top->next;
+    entry->link.prev = top;
+    entry->link.next = below;
+    top->next = &entry->link;
+    if (below) below->prev = &entry->link;
+    else stack->tail = &entry->link;
+    stack->count++;
+    DListCheck(stack);
+}
+
+// SWAP (forward 1) or SWAPBACK (forward 0).
+static void TaskSwapStep(SessionContext* s, int forward) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "task") || !top->edit) {
+        MsgShowTe(s, "SESSION25", "SWAP only allowed when Edit/Browse is top dialog.");
+        return;
+    }
+    int edits = 0;
+    EditsFind(s, [&](EditRecord*) { return ++edits, false; });
+    if (edits < 2) {
+        MsgShowTe(s, "SESSION20",
+                  "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between independent VYN sessions use Windows "
+                  "task bar.");
+        return;
+    }
+    if (edits >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
+        CallPcmdExecute(s, "TASKLIST");
+        return;
+    }
+    // The edits in the order they were opened: the next one after the top's edit (the first after
+    // the last), or the one before it (the last before the first).
+    const int here = top->edit->taskNumber;
+    EditRecord *after = nullptr, *first = nullptr, *before = nullptr, *last = nullptr;
+    EditsFind(s, [&](EditRecord* e) {
+        const int n = e->taskNumber;
+        if (!first || n < first->taskNumber) first = e;
+        if (!last || n > last->taskNumber) last = e;
+        if (n > here && (!after || n < after->taskNumber)) after = e;
+        if (n < here && (!before || n > before->taskNumber)) before = e;
+        return false;
+    });
+    EditRecord* target = forward ? (after ? after : first) : (before ? before : last);
+    assert(target);
+    PanelStackPush(s, "dialog", "dummy");
+    // The file name in quotes: a name with blanks or ';' stays one operand.
+    char quoted[sizeof target->fullName + 2];
+    if (PathQuoteForCommand(target->fullName, quoted, sizeof quoted) != 0) {
+        PanelBack(s);
+        return;
+    }
+    CallPcmdExecute(s, (std::string("swapdirect ") + quoted).c_str());
+}
+
+void TaskSwapTe(SessionContext* s) { TaskSwapStep(s, 1); }
+void TaskSwapBackTe(SessionContext* s) { TaskSwapStep(s, 0); }
+
+// The operand without its surrounding blanks and one pair of enclosing quotes.
+static std::string OperandUnquoted(const char* operand) {
+    std::string t = operand ? operand : "";
+    size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
+    return t;
+}
+
+// Shows the entry (or, with none, the panel below the top one) through PanelBack: the entry goes
+// directly below the top entry, and the top entry goes. An edit or File List on top is kept: a
+// placeholder is put above it first.
+static void EntryShow(SessionContext* s, PanelStackEntry* entry) {
+    PanelStackEntry* top = PanelStackTop();
+    if (top && (top->edit || top->flist)) PanelStackPush(s, "dialog", "dummy");
+    if (entry) PanelStackEntryMoveNext(entry);
+    PanelBack(s);
+}
+
+// SWAPDIRECT and SWAPFLIST: the first entry the operand names (matches(entry, name)) is shown;
+// without an operand the refusal, and the panel below the top one again.
+template <typename Matches>
+static void SwapTo(SessionContext* s, const char* operand, const char* msgId, const char* refusal, Matches matches) {
+    const std::string name = OperandUnquoted(operand);
+    if (name.empty()) MsgShowTe(s, msgId, refusal);
+    PanelStackEntry* found = nullptr;
+    for (DListNode* n = Te()->panelStack.head; n && !found && !name.empty(); n = n->next) {
+        PanelStackEntry* e = reinterpret_cast<PanelStackEntry*>(n);
+        if (matches(e, name.c_str())) found = e;
+    }
+    EntryShow(s, found);
+}
+
+void TaskSwapDirect(SessionContext* s, const char* operand) {
+    SwapTo(s, operand, "SESSION28", "SWAPDIRECT requires one parameter:\n\nP1 = file specification",
+           [s](PanelStackEntry* e, const char* spec) {
+               if (!e->edit || strcmp(e->edit->fullName, spec) != 0) return false;
+               DsnVarsSet(s, e->edit->fullName);
+               return true;
+           });
+}
+
+void TaskSwapFlist(SessionContext* s, const char* operand) {
+    SwapTo(s, operand, "SESSION27", "SWAPFLIST requires one parameter:\n\nP1 = path",
+           [](PanelStackEntry* e, const char* path) {
+               FListTe* ft = e->flist ? FListTeOf(e->flist) : nullptr;
+               return ft && strcmp(FListPathTe(ft), path) == 0;
+           });
+}
+
+void UserDialogBlockedMsg(SessionContext* s, const char* action) {
+    MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", action);
+}

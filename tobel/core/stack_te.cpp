@@ -1,0 +1,151 @@
+// Pushing panels and going back over them.
+#include "tobel/core/stack_te.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flisttask.h"
+#include "shell/help.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/edit/editarea_te.h"
+#include "tobel/filelist/flistpanel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/primeopt_te.h"
+#include "tobel/core/session_te.h"
+
+static PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
+
+PanelStackEntry* PanelStackTop() { return EntryOf(Te()->panelStack.head); }
+
+const char* PanelTopKind() {
+    PanelStackEntry* e = PanelStackTop();
+    return e ? e->kind : "";
+}
+
+void PanelStackPush(SessionContext* s, const char* kind, const char* name) {
+    PanelStackEntry* e = MemNew<PanelStackEntry>();
+    StrCopyField(e->kind, kind ? kind : "");
+    StrCopyField(e->name, name ? name : "");  // cut to 63 characters
+    StrUpper(e->name);
+    DListPush(&Te()->panelStack, &e->link);
+    assert(Te()->panelStack.head == &e->link);
+    PcmdRowScrollBtnsSet(Te()->panel, e->kind);
+}
+
+void TaskFreeTopTe(SessionContext* s) {
+    DListNode* n = Te()->panelStack.head;
+    if (!n) return;
+    DListRemove(&Te()->panelStack, n);
+    MemFree(n);
+}
+
+void PanelStackClear() {
+    while (Te()->panelStack.head) TaskFreeTopTe(nullptr);
+}
+
+void PanelReshow(SessionContext* s) {
+    PanelStackPush(s, "dialog", "dummy");
+    PanelBack(s);
+}
+
+void MainWndClosePost(SessionContext* s) {
+    // The keys given in this session stay until the program really ends (EncryptSessionEnd): a
+    // task may still refuse the close.
+    if (s && s->mainWindow) PostMessageA(s->mainWindow, WM_CLOSE, 0, 0);
+    else UiCloseRequest(s);
+}
+
+void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size) {
+    out[0] = '\0';
+    if (!e || closing) return;
+    if (!strcmp(e->kind, "menu")) snprintf(out, size, "MENU %s", e->name);
+    else if (!strcmp(e->kind, "dialog")) snprintf(out, size, "DIALOG %s", e->name);
+}
+
+// ZFLISTPATH for a File List shown again: its one path (a trailing '\' dropped unless it follows
+// ':'), or empty for a list of several paths.
+void FListPathVarSet(SessionContext* s, FListTe* ft) {
+    if (!ft || !ft->fl || (ft->fl->paths.head && ft->fl->paths.head->next)) {
+        VarPut(s, "ZFLISTPATH", "");
+        return;
+    }
+    char path[VYN_PATH_MAX];
+    StrCopyField(path, FListPathTe(ft));
+    size_t n = strlen(path);
+    if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
+    VarPut(s, "ZFLISTPATH", path);
+}
+
+// A File List shown again: its path variable, a refresh a file service asked for, its last-action
+// words, its panel, the caret and the title.
+static void FListShowAgain(SessionContext* s, FListTe* ft) {
+    FListPathVarSet(s, ft);
+    if (FListRefreshDue(ft->fl)) FListRefresh(s);
+    FListActionWordsRefresh(s);
+    FListPanelBuild(s, ft);
+    if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
+    ScrollBtnLabelUpdate(s);
+    FListTitleTextTe(s, ft);
+}
+
+void PanelBack(SessionContext* s) {
+    TobelSession* t = Te();
+    t->ctrlMark = 0;
+    TaskFreeTopTe(s);
+    PanelStackEntry* top = PanelStackTop();
+    if (!top) {
+        if (t->commandLine && t->keepAlive) {
+            t->commandLine = 0;
+            t->keepAlive = 0;
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLIST.RECURS", "FALSE");
+            // The primary option panel comes back as the first panel.
+            PrimeOptShow(s);
+            return;
+        }
+        MainWndClosePost(s);
+        return;
+    }
+    PcmdRowScrollBtnsSet(t->panel, top->kind);
+    if (!strcmp(top->kind, "dialog") && !strcmp(top->name, "HELPMEMBERLIST")) {
+        if (!t->closing) HelpMemberList(s, VarGet(s, "ZHELP.SELECTOR"));
+    } else if (!strcmp(top->kind, "menu") || !strcmp(top->kind, "dialog")) {
+        // Menus and dialogs are shown again by their own command; the primary option panel comes
+        // back with its title (and its logo rows) made afresh.
+        char command[96];
+        PanelBackCommand(top, t->closing, command, sizeof command);
+        if (command[0] && !strcmp(top->kind, "menu") && !strcmp(top->name, "PRIMEOPTLEGACY")) PrimeTitleSet(s);
+        if (command[0] && !strcmp(top->kind, "dialog") && !strcmp(top->name, "PRIMEOPTMENUBAR")) {
+            PrimeTitleSet(s);
+            PrimeLogoRowsSet(s);
+        }
+        if (command[0]) CallPcmdExecute(s, command);
+    } else if (!strcmp(top->kind, "filelist")) {
+        // The entry's own File List (SWAPFLIST may bring an older one back), made the current one.
+        FListTe* ft = top->flist ? FListTeOf(top->flist) : FListTeCurrent();
+        if (!t->closing && ft) {
+            FListTeMakeCurrent(s, ft);
+            FListShowAgain(s, ft);
+        }
+    } else if (!strcmp(top->kind, "task")) {
+        if (!t->closing) EditPanelShow(s, top);
+    }
+    // The File List fields start from their defaults the next time a File List is made.
+    if (!FListTeCurrent()) {
+        VarPut(s, "ZFLIST.SHOW", "Dir+File");
+        VarPut(s, "ZFLIST.RECURS", "FALSE");
+    }
+}

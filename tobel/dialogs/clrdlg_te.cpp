@@ -1,0 +1,238 @@
+// The colour scheme dialogs: their open and ENTER steps over the scheme in the session and its
+// files (tobel/core/clrscheme_te.h).
+#include "tobel/dialogs/clrdlg_te.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/clrdlg.h"
+#include "dialogs/listwalk.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/clrscheme_te.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+// The elements in the order of the COLORS dialog's variables, and in the order its ENTER checks
+// and stores them.
+const int kOpenOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                    22, 23, 24, 25, 26, 27, 0,  1,  2,  3,  4,  5,  6,  7};
+const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                      22, 23, 24, 25, 27, 26, 0,  1,  2,  3,  4,  5,  6,  7};
+
+void Run(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
+
+// The dialog on top is laid out anew from its variables: its entry dropped, DIALOG <name> run.
+void Reopen(SessionContext* s, const char* name) {
+    TaskFreeTopTe(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    Run(s, command);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = AsciiUpper(c);
+    return text;
+}
+
+// A decimal number as the COLORS fields hold it: an absent or non-numeric value reads as 0.
+int FieldNumber(SessionContext* s, const char* var) { return static_cast<int>(strtol(VarGet(s, var), nullptr, 10)); }
+
+// What follows a change of the element pairs: the edit area takes them too.
+void SchemePairsTaken(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
+}
+
+// The scheme file of a listed name deleted along the colorization path: 0, or -1 after the message.
+int SchemeDelete(SessionContext* s, const std::string& name) {
+    char found[PATH_SEARCH_OUT];
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    if (StoredObjFind(s, "ZPATH.COLORIZATION", "vynclrscheme", lower.c_str(), found) && FileDelete(s, found) == 0)
+        return 0;
+    char file[VYN_PATH_MAX];
+    ClrSchemeFileName(name.c_str(), file, sizeof file);
+    MsgShowTeF(s, "DLGCLRLIST25", "Unable to delete '%s'", found[0] ? found : file);
+    return -1;
+}
+
+}  // namespace
+
+void PanelRebuild(SessionContext* s) {
+    RECT rc;
+    if (s->mainWindow && GetClientRect(s->mainWindow, &rc)) {
+        MainWndPanelRebuild(s, rc.right - rc.left, rc.bottom - rc.top, 1);
+        return;
+    }
+    // No window yet: a panel of the same size.
+    TextPanel* old = Te()->panel;
+    if (!old) return;
+    const int rows = old->rowCount, cols = old->cols;
+    DLMPanelFree(old);
+    TextPanel* p = DLMPanelNew(s, rows, cols);
+    Te()->panel = p;
+    DLMChromeRedraw(p);
+}
+
+void DlgNewSchemeCommit(SessionContext* s) {
+    const std::string name = VarGet(s, "NewScheme.Name");
+    bool plain = !name.empty();
+    for (char c : name) plain = plain && isalnum(static_cast<unsigned char>(c));
+    if (name.empty() || !plain) {
+        if (name.empty()) MsgShowTe(s, "DLGCLRLIST10", "Scheme name required");
+        else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
+        return Reopen(s, "NEWSCHEME");
+    }
+    VarPut(s, "ZCOLORSCHEME", Upper(name).c_str());
+    ClrSchemeWrite(s);
+    OptMiscWrite(s);
+    // The colours of the new scheme are edited next; going back from them passes this dialog by.
+    TaskFreeTopTe(s);
+    Run(s, "DIALOG COLORS");
+}
+
+void DlgColorListOpen(SessionContext* s) {
+    VarPut(s, "ColorList.Scheme", VarGet(s, "ZCOLORSCHEME"));
+    StoredObjListBuild(s, "ZPATH.COLORIZATION", "VynClrScheme", "ColorList.List", "ColorList.Path", "", nullptr,
+                       StoredObjMarkerIn);
+    VarPut(s, "ColorList.List.Top", "0");
+    DialogRunTe(s, "ColorList");
+}
+
+namespace {
+
+bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
+
+// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme.
+int ObjDialogRun(SessionContext* s, const char* dialog, const char* title, const DialogAnswerRow& row) {
+    VarPut(s, (std::string("Z") + dialog + ".TITLE").c_str(), title);
+    VarPut(s, (std::string(dialog) + ".FROM").c_str(), row.text.c_str());
+    VarPut(s, (std::string(dialog) + ".TO").c_str(), "");
+    Run(s, (std::string("DIALOG ") + dialog).c_str());
+    return LIST_NEXT;
+}
+
+int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    return ObjDialogRun(s, "COPYOBJ", "Copy Color Scheme", row);
+}
+
+int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (Active(s, row)) {
+        MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
+        return LIST_STOP;
+    }
+    SchemeDelete(s, row.text);
+    return LIST_AGAIN;
+}
+
+// A scheme that cannot be read leaves the list as it is (the reader has said why).
+int SchemeEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (ClrSchemeRead(s, row.text.c_str()) != 0) return LIST_STOP;
+    SchemePairsTaken(s);
+    PanelRebuild(s);
+    Run(s, "DIALOG COLORS");
+    return LIST_NEXT;
+}
+
+int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    if (Active(s, row)) {
+        MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
+        return LIST_STOP;
+    }
+    return ObjDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", row);
+}
+
+int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    MsgAskYesNo(s,
+                "Vyn will terminate on color scheme change.  Relaunch to see new colors.\n\nClick on  'Yes'  "
+                "to continue or  'No'  to cancel.");
+    if (strcmp(VarGet(s, "ZYESNOANSWER"), "YES") != 0) {
+        PanelBack(s);
+        return LIST_NEXT;
+    }
+    // The tasks end (each asking as it does), the scheme becomes the current one and is kept with
+    // the options, and the program ends as the question said: the panels of the dialogs beneath
+    // would otherwise keep it running.
+    const std::string name = row.text;
+    Run(s, "RETURN");
+    if (ClrSchemeRead(s, name.c_str()) == 0) SchemePairsTaken(s);
+    PanelRebuild(s);
+    MainWndClosePost(s);
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void DlgColorListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', SchemeCopy},   {'D', SchemeRemove}, {'E', SchemeEdit},
+        {'R', SchemeRename}, {'S', SchemeSelect}, {},
+    };
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "COLORLIST", .verbs = kVerbs,
+        .none = {"DLGCLRLIST40", kLcmdMissing}, .unknown = {"DLGCLRLIST35", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .marker = {"DLGCLRLIST15", "Not allowed to select PATH marker."},
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ColorList.List"), kForm);
+}
+
+void DlgClrPaletteOpen(SessionContext* s) {
+    ClrPaletteChoose(s, "DLGCLRPAL5");
+    ClrSchemeWrite(s);
+    if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
+    PanelReshow(s);
+}
+
+void DlgColorsFieldSet(SessionContext* s, int element) {
+    const char* word = SchemeElementNamesOf(element).dialogWord;
+    char var[64], value[16];
+    snprintf(var, sizeof var, "Colors.Color.%s", word);
+    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
+    VarPut(s, var, value);
+    snprintf(var, sizeof var, "Colors.%s.FG", word);
+    VarPutInt(s, var, ElemFg(element));
+    snprintf(var, sizeof var, "Colors.%s.BG", word);
+    VarPutInt(s, var, ElemBg(element));
+}
+
+void DlgColorsOpen(SessionContext* s) {
+    VarPut(s, "Colors.Scheme", VarGet(s, "ZCOLORSCHEME"));
+    for (int e : kOpenOrder) DlgColorsFieldSet(s, e);
+    DialogRunTe(s, "colors");
+}
+
+void DlgColorsCommit(SessionContext* s) {
+    int fg[ELEM_COUNT], bg[ELEM_COUNT];
+    for (int e = 0; e < ELEM_COUNT; e++) {
+        const char* word = SchemeElementNamesOf(e).dialogWord;
+        char var[64];
+        snprintf(var, sizeof var, "Colors.%s.FG", word);
+        fg[e] = FieldNumber(s, var);
+        snprintf(var, sizeof var, "Colors.%s.BG", word);
+        bg[e] = FieldNumber(s, var);
+    }
+    // The first pair refused stops the walk: it and those after it keep their colours.
+    for (int e : kCommitOrder)
+        if (ColorSelectorCheckTe(s, e, fg[e], bg[e]) != 0) break;
+    SchemePairsTaken(s);
+    ClrSchemeWrite(s);
+    if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
+    Reopen(s, "COLORS");
+}

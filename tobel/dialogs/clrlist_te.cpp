@@ -1,0 +1,175 @@
+// The colorization list, the new-name dialogs and the word list of a word set, over the shared
+// colorization files and stored-object dialogs.
+#include "tobel/dialogs/clrlist_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/pathsearch.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/clrdlg.h"
+#include "dialogs/copyobj.h"
+#include "dialogs/listwalk.h"
+#include "edit/clrspec.h"
+#include "filelist/filehead.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+const char kPathVar[] = "ZPATH.COLORIZATION";
+const char kKind[] = "VynClrSource";
+
+// E on a row: its colorization becomes the one edited, in the field editor when it defines fields,
+// else in the word editor. 0, or -1 after a message when it cannot be read.
+int ClrEditBegin(SessionContext* s, const std::string& type) {
+    char found[PATH_SEARCH_OUT];
+    if (type.size() > static_cast<size_t>(CLR_TYPE_MAX)) {
+        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX,
+                   type.c_str());
+        return -1;
+    }
+    if (!StoredObjFind(s, kPathVar, kKind, type.c_str(), found)) {
+        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type '%s' is no longer on the colorization path.", type.c_str());
+        return -1;
+    }
+    ClrSpec* spec = ClrSpecRead(s, type.c_str());  // a faulty line has been reported
+    if (!spec) return -1;
+    ClrEditForget(s);
+    s->clrEditSpec = spec;
+    CallPcmdExecute(s, ClrSpecFieldCount(spec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
+    return 0;
+}
+
+// D on a row: the type's file along the colorization path is deleted.
+void ClrFileDelete(SessionContext* s, const std::string& type) {
+    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
+    snprintf(file, sizeof file, "%s.%s.txt", kKind, type.c_str());
+    StrLower(file);
+    PathVarSearch(s, kPathVar, file, found);
+    if (!found[0] || FileDelete(s, found) != 0) {
+        MsgShowTeF(s, "DLGCLRIZ5", "Unable to delete '%s'", found[0] ? found : file);
+        return;
+    }
+    // The colorization edited is no more.
+    if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type.c_str()) == 0) ClrEditForget(s);
+}
+
+// A new, empty colorization of the name typed, edited in the word or the field editor.
+void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(SessionContext*)) {
+    std::string name = VarGet(s, var);
+    const size_t b = name.find_first_not_of(' ');
+    name = b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
+    if (name.empty()) return;
+    for (char& c : name) c = AsciiUpper(c);
+    // A name that is no file name part, or that of a colorization there is, would be written
+    // outside the path or over that colorization when the editor saves.
+    if (ClrTypeNameCheck(s, name.c_str()) != 0) return;
+    TaskFreeTopTe(s);
+    ClrEditForget(s);
+    s->clrEditSpec = ClrSpecNew(name.c_str());
+    editorOpen(s);
+}
+
+}  // namespace
+
+void DlgClrListOpen(SessionContext* s) {
+    VarPut(s, "ClrList.List.Select", "1");
+    StoredObjListBuild(s, kPathVar, kKind, "ClrList.List", "ClrList.Path", nullptr, nullptr, StoredObjMarkerIn);
+    VarPut(s, "ClrList.List.Top", "0");
+    VarPut(s, "ClrList.List.Reply.0", "0");
+    DialogRunTe(s, "clrlist");
+}
+
+namespace {
+
+int ClrCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    CopyObjDialogPost(s, "Copy Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+int ClrRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    RenameObjDialogPost(s, "Rename Program Source Colorization", row.text.c_str());
+    return LIST_NEXT;
+}
+
+// Listed anew once the walk ends: the rows after this one keep their numbers till then.
+int ClrDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrFileDelete(s, row.text);
+    return LIST_AGAIN;
+}
+
+int ClrEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    return ClrEditBegin(s, row.text) != 0 ? LIST_STOP : LIST_NEXT;
+}
+
+// The rows are those listed: none is listed anew before the walk ends.
+int ClrWordDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    ClrSpec* c = s->clrEditSpec;
+    if (ClrWordRemove(&c->wordSets[s->clrEditWordSet], row.text.c_str())) ClrSpecWrite(s, c);
+    return LIST_AGAIN;
+}
+
+}  // namespace
+
+void DlgClrListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', ClrCopy}, {'R', ClrRename}, {'D', ClrDelete},
+        {'E', ClrEdit}, {},
+    };
+    // A directory's marker row names no colorization.
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRLIST", .verbs = kVerbs, .aliases = "SE",
+        .none = {"DLGCLRIZ15", kLcmdMissing}, .unknown = {"DLGCLRIZ10", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .marker = {"DLGCLRIZ10", "Not allowed to apply operation to path entry: %s"}, .stopWay = DLG_AGAIN_REOPEN,
+        .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ClrList.List"), kForm);
+}
+
+void DlgClrWordNewNameCommit(SessionContext* s) { NewNameCommit(s, "ClrWordNewName.Name", DlgClrWordOpen); }
+void DlgClrFieldNewNameCommit(SessionContext* s) { NewNameCommit(s, "ClrFieldNewName.Name", DlgClrFieldOpen); }
+
+void DlgClrWordsOpen(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    if (!c) {
+        MsgShowTe(s, "DLGCLRIZ45", "No colorization is being edited: choose one with E in the colorization list.");
+        return;
+    }
+    const std::string text = VarGet(s, "ZWORDSET");
+    int32_t set = 1;
+    if (!text.empty() && text != "0" && NumberOperand(text.c_str(), 1, CLR_WORD_SETS, &set) != 0) {
+        MsgShowTeF(s, "DLGCLRIZ45", "Word set must be a number from 1 to %d:  '%s'", CLR_WORD_SETS, text.c_str());
+        return;
+    }
+    s->clrEditWordSet = set - 1;
+    ClrWordSetListFill(s, &c->wordSets[set - 1], "ClrWords.List");
+    DialogRunTe(s, "clrwords");
+}
+
+void DlgClrWordsCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    const int set = s->clrEditWordSet;
+    if (!c || set < 0 || set >= CLR_WORD_SETS) return PanelBack(s);  // the colorization went meanwhile
+    static const ListVerb kVerbs[] = {{'D', ClrWordDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "CLRWORDS", .verbs = kVerbs,
+        .none = {"DLGCLRIZ50", kLcmdMissing}, .unknown = {"DLGCLRIZ45", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "ClrWords.List"), kForm);
+}
+
+void DlgClrWordNewCommit(SessionContext* s) {
+    ClrSpec* c = s->clrEditSpec;
+    const int set = s->clrEditWordSet;
+    if (c && set >= 0 && set < CLR_WORD_SETS) {
+        const std::string typed = VarGet(s, "ClrWordNew.Words");
+        if (ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str()) && ClrWordDelimCheck(s, c) == 0)
+            ClrSpecWrite(s, c);
+    }
+    PanelBack(s);
+}

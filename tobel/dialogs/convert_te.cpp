@@ -1,0 +1,275 @@
+// The convert dialogs of TobelEdition: their fields checked, the shared pass run, and its outcome
+// told under the conversion's own message ids.
+#include "tobel/dialogs/convert_te.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "filelist/convert.h"
+#include "filelist/filehead.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/core/msg_te.h"
+
+namespace {
+
+// The message ids of one conversion. `values` also names the refusals of its file names and
+// record lengths; `notFull` is its text for an old file without a directory.
+struct ConvertIds {
+    const char* readError;
+    const char* writeError;
+    const char* openWrite;
+    const char* openRead;
+    const char* values;
+    const char* notFull;
+};
+
+const ConvertIds kReclen = {"DLGCNVRT5", "DLGCNVRT10", "DLGCNVRT15", "DLGCNVRT20", "DLGCNVRT25",
+                            "'Old file' must be fully qualified file name"};
+// V to F: a read error has no id of its own, the read side's is taken; a write error, which
+// leaves no new file, is told under the write side's.
+const ConvertIds kVToF = {"DLGCNVRT55", "DLGCNVRT50", "DLGCNVRT50", "DLGCNVRT55", "DLGCNVRT60",
+                          "'RECFM=V file' must be fully qualified file name"};
+const ConvertIds kFToV = {"DLGCNVRT70", "DLGCNVRT75", "DLGCNVRT80", "DLGCNVRT85", "DLGCNVRT90",
+                          "'RECFM=F file' must be fully qualified file name"};
+const ConvertIds kTerm = {"DLGCNVRT100", "DLGCNVRT105", "DLGCNVRT110", "DLGCNVRT115", "DLGCNVRT120",
+                          "'Old file' must be fully qualified file name"};
+const ConvertIds kCharset = {"DLGCNVRT135", "DLGCNVRT140", "DLGCNVRT145", "DLGCNVRT150", "DLGCNVRT155",
+                             "'Old file' must be fully qualified file name"};
+
+const char* const kCharsetNames[] = {"", "ASCII-ISO8859", "ASCII-IBMPC", "EBCDIC"};
+
+// The old file must name its directory; the new one, without a backslash, is taken in the old
+// file's directory. 0 with the new path, or -1 after the message.
+int NamesResolve(SessionContext* s, const ConvertIds& ids, const char* oldFile, const char* newFile, char* newPath,
+                 size_t size) {
+    const char* slash = strrchr(oldFile, '\\');
+    if (!slash) {
+        MsgShowTe(s, ids.values, ids.notFull);
+        return -1;
+    }
+    if (!*newFile) {
+        MsgShowTe(s, ids.values, "New file name must be specified.");
+        return -1;
+    }
+    const int n = strchr(newFile, '\\')
+                      ? snprintf(newPath, size, "%s", newFile)
+                      : snprintf(newPath, size, "%.*s%s", static_cast<int>(slash - oldFile + 1), oldFile, newFile);
+    if (n < 0 || static_cast<size_t>(n) >= size || n >= MAX_PATH) {
+        MsgShowTeF(s, ids.values, "New file name too long:\n\n%s", newFile);
+        return -1;
+    }
+    return 0;
+}
+
+// The refusal of a record length outside 1 .. CONVERT_TE_LRECL_MAX, the value as it was given.
+void LengthRefuse(SessionContext* s, const ConvertIds& ids, const char* text) {
+    MsgShowTeF(s, ids.values, "Record length must be a number from 1 to %d:  '%s'", (int)CONVERT_TE_LRECL_MAX, text);
+}
+
+int LengthValid(SessionContext* s, const ConvertIds& ids, int32_t length) {
+    if (length >= 1 && length <= CONVERT_TE_LRECL_MAX) return 1;
+    char text[16];
+    snprintf(text, sizeof text, "%d", (int)length);
+    LengthRefuse(s, ids, text);
+    return 0;
+}
+
+// The pass's refusal or failures, each under its id. 0 when it is done, else -1 after them.
+int PassTell(SessionContext* s, const ConvertIds& ids, const ConvertPass& p, const char* oldFile,
+             const char* newFile) {
+    switch (p.refused) {
+    case CONVERT_SAME_FILE:
+        MsgShowTe(s, ids.values, "New file name must be different than old file name.");
+        return -1;
+    case CONVERT_OPEN_READ: MsgShowTeF(s, ids.openRead, "Unable to open for READ:\n\n%s", oldFile); return -1;
+    case CONVERT_OPEN_WRITE: MsgShowTeF(s, ids.openWrite, "Unable to open for WRITE:\n\n%s", newFile); return -1;
+    default: break;
+    }
+    if (p.readFailed) MsgShowTeF(s, ids.readError, "Error reading:\n\n%s", oldFile);
+    if (p.writeFailed) MsgShowTeF(s, ids.writeError, "Error writing:\n\n%s", newFile);
+    return p.readFailed || p.writeFailed ? -1 : 0;
+}
+
+// A record length field: 0 with the value, or -1 after the refusal naming what it holds.
+int LengthField(SessionContext* s, const ConvertIds& ids, const char* var, int32_t* value) {
+    char text[64];
+    StrCopyField(text, VarGet(s, var));
+    char* p = text;
+    while (*p == ' ') p++;
+    size_t n = strlen(p);
+    while (n > 0 && p[n - 1] == ' ') p[--n] = '\0';
+    if (NumberOperand(p, 1, CONVERT_TE_LRECL_MAX, value) != 0) {
+        LengthRefuse(s, ids, p);
+        return -1;
+    }
+    return 0;
+}
+
+void DefaultWhenEmpty(SessionContext* s, const char* var, const char* value) {
+    if (!*VarGet(s, var)) VarPut(s, var, value);
+}
+
+const char* Terminator(const char* field) { return _stricmp(field, "CR/LF") == 0 ? "\r\n" : "\n"; }
+
+// A field's value, kept while messages are shown (they set variables of their own).
+std::string Field(SessionContext* s, const char* var) { return VarGet(s, var); }
+
+}  // namespace
+
+int CharsetCode(const char* name) {
+    for (int code = CHARSET_ISO8859; code <= CHARSET_EBCDIC; code++)
+        if (_stricmp(name, kCharsetNames[code]) == 0) return code;
+    return 0;
+}
+
+int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* newFile, const char* oldEnd,
+                           const char* newEnd) {
+    if (strcmp(oldEnd, newEnd) == 0) {
+        MsgShowTe(s, "DLGCNVRT125", "New terminator must be different than old terminator");
+        return -1;
+    }
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, kTerm, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    ConvertPass pass;
+    ConvertEorPass(&pass, oldFile, newPath, oldEnd, newEnd, 1);
+    if (PassTell(s, kTerm, pass, oldFile, newPath) != 0) return -1;
+    MsgShowTeF(s, "DLGCNVRT130",
+               strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF, new file:\n\n%s" : "Converted CR/LF to LF, new file:\n\n%s",
+               newPath);
+    return 0;
+}
+
+int FileConvertVToF(SessionContext* s, const char* oldFile, const char* newFile, int32_t length) {
+    if (!LengthValid(s, kVToF, length)) return -1;
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, kVToF, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    ConvertPass pass;
+    // The old file is read as text: its lines end in LF or CR LF, and a lone CR is data.
+    ConvertVToFPass(&pass, oldFile, newPath, CONVERT_ENDS_LF, length, 0);
+    if (PassTell(s, kVToF, pass, oldFile, newPath) != 0) return -1;
+    if (pass.recordLong) {
+        MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
+        return -1;
+    }
+    MsgShowTeF(s, "DLGCNVRT65", "Converted RECFM=V to RECFM=F, new file:\n\n%s", newPath);
+    return 0;
+}
+
+int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile, int32_t length) {
+    if (!LengthValid(s, kFToV, length)) return -1;
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, kFToV, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    ConvertPass pass;
+    ConvertFToVPass(&pass, oldFile, newPath, 0, length, 0);
+    if (PassTell(s, kFToV, pass, oldFile, newPath) != 0) return -1;
+    MsgShowTeF(s, "DLGCNVRT95", "Converted RECFM=F to RECFM=V, new file:\n\n%s", newPath);
+    return 0;
+}
+
+int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFile, int32_t oldLength,
+                      int32_t newLength) {
+    if (oldLength == newLength) {
+        MsgShowTe(s, "DLGCNVRT30", "New reclen must be different than old reclen");
+        return -1;
+    }
+    if (!LengthValid(s, kReclen, oldLength) || !LengthValid(s, kReclen, newLength)) return -1;
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, kReclen, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    ConvertPass pass;
+    ConvertLreclPass(&pass, oldFile, newPath, ' ', oldLength, newLength);
+    if (PassTell(s, kReclen, pass, oldFile, newPath) != 0) return -1;
+    MsgShowTeF(s, "DLGCNVRT35", "Converted fixed reclen %d to %d, new file:\n\n%s", (int)oldLength, (int)newLength,
+               newPath);
+    return 0;
+}
+
+int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFile, int oldCode, int newCode) {
+    const bool known = oldCode >= CHARSET_ISO8859 && oldCode <= CHARSET_EBCDIC && newCode >= CHARSET_ISO8859 &&
+                       newCode <= CHARSET_EBCDIC;
+    if (!known) {
+        MsgShowTe(s, kCharset.values, "Character sets are EBCDIC, ASCII-IBMPC and ASCII-ISO8859.");
+        return -1;
+    }
+    if (oldCode == newCode) {
+        MsgShowTe(s, "DLGCNVRT160", "New charset must be different than old charset");
+        return -1;
+    }
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, kCharset, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    // The display translate table of each direction.
+    static const int kTable[4][4] = {
+        {0, 0, 0, 0},
+        {0, 0, 6, 2},  // from ASCII-ISO8859 to IBMPC, EBCDIC
+        {0, 5, 0, 4},  // from ASCII-IBMPC to ISO8859, EBCDIC
+        {0, 1, 3, 0},  // from EBCDIC to ISO8859, IBMPC
+    };
+    const int table = kTable[oldCode][newCode];
+    if (XlateTblRequire(s, table) != 0) return -1;
+    // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.
+    const int lineEnds = oldCode == CHARSET_EBCDIC   ? CONVERT_LINES_FROM_EBCDIC
+                         : newCode == CHARSET_EBCDIC ? CONVERT_LINES_TO_EBCDIC
+                                                     : CONVERT_LINES_NONE;
+    ConvertPass pass;
+    ConvertCharsetPass(&pass, oldFile, newPath, XlateTblGet(table), lineEnds);
+    if (PassTell(s, kCharset, pass, oldFile, newPath) != 0) return -1;
+    MsgShowTeF(s, "DLGCNVRT165", "Converted %s to %s, new file:\n\n%s", kCharsetNames[oldCode], kCharsetNames[newCode],
+               newPath);
+    return 0;
+}
+
+void DlgConvert1Open(SessionContext* s) {
+    DefaultWhenEmpty(s, "ZCONVERT.TERMINATOR.OLD", "CR/LF");
+    DefaultWhenEmpty(s, "ZCONVERT.TERMINATOR.NEW", "LF");
+    DialogRunTe(s, "convert1");
+}
+
+void DlgConvert5Open(SessionContext* s) {
+    DefaultWhenEmpty(s, "ZCONVERT.CHARSET.OLD", "EBCDIC");
+    DefaultWhenEmpty(s, "ZCONVERT.CHARSET.NEW", "ASCII-ISO8859");
+    DialogRunTe(s, "convert5");
+}
+
+void DlgConvert1Commit(SessionContext* s) {
+    FileConvertTerminators(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(),
+                           Terminator(Field(s, "ZCONVERT.TERMINATOR.OLD").c_str()),
+                           Terminator(Field(s, "ZCONVERT.TERMINATOR.NEW").c_str()));
+}
+
+void DlgConvert2Commit(SessionContext* s) {
+    int32_t length = 0;
+    if (LengthField(s, kVToF, "ZCONVERT.LRECL", &length) != 0) return;
+    FileConvertVToF(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
+}
+
+void DlgConvert3Commit(SessionContext* s) {
+    int32_t length = 0;
+    if (LengthField(s, kFToV, "ZCONVERT.LRECL", &length) != 0) return;
+    FileConvertFToV(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), length);
+}
+
+void DlgConvert4Commit(SessionContext* s) {
+    int32_t oldLength = 0, newLength = 0;
+    if (LengthField(s, kReclen, "ZCONVERT.LRECL.OLD", &oldLength) != 0 ||
+        LengthField(s, kReclen, "ZCONVERT.LRECL.NEW", &newLength) != 0)
+        return;
+    FileConvertReclen(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), oldLength, newLength);
+}
+
+void DlgConvert5Commit(SessionContext* s) {
+    const std::string names[2] = {Field(s, "ZCONVERT.CHARSET.OLD"), Field(s, "ZCONVERT.CHARSET.NEW")};
+    for (const std::string& name : names) {
+        if (!CharsetCode(name.c_str())) {
+            MsgShowTeF(s, kCharset.values, "Character set must be EBCDIC, ASCII-IBMPC or ASCII-ISO8859:  '%s'",
+                       name.c_str());
+            return;
+        }
+    }
+    FileConvertCharset(s, Field(s, "ZCONVERT.FILE.OLD").c_str(), Field(s, "ZCONVERT.FILE.NEW").c_str(), CharsetCode(names[0].c_str()),
+                       CharsetCode(names[1].c_str()));
+}

@@ -1,0 +1,515 @@
+// Dialog launch and commit dispatch: one table of dialog names with the open step DIALOG <name>
+// runs and the commit step ENTER runs. Shared openers show their dialog through the edition's
+// runner and keep their commit with the dialog task; ENTER hands that task its answer.
+#include "tobel/dialogs/dialogcmd_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/about.h"
+#include "dialogs/backupdlg.h"
+#include "dialogs/clrdlg.h"
+#include "dialogs/copyobj.h"
+#include "dialogs/displaydlg.h"
+#include "dialogs/drivedlg.h"
+#include "dialogs/fileprofdlg.h"
+#include "dialogs/findchange.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/helpix.h"
+#include "dialogs/mergelines.h"
+#include "dialogs/messageedit.h"
+#include "dialogs/multopen.h"
+#include "dialogs/pathassocdlg.h"
+#include "dialogs/recover.h"
+#include "dialogs/regextdlg.h"
+#include "dialogs/savedeldlg.h"
+#include "dialogs/usercmddlg.h"
+#include "dialogs/varsdlg.h"
+#include "dialogs/windlg.h"
+#include "dialogs/xcmddlg.h"
+#include "dialogs/xlatedlg.h"
+#include "dialogs/aliasdlg.h"
+#include "dialogs/annotate.h"
+#include "dialogs/comparedlg.h"
+#include "dialogs/compdir.h"
+#include "filelist/fileserv.h"
+#include "shell/dispatch.h"
+#include "shell/rpcmd.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/clrdlg_te.h"
+#include "tobel/dialogs/clrlist_te.h"
+#include "tobel/dialogs/convert_te.h"
+#include "tobel/dialogs/copyl_te.h"
+#include "tobel/dialogs/displaydlg_te.h"
+#include "tobel/dialogs/drivedlg_te.h"
+#include "tobel/dialogs/encryptdlg_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/favorites_te.h"
+#include "tobel/dialogs/fileprofdlg_te.h"
+#include "tobel/dialogs/filters_te.h"
+#include "tobel/dialogs/pfkeysdlg_te.h"
+#include "tobel/dialogs/tasklist_te.h"
+#include "tobel/dialogs/usercmddlg_te.h"
+#include "tobel/dialogs/xlatedlg_te.h"
+#include "tobel/filelist/fileserv_te.h"
+#include "tobel/filelist/flistcopy_te.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/dialogs/fontdlg_te.h"
+#include "tobel/dialogs/genoptions_te.h"
+#include "tobel/dialogs/help_te.h"
+#include "tobel/dialogs/msgpaths_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/dialogs/optdlg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/dialogs/prnstyledlg_te.h"
+#include "tobel/dialogs/propsheet_te.h"
+#include "tobel/dialogs/recentdlg_te.h"
+#include "tobel/dialogs/replacedlg_te.h"
+#include "tobel/dialogs/saveas_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+#include "tobel/core/sessionsvc_te.h"
+
+namespace {
+
+// What DIALOG <name> does.
+enum OpenKind {
+    OPEN_NONE,     // not opened through DIALOG
+    OPEN_SHARED,   // the shared opener (it shows the dialog and keeps its commit)
+    OPEN_STEP,     // shows the definition with the shared commit kept for the answer
+    OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
+    OPEN_COMMAND,  // runs a primary command
+    OPEN_LATER,    // an open step of this edition's own not built yet: says so
+};
+// What ENTER does.
+enum CommitKind {
+    COMMIT_NONE,    // the name is unknown at ENTER (DIALOG10)
+    COMMIT_ANSWER,  // the answer of the dialog task (the step its opener kept)
+    COMMIT_BELOW,   // the same, given on the panel beneath: the command it runs acts on that edit
+    COMMIT_BACK,    // back to the previous panel
+    COMMIT_NOTHING, // the dialog stays
+    COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
+    COMMIT_LATER,   // a commit of this edition's own not built yet: says so
+    COMMIT_CALL,    // this edition's own commit (the row's commit); a task its opener left goes first
+};
+
+struct DialogRow {
+    const char* name;      // upper case
+    OpenKind open;
+    const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
+    void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
+    DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
+    CommitKind enter;
+    // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
+    // the information dialog); null for none.
+    const char* lcmdNext;
+};
+
+void AEditCmdVars(SessionContext* s) {
+    VarPut(s, "AEditCmd.Alias", "");
+    VarPut(s, "AEditCmd.Actual", "");
+}
+void AEditPrfVars(SessionContext* s) {
+    VarPut(s, "AEditPrf.Alias", "");
+    VarPut(s, "AEditPrf.Actual", "");
+}
+void FPNewVars(SessionContext* s) {
+    VarPut(s, "FPNew.Type", "");
+    VarPut(s, "FPNew.Recfm", "VARIABLE");
+}
+void SaveDeletedNewVars(SessionContext* s) { VarPut(s, "SaveDeletedNew.FileType", ""); }
+void ClrWordNewVars(SessionContext* s) { VarPut(s, "ClrWordNew.Words", ""); }
+void PrimeOptMenuBarVars(SessionContext* s) {
+    char line[200];
+    snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
+    VarPut(s, "PrimeOptMenuBar.MsgLine", line);
+    const int cols = DLMCols(Te()->panel);
+    const int logo = (cols - 40) / 2 + 1;
+    VarPutInt(s, "ZLOGOCOL", logo > 2 ? logo : 2);
+}
+
+// FSRESULT before any file service request has run says so in its result line.
+void FsResultVars(SessionContext* s) {
+    if (!*VarGet(s, "FsResult.Verb")) VarPut(s, "FsResult.Result", "No file service request has run in this session.");
+}
+
+// MENUBTNLIST: one entry per menu-bar button, its legend and the menu it drops down (or the command
+// it runs).
+void MenuBtnListVars(SessionContext* s) {
+    int n = 0;
+    for (MenuBarItem* i = MenuBarItems(); i; i = i->next) {
+        char line[120];
+        const char* opens = i->submenu[0] ? "menu " : i->command[0] ? "command " : "menu ";
+        const char* what = i->submenu[0] ? i->submenu : i->command[0] ? i->command : i->legend;
+        snprintf(line, sizeof line, "  %-16s %s%s", i->legend, opens, what);
+        char var[32];
+        snprintf(var, sizeof var, "MenuBtnList.List.%d", ++n);
+        VarPut(s, var, line);
+    }
+    VarPutInt(s, "MenuBtnList.List.0", n);
+}
+
+// DIALOG FILEOPEN always starts in Edit.
+void FileOpenOpen(SessionContext* s) {
+    VarPut(s, "FileOpen.OpenWith", "Edit");
+    DialogRunTe(s, "FileOpen");
+}
+
+// The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
+void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
+
+#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr}
+#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE, nullptr}
+#define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
+#define BELOW(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_BELOW, nullptr}
+#define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
+#define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
+#define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
+#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
+#define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
+
+void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
+
+const DialogRow kDialogs[] = {
+    SHARED("ABOUT", DlgAboutOpen),
+    STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
+    STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
+    OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
+    OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
+    // The ANN line command's dialog: its commit annotates the block's lines.
+    SHARED("ANNOTATE", DlgAnnotateOpen),
+    OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
+    OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
+    OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),
+    STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
+    BELOW("CHANGE", DlgChangeOpen),
+    SHARED("CLRFIELD", DlgClrFieldOpen),
+    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
+    OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
+    {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
+    SHARED("CLRWORD", DlgClrWordOpen),
+    SHOW_OWN("CLRWORDNEW", "ClrWordNew", ClrWordNewVars, DlgClrWordNewCommit),
+    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
+    OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
+    OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
+    OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
+    SHARED("COMPARE", CompareFile),
+    SHARED("COMPDIR", DlgCompDirOpen),
+    OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
+    SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
+    SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
+    SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
+    OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
+    SHARED("COPY", FListCopyOpenTe),
+    OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
+    SHARED("COPYMANY", FListCopyManyOpen),
+    STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
+    OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
+    OWN("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
+    SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
+    OWN("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
+    SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
+    OWN("DRIVELIST", DlgDriveListOpenTe, DlgDriveListCommitTe),
+    OWN("DRIVETOURL", DlgDriveToURLOpenTe, DlgDriveToURLCommitTe),
+    STEP("DRIVETOURL2", "DriveToURL2", nullptr, DlgDriveToURL2Commit),
+    SHARED("DYNLISTNEW", DlgDynListNewOpenTe),
+    OWN("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
+    OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
+    OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
+    OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
+    OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
+    OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
+    BELOW("FIND", DlgFindOpen),
+    OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
+    OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
+    SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
+    OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
+    OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
+    OWN("FONT", DlgFontOpen, DlgFontCommit),
+    OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
+    SHOW_OWN("FPNEW", "fpnew", FPNewVars, DlgFPNewCommitTe),
+    // The sheets are shown as the property-sheet panel: no ENTER of their own.
+    OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
+    OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
+    OWN("FPTYPE", DlgFPTypeOpenTe, DlgFPTypeCommitTe),
+    {"FSRESULT", OPEN_SHOW, "fsresult", FsResultVars, nullptr, COMMIT_NONE, nullptr},
+    OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
+    SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
+    SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
+    STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
+    // Shown by the HELP command's lists, not through DIALOG.
+    {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, HelpMemberListSelect, COMMIT_CALL, nullptr},
+    OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
+    OWN("HEXIN", DlgHexInOpen, DlgHexInCommit),
+    {"JVCONNECTIONS", OPEN_COMMAND, "JOBVIEW CONNECTIONS", nullptr, nullptr, COMMIT_NONE, nullptr},
+    OWN("KEYSALT", DlgKeysAltOpenTe, DlgKeysAltCommit),
+    OWN("KEYSALTSHIFT", DlgKeysAltShiftOpen, DlgKeysAltShiftCommit),
+    OWN("KEYSCTRL", DlgKeysCtrlOpenTe, DlgKeysCtrlCommit),
+    OWN("KEYSCTRLSHIFT", DlgKeysCtrlShiftOpen, DlgKeysCtrlShiftCommit),
+    OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
+    SHARED("LOCATE", DlgLocateOpen),
+    {"MENUBTNLIST", OPEN_SHOW, "MenuBtnList", MenuBtnListVars, nullptr, COMMIT_BACK, nullptr},
+    STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
+    SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
+    OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
+    SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
+    SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
+    SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
+    SHOW("MODFONT", "modfont", COMMIT_NOTHING), SHOW("MODHELP", "modhelp", COMMIT_NOTHING),
+    SHOW("MODHELPCTAGS", "modhelpctags", COMMIT_NOTHING), SHOW("MODHELPQREF", "modhelpqref", COMMIT_NOTHING),
+    SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
+    SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
+    SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
+    SHARED("MULTOPEN", DlgMultopenOpen),
+    SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
+    OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
+    STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
+    OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
+    OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
+    OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
+    OWN("PFKEYSCTRL", DlgPFKeysCtrlOpen, DlgPFKeysCtrlCommit),
+    OWN("PFKEYSSHIFT", DlgPFKeysShiftOpen, DlgPFKeysShiftCommit),
+    OWN("PFKEYSSHOW", DlgPFKeysShowOpen, DlgPFKeysShowCommit),
+    {"PRIMEOPTMENUBAR", OPEN_SHOW, "PrimeOptMenuBar", PrimeOptMenuBarVars, nullptr, COMMIT_NOTHING, nullptr},
+    OPEN_ONLY("PRINTSETUP", DlgPrintSetupOpen),
+    {"PROPERTY", OPEN_SHARED, nullptr, PropertyOpen, nullptr, COMMIT_ANSWER, "I"},
+    OWN("PSBOOL", PsBoolOpen, PsBoolApply),
+    OWN("PSCHOICE", PsChoiceOpen, PsChoiceApply),
+    OWN("PSLIST", PropSheetRunTe, PsListCommit),
+    OWN("PSNUMBER", PsNumberOpen, PsNumberApply),
+    OWN("PSSTRING", PsStringOpen, PsStringApply),
+    OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
+    OPEN_ONLY("PSTLNEW", DlgPstlNewOpen),
+    OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
+    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
+    OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
+    STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
+    STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
+    STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
+    OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
+    OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
+    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
+    STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
+    OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
+    OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
+    OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
+    OWN("TOCFIND", HelpTocFindOpen, TocFindCommit),
+    OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
+    OWN("USERCMD", DlgUserCmdOpen, DlgUserCmdCommitTe),
+    STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
+    SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
+    SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
+    OPEN_ONLY("VARNEW", DlgVarNewOpen),
+    OWN("VARS", DlgVarsOpen, DlgVarsCommitTe),
+    SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
+    SHARED("WINQUICKSIZE", DlgWinQuickSizeOpen),
+    OWN("WINSAVED", DlgWinSavedOpen, DlgWinSavedCommitTe),
+    SHARED("XCMD", DlgXcmdOpen),
+    SHARED("XLATECODE", DlgXlateCodeOpenTe),
+    OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
+};
+
+#undef LATER
+#undef LATER_OPEN_ONLY
+#undef SHARED
+#undef BELOW
+#undef STEP
+#undef SHOW
+#undef OWN
+#undef SHOW_OWN
+#undef OPEN_ONLY
+
+// The row of an upper-cased name of at most 31 characters, or null.
+const DialogRow* RowFind(const char* name, char* upper) {
+    if (StrCopyField(upper, 32, name) != 0) return nullptr;
+    StrUpper(upper);
+    for (const DialogRow& r : kDialogs)
+        if (!strcmp(r.name, upper)) return &r;
+    return nullptr;
+}
+
+// The panel of a dialog whose commit ended its task goes back to the one before.
+void BackWhenDone(SessionContext* s, const char* name) {
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !_stricmp(top->name, name) && !DialogTaskOnTop(s, name)) PanelBack(s);
+}
+
+}  // namespace
+
+const DialogNameTe* DialogNamesTe() {
+    static DialogNameTe names[sizeof kDialogs / sizeof *kDialogs + 1];
+    if (!names[0].name) {
+        int n = 0;
+        for (const DialogRow& r : kDialogs)
+            if (r.open != OPEN_NONE) names[n++] = {r.name, r.open == OPEN_LATER};
+        names[n] = {nullptr, false};
+    }
+    return names;
+}
+
+int DialogShownTe(SessionContext* s, char* name, int size) {
+    const PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || size < 1) return 0;
+    snprintf(name, static_cast<size_t>(size), "%s", top->name);
+    return 1;
+}
+
+int DialogRunShownTe(SessionContext* s, const char* name) {
+    if (DialogRunTe(s, name) != 0) return DLGRUN_FAILED;
+    if (!DialogTaskOnTop(s, name)) TaskNew(s, "dialog", name);
+    return DLGRUN_SHOWN;
+}
+
+int DialogLaunch(SessionContext* s, const char* name) {
+    if (Te()->userDialog) {
+        UserDialogBlockedMsg(s, "Not allowed to launch an Vyn dialog");
+        return -1;
+    }
+    char upper[32];
+    const DialogRow* r = RowFind(name, upper);
+    if (!r || r->open == OPEN_NONE) {
+        MsgShowTeF(s, "DIALOG5", "Dialog unknown:  %s", name);
+        return -1;
+    }
+    switch (r->open) {
+    case OPEN_SHARED: r->opener(s); break;
+    case OPEN_STEP:
+        if (r->opener) r->opener(s);
+        DialogOpen(s, r->definition, r->commit);
+        break;
+    case OPEN_SHOW:
+        if (r->opener) r->opener(s);
+        DialogRunTe(s, r->definition);
+        break;
+    case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
+    case OPEN_LATER: {
+        char verb[48];
+        snprintf(verb, sizeof verb, "DIALOG %s", upper);
+        PcmdNotAvailable(s, verb);
+        break;
+    }
+    case OPEN_NONE: break;
+    }
+    return 0;
+}
+
+int DialogCommitDispatch(SessionContext* s, const char* name) {
+    char upper[32];
+    const DialogRow* r = RowFind(name, upper);
+    if (!r || r->enter == COMMIT_NONE) {
+        MsgShowTeF(s, "DIALOG10", "DialogComplete: dialog '%s' unknown", name);
+        return -1;
+    }
+    switch (r->enter) {
+    case COMMIT_ANSWER:
+    case COMMIT_BELOW: {
+        // The shared steps tell the confirming button by BtnPushed: ENTER is their OK (the
+        // dialog's other buttons run commands of their own).
+        char pushed[48];
+        snprintf(pushed, sizeof pushed, "%s.BtnPushed", upper);
+        VarPut(s, pushed, "OK");
+        if (r->enter == COMMIT_BELOW && DialogAnswerPending(s)) {
+            // The panel beneath is on top while the answer runs its command there, and shown.
+            TaskFreeTopTe(s);
+            DialogAnswered(s, DLGRUN_OK);
+            if (PanelStackTop()) PanelReshow(s);
+            break;
+        }
+        if (DialogAnswered(s, DLGRUN_OK) != 0) {
+            // Shown again without its opener (going back onto it): the opener shows it anew.
+            MsgShowTeF(s, "", "Dialog %s has no step waiting for its answer; open it again with DIALOG %s.", upper, upper);
+            return 0;
+        }
+        if (r->lcmdNext && !DialogTaskOnTop(s, upper)) FListLcmdRunNext(s, r->lcmdNext);
+        else BackWhenDone(s, upper);
+        break;
+    }
+    case COMMIT_BACK: PanelBack(s); break;
+    case COMMIT_DLGTEST: {
+        std::string next = VarGet(s, "DlgTest.Name");
+        if (!next.empty()) DialogRunTe(s, next.c_str());
+        else PanelBack(s);
+        break;
+    }
+    case COMMIT_CALL:
+        // A shared opener kept a step of its own with the dialog's task: this commit replaces it.
+        if (DialogTaskOnTop(s, upper)) TaskFreeTop(s);
+        r->commit(s);
+        break;
+    case COMMIT_LATER: {
+        char verb[64];
+        snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
+        PcmdNotAvailable(s, verb);
+        break;
+    }
+    case COMMIT_NOTHING:
+    case COMMIT_NONE: break;
+    }
+    return 0;
+}
+
+// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
+// its opener left one.
+static void DialogTopDrop(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0) return;
+    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
+    TaskFreeTopTe(s);
+}
+
+void DialogReopenTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    CallPcmdExecute(s, command);
+}
+
+void DialogReopenPostedTe(SessionContext* s, const char* name) {
+    DialogTopDrop(s);
+    char command[48];
+    snprintf(command, sizeof command, "DIALOG %s", name);
+    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
+}
+
+static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
+    char command[96];
+    ListAgainCommand(f, command, sizeof command);
+    switch (way) {
+    case DLG_AGAIN_REOPEN:
+        DialogTopDrop(s);
+        CallPcmdExecute(s, command);
+        break;
+    case DLG_AGAIN_POSTED:
+        DialogTopDrop(s);
+        PostedCommandSend(s, command);
+        break;
+    case DLG_AGAIN_BACK: PanelBack(s); break;
+    case DLG_AGAIN_PANEL: PanelReshow(s); break;
+    case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
+    case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
+    case DLG_AGAIN_DROP: DialogTopDrop(s); break;
+    case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
+    default: break;
+    }
+}
+
+// The line command beside the row is emptied.
+static void LcmdTakeTe(SessionContext* s, const DialogAnswerRow& row) {
+    char var[32];
+    snprintf(var, sizeof var, "ZLISTLCMD.%d", row.n);
+    VarPut(s, var, "");
+}
+
+// Another dialog is opened by its launcher itself.
+static void DialogOpenTe(SessionContext* s, const char* name) { DialogLaunch(s, name); }
+
+const DialogDialect kDialectTe = {MsgShowTe, DialogAgainTe, LcmdTakeTe, DialogOpenTe};

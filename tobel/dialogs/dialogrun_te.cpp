@@ -1,0 +1,676 @@
+// The in-window dialog engine: showing a definition on the panel, the layout of each object type,
+// list rows and their line commands, ENTER and the dialog-context commands.
+#include "tobel/dialogs/dialogrun_te.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
+#include "shell/dispatch.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/dialogs/dialogdef_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+const PcmdTableEntry DialogCmdTable[] = {
+    {"BOTTOM", DLGCMD_BOTTOM, 1}, {"DOWN", DLGCMD_DOWN, 1}, {"LEFT", DLGCMD_LEFT, 1}, {"RESET", DLGCMD_RESET, 1},
+    {"RIGHT", DLGCMD_RIGHT, 1},   {"TOP", DLGCMD_TOP, 1},   {"UP", DLGCMD_UP, 1},     {"", 0, 0},
+};
+
+namespace {
+
+DialogObjTe* ObjOf(DListNode* n) { return reinterpret_cast<DialogObjTe*>(n); }
+
+bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
+
+bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
+
+// A command run from the dialog panel, through the edition's command router.
+void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
+
+std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
+
+std::string ListVar(const DialogObjTe* list, const char* suffix) { return std::string(list->var) + "." + suffix; }
+
+int ListCount(SessionContext* s, const DialogObjTe* list) {
+    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "0").c_str())));
+}
+
+int ListTopGet(SessionContext* s, const DialogObjTe* list) {
+    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "Top").c_str())));
+}
+
+void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
+    VarPutInt(s, ListVar(list, "Top").c_str(), top);
+}
+
+std::string Padded(const std::string& text, int width) {
+    std::string t = text.substr(0, static_cast<size_t>(std::max(0, width)));
+    t.resize(static_cast<size_t>(std::max(0, width)), ' ');
+    return t;
+}
+
+// Resolves the &-values of an object as the dialog is shown.
+void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
+    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
+    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
+    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
+    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+    if (o->widthVar[0]) o->width = DialogNumber(VarGet(s, o->widthVar));
+    if (o->nameVar[0]) {
+        const char* v = VarGet(s, o->nameVar);
+        if (StrCopyField(o->name, v) != 0)
+            MsgShowTeF(s, "", "Dialog %s: diagnostic name too long:\n\n%s", def->name, v);
+    }
+    if (o->colorVar[0]) {
+        const char* v = VarGet(s, o->colorVar);
+        const char* comma = strchr(v, ',');
+        int fg = DialogNumber(v), bg = comma ? DialogNumber(comma + 1) : 0;
+        const bool fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
+        if (fgBad || bgBad || fg == bg) {
+            if (bgBad || fgBad)
+                MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
+                           def->name, bgBad ? "BG" : "FG");
+            VarPut(s, o->colorVar, "0,3");
+            fg = 0;
+            bg = 3;
+        }
+        o->fg = fg;
+        o->bg = bg;
+        o->colorGiven = 1;
+    }
+}
+
+// The choices of a CHOICES text, quotes removed.
+std::vector<std::string> Choices(const char* text) {
+    std::vector<std::string> out;
+    const char* p = text ? text : "";
+    for (;;) {
+        while (*p == ',' || *p == ' ') p++;
+        if (!*p) break;
+        if (*p == '"' || *p == '\'') {
+            const char* end = strchr(p + 1, *p);
+            if (!end) end = p + strlen(p);
+            out.emplace_back(p + 1, end);
+            p = *end ? end + 1 : end;
+        } else {
+            size_t n = strcspn(p, ",");
+            std::string c(p, n);
+            while (!c.empty() && c.back() == ' ') c.pop_back();
+            out.push_back(c);
+            p += n;
+        }
+    }
+    return out;
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+std::string Trimmed(const char* text) {
+    std::string t = text;
+    size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+    return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+void FieldName(const DialogObjTe* o, char* out, int size) { snprintf(out, size, "DLG_INFIELD_%d", o->fieldNumber); }
+
+// The list's first panel row and its last usable row.
+int ListFirstRow(SessionContext* s, const DialogObjTe* list) { return DialogPanelRow(s, list->row); }
+
+// Commits the dialog: the fields checked, then its commit step or its commit macro.
+void DialogCommit(SessionContext* s) {
+    if (DialogFieldsValidate(s) != 0) return;
+    DialogDefTe* def = Te()->dialog;
+    if (!def) return;
+    if (!def->commitMacro[0]) {
+        char name[32];
+        StrCopyField(name, def->name);
+        DialogCommitDispatch(s, name);
+        return;
+    }
+    char macro[32];
+    StrCopyField(macro, def->commitMacro);
+    TaskFreeTopTe(s);
+    Te()->userDialog = 0;
+    CommandRun(s, macro);
+}
+
+}  // namespace
+
+int DialogPanelRow(SessionContext* s, int dialogRow) {
+    TextPanel* p = Te()->panel;
+    return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
+}
+
+int DialogRowOfPanel(SessionContext* s, int panelRow) {
+    TextPanel* p = Te()->panel;
+    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
+}
+
+int DialogDigitsParse(const char* text, int64_t* out) {
+    if (!text[0]) return 0;
+    int64_t v = 0;
+    for (const char* c = text; *c; c++) {
+        if (!isdigit(static_cast<unsigned char>(*c))) return 0;
+        if (v < 100000000000LL) v = v * 10 + (*c - '0');  // past 11 digits the value stays beyond any range
+    }
+    *out = v;
+    return 1;
+}
+
+int DialogRunTe(SessionContext* s, const char* name) {
+    TextPanel* p = Te()->panel;
+    char upper[64];
+    StrCopyField(upper, name);
+    StrUpper(upper);
+    DialogDefFreeTe(s, Te()->dialog);
+    DialogDefTe* def = p ? DialogDefReadTe(s, upper) : nullptr;
+    auto refused = [&]() {
+        PanelStackPush(s, "dialog", "dummy");
+        PanelBack(s);
+        return -1;
+    };
+    if (!def) return refused();
+    Te()->dialog = def;
+    PcmdLabelSet(p, 'C');
+    DLMEditBandClear(p);
+    bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObjTe* o = ObjOf(n);
+        ObjResolve(s, def, o);
+        if (o->popup && o->popup[0]) {
+            hint = true;
+            hintComma = strchr(o->popup, ',') != nullptr;
+        }
+        if (o->type == DOBJ_BUTTON || o->type == DOBJ_INPUT_CHOICE || o->type == DOBJ_INPUT_NUMBER ||
+            o->type == DOBJ_INPUT_TEXT || o->type == DOBJ_LIST) {
+            if (o->row + (o->type == DOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
+            if (o->col + o->width > p->cols) tooWide = true;
+        }
+        if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
+            DLMEditBandClear(p);
+            Te()->dialog = nullptr;
+            DialogDefFreeTe(s, def);
+            return refused();
+        }
+    }
+    if (tooDeep || tooWide) {
+        DLMRowClear(p, p->lastEditRow);
+        const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
+                           : tooWide          ? "*** Increase VYN window width to see full dialog ***"
+                                              : "*** Increase VYN window depth to see full dialog ***";
+        const int w = static_cast<int>(strlen(text));
+        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
+                  ElemBg(ELEM_MESSAGELINE));
+    }
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
+        PanelStackPush(s, "dialog", def->name);
+    if (VarIsTrue(s, "ZINMACRO")) VarPut(s, "ZMACDLGPENDING", "TRUE");
+    std::string title = def->title;
+    if (title[0] == '&') {
+        const char* v = VarGet(s, title.c_str() + 1);
+        if (v[0]) title = v;
+    }
+    if (hint)
+        title += hintComma ? "  (right click on entry for popup menu, select operation)"
+                           : "  (double click on entry to apply operation)";
+    UiTitleSet(s, title.c_str());
+    MsgRowSet(p, "");
+    DLMPanelInvalidate(p);
+    PcmdFieldFocus(p);
+    return 0;
+}
+
+int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
+    TextPanel* p = Te()->panel;
+    const int row = DialogPanelRow(s, o->row);
+    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
+    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
+    char field[32];
+    FieldName(o, field, sizeof field);
+    const int ownFg = o->fg || o->bg ? o->fg : labelFg, ownBg = o->fg || o->bg ? o->bg : labelBg;
+    switch (o->type) {
+    case DOBJ_STATIC: {
+        std::string text = o->text ? o->text : "";
+        const int room = p->cols - o->col + 1;
+        if (static_cast<int>(text.size()) > room) {
+            text.resize(static_cast<size_t>(std::max(0, room)));
+            if (text.size() > 3) text.replace(text.size() - 3, 3, "...");
+        }
+        if (text.empty()) return 0;
+        const int w = static_cast<int>(text.size());
+        return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+    }
+    case DOBJ_OUTPUT: {
+        std::string value = VarText(s, o->var);
+        if (value.empty()) return 0;
+        const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
+        return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+    }
+    case DOBJ_INPUT_BOOL: {
+        std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
+        return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg,
+                         o->var);
+    }
+    case DOBJ_INPUT_CHOICE:
+    case DOBJ_INPUT_NUMBER:
+    case DOBJ_INPUT_TEXT: {
+        if (o->type == DOBJ_INPUT_CHOICE) {
+            size_t longest = 0;
+            for (const std::string& c : Choices(o->choices)) longest = std::max(longest, c.size());
+            o->width = std::max(o->width, static_cast<int32_t>(longest) + 3);
+        }
+        const int content = o->hscroll ? PANEL_MAX_COLS : o->width;
+        std::string value = Padded(VarText(s, o->var), content);
+        int rc = DLMAddObj(p, field, value.c_str(), o->var, o->type == DOBJ_INPUT_CHOICE ? POBJ_CHOICE : POBJ_INPUT,
+                           row, o->col, o->width, content, inFg, inBg);
+        if (rc != 0) return rc;
+        if (o->password) {
+            // Masked on the panel and kept from the clipboard; the value itself stays in the field.
+            if (PanelObj* f = DLMObjFind(p, field)) f->masked = 1;
+        }
+        if (o->type == DOBJ_INPUT_NUMBER && o->annotate) {
+            char note[48];
+            snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
+            const int w = static_cast<int>(strlen(note));
+            return DLMAddObj(p, "DLGNUMBERANNOTATION", note, nullptr, POBJ_STATIC, row, o->col + o->width + 1, w, w,
+                             labelFg, labelBg);
+        }
+        return 0;
+    }
+    case DOBJ_BUTTON: {
+        std::string text = o->text ? o->text : "";
+        if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
+        const int left = (o->width - static_cast<int>(text.size())) / 2;
+        text = std::string(static_cast<size_t>(left), ' ') + text;
+        text = Padded(text, o->width);
+        return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
+                         ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
+    }
+    case DOBJ_SEPARATOR: {
+        const int w = std::max(1, p->cols - 2);
+        std::string dashes(static_cast<size_t>(w), '-');
+        return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
+    }
+    case DOBJ_LIST:
+        if (o->sort) DialogListSort(s, o);
+        DialogListLcmdsClear(s);
+        return DialogListBuild(s, o);
+    default: return 0;
+    }
+}
+
+int DialogListBuild(SessionContext* s, DialogObjTe* list) {
+    TextPanel* p = Te()->panel;
+    const int first = ListFirstRow(s, list);
+    const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
+    const int n = ListCount(s, list);
+    int entryWidth = p->cols - 6;
+    if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
+        int rc = DLMAddObj(p, "LISTSCROLLV", "", nullptr, POBJ_SCROLLV, first, p->cols - 2, 1, visible, 0, 0);
+        if (rc != 0) return rc;
+        entryWidth -= 3;
+    }
+    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
+    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
+    int i = ListTopGet(s, list) + 1;
+    for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
+        char name[32], var[32];
+        snprintf(name, sizeof name, "LISTLCMD.%d", i);
+        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
+        char lcmd[2] = {VarGet(s, var)[0], '\0'};
+        int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
+        if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
+        if (rc != 0) return rc;
+        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
+        if (entry.empty()) entry = " ";
+        const int w = static_cast<int>(entry.size());
+        rc = DLMAddObj(p, "LISTENTRY", entry.c_str(), nullptr, POBJ_STATIC, row, 4, w, w, labelFg, labelBg);
+        if (rc != 0) return rc;
+    }
+    if (n == 0) MsgShowTe(s, "DLG100", "List is empty.");
+    return 0;
+}
+
+void DialogListSort(SessionContext* s, DialogObjTe* list) {
+    const int n = ListCount(s, list);
+    std::vector<std::string> sorted;
+    for (int i = 1; i <= n; i++) {
+        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        const std::string key = Upper(entry);
+        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(Upper(e) < key); });
+        sorted.insert(at, entry);
+    }
+    for (int i = 1; i <= n; i++) VarPut(s, ListVar(list, std::to_string(i).c_str()).c_str(), sorted[i - 1].c_str());
+}
+
+DialogObjTe* DialogListObj(SessionContext* s) {
+    DialogDefTe* def = Te()->dialog;
+    if (!def || !def->objects.tail) return nullptr;
+    DialogObjTe* last = ObjOf(def->objects.tail);
+    return last->type == DOBJ_LIST ? last : nullptr;
+}
+
+void DialogListLcmdsClear(SessionContext* s) {
+    DialogObjTe* list = DialogListObj(s);
+    if (!list) return;
+    const int n = ListCount(s, list);
+    for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
+}
+
+DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
+    DialogAnswer a;
+    const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
+    for (int i = 1; i <= n; i++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
+        std::string lcmd = VarGet(s, var);
+        lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
+        lcmd.erase(lcmd.find_last_not_of(' ') + 1);
+        if (lcmd.size() > 63) lcmd.resize(63);
+        for (char& c : lcmd) c = AsciiUpper(c);
+        if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
+    }
+    return a;
+}
+
+int DialogListCountOf(SessionContext* s, const char* list) {
+    return std::max(0, DialogNumber(VarGet(s, (std::string(list) + ".0").c_str())));
+}
+
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
+void DialogListRefusedAt(SessionContext* s, int n) {
+    TextPanel* p = Te()->panel;
+    DialogObjTe* list = DialogListObj(s);
+    if (!p || !list) return;
+    char name[32];
+    snprintf(name, sizeof name, "LISTLCMD.%d", n);
+    if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
+    snprintf(name, sizeof name, "ZLISTLCMD.%d", n);
+    VarPut(s, name, "");
+    DialogListSetTop(s, n);
+    DLMCaretSet(p, ListFirstRow(s, list), 2);
+    DLMPanelInvalidate(p);
+}
+
+int DialogListLcmdsCollect(SessionContext* s) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return 0;
+    list->lcmdCount = 0;
+    for (int row = ListFirstRow(s, list); row >= 1 && row <= p->lastEditRow; row++) {
+        PanelObj* f = DLMObjAt(p, row, 2);
+        if (!f || strncmp(f->name, "LISTLCMD.", 9) != 0) continue;
+        char text[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(f, text);
+        std::string command;
+        for (const char* c = text; *c; c++)
+            if (*c != ' ') command += *c;
+        VarPut(s, ("ZLISTLCMD." + std::string(f->name + 9)).c_str(), command.c_str());
+        if (command.empty()) continue;
+        if (++list->lcmdCount > 1) {
+            MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");
+            list->lcmdCount = 0;
+            DialogListLcmdsClear(s);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void DialogListSetTop(SessionContext* s, int first) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return;
+    DialogListLcmdsCollect(s);
+    ListTopPut(s, list, std::max(0, first - 1));
+    for (int row = ListFirstRow(s, list); row <= p->lastEditRow; row++) DLMRowClear(p, row);
+    if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
+        DLMObjFree(p->scrollBar);
+        p->scrollBar = nullptr;
+    }
+    DialogListBuild(s, list);
+}
+
+void DialogListTop(SessionContext* s) { DialogListSetTop(s, 1); }
+
+void DialogListBottom(SessionContext* s) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return;
+    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
+    const int n = ListCount(s, list);
+    if (n > page) DialogListSetTop(s, n - page + 1);
+    else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
+}
+
+void DialogListUp(SessionContext* s, int count) {
+    DialogObjTe* list = DialogListObj(s);
+    if (!list) return;
+    DialogListSetTop(s, std::max(0, ListTopGet(s, list) - count) + 1);
+}
+
+void DialogListDown(SessionContext* s, int count) {
+    DialogObjTe* list = DialogListObj(s);
+    if (!list) return;
+    const int n = ListCount(s, list);
+    DialogListSetTop(s, std::max(0, std::min(ListTopGet(s, list) + count, n - 1)) + 1);
+}
+
+static void AfterScroll(SessionContext* s) {
+    DLMPanelInvalidate(Te()->panel);
+    PcmdFieldFocus(Te()->panel);
+}
+
+void DialogCmdReset(SessionContext* s) {
+    DialogObjTe* list = DialogListObj(s);
+    if (!list) return MsgShowTe(s, "DLG105", "RESET only valid with LIST dialog object.");
+    DialogListLcmdsClear(s);
+    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    // The fields just rebuilt come from the collected commands: empty them again.
+    DialogListLcmdsClear(s);
+    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    AfterScroll(s);
+}
+
+void DialogCmdTop(SessionContext* s) {
+    if (!DialogListObj(s)) return MsgShowTe(s, "DLG120", "TOP only valid with LIST dialog object.");
+    DialogListTop(s);
+    AfterScroll(s);
+}
+
+void DialogCmdBottom(SessionContext* s) {
+    if (!DialogListObj(s)) return MsgShowTe(s, "DLG125", "BOTTOM only valid with LIST dialog object.");
+    DialogListBottom(s);
+    AfterScroll(s);
+}
+
+// UP and DOWN: the amount from the parameter, or a message; MAX goes to an end.
+static void UpDown(SessionContext* s, const char* parameter, bool down) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) {
+        if (Te()->listMoveMsgs < 5) {
+            Te()->listMoveMsgs++;
+            MsgShowTe(s, "DLG110", "UP/DOWN only valid in LIST dialog object.");
+        }
+        return;
+    }
+    const int page = p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0);
+    const char* param = parameter ? parameter : "";
+    while (*param == ' ') param++;
+    int amount = 0;
+    if (isdigit(static_cast<unsigned char>(param[0]))) {
+        amount = DialogNumber(param);
+    } else {
+        const int caretRow = p->caretRow - ListFirstRow(s, list) + list->row;
+        switch (toupper(static_cast<unsigned char>(param[0]))) {
+        case '\0':
+        case 'P': amount = page; break;
+        case 'H': amount = page / 2; break;
+        case 'C':
+            if (down) amount = caretRow > list->row ? caretRow - list->row : page;
+            else amount = caretRow >= list->row ? page - (caretRow - list->row) : page;
+            break;
+        case 'M':
+            if (down) DialogCmdBottom(s);
+            else DialogCmdTop(s);
+            return;
+        default:
+            MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", param);
+            return;
+        }
+    }
+    if (amount <= 0) return;
+    if (down) DialogListDown(s, amount);
+    else DialogListUp(s, amount);
+    AfterScroll(s);
+}
+
+void DialogCmdUp(SessionContext* s, const char* parameter) { UpDown(s, parameter, false); }
+void DialogCmdDown(SessionContext* s, const char* parameter) { UpDown(s, parameter, true); }
+
+void DialogCmdSwitch(SessionContext* s, const char* parameter, int action) {
+    switch (action) {
+    case DLGCMD_BOTTOM - 1: DialogCmdBottom(s); return;
+    case DLGCMD_DOWN - 1: DialogCmdDown(s, parameter); return;
+    case DLGCMD_LEFT - 1:
+        if (DialogListObj(s)) MsgShowTe(s, "", "LEFT not supported in LIST dialog object.");
+        return;
+    case DLGCMD_RESET - 1: DialogCmdReset(s); return;
+    case DLGCMD_RIGHT - 1:
+        if (DialogListObj(s)) MsgShowTe(s, "", "RIGHT not supported in LIST dialog object.");
+        return;
+    case DLGCMD_TOP - 1: DialogCmdTop(s); return;
+    case DLGCMD_UP - 1: DialogCmdUp(s, parameter); return;
+    default: MsgShowTeF(s, "", "Dialog command %d unknown.", action); return;
+    }
+}
+
+int DialogFieldsValidate(SessionContext* s) {
+    DialogDefTe* def = Te()->dialog;
+    TextPanel* p = Te()->panel;
+    if (!TopIsDialog() || !def || !p) return 0;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObjTe* o = ObjOf(n);
+        if (o->type == DOBJ_LIST) {
+            if (DialogListLcmdsCollect(s) != 0) return -1;
+            continue;
+        }
+        if (o->type != DOBJ_INPUT_CHOICE && o->type != DOBJ_INPUT_NUMBER && o->type != DOBJ_INPUT_TEXT) continue;
+        char fieldName[32];
+        FieldName(o, fieldName, sizeof fieldName);
+        PanelObj* f = DLMObjFind(p, fieldName);
+        if (!f) continue;  // a field below the panel keeps its value
+        std::vector<char> raw(static_cast<size_t>(f->contentWidth) + 1);
+        DLMObjTextGet(f, raw.data());
+        const std::string value = raw.data();
+        // A password's refusal names it by stars only.
+        const std::string shown = o->password ? std::string(value.size(), '*') : value;
+        auto refuse = [&](const std::string& text) {
+            MsgShowTe(s, "", text.c_str());
+            DLMCaretSet(p, f->row, f->col);
+            return -1;
+        };
+        char text[1200];
+        if (o->type == DOBJ_INPUT_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
+            const std::string upper = Upper(value);
+            bool found = false;
+            for (const std::string& c : Choices(o->choices)) found = found || Upper(c) == upper;
+            if (!found) {
+                snprintf(text, sizeof text, "'%s' is not a valid choice.", Upper(shown).c_str());
+                return refuse(text);
+            }
+        }
+        if (o->type == DOBJ_INPUT_NUMBER && !value.empty()) {
+            int64_t number = 0;
+            if (!DialogDigitsParse(value.c_str(), &number)) {
+                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name,
+                         shown.c_str());
+                return refuse(text);
+            }
+            if (number < o->rangeMin || number > o->rangeMax) {
+                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.",
+                         o->name, shown.c_str(), o->rangeMin, o->rangeMax);
+                return refuse(text);
+            }
+        }
+        if ((o->type == DOBJ_INPUT_NUMBER || o->type == DOBJ_INPUT_TEXT) && value.empty() && o->required) {
+            snprintf(text, sizeof text, "Required field '%s', must be specified.", o->name);
+            return refuse(text);
+        }
+        VarPut(s, o->var, value.c_str());
+    }
+    return 0;
+}
+
+void DialogEnter(SessionContext* s) {
+    TextPanel* p = Te()->panel;
+    if (!TopIsDialog() || !p) return;
+    char field[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(p, field);
+    std::string command = Trimmed(field);
+    if (!command.empty() && command[0] == '&') command.erase(0, 1);
+    else PcmdFieldSet(p, "");
+    if (Upper(command) == "3270ENTER") command.clear();
+    PcmdFieldFocus(p);
+    if (command.empty()) return DialogCommit(s);
+    DialogDefTe* def = Te()->dialog;
+    const std::string upper = Upper(command);
+    for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
+        const DialogObjTe* o = ObjOf(n);
+        if (o->type != DOBJ_BUTTON || !o->text || o->text[0] == ' ' || Upper(o->text) != upper) continue;
+        const std::string buttonCommand = o->command ? o->command : "";
+        if (Upper(buttonCommand) == "3270ENTER") return DialogCommit(s);
+        return CommandRun(s, buttonCommand.c_str());
+    }
+    if (command.size() > 1 && command[1] == '.') command = "=" + command;
+    CommandRun(s, command.c_str());
+}
+
+DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {
+    DialogDefTe* def = Te()->dialog;
+    for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
+        DialogObjTe* o = ObjOf(n);
+        if (o->row == row && col >= o->col && col <= o->col + o->width - 1) return o;
+    }
+    return nullptr;
+}
+
+const char* DialogChoiceNth(const DialogObjTe* obj, int n, char* out, int size) {
+    out[0] = '\0';
+    std::vector<std::string> choices = Choices(obj ? obj->choices : nullptr);
+    if (n >= 1 && n <= static_cast<int>(choices.size())) StrCopyField(out, static_cast<size_t>(size), choices[n - 1].c_str());
+    return out;
+}
+
+int DialogListHit(SessionContext* s, int row, int col) {
+    DialogObjTe* list = DialogListObj(s);
+    TextPanel* p = Te()->panel;
+    if (!list || !p) return 0;
+    const int lastCol = VarIsTrue(s, "ZSCROLLBAR.V") ? p->cols - 4 : p->cols - 1;
+    return row >= ListFirstRow(s, list) && row <= p->lastEditRow && col >= 2 && col <= lastCol ? 1 : 0;
+}

@@ -1,0 +1,165 @@
+// TobelEdition's Create and Display Options dialogs.
+#include "tobel/dialogs/displaydlg_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "edit/editrec.h"
+#include "filelist/filescan.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/paint_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+// ---------------------------------------------------------------------------------------------
+// Create
+
+void DlgCreateOpen(SessionContext* s) {
+    TaskNode* top = TaskTop(s);
+    if (!top || top->kind != TASK_EDIT || !top->edit) {
+        MsgShowTe(s, "DLGCREATE5", "No task active, can not launch CREATE dialog");
+        return;
+    }
+    DialogRunTe(s, "Create");
+}
+
+void DlgCreateCommit(SessionContext* s) {
+    const std::string file = VarGet(s, "Create.Filespec");
+    if (file.empty()) {
+        TaskFreeTopTe(s);
+        CallPcmdExecute(s, "DIALOG CREATE");
+        return;
+    }
+    // The name in double quotes, which no file name holds: it stays one operand.
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(file.c_str(), quoted, sizeof quoted) != 0) {
+        MsgShowTeF(s, "", "File name too long:\n\n%s", file.c_str());
+        TaskFreeTopTe(s);
+        CallPcmdExecute(s, "DIALOG CREATE");
+        return;
+    }
+    PanelBack(s);
+    CallPcmdExecute(s, (std::string("create ") + quoted).c_str());
+}
+
+void CreateBrowseCmd(SessionContext* s) {
+    char file[VYN_PATH_MAX] = "";
+    FileScanPickFile(s, "File Replace", VarGet(s, "ZDSNPATH"), 0, file, sizeof file, nullptr);
+    VarPut(s, "Create.Filespec", file);
+    PanelReshow(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display options
+
+namespace {
+
+// How the commit takes a field.
+enum Apply {
+    STORED,     // the value as it is
+    MSGROW,     // only when changed, and only with no edit and no File List open
+    LABEL,      // blanks cut at both ends; empty gives the default
+};
+
+struct DisplayField {
+    const char* field;  // after "DisplayOpt."
+    const char* var;
+    Apply apply;
+    const char* empty;  // LABEL: the text of an empty field
+};
+
+const DisplayField kFields[] = {
+    {"OffScreen", "ZOFFSCREEN", STORED, nullptr},
+    {"AdjustXpos", "ZADJUSTXPOS", STORED, nullptr},
+    {"AdjustYpos", "ZADJUSTYPOS", STORED, nullptr},
+    {"WTaskBarDirection", "ZWTASKBARDIRECTION", STORED, nullptr},
+    {"WTaskBarAdjust", "ZWTASKBARADJUST", STORED, nullptr},
+    {"MsgRow", "ZMSGROW", MSGROW, nullptr},
+    {"FieldEffect", "ZFIELDEFFECT", STORED, nullptr},
+    {"OutlineColor", "ZOUTLINECOLOR", STORED, nullptr},
+    {"CursorInsert", "ZCURSOR.INSERT", STORED, nullptr},
+    {"CursorOvertype", "ZCURSOR.OVERTYPE", STORED, nullptr},
+    {"PcmdLblCommand", "ZPCMDLBLCOMMAND", LABEL, "COMMAND ===>"},
+    {"PcmdLblOption", "ZPCMDLBLOPTION", LABEL, "OPTION ===>"},
+    {"HistoryButton", "ZHISTORYBTN", STORED, nullptr},
+    {"3270EnterBtn", "Z3270ENTERBTN", STORED, nullptr},
+    {"ScrollButton", "ZSCROLLBTN", STORED, nullptr},
+    {"CloseButton", "ZCLOSEBTN", STORED, nullptr},
+    {"ScrollBarV", "ZSCROLLBAR.V", STORED, nullptr},
+};
+
+std::string FieldVar(const DisplayField& f) { return std::string("DisplayOpt.") + f.field; }
+
+std::string Trimmed(const std::string& t) {
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+// A new panel for the window's stored pixel size with the row spacing now in force; the window
+// stays where and as large as it is.
+void PanelRemake(SessionContext* s) {
+    TobelSession* t = Te();
+    const int allowance = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
+    int cols = 0, rows = 0;
+    PanelCellsFor(t->panelPixelWidth, t->panelPixelHeight, allowance, t->charWidth, TeLineHeight(), &cols, &rows);
+    rows = rows > PANEL_MAX_ROWS ? PANEL_MAX_ROWS : rows < PANEL_MIN_ROWS ? PANEL_MIN_ROWS : rows;
+    cols = cols > PANEL_MAX_COLS ? PANEL_MAX_COLS : cols < PANEL_MIN_COLS ? PANEL_MIN_COLS : cols;
+    DLMPanelFree(t->panel);
+    t->panel = DLMPanelNew(s, rows, cols);
+    DLMChromeRedraw(t->panel);
+}
+
+}  // namespace
+
+void DlgDisplayOptOpen(SessionContext* s) {
+    for (const DisplayField& f : kFields) VarPut(s, FieldVar(f).c_str(), VarGet(s, f.var));
+    DialogRunTe(s, "displayopt");
+}
+
+void DlgDisplayOptCommit(SessionContext* s) {
+    const std::string effectBefore = VarGet(s, "ZFIELDEFFECT");
+    for (const DisplayField& f : kFields) {
+        std::string value = VarGet(s, FieldVar(f).c_str());
+        switch (f.apply) {
+        case STORED: break;
+        case MSGROW:
+            if (value == VarGet(s, f.var)) continue;
+            if (TaskCount(s) > 0) {
+                MsgShowTe(s, "", "Not allowed to change status/message display row when File List or Edit is active.");
+                continue;
+            }
+            break;
+        case LABEL:
+            value = Trimmed(value);
+            if (value.empty()) value = f.empty;
+            break;
+        }
+        VarPut(s, f.var, value.c_str());
+    }
+    TobelSession* t = Te();
+    if (effectBefore != VarGet(s, "ZFIELDEFFECT")) {
+        FieldEffectApply(s);
+        PanelRemake(s);
+    } else if (t->panel) {
+        DLMChromeRedraw(t->panel);
+        DLMRowsInvalidate(t->panel, 1, t->panel->rowCount);
+    }
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        TaskNode* task = reinterpret_cast<TaskNode*>(n);
+        if (task->kind == TASK_EDIT && task->edit) EditFrameBuild(task->edit);
+    }
+    DLMCaretReset(t->panel);
+    PanelBack(s);
+    OptDisplayWrite(s);
+}

@@ -1,0 +1,208 @@
+// TobelEdition's drive and dynamic list dialogs: line commands on the shared rows.
+#include "tobel/dialogs/drivedlg_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/copyobj.h"
+#include "dialogs/drivedlg.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/namedlist.h"
+#include "filelist/dirlist.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+const DynListKey kKeysTe[] = {
+    {"Description", ""}, {"Path", "C:\\"}, {"Type", "*.*"}, {"QueueCmd", ""}, {"Sort", "Name"}, {"SortAD", "A"},
+    {"Profile", ""},     {"Imacro", ""},   {"Xmacro", ""},  {"Mode", "Edit"}, {"Show", "Dir+File"},
+};
+
+// The directory of the dynamic lists, without surrounding blanks.
+std::string ListDir(SessionContext* s) {
+    char dir[VYN_PATH_MAX];
+    StrCopyField(dir, VarGet(s, "ZPATH.DYNLIST"));
+    StrTrimBlanks(dir);
+    return dir;
+}
+
+}  // namespace
+
+const DynListForm kDynListFormTe = {
+    kKeysTe,
+    static_cast<int>(sizeof kKeysTe / sizeof kKeysTe[0]),
+    1,
+    "No description available for this entry",
+    "Create New Dynamic List",
+    "Edit Dynamic List",
+    "Unable to open Dynamic File List definition file for read:\n\n%s",
+    "DLGDYNLIST20",
+    "Dynamic File List name required.",
+    "DLGDYNLIST15",
+    "DLGDYNLIST10",
+    "OK to overwrite existing Dynamic File List '%s'?",
+};
+
+// ---------------------------------------------------------------------------------------------
+// Drives
+
+void DlgDriveListOpenTe(SessionContext* s) {
+    DriveListRowsFill(s);
+    DialogRunTe(s, "DRIVELIST");
+}
+
+void DlgDriveToURLOpenTe(SessionContext* s) {
+    DriveToURLRowsFill(s);
+    DialogRunTe(s, "DriveToURL");
+}
+
+namespace {
+
+// The File List of a drive: its root, every file, once the message loop is back.
+void DriveFListOpenTe(SessionContext* s, char drive) {
+    const char root[4] = {drive, ':', '\\', '\0'};
+    VarPut(s, "ZFLIST.SHOW", "Dir+File");
+    VarPut(s, "ZFLISTPXBPATH", root);
+    VarPut(s, "ZFLISTPXBEXT", "*.*");
+    UiCommandPost(s, "FILELIST NEWSTANDARD");
+}
+
+}  // namespace
+
+void DlgDriveListCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', DriveListVerbSelect}, {}};
+    static const DriveListOpener kOpener = {DriveFListOpenTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DRIVELIST", .verbs = kVerbs,
+        .none = {"", "You must select a drive before clicking on OPEN or pressing ENTER."},
+        .unknown = {"DLGDRIVELIST20", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .context = &kOpener};
+    DriveListAnswer(s, DialogAnswerTe(s, "DriveList.List"), kForm);
+}
+
+void DlgDriveToURLCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', DriveToURLVerbEdit}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DriveToURL", .verbs = kVerbs,
+        .none = {"DLGDRIVETOURL10", "Select one entry, then apply action."}, .noneWay = DLG_AGAIN_POSTED,
+        .unknown = {"DLGDRIVETOURL05", "Only line command allowed is S(select)."}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
+    ListWalk(s, DialogAnswerTe(s, "DriveToURL.List"), kForm);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dynamic lists
+
+int DynListFileNameTe(SessionContext* s, const char* name, char* out, unsigned size) {
+    return DynListFileName(ListDir(s).c_str(), name, out, size);
+}
+
+void DlgDynListOpenOpenTe(SessionContext* s) {
+    if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
+        const std::string dir = ListDir(s);
+        DirList* files = dir.empty() ? nullptr : DirListBuild(s, nullptr, dir.c_str(), "VynNamedLst.*.txt", "", 0, 1, 0);
+        const int rows = DynListRowsAddForm(s, kDynListFormTe, files, dir.c_str(), nullptr, 1);
+        VarPutInt(s, "DynListOpen.List.0", rows);
+        VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
+    }
+    if (VarGetInt(s, "DynListOpen.List.0") < 1)
+        MsgShowTe(s, "DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create.");
+    VarPut(s, "DynListOpen.List.Top", "0");
+    VarPut(s, "DynListOpen.List.Reply.0", "0");
+    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DialogRunTe(s, "DynListOpen");
+}
+
+namespace {
+
+int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir) {
+    *dir = ListDir(s);
+    return 0;
+}
+
+// E: the fields from the list, an empty profile as [Auto] and an empty sort as its default.
+int EditTe(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow&) {
+    if (DynListReadForm(s, kDynListFormTe, dir.c_str(), name.c_str()) != 0) return -1;
+    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+    VarPut(s, "DynListNew.Name", name.c_str());
+    for (const DynListKey& k : kKeysTe) {
+        std::string value = VarGet(s, (std::string("DYNLIST.READ.") + k.key).c_str());
+        if (value.empty()) {
+            if (!strcmp(k.key, "Profile")) value = "[Auto]";
+            else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
+        }
+        VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
+    }
+    VarPut(s, "DynListNew.DialogType", "Edit");
+    DlgDynListNewOpenTe(s);
+    return 0;
+}
+
+int LaunchTe(SessionContext* s, const std::string&, const std::string& name) { return DynListRun(s, name.c_str()); }
+
+}  // namespace
+
+void DlgDynListOpenCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {
+        {'C', DynListVerbCopy}, {'D', DynListVerbDelete}, {'E', DynListVerbEdit},
+        {'O', DynListVerbOpen}, {'S', DynListVerbOpen},   {'R', DynListVerbRename},
+        {},
+    };
+    static const DynListOpenWays kWays = {ListDirTe, "ZDYNLISTCOMPILED", "Rename Dynamic List", EditTe, LaunchTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "DYNLISTOPEN", .verbs = kVerbs,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_POSTED,
+        .againWay = DLG_AGAIN_POSTED, .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, "DynListOpen.List"), kForm);
+}
+
+namespace {
+void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, ListDir(s).c_str()); }
+}  // namespace
+
+void DlgDynListNewOpenTe(SessionContext* s) {
+    const bool fresh = !strcmp(VarGet(s, "DynListNew.DialogType"), "New");
+    VarPut(s, "ZDYNLISTTITLE", fresh ? kDynListFormTe.titleNew : kDynListFormTe.titleEdit);
+    DialogOpen(s, "DynListNew", DynListNewCommitTe);
+}
+
+int DynListRun(SessionContext* s, const char* name) {
+    const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
+    if (rc != 0) return rc;
+    auto read = [&](const char* key, const char* empty) {
+        const char* v = VarGet(s, (std::string("DYNLIST.READ.") + key).c_str());
+        return std::string(*v ? v : empty);
+    };
+    VarPut(s, "ZFLISTPXBPATH", read("PATH", "").c_str());
+    VarPut(s, "ZFLISTPXBEXT", read("TYPE", "").c_str());
+    VarPut(s, "ZFLIST.OPTION.DIRMASK", "*");
+    VarPut(s, "ZFLIST.LASTSORT.FIELD", read("SORT", "Name").c_str());
+    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", read("SORTAD", "A").c_str());
+    VarPut(s, "ZFLIST.PROF", read("PROFILE", "[Auto]").c_str());
+    VarPut(s, "ZFLIST.OPTION.IMACRO", read("IMACRO", "").c_str());
+    VarPut(s, "ZFLIST.OPTION.XMACRO", read("XMACRO", "").c_str());
+    VarPut(s, "ZFLIST.MODE", read("MODE", "").c_str());
+    VarPut(s, "ZFLIST.SHOW", read("SHOW", "").c_str());
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    VarPut(s, "ZFLIST.OPTION.MAXRECLEN", "");
+    VarPut(s, "ZFLIST.OPTION.BOUNDS", "");
+    const std::string queued = read("QUEUECMD", "");
+    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+    if (!queued.empty()) CallPcmdExecute(s, queued.c_str());
+    return 0;
+}
+
+void DynListPathBrowseCmd(SessionContext* s) {
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder);
+    if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+    PanelReshow(s);
+}

@@ -1,0 +1,175 @@
+// TobelEdition's Favorites and FileOpen dialogs.
+#include "tobel/dialogs/favorites_te.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/history.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "filelist/filescan.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/dialogs/filerows_te.h"
+#include "tobel/filelist/fileserv_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/sessionsvc_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+std::string RowVar(int n) { return "Favorites.List." + std::to_string(n); }
+
+}  // namespace
+
+void DlgFavoritesOpenTe(SessionContext* s) {
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    const int n = FileRowsWrite(s, "Favorites.List", slots, count, true);
+    for (int i = n + 1; i <= count; i++) VarPut(s, RowVar(i).c_str(), "");
+    DialogRunTe(s, "FAVORITES");
+}
+
+int FavoriteRowFileSpec(SessionContext* s, char* out, int size, int row) {
+    int count = 0;
+    char* const* slots = HistorySlots(s, HISTORY_FAVORITES, &count);
+    return FileRowSpec(s, "Favorites.List", slots, count, true, row, out, size);
+}
+
+namespace {
+
+int FavoriteRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return FavoriteRowFileSpec(s, out, size, row.n);
+}
+
+int FavoriteRemoveTe(SessionContext* s, const ListForm& f, const char* path) {
+    FavoriteRemove(s, path);
+    ListShowAgain(s, f, DLG_AGAIN_REOPEN);
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void DlgFavoritesCommitTe(SessionContext* s) {
+    static const FileListWays kWays = {
+        FavoriteRowFile, {"", "No file name on '%s'"}, FileServTe, {"", "Line command '%c' failed on file '%s'"}, 1, 0,
+        FavoriteRemoveTe};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FAVORITES", .verbs = kFileRowVerbsTe,
+        .unknown = {"", kLcmdNotSupported}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1,
+        .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, "Favorites.List"), kForm);
+}
+
+void FavoriteRemove(SessionContext* s, const char* spec) {
+    std::string wanted = spec ? spec : "";
+    while (!wanted.empty() && wanted.back() == '.') wanted.pop_back();
+    HistoryRemove(s, HISTORY_FAVORITES, wanted.c_str());
+}
+
+// A persistent variable's value, given the default first when it is empty.
+static std::string PersistentOr(SessionContext* s, const char* name, const char* value, bool replace) {
+    if (replace) {
+        VarPut(s, name, value);
+        VarSetPersistent(s, name, 1);
+    }
+    return VarGet(s, name);
+}
+
+void FavoriteNewCmd(SessionContext* s) {
+    const std::string dir = PersistentOr(s, "ZLASTFAVORITEPATH", s->installDir, !*VarGet(s, "ZLASTFAVORITEPATH"));
+    const std::string filter = PersistentOr(s, "ZLASTFAVORITEFILTER", "0", !*VarGet(s, "ZLASTFAVORITEFILTER"));
+    char file[VYN_PATH_MAX] = "";
+    int chosenFilter = 0;
+    FileScanPickFile(s, "Set New Favorite", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
+    if (!file[0]) return;
+    FavoriteAdd(s, file);
+    // The chooser starts next time where this file was chosen.
+    std::string chosenDir = file;
+    chosenDir.resize(chosenDir.rfind('\\') == std::string::npos ? 0 : chosenDir.rfind('\\') + 1);
+    if (!chosenDir.empty()) VarPut(s, "ZLASTFAVORITEPATH", chosenDir.c_str());
+    VarPutInt(s, "ZLASTFAVORITEFILTER", chosenFilter);
+    // Shown from the Favorites dialog, the list replaces itself; else it comes over the panel.
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "dialog") && !strcmp(top->name, "FAVORITES")) TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG FAVORITES");
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileOpen
+
+namespace {
+
+void FileOpenAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    CallPcmdExecute(s, "DIALOG FILEOPEN");
+}
+
+// The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
+// "" for any other panel or none.
+std::string DirBeneath(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    const PanelStackEntry* below = top && top->link.next ? reinterpret_cast<PanelStackEntry*>(top->link.next) : nullptr;
+    if (!below) return "";
+    if (!strcmp(below->kind, "filelist")) return VarGet(s, "ZFLISTPATH");
+    if (!strcmp(below->kind, "task") && below->edit) return VarGet(s, "ZDSNPATH");
+    return "";
+}
+
+}  // namespace
+
+void DlgFileOpenCommit(SessionContext* s) {
+    std::string name = VarGet(s, "FileOpen.Filespec");
+    if (name.empty()) {
+        MsgShowTe(s, "DLGFILEOPEN10", "Fully qualified file name must be specified.");
+        return FileOpenAgain(s);
+    }
+    if (name.find('\\') == std::string::npos) {
+        std::string dir = DirBeneath(s);
+        if (dir.empty()) {
+            MsgShowTe(s, "", "File name must be fully qualified.\n\nUse  [...]  browse button to get fully qualified name.");
+            return FileOpenAgain(s);
+        }
+        if (dir.back() != '\\') dir += '\\';
+        name = dir + name;
+    }
+    if (name.find_first_of("*?") != std::string::npos) {
+        MsgShowTe(s, "DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST");
+        return FileOpenAgain(s);
+    }
+    const char mode = AsciiUpper(VarGet(s, "FileOpen.OpenWith")[0]);
+    const char* verb = mode == 'B' ? "BROWSE" : mode == 'V' ? "VIEW" : mode == 'E' ? "EDIT" : nullptr;
+    if (!verb) {
+        MsgShowTeF(s, "", "Open with '%s' is none of Edit, View, Browse.", VarGet(s, "FileOpen.OpenWith"));
+        return FileOpenAgain(s);
+    }
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(name.c_str(), quoted, sizeof quoted) != 0) {
+        MsgShowTeF(s, "", "File name too long:\n\n%s", name.c_str());
+        return FileOpenAgain(s);
+    }
+    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
+}
+
+void FileOpenBrowseCmd(SessionContext* s) {
+    const std::string last = VarGet(s, "ZLASTFILEOPENPATH");
+    const bool fresh = last.empty() || AsciiUpper(last[0]) == 'A';
+    const std::string dir = PersistentOr(s, "ZLASTFILEOPENPATH", s->installDir, fresh);
+    const std::string filter =
+        PersistentOr(s, "ZLASTFILEOPENFILTERINDEX", "0", !*VarGet(s, "ZLASTFILEOPENFILTERINDEX"));
+    char file[VYN_PATH_MAX] = "";
+    int chosenFilter = 0;
+    FileScanPickFile(s, "File Open", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
+    if (!file[0]) return;
+    VarPut(s, "FileOpen.Filespec", file);
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(file, quoted, sizeof quoted) != 0) return;
+    const char* verb = VarIsTrue(s, "CODFileOpen.Browse") ? "browse " : "edit ";
+    CallPcmdExecute(s, (std::string(verb) + quoted).c_str());
+    VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
+    VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
+}

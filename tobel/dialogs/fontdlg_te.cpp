@@ -1,0 +1,126 @@
+// The FONTLIST and FONT dialogs on the shared face list, size table and FONTSET.
+#include "tobel/dialogs/fontdlg_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "dialogs/fontdlg.h"
+#include "dialogs/listwalk.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+// The face a display is not drawn in: a face of printed forms.
+const char kPrintOnlyFace[] = "OCRB";
+
+// The size FONT proposes for a face: 11 for the faces made for it, else the largest offered size
+// below 11 (0 when the face has none).
+int DefaultSize(const char* face, const int flags[FONT_SIZE_FLAGS], int sizeMax) {
+    if (!strcmp(face, "Courier New") || !strcmp(face, "Fixedsys")) return 11;
+    for (int size = 10; size >= 1; size--)
+        if (size <= sizeMax && flags[size]) return size;
+    return 0;
+}
+
+// The context ZFONTCONTEXT names and its specification, and the dialog's title from the pattern
+// into titleVar; false after the message when the context is none of the edition's.
+bool ContextBegin(SessionContext* s, const char* pattern, const char* titleVar, char (&context)[16],
+                  FontSpecFields* cur) {
+    if (FontContextGet(s, context, sizeof context) != 0) return false;
+    char title[64];
+    snprintf(title, sizeof title, pattern, context);
+    VarPut(s, titleVar, title);
+    FontSpecOfContext(s, context, cur);
+    return true;
+}
+
+}  // namespace
+
+void DlgFontListOpen(SessionContext* s) {
+    FontSizeMaxSet(s);
+    char context[16];
+    FontSpecFields cur;
+    if (!ContextBegin(s, "%s Font", "ZFONTLISTTITLE", context, &cur)) return;
+    char text[256];
+    FontCurrentText(cur, text, sizeof text);
+    VarPut(s, "FontList.Current", text);
+
+    FontFacesEnsure(s);
+    int rows = 0;
+    for (SListNode* n = DialogStateGet(s)->fontFaces.head; n; n = n->next) {
+        const char* face = reinterpret_cast<FontFaceNode*>(n)->name;
+        if (!strcmp(context, "DISPLAY") && !strcmp(face, kPrintOnlyFace)) continue;
+        snprintf(text, sizeof text, "FontList.List.%d", ++rows);
+        VarPut(s, text, face);
+    }
+    VarPutInt(s, "FontList.List.0", rows);
+    VarPut(s, "FontList.List.Top", "0");
+    DialogRunTe(s, "FontList");
+}
+
+namespace {
+
+// S: the face chosen for the Font dialog, shown over the list.
+int FaceChoose(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    VarPut(s, "ZFONTFACE", row.text.c_str());
+    DialogLaunch(s, "FONT");
+    return LIST_NEXT;
+}
+
+}  // namespace
+
+void DlgFontListCommit(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', FaceChoose}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "FONTLIST", .verbs = kVerbs,
+        .none = {"DLGFONT10", kLcmdMissing}, .unknown = {"DLGFONT5", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_POSTED};
+    ListWalk(s, DialogAnswerTe(s, "FontList.List"), kForm);
+}
+
+void DlgFontOpen(SessionContext* s) {
+    char context[16];
+    FontSpecFields cur;
+    if (!ContextBegin(s, "Font for %s", "ZFONTTITLE", context, &cur)) return;
+    const std::string face = VarGet(s, "ZFONTFACE");
+    // Another face: the current size, weight and character set are those of the face left.
+    const bool keep = face == cur.face;
+    VarPut(s, "Font.Face", face.c_str());
+
+    // Reached without FONTLIST, the screen gives the largest size here.
+    const int sizeMax = DialogStateGet(s)->fontSizeMax ? DialogStateGet(s)->fontSizeMax : FontSizeMaxSet(s);
+    // The sizes of the faces the table knows; any other face is offered the sizes a scalable
+    // face has (a face without sizes could not be chosen at all).
+    int flags[FONT_SIZE_FLAGS];
+    FontSizeChoicesBuild(face.c_str(), flags);
+    std::string sizes;
+    for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++)
+        if (flags[size]) sizes += (sizes.empty() ? "" : ",") + std::to_string(size);
+    VarPut(s, "ZFONTSIZES", sizes.c_str());
+    VarPut(s, "Font.Size",
+           keep && cur.size[0] ? cur.size : std::to_string(DefaultSize(face.c_str(), flags, sizeMax)).c_str());
+
+    VarPut(s, "ZFONTWEIGHTS", "Normal,Bold");
+    VarPut(s, "Font.Weight", keep && cur.weight[0] ? cur.weight : "Normal");
+    const bool terminal = face == "Terminal";
+    VarPut(s, "ZFONTCHARSETS", terminal ? "DEFAULT,OEM" : "ANSI,DEFAULT");
+    VarPut(s, "Font.Charset", keep ? cur.charset : terminal ? "OEM" : "DEFAULT");
+    DialogRunTe(s, "font");
+}
+
+void DlgFontCommit(SessionContext* s) {
+    std::string context = VarGet(s, "ZFONTCONTEXT");
+    for (char& c : context) c = AsciiUpper(c);
+    if (!context.empty()) VarPut(s, ("ZFONT." + context + ".ORIGINAL").c_str(), "");
+    const std::string operand = context + "," + VarGet(s, "Font.Face") + "," + VarGet(s, "Font.Size") + "," +
+                                VarGet(s, "Font.Weight") + "," + VarGet(s, "Font.Charset");
+    FontSetCommand(s, operand.c_str());
+    PanelBack(s);
+}

@@ -1,0 +1,103 @@
+// TobelEdition's General Options, hex insert, Labels and Locate dialogs.
+#include "tobel/dialogs/genoptions_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "dialogs/genoptions.h"
+#include "dialogs/labels.h"
+#include "dialogs/listwalk.h"
+#include "edit/editrec.h"
+#include "edit/locate.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+const GenOptField kGenOptFields[] = {
+    {"GenOpt.MsgSound", "ZMSGSOUND"},
+    {"GenOpt.MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL"},
+    {"GenOpt.MouseWheel.Hscroll", "ZMOUSEWHEEL.HSCROLL"},
+    {"GenOpt.VscrollSpeed", "ZVSCROLLSPEED"},
+    {"GenOpt.Windows10", "ZWINDOWS10"},
+    {"GenOpt.InsertLaunch", "ZINSERT.LAUNCH"},
+    {"GenOpt.InsertPersist", "ZINSERT.PERSIST"},
+    {"GenOpt.WantTasklist", "ZWANTTASKLIST"},
+    {"GenOpt.RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY"},
+    {"GenOpt.RecordMacCmds", "ZRECORDMACCMDS"},
+    {"GenOpt.ListLcmdShow", "ZLISTLCMDSHOW"},
+    {"GenOpt.RecentSortByName", "ZRECENT.SORTBYNAME"},
+    {"GenOpt.HelpUseNotepad", "ZHELPUSENOTEPAD"},
+};
+const int kGenOptFieldCount = static_cast<int>(sizeof kGenOptFields / sizeof kGenOptFields[0]);
+
+// 1 when the code holds hexadecimal digits and blanks alone: nothing of it can become a command
+// of its own in the command line built from it.
+bool HexCodeText(const char* code) {
+    for (const char* p = code; *p; p++)
+        if (*p != ' ' && !strchr("0123456789ABCDEFabcdef", *p)) return false;
+    return true;
+}
+
+}  // namespace
+
+void DlgGenOptOpen(SessionContext* s) {
+    GenOptFieldsFill(s, kGenOptFields, kGenOptFieldCount);
+    DialogRunTe(s, "genopt");
+}
+
+void DlgGenOptCommit(SessionContext* s) {
+    GenOptFieldsStore(s, kGenOptFields, kGenOptFieldCount);
+    PanelBack(s);
+}
+
+void DlgHexInOpen(SessionContext* s) {
+    EditRecord* e = EditOfTopTask(s);
+    if (!e) return MsgShowTe(s, "", "No task active.");
+    // The cursor column counts from the prefix field: the data begins after it.
+    if (e->cursorRow < 1 || e->cursorCol <= e->prefixWidth)
+        return MsgShowTe(s, "", "Cursor must be in data area when HEXIN command is applied.");
+    VarPut(s, "Hexin.Code", "");
+    DialogRunTe(s, "hexin");
+}
+
+void DlgHexInCommit(SessionContext* s) {
+    std::string code = VarGet(s, "Hexin.Code");
+    if (code.find_first_not_of(' ') == std::string::npos) {
+        MsgShowTe(s, "", "Field 'Code' must be specified.  Enter a hex code");
+        return DialogReopenTe(s, "HEXIN");
+    }
+    if (!HexCodeText(code.c_str())) {
+        // Shown again as typed, for the user to mend.
+        MsgShowTeF(s, "", "HEXIN digit must be in range 0..9  A..F\n\n%s", code.c_str());
+        DialogRunTe(s, "hexin");
+        return;
+    }
+    // HEXIN takes the digits in capitals.
+    for (char& c : code) c = AsciiUpper(c);
+    PanelBack(s);
+    CallPcmdExecute(s, ("hexin " + code).c_str());
+}
+
+void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }
+
+void DlgLabelsCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'L', LabelsVerbLocate}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "LABELS", .verbs = kVerbs, .aliases = "SL",
+        .none = {"LABELSxx", "You must select an entry before completing dialog."}, .noneWay = DLG_AGAIN_REOPEN,
+        .unknown = {"LABELSxx", "Unknown line command."}, .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN,
+        .firstRowOnly = 1};
+    ListWalk(s, DialogAnswerTe(s, "Labels.List"), kForm);
+}
+
+void DlgLocateOpen(SessionContext* s) {
+    if (!EditOfTopTask(s)) return MsgShowTe(s, "DLGLOCATE5", "No task active, can not launch LOCATE dialog");
+    LocateDialogRun(s);
+}

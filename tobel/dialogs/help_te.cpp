@@ -1,0 +1,118 @@
+// TobelEdition's help panels: the table of contents, its find, and ENTER on the contents and on a
+// help member list.
+#include "tobel/dialogs/help_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "shell/help.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+// The contents of this edition: the shared titles but those about native windows.
+std::vector<const char*> TocTitles() {
+    std::vector<const char*> titles;
+    for (const HelpTocTitle* t = kHelpToc; t->title; t++)
+        if (!t->graphical) titles.push_back(t->title);
+    return titles;
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = AsciiUpper(c);
+    return t;
+}
+
+
+}  // namespace
+
+void HelpTocShowTe(SessionContext* s) {
+    const std::vector<const char*> titles = TocTitles();
+    for (size_t i = 0; i < titles.size(); i++)
+        VarPut(s, ("HelpTOC.List." + std::to_string(i + 1)).c_str(), titles[i]);
+    VarPutInt(s, "HelpTOC.List.0", static_cast<long>(titles.size()));
+    TobelSession* t = Te();
+    if (!t->tocKeepTop) VarPut(s, "HelpTOC.List.Top", "0");
+    t->tocKeepTop = 0;
+    DialogRunTe(s, "helptoc");
+}
+
+void HelpTocSelectTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'S', HelpTocVerbShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPTOC", .verbs = kVerbs,
+        .unknown = {"HELP15", kLcmdNotSupported}, .unknownStep = LIST_NEXT, .firstRowOnly = 1, .context = "HELP12"};
+    // Opened by the shared HELP command, the contents' answer is awaited by no one here.
+    if (!HelpTocAnswerWalk(s, DialogAnswerTe(s, "HelpTOC.List"), kForm)) return;
+    // The contents again, from the row they were shown from.
+    Te()->tocKeepTop = 1;
+    PanelReshow(s);
+}
+
+void HelpTocFindOpen(SessionContext* s) {
+    Te()->tocFindNext = 0;
+    DialogRunTe(s, "tocfind");
+}
+
+void HelpTocFind(SessionContext* s, int repeat) {
+    TobelSession* t = Te();
+    const std::string text = repeat ? std::string(t->tocFindText) : Upper(VarGet(s, "TocFind.Find"));
+    if (text.empty()) {
+        if (repeat) MsgShowTe(s, "HELP30", "Table of Contents, RFIND requires previous FIND.");
+        else MsgShowTe(s, "HELP35", "Table of Contents, FIND command requires string.");
+    } else {
+        StrCopyField(t->tocFindText, text.c_str());
+        const std::vector<const char*> titles = TocTitles();
+        int from = repeat ? t->tocFindNext : 0;
+        if (from < 0 || from >= static_cast<int>(titles.size())) from = 0;
+        int hit = -1;
+        for (int i = from; i < static_cast<int>(titles.size()) && hit < 0; i++)
+            if (Upper(titles[static_cast<size_t>(i)]).find(text) != std::string::npos) hit = i;
+        if (hit >= 0) {
+            t->tocFindNext = hit + 1;
+            VarPutInt(s, "HelpTOC.List.Top", hit);
+        } else {
+            t->tocFindNext = 0;
+            if (repeat)
+                MsgShowTe(s, "HELP20",
+                          "RFIND at end of Table of Contents, press RFIND again to resume search at top.");
+            else
+                MsgShowTeF(s, "HELP25", "Table of Contents, string '%s' not found.", text.c_str());
+        }
+    }
+    // Back to the contents, shown from HelpTOC.List.Top.
+    t->tocKeepTop = 1;
+    if (!repeat) return PanelBack(s);
+    // The contents (or the panel RFIND was given on) make way; an edit or File List stays.
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !top->edit && !top->flist) TaskFreeTopTe(s);
+    DialogLaunch(s, "HELPTOC");
+}
+
+namespace {
+
+// Any line command beside a member shows it, and the list comes again over it.
+int MemberShow(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    const std::string selector = VarGet(s, "ZHELP.SELECTOR");
+    HelpTopicShow(s, selector.c_str(), row.text.c_str());
+    HelpMemberList(s, selector.c_str());
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void HelpMemberListSelect(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'*', MemberShow}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "HELPMEMBERLIST", .verbs = kVerbs};
+    ListWalk(s, DialogAnswerTe(s, "HelpMemberList.List"), kForm);
+}

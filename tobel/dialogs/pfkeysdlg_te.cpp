@@ -1,0 +1,134 @@
+// The key-assignment dialogs: key variables into the dialog fields and back, and the option group
+// written.
+#include "tobel/dialogs/pfkeysdlg_te.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/pfkeysdlg.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/optgroups_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+// A function-key dialog: its name (the stem of its fields), its definition and its shift state.
+struct PfDialog {
+    const char* stem;
+    const char* definition;
+    int state;
+};
+const PfDialog kPfBase = {"PFKeysBase", "pfkeysbase", 0};
+const PfDialog kPfShift = {"PFKeysShift", "pfkeysshift", 1};
+const PfDialog kPfCtrl = {"PFKeysCtrl", "pfkeysctrl", 2};
+const PfDialog kPfAlt = {"PFKeysAlt", "pfkeysalt", 3};
+
+void PfOpen(SessionContext* s, const PfDialog& d) {
+    PfKeysFieldsCopy(s, d.stem, d.state, 1);
+    DialogRunTe(s, d.definition);
+}
+
+void PfCommit(SessionContext* s, const PfDialog& d) {
+    PfKeysFieldsCopy(s, d.stem, d.state, 0);
+    PfKeysOptWrite(s);
+    PanelBack(s);
+    // PFSHOW toggles the lines and builds them again: twice leaves them as they were, with the
+    // new labels.
+    CallPcmdExecute(s, "PFSHOW");
+    CallPcmdExecute(s, "PFSHOW");
+}
+
+// A key-map dialog: its name, its definition, the variables of its group (in the writer's order),
+// the keys of the group that have no field, and the group's writer.
+struct KeyMapDialog {
+    const char* stem;
+    const char* definition;
+    void (*names)(std::vector<std::string>* names);
+    const char* const* without;
+    void (*write)(SessionContext* s);
+};
+// Ctrl+H, I, J and M are the backspace, tab, line feed and enter keys.
+const char* const kCtrlWithout[] = {"H", "I", "J", "M", nullptr};
+const char* const kNone[] = {nullptr};
+
+const KeyMapDialog kKeysAlt = {
+    "KeysAlt", "keysalt", [](std::vector<std::string>* v) { KeyMapNamesAlt("ZALT.", v); }, kNone, AltKeysOptWrite};
+const KeyMapDialog kKeysAltShift = {"KeysAltShift", "keysaltshift",
+                                    [](std::vector<std::string>* v) { KeyMapNamesAlt("ZALTSHIFT.", v); }, kNone,
+                                    AltShiftKeysOptWrite};
+const KeyMapDialog kKeysCtrl = {"KeysCtrl", "keysctrl", KeyMapNamesCtrl, kCtrlWithout, CtrlKeysOptWrite};
+const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "keysctrlshift",
+                                     [](std::vector<std::string>* v) { KeyMapNamesLetters("ZCTRLSHIFT.", v); },
+                                     kCtrlWithout, CtrlShiftKeysOptWrite};
+
+// Each key variable of the dialog with its field: ZALT.A and KeysAlt.KeyA, ZCTRL.DEL and
+// KeysCtrl.KeyDEL (variable names are the same in any case).
+std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapDialog& d) {
+    std::vector<std::string> names;
+    d.names(&names);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& var : names) {
+        const std::string key = var.substr(var.find('.') + 1);
+        bool shown = true;
+        for (const char* const* w = d.without; *w; w++)
+            if (key == *w) shown = false;
+        if (shown) fields.emplace_back(var, std::string(d.stem) + ".Key" + key);
+    }
+    return fields;
+}
+
+void KeyMapOpen(SessionContext* s, const KeyMapDialog& d) {
+    for (const auto& f : KeyFields(d)) VarPut(s, f.second.c_str(), VarGet(s, f.first.c_str()));
+    DialogRunTe(s, d.definition);
+}
+
+void KeyMapCommit(SessionContext* s, const KeyMapDialog& d) {
+    for (const auto& f : KeyFields(d)) VarPut(s, f.first.c_str(), VarGet(s, f.second.c_str()));
+    d.write(s);
+    PanelBack(s);
+}
+
+// The fields of PFKeysShow and the settings they show.
+const char* const kShowFields[][2] = {
+    {"PFKeysShow.PFShow", "ZPFSHOW.GLOBAL"},      {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
+    {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"},   {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
+    {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"},   {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
+};
+
+}  // namespace
+
+void DlgPFKeysBaseOpen(SessionContext* s) { PfOpen(s, kPfBase); }
+void DlgPFKeysShiftOpen(SessionContext* s) { PfOpen(s, kPfShift); }
+void DlgPFKeysCtrlOpen(SessionContext* s) { PfOpen(s, kPfCtrl); }
+void DlgPFKeysAltOpen(SessionContext* s) { PfOpen(s, kPfAlt); }
+void DlgPFKeysBaseCommit(SessionContext* s) { PfCommit(s, kPfBase); }
+void DlgPFKeysShiftCommit(SessionContext* s) { PfCommit(s, kPfShift); }
+void DlgPFKeysCtrlCommit(SessionContext* s) { PfCommit(s, kPfCtrl); }
+void DlgPFKeysAltCommit(SessionContext* s) { PfCommit(s, kPfAlt); }
+
+void DlgKeysAltOpenTe(SessionContext* s) { KeyMapOpen(s, kKeysAlt); }
+void DlgKeysAltShiftOpen(SessionContext* s) { KeyMapOpen(s, kKeysAltShift); }
+void DlgKeysCtrlOpenTe(SessionContext* s) { KeyMapOpen(s, kKeysCtrl); }
+void DlgKeysCtrlShiftOpen(SessionContext* s) { KeyMapOpen(s, kKeysCtrlShift); }
+void DlgKeysAltCommit(SessionContext* s) { KeyMapCommit(s, kKeysAlt); }
+void DlgKeysAltShiftCommit(SessionContext* s) { KeyMapCommit(s, kKeysAltShift); }
+void DlgKeysCtrlCommit(SessionContext* s) { KeyMapCommit(s, kKeysCtrl); }
+void DlgKeysCtrlShiftCommit(SessionContext* s) { KeyMapCommit(s, kKeysCtrlShift); }
+
+void DlgPFKeysShowOpen(SessionContext* s) {
+    for (const auto& f : kShowFields) VarPut(s, f[0], VarGet(s, f[1]));
+    DialogRunTe(s, "PFKeysShow");
+}
+
+void DlgPFKeysShowCommit(SessionContext* s) {
+    for (const auto& f : kShowFields) VarPut(s, f[1], VarGet(s, f[0]));
+    OptMiscWrite(s);
+    PfLinesRedraw(s);
+    PanelBack(s);
+}

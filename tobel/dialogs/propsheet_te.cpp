@@ -1,0 +1,195 @@
+// Property-sheet panels: the sheet's list and its four editors as in-window dialogs, each row
+// applied when its editor is committed.
+#include "tobel/dialogs/propsheet_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/fileprofdlg.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/prnstyledlg.h"
+#include "dialogs/propsheet.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/dialogs/edoptions_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+// The property being edited, or null after a message.
+PropSheetItem* Editing(SessionContext* s) {
+    PropSheetItem* item = s->propSheet ? s->propSheet->editing : nullptr;
+    if (!item) MsgShowTe(s, "PROPSHEET50", "No property of a property sheet is being edited.");
+    return item;
+}
+
+// An editor's open step: its variables from the property, its definition shown.
+void EditorShow(SessionContext* s, const char* prefix, const char* definition) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    PropEditorVarsSet(s, item, prefix);
+    DialogRunTe(s, definition);
+}
+
+// An accepted value: stored in the property, applied by the sheet's kind, the list shown again
+// whatever the apply step answered.
+void Accept(SessionContext* s, PropSheetItem* item, const char* value) {
+    StrCopyField(item->value, value);
+    const std::string text = std::string(item->name) + "=" + item->value;
+    PropSheetApplyTe(s, text.c_str());
+    PanelBack(s);
+}
+
+// A refused value: its message, and the editor again with what was typed.
+void Refuse(SessionContext* s, const char* id, const char* format, const char* name, const char* definition) {
+    MsgShowTeF(s, id, format, name);
+    TaskFreeTopTe(s);
+    DialogRunTe(s, definition);
+}
+
+}  // namespace
+
+int PropSheetApplyTe(SessionContext* s, const char* text) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) return -1;
+    if (!strcmp(sheet->name, "EDITOPTIONS")) return EditOptionsPropApply(s, text);
+    if (!strcmp(sheet->name, "FILEPROF") && sheet->context)
+        return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
+    if (!strcmp(sheet->name, "PRINTSTYLE") && sheet->context)
+        return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
+    return -1;
+}
+
+void PropSheetRunTe(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited; open one with its command (EDITOPTIONS).");
+        return;
+    }
+    VarPut(s, "ZPROPSHEETTITLE", (std::string(sheet->title) + (sheet->viewOnly[0] ? " (view only)" : "")).c_str());
+    PropSheetRowsSet(s, sheet, "PsList.Header", "PsList.List");
+    VarPut(s, "PsList.List.Top", "0");
+    DialogRunTe(s, "pslist");
+}
+
+namespace {
+
+// The list shown again: its entry dropped, the list launched.
+int ListAgain(SessionContext* s) {
+    TaskFreeTopTe(s);
+    DialogLaunch(s, "PSLIST");
+    return LIST_DONE;
+}
+
+// Another line command is refused.
+int Unsupported(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    MsgShowTeF(s, "PROPSHEET60", kLcmdNotSupported, row.lcmd.c_str());
+    return ListAgain(s);
+}
+
+// E: the editor of the row's property, by its type; a read-only one is refused.
+int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
+    PropSheet* sheet = s->propSheet;
+    if (sheet->viewOnly[0]) {
+        MsgShowTe(s, "", sheet->viewOnly);
+        return ListAgain(s);
+    }
+    PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
+    if (!item) return LIST_DONE;
+    sheet->editing = item;
+    switch (item->type) {
+    case PS_NUMBER: DialogLaunch(s, "PSNUMBER"); break;
+    case PS_STRING: DialogLaunch(s, "PSSTRING"); break;
+    case PS_CHOICE: DialogLaunch(s, "PSCHOICE"); break;
+    case PS_BOOL: DialogLaunch(s, "PSBOOL"); break;
+    default:
+        MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
+        return ListAgain(s);
+    }
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void PsListCommit(SessionContext* s) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) {
+        MsgShowTe(s, "PROPSHEET50", "No property sheet is being edited.");
+        return;
+    }
+    static const ListVerb kVerbs[] = {{'E', PropertyEdit}, {'S', PropertyEdit}, {'*', Unsupported}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSLIST", .verbs = kVerbs,
+        .none = {"PROPSHEET65", kLcmdMissing}, .firstRowOnly = 1};
+    DialogAnswer a = DialogAnswerTe(s, "PsList.List");
+    // One field at a time: the commands beside the others go unheeded.
+    if (a.rows.size() > 1) {
+        MsgShowTe(s, "", "Only allowed to edit one field at a time.");
+        for (const DialogAnswerRow& r : a.rows) kDialectTe.take(s, r);
+        a.rows.resize(1);
+    }
+    ListWalk(s, a, kForm);
+}
+
+void PsNumberOpen(SessionContext* s) {
+    if (PropSheetItem* item = Editing(s)) {
+        char range[32];
+        snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
+        VarPut(s, "PsNumber.Range", range);
+        EditorShow(s, "PsNumber", "psnumber");
+    }
+}
+
+void PsStringOpen(SessionContext* s) { EditorShow(s, "PsString", "psstring"); }
+void PsChoiceOpen(SessionContext* s) { EditorShow(s, "PsChoice", "pschoice"); }
+void PsBoolOpen(SessionContext* s) { EditorShow(s, "PsBool", "psbool"); }
+
+void PsNumberApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    static const struct {
+        const char* id;
+        const char* text;
+    } kRefusals[] = {
+        {"", ""},
+        {"PROPSHEET90", "Property '%s' value too long."},
+        {"PROPSHEET85", "Property '%s' may not be null."},
+        {"PROPSHEET80", "Property '%s' must be an integer number."},
+        {"PROPSHEET75", "Property '%s' less than minimum allowed."},
+        {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
+    };
+    const std::string value = VarGet(s, "PsNumber.Value");
+    const int check = PropValueCheck(item, value.c_str());
+    if (check != PSCHECK_OK) return Refuse(s, kRefusals[check].id, kRefusals[check].text, item->name, "psnumber");
+    Accept(s, item, value.c_str());
+}
+
+void PsStringApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    const std::string value = VarGet(s, "PsString.Value");
+    if (PropValueCheck(item, value.c_str()) != PSCHECK_OK)
+        return Refuse(s, "PROPSHEET95", "Property '%s' value too long.", item->name, "psstring");
+    Accept(s, item, value.c_str());
+}
+
+void PsChoiceApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    // The dialog takes a choice in any case; the value keeps the choice's own spelling.
+    std::string value = VarGet(s, "PsChoice.Value");
+    for (int i = 0; i < item->choiceCount; i++)
+        if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
+    Accept(s, item, value.c_str());
+}
+
+void PsBoolApply(SessionContext* s) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    const std::string value = VarGet(s, "PsBool.Value");
+    Accept(s, item, value.c_str());
+}

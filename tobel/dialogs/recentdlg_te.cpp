@@ -1,0 +1,80 @@
+// TobelEdition's Recent dialog over the recent-file history.
+#include "tobel/dialogs/recentdlg_te.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/history.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/recentdlg.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/filelist/fileserv_te.h"
+#include "tobel/dialogs/filerows_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+namespace {
+
+const char kRows[] = "ZMRULIST";
+
+bool ByName(SessionContext* s) { return VarIsTrue(s, "ZRECENT.SORTBYNAME"); }
+
+void EmptySay(SessionContext* s) {
+    MsgShowTe(s, "",
+              "Recent Edits list is empty.\n\nThe next time you Browse/Edit/View a file, it will be added to the "
+              "list.");
+}
+
+}  // namespace
+
+void DlgRecentOpenTe(SessionContext* s) {
+    FileHistoryLoad(s);
+    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES) == 0) return EmptySay(s);
+    FileRowsWrite(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s));
+    DialogRunTe(s, "recent");
+}
+
+int RecentRowFileSpec(SessionContext* s, char* out, int size, int row) {
+    return FileRowSpec(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row, out, size);
+}
+
+void RecentRemove(SessionContext* s, const char* spec) {
+    std::string text = spec ? spec : "";
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    FileHistoryRemove(s, text.c_str());
+}
+
+namespace {
+
+int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
+    return RecentRowFileSpec(s, out, size, row.n);
+}
+
+// The list again while the history holds a file, else the panel beneath and why.
+int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
+    RecentRemove(s, path);
+    if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) {
+        PanelReshow(s);
+        return LIST_DONE;
+    }
+    PanelBack(s);
+    EmptySay(s);
+    return LIST_DONE;
+}
+
+}  // namespace
+
+void DlgRecentCommitTe(SessionContext* s) {
+    static const FileListWays kWays = {
+        RecentRowFile, {"DLGRECENT20", "No file name on '%s'"}, FileServTe,
+        {"DLGRECENT10", "Line command '%c' failed on file '%s'"}, 1, 0, RecentRemoveTe};
+    // The rows again after a refusal, their line commands emptied.
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "RECENT", .definition = "recent", .verbs = kFileRowVerbsTe,
+        .none = {"DLGRECENT5", kLcmdMissing}, .unknown = {"DLGRECENT15", kLcmdNotSupported}, .unknownStep = LIST_STOP,
+        .stopWay = DLG_AGAIN_RERUN, .firstRowOnly = 1, .context = &kWays};
+    ListWalk(s, DialogAnswerTe(s, kRows), kForm);
+}

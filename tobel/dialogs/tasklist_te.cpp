@@ -1,0 +1,205 @@
+// The save-deleted types list's line commands, the question before a SORT, and the task list of
+// the edits and File Lists on the panel stack.
+#include "tobel/dialogs/tasklist_te.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "dialogs/listwalk.h"
+#include "dialogs/savedeldlg.h"
+#include "edit/editrec.h"
+#include "editcmd/sort.h"
+#include "filelist/flist.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+const char kSortActionSave[] = "SAVE file - then SORT";
+const char kSortActionNoSave[] = "Do not SAVE file - then SORT";
+const char kSortActionCancel[] = "Cancel this SORT";
+
+namespace {
+
+const char kTaskRows[] = "TaskList.List";
+const char kArrow[] = " --> ";
+const int kTaskRowMax = 32;  // a row's mode word and file name beyond this are cut, "..." at the end
+const int kModeWidth = 6;    // the mode word, padded
+
+PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
+
+// The edit the panel shows: the top entry's, when that is an edit panel.
+EditRecord* EditShown() {
+    PanelStackEntry* top = PanelStackTop();
+    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
+}
+
+// The path a File List's row names: its one path, "" for a list of several paths.
+std::string FListRowPath(FList* fl) {
+    if (fl->paths.head && fl->paths.head->next) return "";
+    return FListPathTe(FListTeOf(fl));
+}
+
+const char* ModeWord(const EditRecord* e) {
+    switch (e->mode) {
+    case 'V': return "View";
+    case 'B': return "Browse";
+    default: return "Edit";
+    }
+}
+
+// A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
+// part of the name.
+void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
+    char quoted[VYN_PATH_MAX + 4];
+    if (PathQuoteForCommand(name.c_str(), quoted, sizeof quoted) != 0) {
+        MsgShowTeF(s, "", "Name too long for %s:\n\n%s", verb, name.c_str());
+        return;
+    }
+    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
+}
+
+}  // namespace
+
+void DlgSaveDeletedTypesCommitTe(SessionContext* s) {
+    // D takes each row's type out; another letter ends the walk; the list comes again in any case.
+    static const ListVerb kVerbs[] = {{'D', SaveDeletedVerbDelete}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "SAVEDELETEDTYPES", .verbs = kVerbs,
+        .none = {"", kLcmdMissing}, .noneWay = DLG_AGAIN_REOPEN, .unknown = {"", kLcmdNotSupported},
+        .unknownStep = LIST_STOP, .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
+    ListWalk(s, DialogAnswerTe(s, "SaveDeletedTypes.List"), kForm);
+}
+
+void DlgSortActionOpen(SessionContext* s) {
+    if (VarIsTrue(s, "ZSORTNOSHOW") && *VarGet(s, "ZSORTACTION")) {
+        VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
+        PanelStackPush(s, "dialog", "dummy");
+        DlgSortActionCommit(s);
+        return;
+    }
+    if (!*VarGet(s, "ZSORTACTION")) {
+        VarPut(s, "ZSORTACTION", kSortActionSave);
+        VarSetPersistent(s, "ZSORTACTION", 1);
+    }
+    VarPut(s, "SortAction.Action", VarGet(s, "ZSORTACTION"));
+    VarPut(s, "SortAction.NoShow", "FALSE");
+    DialogRunTe(s, "SortAction");
+}
+
+void DlgSortActionCommit(SessionContext* s) {
+    PanelBack(s);
+    EditRecord* e = EditShown();
+    if (!e) {
+        MsgShowTe(s, "", "SORT not run: no edit is shown.");
+        return;
+    }
+    const std::string action = VarGet(s, "SortAction.Action");
+    if (!_stricmp(action.c_str(), kSortActionCancel)) {
+        MsgShowTe(s, "SORT01", "SORT cancelled");
+        return;
+    }
+    const bool save = !_stricmp(action.c_str(), kSortActionSave);
+    if (!save && _stricmp(action.c_str(), kSortActionNoSave) != 0) {
+        // A remembered answer changed by hand: nothing is sorted, and the question comes next time.
+        MsgShowTeF(s, "", "SORT not run: '%s' is none of the answers of the SORT question.", action.c_str());
+        VarPut(s, "ZSORTNOSHOW", "");
+        return;
+    }
+    const std::string parms = VarGet(s, "ZSORTPARMS");
+    // Without the saved copy asked for first nothing is sorted, and this answer is not remembered.
+    if (save && !SortSaveFirst(e)) return;
+    // The question has been answered here: the sort's own question before sorting a modified file
+    // is not asked on top of it.
+    e->sortWarned = 1;
+    EditSortCmd(e, parms.c_str());
+    VarPut(s, "ZSORTACTION", save ? kSortActionSave : kSortActionNoSave);
+    VarSetPersistent(s, "ZSORTACTION", 1);
+    VarPut(s, "ZSORTNOSHOW", VarIsTrue(s, "SortAction.NoShow") ? "TRUE" : "");
+}
+
+void DlgTaskListOpenTe(SessionContext* s) {
+    size_t longest = 0;
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next)
+        if (EditRecord* e = EntryOf(n)->edit) longest = std::max(longest, strlen(e->fileName));
+    // The arrows line up after the longest name, as far as a cut row reaches.
+    const size_t arrowAt = std::min<size_t>(kModeWidth + 2 + longest, kTaskRowMax);
+    int rows = 0, counted = 0;
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
+        PanelStackEntry* entry = EntryOf(n);
+        std::string row;
+        if (EditRecord* e = entry->edit) {
+            counted++;
+            row = ModeWord(e);
+            row.resize(kModeWidth, ' ');
+            row += "  ";
+            row += e->fileName;
+            if (row.size() > static_cast<size_t>(kTaskRowMax)) row = row.substr(0, kTaskRowMax - 3) + "...";
+            if (row.size() < arrowAt) row.resize(arrowAt, ' ');
+            row += kArrow;
+            row += e->fullName;
+        } else if (entry->flist) {
+            counted++;
+            const std::string path = FListRowPath(entry->flist);
+            if (path.empty()) continue;
+            row = "Flist   " + path;
+        } else {
+            continue;
+        }
+        VarPut(s, (std::string(kTaskRows) + "." + std::to_string(++rows)).c_str(), row.c_str());
+    }
+    if (counted > 1) {
+        VarPutInt(s, "TaskList.List.0", rows);
+        VarPut(s, "TaskList.List.Top", "0");
+        DialogRunTe(s, "TaskList");
+        return;
+    }
+    PanelReshow(s);
+    MsgShowTe(s, "TASKLIST05", "Must have two or more active File Lists and/or Edits to have a task list.");
+}
+
+namespace {
+
+// A row of the list: a File List's path is shown whatever the line command; an edit's file by S
+// alone, once its specification is whole after the arrow.
+int TaskRowVerb(SessionContext* s, const DialogAnswerRow& r, const ListForm&) {
+    const std::string& row = r.text;
+    const size_t kindEnd = std::min(row.find(' '), row.size());
+    const std::string kind = row.substr(0, kindEnd);
+    const size_t textAt = std::min(row.find_first_not_of(' ', kindEnd), row.size());
+    if (kind == "Flist") {
+        RunWithName(s, "swapflist", row.substr(textAt));
+        return LIST_NEXT;
+    }
+    if (kind != "Browse" && kind != "Edit" && kind != "View") return LIST_NEXT;
+    // The file specification follows the arrow (a name cut with "..." is no specification).
+    const size_t arrow = row.find(kArrow, textAt);
+    if (arrow == std::string::npos || arrow + strlen(kArrow) >= row.size()) {
+        MsgShowTeF(s, "DLGTASKLIST15", "No file name on '%s'", row.c_str());
+        return LIST_STOP;
+    }
+    if (r.lcmd != "S") {
+        MsgShowTeF(s, "DLGTASKLIST10", "'%s' not supported in this list, use File List for full line command set",
+                   r.lcmd.c_str());
+        return LIST_STOP;
+    }
+    RunWithName(s, "swapdirect", row.substr(arrow + strlen(kArrow)));
+    return LIST_NEXT;
+}
+
+}  // namespace
+
+void DlgTaskListCommitTe(SessionContext* s) {
+    static const ListVerb kVerbs[] = {{'*', TaskRowVerb}, {}};
+    static const ListForm kForm = {.dialect = &kDialectTe, .name = "TASKLIST", .verbs = kVerbs,
+        .none = {"DLGTASKLIST20", kLcmdMissing}, .stopWay = DLG_AGAIN_AT_ROW};
+    ListWalk(s, DialogAnswerTe(s, kTaskRows), kForm);
+}

@@ -1,0 +1,431 @@
+// The edit area on the panel: band rows, their composition from the edit picture, the cursor
+// helpers, ENTER on an edit and the edit hooks of the seam.
+#include "tobel/edit/editarea_te.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "edit/clrspec.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/line.h"
+#include "edit/paint.h"
+#include "edit/typing.h"
+#include "editcmd/lcmdblock.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/paint_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+static const int RULER_MAX = 32768;
+static const int FIELDBAR_MAX = 8192;
+
+EditRecord* EditCurrentTe() {
+    PanelStackEntry* top = PanelStackTop();
+    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
+}
+
+int EditBand1(const EditRecord* e) {
+    if (!e || !e->fieldBarShown) return BAND1_NONE;
+    return e->fieldBarRuler ? BAND1_RULER : BAND1_FIELDBAR;
+}
+
+static int Band1Rows(const EditRecord* e) { return EditBand1(e) != BAND1_NONE ? 1 : 0; }
+
+int EditRowWidthTe(const TextPanel* p) {
+    if (!p) return 0;
+    const int w = p->cols - (VarIsTrue(p->s, "ZSCROLLBAR.V") ? 4 : 1);
+    return w < 1 ? 1 : w;
+}
+
+static int PrefixWidth(const EditRecord* e) {
+    return e->prefixWidth < 0 ? 0 : e->prefixWidth > PREFIX_TEXT_MAX ? PREFIX_TEXT_MAX : e->prefixWidth;
+}
+
+int EditPanelRowOf(const EditRecord* e, int cursorRow) {
+    const TextPanel* p = Te()->panel;
+    return p ? p->firstEditRow + cursorRow - 1 + Band1Rows(e) : 0;
+}
+
+int EditCursorRowOf(const EditRecord* e, int panelRow) {
+    const TextPanel* p = Te()->panel;
+    if (!p || panelRow < p->firstEditRow || panelRow > p->lastEditRow) return 0;
+    const int r = panelRow - p->firstEditRow + 1 - Band1Rows(e);
+    return r >= 1 && r <= EDIT_FRAME_ROWS ? r : 0;
+}
+
+int EditCaretInEdit(const TextPanel* p) {
+    EditRecord* e = EditCurrentTe();
+    return p && e && EditCursorRowOf(e, p->caretRow) >= 1;
+}
+
+void EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
+    if (!e || !p) return;
+    const int r = EditCursorRowOf(e, p->caretRow);
+    if (r < 1) return;
+    EditCursorRowSet(e, r);
+    e->cursorCol = p->caretCol;
+    e->focusPlace = 3;
+}
+
+// ---- Band rows ----
+
+static int BandRowOk(const TextPanel* p, int k) { return p && k >= 1 && k <= p->editRowCount; }
+
+static void EditLineAdd(TextPanel* p, int row) {
+    const int w = EditRowWidthTe(p);
+    DLMAddObj(p, "EDITLINE", nullptr, nullptr, POBJ_EDITLINE, row, 1, w, w, 0, 0);
+}
+
+void EditRowsBuild(EditRecord* e) {
+    TextPanel* p = Te()->panel;
+    if (!e || !p) return;
+    SessionContext* s = p->s;
+    PcmdLabelSet(p, 'C');
+    SchemeSelectorsApply(s);
+    // The engine's grid is the band: its rows less the ruler or field bar, its columns the row width.
+    s->textColumns = EditRowWidthTe(p);
+    s->textRows = p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
+    EditFrameBuild(e);
+    if (e->cursorRow > s->textRows) e->cursorRow = s->textRows;
+    DLMObjFree(p->scrollBar);
+    p->scrollBar = nullptr;
+    if (VarIsTrue(s, "ZSCROLLBAR.V") && p->editRowCount >= 1)
+        DLMAddObj(p, "EDITSCROLLV", "", nullptr, POBJ_SCROLLV, p->firstEditRow, p->cols - 2, 1, p->editRowCount, 0, 0);
+    for (int k = 1; k <= p->editRowCount; k++) {
+        const int row = p->firstEditRow + k - 1;
+        DLMRowClear(p, row);
+        EditLineAdd(p, row);
+    }
+    DLMPanelInvalidate(p);
+}
+
+void EditRowUpdate(EditRecord* e, int k, int invalidate) {
+    TextPanel* p = Te()->panel;
+    if (!e || !BandRowOk(p, k)) return;
+    const int row = p->firstEditRow + k - 1;
+    DLMRowClear(p, row);
+    EditLineAdd(p, row);
+    if (invalidate) DLMRowsInvalidate(p, row, 1);
+}
+
+void EditRowRedraw(EditRecord* e, int k) { EditRowUpdate(e, k, 1); }
+
+void EditRowsClear(EditRecord* e) {
+    TextPanel* p = Te()->panel;
+    if (!e || !p) return;
+    for (int k = 1; k <= p->editRowCount; k++) DLMRowClear(p, p->firstEditRow + k - 1);
+}
+
+// ---- Row composition ----
+
+void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text, int start,
+                      int count, uint8_t f, uint8_t b) {
+    assert(start == *outLength + 1);
+    if (count < 1 || start < 1) return;
+    int n = count;
+    if (start - 1 + n > W) n = W - (start - 1);
+    const char* t = text ? text : "";
+    bool ended = false;
+    for (int i = 0; i < n; i++) {
+        if (!ended && !t[i]) ended = true;
+        chars[start - 1 + i] = ended ? ' ' : t[i];
+        fg[start - 1 + i] = f;
+        bg[start - 1 + i] = b;
+    }
+    if (n > 0 && start - 1 + n > *outLength) *outLength = start - 1 + n;
+}
+
+int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
+    *outLength = 0;
+    EditRecord* e = EditCurrentTe();
+    if (!e) return 0;
+    const int band1 = EditBand1(e);
+    if (k == 1 && band1 == BAND1_RULER) {
+        EditRulerRowCompose(s, chars, fg, bg, outLength, W);
+        return 0;
+    }
+    if (k == 1 && band1 == BAND1_FIELDBAR) {
+        EditFieldBarRowCompose(s, chars, fg, bg, outLength, W);
+        return 0;
+    }
+    return EditLineRowCompose(s, chars, fg, bg, outLength, W, k);
+}
+
+// The prefix colours of a hex row (the rows of HEX view and their separator): the line numbers'.
+static int HexViewRow(const LineRecord* l) { return l && LineIsHexRow(l); }
+
+int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
+    EditRecord* e = EditCurrentTe();
+    if (!e || W < 1) return 0;
+    const int row = k - Band1Rows(e);
+    if (row < 1 || row > EDIT_FRAME_ROWS) return 0;
+    const int p = PrefixWidth(e);
+    int D, V;
+    EditFillWidths(W, p, e->horizOffset, EditMaxRecLen(e), &D, &V);
+    // The picture of the row, its record area D wide (the banners centred in it).
+    PaintRow pic;
+    EditPaintRow(e, row, &pic, D);
+    if (p + D > pic.count) D = pic.count - p > 0 ? pic.count - p : 0;
+    LineRecord* l = e->frame[row - 1];
+    if (p > 0) {
+        char pre[PREFIX_TEXT_MAX + 1];
+        if (l) {
+            LinePrintPrefix(e, l, pre);
+        } else {
+            memset(pre, ' ', static_cast<size_t>(p));
+            pre[p] = '\0';
+        }
+        uint8_t f = pic.fg[0], b = pic.bg[0];
+        const char* cursorLine = row == e->cursorRow ? VarGet(s, "ZEDIT.COLORCURSORLINE") : "";
+        const bool cursorPrefix = !strcmp(cursorLine, "LCMD") || !strcmp(cursorLine, "LCMD+Line");
+        if (HexViewRow(l) && !cursorPrefix) {
+            f = ElemFg(ELEM_LINENUMBERS);
+            b = ElemBg(ELEM_LINENUMBERS);
+        }
+        RowSegmentAppend(chars, fg, bg, outLength, W, pre, 1, p, f, b);
+    }
+    for (int i = 0; i < D && *outLength < W; i++) {
+        chars[*outLength] = pic.text[p + i];
+        fg[*outLength] = pic.fg[p + i];
+        bg[*outLength] = pic.bg[p + i];
+        ++*outLength;
+    }
+    return pic.hiddenMark ? 1 : 0;
+}
+
+void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W) {
+    EditRecord* e = EditCurrentTe();
+    TextPanel* panel = Te()->panel;
+    if (!e || !panel || s->noDsnUpdate) return;
+    static char ruler[RULER_MAX + 1];
+    int m = e->profile ? e->profile->MaxRecLen : 128;
+    if (m > RULER_MAX) m = RULER_MAX;
+    const int n = ColsLineText(s, e->profile, ruler, m);
+    ruler[n < 0 ? 0 : n] = '\0';
+    const int p = PrefixWidth(e), h = e->horizOffset;
+    char shown[PANEL_MAX_COLS + 1] = "";
+    if (h >= 0 && h < n) {
+        int c = n - h;
+        if (c > PANEL_MAX_COLS - p) c = PANEL_MAX_COLS - p;
+        if (c < 0) c = 0;
+        memcpy(shown, ruler + h, static_cast<size_t>(c));
+        shown[c] = '\0';
+    }
+    if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
+    RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(ELEM_RULERLINE),
+                     ElemBg(ELEM_RULERLINE));
+}
+
+int EditFieldBarText(EditRecord* e, char* out, int size) {
+    int n = 0;
+    if (size < 1) return 0;
+    const ClrSpec* spec = EditClrSpec(e);
+    for (int i = 0; spec && i < spec->fieldCount && i < CLR_FIELDS; ++i) {
+        const ClrField& f = spec->fields[i];
+        if (!strcmp(f.name, "Undefined") || f.from < 1 || f.from > f.to || !f.name[0]) continue;
+        // Each name from its field's start column, or right after the name before it; the bar
+        // holds at most size - 1 characters, whatever the columns and the names.
+        while (n < f.from - 1 && n < size - 1) out[n++] = ' ';
+        for (const char* c = f.name; *c && n < size - 1; ++c) out[n++] = *c;
+    }
+    out[n] = '\0';
+    return n;
+}
+
+void EditFieldBarRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W) {
+    EditRecord* e = EditCurrentTe();
+    TextPanel* panel = Te()->panel;
+    if (!e || !panel || s->noDsnUpdate) return;
+    static char bar[FIELDBAR_MAX + 1];
+    const int n = EditFieldBarText(e, bar, sizeof bar);
+    const int p = PrefixWidth(e), h = e->horizOffset;
+    char shown[256] = "";
+    if (h >= 0 && h < n) StrCopyField(shown, bar + h);
+    if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
+    RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(ELEM_FIELDBARLINE),
+                     ElemBg(ELEM_FIELDBARLINE));
+}
+
+// ---- Cursor helpers ----
+
+void EditCursorToFirstRow(EditRecord* e, int column) {
+    if (!e) return;
+    e->cursorCol = column;
+    e->focusPlace = 3;
+    EditCursorRowSet(e, 1);
+    EditCaretPlace(e->session);
+}
+
+void EditCursorToLastRow(EditRecord* e, int column) {
+    if (!e) return;
+    int r = e->session->textRows > EDIT_FRAME_ROWS ? EDIT_FRAME_ROWS : e->session->textRows;
+    while (r >= 1 && !e->frame[r - 1]) r--;
+    e->cursorCol = column;
+    e->focusPlace = 3;
+    EditCursorRowSet(e, r < 0 ? 0 : r);
+    if (e->cursorRow < 1) {
+        PcmdFieldFocus(Te()->panel);
+        return;
+    }
+    EditCaretPlace(e->session);
+}
+
+void SelectionLcmdCheck(SessionContext* s) {
+    EditRecord* e = EditCurrentTe();
+    if (!e) return;
+    e->mouseSelecting = 0;
+    MsgShowTe(s, "", "Selection is not allowed when unprocessed line commands are present.");
+}
+
+// ---- ENTER ----
+
+void EditEnterTe(SessionContext* s) {
+    TextPanel* p = Te()->panel;
+    EditRecord* e = EditCurrentTe();
+    PanelObj* field = DLMObjFind(p, "PCMDINFIELD");
+    if (!p || !e || !field) return;
+    if (EditCaretInEdit(p)) EditCursorFromCaret(e, p);
+    else if (p->caretRow == field->row) EditCursorRowSet(e, 0);
+    LineRecord* cursorLine = EditCursorLine(e);
+    if (e->cursorRow > 0 && e->prefixEntries.head && cursorLine && LineIsHexRow(cursorLine)) PcmdFieldFocus(p);
+
+    char command[PANEL_MAX_COLS + 1];
+    DLMObjTextGet(field, command);
+    const char* run = command;
+    if (command[0] == '&') {
+        // The command stays in the field for the next ENTER.
+        run = command + 1;
+    } else {
+        DLMObjSetText(field, "");
+        field->textOffset = 0;
+        DLMRowsInvalidate(p, field->row, 1);
+    }
+    if (*run) {
+        if (e->cursorRow == 0) PcmdFieldFocus(p);
+        // The screen's input in the order the command needs, the command through this edition's router.
+        const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), run, 1);
+        CallPcmdExecute(s, run);
+        if (EditRecord* now = inputAfter ? EditOfTopTask(s) : nullptr) EditPostInput(now);
+    } else if (p->caretRow >= 2) {
+        EditEnterKey(e);  // the screen input, then the cursor to the next data line
+    } else {
+        EditPostInput(e);
+    }
+    if (EditRecord* now = EditCurrentTe()) EditFlagsApply(s, now);
+}
+
+// ---- The edit's panel ----
+
+void EditPanelShow(SessionContext* s, PanelStackEntry* entry) {
+    EditRecord* e = entry ? entry->edit : nullptr;
+    if (!e) return;
+    TaskNode* t = EditTaskOf(s, e);
+    if (t && t != TaskTop(s)) TaskMakeTop(s, t);
+    EditRowsBuild(e);
+    // Its file-name variables and the title, unless batch file operations keep them.
+    if (!s->noDsnUpdate) {
+        DsnVarsSet(s, e->fullName);
+        CallMainTitleUpdate(s, nullptr);
+    }
+    if (e->cursorRow >= 1 && e->focusPlace == 3) EditCaretPlace(s);
+    else PcmdFieldFocus(Te()->panel);
+}
+
+int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out) {
+    *out = nullptr;
+    TaskNode* t = TaskTop(s);
+    if (!t || !t->edit) return -1;
+    EditWndHandles* h = MemNew<EditWndHandles>();
+    h->edit = t->edit;
+    SchemeSelectorsApply(s);  // before the file is read and colorized
+    PanelStackPush(s, "task", t->edit->fileName);
+    PanelStackTop()->edit = t->edit;
+    *out = h;
+    return 0;
+}
+
+void EditWindowsDestroyTe(EditWndHandles* h) {
+    if (!h) return;
+    // The edit's entry leaves the stack; whoever ended the edit shows what is on top now.
+    for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
+        PanelStackEntry* entry = reinterpret_cast<PanelStackEntry*>(n);
+        if (entry->edit != h->edit) continue;
+        DListRemove(&Te()->panelStack, n);
+        MemFree(n);
+        break;
+    }
+    PcmdRowScrollBtnsSet(Te()->panel, PanelTopKind());
+}
+
+int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase) {
+    TextPanel* p = Te()->panel;
+    if (!p || !e || e != EditCurrentTe()) return 0;
+    if (firstRow <= 0) {
+        DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+        return 1;
+    }
+    int first = EditPanelRowOf(e, firstRow), last = EditPanelRowOf(e, lastRow < firstRow ? firstRow : lastRow);
+    if (first < p->firstEditRow) first = p->firstEditRow;
+    if (last > p->lastEditRow) last = p->lastEditRow;
+    if (first <= last) DLMRowsInvalidate(p, first, last - first + 1);
+    return 1;
+}
+
+void EditCaretPlaceHookTe(EditRecord* e, int row, int col) {
+    TextPanel* p = Te()->panel;
+    if (!p || !e || e != EditCurrentTe() || row < 1) return;
+    DLMCaretSet(p, EditPanelRowOf(e, row), col);
+}
+
+// The thumb is drawn from the edit's top line whenever a row of the band is painted, and the top
+// line moves only with the band repainted: the positions need no drawing of their own.
+void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent) {}
+
+int EditPlaceTe(EditRecord* e) {
+    if (!e || e != EditCurrentTe()) return 0;
+    EditRowsBuild(e);
+    // The message row tells this edit's status, not what the panel before it left there.
+    CallStatusLineUpdate(e->session);
+    return 1;
+}
+
+void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
+    TextPanel* p = Te()->panel;
+    *columns = *rows = 0;
+    if (!p) return;
+    EditRecord* e = EditOfTopTask(s);
+    *columns = EditRowWidthTe(p);
+    *rows = p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
+}
+
+// The field bar or ruler is band row 1.
+void EditFieldbarRepaintTe(EditRecord* e) {
+    if (e && e == EditCurrentTe() && EditBand1(e) != BAND1_NONE) EditRowRedraw(e, 1);
+}
+
+void EditHooksInstallTe() {
+    g_ui.editWindowsCreate = EditWindowsCreateTe;
+    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
+    g_ui.editRepaint = EditRepaintTe;
+    g_ui.fieldbarRepaint = EditFieldbarRepaintTe;
+    g_ui.caretPlace = EditCaretPlaceHookTe;
+    g_ui.scrollBarsSet = EditScrollBarsSetTe;
+    g_ui.editPlace = EditPlaceTe;
+    g_ui.editAreaGrid = EditAreaGridTe;
+}
+

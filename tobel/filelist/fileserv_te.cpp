@@ -1,0 +1,186 @@
+// File services for File List panels: the verb's word, its service and the entry it marks.
+#include "tobel/filelist/fileserv_te.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/dialogstep.h"
+#include "core/tasks.h"
+#include "core/fileopmsg.h"
+#include "core/vars.h"
+
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "filelist/dirlist.h"
+#include "filelist/fileserv.h"
+#include "filelist/flist.h"
+#include "filelist/flistfind.h"
+#include "filelist/flistlayout.h"
+#include "tobel/filelist/flistsel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/stack_te.h"
+
+static int RenameAnswerTe(SessionContext* s, const char* name, int result);
+
+static const char* VerbWord(const char* verb) {
+    if (!verb[0] || verb[1]) return verb;
+    static const char* const words[][2] = {{"B", "BROWSE"}, {"C", "COPY"},  {"D", "DELETE"}, {"E", "EDIT"},
+                                           {"I", "INFO"},   {"M", "MOVE"},  {"O", "OPEN"},   {"P", "PRINT"},
+                                           {"R", "RENAME"}, {"T", "TOUCH"}, {"U", "USERCMD"}, {"V", "VIEW"},
+                                           {"X", "XCLUDE"}};
+    for (const auto& w : words)
+        if (verb[0] == w[0][0]) return w[1];
+    return verb;
+}
+
+// The current File List's entry of the path gets the action code.
+static void EntryMark(SessionContext* s, const char* path, int action) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
+        e->action = action;
+        ft->fl->actionRefresh = 1;
+    }
+}
+
+int FilePrintTe(SessionContext* s, const char* path) {
+    // A folder cannot be printed (the print service would report it and still answer success).
+    if (PathIsDirectory(path)) {
+        MsgShowTe(s, "FLIST65", "Print not allowed on directory.");
+        return -1;
+    }
+    if (!FileExists(path)) {
+        MsgShowTeF(s, "FILESERV25", "%s does not exist.", path);
+        return -1;
+    }
+    const int rc = FileServPrint(s, path);
+    if (rc == 0) EntryMark(s, path, DIRACT_PRINT);
+    return rc;
+}
+
+int FileTouchTe(SessionContext* s, const char* path) {
+    if (PathIsDirectory(path)) {
+        MsgShowTe(s, "FILESERV55", "Can not TOUCH directory.");
+        return -1;
+    }
+    const int rc = FileTouch(path);
+    if (rc != 0) {
+        MsgShowTeF(s, "FILESERV60", "Unable to change date and time on file:\n\n%s", path);
+        return rc;
+    }
+    EntryMark(s, path, DIRACT_TOUCH);
+    return 0;
+}
+
+namespace {
+
+int FileServRunTe(SessionContext* s, const char* path, const char* word) {
+    static const struct {
+        const char* word;
+        int action;
+    } opens[] = {{"BROWSE", DIRACT_BROWSE}, {"EDIT", DIRACT_EDIT}, {"VIEW", DIRACT_VIEW}};
+    for (const auto& o : opens)
+        if (!strcmp(word, o.word)) {
+            const int rc = FileServ(s, path, word);
+            if (rc == 0) EntryMark(s, path, o.action);
+            return rc;
+        }
+    if (!strcmp(word, "DELETE") || !strcmp(word, "SHRED")) {
+        const int rc = FileServ(s, path, word);
+        // The file left the disk: it leaves every File List too.
+        if (rc == 0 && !FileExists(path) && !PathIsDirectory(path)) FListsPathRemoveTe(s, path);
+        return rc;
+    }
+    if (!strcmp(word, "OPEN") && PathIsDirectory(path)) {
+        MsgShowTe(s, "FILESERV45", "Can not apply 'Open' verb to a directory.");
+        return -1;
+    }
+    if (!strcmp(word, "PRINT")) return FilePrintTe(s, path);
+    if (!strcmp(word, "TOUCH")) return FileTouchTe(s, path);
+    if (!strcmp(word, "USERCMD")) {
+        EntryMark(s, path, DIRACT_USERCMD);
+        FileServ(s, path, word);
+        return 0;
+    }
+    if (!strcmp(word, "RENAME")) return FileRenameDialog(s, path, RenameAnswerTe);
+    static const char* const shared[] = {"OPEN", "RESTORE", "INFO", "ENCRYPT"};
+    for (const char* w : shared)
+        if (!strcmp(word, w)) {
+            const int rc = FileServ(s, path, word);
+            if (rc == 0 && !strcmp(w, "OPEN")) EntryMark(s, path, DIRACT_OPEN);
+            return rc;
+        }
+    return -1;
+}
+
+}  // namespace
+
+int FileServTe(SessionContext* s, const char* path, const char* verb) {
+    const char* word = VerbWord(verb ? verb : "");
+    const int rc = FileServRunTe(s, path, word);
+    // The request and its outcome, as the dialog FSRESULT shows them.
+    VarPut(s, "FsResult.Verb", word);
+    VarPut(s, "FsResult.Path", path ? path : "");
+    char result[64];
+    static const char* const asking[] = {"RENAME", "INFO", "ENCRYPT", "USERCMD"};  // go on in a dialog
+    bool asks = false;
+    for (const char* w : asking) asks = asks || !strcmp(word, w);
+    if (rc == 0) snprintf(result, sizeof result, asks ? "its dialog was shown" : "completed");
+    else snprintf(result, sizeof result, "failed (result %d)", rc);
+    VarPut(s, "FsResult.Result", result);
+    return rc;
+}
+
+int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
+    return FileSetEor(s, path, operand) < 0 ? -1 : 0;
+}
+
+void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    sscanf(input ? input : "", "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &se);
+    const char* format = VarGet(s, "ZDATEFORMAT");
+    const size_t n = static_cast<size_t>(size);
+    if (!strcmp(format, "USA")) {
+        snprintf(out, n, "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y, h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
+    } else if (!strcmp(format, "EUR")) {
+        snprintf(out, n, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
+    } else if (!strcmp(format, "ISO")) {
+        snprintf(out, n, "%04d-%02d-%02d  %02d.%02d.%02d", y, mo, d, h, mi, se);
+    } else if (!strcmp(format, "JIS")) {
+        snprintf(out, n, "%04d-%02d-%02d  %02d:%02d:%02d", y, mo, d, h, mi, se);
+    } else {
+        snprintf(out, n, "xx-xx-xxxx  xx:xx:xx");
+        MsgShowTe(s, "FILESERV40", "Unknown date form.");
+    }
+}
+
+void DlgRenameCommitTe(SessionContext* s) {
+    char current[VYN_PATH_MAX], wanted[VYN_PATH_MAX];
+    StrCopyField(current, VarGet(s, "Rename.OldName"));
+    StrCopyField(wanted, VarGet(s, "Rename.NewName"));
+    const char* slash = strrchr(current, '\\');
+    const bool same = !strcmp(slash ? slash + 1 : current, wanted);
+    if (wanted[0] && !same && FileRenameApply(s) != 0) {
+        // Refused or failed (the message is out): the dialog stays with what the user typed.
+        DialogOpen(s, "rename", DlgRenameCommitTe);
+        return;
+    }
+    if (wanted[0] && !same)
+        if (FListTe* ft = FListTeCurrent())
+            if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
+                e->action = DIRACT_RENAME;
+                ft->fl->actionRefresh = 1;
+                DirEntryNameSet(e, wanted);
+            }
+    if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
+    FListLcmdRunNext(s, "R");
+}
+
+// The answer of the rename dialog shown for the R line command and the RENAME verb.
+static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
+    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
+    return 0;
+}

@@ -1,0 +1,373 @@
+// Building the File List panel: header objects, scroll bar, line-command fields and entry lines,
+// and the column layout those lines follow.
+#include "tobel/filelist/flistpanel_te.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/session_te.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+static bool ScrollBarShown(SessionContext* s) { return VarIsTrue(s, "ZSCROLLBAR.V") != 0; }
+
+int FListNameLimitTe(SessionContext* s, TextPanel* p) {
+    int limit = (p ? p->cols : 80) - 6;
+    if (ScrollBarShown(s)) limit -= 3;
+    const char* max = VarGet(s, "ZFLIST.OPTION.MAXNAMELEN");
+    if (max[0] >= '0' && max[0] <= '9') limit = std::min(limit, atoi(max));
+    return std::max(limit, 12);
+}
+
+void FListNameRowSplit(int cols, int* a, int* b) {
+    const int t = cols - 5;
+    if (t < 39) *a = 20, *b = 19;
+    else if (t >= 78) *a = t - 39, *b = 39;
+    else *a = t - t / 2, *b = t / 2;
+}
+
+int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate) {
+    const int w = (size ? 15 : 6) + (date ? 2 + (usaDate ? 22 : 20) : 0) + (attr ? 6 : 0) + (action ? 10 : 0);
+    return (w + 8) / 8 * 8;
+}
+
+static void DateText(const char* format, const DirEntry* e, char* out, size_t size) {
+    if (!strcmp(format, "USA")) {
+        const int h = e->hour % 12 == 0 ? 12 : e->hour % 12;
+        snprintf(out, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", e->month, e->day, e->year, h, e->minute, e->second,
+                 e->hour < 12 ? "am" : "pm");
+    } else if (!strcmp(format, "EUR")) {
+        snprintf(out, size, "%2d.%02d.%04d  %2d.%02d.%02d", e->day, e->month, e->year, e->hour, e->minute, e->second);
+    } else if (!strcmp(format, "ISO")) {
+        snprintf(out, size, "%04d-%02d-%02d  %02d.%02d.%02d", e->year, e->month, e->day, e->hour, e->minute, e->second);
+    } else if (!strcmp(format, "JIS")) {
+        snprintf(out, size, "%04d-%02d-%02d  %02d:%02d:%02d", e->year, e->month, e->day, e->hour, e->minute, e->second);
+    } else {
+        snprintf(out, size, "xx-xx-xxxx  xx:xx:xx");
+    }
+}
+
+// The action word a File List line shows for an entry's last action ("" for none).
+static std::string ActionWord(const DirEntry* e) {
+    char word[32] = "";
+    switch (e->action) {
+    case DIRACT_BROWSE: return "Browsed";
+    case DIRACT_CHANGE: if (e->hits > 0) snprintf(word, sizeof word, "%dChg", e->hits); return word;
+    case DIRACT_COPY: return "Copied";
+    case DIRACT_CREATE: return "Created";
+    case DIRACT_EDIT: return "Edited";
+    case DIRACT_FIND:
+        if (e->hits == 1) return "FindHit";
+        if (e->hits > 1) snprintf(word, sizeof word, "%dFnd", e->hits);
+        return word;
+    case DIRACT_INFO: return "Info";
+    case DIRACT_OPEN: return "Open";
+    case DIRACT_PRINT: return "Printed";
+    case DIRACT_RENAME: return "Renamed";
+    case DIRACT_SEARCH: return "SrchHit";
+    case DIRACT_SETEOR: return "SetEOR";
+    case DIRACT_TOUCH: return "Touch";
+    case DIRACT_USERCMD: return "UserCmd";
+    case DIRACT_USERLCMD: return "UserLcmd";
+    case DIRACT_VIEW: return "Viewed";
+    default: return "";
+    }
+}
+
+std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
+    const FList* fl = ft->fl;
+    std::string out = "  ";
+    if (!fl->showSize) {
+        out += e->isDir ? "Dir " : "File";
+    } else {
+        char num[32];
+        if (e->isDir) StrCopyField(num, "Directory");
+        else if (e->sizeOverflow) StrCopyField(num, "OVERFLOW");
+        else NumFormatThousands(num, e->size);
+        char field[16];
+        snprintf(field, sizeof field, "%13.13s", num);
+        out += field;
+    }
+    if (fl->showDate) {
+        char date[64];
+        DateText(ft->dateFormat, e, date, sizeof date);
+        out += "  ";
+        out += date;
+    }
+    if (fl->showAttr) {
+        out += "  ";
+        out += e->archive ? 'A' : '.';
+        out += e->hidden ? 'H' : '.';
+        out += e->readOnly ? 'R' : '.';
+        out += e->system ? 'S' : '.';
+    }
+    if (fl->showAction) {
+        std::string word = ActionWord(e).substr(0, 8);
+        out += "  ";
+        out += word + std::string(8 - word.size(), word.empty() ? '.' : ' ');
+    }
+    return out;
+}
+
+std::string FListMarkerText(const char* label, int width) {
+    std::string text = std::string(" ") + label + " of List ";
+    const int len = static_cast<int>(text.size());
+    if (width - len < 2) return text;
+    const int side = (width - len) / 2;
+    std::string out = std::string(side, '*') + text + std::string(side, '*');
+    if ((width - len) % 2) out += '*';
+    assert(static_cast<int>(out.size()) == width);
+    return out;
+}
+
+static std::string Fit(std::string text, int width) {
+    if (width < 0) width = 0;
+    text.resize(static_cast<size_t>(width), ' ');
+    return text;
+}
+
+std::string FListRowTextTe(const FListTe* ft, int row, int width) {
+    if (row < 0 || row >= FLISTTE_ROWS) return Fit("", width);
+    const FList* fl = ft->fl;
+    const int nameWidth = fl->nameColWidth;
+    switch (ft->rowKind[row]) {
+    case FROW_TOP: return Fit(FListMarkerText("Top", ft->columnsWidth + nameWidth - 2), width);
+    case FROW_BOTTOM: return Fit(FListMarkerText("Bottom", ft->columnsWidth + nameWidth - 2), width);
+    case FROW_ENTRY: break;
+    default: return Fit("", width);
+    }
+    const DirEntry* e = ft->rowEntry[row];
+    std::string line;
+    if (e->shortName) {
+        line = e->shortName;
+    } else if (ft->extSeparate && !e->isDir && e->name[0] != '.' && strrchr(e->name, '.')) {
+        // Extensions line up in one column after the widest base name.
+        const char* dot = strrchr(e->name, '.');
+        line.assign(e->name, static_cast<size_t>(dot - e->name));
+        line.resize(static_cast<size_t>(std::max(ft->widestBase, static_cast<int>(line.size()))), ' ');
+        line += "  ";
+        line += dot + 1;
+    } else {
+        line = e->name;
+    }
+    if (static_cast<int>(line.size()) < nameWidth) line.resize(static_cast<size_t>(nameWidth), ' ');
+    line += FListEntryColumnsText(ft, e);
+    if (fl->dirList && fl->dirList->mixedPaths && e->path && e->path[0]) {
+        std::string path = e->path;
+        if (path.size() > 3 && path.back() == '\\') path.pop_back();
+        else if (path.size() > 1 && path.back() == '\\' && path[path.size() - 2] != ':') path.pop_back();
+        if (ft->pathOffset > 0) path = ft->pathOffset >= static_cast<int>(path.size()) ? "<<<" : path.substr(ft->pathOffset);
+        line += "  " + path;
+    }
+    return Fit(line, width);
+}
+
+void FListLayoutComputeTe(SessionContext* s, FListTe* ft) {
+    FList* fl = ft->fl;
+    ft->widestDir = ft->widestFile = ft->widestBase = ft->widestExt = 0;
+    if (fl->dirList) {
+        if (fl->showDirs)
+            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
+                if (!EntryOf(n)->excluded) ft->widestDir = std::max(ft->widestDir, EntryOf(n)->nameLen);
+        if (fl->showFiles)
+            for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+                const DirEntry* e = EntryOf(n);
+                if (e->excluded) continue;
+                ft->widestFile = std::max(ft->widestFile, e->nameLen);
+                const char* dot = strrchr(e->name, '.');
+                const int base = (!dot || dot == e->name) ? (e->name[0] == '.' ? 0 : e->nameLen)
+                                                           : static_cast<int>(dot - e->name);
+                ft->widestBase = std::max(ft->widestBase, base);
+                ft->widestExt = std::max(ft->widestExt, e->extLen);
+            }
+    }
+    ft->extSeparate = VarIsTrue(s, "ZFLIST.OPTION.EXTSEPARATE");
+    int width = ft->extSeparate ? std::max(ft->widestDir, ft->widestBase + 2 + ft->widestExt)
+                                                          : std::max(ft->widestDir, ft->widestFile);
+    const int limit = std::max(ft->nameLimit, 12);
+    fl->nameColWidth = std::min(std::max(width, 12), limit);
+    fl->nameWidth = fl->nameColWidth;
+    ft->columnsWidth = FListColumnsWidthTe(fl->showSize, fl->showDate, fl->showAttr, fl->showAction,
+                                           strcmp(ft->dateFormat, "USA") == 0);
+    // Short names follow the name column: drop those made for an older width.
+    if (fl->dirList)
+        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+            for (DListNode* n = chain->head; n; n = n->next) {
+                DirEntry* e = EntryOf(n);
+                if (e->shortName && static_cast<int>(strlen(e->shortName)) != fl->nameColWidth) {
+                    MemFree(e->shortName);
+                    e->shortName = nullptr;
+                }
+            }
+}
+
+static void ShortNameSet(FList* fl, DirEntry* e) {
+    if (e->shortName || e->nameLen <= fl->nameColWidth || fl->nameColWidth < 4) return;
+    char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(fl->nameColWidth + 1)));
+    memcpy(sn, e->name, static_cast<size_t>(fl->nameColWidth - 3));
+    memcpy(sn + fl->nameColWidth - 3, "...", 4);
+    e->shortName = sn;
+}
+
+// Fills the row table from the top index: Top marker, the shown entries, Bottom marker.
+static void RowsFill(FListTe* ft) {
+    FList* fl = ft->fl;
+    memset(ft->rowKind, 0, sizeof ft->rowKind);
+    memset(ft->rowEntry, 0, sizeof ft->rowEntry);
+    const int shown = fl->shownDirs + fl->shownFiles;
+    if (shown == 0) return;
+    const int lines = shown + 2;  // with the two markers
+    DirEntry* e = FListShownAt(fl, ft->topIndex > 0 ? ft->topIndex - 1 : 0);
+    int row = 0;
+    for (int line = ft->topIndex; line < lines && row < ft->listRowCount && row < FLISTTE_ROWS; ++line, ++row) {
+        if (line == 0) {
+            ft->rowKind[row] = FROW_TOP;
+        } else if (line == lines - 1) {
+            ft->rowKind[row] = FROW_BOTTOM;
+        } else {
+            if (!e) break;
+            ft->rowKind[row] = FROW_ENTRY;
+            ft->rowEntry[row] = e;
+            ShortNameSet(fl, e);
+            e = FListShownNext(fl, e);
+        }
+    }
+}
+
+int FListPanelBuild(SessionContext* s, FListTe* ft) {
+    TextPanel* p = Te()->panel;
+    FList* fl = ft->fl;
+    const int r = p ? p->firstEditRow : 1;
+    ft->firstListRow = r + 3;
+    ft->listRowCount = std::min(std::max((p ? p->editRowCount : 20) - 3, 0), FLISTTE_ROWS);
+    if (ft->topIndex > ft->lastLine) ft->topIndex = std::max(ft->lastLine, 0);
+    RowsFill(ft);
+    if (!p) return 0;
+    const int c = p->cols;
+    const bool bar = ScrollBarShown(s);
+    DLMEditBandClear(p);
+    PcmdLabelSet(p, 'C');
+    const int lab = 0, inp = 1, btn = 2;
+    auto fg = [](int el) { return ElemFg(el); };
+    auto bg = [](int el) { return ElemBg(el); };
+    const int colour[3] = {ELEM_DIALOGLABEL, ELEM_DIALOGINPUT, ELEM_DIALOGBUTTON};
+    int rc = 0;
+    auto add = [&](const char* name, const char* text, const char* cmd, uint32_t type, int row, int col, int dw, int cw,
+                   int kind) {
+        return DLMAddObj(p, name, text, cmd, type, row, col, dw, cw, fg(colour[kind]), bg(colour[kind]));
+    };
+    // Row R: the path row.
+    const int pw = std::min(c - 19, 255);
+    rc = add("FLISTPATHLBL", "Path", nullptr, POBJ_STATIC, r, 2, 4, 4, lab);
+    if (!rc) rc = add("FLISTPARENTBTN", " < ", "PARENT", POBJ_BUTTON, r, 7, 3, 3, btn);
+    rc = add("FLISTPXBPATH", FListPathTe(ft), nullptr, POBJ_INPUT, r, 11, pw, 255, inp);
+    rc = add("FLISTHISTORYPATH", "  ", "DIALOG FLISTHISTORYPATH", POBJ_BUTTON, r, 11 + pw, 2, 2, btn);
+    rc = add("FLISTPXBBROWSE", " New ", "CODFLISTPXBPATH", POBJ_BUTTON, r, 14 + pw, 5, 5, btn);
+    // Row R + 1: the name row.
+    int a = 0, b = 0;
+    FListNameRowSplit(c, &a, &b);
+    rc = add("FLISTTYPELBL", "Name", nullptr, POBJ_STATIC, r + 1, 2, 4, 4, lab);
+    rc = add("FLISTPXBEXT", fl->type, nullptr, POBJ_INPUT, r + 1, 7, a - 7, 255, inp);
+    rc = add("FLISTHISTORYEXT", "  ", "DIALOG FLISTHISTORYEXT", POBJ_BUTTON, r + 1, a, 2, 2, btn);
+    if (!rc) rc = add("FLISTDIRMASKLBL", "Dirmask", nullptr, POBJ_STATIC, r + 1, a + 5, 7, 7, lab);
+    rc = add("FLISTDIRMASK", fl->dirMask, nullptr, POBJ_INPUT, r + 1, a + 13, b - 8, 31, inp);
+    // Row R + 2: the option row.
+    static const char* const modes[] = {"Browse", "Edit", "View"};
+    const char* mode = ft->modeChar == 'E' ? modes[1] : ft->modeChar == 'V' ? modes[2] : modes[0];
+    struct Obj {
+        const char* name;
+        const char* text;
+        const char* cmd;
+        uint32_t type;
+        int col, width, kind;
+    } const row2[] = {
+        {"FLISTSHOWLBL", "Show", nullptr, POBJ_STATIC, 2, 4, lab},
+        {"FLISTSHOW", VarGet(s, "ZFLIST.SHOW"), nullptr, POBJ_INPUT, 7, 9, inp},
+        {"FLISTSHOWBTN", "  ", "FLISTCOMBOSHOW", POBJ_BUTTON, 16, 2, btn},
+        {"FLISTMODELBL", "Mode", nullptr, POBJ_STATIC, 21, 4, lab},
+        {"FLISTMODE", mode, nullptr, POBJ_INPUT, 26, 7, inp},
+        {"FLISTMODEBTN", "  ", "FLISTCOMBOMODE", POBJ_BUTTON, 33, 2, btn},
+        {"FLISTSORTLBL", "Sort", nullptr, POBJ_STATIC, 38, 4, lab},
+        {"FLISTSORT", VarGet(s, "ZFLIST.LASTSORT.FIELD"), nullptr, POBJ_INPUT, 43, 7, inp},
+        {"FLISTSORTBTN", "  ", "FLISTCOMBOSORT", POBJ_BUTTON, 50, 2, btn},
+        {"FLISTSORTDIRECTION", VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), nullptr, POBJ_INPUT, 53, 2, inp},
+        {"FLISTSORTDIRECTIONBTN", "  ", "FLISTCOMBOSORTDIRECTION", POBJ_BUTTON, 55, 2, btn},
+        {"FLISTPROFLBL", "Prof", nullptr, POBJ_STATIC, 60, 4, lab},
+        {"FLISTPROF", VarGet(s, "ZFLIST.PROF"), nullptr, POBJ_INPUT, 65, 12, inp},
+        {"FLISTPROFBTN", "  ", "FLISTCOMBOPROF", POBJ_BUTTON, 77, 2, btn},
+    };
+    // The option row is as wide as its last button: on a narrower panel the objects that do not
+    // fit are left out rather than failing the whole panel.
+    auto fits = [c](int col, int width) { return col + width - 1 <= c; };
+    for (const Obj& o : row2)
+        if (!rc && fits(o.col, o.width)) rc = add(o.name, o.text, o.cmd, o.type, r + 2, o.col, o.width, o.width, o.kind);
+    if (!rc && fits(82, 3)) {
+        rc = DLMAddObj(p, "FLISTRECURS", VarIsTrue(s, "ZFLIST.RECURS") ? "ON " : "OFF", "RECURSTOGGLE",
+                       POBJ_INPUT_CHECKBOX, r + 2, 82, 3, 3, fg(colour[inp]), bg(colour[inp]), "ZFLIST.RECURS");
+    }
+    if (!rc && fits(86, 6)) rc = add("FLISTRECURSLBL", "Recurs", nullptr, POBJ_STATIC, r + 2, 86, 6, 6, lab);
+    if (strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar") != 0 && fits(94, 9))
+        rc = add("FLISTPXBOPTIONS", " Options ", "DIALOG FLISTOPTIONS", POBJ_BUTTON, r + 2, 94, 9, 9, btn);
+    if (bar) rc = DLMAddObj(p, "FLISTSCROLLV", "", nullptr, POBJ_SCROLLV, r + 3, c - 1, 1, ft->listRowCount, 0, 0);
+    // The list rows.
+    const int w = bar ? c - 8 : c - 5;
+    for (int i = 0; !rc && i < ft->listRowCount; ++i) {
+        if (ft->rowKind[i] == FROW_NONE) break;
+        const int row = ft->firstListRow + i;
+        const DirEntry* e = ft->rowEntry[i];
+        if (ft->rowKind[i] == FROW_ENTRY) {
+            char name[32], cmd[3];
+            snprintf(name, sizeof name, "FLISTLCMD.%d", i);
+            snprintf(cmd, sizeof cmd, "%-2.2s", e->pending);
+            rc = add(name, cmd, nullptr, POBJ_INPUT, row, 2, 2, 2, inp);
+            if (rc) break;
+        }
+        const int el = e && e->selected ? ELEM_FILELISTSELECT : e && e->isDir ? ELEM_FILELISTDIR : ELEM_FILELISTFILE;
+        rc = DLMAddObj(p, "FLISTENTRY", FListRowTextTe(ft, i, w).c_str(), nullptr, POBJ_STATIC, row, 5, w, w, fg(el),
+                       bg(el));
+    }
+    // The status names the first file shown (AtFile): the list's top is the panel's.
+    fl->topIndex = ft->topIndex > 0 ? ft->topIndex - 1 : 0;
+    fl->cursorRow = 1;
+    FListStatusLine(s, fl);
+    if (!rc) {
+        DLMPanelInvalidate(p);
+        if (VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR") && ft->stickyIndex && ft->rowKind[0] != FROW_NONE)
+            DLMCaretSet(p, ft->firstListRow + ft->stickyIndex - ft->topIndex, 2);
+    }
+    ft->stickyIndex = 0;
+    return rc;
+}
+
+void FListPanelRedraw(SessionContext* s) {
+    if (FListTe* ft = FListTeCurrent()) FListPanelBuild(s, ft);
+}
+
+void FListActionWordsRefresh(SessionContext* s) {
+    // The words are made with each line; an edit or a touch changed the file, so its size and
+    // time are read again first.
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->showAction || !ft->fl->actionRefresh) return;
+    ft->fl->actionRefresh = 0;
+    const char* show = VarGet(s, "ZFLIST.SHOW");
+    if (strcmp(show, "FileOnly") != 0 && strcmp(show, "Dir+File") != 0) return;
+    if (!ft->fl->dirList) return;
+    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
+        DirEntry* e = EntryOf(n);
+        if (!e->excluded && (e->action == DIRACT_EDIT || e->action == DIRACT_TOUCH)) DirEntryStatRefresh(e);
+    }
+}

@@ -1,0 +1,221 @@
+// Selection, paging and list upkeep of File List panels.
+#include "tobel/filelist/flistsel_te.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
+#include "filelist/flistlcmd.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistpanel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
+
+int FListPointInList(SessionContext* s, int row, int column) {
+    FListTe* ft = FListTeCurrent();
+    TextPanel* p = Te()->panel;
+    if (!ft || !p) return 0;
+    const int lastCol = p->cols - (VarIsTrue(s, "ZSCROLLBAR.V") ? 3 : 0) - 1;
+    return row >= ft->firstListRow && row <= ft->firstListRow + ft->listRowCount - 1 && column >= 2 &&
+           column <= lastCol;
+}
+
+FListTe* FListOnPanel() { return !strcmp(PanelTopKind(), "filelist") ? FListTeCurrent() : nullptr; }
+
+int FListRowKind(const FListTe* ft, int row) {
+    const int i = ft ? row - ft->firstListRow : -1;
+    return i >= 0 && i < ft->listRowCount && i < FLISTTE_ROWS ? ft->rowKind[i] : FROW_NONE;
+}
+
+void FListEntrySelect(SessionContext* s, DirEntry* e) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !e) return;
+    e->selected = 1;
+    ft->selectionActive = 1;
+}
+
+static DirEntry* RowEntry(FListTe* ft, int row) {
+    return FListRowKind(ft, row) == FROW_ENTRY ? ft->rowEntry[row - ft->firstListRow] : nullptr;
+}
+
+int FListPanelClick(SessionContext* s, int row, int column, int shift, int ctrl) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0) return 0;
+    if (row < ft->firstListRow || row >= ft->firstListRow + ft->listRowCount) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e || column <= 3) {
+        // The line-command field, or a row without entry: only an active selection goes.
+        if (!ft->selectionActive) return 1;
+        FListSelectionClear(s);
+    } else if (shift) {
+        FListEntrySelectRange(s, e);
+    } else {
+        if (!ctrl) FListSelectionClear(s);
+        FListEntrySelect(s, e);
+    }
+    // Typed line commands are kept through the rebuild.
+    FListLcmdParse(s, ft);
+    FListPanelBuild(s, ft);
+    return 1;
+}
+
+int FListPanelDoubleClick(SessionContext* s, int row, int column) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || strcmp(PanelTopKind(), "filelist") != 0 || !FListPointInList(s, row, column) || column <= 3) return 0;
+    DirEntry* e = RowEntry(ft, row);
+    if (!e) return 1;
+    FListSelectionClear(s);
+    FListEntrySelect(s, e);
+    StrCopyField(ft->selectionCommand, "S");
+    FListPanelInput(s);
+    return 1;
+}
+
+void FListSelectionClear(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->dirList) return;
+    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->selected = 0;
+    ft->selectionActive = 0;
+}
+
+void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !e) return;
+    if (!ft->selectionActive) {
+        FListEntrySelect(s, e);
+        return;
+    }
+    if (e->isDir) {
+        FListSelectionClear(s);
+        FListEntrySelect(s, e);
+        MsgShowTe(s, "FLIST09", "Only allowed to select one directory.");
+        return;
+    }
+    DListNode* from = nullptr;
+    DListNode* to = nullptr;
+    bool seenE = false;
+    for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next) {
+        if (n == &e->link) {
+            seenE = true;
+            if (from) {
+                to = n;
+                break;
+            }
+            continue;
+        }
+        if (!EntryOf(n)->selected) continue;
+        if (!seenE) from = n;
+        else {
+            from = &e->link, to = n;
+            break;
+        }
+    }
+    if (!from || !to) return;
+    for (DListNode* n = from;; n = n->next) {
+        if (!EntryOf(n)->excluded) EntryOf(n)->selected = 1;
+        if (n == to) break;
+    }
+}
+
+static void ParseAndBuild(SessionContext* s, FListTe* ft) {
+    FListLcmdParse(s, ft);
+    FListPanelBuild(s, ft);
+}
+
+void FListPageUpTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::max(ft->topIndex - ft->listRowCount, 0);
+    ParseAndBuild(s, ft);
+}
+
+void FListPageDownTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::min(ft->topIndex + ft->listRowCount, ft->lastLine);
+    ParseAndBuild(s, ft);
+}
+
+void FListScrollUpTe(SessionContext* s, int n) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    if (n <= 0) n = 1;
+    if (ft->topIndex > 0) ft->topIndex = std::max(ft->topIndex - n, 0);
+    ParseAndBuild(s, ft);
+}
+
+void FListScrollDownTe(SessionContext* s, int n) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    if (n <= 0) n = 1;
+    if (ft->topIndex < ft->lastLine) ft->topIndex = std::min(ft->topIndex + n, ft->lastLine);
+    ParseAndBuild(s, ft);
+}
+
+void FListDirsShowTe(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft || !ft->fl->dirList) return;
+    ft->topIndex = 0;
+    for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
+    FListLayoutComputeTe(s, ft);
+    FListCountsTe(ft);
+    FListPanelBuild(s, ft);
+}
+
+// Queued and pending nodes and the row table must not outlive the entry they point to.
+static void EntryForget(FListTe* ft, DirEntry* e) {
+    FListLcmdEntryForget(ft->fl, e);
+    for (int i = 0; i < FLISTTE_ROWS; ++i)
+        if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
+}
+
+void FListsPathRemoveTe(SessionContext* s, const char* path) {
+    FListTe* top = FListTeCurrent();
+    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
+        FListTe* ft = reinterpret_cast<FListTe*>(n);
+        // Hidden entries count too: a file excluded from view is gone from disk all the same.
+        DirEntry* e = nullptr;
+        if (ft->fl->dirList)
+            for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
+                for (DListNode* x = chain->head; x && !e; x = x->next) {
+                    char full[2 * VYN_PATH_MAX];
+                    DirEntryFullPath(EntryOf(x), full, sizeof full);
+                    if (_stricmp(full, path) == 0) e = EntryOf(x);
+                }
+        if (!e) continue;
+        EntryForget(ft, e);
+        DirEntryUnlink(e);
+        DirEntryFree(e);
+        FListResortLast(s, ft);
+        FListLayoutComputeTe(s, ft);
+        FListCountsTe(ft);
+        // Only the File List on top owns the panel; the others are drawn when they come back.
+        if (ft == top) {
+            FListPanelBuild(s, ft);
+            FListTitleTextTe(s, ft);
+        }
+    }
+}
+
+void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
+    out[0] = 0;
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "task")) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
+    if (!out[0] && FListTeCurrent()) StrCopyField(out, size, FListPathTe(FListTeCurrent()));
+    if (!out[0]) CurrentDirGet(out, size);
+}

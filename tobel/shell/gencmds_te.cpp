@@ -1,0 +1,759 @@
+// TobelEdition's general primary commands: what each does before and after it hands over to the
+// operation of another subsystem, its operand rules and its messages.
+#include "tobel/shell/gencmds_te.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/history.h"
+#include "core/options.h"
+#include "core/xlate.h"
+#include "core/pathsearch.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "core/winpos.h"
+#include "edit/editrec.h"
+#include "dialogs/about.h"
+#include "dialogs/commondlg.h"
+#include "dialogs/encryptdlg.h"
+#include "dialogs/fontdlg.h"
+#include "dialogs/multopen.h"
+#include "dialogs/usercmddlg.h"
+#include "edit/editrec.h"
+#include "filelist/encrypt.h"
+#include "filelist/filehead.h"
+#include "filelist/filescan.h"
+#include "filelist/flist.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
+#include "filelist/pathopen.h"
+#include "filelist/strscramble.h"
+#include "shell/dispatch.h"
+#include "shell/gencmds.h"
+#include "shell/help.h"
+#include "shell/split.h"
+#include "shell/windowcmd.h"
+#include "shell/xcmd.h"
+#include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/clrdlg_te.h"
+#include "tobel/dialogs/displaydlg_te.h"
+#include "tobel/dialogs/drivedlg_te.h"
+#include "tobel/dialogs/encryptdlg_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/dialogs/favorites_te.h"
+#include "tobel/dialogs/filters_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/dialogs/edoptions_te.h"
+#include "tobel/filelist/flistcopy_te.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistpanel_te.h"
+#include "tobel/filelist/flistsel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/dialogs/help_te.h"
+#include "tobel/shell/jump_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/shell/menu_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/options_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/shell/popup_te.h"
+#include "tobel/core/primeopt_te.h"
+#include "tobel/shell/screenprint_te.h"
+#include "tobel/core/sessionsvc_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/startup_te.h"
+#include "tobel/core/session_te.h"
+
+const PcmdTableEntry GeneralCmdTableTe[] = {
+    {"3270ENTER", GCMD_N3270ENTER, 0},
+    {"ABOUTCOPY", GCMD_ABOUTCOPY, 0},
+    {"ALIASCMD", GCMD_ALIASCMD, 0},
+    {"ALIASPRF", GCMD_ALIASPRF, 0},
+    {"BACKUP", GCMD_BACKUP, 1},
+    {"BOTTOM", GCMD_BOTTOM, 0},
+    {"BROWSE", GCMD_BROWSE, 1},
+    {"CANCEL", GCMD_CANCEL, 1},
+    {"CLEARVYNFILTERS", GCMD_CLEARVYNFILTERS, 0},
+    {"CMDHISTORYRESTORE", GCMD_CMDHISTORYRESTORE, 1},
+    {"CMDHISTORYSAVE", GCMD_CMDHISTORYSAVE, 1},
+    {"CODBACKUPFROM", GCMD_CODBACKUPFROM, 0},
+    {"CODBACKUPTO", GCMD_CODBACKUPTO, 0},
+    {"CODCMPFNEW", GCMD_CODCMPFNEW, 0},
+    {"CODCMPFOLD", GCMD_CODCMPFOLD, 0},
+    {"CODCNVCHAR", GCMD_CODCNVCHAR, 0},
+    {"CODCNVFTOF", GCMD_CODCNVFTOF, 0},
+    {"CODCNVFTOV", GCMD_CODCNVFTOV, 0},
+    {"CODCNVTERM", GCMD_CODCNVTERM, 0},
+    {"CODCNVVTOF", GCMD_CODCNVVTOF, 0},
+    {"CODCOMPDIR1", GCMD_CODCOMPDIR1, 0},
+    {"CODCOMPDIR2", GCMD_CODCOMPDIR2, 0},
+    {"CODCOPY", GCMD_CODCOPY, 0},
+    {"CODCOPYL", GCMD_CODCOPYL, 0},
+    {"CODCOPYMANYPATH", GCMD_CODCOPYMANYPATH, 0},
+    {"CODCREATE", GCMD_CODCREATE, 0},
+    {"CODDYNLISTNEW", GCMD_CODDYNLISTNEW, 0},
+    {"CODENCFILE", GCMD_CODENCFILE, 0},
+    {"CODDECFILE", GCMD_CODDECFILE, 0},
+    {"CODFILEOPEN", GCMD_CODFILEOPEN, 0},
+    {"CODFLISTPXBPATH", GCMD_CODFLISTPXBPATH, 0},
+    {"CODMLISTPATH", GCMD_CODMLISTPATH, 0},
+    {"CODMRGPATH", GCMD_CODMRGPATH, 0},
+    {"CODMRGLINES", GCMD_CODMRGLINES, 0},
+    {"CODRECOVERPATH", GCMD_CODRECOVERPATH, 0},
+    {"CODREGEXT", GCMD_CODREGEXT, 0},
+    {"CODREPLACE", GCMD_CODREPLACE, 0},
+    {"COLORS", GCMD_COLORS, 0},
+    {"COMPARE", GCMD_COMPARE, 0},
+    {"COMPAREDIR", GCMD_COMPAREDIR, 0},
+    {"CONVERT", GCMD_CONVERT, 0},
+    {"CURSOR", GCMD_CURSOR, 1},
+    {"DECRYPT", GCMD_DECRYPT, 0},
+    {"DECRYPTSTRING", GCMD_DECRYPTSTRING, 0},
+    {"DECRYPT4", GCMD_DECRYPT4, 0},
+    {"DELEOL", GCMD_DELEOL, 1},
+    {"DIAGNOSE", GCMD_DIAGNOSE, 0},
+    {"DIALOG", GCMD_DIALOG, 0},
+    {"DIALOGTEST", GCMD_DIALOGTEST, 0},
+    {"DOWN", GCMD_DOWN, 0},
+    {"DYNLISTNEW", GCMD_DYNLISTNEW, 0},
+    {"EDIT", GCMD_EDIT, 1},
+    {"EDITCLRWORDS", GCMD_EDITCLRWORDS, 0},
+    {"EDITOPTIONS", GCMD_EDITOPTIONS, 0},
+    {"ENCRYPT", GCMD_ENCRYPT, 0},
+    {"ENCRYPTSTRING", GCMD_ENCRYPTSTRING, 0},
+    {"ENCRYPT4", GCMD_ENCRYPT4, 0},
+    {"ENCSUGGEST", GCMD_ENCSUGGEST, 0},
+    {"END", GCMD_END, 1},
+    {"EPCMD", GCMD_EPCMD, 0},
+    {"EXIT", GCMD_EXIT, 1},
+    {"FAVORITENEW", GCMD_FAVORITENEW, 0},
+    {"FILEHEAD", GCMD_FILEHEAD, 1},
+    {"FILELIST", GCMD_FILELIST, 0},
+    {"FILESCAN", GCMD_FILESCAN, 1},
+    {"FILEPARTITION", GCMD_FILEPARTITION, 1},
+    {"FLISTMENUBAR", GCMD_FLISTMENUBAR, 0},
+    {"FONTLIST", GCMD_FONTLIST, 0},
+    {"FONTSET", GCMD_FONTSET, 1},
+    {"FUNCTION", GCMD_FUNCTION, 0},
+    {"GENOPTIONS", GCMD_GENOPTIONS, 0},
+    {"HELP", GCMD_HELP, 0},
+    {"HELPTOCRFIND", GCMD_HELPTOCRFIND, 0},
+    {"KEY", GCMD_KEY, 1},
+    {"KEYS", GCMD_KEYS, 1},
+    {"LEFT", GCMD_LEFT, 0},
+    {"MAINMENU", GCMD_MAINMENU, 0},
+    {"MAPNETWORKDRIVE", GCMD_MAPNETWORKDRIVE, 0},
+    {"MENU", GCMD_MENU, 0},
+    {"MENUBAR", GCMD_MENUBAR, 0},
+    {"NOP", GCMD_NOP, 1},
+    {"FLISTCOMBOMODE", GCMD_FLISTCOMBOMODE, 0},
+    {"FLISTCOMBOSHOW", GCMD_FLISTCOMBOSHOW, 0},
+    {"FLISTCOMBOSORT", GCMD_FLISTCOMBOSORT, 0},
+    {"FLISTCOMBOSORTDIRECTION", GCMD_FLISTCOMBOSORTDIRECTION, 0},
+    {"FLISTCOMBOPROF", GCMD_FLISTCOMBOPROF, 0},
+    {"MENUSTYLE", GCMD_MENUSTYLE, 0},
+    {"MULTILIST", GCMD_MULTILIST, 0},
+    {"OPEN", GCMD_OPEN, 0},
+    {"OPTIONSRESTORE", GCMD_OPTIONSRESTORE, 0},
+    {"PANELID", GCMD_PANELID, 1},
+    {"PATHS", GCMD_PATHS, 0},
+    {"PCMDEDIT", GCMD_PCMDEDIT, 0},
+    {"PCMDFILELIST", GCMD_PCMDFILELIST, 0},
+    {"PFSHOW", GCMD_PFSHOW, 1},
+    {"POPUPMENU", GCMD_POPUPMENU, 0},
+    {"POSSIZESHOW", GCMD_POSSIZESHOW, 0},
+    {"PRINT", GCMD_PRINT, 0},
+    {"PRINTSETUP", GCMD_PRINTSETUP, 0},
+    {"PRINTSTYLE", GCMD_PRINTSTYLE, 0},
+    {"PROFILES", GCMD_PROFILES, 0},
+    {"RECENTCLEARALL", GCMD_RECENTCLEARALL, 0},
+    {"REDIT", GCMD_REDIT, 1},
+    {"RETRIEVE", GCMD_RETRIEVE, 1},
+    {"RETURN", GCMD_RETURN, 1},
+    {"RIGHT", GCMD_RIGHT, 0},
+    {"RPCMD", GCMD_RPCMD, 0},
+    {"SETNAME", GCMD_SETNAME, 1},
+    {"SETSAVEDELETED", GCMD_SETSAVEDELETED, 0},
+    {"SPLIT", GCMD_SPLIT, 1},
+    {"SPLITF", GCMD_SPLITF, 0},
+    {"SPLITH", GCMD_SPLITF, 0},
+    {"SPLITV", GCMD_SPLITF, 0},
+    {"SUBMENU", GCMD_SUBMENU, 0},
+    {"SWAP", GCMD_SWAP, 1},
+    {"SWAPBACK", GCMD_SWAPBACK, 1},
+    {"SWAPDIRECT", GCMD_SWAPDIRECT, 0},
+    {"SWAPFLIST", GCMD_SWAPFLIST, 0},
+    {"SYSTEM", GCMD_SYSTEM, 1},
+    {"TASKLIST", GCMD_TASKLIST, 0},
+    {"TOGGLESCROLL", GCMD_TOGGLESCROLL, 0},
+    {"TOP", GCMD_TOP, 0},
+    {"UP", GCMD_UP, 0},
+    {"USERCMD", GCMD_USERCMD, 1},
+    {"VARSET", GCMD_VARSET, 0},
+    {"VIEW", GCMD_VIEW, 1},
+    {"WINDOW", GCMD_WINDOW, 1},
+    {"WINDOWSAVE", GCMD_WINDOWSAVE, 1},
+    {"XLATETBLEDIT", GCMD_XLATETBLEDIT, 0},
+    {"XLATETBLRESTORE", GCMD_XLATETBLRESTORE, 0},
+    {"", 0, 0},
+};
+
+namespace {
+
+// A command line run through the edition's command router.
+void Run(SessionContext* s, const std::string& line) { CallPcmdExecute(s, line.c_str()); }
+
+// The blocked-action message while a macro's dialog is shown; true when blocked.
+bool Blocked(SessionContext* s, const char* what) {
+    if (!Te()->userDialog) return false;
+    UserDialogBlockedMsg(s, what);
+    return true;
+}
+
+std::string FirstOperand(const char* operand) {
+    std::string t = operand;
+    t = t.substr(0, t.find(' '));
+    if (t.size() > 1023) t.resize(1023);
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+std::string Upper(std::string t) {
+    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+void Reshow(SessionContext* s) { PanelReshow(s); }
+
+void ContextMessage(SessionContext* s, const char* id, const char* word) {
+    if (!Te()->panel) return;
+    MsgShowTeF(s, id, "%s command has no meaning in current context.", word);
+}
+
+// END and CANCEL on a File List panel: the File List ends (a result list goes back one level and
+// stays), and its panel with it.
+void FListEnd(SessionContext* s) {
+    FList* before = FListCurrent(s);
+    FListClose(s);
+    PanelStackEntry* top = PanelStackTop();
+    if (!before || FListTeOf(before)) return;  // still listed: a result level went
+    if (top && !strcmp(top->kind, "filelist")) PanelBack(s);
+}
+
+// The edit of the top panel (or of the top task).
+EditRecord* TopEdit(SessionContext* s) {
+    if (PanelStackEntry* top = PanelStackTop())
+        if (top->edit) return top->edit;
+    TaskNode* t = TaskTop(s);
+    return t && t->kind == TASK_EDIT ? t->edit : nullptr;
+}
+
+// END on an edit panel: the edit ends (asking first as the options say); its panel goes with it.
+void EditPanelEnd(SessionContext* s) {
+    EditRecord* e = TopEdit(s);
+    if (!e || !EditEnd(e)) return;
+    // The edit's entry left the stack with the edit (the edit area's hook): what is on top now is
+    // shown, unless the window is closing.
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "task") && top->edit == e) PanelBack(s);
+    else if (!Te()->closing) PanelReshow(s);
+}
+
+// CANCEL on an edit panel: the edit ends without saving, after the question the options ask for.
+void EditPanelCancel(SessionContext* s) {
+    EditRecord* e = TopEdit(s);
+    if (e && CancelConfirmed(s, e)) Run(s, "end");
+}
+
+void End(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    if (!top) return MainWndClosePost(s);
+    // While the window closes, every END ends the task on top, whatever panel shows.
+    if (Te()->closing) {
+        TaskNode* task = TaskTop(s);
+        if (task && task->kind == TASK_FLIST) return FListEnd(s);
+        if (task && task->kind == TASK_EDIT && task->edit) {
+            EditEnd(task->edit);
+            return;
+        }
+    }
+    const std::string kind = top->kind;
+    if (kind == "menu") return PanelBack(s);
+    if (kind == "filelist") return FListEnd(s);
+    if (kind == "task") return EditPanelEnd(s);
+    if (kind == "dialog") {
+        const std::string name = Upper(top->name);
+        const std::string last = VarGet(s, "ZLASTMEMBERLIST");
+        if (name == "HELPMEMBERLIST" && !last.empty()) {
+            if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);  // the list's answer is not awaited
+            if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
+                VarPut(s, "ZLASTMEMBERLIST", "");
+                TaskFreeTopTe(s);
+                DialogLaunch(s, "HELPTOC");
+            } else {
+                PanelBack(s);
+            }
+            return;
+        }
+        // A dialog whose answer is still awaited is cancelled: its task goes with its panel.
+        if (DialogTaskOnTop(s, name.c_str())) TaskPop(s);
+        // The information and rename dialogs of File List line commands go on with the next entry.
+        if (FListTeCurrent() && (name == "PROPERTY" || name == "RENAME"))
+            return FListLcmdRunNext(s, name == "PROPERTY" ? "I" : "R");
+        Te()->userDialog = 0;
+        return PanelBack(s);
+    }
+}
+
+void PfShow(SessionContext* s, const char* operand) {
+    const std::string p = Upper(operand);
+    if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
+    else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
+    else if (p.empty()) VarPut(s, "ZPFSHOW.GLOBAL", VarIsTrue(s, "ZPFSHOW.GLOBAL") ? "FALSE" : "TRUE");
+    else {
+        MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
+        return Reshow(s);
+    }
+    PfLinesRedraw(s);
+    Reshow(s);
+}
+
+void DynListNew(SessionContext* s) {
+    VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
+    for (const char* f : {"Name", "Description", "QueueCmd", "Profile", "Imacro", "Xmacro"})
+        VarPut(s, (std::string("DynListNew.") + f).c_str(), "");
+    VarPut(s, "DynListNew.Path", "C:\\");
+    VarPut(s, "DynListNew.Type", "*.*");
+    VarPut(s, "DynListNew.Mode", "Edit");
+    VarPut(s, "DynListNew.Show", "Dir+File");
+    VarPut(s, "DynListNew.Sort", "Name");
+    VarPut(s, "DynListNew.SortAD", "A");
+    // A new list: its title says so, and a file of its name is not replaced without a question.
+    VarPut(s, "DynListNew.DialogType", "New");
+    DialogLaunch(s, "DYNLISTNEW");
+}
+
+// This edition's own words that open a dialog by name.
+const char* DialogOf(uint32_t code) {
+    switch (code) {
+    case GCMD_COLORS: return "clrlist";
+    case GCMD_GENOPTIONS: return "genopt";
+    case GCMD_MULTILIST: return "multopen";
+    case GCMD_PATHS: return "paths";
+    case GCMD_PRINTSTYLE: return "pstllist";
+    default: return nullptr;
+    }
+}
+
+// The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
+// dialog shown, which is then shown again from its variables (its answer still awaited). The
+// fields typed so far are taken into their variables first, so that they come back as typed.
+struct BrowseRow {
+    uint32_t code;
+    bool folder;
+    const char* var;      // the variable the choice goes into
+    const char* field;    // the dialog's own field showing it, when that is another variable
+    const char* title;    // the title of the file chooser, which offers the file filters
+    const char* start;    // the variable naming its starting folder, or the folder itself after a
+                          // '=' (null: the installation's)
+    bool cancelEmpties;   // a cancelled chooser empties the variable (else nothing changes)
+};
+const BrowseRow kBrowse[] = {
+    {GCMD_CODBACKUPFROM, true, "BackupNew.From", nullptr, nullptr, nullptr, true},
+    {GCMD_CODBACKUPTO, true, "BackupNew.To", nullptr, nullptr, nullptr, true},
+    {GCMD_CODCOMPDIR1, true, "ZCOMPDIR.PATHA", "CompDir.PathA", nullptr, nullptr, false},
+    {GCMD_CODCOMPDIR2, true, "ZCOMPDIR.PATHB", "CompDir.PathB", nullptr, nullptr, false},
+    {GCMD_CODRECOVERPATH, true, "RecoverOptions.Path", nullptr, nullptr, nullptr, true},
+    {GCMD_CODCOPYMANYPATH, true, "ZCOPY.TO", nullptr, nullptr, nullptr, false},
+    {GCMD_CODMRGPATH, true, "MergeLines.AllSamePath", nullptr, nullptr, nullptr, false},
+    {GCMD_CODCMPFOLD, false, "ZCOMP.SPEC.OLD", "Compare.SpecOld", "File Compare", "ZDSNPATH", true},
+    {GCMD_CODCMPFNEW, false, "ZCOMP.SPEC.NEW", "Compare.SpecNew", "File Compare", "ZDSNPATH", true},
+    {GCMD_CODCNVCHAR, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVFTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVFTOV, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVTERM, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
+    {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
+    {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
+    {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false},
+};
+
+bool BrowseRun(SessionContext* s, uint32_t code) {
+    for (const BrowseRow& r : kBrowse) {
+        if (r.code != code) continue;
+        char chosen[1024] = "";
+        if (r.folder) {
+            FolderBrowseDialog(s, chosen, sizeof chosen);
+        } else {
+            int filter = 0;
+            const char* start = !r.start ? "" : r.start[0] == '=' ? r.start + 1 : VarGet(s, r.start);
+            FileScanPickFile(s, r.title, start, 0, chosen, sizeof chosen, &filter);
+        }
+        if (!chosen[0] && !r.cancelEmpties) return true;  // cancelled: the dialog stays as it is
+        DialogFieldsValidate(s);
+        VarPut(s, r.var, chosen);
+        if (r.field) VarPut(s, r.field, chosen);
+        PanelStackEntry* top = PanelStackTop();
+        if (top && !strcmp(top->kind, "dialog")) {
+            char name[sizeof top->name];
+            StrCopyField(name, top->name);
+            DialogRunTe(s, name);
+        }
+        return true;
+    }
+    return false;
+}
+
+// OPTIONSRESTORE: the user's copy of one option group removed, so that its defaults apply at the
+// next start.
+void OptionsRestore(SessionContext* s, const char* operand) {
+    static const char* const kGroups[][2] = {
+        {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
+        {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
+        {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
+        {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
+    };
+    const std::string word = Upper(operand);
+    if (word == "COLORSPALETTE") {
+        PaletteDefaultsTe(s);
+        return DlgClrPaletteOpen(s);
+    }
+    for (const auto& g : kGroups)
+        if (word == g[0]) return OptRestore(s, g[1]);
+}
+
+// PANELID: the panel ID shown in the title, or no longer.
+void PanelIdToggle(SessionContext* s) {
+    TobelSession* t = Te();
+    t->panelIdShown = !t->panelIdShown;
+    MsgShowTe(s, "GPCMD50", t->panelIdShown ? "Panel ID is now ON" : "Panel ID is now OFF");
+    CallMainTitleUpdate(s, s->titleText);
+}
+
+// MENUSTYLE: the menu bar or the legacy menus, chosen at the primary option panel only.
+void MenuStyle(SessionContext* s, const char* operand) {
+    if (!PanelStackTop()) return;
+    if (Te()->panelStack.count > 1)
+        return MsgShowTe(s, "", "Only allowed to use MENUSTYLE command at primary option panel or idle screen.");
+    TaskFreeTopTe(s);
+    const bool bar = !strcmp(operand, "MENUBAR");  // as typed: "menubar" chooses Legacy
+    VarPut(s, "ZMENUSTYLE", bar ? "MenuBar" : "Legacy");
+    Te()->menuBarStyle = bar ? 1 : 0;
+    OptDisplayWrite(s);
+    PrimeTitleSet(s);
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    PrimeOptShow(s);
+}
+
+// FILELIST NEWSTANDARD, RESIZE and SHOW.
+void FileListCmd(SessionContext* s, const char* operand) {
+    const std::string p1 = FirstOperand(operand);
+    if (p1 == "NEWSTANDARD") {
+        VarPut(s, "ZMULTILIST", "FALSE");
+        return FListLaunchTe(s);
+    }
+    if (p1 == "RESIZE") {
+        if (FListTe* ft = FListTeCurrent()) {
+            ft->nameLimit = FListNameLimitTe(s, Te()->panel);
+            FListLayoutComputeTe(s, ft);
+            FListPanelBuild(s, ft);
+        }
+        return;
+    }
+    if (p1 == "SHOW") return FListDirsShowTe(s);
+}
+
+// The File List panel's combo buttons: their refusals, then their drop-downs.
+void FListCombo(SessionContext* s, const char* word, uint32_t code) {
+    FListTe* ft = FListTeCurrent();
+    const bool onList = ft && !strcmp(PanelTopKind(), "filelist");
+    if ((code == GCMD_FLISTCOMBOSHOW || code == GCMD_FLISTCOMBOPROF) && !onList) return;
+    if (code == GCMD_FLISTCOMBOSHOW) {
+        const FList* fl = ft->fl;
+        const char* why = fl->locked                                 ? "locked"
+                          : !strcmp(fl->recurs, "TRUE")              ? "recursive"
+                          : fl->paths.head && fl->paths.head->next ? "multipath"
+                                                                     : nullptr;
+        if (why) return MsgShowTeF(s, "", "Not allowed to change  'Show'  choice in %s File List.", why);
+    }
+    PopupMenuShow(s, word);
+}
+
+// CODMRGLINES n: a file for From file n of the Merge Lines dialog, which is then shown again.
+void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
+    char file[VYN_PATH_MAX] = "";
+    int result = COD_CANCELLED, filter = 0, readOnly = 0;
+    CommonOpenDialog(s, "Navigate then specify merge file name", VarGet(s, "ZDSNPATH"), "", file, &result, &filter,
+                     &readOnly, sizeof file, 0, 0);
+    if (result != COD_ONE_FILE || !file[0]) return;
+    DialogFieldsValidate(s);
+    VarPut(s, ("MergeLines.FromFile" + FirstOperand(operand)).c_str(), file);
+    TaskFreeTopTe(s);
+    DialogLaunch(s, "MERGELINES");
+}
+
+// CODFLISTPXBPATH, the New button of the File List panel: a folder chosen becomes the panel's path
+// and is entered, so that the list shows it.
+void FListPathBrowse(SessionContext* s) {
+    char folder[VYN_PATH_MAX] = "";
+    FolderBrowseDialog(s, folder, sizeof folder - 1);
+    if (!folder[0]) return;
+    PathAddBackslash(folder);
+    TextPanel* p = Te()->panel;
+    PanelObj* field = p ? DLMObjFind(p, "FLISTPXBPATH") : nullptr;
+    if (!field) return;
+    DLMObjSetText(field, folder);
+    FListPanelInput(s);
+}
+
+}  // namespace
+
+void PfLinesRedraw(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+}
+
+void ScrollBtnLabelUpdate(SessionContext* s) {
+    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
+    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
+    if (!btn) return;
+    const char* kind = PanelTopKind();
+    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
+                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
+                                                   : "    ";
+    char label[16];
+    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
+    DLMObjSetText(btn, label);
+    DLMRowsInvalidate(Te()->panel, btn->row, 1);
+}
+
+void ScrollAmountToggle(SessionContext* s) {
+    const char* kind = PanelTopKind();
+    const bool edit = !strcmp(kind, "task") && TopEdit(s);
+    if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
+    // The amounts in turn; any other value becomes PAGE.
+    static const char* const kEdit[] = {"CSR", "HALF", "PAGE", "DATA", "MAX"};
+    static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
+    const char* const* order = edit ? kEdit : kFList;
+    const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
+    const char* now = VarGet(s, var);
+    const char* next = "PAGE";
+    for (int i = 0; i < 5; i++)
+        if (!strcmp(now, order[i])) next = order[(i + 1) % 5];
+    VarPut(s, var, next);
+    if (edit) {
+        OptEditorWrite(s);
+        CallStatusLineUpdate(s);
+    } else {
+        OptFlistWrite(s);
+        // The status line of the File List, on the message row.
+        if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
+    }
+    ScrollBtnLabelUpdate(s);
+}
+
+void EncSuggestCmd(SessionContext* s) {
+    // The key field shows stars: the suggestion is shown to the user once.
+    EncryptKeySuggestInto(s, "Encrypt.Key");
+    TaskFreeTopTe(s);
+    DialogLaunch(s, "ENCRYPT");
+}
+
+namespace {
+
+// The forms of the general commands this edition words or carries out in its own way.
+int RefusedWhileMacroDialog(SessionContext* s, const char* action) { return Blocked(s, action) ? 1 : 0; }
+void EnterTe(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) PanelEnterAction(p);
+}
+void CancelTe(SessionContext* s) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog")) {
+        PanelStackEntry* top = PanelStackTop();
+        if (!strcmp(kind, "dialog") && DialogTaskOnTop(s, top->name)) TaskPop(s);
+        return PanelBack(s);
+    }
+    if (!strcmp(kind, "filelist")) return FListEnd(s);
+    if (!strcmp(kind, "task")) return EditPanelCancel(s);
+}
+// A dialog a macro opened ends before RETURN ends the tasks.
+void ReturnFirstTe(SessionContext* s) {
+    if (Te()->userDialog) End(s);
+}
+void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
+void NothingTe(SessionContext*, const char*) {}
+void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
+void KeyTe(SessionContext* s, const char* operand) {
+    if (Upper(operand) != "INSERT") return;
+    s->insertMode = !s->insertMode;
+    if (TextPanel* p = Te()->panel) DLMCaretReset(p);
+}
+void KeysTe(SessionContext* s) {
+    if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
+        return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
+    Run(s, "MENU keys");
+}
+void MenuCmdTe(SessionContext* s, const char* operand) {
+    if (FirstOperand(operand) == "END") {
+        if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
+        return;
+    }
+    MenuShowTe(s, operand);
+}
+void RetrieveTe(SessionContext* s, const char* operand) {
+    if (VarIsTrue(s, "ZRETRIEVEPCMDHISTORY")) {
+        DialogLaunch(s, "RPCMD");
+        return;
+    }
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    if (Upper(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
+    else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
+    PcmdFieldFocus(p);
+}
+
+}  // namespace
+
+const GeneralCmdForms kGeneralCmdFormsTe = {
+    .message = MsgShowTe,
+    .backupMissing = {"GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF"},
+    .backupInvalid = {"GPCMD40", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF"},
+    .diagnoseUnknown = {"GPCMD47", "DIAGNOSE:  diagnostic '%s' not found."},
+    .setNameInvalid = {"GPCMD60", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)"},
+    .refused = RefusedWhileMacroDialog,
+    .folderPathVar = "ZFLISTPXBPATH",
+    .folderTypeVar = "ZFLISTPXBEXT",
+    .dialogOpen = DialogLaunch,
+    .showAgain = PanelReshow,
+    .cascadeWhileMaximized = 1,
+    .userCmdNameUpper = 1,
+    .returnFirst = ReturnFirstTe,
+    .helpToc = HelpTocTe,
+    .enter3270 = EnterTe,
+    .end = End,
+    .cancel = CancelTe,
+    .exit = MainWndClosePost,
+    .swap = TaskSwapTe,
+    .swapBack = TaskSwapBackTe,
+    .convert = NothingTe,
+    .encrypt = EncryptTe,
+    .fileList = FileListCmd,
+    .function = FunctionCmd,
+    .key = KeyTe,
+    .keys = KeysTe,
+    .menu = MenuCmdTe,
+    .pfShow = PfShow,
+    .retrieve = RetrieveTe,
+};
+
+void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
+    if (code < GCMD_FIRST || code > GCMD_LAST) return;
+    const char* op = operand ? operand : "";
+    if (const char* dialog = DialogOf(code)) {
+        DialogLaunch(s, dialog);
+        return;
+    }
+    if (BrowseRun(s, code)) return;
+    TextPanel* p = Te()->panel;
+    switch (code) {
+    case GCMD_UP: return ContextMessage(s, "GPCMD10", "UP");
+    case GCMD_DOWN: return ContextMessage(s, "GPCMD15", "DOWN");
+    case GCMD_LEFT: return ContextMessage(s, "GPCMD20", "LEFT");
+    case GCMD_RIGHT: return ContextMessage(s, "GPCMD25", "RIGHT");
+    case GCMD_TOP: return ContextMessage(s, "GPCMD30", "TOP");
+    case GCMD_BOTTOM: return ContextMessage(s, "GPCMD35", "BOTTOM");
+    case GCMD_RECENTCLEARALL: return FileHistoryClear(s);
+    case GCMD_DELEOL: {
+        // On an edit's line row the edit's DELEOL, on a field the field's.
+        const char* kind = PanelTopKind();
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist") || !strcmp(kind, "task")))
+            FieldDelEol(p);
+        return;
+    }
+    case GCMD_DECRYPT: DialogLaunch(s, "DECRYPT"); return;
+    case GCMD_PRINTSETUP: DialogLaunch(s, "PRINTSETUP"); return;
+    case GCMD_EDITOPTIONS: return DlgEditOptionsOpen(s);
+    case GCMD_EDITCLRWORDS:
+        VarPut(s, "ZWORDSET", op);
+        DialogLaunch(s, "clrwords");
+        return;
+    case GCMD_DYNLISTNEW: return DynListNew(s);
+    case GCMD_FONTLIST: {
+        const std::string context = Upper(op);
+        if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
+        DialogLaunch(s, "FONTLIST");
+        return;
+    }
+    case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
+    case GCMD_MENUBAR: return MenuBarCmd(s, op);
+    case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
+    case GCMD_POPUPMENU: return PopupMenuShow(s, FirstOperand(op).c_str());
+    case GCMD_SUBMENU: return;
+    case GCMD_EPCMD: return Run(s, op);
+    case GCMD_SETSAVEDELETED:
+        OptSaveDeletedTypesWrite(s);
+        return PanelBack(s);
+    case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
+    case GCMD_CODCREATE: return CreateBrowseCmd(s);
+    case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
+    case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
+    case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
+    case GCMD_CODFILEOPEN: return FileOpenBrowseCmd(s);
+    case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
+    case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
+    case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
+    case GCMD_OPTIONSRESTORE: return OptionsRestore(s, op);
+    case GCMD_PANELID: return PanelIdToggle(s);
+    case GCMD_MENUSTYLE: return MenuStyle(s, op);
+    case GCMD_FLISTMENUBAR: {
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+            VarPut(s, "ZFLIST.SHOW", "Dir+File");
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+        }
+        return Run(s, "FILELIST NEWSTANDARD");
+    }
+    case GCMD_FLISTCOMBOSHOW:
+    case GCMD_FLISTCOMBOPROF:
+    case GCMD_FLISTCOMBOMODE:
+    case GCMD_FLISTCOMBOSORT:
+    case GCMD_FLISTCOMBOSORTDIRECTION: return FListCombo(s, word, code);
+    case GCMD_CODCOPY: return DlgCopyToBrowse(s);
+    case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, FirstOperand(op).c_str());
+    case GCMD_CODMRGLINES: return MergeLinesFileBrowse(s, op);
+    case GCMD_CODFLISTPXBPATH: return FListPathBrowse(s);
+    case GCMD_SWAPDIRECT: return TaskSwapDirect(s, op);
+    case GCMD_SWAPFLIST: return TaskSwapFlist(s, op);
+    case GCMD_PRINT: {
+        // Menus and dialogs print their screen; edits and File Lists print through their own tables.
+        const char* kind = PanelTopKind();
+        if (p && (!strcmp(kind, "menu") || !strcmp(kind, "dialog"))) PanelScreenPrint(p);
+        return;
+    }
+    case GCMD_HELPTOCRFIND: return HelpTocFind(s, 1);
+    default: {
+        // A word both editions have: the shared general command of that word, in this edition's forms.
+        if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
+        char verb[64];
+        snprintf(verb, sizeof verb, "%s", word && *word ? word : "This command");
+        PcmdNotAvailable(s, verb);
+        return;
+    }
+    }
+}

@@ -1,0 +1,170 @@
+// The jump table of the legacy option numbers, the jump itself and the legacy options that
+// FUNCTION carries out (File List options set, then a File List or a dialog).
+#include "tobel/shell/jump_te.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/calls.h"
+#include "core/session.h"
+#include "core/tasks.h"
+#include "core/vars.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/msg_te.h"
+
+// Searched from the top; keys in the order 0, 0.1 .. 0.J, 1, 2, 3, 3.3, 3.4, 3.A .. 3.M, 4, 6, 7,
+// 7.1, 7.2, A, H, H.1, H.2, X.
+const JumpRow JumpTable[] = {
+    {"0", "menu pan0"},
+    {"0.1", "menu optalias"},
+    {"0.2", "dialog backup"},
+    {"0.3", "menu color"},
+    {"0.4", "menu optdisplay"},
+    {"0.5", "editoptions"},
+    {"0.6", "dialog flistoptions"},
+    {"0.7", "dialog fptype"},
+    {"0.8", "dialog filters"},
+    {"0.9", "menu font"},
+    {"0.A", "dialog genopt"},
+    {"0.B", "menu keys"},
+    {"0.C", "dialog drivetourl"},
+    {"0.D", "dialog messages"},
+    {"0.E", "dialog paths"},
+    {"0.F", "dialog pathassociate"},
+    {"0.G", "dialog pstllist"},
+    {"0.H", "dialog regext"},
+    {"0.I", "dialog savedeletedtypes"},
+    {"0.J", "menu defaults"},
+    {"1", "FUNCTION LEGACY_OPT_1"},
+    {"2", "FUNCTION LEGACY_OPT_2"},
+    {"3", "menu pan3"},
+    {"3.3", "FUNCTION LEGACY_OPT_33"},
+    {"3.4", "FUNCTION LEGACY_OPT_34"},
+    {"3.A", "FUNCTION LEGACY_OPT_3A"},
+    {"3.B", "FUNCTION LEGACY_OPT_3B"},
+    {"3.C", "FUNCTION LEGACY_OPT_3C"},
+    {"3.D", "dialog multopen"},
+    {"3.E", "dialog drivelist"},
+    {"3.F", "filescan"},
+    {"3.G", "menu convert"},
+    {"3.H", "dialog recent"},
+    {"3.I", "dialog compare"},
+    {"3.J", "dialog compdir"},
+    {"3.K", "dialog mergelines"},
+    {"3.L", "dialog dynlistopen"},
+    {"3.M", "menu window"},
+    {"4", "dialog usercmd"},
+    {"6", "system"},
+    {"7", "menu dlgtest"},
+    {"7.1", "DIALOG DLGTEST"},
+    {"7.2", "DIALOG VARS"},
+    {"A", "not supported"},
+    {"H", "menu help"},
+    {"H.1", "MENU HELPQREF"},
+    {"H.2", "HELP DIALOG HELPTOC"},
+    {"X", "exit"},
+    {"", nullptr},
+};
+
+int JumpExecute(SessionContext* s, const char* key) {
+    const char* style = VarGet(s, "ZMENUSTYLE");
+    if (strcmp(style, "Legacy") != 0) {
+        MsgShowTeF(s, "", "Jumps not allowed with menu style '%s'", style);
+        return -1;
+    }
+    // The key is one word: what follows a blank is not part of it.
+    char upper[32];
+    const char* k = key ? key : "";
+    StrCopyFieldN(upper, sizeof upper, k, strcspn(k, " "));
+    StrUpper(upper);
+    const JumpRow* row = JumpTable;
+    while (row->key[0] && strcmp(row->key, upper) != 0) row++;
+    if (!row->key[0]) {
+        MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
+        return -1;
+    }
+    if (!strcmp(row->command, "not supported")) {
+        MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
+        return 0;
+    }
+    CallPcmdExecute(s, "return");
+    // A task that would not end (its save question cancelled) keeps the user where they were.
+    if (TaskTop(s)) return 0;
+    CallPcmdExecute(s, row->command);
+    return 0;
+}
+
+namespace {
+
+bool StartRoot(SessionContext* s) { return VarIsTrue(s, "ZFLIST.OPTION.STARTROOT") != 0; }
+
+// A File List of the mode over the panel's path and type (the start root and *.* when the lists
+// start there).
+void FileListOpen(SessionContext* s, const char* mode) {
+    VarPut(s, "ZFLIST.MODE", mode);
+    if (StartRoot(s)) {
+        VarPut(s, "ZFLIST.SHOW", "Dir+File");
+        VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+        VarPut(s, "ZFLISTPXBEXT", "*.*");
+    }
+    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+}
+
+// An edit File List showing what `show` says; at the start root (every directory) when the lists
+// start there.
+void FileListShowOpen(SessionContext* s, const char* show) {
+    if (StartRoot(s)) {
+        VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+        VarPut(s, "ZFLISTPXBEXT", "*.*");
+        VarPut(s, "ZFLIST.DIRMASK", "*");
+    }
+    VarPut(s, "ZFLIST.MODE", "Edit");
+    VarPut(s, "ZFLIST.SHOW", show);
+    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+}
+
+}  // namespace
+
+void LegacyOpt1Run(SessionContext* s) { FileListOpen(s, "Browse"); }
+
+void LegacyOpt2Run(SessionContext* s) { FileListOpen(s, "Edit"); }
+
+void LegacyOpt33Run(SessionContext* s) {
+    MsgShowTe(s, "FLIST200",
+              "The functions provided in Option 3.3 of legacy VYN are provided via Option 3.4 in this product.\n\n"
+              "To MOVE or COPY a file, use line command M or C in the File List produced with Option 3.4.");
+    CallPcmdExecute(s, "MENU PAN3");
+}
+
+void LegacyOpt3ARun(SessionContext* s) { FileListShowOpen(s, "DirOnly"); }
+
+void LegacyOpt3BRun(SessionContext* s) { FileListShowOpen(s, "FileOnly"); }
+
+void LegacyOpt3CRun(SessionContext* s) {
+    MsgShowTe(s, "FLIST215",
+              "The functions provided in Option 3.C of legacy VYN are provided via Option 3.D in this product.\n\n"
+              "When Option 3.D is presented, fill in only one path and one search string.");
+    VarPut(s, "ZFLIST.MODE", "Edit");
+    VarPut(s, "ZFLIST.SHOW", "Dir+File");
+    DialogLaunch(s, "MULTOPEN");
+}
+
+void FunctionCmd(SessionContext* s, const char* operand) {
+    char word[32];
+    const char* op = operand ? operand : "";
+    while (*op == ' ') op++;
+    if (StrCopyFieldN(word, sizeof word, op, strcspn(op, " ")) != 0) return;
+    StrUpper(word);
+    if (!strcmp(word, "LEGACY_OPT_1")) return LegacyOpt1Run(s);
+    if (!strcmp(word, "LEGACY_OPT_2")) return LegacyOpt2Run(s);
+    if (!strcmp(word, "LEGACY_OPT_33")) return LegacyOpt33Run(s);
+    if (!strcmp(word, "LEGACY_OPT_34")) {
+        VarPut(s, "ZFLIST.MODE", "Edit");
+        VarPut(s, "ZFLIST.SHOW", "Dir+File");
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+        return;
+    }
+    if (!strcmp(word, "LEGACY_OPT_3A")) return LegacyOpt3ARun(s);
+    if (!strcmp(word, "LEGACY_OPT_3B")) return LegacyOpt3BRun(s);
+    if (!strcmp(word, "LEGACY_OPT_3C")) return LegacyOpt3CRun(s);
+}

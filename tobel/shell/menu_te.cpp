@@ -1,0 +1,509 @@
+// Text menus: reading a menu file, laying its options out on the edit band, ENTER on a menu; and
+// the menu-bar items: search by ID, pop-up lines, running a chosen item, the MENUBAR command.
+#include "tobel/shell/menu_te.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/optgroups.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/optgroups_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/shell/popup_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+// ---- Reading a menu file ----
+
+// One field of a record at *at: a text in double quotes (which may hold commas), or the text up
+// to the next comma. *at is left on what follows the field. False when it is longer than max.
+bool FieldRead(const char*& at, char* out, size_t max) {
+    size_t n = 0;
+    bool fits = true;
+    auto put = [&](char c) {
+        if (n < max) out[n++] = c;
+        else fits = false;
+    };
+    if (*at == '"') {
+        for (at++; *at && *at != '"'; at++) put(*at);
+        if (*at == '"') at++;
+    } else {
+        for (; *at && *at != ','; at++) put(*at);
+    }
+    out[n] = '\0';
+    return fits;
+}
+
+// Takes the comma after a field and the blanks after it; false when no comma follows.
+bool CommaTake(const char*& at) {
+    if (*at != ',') return false;
+    for (at++; *at == ' '; at++) {
+    }
+    return true;
+}
+
+// The title of the first record (after "TITLE="): a variable's value (&name, "?" when empty), a
+// quoted text, or the text up to the first blank or comma; at most 256 characters.
+void TitleRead(SessionContext* s, const char* at, char* title, size_t size) {
+    char value[512];
+    size_t n = 0;
+    if (*at == '&') {
+        for (at++; *at && *at != ' ' && *at != ',' && n < sizeof value - 1; at++) value[n++] = *at;
+        value[n] = '\0';
+        const char* v = value[0] ? VarGet(s, value) : "";
+        StrCopyField(title, size, v[0] ? v : "?");  // a longer value is cut to the title's size
+        return;
+    }
+    if (*at == '"') {
+        for (at++; *at && *at != '"' && n < sizeof value - 1; at++) value[n++] = *at;
+    } else {
+        for (; *at && *at != ' ' && *at != ',' && n < sizeof value - 1; at++) value[n++] = *at;
+    }
+    value[n] = '\0';
+    StrCopyField(title, size, value);
+}
+
+enum { REC_READ, REC_FAULT };
+
+// Parses item record number `number` into item; letter tells whether every option read before it
+// had at most one character, and becomes false once one is longer.
+int RecordParse(SessionContext* s, const char* name, const char* rec, int number, bool& letter, MenuItemTe* item) {
+    const char* at = rec;
+    *item = MenuItemTe{};
+    if (!FieldRead(at, item->option, sizeof item->option - 1)) {
+        MsgShowTeF(s, "MENU15", "Menu %s, record %d, option or verb longer than 31 characters.", name, number);
+        return REC_FAULT;
+    }
+    if (!item->option[0]) {
+        MsgShowTeF(s, "MENU10", "Menu %s, record %d, option required.", name, number);
+        return REC_FAULT;
+    }
+    bool comma = CommaTake(at);
+    if (strlen(item->option) > 1) letter = false;
+    if (letter) {
+        StrUpper(item->option);
+        if (comma) {
+            if (!FieldRead(at, item->verb, sizeof item->verb - 1)) {
+                MsgShowTeF(s, "MENU15", "Menu %s, record %d, option or verb longer than 31 characters.", name, number);
+                return REC_FAULT;
+            }
+            comma = CommaTake(at);
+        }
+    }
+    char annotation[sizeof item->annotation];
+    const bool fits = comma && FieldRead(at, annotation, sizeof annotation - 1);
+    if (!comma || (fits && !annotation[0])) {
+        MsgShowTeF(s, "MENU30", "Menu %s, record %d, annotation required.", name, number);
+        return REC_FAULT;
+    }
+    if (!fits || !CommaTake(at)) {
+        MsgShowTeF(s, "MENU35", "Menu %s, record %d, annotation too long or missing comma.", name, number);
+        return REC_FAULT;
+    }
+    StrCopyField(item->annotation, strcmp(annotation, "NULL") ? annotation : "");
+    char command[512];
+    if (*at == '"') {
+        FieldRead(at, command, sizeof command - 1);
+    } else {
+        StrCopyField(command, at);
+        for (size_t n = strlen(command); n > 0 && command[n - 1] == ' ';) command[--n] = '\0';
+    }
+    if (!command[0]) {
+        MsgShowTeF(s, "MENU45", "Menu %s, record %d, primary command required.", name, number);
+        return REC_FAULT;
+    }
+    if (strlen(command) >= sizeof item->command) {
+        MsgShowTeF(s, "MENU40", "Menu %s, record %d, primary command too long or missing comma.", name, number);
+        return REC_FAULT;
+    }
+    StrCopyField(item->command, command);
+    return REC_READ;
+}
+
+// The next line of the file, its first size - 1 characters (the rest of a longer line passed over).
+bool LineGet(OptReader* r, char* line, int size) {
+    if (!OptLineRead(r, line, static_cast<size_t>(size))) return false;
+    OptLineRestSkip(r);
+    return true;
+}
+
+// ---- Showing a menu ----
+
+int Add(TextPanel* p, const char* name, const char* text, const char* extra, int row, int col, int width,
+        int type, int element) {
+    return DLMAddObj(p, name, text, extra, type, row, col, width, width, ElemFg(element), ElemBg(element));
+}
+
+// Lays the items out from the first edit row on; the number of items shown.
+int MenuLayout(TextPanel* p, const MenuTe* m, bool letter) {
+    int first = p->firstEditRow, rows = p->editRowCount;
+    if (*VarGet(p->s, "ZMSGROW") == '2') {
+        first++;
+        rows--;
+    }
+    int shown = 0;
+    if (letter) {
+        size_t verbWidth = 0;
+        for (int i = 0; i < m->count; i++) verbWidth = std::max(verbWidth, strlen(m->items[i].verb));
+        for (int i = 0; i < m->count && i < rows; i++) {
+            const MenuItemTe& it = m->items[i];
+            char button[40], verb[40];
+            snprintf(button, sizeof button, " %s ", it.option);
+            const int bw = static_cast<int>(strlen(button)), row = first + i;
+            if (Add(p, "MENUOPTION", button, it.option, row, 2, bw, POBJ_BUTTON, ELEM_DIALOGBUTTON) != 0) break;
+            if (verbWidth > 0) {
+                snprintf(verb, sizeof verb, "%-*s", static_cast<int>(verbWidth), it.verb);
+                if (Add(p, "MENUVERB", verb, nullptr, row, bw + 3, static_cast<int>(verbWidth), POBJ_STATIC,
+                        ELEM_DIALOGLABEL) != 0)
+                    break;
+            }
+            const int annCol = bw + 3 + static_cast<int>(verbWidth) + 2;
+            const int annWidth = static_cast<int>(strlen(it.annotation));
+            if (annWidth > 0 &&
+                Add(p, "MENUANNOTATION", it.annotation, nullptr, row, annCol, annWidth, POBJ_STATIC,
+                    ELEM_DIALOGLABEL) != 0)
+                break;
+            shown++;
+        }
+        return shown;
+    }
+    size_t optWidth = 0;
+    for (int i = 0; i < m->count; i++) optWidth = std::max(optWidth, strlen(m->items[i].option));
+    const int bw = static_cast<int>(optWidth) + 2;
+    int col = 2, row = first, left = rows;
+    for (int i = 0; i < m->count; i++) {
+        if (left <= 0) {
+            col += bw + 1;
+            row = p->firstEditRow + 1;
+            left = p->editRowCount - 1;
+            if (left <= 0) break;
+        }
+        // A column past the panel's right edge is not shown either.
+        if (col + bw - 1 > p->cols) break;
+        char button[40];
+        snprintf(button, sizeof button, " %-*s", bw - 1, m->items[i].option);
+        if (Add(p, "MENUOPTION", button, m->items[i].option, row, col, bw, POBJ_BUTTON, ELEM_DIALOGBUTTON) != 0)
+            break;
+        shown++;
+        row++;
+        left--;
+    }
+    return shown;
+}
+
+// The window title of a menu: its own, the primary option panel's, or the product banner.
+void MenuTitleShow(SessionContext* s, const MenuTe* m) {
+    char title[300];
+    if (!strcmp(m->title, "DynamicMenu001")) {
+        StrCopyField(title, VarGet(s, "ZPRIMETITLE"));
+    } else if (!strncmp(m->title, "DynamicMenu", 11)) {
+        ProductBanner(s, title, sizeof title);
+    } else {
+        StrCopyField(title, m->title);
+    }
+    CallMainTitleUpdate(s, title);
+}
+
+// The panel shown before comes back; a re-shown menu that fails is not shown again over and over:
+// its own entry goes first.
+int MenuRefused(SessionContext* s, const char* name) {
+    PanelStackEntry* top = PanelStackTop();
+    if (top && !strcmp(top->kind, "menu") && !strcmp(top->name, name)) TaskFreeTopTe(s);
+    PanelReshow(s);
+    return -1;
+}
+
+}  // namespace
+
+// ---- Menu files ----
+
+int MenuIsLetterMenu(const MenuTe* m) {
+    for (int i = 0; i < m->count; i++)
+        if (strlen(m->items[i].option) > 1) return 0;
+    return 1;
+}
+
+int MenuReadTe(SessionContext* s, MenuTe* m) {
+    m->count = 0;
+    m->title[0] = '\0';
+    char file[300];
+    OptFileName("VynMenu", m->name, file, sizeof file);
+    for (char* c = file; *c; c++) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
+    OptReader r;
+    OptReaderStart(s, FileOpenByPath(s, "ZPATH.MENUS", file, "rb"), file, &r, "MENU55");
+    if (!r.f) {
+        MsgShowTeF(s, "MENU50", "Unable to open menu definition file  %s", file);
+        return -1;
+    }
+    char line[256];
+    if (r.notText) {
+        OptReaderClose(&r);
+        return -1;
+    }
+    if (!LineGet(&r, line, sizeof line)) {
+        OptReaderClose(&r);
+        MsgShowTeF(s, "MENU55", "Menu %s, menu definition file  %s  is empty.", m->name, file);
+        return 0;
+    }
+    if (_strnicmp(line, "TITLE=", 6) != 0) {
+        OptReaderClose(&r);
+        MsgShowTeF(s, "MENU5", "Menu %s, first record must be 'Title=...title...'", m->name);
+        return -1;
+    }
+    TitleRead(s, line + 6, m->title, sizeof m->title);
+    bool letter = true;
+    int result = 0;
+    while (LineGet(&r, line, sizeof line)) {
+        const char* rec = line;
+        while (*rec == ' ') rec++;
+        if (!*rec) continue;
+        if (m->count == MENU_ITEMS_MAX) {
+            MsgShowTeF(s, "MENU20", "Menu %s holds more than %d records; only the first %d are shown.",
+                       m->name, MENU_ITEMS_MAX, MENU_ITEMS_MAX);
+            break;
+        }
+        if (RecordParse(s, m->name, rec, m->count + 1, letter, &m->items[m->count]) != REC_READ) {
+            result = -1;
+            break;
+        }
+        m->count++;
+    }
+    OptReaderClose(&r);
+    assert(m->count >= 0 && m->count <= MENU_ITEMS_MAX);
+    return result;
+}
+
+void MenuTeFree() {
+    if (Te()->menu) MemFree(Te()->menu);
+    Te()->menu = nullptr;
+}
+
+int MenuShowTe(SessionContext* s, const char* name) {
+    TobelSession* t = Te();
+    TextPanel* p = t->panel;
+    char upper[256];
+    StrCopyField(upper, name ? name : "");
+    for (size_t n = strlen(upper); n > 0 && upper[n - 1] == ' ';) upper[--n] = '\0';
+    StrUpper(upper);
+    MenuTeFree();
+    if (!upper[0]) {
+        MsgShowTe(s, "", "MENU requires one parameter:\n\nP1 = menu-name");
+        return MenuRefused(s, upper);
+    }
+    if (strlen(upper) > MENU_NAME_MAX) {
+        MsgShowTeF(s, "MENU25", "Menu name longer than %d characters:  %s", MENU_NAME_MAX, name);
+        return MenuRefused(s, upper);
+    }
+    MenuTe* m = MemNew<MenuTe>();
+    t->menu = m;
+    StrCopyField(m->name, upper);
+    if (!p || MenuReadTe(s, m) != 0) {
+        MenuTeFree();
+        return MenuRefused(s, upper);
+    }
+    DLMEditBandClear(p);
+    const bool letter = MenuIsLetterMenu(m) != 0;
+    PcmdLabelSet(p, letter ? 'O' : 'C');
+    const int shown = MenuLayout(p, m, letter);
+    if (shown < m->count) {
+        DLMRowClear(p, p->lastEditRow);
+        Add(p, "MENUANNOTATION", "*** Increase VYN window depth to see full menu ***", nullptr, p->lastEditRow, 2, 50,
+            POBJ_STATIC, ELEM_MESSAGELINE);
+    }
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "menu") != 0 || strcmp(top->name, m->name) != 0) PanelStackPush(s, "menu", m->name);
+    MsgRowMessageShow(p, "");
+    DLMPanelInvalidate(p);
+    PcmdFieldFocus(p);
+    MenuTitleShow(s, m);
+    return 0;
+}
+
+void MenuEnter(SessionContext* s) {
+    PanelStackEntry* top = PanelStackTop();
+    TextPanel* p = Te()->panel;
+    if (!top || strcmp(top->kind, "menu") != 0 || !p) return;
+    char command[PANEL_MAX_COLS + 2];
+    PcmdFieldTextGet(p, command);
+    if (command[0] == '&') memmove(command, command + 1, strlen(command));
+    else PcmdFieldSet(p, "");
+    PcmdFieldFocus(p);
+    char name[sizeof top->name];
+    StrCopyField(name, top->name);
+    if (!command[0]) {
+        TaskFreeTopTe(s);
+        char line[96];
+        snprintf(line, sizeof line, "menu %s", name);
+        CallPcmdExecute(s, line);
+        return;
+    }
+    char upper[sizeof command];
+    StrCopyField(upper, command);
+    StrUpper(upper);
+    if (MenuTe* m = Te()->menu) {
+        for (int i = 0; i < m->count; i++) {
+            char option[sizeof m->items[i].option];
+            StrCopyField(option, m->items[i].option);
+            if (strcmp(StrUpper(option), upper) != 0) continue;
+            char run[sizeof m->items[i].command];
+            StrCopyField(run, m->items[i].command);
+            CallPcmdExecute(s, run);
+            return;
+        }
+    }
+    if (command[1] == '.') {
+        char jump[sizeof command + 1];
+        snprintf(jump, sizeof jump, "=%s", command);
+        CallPcmdExecute(s, jump);
+        return;
+    }
+    CallPcmdExecute(s, command);
+}
+
+// ---- Menu-bar items ----
+
+namespace {
+
+MenuBarItem* FindIn(MenuBarMenu* menu, uint32_t id, std::vector<const MenuBarMenu*>& seen) {
+    for (const MenuBarMenu* m : seen)
+        if (m == menu) return nullptr;
+    seen.push_back(menu);
+    for (MenuBarItem* item = menu->first; item; item = item->next) {
+        if (item->id == id) return item;
+        if (!item->submenu[0]) continue;
+        if (MenuBarMenu* sub = MenuBarFind(item->submenu))
+            if (MenuBarItem* found = FindIn(sub, id, seen)) return found;
+    }
+    return nullptr;
+}
+
+// The text without its leading and trailing blanks.
+void Trimmed(const char* text, char* out, size_t size) {
+    while (*text == ' ') text++;
+    StrCopyField(out, size, text);
+    for (size_t n = strlen(out); n > 0 && out[n - 1] == ' ';) out[--n] = '\0';
+}
+
+}  // namespace
+
+MenuBarItem* MenuItemFindInMenu(SessionContext* s, MenuBarMenu* menu, uint32_t id) {
+    if (!menu) return nullptr;
+    std::vector<const MenuBarMenu*> seen;
+    return FindIn(menu, id, seen);
+}
+
+MenuBarItem* MenuItemFindById(SessionContext* s, const char* idText) {
+    char* end = nullptr;
+    const unsigned long id = strtoul(idText ? idText : "", &end, 10);
+    if (end && end != idText && id > 0 && id <= UINT32_MAX) {
+        for (MenuBarMenu* m = Te()->menus; m; m = m->next)
+            if (MenuBarItem* item = MenuItemFindInMenu(s, m, static_cast<uint32_t>(id))) return item;
+    }
+    MsgShowTeF(s, "", "Internal error, MENUITEM ID=%s, not found.", idText ? idText : "");
+    return nullptr;
+}
+
+int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int max) {
+    int n = 0;
+    for (const MenuBarItem* item = menu ? menu->first : nullptr; item && n < max; item = item->next, n++) {
+        const char key = item->key ? item->key : ' ';
+        const char* pad = (key == 'I' || key == 'J') ? "    " : (key == 'M' || key == 'W') ? "  " : "   ";
+        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, pad, item->legend, item->submenu[0] ? " >" : "");
+        char var[64];
+        MenuLineVarName(lines[n], var, sizeof var);
+        VarPutInt(s, var, static_cast<long>(item->id));
+    }
+    return n;
+}
+
+void MenuLineVarName(const char* line, char* out, int size) {
+    assert(size > 4);
+    int v = snprintf(out, static_cast<size_t>(size), "ZMB.");
+    for (const char* c = line; *c && v < size - 1; c++)
+        if (isalnum(static_cast<unsigned char>(*c))) out[v++] = *c;
+    out[v] = '\0';
+}
+
+void MenuPopupShow(SessionContext* s, MenuBarMenu* menu, int row, int col) {
+    char lines[MENU_ITEMS_MAX][48];
+    const int n = MenuPopupLines(s, menu, lines, MENU_ITEMS_MAX);
+    int count = 0;
+    for (const MenuBarItem* item = menu ? menu->first : nullptr; item; item = item->next) count++;
+    if (count > POPUP_ITEMS_MAX)
+        MsgShowTeF(s, "MENU60", "Menu-bar menu %s holds %d items; only the first %d are shown.", menu->name, count,
+                   POPUP_ITEMS_MAX);
+    const char* items[MENU_ITEMS_MAX];
+    for (int i = 0; i < n; i++) items[i] = lines[i];
+    VarPutInt(s, "ZPOPUP.COL", col);
+    VarPutInt(s, "ZPOPUP.ROW", row);
+    PopupMenuItemsShow(s, "MENUBAR", items, n);
+}
+
+void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, int row, int col) {
+    char text[96];
+    Trimmed(itemText ? itemText : "", text, sizeof text);
+    MenuBarItem* item = MenuItemFindById(s, idText);
+    if (!item) {
+        MsgShowTeF(s, "", "Menu item not found:  %s", text);
+        return;
+    }
+    if (item->command[0]) {
+        char command[sizeof item->command];
+        StrCopyField(command, item->command);
+        CallPcmdExecute(s, command);
+        return;
+    }
+    if (!item->submenu[0]) {
+        MsgShowTeF(s, "", "Menu item has no primary command or sub-menu:  %s", text);
+        return;
+    }
+    if ((!strcmp(item->legend, "Edit") || !strcmp(item->legend, "Search")) && strcmp(PanelTopKind(), "task") != 0) {
+        if (Te()->panel) PcmdFieldFocus(Te()->panel);
+        MsgShowTeF(s, "", "'%s'  menu only available in Edit.", item->legend);
+        return;
+    }
+    MenuBarMenu* sub = MenuBarFind(item->submenu);
+    if (!sub) {
+        MsgShowTeF(s, "", "MenuBar menu not found:  %s", item->submenu);
+        return;
+    }
+    MenuPopupShow(s, sub, row, col);
+}
+
+void MenuBarCmd(SessionContext* s, const char* parameter) {
+    const char* param = parameter ? parameter : "";
+    while (*param == ' ') param++;
+    if (!*param) {
+        MsgShowTe(s, "", "MENUBAR requires one parameter:\n\nP1 = menu-name");
+        return;
+    }
+    const char letter = AsciiUpper(*param);
+    for (const MenuBarItem* item = Te()->menuBar ? Te()->menuBar->first : nullptr; item; item = item->next) {
+        if (item->legend[0] != letter) continue;
+        TextPanel* p = Te()->panel;
+        const int col = static_cast<int>(item->col) + 1;
+        if (!p || p->chromeLayout != 2 || !DLMObjIsButton(p, 1, col)) {
+            MsgShowTeF(s, "", "MENUBAR:  the menu bar is shown with menu style 'MenuBar' only (menu style is '%s').",
+                       VarGet(s, "ZMENUSTYLE"));
+            return;
+        }
+        PanelButtonPress(p, 1, col);
+        return;
+    }
+    MsgShowTeF(s, "", "MenuBar menu not found:  %s", parameter);
+}

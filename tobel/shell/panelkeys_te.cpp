@@ -1,0 +1,886 @@
+// Keyboard handling inside panels: the caret between fields, typing into fields, Enter, function
+// keys, key maps, buttons and the scroll bar.
+#include "tobel/core/keys_te.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/calls.h"
+#include "core/msg.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "core/xlate.h"
+#include "edit/cursor.h"
+#include "edit/editrec.h"
+#include "edit/editstate.h"
+#include "edit/editwnd.h"
+#include "edit/typing.h"
+#include "edit/selection.h"
+#include "shell/dispatch.h"
+#include "shell/keys.h"
+#include "core/history.h"
+#include "tobel/core/colours_te.h"
+#include "tobel/edit/editarea_te.h"
+#include "tobel/edit/editkeys_te.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistsel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/dialogs/dialogdef_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/shell/menu_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/shell/popup_te.h"
+#include "tobel/core/sessionsvc_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+// ---- Key names ----
+
+int FKeyNumber(int n, int shift, int ctrl, int alt) {
+    return n >= 1 && n <= 12 ? PfKeyNumberFor(VK_F1 + n - 1, shift, ctrl, alt) : 0;
+}
+
+int FKeyFromKeyData(unsigned long keyData) {
+    const unsigned repeat = keyData & 0xFFFF, scan = (keyData >> 16) & 0xFF, extended = (keyData >> 24) & 1;
+    if (repeat != 1 || extended) return 0;
+    if (scan >= 59 && scan <= 68) return static_cast<int>(scan) - 58;
+    if (scan == 87) return 11;
+    if (scan == 88) return 12;
+    return 0;
+}
+
+const char* PunctKeyWord(int vk) {
+    switch (vk) {
+    case VK_OEM_1: return "SEMICOLON";
+    case VK_OEM_PLUS: return "EQUAL";
+    case VK_OEM_COMMA: return "COMMA";
+    case VK_OEM_MINUS: return "HYPHEN";
+    case VK_OEM_PERIOD: return "PERIOD";
+    case VK_OEM_2: return "SLASH";
+    case VK_OEM_3: return "APOSTROPHE";
+    case VK_OEM_4: return "BRACKETLEFT";
+    case VK_OEM_5: return "SLASHBACK";
+    case VK_OEM_6: return "BRACKETRIGHT";
+    case VK_OEM_7: return "QUOTESINGLE";
+    default: return nullptr;
+    }
+}
+
+char CtrlLetter(unsigned c) {
+    if (c < 1 || c > 26 || c == 8 || c == 9 || c == 10 || c == 13) return 0;
+    return static_cast<char>('A' + c - 1);
+}
+
+const char* MenuBarMenuFor(char letter) {
+    switch (AsciiUpper(letter)) {
+    case 'F': return "File";
+    case 'E': return "Edit";
+    case 'S': return "Search";
+    case 'U': return "Utility";
+    case 'W': return "Window";
+    case 'O': return "Options";
+    case 'H': return "Help";
+    default: return nullptr;
+    }
+}
+
+// ---- Objects under the caret ----
+
+static bool IsField(const PanelObj* o) { return o && (o->type == POBJ_INPUT || o->type == POBJ_CHOICE); }
+static bool IsTabStop(const PanelObj* o) { return IsField(o) || (o && o->type == POBJ_INPUT_CHECKBOX); }
+
+static PanelObj* TabStopAt(TextPanel* p, int row, int col) {
+    PanelObj* o = DLMObjAt(p, row, col);
+    return IsTabStop(o) ? o : nullptr;
+}
+
+static PanelObj* FieldUnderCaret(TextPanel* p) {
+    PanelObj* o = DLMObjAt(p, p->caretRow, p->caretCol);
+    return IsField(o) ? o : nullptr;
+}
+
+int FieldAtCaret(TextPanel* p) { return p && FieldUnderCaret(p) ? 1 : 0; }
+
+int DLMObjIsButton(TextPanel* p, int row, int col) {
+    PanelObj* o = DLMObjAt(p, row, col);
+    return o && o->type == POBJ_BUTTON;
+}
+
+int DLMObjIsCheckbox(TextPanel* p, int row, int col) {
+    PanelObj* o = DLMObjAt(p, row, col);
+    return o && o->type == POBJ_INPUT_CHECKBOX;
+}
+
+int DLMObjIsChoiceArrow(TextPanel* p, int row, int col) {
+    PanelObj* o = DLMObjAt(p, row, col);
+    return o && o->type == POBJ_CHOICE &&
+           (col == o->col + o->displayWidth - 2 || col == o->col + o->displayWidth - 1);
+}
+
+int PanelRowInBottomBand(TextPanel* p, int row) {
+    if (!p || p->pfLineCount < 1) return 0;
+    const int m = *VarGet(p->s, "ZMSGROW") == '2' ? 1 : 0;
+    return row >= p->rowCount - m - p->pfLineCount + 1 && row <= p->rowCount - m;
+}
+
+void FieldProtectedMsg(TextPanel* p) { MsgShowTe(p ? p->s : nullptr, "DLM135", "PROTECTED"); }
+
+static int PcmdRow(TextPanel* p) { return p->chromeLayout == 2 ? 2 : 1; }
+
+static void RowRedraw(TextPanel* p, int row) { DLMRowsInvalidate(p, row, 1); }
+
+static void MsgRowClearIfShort(TextPanel* p) {
+    if (Te()->shortMessage) MsgRowMessageShow(p, "");
+}
+
+// The last cell of a field that shows text (a choice's last two cells are its button).
+static int RightEdge(const PanelObj* o) { return o->col + o->displayWidth - 1 - (o->type == POBJ_CHOICE ? 2 : 0); }
+static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == POBJ_CHOICE ? 2 : 0); }
+static int UsedLength(const PanelObj* o) {
+    int n = o->contentWidth;
+    while (n > 0 && o->text[n - 1] == ' ') n--;
+    return n;
+}
+static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset + p->caretCol - o->col; }
+
+// ---- Command field ----
+
+void PcmdFieldFocus(TextPanel* p) {
+    PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
+    if (!f) return;
+    DLMCaretSet(p, f->row, f->col);
+    // The edit's cursor leaves its lines with the caret: the status line tells so.
+    if (EditRecord* e = !strcmp(PanelTopKind(), "task") ? EditCurrentTe() : nullptr) {
+        EditCursorRowSet(e, 0);
+        e->cursorCol = 0;
+        CallStatusLineUpdate(p->s);
+    }
+    if (FListOnPanel()) FListRowStatusShow(p->s);
+}
+
+void PcmdFieldSet(TextPanel* p, const char* text) {
+    PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
+    if (!f) return;
+    DLMObjSetText(f, text);
+    f->textOffset = 0;
+    RowRedraw(p, PcmdRow(p));
+}
+
+void PcmdLabelSet(TextPanel* p, char letter) {
+    if (p) PcmdLabelSetFor(p->s, letter);
+}
+
+void PcmdLabelSetFor(SessionContext* s, char letter) {
+    const char* c = VarGet(s, "ZPCMDLBLCOMMAND");
+    const char* o = VarGet(s, "ZPCMDLBLOPTION");
+    int width = static_cast<int>(strlen(c) > strlen(o) ? strlen(c) : strlen(o));
+    char label[160];
+    snprintf(label, sizeof label, "%-*.*s", width > 150 ? 150 : width, 150, letter == 'O' ? o : c);
+    VarPut(s, "ZPCMDLBLCURRENT", label);
+}
+
+// ---- The edit area ----
+
+// The edit whose line row the caret stands on, its cursor taken from the caret; else null.
+static EditRecord* EditAtCaret(TextPanel* p) {
+    if (!EditCaretInEdit(p)) return nullptr;
+    EditRecord* e = EditCurrentTe();
+    EditCursorFromCaret(e, p);
+    return e;
+}
+
+// The current edit when the caret stands on the primary-command row of its task panel.
+static EditRecord* EditBelowCommandRow(TextPanel* p) {
+    EditRecord* e = EditCurrentTe();
+    return e && p->caretRow == PcmdRow(p) ? e : nullptr;
+}
+
+// A key selection asked for while line commands wait or in HEX view: refused (both messages when
+// both apply).
+static int KeySelectionAllowedTe(EditRecord* e) {
+    const int pending = e->prefixEntries.head != nullptr;
+    if (pending) SelectionLcmdCheck(e->session);
+    if (e->hexMode)
+        MsgShowTe(e->session, "",
+                  "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
+                  "lines.");
+    return !pending && !e->hexMode;
+}
+
+static const ArrowKeyDialect kDialectTe = {
+    KeySelectionAllowedTe,
+    {"DLM80", "DLM92", "DLM45", "DLM65"},
+    {"", "", "DLM40", "DLM60"},
+};
+
+void EditArrowKeyTe(EditRecord* e, int which, int ctrl, int shift) {
+    if (!e) return;
+    EditArrowKeyWith(e, which, ctrl, shift, kDialectTe);
+    EditFlagsApply(e->session, e);
+}
+
+// An arrow key on the edit's cursor with the CTRL and Shift keys as they are held.
+static void EditCursorMove(EditRecord* e, int which) {
+    EditArrowKeyTe(e, which, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
+}
+
+// ---- Caret moves ----
+
+// The LIST of the dialog shown, with its scroll state: the panel row of its first entry, the
+// entries scrolled past and the entry count.
+struct ShownList {
+    int firstRow, top, count;
+};
+
+static bool DialogShownList(TextPanel* p, ShownList* out) {
+    if (strcmp(PanelTopKind(), "dialog") != 0) return false;
+    DialogObjTe* list = DialogListObj(p->s);
+    if (!list) return false;
+    out->firstRow = DialogPanelRow(p->s, list->row);
+    out->top = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".Top").c_str()));
+    out->count = static_cast<int>(VarGetInt(p->s, (std::string(list->var) + ".0").c_str()));
+    return true;
+}
+
+// Up and Down clear a short message where they move through a list that scrolls.
+static void MsgRowClearForVertical(TextPanel* p) {
+    if (EditCurrentTe() || FListOnPanel()) MsgRowClearIfShort(p);
+}
+
+void PanelKeyUp(TextPanel* p) {
+    if (!p) return;
+    MsgRowClearForVertical(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 2);
+    if (EditRecord* e = EditCurrentTe()) {
+        if (p->caretRow == PcmdRow(p) || p->caretRow > p->lastEditRow) return EditCursorToLastRow(e, p->caretCol);
+    }
+    const char* kind = PanelTopKind();
+    if (p->caretRow == PcmdRow(p) && strcmp(kind, "task") != 0) {
+        DLMCaretSet(p, p->rowCount - p->pfLineCount, p->caretCol);
+        return;
+    }
+    ShownList list;
+    if (DialogShownList(p, &list) && p->caretRow == list.firstRow && list.top != 0) {
+        DialogListUp(p->s, 1);
+        DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+        return;
+    }
+    if (FListTe* ft = FListOnPanel()) {
+        if (p->caretRow == ft->firstListRow && ft->topIndex > 0) {
+            FListScrollUpTe(p->s, 1);
+            return;
+        }
+    }
+    DLMCaretSet(p, p->caretRow - 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
+}
+
+void PanelKeyDown(TextPanel* p) {
+    if (!p) return;
+    MsgRowClearForVertical(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 3);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, p->caretCol);
+    const char place = *VarGet(p->s, "ZMSGROW");
+    if (place == '2' && p->caretRow == p->rowCount) {
+        PcmdFieldFocus(p);
+        return;
+    }
+    if (!strcmp(PanelTopKind(), "dialog")) {
+        ShownList list;
+        const bool hasList = DialogShownList(p, &list);
+        if (!hasList && place == '1' && p->caretRow == p->rowCount) {
+            PcmdFieldFocus(p);
+            return;
+        }
+        if (hasList && p->caretRow == p->lastEditRow && list.top != list.count - 1) {
+            DialogListDown(p->s, 1);
+            DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+            return;
+        }
+    }
+    if (FListTe* ft = FListOnPanel()) {
+        const int lastListRow = ft->firstListRow + ft->listRowCount - 1;
+        const bool onList = p->caretRow >= ft->firstListRow && p->caretRow <= lastListRow;
+        if (ft->listRowCount > 0 && ft->rowKind[0] == FROW_BOTTOM && onList) {
+            PcmdFieldFocus(p);
+            return;
+        }
+        if (ft->listRowCount > 1 && p->caretRow == lastListRow && ft->rowKind[1] == FROW_ENTRY) {
+            FListScrollDownTe(p->s, 1);
+            return;
+        }
+    }
+    DLMCaretSet(p, p->caretRow + 1, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
+}
+
+void PanelKeyLeft(TextPanel* p) {
+    if (!p) return;
+    if (EditCurrentTe()) MsgRowClearIfShort(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 0);
+    PanelObj* f = FieldUnderCaret(p);
+    if (f && f->col == p->caretCol && f->textOffset > 0) {
+        f->textOffset--;
+        RowRedraw(p, f->row);
+        return;
+    }
+    if (p->caretCol > 1) {
+        DLMCaretSet(p, p->caretRow, p->caretCol - 1);
+        return;
+    }
+    if (p->caretRow > 1) PanelKeyUp(p);
+    DLMCaretSet(p, p->caretRow, p->cols);
+}
+
+void PanelKeyRight(TextPanel* p) {
+    if (!p) return;
+    if (EditCurrentTe()) MsgRowClearIfShort(p);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 1);
+    PanelObj* f = FieldUnderCaret(p);
+    if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
+        f->textOffset + TextCells(f) < UsedLength(f)) {
+        f->textOffset++;
+        RowRedraw(p, f->row);
+        return;
+    }
+    if (p->caretCol < p->cols) {
+        DLMCaretSet(p, p->caretRow, p->caretCol + 1);
+        return;
+    }
+    if (p->caretRow < p->rowCount) PanelKeyDown(p);
+    DLMCaretSet(p, p->caretRow, 1);
+}
+
+static bool RowEmpty(TextPanel* p, int row) { return !p->rows[row].head; }
+
+// The next tab stop in reading order from (row, col) on, wrapping after the last row.
+static PanelObj* TabStopForward(TextPanel* p, int row, int col) {
+    const long cells = static_cast<long>(p->rowCount) * p->cols + p->cols;
+    for (long step = 0; step <= cells; step++) {
+        if (col > p->cols) {
+            col = 1;
+            row = row >= p->rowCount ? 1 : row + 1;
+        }
+        if (RowEmpty(p, row)) {
+            col = p->cols + 1;
+            continue;
+        }
+        if (PanelObj* o = TabStopAt(p, row, col)) return o;
+        col++;
+    }
+    return nullptr;
+}
+
+static PanelObj* TabStopBackward(TextPanel* p, int row, int col) {
+    const long cells = static_cast<long>(p->rowCount) * p->cols + p->cols;
+    for (long step = 0; step <= cells; step++) {
+        if (col < 1) {
+            col = p->cols;
+            row = row <= 1 ? p->rowCount : row - 1;
+        }
+        if (RowEmpty(p, row)) {
+            col = 0;
+            continue;
+        }
+        if (PanelObj* o = TabStopAt(p, row, col)) return o;
+        col--;
+    }
+    return nullptr;
+}
+
+void PanelKeyTab(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyTabTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
+    int row = p->caretRow, col = p->caretCol;
+    if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
+    if (PanelObj* o = TabStopForward(p, row, col)) DLMCaretSet(p, o->row, o->col);
+}
+
+void PanelKeyBackTab(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditCurrentTe()) {
+        if (!EditAtCaret(p)) EditCursorRowSet(e, 0);
+        return KeyBackTabTe(e);
+    }
+    int row = p->caretRow, col = p->caretCol;
+    if (PanelObj* here = TabStopAt(p, row, col)) {
+        if (col == 1) {
+            row = row <= 1 ? p->rowCount : row - 1;
+            col = p->cols;
+        } else if (col == here->col) {
+            col--;
+        }
+    }
+    if (PanelObj* o = TabStopBackward(p, row, col)) DLMCaretSet(p, o->row, o->col);
+}
+
+void PanelKeyNewLine(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyEnterTe(e);
+    if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
+    int row = p->caretRow >= p->rowCount ? 1 : p->caretRow + 1;
+    if (PanelObj* o = TabStopForward(p, row, 1)) DLMCaretSet(p, o->row, o->col);
+}
+
+void PanelKeyEnd(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) {
+        if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
+        // Shift+End selects to the end of the line.
+        if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
+        return;
+    }
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    int used = UsedLength(f);
+    if (used == 0) used = 1;
+    if (f->textOffset + f->displayWidth <= used) {
+        f->textOffset = used - f->displayWidth + 1;
+        RowRedraw(p, f->row);
+    }
+    int col = f->col + f->displayWidth;
+    while (col > f->col) {
+        int idx = f->textOffset + (col - 1) - f->col;
+        char before = idx < f->contentWidth ? f->text[idx] : ' ';
+        if (before != ' ') break;
+        col--;
+    }
+    DLMCaretSet(p, p->caretRow, col);
+}
+
+// ---- Field editing ----
+
+void FieldCharInsert(TextPanel* p, char c) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) return;
+    if (f->text[f->contentWidth - 1] != ' ') {
+        MsgShowTe(p->s, "DLM125", "Field is full.");
+        return;
+    }
+    int idx = ContentIndex(p, f);
+    if (idx < 0 || idx >= f->contentWidth) {
+        MsgShowTe(p->s, "DLM125", "Field is full.");
+        return;
+    }
+    memmove(f->text + idx + 1, f->text + idx, f->contentWidth - idx - 1);
+    f->text[idx] = c;
+    if (p->caretCol == RightEdge(f) && f->contentWidth > TextCells(f)) f->textOffset++;
+    else PanelKeyRight(p);
+    RowRedraw(p, f->row);
+}
+
+void FieldCharOverwrite(TextPanel* p, char c) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) return;
+    int idx = ContentIndex(p, f);
+    if (idx < 0 || idx >= f->contentWidth) {
+        MsgShowTe(p->s, "DLM130", "Field is full.");
+        return;
+    }
+    f->text[idx] = c;
+    if (f->contentWidth > TextCells(f) && p->caretCol == RightEdge(f)) f->textOffset++;
+    else PanelKeyRight(p);
+    RowRedraw(p, f->row);
+}
+
+// What '/' typed into a File List's line-command field shows in its place.
+static const char kFListLcmdHelp[] =
+    "File List Line Commands\n\n      A     apply\n      B     browse\n      C     copy\n      D     delete\n      E     "
+    "edit\n      I      info\n      M    move\n      O    open  (see OPTIONS, item REGISTER EXT)\n      P     print\n      "
+    "R     rename\n      S     select  (apply current Edit Mode)\n      T     touch\n      U    userCmd\n      V     "
+    "view\n      X     exclude\n\nType in line command field, press 3270ENTER to execute.\n";
+
+void PanelCharTyped(TextPanel* p, char c) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) {
+        if (EditCursorLine(e)) {
+            EditCharIn(e, static_cast<unsigned char>(c));
+            EditFlagsApply(p->s, e);
+            return;
+        }
+    }
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    if (c == '/' && !strncmp(f->name, "FLISTLCMD.", 10)) {
+        MsgShowTe(p->s, "", kFListLcmdHelp);
+        return;
+    }
+    if (p->s->insertMode) FieldCharInsert(p, c);
+    else FieldCharOverwrite(p, c);
+}
+
+void PanelKeyDelete(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    int idx = ContentIndex(p, f);
+    if (idx < 0 || idx >= f->contentWidth) return;
+    memmove(f->text + idx, f->text + idx + 1, f->contentWidth - idx - 1);
+    f->text[f->contentWidth - 1] = ' ';
+    RowRedraw(p, f->row);
+}
+
+void PanelKeyBackspace(TextPanel* p) {
+    if (!p) return;
+    if (EditRecord* e = EditAtCaret(p)) return KeyBackspaceTe(e);
+    if (p->caretCol == 1) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    PanelObj* here = FieldUnderCaret(p);
+    PanelObj* left = DLMObjAt(p, p->caretRow, p->caretCol - 1);
+    const bool allowed = (here && here->col == p->caretCol && here->textOffset > 0) || IsField(left);
+    if (!allowed) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    PanelKeyLeft(p);
+    if (p->s->insertMode || !strcmp(VarGet(p->s, "ZBACKSPACE"), "DESTRUCTIVE")) PanelKeyDelete(p);
+}
+
+void FieldClear(TextPanel* p) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) return;
+    DLMObjSetText(f, "");
+    f->textOffset = 0;
+    RowRedraw(p, f->row);
+    DLMCaretSet(p, f->row, f->col);
+}
+
+void FieldDelEol(TextPanel* p) {
+    if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) {
+        FieldProtectedMsg(p);
+        return;
+    }
+    int idx = ContentIndex(p, f);
+    if (idx >= 0 && idx < f->contentWidth) memset(f->text + idx, ' ', f->contentWidth - idx);
+    RowRedraw(p, f->row);
+}
+
+void FieldCopyToClipboard(TextPanel* p) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) return;
+    if (f->masked) {
+        MsgShowTe(p->s, "", "A password field is never copied to the clipboard.");
+        return;
+    }
+    char text[PANEL_MAX_COLS + 1];
+    DLMObjTextGet(f, text);
+    if (!text[0]) return;
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 400);
+    if (!mem) return;
+    char* dst = static_cast<char*>(GlobalLock(mem));
+    StrCopyField(dst, 400, text);
+    GlobalUnlock(mem);
+    if (!OpenClipboard(p->s->mainWindow)) {
+        GlobalFree(mem);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
+    CloseClipboard();
+}
+
+void FieldPasteFromClipboard(TextPanel* p) {
+    char text[PANEL_MAX_COLS + 1] = "";
+    bool got = false;
+    if (IsClipboardFormatAvailable(CF_TEXT) && OpenClipboard(p->s->mainWindow)) {
+        if (HANDLE h = GetClipboardData(CF_TEXT)) {
+            if (const char* src = static_cast<const char*>(GlobalLock(h))) {
+                size_t n = strcspn(src, "\r\n");
+                if (n >= sizeof text) n = sizeof text - 1;
+                memcpy(text, src, n);
+                text[n] = '\0';
+                got = true;
+                GlobalUnlock(h);
+            }
+        }
+        CloseClipboard();
+    }
+    if (!got) {
+        MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
+        return;
+    }
+    // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
+    for (const char* c = text; *c; c++) {
+        const char typed = static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c)));
+        if (p->s->insertMode) FieldCharInsert(p, typed);
+        else FieldCharOverwrite(p, typed);
+    }
+}
+
+void CheckboxToggle(TextPanel* p, PanelObj* o) {
+    if (!o || o->type != POBJ_INPUT_CHECKBOX) return;
+    const bool on = o->text && !strcmp(o->text, "ON ");
+    if (o->checkVar[0]) VarPut(p->s, o->checkVar, on ? "FALSE" : "TRUE");
+    DLMObjSetText(o, on ? "OFF" : "ON ");
+    RowRedraw(p, o->row);
+}
+
+void InsertModeEndOnKey(SessionContext* s) {
+    if (!s->insertMode) return;
+    if (!VarIsTrue(s, "ZINSERT.PERSIST")) s->insertMode = 0;
+    DLMCaretReset(Te()->panel);
+}
+
+// ---- Entering a panel ----
+
+// The command typed into the primary-command field, entered on the current panel: a dialog and a
+// File List take it through their own Enter steps. Text menus and edits have theirs with the
+// menus and the edit area; until then the command in the field is run as it stands.
+static void PanelBodyEnter(TextPanel* p) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "filelist")) {
+        if (FListTeCurrent()) FListPanelInput(p->s);
+        return;
+    }
+    if (!strcmp(kind, "dialog")) return DialogEnter(p->s);
+    if (!strcmp(kind, "menu")) return MenuEnter(p->s);
+    if (EditCurrentTe()) return EditEnterTe(p->s);
+    if (strcmp(kind, "task") != 0) return;
+    char command[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(p, command);
+    PcmdFieldSet(p, "");
+    if (!command[0] || !strcmp(command, "3270ENTER")) return;
+    PcmdFieldFocus(p);
+    CallPcmdExecute(p->s, command);
+}
+
+void PanelEnterAction(TextPanel* p) {
+    if (!p) return;
+    InsertModeEndOnKey(p->s);
+    MsgRowClearIfShort(p);
+    PanelStackEntry* top = PanelStackTop();
+    if (!top) return;
+    char command[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(p, command);
+    if (!strcmp(command, "3270ENTER")) command[0] = '\0';
+    if (command[0]) PcmdHistoryRecord(p->s, command);
+    // ENTER on the primary option panel with nothing typed leaves the message row empty.
+    if (!command[0] && (!strcmp(top->name, "PRIMEOPTLEGACY") || !strcmp(top->name, "DYNAMICMENU001") ||
+                        !strcmp(top->name, "PRIMEOPTMENUBAR")))
+        MsgRowMessageShow(p, "");
+    PanelBodyEnter(p);
+}
+
+int PanelActionRun(TextPanel* p, const char* action) {
+    if (!strcmp(action, "CarriageReturn")) {
+        PanelKeyNewLine(p);
+        return 1;
+    }
+    if (!strcmp(action, "3270Enter")) {
+        PanelEnterAction(p);
+        return 1;
+    }
+    return 0;
+}
+
+void PanelKeyScroll(TextPanel* p, const char* verb) {
+    if (!p) return;
+    MsgRowClearIfShort(p);
+    char command[PANEL_MAX_COLS + 16];
+    StrCopyField(command, verb);
+    if (PanelObj* f = DLMObjFind(p, "PCMDINFIELD")) {
+        char text[PANEL_MAX_COLS + 1];
+        DLMObjTextGet(f, text);
+        if (text[0]) {
+            StrUpper(text);
+            snprintf(command, sizeof command, "%s %s", verb, text);
+            PcmdFieldSet(p, "");
+            if (strcmp(text, "C") != 0) PcmdFieldFocus(p);
+        }
+    }
+    CallPcmdExecute(p->s, command);
+}
+
+// Verbs that take no operand from the command field.
+static bool VerbTakesNoField(const char* verb) {
+    static const char* const kVerbs[] = {"END",   "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
+                                         "RETURN", "SPLITF",   "SPLITH", "SPLITV", "SWAP"};
+    for (const char* v : kVerbs)
+        if (!strcmp(verb, v)) return true;
+    return false;
+}
+
+// Where a mapped value comes from: a function key or a key map.
+enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
+
+// The verb of a mapped value: its first 15 characters upper-cased, cut at the first of `cuts`.
+static void MappedVerb(const char* value, const char* cuts, char* verb, int size) {
+    StrCopyField(verb, size, value);
+    verb[strcspn(verb, cuts)] = '\0';
+    StrUpper(verb);
+}
+
+void PanelLineCommandSelectionClear(const char* value) {
+    PanelStackEntry* top = PanelStackTop();
+    if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
+}
+
+// The value of a command put into the primary-command field and entered on the current panel; a
+// File List takes a function key's UP and DOWN as scroll commands with the caret on the field.
+static void MappedValueEnter(TextPanel* p, const char* command, const char* verb, MappedSource from) {
+    if (!strcmp(command, "3270ENTER")) {
+        PanelEnterAction(p);
+        return;
+    }
+    if (from == FROM_PFKEY && !strcmp(PanelTopKind(), "filelist") && (!strcmp(verb, "UP") || !strcmp(verb, "DOWN"))) {
+        PcmdFieldSet(p, "");
+        CallPcmdExecute(p->s, command);
+        PcmdFieldFocus(p);
+        return;
+    }
+    PcmdFieldSet(p, command);
+    PanelBodyEnter(p);
+}
+
+// Steps shared by function keys and key maps: field verbs, KEY, the command field's operand, then
+// the value entered on the panel.
+static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
+    char verb[16];
+    MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    if (FieldAtCaret(p)) {
+        if (!strcmp(verb, "CUT")) {
+            FieldCopyToClipboard(p);
+            FieldClear(p);
+            return;
+        }
+        if (!strcmp(verb, "COPY")) return FieldCopyToClipboard(p);
+        if (!strcmp(verb, "PASTE")) return FieldPasteFromClipboard(p);
+        if (!strcmp(verb, "DELETE")) return FieldClear(p);
+    }
+    if (!strcmp(verb, "KEY")) {
+        CallPcmdExecute(p->s, value);
+        return;
+    }
+    // An edit's own selection cut and copy.
+    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
+        CallPcmdExecute(p->s, value);
+        return;
+    }
+    char command[PANEL_MAX_COLS * 2 + 2];
+    StrCopyField(command, value);
+    if (!VerbTakesNoField(verb)) {
+        char field[PANEL_MAX_COLS + 1];
+        PcmdFieldTextGet(p, field);
+        if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
+    }
+    MappedValueEnter(p, command, verb, from);
+}
+
+// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
+// row the edit's own DELEOL (the value given).
+static void DelEolRun(TextPanel* p, const char* value) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
+        FieldDelEol(p);
+    } else if (!strcmp(kind, "task")) {
+        if (p->caretRow == 1) FieldDelEol(p);
+        else CallPcmdExecute(p->s, value);
+    }
+}
+
+int PanelPfKeyRun(TextPanel* p, int n) {
+    if (!p) return 0;
+    MsgRowClearIfShort(p);
+    if (n < 1 || n > 48) return 0;
+    char var[16];
+    snprintf(var, sizeof var, "ZPF%02d.MAP", n);
+    char value[PANEL_MAX_COLS + 1];
+    StrCopyField(value, VarGet(p->s, var));
+    if (!value[0]) {
+        MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
+        return 0;
+    }
+    if (!PanelStackTop()) return 1;
+    PanelLineCommandSelectionClear(value);
+    MappedValueRun(p, value, FROM_PFKEY);
+    return 1;
+}
+
+void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
+    if (!p) return;
+    MsgRowClearIfShort(p);
+    char value[PANEL_MAX_COLS + 1];
+    if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
+    if (!PanelStackTop()) return;
+    PanelLineCommandSelectionClear(value);
+    char verb[16];
+    MappedVerb(value, " ;", verb, sizeof verb);
+    if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);
+    MappedValueRun(p, value, FROM_KEYMAP);
+}
+
+void PanelButtonPress(TextPanel* p, int row, int col) {
+    if (!p) return;
+    PanelObj* b = DLMObjAt(p, row, col);
+    if (!b || b->type != POBJ_BUTTON || !b->extra || !PanelStackTop()) return;
+    MsgRowClearIfShort(p);
+    char cmd[PANEL_MAX_COLS + 1];
+    StrCopyField(cmd, b->extra);
+    char upper[PANEL_MAX_COLS + 1];
+    StrCopyField(upper, cmd);
+    StrUpper(upper);
+    if (!strncmp(upper, "MENUBARBTN", 10)) {
+        if (Te()->userDialog) {
+            UserDialogBlockedMsg(p->s, "Not allowed to use MenuBar when user dialog is active.");
+            return;
+        }
+        // The rest of the command is the item's ID: its command runs or its pull-down drops below.
+        DLMCaretSet(p, b->row, b->col);
+        if (p->s->mainWindow) HideCaret(p->s->mainWindow);
+        MenuItemRun(p->s, b->text, upper + 10, b->row, b->col);
+        if (p->s->mainWindow) ShowCaret(p->s->mainWindow);
+        return;
+    }
+    if (!strcmp(upper, "3270ENTER")) {
+        PanelEnterAction(p);
+        return;
+    }
+    if (!strcmp(upper, "DELEOL")) return DelEolRun(p, cmd);
+    if (b->displayWidth == 2 && b->contentWidth == 2 && b->text && !strncmp(b->text, "  ", 2)) {
+        VarPutInt(p->s, "ZPOPUP.COL", b->col);
+        VarPutInt(p->s, "ZPOPUP.ROW", b->row);
+    }
+    PcmdFieldSet(p, cmd);
+    PanelBodyEnter(p);
+}
+
+int PanelScrollBarClick(TextPanel* p, int x, int y) {
+    if (!p || !p->scrollBar || p->barHeight <= 0) return 0;
+    if (x < p->barX || x >= p->barX + p->barWidth || y < p->barY || y >= p->barY + p->barHeight) return 0;
+    TobelSession* t = Te();
+    t->repeatCommand[0] = '\0';
+    const int T = p->barY, E = T + p->barHeight - 1, half = p->barHeight / 2, A = p->barArrow;
+    const char* command;
+    if (y <= T + A) {
+        command = "up 1";
+        StrCopyField(t->repeatCommand, command);
+    } else if (y <= T + half) {
+        command = "up";
+    } else if (y <= E - A) {
+        command = "down";
+    } else {
+        command = "down 1";
+        StrCopyField(t->repeatCommand, command);
+    }
+    CallPcmdExecute(p->s, command);
+    return 1;
+}

@@ -1,0 +1,450 @@
+// Pop-up menus under a panel cell: the item list of each kind, the menu placed under the cell and
+// tracked, and what choosing an item does; the File List's row status on the message row.
+#include "tobel/shell/popup_te.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/history.h"
+#include "core/memory.h"
+#include "core/optgroups.h"
+#include "core/session.h"
+#include "core/vars.h"
+#include "edit/selection.h"
+#include "filelist/dirlist.h"
+#include "filelist/flist.h"
+#include "filelist/flistlayout.h"
+#include "tobel/dialogs/dialogdef_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/edit/editarea_te.h"
+#include "tobel/filelist/flistcmds_te.h"
+#include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistsel_te.h"
+#include "tobel/filelist/flist_te.h"
+#include "tobel/core/keys_te.h"
+#include "tobel/shell/menu_te.h"
+#include "tobel/core/msg_te.h"
+#include "tobel/core/panel_te.h"
+#include "tobel/core/stack_te.h"
+#include "tobel/core/session_te.h"
+
+namespace {
+
+PopupMenuTe* g_popup = nullptr;
+
+void Add(PopupMenuTe* m, const char* text) {
+    if (m->count < POPUP_ITEMS_MAX) StrCopyField(m->items[m->count++], text);
+}
+
+void AddAll(PopupMenuTe* m, std::initializer_list<const char*> texts) {
+    for (const char* t : texts) Add(m, t);
+}
+
+bool OneOf(const char* item, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (!strcmp(item, t)) return true;
+    return false;
+}
+
+TextPanel* Panel() { return Te()->panel; }
+
+// ---- Item lists ----
+
+void HistoryItems(SessionContext* s, PopupMenuTe* m, int store) {
+    int count = 0;
+    char* const* history = HistorySlots(s, store, &count);
+    for (int i = 0; i < count; i++)
+        if (history[i][0]) Add(m, history[i]);
+}
+
+void PathHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_PATHS); }
+void TypeHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_TYPES); }
+void ModeItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Browse", "Edit", "View"}); }
+void ShowItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"DirOnly", "FileOnly", "Dir+File"}); }
+void SortItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}); }
+void DirectionItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"A", "D"}); }
+
+// "[Auto]", then the file profiles by name (byte order), the ones whose names begin with '<' left out.
+void ProfileItems(SessionContext* s, PopupMenuTe* m) {
+    Add(m, "[Auto]");
+    FileProfListBuild(s);
+    std::vector<std::string> names;
+    const long count = VarGetInt(s, "FPType.List.0");
+    for (long n = 1; n <= count; n++) {
+        char var[32];
+        snprintf(var, sizeof var, "FPType.List.%ld", n);
+        const char* name = VarGet(s, var);
+        if (name[0] && name[0] != '<') names.push_back(name);
+    }
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return strcmp(a.c_str(), b.c_str()) < 0; });
+    for (const std::string& n : names) Add(m, n.c_str());
+}
+
+// The words of the POPUP text of the shown dialog's list.
+void DialogListItems(SessionContext* s, PopupMenuTe* m) {
+    if (strcmp(PanelTopKind(), "dialog") != 0) return;
+    DialogObjTe* list = DialogListObj(s);
+    if (!list || !list->popup) return;
+    for (const char* at = list->popup; *at;) {
+        const size_t n = strcspn(at, ",");
+        std::string word(at, n);
+        word.erase(0, word.find_first_not_of(' '));
+        word.erase(word.find_last_not_of(' ') + 1);
+        if (!word.empty()) Add(m, word.c_str());
+        at += n;
+        if (*at == ',') at++;
+    }
+}
+
+void FileListItems(SessionContext*, PopupMenuTe* m) {
+    AddAll(m, {"Edit", "Browse", "View", "Copy...", "Move...", "Delete", "Shred", "Rename", "Print", "Info", "Xclude",
+               "SEPARATOR", "Open", "Touch", "UserCmd"});
+    FListTe* ft = FListTeCurrent();
+    if (ft && ft->fl->recycleView) AddAll(m, {"SEPARATOR", "Restore"});
+}
+
+void InputFieldItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Cut", "Copy", "Paste", "Delete"}); }
+
+void EditItems(SessionContext* s, PopupMenuTe* m) {
+    for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
+        char var[32];
+        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
+        if (*VarGet(s, var)) Add(m, VarGet(s, var));
+    }
+}
+
+// The dialog object under the caret.
+DialogObjTe* ChoiceAtCaret(SessionContext* s) {
+    TextPanel* p = Panel();
+    if (!p || strcmp(PanelTopKind(), "dialog") != 0) return nullptr;
+    return DialogObjAt(s, DialogRowOfPanel(s, p->caretRow), p->caretCol);
+}
+
+void ChoiceItems(SessionContext* s, PopupMenuTe* m) {
+    DialogObjTe* o = ChoiceAtCaret(s);
+    if (!o || o->type != DOBJ_INPUT_CHOICE) return;
+    for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
+        char choice[POPUP_ITEM_TEXT];
+        if (DialogChoiceNth(o, n, choice, sizeof choice)[0]) Add(m, choice);
+    }
+}
+
+// ---- Picks ----
+
+// The File List on the panel, when the panel has the field.
+FListTe* ListWithField(const char* field, PanelObj** f) {
+    FListTe* ft = FListOnPanel();
+    *f = ft && Panel() ? DLMObjFind(Panel(), field) : nullptr;
+    return *f ? ft : nullptr;
+}
+
+void FieldShow(PanelObj* f, const char* text) {
+    DLMObjSetText(f, text);
+    f->textOffset = 0;
+    DLMRowsInvalidate(Panel(), f->row, 1);
+}
+
+// The item when it is one of the values, else the default after a message that says so.
+const char* Valid(SessionContext* s, const char* item, std::initializer_list<const char*> values, const char* what,
+                  const char* byDefault) {
+    if (OneOf(item, values)) return item;
+    MsgShowTeF(s, "", "Invalid %s value, set to default  '%s'.", what, byDefault);
+    return byDefault;
+}
+
+void PickMenuBar(SessionContext* s, const char* item) {
+    char var[64];
+    MenuLineVarName(item, var, sizeof var);
+    char id[32];
+    StrCopyField(id, VarGet(s, var));
+    if (!id[0]) {
+        MsgShowTeF(s, "VYNPOPUP05", "No primary command registered for menu item:  %s", item);
+        return;
+    }
+    TextPanel* p = Panel();
+    MenuItemRun(s, item, id, p ? p->caretRow : 1, p ? p->caretCol : 1);
+}
+
+void PickMode(SessionContext* s, const char* item) {
+    item = Valid(s, item, {"Browse", "Edit", "View"}, "MODE", "Edit");
+    PanelObj* f;
+    FListTe* ft = ListWithField("FLISTMODE", &f);
+    if (!ft) return;
+    ft->modeChar = item[0];
+    VarPut(s, "ZFLIST.MODE", item);
+    FieldShow(f, item);
+}
+
+void PickShow(SessionContext* s, const char* item) {
+    item = Valid(s, item, {"DirOnly", "FileOnly", "Dir+File"}, "SHOW", "Dir+File");
+    PanelObj* f;
+    FListTe* ft = ListWithField("FLISTSHOW", &f);
+    if (!ft) return;
+    VarPut(s, "ZFLIST.SHOW", item);
+    FListRelaunchTe(s, ft);
+}
+
+void SortRun(SessionContext* s) {
+    char command[96];
+    snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
+             VarGet(s, "ZFLIST.LASTSORT.DIRECTION"));
+    CallPcmdExecute(s, command);
+}
+
+void PickSort(SessionContext* s, const char* item) {
+    item = Valid(s, item, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}, "SORT", "Name");
+    PanelObj* f;
+    FListTe* ft = ListWithField("FLISTSORT", &f);
+    if (!ft) return;
+    const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
+    if (!strcmp(item, "Path") && onePath) {
+        MsgShowTe(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
+        return;
+    }
+    VarPut(s, "ZFLIST.LASTSORT.FIELD", item);
+    SortRun(s);
+}
+
+void PickDirection(SessionContext* s, const char* item) {
+    item = Valid(s, item, {"A", "D"}, "SORT direction", "A");
+    PanelObj* f;
+    if (!ListWithField("FLISTSORTDIRECTION", &f)) return;
+    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", item);
+    SortRun(s);
+}
+
+void PickProfile(SessionContext* s, const char* item) {
+    PanelObj* f;
+    if (!ListWithField("FLISTPROF", &f)) return;
+    VarPut(s, "ZFLIST.PROF", item);
+    FieldShow(f, item);
+}
+
+// A history entry goes into its field of the File List on the panel, which then shows it.
+void PickHistory(SessionContext* s, const char* item, const char* field, const char* what) {
+    PanelObj* f;
+    if (!item[0]) return;
+    if (!ListWithField(field, &f)) {
+        MsgShowTeF(s, "", "The %s history fills the %s field of a File List; no File List is shown.", what, what);
+        return;
+    }
+    FieldShow(f, item);
+    FListPanelInput(s);
+}
+void PickPathHistory(SessionContext* s, const char* item) { PickHistory(s, item, "FLISTPXBPATH", "Path"); }
+void PickTypeHistory(SessionContext* s, const char* item) { PickHistory(s, item, "FLISTPXBEXT", "Name"); }
+
+// The item's first letter typed as the line command of the list row under the caret, and entered.
+void PickDialogList(SessionContext*, const char* item) {
+    TextPanel* p = Panel();
+    if (!p || !item[0] || strcmp(PanelTopKind(), "dialog") != 0) return;
+    DLMCaretSet(p, p->caretRow, 2);
+    PanelCharTyped(p, item[0]);
+    PanelEnterAction(p);
+}
+
+// The item is the line command of the entry under the caret, or of all the entries selected when
+// it is one of them.
+void PickFileList(SessionContext* s, const char* item) {
+    FListTe* ft = FListOnPanel();
+    TextPanel* p = Panel();
+    if (!ft || !p || !item[0] || FListRowKind(ft, p->caretRow) != FROW_ENTRY) return;
+    DirEntry* e = ft->rowEntry[p->caretRow - ft->firstListRow];
+    if (!e->selected) {
+        FListSelectionClear(s);
+        FListEntrySelect(s, e);
+    }
+    StrCopyField(ft->selectionCommand, item);
+    FListPanelInput(s);
+}
+
+void PickInputField(SessionContext*, const char* item) {
+    TextPanel* p = Panel();
+    if (!p || !FieldAtCaret(p)) return;
+    if (!strcmp(item, "Cut")) {
+        FieldCopyToClipboard(p);
+        FieldClear(p);
+    } else if (!strcmp(item, "Copy")) {
+        FieldCopyToClipboard(p);
+    } else if (!strcmp(item, "Paste")) {
+        FieldPasteFromClipboard(p);
+    } else if (!strcmp(item, "Delete")) {
+        FieldClear(p);
+    }
+}
+
+// Cut, Copy and Delete act on the edit's selection; anything else is entered as if typed on the
+// command line (line commands act on the cursor line).
+void PickEdit(SessionContext* s, const char* item) {
+    TextPanel* p = Panel();
+    const PanelStackEntry* top = PanelStackTop();
+    if (!p || !item[0] || !top || strcmp(top->kind, "task") != 0 || !top->edit) return;
+    PanelLineCommandSelectionClear(item);
+    char command[POPUP_ITEM_TEXT];
+    StrCopyField(command, item);
+    if (OneOf(command, {"Cut", "Copy", "Delete"})) {
+        CallPcmdExecute(s, command);
+        return;
+    }
+    PcmdFieldSet(p, command);
+    PanelEnterAction(p);
+}
+
+void PickChoice(SessionContext*, const char* item) {
+    TextPanel* p = Panel();
+    PanelObj* o = p ? DLMObjAt(p, p->caretRow, p->caretCol) : nullptr;
+    if (!o || o->type != POBJ_CHOICE) return;
+    FieldShow(o, item);
+}
+
+struct PopupKind {
+    const char* kind;
+    void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over
+    void (*pick)(SessionContext*, const char* item);
+    bool dropDown;  // right-aligned under its arrow cells
+};
+
+const PopupKind kKinds[] = {
+    {"PATHHISTORY", PathHistoryItems, PickPathHistory, true},
+    {"TYPEHISTORY", TypeHistoryItems, PickTypeHistory, true},
+    {"FLISTCOMBOMODE", ModeItems, PickMode, true},
+    {"FLISTCOMBOSHOW", ShowItems, PickShow, true},
+    {"FLISTCOMBOSORT", SortItems, PickSort, true},
+    {"FLISTCOMBOSORTDIRECTION", DirectionItems, PickDirection, true},
+    {"FLISTCOMBOPROF", ProfileItems, PickProfile, true},
+    {"DLGLIST", DialogListItems, PickDialogList, false},
+    {"FILELIST", FileListItems, PickFileList, false},
+    {"INPUTFIELD", InputFieldItems, PickInputField, false},
+    {"EDIT", EditItems, PickEdit, false},
+    {"CHOICE", ChoiceItems, PickChoice, true},
+    {"MENUBAR", nullptr, PickMenuBar, false},
+};
+
+const PopupKind* KindOf(const char* kind) {
+    for (const PopupKind& k : kKinds)
+        if (!strcmp(k.kind, kind)) return &k;
+    return nullptr;
+}
+
+// Records the kind (upper-cased) with no items yet.
+PopupMenuTe* Begin(const char* kind) {
+    PopupMenuTe* m = PopupMenuCurrent();
+    StrCopyField(m->kind, kind ? kind : "");
+    StrUpper(m->kind);
+    m->count = 0;
+    return m;
+}
+
+void ShowOrSay(SessionContext* s, PopupMenuTe* m) {
+    if (m->count == 0) {
+        MsgShowTeF(s, "VYNPOPUP10", "Pop-up menu  %s  has no entries.", m->kind[0] ? m->kind : "(none)");
+        return;
+    }
+    PopupMenuTrack(s);
+}
+
+}  // namespace
+
+PopupMenuTe* PopupMenuCurrent() {
+    if (!g_popup) g_popup = MemNew<PopupMenuTe>();
+    return g_popup;
+}
+
+void PopupMenuFree() {
+    if (!g_popup) return;
+    if (g_popup->menu) DestroyMenu(g_popup->menu);
+    MemFree(g_popup);
+    g_popup = nullptr;
+}
+
+void PopupMenuShow(SessionContext* s, const char* kind) {
+    PopupMenuTe* m = Begin(kind);
+    if (const PopupKind* k = KindOf(m->kind))
+        if (k->items) k->items(s, m);
+    ShowOrSay(s, m);
+}
+
+void PopupMenuItemsShow(SessionContext* s, const char* kind, const char* const* items, int count) {
+    PopupMenuTe* m = Begin(kind);
+    for (int i = 0; i < count; i++) Add(m, items[i]);
+    ShowOrSay(s, m);
+}
+
+void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rightAligned) {
+    const TobelSession* t = Te();
+    *x = (col - 1) * t->charWidth + 2;
+    *y = (row - 1) * TeLineHeight() + t->charHeight + 2 * t->rowGap;
+    const PopupKind* k = KindOf(kind);
+    *rightAligned = k && k->dropDown ? 1 : 0;
+}
+
+void PopupMenuTrack(SessionContext* s) {
+    PopupMenuTe* m = PopupMenuCurrent();
+    if (m->menu) DestroyMenu(m->menu);
+    m->menu = CreatePopupMenu();
+    if (!m->menu) return;
+    assert(m->count <= POPUP_ITEMS_MAX && POPUP_FIRST_ID + POPUP_ITEMS_MAX <= 200);
+    for (int i = 0; i < m->count; i++) {
+        if (!strcmp(m->items[i], "SEPARATOR")) {
+            AppendMenuA(m->menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        // An ampersand in a path or a legend is shown as itself, not as a mnemonic mark.
+        char text[2 * POPUP_ITEM_TEXT];
+        size_t n = 0;
+        for (const char* c = m->items[i]; *c && n < sizeof text - 2; c++) {
+            if (*c == '&') text[n++] = '&';
+            text[n++] = *c;
+        }
+        text[n] = '\0';
+        AppendMenuA(m->menu, MF_STRING, static_cast<UINT_PTR>(POPUP_FIRST_ID + i), text);
+    }
+    if (!s->mainWindow || m->count == 0) return;
+    int x, y, right;
+    PopupMenuPlace(m->kind, static_cast<int>(VarGetInt(s, "ZPOPUP.ROW")), static_cast<int>(VarGetInt(s, "ZPOPUP.COL")),
+                   &x, &y, &right);
+    POINT at = {x, y};
+    ClientToScreen(s->mainWindow, &at);
+    TrackPopupMenu(m->menu, (right ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                   s->mainWindow, nullptr);
+}
+
+void PopupMenuPick(SessionContext* s, int id) {
+    PopupMenuTe* m = PopupMenuCurrent();
+    // The item and the kind are copied: what the item does may show the next pop-up.
+    char item[POPUP_ITEM_TEXT] = "", kind[sizeof m->kind];
+    const int i = id - POPUP_FIRST_ID;
+    if (i >= 0 && i < m->count) StrCopyField(item, m->items[i]);
+    StrCopyField(kind, m->kind);
+    if (const PopupKind* k = KindOf(kind)) k->pick(s, item);
+}
+
+int PopupMenuMnemonic(int key) {
+    const PopupMenuTe* m = PopupMenuCurrent();
+    if (strcmp(m->kind, "MENUBAR") != 0 || key <= 0 || key > 255) return -1;
+    for (int i = 0; i < m->count; i++)
+        if (AsciiUpper(m->items[i][0]) == AsciiUpper(static_cast<char>(key))) return i;
+    return -1;
+}
+
+void FListRowStatusShow(SessionContext* s) {
+    FListTe* ft = FListTeCurrent();
+    TextPanel* p = Panel();
+    if (!ft || !p) return;
+    char status[400];
+    FListStatusText(s, ft->fl, status, sizeof status);
+    int line = 0;
+    if (FListOnPanel() == ft && FListRowKind(ft, p->caretRow) == FROW_ENTRY)
+        line = FListEntryLineTe(ft, ft->rowEntry[p->caretRow - ft->firstListRow]);
+    if (line <= 0) return MsgRowSet(p, status);
+    char text[sizeof status + 24];
+    snprintf(text, sizeof text, "Row %d  %s", line - 1, status);
+    MsgRowSet(p, text);
+}
