@@ -23,11 +23,9 @@ static const char kShort[] = "ShowShortMsg";
 // A box stands over what it is about: the rows the running command changed are asked to be drawn
 // before it comes, so that its own loop paints them (the edit or File List under any dialogs).
 static void MsgScreenSettle(SessionContext* s) {
-    if (!s) return;
-    TaskNode* t = TaskTop(s);
-    while (t && !t->edit && !t->flist) t = reinterpret_cast<TaskNode*>(t->link.next);
+    TaskNode* t = TaskPaneShown(s);
     if (t && t->edit) UiEditRepaint(t->edit, 0, 0, 0);
-    else if (t) UiFListRepaint(t->flist);
+    else if (t && t->flist) UiFListRepaint(t->flist);
 }
 
 static void MsgBox(SessionContext* s, const char* text) {

@@ -41,6 +41,12 @@ void TaskListCheck(SessionContext* s) {
 
 static int TaskIsPane(const TaskNode* t) { return t->kind == TASK_EDIT || t->kind == TASK_FLIST; }
 
+TaskNode* TaskPaneShown(SessionContext* s) {
+    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next)
+        if (TaskIsPane(TaskOf(n))) return TaskOf(n);
+    return nullptr;
+}
+
 TaskNode* TaskNew(SessionContext* s, const char* kindWord, const char* name) {
     if (!s) return nullptr;
     TaskNode* t = MemNew<TaskNode>();

@@ -39,6 +39,9 @@ struct SaveDeletedType {
 void TaskListCheck(SessionContext* s);
 // The active task (head of the list), or null.
 TaskNode* TaskTop(SessionContext* s);
+// The topmost edit or File List task: the pane in sight under any dialogs and menus; null when
+// there is none.
+TaskNode* TaskPaneShown(SessionContext* s);
 // Kind word "filelist", "task" (an edit), "dialog", "menu" or "dummy"; a File List or an edit
 // hides the pane shown (CallTaskPaneHide), a dialog, menu or placeholder leaves it in sight; pushes
 // a new node with both record pointers null and returns it (the caller hangs its record on it).
