@@ -565,14 +565,8 @@ static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
         }
     };
     // Each item's high half holds the line its text comes from, from here on; a place whose text
-    // is put points at itself.
-    OnThreads(threads, [&](int w) {
-        const uint32_t a = static_cast<uint32_t>(static_cast<uint64_t>(n) * w / threads);
-        const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(n) * (w + 1) / threads);
-        for (uint32_t k = a; k < b; ++k) from[k].high = reinterpret_cast<uintptr_t>(lines[from[k].index]);
-    });
-
-    // The kept texts, each thread's in a buffer of its own.
+    // is put points at itself. Every CHAIN_SPAN-th place that moves has its text kept, each thread's
+    // in a buffer of its own.
     struct Kept {
         uint32_t worker, length;
         size_t at;
@@ -585,6 +579,8 @@ static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
         const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(keptCount) * (w + 1) / threads);
         std::vector<uint8_t>& bytes = keptBytes[static_cast<size_t>(w)];
         for (uint32_t j = a; j < b; ++j) {
+            const uint32_t end = std::min(n, (j + 1) * CHAIN_SPAN);
+            for (uint32_t k = j * CHAIN_SPAN; k < end; ++k) from[k].high = reinterpret_cast<uintptr_t>(lines[from[k].index]);
             const uint32_t k = j * CHAIN_SPAN;
             if (from[k].index == k) continue;
             const LineRecord* l = lines[k];
