@@ -67,6 +67,17 @@ int DialogNumber(const char* text) {
     return (int)v;
 }
 
+int DialogDigitsParse(const char* text, int64_t* out) {
+    if (!text[0]) return 0;
+    int64_t v = 0;
+    for (const char* c = text; *c; c++) {
+        if (*c < '0' || *c > '9') return 0;
+        if (v < 100000000000LL) v = v * 10 + (*c - '0');  // past 11 digits the value stays beyond any range
+    }
+    *out = v;
+    return 1;
+}
+
 void DialogObjFree(DialogObj* obj) {
     if (!obj) return;
     char* strings[] = {obj->choices, obj->label, obj->popup, obj->text};

@@ -98,6 +98,9 @@ void DialogStrSet(char** field, const char* text);
 // A decimal number as definitions and variables give it (sign, digits up to the first other
 // character; 0 when there is none), kept within +-10^9.
 int DialogNumber(const char* text);
+// An INPUT_NUMBER's value: 1 with the number when it is digits only, else 0 (the empty text too).
+// Values past the 32-bit range give INT64 values that no RANGE admits (never an overflow).
+int DialogDigitsParse(const char* text, int64_t* out);
 
 // The session's dialog state, created on first use.
 DialogState* DialogStateGet(SessionContext* s);

@@ -312,20 +312,14 @@ int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, con
         return 0;
     }
     if (obj->type == DLGOBJ_NUMBER) {
-        for (const char* p = text; *p; p++) {
-            if (*p < '0' || *p > '9') {
-                MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
-                def->cancelled = 1;
-                return 0;
-            }
+        int64_t v = 0;
+        if (!DialogDigitsParse(text, &v)) {
+            MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
+            def->cancelled = 1;
+            return 0;
         }
         if (obj->rangeMin != 0 || obj->rangeMax != 0) {
-            // Digits only: a number too long for 32 bits is above any maximum.
-            const char* digits = text;
-            size_t n = strlen(digits);
-            while (n > 1 && *digits == '0') digits++, n--;
-            long v = n > 10 ? -1 : strtol(digits, nullptr, 10);
-            if (v < 0 || v < obj->rangeMin || v > obj->rangeMax) {
+            if (v < obj->rangeMin || v > obj->rangeMax) {
                 MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name,
                          obj->rangeMin, obj->rangeMax);
                 def->cancelled = 1;

@@ -266,21 +266,14 @@ DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
     std::string legend = "LineCommands:  ";
-    const char* p = popup;
     bool first = true;
-    while (*p) {
-        while (*p == ',' || *p == ' ') p++;
-        if (!*p) break;
-        size_t n = strcspn(p, ",");
-        std::string word(p, n);
-        while (!word.empty() && word.back() == ' ') word.pop_back();
-        p += n;
-        if (word.empty()) continue;
+    char word[512];
+    for (const char* p = popup; DialogPopupNext(&p, word, sizeof word); first = false) {
         if (!first) legend += ", ";
-        first = false;
-        legend += static_cast<char>(toupper(static_cast<unsigned char>(word[0])));
+        legend += AsciiUpper(word[0]);
         legend += '-';
-        for (char c : word) legend += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        for (const char* c = word; *c; c++) legend += AsciiLower(*c);
+        legend.erase(legend.find_last_not_of(' ') + 1);
     }
     return legend;
 }

@@ -45,19 +45,16 @@ void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, com
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-std::string ListVar(const DialogObjTe* list, const char* suffix) { return std::string(list->var) + "." + suffix; }
+int ListCount(SessionContext* s, const DialogObjTe* list) { return DialogListCountOf(s, list->var); }
 
-int ListCount(SessionContext* s, const DialogObjTe* list) {
-    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "0").c_str())));
-}
-
+std::string TopVar(const DialogObjTe* list) { return std::string(list->var) + ".Top"; }
 int ListTopGet(SessionContext* s, const DialogObjTe* list) {
-    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "Top").c_str())));
+    return std::max(0, DialogNumber(VarGet(s, TopVar(list).c_str())));
 }
+void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) { VarPutInt(s, TopVar(list).c_str(), top); }
 
-void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
-    VarPutInt(s, ListVar(list, "Top").c_str(), top);
-}
+// The line command typed beside row n of the list, as ENTER collected it.
+std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
 
 std::string Padded(const std::string& text, int width) {
     std::string t = text.substr(0, static_cast<size_t>(std::max(0, width)));
@@ -96,25 +93,15 @@ void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
     }
 }
 
-// The choices of a CHOICES text, quotes removed.
+// The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
     std::vector<std::string> out;
-    const char* p = text ? text : "";
-    for (;;) {
-        while (*p == ',' || *p == ' ') p++;
-        if (!*p) break;
-        if (*p == '"' || *p == '\'') {
-            const char* end = strchr(p + 1, *p);
-            if (!end) end = p + strlen(p);
-            out.emplace_back(p + 1, end);
-            p = *end ? end + 1 : end;
-        } else {
-            size_t n = strcspn(p, ",");
-            std::string c(p, n);
-            while (!c.empty() && c.back() == ' ') c.pop_back();
-            out.push_back(c);
-            p += n;
-        }
+    char item[DLG_REPLY_MAX + 1];
+    for (const char* p = text ? text : "";;) {
+        const char first = p[strspn(p, ", ")];
+        if (!DialogChoiceNext(&p, item, sizeof item)) break;
+        out.push_back(item);
+        if (first != '"' && first != '\'') out.back().erase(out.back().find_last_not_of(' ') + 1);
     }
     return out;
 }
@@ -163,17 +150,6 @@ int DialogPanelRow(SessionContext* s, int dialogRow) {
 int DialogRowOfPanel(SessionContext* s, int panelRow) {
     TextPanel* p = Te()->panel;
     return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogDigitsParse(const char* text, int64_t* out) {
-    if (!text[0]) return 0;
-    int64_t v = 0;
-    for (const char* c = text; *c; c++) {
-        if (!isdigit(static_cast<unsigned char>(*c))) return 0;
-        if (v < 100000000000LL) v = v * 10 + (*c - '0');  // past 11 digits the value stays beyond any range
-    }
-    *out = v;
-    return 1;
 }
 
 int DialogRunTe(SessionContext* s, const char* name) {
@@ -334,14 +310,13 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
     int i = ListTopGet(s, list) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
-        char name[32], var[32];
+        char name[32];
         snprintf(name, sizeof name, "LISTLCMD.%d", i);
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        char lcmd[2] = {VarGet(s, var)[0], '\0'};
+        char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
         if (rc != 0) return rc;
-        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        std::string entry = DialogListEntryOf(s, list->var, i);
         if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
         if (entry.empty()) entry = " ";
         const int w = static_cast<int>(entry.size());
@@ -356,12 +331,12 @@ void DialogListSort(SessionContext* s, DialogObjTe* list) {
     const int n = ListCount(s, list);
     std::vector<std::string> sorted;
     for (int i = 1; i <= n; i++) {
-        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        std::string entry = DialogListEntryOf(s, list->var, i);
         const std::string key = Upper(entry);
         auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(Upper(e) < key); });
         sorted.insert(at, entry);
     }
-    for (int i = 1; i <= n; i++) VarPut(s, ListVar(list, std::to_string(i).c_str()).c_str(), sorted[i - 1].c_str());
+    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
 }
 
 DialogObjTe* DialogListObj(SessionContext* s) {
@@ -375,16 +350,14 @@ void DialogListLcmdsClear(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
     const int n = ListCount(s, list);
-    for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
+    for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
 }
 
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        std::string lcmd = VarGet(s, var);
+        std::string lcmd = VarGet(s, LcmdVar(i).c_str());
         lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
         lcmd.erase(lcmd.find_last_not_of(' ') + 1);
         if (lcmd.size() > 63) lcmd.resize(63);
@@ -409,8 +382,7 @@ void DialogListRefusedAt(SessionContext* s, int n) {
     char name[32];
     snprintf(name, sizeof name, "LISTLCMD.%d", n);
     if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
-    snprintf(name, sizeof name, "ZLISTLCMD.%d", n);
-    VarPut(s, name, "");
+    VarPut(s, LcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
     DLMCaretSet(p, ListFirstRow(s, list), 2);
     DLMPanelInvalidate(p);
@@ -429,7 +401,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
         std::string command;
         for (const char* c = text; *c; c++)
             if (*c != ' ') command += *c;
-        VarPut(s, ("ZLISTLCMD." + std::string(f->name + 9)).c_str(), command.c_str());
+        VarPut(s, LcmdVar(atoi(f->name + 9)).c_str(), command.c_str());
         if (command.empty()) continue;
         if (++list->lcmdCount > 1) {
             MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");

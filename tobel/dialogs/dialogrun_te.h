@@ -57,6 +57,3 @@ int DialogListHit(SessionContext* s, int row, int col);
 int DialogPanelRow(SessionContext* s, int dialogRow);
 // The dialog row of a panel row.
 int DialogRowOfPanel(SessionContext* s, int panelRow);
-// An all-digit field value as a number; 0 when it holds anything else. Values past the 32-bit
-// range give INT64 values that no RANGE admits (never an overflow).
-int DialogDigitsParse(const char* text, int64_t* out);
