@@ -427,18 +427,6 @@ void DialogListSetTop(SessionContext* s, int first) {
     DialogListBuild(s, list);
 }
 
-void DialogListTop(SessionContext* s) { DialogListSetTop(s, 1); }
-
-void DialogListBottom(SessionContext* s) {
-    DialogObjTe* list = DialogListObj(s);
-    TextPanel* p = Te()->panel;
-    if (!list || !p) return;
-    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
-    const int n = ListCount(s, list);
-    if (n > page) DialogListSetTop(s, n - page + 1);
-    else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
-}
-
 void DialogListUp(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
@@ -452,36 +440,46 @@ void DialogListDown(SessionContext* s, int count) {
     DialogListSetTop(s, std::max(0, std::min(ListTopGet(s, list) + count, n - 1)) + 1);
 }
 
-static void AfterScroll(SessionContext* s) {
+namespace {
+
+void AfterScroll(SessionContext* s) {
     DLMPanelInvalidate(Te()->panel);
     PcmdFieldFocus(Te()->panel);
 }
 
-void DialogCmdReset(SessionContext* s) {
-    DialogObjTe* list = DialogListObj(s);
-    if (!list) return MsgShowTe(s, "DLG105", "RESET only valid with LIST dialog object.");
+void ListTop(SessionContext* s, DialogObjTe*) { DialogListSetTop(s, 1); }
+
+void ListBottom(SessionContext* s, DialogObjTe* list) {
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
+    const int n = ListCount(s, list);
+    if (n > page) DialogListSetTop(s, n - page + 1);
+    else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
+}
+
+void ListReset(SessionContext* s, DialogObjTe* list) {
     DialogListLcmdsClear(s);
     DialogListSetTop(s, ListTopGet(s, list) + 1);
     // The fields just rebuilt come from the collected commands: empty them again.
     DialogListLcmdsClear(s);
     DialogListSetTop(s, ListTopGet(s, list) + 1);
-    AfterScroll(s);
 }
 
-void DialogCmdTop(SessionContext* s) {
-    if (!DialogListObj(s)) return MsgShowTe(s, "DLG120", "TOP only valid with LIST dialog object.");
-    DialogListTop(s);
-    AfterScroll(s);
-}
-
-void DialogCmdBottom(SessionContext* s) {
-    if (!DialogListObj(s)) return MsgShowTe(s, "DLG125", "BOTTOM only valid with LIST dialog object.");
-    DialogListBottom(s);
-    AfterScroll(s);
-}
+// The dialog-context commands that move a list, each refused by its id where there is none.
+const struct {
+    int code;
+    const char* id;
+    const char* noList;
+    void (*act)(SessionContext* s, DialogObjTe* list);
+} kListMoves[] = {
+    {DLGCMD_BOTTOM, "DLG125", "BOTTOM only valid with LIST dialog object.", ListBottom},
+    {DLGCMD_RESET, "DLG105", "RESET only valid with LIST dialog object.", ListReset},
+    {DLGCMD_TOP, "DLG120", "TOP only valid with LIST dialog object.", ListTop},
+};
 
 // UP and DOWN: the amount from the parameter, or a message; MAX goes to an end.
-static void UpDown(SessionContext* s, const char* parameter, bool down) {
+void UpDown(SessionContext* s, const char* parameter, bool down) {
     DialogObjTe* list = DialogListObj(s);
     TextPanel* p = Te()->panel;
     if (!list || !p) {
@@ -508,9 +506,8 @@ static void UpDown(SessionContext* s, const char* parameter, bool down) {
             else amount = caretRow >= list->row ? page - (caretRow - list->row) : page;
             break;
         case 'M':
-            if (down) DialogCmdBottom(s);
-            else DialogCmdTop(s);
-            return;
+            (down ? ListBottom : ListTop)(s, list);
+            return AfterScroll(s);
         default:
             MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", param);
             return;
@@ -522,22 +519,24 @@ static void UpDown(SessionContext* s, const char* parameter, bool down) {
     AfterScroll(s);
 }
 
-void DialogCmdUp(SessionContext* s, const char* parameter) { UpDown(s, parameter, false); }
-void DialogCmdDown(SessionContext* s, const char* parameter) { UpDown(s, parameter, true); }
+}  // namespace
 
 void DialogCmdSwitch(SessionContext* s, const char* parameter, int action) {
-    switch (action) {
-    case DLGCMD_BOTTOM - 1: DialogCmdBottom(s); return;
-    case DLGCMD_DOWN - 1: DialogCmdDown(s, parameter); return;
-    case DLGCMD_LEFT - 1:
-        if (DialogListObj(s)) MsgShowTe(s, "", "LEFT not supported in LIST dialog object.");
+    const int code = action + 1;
+    for (const auto& m : kListMoves) {
+        if (m.code != code) continue;
+        DialogObjTe* list = DialogListObj(s);
+        if (!list) return MsgShowTe(s, m.id, m.noList);
+        m.act(s, list);
+        return AfterScroll(s);
+    }
+    switch (code) {
+    case DLGCMD_DOWN:
+    case DLGCMD_UP: return UpDown(s, parameter, code == DLGCMD_DOWN);
+    case DLGCMD_LEFT:
+    case DLGCMD_RIGHT:
+        if (DialogListObj(s)) MsgShowTeF(s, "", "%s not supported in LIST dialog object.", code == DLGCMD_LEFT ? "LEFT" : "RIGHT");
         return;
-    case DLGCMD_RESET - 1: DialogCmdReset(s); return;
-    case DLGCMD_RIGHT - 1:
-        if (DialogListObj(s)) MsgShowTe(s, "", "RIGHT not supported in LIST dialog object.");
-        return;
-    case DLGCMD_TOP - 1: DialogCmdTop(s); return;
-    case DLGCMD_UP - 1: DialogCmdUp(s, parameter); return;
     default: MsgShowTeF(s, "", "Dialog command %d unknown.", action); return;
     }
 }

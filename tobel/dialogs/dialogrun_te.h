@@ -36,17 +36,12 @@ std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
 void DialogListSetTop(SessionContext* s, int first);
-void DialogListTop(SessionContext* s);
-void DialogListBottom(SessionContext* s);
 void DialogListUp(SessionContext* s, int count);
 void DialogListDown(SessionContext* s, int count);
-// action: the table row's code minus 1 (0 BOTTOM .. 6 UP).
+// A dialog-context command (action: the table row's code minus 1, 0 BOTTOM .. 6 UP): BOTTOM, TOP
+// and RESET (the line commands emptied) move the list, UP and DOWN by the parameter (a number, P
+// a page, H half, C to the caret, M an end); without a list each says it needs one.
 void DialogCmdSwitch(SessionContext* s, const char* parameter, int action);
-void DialogCmdReset(SessionContext* s);
-void DialogCmdTop(SessionContext* s);
-void DialogCmdBottom(SessionContext* s);
-void DialogCmdUp(SessionContext* s, const char* parameter);
-void DialogCmdDown(SessionContext* s, const char* parameter);
 DialogObjTe* DialogListObj(SessionContext* s);
 // The object of the current dialog on the dialog row whose columns cover the column.
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col);
