@@ -67,6 +67,21 @@ int DialogNumber(const char* text) {
     return (int)v;
 }
 
+void DialogNumberPair(const char* text, int32_t* first, int32_t* second) {
+    *first = DialogNumber(text);
+    const char* comma = strchr(text, ',');
+    *second = comma ? DialogNumber(comma + 1) : 0;
+}
+
+int DialogColorFaults(int fg, int bg) {
+    return (fg < 0 || fg > 15 ? DLGCOLOR_FG : 0) | (bg < 0 || bg > 15 ? DLGCOLOR_BG : 0) | (fg == bg ? DLGCOLOR_SAME : 0);
+}
+
+const char kDialogRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
+const char kDialogRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
+
+int DialogRangeFaults(int min, int max) { return (min < 0 ? DLGRANGE_NEGATIVE : 0) | (min > max ? DLGRANGE_ORDER : 0); }
+
 int DialogDigitsParse(const char* text, int64_t* out) {
     if (!text[0]) return 0;
     int64_t v = 0;
@@ -219,12 +234,6 @@ static int YesNo(DefReader* r, int code, const char* value) {
     return -1;
 }
 
-static void Pair(const char* text, int32_t* first, int32_t* second) {
-    *first = DialogNumber(text);
-    const char* comma = strchr(text, ',');
-    *second = comma ? DialogNumber(comma + 1) : 0;
-}
-
 // Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
 static int RefStore(DefReader* r, char* field, const char* value) {
     char name[DLG_LINE_MAX + 40];
@@ -233,16 +242,9 @@ static int RefStore(DefReader* r, char* field, const char* value) {
 }
 
 static int RangeCheck(DefReader* r, DialogObj* o) {
-    int bad = 0;
-    if (o->rangeMin < 0) {
-        MsgShowF(r->s, "", "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)",
-                 r->def->name);
-        bad = 1;
-    }
-    if (o->rangeMin > o->rangeMax) {
-        MsgShowF(r->s, "", "Dialog %s: RANGE, MIN value must be less or equal to MAX value", r->def->name);
-        bad = 1;
-    }
+    const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
+    if (bad & DLGRANGE_NEGATIVE) MsgShowF(r->s, "", kDialogRangeNegative, r->def->name);
+    if (bad & DLGRANGE_ORDER) MsgShowF(r->s, "", kDialogRangeOrder, r->def->name);
     return bad ? -1 : 0;
 }
 
@@ -390,20 +392,11 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
             return RefStore(r, o->colorVar, value);
         }
         o->colorVar[0] = '\0';
-        Pair(value, &o->fg, &o->bg);
-        int bad = 0;
-        if (o->fg < 0 || o->fg > 15) {
-            MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
-            bad = 1;
-        }
-        if (o->bg < 0 || o->bg > 15) {
-            MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
-            bad = 1;
-        }
-        if (o->fg == o->bg) {
-            MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
-            bad = 1;
-        }
+        DialogNumberPair(value, &o->fg, &o->bg);
+        const int bad = DialogColorFaults(o->fg, o->bg);
+        if (bad & DLGCOLOR_FG) MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
+        if (bad & DLGCOLOR_BG) MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
+        if (bad & DLGCOLOR_SAME) MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
         if (bad) return -1;
         o->colorGiven = 1;
         return 0;
@@ -413,7 +406,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         else DialogStrSet(&o->label, effective);
         return 0;
     case KW_RANGE:
-        Pair(effective, &o->rangeMin, &o->rangeMax);
+        DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
         return RangeCheck(r, o);
     case KW_NAME:
         if (isRef) return RefStore(r, o->nameVar, value);

@@ -45,15 +45,13 @@ static int ListWidth(SessionContext* s, const DialogObj* o) {
 }
 
 static void ColorResolve(SessionContext* s, DialogDef* def, DialogObj* o) {
-    const char* value = VarGet(s, o->colorVar);
-    int fg = DialogNumber(value);
-    const char* comma = strchr(value, ',');
-    int bg = comma ? DialogNumber(comma + 1) : 0;
-    int fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
+    int32_t fg, bg;
+    DialogNumberPair(VarGet(s, o->colorVar), &fg, &bg);
+    const int bad = DialogColorFaults(fg, bg);
     const char* why = nullptr;
-    if (fgBad) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
-    else if (bgBad) why = "BG color must be in range 0..15.";
-    else if (fg == bg) why = "FG color must be different than BG color.";
+    if (bad & DLGCOLOR_FG) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
+    else if (bad & DLGCOLOR_BG) why = "BG color must be in range 0..15.";
+    else if (bad) why = "FG color must be different than BG color.";
     if (why) {
         MsgShowF(s, "", "Dialog %s,  %s\n\nDefault color set to BLACK text on WHITE background.", def->name, why);
         fg = 0;

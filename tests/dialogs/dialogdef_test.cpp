@@ -155,6 +155,33 @@ TEST(DialogDefRead, DefinitionsGiveTheirMessages) {
     }
 }
 
+// The pairs both editions' definitions give (RANGE, COLOR): their numbers and every fault of them,
+// each edition wording its own refusal.
+TEST(DialogDefPairs, NumbersAndFaults) {
+    struct Case {
+        const char* text;
+        int first, second, colorFaults, rangeFaults;
+    } cases[] = {
+        {"1,10", 1, 10, 0, 0},
+        {"0,3", 0, 3, 0, 0},
+        {"7", 7, 0, 0, DLGRANGE_ORDER},
+        {"5,5", 5, 5, DLGCOLOR_SAME, 0},
+        {"-1,4", -1, 4, DLGCOLOR_FG, DLGRANGE_NEGATIVE},
+        {"2,16", 2, 16, DLGCOLOR_BG, 0},
+        {"-3,-9", -3, -9, DLGCOLOR_FG | DLGCOLOR_BG, DLGRANGE_NEGATIVE | DLGRANGE_ORDER},
+        {"20,20", 20, 20, DLGCOLOR_FG | DLGCOLOR_BG | DLGCOLOR_SAME, 0},
+        {"x,y", 0, 0, DLGCOLOR_SAME, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t first = -99, second = -99;
+        DialogNumberPair(c.text, &first, &second);
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(second, c.second) << c.text;
+        EXPECT_EQ(DialogColorFaults(first, second), c.colorFaults) << c.text;
+        EXPECT_EQ(DialogRangeFaults(first, second), c.rangeFaults) << c.text;
+    }
+}
+
 TEST(DialogDefRead, MissingFileNamesTheLowerCasedFile) {
     DefFixture f;
     EXPECT_EQ(DialogDefRead(f.t.s, "NOSUCH"), nullptr);

@@ -94,25 +94,19 @@ bool TypeIsOneOf(int type, std::initializer_list<int> types) {
 }
 
 // "min,max" into the range, with its checks.
+// The first fault of a pair fails the definition (it is not used then).
 void RangeSet(Reader& r, const char* text) {
-    const char* comma = strchr(text, ',');
-    int min = DialogNumber(text);
-    int max = comma ? DialogNumber(comma + 1) : 0;
-    if (min < 0) return Fail(r, "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)");
-    if (min > max) return Fail(r, "Dialog %s: RANGE, MIN value must be less or equal to MAX value");
-    r.obj->rangeMin = min;
-    r.obj->rangeMax = max;
+    DialogNumberPair(text, &r.obj->rangeMin, &r.obj->rangeMax);
+    const int bad = DialogRangeFaults(r.obj->rangeMin, r.obj->rangeMax);
+    if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
 }
 
 void ColorSet(Reader& r, const char* text) {
-    const char* comma = strchr(text, ',');
-    int fg = DialogNumber(text);
-    int bg = comma ? DialogNumber(comma + 1) : 0;
-    if (fg < 0 || fg > 15) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
-    if (bg < 0 || bg > 15) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
-    if (fg == bg) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
-    r.obj->fg = fg;
-    r.obj->bg = bg;
+    DialogNumberPair(text, &r.obj->fg, &r.obj->bg);
+    const int bad = DialogColorFaults(r.obj->fg, r.obj->bg);
+    if (bad & DLGCOLOR_FG) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
+    if (bad & DLGCOLOR_BG) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
+    if (bad) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
     r.obj->colorGiven = 1;
 }
 

@@ -75,20 +75,15 @@ void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
             MsgShowTeF(s, "", "Dialog %s: diagnostic name too long:\n\n%s", def->name, v);
     }
     if (o->colorVar[0]) {
-        const char* v = VarGet(s, o->colorVar);
-        const char* comma = strchr(v, ',');
-        int fg = DialogNumber(v), bg = comma ? DialogNumber(comma + 1) : 0;
-        const bool fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
-        if (fgBad || bgBad || fg == bg) {
-            if (bgBad || fgBad)
+        DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
+        if (const int bad = DialogColorFaults(o->fg, o->bg)) {
+            if (bad != DLGCOLOR_SAME)
                 MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
-                           def->name, bgBad ? "BG" : "FG");
+                           def->name, bad & DLGCOLOR_BG ? "BG" : "FG");
             VarPut(s, o->colorVar, "0,3");
-            fg = 0;
-            bg = 3;
+            o->fg = 0;
+            o->bg = 3;
         }
-        o->fg = fg;
-        o->bg = bg;
         o->colorGiven = 1;
     }
 }
