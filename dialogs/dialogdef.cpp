@@ -82,6 +82,17 @@ const char kDialogRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or eq
 
 int DialogRangeFaults(int min, int max) { return (min < 0 ? DLGRANGE_NEGATIVE : 0) | (min > max ? DLGRANGE_ORDER : 0); }
 
+static int ListNumberOf(SessionContext* s, const char* list, const char* suffix) {
+    const int n = DialogNumber(VarGet(s, (std::string(list) + suffix).c_str()));
+    return n > 0 ? n : 0;
+}
+int DialogListCountOf(SessionContext* s, const char* list) { return ListNumberOf(s, list, ".0"); }
+int DialogListTopOf(SessionContext* s, const char* list) { return ListNumberOf(s, list, ".Top"); }
+
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
 int DialogDigitsParse(const char* text, int64_t* out) {
     if (!text[0]) return 0;
     int64_t v = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <windows.h>
 
 #include "core/lists.h"
@@ -113,6 +114,13 @@ extern const char kDialogRangeOrder[];
 // An INPUT_NUMBER's value: 1 with the number when it is digits only, else 0 (the empty text too).
 // Values past the 32-bit range give INT64 values that no RANGE admits (never an overflow).
 int DialogDigitsParse(const char* text, int64_t* out);
+
+// A list's variable as both editions' lists and their commits read it: its count of rows
+// (<list>.0), the row shown first (<list>.Top, from 0), each 0 when no positive number, and row n
+// (<list>.<n>).
+int DialogListCountOf(SessionContext* s, const char* list);
+int DialogListTopOf(SessionContext* s, const char* list);
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
 
 // The session's dialog state, created on first use.
 DialogState* DialogStateGet(SessionContext* s);

@@ -28,14 +28,11 @@ static int IsPropSheetDialog(const char* name) {
 
 // The width of a LIST whose WIDTH is ZFULLWIDTH: its longest row plus 3, within 40..100.
 static int ListWidth(SessionContext* s, const DialogObj* o) {
-    char name[96];
-    snprintf(name, sizeof name, "%s.0", o->var);
-    long rows = strtol(VarGet(s, name), nullptr, 10);
-    if (rows <= 0) return 40;
+    const int rows = DialogListCountOf(s, o->var);
+    if (rows == 0) return 40;
     size_t longest = 0;
-    for (long i = 1; i <= rows; i++) {
-        snprintf(name, sizeof name, "%s.%ld", o->var, i);
-        size_t n = strlen(VarGet(s, name));
+    for (int i = 1; i <= rows; i++) {
+        const size_t n = DialogListEntryOf(s, o->var, i).size();
         if (n > longest) longest = n;
     }
     long w = (long)longest + 3;

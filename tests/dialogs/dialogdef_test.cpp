@@ -182,6 +182,26 @@ TEST(DialogDefPairs, NumbersAndFaults) {
     }
 }
 
+// A list's variable as both editions read it: the count and the top row, never below 0, and each row.
+TEST(DialogDefPairs, ListVariables) {
+    TestSession t;
+    struct Case {
+        const char* count;
+        int rows;
+    } cases[] = {{"3", 3}, {"0", 0}, {"-2", 0}, {"", 0}, {"x", 0}, {"2 rows", 2}};
+    for (const Case& c : cases) {
+        VarPut(t.s, "TL.List.0", c.count);
+        EXPECT_EQ(DialogListCountOf(t.s, "TL.List"), c.rows) << c.count;
+    }
+    for (const Case& c : cases) {
+        VarPut(t.s, "TL.List.Top", c.count);
+        EXPECT_EQ(DialogListTopOf(t.s, "TL.List"), c.rows) << c.count;
+    }
+    VarPut(t.s, "TL.List.2", "second row");
+    EXPECT_EQ(DialogListEntryOf(t.s, "TL.List", 2), "second row");
+    EXPECT_EQ(DialogListEntryOf(t.s, "TL.List", 7), "");
+}
+
 TEST(DialogDefRead, MissingFileNamesTheLowerCasedFile) {
     DefFixture f;
     EXPECT_EQ(DialogDefRead(f.t.s, "NOSUCH"), nullptr);

@@ -47,11 +47,10 @@ std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarG
 
 int ListCount(SessionContext* s, const DialogObjTe* list) { return DialogListCountOf(s, list->var); }
 
-std::string TopVar(const DialogObjTe* list) { return std::string(list->var) + ".Top"; }
-int ListTopGet(SessionContext* s, const DialogObjTe* list) {
-    return std::max(0, DialogNumber(VarGet(s, TopVar(list).c_str())));
+int ListTopGet(SessionContext* s, const DialogObjTe* list) { return DialogListTopOf(s, list->var); }
+void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
+    VarPutInt(s, (std::string(list->var) + ".Top").c_str(), top);
 }
-void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) { VarPutInt(s, TopVar(list).c_str(), top); }
 
 // The line command typed beside row n of the list, as ENTER collected it.
 std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
@@ -360,14 +359,6 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
         if (!lcmd.empty()) a.rows.push_back({i, DialogListEntryOf(s, list, i), lcmd});
     }
     return a;
-}
-
-int DialogListCountOf(SessionContext* s, const char* list) {
-    return std::max(0, DialogNumber(VarGet(s, (std::string(list) + ".0").c_str())));
-}
-
-std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
-    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
 }
 
 void DialogListRefusedAt(SessionContext* s, int n) {

@@ -2,7 +2,8 @@
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "dialogs/dialogdef.h"
 
 struct DialogAnswer;
 struct SessionContext;
@@ -29,9 +30,6 @@ int DialogListLcmdsCollect(SessionContext* s);
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
 void DialogListLcmdsClear(SessionContext* s);
-// A list variable's count (<list>.0) and entry n (<list>.<n>), as the list dialogs' commits read them.
-int DialogListCountOf(SessionContext* s, const char* list);
-std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
