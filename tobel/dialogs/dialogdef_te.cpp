@@ -3,13 +3,12 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 #include <cassert>
-#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/memory.h"
-#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -474,14 +473,8 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             at = end + 1;
         }
     } else {
-        char fileName[300];
-        OptFileName("VynDialog", name, fileName, sizeof fileName);
-        for (char* c = fileName; *c; c++) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
-        FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", fileName, "r");
-        if (!f) {
-            MsgShowTeF(s, "", "Dialog definition '%s' not found.", fileName);
-            return nullptr;
-        }
+        FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
+        if (!f) return nullptr;
         char line[256];
         while (!r.failed && fgets(line, sizeof line, f)) {
             LineTrim(line);
