@@ -38,11 +38,12 @@ static const DialogKeyword kObjectKeywords[] = {
 static const struct {
     const char* word;
     int type;
+    int synonym;  // a second word for a type
 } kTypeWords[] = {
-    {"BUTTON", DLGOBJ_BUTTON},       {"INPUT_BOOL", DLGOBJ_BOOL}, {"CHECKBOX", DLGOBJ_BOOL},
-    {"INPUT_CHOICE", DLGOBJ_CHOICE}, {"COMBO", DLGOBJ_CHOICE},    {"INPUT_NUMBER", DLGOBJ_NUMBER},
-    {"INPUT_TEXT", DLGOBJ_TEXT},     {"INPUT", DLGOBJ_TEXT},      {"LIST", DLGOBJ_LIST},
-    {"OUTPUT", DLGOBJ_OUTPUT},       {"SEPARATOR", DLGOBJ_SEPARATOR}, {"STATIC", DLGOBJ_STATIC},
+    {"BUTTON", DLGOBJ_BUTTON, 0},       {"INPUT_BOOL", DLGOBJ_BOOL, 0}, {"CHECKBOX", DLGOBJ_BOOL, 1},
+    {"INPUT_CHOICE", DLGOBJ_CHOICE, 0}, {"COMBO", DLGOBJ_CHOICE, 1},    {"INPUT_NUMBER", DLGOBJ_NUMBER, 0},
+    {"INPUT_TEXT", DLGOBJ_TEXT, 0},     {"INPUT", DLGOBJ_TEXT, 1},      {"LIST", DLGOBJ_LIST, 0},
+    {"OUTPUT", DLGOBJ_OUTPUT, 0},       {"SEPARATOR", DLGOBJ_SEPARATOR, 0}, {"STATIC", DLGOBJ_STATIC, 0},
 };
 
 DialogState* DialogStateGet(SessionContext* s) {
@@ -65,6 +66,22 @@ int DialogNumber(const char* text) {
     if (v > 1000000000L) v = 1000000000L;
     if (v < -1000000000L) v = -1000000000L;
     return (int)v;
+}
+
+int DialogYesNo(const char* value) {
+    char up[DLG_LINE_MAX + 1];
+    StrCopyField(up, value);
+    StrUpper(up);
+    return !strcmp(up, "YES") ? 1 : !strcmp(up, "NO") ? 0 : -1;
+}
+
+int DialogTypeOfWord(const char* word, int synonyms) {
+    char up[DLG_LINE_MAX + 1];
+    StrCopyField(up, word);
+    StrUpper(up);
+    for (const auto& w : kTypeWords)
+        if ((synonyms || !w.synonym) && !strcmp(w.word, up)) return w.type;
+    return 0;
 }
 
 void DialogNumberPair(const char* text, int32_t* first, int32_t* second) {
@@ -235,11 +252,8 @@ static const char* KeywordName(int code) {
 
 // YES/NO value; -1 (after the message) when it is neither.
 static int YesNo(DefReader* r, int code, const char* value) {
-    char up[DLG_LINE_MAX + 1];
-    StrCopyField(up, value);
-    StrUpper(up);
-    if (strcmp(up, "YES") == 0) return 1;
-    if (strcmp(up, "NO") == 0) return 0;
+    const int yes = DialogYesNo(value);
+    if (yes >= 0) return yes;
     if (code == KW_MULTISELECT) MsgShowF(r->s, "", "Dialog %s: MULTISELECT must be YES or NO", r->def->name);
     else MsgShowF(r->s, "", "Dialog %s: invalid value, %s=%s", r->def->name, KeywordName(code), value);
     return -1;
@@ -428,12 +442,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         DialogStrSet(&o->text, value);
         return 0;
     case KW_TYPE: {
-        char up[DLG_LINE_MAX + 1];
-        StrCopyField(up, value);
-        StrUpper(up);
-        int type = 0;
-        for (const auto& w : kTypeWords)
-            if (strcmp(w.word, up) == 0) type = w.type;
+        const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
         o->type = type;
         if (type == DLGOBJ_LIST) {

@@ -99,6 +99,10 @@ void DialogStrSet(char** field, const char* text);
 // A decimal number as definitions and variables give it (sign, digits up to the first other
 // character; 0 when there is none), kept within +-10^9.
 int DialogNumber(const char* text);
+// A keyword's word values, any case: YES or NO (1 or 0; -1 for another word), and the object type
+// of a TYPE word (0 for another word; with synonyms also CHECKBOX, COMBO and INPUT).
+int DialogYesNo(const char* value);
+int DialogTypeOfWord(const char* word, int synonyms);
 // A "first,second" pair of numbers (RANGE, COLOR): DialogNumber of each, the second 0 without a
 // comma.
 void DialogNumberPair(const char* text, int32_t* first, int32_t* second);

@@ -182,6 +182,31 @@ TEST(DialogDefPairs, NumbersAndFaults) {
     }
 }
 
+// The word values of both editions' keywords: YES/NO in any case, and TYPE words, whose synonyms
+// only one dialect takes.
+TEST(DialogDefPairs, WordValues) {
+    struct {
+        const char* word;
+        int yesNo, type, typeWithSynonyms;
+    } cases[] = {
+        {"YES", 1, 0, 0},
+        {"no", 0, 0, 0},
+        {"Yes ", -1, 0, 0},
+        {"input_number", -1, DLGOBJ_NUMBER, DLGOBJ_NUMBER},
+        {"LIST", -1, DLGOBJ_LIST, DLGOBJ_LIST},
+        {"CHECKBOX", -1, 0, DLGOBJ_BOOL},
+        {"combo", -1, 0, DLGOBJ_CHOICE},
+        {"INPUT", -1, 0, DLGOBJ_TEXT},
+        {"BUTTONS", -1, 0, 0},
+        {"", -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogYesNo(c.word), c.yesNo) << c.word;
+        EXPECT_EQ(DialogTypeOfWord(c.word, 0), c.type) << c.word;
+        EXPECT_EQ(DialogTypeOfWord(c.word, 1), c.typeWithSynonyms) << c.word;
+    }
+}
+
 // A list's variable as both editions read it: the count and the top row, never below 0, and each row.
 TEST(DialogDefPairs, ListVariables) {
     TestSession t;

@@ -33,9 +33,6 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-const char* const kTypeWords[] = {"BUTTON", "INPUT_BOOL", "INPUT_CHOICE", "INPUT_NUMBER", "INPUT_TEXT",
-                                  "LIST",   "OUTPUT",     "SEPARATOR",    "STATIC"};
-
 enum { ST_BEFORE, ST_HEADER, ST_BETWEEN, ST_OBJECT };
 
 // One reading: the definition being built, the object open, the next field number.
@@ -60,19 +57,17 @@ DialogObjTe* ObjNew() {
     return o;
 }
 
-// YES/NO into a flag; false after the invalid-value message.
-bool YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
+// YES/NO into a flag; another word fails the definition, named upper-cased.
+void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
+    const int yes = DialogYesNo(value);
+    if (yes >= 0) {
+        *flag = static_cast<uint32_t>(yes);
+        return;
+    }
     char v[512];
     StrCopyField(v, value);
-    StrUpper(v);
-    if (!strcmp(v, "YES")) *flag = 1;
-    else if (!strcmp(v, "NO")) *flag = 0;
-    else {
-        MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, v);
-        r.failed = true;
-        return false;
-    }
-    return true;
+    MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, StrUpper(v));
+    r.failed = true;
 }
 
 // An &-value's variable stored in its field; false when the name is too long.
@@ -84,6 +79,13 @@ bool VarRef(Reader& r, char* field, const char* value) {
         return false;
     }
     return true;
+}
+
+// A cell number (ROW, COL, WIDTH): the value, or 1 until its &-variable is read as the dialog is
+// shown.
+void CellSet(Reader& r, const char* value, int32_t* cell, char* var) {
+    if (value[0] != '&') *cell = DialogNumber(value);
+    else if (VarRef(r, var, value)) *cell = 1;
 }
 
 bool TypeIsOneOf(int type, std::initializer_list<int> types) {
@@ -109,22 +111,23 @@ void ColorSet(Reader& r, const char* text) {
     r.obj->colorGiven = 1;
 }
 
+// The type words of this dialect are the shared ones without their synonyms; an unknown word
+// fails an object that has no type yet, named upper-cased.
 void TypeSet(Reader& r, const char* value) {
-    char v[512];
-    StrCopyField(v, value);
-    StrUpper(v);
     DialogObjTe* o = r.obj;
-    for (int i = 0; i < 9; i++) {
-        if (strcmp(v, kTypeWords[i]) != 0) continue;
-        o->type = i + 1;
-        if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            o->fieldNumber = ++r.fieldNumber;
-        if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
-        if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
-        if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
+    const int type = DialogTypeOfWord(value, 0);
+    if (!type) {
+        char v[512];
+        StrCopyField(v, value);
+        if (!o->type) Fail(r, "Dialog %s: invalid value, TYPE=%s", StrUpper(v));
         return;
     }
-    if (!o->type) Fail(r, "Dialog %s: invalid value, TYPE=%s", v);
+    o->type = type;
+    if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
+        o->fieldNumber = ++r.fieldNumber;
+    if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
+    if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
+    if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
 }
 
 void ObjectProperty(Reader& r, int code, const char* value) {
@@ -145,12 +148,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
     case K_COL:
         if (o->type == DOBJ_LIST) return Fail(r, "Dialog %s: COL keyword not allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->colVar, value)) o->col = 1;
-        } else {
-            o->col = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
         if (empty) return Fail(r, "Dialog %s: COLOR keyword specified with no value");
         if (ref) {
@@ -213,12 +211,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     case K_ROW:
         if (empty) return Fail(r, "Dialog %s: ROW keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->rowVar, value)) o->row = 1;
-        } else {
-            o->row = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->row, o->rowVar);
     case K_SORT: YesNo(r, "SORT", value, &o->sort); return;
     case K_TEXT:
         if (empty) return Fail(r, "Dialog %s: TEXT keyword specified with no value");
@@ -235,12 +228,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         if (TypeIsOneOf(o->type, {DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR}))
             return Fail(r, "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR");
         if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->widthVar, value)) o->width = 1;
-        } else {
-            o->width = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->width, o->widthVar);
     default: assert(!"object keyword without a case"); return;
     }
 }
