@@ -430,27 +430,78 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name) {
     return EntryMake(list, base, baseLen, fd);
 }
 
-int DirMaskMatches(const char* mask, const char* name) {
-    // "*.*" and a trailing ".*" also take a name without a dot, as the system's search does.
+// The walk of both mask forms, with one backtrack point: the last '*' and the name position it has
+// taken so far. loose: the '?' characters right after a '*' are part of it, and no ".*" rule.
+static int WildMatch(const char* mask, const char* name, bool loose) {
     const char* m = mask;
     const char* n = name;
     const char* star = nullptr;
     const char* resume = nullptr;
+    auto starSkip = [&] {
+        while (*m == '*' || (loose && *m == '?')) ++m;
+    };
     while (*n) {
-        if (*m == '?' || (*m && *m != '*' && AsciiLower(*m) == AsciiLower(*n))) {
-            ++m, ++n;
-        } else if (*m == '*') {
-            star = m++;
+        if (*m == '*') {
+            starSkip();
+            star = m;
             resume = n;
+        } else if (*m == '?' || (*m && AsciiLower(*m) == AsciiLower(*n))) {
+            ++m, ++n;
         } else if (star) {
-            m = star + 1;
+            m = star;
             n = ++resume;
         } else {
             return 0;
         }
     }
-    while (*m == '*' || (m[0] == '.' && m[1] == '*' && !strchr(name, '.'))) m += *m == '*' ? 1 : 2;
+    // "*.*" and a trailing ".*" also take a name without a dot, as the system's search does.
+    while (*m == '*' || (!loose && m[0] == '.' && m[1] == '*' && !strchr(name, '.'))) {
+        if (*m == '*') starSkip();
+        else m += 2;
+    }
     return *m == 0;
+}
+
+int DirMaskMatches(const char* mask, const char* name) { return WildMatch(mask, name, false); }
+
+int FileMaskMatch(const char* mask, const char* name) { return WildMatch(mask, name, true); }
+
+void FileNameStripExt(const char* name, char* out) {
+    size_t i = 0;
+    while (name[i] == '.') out[i] = name[i], ++i;
+    const char* last = strrchr(name + i, '.');
+    size_t end = last ? static_cast<size_t>(last - name) : strlen(name);
+    memcpy(out + i, name + i, end - i);
+    out[end] = 0;
+}
+
+// A mask part that takes everything.
+static bool AnyPart(const char* part) { return !*part || strcmp(part, "*") == 0; }
+
+int FileMaskTakes(const char* mask, const char* name) {
+    if (!mask || AnyPart(mask) || strcmp(mask, "*.*") == 0) return 1;
+    const char* dot = strrchr(mask, '.');
+    if (!dot) return FileMaskMatch(mask, name);  // a mask without extension part judges the whole name
+    char maskBase[256], nameBase[256];
+    StrCopyField(maskBase, mask);
+    maskBase[dot - mask] = 0;
+    const char* maskExt = dot + 1;
+    FileNameStripExt(name, nameBase);
+    const char* nameExt = name + strlen(nameBase);
+    if (*nameExt == '.') ++nameExt;
+    return (AnyPart(maskBase) || FileMaskMatch(maskBase, nameBase)) && (AnyPart(maskExt) || FileMaskMatch(maskExt, nameExt));
+}
+
+void DirListMaskFilter(DirList* list, const char* mask) {
+    if (!list || strchr(mask, ';') || strchr(mask, ' ')) return;
+    for (DListNode* n = list->files.head; n;) {
+        DListNode* next = n->next;
+        if (!FileMaskTakes(mask, EntryOf(n)->name)) {
+            DirEntryUnlink(EntryOf(n));
+            DirEntryFree(EntryOf(n));
+        }
+        n = next;
+    }
 }
 
 // A file pass served from the captured files of the directory: each entry is counted, shown

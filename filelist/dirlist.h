@@ -80,6 +80,18 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name);
 // 1 when the name matches the wildcard mask ('*' any run, '?' one character, any case), as a
 // directory scan with that mask would list it; "*.*" and a mask ending ".*" take names without a dot.
 int DirMaskMatches(const char* mask, const char* name);
+// 1 when the name matches the wildcard mask in the form a File List keeps its files by ('*' any
+// run, '?' one character, any case): the '?' characters right after a '*' belong to it, as stored
+// masks such as "*?X" expect, and a '.' is a character like any other.
+int FileMaskMatch(const char* mask, const char* name);
+// 1 when a file name is taken by a mask: its base name by the mask's base and its extension by
+// the mask's extension; "*", "*.*" and "" take every name.
+int FileMaskTakes(const char* mask, const char* name);
+// The name without its last extension (leading dots kept); out holds strlen(name) + 1 bytes.
+void FileNameStripExt(const char* name, char* out);
+// Drops the files of the list that the one mask does not take (FileMaskTakes); a list of several
+// masks (';' or blank between them) is left as it is.
+void DirListMaskFilter(DirList* list, const char* mask);
 // 1 when entry's name equals (ignoring case) the name of a file entry of other; 0 when not, when
 // either list is null or both are the same list.
 int DirListHasName(DirList* list, DirList* other, DirEntry* entry);

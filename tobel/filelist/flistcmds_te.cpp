@@ -19,8 +19,6 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"
-#include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
@@ -110,7 +108,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
     FListLcmdPass(s, ft);
 }
 
-static void HelpTe(SessionContext* s) { DialogRunTe(s, "HelpFlist"); }
+static void HelpTe(SessionContext* s) { g_flistUpTe.dialogRun(s, "HelpFlist"); }
 
 static void RedrawTe(SessionContext* s, FList* fl, int how) {
     FListTe* ft = FListTeOf(fl);

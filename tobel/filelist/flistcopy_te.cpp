@@ -26,7 +26,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
-#include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -79,7 +78,7 @@ void DlgCopyToBrowse(SessionContext* s) {
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder);
     if (folder[0]) {
-        DialogFieldsValidate(s);  // what was typed stays when the dialog is shown again
+        g_flistUpTe.dialogFieldsTake(s);  // what was typed stays when the dialog is shown again
         VarPut(s, "ZCOPY.TO", folder);
         VarSetPersistent(s, "ZCOPY.TO", 1);
     }
