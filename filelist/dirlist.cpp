@@ -430,6 +430,16 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name) {
     return EntryMake(list, base, baseLen, fd);
 }
 
+void DirEntryStatRefresh(DirEntry* entry) {
+    DirEntry* now = DirEntryRead(nullptr, entry->path ? entry->path : "", entry->name);
+    if (!now) return;
+    entry->size = now->size;
+    entry->sizeOverflow = now->sizeOverflow;
+    entry->year = now->year, entry->month = now->month, entry->day = now->day;
+    entry->hour = now->hour, entry->minute = now->minute, entry->second = now->second;
+    DirEntryFree(now);
+}
+
 // The walk of both mask forms, with one backtrack point: the last '*' and the name position it has
 // taken so far. loose: the '?' characters right after a '*' are part of it, and no ".*" rule.
 static int WildMatch(const char* mask, const char* name, bool loose) {

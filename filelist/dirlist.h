@@ -98,6 +98,8 @@ int DirListHasName(DirList* list, DirList* other, DirEntry* entry);
 // The same, under the name the editions' shared services use (a File List less another).
 inline int DirListSubtract(DirList* list, DirList* other, DirEntry* entry) { return DirListHasName(list, other, entry); }
 void DirEntryFree(DirEntry* entry);
+// Re-reads the size and modification time of one entry from disk (kept when it cannot be read).
+void DirEntryStatRefresh(DirEntry* entry);
 // Takes the entry out of its owner's chain and lowers the counts; does not free it.
 void DirEntryUnlink(DirEntry* entry);
 // The name after a rename: ext recomputed, shortName dropped.

@@ -286,6 +286,31 @@ TEST_F(DirListFixture, NamesOfAnotherListAndUnlinkedEntries) {
     DirListFree(b);
 }
 
+// An entry read again takes the size and time the file has now; one whose file is gone keeps them.
+TEST_F(DirListFixture, StatRefreshReadsSizeAndTimeAgain) {
+    Write("grow.txt");
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "*", 0, 1, 0);
+    DirEntry* e = reinterpret_cast<DirEntry*>(l->files.head);
+    ASSERT_NE(e, nullptr);
+    FileWrite(root + "\\grow.txt", "twelve bytes");
+    HANDLE h = CreateFileA((root + "\\grow.txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    SYSTEMTIME st = {2001, 2, 0, 3, 12, 0, 0, 0};
+    FILETIME ft;
+    SystemTimeToFileTime(&st, &ft);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+    DirEntryStatRefresh(e);
+    EXPECT_EQ(e->size, 12u);
+    EXPECT_EQ(e->year, 2001);
+    EXPECT_EQ(e->month, 2);
+    DeleteFileA((root + "\\grow.txt").c_str());
+    DirEntryStatRefresh(e);
+    EXPECT_EQ(e->size, 12u);
+    EXPECT_EQ(e->year, 2001);
+    DirListFree(l);
+}
+
 // The mask test of one name takes what a scan of the folder with that mask lists (names whose short
 // form is the name itself), and the entry of one path read alone equals the scan's entry of it.
 TEST_F(DirListFixture, OneNameMatchedAndReadAsTheScanDoes) {

@@ -38,12 +38,7 @@ static const char* VerbWord(const char* verb) {
 
 // The current File List's entry of the path gets the action code.
 static void EntryMark(SessionContext* s, const char* path, int action) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
-        e->action = action;
-        ft->fl->actionRefresh = 1;
-    }
+    if (FListTe* ft = FListTeCurrent()) FListEntryMark(s, ft->fl, path, action);
 }
 
 int FilePrintTe(SessionContext* s, const char* path) {
@@ -170,11 +165,7 @@ void DlgRenameCommitTe(SessionContext* s) {
     }
     if (wanted[0] && !same)
         if (FListTe* ft = FListTeCurrent())
-            if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
-                e->action = DIRACT_RENAME;
-                ft->fl->actionRefresh = 1;
-                DirEntryNameSet(e, wanted);
-            }
+            if (DirEntry* e = FListEntryMark(s, ft->fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
     FListLcmdRunNext(s, "R");
 }

@@ -75,17 +75,6 @@ const char* FListPathTe(FListTe* ft) {
     return ft->fl->path;
 }
 
-void DirEntryStatRefresh(DirEntry* e) {
-    char path[2 * VYN_PATH_MAX];
-    snprintf(path, sizeof path, "%s%s", e->path ? e->path : "", e->name);
-    WIN32_FILE_ATTRIBUTE_DATA d;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &d)) return;
-    e->sizeOverflow = d.nFileSizeHigh != 0 || d.nFileSizeLow > 0x7fffffffu;
-    e->size = e->sizeOverflow ? 0 : d.nFileSizeLow;
-    const int64_t t = ((static_cast<int64_t>(d.ftLastWriteTime.dwHighDateTime) << 32) | d.ftLastWriteTime.dwLowDateTime);
-    DirEntryTimeSplit(e, t / 10000000 - 11644473600LL);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Counts, title, sort
 

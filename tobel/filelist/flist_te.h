@@ -85,6 +85,4 @@ void FListResortLast(SessionContext* s, FListTe* ft);
 // The first path of the File List ("" when none).
 const char* FListPathTe(FListTe* ft);
 
-// Re-reads the size and modification time of one entry from disk.
-void DirEntryStatRefresh(DirEntry* e);
 

@@ -86,12 +86,7 @@ void DlgCopyToBrowse(SessionContext* s) {
 }
 
 void FListEntryMarkCopied(SessionContext* s, const char* path) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
-        e->action = DIRACT_COPY;
-        ft->fl->actionRefresh = 1;
-    }
+    if (FListTe* ft = FListTeCurrent()) FListEntryMark(s, ft->fl, path, DIRACT_COPY);
 }
 
 // The position of the name's last '.', not searched past the last '\' (null when none).

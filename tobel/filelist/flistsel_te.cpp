@@ -13,6 +13,7 @@
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
 #include "tobel/filelist/flistlcmd_te.h"
@@ -88,8 +89,7 @@ int FListPanelDoubleClick(SessionContext* s, int row, int column) {
 void FListSelectionClear(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !ft->fl->dirList) return;
-    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
-        for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->selected = 0;
+    FListSelectClear(ft->fl);
     ft->selectionActive = 0;
 }
 
