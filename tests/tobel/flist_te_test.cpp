@@ -10,11 +10,13 @@
 #include "core/dialogstep.h"
 #include "core/edition.h"
 #include "core/fileopmsg.h"
+#include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/ui.h"
 #include "core/tasks.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
+#include "filelist/dirsort.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -193,6 +195,102 @@ TEST_F(FListTeTest, SortOneFieldTogglesAndRefusesBadOperands) {
     }
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.FIELD"), "Size");
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), "A");
+}
+
+// One sort in both editions' forms: the same operand sorts alike and is refused or recorded in
+// each edition's words and variables.
+TEST_F(FListTeTest, OneSortInBothEditionsForms) {
+    for (const char* n : {"b.txt", "a.txt", "c.txt"}) Write(n);
+    DirList* l = DirListBuild(s, nullptr, root.c_str(), "*.*", "*", 0, 1, 0);
+    auto order = [&] {
+        std::string o;
+        for (DListNode* n = l->files.head; n; n = n->next) o += reinterpret_cast<DirEntry*>(n)->name[0];
+        return o;
+    };
+    struct Case {
+        const char* edition;
+        const DirSortForm* form;
+        const char* operand;
+        int rc;
+        const char* order;
+        const char* said;      // "" when nothing is said
+        const char* var;       // the last field's variable and what it holds after the case
+        const char* value;
+    } cases[] = {
+        {"Kalver", &kDirSortShared, "NAME D", 0, "cba", "", "ZFLIST.SORT", "NAME"},
+        {"Kalver", &kDirSortShared, "", 0, "abc", "", "ZFLIST.SORTAD", "ASCEND"},
+        {"Kalver", &kDirSortShared, "NAME DESCENDING", -1, "abc", "File List, SORT, invalid parameter 'DESCENDING'", "", ""},
+        {"Kalver", &kDirSortShared, "NAME SIZE", -1, "abc", "File List, SORT, only allowed to sort one field.", "", ""},
+        {"Tobel", &kDirSortTobel, "NAME DESCENDING", 0, "cba", "", "ZFLIST.LASTSORT.FIELD", "Name"},
+        {"Tobel", &kDirSortTobel, "NAME", 0, "abc", "", "ZFLIST.LASTSORT.DIRECTION", "A"},
+        {"Tobel", &kDirSortTobel, "", 0, "cba", "", "ZFLIST.LASTSORT.DIRECTION", "D"},
+        {"Tobel", &kDirSortTobel, "NAME ASCEND", -1, "cba", "File List, invalid SORT parameter 'ASCEND'", "", ""},
+        {"Tobel", &kDirSortTobel, "NAME SIZE", -1, "cba", "DIRLIST25", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.operand);
+        Ui().messages.clear();
+        EXPECT_EQ(DirListSortIn(s, l, c.operand, *c.form), c.rc);
+        EXPECT_EQ(order(), c.order);
+        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        else EXPECT_EQ(Said(), "");
+        if (c.var[0]) EXPECT_STREQ(VarGet(s, c.var), c.value);
+    }
+    DirListFree(l);
+}
+
+// Where a directory copy goes, in both editions' forms: merged into a target of the same name or
+// into the sub-directory of its name when the user says yes, stopped when no, or into a
+// sub-directory made now and told in each edition's words.
+TEST_F(FListTeTest, DirectoryCopyPlaceInBothEditionsForms) {
+    static const CopyDirForm kalver = {{"FILESERV90", "Created directory:\n%s"}, 0, nullptr};
+    static const CopyDirForm tobel = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe};
+    Dir("src");
+    Dir("same");
+    Dir("same\\src");
+    Dir("merge");
+    Dir("merge\\src");
+    Dir("fresh");
+    struct Case {
+        const char* target;
+        int answer;            // the user's answer to a merge question (0: none asked)
+        int step;
+        const char* into;      // relative to the tree
+        const char* said;
+    } cases[] = {
+        {"same\\src", UI_ANSWER_YES, COPYDIR_GO, "same\\src", "'From' directory matches 'To' directory."},
+        {"merge", UI_ANSWER_NO, COPYDIR_STOPPED, "", "Sub-dir of 'To' directory matches 'From' directory."},
+        {"merge", UI_ANSWER_YES, COPYDIR_GO, "merge\\src", "Sub-dir of 'To' directory matches"},
+        {"fresh", 0, COPYDIR_GO, "fresh\\src", "Created directory:"},
+    };
+    const std::string from = root + "\\src";
+    // What the user was told: in a box, or in the pop-up of a message with an id.
+    Ui().onDialog = [](SessionContext* s, const char* dialog) {
+        if (dialog && strcmp(dialog, "PopupMsg") == 0) {
+            std::string text = std::string(VarGet(s, "PopupMsg.MsgID")) + ": ";
+            for (int i = 1; i <= MSG_POPUP_LINES; ++i)
+                text += std::string(i > 1 ? "\n" : "") + VarGet(s, ("PopupMsg.Msg" + std::to_string(i)).c_str());
+            Ui().messages.push_back(text.substr(0, text.find_last_not_of('\n') + 1));
+        }
+        return 3;
+    };
+    auto told = [&] { return Said(); };
+    for (const CopyDirForm* form : {&kalver, &tobel}) {
+        RemoveDirectoryA((root + "\\fresh\\src").c_str());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form == &kalver ? "Kalver " : "Tobel ") + c.target);
+            Ui().messages.clear();
+            Ui().answers.clear();
+            if (c.answer) Ui().answers.push_back(c.answer);
+            char into[VYN_PATH_MAX] = "";
+            EXPECT_EQ(CopyDirInto(s, from.c_str(), (root + "\\" + c.target).c_str(), into, "C", *form), c.step);
+            if (c.step == COPYDIR_GO) EXPECT_STREQ(into, (root + "\\" + c.into).c_str());
+            EXPECT_NE(told().find(c.said), std::string::npos) << told();
+        }
+        EXPECT_TRUE(Exists("fresh\\src"));
+        const std::string made = std::string(form == &kalver ? "Created directory:\n" : "Created directory:\n\n") + root;
+        EXPECT_NE(told().find(made), std::string::npos) << told();
+    }
 }
 
 // With extension-separate names, files of one base name stay in extension order whichever way the
