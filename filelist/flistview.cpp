@@ -38,6 +38,8 @@ const FListViewForm kFListViewShared = {
     .sortHeader = 1,
     .help = nullptr,
     .say = nullptr,
+    .goneHidden = 0,
+    .entryGone = nullptr,
     .redraw = nullptr,
 };
 

@@ -19,6 +19,7 @@ enum FListViewRedraw {
     FLV_CHANGED,   // a command changed the list its own way: drawn again
     FLV_CSR,       // DOWN or UP brought the cursor's line to the edge: the caret leaves the list
     FLV_LEAVING,   // PARENT begins: what an earlier command said goes
+    FLV_REMOVED,   // an entry left the list (its file is gone): the list counted and drawn again
 };
 
 // The numbers a scroll is computed from, in the edition's count of lines.
@@ -74,6 +75,10 @@ struct FListViewForm {
     void (*help)(SessionContext* s);
     // Shows a message with an id (null: MsgShow); one without an id goes to MsgShow.
     void (*say)(SessionContext* s, const char* id, const char* text);
+    // A file gone from disk leaves every list (FListsPathRemove).
+    int goneHidden;            // its entry goes when hidden from view too (else only a shown one)
+    // The edition's own references to an entry that leaves the list go (null: it keeps none).
+    void (*entryGone)(FList* fl, DirEntry* e);
     // The edition draws the list (FLV_*). Null: each command keeps the edition's windows in step
     // itself, and FLV_CHANGED has nothing to do.
     void (*redraw)(SessionContext* s, FList* fl, int how);

@@ -16,6 +16,7 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -177,40 +178,7 @@ void FListDirsShowTe(SessionContext* s) {
     FListPanelBuild(s, ft);
 }
 
-// Queued and pending nodes and the row table must not outlive the entry they point to.
-static void EntryForget(FListTe* ft, DirEntry* e) {
-    FListLcmdEntryForget(ft->fl, e);
-    for (int i = 0; i < FLISTTE_ROWS; ++i)
-        if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
-}
-
-void FListsPathRemoveTe(SessionContext* s, const char* path) {
-    FListTe* top = FListTeCurrent();
-    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
-        FListTe* ft = reinterpret_cast<FListTe*>(n);
-        // Hidden entries count too: a file excluded from view is gone from disk all the same.
-        DirEntry* e = nullptr;
-        if (ft->fl->dirList)
-            for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
-                for (DListNode* x = chain->head; x && !e; x = x->next) {
-                    char full[2 * VYN_PATH_MAX];
-                    DirEntryFullPath(EntryOf(x), full, sizeof full);
-                    if (_stricmp(full, path) == 0) e = EntryOf(x);
-                }
-        if (!e) continue;
-        EntryForget(ft, e);
-        DirEntryUnlink(e);
-        DirEntryFree(e);
-        FListResortLast(s, ft);
-        FListLayoutComputeTe(s, ft);
-        FListCountsTe(ft);
-        // Only the File List on top owns the panel; the others are drawn when they come back.
-        if (ft == top) {
-            FListPanelBuild(s, ft);
-            FListTitleTextTe(s, ft);
-        }
-    }
-}
+void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
     out[0] = 0;
