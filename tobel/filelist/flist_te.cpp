@@ -141,16 +141,7 @@ void FListLaunchTe(SessionContext* s) {
         UserDialogBlockedMsg(s, "Not allowed to launch a File List");
         return;
     }
-    char path[VYN_PATH_MAX];
-    if (VarIsTrue(s, "ZMULTILIST")) {
-        VarPut(s, "ZMULTILIST", "");
-        StrCopyField(path, "ZMULTILIST");
-    } else {
-        StrCopyField(path, VarGet(s, "ZFLISTPXBPATH"));
-        if (!path[0] && !GetCurrentDirectoryA(sizeof path, path)) path[0] = 0;
-    }
-    const char* mask = VarGet(s, "ZFLISTPXBEXT");
-    FListStartTe(s, path, mask[0] ? mask : "*.*");
+    FListLaunchIn(s, {"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, FListStartTe});
 }
 
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
