@@ -928,6 +928,66 @@ TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
     EXPECT_EQ(ft->fl->actionRefresh, 1);
 }
 
+// One file service in both editions' forms: the same verb refused in each edition's words, a
+// touch marking the shown entry only in this edition, and a deleted file leaving its File List only
+// here (KalverEdition's list reads its folder again).
+TEST_F(FileServTeTest, OneServiceInBothEditionsForms) {
+    VarPut(s, "ZSAVEDELETED", "FALSE");
+    Dir("sub");
+    Write("f.txt");
+    Write("gone.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Ui().onDialog = [](SessionContext* s, const char* dialog) {
+        if (dialog && strcmp(dialog, "PopupMsg") == 0)
+            Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+        return 3;
+    };
+    auto entry = [&](const char* name) -> DirEntry* {
+        for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next)
+            if (!strcmp(reinterpret_cast<DirEntry*>(n)->name, name)) return reinterpret_cast<DirEntry*>(n);
+        return nullptr;
+    };
+    struct Case {
+        bool tobel;
+        const char* verb;
+        const char* name;
+        int rc;
+        const char* said;
+    } cases[] = {
+        {false, "TOUCH", "sub", -1, "FILESERV75: Can not apply"},
+        {true, "TOUCH", "sub", -1, "FILESERV55: Can not TOUCH directory."},
+        {false, "OPEN", "sub", -1, "FILESERV50: Can not apply 'Open' verb to a directory."},
+        {true, "OPEN", "sub", -1, "FILESERV45: Can not apply 'Open' verb to a directory."},
+        {false, "PRINT", "none.txt", -1, "File does not exist:"},
+        {true, "PRINT", "none.txt", -1, "FILESERV25: "},
+        {false, "DECRYPT", "none.txt", 0, ""},
+        {true, "DECRYPT", "none.txt", -1, ""},
+        {false, "TOUCH", "f.txt", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tobel ? "Tobel " : "Kalver ") + c.verb + " " + c.name);
+        Ui().messages.clear();
+        Ui().dialogs.clear();
+        const std::string path = root + "\\" + c.name;
+        EXPECT_EQ((c.tobel ? FileServTe : FileServ)(s, path.c_str(), c.verb), c.rc);
+        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+    }
+    EXPECT_EQ(entry("f.txt")->action, DIRACT_NONE);  // KalverEdition's engine marks before the service
+    EXPECT_EQ(FileServTe(s, (root + "\\f.txt").c_str(), "TOUCH"), 0);
+    EXPECT_EQ(entry("f.txt")->action, DIRACT_TOUCH);
+    Ui().answers = {UI_ANSWER_YES};
+    EXPECT_EQ(FileServ(s, (root + "\\gone.txt").c_str(), "DELETE"), 0);
+    EXPECT_FALSE(Exists("gone.txt"));
+    EXPECT_NE(entry("gone.txt"), nullptr);
+    Write("gone.txt");
+    Ui().answers = {UI_ANSWER_YES};
+    EXPECT_EQ(FileServTe(s, (root + "\\gone.txt").c_str(), "D"), 0);
+    EXPECT_FALSE(Exists("gone.txt"));
+    EXPECT_EQ(entry("gone.txt"), nullptr);
+}
+
 // SETEOR of one file: its records written again with the new terminator; a file that is not
 // there is refused.
 TEST_F(FileServTeTest, SetEorOfOneFile) {
