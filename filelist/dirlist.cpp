@@ -163,14 +163,21 @@ void DirEntryActionName(const DirEntry* entry, char* out) {
     strcpy(out, names[a]);
 }
 
-void DirActionRowWord(int32_t action, int32_t hits, char* out, int size) {
-    static const char* const words[DIRACT_LAST + 1] = {
+void DirActionRowWord(int32_t action, int32_t hits, char* out, int size, DirActionWords* words) {
+    static DirActionWords kShared = {
         ".........", "Browse", "%dChange", "Copy",  "Create", "Delete",  "Edit",     "Encrypt", ".........",
         "%dFind",    "Info",   "Move",     "Open",  "Print",  "Rename",  "Restore",  "%dSearch", "SetEOR",
         "Shred",     "Touch",  "UserCmd",  "View",  "OpenWith", "CutX",  "CopyX",    "PasteX", "UserLcmd"};
-    const char* w = (action >= 0 && action <= DIRACT_LAST) ? words[action] : ".........";
-    if (strstr(w, "%d")) snprintf(out, static_cast<size_t>(size), w, hits);
-    else snprintf(out, static_cast<size_t>(size), "%s", w);
+    DirActionWords& table = words ? *words : kShared;
+    std::string w = (action >= 0 && action <= DIRACT_LAST) ? table[action] : table[DIRACT_NONE];
+    // "none|one|many": the form for the count.
+    const size_t bar = w.find('|');
+    if (bar != std::string::npos) {
+        const size_t second = w.find('|', bar + 1);
+        w = hits <= 0 ? w.substr(0, bar) : hits == 1 ? w.substr(bar + 1, second - bar - 1) : w.substr(second + 1);
+    }
+    if (w.find("%d") != std::string::npos) snprintf(out, static_cast<size_t>(size), w.c_str(), hits);
+    else snprintf(out, static_cast<size_t>(size), "%s", w.c_str());
 }
 
 void DirEntryAttrLetters(const DirEntry* e, char* out) {

@@ -121,8 +121,12 @@ void DirListInsertByName(DList* list, DirEntry* entry);
 // Moves every node of source to the end of destination (null: only unlinks them).
 void DListAppendAll(DList* destination, DList* source);
 void DListReverse(DList* list);
-// The row word of an action code ("........." for codes without one); %d forms get the hit count.
-void DirActionRowWord(int32_t action, int32_t hits, char* out, int size);
+// The row words of the action codes, by code (DIRACT_NONE to DIRACT_LAST): a %d form gets the hit
+// count, and "none|one|many" gives the form for no hits, one hit and more.
+using DirActionWords = const char* const[DIRACT_LAST + 1];
+// The row word of an action code in the words given (null: the shared ones, "........." for codes
+// without one).
+void DirActionRowWord(int32_t action, int32_t hits, char* out, int size, DirActionWords* words = nullptr);
 
 // Reading every file twice: a recursive directory pass reads each directory whole. While a
 // capture is on, it keeps the file results of each directory it read completely, and a later file

@@ -147,6 +147,36 @@ TEST_F(FListTeTest, ColumnsTextByFieldsAndDateFormats) {
     EXPECT_NE(line.find("Copied"), std::string::npos) << line;
 }
 
+// The action column in both editions' words: the shared row word, and this edition's eight
+// columns (dots when the action has no word), its counted words by the number of hits.
+TEST_F(FListTeTest, ActionWordsInBothEditionsWords) {
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    ft->fl->showAction = 1;
+    struct Case {
+        int action, hits;
+        const char* shared;
+        const char* tobel;
+    } cases[] = {
+        {DIRACT_NONE, 0, ".........", "........"}, {DIRACT_COPY, 0, "Copy", "Copied  "},
+        {DIRACT_CHANGE, 0, "0Change", "........"}, {DIRACT_CHANGE, 3, "3Change", "3Chg    "},
+        {DIRACT_FIND, 1, "1Find", "FindHit "},     {DIRACT_FIND, 12, "12Find", "12Fnd   "},
+        {DIRACT_DELETE, 0, "Delete", "........"},  {DIRACT_SEARCH, 4, "4Search", "SrchHit "},
+        {DIRACT_USERLCMD, 0, "UserLcmd", "UserLcmd"}, {99, 0, ".........", "........"},
+    };
+    for (const Case& c : cases) {
+        e->action = c.action, e->hits = c.hits;
+        char word[32];
+        DirActionRowWord(c.action, c.hits, word, sizeof word);
+        EXPECT_STREQ(word, c.shared) << c.action << "/" << c.hits;
+        const std::string text = FListEntryColumnsText(ft, e);
+        EXPECT_EQ(text.substr(text.size() - 8), c.tobel) << c.action << "/" << c.hits;
+    }
+}
+
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
     for (const char* n : {"a", "b", "c", "d"}) Write(n);
     ChromePanel();

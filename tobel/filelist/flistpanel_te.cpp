@@ -61,32 +61,11 @@ static void DateText(const char* format, const DirEntry* e, char* out, size_t si
     }
 }
 
-// The action word a File List line shows for an entry's last action ("" for none).
-static std::string ActionWord(const DirEntry* e) {
-    char word[32] = "";
-    switch (e->action) {
-    case DIRACT_BROWSE: return "Browsed";
-    case DIRACT_CHANGE: if (e->hits > 0) snprintf(word, sizeof word, "%dChg", e->hits); return word;
-    case DIRACT_COPY: return "Copied";
-    case DIRACT_CREATE: return "Created";
-    case DIRACT_EDIT: return "Edited";
-    case DIRACT_FIND:
-        if (e->hits == 1) return "FindHit";
-        if (e->hits > 1) snprintf(word, sizeof word, "%dFnd", e->hits);
-        return word;
-    case DIRACT_INFO: return "Info";
-    case DIRACT_OPEN: return "Open";
-    case DIRACT_PRINT: return "Printed";
-    case DIRACT_RENAME: return "Renamed";
-    case DIRACT_SEARCH: return "SrchHit";
-    case DIRACT_SETEOR: return "SetEOR";
-    case DIRACT_TOUCH: return "Touch";
-    case DIRACT_USERCMD: return "UserCmd";
-    case DIRACT_USERLCMD: return "UserLcmd";
-    case DIRACT_VIEW: return "Viewed";
-    default: return "";
-    }
-}
+// The action words a File List line shows for an entry's last action ("" for none).
+static DirActionWords kActionWordsTe = {
+    "",       "Browsed", "|%dChg|%dChg", "Copied", "Created", "",       "Edited",  "",       "",
+    "|FindHit|%dFnd", "Info", "",     "Open",   "Printed", "Renamed", "",       "SrchHit", "SetEOR",
+    "",       "Touch",   "UserCmd",      "Viewed", "",        "",       "",        "",       "UserLcmd"};
 
 std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
     const FList* fl = ft->fl;
@@ -116,7 +95,9 @@ std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
         out += e->system ? 'S' : '.';
     }
     if (fl->showAction) {
-        std::string word = ActionWord(e).substr(0, 8);
+        char action[32];
+        DirActionRowWord(e->action, e->hits, action, sizeof action, &kActionWordsTe);
+        std::string word = std::string(action).substr(0, 8);
         out += "  ";
         out += word + std::string(8 - word.size(), word.empty() ? '.' : ' ');
     }
