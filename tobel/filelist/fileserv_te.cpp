@@ -20,6 +20,7 @@
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
@@ -81,22 +82,10 @@ int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
 }
 
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-    sscanf(input ? input : "", "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &se);
-    const char* format = VarGet(s, "ZDATEFORMAT");
-    const size_t n = static_cast<size_t>(size);
-    if (!strcmp(format, "USA")) {
-        snprintf(out, n, "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y, h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
-    } else if (!strcmp(format, "EUR")) {
-        snprintf(out, n, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
-    } else if (!strcmp(format, "ISO")) {
-        snprintf(out, n, "%04d-%02d-%02d  %02d.%02d.%02d", y, mo, d, h, mi, se);
-    } else if (!strcmp(format, "JIS")) {
-        snprintf(out, n, "%04d-%02d-%02d  %02d:%02d:%02d", y, mo, d, h, mi, se);
-    } else {
-        snprintf(out, n, "xx-xx-xxxx  xx:xx:xx");
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    sscanf(input ? input : "", "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    if (FListDateTextTe(VarGet(s, "ZDATEFORMAT"), v, 0, out, static_cast<size_t>(size)) != 0)
         MsgShowTe(s, "FILESERV40", "Unknown date form.");
-    }
 }
 
 void DlgRenameCommitTe(SessionContext* s) {
