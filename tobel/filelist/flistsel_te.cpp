@@ -133,40 +133,20 @@ void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
     }
 }
 
-static void ParseAndBuild(SessionContext* s, FListTe* ft) {
+// The view moved by a number of lines, kept between the top and the Bottom marker's line; the line
+// commands typed so far are kept through the rebuild.
+static void ScrollBy(SessionContext* s, int lines) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::min(std::max(ft->topIndex + lines, 0), std::max(ft->lastLine, ft->topIndex));
     FListLcmdParse(s, ft);
     FListPanelBuild(s, ft);
 }
 
-void FListPageUpTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    ft->topIndex = std::max(ft->topIndex - ft->listRowCount, 0);
-    ParseAndBuild(s, ft);
-}
-
-void FListPageDownTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    ft->topIndex = std::min(ft->topIndex + ft->listRowCount, ft->lastLine);
-    ParseAndBuild(s, ft);
-}
-
-void FListScrollUpTe(SessionContext* s, int n) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (n <= 0) n = 1;
-    if (ft->topIndex > 0) ft->topIndex = std::max(ft->topIndex - n, 0);
-    ParseAndBuild(s, ft);
-}
-
-void FListScrollDownTe(SessionContext* s, int n) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (n <= 0) n = 1;
-    if (ft->topIndex < ft->lastLine) ft->topIndex = std::min(ft->topIndex + n, ft->lastLine);
-    ParseAndBuild(s, ft);
-}
+void FListPageUpTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? -FListTeCurrent()->listRowCount : 0); }
+void FListPageDownTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? FListTeCurrent()->listRowCount : 0); }
+void FListScrollUpTe(SessionContext* s, int n) { ScrollBy(s, -std::max(n, 1)); }
+void FListScrollDownTe(SessionContext* s, int n) { ScrollBy(s, std::max(n, 1)); }
 
 void FListDirsShowTe(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
