@@ -24,6 +24,7 @@
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistview.h"
 
 // 1 when dir is the directory `outer` itself or lies anywhere below it.
 bool PathWithin(const char* dir, const char* outer) {
@@ -221,10 +222,7 @@ int CopyDirInto(SessionContext* s, const char* from, const char* target, char* i
         MsgShowF(s, "", "Unable to create directory:\n\n%s", into);
         return COPYDIR_STOPPED;
     }
-    char said[MSG_TEXT_MAX + 1];
-    snprintf(said, sizeof said, form.created.text, into);
-    if (form.say) form.say(s, form.created.id, said);
-    else MsgShow(s, form.created.id, said);
+    FListFormSay(s, form.say, form.created, into);
     return COPYDIR_GO;
 }
 

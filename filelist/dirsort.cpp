@@ -2,7 +2,6 @@
 #include "filelist/dirsort.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/vars.h"
+#include "filelist/flistview.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 static bool Descending(const char* direction) { return direction && AsciiUpper(direction[0]) == 'D'; }
@@ -139,12 +139,6 @@ const DirSortForm kDirSortShared = {
     .say = nullptr,
 };
 
-static void Say(SessionContext* s, const DirSortForm& form, const MsgForm& m, const char* argument = nullptr) {
-    char text[MSG_TEXT_MAX + 1];
-    snprintf(text, sizeof text, m.text, argument);
-    if (form.say && m.id[0]) form.say(s, m.id, text);
-    else MsgShow(s, m.id, text);
-}
 
 // Extension-separate name order: each run of adjacent entries whose base names are equal (any
 // case) is put in extension order, every entry of the run going in front of the first one whose
@@ -241,17 +235,17 @@ int DirListSortIn(SessionContext* s, DirList* list, const char* text, const DirS
         }
         const auto k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return w == x; });
         if (k == std::end(kKeys)) {
-            Say(s, form, form.invalid, w.c_str());
+            FListFormSay(s, form.say, form.invalid, w.c_str());
             return -1;
         }
         if (++keys > 1 && !form.oneFieldAfterWords) {
-            Say(s, form, form.oneField);
+            FListFormSay(s, form.say, form.oneField);
             return -1;
         }
         key = static_cast<int>(k - std::begin(kKeys));
     }
     if (keys > 1) {
-        Say(s, form, form.oneField);
+        FListFormSay(s, form.say, form.oneField);
         return -1;
     }
     if (dir.empty() && form.directionToggles)

@@ -29,6 +29,7 @@
 #include "filelist/flistbatch.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistpaths.h"
+#include "filelist/flistview.h"
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
@@ -200,20 +201,13 @@ const FileServForm kFileServShared = {
     .say = nullptr,
 };
 
-static void Say(SessionContext* s, const FileServForm& f, const MsgForm& m, const char* argument = nullptr) {
-    char text[MSG_TEXT_MAX + 1];
-    snprintf(text, sizeof text, m.text, argument);
-    if (f.say && m.id[0]) f.say(s, m.id, text);
-    else MsgShow(s, m.id, text);
-}
-
 static int TouchIn(SessionContext* s, const char* path, const FileServForm& f) {
     if (PathIsDirectory(path)) {
-        Say(s, f, f.touchDir);
+        FListFormSay(s, f.say, f.touchDir);
         return -1;
     }
     if (FileTouch(path) != 0) {
-        Say(s, f, f.touchFailed, path);
+        FListFormSay(s, f.say, f.touchFailed, path);
         return -1;
     }
     return 0;
@@ -314,11 +308,11 @@ int FileRenameAnswer(SessionContext* s, const char* name, int result) {
 static int PrintIn(SessionContext* s, const char* path, const FileServForm& f) {
     // A folder cannot be printed (the print would report it and still answer success).
     if (f.printDir.text && PathIsDirectory(path)) {
-        Say(s, f, f.printDir);
+        FListFormSay(s, f.say, f.printDir);
         return -1;
     }
     if (!FileExists(path)) {
-        Say(s, f, f.printMissing, path);
+        FListFormSay(s, f.say, f.printMissing, path);
         return -1;
     }
     if (EncryptFormatOfName(path) != 0) {
@@ -433,7 +427,7 @@ static int Serve(SessionContext* s, const char* path, const char* verb, const Fi
     if (!strcmp(verb, "PRINT")) return PrintIn(s, path, f);
     if (!strcmp(verb, "OPEN")) {
         if (PathIsDirectory(path)) {
-            Say(s, f, f.openDir);
+            FListFormSay(s, f.say, f.openDir);
             return -1;
         }
         return RegExtOpen(s, path);

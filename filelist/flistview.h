@@ -100,6 +100,10 @@ void FListTopSet(FList* fl, DirEntry* e);
 const char* FListModeWord(FList* fl);
 // The edition draws the list, when it draws it itself (FLV_*).
 void FListViewRedraw(SessionContext* s, FList* fl, int how);
+// A form's message, %s the argument when one is given, shown by the form's say (null: MsgShow); a
+// message without an id goes to MsgShow.
+void FListFormSay(SessionContext* s, void (*say)(SessionContext* s, const char* id, const char* text), const MsgForm& m,
+                  const char* argument = nullptr);
 // A message with an id in the edition's display, one without in MsgShow.
 void FListViewSay(SessionContext* s, const MsgForm& m, const char* argument = nullptr);
 // A File List of the folder, with fl's type, takes fl's place: its task and record go (when it is
