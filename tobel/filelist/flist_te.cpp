@@ -253,10 +253,8 @@ void FListTeRepaint(SessionContext* s, FList* fl) {
 void FListDestroyTe(SessionContext* s, FListTe* ft) {
     if (!ft) return;
     FList* fl = ft->fl;
-    RecordFree(ft);
-    if (!fl) return;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next)
-        if (reinterpret_cast<PanelStackEntry*>(n)->flist == fl) reinterpret_cast<PanelStackEntry*>(n)->flist = nullptr;
+    if (!fl) return RecordFree(ft);
+    FListTeDetach(s, fl);
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->flist != fl) continue;
