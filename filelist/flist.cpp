@@ -39,11 +39,15 @@ FList* FListCurrent(SessionContext* s) {
 
 void FListQuickDir(SessionContext* s, char* out, size_t size) {
     if (Edition().quickDir) return Edition().quickDir(s, out, size);
-    out[0] = 0;
     TaskNode* t = TaskTop(s);
-    if (t && (t->kind == TASK_EDIT || (t->kind == TASK_DIALOG && _stricmp(t->name, "FLISTQUICK") == 0)))
-        StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
-    if (!out[0] && t && t->flist) StrCopyField(out, size, FListPath(t->flist));
+    const bool edit = t && (t->kind == TASK_EDIT || (t->kind == TASK_DIALOG && _stricmp(t->name, "FLISTQUICK") == 0));
+    FListQuickDirOf(s, edit, t && t->flist ? FListPath(t->flist) : "", out, size);
+}
+
+void FListQuickDirOf(SessionContext* s, bool editShown, const char* listPath, char* out, size_t size) {
+    out[0] = 0;
+    if (editShown) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
+    if (!out[0]) StrCopyField(out, size, listPath);
     if (!out[0]) CurrentDirGet(out, size);
 }
 

@@ -140,6 +140,9 @@ FList* FListCurrent(SessionContext* s);
 // looked for there first, and relative names are taken from it. The edition's own form when it
 // has one (EditionRecord::quickDir).
 void FListQuickDir(SessionContext* s, char* out, size_t size);
+// Its three steps, given what is shown: ZDSNPATH when an edit is, else the File List's path, else
+// the process's current directory.
+void FListQuickDirOf(SessionContext* s, bool editShown, const char* listPath, char* out, size_t size);
 // Where an edition's FILELIST takes its folder and mask from, and how it starts the list.
 struct FListLaunchForm {
     const char* pathVar;  // the folder (ZMULTILIST set: the ZMULT.PATH.n folders)

@@ -83,6 +83,27 @@ TEST_F(FList_, LaunchTakesEachFormsFolderMaskAndDefaults) {
     }
 }
 
+// The folder of what is shown, step by step: the edited file's, the File List's, the current one.
+TEST_F(FList_, QuickDirTakesTheEditThenTheListThenTheCurrentFolder) {
+    VarPut(t.s, "ZDSNPATH", "C:\\edited\\");
+    struct Case {
+        bool edit;
+        const char* list;
+        std::string dir;
+    } cases[] = {
+        {true, "D:\\list\\", "C:\\edited\\"}, {false, "D:\\list\\", "D:\\list\\"}, {false, "", CurrentDir()},
+    };
+    for (const Case& c : cases) {
+        char dir[VYN_PATH_MAX];
+        FListQuickDirOf(t.s, c.edit, c.list, dir, sizeof dir);
+        EXPECT_EQ(dir, c.dir) << c.edit << " " << c.list;
+    }
+    VarPut(t.s, "ZDSNPATH", "");
+    char dir[VYN_PATH_MAX];
+    FListQuickDirOf(t.s, true, "D:\\list\\", dir, sizeof dir);
+    EXPECT_STREQ(dir, "D:\\list\\");  // an edit of a file not yet saved has no folder
+}
+
 TEST_F(FList_, EditOfADirectoryOrAWildcardNameOpensAFileList) {
     Write("a.txt");
     Write("b.cbl");

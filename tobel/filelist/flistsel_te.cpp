@@ -161,9 +161,6 @@ void FListDirsShowTe(SessionContext* s) {
 void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
-    out[0] = 0;
     PanelStackEntry* top = PanelStackTop();
-    if (top && !strcmp(top->kind, "task")) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
-    if (!out[0] && FListTeCurrent()) StrCopyField(out, size, FListPathTe(FListTeCurrent()));
-    if (!out[0]) CurrentDirGet(out, size);
+    FListQuickDirOf(s, top && !strcmp(top->kind, "task"), FListPathTe(FListTeCurrent()), out, size);
 }
