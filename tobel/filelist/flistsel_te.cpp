@@ -153,9 +153,7 @@ void FListDirsShowTe(SessionContext* s) {
     if (!ft || !ft->fl->dirList) return;
     ft->topIndex = 0;
     for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
-    FListLayoutComputeTe(s, ft);
-    FListCountsTe(ft);
-    FListPanelBuild(s, ft);
+    FListTeRepaint(s, ft->fl);
 }
 
 void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
