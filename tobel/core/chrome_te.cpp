@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/core/panel_te.h"
@@ -156,6 +158,15 @@ void PfShowLinesBuild(TextPanel* p) {
     if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
     if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
     if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
+}
+
+void PfLinesRedraw(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
 }
 
 void PfShowLineBuild(TextPanel* p, int firstKey) {

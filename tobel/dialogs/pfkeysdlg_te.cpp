@@ -12,7 +12,7 @@
 #include "core/vars.h"
 #include "dialogs/pfkeysdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/core/stack_te.h"
 
