@@ -40,14 +40,6 @@ const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18
 
 void Run(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
 
-// The dialog on top is laid out anew from its variables: its entry dropped, DIALOG <name> run.
-void Reopen(SessionContext* s, const char* name) {
-    TaskFreeTopTe(s);
-    char command[48];
-    snprintf(command, sizeof command, "DIALOG %s", name);
-    Run(s, command);
-}
-
 std::string Upper(std::string text) {
     for (char& c : text) c = AsciiUpper(c);
     return text;
@@ -99,7 +91,7 @@ void DlgNewSchemeCommit(SessionContext* s) {
     if (name.empty() || !plain) {
         if (name.empty()) MsgShowTe(s, "DLGCLRLIST10", "Scheme name required");
         else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
-        return Reopen(s, "NEWSCHEME");
+        return DialogReopenTe(s, "NEWSCHEME");
     }
     VarPut(s, "ZCOLORSCHEME", Upper(name).c_str());
     ClrSchemeWrite(s);
@@ -234,5 +226,5 @@ void DlgColorsCommit(SessionContext* s) {
     SchemePairsTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
-    Reopen(s, "COLORS");
+    DialogReopenTe(s, "COLORS");
 }

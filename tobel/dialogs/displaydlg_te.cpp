@@ -14,6 +14,7 @@
 #include "edit/editrec.h"
 #include "filelist/filescan.h"
 #include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
@@ -35,18 +36,12 @@ void DlgCreateOpen(SessionContext* s) {
 
 void DlgCreateCommit(SessionContext* s) {
     const std::string file = VarGet(s, "Create.Filespec");
-    if (file.empty()) {
-        TaskFreeTopTe(s);
-        CallPcmdExecute(s, "DIALOG CREATE");
-        return;
-    }
+    if (file.empty()) return DialogReopenTe(s, "CREATE");
     // The name in double quotes, which no file name holds: it stays one operand.
     char quoted[VYN_PATH_MAX + 2];
     if (PathQuoteForCommand(file.c_str(), quoted, sizeof quoted) != 0) {
         MsgShowTeF(s, "", "File name too long:\n\n%s", file.c_str());
-        TaskFreeTopTe(s);
-        CallPcmdExecute(s, "DIALOG CREATE");
-        return;
+        return DialogReopenTe(s, "CREATE");
     }
     PanelBack(s);
     CallPcmdExecute(s, (std::string("create ") + quoted).c_str());

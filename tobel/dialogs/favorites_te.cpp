@@ -104,10 +104,7 @@ void FavoriteNewCmd(SessionContext* s) {
 
 namespace {
 
-void FileOpenAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG FILEOPEN");
-}
+void FileOpenAgain(SessionContext* s) { DialogReopenTe(s, "FILEOPEN"); }
 
 // The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
 // "" for any other panel or none.
