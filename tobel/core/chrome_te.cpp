@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "tobel/core/colours_te.h"
@@ -165,8 +164,7 @@ void PfLinesRedraw(SessionContext* s) {
         DLMChromeRedraw(p);
         DLMPanelInvalidate(p);
     }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+    EditFramesBuild(s);
 }
 
 void PfShowLineBuild(TextPanel* p, int firstKey) {

@@ -150,10 +150,7 @@ void DlgDisplayOptCommit(SessionContext* s) {
         DLMChromeRedraw(t->panel);
         DLMRowsInvalidate(t->panel, 1, t->panel->rowCount);
     }
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* task = reinterpret_cast<TaskNode*>(n);
-        if (task->kind == TASK_EDIT && task->edit) EditFrameBuild(task->edit);
-    }
+    EditFramesBuild(s);
     DLMCaretReset(t->panel);
     PanelBack(s);
     OptDisplayWrite(s);
