@@ -516,6 +516,9 @@ TEST(Paths, TrimBlanks) {
         EXPECT_STREQ(text, c.out) << "[" << c.in << "]";
     }
     StrTrimBlanks(nullptr);
+    // The text form cuts the blanks alone: its slashes and inner blanks stay.
+    for (const Case& c : {Case{"  a /b  ", "a /b"}, Case{"   ", ""}, Case{"", ""}, Case{"x", "x"}})
+        EXPECT_EQ(StrBlanksCut(c.in), c.out) << "[" << c.in << "]";
 }
 
 // ---- Values put into command lines

@@ -95,12 +95,6 @@ const DisplayField kFields[] = {
 
 std::string FieldVar(const DisplayField& f) { return std::string("DisplayOpt.") + f.field; }
 
-std::string Trimmed(const std::string& t) {
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
-
 // A new panel for the window's stored pixel size with the row spacing now in force; the window
 // stays where and as large as it is.
 void PanelRemake(SessionContext* s) {
@@ -136,7 +130,7 @@ void DlgDisplayOptCommit(SessionContext* s) {
             }
             break;
         case LABEL:
-            value = Trimmed(value);
+            value = StrBlanksCut(value);
             if (value.empty()) value = f.empty;
             break;
         }
