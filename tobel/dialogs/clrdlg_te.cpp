@@ -18,6 +18,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/clrscheme_te.h"
@@ -113,17 +114,10 @@ namespace {
 
 bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
 
-// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme.
-int ObjDialogRun(SessionContext* s, const char* dialog, const char* title, const DialogAnswerRow& row) {
-    VarPut(s, (std::string("Z") + dialog + ".TITLE").c_str(), title);
-    VarPut(s, (std::string(dialog) + ".FROM").c_str(), row.text.c_str());
-    VarPut(s, (std::string(dialog) + ".TO").c_str(), "");
-    Run(s, (std::string("DIALOG ") + dialog).c_str());
-    return LIST_NEXT;
-}
-
+// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme, at once.
 int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    return ObjDialogRun(s, "COPYOBJ", "Copy Color Scheme", row);
+    ObjDialogHandOver(s, "COPYOBJ", "Copy Color Scheme", row.text.c_str(), 0);
+    return LIST_NEXT;
 }
 
 int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -149,7 +143,8 @@ int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
         MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
         return LIST_STOP;
     }
-    return ObjDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", row);
+    ObjDialogHandOver(s, "RENAMEOBJ", "Rename Color Scheme", row.text.c_str(), 0);
+    return LIST_NEXT;
 }
 
 int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
