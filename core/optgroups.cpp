@@ -164,6 +164,12 @@ static const OptKeyword kGeneral[] = {
 void OptGeneralRead(SessionContext* s) { OptKeywordsRead(s, "General", kGeneral, OPT_COUNT(kGeneral), nullptr); }
 void OptGeneralWrite(SessionContext* s) { OptKeywordsWrite(s, "General", kGeneral, OPT_COUNT(kGeneral)); }
 
+const char* OptGeneralDefault(const char* var) {
+    for (const OptKeyword& row : kGeneral)
+        if (strcmp(row.var, var) == 0) return row.def;
+    return nullptr;
+}
+
 // ---- Display ----
 
 static const OptKeyword kDisplay[] = {

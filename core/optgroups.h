@@ -31,6 +31,9 @@ void OptFlistRead(SessionContext* s);
 void OptFlistWrite(SessionContext* s);
 void OptGeneralRead(SessionContext* s);
 void OptGeneralWrite(SessionContext* s);
+// The built-in default of a General group variable ("Sound1" for ZMSGSOUND), or null when no row
+// of the group sets that variable or the row has none.
+const char* OptGeneralDefault(const char* var);
 // The Display, Editor, Misc and Flist groups hold the shared rows and then the running edition's
 // own rows of them (EditionRecord::displayRows, editorRows, miscRows, flistRows).
 void OptDisplayRead(SessionContext* s);

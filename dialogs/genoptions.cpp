@@ -29,7 +29,14 @@ const int kGenFieldCount = static_cast<int>(sizeof kGenFields / sizeof kGenField
 }  // namespace
 
 void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count) {
-    for (int i = 0; i < count; i++) VarPut(s, fields[i].field, VarGet(s, fields[i].var));
+    for (int i = 0; i < count; i++) {
+        // An unset setting (an options file older than it, or its line removed) is in force as
+        // its built-in default: shown so, and so committed when the user leaves it.
+        std::string value = VarGet(s, fields[i].var);
+        const char* def = OptGeneralDefault(fields[i].var);
+        if (value.empty() && def) value = def;
+        VarPut(s, fields[i].field, value.c_str());
+    }
 }
 
 void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count) {

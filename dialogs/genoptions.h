@@ -14,8 +14,8 @@ struct GenOptField {
 void DlgGenOptionsOpen(SessionContext* s);
 void DlgGenOptionsCommit(SessionContext* s);
 
-// The steps of a general-options dialog of any field set: each variable into its field (empty
-// when unset); each field back into its variable and the General option group rewritten, changed
+// The steps of a general-options dialog of any field set: each variable into its field (an unset
+// one as its General group default, else empty); each field back into its variable and the General option group rewritten, changed
 // or not (nothing is checked: each setting takes effect where it is read).
 void GenOptFieldsFill(SessionContext* s, const GenOptField* fields, int count);
 void GenOptFieldsStore(SessionContext* s, const GenOptField* fields, int count);

@@ -140,8 +140,10 @@ TEST(GenOptionsDialog, OkCopiesAllNineBackAndRewritesTheGroupCancelWritesNothing
         Fields typed;  // by field name
         int result;
         bool written;
+        int unset = -1;  // the setting whose line the options file lacks, held as its default
     } cases[] = {
         {"only the wheel rows changed", {{"MouseWheel.Vscroll", "7"}}, 0, true},
+        {"the sound unset, nothing typed", {}, 0, true, 0},
         {"sound and two switches", {{"MsgSound", "Sound4"}, {"WantTaskList", "TRUE"}, {"HelpUseNotepad", "TRUE"}}, 0, true},
         {"cancelled", {{"MouseWheel.Vscroll", "9"}, {"Windows10", "FALSE"}}, 3, false},
     };
@@ -151,6 +153,7 @@ TEST(GenOptionsDialog, OkCopiesAllNineBackAndRewritesTheGroupCancelWritesNothing
         for (int i = 0; i < 9; i++) VarPut(f.t.s, vars[i], start[i]);
         OptGeneralWrite(f.t.s);
         const std::string before = f.Group("General");
+        if (c.unset >= 0) VarDelete(f.t.s, vars[c.unset]);
         DialogStep step{"genoptions", {}, c.result};
         for (const auto& t : c.typed) step.fields["GenOptions." + t.first] = t.second;
         f.steps = {step};
@@ -158,11 +161,12 @@ TEST(GenOptionsDialog, OkCopiesAllNineBackAndRewritesTheGroupCancelWritesNothing
         std::map<std::string, std::string> lines;
         for (int i = 0; i < 9; i++) {
             // Shown with the values in force.
+            const std::string held = i == c.unset ? OptGeneralDefault(vars[i]) : start[i];
             auto typed = c.typed.find(fields[i]);
             if (typed == c.typed.end()) {
-                EXPECT_STREQ(VarGet(f.t.s, (std::string("GenOptions.") + fields[i]).c_str()), start[i]);
+                EXPECT_STREQ(VarGet(f.t.s, (std::string("GenOptions.") + fields[i]).c_str()), held.c_str());
             }
-            std::string now = c.written && typed != c.typed.end() ? typed->second : start[i];
+            std::string now = c.written && typed != c.typed.end() ? typed->second : held;
             EXPECT_STREQ(VarGet(f.t.s, vars[i]), now.c_str()) << vars[i];
             lines[fields[i]] = now;
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/optgroups.h"
 #include "dialogs/labels.h"
 #include "editcmd/lcmd.h"
 #include "edit/line.h"
@@ -17,7 +18,7 @@ protected:
     void Run(const std::string& line) { CallPcmdExecute(s, line.c_str()); }
 };
 
-// DIALOG GENOPT shows every setting (empty when unset); ENTER stores the fields back, rewrites
+// DIALOG GENOPT shows every setting (an unset one of the General group as its default); ENTER stores the fields back, rewrites
 // the General options file even when nothing changed, and goes back.
 TEST_F(GenOptDialog, FieldsMirrorTheSettingsAndEnterWritesTheGroup) {
     VarPut(s, "ZMSGSOUND", "Sound2");
@@ -27,7 +28,7 @@ TEST_F(GenOptDialog, FieldsMirrorTheSettingsAndEnterWritesTheGroup) {
     ASSERT_EQ(Top(), "dialog:GENOPT") << LastMessage();
     EXPECT_EQ(Field(1), "Sound2");
     EXPECT_EQ(Field(2), "3");
-    EXPECT_EQ(Field(3), "");
+    EXPECT_EQ(Field(3), "1");
     EXPECT_EQ(Field(4), "4");
     Type(2, "7");
     Type(4, "250");
@@ -46,6 +47,28 @@ TEST_F(GenOptDialog, FieldsMirrorTheSettingsAndEnterWritesTheGroup) {
     Run("DIALOG GENOPT");
     Enter();
     EXPECT_NE(FileRead(Path("vynoptions.general.txt")), "<missing>") << "an unchanged commit writes too";
+}
+
+// An options file without the message sound's line (written before the setting existed, or the
+// line removed): the dialog shows the built-in sound, and ENTER with nothing changed is taken
+// without a refusal and writes that sound.
+TEST_F(GenOptDialog, AnUnsetSoundShowsAndCommitsTheDefault) {
+    OptGeneralWrite(s);
+    std::string general = FileRead(Path("vynoptions.general.txt"));
+    const size_t at = general.find("MsgSound");
+    ASSERT_NE(at, std::string::npos) << general;
+    general.erase(at, general.find('\n', at) + 1 - at);
+    FileWrite(Path("vynoptions.general.txt"), general);
+    VarDelete(s, "ZMSGSOUND");
+    Run("DIALOG GENOPT");
+    ASSERT_EQ(Top(), "dialog:GENOPT") << LastMessage();
+    EXPECT_EQ(Field(1), "Sound1");
+    Enter();
+    EXPECT_EQ(Top(), "menu:PRIMEOPTLEGACY") << UiMessagesJoined();
+    EXPECT_EQ(UiMessagesJoined().find("is not a valid choice"), std::string::npos) << UiMessagesJoined();
+    EXPECT_STREQ(VarGet(s, "ZMSGSOUND"), "Sound1");
+    general = FileRead(Path("vynoptions.general.txt"));
+    EXPECT_NE(general.find("MsgSound Sound1"), std::string::npos) << general;
 }
 
 // A number field holding anything else is refused by name in the dialog: the fields stay as typed,
