@@ -42,7 +42,7 @@ cases=(
   'tobel/screen/planted.h|void P();|lies in tobel/screen/, no room of tobel/'
   'tobel/edit/planted.cpp|#include "tobel/panel_te.h"|in no room of tobel/'
   'tobel/filelist/flistcopy_te.cpp|#include "tobel/dialogs/dialogrun_te.h"|pass'
-  'tobel/core/stack_te.cpp|#include "tobel/core/panel_te.h"|tobel/core/stack_te.cpp: no longer includes "tobel/edit/editarea_te.h"'
+  'tobel/dialogs/pfkeysdlg_te.cpp|#include "tobel/core/panel_te.h"|tobel/dialogs/pfkeysdlg_te.cpp: no longer includes "tobel/shell/gencmds_te.h"'
   'shell/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); }|shell/planted.cpp:1: window call AppendMenuA'
   'shell/planted.cpp|void P(HMENU m) { EnableMenuItem (m, 0, MF_GRAYED); }|window call EnableMenuItem'
   'dialogs/planted.cpp|void P(HMENU m) { TrackPopupMenu(m, 0, 0, 0, 0, nullptr, nullptr); }|window call TrackPopupMenu'

@@ -9,9 +9,8 @@
 #include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/colours_te.h"
-#include "tobel/edit/editarea_te.h"
-#include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
@@ -257,8 +256,9 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const char* kind = topEntry->kind;
     // An edit panel shows an edit with its profile; a File List panel the current File List.
     EditRecord* edit = !strcmp(kind, "task") && topEntry->edit && topEntry->edit->profile ? topEntry->edit : nullptr;
-    FListTe* flist = !strcmp(kind, "filelist") ? FListTeCurrent() : nullptr;
     const bool flistPanel = !strcmp(kind, "filelist");
+    int64_t flistTop = 0, flistLines = 0;  // where the File List's rows stand in its list
+    const bool flist = flistPanel && CallFListScrollPosTe(&flistTop, &flistLines);
     const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
@@ -418,8 +418,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         if (bandPainted) {
             const int64_t track = H - (4 * cw + 6);
             int pos = 1;
-            if (flist && flist->topIndex > 0 && flist->lastLine > 0)
-                pos = ScrollThumbOffset(track, flist->topIndex, flist->lastLine);
+            if (flist && flistTop > 0 && flistLines > 0)
+                pos = ScrollThumbOffset(track, flistTop, flistLines);
             else if (edit)
                 pos = EditThumbOffset(edit, static_cast<int>(track));
             if (pos < 2) pos = 1;

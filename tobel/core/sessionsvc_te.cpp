@@ -16,8 +16,8 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
+#include "filelist/flist.h"
 #include "shell/title.h"
-#include "tobel/filelist/flist_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -174,8 +174,7 @@ void TaskSwapDirect(SessionContext* s, const char* operand) {
 void TaskSwapFlist(SessionContext* s, const char* operand) {
     SwapTo(s, operand, "SESSION27", "SWAPFLIST requires one parameter:\n\nP1 = path",
            [](PanelStackEntry* e, const char* path) {
-               FListTe* ft = e->flist ? FListTeOf(e->flist) : nullptr;
-               return ft && strcmp(FListPathTe(ft), path) == 0;
+               return e->flist && strcmp(FListFirstPath(e->flist), path) == 0;
            });
 }
 

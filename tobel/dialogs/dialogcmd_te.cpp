@@ -457,24 +457,16 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
-// its opener left one.
-static void DialogTopDrop(SessionContext* s) {
-    PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "dialog") != 0) return;
-    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
-    TaskFreeTopTe(s);
-}
-
 void DialogReopenTe(SessionContext* s, const char* name) {
-    DialogTopDrop(s);
+    // The dialog on top goes without anything beneath being shown.
+    DialogPanelDrop(s, nullptr, 0);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
     CallPcmdExecute(s, command);
 }
 
 void DialogReopenPostedTe(SessionContext* s, const char* name) {
-    DialogTopDrop(s);
+    DialogPanelDrop(s, nullptr, 0);
     char command[48];
     snprintf(command, sizeof command, "DIALOG %s", name);
     PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
@@ -485,18 +477,18 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     ListAgainCommand(f, command, sizeof command);
     switch (way) {
     case DLG_AGAIN_REOPEN:
-        DialogTopDrop(s);
+        DialogPanelDrop(s, nullptr, 0);
         CallPcmdExecute(s, command);
         break;
     case DLG_AGAIN_POSTED:
-        DialogTopDrop(s);
+        DialogPanelDrop(s, nullptr, 0);
         PostedCommandSend(s, command);
         break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
-    case DLG_AGAIN_DROP: DialogTopDrop(s); break;
+    case DLG_AGAIN_DROP: DialogPanelDrop(s, nullptr, 0); break;
     case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     default: break;
     }

@@ -21,8 +21,6 @@ EditRecord* EditCurrentTe();
 // What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
 enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
 int EditBand1(const EditRecord* e);
-// The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
-int EditRowWidthTe(const TextPanel* p);
 // The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);

@@ -24,6 +24,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
