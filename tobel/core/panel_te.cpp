@@ -276,8 +276,6 @@ int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te(
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
 int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
 int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
-int DLMEditRowCount(TextPanel* p) { return p ? p->editRowCount : 0; }
-int DLMPfLineCount(TextPanel* p) { return p ? p->pfLineCount : 0; }
 
 int EditRowWidthTe(const TextPanel* p) {
     if (!p) return 0;

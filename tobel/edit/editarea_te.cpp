@@ -119,12 +119,6 @@ void EditRowUpdate(EditRecord* e, int k, int invalidate) {
 
 void EditRowRedraw(EditRecord* e, int k) { EditRowUpdate(e, k, 1); }
 
-void EditRowsClear(EditRecord* e) {
-    TextPanel* p = Te()->panel;
-    if (!e || !p) return;
-    for (int k = 1; k <= p->editRowCount; k++) DLMRowClear(p, p->firstEditRow + k - 1);
-}
-
 // ---- Row composition ----
 
 void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text, int start,

@@ -35,7 +35,6 @@ void EditCursorFromCaret(EditRecord* e, const TextPanel* p);
 void EditRowsBuild(EditRecord* e);
 void EditRowRedraw(EditRecord* e, int k);
 void EditRowUpdate(EditRecord* e, int k, int invalidate);
-void EditRowsClear(EditRecord* e);
 
 // Row composition, called by DLMRowCompose for a row whose first object is an EDITLINE: W is the
 // painter's row width, k the band row. Characters and palette indexes of the first *outLength
