@@ -43,7 +43,6 @@ cases=(
   'tobel/edit/planted.cpp|#include "tobel/panel_te.h"|in no room of tobel/'
   'tobel/core/sessionsvc_te.cpp|#include "tobel/filelist/flist_te.h"|room filelist is above core'
   'tobel/filelist/flistcopy_te.cpp|#include "tobel/dialogs/dialogrun_te.h"|room dialogs is above filelist'
-  'tobel/dialogs/pfkeysdlg_te.cpp|#include "tobel/core/panel_te.h"|tobel/dialogs/pfkeysdlg_te.cpp: no longer includes "tobel/shell/gencmds_te.h"'
   'shell/planted.cpp|void P(HMENU m) { AppendMenuA(m, MF_STRING, 1, "x"); }|shell/planted.cpp:1: window call AppendMenuA'
   'shell/planted.cpp|void P(HMENU m) { EnableMenuItem (m, 0, MF_GRAYED); }|window call EnableMenuItem'
   'dialogs/planted.cpp|void P(HMENU m) { TrackPopupMenu(m, 0, 0, 0, 0, nullptr, nullptr); }|window call TrackPopupMenu'

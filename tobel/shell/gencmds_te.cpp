@@ -519,15 +519,6 @@ void FListPathBrowse(SessionContext* s) {
 
 }  // namespace
 
-void PfLinesRedraw(SessionContext* s) {
-    if (TextPanel* p = Te()->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
-}
-
 void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
