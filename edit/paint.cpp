@@ -38,15 +38,18 @@ void ColorSelectorIndexes(SessionContext* s, int selector, uint8_t* fg, uint8_t*
     *bg = static_cast<uint8_t>(b & 15);
 }
 
-int EditLeadingWiden(SessionContext* s) {
-    if (s->rowHeight - s->textHeight <= 0) return 0;
-    const char* font = VarGet(s, "ZFONT.EDIT");
-    const char* comma = strchr(font, ',');
-    const size_t n = comma ? static_cast<size_t>(comma - font) : strlen(font);
+int FontFaceFillsCells(const char* fontSpec) {
+    if (!fontSpec) return 0;
+    const size_t n = strcspn(fontSpec, ",");
     static const char* const kFaces[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
     for (const char* face : kFaces)
-        if (strlen(face) == n && strncmp(font, face, n) == 0) return 0;
-    return 2;
+        if (strlen(face) == n && strncmp(fontSpec, face, n) == 0) return 1;
+    return 0;
+}
+
+int EditLeadingWiden(SessionContext* s) {
+    if (s->rowHeight - s->textHeight <= 0) return 0;
+    return FontFaceFillsCells(VarGet(s, "ZFONT.EDIT")) ? 0 : 2;
 }
 
 void EditPaintWidths(EditRecord* e, int* dataWidth, int* recordWidth, int* annotWidth) {

@@ -59,6 +59,10 @@ void LinePrintPrefix(EditRecord* e, LineRecord* line, char* buf);
 // leading and the edit font's face (ZFONT.EDIT up to its first comma) is none of the bitmap faces
 // "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells leave no gap; else 0.
 int EditLeadingWiden(SessionContext* s);
+// 1 when the face of a font specification (up to its first comma; compared exactly) is one of the
+// bitmap faces "Courier", "Fixedsys", "IBM3270" and "Terminal", whose cells hold their characters
+// whole and leave no gap between rows to fill; else 0.
+int FontFaceFillsCells(const char* fontSpec);
 // The column ruler's character for a column (1-based): "----+----1----+----2...".
 char RulerChar(int column);
 // RECOLOR: palette and colour selectors from the ZCOLOR.* variables, every line colorized again.

@@ -37,6 +37,11 @@ FList* FListCurrent(SessionContext* s) {
     return (t && t->kind == TASK_FLIST) ? t->flist : nullptr;
 }
 
+const char* FListFirstPath(const FList* fl) {
+    if (!fl) return "";
+    return fl->paths.head ? fl->paths.head->path : fl->path;
+}
+
 void FListQuickDir(SessionContext* s, char* out, size_t size) {
     if (Edition().quickDir) return Edition().quickDir(s, out, size);
     TaskNode* t = TaskTop(s);

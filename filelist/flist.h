@@ -135,6 +135,8 @@ enum FListHeaderCtrl {
 
 // The File List of the session's top task, or null.
 FList* FListCurrent(SessionContext* s);
+// The first path of the File List ("" for none).
+const char* FListFirstPath(const FList* fl);
 // The folder of what is shown (out, size bytes): the edited file's folder for an edit (and the
 // FLISTQUICK dialog), the path of a File List, else the process's current directory. Macros are
 // looked for there first, and relative names are taken from it. The edition's own form when it

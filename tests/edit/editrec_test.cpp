@@ -149,6 +149,7 @@ TEST_F(EditFixture, ViewAndBrowseStart) {
     EXPECT_EQ(2, TaskCount(t.s));
     EXPECT_EQ(1, FileProfUsedByEdit(t.s, "TXT"));
     EXPECT_EQ(0, FileProfUsedByEdit(t.s, "CBL"));
+    EXPECT_EQ(0, FileProfUsedByEdit(t.s, "txt"));  // the name exactly
     EXPECT_EQ(1, EditEnd(b));
     EXPECT_EQ(v, EditOfTopTask(t.s));
     EXPECT_EQ(1, EditEnd(v));

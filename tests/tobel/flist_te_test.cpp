@@ -1191,7 +1191,7 @@ TEST_F(FListPanelKeys, PathVariableOfAListShownAgain) {
     } cases[] = {{"C:\\data\\", "C:\\data"}, {"C:\\", "C:\\"}, {"D:\\x", "D:\\x"}};
     for (const Case& c : cases) {
         StrCopyField(fl.path, c.path);
-        FListPathVarSet(s, &ft);
+        FListPathVarSet(s, ft.fl);
         EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), c.var) << c.path;
     }
     FListPathNode a = {}, b = {};
@@ -1199,7 +1199,7 @@ TEST_F(FListPanelKeys, PathVariableOfAListShownAgain) {
     StrCopyField(b.path, "C:\\two");
     fl.paths.head = &a;
     a.next = &b;
-    FListPathVarSet(s, &ft);
+    FListPathVarSet(s, ft.fl);
     EXPECT_STREQ(VarGet(s, "ZFLISTPATH"), "");
 }
 

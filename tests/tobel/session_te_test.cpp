@@ -13,7 +13,9 @@
 #include "core/tasks.h"
 #include "edit/editrec.h"
 #include "edit/profile.h"
+#include "core/ui.h"
 #include "shell/dispatch.h"
+#include "shell/title.h"
 #include "tobel/shell/edition_te.h"
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/core/sessionsvc_te.h"
@@ -139,33 +141,34 @@ TEST_F(SessionTe, TitleNamesSessionPanelAndMemory) {
         return "   RAM " + std::to_string(g_memAccounting.bytesInUse / 1000000u) + "M/" +
                std::to_string(g_memAccounting.peakBytes / 1000000u) + "M";
     };
+    g_ui.titlePanelName = TitlePanelNameTe;  // as this edition's screen fills it
     StrCopyField(s->sessionName, "TEST");
-    MainTitleUpdateTe(s, "TEST  Edit x.txt");
+    MainTitleUpdate(s, "TEST  Edit x.txt");
     EXPECT_EQ(Ui().title, " TEST  Edit x.txt" + ram());
     EXPECT_STREQ(s->titleText, " TEST  Edit x.txt");
     // Rebuilt from the title text itself (PANELID, SETNAME): the name is not repeated.
-    MainTitleUpdateTe(s, s->titleText);
+    MainTitleUpdate(s, s->titleText);
     EXPECT_EQ(Ui().title, " TEST  Edit x.txt" + ram());
     s->sessionName[0] = '\0';
-    MainTitleUpdateTe(s, "   Edit y.txt");
+    MainTitleUpdate(s, "   Edit y.txt");
     EXPECT_EQ(Ui().title, " Edit y.txt" + ram());
 
     Te()->panelIdShown = 1;
-    MainTitleUpdateTe(s, "T");
+    MainTitleUpdate(s, "T");
     EXPECT_EQ(Ui().title, " T  PanelID = none" + ram());
     PanelStackPush(s, "menu", "primeoptlegacy");
-    MainTitleUpdateTe(s, "T");
+    MainTitleUpdate(s, "T");
     EXPECT_EQ(Ui().title, " T  Menu = PRIMEOPTLEGACY" + ram());
     PanelStackPush(s, "dialog", "find");
-    MainTitleUpdateTe(s, "T");
+    MainTitleUpdate(s, "T");
     EXPECT_EQ(Ui().title, " T  Dialog = FIND" + ram());
     PanelStackPush(s, "filelist", "c:\\");
-    MainTitleUpdateTe(s, "T");
+    MainTitleUpdate(s, "T");
     EXPECT_EQ(Ui().title, " T  PanelID = none" + ram());
     EXPECT_STREQ(s->titleText, " T");
     // The figures follow the allocator.
     void* block = MemAlloc(100000);
-    MainTitleUpdateTe(s, "T");
+    MainTitleUpdate(s, "T");
     EXPECT_EQ(Ui().title, " T  PanelID = none" + ram());
     MemFree(block);
 }
@@ -202,17 +205,6 @@ TEST_F(SessionTe, FavoritesFillTheFirstEmptySlotUntilFull) {
     EXPECT_EQ(FavoriteAdd(s, "C:\\late.txt"), -1);
     EXPECT_EQ(LastMessage(), "Favorites List is full, delete an entry to make room for new entry.");
     EXPECT_EQ(FileRead(t.Path("VynFavorites.txt")).find("late"), std::string::npos);
-}
-
-TEST_F(SessionTe, FileProfileInUseByName) {
-    EditRecord* e = Edit("C:\\d\\a.cbl");
-    e->profile = MemNew<FileProfile>();
-    StrCopyField(e->profile->profileName, "COBOL");
-    EXPECT_EQ(FileProfInUse(s, "COBOL"), 1);
-    EXPECT_EQ(FileProfInUse(s, "cobol"), 0);
-    EXPECT_EQ(FileProfInUse(s, "TXT"), 0);
-    MemFree(e->profile);
-    e->profile = nullptr;
 }
 
 // SWAP and SWAPBACK go round the edits in the order they were opened, through SWAPDIRECT with

@@ -1,8 +1,11 @@
 #include <cstring>
 
+#include "core/tasks.h"
 #include "edit/editrec.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
 #include "tobel_fixture.h"
 
 namespace {
@@ -106,6 +109,99 @@ TEST_F(PanelStack, BackOntoHelpListsEditsAndDialogs) {
     PanelStackPush(s, "dialog", "copy");
     PanelReshow(s);
     EXPECT_EQ(commands.Last(), "DIALOG COPY");
+}
+
+// The task list, top first: "dialog:NAME " for a dialog's task (upper-cased), "- " for any other.
+std::string Tasks(SessionContext* s) {
+    std::string out;
+    for (DListNode* n = s->taskList.head; n; n = n->next) {
+        const TaskNode* task = reinterpret_cast<const TaskNode*>(n);
+        if (task->kind != TASK_DIALOG) {
+            out += "- ";
+            continue;
+        }
+        std::string name = task->name;
+        for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        out += "dialog:" + name + " ";
+    }
+    return out;
+}
+
+// A dialog's panel goes with the task its opener left, and only a dialog's panel goes: named or
+// the one on top, shown beneath or not, with or without a task waiting.
+TEST_F(PanelStack, DialogPanelDropKeepsTasksInStep) {
+    CommandsRecorded commands;  // going back onto the menu runs its command
+    struct Case {
+        const char* top;      // the kind of the entry on top of a menu
+        bool task;            // a task waits for the dialog's answer
+        const char* name;     // the dialog named (null: the one on top)
+        int showBeneath;
+        const char* stack;    // afterwards
+        const char* tasks;
+        const char* command;  // what showing the panel beneath ran
+    } cases[] = {
+        {"dialog", true, nullptr, 0, "menu:PRIMEOPTLEGACY ", "- ", ""},
+        {"dialog", true, "savedeletednew", 1, "menu:PRIMEOPTLEGACY ", "- ", "MENU PRIMEOPTLEGACY"},
+        {"dialog", false, "SAVEDELETEDNEW", 1, "menu:PRIMEOPTLEGACY ", "- ", "MENU PRIMEOPTLEGACY"},
+        {"filelist", false, nullptr, 1, "filelist:SAVEDELETEDNEW menu:PRIMEOPTLEGACY ", "- ", ""},
+        {"filelist", true, "SaveDeletedNew", 1, "filelist:SAVEDELETEDNEW menu:PRIMEOPTLEGACY ", "- ", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.top) + (c.task ? " with its task, " : ", ") + (c.name ? c.name : "top");
+        TaskNew(s, "edit", "A.TXT");
+        if (c.task) TaskNew(s, "dialog", "SaveDeletedNew");
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        PanelStackPush(s, c.top, "SAVEDELETEDNEW");
+        CommandsRecorded::Lines().clear();
+        DialogPanelDrop(s, c.name, c.showBeneath);
+        EXPECT_EQ(Stack(), c.stack) << what;
+        EXPECT_EQ(Tasks(s), c.tasks) << what;
+        EXPECT_EQ(commands.Last(), c.command) << what;
+        while (TaskTop(s)) TaskFreeTop(s);
+        PanelStackClear();
+    }
+}
+
+// Whichever way a dialog shown by a shared opener goes, its task goes with its panel: committed by
+// ENTER and cancelled, the panel beneath is on top; opened again in its own place, one panel and
+// one task stand for it.
+TEST_F(PanelStack, DialogPanelAndItsTaskGoTogether) {
+    const std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.savedeletednew.txt",
+              "DIALOG { TITLE=x }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=8 VAR=&FileType }\n");
+    TextPanel* p = Panel(20, 80);
+    VarPut(s, "ZPCMDLBLCURRENT", "COMMAND ===>");
+    DLMChromeRedraw(p);
+    GeneralCommandsRouted routed;
+    g_ui.dialogRun = DialogRunShownTe;  // the shared opener's task waits for the answer
+    struct Way {
+        const char* name;
+        void (*go)(SessionContext* s);
+        const char* stack;
+        const char* tasks;
+    } ways[] = {
+        {"committed",
+         [](SessionContext* s) {
+             ASSERT_TRUE(DialogFieldType(1, "TXT"));
+             DialogEnter(s);
+         },
+         "filelist:BENEATH ", ""},
+        {"cancelled", [](SessionContext* s) { CallPcmdExecute(s, "CANCEL"); }, "filelist:BENEATH ", ""},
+        {"opened again", [](SessionContext* s) { DialogReopenTe(s, "SAVEDELETEDNEW"); },
+         "dialog:SAVEDELETEDNEW filelist:BENEATH ", "dialog:SAVEDELETEDNEW "},
+    };
+    for (const Way& w : ways) {
+        PanelStackPush(s, "filelist", "BENEATH");  // shown again by no command
+        ASSERT_EQ(DialogLaunch(s, "SAVEDELETEDNEW"), 0) << w.name;
+        ASSERT_EQ(Tasks(s), "dialog:SAVEDELETEDNEW ") << w.name;
+        w.go(s);
+        EXPECT_EQ(Stack(), w.stack) << w.name;
+        EXPECT_EQ(Tasks(s), w.tasks) << w.name;
+        while (TaskTop(s)) TaskFreeTop(s);
+        PanelStackClear();
+    }
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "core/vars.h"
 #include "edit/editrec.h"
 #include "tobel/core/colours_te.h"
-#include "tobel/shell/gencmds_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/session_te.h"
+#include "tobel/core/stack_te.h"
 
 MenuBarItem* MenuBarItems() {
     if (Te()->menuBar) return Te()->menuBar->first;
@@ -109,6 +109,20 @@ void PcmdRowBuild(TextPanel* p, bool withScrollButton) {
         Add(p, b.name, b.label, b.cmd, POBJ_BUTTON, row, c, w, w, ELEM_DIALOGBUTTON);
         c += w + 1;
     }
+}
+
+void ScrollBtnLabelUpdate(SessionContext* s) {
+    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
+    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
+    if (!btn) return;
+    const char* kind = PanelTopKind();
+    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
+                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
+                                                   : "    ";
+    char label[16];
+    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
+    DLMObjSetText(btn, label);
+    DLMRowsInvalidate(Te()->panel, btn->row, 1);
 }
 
 void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {

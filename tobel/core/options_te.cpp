@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -15,7 +16,6 @@
 #include "core/vars.h"
 #include "tobel/core/clrscheme_te.h"
 #include "tobel/core/colours_te.h"
-#include "tobel/dialogs/edoptions_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/startup_te.h"
@@ -110,6 +110,33 @@ void ActionKeysLoad(SessionContext* s) {
     }
 }
 
+void PopupCmdsSet(SessionContext* s, const char* text) {
+    if (!text) text = "";
+    VarPut(s, "ZEDIT.POPUP", text);
+    char var[32];
+    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
+        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
+        VarPut(s, var, "");
+    }
+    const char* p = text;
+    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
+        p += strspn(p, ", ");
+        if (!*p) break;
+        std::string command;
+        if (*p == '"') {
+            const char* close = strchr(p + 1, '"');
+            command.assign(p + 1, close ? close - p - 1 : strlen(p + 1));
+            p = close ? close + 1 : p + strlen(p);
+        } else {
+            const size_t len = strcspn(p, ", ");
+            command.assign(p, len);
+            p += len;
+        }
+        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
+        VarPut(s, var, command.c_str());
+    }
+}
+
 namespace {
 
 void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
@@ -127,6 +154,7 @@ void MiscRead(SessionContext* s) {
     ActionKeysLoad(s);
 }
 void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
+
 // The Editor group, its pop-up command list split into the numbered commands.
 void EditorRead(SessionContext* s) {
     OptEditorRead(s);

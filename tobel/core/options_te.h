@@ -31,3 +31,9 @@ int OptionsLoadTe(SessionContext* s);
 void ListVarInit(SessionContext* s, const char* name, const char* firstValue);
 // The palette back to the built-in scheme's 16 colours.
 void PaletteDefaultsTe(SessionContext* s);
+// The edit pop-up commands, kept whole in ZEDIT.POPUP and one each in ZEDIT.POPUP.1 .. .24.
+const int EDIT_POPUP_COMMANDS = 24;
+// Stores a pop-up command list: the whole text in ZEDIT.POPUP, each command (separated by commas
+// or blanks; a command in double quotes keeps both) in ZEDIT.POPUP.1 .. .24, the rest emptied;
+// commands after the 24th are dropped.
+void PopupCmdsSet(SessionContext* s, const char* text);

@@ -9,9 +9,9 @@
 #include "edit/lineprim.h"
 #include "edit/editrec.h"
 #include "edit/line.h"
+#include "edit/paint.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/colours_te.h"
-#include "tobel/edit/editarea_te.h"
-#include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
@@ -97,13 +97,7 @@ void ScrollThumbPlace(int y1, int H, int arrow, int offset, int* top, int* botto
     }
 }
 
-int PaintOverhang(int rowGap, const char* face) {
-    if (rowGap <= 0) return 0;
-    static const char* const kNoOverhang[] = {"Courier", "Fixedsys", "IBM3270", "Terminal"};
-    for (const char* f : kNoOverhang)
-        if (face && !strcmp(face, f)) return 0;
-    return 1;
-}
+int PaintOverhang(int rowGap, const char* face) { return rowGap > 0 && !FontFaceFillsCells(face) ? 1 : 0; }
 
 void EditFillWidths(int W, int prefix, int offset, int maxRecLen, int* data, int* voidWidth) {
     int D = maxRecLen - offset;
@@ -158,12 +152,6 @@ static void RunTextOut(HDC dc, int x, int y, const RECT* cells, const char* text
 static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-}
-
-// The display face: ZFONT.DISPLAY up to its first comma.
-static void DisplayFace(SessionContext* s, char* out, int size) {
-    StrCopyField(out, size, VarGet(s, "ZFONT.DISPLAY"));
-    out[strcspn(out, ",")] = '\0';
 }
 
 void PanelHideLineMark(HDC dc, int paletteIndex, int rowTop, int lineHeight, int charWidth) {
@@ -257,14 +245,13 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     const char* kind = topEntry->kind;
     // An edit panel shows an edit with its profile; a File List panel the current File List.
     EditRecord* edit = !strcmp(kind, "task") && topEntry->edit && topEntry->edit->profile ? topEntry->edit : nullptr;
-    FListTe* flist = !strcmp(kind, "filelist") ? FListTeCurrent() : nullptr;
     const bool flistPanel = !strcmp(kind, "filelist");
+    int64_t flistTop = 0, flistLines = 0;  // where the File List's rows stand in its list
+    const bool flist = flistPanel && CallFListScrollPosTe(&flistTop, &flistLines);
     const char fe = *VarGet(s, "ZFIELDEFFECT");
     const int cw = t->charWidth, ch = t->charHeight, g = t->rowGap, lh = ch + g;
     const int C = p->cols, R = p->rowCount;
-    char face[64];
-    DisplayFace(s, face, sizeof face);
-    const int a = PaintOverhang(g, face);
+    const int a = PaintOverhang(g, VarGet(s, "ZFONT.DISPLAY"));
     const int a2 = a == 1 ? a + 1 : a;  // the right reach of a widened fill
     const RECT client = {0, 0, C * cw + 4, clientHeight};
     // The painted rows of an edit's band, and its row width.
@@ -418,8 +405,8 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
         if (bandPainted) {
             const int64_t track = H - (4 * cw + 6);
             int pos = 1;
-            if (flist && flist->topIndex > 0 && flist->lastLine > 0)
-                pos = ScrollThumbOffset(track, flist->topIndex, flist->lastLine);
+            if (flist && flistTop > 0 && flistLines > 0)
+                pos = ScrollThumbOffset(track, flistTop, flistLines);
             else if (edit)
                 pos = EditThumbOffset(edit, static_cast<int>(track));
             if (pos < 2) pos = 1;

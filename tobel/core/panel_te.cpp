@@ -11,14 +11,14 @@
 
 #include "core/memory.h"
 #include "core/session.h"
+#include "core/ui.h"
 #include "core/vars.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/colours_te.h"
-#include "tobel/edit/editarea_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-#include "tobel/shell/wndproc_te.h"
 
 const char* PanelObjTypeName(uint32_t type) {
     switch (type) {
@@ -276,8 +276,12 @@ int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te(
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
 int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
 int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
-int DLMEditRowCount(TextPanel* p) { return p ? p->editRowCount : 0; }
-int DLMPfLineCount(TextPanel* p) { return p ? p->pfLineCount : 0; }
+
+int EditRowWidthTe(const TextPanel* p) {
+    if (!p) return 0;
+    const int w = p->cols - (VarIsTrue(p->s, "ZSCROLLBAR.V") ? 4 : 1);
+    return w < 1 ? 1 : w;
+}
 
 int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kinds, uint8_t* fg, uint8_t* bg,
                   int* outLength) {
@@ -286,7 +290,7 @@ int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kin
     if (rowWidth > PANEL_MAX_COLS + 1) rowWidth = PANEL_MAX_COLS + 1;
     // Edit rows are composed from the edit itself.
     if (ObjOf(p->rows[row].head)->type == POBJ_EDITLINE)
-        return EditRowCompose(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
+        return CallEditRowComposeTe(p->s, chars, fg, bg, outLength, rowWidth, row - p->firstEditRow + 1);
     char c[PANEL_MAX_COLS + 1];
     uint8_t f[PANEL_MAX_COLS + 1], b[PANEL_MAX_COLS + 1];
     memset(c, ' ', rowWidth);
@@ -419,7 +423,7 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
         t->panelPixelHeight = R * lh + 4 + A;
         s->windowWidth = t->panelPixelWidth;
         s->windowHeight = t->panelPixelHeight;
-        TeMainWindowMove(s);
+        UiMainWindowMove(s);
     } else {
         t->panelPixelWidth = clientWidth;
         t->panelPixelHeight = clientHeight;

@@ -85,8 +85,8 @@ int DLMColFromX(TextPanel* p, int x);
 int DLMRowFromY(TextPanel* p, int y);
 int DLMCols(TextPanel* p);
 int DLMRows(TextPanel* p);
-int DLMEditRowCount(TextPanel* p);
-int DLMPfLineCount(TextPanel* p);
+// The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
+int EditRowWidthTe(const TextPanel* p);
 
 // Composes one row for the painter: characters, cell kinds, colours of the first *outLength cells.
 // 1 when the row is an edit line drawn with the hidden-lines mark (EditRowCompose), else 0.

@@ -8,14 +8,14 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
 
 int PrimeOptShow(SessionContext* s) {
     const char* style = VarGet(s, "ZMENUSTYLE");
     if (!strcmp(style, "MenuBar")) {
         PrimeLogoRowsSet(s);
-        DialogLaunch(s, "PRIMEOPTMENUBAR");
+        CallDialogLaunchTe(s, "PRIMEOPTMENUBAR");
         return 0;
     }
     if (strcmp(style, "Legacy") != 0) {

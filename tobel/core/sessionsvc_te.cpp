@@ -1,6 +1,5 @@
-// Session helpers of TobelEdition: the title with the panel ID, the favorites, file profiles in
-// use, switching between edits and File Lists on the panel stack, refusals while a macro's dialog
-// is shown.
+// Session helpers of TobelEdition: the title with the panel ID, the favorites, switching between
+// edits and File Lists on the panel stack, refusals while a macro's dialog is shown.
 #include "tobel/core/sessionsvc_te.h"
 
 #include <cassert>
@@ -15,9 +14,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
-#include "edit/profile.h"
-#include "shell/title.h"
-#include "tobel/filelist/flist_te.h"
+#include "filelist/flist.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -29,12 +26,6 @@ void TitlePanelNameTe(SessionContext* s, char* out, int size) {
     if (top && !strcmp(top->kind, "menu")) snprintf(out, static_cast<size_t>(size), "Menu = %s", top->name);
     else if (top && !strcmp(top->kind, "dialog")) snprintf(out, static_cast<size_t>(size), "Dialog = %s", top->name);
     else snprintf(out, static_cast<size_t>(size), "PanelID = none");
-}
-
-void MainTitleUpdateTe(SessionContext* s, const char* text) {
-    char panel[96];
-    TitlePanelNameTe(s, panel, sizeof panel);
-    MainTitleUpdateWith(s, text, panel);
 }
 
 int FavoriteAdd(SessionContext* s, const char* fileSpec) {
@@ -53,13 +44,6 @@ template <typename F> static EditRecord* EditsFind(SessionContext* s, F f) {
         if (t->kind == TASK_EDIT && t->edit && f(t->edit)) return t->edit;
     }
     return nullptr;
-}
-
-int FileProfInUse(SessionContext* s, const char* profileName) {
-    if (!profileName) return 0;
-    return EditsFind(s, [&](EditRecord* e) { return e->profile && !strcmp(e->profile->profileName, profileName); })
-               ? 1
-               : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,8 +158,7 @@ void TaskSwapDirect(SessionContext* s, const char* operand) {
 void TaskSwapFlist(SessionContext* s, const char* operand) {
     SwapTo(s, operand, "SESSION27", "SWAPFLIST requires one parameter:\n\nP1 = path",
            [](PanelStackEntry* e, const char* path) {
-               FListTe* ft = e->flist ? FListTeOf(e->flist) : nullptr;
-               return ft && strcmp(FListPathTe(ft), path) == 0;
+               return e->flist && strcmp(FListFirstPath(e->flist), path) == 0;
            });
 }
 

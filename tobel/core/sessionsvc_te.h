@@ -1,7 +1,7 @@
 // Small services of TobelEdition's session that several panels share: the main window title with
-// the panel ID, the favorites, whether a file profile is in use, switching between the edits and
-// File Lists on the panel stack, and the refusal of actions while a macro's dialog is shown. The
-// command and file histories are the shared ones (core/history.h).
+// the panel ID, the favorites, switching between the edits and File Lists on the panel stack, and
+// the refusal of actions while a macro's dialog is shown. The command and file histories are the
+// shared ones (core/history.h).
 #pragma once
 
 struct SessionContext;
@@ -10,14 +10,9 @@ struct PanelStackEntry;
 // The panel the caption names (g_ui.titlePanelName): while PANELID is on, "Menu = " or "Dialog = "
 // and the name of the panel on top, or "PanelID = none"; "" while it is off.
 void TitlePanelNameTe(SessionContext* s, char* out, int size);
-// The main window title: the shared title of the text, with the panel TitlePanelNameTe names, and
-// the memory figures.
-void MainTitleUpdateTe(SessionContext* s, const char* text);
 // Puts the file into the first empty favorites slot and writes VynFavorites.txt: 0, or -1 when the
 // list is full (after the message; nothing changes).
 int FavoriteAdd(SessionContext* s, const char* fileSpec);
-// 1 when an open edit uses the file profile of that name (exactly), else 0.
-int FileProfInUse(SessionContext* s, const char* profileName);
 
 // SWAP and SWAPBACK: the next (previous) edit in the order the edits were opened, shown through
 // SWAPDIRECT; with ZWANTTASKLIST TRUE and three or more edits, the task list instead.

@@ -10,19 +10,13 @@
 #include "core/calls.h"
 #include "core/memory.h"
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "edit/editrec.h"
 #include "filelist/flist.h"
-#include "filelist/flistcmds.h"
-#include "filelist/flisttask.h"
 #include "shell/help.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/chrome_te.h"
-#include "tobel/edit/editarea_te.h"
-#include "tobel/filelist/flistpanel_te.h"
-#include "tobel/filelist/flist_te.h"
-#include "tobel/shell/gencmds_te.h"
-#include "tobel/core/keys_te.h"
 #include "tobel/core/primeopt_te.h"
 #include "tobel/core/session_te.h"
 
@@ -52,6 +46,19 @@ void TaskFreeTopTe(SessionContext* s) {
     MemFree(n);
 }
 
+void DialogPanelDrop(SessionContext* s, const char* name, int showBeneath) {
+    PanelStackEntry* top = PanelStackTop();
+    const bool dialogOnTop = top && !strcmp(top->kind, "dialog");
+    if (!name) {
+        if (!dialogOnTop) return;
+        name = top->name;
+    }
+    if (DialogTaskOnTop(s, name)) TaskFreeTop(s);
+    if (!dialogOnTop) return;
+    if (showBeneath) PanelBack(s);
+    else TaskFreeTopTe(s);
+}
+
 void PanelStackClear() {
     while (Te()->panelStack.head) TaskFreeTopTe(nullptr);
 }
@@ -77,28 +84,16 @@ void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size
 
 // ZFLISTPATH for a File List shown again: its one path (a trailing '\' dropped unless it follows
 // ':'), or empty for a list of several paths.
-void FListPathVarSet(SessionContext* s, FListTe* ft) {
-    if (!ft || !ft->fl || (ft->fl->paths.head && ft->fl->paths.head->next)) {
+void FListPathVarSet(SessionContext* s, const FList* fl) {
+    if (!fl || (fl->paths.head && fl->paths.head->next)) {
         VarPut(s, "ZFLISTPATH", "");
         return;
     }
     char path[VYN_PATH_MAX];
-    StrCopyField(path, FListPathTe(ft));
+    StrCopyField(path, FListFirstPath(fl));
     size_t n = strlen(path);
     if (n > 1 && path[n - 1] == '\\' && path[n - 2] != ':') path[n - 1] = '\0';
     VarPut(s, "ZFLISTPATH", path);
-}
-
-// A File List shown again: its path variable, a refresh a file service asked for, its last-action
-// words, its panel, the caret and the title.
-static void FListShowAgain(SessionContext* s, FListTe* ft) {
-    FListPathVarSet(s, ft);
-    if (FListRefreshDue(ft->fl)) FListRefresh(s);
-    FListActionWordsRefresh(s);
-    FListPanelBuild(s, ft);
-    if (!VarIsTrue(s, "ZFLIST.OPTION.STICKYCURSOR")) PcmdFieldFocus(Te()->panel);
-    ScrollBtnLabelUpdate(s);
-    FListTitleTextTe(s, ft);
 }
 
 void PanelBack(SessionContext* s) {
@@ -135,16 +130,12 @@ void PanelBack(SessionContext* s) {
         if (command[0]) CallPcmdExecute(s, command);
     } else if (!strcmp(top->kind, "filelist")) {
         // The entry's own File List (SWAPFLIST may bring an older one back), made the current one.
-        FListTe* ft = top->flist ? FListTeOf(top->flist) : FListTeCurrent();
-        if (!t->closing && ft) {
-            FListTeMakeCurrent(s, ft);
-            FListShowAgain(s, ft);
-        }
+        if (!t->closing) CallFListPanelShowTe(s, top);
     } else if (!strcmp(top->kind, "task")) {
-        if (!t->closing) EditPanelShow(s, top);
+        if (!t->closing) CallEditPanelShowTe(s, top);
     }
     // The File List fields start from their defaults the next time a File List is made.
-    if (!FListTeCurrent()) {
+    if (!CallFListExistsTe()) {
         VarPut(s, "ZFLIST.SHOW", "Dir+File");
         VarPut(s, "ZFLIST.RECURS", "FALSE");
     }

@@ -5,7 +5,6 @@
 struct SessionContext;
 struct EditRecord;
 struct FList;
-struct FListTe;
 
 struct PanelStackEntry {
     DListNode link;  // prev: the newer entry, next: the older one
@@ -23,6 +22,12 @@ PanelStackEntry* PanelStackTop();
 const char* PanelTopKind();
 // Drops the top entry without showing anything.
 void TaskFreeTopTe(SessionContext* s);
+// A dialog's panel goes with its task, keeping the task list and the panel stack in step: the task
+// on top goes when it is the dialog's (its opener left one waiting for the answer), then the
+// dialog's panel entry when a dialog is on top, with showBeneath by going back onto the panel
+// beneath it, else without showing anything. name null: the dialog on top (nothing when no
+// dialog is on top).
+void DialogPanelDrop(SessionContext* s, const char* name, int showBeneath);
 // Frees every entry (the end of the run, tests).
 void PanelStackClear();
 // Shows the current top panel again: pushes a placeholder and goes back over it.
@@ -30,7 +35,7 @@ void PanelReshow(SessionContext* s);
 // Ends the program from an empty panel stack.
 void MainWndClosePost(SessionContext* s);
 // ZFLISTPATH for a File List shown again: its one path, or empty for several.
-void FListPathVarSet(SessionContext* s, FListTe* ft);
+void FListPathVarSet(SessionContext* s, const FList* fl);
 // The command that shows an entry again when going back onto it ("" for none), and whether the
 // closing mark stops it.
 void PanelBackCommand(const PanelStackEntry* e, int closing, char* out, int size);

@@ -8,16 +8,16 @@
 #include "core/calls.h"
 #include "core/vars.h"
 #include "edit/checkpoint.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/primeopt_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-#include "tobel/shell/wndproc_te.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = MainWndProcTe;
+    wc.lpfnWndProc = CallMainWndProcTe();
     wc.hInstance = instance;
     wc.hIcon = LoadIconA(instance, "VYN");
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);

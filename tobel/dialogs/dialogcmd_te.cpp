@@ -437,19 +437,10 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-// The dialog on top goes without anything beneath being shown: its panel entry, and its task when
-// its opener left one.
-static void DialogTopDrop(SessionContext* s) {
-    PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "dialog") != 0) return;
-    if (DialogTaskOnTop(s, top->name)) TaskFreeTop(s);
-    TaskFreeTopTe(s);
-}
-
-// The dialog on top goes and the command that shows it runs at once, or is posted (a copy: the
-// text here is gone when the post is taken).
+// The dialog on top goes (without anything beneath being shown) and the command that shows it
+// runs at once, or is posted (a copy: the text here is gone when the post is taken).
 static void Reopen(SessionContext* s, const char* command, bool posted) {
-    DialogTopDrop(s);
+    DialogPanelDrop(s, nullptr, 0);
     if (posted) PostedCommandSend(s, command);
     else CallPcmdExecute(s, command);
 }
@@ -469,7 +460,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
-    case DLG_AGAIN_DROP: DialogTopDrop(s); break;
+    case DLG_AGAIN_DROP: DialogPanelDrop(s, nullptr, 0); break;
     case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "dialogs/edoptions.h"
 #include "dialogs/propsheet.h"
 #include "tobel/core/msg_te.h"
+#include "tobel/core/options_te.h"
 #include "tobel/dialogs/propsheet_te.h"
 
 namespace {
@@ -100,33 +101,6 @@ void SheetValuesRefresh(SessionContext* s) {
 }
 
 }  // namespace
-
-void PopupCmdsSet(SessionContext* s, const char* text) {
-    if (!text) text = "";
-    VarPut(s, "ZEDIT.POPUP", text);
-    char var[32];
-    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
-        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
-        VarPut(s, var, "");
-    }
-    const char* p = text;
-    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
-        p += strspn(p, ", ");
-        if (!*p) break;
-        std::string command;
-        if (*p == '"') {
-            const char* close = strchr(p + 1, '"');
-            command.assign(p + 1, close ? close - p - 1 : strlen(p + 1));
-            p = close ? close + 1 : p + strlen(p);
-        } else {
-            const size_t len = strcspn(p, ", ");
-            command.assign(p, len);
-            p += len;
-        }
-        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
-        VarPut(s, var, command.c_str());
-    }
-}
 
 int PopupCmdsPropertyAdd(SessionContext* s) {
     int count;

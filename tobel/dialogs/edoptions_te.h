@@ -5,8 +5,6 @@
 
 struct SessionContext;
 
-const int EDIT_POPUP_COMMANDS = 24;
-
 // The general command EDITOPTIONS: the sheet built from the current values and shown (unless a
 // row other than NoMatchOnFileProf or PopupCommands was refused, after its message).
 void DlgEditOptionsOpen(SessionContext* s);
@@ -17,7 +15,3 @@ int EditOptionsPropApply(SessionContext* s, const char* text);
 // Adds the PopupCommands row to the sheet being built: the numbered commands joined by commas, a
 // command holding a comma or a blank in double quotes. What PropertyAdd answered.
 int PopupCmdsPropertyAdd(SessionContext* s);
-// Stores a pop-up command list: the whole text in ZEDIT.POPUP, each command (separated by commas
-// or blanks; a command in double quotes keeps both) in ZEDIT.POPUP.1 .. .24, the rest emptied;
-// commands after the 24th are dropped.
-void PopupCmdsSet(SessionContext* s, const char* text);

@@ -46,12 +46,6 @@ int EditBand1(const EditRecord* e) {
 
 static int Band1Rows(const EditRecord* e) { return EditBand1(e) != BAND1_NONE ? 1 : 0; }
 
-int EditRowWidthTe(const TextPanel* p) {
-    if (!p) return 0;
-    const int w = p->cols - (VarIsTrue(p->s, "ZSCROLLBAR.V") ? 4 : 1);
-    return w < 1 ? 1 : w;
-}
-
 static int PrefixWidth(const EditRecord* e) {
     return e->prefixWidth < 0 ? 0 : e->prefixWidth > PREFIX_TEXT_MAX ? PREFIX_TEXT_MAX : e->prefixWidth;
 }
@@ -124,12 +118,6 @@ void EditRowUpdate(EditRecord* e, int k, int invalidate) {
 }
 
 void EditRowRedraw(EditRecord* e, int k) { EditRowUpdate(e, k, 1); }
-
-void EditRowsClear(EditRecord* e) {
-    TextPanel* p = Te()->panel;
-    if (!e || !p) return;
-    for (int k = 1; k <= p->editRowCount; k++) DLMRowClear(p, p->firstEditRow + k - 1);
-}
 
 // ---- Row composition ----
 

@@ -21,8 +21,6 @@ EditRecord* EditCurrentTe();
 // What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
 enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
 int EditBand1(const EditRecord* e);
-// The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
-int EditRowWidthTe(const TextPanel* p);
 // The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);
@@ -37,7 +35,6 @@ void EditCursorFromCaret(EditRecord* e, const TextPanel* p);
 void EditRowsBuild(EditRecord* e);
 void EditRowRedraw(EditRecord* e, int k);
 void EditRowUpdate(EditRecord* e, int k, int invalidate);
-void EditRowsClear(EditRecord* e);
 
 // Row composition, called by DLMRowCompose for a row whose first object is an EDITLINE: W is the
 // painter's row width, k the band row. Characters and palette indexes of the first *outLength

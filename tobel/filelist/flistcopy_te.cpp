@@ -34,8 +34,7 @@
 
 // The answered copy dialog goes: its task, and its panel when it has one.
 static void CopyDialogLeave(SessionContext* s, const char* dialog) {
-    if (DialogTaskOnTop(s, dialog)) TaskFreeTop(s);
-    if (!strcmp(PanelTopKind(), "dialog")) PanelBack(s);
+    DialogPanelDrop(s, dialog, 1);
 }
 
 // The commit step of each copy dialog.
@@ -45,8 +44,7 @@ static DialogCommitFn CommitOf(const char* dialog) {
 
 // The dialog comes again, as the user left its fields, for them to be corrected.
 static void CopyDialogAgain(SessionContext* s, const char* dialog) {
-    if (DialogTaskOnTop(s, dialog)) TaskFreeTop(s);
-    if (!strcmp(PanelTopKind(), "dialog")) TaskFreeTopTe(s);
+    DialogPanelDrop(s, dialog, 0);
     DialogOpen(s, dialog, CommitOf(dialog));
 }
 

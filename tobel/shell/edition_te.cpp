@@ -15,6 +15,7 @@
 #include "tobel/filelist/flistcmds_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
+#include "tobel/shell/calls_install_te.h"
 #include "tobel/shell/menu_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/core/options_te.h"
@@ -141,6 +142,7 @@ void TeReset(SessionContext* s) {
     MenuBarFree();
     memset(&g_te, 0, sizeof g_te);
     g_te.s = s;
+    TeCallsInstall();
     g_te.charWidth = 8;
     g_te.charHeight = 16;
     strcpy(g_te.enterAction, "3270Enter");

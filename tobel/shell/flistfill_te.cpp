@@ -3,7 +3,7 @@
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flist_te.h"
-#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/chrome_te.h"
 
 const FListUpTe g_flistUpTe = {
     .dialogLaunch = DialogLaunch,

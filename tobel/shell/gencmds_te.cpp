@@ -294,13 +294,12 @@ void End(SessionContext* s) {
         const std::string name = Upper(top->name);
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
         if (name == "HELPMEMBERLIST" && !last.empty()) {
-            if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);  // the list's answer is not awaited
-            if (last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE") {
+            // The list's answer is not awaited; the contents come in its place, or what it came over.
+            const bool contents = last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE";
+            DialogPanelDrop(s, "HELPMEMBERLIST", !contents);
+            if (contents) {
                 VarPut(s, "ZLASTMEMBERLIST", "");
-                TaskFreeTopTe(s);
                 DialogLaunch(s, "HELPTOC");
-            } else {
-                PanelBack(s);
             }
             return;
         }
@@ -519,20 +518,6 @@ void FListPathBrowse(SessionContext* s) {
 }
 
 }  // namespace
-
-void ScrollBtnLabelUpdate(SessionContext* s) {
-    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
-    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
-    if (!btn) return;
-    const char* kind = PanelTopKind();
-    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
-                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
-                                                   : "    ";
-    char label[16];
-    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
-    DLMObjSetText(btn, label);
-    DLMRowsInvalidate(Te()->panel, btn->row, 1);
-}
 
 void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
