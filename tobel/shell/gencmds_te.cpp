@@ -37,6 +37,7 @@
 #include "filelist/flistlayout.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
+#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"
@@ -530,17 +531,8 @@ void PfLinesRedraw(SessionContext* s) {
 }
 
 void ScrollBtnLabelUpdate(SessionContext* s) {
-    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
-    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
-    if (!btn) return;
     const char* kind = PanelTopKind();
-    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
-                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
-                                                   : "    ";
-    char label[16];
-    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
-    DLMObjSetText(btn, label);
-    DLMRowsInvalidate(Te()->panel, btn->row, 1);
+    ScrollAmountShow(s, !strcmp(kind, "filelist") ? TASK_FLIST : !strcmp(kind, "task") ? TASK_EDIT : 0);
 }
 
 void ScrollAmountToggle(SessionContext* s) {

@@ -157,5 +157,6 @@ void EncSuggestCmd(SessionContext* s);
 // TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
 // to its option group; elsewhere DLM136.
 void ScrollAmountToggle(SessionContext* s);
-// The scroll button's text: " Scroll=" and the top panel's scroll amount in four characters.
+// The scroll button's text: the scroll amount of the top panel's kind, shown as the screen shows
+// every scroll amount (TeScrollAmountShow).
 void ScrollBtnLabelUpdate(SessionContext* s);
