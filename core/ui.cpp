@@ -204,8 +204,8 @@ int UiEditPaneOpen(SessionContext* s, EditPane** out) {
     return g_ui.editPaneOpen ? g_ui.editPaneOpen(s, out) : 0;
 }
 
-void UiEditPaneClose(EditPane* h) {
-    if (h && g_ui.editPaneClose) g_ui.editPaneClose(h);
+void UiEditPaneClose(EditPane* pane) {
+    if (pane && g_ui.editPaneClose) g_ui.editPaneClose(pane);
 }
 
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase) {

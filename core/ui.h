@@ -144,7 +144,7 @@ struct UiHooks {
     // The text grid of the edit area for a client area of that size: the columns and rows of
     // text the edition's edit area holds beside its bars (0 x 0 when nothing fits).
     void (*editAreaGrid)(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
-    // Where a task's pane (a File List's frame) stands in a client area of that height, between
+    // Where a task's pane (a File List's) stands in a client area of that height, between
     // the edition's bars: its top and height in pixels. TobelEdition leaves it unset (the whole
     // height): its File List is a panel with no frame to place.
     void (*paneArea)(SessionContext* s, int clientHeight, int* top, int* height);
@@ -412,7 +412,7 @@ void UiCmdFieldClear(SessionContext* s);
 int UiCmdFieldTake(SessionContext* s, char* out, int size);
 
 int UiEditPaneOpen(SessionContext* s, EditPane** out);
-void UiEditPaneClose(EditPane* h);
+void UiEditPaneClose(EditPane* pane);
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);
 void UiFieldbarRepaint(EditRecord* e);
 void UiCaretPlace(EditRecord* e, int row, int col);
