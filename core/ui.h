@@ -116,7 +116,7 @@ struct UiHooks {
     // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
     // is one not asked for before) stays in front of the next dialog this program shows, once
     // that dialog is up. TobelEdition leaves it unset (nothing): its dialogs are drawn on its one
-    // panel, not in windows that could come in front of the viewer.
+    // panel, and showing one never brings its window in front of the viewer.
     void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its parts -----------------------------------------------------------
