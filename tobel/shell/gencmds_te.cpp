@@ -521,15 +521,6 @@ void FListPathBrowse(SessionContext* s) {
 
 }  // namespace
 
-void PfLinesRedraw(SessionContext* s) {
-    if (TextPanel* p = Te()->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
-}
-
 void ScrollBtnLabelUpdate(SessionContext* s) {
     const char* kind = PanelTopKind();
     ScrollAmountShow(s, !strcmp(kind, "filelist") ? TASK_FLIST : !strcmp(kind, "task") ? TASK_EDIT : 0);
