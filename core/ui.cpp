@@ -197,15 +197,15 @@ int UiCmdFieldTake(SessionContext* s, char* out, int size) {
     return 1;
 }
 
-// ---- Edit windows and edit area: without a user interface no edit has windows or is shown.
+// ---- The edit's pane and its area: without a user interface no edit has a pane or is shown.
 
-int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
+int UiEditPaneOpen(SessionContext* s, EditPane** out) {
     *out = nullptr;
-    return g_ui.editWindowsCreate ? g_ui.editWindowsCreate(s, out) : 0;
+    return g_ui.editPaneOpen ? g_ui.editPaneOpen(s, out) : 0;
 }
 
-void UiEditWindowsDestroy(EditWndHandles* h) {
-    if (h && g_ui.editWindowsDestroy) g_ui.editWindowsDestroy(h);
+void UiEditPaneClose(EditPane* pane) {
+    if (pane && g_ui.editPaneClose) g_ui.editPaneClose(pane);
 }
 
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase) {
@@ -223,18 +223,18 @@ void UiCaretPlace(EditRecord* e, int row, int col) {
     if (e && g_ui.caretPlace) g_ui.caretPlace(e, row, col);
 }
 
-void UiScrollBarsSet(EditRecord* e, int vPercent, int hPercent) {
-    if (e && g_ui.scrollBarsSet) g_ui.scrollBarsSet(e, vPercent, hPercent);
+void UiPositionShow(EditRecord* e, int vPercent, int hPercent) {
+    if (e && g_ui.positionShow) g_ui.positionShow(e, vPercent, hPercent);
 }
 
-int UiEditPlace(EditRecord* e) { return e && g_ui.editPlace ? g_ui.editPlace(e) : 0; }
+int UiEditPanePlace(EditRecord* e) { return e && g_ui.editPanePlace ? g_ui.editPanePlace(e) : 0; }
 
-void UiEditHide(EditRecord* e) {
-    if (e && g_ui.editHide) g_ui.editHide(e);
+void UiEditPaneHide(EditRecord* e) {
+    if (e && g_ui.editPaneHide) g_ui.editPaneHide(e);
 }
 
-void UiEditCommandPost(EditRecord* e, int id) {
-    if (e && g_ui.editCommandPost) g_ui.editCommandPost(e, id);
+void UiEditCommandDefer(EditRecord* e, int id) {
+    if (e && g_ui.editCommandDefer) g_ui.editCommandDefer(e, id);
 }
 
 // ---- Progress: without a user interface nothing is shown and nothing is reported.
@@ -273,8 +273,8 @@ void UiEditFontSet(SessionContext* s) {
     if (g_ui.editFontSet) g_ui.editFontSet(s);
 }
 
-int UiMenuOpen(SessionContext* s, const char* name, const char* button) {
-    if (g_ui.menuOpen) return g_ui.menuOpen(s, name, button);
+int UiMenuOpen(SessionContext* s, const char* name) {
+    if (g_ui.menuOpen) return g_ui.menuOpen(s, name);
     return -1;
 }
 
@@ -320,20 +320,20 @@ int UiEscapeTaken(EditRecord* e) {
     return 0;
 }
 
-int UiFListWindowsCreate(SessionContext* s, FList* fl) {
-    return (fl && g_ui.flistWindowsCreate) ? g_ui.flistWindowsCreate(s, fl) : 0;
+int UiFListPaneOpen(SessionContext* s, FList* fl) {
+    return (fl && g_ui.flistPaneOpen) ? g_ui.flistPaneOpen(s, fl) : 0;
 }
 
-void UiFListWindowsDestroy(FList* fl) {
-    if (fl && g_ui.flistWindowsDestroy) g_ui.flistWindowsDestroy(fl);
+void UiFListPaneClose(FList* fl) {
+    if (fl && g_ui.flistPaneClose) g_ui.flistPaneClose(fl);
 }
 
-void UiFListWindowsLayout(FList* fl) {
-    if (fl && g_ui.flistWindowsLayout) g_ui.flistWindowsLayout(fl);
+void UiFListPanePlace(FList* fl) {
+    if (fl && g_ui.flistPanePlace) g_ui.flistPanePlace(fl);
 }
 
-void UiFListFrameShow(FList* fl, int shown) {
-    if (fl && g_ui.flistFrameShow) g_ui.flistFrameShow(fl, shown);
+void UiFListPaneShow(FList* fl, int shown) {
+    if (fl && g_ui.flistPaneShow) g_ui.flistPaneShow(fl, shown);
 }
 
 void UiFListRepaint(FList* fl) {
@@ -345,17 +345,17 @@ void UiFListCaretPlace(FList* fl, int row, int col) {
     if (fl && g_ui.flistCaretPlace) g_ui.flistCaretPlace(fl, row, col);
 }
 
-void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent) {
-    if (fl && g_ui.flistScrollBarsSet) g_ui.flistScrollBarsSet(fl, vPercent, hPercent);
+void UiFListPositionShow(FList* fl, int vPercent, int hPercent) {
+    if (fl && g_ui.flistPositionShow) g_ui.flistPositionShow(fl, vPercent, hPercent);
 }
 
 void UiFListPaneFocus(FList* fl) {
     if (fl && g_ui.flistPaneFocus) g_ui.flistPaneFocus(fl);
 }
 
-void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected) {
+void UiFListFieldChoices(FList* fl, int field, const char* const* items, int count, int selected) {
     assert(count == 0 || (selected >= 0 && selected < count));
-    if (fl && g_ui.flistChoicesShow) g_ui.flistChoicesShow(fl, field, items, count, selected);
+    if (fl && g_ui.flistFieldChoices) g_ui.flistFieldChoices(fl, field, items, count, selected);
 }
 
 void UiFListFieldSet(FList* fl, int field, const char* value) {
@@ -499,8 +499,9 @@ void UiBeep(int sound) {
     if (g_ui.beep) g_ui.beep(sound);
 }
 
-void UiMenuItemEnable(SessionContext* s, const char* menu, int position, int enable) {
-    if (g_ui.menuItemEnable) g_ui.menuItemEnable(s, menu, position, enable);
+void UiMenuItemEnable(SessionContext* s, const char* menu, int item, int enable) {
+    assert(item >= 0);
+    if (g_ui.menuItemEnable) g_ui.menuItemEnable(s, menu, item, enable);
 }
 
 void UiInstallWin32() {

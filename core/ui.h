@@ -15,7 +15,7 @@
 
 struct SessionContext;
 struct EditRecord;
-struct EditWndHandles;
+struct EditPane;
 struct FList;
 struct TaskNode;
 
@@ -115,7 +115,8 @@ struct UiHooks {
                         DWORD* exitCode);
     // The viewer a page was just shown in (the process started last with UI_WAIT_READY, when it
     // is one not asked for before) stays in front of the next dialog this program shows, once
-    // that dialog is up.
+    // that dialog is up. TobelEdition leaves it unset (nothing): its dialogs are drawn on its one
+    // panel, and showing one never brings its window in front of the viewer.
     void (*viewerKeepFront)(SessionContext* s);
 
     // ---- Main window and its parts -----------------------------------------------------------
@@ -128,9 +129,12 @@ struct UiHooks {
     // Lays the parts (UI_PART_*, one or more) out anew, in the order of their bits.
     void (*layoutChanged)(SessionContext* s, int parts);
     // The parts (UI_PART_*) this screen has: one it lacks is never laid out, and nothing is said
-    // of it (no names clipped on a task bar that is not there).
+    // of it (no names clipped on a task bar that is not there). TobelEdition leaves both unset
+    // (no parts, nothing laid out): its screen has none of these bars, and its own rows are built
+    // anew each time a panel is shown.
     int layoutParts;
-    // Shows the scroll amount of the task on top ("Scroll=PAGE", or " " without a task).
+    // Shows the scroll amount of the edit or File List on top ("Scroll=PAGE", or " " for
+    // neither), where the screen shows it (a field of the command area, a button's label).
     void (*scrollAmountShow)(SessionContext* s, const char* caption);
     // Moves and sizes the main window to the session's stored geometry (windowX, windowY,
     // windowWidth, windowHeight).
@@ -140,8 +144,9 @@ struct UiHooks {
     // The text grid of the edit area for a client area of that size: the columns and rows of
     // text the edition's edit area holds beside its bars (0 x 0 when nothing fits).
     void (*editAreaGrid)(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
-    // Where a task's pane (a File List's frame) stands in a client area of that height, between
-    // the edition's bars: its top and height in pixels.
+    // Where a task's pane (a File List's) stands in a client area of that height, between
+    // the edition's bars: its top and height in pixels. TobelEdition leaves it unset (the whole
+    // height): its File List is a panel with no frame to place.
     void (*paneArea)(SessionContext* s, int clientHeight, int* top, int* height);
     // The main window's own outer rectangle in its normal (not maximized) state, screen pixels;
     // returns 0, or -1 when there is no main window.
@@ -166,12 +171,15 @@ struct UiHooks {
     // Replaces the command field's text ("" empties it).
     void (*cmdFieldSet)(SessionContext* s, const char* text);
 
-    // ---- Edit windows and edit area --------------------------------------------------------
-    // Makes the windows of a new edit; returns 0 with *out set (null when the edition draws its
-    // edits without windows of their own), or -1 when they could not be made.
-    int (*editWindowsCreate)(SessionContext* s, EditWndHandles** out);
-    // Destroys the windows editWindowsCreate made (the caller frees the record itself).
-    void (*editWindowsDestroy)(EditWndHandles* h);
+    // ---- The edit's pane and its area --------------------------------------------------------
+    // Each edit the user sees has a pane: the part of the screen that shows it (its area of text
+    // and what the edition shows beside it). The edition keeps its own record of a pane, opaque
+    // to shared code (EditRecord::pane).
+    // Opens the pane of a new edit, the task on top; returns 0 with *out the edition's record of
+    // it (null when the edition keeps none), or -1 when it could not be opened.
+    int (*editPaneOpen)(SessionContext* s, EditPane** out);
+    // Closes the pane editPaneOpen opened (the caller frees the record itself).
+    void (*editPaneClose)(EditPane* pane);
     // Asks for rows firstRow..lastRow (1-based) of the edit's area to be drawn again, erased
     // first when erase is 1; firstRow 0 asks for the whole area. Returns 1 when the edit is shown
     // and the repaint was asked for, 0 otherwise.
@@ -180,16 +188,18 @@ struct UiHooks {
     void (*fieldbarRepaint)(EditRecord* e);
     // Puts the caret on a cell of the edit area (row and column 1-based).
     void (*caretPlace)(EditRecord* e, int row, int col);
-    // Sets the positions of the edit's scroll bars, each 0..100.
-    void (*scrollBarsSet)(EditRecord* e, int vPercent, int hPercent);
-    // Places the edit's windows (tool bar, field bar, edit area, scroll strip) for the main
-    // window's present size and options; returns 1 when the edit has windows and they were placed.
-    int (*editPlace)(EditRecord* e);
-    // Takes the edit's windows out of sight (another task comes on top).
-    void (*editHide)(EditRecord* e);
-    // Has the edit's window run one of its internal commands (EditWndCommand's ids) once the
-    // input now being handled is done.
-    void (*editCommandPost)(EditRecord* e, int id);
+    // Shows where the edit's view stands in its text, down and across, each 0..100.
+    void (*positionShow)(EditRecord* e, int vPercent, int hPercent);
+    // Places the edit's pane, brought on top, for the main window's present size and options and
+    // shows it; returns 1 when the edit has a pane and it was placed.
+    int (*editPanePlace)(EditRecord* e);
+    // Takes the edit's pane out of sight (another task comes on top). TobelEdition leaves it
+    // unset, and nothing is right for it: its screen shows only the panel on top.
+    void (*editPaneHide)(EditRecord* e);
+    // Runs one of the edit's own commands (EditWndCommand's ids) once the input now being handled
+    // is done. TobelEdition leaves it unset, and nothing is right for it: its Enter and its command
+    // field's keys are its own (GeneralCmdForms::enter3270), so nothing of it defers a command.
+    void (*editCommandDefer)(EditRecord* e, int id);
 
     // ---- Progress ----------------------------------------------------------------------------
     // Shows the progress of a long operation under its caption; returns 0, or -1 when it could not
@@ -209,17 +219,21 @@ struct UiHooks {
     void (*closeRequest)(SessionContext* s);
     // Whether the task on top refuses the program's close without being asked (a dialog of an
     // edition whose dialogs run modally is still waiting for its answer): 1 refuses the close, 0
-    // lets the close drop the task and ask the ones beneath. Unset: see UiTaskCloseRefused.
+    // lets the close drop the task and ask the ones beneath. Unset: see UiTaskCloseRefused, right
+    // for TobelEdition, whose dialogs do not wait for their answers.
     int (*taskCloseRefused)(SessionContext* s, const TaskNode* top);
-    // Takes a key press waiting for the edit's window out of the queue when it is ESC or Ctrl+Break
-    // (UiStopKey; UI_STOP_NONE for none). Long operations ask now and then, so the user can stop them.
+    // Takes a key press waiting for the edit's pane out of the queue when it is ESC or Ctrl+Break
+    // (UiStopKey; UI_STOP_NONE for none). Long operations ask now and then, so the user can stop
+    // them. TobelEdition leaves it unset (no key taken, the operation runs to its end): its edits
+    // have no window of their own whose input could be looked at.
     int (*escapeTaken)(EditRecord* e);
 
     // ---- Menus -------------------------------------------------------------------------------
-    // Opens the pop-up of the named built-in menu under the bar button named button; the choice
-    // comes back to that button as a command. Returns 0 when it was opened, -1 when the button or
-    // the pop-up does not exist.
-    int (*menuOpen)(SessionContext* s, const char* name, const char* button);
+    // Opens the named built-in menu (MenuBarMenuOf, shell/menus.h, names the menu of the menu bar
+    // it belongs to); the item chosen comes back as MenuItemChoose. Returns 0 when it was opened,
+    // -1 when the screen has no such menu. TobelEdition leaves it unset (-1): its menus are panels
+    // of its own, which its MENU shows (GeneralCmdForms::menu).
+    int (*menuOpen)(SessionContext* s, const char* name);
 
     // ---- Fonts -------------------------------------------------------------------------------
     // Makes the edit font anew from the font options (its size, line leading) and derives the
@@ -244,30 +258,35 @@ struct UiHooks {
     void (*fixedFontFaces)(SessionContext* s, void (*add)(SessionContext* s, const char* face));
     // The width in pixels of a full-screen window's client area (0 when unknown).
     int (*fullScreenWidth)(SessionContext* s);
-    // ---- File List windows -------------------------------------------------------------------
-    // Makes a File List's frame, header controls, list pane and scroll bars (their handles go into
-    // the record); 0, or -1 when one could not be made. Unset: 0 and no windows.
-    int (*flistWindowsCreate)(SessionContext* s, FList* fl);
-    // Destroys what flistWindowsCreate made.
-    void (*flistWindowsDestroy)(FList* fl);
-    // Lays every window of the File List out for its record's present frame, style and view.
-    void (*flistWindowsLayout)(FList* fl);
-    // Frame out of sight (shown 0) or back at its recorded place (shown 1).
-    void (*flistFrameShow)(FList* fl, int shown);
-    // Asks for the frame and the list pane to be painted again.
+    // ---- The File List's pane ------------------------------------------------------------------
+    // A File List the user sees has a pane: its header fields and its list of entries. The edition
+    // keeps its own record of it where it needs one (FList::pane, opaque to shared code).
+    // TobelEdition fills open, close and repaint (its pane is a panel of the panel stack, drawn
+    // from the record at every paint) and leaves the rest unset, and nothing is right for it: its
+    // screen shows only the panel on top, its panel's rows, caret and fields are its own
+    // (tobel/filelist), and its File List commands read its fields, not these.
+    // Opens the pane of a File List; 0, or -1 when it could not be opened. Unset: 0, no pane.
+    int (*flistPaneOpen)(SessionContext* s, FList* fl);
+    // Closes what flistPaneOpen opened.
+    void (*flistPaneClose)(FList* fl);
+    // Places the pane and all it holds for the record's present place, style and view.
+    void (*flistPanePlace)(FList* fl);
+    // The pane out of sight (shown 0) or back at its recorded place (shown 1).
+    void (*flistPaneShow)(FList* fl, int shown);
+    // Asks for the pane and its list to be drawn again.
     void (*flistRepaint)(FList* fl);
-    // Puts the caret of the list pane on a cell: its row (1-based, the pane's first row of entries
-    // 1) and column (1-based), as the rows are laid out now.
+    // Puts the caret of the list on a cell: its row (1-based, the list's first row of entries 1)
+    // and column (1-based), as the rows are laid out now.
     void (*flistCaretPlace)(FList* fl, int row, int col);
-    // Sets the positions (0..100) of the File List's scroll bars; -1 leaves one as it is.
-    void (*flistScrollBarsSet)(FList* fl, int vPercent, int hPercent);
-    // Gives the keyboard focus to the list pane.
+    // Shows where the list's view stands (0..100), down and across; -1 leaves one as it is.
+    void (*flistPositionShow)(FList* fl, int vPercent, int hPercent);
+    // Gives the keyboard focus to the list.
     void (*flistPaneFocus)(FList* fl);
-    // The File List's header fields (field: a FLC_* code of filelist/flist.h). Shows the choices of
-    // a field that offers them, item `selected` (0-based) in force; shows a field's value (Recurs
+    // The File List's header fields (field: a FLC_* code of filelist/flist.h). Offers the choices
+    // of a field that has them, item `selected` (0-based) in force; shows a field's value (Recurs
     // "TRUE" or "FALSE", the directory mask and the path their texts); reads the value the user
     // left in a field (0, or -1 when the screen has no such field to read).
-    void (*flistChoicesShow)(FList* fl, int field, const char* const* items, int count, int selected);
+    void (*flistFieldChoices)(FList* fl, int field, const char* const* items, int count, int selected);
     void (*flistFieldSet)(FList* fl, int field, const char* value);
     int (*flistFieldGet)(FList* fl, int field, char* out, int size);
     // Takes a key-down of ESC or Ctrl+Break waiting for the main window or one of its children out
@@ -317,9 +336,10 @@ struct UiHooks {
     // ---- Sounds and menu items ---------------------------------------------------------------
     // Plays the system sound of a kind: 1 information, 2 exclamation, 3 error, 4 question.
     void (*beep)(int sound);
-    // Greys (enable 0) or enables (1) the item at position (from 0, separators counted) of the
-    // pop-up of the named session menu.
-    void (*menuItemEnable)(SessionContext* s, const char* menu, int position, int enable);
+    // Greys (enable 0) or enables (1) an item of the named session menu: item is its index among
+    // the menu's items (from 0, separators counted). TobelEdition leaves it unset (nothing): its
+    // menus are panels of its own, not these.
+    void (*menuItemEnable)(SessionContext* s, const char* menu, int item, int enable);
 };
 
 extern UiHooks g_ui;
@@ -391,15 +411,15 @@ void UiCmdFieldClear(SessionContext* s);
 // was a text, 0 (out "", the field untouched) when the field was empty.
 int UiCmdFieldTake(SessionContext* s, char* out, int size);
 
-int UiEditWindowsCreate(SessionContext* s, EditWndHandles** out);
-void UiEditWindowsDestroy(EditWndHandles* h);
+int UiEditPaneOpen(SessionContext* s, EditPane** out);
+void UiEditPaneClose(EditPane* pane);
 int UiEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);
 void UiFieldbarRepaint(EditRecord* e);
 void UiCaretPlace(EditRecord* e, int row, int col);
-void UiScrollBarsSet(EditRecord* e, int vPercent, int hPercent);
-int UiEditPlace(EditRecord* e);
-void UiEditHide(EditRecord* e);
-void UiEditCommandPost(EditRecord* e, int id);
+void UiPositionShow(EditRecord* e, int vPercent, int hPercent);
+int UiEditPanePlace(EditRecord* e);
+void UiEditPaneHide(EditRecord* e);
+void UiEditCommandDefer(EditRecord* e, int id);
 
 int UiProgressShow(SessionContext* s, const char* caption);
 void UiProgressText(SessionContext* s, const char* text);
@@ -413,7 +433,8 @@ void UiCloseRequest(SessionContext* s);
 // shown without a run, a menu and a placeholder never refuse.
 int UiTaskCloseRefused(SessionContext* s, const TaskNode* top);
 
-int UiMenuOpen(SessionContext* s, const char* name, const char* button);
+// Unset: -1, no menu opened.
+int UiMenuOpen(SessionContext* s, const char* name);
 void UiEditFontSet(SessionContext* s);
 
 // Common dialogs: without a user interface each is cancelled (0, empty, no printer).
@@ -426,15 +447,15 @@ void UiFixedFontFaces(SessionContext* s, void (*add)(SessionContext* s, const ch
 // Unset: 0, a screen counted as narrow.
 int UiFullScreenWidth(SessionContext* s);
 void* UiPrinterChoose(SessionContext* s, void* previous);
-int UiFListWindowsCreate(SessionContext* s, FList* fl);
-void UiFListWindowsDestroy(FList* fl);
-void UiFListWindowsLayout(FList* fl);
-void UiFListFrameShow(FList* fl, int shown);
+int UiFListPaneOpen(SessionContext* s, FList* fl);
+void UiFListPaneClose(FList* fl);
+void UiFListPanePlace(FList* fl);
+void UiFListPaneShow(FList* fl, int shown);
 void UiFListRepaint(FList* fl);
 void UiFListCaretPlace(FList* fl, int row, int col);
-void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);
+void UiFListPositionShow(FList* fl, int vPercent, int hPercent);
 void UiFListPaneFocus(FList* fl);
-void UiFListChoicesShow(FList* fl, int field, const char* const* items, int count, int selected);
+void UiFListFieldChoices(FList* fl, int field, const char* const* items, int count, int selected);
 void UiFListFieldSet(FList* fl, int field, const char* value);
 // Without a field: -1 (out empty).
 int UiFListFieldGet(FList* fl, int field, char* out, int size);
@@ -450,7 +471,7 @@ int UiDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes);
 
 // Unset: no sound, no menu item changed.
 void UiBeep(int sound);
-void UiMenuItemEnable(SessionContext* s, const char* menu, int position, int enable);
+void UiMenuItemEnable(SessionContext* s, const char* menu, int item, int enable);
 
 // The Win32 forms of the modal services (message box, process start) and of the drive queries,
 // shared by the programs.

@@ -418,7 +418,7 @@ void EditCaretPlace(SessionContext* s) {
     }
     e->vScrollPercent = v;
     e->hScrollPercent = static_cast<int>(100LL * e->horizOffset / EditMaxRecLen(e));
-    UiScrollBarsSet(e, v, e->hScrollPercent);
+    UiPositionShow(e, v, e->hScrollPercent);
     CallStatusLineUpdate(s);
     if (e->cursorRow > 0 && e->cursorCol > 0) UiCaretPlace(e, e->cursorRow, e->cursorCol);
 }

@@ -123,7 +123,7 @@ EditRecord* EditStart(SessionContext* s, const char* fileSpec, char mode) {
             return nullptr;
         }
         t->edit = e;
-        if (EditWndCreate(s, &e->windows) != 0) return EditStartFail(s, e);
+        if (EditWndCreate(s, &e->pane) != 0) return EditStartFail(s, e);
         CallScrollFieldShow(s);
         CallStatusLineLayout(s);
     }

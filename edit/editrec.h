@@ -8,7 +8,7 @@
 struct SessionContext;
 struct LineRecord;
 struct LoadBuffer;
-struct EditWndHandles;
+struct EditPane;
 struct UndoEntry;
 struct UndoChunk;
 struct HitTable;
@@ -85,7 +85,7 @@ struct EditRecord {
     SessionContext* session;
     FileProfile* profile;
     LoadBuffer* loadBuffer;
-    EditWndHandles* windows;     // null for a background edit
+    EditPane* pane;              // the edition's own record of the edit's pane; null for a background edit
     LineRecord* entryLine;       // line being entered during insertion / text entry
     LineRecord* lastFindHit;
     LineRecord* frame[EDIT_FRAME_ROWS + 1];  // line on each screen row, row 1 first; last slot null

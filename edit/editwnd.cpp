@@ -27,17 +27,17 @@
 #include "edit/profile.h"
 #include "edit/typing.h"
 
-int EditWndCreate(SessionContext* s, EditWndHandles** out) {
-    if (UiEditWindowsCreate(s, out) != 0) return -1;
+int EditWndCreate(SessionContext* s, EditPane** out) {
+    if (UiEditPaneOpen(s, out) != 0) return -1;
     if (*out) EditWndLayout(s);
     return 0;
 }
 
 void EditWndDestroy(EditRecord* e) {
-    if (!e->windows) return;
-    UiEditWindowsDestroy(e->windows);
-    MemFree(e->windows);
-    e->windows = nullptr;
+    if (!e->pane) return;
+    UiEditPaneClose(e->pane);
+    MemFree(e->pane);
+    e->pane = nullptr;
 }
 
 int EditFocusTarget(EditRecord* e) { return e && e->focusPlace == 3 ? UI_FOCUS_EDITAREA : UI_FOCUS_CMDFIELD; }
@@ -78,14 +78,14 @@ void EditWndLayout(SessionContext* s) {
 
 void EditWndPlace(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
-    if (!e || !UiEditPlace(e)) return;
+    if (!e || !UiEditPanePlace(e)) return;
     e->repaintAll = 1;
     UiEditRepaint(e, 0, 0, 1);
 }
 
 void EditWndHide(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
-    if (e) UiEditHide(e);
+    if (e) UiEditPaneHide(e);
 }
 
 // ---------------------------------------------------------------------------------------------

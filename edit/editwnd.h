@@ -8,7 +8,7 @@ struct EditRecord;
 
 // The edit record holds the edition's windows of an edit (EditRecord::windows) as a record of the
 // edition's own.
-struct EditWndHandles;
+struct EditPane;
 
 const int EDITWND_TOOLBAR_HEIGHT = 28;
 const int EDIT_POPUP_ITEM_MAX = 255;
@@ -59,7 +59,7 @@ enum {
 // The windows of a new edit, made by the running edition (core/ui.h) and fitted to the grid:
 // returns 0 with *out set (null when the edition has no windows for edits), -1 when they could not
 // be made. EditWndDestroy destroys them and frees the record.
-int EditWndCreate(SessionContext* s, EditWndHandles** out);
+int EditWndCreate(SessionContext* s, EditPane** out);
 void EditWndDestroy(EditRecord* e);
 
 // The top task's edit window out of sight / placed in the main window.

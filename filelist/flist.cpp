@@ -264,7 +264,7 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
         return;
     }
     FListSortByFields(s, fl);
-    if (UiFListWindowsCreate(s, fl) != 0) {
+    if (UiFListPaneOpen(s, fl) != 0) {
         UiMessageBox(s, "Unable to create windows for file list.", "Vyn Message", UI_BOX_OK);
         FListClose(s);
         return;
@@ -326,8 +326,8 @@ void FListDestroy(SessionContext* s, FList* fl) {
     DirListFree(fl->dirList);
     fl->dirList = nullptr;
     PathsFree(fl);
-    UiFListWindowsDestroy(fl);
-    assert(!fl->windows);  // the edition freed its record of the windows
+    UiFListPaneClose(fl);
+    assert(!fl->pane);  // the edition freed its record of the pane
     DListRemove(&s->flistList, &fl->link);
     MemFree(fl);
     int any = 0;

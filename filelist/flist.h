@@ -62,9 +62,9 @@ struct FList {
     } pendingCmds;              // entries whose pending line command is set
     DirList* dirList;           // the entries, rebuilt by FListBuild
     struct FListRetired* retired;  // earlier dirLists kept while pending nodes may point into them
-    // The edition's windows of this File List, a record of its own made by the seam's
-    // flistWindowsCreate and freed by its flistWindowsDestroy; null while there are none.
-    struct FListWndHandles* windows;
+    // The edition's own record of this File List's pane, opaque here: made by the screen's
+    // flistPaneOpen and freed by its flistPaneClose; null while there is none.
+    struct FListPane* pane;
     int32_t headerUsed;         // FLC_* of the header control whose value the next apply takes
     int32_t shownDirs, shownFiles;  // shown directory and file entries
     uint32_t shownBytes;        // total size of the shown files, at most 2,147,000,000

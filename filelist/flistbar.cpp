@@ -99,7 +99,7 @@ void FListComboFill(SessionContext* s, FList* fl, const char* listName, const ch
             if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);
         std::vector<const char*> texts;
         for (const std::string& i : items) texts.push_back(i.c_str());
-        UiFListChoicesShow(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
+        UiFListFieldChoices(fl, l.control, texts.data(), static_cast<int>(texts.size()), selected);
         return;
     }
 }

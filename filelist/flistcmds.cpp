@@ -80,7 +80,7 @@ void FListClose(SessionContext* s) {
 static void ViewSync(SessionContext* s, FList* fl) {
     FListRowsRefresh(s, fl, 1);
     FListVScrollSync(s);
-    UiFListWindowsLayout(fl);
+    UiFListPanePlace(fl);
 }
 
 static void FocusCmdCaret(SessionContext* s) {

@@ -515,7 +515,7 @@ void FListVScrollBar(SessionContext* s, int code, int pos) {
         if (top == fl->topIndex) break;
         fl->topIndex = top;
         FListRowsRefresh(s, fl, 1);
-        UiFListScrollBarsSet(fl, top == 0 ? 0 : pos, -1);
+        UiFListPositionShow(fl, top == 0 ? 0 : pos, -1);
         fl->cursorRow = fl->cursorCol = 0;
         UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
         FListCaretPlace(s);

@@ -87,7 +87,7 @@ void FListLayoutCompute(SessionContext* s) {
 void FListWindowsLayout(SessionContext* s) {
     FList* fl = FListCurrent(s);
     if (!fl) return;
-    UiFListWindowsLayout(fl);
+    UiFListPanePlace(fl);
     FListTitleText(s);
 }
 
@@ -250,7 +250,7 @@ void FListVScrollSync(SessionContext* s) {
     if (fl->topIndex < 2) pos = 0;
     else if (fl->topIndex >= fl->lastIndex - 1) pos = 100;
     else pos = fl->topIndex * 100 / fl->lastIndex;
-    UiFListScrollBarsSet(fl, pos, -1);
+    UiFListPositionShow(fl, pos, -1);
 }
 
 void FListHScrollSync(SessionContext* s) {
@@ -262,7 +262,7 @@ void FListHScrollSync(SessionContext* s) {
         int range = fl->widthChars - fl->nameWidth - 9;
         pos = (range > 0 && fl->hOffset < range) ? fl->hOffset * 100 / range : 100;
     }
-    UiFListScrollBarsSet(fl, -1, pos);
+    UiFListPositionShow(fl, -1, pos);
 }
 
 // ---------------------------------------------------------------------------------------------

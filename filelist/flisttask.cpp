@@ -24,10 +24,10 @@ void FListScrollSync(SessionContext* s) {
     FListStatusLine(s, fl);
 }
 
-void FListFrameHide(FList* fl) { UiFListFrameShow(fl, 0); }
+void FListFrameHide(FList* fl) { UiFListPaneShow(fl, 0); }
 
 void FListFramePlace(FList* fl) {
-    UiFListFrameShow(fl, 1);
+    UiFListPaneShow(fl, 1);
     if (g_session && fl == FListCurrent(g_session)) FListStatusLine(g_session, fl);
 }
 

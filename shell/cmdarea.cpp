@@ -81,7 +81,7 @@ void EditCmdFieldApply(EditRecord* e, const char* text) {
     MessageEnd(s);
     if (!text || !*text) {
         // Only what was typed on the screen is processed.
-        UiEditCommandPost(e, EDITWND_CMD_ENTER);
+        UiEditCommandDefer(e, EDITWND_CMD_ENTER);
         return;
     }
     if (*text == '&') text++;
@@ -148,7 +148,7 @@ static void FieldScroll(SessionContext* s, const char* verb, const char* amount)
 
 void CmdFieldFocus(SessionContext* s) {
     EditRecord* e = EditOfTopTask(s);
-    if (!e || !e->windows) return;
+    if (!e || !e->pane) return;
     e->cursorCol = 0;
     EditCursorRowSet(e, 0);
     e->focusPlace = 2;
@@ -202,7 +202,7 @@ int CmdFieldKeyDown(SessionContext* s, int virtualKey, LPARAM keyFlags) {
         UiCmdFieldGet(s, text, sizeof text);
         if (text[0]) return 0;
         // The CTRL.END mapping, run as an edit command once this key is done.
-        UiEditCommandPost(e, EDITWND_CMD_CTRL_END);
+        UiEditCommandDefer(e, EDITWND_CMD_CTRL_END);
         return 1;
     case VK_UP:
     case VK_DOWN:
@@ -348,8 +348,11 @@ const char* ScrollModeNext(const char* mode) {
 
 void ScrollFieldShow(SessionContext* s) {
     CmdAreaLayout(s);
+    ScrollAmountShow(s, TopKind(s));
+}
+
+void ScrollAmountShow(SessionContext* s, uint32_t kind) {
     char caption[300] = " ";
-    uint32_t kind = TopKind(s);
     if (kind == TASK_EDIT) snprintf(caption, sizeof caption, "Scroll=%s", VarGet(s, "ZEDIT.SCROLL.V.MODE"));
     else if (kind == TASK_FLIST) snprintf(caption, sizeof caption, "Scroll=%s", VarGet(s, "ZFLIST.OPTION.VSCROLL"));
     UiScrollAmountShow(s, caption);

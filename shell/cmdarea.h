@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 struct SessionContext;
 
 // The command field received the keyboard focus.
@@ -41,6 +43,9 @@ void PcmdLineNoPane(SessionContext* s, const char* text);
 const char* ScrollModeNext(const char* mode);
 // Shows the scroll-amount field of the active task.
 void ScrollFieldShow(SessionContext* s);
+// Shows the scroll amount of a task of the kind (TASK_EDIT, TASK_FLIST; " " for any other) where
+// the screen shows it (UiScrollAmountShow): "Scroll=" and the amount its option holds.
+void ScrollAmountShow(SessionContext* s, uint32_t kind);
 // Lays out the command area; sets its font.
 void CmdAreaLayout(SessionContext* s);
 void CmdAreaFontSet(SessionContext* s);

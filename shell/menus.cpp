@@ -59,11 +59,11 @@ int SessionMenuItemNew(SessionContext* s, const char* menu, const char* text, co
     return 0;
 }
 
-// The built-in menu names in the order MENU tests them, each with the bar button it opens under
-// and whether MENU needs the menu to be available.
+// The built-in menu names in the order MENU tests them, each with the menu of the menu bar it
+// belongs to and whether MENU needs the menu to be available.
 struct BuiltinMenuName {
     const char* name;
-    const char* button;
+    const char* bar;
     int needsAvailable;
 };
 static const BuiltinMenuName kBuiltinNames[] = {
@@ -79,17 +79,16 @@ static const BuiltinMenuName kBuiltinNames[] = {
     {"HelpReadme", "Help", 0},      {"HelpCTAGS", "Help", 0},
 };
 
-// Enables or greys the items of a pop-up whose texts are listed; positions count from 0 within the
-// menu's own pop-up, separators included.
+// Enables or greys the items of a menu whose texts are listed; an item is known by its index among
+// the menu's items (from 0, separators included).
 static void MenuItemsEnable(SessionContext* s, const char* menu, const char* const* texts, int enable) {
     SessionMenu* m = SessionMenuFind(s, menu);
     if (!m) return;
-    UINT position = 0;
-    for (SListNode* n = m->items.head; n; n = n->next, ++position) {
+    int index = 0;
+    for (SListNode* n = m->items.head; n; n = n->next, ++index) {
         const SessionMenuItem* item = reinterpret_cast<const SessionMenuItem*>(n);
         for (const char* const* t = texts; *t; ++t)
-            if (strcmp(item->text, *t) == 0)
-                UiMenuItemEnable(s, menu, static_cast<int>(position), enable);
+            if (strcmp(item->text, *t) == 0) UiMenuItemEnable(s, menu, index, enable);
     }
 }
 
@@ -114,10 +113,16 @@ void MenuEnableByContext(SessionContext* s) {
     UiLayoutChanged(s, UI_PART_MENUS);
 }
 
-// Opens the pop-up of a table row under its button.
+const char* MenuBarMenuOf(const char* name) {
+    for (const BuiltinMenuName& row : kBuiltinNames)
+        if (name && strcmp(row.name, name) == 0) return row.bar;
+    return nullptr;
+}
+
+// Opens the menu of a table row.
 static void MenuOpen(SessionContext* s, const BuiltinMenuName& row) {
     VarPut(s, "ZMENU.ACTIVE", row.name);
-    UiMenuOpen(s, row.name, row.button);
+    UiMenuOpen(s, row.name);
 }
 
 void MenuApply(SessionContext* s, const char* params) {
@@ -145,7 +150,7 @@ void MenuApply(SessionContext* s, const char* params) {
 
 void MenuBarButtonOpen(SessionContext* s, const char* name) {
     for (const BuiltinMenuName& row : kBuiltinNames)
-        if (strcmp(row.name, name) == 0 && strcmp(row.button, name) == 0) {
+        if (strcmp(row.name, name) == 0 && strcmp(row.bar, name) == 0) {
             MenuOpen(s, row);
             return;
         }

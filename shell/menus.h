@@ -29,8 +29,11 @@ SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
 // Enables the menus that the current task allows: Edit and Search only over an edit, MyMenu
 // while it has items; the edit items of the ZuzOV and File pop-ups greyed without an edit.
 void MenuEnableByContext(SessionContext* s);
-// The MENU command: opens the pop-up of a built-in menu name (case-sensitive) under its button.
+// The MENU command: opens the built-in menu of a name (case-sensitive).
 void MenuApply(SessionContext* s, const char* params);
+// The menu of the menu bar a built-in menu belongs to (its own name for one of the bar's menus,
+// "File" for FileEncrypt), null for a name that is no built-in menu.
+const char* MenuBarMenuOf(const char* name);
 // A bar button released: its own menu's pop-up opens.
 void MenuBarButtonOpen(SessionContext* s, const char* name);
 // The item with that command id (1-based, separators counted) of the menu named by ZMENU.ACTIVE

@@ -22,7 +22,7 @@ void TaskPaneHide(SessionContext* s) {
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->kind == TASK_FLIST && t->flist) return FListFrameHide(t->flist);
-        if (t->kind == TASK_EDIT && t->edit) return UiEditHide(t->edit);
+        if (t->kind == TASK_EDIT && t->edit) return UiEditPaneHide(t->edit);
         if (t->kind == TASK_FLIST || t->kind == TASK_EDIT) return;
     }
 }

@@ -18,7 +18,7 @@ static void Place(HWND w, int x, int y, int width, int height) {
 }
 
 static void ScrollStripPlace(SessionContext* s, EditRecord* e) {
-    EditWndHandles* h = e->windows;
+    EditPane* h = e->pane;
     if (!h) return;
     HWND buttons[12] = {h->lineUp,  h->lineDown,  h->colLeft,  h->colRight,   h->pageUp,    h->pageDown,
                         h->pageLeft, h->pageRight, h->cursorUp, h->cursorDown, h->cursorLeft, h->cursorRight};
@@ -108,13 +108,13 @@ static void AreaPlace(SessionContext* s, EditRecord* e) {
         y += g_kalver.fieldbarHeight - 1;
         height += 1;
     }
-    if (e->windows) Place(e->windows->editArea, 1, y, width, height);
+    if (e->pane) Place(e->pane->editArea, 1, y, width, height);
     g_kalver.editAreaBottom = y - 1 + height;
 }
 
 int KalverEditPlace(EditRecord* e) {
     SessionContext* s = e->session;
-    EditWndHandles* h = e->windows;
+    EditPane* h = e->pane;
     if (!h) return 0;
     RECT rc = {0, 0, 0, 0};
     if (s->mainWindow) GetClientRect(s->mainWindow, &rc);
@@ -135,7 +135,7 @@ int KalverEditPlace(EditRecord* e) {
 }
 
 void KalverEditHide(EditRecord* e) {
-    if (e->windows) Place(e->windows->client, 0, 0, 0, 0);
+    if (e->pane) Place(e->pane->client, 0, 0, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,19 +155,19 @@ int KalverEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase) {
 }
 
 void KalverFieldbarRepaint(EditRecord* e) {
-    if (!e->windows || !e->windows->fieldbar) return;
-    InvalidateRect(e->windows->fieldbar, nullptr, TRUE);
-    PostMessageA(e->windows->fieldbar, WM_PAINT, 0, 0);
+    if (!e->pane || !e->pane->fieldbar) return;
+    InvalidateRect(e->pane->fieldbar, nullptr, TRUE);
+    PostMessageA(e->pane->fieldbar, WM_PAINT, 0, 0);
 }
 
 void KalverCaretPlace(EditRecord* e, int row, int col) {
-    if (!e->windows) return;
+    if (!e->pane) return;
     SessionContext* s = e->session;
     SetCaretPos((col - 1) * s->charWidth + 2, (row - 1) * s->rowHeight + 2);
 }
 
 void KalverScrollBarsSet(EditRecord* e, int vPercent, int hPercent) {
-    EditWndHandles* h = e->windows;
+    EditPane* h = e->pane;
     if (h && h->vScroll) SetScrollPos(h->vScroll, SB_CTL, vPercent, TRUE);
     if (h && h->hScroll) SetScrollPos(h->hScroll, SB_CTL, hPercent, TRUE);
 }

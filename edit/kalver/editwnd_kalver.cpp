@@ -31,14 +31,14 @@
 #include "edit/paint.h"
 #include "edit/typing.h"
 
-HWND EditAreaWindow(EditRecord* e) { return (e && e->windows) ? e->windows->editArea : nullptr; }
+HWND EditAreaWindow(EditRecord* e) { return (e && e->pane) ? e->pane->editArea : nullptr; }
 
 // The edit one of whose windows w is (its text area or field bar): what is painted under a dialog
 // or menu, whose task is on top, is still the edit's own picture.
 static EditRecord* EditOfWindow(SessionContext* s, HWND w) {
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         EditRecord* e = reinterpret_cast<TaskNode*>(n)->edit;
-        if (e && e->windows && (e->windows->editArea == w || e->windows->fieldbar == w)) return e;
+        if (e && e->pane && (e->pane->editArea == w || e->pane->fieldbar == w)) return e;
     }
     return nullptr;
 }
@@ -52,8 +52,8 @@ static HWND Child(const char* cls, const char* text, DWORD style, HWND parent, i
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), s->instance, nullptr);
 }
 
-int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
-    EditWndHandles* h = MemNew<EditWndHandles>();
+int KalverEditWindowsCreate(SessionContext* s, EditPane** out) {
+    EditPane* h = MemNew<EditPane>();
     h->client = CreateWindowExA(0, "VynClient", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, s->mainWindow,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDITWND_ID_CLIENT)), s->instance, nullptr);
     if (h->client) {
@@ -86,7 +86,7 @@ int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out) {
     return 0;
 }
 
-void KalverEditWindowsDestroy(EditWndHandles* h) {
+void KalverEditWindowsDestroy(EditPane* h) {
     HWND all[] = {h->colLeft,  h->pageLeft,  h->colRight,  h->pageRight,  h->lineUp,  h->pageUp,
                   h->lineDown, h->pageDown,  h->cursorUp,  h->cursorDown, h->cursorLeft, h->cursorRight,
                   h->hScroll,  h->vScroll,   h->corner,    h->editArea,   h->fieldbar, h->toolbar, h->client};
@@ -624,8 +624,8 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ScrollStripBtnProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     SessionContext* s = g_session;
     EditRecord* e = s ? EditOfTopTask(s) : nullptr;
-    if (msg == WM_LBUTTONUP && e && e->windows && !UiInputRefused(msg)) {
-        EditWndHandles* h = e->windows;
+    if (msg == WM_LBUTTONUP && e && e->pane && !UiInputRefused(msg)) {
+        EditPane* h = e->pane;
         const char* cmd = w == h->colLeft ? "LEFT 1" : w == h->pageLeft ? "LEFT PAGE" : w == h->colRight ? "RIGHT 1"
                         : w == h->pageRight ? "RIGHT PAGE" : w == h->lineUp ? "UP 1" : w == h->pageUp ? "UP PAGE"
                         : w == h->lineDown ? "DOWN 1" : w == h->pageDown ? "DOWN PAGE" : nullptr;
@@ -693,7 +693,7 @@ LRESULT CALLBACK FieldbarWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 int EditEscapeTaken(EditRecord* e) {
-    if (!e || !e->windows) return 0;
+    if (!e || !e->pane) return 0;
     // Only an ESC or a Ctrl+Break is taken; another key waits for the end of the operation.
     return Win32StopKeyTake(nullptr);
 }

@@ -7,8 +7,8 @@
 struct SessionContext;
 struct EditRecord;
 
-// The windows of one edit, held by its record (EditRecord::windows); freed by EditWndDestroy.
-struct EditWndHandles {
+// The windows of one edit, held by its record (EditRecord::pane); freed by EditWndDestroy.
+struct EditPane {
     HWND client;
     HWND toolbar;
     HWND fieldbar;
@@ -47,7 +47,7 @@ void EditWndClassesInit();
 // The seam's forms: making and destroying an edit's windows; and (edit/kalver/editui_kalver.cpp) placing and hiding the edit windows, repaint
 // of rows or the whole area and of the field bar, the caret, the scroll bars, and the edit
 // window's internal commands.
-int KalverEditWindowsCreate(SessionContext* s, EditWndHandles** out);
+int KalverEditWindowsCreate(SessionContext* s, EditPane** out);
 // The scroll-strip metrics from ZEDIT.SCROLLBARS and ZHIGHVIZ.
 void EditStripMetricsSet(SessionContext* s);
 // The seam's edit-area grid: the client area less the menu bar, tool bar, command area, task
@@ -57,7 +57,7 @@ void KalverEditAreaGrid(SessionContext* s, int clientWidth, int clientHeight, in
 // The seam's pane area: under the menu bar, command area and task bar, down to the function-key bar
 // and status line.
 void KalverPaneArea(SessionContext* s, int clientHeight, int* top, int* height);
-void KalverEditWindowsDestroy(EditWndHandles* h);
+void KalverEditWindowsDestroy(EditPane* h);
 int KalverEditPlace(EditRecord* e);
 void KalverEditHide(EditRecord* e);
 int KalverEditRepaint(EditRecord* e, int firstRow, int lastRow, int erase);

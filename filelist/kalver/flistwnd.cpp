@@ -28,10 +28,10 @@ static const char kPaneClass[] = "VynFlistList";  // both classes are registered
 static FList* Current() { return g_session ? FListCurrent(g_session) : nullptr; }
 
 // The windows of a File List; a File List without windows reads as one whose windows are all null.
-static FListWndHandles& W(FList* fl) {
-    if (fl && fl->windows) return *fl->windows;
-    static FListWndHandles none;
-    none = FListWndHandles();
+static FListPane& W(FList* fl) {
+    if (fl && fl->pane) return *fl->pane;
+    static FListPane none;
+    none = FListPane();
     return none;
 }
 
@@ -43,7 +43,7 @@ static FList* FListOfWindow(HWND w) {
     if (!g_session) return nullptr;
     for (DListNode* d = g_session->flistList.head; d; d = d->next) {
         FList* fl = reinterpret_cast<FList*>(d);  // the link is the File List's first field
-        if (fl->windows && (W(fl).frame == w || W(fl).listPane == w)) return fl;
+        if (fl->pane && (W(fl).frame == w || W(fl).listPane == w)) return fl;
     }
     return nullptr;
 }
@@ -130,8 +130,8 @@ static void Subclass(HWND w, WNDPROC* keep) {
 int KalverFListWindowsCreate(SessionContext* s, FList* fl) {
     HINSTANCE inst = s->instance;
     if (!s->mainWindow) return 0;
-    if (!fl->windows) fl->windows = MemNew<FListWndHandles>();
-    if (!fl->windows) return -1;
+    if (!fl->pane) fl->pane = MemNew<FListPane>();
+    if (!fl->pane) return -1;
     W(fl).frame = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 0, 0,
                                 s->mainWindow, nullptr, inst, nullptr);
     if (!W(fl).frame) return -1;
@@ -183,8 +183,8 @@ void KalverFListWindowsDestroy(FList* fl) {
         if (m) DestroyMenu(m), m = nullptr;
     // Destroying the frame destroys its children.
     if (W(fl).frame) DestroyWindow(W(fl).frame);
-    if (fl->windows) MemFree(fl->windows);
-    fl->windows = nullptr;
+    if (fl->pane) MemFree(fl->pane);
+    fl->pane = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -247,7 +247,7 @@ static void Move(HWND w, const FListRect& r, int tall) {
 }
 
 void KalverFListWindowsLayout(FList* fl) {
-    if (!fl->windows || !g_session) return;
+    if (!fl->pane || !g_session) return;
     FListRectsCompute(g_session, fl, W(fl).ctrlRect);
     const FListRect* r = W(fl).ctrlRect;
     Move(W(fl).showCombo, r[FLR_SHOW], 1);
@@ -603,15 +603,15 @@ LRESULT CALLBACK FListPaneProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void FListUiInstallKalver() {
-    g_ui.flistWindowsCreate = KalverFListWindowsCreate;
-    g_ui.flistWindowsDestroy = KalverFListWindowsDestroy;
-    g_ui.flistWindowsLayout = KalverFListWindowsLayout;
-    g_ui.flistFrameShow = KalverFListFrameShow;
+    g_ui.flistPaneOpen = KalverFListWindowsCreate;
+    g_ui.flistPaneClose = KalverFListWindowsDestroy;
+    g_ui.flistPanePlace = KalverFListWindowsLayout;
+    g_ui.flistPaneShow = KalverFListFrameShow;
     g_ui.flistRepaint = KalverFListRepaint;
     g_ui.flistCaretPlace = KalverFListCaretPlace;
-    g_ui.flistScrollBarsSet = KalverFListScrollBarsSet;
+    g_ui.flistPositionShow = KalverFListScrollBarsSet;
     g_ui.flistPaneFocus = KalverFListPaneFocus;
-    g_ui.flistChoicesShow = KalverFListChoicesShow;
+    g_ui.flistFieldChoices = KalverFListChoicesShow;
     g_ui.flistFieldSet = KalverFListFieldSet;
     g_ui.flistFieldGet = KalverFListFieldGet;
 }

@@ -9,7 +9,7 @@
 struct SessionContext;
 struct FList;
 
-// Indexes of the control rectangles of a File List window (FListWndHandles::ctrlRect).
+// Indexes of the control rectangles of a File List window (FListPane::ctrlRect).
 enum {
     FLR_BACK, FLR_PATH, FLR_HISTORY, FLR_BROWSE, FLR_TYPE, FLR_NEWTYPE, FLR_DIRMASK, FLR_SHOW, FLR_MODE, FLR_SORT,
     FLR_SORTAD, FLR_PROF, FLR_RECURS, FLR_LEFT, FLR_RIGHT, FLR_LIST, FLR_VSCROLL, FLR_HSCROLL, FLR_CORNER, FLR_COUNT,
@@ -19,8 +19,8 @@ struct FListRect {
     int32_t x, y, width, height;
 };
 
-// The windows of one File List, held by its record (FList::windows).
-struct FListWndHandles {
+// The windows of one File List, held by its record (FList::pane).
+struct FListPane {
     HMENU popupMenus[2];        // pop-up menus of the list pane
     HWND frame;                 // the frame (class VynFlistGlobal), child of the main window
     HWND backButton, pathText, historyButton, browseButton, typeCombo, newTypeButton, dirMaskEdit;

@@ -36,8 +36,9 @@ static HMENU MenuPopupOf(const char* name) {
     return nullptr;
 }
 
-int KalverMenuOpen(SessionContext* s, const char* name, const char* button) {
-    HWND b = ButtonNamed(s, button);
+int KalverMenuOpen(SessionContext* s, const char* name) {
+    const char* bar = MenuBarMenuOf(name);
+    HWND b = bar ? ButtonNamed(s, bar) : nullptr;
     HMENU popup = MenuPopupOf(name);
     if (!b || !popup) return -1;
     POINT pt = {1, s->menuBarHeight + 1};
@@ -110,7 +111,7 @@ void InitMenu(SessionContext* s, HMENU popup, const char* name) {
     MenuPopupFill(popup, name, &m->items);
 }
 
-void KalverMenuItemEnable(SessionContext* s, const char* menu, int position, int enable) {
+void KalverMenuItemEnable(SessionContext* s, const char* menu, int item, int enable) {
     HMENU popup = MenuPopupOf(menu);
-    if (popup) EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+    if (popup) EnableMenuItem(popup, static_cast<UINT>(item), MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
 }

@@ -47,7 +47,7 @@ HWND KalverTargetWindow(SessionContext* s, EditRecord* e, int target) {
     switch (target) {
     case UI_FOCUS_CMDFIELD:
         // An edit loaded in the background has no window and hands over no focus.
-        if (e && !e->windows) return nullptr;
+        if (e && !e->pane) return nullptr;
         return g_kalver.cmdField;
     case UI_FOCUS_EDITAREA: return EditAreaWindow(e);
     case UI_FOCUS_MAIN: return s->mainWindow;
@@ -108,17 +108,17 @@ void UiInstallKalver() {
     g_ui.cmdFieldSet = KalverCmdFieldSet;
 
     EditWndClassesInit();
-    g_ui.editWindowsCreate = KalverEditWindowsCreate;
-    g_ui.editWindowsDestroy = KalverEditWindowsDestroy;
+    g_ui.editPaneOpen = KalverEditWindowsCreate;
+    g_ui.editPaneClose = KalverEditWindowsDestroy;
     g_ui.editRepaint = KalverEditRepaint;
     g_ui.fieldbarRepaint = KalverFieldbarRepaint;
     g_ui.caretPlace = KalverCaretPlace;
-    g_ui.scrollBarsSet = KalverScrollBarsSet;
-    g_ui.editPlace = KalverEditPlace;
+    g_ui.positionShow = KalverScrollBarsSet;
+    g_ui.editPanePlace = KalverEditPlace;
     g_ui.editAreaGrid = KalverEditAreaGrid;
     g_ui.paneArea = KalverPaneArea;
-    g_ui.editHide = KalverEditHide;
-    g_ui.editCommandPost = KalverEditCommandPost;
+    g_ui.editPaneHide = KalverEditHide;
+    g_ui.editCommandDefer = KalverEditCommandPost;
     g_ui.escapeTaken = EditEscapeTaken;
 
     g_ui.progressShow = KalverProgressShow;

@@ -190,9 +190,9 @@ TEST_F(EditFixture, FailedStartsLeaveNoTaskBehind) {
 
     // The edit's windows cannot be made.
     FileWrite(t.Path("w.txt"), "w\n");
-    g_ui.editWindowsCreate = [](SessionContext*, EditWndHandles**) { return -1; };
+    g_ui.editPaneOpen = [](SessionContext*, EditPane**) { return -1; };
     EXPECT_EQ(nullptr, EditStart(t.s, t.Path("w.txt").c_str(), 'E'));
-    g_ui.editWindowsCreate = nullptr;
+    g_ui.editPaneOpen = nullptr;
     EXPECT_EQ(nullptr, TaskTop(t.s));
 
     // A name longer than the name fields is refused, even when its first 255

@@ -187,9 +187,9 @@ TEST_F(FListLcmd_, WithTheRepositionOptionTheEntryActedOnIsTheTopRow) {
     static std::vector<int>* s_frame;
     std::vector<int> frame;
     s_frame = &frame;
-    g_ui.flistFrameShow = [](FList*, int shown) { s_frame->push_back(shown); };
+    g_ui.flistPaneShow = [](FList*, int shown) { s_frame->push_back(shown); };
     PcmdExecute(t.s, "FILELIST OPEN");
-    g_ui.flistFrameShow = nullptr;
+    g_ui.flistPaneShow = nullptr;
     ASSERT_EQ(fl, FListCurrent(t.s));
     EXPECT_STREQ("d.txt", FListShownAt(fl, fl->topIndex)->name);
     ASSERT_FALSE(Ui().focus.empty());

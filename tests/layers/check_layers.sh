@@ -86,6 +86,11 @@ cases=(
   'core/ui.h|void UiKeyPost(int key, LPARAM data);|the screen interface names the window type LPARAM'
   'core/ui.h|// a box over the main window (an HWND of the edition)|pass'
   'core/ui.h|int UiMessageBox(SessionContext* s, const char* text, const char* caption, int style);|pass'
+  'core/ui.h|    int (*editWindowsCreate)(SessionContext* s, EditWndHandles** out);|core/ui.h:1: the screen interface names a widget in EditWndHandles'
+  'core/ui.h|int UiMenuOpen(SessionContext* s, const char* name, const char* button);|names a widget in button'
+  'core/ui.h|void UiFListScrollBarsSet(FList* fl, int vPercent, int hPercent);|names a widget in UiFListScrollBarsSet'
+  'core/ui.h|// the pop-up opens under the menu'"'"'s bar button; the scroll bars follow|pass'
+  'core/ui.h|int UiMenuOpen(SessionContext* s, const char* name);|pass'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text expect <<<"$c"

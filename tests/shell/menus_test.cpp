@@ -1,5 +1,6 @@
 // Menus: accelerator characters of long menus, MENU with names that are no menu or not available,
-// items too long for their fields refused, and a chosen item running its command.
+// a built-in menu opened by its name, items too long for their fields refused, and a chosen item
+// running its command.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -80,6 +81,37 @@ TEST(Menus, MenuCommandNamesAndAvailability) {
         PcmdExecute(t.s, c.command);
         EXPECT_EQ(*c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}, Ui().messages);
         EXPECT_STREQ(c.active, VarGet(t.s, "ZMENU.ACTIVE"));
+    }
+}
+
+// MENU asks the screen for the built-in menu by its name alone; the menu of the menu bar it opens
+// under is the one it belongs to.
+TEST(Menus, MenuOpensABuiltInMenuByName) {
+    TestSession t;
+    SessionMenusBuild(t.s);
+    static std::vector<std::string>* opened;
+    std::vector<std::string> names;
+    opened = &names;
+    g_ui.menuOpen = [](SessionContext*, const char* name) {
+        opened->push_back(name);
+        return 0;
+    };
+    const struct {
+        const char* name;
+        const char* bar;  // null: no built-in menu
+    } kCases[] = {
+        {"File", "File"}, {"FileEncrypt", "File"}, {"EZList", "ZuzOV"}, {"OptionsKeysPF", "Options"},
+        {"HelpCTAGS", "Help"}, {"Nowhere", nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        names.clear();
+        Ui().messages.clear();
+        PcmdExecute(t.s, (std::string("MENU ") + c.name).c_str());
+        EXPECT_EQ(c.bar ? std::vector<std::string>{c.name} : std::vector<std::string>{}, names);
+        EXPECT_EQ(c.bar ? 0u : 1u, Ui().messages.size());
+        if (c.bar) EXPECT_STREQ(MenuBarMenuOf(c.name), c.bar);
+        else EXPECT_EQ(MenuBarMenuOf(c.name), nullptr);
     }
 }
 

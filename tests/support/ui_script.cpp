@@ -335,10 +335,10 @@ void UiScriptInstall() {
     g_ui.editRepaint = ScriptEditRepaint;
     g_ui.fieldbarRepaint = ScriptFieldbarRepaint;
     g_ui.caretPlace = ScriptCaretPlace;
-    g_ui.scrollBarsSet = ScriptScrollBarsSet;
-    g_ui.editPlace = ScriptEditPlace;
-    g_ui.editHide = ScriptEditHide;
-    g_ui.editCommandPost = ScriptEditCommandPost;
+    g_ui.positionShow = ScriptScrollBarsSet;
+    g_ui.editPanePlace = ScriptEditPlace;
+    g_ui.editPaneHide = ScriptEditHide;
+    g_ui.editCommandDefer = ScriptEditCommandPost;
     g_ui.progressShow = ScriptProgressShow;
     g_ui.progressText = ScriptProgressText;
     g_ui.progressHide = ScriptProgressHide;
@@ -347,7 +347,7 @@ void UiScriptInstall() {
     g_ui.openFileDialog = ScriptOpenFileDialog;
     g_ui.printerChoose = ScriptPrinterChoose;
     g_ui.folderBrowse = ScriptFolderBrowse;
-    g_ui.flistChoicesShow = ScriptFListChoicesShow;
+    g_ui.flistFieldChoices = ScriptFListChoicesShow;
     g_ui.flistFieldSet = ScriptFListFieldSet;
     g_ui.flistFieldGet = ScriptFListFieldGet;
     g_ui.driveVolume = ScriptDriveVolume;

@@ -141,8 +141,8 @@ protected:
     void SetUp() override {
         ListDialogs::SetUp();
         FListTeStateReset();
-        g_ui.flistWindowsCreate = [](SessionContext* s2, FList* fl) { return FListTeAttach(s2, fl); };
-        g_ui.flistWindowsDestroy = [](FList* fl) { FListTeDetach(Te()->s, fl); };
+        g_ui.flistPaneOpen = [](SessionContext* s2, FList* fl) { return FListTeAttach(s2, fl); };
+        g_ui.flistPaneClose = [](FList* fl) { FListTeDetach(Te()->s, fl); };
         g_ui.flistRepaint = [](FList* fl) { FListTeRepaint(Te()->s, fl); };
         VarPut(s, "ZFLIST.SHOW", "Dir+File");
         VarPut(s, "ZFLIST.MODE", "Browse");

@@ -12,6 +12,7 @@
 #include "edit/cursor.h"
 #include "edit/editstate.h"
 #include "edit/line.h"
+#include "shell/cmdarea.h"
 #include "shell/help.h"
 #include "shell/keys.h"
 #include "tobel/core/chrome_te.h"
@@ -220,6 +221,32 @@ TEST_F(EditCursorTe, TheScrollButtonNamesTheAmountOnTop) {
     VarPut(s, "ZEDIT.SCROLL.V.MODE", "CSR");
     PanelBack(s);
     EXPECT_EQ(label(), "Scroll=CSR");
+}
+
+// The scroll amount the shared layers show (a task brought on top, the amount stepped) reaches the
+// scroll button, for an edit and for a File List, and a panel of neither kind leaves it blank.
+TEST_F(EditCursorTe, TheSharedScrollAmountReachesTheScrollButton) {
+    VarPut(s, "ZSCROLLBTN", "TRUE");
+    ASSERT_NE(Open({"one"}), nullptr);
+    auto label = [&] { return std::string(DLMObjFind(panel, "SCROLLBTN")->text); };
+    const struct {
+        const char* var;
+        const char* amount;
+        uint32_t kind;
+        const char* label;
+    } kCases[] = {
+        {"ZEDIT.SCROLL.V.MODE", "DATA", TASK_EDIT, " Scroll=DATA "},
+        {"ZEDIT.SCROLL.V.MODE", "MAX", 0, " Scroll=     "},
+        {"ZFLIST.OPTION.VSCROLL", "CSR", TASK_FLIST, " Scroll=CSR  "},
+    };
+    for (const auto& c : kCases) {
+        VarPut(s, c.var, c.amount);
+        ScrollAmountShow(s, c.kind);
+        EXPECT_EQ(label(), c.label) << c.var << "=" << c.amount;
+    }
+    VarPut(s, "ZEDIT.SCROLL.V.MODE", "HALF");
+    ScrollFieldShow(s);  // the edit's task is on top
+    EXPECT_EQ(label(), " Scroll=HALF ");
 }
 
 // A cursor sent to a line the view does not show goes to the top row, saying so.

@@ -34,8 +34,8 @@ protected:
         FListTeTest::SetUp();
         // The edition's seam: dialogs on the panel, a File List's windows its panel.
         g_ui.dialogRun = DialogRunShownTe;
-        g_ui.flistWindowsCreate = [](SessionContext* s2, FList* fl) { return FListTeAttach(s2, fl); };
-        g_ui.flistWindowsDestroy = [](FList* fl) { FListTeDetach(Te()->s, fl); };
+        g_ui.flistPaneOpen = [](SessionContext* s2, FList* fl) { return FListTeAttach(s2, fl); };
+        g_ui.flistPaneClose = [](FList* fl) { FListTeDetach(Te()->s, fl); };
         g_ui.flistRepaint = [](FList* fl) { FListTeRepaint(Te()->s, fl); };
         g_calls.pcmdExecute = DialogRouting;
         Ui().answers.assign(50, UI_ANSWER_YES);

@@ -18,6 +18,7 @@
 #include "tobel/core/colours_te.h"
 #include "tobel/shell/edition_te.h"
 #include "tobel/shell/gencmds_te.h"
+#include "tobel/shell/ui_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
@@ -141,6 +142,8 @@ protected:
     void SetUp() override {
         TeReset(s);
         EditionInstall(TobelEditionRecord());
+        // The scroll amount shows on the panel's scroll button, as the edition's screen has it.
+        g_ui.scrollAmountShow = TeScrollAmountShow;
     }
     void TearDown() override { TeReset(nullptr); }
     // A panel that becomes the session's, with rows and columns as given and the chrome left out.

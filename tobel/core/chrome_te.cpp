@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/tasks.h"
 #include "core/vars.h"
 #include "edit/editrec.h"
+#include "shell/cmdarea.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/session_te.h"
@@ -112,17 +114,8 @@ void PcmdRowBuild(TextPanel* p, bool withScrollButton) {
 }
 
 void ScrollBtnLabelUpdate(SessionContext* s) {
-    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
-    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
-    if (!btn) return;
     const char* kind = PanelTopKind();
-    const char* amount = !strcmp(kind, "filelist") ? VarGet(s, "ZFLIST.OPTION.VSCROLL")
-                         : !strcmp(kind, "task")   ? VarGet(s, "ZEDIT.SCROLL.V.MODE")
-                                                   : "    ";
-    char label[16];
-    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
-    DLMObjSetText(btn, label);
-    DLMRowsInvalidate(Te()->panel, btn->row, 1);
+    ScrollAmountShow(s, !strcmp(kind, "filelist") ? TASK_FLIST : !strcmp(kind, "task") ? TASK_EDIT : 0);
 }
 
 void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {

@@ -15,7 +15,8 @@ void PcmdRowBuild(TextPanel* p, bool withScrollButton);
 // The primary-command row with the scroll button when ZSCROLLBTN is "TRUE" and the panel of that
 // kind scrolls (a File List or an edit), without it otherwise; the typed command stays.
 void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind);
-// The scroll button's text: " Scroll=" and the top panel's scroll amount in four characters.
+// The scroll button's text: the scroll amount of the top panel's kind, shown as the screen shows
+// every scroll amount (TeScrollAmountShow draws " Scroll=" and it in four characters).
 void ScrollBtnLabelUpdate(SessionContext* s);
 void MsgRowTopBuild(TextPanel* p);
 void MsgRowBottomBuild(TextPanel* p);

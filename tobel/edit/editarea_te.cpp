@@ -334,11 +334,11 @@ void EditPanelShow(SessionContext* s, PanelStackEntry* entry) {
     else PcmdFieldFocus(Te()->panel);
 }
 
-int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out) {
+int EditPaneOpenTe(SessionContext* s, EditPane** out) {
     *out = nullptr;
     TaskNode* t = TaskTop(s);
     if (!t || !t->edit) return -1;
-    EditWndHandles* h = MemNew<EditWndHandles>();
+    EditPane* h = MemNew<EditPane>();
     h->edit = t->edit;
     SchemeSelectorsApply(s);  // before the file is read and colorized
     PanelStackPush(s, "task", t->edit->fileName);
@@ -347,7 +347,7 @@ int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out) {
     return 0;
 }
 
-void EditWindowsDestroyTe(EditWndHandles* h) {
+void EditPaneCloseTe(EditPane* h) {
     if (!h) return;
     // The edit's entry leaves the stack; whoever ended the edit shows what is on top now.
     for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
@@ -382,9 +382,9 @@ void EditCaretPlaceHookTe(EditRecord* e, int row, int col) {
 
 // The thumb is drawn from the edit's top line whenever a row of the band is painted, and the top
 // line moves only with the band repainted: the positions need no drawing of their own.
-void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent) {}
+void EditPositionShowTe(EditRecord* e, int vPercent, int hPercent) {}
 
-int EditPlaceTe(EditRecord* e) {
+int EditPanePlaceTe(EditRecord* e) {
     if (!e || e != EditCurrentTe()) return 0;
     EditRowsBuild(e);
     // The message row tells this edit's status, not what the panel before it left there.
@@ -407,13 +407,13 @@ void EditFieldbarRepaintTe(EditRecord* e) {
 }
 
 void EditHooksInstallTe() {
-    g_ui.editWindowsCreate = EditWindowsCreateTe;
-    g_ui.editWindowsDestroy = EditWindowsDestroyTe;
+    g_ui.editPaneOpen = EditPaneOpenTe;
+    g_ui.editPaneClose = EditPaneCloseTe;
     g_ui.editRepaint = EditRepaintTe;
     g_ui.fieldbarRepaint = EditFieldbarRepaintTe;
     g_ui.caretPlace = EditCaretPlaceHookTe;
-    g_ui.scrollBarsSet = EditScrollBarsSetTe;
-    g_ui.editPlace = EditPlaceTe;
+    g_ui.positionShow = EditPositionShowTe;
+    g_ui.editPanePlace = EditPanePlaceTe;
     g_ui.editAreaGrid = EditAreaGridTe;
 }
 

@@ -11,8 +11,8 @@ struct EditRecord;
 struct TextPanel;
 struct PanelStackEntry;
 
-// What an edit's "windows" are in this edition: the edit the panel shows.
-struct EditWndHandles {
+// What an edit's pane is in this edition: the edit the panel shows.
+struct EditPane {
     EditRecord* edit;
 };
 
@@ -66,14 +66,14 @@ void SelectionLcmdCheck(SessionContext* s);
 // The panel entry of an edit comes back on top: the edit's task on top of the task list and its
 // rows built.
 void EditPanelShow(SessionContext* s, PanelStackEntry* entry);
-// The seam's edit hooks: an edit's "windows" are its panel entry and the edit band's rows.
+// The seam's edit hooks: an edit's pane is its panel entry and the edit band's rows.
 // EditHooksInstallTe puts them into g_ui (the program's start, the tests and the benchmark).
 void EditHooksInstallTe();
-int EditWindowsCreateTe(SessionContext* s, EditWndHandles** out);
-void EditWindowsDestroyTe(EditWndHandles* h);
+int EditPaneOpenTe(SessionContext* s, EditPane** out);
+void EditPaneCloseTe(EditPane* h);
 int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase);
 void EditCaretPlaceHookTe(EditRecord* e, int row, int col);
-void EditScrollBarsSetTe(EditRecord* e, int vPercent, int hPercent);
-int EditPlaceTe(EditRecord* e);
+void EditPositionShowTe(EditRecord* e, int vPercent, int hPercent);
+int EditPanePlaceTe(EditRecord* e);
 void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
 void EditFieldbarRepaintTe(EditRecord* e);

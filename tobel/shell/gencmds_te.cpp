@@ -37,6 +37,7 @@
 #include "filelist/flistlayout.h"
 #include "filelist/pathopen.h"
 #include "filelist/strscramble.h"
+#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/help.h"

@@ -136,11 +136,22 @@ void TeProgressHide(SessionContext* s) {
     else MsgRowSet(Te()->panel, s_progress.before[0] ? s_progress.before : " ");
 }
 
+void TeScrollAmountShow(SessionContext* s, const char* caption) {
+    if (!VarIsTrue(s, "ZSCROLLBTN")) return;
+    PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
+    if (!btn) return;
+    const char* amount = caption && !strncmp(caption, "Scroll=", 7) ? caption + 7 : "    ";
+    char label[16];
+    snprintf(label, sizeof label, " Scroll=%-4.4s ", amount);
+    DLMObjSetText(btn, label);
+    DLMRowsInvalidate(Te()->panel, btn->row, 1);
+}
+
 static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
 
 // A File List's "windows" are its panel.
-static int TeFListWindowsCreate(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
-static void TeFListWindowsDestroy(FList* fl) { FListTeDetach(Te()->s, fl); }
+static int TeFListPaneOpen(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
+static void TeFListPaneClose(FList* fl) { FListTeDetach(Te()->s, fl); }
 static void TeFListRepaint(FList* fl) { FListTeRepaint(Te()->s, fl); }
 
 // The system's folder chooser; once a folder is chosen, the fields of the dialog shown are taken
@@ -164,6 +175,7 @@ void UiInstallTobel() {
     g_ui.nestedMacrosRefused = 1;
     g_ui.statusTextSet = TeStatusTextSet;
     g_ui.statusTextGet = TeStatusTextGet;
+    g_ui.scrollAmountShow = TeScrollAmountShow;
     g_ui.cmdFieldGet = TeCmdFieldGet;
     g_ui.cmdFieldSet = TeCmdFieldSet;
     g_ui.focus = TeFocus;
@@ -171,8 +183,8 @@ void UiInstallTobel() {
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
     g_ui.dialogShown = DialogShownTe;
-    g_ui.flistWindowsCreate = TeFListWindowsCreate;
-    g_ui.flistWindowsDestroy = TeFListWindowsDestroy;
+    g_ui.flistPaneOpen = TeFListPaneOpen;
+    g_ui.flistPaneClose = TeFListPaneClose;
     g_ui.flistRepaint = TeFListRepaint;
     g_ui.editFontSet = DisplayFontRenew;
     g_ui.progressShow = TeProgressShow;

@@ -21,3 +21,6 @@ void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey,
 int TeProgressShow(SessionContext* s, const char* caption);
 void TeProgressText(SessionContext* s, const char* text);
 void TeProgressHide(SessionContext* s);
+// The scroll amount (g_ui.scrollAmountShow) on the scroll button, while ZSCROLLBTN shows it:
+// " Scroll=" and the amount of the caption in four characters, blanks for a caption with none.
+void TeScrollAmountShow(SessionContext* s, const char* caption);
