@@ -27,6 +27,7 @@
 #include "dialogs/encryptdlg.h"
 #include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
+#include "dialogs/namedlist.h"
 #include "dialogs/usercmddlg.h"
 #include "edit/editrec.h"
 #include "filelist/encrypt.h"
@@ -298,16 +299,8 @@ void PfShow(SessionContext* s, const char* operand) {
 
 void DynListNew(SessionContext* s) {
     VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-    for (const char* f : {"Name", "Description", "QueueCmd", "Profile", "Imacro", "Xmacro"})
-        VarPut(s, (std::string("DynListNew.") + f).c_str(), "");
-    VarPut(s, "DynListNew.Path", "C:\\");
-    VarPut(s, "DynListNew.Type", "*.*");
-    VarPut(s, "DynListNew.Mode", "Edit");
-    VarPut(s, "DynListNew.Show", "Dir+File");
-    VarPut(s, "DynListNew.Sort", "Name");
-    VarPut(s, "DynListNew.SortAD", "A");
     // A new list: its title says so, and a file of its name is not replaced without a question.
-    VarPut(s, "DynListNew.DialogType", "New");
+    DynListNewStart(s, kDynListFormTe);
     DialogLaunch(s, "DYNLISTNEW");
 }
 
