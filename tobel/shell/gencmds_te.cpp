@@ -370,23 +370,22 @@ bool BrowseRun(SessionContext* s, uint32_t code) {
     return false;
 }
 
-// OPTIONSRESTORE: the user's copy of one option group removed, so that its defaults apply at the
-// next start.
-void OptionsRestore(SessionContext* s, const char* operand) {
-    static const char* const kGroups[][2] = {
-        {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
-        {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
-        {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
-        {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
-    };
-    const std::string word = StrUpperCopy(operand);
-    if (word == "COLORSPALETTE") {
-        PaletteDefaultsTe(s);
-        return DlgClrPaletteOpen(s);
-    }
-    for (const auto& g : kGroups)
-        if (word == g[0]) return OptRestore(s, g[1]);
+// OPTIONSRESTORE: the palette's colours back to their defaults and its dialog shown.
+void PaletteRestoreTe(SessionContext* s) {
+    PaletteDefaultsTe(s);
+    DlgClrPaletteOpen(s);
 }
+
+// OPTIONSRESTORE's words (any case): the user's copy of one option group removed, so that its
+// defaults apply at the next start, or the palette restored.
+const OptRestoreWord kRestoreGroupsTe[] = {
+    {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
+    {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
+    {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
+    {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
+    {nullptr, nullptr},
+};
+const OptRestoreForm kRestoreTe = {kRestoreGroupsTe, "COLORSPALETTE", PaletteRestoreTe, 0};
 
 // PANELID: the panel ID shown in the title, or no longer.
 void PanelIdToggle(SessionContext* s) {
@@ -675,7 +674,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
-    case GCMD_OPTIONSRESTORE: return OptionsRestore(s, op);
+    case GCMD_OPTIONSRESTORE: return OptRestoreIn(s, StrUpperCopy(op).c_str(), kRestoreTe);
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
