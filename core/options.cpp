@@ -345,31 +345,28 @@ void OptMenuRestore(SessionContext* s, const char* menu) {
     OptRestore(s, group);
 }
 
+void OptRestoreIn(SessionContext* s, const char* word, const OptRestoreForm& form) {
+    for (const OptRestoreWord* g = form.groups; g->word; g++)
+        if (strcmp(word, g->word) == 0) return OptRestore(s, g->group);
+    if (strcmp(word, form.paletteWord) == 0) {
+        form.palette(s);
+    } else if (form.menus && strncmp(word, "MENU", 4) == 0) {
+        const char* menu = word + 4;
+        while (*menu == ' ') menu++;
+        if (*menu) OptMenuRestore(s, menu);
+    }
+}
+
 void OptRestoreCommand(SessionContext* s, const char* params) {
-    static const struct {
-        const char* param;
-        const char* group;
-    } kGroups[] = {
+    static const OptRestoreWord kGroups[] = {
         {"ALIASCMD", "AliasCmds"},   {"ALIASFILEPROF", "AliasProfs"},   {"BACKUP", "BackupPaths"},
         {"COLORDISPLAY", "DisplayColors"}, {"DISPLAY", "Display"},     {"EDITOR", "Editor"},
         {"FILELIST", "Flist"},       {"FILTERS", "Filters"},           {"GENERAL", "General"},
         {"KEYS", "Keys"},            {"MESSAGES", "Messages"},         {"PATHASSOCIATE", "PathAssociate"},
-        {"REGISTEREXT", "RegExt"},   {"SAVEDELETED", "SaveDeletedTypes"},
+        {"REGISTEREXT", "RegExt"},   {"SAVEDELETED", "SaveDeletedTypes"}, {nullptr, nullptr},
     };
-    if (!params) return;
-    for (const auto& g : kGroups) {
-        if (strcmp(params, g.param) == 0) {
-            OptRestore(s, g.group);
-            return;
-        }
-    }
-    if (strcmp(params, "COLORPALETTE") == 0) {
-        OptPaletteRestore(s);
-    } else if (strncmp(params, "MENU", 4) == 0) {
-        const char* menu = params + 4;
-        while (*menu == ' ') menu++;
-        if (*menu) OptMenuRestore(s, menu);
-    }
+    static const OptRestoreForm kForm = {kGroups, "COLORPALETTE", OptPaletteRestore, 1};
+    if (params) OptRestoreIn(s, params, kForm);
 }
 
 void OptPaletteRestore(SessionContext* s) {

@@ -104,6 +104,21 @@ int OptKeywordsWrite(SessionContext* s, const char* group, const OptKeyword* tab
 // reads the defaults.
 void OptRestore(SessionContext* s, const char* group);
 void OptMenuRestore(SessionContext* s, const char* menu);
+// A word of a restore command and the option group it names.
+struct OptRestoreWord {
+    const char* word;
+    const char* group;
+};
+// The words an edition's restore command knows: its groups' (ended by a null word), the palette's
+// with the palette's step, and whether MENU and a menu name restore that menu's group.
+struct OptRestoreForm {
+    const OptRestoreWord* groups;
+    const char* paletteWord;
+    void (*palette)(SessionContext* s);
+    int menus;
+};
+// The word, compared exactly, names what is restored in the form; anything else does nothing.
+void OptRestoreIn(SessionContext* s, const char* word, const OptRestoreForm& form);
 // The RESTORE command: the parameter, exactly as typed, names what is restored (the groups in
 // capitals, COLORPALETTE, or MENU and a menu name); anything else does nothing.
 void OptRestoreCommand(SessionContext* s, const char* params);

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <windows.h>
 
 #include "core/lists.h"
@@ -194,3 +195,7 @@ inline char* StrLower(char* text) {
     for (char* p = text; *p; ++p) *p = AsciiLower(*p);
     return text;
 }
+// The upper-case copy of a text (null: ""), and of its first word alone (up to the first blank, at
+// most 1023 characters): the words and first operands commands compare.
+std::string StrUpperCopy(const char* text);
+std::string StrFirstWordUpper(const char* text);

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,17 @@ int StrCopyFieldN(char* dst, size_t size, const char* src, size_t n) {
     memcpy(dst, src, n);
     dst[n] = '\0';
     return cut ? -1 : 0;
+}
+
+std::string StrUpperCopy(const char* text) {
+    std::string out = text ? text : "";
+    for (char& c : out) c = AsciiUpper(c);
+    return out;
+}
+
+std::string StrFirstWordUpper(const char* text) {
+    const char* t = text ? text : "";
+    return StrUpperCopy(std::string(t, std::min<size_t>(strcspn(t, " "), 1023)).c_str());
 }
 
 void OptDirEnvName(char* out, size_t size) {

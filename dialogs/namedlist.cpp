@@ -270,10 +270,14 @@ static int LaunchShared(SessionContext* s, const std::string& dir, const std::st
     return DynListLaunch(s, dir.c_str(), name.c_str());
 }
 
-static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
-    for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), k.dflt);
+void DynListNewStart(SessionContext* s, const DynListForm& form) {
+    for (int i = 0; i < form.keyCount; i++) VarPut(s, NewVar(form.keys[i].key).c_str(), form.keys[i].dflt);
     VarPut(s, "DynListNew.Name", "");
     VarPut(s, "DynListNew.DialogType", "New");
+}
+
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
+    DynListNewStart(s, kDynListFormShared);
     DlgDynListNewOpen(s);
     return LIST_DONE;
 }

@@ -72,6 +72,9 @@ int DynListVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListF
 int DynListVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int DynListVerbOpen(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int DynListVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// The fields of a new list before DynListNew shows: each key of the form at the value reading gives
+// a key the file does not hold, no name, and the dialog's type "New".
+void DynListNewStart(SessionContext* s, const DynListForm& form);
 // DIALOG DYNLISTNEW: the fields of one list, created ("New") or edited.
 void DlgDynListNewOpen(SessionContext* s);
 // Checks the fields and writes the list's file.

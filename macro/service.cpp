@@ -38,12 +38,6 @@
 static const size_t kMax = 1023;
 static const char* kNoTask = "NO TASK ACTIVE";
 
-static std::string Upper(const char* text) {
-    std::string out = text ? text : "";
-    for (char& c : out) c = (char)toupper((unsigned char)c);
-    return out;
-}
-
 static std::string Cut(const std::string& text) { return text.size() > kMax ? text.substr(0, kMax) : text; }
 
 static TaskNode* TopTask(SessionContext* s) { return s ? reinterpret_cast<TaskNode*>(s->taskList.head) : nullptr; }
@@ -73,7 +67,7 @@ const char* VynService(MacroRecord* r, MacroFunction* frame, MacroStmt* call) {
     if (n > 1) p2 = RtText(r, frame, call, 1, (size_t)-1);
     if (n > 2) p3 = RtText(r, frame, call, 2, (size_t)-1);
     if (r->errorCode) return nullptr;
-    std::string answer = VynServiceRoute(r->root->session, Upper(selector.c_str()).c_str(),
+    std::string answer = VynServiceRoute(r->root->session, StrUpperCopy(selector.c_str()).c_str(),
                                          n > 1 ? p2.c_str() : nullptr, n > 2 ? p3.c_str() : nullptr);
     return RtAnswer(answer);
 }
@@ -274,7 +268,7 @@ std::string VynServiceQuery(SessionContext* s, const char* selector, const char*
         MsgShow(s, "", "VYNService, QUERY, requires selector.");
         return "";
     }
-    std::string sel = Upper(selector);
+    std::string sel = StrUpperCopy(selector);
     bool known = false;
     for (const char* name : kQuery) known = known || sel == name;
     if (!known) {
@@ -459,7 +453,7 @@ void VynServiceSet(SessionContext* s, const char* selector, const char* value) {
         MsgShow(s, "", "VYNservice, SET, requires selector");
         return;
     }
-    std::string sel = Upper(selector);
+    std::string sel = StrUpperCopy(selector);
     if (Empty(value)) {
         MsgShowF(s, "", "VYNservice, SET, '%.900s', requires value", selector);
         return;

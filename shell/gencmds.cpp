@@ -75,12 +75,13 @@ void DiagnoseCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f) {
     }
 }
 
-int CancelConfirmed(SessionContext* s, EditRecord* e) {
+void EditCancel(SessionContext* s, EditRecord* e) {
+    if (!e) return;
     if (e->modified && e->mode != 'V' && VarIsTrue(s, "ZEDIT.PROMPTONCANCEL") &&
         MsgAskYesNo(s, "Do you really want to exit without saving changes?") != UI_ANSWER_YES)
-        return 0;
+        return;
     e->modified = 0;
-    return 1;
+    CallPcmdExecute(s, "end");
 }
 
 void OpenCmd(SessionContext* s, const char* params) {
@@ -191,11 +192,18 @@ void TasksEndAll(SessionContext* s) {
     TaskBarUpdate(s);
 }
 
+int DialogCmdOpen(SessionContext* s, const char* verb, unsigned code, const DialogCmdRow* rows, const GeneralCmdForms& f) {
+    for (const DialogCmdRow* d = rows; d->dialog; d++) {
+        if (d->code != code) continue;
+        if (f.dialogOpen) f.dialogOpen(s, d->dialog);
+        else DialogOpenerRun(s, d->dialog, verb);
+        return 1;
+    }
+    return 0;
+}
+
 int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code, const GeneralCmdForms& f) {
-    static const struct {
-        unsigned code;
-        const char* dialog;
-    } kDialogCmds[] = {
+    static const DialogCmdRow kDialogCmds[] = {
         {PCMD_GEN_ALIASCMD, "ALIASCMD"},     {PCMD_GEN_ALIASPRF, "ALIASPRF"},
         {PCMD_GEN_COMPARE, "COMPARE"},       {PCMD_GEN_COMPAREDIR, "COMPDIR"},
         {PCMD_GEN_DIALOGTEST, "DLGTEST"},    {PCMD_GEN_LISTMULTI, "MULTOPEN"},
@@ -203,12 +211,7 @@ int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code, const G
         {PCMD_GEN_MAPNETWORKDRIVE, "DRIVETOURL"}, {PCMD_GEN_PROFILES, "FPTYPE"},
         {PCMD_GEN_REDIT, "RECENT"},          {PCMD_GEN_REGEXT, "REGEXT"},
         {PCMD_GEN_RPCMD, "RPCMD"},           {PCMD_GEN_TASKLIST, "TASKLIST"},
+        {0, nullptr},
     };
-    for (const auto& d : kDialogCmds) {
-        if (d.code != code) continue;
-        if (f.dialogOpen) f.dialogOpen(s, d.dialog);
-        else DialogOpenerRun(s, d.dialog, verb);
-        return 1;
-    }
-    return 0;
+    return DialogCmdOpen(s, verb, code, kDialogCmds, f);
 }

@@ -63,10 +63,10 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
 void BackupCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f);
 // DIAGNOSE selector (p1, upper case).
 void DiagnoseCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f);
-// CANCEL of an edit: 1 when it may end without its changes, after the question ZEDIT.PROMPTONCANCEL
-// asks for (an unchanged or viewed edit is not asked about); the edit is then marked unchanged, so
-// that the END that follows does not offer to save.
-int CancelConfirmed(SessionContext* s, EditRecord* e);
+// CANCEL of an edit (null: nothing): after the question ZEDIT.PROMPTONCANCEL asks for (an unchanged
+// or viewed edit is not asked about), the edit is marked unchanged and an END runs, which then does
+// not offer to save.
+void EditCancel(SessionContext* s, EditRecord* e);
 // OPEN file: BROWSE, EDIT or VIEW as ZFLIST.MODE says.
 void OpenCmd(SessionContext* s, const char* params);
 // POSSIZESHOW: the desktop work area and the main window's stored place and size.
@@ -82,6 +82,14 @@ void WindowSaveCmd(SessionContext* s, const char* params);
 void PfShowCmd(SessionContext* s);
 // RETURN: every task ended, as far as each lets itself be ended.
 void TasksEndAll(SessionContext* s);
-// A general command that opens a dialog (ALIASCMD, TASKLIST, ...): the dialog's opener, found by
-// the DIALOG name the command stands for. Returns 0 when code is no such command.
+// A command that stands for a dialog: its code and the DIALOG name it opens; a table of them ends
+// with a null name.
+struct DialogCmdRow {
+    unsigned code;
+    const char* dialog;
+};
+// A command of the rows that opens a dialog (ALIASCMD, TASKLIST, ...): the forms' opener, else the
+// dialog's own, run on the DIALOG name the command stands for. Returns 0 when no row has the code.
+int DialogCmdOpen(SessionContext* s, const char* verb, unsigned code, const DialogCmdRow* rows, const GeneralCmdForms& f);
+// DialogCmdOpen on the general table's commands that open a dialog.
 int GeneralDialogCmd(SessionContext* s, const char* verb, unsigned code, const GeneralCmdForms& f);

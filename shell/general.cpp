@@ -55,8 +55,7 @@ static void GeneralEnd(SessionContext* s) {
 // CANCEL: ends the head edit without saving, after the question ZEDIT.PROMPTONCANCEL asks for.
 static void GeneralCancel(SessionContext* s) {
     TaskNode* task = TaskTop(s);
-    if (!task || task->kind != TASK_EDIT || !task->edit) return;  // File Lists close with their own subsystem
-    if (CancelConfirmed(s, task->edit)) CallPcmdExecute(s, "end");
+    if (task && task->kind == TASK_EDIT) EditCancel(s, task->edit);  // File Lists close with their own subsystem
 }
 
 // BROWSE, EDIT and VIEW: a folder or mask opens a File List, a file an edit, in that mode.
@@ -82,15 +81,9 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
     if (!s || code < PCMD_GEN_FIRST || code > PCMD_GEN_LAST) return;
     if (!params) params = "";
     if (GeneralDialogCmd(s, verb, code, f)) return;
-    // The command word and the first word of the parameters, upper-cased.
-    char verbUpper[PCMD_VERB_MAX + 1], p1[1025];
-    StrCopyField(verbUpper, verb ? verb : "");
-    StrUpper(verbUpper);
-    size_t n = strcspn(params, " ");
-    if (n >= sizeof p1) n = sizeof p1 - 1;
-    memcpy(p1, params, n);
-    p1[n] = '\0';
-    StrUpper(p1);
+    // The first word of the parameters, upper-cased.
+    const std::string first = StrFirstWordUpper(params);
+    const char* p1 = first.c_str();
     switch (code) {
     case PCMD_GEN_END:
         if (f.end) f.end(s);
@@ -279,7 +272,7 @@ void GeneralCmdRun(SessionContext* s, const char* verb, const char* params, uint
         break;
     case PCMD_GEN_SPLITF: {  // SPLITF, SPLITH, SPLITV
         char text[PCMD_VERB_MAX + 64];
-        snprintf(text, sizeof text, "%s command is obsolete, use new command SPLIT", verbUpper);
+        snprintf(text, sizeof text, "%s command is obsolete, use new command SPLIT", StrUpperCopy(verb).c_str());
         f.message(s, "", text);
         break;
     }

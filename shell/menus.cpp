@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -92,14 +93,26 @@ static void MenuItemsEnable(SessionContext* s, const char* menu, const char* con
     }
 }
 
+static const char* const kEditMenus[] = {"Edit", "Search"};
+
+int MenuNeedsEdit(const char* name) {
+    for (const char* m : kEditMenus)
+        if (!strcmp(m, name)) return 1;
+    return 0;
+}
+
+void MenuCommandRun(SessionContext* s, const char* command) {
+    const std::string line = command ? command : "";
+    if (!line.empty()) CallPcmdExecute(s, line.c_str());
+}
+
 void MenuEnableByContext(SessionContext* s) {
     if (SessionMenu* my = SessionMenuFind(s, "MyMenu")) {
         const SessionMenuItem* first = reinterpret_cast<const SessionMenuItem*>(my->items.head);
         my->available = (first && strcmp(first->text, "undefined") != 0) ? 1 : 0;
     }
     const int edit = EditOfTopTask(s) ? 1 : 0;
-    static const char* const kBars[] = {"Edit", "Search"};
-    for (const char* name : kBars)
+    for (const char* name : kEditMenus)
         if (SessionMenu* m = SessionMenuFind(s, name)) m->available = static_cast<uint32_t>(edit);
     static const char* const kZuzOVItems[] = {"End current Edit (Prompt if Modified)", "Save current Edit and continue",
                                              "Save current Edit under new name and continue", "Print current Edit",
@@ -174,9 +187,7 @@ void MenuItemChoose(SessionContext* s, int id) {
         VarPut(s, "ZFLIST.TYPE", "*.*");
         VarPushValue(s, "ZFLIST.TYPE", "*.*");
     }
-    char command[sizeof item->command];
-    StrCopyField(command, item->command);
-    if (command[0]) CallPcmdExecute(s, command);
+    MenuCommandRun(s, item->command);
 }
 
 // ---- Menu.name ----

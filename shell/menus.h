@@ -29,6 +29,11 @@ SessionMenu* SessionMenuFind(SessionContext* s, const char* name);
 // Enables the menus that the current task allows: Edit and Search only over an edit, MyMenu
 // while it has items; the edit items of the ZuzOV and File pop-ups greyed without an edit.
 void MenuEnableByContext(SessionContext* s);
+// 1 for the menus that need an edit on top (Edit and Search): without one they are not offered.
+int MenuNeedsEdit(const char* name);
+// A chosen item's command line runs (a copy: the item may go while it runs); an empty one runs
+// nothing.
+void MenuCommandRun(SessionContext* s, const char* command);
 // The MENU command: opens the built-in menu of a name (case-sensitive).
 void MenuApply(SessionContext* s, const char* params);
 // The menu of the menu bar a built-in menu belongs to (its own name for one of the bar's menus,

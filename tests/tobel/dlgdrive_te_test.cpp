@@ -203,6 +203,26 @@ TEST_F(DynLists, NewListAsksBeforeReplacingAFile) {
     EXPECT_EQ(FileRead(dir + "\\VynNamedLst.SRC.txt"), "Description=Old\n");
 }
 
+// A new list after an edited one starts from the defaults: saved under a name alone, its file holds
+// every key at its default, nothing of the list edited before.
+TEST_F(DynLists, NewListAfterAnEditWritesTheDefaults) {
+    List("SRC", "Description=Sources\nPath=D:\\src\nType=*.cpp\nMode=View\nQueueCmd=sort name\nSortAD=D\n");
+    Dialog("DYNLISTOPEN");
+    LineType(1, "e");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:DYNLISTNEW") << Said();
+    GeneralPcmdSwitchTe(s, "CANCEL", "", GCMD_CANCEL);
+    GeneralPcmdSwitchTe(s, "DYNLISTNEW", "", GCMD_DYNLISTNEW);
+    ASSERT_EQ(Top(), "dialog:DYNLISTNEW");
+    EXPECT_EQ(Ui().title, "Create New Dynamic List");
+    EXPECT_EQ(Field(1), "");
+    FieldType(1, "fresh");
+    Enter();
+    EXPECT_EQ(FileRead(dir + "\\VynNamedLst.FRESH.txt"),
+              "Description=\nPath=C:\\\nType=*.*\nQueueCmd=\nSort=Name\nSortAD=A\nProfile=\nImacro=\nXmacro=\n"
+              "Mode=Edit\nShow=Dir+File\n");
+}
+
 // O runs the list: the File List options from the definition (bounds and record length cleared),
 // FILELIST NEWSTANDARD, then the queued command. A definition gone is refused by its reader.
 TEST_F(DynLists, RunSetsTheFileListAndQueuesItsCommand) {

@@ -27,6 +27,7 @@
 #include "dialogs/encryptdlg.h"
 #include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
+#include "dialogs/namedlist.h"
 #include "dialogs/usercmddlg.h"
 #include "edit/editrec.h"
 #include "filelist/encrypt.h"
@@ -210,31 +211,6 @@ const PcmdTableEntry GeneralCmdTableTe[] = {
 
 namespace {
 
-// A command line run through the edition's command router.
-void Run(SessionContext* s, const std::string& line) { CallPcmdExecute(s, line.c_str()); }
-
-// The blocked-action message while a macro's dialog is shown; true when blocked.
-bool Blocked(SessionContext* s, const char* what) {
-    if (!Te()->userDialog) return false;
-    UserDialogBlockedMsg(s, what);
-    return true;
-}
-
-std::string FirstOperand(const char* operand) {
-    std::string t = operand;
-    t = t.substr(0, t.find(' '));
-    if (t.size() > 1023) t.resize(1023);
-    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    return t;
-}
-
-std::string Upper(std::string t) {
-    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    return t;
-}
-
-void Reshow(SessionContext* s) { PanelReshow(s); }
-
 void ContextMessage(SessionContext* s, const char* id, const char* word) {
     if (!Te()->panel) return;
     MsgShowTeF(s, id, "%s command has no meaning in current context.", word);
@@ -269,12 +245,6 @@ void EditPanelEnd(SessionContext* s) {
     else if (!Te()->closing) PanelReshow(s);
 }
 
-// CANCEL on an edit panel: the edit ends without saving, after the question the options ask for.
-void EditPanelCancel(SessionContext* s) {
-    EditRecord* e = TopEdit(s);
-    if (e && CancelConfirmed(s, e)) Run(s, "end");
-}
-
 void End(SessionContext* s) {
     PanelStackEntry* top = PanelStackTop();
     if (!top) return MainWndClosePost(s);
@@ -292,7 +262,7 @@ void End(SessionContext* s) {
     if (kind == "filelist") return FListEnd(s);
     if (kind == "task") return EditPanelEnd(s);
     if (kind == "dialog") {
-        const std::string name = Upper(top->name);
+        const std::string name = StrUpperCopy(top->name);
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
         if (name == "HELPMEMBERLIST" && !last.empty()) {
             // The list's answer is not awaited; the contents come in its place, or what it came over.
@@ -315,44 +285,31 @@ void End(SessionContext* s) {
 }
 
 void PfShow(SessionContext* s, const char* operand) {
-    const std::string p = Upper(operand);
+    const std::string p = StrUpperCopy(operand);
     if (p == "ON") VarPut(s, "ZPFSHOW.GLOBAL", "TRUE");
     else if (p == "OFF") VarPut(s, "ZPFSHOW.GLOBAL", "FALSE");
     else if (p.empty()) VarPut(s, "ZPFSHOW.GLOBAL", VarIsTrue(s, "ZPFSHOW.GLOBAL") ? "FALSE" : "TRUE");
     else {
         MsgShowTeF(s, "PCMDGEN15", "PFSHOW: '%s' is not a valid parameter.", operand);
-        return Reshow(s);
+        return PanelReshow(s);
     }
     PfLinesRedraw(s);
-    Reshow(s);
+    PanelReshow(s);
 }
 
 void DynListNew(SessionContext* s) {
     VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-    for (const char* f : {"Name", "Description", "QueueCmd", "Profile", "Imacro", "Xmacro"})
-        VarPut(s, (std::string("DynListNew.") + f).c_str(), "");
-    VarPut(s, "DynListNew.Path", "C:\\");
-    VarPut(s, "DynListNew.Type", "*.*");
-    VarPut(s, "DynListNew.Mode", "Edit");
-    VarPut(s, "DynListNew.Show", "Dir+File");
-    VarPut(s, "DynListNew.Sort", "Name");
-    VarPut(s, "DynListNew.SortAD", "A");
     // A new list: its title says so, and a file of its name is not replaced without a question.
-    VarPut(s, "DynListNew.DialogType", "New");
+    DynListNewStart(s, kDynListFormTe);
     DialogLaunch(s, "DYNLISTNEW");
 }
 
 // This edition's own words that open a dialog by name.
-const char* DialogOf(uint32_t code) {
-    switch (code) {
-    case GCMD_COLORS: return "clrlist";
-    case GCMD_GENOPTIONS: return "genopt";
-    case GCMD_MULTILIST: return "multopen";
-    case GCMD_PATHS: return "paths";
-    case GCMD_PRINTSTYLE: return "pstllist";
-    default: return nullptr;
-    }
-}
+const DialogCmdRow kDialogCmdsTe[] = {
+    {GCMD_COLORS, "clrlist"}, {GCMD_DECRYPT, "DECRYPT"},       {GCMD_GENOPTIONS, "genopt"},
+    {GCMD_MULTILIST, "multopen"}, {GCMD_PATHS, "paths"},     {GCMD_PRINTSETUP, "PRINTSETUP"},
+    {GCMD_PRINTSTYLE, "pstllist"}, {0, nullptr},
+};
 
 // The browse buttons of dialogs: a folder or file chooser whose answer goes into a variable of the
 // dialog shown, which is then shown again from its variables (its answer still awaited). The
@@ -413,23 +370,22 @@ bool BrowseRun(SessionContext* s, uint32_t code) {
     return false;
 }
 
-// OPTIONSRESTORE: the user's copy of one option group removed, so that its defaults apply at the
-// next start.
-void OptionsRestore(SessionContext* s, const char* operand) {
-    static const char* const kGroups[][2] = {
-        {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
-        {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
-        {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
-        {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
-    };
-    const std::string word = Upper(operand);
-    if (word == "COLORSPALETTE") {
-        PaletteDefaultsTe(s);
-        return DlgClrPaletteOpen(s);
-    }
-    for (const auto& g : kGroups)
-        if (word == g[0]) return OptRestore(s, g[1]);
+// OPTIONSRESTORE: the palette's colours back to their defaults and its dialog shown.
+void PaletteRestoreTe(SessionContext* s) {
+    PaletteDefaultsTe(s);
+    DlgClrPaletteOpen(s);
 }
+
+// OPTIONSRESTORE's words (any case): the user's copy of one option group removed, so that its
+// defaults apply at the next start, or the palette restored.
+const OptRestoreWord kRestoreGroupsTe[] = {
+    {"ALIASCMD", "AliasCmds"}, {"ALIASPROF", "AliasProfs"},   {"BACKUPPATHS", "BackupPaths"},
+    {"EDITOR", "Editor"},      {"FILELIST", "Flist"},         {"FILTERS", "Filters"},
+    {"GENERAL", "General"},    {"KEYSFUNCTION", "PFKeys"},    {"KEYSALT", "AltKeys"},
+    {"KEYSCTRL", "CtrlKeys"},  {"REGEXT", "RegExt"},          {"SAVEDELETEDTYPES", "SaveDeletedTypes"},
+    {nullptr, nullptr},
+};
+const OptRestoreForm kRestoreTe = {kRestoreGroupsTe, "COLORSPALETTE", PaletteRestoreTe, 0};
 
 // PANELID: the panel ID shown in the title, or no longer.
 void PanelIdToggle(SessionContext* s) {
@@ -459,7 +415,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
 
 // FILELIST NEWSTANDARD, RESIZE and SHOW.
 void FileListCmd(SessionContext* s, const char* operand) {
-    const std::string p1 = FirstOperand(operand);
+    const std::string p1 = StrFirstWordUpper(operand);
     if (p1 == "NEWSTANDARD") {
         VarPut(s, "ZMULTILIST", "FALSE");
         return FListLaunchTe(s);
@@ -499,7 +455,7 @@ void MergeLinesFileBrowse(SessionContext* s, const char* operand) {
                      &readOnly, sizeof file, 0, 0);
     if (result != COD_ONE_FILE || !file[0]) return;
     DialogFieldsValidate(s);
-    VarPut(s, ("MergeLines.FromFile" + FirstOperand(operand)).c_str(), file);
+    VarPut(s, ("MergeLines.FromFile" + StrFirstWordUpper(operand)).c_str(), file);
     TaskFreeTopTe(s);
     DialogLaunch(s, "MERGELINES");
 }
@@ -555,7 +511,12 @@ void EncSuggestCmd(SessionContext* s) {
 namespace {
 
 // The forms of the general commands this edition words or carries out in its own way.
-int RefusedWhileMacroDialog(SessionContext* s, const char* action) { return Blocked(s, action) ? 1 : 0; }
+// The blocked-action message while a macro's dialog is shown: 1 when blocked.
+int RefusedWhileMacroDialog(SessionContext* s, const char* action) {
+    if (!Te()->userDialog) return 0;
+    UserDialogBlockedMsg(s, action);
+    return 1;
+}
 void EnterTe(SessionContext* s) {
     if (TextPanel* p = Te()->panel) PanelEnterAction(p);
 }
@@ -567,7 +528,7 @@ void CancelTe(SessionContext* s) {
         return PanelBack(s);
     }
     if (!strcmp(kind, "filelist")) return FListEnd(s);
-    if (!strcmp(kind, "task")) return EditPanelCancel(s);
+    if (!strcmp(kind, "task")) return EditCancel(s, TopEdit(s));
 }
 // A dialog a macro opened ends before RETURN ends the tasks.
 void ReturnFirstTe(SessionContext* s) {
@@ -577,17 +538,17 @@ void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
 void NothingTe(SessionContext*, const char*) {}
 void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
 void KeyTe(SessionContext* s, const char* operand) {
-    if (Upper(operand) != "INSERT") return;
+    if (StrUpperCopy(operand) != "INSERT") return;
     s->insertMode = !s->insertMode;
     if (TextPanel* p = Te()->panel) DLMCaretReset(p);
 }
 void KeysTe(SessionContext* s) {
     if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
         return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
-    Run(s, "MENU keys");
+    CallPcmdExecute(s, "MENU keys");
 }
 void MenuCmdTe(SessionContext* s, const char* operand) {
-    if (FirstOperand(operand) == "END") {
+    if (StrFirstWordUpper(operand) == "END") {
         if (!strcmp(PanelTopKind(), "menu")) PanelBack(s);
         return;
     }
@@ -600,7 +561,7 @@ void RetrieveTe(SessionContext* s, const char* operand) {
     }
     TextPanel* p = Te()->panel;
     if (!p) return;
-    if (Upper(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
+    if (StrUpperCopy(operand) == "BACK") PcmdHistoryRetrieve(s, "BACK");
     else if (const char* text = PcmdHistoryNext(s)) PcmdFieldSet(p, text);
     PcmdFieldFocus(p);
 }
@@ -642,10 +603,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code) {
     if (code < GCMD_FIRST || code > GCMD_LAST) return;
     const char* op = operand ? operand : "";
-    if (const char* dialog = DialogOf(code)) {
-        DialogLaunch(s, dialog);
-        return;
-    }
+    if (DialogCmdOpen(s, word, code, kDialogCmdsTe, kGeneralCmdFormsTe)) return;
     if (BrowseRun(s, code)) return;
     TextPanel* p = Te()->panel;
     switch (code) {
@@ -663,8 +621,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
             FieldDelEol(p);
         return;
     }
-    case GCMD_DECRYPT: DialogLaunch(s, "DECRYPT"); return;
-    case GCMD_PRINTSETUP: DialogLaunch(s, "PRINTSETUP"); return;
     case GCMD_EDITOPTIONS: return DlgEditOptionsOpen(s);
     case GCMD_EDITCLRWORDS:
         VarPut(s, "ZWORDSET", op);
@@ -672,7 +628,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         return;
     case GCMD_DYNLISTNEW: return DynListNew(s);
     case GCMD_FONTLIST: {
-        const std::string context = Upper(op);
+        const std::string context = StrUpperCopy(op);
         if (context == "DISPLAY" || context == "PRINT") VarPut(s, "ZFONTCONTEXT", context.c_str());
         DialogLaunch(s, "FONTLIST");
         return;
@@ -680,9 +636,9 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_ABOUTCOPY: return AboutInfoCopy(s);
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
     case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
-    case GCMD_POPUPMENU: return PopupMenuShow(s, FirstOperand(op).c_str());
+    case GCMD_POPUPMENU: return PopupMenuShow(s, StrFirstWordUpper(op).c_str());
     case GCMD_SUBMENU: return;
-    case GCMD_EPCMD: return Run(s, op);
+    case GCMD_EPCMD: CallPcmdExecute(s, op); return;
     case GCMD_SETSAVEDELETED:
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
@@ -695,24 +651,20 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_FAVORITENEW: return FavoriteNewCmd(s);
     case GCMD_CLEARVYNFILTERS: return FiltersResetCmd(s);
     case GCMD_TOGGLESCROLL: return ScrollAmountToggle(s);
-    case GCMD_OPTIONSRESTORE: return OptionsRestore(s, op);
+    case GCMD_OPTIONSRESTORE: return OptRestoreIn(s, StrUpperCopy(op).c_str(), kRestoreTe);
     case GCMD_PANELID: return PanelIdToggle(s);
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
-    case GCMD_FLISTMENUBAR: {
-        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-            VarPut(s, "ZFLIST.SHOW", "Dir+File");
-            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-            VarPut(s, "ZFLISTPXBEXT", "*.*");
-        }
-        return Run(s, "FILELIST NEWSTANDARD");
-    }
+    case GCMD_FLISTMENUBAR:
+        if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FileListAtStartRoot(s);
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+        return;
     case GCMD_FLISTCOMBOSHOW:
     case GCMD_FLISTCOMBOPROF:
     case GCMD_FLISTCOMBOMODE:
     case GCMD_FLISTCOMBOSORT:
     case GCMD_FLISTCOMBOSORTDIRECTION: return FListCombo(s, word, code);
     case GCMD_CODCOPY: return DlgCopyToBrowse(s);
-    case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, FirstOperand(op).c_str());
+    case GCMD_CODMLISTPATH: return DlgMultopenPathBrowse(s, StrFirstWordUpper(op).c_str());
     case GCMD_CODMRGLINES: return MergeLinesFileBrowse(s, op);
     case GCMD_CODFLISTPXBPATH: return FListPathBrowse(s);
     case GCMD_SWAPDIRECT: return TaskSwapDirect(s, op);

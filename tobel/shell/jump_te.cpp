@@ -2,10 +2,10 @@
 // FUNCTION carries out (File List options set, then a File List or a dialog).
 #include "tobel/shell/jump_te.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -96,57 +96,63 @@ int JumpExecute(SessionContext* s, const char* key) {
 
 namespace {
 
-bool StartRoot(SessionContext* s) { return VarIsTrue(s, "ZFLIST.OPTION.STARTROOT") != 0; }
+// Where a legacy option's File List starts when ZFLIST.OPTION.STARTROOT is set.
+enum LegacyRoot {
+    ROOT_NONE,      // where the panel's fields say
+    ROOT_DIRFILE,   // the installation root, *.*, directories and files shown
+    ROOT_ALLDIRS,   // the installation root, *.*, every directory (ZFLIST.DIRMASK "*")
+};
 
-// A File List of the mode over the panel's path and type (the start root and *.* when the lists
-// start there).
-void FileListOpen(SessionContext* s, const char* mode) {
-    VarPut(s, "ZFLIST.MODE", mode);
-    if (StartRoot(s)) {
-        VarPut(s, "ZFLIST.SHOW", "Dir+File");
-        VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-        VarPut(s, "ZFLISTPXBEXT", "*.*");
-    }
-    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
-}
+// One legacy option: its message, its File List fields, then what it opens.
+struct LegacyOption {
+    const char* word;     // the FUNCTION operand, upper case
+    MsgForm said;         // shown first (a null text: nothing)
+    const char* mode;     // ZFLIST.MODE (null: as it is)
+    const char* show;     // ZFLIST.SHOW (null: as it is)
+    LegacyRoot root;
+    const char* command;  // run last; null opens the Multopen dialog
+};
 
-// An edit File List showing what `show` says; at the start root (every directory) when the lists
-// start there.
-void FileListShowOpen(SessionContext* s, const char* show) {
-    if (StartRoot(s)) {
-        VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-        VarPut(s, "ZFLISTPXBEXT", "*.*");
-        VarPut(s, "ZFLIST.DIRMASK", "*");
+const char* const kNewList = "FILELIST NEWSTANDARD";
+
+const LegacyOption kLegacyOptions[] = {
+    {"LEGACY_OPT_1", {}, "Browse", nullptr, ROOT_DIRFILE, kNewList},
+    {"LEGACY_OPT_2", {}, "Edit", nullptr, ROOT_DIRFILE, kNewList},
+    {"LEGACY_OPT_33",
+     {"FLIST200", "The functions provided in Option 3.3 of legacy VYN are provided via Option 3.4 in this product.\n\n"
+                  "To MOVE or COPY a file, use line command M or C in the File List produced with Option 3.4."},
+     nullptr, nullptr, ROOT_NONE, "MENU PAN3"},
+    {"LEGACY_OPT_34", {}, "Edit", "Dir+File", ROOT_NONE, kNewList},
+    {"LEGACY_OPT_3A", {}, "Edit", "DirOnly", ROOT_ALLDIRS, kNewList},
+    {"LEGACY_OPT_3B", {}, "Edit", "FileOnly", ROOT_ALLDIRS, kNewList},
+    {"LEGACY_OPT_3C",
+     {"FLIST215", "The functions provided in Option 3.C of legacy VYN are provided via Option 3.D in this product.\n\n"
+                  "When Option 3.D is presented, fill in only one path and one search string."},
+     "Edit", "Dir+File", ROOT_NONE, nullptr},
+};
+
+void LegacyOptionRun(SessionContext* s, const LegacyOption& o) {
+    if (o.said.text) MsgShowTe(s, o.said.id, o.said.text);
+    if (o.root != ROOT_NONE && VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
+        if (o.root == ROOT_DIRFILE) FileListAtStartRoot(s);
+        else {
+            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+            VarPut(s, "ZFLISTPXBEXT", "*.*");
+            VarPut(s, "ZFLIST.DIRMASK", "*");
+        }
     }
-    VarPut(s, "ZFLIST.MODE", "Edit");
-    VarPut(s, "ZFLIST.SHOW", show);
-    CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+    if (o.mode) VarPut(s, "ZFLIST.MODE", o.mode);
+    if (o.show) VarPut(s, "ZFLIST.SHOW", o.show);
+    if (o.command) CallPcmdExecute(s, o.command);
+    else DialogLaunch(s, "MULTOPEN");
 }
 
 }  // namespace
 
-void LegacyOpt1Run(SessionContext* s) { FileListOpen(s, "Browse"); }
-
-void LegacyOpt2Run(SessionContext* s) { FileListOpen(s, "Edit"); }
-
-void LegacyOpt33Run(SessionContext* s) {
-    MsgShowTe(s, "FLIST200",
-              "The functions provided in Option 3.3 of legacy VYN are provided via Option 3.4 in this product.\n\n"
-              "To MOVE or COPY a file, use line command M or C in the File List produced with Option 3.4.");
-    CallPcmdExecute(s, "MENU PAN3");
-}
-
-void LegacyOpt3ARun(SessionContext* s) { FileListShowOpen(s, "DirOnly"); }
-
-void LegacyOpt3BRun(SessionContext* s) { FileListShowOpen(s, "FileOnly"); }
-
-void LegacyOpt3CRun(SessionContext* s) {
-    MsgShowTe(s, "FLIST215",
-              "The functions provided in Option 3.C of legacy VYN are provided via Option 3.D in this product.\n\n"
-              "When Option 3.D is presented, fill in only one path and one search string.");
-    VarPut(s, "ZFLIST.MODE", "Edit");
+void FileListAtStartRoot(SessionContext* s) {
     VarPut(s, "ZFLIST.SHOW", "Dir+File");
-    DialogLaunch(s, "MULTOPEN");
+    VarPut(s, "ZFLISTPXBPATH", s->installRoot);
+    VarPut(s, "ZFLISTPXBEXT", "*.*");
 }
 
 void FunctionCmd(SessionContext* s, const char* operand) {
@@ -155,16 +161,6 @@ void FunctionCmd(SessionContext* s, const char* operand) {
     while (*op == ' ') op++;
     if (StrCopyFieldN(word, sizeof word, op, strcspn(op, " ")) != 0) return;
     StrUpper(word);
-    if (!strcmp(word, "LEGACY_OPT_1")) return LegacyOpt1Run(s);
-    if (!strcmp(word, "LEGACY_OPT_2")) return LegacyOpt2Run(s);
-    if (!strcmp(word, "LEGACY_OPT_33")) return LegacyOpt33Run(s);
-    if (!strcmp(word, "LEGACY_OPT_34")) {
-        VarPut(s, "ZFLIST.MODE", "Edit");
-        VarPut(s, "ZFLIST.SHOW", "Dir+File");
-        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
-        return;
-    }
-    if (!strcmp(word, "LEGACY_OPT_3A")) return LegacyOpt3ARun(s);
-    if (!strcmp(word, "LEGACY_OPT_3B")) return LegacyOpt3BRun(s);
-    if (!strcmp(word, "LEGACY_OPT_3C")) return LegacyOpt3CRun(s);
+    for (const LegacyOption& o : kLegacyOptions)
+        if (!strcmp(word, o.word)) return LegacyOptionRun(s, o);
 }

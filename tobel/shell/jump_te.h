@@ -20,9 +20,6 @@ int JumpExecute(SessionContext* s, const char* key);
 // FUNCTION <operand>: LEGACY_OPT_1, _2, _33, _34, _3A, _3B or _3C; any other operand, or none,
 // does nothing.
 void FunctionCmd(SessionContext* s, const char* operand);
-void LegacyOpt1Run(SessionContext* s);
-void LegacyOpt2Run(SessionContext* s);
-void LegacyOpt33Run(SessionContext* s);
-void LegacyOpt3ARun(SessionContext* s);
-void LegacyOpt3BRun(SessionContext* s);
-void LegacyOpt3CRun(SessionContext* s);
+// The File List panel's fields at the installation root, *.*, directories and files shown: where
+// the lists start when ZFLIST.OPTION.STARTROOT is set.
+void FileListAtStartRoot(SessionContext* s);

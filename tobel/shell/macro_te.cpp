@@ -128,9 +128,7 @@ void VynServiceCallTe(SessionContext* s, const char* selector, char* result, int
     result[0] = '\0';
     const char* given = selector ? selector : "";
     if (strlen(given) >= 32) return MsgShowTeF(s, "XMAC-VYNSERV60", "'%.31s', selector too long", given);
-    std::string sel = given;
-    for (char& c : sel) c = AsciiUpper(c);
     std::string answer;
-    Service(s, sel, p2, p3, &answer);
+    Service(s, StrUpperCopy(given), p2, p3, &answer);
     StrCopyField(result, static_cast<size_t>(size), answer.c_str());
 }

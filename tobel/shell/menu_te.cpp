@@ -17,6 +17,7 @@
 #include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "shell/menus.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -360,10 +361,7 @@ void MenuEnter(SessionContext* s) {
             char option[sizeof m->items[i].option];
             StrCopyField(option, m->items[i].option);
             if (strcmp(StrUpper(option), upper) != 0) continue;
-            char run[sizeof m->items[i].command];
-            StrCopyField(run, m->items[i].command);
-            CallPcmdExecute(s, run);
-            return;
+            return MenuCommandRun(s, m->items[i].command);
         }
     }
     if (command[1] == '.') {
@@ -462,17 +460,12 @@ void MenuItemRun(SessionContext* s, const char* itemText, const char* idText, in
         MsgShowTeF(s, "", "Menu item not found:  %s", text);
         return;
     }
-    if (item->command[0]) {
-        char command[sizeof item->command];
-        StrCopyField(command, item->command);
-        CallPcmdExecute(s, command);
-        return;
-    }
+    if (item->command[0]) return MenuCommandRun(s, item->command);
     if (!item->submenu[0]) {
         MsgShowTeF(s, "", "Menu item has no primary command or sub-menu:  %s", text);
         return;
     }
-    if ((!strcmp(item->legend, "Edit") || !strcmp(item->legend, "Search")) && strcmp(PanelTopKind(), "task") != 0) {
+    if (MenuNeedsEdit(item->legend) && strcmp(PanelTopKind(), "task") != 0) {
         if (Te()->panel) PcmdFieldFocus(Te()->panel);
         MsgShowTeF(s, "", "'%s'  menu only available in Edit.", item->legend);
         return;
