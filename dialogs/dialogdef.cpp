@@ -534,33 +534,73 @@ static const char* SkipDecoration(const char* p) {
     return p;
 }
 
-// Reads the object items of a line from p on (line: the whole line, for messages).
-static int LineRead(DefReader* r, const char* line, const char* p) {
-    SessionContext* s = r->s;
-    for (;;) {
+int DialogScanLine(DialogScan* scan, const char* line) {
+    const DialogScanForm* form = scan->form;
+    const char* quoted = form->quoteWholeLine ? line : SkipDecoration(line);
+    for (const char* p = line;;) {
         p = SkipDecoration(p);
         if (!*p || (p[0] == '/' && p[1] == '/')) return 0;
-        if (r->obj) {
-            if (*p == '}') {
-                p++;
-                if (ObjectClose(r) != 0) return -1;
-                continue;
+        switch (scan->state) {
+        case DLGSCAN_BEFORE:
+            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
+                form->say(scan->s, "", "Dialog %s: expected DIALOG, got %s", scan->name, quoted);
+                return -1;
             }
-            int code = 0;
-            char value[DLG_LINE_MAX + 1];
-            p = DialogPropParse(s, r->def->name, p, kObjectKeywords, &code, value, sizeof value);
-            if (!code || ObjectPropApply(r, code, value) != 0) return -1;
+            scan->state = DLGSCAN_HEADER;
+            p += 6;
+            if (scan->begin(scan) != 0) return -1;
             continue;
-        }
-        if (strncmp(p, "OBJ", 3) == 0 || strncmp(p, "obj", 3) == 0) {
-            r->obj = MemNew<DialogObj>();
+        case DLGSCAN_BETWEEN:
+            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
+                form->say(scan->s, "", form->expectObject, scan->name, quoted);
+                return -1;
+            }
+            scan->state = DLGSCAN_OBJECT;
             p += 3;
+            scan->objectOpen(scan);
+            continue;
+        default:
+            break;
+        }
+        const int header = scan->state == DLGSCAN_HEADER;
+        if (*p == '}') {
+            scan->state = DLGSCAN_BETWEEN;
+            p++;
+            if (!header && scan->objectClose(scan) != 0) return -1;
             continue;
         }
-        MsgShowF(s, "", "Dialog %s: expected OBJECT, got %s", r->def->name, line);
-        return -1;
+        int code = 0;
+        char value[DLG_SCAN_VALUE_MAX + 1];
+        p = DialogPropParse(scan->s, scan->name, p, header ? form->headerKeys : form->objectKeys, &code, value,
+                            sizeof value);
+        if (!code || (header ? scan->header : scan->property)(scan, code, value) != 0) return -1;
     }
 }
+
+namespace {
+
+const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
+
+DefReader* ReaderOf(DialogScan* scan) { return static_cast<DefReader*>(scan->reader); }
+
+int ScanBegin(DialogScan* scan) {
+    DefReader* r = ReaderOf(scan);
+    r->def = MemNew<DialogDef>();
+    StrCopyField(r->def->name, scan->name);
+    return 0;
+}
+
+// A longer title is cut to the field.
+int ScanHeader(DialogScan* scan, int, const char* value) {
+    StrCopyField(ReaderOf(scan)->def->title, value);
+    return 0;
+}
+
+void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan)->obj = MemNew<DialogObj>(); }
+int ScanProperty(DialogScan* scan, int code, const char* value) { return ObjectPropApply(ReaderOf(scan), code, value); }
+int ScanObjectClose(DialogScan* scan) { return ObjectClose(ReaderOf(scan)); }
+
+}  // namespace
 
 DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogState* st = DialogStateGet(s);
@@ -571,7 +611,8 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     if (!f) return nullptr;
 
     DefReader r = {s, nullptr, nullptr};
-    int headerOpen = 0;
+    DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
+                       ScanProperty, ScanObjectClose};
     int failed = 0;
     char buf[DLG_LINE_MAX + 2];
     while (!failed && fgets(buf, DLG_LINE_MAX + 1, f)) {
@@ -579,43 +620,7 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
         if (lf) *lf = '\0';
         size_t n = strlen(buf);
         while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
-        const char* line = SkipDecoration(buf);
-        if (!*line || (line[0] == '/' && line[1] == '/')) continue;
-        const char* p = line;
-        for (;;) {
-            p = SkipDecoration(p);
-            if (!*p || (p[0] == '/' && p[1] == '/')) break;
-            if (!r.def) {
-                if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                    MsgShowF(s, "", "Dialog %s: expected DIALOG, got %s", upper, line);
-                    failed = 1;
-                    break;
-                }
-                r.def = MemNew<DialogDef>();
-                StrCopyField(r.def->name, upper);
-                headerOpen = 1;
-                p += 6;
-                continue;
-            }
-            if (headerOpen) {
-                if (*p == '}') {
-                    headerOpen = 0;
-                    p++;
-                    continue;
-                }
-                int code = 0;
-                char value[DLG_LINE_MAX + 1];
-                p = DialogPropParse(s, r.def->name, p, kHeaderKeywords, &code, value, sizeof value);
-                if (!code) {
-                    failed = 1;
-                    break;
-                }
-                StrCopyField(r.def->title, value);  // a longer title is cut to the field
-                continue;
-            }
-            if (LineRead(&r, line, p) != 0) failed = 1;
-            break;
-        }
+        if (DialogScanLine(&scan, buf) != 0) failed = 1;
     }
     fclose(f);
 

@@ -137,6 +137,34 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name);
 // characters.
 const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
                             const DialogKeyword* table, int* code, char* value, size_t size);
+// The walk of a definition's lines that both dialects share: a DIALOG item and its header
+// properties up to '}', then OBJ items, each with its properties up to its '}'. Blanks and '{'
+// between items are skipped and "//" ends a line. The dialect's form names its keywords and words
+// its refusals; the reader's steps build its own records.
+struct DialogScanForm {
+    const DialogKeyword* headerKeys;
+    const DialogKeyword* objectKeys;
+    const char* expectObject;  // a line that is no object: %s the dialog name, then the line
+    int quoteWholeLine;        // the DIALOG and OBJECT refusals quote the line as read (else from its first item)
+    void (*say)(SessionContext* s, const char* msgId, const char* format, ...);  // the message display
+};
+const int DLG_SCAN_VALUE_MAX = 511;  // longest property value a line yields
+enum { DLGSCAN_BEFORE = 0, DLGSCAN_HEADER, DLGSCAN_BETWEEN, DLGSCAN_OBJECT };
+struct DialogScan {
+    SessionContext* s;
+    const DialogScanForm* form;
+    const char* name;  // the dialog as its refusals name it
+    int state;         // DLGSCAN_*, DLGSCAN_BEFORE to begin
+    void* reader;      // the reader's own record, for its steps
+    // The reader's steps; a step that returns nonzero has refused (after its message).
+    int (*begin)(DialogScan* scan);  // the DIALOG item
+    int (*header)(DialogScan* scan, int code, const char* value);
+    void (*objectOpen)(DialogScan* scan);
+    int (*property)(DialogScan* scan, int code, const char* value);
+    int (*objectClose)(DialogScan* scan);
+};
+// Walks one line (cut at its end, trailing blanks removed); 0, or -1 once it was refused.
+int DialogScanLine(DialogScan* scan, const char* line);
 // Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
 // the name cut) when it is longer.
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);

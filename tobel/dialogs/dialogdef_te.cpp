@@ -33,14 +33,11 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-enum { ST_BEFORE, ST_HEADER, ST_BETWEEN, ST_OBJECT };
-
 // One reading: the definition being built, the object open, the next field number.
 struct Reader {
     SessionContext* s;
     DialogDefTe* def;
     DialogObjTe* obj;
-    int state;
     int fieldNumber;
     bool failed;
     const char* callerName;
@@ -300,74 +297,44 @@ void ObjectClose(Reader& r) {
     DListAppend(&r.def->objects, &o->link);
 }
 
-// The items of one line.
-void LineRead(Reader& r, const char* line) {
-    const char* p = line;
-    for (;;) {
-        while (*p == ' ' || *p == '{') p++;
-        if (!*p || (p[0] == '/' && p[1] == '/')) return;
-        switch (r.state) {
-        case ST_BEFORE:
-            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                MsgShowTeF(r.s, "", "Dialog %s: expected DIALOG, got %s", r.callerName, line);
-                r.failed = true;
-                return;
-            }
-            r.def = MemNew<DialogDefTe>();
-            memset(r.def, 0, sizeof *r.def);
-            StrCopyField(r.def->name, r.callerName);
-            StrUpper(r.def->name);
-            r.state = ST_HEADER;
-            p += 6;
-            continue;
-        case ST_HEADER: {
-            if (*p == '}') {
-                r.state = ST_BETWEEN;
-                p++;
-                continue;
-            }
-            int code = 0;
-            char value[512];
-            p = DialogPropParse(r.s, r.def->name, p, kHeaderKeys, &code, value, sizeof value);
-            if (!code) {
-                r.failed = true;
-                return;
-            }
-            if (code == HDR_TITLE) StrCopyField(r.def->title, value);
-            else StrCopyField(r.def->commitMacro, value);
-            continue;
-        }
-        case ST_BETWEEN:
-            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
-                MsgShowTeF(r.s, "", "Dialog %s: expected OBJECT, got:\n\n%s", r.def->name, line);
-                r.failed = true;
-                return;
-            }
-            r.obj = ObjNew();
-            r.state = ST_OBJECT;
-            p += 3;
-            continue;
-        case ST_OBJECT: {
-            if (*p == '}') {
-                ObjectClose(r);
-                r.state = ST_BETWEEN;
-                if (r.failed) return;
-                p++;
-                continue;
-            }
-            int code = 0;
-            char value[512];
-            p = DialogPropParse(r.s, r.def->name, p, kObjectKeys, &code, value, sizeof value);
-            if (!code) {
-                r.failed = true;
-                return;
-            }
-            ObjectProperty(r, code, value);
-            if (r.failed) return;
-            continue;
-        }
-        }
-    }
+const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
+
+Reader& ReaderOf(DialogScan* scan) { return *static_cast<Reader*>(scan->reader); }
+
+int ScanBegin(DialogScan* scan) {
+    Reader& r = ReaderOf(scan);
+    r.def = MemNew<DialogDefTe>();
+    memset(r.def, 0, sizeof *r.def);
+    StrCopyField(r.def->name, r.callerName);
+    StrUpper(r.def->name);
+    scan->name = r.def->name;
+    return 0;
+}
+
+int ScanHeader(DialogScan* scan, int code, const char* value) {
+    DialogDefTe* def = ReaderOf(scan).def;
+    if (code == HDR_TITLE) StrCopyField(def->title, value);
+    else StrCopyField(def->commitMacro, value);
+    return 0;
+}
+
+void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = ObjNew(); }
+
+int ScanProperty(DialogScan* scan, int code, const char* value) {
+    Reader& r = ReaderOf(scan);
+    ObjectProperty(r, code, value);
+    return r.failed ? -1 : 0;
+}
+
+int ScanObjectClose(DialogScan* scan) {
+    Reader& r = ReaderOf(scan);
+    ObjectClose(r);
+    return r.failed ? -1 : 0;
+}
+
+// One line of the definition, its refusal failing the reading.
+void LineRead(Reader& r, DialogScan& scan, const char* line) {
+    if (DialogScanLine(&scan, line) != 0) r.failed = true;
 }
 
 // A line as read: cut at its first CR or LF, trailing blanks removed.
@@ -443,7 +410,9 @@ void DialogDefTextSet(const char* text) {
 }
 
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
-    Reader r = {s, nullptr, nullptr, ST_BEFORE, 0, false, name};
+    Reader r = {s, nullptr, nullptr, 0, false, name};
+    DialogScan scan = {s, &kScanTe, name, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen, ScanProperty,
+                       ScanObjectClose};
     TobelSession* t = Te();
     if (t->dialogText) {
         // A macro's text: lines split at line feeds, at most 511 characters each.
@@ -457,7 +426,7 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             char line[512];
             StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
             LineTrim(line);
-            LineRead(r, line);
+            LineRead(r, scan, line);
             at = end + 1;
         }
     } else {
@@ -466,7 +435,7 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
         char line[256];
         while (!r.failed && fgets(line, sizeof line, f)) {
             LineTrim(line);
-            LineRead(r, line);
+            LineRead(r, scan, line);
         }
         fclose(f);
     }
