@@ -123,7 +123,7 @@ int DialogDigitsParse(const char* text, int64_t* out) {
 
 void DialogObjFree(DialogObj* obj) {
     if (!obj) return;
-    char* strings[] = {obj->choices, obj->label, obj->popup, obj->text};
+    char* strings[] = {obj->choices, obj->command, obj->label, obj->popup, obj->text};
     for (char* p : strings)
         if (p) MemFree(p);
     MemFree(obj);
@@ -273,6 +273,40 @@ static int RangeCheck(DefReader* r, DialogObj* o) {
     return bad ? -1 : 0;
 }
 
+const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
+    for (const DialogKeywordPlace* row = places; row->code; row++)
+        if (row->code == code) {
+            const bool listed = (row->types >> type) & 1;
+            return listed == !row->except ? nullptr : row->refusal;
+        }
+    return nullptr;
+}
+
+// The keywords only some object types take, each with its refusal elsewhere.
+static const DialogKeywordPlace kObjectPlaces[] = {
+    {KW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
+    {KW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {KW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
+    {KW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
+     "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX"},
+    {KW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
+    {KW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
+     "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST"},
+    {KW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
+     "Dialog %s: only valid for INPUT_*, LIST, or BUTTON"},
+    {KW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+     "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    INPUT_CHOICE\n    "
+     "INPUT_NUMBER\n    INPUT_TEXT"},
+    {KW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
+    {KW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
+    {KW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
+    {KW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {KW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {KW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
+     "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC"},
+    {0, 0, 0, nullptr},
+};
+
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DefReader* r, int code, const char* value) {
     SessionContext* s = r->s;
@@ -281,66 +315,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
     int t = o->type;
     int isRef = value[0] == '&';
 
-    switch (code) {
-    case KW_CANCEL:
-        if (t != DLGOBJ_BUTTON) return MsgShowF(s, "", "Dialog %s: CANCEL only valid for BUTTON", dn), -1;
-        break;
-    case KW_CHOICES:
-        if (t != DLGOBJ_CHOICE)
-            return MsgShowF(s, "", "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE", dn), -1;
-        break;
-    case KW_COL:
-        if (t == DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: COL not allowed on object type  LIST", dn), -1;
-        break;
-    case KW_COMMIT:
-        if (!TypeIn(t, {DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL}))
-            return MsgShowF(s, "", "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX", dn), -1;
-        break;
-    case KW_DEFAULT:
-        if (t != DLGOBJ_BUTTON) return MsgShowF(s, "", "Dialog %s: DEFAULT attribute only valid for BUTTON", dn), -1;
-        break;
-    case KW_DEPTH:
-        if (!TypeIn(t, {DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST}))
-            return MsgShowF(s, "", "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST", dn), -1;
-        break;
-    case KW_FOCUS:
-        if (!TypeIn(t, {DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST}))
-            return MsgShowF(s, "", "Dialog %s: only valid for INPUT_*, LIST, or BUTTON", dn), -1;
-        break;
-    case KW_LABEL:
-        if (!TypeIn(t, {DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT}))
-            return MsgShowF(s, "",
-                            "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    "
-                            "INPUT_CHOICE\n    INPUT_NUMBER\n    INPUT_TEXT",
-                            dn),
-                   -1;
-        break;
-    case KW_MODIFIABLE:
-        if (t != DLGOBJ_CHOICE) return MsgShowF(s, "", "Dialog %s: MODIFIABLE only valid for COMBO", dn), -1;
-        break;
-    case KW_MULTICOL:
-        if (t != DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: MULTICOL only allowed on object type LIST", dn), -1;
-        break;
-    case KW_MULTISELECT:
-        if (t != DLGOBJ_LIST)
-            return MsgShowF(s, "", "Dialog %s: MULTISELECT only allowed on object type LIST", dn), -1;
-        break;
-    case KW_POPUP:
-        if (t != DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: POPUP only allowed on object type LIST", dn), -1;
-        break;
-    case KW_RANGE:
-        if (t != DLGOBJ_NUMBER)
-            return MsgShowF(s, "", "Dialog %s: RANGE only allowed on object type INPUT_NUMBER", dn), -1;
-        break;
-    case KW_WIDTH:
-        if (TypeIn(t, {DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC}))
-            return MsgShowF(s, "",
-                            "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC", dn),
-                   -1;
-        break;
-    default:
-        break;
-    }
+    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, t)) return MsgShowF(s, "", refusal, dn), -1;
 
     // Values that may not be empty (a LABEL or RANGE reference: its variable's value).
     char refValue[DLG_REPLY_MAX + 1] = "";

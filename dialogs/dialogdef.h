@@ -50,17 +50,20 @@ struct DialogObj {
     DListNode link;
     HWND control;
     char* choices;  // owned texts, null when not given
+    char* command;  // a BUTTON's COMMAND, in the dialect that takes it
     char* label;
     char* popup;
     char* text;
     int32_t type;
     int32_t rangeMin, rangeMax;
     int32_t controlId;
+    int32_t fieldNumber;  // in-window dialogs: 1.. for the input objects, 0 for others
+    int32_t lcmdCount;    // in-window dialogs: a LIST's line commands collected at one ENTER
     int32_t row, col, width, depth;  // character cells, counted from 1
     int32_t x, y, cx, cy;            // dialog units
     int32_t fg, bg;                  // palette indexes 0..15
     uint32_t required, multicol, modifiable, multiselect, password, vscroll, hscroll, upcase, lowcase,
-        commit, focus, sort, colorGiven, isDefault, cancel;
+        commit, focus, sort, colorGiven, isDefault, cancel, annotate;
     char name[32];
     char var[64];
     // Variables named by &-references, read when the dialog is shown (LABEL and RANGE when read).
@@ -93,6 +96,20 @@ struct DialogKeyword {
     const char* keyword;
     int code;
 };
+
+// Where a keyword may stand: a row per keyword that only some object types take, ended by a row
+// whose code is 0. types is a mask of DialogTypes; an except row names the types that may not take
+// it. The refusal is what a definition is told (%s its name); an object without a type yet takes
+// only the except rows' keywords.
+struct DialogKeywordPlace {
+    int code;
+    uint32_t types;
+    int except;
+    const char* refusal;
+};
+template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
+// The refusal of keyword code on an object of type, or null where it may stand.
+const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 
 // Replaces an owned text of a record with a copy from the tracked allocator.
 void DialogStrSet(char** field, const char* text);

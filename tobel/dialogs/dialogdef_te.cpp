@@ -48,12 +48,6 @@ void Fail(Reader& r, const char* format, const char* a = "", const char* b = "")
     r.failed = true;
 }
 
-DialogObjTe* ObjNew() {
-    DialogObjTe* o = MemNew<DialogObjTe>();
-    memset(o, 0, sizeof *o);
-    return o;
-}
-
 // YES/NO into a flag; another word fails the definition, named upper-cased.
 void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
     const int yes = DialogYesNo(value);
@@ -127,23 +121,38 @@ void TypeSet(Reader& r, const char* value) {
     if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
 }
 
+// The keywords only some object types take, each with its refusal elsewhere.
+const DialogKeywordPlace kObjectPlaces[] = {
+    {K_ANNOTATE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
+    {K_CHOICES, DialogTypes(DOBJ_INPUT_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {K_COL, DialogTypes(DOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
+    {K_COMMAND, DialogTypes(DOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
+    {K_LABEL, DialogTypes(DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+     "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
+    {K_POPUP, DialogTypes(DOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {K_RANGE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {K_REQUIRED, DialogTypes(DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+     "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
+    {K_WIDTH, DialogTypes(DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR), 1,
+     "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR"},
+    {0, 0, 0, nullptr},
+};
+
 void ObjectProperty(Reader& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
     const bool empty = !value[0];
     const bool ref = value[0] == '&';
+    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, o->type)) return Fail(r, refusal);
     switch (code) {
     case K_ANNOTATE:
-        if (o->type != DOBJ_INPUT_NUMBER) return Fail(r, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER");
         YesNo(r, "ANNOTATE", value, &o->annotate);
         return;
     case K_CHOICES:
-        if (o->type != DOBJ_INPUT_CHOICE) return Fail(r, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE");
         if (empty) return Fail(r, "Dialog %s: CHOICES keyword specified with no value");
         if (ref) VarRef(r, o->choicesVar, value);
         else DialogStrSet(&o->choices, value);
         return;
     case K_COL:
-        if (o->type == DOBJ_LIST) return Fail(r, "Dialog %s: COL keyword not allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
         return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
@@ -155,14 +164,11 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         }
         return;
     case K_COMMAND:
-        if (o->type != DOBJ_BUTTON) return Fail(r, "Dialog %s: COMMAND only allowed on object type BUTTON");
         if (empty) return Fail(r, "Dialog %s: COMMAND specified with no value");
         DialogStrSet(&o->command, value);
         return;
     case K_HSCROLL: YesNo(r, "HSCROLL", value, &o->hscroll); return;
     case K_LABEL: {
-        if (!TypeIsOneOf(o->type, {DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            return Fail(r, "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT");
         const char* text = value;
         if (ref) {
             if (!VarRef(r, o->labelVar, value)) return;
@@ -184,13 +190,11 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     case K_PASSWORD: YesNo(r, "PASSWORD", value, &o->password); return;
     case K_POPUP:
-        if (o->type != DOBJ_LIST) return Fail(r, "Dialog %s: POPUP only allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: POPUP keyword specified with no value");
         if (ref) VarRef(r, o->popupVar, value);
         else DialogStrSet(&o->popup, value);
         return;
     case K_RANGE: {
-        if (o->type != DOBJ_INPUT_NUMBER) return Fail(r, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER");
         if (empty) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
         const char* text = value;
         if (ref) {
@@ -202,8 +206,6 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     }
     case K_REQUIRED:
-        if (!TypeIsOneOf(o->type, {DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            return Fail(r, "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT");
         YesNo(r, "REQUIRED", value, &o->required);
         return;
     case K_ROW:
@@ -222,8 +224,6 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         VarRef(r, o->var, value);
         return;
     case K_WIDTH:
-        if (TypeIsOneOf(o->type, {DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR}))
-            return Fail(r, "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR");
         if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
         return CellSet(r, value, &o->width, o->widthVar);
     default: assert(!"object keyword without a case"); return;
@@ -231,7 +231,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
 }
 
 DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
-    DialogObjTe* o = ObjNew();
+    DialogObjTe* o = MemNew<DialogObjTe>();
     o->type = DOBJ_STATIC;
     o->row = row;
     o->col = col;
@@ -265,7 +265,7 @@ void ObjectClose(Reader& r) {
                                             : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
                        r.def->name, o->label);
             r.failed = true;
-            DialogObjFreeTe(o);
+            DialogObjFree(o);
             return;
         }
         const int length = static_cast<int>(strlen(o->label));
@@ -288,7 +288,7 @@ void ObjectClose(Reader& r) {
         }
         if (o->text)
             DListAppend(&r.def->objects, &StaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
-        DialogObjTe* sep = ObjNew();
+        DialogObjTe* sep = MemNew<DialogObjTe>();
         sep->type = DOBJ_SEPARATOR;
         sep->row = o->row++;
         sep->col = 2;
@@ -304,7 +304,6 @@ Reader& ReaderOf(DialogScan* scan) { return *static_cast<Reader*>(scan->reader);
 int ScanBegin(DialogScan* scan) {
     Reader& r = ReaderOf(scan);
     r.def = MemNew<DialogDefTe>();
-    memset(r.def, 0, sizeof *r.def);
     StrCopyField(r.def->name, r.callerName);
     StrUpper(r.def->name);
     scan->name = r.def->name;
@@ -318,7 +317,7 @@ int ScanHeader(DialogScan* scan, int code, const char* value) {
     return 0;
 }
 
-void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = ObjNew(); }
+void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = MemNew<DialogObjTe>(); }
 
 int ScanProperty(DialogScan* scan, int code, const char* value) {
     Reader& r = ReaderOf(scan);
@@ -385,18 +384,11 @@ bool ObjectsCheck(Reader& r) {
 
 }  // namespace
 
-void DialogObjFreeTe(DialogObjTe* obj) {
-    if (!obj) return;
-    for (char* text : {obj->choices, obj->command, obj->label, obj->popup, obj->text})
-        if (text) MemFree(text);
-    MemFree(obj);
-}
-
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     if (!def) return;
     while (DListNode* node = def->objects.head) {
         DListRemove(&def->objects, node);
-        DialogObjFreeTe(reinterpret_cast<DialogObjTe*>(node));
+        DialogObjFree(reinterpret_cast<DialogObjTe*>(node));
     }
     if (Te()->dialog == def) Te()->dialog = nullptr;
     MemFree(def);
@@ -439,7 +431,7 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
         }
         fclose(f);
     }
-    if (r.obj) DialogObjFreeTe(r.obj);  // still open at the end: dropped
+    if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
     r.obj = nullptr;
     if (!r.def) {
         if (!r.failed) MsgShowTeF(s, "", "Dialog %s: expected DIALOG, got %s", name, "");
