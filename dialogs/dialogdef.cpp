@@ -259,11 +259,15 @@ static int YesNo(DefReader* r, int code, const char* value) {
     return -1;
 }
 
+int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
+    char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
+    DialogRefVarName(dialogName, ref, name, sizeof name);
+    return DialogVarRefStoreNamed(s, dialogName, field, name);
+}
+
 // Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
 static int RefStore(DefReader* r, char* field, const char* value) {
-    char name[DLG_LINE_MAX + 40];
-    DialogRefVarName(r->def->name, value, name, sizeof name);
-    return DialogVarRefStore(r->s, r->def, field, name) == 0 ? 0 : -1;
+    return DialogRefStore(r->s, r->def->name, field, value) == 0 ? 0 : -1;
 }
 
 static int RangeCheck(DefReader* r, DialogObj* o) {

@@ -187,6 +187,8 @@ int DialogScanLine(DialogScan* scan, const char* line);
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
 // The same for a dialog known by its name (the message names it).
 int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
+// The variable an &-reference names (DialogRefVarName) stored the same way; 1 after the message.
+int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
 void DialogDefUncache(SessionContext* s, const char* name);

@@ -63,9 +63,7 @@ void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
 
 // An &-value's variable stored in its field; false when the name is too long.
 bool VarRef(Reader& r, char* field, const char* value) {
-    char name[600];
-    DialogRefVarName(r.def->name, value, name, sizeof name);
-    if (DialogVarRefStoreNamed(r.s, r.def->name, field, name) != 0) {
+    if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
         r.failed = true;
         return false;
     }
