@@ -123,7 +123,7 @@ int DialogDigitsParse(const char* text, int64_t* out) {
 
 void DialogObjFree(DialogObj* obj) {
     if (!obj) return;
-    char* strings[] = {obj->choices, obj->label, obj->popup, obj->text};
+    char* strings[] = {obj->choices, obj->command, obj->label, obj->popup, obj->text};
     for (char* p : strings)
         if (p) MemFree(p);
     MemFree(obj);
@@ -259,11 +259,15 @@ static int YesNo(DefReader* r, int code, const char* value) {
     return -1;
 }
 
+int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
+    char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
+    DialogRefVarName(dialogName, ref, name, sizeof name);
+    return DialogVarRefStoreNamed(s, dialogName, field, name);
+}
+
 // Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
 static int RefStore(DefReader* r, char* field, const char* value) {
-    char name[DLG_LINE_MAX + 40];
-    DialogRefVarName(r->def->name, value, name, sizeof name);
-    return DialogVarRefStore(r->s, r->def, field, name) == 0 ? 0 : -1;
+    return DialogRefStore(r->s, r->def->name, field, value) == 0 ? 0 : -1;
 }
 
 static int RangeCheck(DefReader* r, DialogObj* o) {
@@ -273,6 +277,40 @@ static int RangeCheck(DefReader* r, DialogObj* o) {
     return bad ? -1 : 0;
 }
 
+const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
+    for (const DialogKeywordPlace* row = places; row->code; row++)
+        if (row->code == code) {
+            const bool listed = (row->types >> type) & 1;
+            return listed == !row->except ? nullptr : row->refusal;
+        }
+    return nullptr;
+}
+
+// The keywords only some object types take, each with its refusal elsewhere.
+static const DialogKeywordPlace kObjectPlaces[] = {
+    {KW_CANCEL, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: CANCEL only valid for BUTTON"},
+    {KW_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {KW_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL not allowed on object type  LIST"},
+    {KW_COMMIT, DialogTypes(DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL), 0,
+     "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX"},
+    {KW_DEFAULT, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: DEFAULT attribute only valid for BUTTON"},
+    {KW_DEPTH, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST), 0,
+     "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST"},
+    {KW_FOCUS, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST), 0,
+     "Dialog %s: only valid for INPUT_*, LIST, or BUTTON"},
+    {KW_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
+     "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    INPUT_CHOICE\n    "
+     "INPUT_NUMBER\n    INPUT_TEXT"},
+    {KW_MODIFIABLE, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: MODIFIABLE only valid for COMBO"},
+    {KW_MULTICOL, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTICOL only allowed on object type LIST"},
+    {KW_MULTISELECT, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: MULTISELECT only allowed on object type LIST"},
+    {KW_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {KW_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {KW_WIDTH, DialogTypes(DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC), 1,
+     "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC"},
+    {0, 0, 0, nullptr},
+};
+
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DefReader* r, int code, const char* value) {
     SessionContext* s = r->s;
@@ -281,66 +319,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
     int t = o->type;
     int isRef = value[0] == '&';
 
-    switch (code) {
-    case KW_CANCEL:
-        if (t != DLGOBJ_BUTTON) return MsgShowF(s, "", "Dialog %s: CANCEL only valid for BUTTON", dn), -1;
-        break;
-    case KW_CHOICES:
-        if (t != DLGOBJ_CHOICE)
-            return MsgShowF(s, "", "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE", dn), -1;
-        break;
-    case KW_COL:
-        if (t == DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: COL not allowed on object type  LIST", dn), -1;
-        break;
-    case KW_COMMIT:
-        if (!TypeIn(t, {DLGOBJ_LIST, DLGOBJ_CHOICE, DLGOBJ_BUTTON, DLGOBJ_BOOL}))
-            return MsgShowF(s, "", "Dialog %s: only valid for LIST, COMBO, BUTTON, or CHECKBOX", dn), -1;
-        break;
-    case KW_DEFAULT:
-        if (t != DLGOBJ_BUTTON) return MsgShowF(s, "", "Dialog %s: DEFAULT attribute only valid for BUTTON", dn), -1;
-        break;
-    case KW_DEPTH:
-        if (!TypeIn(t, {DLGOBJ_BUTTON, DLGOBJ_CHOICE, DLGOBJ_LIST}))
-            return MsgShowF(s, "", "Dialog %s: DEPTH only valid for BUTTON, COMBO, or LIST", dn), -1;
-        break;
-    case KW_FOCUS:
-        if (!TypeIn(t, {DLGOBJ_BUTTON, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT, DLGOBJ_LIST}))
-            return MsgShowF(s, "", "Dialog %s: only valid for INPUT_*, LIST, or BUTTON", dn), -1;
-        break;
-    case KW_LABEL:
-        if (!TypeIn(t, {DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT}))
-            return MsgShowF(s, "",
-                            "Dialog %s: LABEL only allowed on object types\n    OUTPUT\n    INPUT_BOOL\n    "
-                            "INPUT_CHOICE\n    INPUT_NUMBER\n    INPUT_TEXT",
-                            dn),
-                   -1;
-        break;
-    case KW_MODIFIABLE:
-        if (t != DLGOBJ_CHOICE) return MsgShowF(s, "", "Dialog %s: MODIFIABLE only valid for COMBO", dn), -1;
-        break;
-    case KW_MULTICOL:
-        if (t != DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: MULTICOL only allowed on object type LIST", dn), -1;
-        break;
-    case KW_MULTISELECT:
-        if (t != DLGOBJ_LIST)
-            return MsgShowF(s, "", "Dialog %s: MULTISELECT only allowed on object type LIST", dn), -1;
-        break;
-    case KW_POPUP:
-        if (t != DLGOBJ_LIST) return MsgShowF(s, "", "Dialog %s: POPUP only allowed on object type LIST", dn), -1;
-        break;
-    case KW_RANGE:
-        if (t != DLGOBJ_NUMBER)
-            return MsgShowF(s, "", "Dialog %s: RANGE only allowed on object type INPUT_NUMBER", dn), -1;
-        break;
-    case KW_WIDTH:
-        if (TypeIn(t, {DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR, DLGOBJ_STATIC}))
-            return MsgShowF(s, "",
-                            "Dialog %s: WIDTH not allowed on object types:\n\nCHECKBOX\nLIST\nSEPARATOR\nSTATIC", dn),
-                   -1;
-        break;
-    default:
-        break;
-    }
+    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, t)) return MsgShowF(s, "", refusal, dn), -1;
 
     // Values that may not be empty (a LABEL or RANGE reference: its variable's value).
     char refValue[DLG_REPLY_MAX + 1] = "";
@@ -534,33 +513,73 @@ static const char* SkipDecoration(const char* p) {
     return p;
 }
 
-// Reads the object items of a line from p on (line: the whole line, for messages).
-static int LineRead(DefReader* r, const char* line, const char* p) {
-    SessionContext* s = r->s;
-    for (;;) {
+int DialogScanLine(DialogScan* scan, const char* line) {
+    const DialogScanForm* form = scan->form;
+    const char* quoted = form->quoteWholeLine ? line : SkipDecoration(line);
+    for (const char* p = line;;) {
         p = SkipDecoration(p);
         if (!*p || (p[0] == '/' && p[1] == '/')) return 0;
-        if (r->obj) {
-            if (*p == '}') {
-                p++;
-                if (ObjectClose(r) != 0) return -1;
-                continue;
+        switch (scan->state) {
+        case DLGSCAN_BEFORE:
+            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
+                form->say(scan->s, "", "Dialog %s: expected DIALOG, got %s", scan->name, quoted);
+                return -1;
             }
-            int code = 0;
-            char value[DLG_LINE_MAX + 1];
-            p = DialogPropParse(s, r->def->name, p, kObjectKeywords, &code, value, sizeof value);
-            if (!code || ObjectPropApply(r, code, value) != 0) return -1;
+            scan->state = DLGSCAN_HEADER;
+            p += 6;
+            if (scan->begin(scan) != 0) return -1;
             continue;
-        }
-        if (strncmp(p, "OBJ", 3) == 0 || strncmp(p, "obj", 3) == 0) {
-            r->obj = MemNew<DialogObj>();
+        case DLGSCAN_BETWEEN:
+            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
+                form->say(scan->s, "", form->expectObject, scan->name, quoted);
+                return -1;
+            }
+            scan->state = DLGSCAN_OBJECT;
             p += 3;
+            scan->objectOpen(scan);
+            continue;
+        default:
+            break;
+        }
+        const int header = scan->state == DLGSCAN_HEADER;
+        if (*p == '}') {
+            scan->state = DLGSCAN_BETWEEN;
+            p++;
+            if (!header && scan->objectClose(scan) != 0) return -1;
             continue;
         }
-        MsgShowF(s, "", "Dialog %s: expected OBJECT, got %s", r->def->name, line);
-        return -1;
+        int code = 0;
+        char value[DLG_SCAN_VALUE_MAX + 1];
+        p = DialogPropParse(scan->s, scan->name, p, header ? form->headerKeys : form->objectKeys, &code, value,
+                            sizeof value);
+        if (!code || (header ? scan->header : scan->property)(scan, code, value) != 0) return -1;
     }
 }
+
+namespace {
+
+const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
+
+DefReader* ReaderOf(DialogScan* scan) { return static_cast<DefReader*>(scan->reader); }
+
+int ScanBegin(DialogScan* scan) {
+    DefReader* r = ReaderOf(scan);
+    r->def = MemNew<DialogDef>();
+    StrCopyField(r->def->name, scan->name);
+    return 0;
+}
+
+// A longer title is cut to the field.
+int ScanHeader(DialogScan* scan, int, const char* value) {
+    StrCopyField(ReaderOf(scan)->def->title, value);
+    return 0;
+}
+
+void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan)->obj = MemNew<DialogObj>(); }
+int ScanProperty(DialogScan* scan, int code, const char* value) { return ObjectPropApply(ReaderOf(scan), code, value); }
+int ScanObjectClose(DialogScan* scan) { return ObjectClose(ReaderOf(scan)); }
+
+}  // namespace
 
 DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogState* st = DialogStateGet(s);
@@ -571,7 +590,8 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     if (!f) return nullptr;
 
     DefReader r = {s, nullptr, nullptr};
-    int headerOpen = 0;
+    DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
+                       ScanProperty, ScanObjectClose};
     int failed = 0;
     char buf[DLG_LINE_MAX + 2];
     while (!failed && fgets(buf, DLG_LINE_MAX + 1, f)) {
@@ -579,43 +599,7 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
         if (lf) *lf = '\0';
         size_t n = strlen(buf);
         while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
-        const char* line = SkipDecoration(buf);
-        if (!*line || (line[0] == '/' && line[1] == '/')) continue;
-        const char* p = line;
-        for (;;) {
-            p = SkipDecoration(p);
-            if (!*p || (p[0] == '/' && p[1] == '/')) break;
-            if (!r.def) {
-                if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                    MsgShowF(s, "", "Dialog %s: expected DIALOG, got %s", upper, line);
-                    failed = 1;
-                    break;
-                }
-                r.def = MemNew<DialogDef>();
-                StrCopyField(r.def->name, upper);
-                headerOpen = 1;
-                p += 6;
-                continue;
-            }
-            if (headerOpen) {
-                if (*p == '}') {
-                    headerOpen = 0;
-                    p++;
-                    continue;
-                }
-                int code = 0;
-                char value[DLG_LINE_MAX + 1];
-                p = DialogPropParse(s, r.def->name, p, kHeaderKeywords, &code, value, sizeof value);
-                if (!code) {
-                    failed = 1;
-                    break;
-                }
-                StrCopyField(r.def->title, value);  // a longer title is cut to the field
-                continue;
-            }
-            if (LineRead(&r, line, p) != 0) failed = 1;
-            break;
-        }
+        if (DialogScanLine(&scan, buf) != 0) failed = 1;
     }
     fclose(f);
 

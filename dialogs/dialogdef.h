@@ -50,17 +50,20 @@ struct DialogObj {
     DListNode link;
     HWND control;
     char* choices;  // owned texts, null when not given
+    char* command;  // a BUTTON's COMMAND, in the dialect that takes it
     char* label;
     char* popup;
     char* text;
     int32_t type;
     int32_t rangeMin, rangeMax;
     int32_t controlId;
+    int32_t fieldNumber;  // in-window dialogs: 1.. for the input objects, 0 for others
+    int32_t lcmdCount;    // in-window dialogs: a LIST's line commands collected at one ENTER
     int32_t row, col, width, depth;  // character cells, counted from 1
     int32_t x, y, cx, cy;            // dialog units
     int32_t fg, bg;                  // palette indexes 0..15
     uint32_t required, multicol, modifiable, multiselect, password, vscroll, hscroll, upcase, lowcase,
-        commit, focus, sort, colorGiven, isDefault, cancel;
+        commit, focus, sort, colorGiven, isDefault, cancel, annotate;
     char name[32];
     char var[64];
     // Variables named by &-references, read when the dialog is shown (LABEL and RANGE when read).
@@ -93,6 +96,20 @@ struct DialogKeyword {
     const char* keyword;
     int code;
 };
+
+// Where a keyword may stand: a row per keyword that only some object types take, ended by a row
+// whose code is 0. types is a mask of DialogTypes; an except row names the types that may not take
+// it. The refusal is what a definition is told (%s its name); an object without a type yet takes
+// only the except rows' keywords.
+struct DialogKeywordPlace {
+    int code;
+    uint32_t types;
+    int except;
+    const char* refusal;
+};
+template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
+// The refusal of keyword code on an object of type, or null where it may stand.
+const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 
 // Replaces an owned text of a record with a copy from the tracked allocator.
 void DialogStrSet(char** field, const char* text);
@@ -137,11 +154,41 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name);
 // characters.
 const char* DialogPropParse(SessionContext* s, const char* dialogName, const char* text,
                             const DialogKeyword* table, int* code, char* value, size_t size);
+// The walk of a definition's lines that both dialects share: a DIALOG item and its header
+// properties up to '}', then OBJ items, each with its properties up to its '}'. Blanks and '{'
+// between items are skipped and "//" ends a line. The dialect's form names its keywords and words
+// its refusals; the reader's steps build its own records.
+struct DialogScanForm {
+    const DialogKeyword* headerKeys;
+    const DialogKeyword* objectKeys;
+    const char* expectObject;  // a line that is no object: %s the dialog name, then the line
+    int quoteWholeLine;        // the DIALOG and OBJECT refusals quote the line as read (else from its first item)
+    void (*say)(SessionContext* s, const char* msgId, const char* format, ...);  // the message display
+};
+const int DLG_SCAN_VALUE_MAX = 511;  // longest property value a line yields
+enum { DLGSCAN_BEFORE = 0, DLGSCAN_HEADER, DLGSCAN_BETWEEN, DLGSCAN_OBJECT };
+struct DialogScan {
+    SessionContext* s;
+    const DialogScanForm* form;
+    const char* name;  // the dialog as its refusals name it
+    int state;         // DLGSCAN_*, DLGSCAN_BEFORE to begin
+    void* reader;      // the reader's own record, for its steps
+    // The reader's steps; a step that returns nonzero has refused (after its message).
+    int (*begin)(DialogScan* scan);  // the DIALOG item
+    int (*header)(DialogScan* scan, int code, const char* value);
+    void (*objectOpen)(DialogScan* scan);
+    int (*property)(DialogScan* scan, int code, const char* value);
+    int (*objectClose)(DialogScan* scan);
+};
+// Walks one line (cut at its end, trailing blanks removed); 0, or -1 once it was refused.
+int DialogScanLine(DialogScan* scan, const char* line);
 // Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
 // the name cut) when it is longer.
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
 // The same for a dialog known by its name (the message names it).
 int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
+// The variable an &-reference names (DialogRefVarName) stored the same way; 1 after the message.
+int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
 void DialogDefUncache(SessionContext* s, const char* name);

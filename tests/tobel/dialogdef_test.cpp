@@ -126,6 +126,40 @@ TEST_F(DialogDefs, EndChecksShowEveryFaultOfTheFirstFailingObject) {
                                                         "Dialog T: OBJECT 1 must have COMMAND"}));
 }
 
+// The one walk of a definition's lines, read in both dialects: each refuses a line in its own
+// words, by its own keywords.
+TEST_F(DialogDefs, LineFaultsAreToldInEachDialectsWords) {
+    struct Case {
+        std::string text;
+        std::string shared, tobel;  // the one message of each reader
+    } cases[] = {
+        {"  WINDOW x", "Dialog BOTH: expected DIALOG, got WINDOW x", "Dialog BOTH: expected DIALOG, got   WINDOW x"},
+        {"{ junk", "Dialog BOTH: expected DIALOG, got junk", "Dialog BOTH: expected DIALOG, got { junk"},
+        {std::string(kHead) + " BUTTON x", "Dialog BOTH: expected OBJECT, got BUTTON x",
+         "Dialog BOTH: expected OBJECT, got:\n\n BUTTON x"},
+        {std::string(kHead) + "OBJ { TYPE=BUTTON } }", "Dialog BOTH: expected OBJECT, got OBJ { TYPE=BUTTON } }",
+         "Dialog BOTH: expected OBJECT, got:\n\nOBJ { TYPE=BUTTON } }"},
+        {"DIALOG { CAPTION=x }", "Dialog BOTH: unknown property CAPTION", "Dialog BOTH: unknown property CAPTION"},
+        {"DIALOG { COMMIT_MACRO=M } }", "Dialog BOTH: unknown property COMMIT_MACRO",
+         "Dialog BOTH: expected OBJECT, got:\n\nDIALOG { COMMIT_MACRO=M } }"},
+        {std::string(kHead) + "OBJ { TYPE }", "Dialog BOTH: expected equal sign after TYPE, got  }",
+         "Dialog BOTH: expected equal sign after TYPE, got  }"},
+        {std::string(kHead) + "OBJ { TYPE=BUTTON CANCEL=YES COMMAND=END }", "Dialog BOTH: unknown property COMMAND",
+         "Dialog BOTH: unknown property CANCEL"},
+    };
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    for (const Case& c : cases) {
+        FileWrite(t.dir + "\\vyndialog.both.txt", c.text + "\n");
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefRead(s, "BOTH"), nullptr) << c.text;
+        EXPECT_EQ(Ui().messages, std::vector<std::string>{c.shared}) << c.text;
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefReadTe(s, "BOTH"), nullptr) << c.text;
+        EXPECT_EQ(Ui().messages, std::vector<std::string>{c.tobel}) << c.text;
+    }
+    EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
+}
+
 // Labels, list headings and the effects of TYPE as the objects come out.
 TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     VarPut(s, "ZLISTLCMDSHOW", "TRUE");

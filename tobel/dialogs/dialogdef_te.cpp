@@ -33,14 +33,11 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-enum { ST_BEFORE, ST_HEADER, ST_BETWEEN, ST_OBJECT };
-
 // One reading: the definition being built, the object open, the next field number.
 struct Reader {
     SessionContext* s;
     DialogDefTe* def;
     DialogObjTe* obj;
-    int state;
     int fieldNumber;
     bool failed;
     const char* callerName;
@@ -49,12 +46,6 @@ struct Reader {
 void Fail(Reader& r, const char* format, const char* a = "", const char* b = "") {
     MsgShowTeF(r.s, "", format, r.def ? r.def->name : r.callerName, a, b);
     r.failed = true;
-}
-
-DialogObjTe* ObjNew() {
-    DialogObjTe* o = MemNew<DialogObjTe>();
-    memset(o, 0, sizeof *o);
-    return o;
 }
 
 // YES/NO into a flag; another word fails the definition, named upper-cased.
@@ -72,9 +63,7 @@ void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
 
 // An &-value's variable stored in its field; false when the name is too long.
 bool VarRef(Reader& r, char* field, const char* value) {
-    char name[600];
-    DialogRefVarName(r.def->name, value, name, sizeof name);
-    if (DialogVarRefStoreNamed(r.s, r.def->name, field, name) != 0) {
+    if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
         r.failed = true;
         return false;
     }
@@ -130,23 +119,38 @@ void TypeSet(Reader& r, const char* value) {
     if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
 }
 
+// The keywords only some object types take, each with its refusal elsewhere.
+const DialogKeywordPlace kObjectPlaces[] = {
+    {K_ANNOTATE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
+    {K_CHOICES, DialogTypes(DOBJ_INPUT_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {K_COL, DialogTypes(DOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
+    {K_COMMAND, DialogTypes(DOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
+    {K_LABEL, DialogTypes(DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+     "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
+    {K_POPUP, DialogTypes(DOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {K_RANGE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {K_REQUIRED, DialogTypes(DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+     "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
+    {K_WIDTH, DialogTypes(DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR), 1,
+     "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR"},
+    {0, 0, 0, nullptr},
+};
+
 void ObjectProperty(Reader& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
     const bool empty = !value[0];
     const bool ref = value[0] == '&';
+    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, o->type)) return Fail(r, refusal);
     switch (code) {
     case K_ANNOTATE:
-        if (o->type != DOBJ_INPUT_NUMBER) return Fail(r, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER");
         YesNo(r, "ANNOTATE", value, &o->annotate);
         return;
     case K_CHOICES:
-        if (o->type != DOBJ_INPUT_CHOICE) return Fail(r, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE");
         if (empty) return Fail(r, "Dialog %s: CHOICES keyword specified with no value");
         if (ref) VarRef(r, o->choicesVar, value);
         else DialogStrSet(&o->choices, value);
         return;
     case K_COL:
-        if (o->type == DOBJ_LIST) return Fail(r, "Dialog %s: COL keyword not allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
         return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
@@ -158,14 +162,11 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         }
         return;
     case K_COMMAND:
-        if (o->type != DOBJ_BUTTON) return Fail(r, "Dialog %s: COMMAND only allowed on object type BUTTON");
         if (empty) return Fail(r, "Dialog %s: COMMAND specified with no value");
         DialogStrSet(&o->command, value);
         return;
     case K_HSCROLL: YesNo(r, "HSCROLL", value, &o->hscroll); return;
     case K_LABEL: {
-        if (!TypeIsOneOf(o->type, {DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            return Fail(r, "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT");
         const char* text = value;
         if (ref) {
             if (!VarRef(r, o->labelVar, value)) return;
@@ -187,13 +188,11 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     case K_PASSWORD: YesNo(r, "PASSWORD", value, &o->password); return;
     case K_POPUP:
-        if (o->type != DOBJ_LIST) return Fail(r, "Dialog %s: POPUP only allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: POPUP keyword specified with no value");
         if (ref) VarRef(r, o->popupVar, value);
         else DialogStrSet(&o->popup, value);
         return;
     case K_RANGE: {
-        if (o->type != DOBJ_INPUT_NUMBER) return Fail(r, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER");
         if (empty) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
         const char* text = value;
         if (ref) {
@@ -205,8 +204,6 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     }
     case K_REQUIRED:
-        if (!TypeIsOneOf(o->type, {DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            return Fail(r, "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT");
         YesNo(r, "REQUIRED", value, &o->required);
         return;
     case K_ROW:
@@ -225,8 +222,6 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         VarRef(r, o->var, value);
         return;
     case K_WIDTH:
-        if (TypeIsOneOf(o->type, {DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR}))
-            return Fail(r, "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR");
         if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
         return CellSet(r, value, &o->width, o->widthVar);
     default: assert(!"object keyword without a case"); return;
@@ -234,7 +229,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
 }
 
 DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
-    DialogObjTe* o = ObjNew();
+    DialogObjTe* o = MemNew<DialogObjTe>();
     o->type = DOBJ_STATIC;
     o->row = row;
     o->col = col;
@@ -268,7 +263,7 @@ void ObjectClose(Reader& r) {
                                             : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
                        r.def->name, o->label);
             r.failed = true;
-            DialogObjFreeTe(o);
+            DialogObjFree(o);
             return;
         }
         const int length = static_cast<int>(strlen(o->label));
@@ -291,7 +286,7 @@ void ObjectClose(Reader& r) {
         }
         if (o->text)
             DListAppend(&r.def->objects, &StaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
-        DialogObjTe* sep = ObjNew();
+        DialogObjTe* sep = MemNew<DialogObjTe>();
         sep->type = DOBJ_SEPARATOR;
         sep->row = o->row++;
         sep->col = 2;
@@ -300,74 +295,43 @@ void ObjectClose(Reader& r) {
     DListAppend(&r.def->objects, &o->link);
 }
 
-// The items of one line.
-void LineRead(Reader& r, const char* line) {
-    const char* p = line;
-    for (;;) {
-        while (*p == ' ' || *p == '{') p++;
-        if (!*p || (p[0] == '/' && p[1] == '/')) return;
-        switch (r.state) {
-        case ST_BEFORE:
-            if (strncmp(p, "DIALOG", 6) != 0 && strncmp(p, "dialog", 6) != 0) {
-                MsgShowTeF(r.s, "", "Dialog %s: expected DIALOG, got %s", r.callerName, line);
-                r.failed = true;
-                return;
-            }
-            r.def = MemNew<DialogDefTe>();
-            memset(r.def, 0, sizeof *r.def);
-            StrCopyField(r.def->name, r.callerName);
-            StrUpper(r.def->name);
-            r.state = ST_HEADER;
-            p += 6;
-            continue;
-        case ST_HEADER: {
-            if (*p == '}') {
-                r.state = ST_BETWEEN;
-                p++;
-                continue;
-            }
-            int code = 0;
-            char value[512];
-            p = DialogPropParse(r.s, r.def->name, p, kHeaderKeys, &code, value, sizeof value);
-            if (!code) {
-                r.failed = true;
-                return;
-            }
-            if (code == HDR_TITLE) StrCopyField(r.def->title, value);
-            else StrCopyField(r.def->commitMacro, value);
-            continue;
-        }
-        case ST_BETWEEN:
-            if (strncmp(p, "OBJ", 3) != 0 && strncmp(p, "obj", 3) != 0) {
-                MsgShowTeF(r.s, "", "Dialog %s: expected OBJECT, got:\n\n%s", r.def->name, line);
-                r.failed = true;
-                return;
-            }
-            r.obj = ObjNew();
-            r.state = ST_OBJECT;
-            p += 3;
-            continue;
-        case ST_OBJECT: {
-            if (*p == '}') {
-                ObjectClose(r);
-                r.state = ST_BETWEEN;
-                if (r.failed) return;
-                p++;
-                continue;
-            }
-            int code = 0;
-            char value[512];
-            p = DialogPropParse(r.s, r.def->name, p, kObjectKeys, &code, value, sizeof value);
-            if (!code) {
-                r.failed = true;
-                return;
-            }
-            ObjectProperty(r, code, value);
-            if (r.failed) return;
-            continue;
-        }
-        }
-    }
+const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
+
+Reader& ReaderOf(DialogScan* scan) { return *static_cast<Reader*>(scan->reader); }
+
+int ScanBegin(DialogScan* scan) {
+    Reader& r = ReaderOf(scan);
+    r.def = MemNew<DialogDefTe>();
+    StrCopyField(r.def->name, r.callerName);
+    StrUpper(r.def->name);
+    scan->name = r.def->name;
+    return 0;
+}
+
+int ScanHeader(DialogScan* scan, int code, const char* value) {
+    DialogDefTe* def = ReaderOf(scan).def;
+    if (code == HDR_TITLE) StrCopyField(def->title, value);
+    else StrCopyField(def->commitMacro, value);
+    return 0;
+}
+
+void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = MemNew<DialogObjTe>(); }
+
+int ScanProperty(DialogScan* scan, int code, const char* value) {
+    Reader& r = ReaderOf(scan);
+    ObjectProperty(r, code, value);
+    return r.failed ? -1 : 0;
+}
+
+int ScanObjectClose(DialogScan* scan) {
+    Reader& r = ReaderOf(scan);
+    ObjectClose(r);
+    return r.failed ? -1 : 0;
+}
+
+// One line of the definition, its refusal failing the reading.
+void LineRead(Reader& r, DialogScan& scan, const char* line) {
+    if (DialogScanLine(&scan, line) != 0) r.failed = true;
 }
 
 // A line as read: cut at its first CR or LF, trailing blanks removed.
@@ -418,18 +382,11 @@ bool ObjectsCheck(Reader& r) {
 
 }  // namespace
 
-void DialogObjFreeTe(DialogObjTe* obj) {
-    if (!obj) return;
-    for (char* text : {obj->choices, obj->command, obj->label, obj->popup, obj->text})
-        if (text) MemFree(text);
-    MemFree(obj);
-}
-
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     if (!def) return;
     while (DListNode* node = def->objects.head) {
         DListRemove(&def->objects, node);
-        DialogObjFreeTe(reinterpret_cast<DialogObjTe*>(node));
+        DialogObjFree(reinterpret_cast<DialogObjTe*>(node));
     }
     if (Te()->dialog == def) Te()->dialog = nullptr;
     MemFree(def);
@@ -443,7 +400,9 @@ void DialogDefTextSet(const char* text) {
 }
 
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
-    Reader r = {s, nullptr, nullptr, ST_BEFORE, 0, false, name};
+    Reader r = {s, nullptr, nullptr, 0, false, name};
+    DialogScan scan = {s, &kScanTe, name, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen, ScanProperty,
+                       ScanObjectClose};
     TobelSession* t = Te();
     if (t->dialogText) {
         // A macro's text: lines split at line feeds, at most 511 characters each.
@@ -457,7 +416,7 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             char line[512];
             StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
             LineTrim(line);
-            LineRead(r, line);
+            LineRead(r, scan, line);
             at = end + 1;
         }
     } else {
@@ -466,11 +425,11 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
         char line[256];
         while (!r.failed && fgets(line, sizeof line, f)) {
             LineTrim(line);
-            LineRead(r, line);
+            LineRead(r, scan, line);
         }
         fclose(f);
     }
-    if (r.obj) DialogObjFreeTe(r.obj);  // still open at the end: dropped
+    if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
     r.obj = nullptr;
     if (!r.def) {
         if (!r.failed) MsgShowTeF(s, "", "Dialog %s: expected DIALOG, got %s", name, "");

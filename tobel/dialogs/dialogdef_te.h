@@ -21,26 +21,9 @@ enum {
     DOBJ_STATIC = DLGOBJ_STATIC,
 };
 
-struct DialogObjTe {
-    DListNode link;
-    char* choices;  // owned texts, null when not given
-    char* command;
-    char* label;
-    char* popup;
-    char* text;
-    int32_t type;          // DOBJ_*, 0 = not given
-    int32_t lcmdCount;     // LIST: line commands collected at one ENTER
-    int32_t rangeMin, rangeMax;
-    int32_t row, col, width;  // dialog cells, from 1
-    int32_t fieldNumber;      // 1.. for the input objects, 0 for others
-    int32_t fg, bg;
-    uint32_t required, annotate, password, hscroll, upcase, lowcase, sort;
-    uint32_t colorGiven;
-    char name[32];
-    char var[64];
-    char choicesVar[64], colVar[64], colorVar[64], labelVar[64], nameVar[64], popupVar[64], rangeVar[64],
-        rowVar[64], widthVar[64];
-};
+// An object of this dialect is the shared record: its own keywords (COMMAND, ANNOTATE) and the
+// engine's field number and line command count are fields of it.
+using DialogObjTe = DialogObj;
 
 struct DialogDefTe {
     DListNode link;
@@ -54,7 +37,6 @@ struct DialogDefTe {
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name);
 // Frees the definition and its objects; the session's current dialog is cleared when it is this one.
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def);
-void DialogObjFreeTe(DialogObjTe* obj);
 // A definition text handed over by a macro, read by the next DialogDefReadTe in place of the file
 // (once); null forgets it.
 void DialogDefTextSet(const char* text);

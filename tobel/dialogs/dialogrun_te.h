@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "dialogs/dialogdef.h"
+#include "tobel/dialogs/dialogdef_te.h"
 
 struct DialogAnswer;
 struct SessionContext;
-struct DialogObjTe;
 struct PcmdTableEntry;
 
 // Dialog-context verbs (the router looks them up first while a dialog is shown).
