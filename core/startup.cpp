@@ -71,6 +71,16 @@ SessionContext* SessionCreate(HINSTANCE instance, HINSTANCE prevInstance) {
     return s;
 }
 
+SessionContext* StartupSessionMake(HINSTANCE instance, HINSTANCE prevInstance) {
+    SessionContext* s = SessionCreate(instance, prevInstance);
+    if (!s) return nullptr;
+    char exe[VYN_PATH_MAX];
+    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
+    StartupProgramPaths(s, exe);
+    return s;
+}
+
 void OptDirUserSet(SessionContext* s, const char* path) { StrCopyField(s->userOptionsDir, path); }
 void OptDirAllUsersSet(SessionContext* s, const char* path) { StrCopyField(s->allUsersOptionsDir, path); }
 

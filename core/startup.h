@@ -13,6 +13,9 @@ void OptDirUserSet(SessionContext* s, const char* path);
 void OptDirAllUsersSet(SessionContext* s, const char* path);
 void OptDirCreatedMsg(SessionContext* s, const char* dir, const char* user);
 
+// The run's session: made, then given the paths of the running program (StartupProgramPaths).
+// Null when it could not be made.
+SessionContext* StartupSessionMake(HINSTANCE instance, HINSTANCE prevInstance);
 // Program file, install directory, install root and user name (given the program's full name).
 void StartupProgramPaths(SessionContext* s, const char* programFile);
 // Resolves (and creates) the two options directories. Returns 0, or -1 when the program must end.

@@ -27,7 +27,7 @@
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
-#include "filelist/encryptpath.h"
+#include "shell/win32/mainwindow.h"
 #include "filelist/win32/printgdi.h"
 #include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
@@ -39,7 +39,6 @@
 #include "shell/kalver/mainwnd.h"
 #include "shell/kalver/menubar.h"
 #include "shell/kalver/ui_kalver.h"
-#include "shell/keys.h"
 #include "shell/menus.h"
 #include "shell/status.h"
 #include "shell/taskbar.h"
@@ -169,12 +168,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PrintDeviceInstallWin32();
 
     // 1-5: the session, the program's paths and the user.
-    SessionContext* s = SessionCreate(instance, prevInstance);
+    SessionContext* s = StartupSessionMake(instance, prevInstance);
     if (!s) return 0;
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
 
     // 6: options directories.
     if (OptDirsResolve(s) != 0) return 1;
@@ -278,19 +273,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     const std::string line = cmdLine && *cmdLine ? CmdLineFromWide(GetCommandLineW()) : std::string();
     StartupCommandLineRun(s, line.empty() ? cmdLine : line.c_str());
 
-    // 29: keyboard hint, encrypted paths, menus.
-    KeyboardMsgShow(s);
-    EncryptPathRegRead(s);
+    // 29-30: menus, then keyboard hint, encrypted paths and the message loop.
     MenuEnableByContext(s);
-
-    // 30: the message loop.
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    EncryptSessionEnd(s);
-    SessionShutdown(s);
-    return (int)msg.wParam;
+    return Win32MainRun(s, 1);
 }

@@ -1,5 +1,4 @@
-// Keys as the window procedure names them: function-key numbers, the key words of the key maps,
-// and the keyboard handlers inside panels (caret moves between fields, typing into fields, Enter,
+// The keyboard handlers inside panels (caret moves between fields, typing into fields, Enter,
 // function keys, key maps, buttons and the scroll bar).
 #pragma once
 
@@ -7,18 +6,6 @@ struct SessionContext;
 struct TextPanel;
 struct PanelObj;
 struct EditRecord;
-
-// Function key n (1..12) with the shift states held: 1..48 (Shift +12, else Ctrl +24, else Alt +36).
-int FKeyNumber(int n, int shift, int ctrl, int alt);
-// A plain function key from its key data: 1..12, or 0 when the scan code names none, the key
-// repeats or it is an extended key.
-int FKeyFromKeyData(unsigned long keyData);
-// The key word of a punctuation key's virtual key ("SEMICOLON", ...), or null.
-const char* PunctKeyWord(int virtualKey);
-// The letter of a Ctrl+letter character (1..26 but Backspace, Tab, line feed and Enter), or 0.
-char CtrlLetter(unsigned character);
-// The menu-bar menu that Alt+letter drops down under the MenuBar style, or null.
-const char* MenuBarMenuFor(char letter);
 
 // Handlers.
 void PcmdFieldFocus(TextPanel* p);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/clipboard.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -37,56 +39,6 @@
 #include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-// ---- Key names ----
-
-int FKeyNumber(int n, int shift, int ctrl, int alt) {
-    return n >= 1 && n <= 12 ? PfKeyNumberFor(VK_F1 + n - 1, shift, ctrl, alt) : 0;
-}
-
-int FKeyFromKeyData(unsigned long keyData) {
-    const unsigned repeat = keyData & 0xFFFF, scan = (keyData >> 16) & 0xFF, extended = (keyData >> 24) & 1;
-    if (repeat != 1 || extended) return 0;
-    if (scan >= 59 && scan <= 68) return static_cast<int>(scan) - 58;
-    if (scan == 87) return 11;
-    if (scan == 88) return 12;
-    return 0;
-}
-
-const char* PunctKeyWord(int vk) {
-    switch (vk) {
-    case VK_OEM_1: return "SEMICOLON";
-    case VK_OEM_PLUS: return "EQUAL";
-    case VK_OEM_COMMA: return "COMMA";
-    case VK_OEM_MINUS: return "HYPHEN";
-    case VK_OEM_PERIOD: return "PERIOD";
-    case VK_OEM_2: return "SLASH";
-    case VK_OEM_3: return "APOSTROPHE";
-    case VK_OEM_4: return "BRACKETLEFT";
-    case VK_OEM_5: return "SLASHBACK";
-    case VK_OEM_6: return "BRACKETRIGHT";
-    case VK_OEM_7: return "QUOTESINGLE";
-    default: return nullptr;
-    }
-}
-
-char CtrlLetter(unsigned c) {
-    if (c < 1 || c > 26 || c == 8 || c == 9 || c == 10 || c == 13) return 0;
-    return static_cast<char>('A' + c - 1);
-}
-
-const char* MenuBarMenuFor(char letter) {
-    switch (AsciiUpper(letter)) {
-    case 'F': return "File";
-    case 'E': return "Edit";
-    case 'S': return "Search";
-    case 'U': return "Utility";
-    case 'W': return "Window";
-    case 'O': return "Options";
-    case 'H': return "Help";
-    default: return nullptr;
-    }
-}
 
 // ---- Objects under the caret ----
 
@@ -583,41 +535,23 @@ void FieldCopyToClipboard(TextPanel* p) {
     }
     char text[PANEL_MAX_COLS + 1];
     DLMObjTextGet(f, text);
-    if (!text[0]) return;
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 400);
-    if (!mem) return;
-    char* dst = static_cast<char*>(GlobalLock(mem));
-    StrCopyField(dst, 400, text);
-    GlobalUnlock(mem);
-    if (!OpenClipboard(p->s->mainWindow)) {
-        GlobalFree(mem);
-        return;
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
-    CloseClipboard();
+    if (text[0]) ClipboardTextPut(p->s, text, strlen(text));
 }
 
 void FieldPasteFromClipboard(TextPanel* p) {
-    char text[PANEL_MAX_COLS + 1] = "";
-    bool got = false;
-    if (IsClipboardFormatAvailable(CF_TEXT) && OpenClipboard(p->s->mainWindow)) {
-        if (HANDLE h = GetClipboardData(CF_TEXT)) {
-            if (const char* src = static_cast<const char*>(GlobalLock(h))) {
-                size_t n = strcspn(src, "\r\n");
-                if (n >= sizeof text) n = sizeof text - 1;
-                memcpy(text, src, n);
-                text[n] = '\0';
-                got = true;
-                GlobalUnlock(h);
-            }
-        }
-        CloseClipboard();
-    }
-    if (!got) {
+    size_t length = 0;
+    char* clip = ClipboardTextGet(p->s, &length);
+    if (!clip) {
         MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
         return;
     }
+    // Its first line, as much as a field holds.
+    char text[PANEL_MAX_COLS + 1];
+    size_t n = strcspn(clip, "\r\n");
+    if (n >= sizeof text) n = sizeof text - 1;
+    memcpy(text, clip, n);
+    text[n] = '\0';
+    MemFree(clip);
     // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
     for (const char* c = text; *c; c++) {
         const char typed = static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c)));

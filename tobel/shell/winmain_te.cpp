@@ -13,13 +13,12 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "core/winpos.h"
-#include "filelist/encryptpath.h"
 #include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "core/history.h"
-#include "shell/keys.h"
+#include "shell/win32/mainwindow.h"
 #include "tobel/shell/edition_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -39,13 +38,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PrintDeviceInstallWin32();
 
     // The session, its own part, the program's paths and the user.
-    SessionContext* s = SessionCreate(instance, prevInstance);
+    SessionContext* s = StartupSessionMake(instance, prevInstance);
     if (!s) return 0;
     TeReset(s);
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
 
     // Options directories, option files, the window class.
     if (OptDirsResolve(s) != 0) return 0;
@@ -127,20 +122,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     DLMCaretReset(t->panel);
     PcmdFieldFocus(t->panel);
     MsgRowSet(t->panel, "");
-    KeyboardMsgShow(s);
-    // The folders registered for encryption, whose edits end encrypted (the first panel's too).
-    EncryptPathRegRead(s);
     DragAcceptFiles(w, TRUE);
     DLMPanelInvalidate(t->panel);
-
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    EncryptSessionEnd(s);
-    // Misc options and histories (when they were read), persistent variables, window position.
-    SessionShutdown(s, recovering ? 0 : 1);
-    return static_cast<int>(msg.wParam);
+    // The misc options and histories are saved at the end only when they were read.
+    return Win32MainRun(s, recovering ? 0 : 1);
 }
