@@ -8,6 +8,9 @@ struct PanelObj;
 struct EditRecord;
 
 // Handlers.
+// The edit's cursor leaves its lines for the command line (row and column 0); the status line
+// tells so. Nothing without an edit.
+void EditCursorOffLines(SessionContext* s, EditRecord* e);
 void PcmdFieldFocus(TextPanel* p);
 void PcmdFieldSet(TextPanel* p, const char* text);
 void PcmdLabelSet(TextPanel* p, char letter);
@@ -41,18 +44,16 @@ int PanelScrollBarClick(TextPanel* p, int x, int y);
 // when the name was one of the two.
 int PanelActionRun(TextPanel* p, const char* action);
 
-void FieldProtectedMsg(TextPanel* p);
 int FieldAtCaret(TextPanel* p);
 int DLMObjIsButton(TextPanel* p, int row, int col);
 int DLMObjIsCheckbox(TextPanel* p, int row, int col);
 int DLMObjIsChoiceArrow(TextPanel* p, int row, int col);
 int PanelRowInBottomBand(TextPanel* p, int row);
-void FieldCharInsert(TextPanel* p, char c);
-void FieldCharOverwrite(TextPanel* p, char c);
-void FieldClear(TextPanel* p);
 void FieldDelEol(TextPanel* p);
 void FieldCopyToClipboard(TextPanel* p);
-void FieldPasteFromClipboard(TextPanel* p);
+// CUT, COPY, PASTE or DELETE (case aside) on the field under the caret. Returns 1 when the verb
+// was one of them and the caret stands on a field, else 0 (nothing done).
+int FieldVerbRun(TextPanel* p, const char* verb);
 // Toggles a check box: "ON " and its variable "TRUE", or "OFF" and "FALSE".
 void CheckboxToggle(TextPanel* p, PanelObj* o);
 // Ends insert mode before a function key unless ZINSERT.PERSIST is "TRUE".

@@ -242,20 +242,7 @@ void PickFileList(SessionContext* s, const char* item) {
     FListPanelInput(s);
 }
 
-void PickInputField(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
-    if (!p || !FieldAtCaret(p)) return;
-    if (!strcmp(item, "Cut")) {
-        FieldCopyToClipboard(p);
-        FieldClear(p);
-    } else if (!strcmp(item, "Copy")) {
-        FieldCopyToClipboard(p);
-    } else if (!strcmp(item, "Paste")) {
-        FieldPasteFromClipboard(p);
-    } else if (!strcmp(item, "Delete")) {
-        FieldClear(p);
-    }
-}
+void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Panel(), item); }
 
 // Cut, Copy and Delete act on the edit's selection; anything else is entered as if typed on the
 // command line (line commands act on the cursor line).
@@ -320,6 +307,39 @@ PopupMenuTe* Begin(const char* kind) {
     return m;
 }
 
+// Makes the menu of the recorded items and, with a main window, tracks it under the cell; returns
+// when the menu closes, the choice (if any) coming later as WM_COMMAND with its id.
+void PopupMenuTrack(SessionContext* s) {
+    PopupMenuTe* m = PopupMenuCurrent();
+    if (m->menu) DestroyMenu(m->menu);
+    m->menu = CreatePopupMenu();
+    if (!m->menu) return;
+    assert(m->count <= POPUP_ITEMS_MAX && POPUP_FIRST_ID + POPUP_ITEMS_MAX <= 200);
+    for (int i = 0; i < m->count; i++) {
+        if (!strcmp(m->items[i], "SEPARATOR")) {
+            AppendMenuA(m->menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        // An ampersand in a path or a legend is shown as itself, not as a mnemonic mark.
+        char text[2 * POPUP_ITEM_TEXT];
+        size_t n = 0;
+        for (const char* c = m->items[i]; *c && n < sizeof text - 2; c++) {
+            if (*c == '&') text[n++] = '&';
+            text[n++] = *c;
+        }
+        text[n] = '\0';
+        AppendMenuA(m->menu, MF_STRING, static_cast<UINT_PTR>(POPUP_FIRST_ID + i), text);
+    }
+    if (!s->mainWindow || m->count == 0) return;
+    int x, y, right;
+    PopupMenuPlace(m->kind, static_cast<int>(VarGetInt(s, "ZPOPUP.ROW")), static_cast<int>(VarGetInt(s, "ZPOPUP.COL")),
+                   &x, &y, &right);
+    POINT at = {x, y};
+    ClientToScreen(s->mainWindow, &at);
+    TrackPopupMenu(m->menu, (right ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                   s->mainWindow, nullptr);
+}
+
 void ShowOrSay(SessionContext* s, PopupMenuTe* m) {
     if (m->count == 0) {
         MsgShowTeF(s, "VYNPOPUP10", "Pop-up menu  %s  has no entries.", m->kind[0] ? m->kind : "(none)");
@@ -364,37 +384,6 @@ void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rig
     *y = (row - 1) * TeLineHeight() + t->charHeight + 2 * t->rowGap;
     const PopupKind* k = KindOf(kind);
     *rightAligned = k && k->dropDown ? 1 : 0;
-}
-
-void PopupMenuTrack(SessionContext* s) {
-    PopupMenuTe* m = PopupMenuCurrent();
-    if (m->menu) DestroyMenu(m->menu);
-    m->menu = CreatePopupMenu();
-    if (!m->menu) return;
-    assert(m->count <= POPUP_ITEMS_MAX && POPUP_FIRST_ID + POPUP_ITEMS_MAX <= 200);
-    for (int i = 0; i < m->count; i++) {
-        if (!strcmp(m->items[i], "SEPARATOR")) {
-            AppendMenuA(m->menu, MF_SEPARATOR, 0, nullptr);
-            continue;
-        }
-        // An ampersand in a path or a legend is shown as itself, not as a mnemonic mark.
-        char text[2 * POPUP_ITEM_TEXT];
-        size_t n = 0;
-        for (const char* c = m->items[i]; *c && n < sizeof text - 2; c++) {
-            if (*c == '&') text[n++] = '&';
-            text[n++] = *c;
-        }
-        text[n] = '\0';
-        AppendMenuA(m->menu, MF_STRING, static_cast<UINT_PTR>(POPUP_FIRST_ID + i), text);
-    }
-    if (!s->mainWindow || m->count == 0) return;
-    int x, y, right;
-    PopupMenuPlace(m->kind, static_cast<int>(VarGetInt(s, "ZPOPUP.ROW")), static_cast<int>(VarGetInt(s, "ZPOPUP.COL")),
-                   &x, &y, &right);
-    POINT at = {x, y};
-    ClientToScreen(s->mainWindow, &at);
-    TrackPopupMenu(m->menu, (right ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
-                   s->mainWindow, nullptr);
 }
 
 void PopupMenuPick(SessionContext* s, int id) {

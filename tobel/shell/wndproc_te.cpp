@@ -99,7 +99,9 @@ void TeMainWindowMove(SessionContext* s) {
     MoveWindow(w, outer.left, outer.top, Te()->panelPixelWidth + dw, Te()->panelPixelHeight + dh, TRUE);
 }
 
-void FKeyPress(SessionContext* s, int n, bool altHeld) {
+// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
+// that came with Alt (a system key), whatever the key state says.
+static void FKeyPress(SessionContext* s, int n, bool altHeld = false) {
     const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
                alt = altHeld || GetKeyState(VK_MENU) < 0;
     if (!shift && ctrl) Te()->ctrlMark = 1;
@@ -310,9 +312,7 @@ static void EditClick(SessionContext* s, int x, int y) {
         EditCaretPlace(s);
         EditFlagsApply(s, e);
     } else {
-        EditCursorRowSet(e, 0);
-        e->cursorCol = 0;
-        CallStatusLineUpdate(s);
+        EditCursorOffLines(s, e);
     }
 }
 

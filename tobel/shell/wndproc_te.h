@@ -6,9 +6,6 @@ struct SessionContext;
 struct PanelStackEntry;
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
-// that came with Alt (a system key), whatever the key state says.
-void FKeyPress(SessionContext* s, int n, bool altHeld = false);
 // Moves the main window so that its client area is the panel's pixel size, at the stored place.
 void TeMainWindowMove(SessionContext* s);
 // The command a wheel turn runs on the panel shown ("UP n" / "DOWN n", horizontally "RIGHT n" /
