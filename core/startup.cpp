@@ -224,6 +224,17 @@ void StartupPositionAdjust(SessionContext* s, int* x, int* y) {
     *y += StartupNudge(s, "ZADJUSTYPOS", "Option DISPLAY, main window vertical adjust value must be in range 1..99");
 }
 
+void StartupPositionRead(SessionContext* s, int* x, int* y, int* width, int* height) {
+    int maximized;
+    WinPosRead(s, x, y, width, height, &maximized, "Current");
+    if (*width < 0) *width = 0;
+    if (*height < 0) *height = 0;
+    s->windowX = *x;
+    s->windowY = *y;
+    s->maximized = static_cast<uint32_t>(maximized);
+    StartupPositionAdjust(s, x, y);
+}
+
 void StartupMacroFind(SessionContext* s, char* out, size_t size) {
     out[0] = '\0';
     const char* dirs[] = {s->allUsersOptionsDir, s->userOptionsDir};

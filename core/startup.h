@@ -22,6 +22,9 @@ void StartupProgramPaths(SessionContext* s, const char* programFile);
 int OptDirsResolve(SessionContext* s);
 // Start-up nudge of the window position from ZADJUSTXPOS / ZADJUSTYPOS.
 void StartupPositionAdjust(SessionContext* s, int* x, int* y);
+// The main window's saved place ("Current"), its size at least 0: the corner and the maximized
+// state go into the session as saved, then the corner is nudged by StartupPositionAdjust.
+void StartupPositionRead(SessionContext* s, int* x, int* y, int* width, int* height);
 // The start-up macro's full name ("" when there is none).
 void StartupMacroFind(SessionContext* s, char* out, size_t size);
 // The choice list offered to dialog definitions.

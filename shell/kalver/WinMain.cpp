@@ -20,7 +20,6 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/winpos.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/edition_kalver.h"
 #include "dialogs/kalver/dialogwin.h"
@@ -184,17 +183,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
 
     // 10-11: the saved position.
-    int x, y, width, height, maximized;
-    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
-    if (width < 0) width = 0;
-    if (height < 0) height = 0;
+    int x, y, width, height;
+    StartupPositionRead(s, &x, &y, &width, &height);
     // The saved rectangle is the window's own outer one: the window gets it back unchanged.
-    s->windowX = x;
-    s->windowY = y;
     s->windowWidth = width;
     s->windowHeight = height;
-    s->maximized = (uint32_t)maximized;
-    StartupPositionAdjust(s, &x, &y);
     s->outerX = x;
     s->outerY = y;
     s->outerWidth = width;
@@ -234,16 +227,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     CmdAreaSubclass(s);
 
     // 21: show.
-    if (s->maximized) {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof wp;
-        wp.showCmd = SW_SHOWMAXIMIZED;
-        wp.rcNormalPosition = {x, y, x + width, y + height};
-        SetWindowPlacement(s->mainWindow, &wp);
-    } else {
-        ShowWindow(s->mainWindow, showCmd);
-    }
-    UpdateWindow(s->mainWindow);
+    Win32MainWindowShow(s, showCmd, x, y, x + width, y + height);
 
     // 22: first run.
     StartupFirstRun(s);

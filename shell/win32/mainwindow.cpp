@@ -72,6 +72,19 @@ void UiInstallWin32MainWindow() {
     g_ui.busyInputTake = Win32MainBusyInputTake;
 }
 
+void Win32MainWindowShow(SessionContext* s, int showCmd, int left, int top, int right, int bottom) {
+    if (s->maximized) {
+        WINDOWPLACEMENT wp = {};
+        wp.length = sizeof wp;
+        wp.showCmd = SW_SHOWMAXIMIZED;
+        wp.rcNormalPosition = {left, top, right, bottom};
+        SetWindowPlacement(s->mainWindow, &wp);
+    } else {
+        ShowWindow(s->mainWindow, showCmd);
+    }
+    UpdateWindow(s->mainWindow);
+}
+
 int Win32MainRun(SessionContext* s, int historiesRead) {
     KeyboardMsgShow(s);
     EncryptPathRegRead(s);

@@ -12,7 +12,6 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/winpos.h"
 #include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
@@ -53,12 +52,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
     t->frameWidth = GetSystemMetrics(SM_CXFRAME) + 5;
     t->frameHeight = GetSystemMetrics(SM_CYFRAME) + 5;
-    int x, y, width, height, maximized;
-    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
-    s->windowX = x;
-    s->windowY = y;
-    s->maximized = static_cast<uint32_t>(maximized);
-    StartupPositionAdjust(s, &x, &y);
+    int x, y, width, height;
+    StartupPositionRead(s, &x, &y, &width, &height);
 
     // The main window: the saved rectangle is the window's own, and comes back unchanged.
     HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr, instance,
@@ -75,16 +70,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     GetClientRect(w, &client);
     MainWndPanelRebuild(s, client.right, client.bottom, 0);
 
-    if (s->maximized) {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof wp;
-        wp.showCmd = SW_SHOWMAXIMIZED;
-        wp.rcNormalPosition = {20, 20, width - 40, height - 40};
-        SetWindowPlacement(w, &wp);
-    } else {
-        ShowWindow(w, showCmd);
-    }
-    UpdateWindow(w);
+    Win32MainWindowShow(s, showCmd, 20, 20, width - 40, height - 40);
 
     // A first run offers the options of an earlier version; taking them ends the run, so nothing
     // of the run's own (first panel, start-up macro, histories) is started.
