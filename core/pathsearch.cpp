@@ -124,7 +124,8 @@ FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, c
     return fopen(path, m);
 }
 
-FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax) {
+FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax,
+                    void (*say)(SessionContext* s, const char* msgId, const char* text)) {
     char upper[64];
     StrCopyField(upper, name ? name : "");
     StrUpper(upper);
@@ -132,7 +133,7 @@ FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax) {
     OptFileName("VynDialog", upper, file, sizeof file);
     StrLower(file);
     FILE* f = strlen(upper) <= nameMax ? FileOpenByPath(s, "ZPATH.DIALOGS", file, "r") : nullptr;
-    if (!f) MsgShowF(s, "", "Dialog definition '%s' not found.", file);
+    if (!f) say(s, "", (std::string("Dialog definition '") + file + "' not found.").c_str());
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/msg.h"
 #include "core/session.h"
 
 const int PATH_SEARCH_OUT = 260;  // size of PathVarSearch's output buffer
@@ -41,8 +42,10 @@ FILE* FileOpenByPath(SessionContext* s, const char* pathVar, const char* name, c
 
 // The definition file of the dialog name ("vyndialog.<name>.txt") opened for reading along
 // ZPATH.DIALOGS. A name longer than nameMax, or a definition found nowhere, is reported as every
-// dialog reports it ("Dialog definition '<file>' not found.") and gives null.
-FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax);
+// dialog reports it ("Dialog definition '<file>' not found.", through say: the edition's message
+// display) and gives null.
+FILE* DialogDefOpen(SessionContext* s, const char* name, size_t nameMax,
+                    void (*say)(SessionContext* s, const char* msgId, const char* text) = MsgShow);
 
 // A file written beside its final place and put there only once it is complete, so that a failed
 // write never loses the file it replaces.

@@ -38,11 +38,12 @@ static const DialogKeyword kObjectKeywords[] = {
 static const struct {
     const char* word;
     int type;
+    int synonym;  // a second word for a type
 } kTypeWords[] = {
-    {"BUTTON", DLGOBJ_BUTTON},       {"INPUT_BOOL", DLGOBJ_BOOL}, {"CHECKBOX", DLGOBJ_BOOL},
-    {"INPUT_CHOICE", DLGOBJ_CHOICE}, {"COMBO", DLGOBJ_CHOICE},    {"INPUT_NUMBER", DLGOBJ_NUMBER},
-    {"INPUT_TEXT", DLGOBJ_TEXT},     {"INPUT", DLGOBJ_TEXT},      {"LIST", DLGOBJ_LIST},
-    {"OUTPUT", DLGOBJ_OUTPUT},       {"SEPARATOR", DLGOBJ_SEPARATOR}, {"STATIC", DLGOBJ_STATIC},
+    {"BUTTON", DLGOBJ_BUTTON, 0},       {"INPUT_BOOL", DLGOBJ_BOOL, 0}, {"CHECKBOX", DLGOBJ_BOOL, 1},
+    {"INPUT_CHOICE", DLGOBJ_CHOICE, 0}, {"COMBO", DLGOBJ_CHOICE, 1},    {"INPUT_NUMBER", DLGOBJ_NUMBER, 0},
+    {"INPUT_TEXT", DLGOBJ_TEXT, 0},     {"INPUT", DLGOBJ_TEXT, 1},      {"LIST", DLGOBJ_LIST, 0},
+    {"OUTPUT", DLGOBJ_OUTPUT, 0},       {"SEPARATOR", DLGOBJ_SEPARATOR, 0}, {"STATIC", DLGOBJ_STATIC, 0},
 };
 
 DialogState* DialogStateGet(SessionContext* s) {
@@ -65,6 +66,59 @@ int DialogNumber(const char* text) {
     if (v > 1000000000L) v = 1000000000L;
     if (v < -1000000000L) v = -1000000000L;
     return (int)v;
+}
+
+int DialogYesNo(const char* value) {
+    char up[DLG_LINE_MAX + 1];
+    StrCopyField(up, value);
+    StrUpper(up);
+    return !strcmp(up, "YES") ? 1 : !strcmp(up, "NO") ? 0 : -1;
+}
+
+int DialogTypeOfWord(const char* word, int synonyms) {
+    char up[DLG_LINE_MAX + 1];
+    StrCopyField(up, word);
+    StrUpper(up);
+    for (const auto& w : kTypeWords)
+        if ((synonyms || !w.synonym) && !strcmp(w.word, up)) return w.type;
+    return 0;
+}
+
+void DialogNumberPair(const char* text, int32_t* first, int32_t* second) {
+    *first = DialogNumber(text);
+    const char* comma = strchr(text, ',');
+    *second = comma ? DialogNumber(comma + 1) : 0;
+}
+
+int DialogColorFaults(int fg, int bg) {
+    return (fg < 0 || fg > 15 ? DLGCOLOR_FG : 0) | (bg < 0 || bg > 15 ? DLGCOLOR_BG : 0) | (fg == bg ? DLGCOLOR_SAME : 0);
+}
+
+const char kDialogRangeNegative[] = "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)";
+const char kDialogRangeOrder[] = "Dialog %s: RANGE, MIN value must be less or equal to MAX value";
+
+int DialogRangeFaults(int min, int max) { return (min < 0 ? DLGRANGE_NEGATIVE : 0) | (min > max ? DLGRANGE_ORDER : 0); }
+
+static int ListNumberOf(SessionContext* s, const char* list, const char* suffix) {
+    const int n = DialogNumber(VarGet(s, (std::string(list) + suffix).c_str()));
+    return n > 0 ? n : 0;
+}
+int DialogListCountOf(SessionContext* s, const char* list) { return ListNumberOf(s, list, ".0"); }
+int DialogListTopOf(SessionContext* s, const char* list) { return ListNumberOf(s, list, ".Top"); }
+
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
+    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
+}
+
+int DialogDigitsParse(const char* text, int64_t* out) {
+    if (!text[0]) return 0;
+    int64_t v = 0;
+    for (const char* c = text; *c; c++) {
+        if (*c < '0' || *c > '9') return 0;
+        if (v < 100000000000LL) v = v * 10 + (*c - '0');  // past 11 digits the value stays beyond any range
+    }
+    *out = v;
+    return 1;
 }
 
 void DialogObjFree(DialogObj* obj) {
@@ -198,20 +252,11 @@ static const char* KeywordName(int code) {
 
 // YES/NO value; -1 (after the message) when it is neither.
 static int YesNo(DefReader* r, int code, const char* value) {
-    char up[DLG_LINE_MAX + 1];
-    StrCopyField(up, value);
-    StrUpper(up);
-    if (strcmp(up, "YES") == 0) return 1;
-    if (strcmp(up, "NO") == 0) return 0;
+    const int yes = DialogYesNo(value);
+    if (yes >= 0) return yes;
     if (code == KW_MULTISELECT) MsgShowF(r->s, "", "Dialog %s: MULTISELECT must be YES or NO", r->def->name);
     else MsgShowF(r->s, "", "Dialog %s: invalid value, %s=%s", r->def->name, KeywordName(code), value);
     return -1;
-}
-
-static void Pair(const char* text, int32_t* first, int32_t* second) {
-    *first = DialogNumber(text);
-    const char* comma = strchr(text, ',');
-    *second = comma ? DialogNumber(comma + 1) : 0;
 }
 
 // Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
@@ -222,16 +267,9 @@ static int RefStore(DefReader* r, char* field, const char* value) {
 }
 
 static int RangeCheck(DefReader* r, DialogObj* o) {
-    int bad = 0;
-    if (o->rangeMin < 0) {
-        MsgShowF(r->s, "", "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)",
-                 r->def->name);
-        bad = 1;
-    }
-    if (o->rangeMin > o->rangeMax) {
-        MsgShowF(r->s, "", "Dialog %s: RANGE, MIN value must be less or equal to MAX value", r->def->name);
-        bad = 1;
-    }
+    const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
+    if (bad & DLGRANGE_NEGATIVE) MsgShowF(r->s, "", kDialogRangeNegative, r->def->name);
+    if (bad & DLGRANGE_ORDER) MsgShowF(r->s, "", kDialogRangeOrder, r->def->name);
     return bad ? -1 : 0;
 }
 
@@ -379,20 +417,11 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
             return RefStore(r, o->colorVar, value);
         }
         o->colorVar[0] = '\0';
-        Pair(value, &o->fg, &o->bg);
-        int bad = 0;
-        if (o->fg < 0 || o->fg > 15) {
-            MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
-            bad = 1;
-        }
-        if (o->bg < 0 || o->bg > 15) {
-            MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
-            bad = 1;
-        }
-        if (o->fg == o->bg) {
-            MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
-            bad = 1;
-        }
+        DialogNumberPair(value, &o->fg, &o->bg);
+        const int bad = DialogColorFaults(o->fg, o->bg);
+        if (bad & DLGCOLOR_FG) MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
+        if (bad & DLGCOLOR_BG) MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
+        if (bad & DLGCOLOR_SAME) MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
         if (bad) return -1;
         o->colorGiven = 1;
         return 0;
@@ -402,7 +431,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         else DialogStrSet(&o->label, effective);
         return 0;
     case KW_RANGE:
-        Pair(effective, &o->rangeMin, &o->rangeMax);
+        DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
         return RangeCheck(r, o);
     case KW_NAME:
         if (isRef) return RefStore(r, o->nameVar, value);
@@ -413,12 +442,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         DialogStrSet(&o->text, value);
         return 0;
     case KW_TYPE: {
-        char up[DLG_LINE_MAX + 1];
-        StrCopyField(up, value);
-        StrUpper(up);
-        int type = 0;
-        for (const auto& w : kTypeWords)
-            if (strcmp(w.word, up) == 0) type = w.type;
+        const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
         o->type = type;
         if (type == DLGOBJ_LIST) {

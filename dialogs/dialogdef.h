@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <windows.h>
 
 #include "core/lists.h"
@@ -98,6 +99,32 @@ void DialogStrSet(char** field, const char* text);
 // A decimal number as definitions and variables give it (sign, digits up to the first other
 // character; 0 when there is none), kept within +-10^9.
 int DialogNumber(const char* text);
+// A keyword's word values, any case: YES or NO (1 or 0; -1 for another word), and the object type
+// of a TYPE word (0 for another word; with synonyms also CHECKBOX, COMBO and INPUT).
+int DialogYesNo(const char* value);
+int DialogTypeOfWord(const char* word, int synonyms);
+// A "first,second" pair of numbers (RANGE, COLOR): DialogNumber of each, the second 0 without a
+// comma.
+void DialogNumberPair(const char* text, int32_t* first, int32_t* second);
+// The faults of a colour pair, a bit each (0 for none): an index outside the palette 0..15, or
+// the two alike.
+enum { DLGCOLOR_FG = 1, DLGCOLOR_BG = 2, DLGCOLOR_SAME = 4 };
+int DialogColorFaults(int fg, int bg);
+// The faults of a RANGE pair, a bit each, and what a definition is told of each (%s its name).
+enum { DLGRANGE_NEGATIVE = 1, DLGRANGE_ORDER = 2 };
+int DialogRangeFaults(int min, int max);
+extern const char kDialogRangeNegative[];
+extern const char kDialogRangeOrder[];
+// An INPUT_NUMBER's value: 1 with the number when it is digits only, else 0 (the empty text too).
+// Values past the 32-bit range give INT64 values that no RANGE admits (never an overflow).
+int DialogDigitsParse(const char* text, int64_t* out);
+
+// A list's variable as both editions' lists and their commits read it: its count of rows
+// (<list>.0), the row shown first (<list>.Top, from 0), each 0 when no positive number, and row n
+// (<list>.<n>).
+int DialogListCountOf(SessionContext* s, const char* list);
+int DialogListTopOf(SessionContext* s, const char* list);
+std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
 
 // The session's dialog state, created on first use.
 DialogState* DialogStateGet(SessionContext* s);

@@ -28,14 +28,11 @@ static int IsPropSheetDialog(const char* name) {
 
 // The width of a LIST whose WIDTH is ZFULLWIDTH: its longest row plus 3, within 40..100.
 static int ListWidth(SessionContext* s, const DialogObj* o) {
-    char name[96];
-    snprintf(name, sizeof name, "%s.0", o->var);
-    long rows = strtol(VarGet(s, name), nullptr, 10);
-    if (rows <= 0) return 40;
+    const int rows = DialogListCountOf(s, o->var);
+    if (rows == 0) return 40;
     size_t longest = 0;
-    for (long i = 1; i <= rows; i++) {
-        snprintf(name, sizeof name, "%s.%ld", o->var, i);
-        size_t n = strlen(VarGet(s, name));
+    for (int i = 1; i <= rows; i++) {
+        const size_t n = DialogListEntryOf(s, o->var, i).size();
         if (n > longest) longest = n;
     }
     long w = (long)longest + 3;
@@ -45,15 +42,13 @@ static int ListWidth(SessionContext* s, const DialogObj* o) {
 }
 
 static void ColorResolve(SessionContext* s, DialogDef* def, DialogObj* o) {
-    const char* value = VarGet(s, o->colorVar);
-    int fg = DialogNumber(value);
-    const char* comma = strchr(value, ',');
-    int bg = comma ? DialogNumber(comma + 1) : 0;
-    int fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
+    int32_t fg, bg;
+    DialogNumberPair(VarGet(s, o->colorVar), &fg, &bg);
+    const int bad = DialogColorFaults(fg, bg);
     const char* why = nullptr;
-    if (fgBad) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
-    else if (bgBad) why = "BG color must be in range 0..15.";
-    else if (fg == bg) why = "FG color must be different than BG color.";
+    if (bad & DLGCOLOR_FG) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
+    else if (bad & DLGCOLOR_BG) why = "BG color must be in range 0..15.";
+    else if (bad) why = "FG color must be different than BG color.";
     if (why) {
         MsgShowF(s, "", "Dialog %s,  %s\n\nDefault color set to BLACK text on WHITE background.", def->name, why);
         fg = 0;
@@ -312,20 +307,14 @@ int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, con
         return 0;
     }
     if (obj->type == DLGOBJ_NUMBER) {
-        for (const char* p = text; *p; p++) {
-            if (*p < '0' || *p > '9') {
-                MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
-                def->cancelled = 1;
-                return 0;
-            }
+        int64_t v = 0;
+        if (!DialogDigitsParse(text, &v)) {
+            MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
+            def->cancelled = 1;
+            return 0;
         }
         if (obj->rangeMin != 0 || obj->rangeMax != 0) {
-            // Digits only: a number too long for 32 bits is above any maximum.
-            const char* digits = text;
-            size_t n = strlen(digits);
-            while (n > 1 && *digits == '0') digits++, n--;
-            long v = n > 10 ? -1 : strtol(digits, nullptr, 10);
-            if (v < 0 || v < obj->rangeMin || v > obj->rangeMax) {
+            if (v < obj->rangeMin || v > obj->rangeMax) {
                 MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name,
                          obj->rangeMin, obj->rangeMax);
                 def->cancelled = 1;

@@ -401,17 +401,12 @@ static void ListFillRows(SessionContext* s, DialogObj* o) {
     HWND list = o->control;
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    char name[96];
-    snprintf(name, sizeof name, "%s.0", o->var);
-    long rows = strtol(VarGet(s, name), nullptr, 10);
-    for (long i = 1; i <= rows; i++) {
-        snprintf(name, sizeof name, "%s.%ld", o->var, i);
-        const char* row = VarGet(s, name);
-        if (*row) SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)row);
+    const int rows = DialogListCountOf(s, o->var);
+    for (int i = 1; i <= rows; i++) {
+        const std::string row = DialogListEntryOf(s, o->var, i);
+        if (!row.empty()) SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)row.c_str());
     }
-    snprintf(name, sizeof name, "%s.Top", o->var);
-    long top = strtol(VarGet(s, name), nullptr, 10);
-    if (top < 0) top = 0;
+    const int top = DialogListTopOf(s, o->var);
     SendMessageA(list, LB_SETTOPINDEX, (WPARAM)top, 0);
     SendMessageA(list, LB_SETCARETINDEX, (WPARAM)top, FALSE);
     RemovePropA(list, kListPicked);

@@ -155,6 +155,78 @@ TEST(DialogDefRead, DefinitionsGiveTheirMessages) {
     }
 }
 
+// The pairs both editions' definitions give (RANGE, COLOR): their numbers and every fault of them,
+// each edition wording its own refusal.
+TEST(DialogDefPairs, NumbersAndFaults) {
+    struct Case {
+        const char* text;
+        int first, second, colorFaults, rangeFaults;
+    } cases[] = {
+        {"1,10", 1, 10, 0, 0},
+        {"0,3", 0, 3, 0, 0},
+        {"7", 7, 0, 0, DLGRANGE_ORDER},
+        {"5,5", 5, 5, DLGCOLOR_SAME, 0},
+        {"-1,4", -1, 4, DLGCOLOR_FG, DLGRANGE_NEGATIVE},
+        {"2,16", 2, 16, DLGCOLOR_BG, 0},
+        {"-3,-9", -3, -9, DLGCOLOR_FG | DLGCOLOR_BG, DLGRANGE_NEGATIVE | DLGRANGE_ORDER},
+        {"20,20", 20, 20, DLGCOLOR_FG | DLGCOLOR_BG | DLGCOLOR_SAME, 0},
+        {"x,y", 0, 0, DLGCOLOR_SAME, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t first = -99, second = -99;
+        DialogNumberPair(c.text, &first, &second);
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(second, c.second) << c.text;
+        EXPECT_EQ(DialogColorFaults(first, second), c.colorFaults) << c.text;
+        EXPECT_EQ(DialogRangeFaults(first, second), c.rangeFaults) << c.text;
+    }
+}
+
+// The word values of both editions' keywords: YES/NO in any case, and TYPE words, whose synonyms
+// only one dialect takes.
+TEST(DialogDefPairs, WordValues) {
+    struct {
+        const char* word;
+        int yesNo, type, typeWithSynonyms;
+    } cases[] = {
+        {"YES", 1, 0, 0},
+        {"no", 0, 0, 0},
+        {"Yes ", -1, 0, 0},
+        {"input_number", -1, DLGOBJ_NUMBER, DLGOBJ_NUMBER},
+        {"LIST", -1, DLGOBJ_LIST, DLGOBJ_LIST},
+        {"CHECKBOX", -1, 0, DLGOBJ_BOOL},
+        {"combo", -1, 0, DLGOBJ_CHOICE},
+        {"INPUT", -1, 0, DLGOBJ_TEXT},
+        {"BUTTONS", -1, 0, 0},
+        {"", -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogYesNo(c.word), c.yesNo) << c.word;
+        EXPECT_EQ(DialogTypeOfWord(c.word, 0), c.type) << c.word;
+        EXPECT_EQ(DialogTypeOfWord(c.word, 1), c.typeWithSynonyms) << c.word;
+    }
+}
+
+// A list's variable as both editions read it: the count and the top row, never below 0, and each row.
+TEST(DialogDefPairs, ListVariables) {
+    TestSession t;
+    struct Case {
+        const char* count;
+        int rows;
+    } cases[] = {{"3", 3}, {"0", 0}, {"-2", 0}, {"", 0}, {"x", 0}, {"2 rows", 2}};
+    for (const Case& c : cases) {
+        VarPut(t.s, "TL.List.0", c.count);
+        EXPECT_EQ(DialogListCountOf(t.s, "TL.List"), c.rows) << c.count;
+    }
+    for (const Case& c : cases) {
+        VarPut(t.s, "TL.List.Top", c.count);
+        EXPECT_EQ(DialogListTopOf(t.s, "TL.List"), c.rows) << c.count;
+    }
+    VarPut(t.s, "TL.List.2", "second row");
+    EXPECT_EQ(DialogListEntryOf(t.s, "TL.List", 2), "second row");
+    EXPECT_EQ(DialogListEntryOf(t.s, "TL.List", 7), "");
+}
+
 TEST(DialogDefRead, MissingFileNamesTheLowerCasedFile) {
     DefFixture f;
     EXPECT_EQ(DialogDefRead(f.t.s, "NOSUCH"), nullptr);

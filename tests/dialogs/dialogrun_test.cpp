@@ -307,6 +307,27 @@ TEST(DialogTexts, ListPaging) {
         EXPECT_EQ(DialogListPageTop(c.top, c.count, c.page, c.down), c.want) << c.top << " " << c.down;
 }
 
+// A number field's value is digits only; a value too long for any range stays above every one.
+TEST(DialogReplies, DigitsParse) {
+    struct Case {
+        const char* text;
+        int ok;
+        int64_t value;
+    } cases[] = {
+        {"0", 1, 0},          {"007", 1, 7},        {"2147483648", 1, 2147483648LL},
+        {"", 0, -1},          {"-5", 0, -1},        {"1 2", 0, -1},
+        {"12a", 0, -1},       {"+3", 0, -1},
+    };
+    for (const Case& c : cases) {
+        int64_t v = -1;
+        EXPECT_EQ(DialogDigitsParse(c.text, &v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    int64_t v = 0;
+    ASSERT_EQ(DialogDigitsParse("99999999999999999999999999", &v), 1);
+    EXPECT_GT(v, 2147483647LL);
+}
+
 TEST(DialogReplies, FieldChecks) {
     struct Case {
         int type;
@@ -328,6 +349,10 @@ TEST(DialogReplies, FieldChecks) {
          "Runtime error, field 'Fld', must be an integer between 1 and 10"},
         {DLGOBJ_NUMBER, "99999999999999", 1, 10, 0, 1, true, nullptr,
          "Runtime error, field 'Fld', must be an integer between 1 and 10"},
+        // Ten digits past the largest maximum are refused, not read as that maximum.
+        {DLGOBJ_NUMBER, "9999999999", 0, 2147483647, 0, 1, true, nullptr,
+         "Runtime error, field 'Fld', must be an integer between 0 and 2147483647"},
+        {DLGOBJ_NUMBER, "2147483647", 0, 2147483647, 0, 0, false, "2147483647", nullptr},
         {DLGOBJ_NUMBER, "007", 1, 10, 0, 0, false, "007", nullptr},
         {DLGOBJ_NUMBER, "123456", 0, 0, 0, 0, false, "123456", nullptr},
         {DLGOBJ_NUMBER, "0", 0, 5, 0, 0, false, "0", nullptr},

@@ -53,11 +53,6 @@ TEST_P(DialogWalk, OpensItsDialogOrSaysWhyNot) {
     EXPECT_EQ(said.find("Dialog definition"), std::string::npos) << said;
     EXPECT_EQ(said.find("Dialog unknown"), std::string::npos) << said;
     EXPECT_EQ(said.find(std::string("Dialog ") + row.name + ":"), std::string::npos) << "a faulty definition: " << said;
-    if (row.later) {
-        // Built by a later step: it says so, naming itself.
-        EXPECT_NE(said.find(std::string("DIALOG ") + row.name + " is not available yet."), std::string::npos) << said;
-        return;
-    }
     EXPECT_EQ(said.find("not available"), std::string::npos) << said;
     // A button panel's buttons open dialogs of this table.
     if (!strncmp(row.name, "MOD", 3)) {

@@ -10,28 +10,19 @@
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
+#include "dialogs/dialogdef.h"
 #include "dialogs/import.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
-namespace {
-
-bool AllDigits(const char* text) {
-    if (!*text) return false;
-    for (const char* p = text; *p; p++)
-        if (*p < '0' || *p > '9') return false;
-    return true;
-}
-
-}  // namespace
-
 int CopyLCommandBuild(SessionContext* s, const char* file, const char* fromLine, const char* toLine,
                       const char* asNotes, char* out, int size) {
     // A line number is a number: anything else would be read as another operand.
     for (const char* number : {fromLine, toLine}) {
-        if (*number && !AllDigits(number)) {
+        int64_t digits = 0;
+        if (*number && !DialogDigitsParse(number, &digits)) {
             MsgShowTeF(s, "DLGCOPYL10", "Line number must be a whole number:  '%s'", number);
             return -1;
         }

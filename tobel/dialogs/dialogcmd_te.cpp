@@ -21,7 +21,6 @@
 #include "dialogs/copyobj.h"
 #include "dialogs/displaydlg.h"
 #include "dialogs/drivedlg.h"
-#include "dialogs/fileprofdlg.h"
 #include "dialogs/findchange.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/helpix.h"
@@ -42,7 +41,6 @@
 #include "dialogs/comparedlg.h"
 #include "dialogs/compdir.h"
 #include "filelist/fileserv.h"
-#include "shell/dispatch.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
@@ -88,7 +86,6 @@ enum OpenKind {
     OPEN_STEP,     // shows the definition with the shared commit kept for the answer
     OPEN_SHOW,     // shows the definition; ENTER does what the commit kind says
     OPEN_COMMAND,  // runs a primary command
-    OPEN_LATER,    // an open step of this edition's own not built yet: says so
 };
 // What ENTER does.
 enum CommitKind {
@@ -98,7 +95,6 @@ enum CommitKind {
     COMMIT_BACK,    // back to the previous panel
     COMMIT_NOTHING, // the dialog stays
     COMMIT_DLGTEST, // the definition named by DlgTest.Name, else back
-    COMMIT_LATER,   // a commit of this edition's own not built yet: says so
     COMMIT_CALL,    // this edition's own commit (the row's commit); a task its opener left goes first
 };
 
@@ -114,20 +110,22 @@ struct DialogRow {
     const char* lcmdNext;
 };
 
-void AEditCmdVars(SessionContext* s) {
-    VarPut(s, "AEditCmd.Alias", "");
-    VarPut(s, "AEditCmd.Actual", "");
+// The fields a definition shown by DIALOG starts from, whatever was typed into it before.
+const struct {
+    const char* dialog;  // upper case
+    const char* var;
+    const char* value;
+} kFieldsAtOpen[] = {
+    {"AEDITCMD", "AEditCmd.Alias", ""},         {"AEDITCMD", "AEditCmd.Actual", ""},
+    {"AEDITPRF", "AEditPrf.Alias", ""},         {"AEDITPRF", "AEditPrf.Actual", ""},
+    {"FPNEW", "FPNew.Type", ""},                {"FPNEW", "FPNew.Recfm", "VARIABLE"},
+    {"SAVEDELETEDNEW", "SaveDeletedNew.FileType", ""}, {"CLRWORDNEW", "ClrWordNew.Words", ""},
+};
+
+void FieldsAtOpenPut(SessionContext* s, const char* dialog) {
+    for (const auto& f : kFieldsAtOpen)
+        if (!strcmp(f.dialog, dialog)) VarPut(s, f.var, f.value);
 }
-void AEditPrfVars(SessionContext* s) {
-    VarPut(s, "AEditPrf.Alias", "");
-    VarPut(s, "AEditPrf.Actual", "");
-}
-void FPNewVars(SessionContext* s) {
-    VarPut(s, "FPNew.Type", "");
-    VarPut(s, "FPNew.Recfm", "VARIABLE");
-}
-void SaveDeletedNewVars(SessionContext* s) { VarPut(s, "SaveDeletedNew.FileType", ""); }
-void ClrWordNewVars(SessionContext* s) { VarPut(s, "ClrWordNew.Words", ""); }
 void PrimeOptMenuBarVars(SessionContext* s) {
     char line[200];
     snprintf(line, sizeof line, "Menu style is '%.150s'.", VarGet(s, "ZMENUSTYLE"));
@@ -167,8 +165,6 @@ void FileOpenOpen(SessionContext* s) {
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
 void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
 
-#define LATER(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_LATER, nullptr}
-#define LATER_OPEN_ONLY(n) {n, OPEN_LATER, nullptr, nullptr, nullptr, COMMIT_NONE, nullptr}
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
 #define BELOW(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_BELOW, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
@@ -181,8 +177,8 @@ void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
 const DialogRow kDialogs[] = {
     SHARED("ABOUT", DlgAboutOpen),
-    STEP("AEDITCMD", "AEditCmd", AEditCmdVars, DlgAEditCmdCommit),
-    STEP("AEDITPRF", "AEditPrf", AEditPrfVars, DlgAEditPrfCommit),
+    STEP("AEDITCMD", "AEditCmd", nullptr, DlgAEditCmdCommit),
+    STEP("AEDITPRF", "AEditPrf", nullptr, DlgAEditPrfCommit),
     OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
     OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
     // The ANN line command's dialog: its commit annotates the block's lines.
@@ -197,7 +193,7 @@ const DialogRow kDialogs[] = {
     OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
     {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
     SHARED("CLRWORD", DlgClrWordOpen),
-    SHOW_OWN("CLRWORDNEW", "ClrWordNew", ClrWordNewVars, DlgClrWordNewCommit),
+    SHOW_OWN("CLRWORDNEW", "ClrWordNew", nullptr, DlgClrWordNewCommit),
     SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
     OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
     OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
@@ -236,7 +232,7 @@ const DialogRow kDialogs[] = {
     OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
     OWN("FONT", DlgFontOpen, DlgFontCommit),
     OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
-    SHOW_OWN("FPNEW", "fpnew", FPNewVars, DlgFPNewCommitTe),
+    SHOW_OWN("FPNEW", "fpnew", nullptr, DlgFPNewCommitTe),
     // The sheets are shown as the property-sheet panel: no ENTER of their own.
     OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
     OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
@@ -298,7 +294,7 @@ const DialogRow kDialogs[] = {
     OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
     OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
     SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
-    STEP("SAVEDELETEDNEW", "SaveDeletedNew", SaveDeletedNewVars, DlgSaveDeletedNewCommit),
+    STEP("SAVEDELETEDNEW", "SaveDeletedNew", nullptr, DlgSaveDeletedNewCommit),
     OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
     OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
     OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
@@ -318,8 +314,6 @@ const DialogRow kDialogs[] = {
     OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
 };
 
-#undef LATER
-#undef LATER_OPEN_ONLY
 #undef SHARED
 #undef BELOW
 #undef STEP
@@ -350,8 +344,8 @@ const DialogNameTe* DialogNamesTe() {
     if (!names[0].name) {
         int n = 0;
         for (const DialogRow& r : kDialogs)
-            if (r.open != OPEN_NONE) names[n++] = {r.name, r.open == OPEN_LATER};
-        names[n] = {nullptr, false};
+            if (r.open != OPEN_NONE) names[n++] = {r.name};
+        names[n] = {nullptr};
     }
     return names;
 }
@@ -380,23 +374,15 @@ int DialogLaunch(SessionContext* s, const char* name) {
         MsgShowTeF(s, "DIALOG5", "Dialog unknown:  %s", name);
         return -1;
     }
+    if (r->open == OPEN_STEP || r->open == OPEN_SHOW) {
+        FieldsAtOpenPut(s, r->name);
+        if (r->opener) r->opener(s);
+    }
     switch (r->open) {
     case OPEN_SHARED: r->opener(s); break;
-    case OPEN_STEP:
-        if (r->opener) r->opener(s);
-        DialogOpen(s, r->definition, r->commit);
-        break;
-    case OPEN_SHOW:
-        if (r->opener) r->opener(s);
-        DialogRunTe(s, r->definition);
-        break;
+    case OPEN_STEP: DialogOpen(s, r->definition, r->commit); break;
+    case OPEN_SHOW: DialogRunTe(s, r->definition); break;
     case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
-    case OPEN_LATER: {
-        char verb[48];
-        snprintf(verb, sizeof verb, "DIALOG %s", upper);
-        PcmdNotAvailable(s, verb);
-        break;
-    }
     case OPEN_NONE: break;
     }
     return 0;
@@ -445,12 +431,6 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
         if (DialogTaskOnTop(s, upper)) TaskFreeTop(s);
         r->commit(s);
         break;
-    case COMMIT_LATER: {
-        char verb[64];
-        snprintf(verb, sizeof verb, "ENTER on dialog %s", upper);
-        PcmdNotAvailable(s, verb);
-        break;
-    }
     case COMMIT_NOTHING:
     case COMMIT_NONE: break;
     }
@@ -466,18 +446,17 @@ static void DialogTopDrop(SessionContext* s) {
     TaskFreeTopTe(s);
 }
 
-void DialogReopenTe(SessionContext* s, const char* name) {
+// The dialog on top goes and the command that shows it runs at once, or is posted (a copy: the
+// text here is gone when the post is taken).
+static void Reopen(SessionContext* s, const char* command, bool posted) {
     DialogTopDrop(s);
-    char command[48];
-    snprintf(command, sizeof command, "DIALOG %s", name);
-    CallPcmdExecute(s, command);
+    if (posted) PostedCommandSend(s, command);
+    else CallPcmdExecute(s, command);
 }
 
+void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
 void DialogReopenPostedTe(SessionContext* s, const char* name) {
-    DialogTopDrop(s);
-    char command[48];
-    snprintf(command, sizeof command, "DIALOG %s", name);
-    PostedCommandSend(s, command);  // a copy: the text here is gone when the post is taken
+    DialogShowAgain(s, kDialectTe, DLG_AGAIN_POSTED, name);
 }
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
@@ -485,13 +464,7 @@ static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row
     ListAgainCommand(f, command, sizeof command);
     switch (way) {
     case DLG_AGAIN_REOPEN:
-        DialogTopDrop(s);
-        CallPcmdExecute(s, command);
-        break;
-    case DLG_AGAIN_POSTED:
-        DialogTopDrop(s);
-        PostedCommandSend(s, command);
-        break;
+    case DLG_AGAIN_POSTED: Reopen(s, command, way == DLG_AGAIN_POSTED); break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;

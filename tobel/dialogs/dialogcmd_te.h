@@ -7,11 +7,9 @@ struct SessionContext;
 
 // The open step of the named dialog (any case). 0 when the name is known, -1 when refused or unknown.
 int DialogLaunch(SessionContext* s, const char* name);
-// The names of the dialog table that DIALOG opens, in table order (null-ended); later is set to
-// whether the name's open step is not built yet (it says so when run).
+// The names of the dialog table that DIALOG opens, in table order (null-ended).
 struct DialogNameTe {
     const char* name;
-    bool later;
 };
 const DialogNameTe* DialogNamesTe();
 // The commit step of the dialog on which ENTER was pressed. 0 when known, -1 when unknown.

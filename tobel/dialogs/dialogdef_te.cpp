@@ -3,14 +3,12 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 #include <cassert>
-#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/memory.h"
-#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -34,9 +32,6 @@ const DialogKeyword kObjectKeys[] = {
     {"REQUIRED", K_REQUIRED}, {"ROW", K_ROW},         {"SORT", K_SORT},   {"TEXT", K_TEXT},
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
-
-const char* const kTypeWords[] = {"BUTTON", "INPUT_BOOL", "INPUT_CHOICE", "INPUT_NUMBER", "INPUT_TEXT",
-                                  "LIST",   "OUTPUT",     "SEPARATOR",    "STATIC"};
 
 enum { ST_BEFORE, ST_HEADER, ST_BETWEEN, ST_OBJECT };
 
@@ -62,19 +57,17 @@ DialogObjTe* ObjNew() {
     return o;
 }
 
-// YES/NO into a flag; false after the invalid-value message.
-bool YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
+// YES/NO into a flag; another word fails the definition, named upper-cased.
+void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
+    const int yes = DialogYesNo(value);
+    if (yes >= 0) {
+        *flag = static_cast<uint32_t>(yes);
+        return;
+    }
     char v[512];
     StrCopyField(v, value);
-    StrUpper(v);
-    if (!strcmp(v, "YES")) *flag = 1;
-    else if (!strcmp(v, "NO")) *flag = 0;
-    else {
-        MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, v);
-        r.failed = true;
-        return false;
-    }
-    return true;
+    MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, StrUpper(v));
+    r.failed = true;
 }
 
 // An &-value's variable stored in its field; false when the name is too long.
@@ -88,6 +81,13 @@ bool VarRef(Reader& r, char* field, const char* value) {
     return true;
 }
 
+// A cell number (ROW, COL, WIDTH): the value, or 1 until its &-variable is read as the dialog is
+// shown.
+void CellSet(Reader& r, const char* value, int32_t* cell, char* var) {
+    if (value[0] != '&') *cell = DialogNumber(value);
+    else if (VarRef(r, var, value)) *cell = 1;
+}
+
 bool TypeIsOneOf(int type, std::initializer_list<int> types) {
     for (int t : types)
         if (type == t) return true;
@@ -95,44 +95,39 @@ bool TypeIsOneOf(int type, std::initializer_list<int> types) {
 }
 
 // "min,max" into the range, with its checks.
+// The first fault of a pair fails the definition (it is not used then).
 void RangeSet(Reader& r, const char* text) {
-    const char* comma = strchr(text, ',');
-    int min = DialogNumber(text);
-    int max = comma ? DialogNumber(comma + 1) : 0;
-    if (min < 0) return Fail(r, "Dialog %s: RANGE, MIN value must be equal or greater than 0 (no negative numbers)");
-    if (min > max) return Fail(r, "Dialog %s: RANGE, MIN value must be less or equal to MAX value");
-    r.obj->rangeMin = min;
-    r.obj->rangeMax = max;
+    DialogNumberPair(text, &r.obj->rangeMin, &r.obj->rangeMax);
+    const int bad = DialogRangeFaults(r.obj->rangeMin, r.obj->rangeMax);
+    if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
 }
 
 void ColorSet(Reader& r, const char* text) {
-    const char* comma = strchr(text, ',');
-    int fg = DialogNumber(text);
-    int bg = comma ? DialogNumber(comma + 1) : 0;
-    if (fg < 0 || fg > 15) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
-    if (bg < 0 || bg > 15) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
-    if (fg == bg) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
-    r.obj->fg = fg;
-    r.obj->bg = bg;
+    DialogNumberPair(text, &r.obj->fg, &r.obj->bg);
+    const int bad = DialogColorFaults(r.obj->fg, r.obj->bg);
+    if (bad & DLGCOLOR_FG) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
+    if (bad & DLGCOLOR_BG) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
+    if (bad) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
     r.obj->colorGiven = 1;
 }
 
+// The type words of this dialect are the shared ones without their synonyms; an unknown word
+// fails an object that has no type yet, named upper-cased.
 void TypeSet(Reader& r, const char* value) {
-    char v[512];
-    StrCopyField(v, value);
-    StrUpper(v);
     DialogObjTe* o = r.obj;
-    for (int i = 0; i < 9; i++) {
-        if (strcmp(v, kTypeWords[i]) != 0) continue;
-        o->type = i + 1;
-        if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
-            o->fieldNumber = ++r.fieldNumber;
-        if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
-        if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
-        if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
+    const int type = DialogTypeOfWord(value, 0);
+    if (!type) {
+        char v[512];
+        StrCopyField(v, value);
+        if (!o->type) Fail(r, "Dialog %s: invalid value, TYPE=%s", StrUpper(v));
         return;
     }
-    if (!o->type) Fail(r, "Dialog %s: invalid value, TYPE=%s", v);
+    o->type = type;
+    if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
+        o->fieldNumber = ++r.fieldNumber;
+    if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
+    if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
+    if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
 }
 
 void ObjectProperty(Reader& r, int code, const char* value) {
@@ -153,12 +148,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
     case K_COL:
         if (o->type == DOBJ_LIST) return Fail(r, "Dialog %s: COL keyword not allowed on object type LIST");
         if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->colVar, value)) o->col = 1;
-        } else {
-            o->col = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
         if (empty) return Fail(r, "Dialog %s: COLOR keyword specified with no value");
         if (ref) {
@@ -221,12 +211,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         return;
     case K_ROW:
         if (empty) return Fail(r, "Dialog %s: ROW keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->rowVar, value)) o->row = 1;
-        } else {
-            o->row = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->row, o->rowVar);
     case K_SORT: YesNo(r, "SORT", value, &o->sort); return;
     case K_TEXT:
         if (empty) return Fail(r, "Dialog %s: TEXT keyword specified with no value");
@@ -243,12 +228,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         if (TypeIsOneOf(o->type, {DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR}))
             return Fail(r, "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR");
         if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->widthVar, value)) o->width = 1;
-        } else {
-            o->width = DialogNumber(value);
-        }
-        return;
+        return CellSet(r, value, &o->width, o->widthVar);
     default: assert(!"object keyword without a case"); return;
     }
 }
@@ -266,21 +246,14 @@ DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
     std::string legend = "LineCommands:  ";
-    const char* p = popup;
     bool first = true;
-    while (*p) {
-        while (*p == ',' || *p == ' ') p++;
-        if (!*p) break;
-        size_t n = strcspn(p, ",");
-        std::string word(p, n);
-        while (!word.empty() && word.back() == ' ') word.pop_back();
-        p += n;
-        if (word.empty()) continue;
+    char word[512];
+    for (const char* p = popup; DialogPopupNext(&p, word, sizeof word); first = false) {
         if (!first) legend += ", ";
-        first = false;
-        legend += static_cast<char>(toupper(static_cast<unsigned char>(word[0])));
+        legend += AsciiUpper(word[0]);
         legend += '-';
-        for (char c : word) legend += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        for (const char* c = word; *c; c++) legend += AsciiLower(*c);
+        legend.erase(legend.find_last_not_of(' ') + 1);
     }
     return legend;
 }
@@ -488,14 +461,8 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             at = end + 1;
         }
     } else {
-        char fileName[300];
-        OptFileName("VynDialog", name, fileName, sizeof fileName);
-        for (char* c = fileName; *c; c++) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
-        FILE* f = FileOpenByPath(s, "ZPATH.DIALOGS", fileName, "r");
-        if (!f) {
-            MsgShowTeF(s, "", "Dialog definition '%s' not found.", fileName);
-            return nullptr;
-        }
+        FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
+        if (!f) return nullptr;
         char line[256];
         while (!r.failed && fgets(line, sizeof line, f)) {
             LineTrim(line);

@@ -4,19 +4,21 @@
 #include <cstdint>
 
 #include "core/lists.h"
+#include "dialogs/dialogdef.h"
 
 struct SessionContext;
 
+// The object types, by the shared type words' codes.
 enum {
-    DOBJ_BUTTON = 1,
-    DOBJ_INPUT_BOOL = 2,
-    DOBJ_INPUT_CHOICE = 3,
-    DOBJ_INPUT_NUMBER = 4,
-    DOBJ_INPUT_TEXT = 5,
-    DOBJ_LIST = 6,
-    DOBJ_OUTPUT = 7,
-    DOBJ_SEPARATOR = 8,
-    DOBJ_STATIC = 9,
+    DOBJ_BUTTON = DLGOBJ_BUTTON,
+    DOBJ_INPUT_BOOL = DLGOBJ_BOOL,
+    DOBJ_INPUT_CHOICE = DLGOBJ_CHOICE,
+    DOBJ_INPUT_NUMBER = DLGOBJ_NUMBER,
+    DOBJ_INPUT_TEXT = DLGOBJ_TEXT,
+    DOBJ_LIST = DLGOBJ_LIST,
+    DOBJ_OUTPUT = DLGOBJ_OUTPUT,
+    DOBJ_SEPARATOR = DLGOBJ_SEPARATOR,
+    DOBJ_STATIC = DLGOBJ_STATIC,
 };
 
 struct DialogObjTe {

@@ -45,19 +45,15 @@ void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, com
 
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-std::string ListVar(const DialogObjTe* list, const char* suffix) { return std::string(list->var) + "." + suffix; }
+int ListCount(SessionContext* s, const DialogObjTe* list) { return DialogListCountOf(s, list->var); }
 
-int ListCount(SessionContext* s, const DialogObjTe* list) {
-    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "0").c_str())));
-}
-
-int ListTopGet(SessionContext* s, const DialogObjTe* list) {
-    return std::max(0, DialogNumber(VarGet(s, ListVar(list, "Top").c_str())));
-}
-
+int ListTopGet(SessionContext* s, const DialogObjTe* list) { return DialogListTopOf(s, list->var); }
 void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
-    VarPutInt(s, ListVar(list, "Top").c_str(), top);
+    VarPutInt(s, (std::string(list->var) + ".Top").c_str(), top);
 }
+
+// The line command typed beside row n of the list, as ENTER collected it.
+std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
 
 std::string Padded(const std::string& text, int width) {
     std::string t = text.substr(0, static_cast<size_t>(std::max(0, width)));
@@ -78,43 +74,28 @@ void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
             MsgShowTeF(s, "", "Dialog %s: diagnostic name too long:\n\n%s", def->name, v);
     }
     if (o->colorVar[0]) {
-        const char* v = VarGet(s, o->colorVar);
-        const char* comma = strchr(v, ',');
-        int fg = DialogNumber(v), bg = comma ? DialogNumber(comma + 1) : 0;
-        const bool fgBad = fg < 0 || fg > 15, bgBad = bg < 0 || bg > 15;
-        if (fgBad || bgBad || fg == bg) {
-            if (bgBad || fgBad)
+        DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
+        if (const int bad = DialogColorFaults(o->fg, o->bg)) {
+            if (bad != DLGCOLOR_SAME)
                 MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
-                           def->name, bgBad ? "BG" : "FG");
+                           def->name, bad & DLGCOLOR_BG ? "BG" : "FG");
             VarPut(s, o->colorVar, "0,3");
-            fg = 0;
-            bg = 3;
+            o->fg = 0;
+            o->bg = 3;
         }
-        o->fg = fg;
-        o->bg = bg;
         o->colorGiven = 1;
     }
 }
 
-// The choices of a CHOICES text, quotes removed.
+// The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
     std::vector<std::string> out;
-    const char* p = text ? text : "";
-    for (;;) {
-        while (*p == ',' || *p == ' ') p++;
-        if (!*p) break;
-        if (*p == '"' || *p == '\'') {
-            const char* end = strchr(p + 1, *p);
-            if (!end) end = p + strlen(p);
-            out.emplace_back(p + 1, end);
-            p = *end ? end + 1 : end;
-        } else {
-            size_t n = strcspn(p, ",");
-            std::string c(p, n);
-            while (!c.empty() && c.back() == ' ') c.pop_back();
-            out.push_back(c);
-            p += n;
-        }
+    char item[DLG_REPLY_MAX + 1];
+    for (const char* p = text ? text : "";;) {
+        const char first = p[strspn(p, ", ")];
+        if (!DialogChoiceNext(&p, item, sizeof item)) break;
+        out.push_back(item);
+        if (first != '"' && first != '\'') out.back().erase(out.back().find_last_not_of(' ') + 1);
     }
     return out;
 }
@@ -163,17 +144,6 @@ int DialogPanelRow(SessionContext* s, int dialogRow) {
 int DialogRowOfPanel(SessionContext* s, int panelRow) {
     TextPanel* p = Te()->panel;
     return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogDigitsParse(const char* text, int64_t* out) {
-    if (!text[0]) return 0;
-    int64_t v = 0;
-    for (const char* c = text; *c; c++) {
-        if (!isdigit(static_cast<unsigned char>(*c))) return 0;
-        if (v < 100000000000LL) v = v * 10 + (*c - '0');  // past 11 digits the value stays beyond any range
-    }
-    *out = v;
-    return 1;
 }
 
 int DialogRunTe(SessionContext* s, const char* name) {
@@ -334,14 +304,13 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
     int i = ListTopGet(s, list) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
-        char name[32], var[32];
+        char name[32];
         snprintf(name, sizeof name, "LISTLCMD.%d", i);
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        char lcmd[2] = {VarGet(s, var)[0], '\0'};
+        char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
         if (rc != 0) return rc;
-        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        std::string entry = DialogListEntryOf(s, list->var, i);
         if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
         if (entry.empty()) entry = " ";
         const int w = static_cast<int>(entry.size());
@@ -356,12 +325,12 @@ void DialogListSort(SessionContext* s, DialogObjTe* list) {
     const int n = ListCount(s, list);
     std::vector<std::string> sorted;
     for (int i = 1; i <= n; i++) {
-        std::string entry = VarGet(s, ListVar(list, std::to_string(i).c_str()).c_str());
+        std::string entry = DialogListEntryOf(s, list->var, i);
         const std::string key = Upper(entry);
         auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(Upper(e) < key); });
         sorted.insert(at, entry);
     }
-    for (int i = 1; i <= n; i++) VarPut(s, ListVar(list, std::to_string(i).c_str()).c_str(), sorted[i - 1].c_str());
+    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
 }
 
 DialogObjTe* DialogListObj(SessionContext* s) {
@@ -375,16 +344,14 @@ void DialogListLcmdsClear(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
     const int n = ListCount(s, list);
-    for (int i = 1; i <= n; i++) VarPut(s, ("ZLISTLCMD." + std::to_string(i)).c_str(), "");
+    for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
 }
 
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     DialogAnswer a;
     const int n = rows >= 0 ? rows : DialogListCountOf(s, list);
     for (int i = 1; i <= n; i++) {
-        char var[32];
-        snprintf(var, sizeof var, "ZLISTLCMD.%d", i);
-        std::string lcmd = VarGet(s, var);
+        std::string lcmd = VarGet(s, LcmdVar(i).c_str());
         lcmd.erase(0, std::min(lcmd.size(), lcmd.find_first_not_of(' ')));
         lcmd.erase(lcmd.find_last_not_of(' ') + 1);
         if (lcmd.size() > 63) lcmd.resize(63);
@@ -394,14 +361,6 @@ DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows) {
     return a;
 }
 
-int DialogListCountOf(SessionContext* s, const char* list) {
-    return std::max(0, DialogNumber(VarGet(s, (std::string(list) + ".0").c_str())));
-}
-
-std::string DialogListEntryOf(SessionContext* s, const char* list, int n) {
-    return VarGet(s, (std::string(list) + "." + std::to_string(n)).c_str());
-}
-
 void DialogListRefusedAt(SessionContext* s, int n) {
     TextPanel* p = Te()->panel;
     DialogObjTe* list = DialogListObj(s);
@@ -409,8 +368,7 @@ void DialogListRefusedAt(SessionContext* s, int n) {
     char name[32];
     snprintf(name, sizeof name, "LISTLCMD.%d", n);
     if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
-    snprintf(name, sizeof name, "ZLISTLCMD.%d", n);
-    VarPut(s, name, "");
+    VarPut(s, LcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
     DLMCaretSet(p, ListFirstRow(s, list), 2);
     DLMPanelInvalidate(p);
@@ -429,7 +387,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
         std::string command;
         for (const char* c = text; *c; c++)
             if (*c != ' ') command += *c;
-        VarPut(s, ("ZLISTLCMD." + std::string(f->name + 9)).c_str(), command.c_str());
+        VarPut(s, LcmdVar(atoi(f->name + 9)).c_str(), command.c_str());
         if (command.empty()) continue;
         if (++list->lcmdCount > 1) {
             MsgShowTe(s, "", "Not allowed to specify more than one line command at a time in this list.");
@@ -455,18 +413,6 @@ void DialogListSetTop(SessionContext* s, int first) {
     DialogListBuild(s, list);
 }
 
-void DialogListTop(SessionContext* s) { DialogListSetTop(s, 1); }
-
-void DialogListBottom(SessionContext* s) {
-    DialogObjTe* list = DialogListObj(s);
-    TextPanel* p = Te()->panel;
-    if (!list || !p) return;
-    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
-    const int n = ListCount(s, list);
-    if (n > page) DialogListSetTop(s, n - page + 1);
-    else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
-}
-
 void DialogListUp(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
@@ -480,36 +426,46 @@ void DialogListDown(SessionContext* s, int count) {
     DialogListSetTop(s, std::max(0, std::min(ListTopGet(s, list) + count, n - 1)) + 1);
 }
 
-static void AfterScroll(SessionContext* s) {
+namespace {
+
+void AfterScroll(SessionContext* s) {
     DLMPanelInvalidate(Te()->panel);
     PcmdFieldFocus(Te()->panel);
 }
 
-void DialogCmdReset(SessionContext* s) {
-    DialogObjTe* list = DialogListObj(s);
-    if (!list) return MsgShowTe(s, "DLG105", "RESET only valid with LIST dialog object.");
+void ListTop(SessionContext* s, DialogObjTe*) { DialogListSetTop(s, 1); }
+
+void ListBottom(SessionContext* s, DialogObjTe* list) {
+    TextPanel* p = Te()->panel;
+    if (!p) return;
+    const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
+    const int n = ListCount(s, list);
+    if (n > page) DialogListSetTop(s, n - page + 1);
+    else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
+}
+
+void ListReset(SessionContext* s, DialogObjTe* list) {
     DialogListLcmdsClear(s);
     DialogListSetTop(s, ListTopGet(s, list) + 1);
     // The fields just rebuilt come from the collected commands: empty them again.
     DialogListLcmdsClear(s);
     DialogListSetTop(s, ListTopGet(s, list) + 1);
-    AfterScroll(s);
 }
 
-void DialogCmdTop(SessionContext* s) {
-    if (!DialogListObj(s)) return MsgShowTe(s, "DLG120", "TOP only valid with LIST dialog object.");
-    DialogListTop(s);
-    AfterScroll(s);
-}
-
-void DialogCmdBottom(SessionContext* s) {
-    if (!DialogListObj(s)) return MsgShowTe(s, "DLG125", "BOTTOM only valid with LIST dialog object.");
-    DialogListBottom(s);
-    AfterScroll(s);
-}
+// The dialog-context commands that move a list, each refused by its id where there is none.
+const struct {
+    int code;
+    const char* id;
+    const char* noList;
+    void (*act)(SessionContext* s, DialogObjTe* list);
+} kListMoves[] = {
+    {DLGCMD_BOTTOM, "DLG125", "BOTTOM only valid with LIST dialog object.", ListBottom},
+    {DLGCMD_RESET, "DLG105", "RESET only valid with LIST dialog object.", ListReset},
+    {DLGCMD_TOP, "DLG120", "TOP only valid with LIST dialog object.", ListTop},
+};
 
 // UP and DOWN: the amount from the parameter, or a message; MAX goes to an end.
-static void UpDown(SessionContext* s, const char* parameter, bool down) {
+void UpDown(SessionContext* s, const char* parameter, bool down) {
     DialogObjTe* list = DialogListObj(s);
     TextPanel* p = Te()->panel;
     if (!list || !p) {
@@ -536,9 +492,8 @@ static void UpDown(SessionContext* s, const char* parameter, bool down) {
             else amount = caretRow >= list->row ? page - (caretRow - list->row) : page;
             break;
         case 'M':
-            if (down) DialogCmdBottom(s);
-            else DialogCmdTop(s);
-            return;
+            (down ? ListBottom : ListTop)(s, list);
+            return AfterScroll(s);
         default:
             MsgShowTeF(s, "", down ? "DOWN, invalid parameter  %s" : "UP, invalid parameter  %s", param);
             return;
@@ -550,22 +505,24 @@ static void UpDown(SessionContext* s, const char* parameter, bool down) {
     AfterScroll(s);
 }
 
-void DialogCmdUp(SessionContext* s, const char* parameter) { UpDown(s, parameter, false); }
-void DialogCmdDown(SessionContext* s, const char* parameter) { UpDown(s, parameter, true); }
+}  // namespace
 
 void DialogCmdSwitch(SessionContext* s, const char* parameter, int action) {
-    switch (action) {
-    case DLGCMD_BOTTOM - 1: DialogCmdBottom(s); return;
-    case DLGCMD_DOWN - 1: DialogCmdDown(s, parameter); return;
-    case DLGCMD_LEFT - 1:
-        if (DialogListObj(s)) MsgShowTe(s, "", "LEFT not supported in LIST dialog object.");
+    const int code = action + 1;
+    for (const auto& m : kListMoves) {
+        if (m.code != code) continue;
+        DialogObjTe* list = DialogListObj(s);
+        if (!list) return MsgShowTe(s, m.id, m.noList);
+        m.act(s, list);
+        return AfterScroll(s);
+    }
+    switch (code) {
+    case DLGCMD_DOWN:
+    case DLGCMD_UP: return UpDown(s, parameter, code == DLGCMD_DOWN);
+    case DLGCMD_LEFT:
+    case DLGCMD_RIGHT:
+        if (DialogListObj(s)) MsgShowTeF(s, "", "%s not supported in LIST dialog object.", code == DLGCMD_LEFT ? "LEFT" : "RIGHT");
         return;
-    case DLGCMD_RESET - 1: DialogCmdReset(s); return;
-    case DLGCMD_RIGHT - 1:
-        if (DialogListObj(s)) MsgShowTe(s, "", "RIGHT not supported in LIST dialog object.");
-        return;
-    case DLGCMD_TOP - 1: DialogCmdTop(s); return;
-    case DLGCMD_UP - 1: DialogCmdUp(s, parameter); return;
     default: MsgShowTeF(s, "", "Dialog command %d unknown.", action); return;
     }
 }

@@ -2,7 +2,8 @@
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "dialogs/dialogdef.h"
 
 struct DialogAnswer;
 struct SessionContext;
@@ -29,24 +30,16 @@ int DialogListLcmdsCollect(SessionContext* s);
 // command without its blanks, upper-cased (left in ZLISTLCMD.<n> until the walk takes it); no verb.
 DialogAnswer DialogAnswerTe(SessionContext* s, const char* list, int rows = -1);
 void DialogListLcmdsClear(SessionContext* s);
-// A list variable's count (<list>.0) and entry n (<list>.<n>), as the list dialogs' commits read them.
-int DialogListCountOf(SessionContext* s, const char* list);
-std::string DialogListEntryOf(SessionContext* s, const char* list, int n);
 // After a refused line command beside entry n: the command gone, the list shown from entry n, the
 // caret on its line-command field and the panel redrawn.
 void DialogListRefusedAt(SessionContext* s, int n);
 void DialogListSetTop(SessionContext* s, int first);
-void DialogListTop(SessionContext* s);
-void DialogListBottom(SessionContext* s);
 void DialogListUp(SessionContext* s, int count);
 void DialogListDown(SessionContext* s, int count);
-// action: the table row's code minus 1 (0 BOTTOM .. 6 UP).
+// A dialog-context command (action: the table row's code minus 1, 0 BOTTOM .. 6 UP): BOTTOM, TOP
+// and RESET (the line commands emptied) move the list, UP and DOWN by the parameter (a number, P
+// a page, H half, C to the caret, M an end); without a list each says it needs one.
 void DialogCmdSwitch(SessionContext* s, const char* parameter, int action);
-void DialogCmdReset(SessionContext* s);
-void DialogCmdTop(SessionContext* s);
-void DialogCmdBottom(SessionContext* s);
-void DialogCmdUp(SessionContext* s, const char* parameter);
-void DialogCmdDown(SessionContext* s, const char* parameter);
 DialogObjTe* DialogListObj(SessionContext* s);
 // The object of the current dialog on the dialog row whose columns cover the column.
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col);
@@ -57,6 +50,3 @@ int DialogListHit(SessionContext* s, int row, int col);
 int DialogPanelRow(SessionContext* s, int dialogRow);
 // The dialog row of a panel row.
 int DialogRowOfPanel(SessionContext* s, int panelRow);
-// An all-digit field value as a number; 0 when it holds anything else. Values past the 32-bit
-// range give INT64 values that no RANGE admits (never an overflow).
-int DialogDigitsParse(const char* text, int64_t* out);

@@ -28,12 +28,33 @@ PropSheetItem* Editing(SessionContext* s) {
     return item;
 }
 
+// The editors: variable prefix, definition, and the refusals of the value read back by the
+// property's check (PSCHECK_*; null: taken as typed).
+struct EditorTe {
+    const char* prefix;
+    const char* definition;
+    const MsgForm* refusals;
+};
+const MsgForm kNumberRefusals[] = {
+    {"", ""},
+    {"PROPSHEET90", "Property '%s' value too long."},
+    {"PROPSHEET85", "Property '%s' may not be null."},
+    {"PROPSHEET80", "Property '%s' must be an integer number."},
+    {"PROPSHEET75", "Property '%s' less than minimum allowed."},
+    {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
+};
+const MsgForm kStringRefusals[] = {{"", ""}, {"PROPSHEET95", "Property '%s' value too long."}};
+const EditorTe kNumberEditor = {"PsNumber", "psnumber", kNumberRefusals};
+const EditorTe kStringEditor = {"PsString", "psstring", kStringRefusals};
+const EditorTe kChoiceEditor = {"PsChoice", "pschoice", nullptr};
+const EditorTe kBoolEditor = {"PsBool", "psbool", nullptr};
+
 // An editor's open step: its variables from the property, its definition shown.
-void EditorShow(SessionContext* s, const char* prefix, const char* definition) {
+void EditorShow(SessionContext* s, const EditorTe& ed) {
     PropSheetItem* item = Editing(s);
     if (!item) return;
-    PropEditorVarsSet(s, item, prefix);
-    DialogRunTe(s, definition);
+    PropEditorVarsSet(s, item, ed.prefix);
+    DialogRunTe(s, ed.definition);
 }
 
 // An accepted value: stored in the property, applied by the sheet's kind, the list shown again
@@ -50,6 +71,20 @@ void Refuse(SessionContext* s, const char* id, const char* format, const char* n
     MsgShowTeF(s, id, format, name);
     TaskFreeTopTe(s);
     DialogRunTe(s, definition);
+}
+
+// An editor's ENTER: a refused value said and the editor shown again; an accepted one (a choice
+// typed in any case keeping the choice's own spelling) stored and applied.
+void EditorApply(SessionContext* s, const EditorTe& ed) {
+    PropSheetItem* item = Editing(s);
+    if (!item) return;
+    std::string value = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
+    const int check = ed.refusals ? PropValueCheck(item, value.c_str()) : PSCHECK_OK;
+    if (check != PSCHECK_OK) return Refuse(s, ed.refusals[check].id, ed.refusals[check].text, item->name, ed.definition);
+    if (item->type == PS_CHOICE)
+        for (int i = 0; i < item->choiceCount; i++)
+            if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
+    Accept(s, item, value.c_str());
 }
 
 }  // namespace
@@ -140,56 +175,15 @@ void PsNumberOpen(SessionContext* s) {
         char range[32];
         snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
         VarPut(s, "PsNumber.Range", range);
-        EditorShow(s, "PsNumber", "psnumber");
+        EditorShow(s, kNumberEditor);
     }
 }
 
-void PsStringOpen(SessionContext* s) { EditorShow(s, "PsString", "psstring"); }
-void PsChoiceOpen(SessionContext* s) { EditorShow(s, "PsChoice", "pschoice"); }
-void PsBoolOpen(SessionContext* s) { EditorShow(s, "PsBool", "psbool"); }
+void PsStringOpen(SessionContext* s) { EditorShow(s, kStringEditor); }
+void PsChoiceOpen(SessionContext* s) { EditorShow(s, kChoiceEditor); }
+void PsBoolOpen(SessionContext* s) { EditorShow(s, kBoolEditor); }
 
-void PsNumberApply(SessionContext* s) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    static const struct {
-        const char* id;
-        const char* text;
-    } kRefusals[] = {
-        {"", ""},
-        {"PROPSHEET90", "Property '%s' value too long."},
-        {"PROPSHEET85", "Property '%s' may not be null."},
-        {"PROPSHEET80", "Property '%s' must be an integer number."},
-        {"PROPSHEET75", "Property '%s' less than minimum allowed."},
-        {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
-    };
-    const std::string value = VarGet(s, "PsNumber.Value");
-    const int check = PropValueCheck(item, value.c_str());
-    if (check != PSCHECK_OK) return Refuse(s, kRefusals[check].id, kRefusals[check].text, item->name, "psnumber");
-    Accept(s, item, value.c_str());
-}
-
-void PsStringApply(SessionContext* s) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    const std::string value = VarGet(s, "PsString.Value");
-    if (PropValueCheck(item, value.c_str()) != PSCHECK_OK)
-        return Refuse(s, "PROPSHEET95", "Property '%s' value too long.", item->name, "psstring");
-    Accept(s, item, value.c_str());
-}
-
-void PsChoiceApply(SessionContext* s) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    // The dialog takes a choice in any case; the value keeps the choice's own spelling.
-    std::string value = VarGet(s, "PsChoice.Value");
-    for (int i = 0; i < item->choiceCount; i++)
-        if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
-    Accept(s, item, value.c_str());
-}
-
-void PsBoolApply(SessionContext* s) {
-    PropSheetItem* item = Editing(s);
-    if (!item) return;
-    const std::string value = VarGet(s, "PsBool.Value");
-    Accept(s, item, value.c_str());
-}
+void PsNumberApply(SessionContext* s) { EditorApply(s, kNumberEditor); }
+void PsStringApply(SessionContext* s) { EditorApply(s, kStringEditor); }
+void PsChoiceApply(SessionContext* s) { EditorApply(s, kChoiceEditor); }
+void PsBoolApply(SessionContext* s) { EditorApply(s, kBoolEditor); }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/history.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -11,7 +10,6 @@
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
 void DlgXlateTblEditCommitTe(SessionContext* s) {
     static const ListVerb kVerbs[] = {
