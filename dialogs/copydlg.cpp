@@ -24,6 +24,7 @@
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistview.h"
 
 // 1 when dir is the directory `outer` itself or lies anywhere below it.
 bool PathWithin(const char* dir, const char* outer) {
@@ -115,13 +116,8 @@ CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool 
                 MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", target);
                 return STEP_NOT_DONE;
             }
-            // "-Copy" goes before the extension of the last component, or at its end.
-            const char* last = strrchr(target, '\\');
-            last = last ? last + 1 : target;
-            const char* dot = strrchr(last, '.');
-            const size_t at = dot ? (size_t)(dot - target) : strlen(target);
             char renamed[VYN_PATH_MAX];
-            if (snprintf(renamed, sizeof renamed, "%.*s-Copy%s", (int)at, target, target + at) >= (int)sizeof renamed) {
+            if (CopySelfName(target, renamed, sizeof renamed) != 0) {
                 FileOpResultMsg(s, from, "C");
                 return STEP_AGAIN;
             }
@@ -147,6 +143,8 @@ CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool 
     return STEP_DONE;
 }
 
+const CopyDirForm kCopyDirShared = {{"FILESERV90", "Created directory:\n%s"}, 0, nullptr};
+
 // The directory part of the commit.
 CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
                   bool move) {
@@ -154,50 +152,79 @@ CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, 
         MsgShow(s, "", "Not allowed to copy  DIR  to file.");
         return STEP_AGAIN;
     }
-    if (!strcmp(from, "C:\\") || !strcmp(from, "c:\\")) {
-        MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
-        return STEP_NOT_DONE;
-    }
+    if (CopyRootRefused(s, from)) return STEP_NOT_DONE;
     const size_t n = strlen(from);
     if (n && from[n - 1] == '\\') return TreeCopy(s, from, target, mode, move);
-    const char* name = strrchr(from, '\\');
-    name = name ? name + 1 : from;
-    char q[3 * VYN_PATH_MAX];
-    const char* tl = target + strlen(target);
-    if (tl > target && tl[-1] == '\\') tl--;
-    const char* tb = tl;
-    while (tb > target && tb[-1] != '\\') tb--;
-    if ((size_t)(tl - tb) == strlen(name) && _strnicmp(tb, name, tl - tb) == 0) {
-        snprintf(q, sizeof q,
-                 "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
-                 from, target);
-        if (PathWithin(target, from)) return TreeCopy(s, from, target, mode, move);
-        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
-        return TreeCopy(s, from, target, mode, move);
+    char into[VYN_PATH_MAX];
+    switch (CopyDirInto(s, from, target, into, "MAKEDIR", kCopyDirShared)) {
+    case COPYDIR_GO: return TreeCopy(s, from, into, mode, move);
+    case COPYDIR_AGAIN: return STEP_AGAIN;
+    default: return STEP_NOT_DONE;
     }
-    char sub[VYN_PATH_MAX];
-    if (PathJoin(sub, sizeof sub, target, name) != 0) {
-        FileOpResultMsg(s, target, "MAKEDIR");
-        return STEP_AGAIN;
-    }
-    if (PathWithin(sub, from)) return TreeCopy(s, from, sub, mode, move);
-    if (PathIsDirectory(sub)) {
-        snprintf(q, sizeof q,
-                 "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
-                 "directories?\n\n%s\n%s",
-                 from, sub);
-        if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
-        return TreeCopy(s, from, sub, mode, move);
-    }
-    if (!CreateDirectoryA(sub, nullptr)) {
-        MsgShowF(s, "", "Unable to create directory:\n\n%s", sub);
-        return STEP_NOT_DONE;
-    }
-    MsgShowF(s, "FILESERV90", "Created directory:\n%s", sub);
-    return TreeCopy(s, from, sub, mode, move);
 }
 
 }  // namespace
+
+int CopySelfName(const char* target, char* out, size_t size) {
+    // "-Copy" goes before the extension of the last component, or at its end.
+    const char* last = strrchr(target, '\\');
+    last = last ? last + 1 : target;
+    const char* dot = strrchr(last, '.');
+    const size_t at = dot ? (size_t)(dot - target) : strlen(target);
+    return snprintf(out, size, "%.*s-Copy%s", (int)at, target, target + at) >= (int)size ? -1 : 0;
+}
+
+bool CopyRootRefused(SessionContext* s, const char* from) {
+    if (strcmp(from, "C:\\") != 0 && strcmp(from, "c:\\") != 0) return false;
+    MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
+    return true;
+}
+
+// The last element of a path (a closing backslash ignored), and its length.
+static const char* LastElement(const char* path, size_t* length) {
+    size_t n = strlen(path);
+    if (n > 1 && path[n - 1] == '\\') --n;
+    const char* at = path + n;
+    while (at > path && at[-1] != '\\') --at;
+    *length = static_cast<size_t>(path + n - at);
+    return at;
+}
+
+int CopyDirInto(SessionContext* s, const char* from, const char* target, char* into, const char* failVerb,
+                const CopyDirForm& form) {
+    size_t fromLength = 0, targetLength = 0;
+    const char* fromName = LastElement(from, &fromLength);
+    const char* targetName = LastElement(target, &targetLength);
+    char q[3 * VYN_PATH_MAX];
+    if (fromLength == targetLength && _strnicmp(fromName, targetName, fromLength) == 0) {
+        StrCopyField(into, VYN_PATH_MAX, target);
+        if (!form.askWithin && PathWithin(target, from)) return COPYDIR_GO;
+        snprintf(q, sizeof q,
+                 "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
+                 from, target);
+        return MsgAskYesNo(s, q) == UI_ANSWER_YES ? COPYDIR_GO : COPYDIR_STOPPED;
+    }
+    char name[VYN_PATH_MAX];
+    snprintf(name, sizeof name, "%.*s", static_cast<int>(fromLength), fromName);
+    if (PathJoin(into, VYN_PATH_MAX, target, name) != 0) {
+        FileOpResultMsg(s, target, failVerb);
+        return COPYDIR_AGAIN;
+    }
+    if (!form.askWithin && PathWithin(into, from)) return COPYDIR_GO;
+    if (PathIsDirectory(into)) {
+        snprintf(q, sizeof q,
+                 "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
+                 "directories?\n\n%s\n%s",
+                 from, into);
+        return MsgAskYesNo(s, q) == UI_ANSWER_YES ? COPYDIR_GO : COPYDIR_STOPPED;
+    }
+    if (!CreateDirectoryA(into, nullptr)) {
+        MsgShowF(s, "", "Unable to create directory:\n\n%s", into);
+        return COPYDIR_STOPPED;
+    }
+    FListFormSay(s, form.say, form.created, into);
+    return COPYDIR_GO;
+}
 
 void CopyToRecentPush(SessionContext* s, const char* target) {
     if (!target || !*target) return;

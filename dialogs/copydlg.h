@@ -2,6 +2,9 @@
 // recent targets as choices, merging of directories of the same name and the overwrite mode for
 // files that exist already. The file services fill Copy.FromName and ZCOPY.TITLE first.
 #pragma once
+#include <cstddef>
+
+#include "core/msg.h"
 
 struct SessionContext;
 
@@ -32,3 +35,25 @@ void CopyToRecentPush(SessionContext* s, const char* target);
 bool PathWithin(const char* dir, const char* outer);
 // 1 when the tree holds an entry whose name begins with a dot (a tree copy leaves those behind).
 bool TreeHoldsDotEntries(const char* dir);
+// The name a copy of a file onto itself gets: "-Copy" before the extension of its last component,
+// or at its end. 0, or -1 when it does not fit size bytes.
+int CopySelfName(const char* target, char* out, size_t size);
+// 1 after the refusal of a copy of every file of the root directory of drive C.
+bool CopyRootRefused(SessionContext* s, const char* from);
+// How an edition words where a directory copy goes.
+struct CopyDirForm {
+    MsgForm created;  // a sub-directory made for the copy, %s its path
+    int askWithin;    // asks to merge where the place lies within from (else goes on, for the copy
+                      // to refuse)
+    // Shows a message with an id (null: MsgShow).
+    void (*say)(SessionContext* s, const char* id, const char* text);
+};
+// Where the directory copy goes.
+enum CopyDirStep { COPYDIR_GO, COPYDIR_STOPPED, COPYDIR_AGAIN };
+// Where the directory from goes under the directory target (into, VYN_PATH_MAX bytes): target
+// itself when their last names match and the user wants them merged; else target's sub-directory
+// of from's name, merged when it exists and the user wants it, or made now. COPYDIR_STOPPED when
+// the user declined or the sub-directory could not be made, COPYDIR_AGAIN when its name could not
+// be made (FileOpResultMsg with failVerb); the messages are out.
+int CopyDirInto(SessionContext* s, const char* from, const char* target, char* into, const char* failVerb,
+                const CopyDirForm& form);

@@ -163,14 +163,21 @@ void DirEntryActionName(const DirEntry* entry, char* out) {
     strcpy(out, names[a]);
 }
 
-void DirActionRowWord(int32_t action, int32_t hits, char* out, int size) {
-    static const char* const words[DIRACT_LAST + 1] = {
+void DirActionRowWord(int32_t action, int32_t hits, char* out, int size, DirActionWords* words) {
+    static DirActionWords kShared = {
         ".........", "Browse", "%dChange", "Copy",  "Create", "Delete",  "Edit",     "Encrypt", ".........",
         "%dFind",    "Info",   "Move",     "Open",  "Print",  "Rename",  "Restore",  "%dSearch", "SetEOR",
         "Shred",     "Touch",  "UserCmd",  "View",  "OpenWith", "CutX",  "CopyX",    "PasteX", "UserLcmd"};
-    const char* w = (action >= 0 && action <= DIRACT_LAST) ? words[action] : ".........";
-    if (strstr(w, "%d")) snprintf(out, static_cast<size_t>(size), w, hits);
-    else snprintf(out, static_cast<size_t>(size), "%s", w);
+    DirActionWords& table = words ? *words : kShared;
+    std::string w = (action >= 0 && action <= DIRACT_LAST) ? table[action] : table[DIRACT_NONE];
+    // "none|one|many": the form for the count.
+    const size_t bar = w.find('|');
+    if (bar != std::string::npos) {
+        const size_t second = w.find('|', bar + 1);
+        w = hits <= 0 ? w.substr(0, bar) : hits == 1 ? w.substr(bar + 1, second - bar - 1) : w.substr(second + 1);
+    }
+    if (w.find("%d") != std::string::npos) snprintf(out, static_cast<size_t>(size), w.c_str(), hits);
+    else snprintf(out, static_cast<size_t>(size), "%s", w.c_str());
 }
 
 void DirEntryAttrLetters(const DirEntry* e, char* out) {
@@ -430,27 +437,88 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name) {
     return EntryMake(list, base, baseLen, fd);
 }
 
-int DirMaskMatches(const char* mask, const char* name) {
-    // "*.*" and a trailing ".*" also take a name without a dot, as the system's search does.
+void DirEntryStatRefresh(DirEntry* entry) {
+    DirEntry* now = DirEntryRead(nullptr, entry->path ? entry->path : "", entry->name);
+    if (!now) return;
+    entry->size = now->size;
+    entry->sizeOverflow = now->sizeOverflow;
+    entry->year = now->year, entry->month = now->month, entry->day = now->day;
+    entry->hour = now->hour, entry->minute = now->minute, entry->second = now->second;
+    DirEntryFree(now);
+}
+
+// The walk of both mask forms, with one backtrack point: the last '*' and the name position it has
+// taken so far. loose: the '?' characters right after a '*' are part of it, and no ".*" rule.
+static int WildMatch(const char* mask, const char* name, bool loose) {
     const char* m = mask;
     const char* n = name;
     const char* star = nullptr;
     const char* resume = nullptr;
+    auto starSkip = [&] {
+        while (*m == '*' || (loose && *m == '?')) ++m;
+    };
     while (*n) {
-        if (*m == '?' || (*m && *m != '*' && AsciiLower(*m) == AsciiLower(*n))) {
-            ++m, ++n;
-        } else if (*m == '*') {
-            star = m++;
+        if (*m == '*') {
+            starSkip();
+            star = m;
             resume = n;
+        } else if (*m == '?' || (*m && AsciiLower(*m) == AsciiLower(*n))) {
+            ++m, ++n;
         } else if (star) {
-            m = star + 1;
+            m = star;
             n = ++resume;
         } else {
             return 0;
         }
     }
-    while (*m == '*' || (m[0] == '.' && m[1] == '*' && !strchr(name, '.'))) m += *m == '*' ? 1 : 2;
+    // "*.*" and a trailing ".*" also take a name without a dot, as the system's search does.
+    while (*m == '*' || (!loose && m[0] == '.' && m[1] == '*' && !strchr(name, '.'))) {
+        if (*m == '*') starSkip();
+        else m += 2;
+    }
     return *m == 0;
+}
+
+int DirMaskMatches(const char* mask, const char* name) { return WildMatch(mask, name, false); }
+
+int FileMaskMatch(const char* mask, const char* name) { return WildMatch(mask, name, true); }
+
+void FileNameStripExt(const char* name, char* out) {
+    size_t i = 0;
+    while (name[i] == '.') out[i] = name[i], ++i;
+    const char* last = strrchr(name + i, '.');
+    size_t end = last ? static_cast<size_t>(last - name) : strlen(name);
+    memcpy(out + i, name + i, end - i);
+    out[end] = 0;
+}
+
+// A mask part that takes everything.
+static bool AnyPart(const char* part) { return !*part || strcmp(part, "*") == 0; }
+
+int FileMaskTakes(const char* mask, const char* name) {
+    if (!mask || AnyPart(mask) || strcmp(mask, "*.*") == 0) return 1;
+    const char* dot = strrchr(mask, '.');
+    if (!dot) return FileMaskMatch(mask, name);  // a mask without extension part judges the whole name
+    char maskBase[256], nameBase[256];
+    StrCopyField(maskBase, mask);
+    maskBase[dot - mask] = 0;
+    const char* maskExt = dot + 1;
+    FileNameStripExt(name, nameBase);
+    const char* nameExt = name + strlen(nameBase);
+    if (*nameExt == '.') ++nameExt;
+    return (AnyPart(maskBase) || FileMaskMatch(maskBase, nameBase)) && (AnyPart(maskExt) || FileMaskMatch(maskExt, nameExt));
+}
+
+void DirListMaskFilter(DirList* list, const char* mask) {
+    if (!list || strchr(mask, ';') || strchr(mask, ' ')) return;
+    for (DListNode* n = list->files.head; n;) {
+        DListNode* next = n->next;
+        if (!FileMaskTakes(mask, EntryOf(n)->name)) {
+            DirEntryUnlink(EntryOf(n));
+            DirEntryFree(EntryOf(n));
+        }
+        n = next;
+    }
 }
 
 // A file pass served from the captured files of the directory: each entry is counted, shown

@@ -80,12 +80,26 @@ DirEntry* DirEntryRead(DirList* list, const char* folder, const char* name);
 // 1 when the name matches the wildcard mask ('*' any run, '?' one character, any case), as a
 // directory scan with that mask would list it; "*.*" and a mask ending ".*" take names without a dot.
 int DirMaskMatches(const char* mask, const char* name);
+// 1 when the name matches the wildcard mask in the form a File List keeps its files by ('*' any
+// run, '?' one character, any case): the '?' characters right after a '*' belong to it, as stored
+// masks such as "*?X" expect, and a '.' is a character like any other.
+int FileMaskMatch(const char* mask, const char* name);
+// 1 when a file name is taken by a mask: its base name by the mask's base and its extension by
+// the mask's extension; "*", "*.*" and "" take every name.
+int FileMaskTakes(const char* mask, const char* name);
+// The name without its last extension (leading dots kept); out holds strlen(name) + 1 bytes.
+void FileNameStripExt(const char* name, char* out);
+// Drops the files of the list that the one mask does not take (FileMaskTakes); a list of several
+// masks (';' or blank between them) is left as it is.
+void DirListMaskFilter(DirList* list, const char* mask);
 // 1 when entry's name equals (ignoring case) the name of a file entry of other; 0 when not, when
 // either list is null or both are the same list.
 int DirListHasName(DirList* list, DirList* other, DirEntry* entry);
 // The same, under the name the editions' shared services use (a File List less another).
 inline int DirListSubtract(DirList* list, DirList* other, DirEntry* entry) { return DirListHasName(list, other, entry); }
 void DirEntryFree(DirEntry* entry);
+// Re-reads the size and modification time of one entry from disk (kept when it cannot be read).
+void DirEntryStatRefresh(DirEntry* entry);
 // Takes the entry out of its owner's chain and lowers the counts; does not free it.
 void DirEntryUnlink(DirEntry* entry);
 // The name after a rename: ext recomputed, shortName dropped.
@@ -107,8 +121,12 @@ void DirListInsertByName(DList* list, DirEntry* entry);
 // Moves every node of source to the end of destination (null: only unlinks them).
 void DListAppendAll(DList* destination, DList* source);
 void DListReverse(DList* list);
-// The row word of an action code ("........." for codes without one); %d forms get the hit count.
-void DirActionRowWord(int32_t action, int32_t hits, char* out, int size);
+// The row words of the action codes, by code (DIRACT_NONE to DIRACT_LAST): a %d form gets the hit
+// count, and "none|one|many" gives the form for no hits, one hit and more.
+using DirActionWords = const char* const[DIRACT_LAST + 1];
+// The row word of an action code in the words given (null: the shared ones, "........." for codes
+// without one).
+void DirActionRowWord(int32_t action, int32_t hits, char* out, int size, DirActionWords* words = nullptr);
 
 // Reading every file twice: a recursive directory pass reads each directory whole. While a
 // capture is on, it keeps the file results of each directory it read completely, and a later file

@@ -9,6 +9,7 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/vars.h"
+#include "filelist/flistview.h"
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 static bool Descending(const char* direction) { return direction && AsciiUpper(direction[0]) == 'D'; }
@@ -122,20 +123,102 @@ void DirListSortByPath(DList* list, const char* direction) {
     ByGroup(list, direction, [](DirEntry* e) { return std::string(e->path ? e->path : ""); });
 }
 
-int DirListSort(SessionContext* s, DirList* list, const char* text) {
+const DirSortForm kDirSortShared = {
+    .titled = 1,
+    .nothingRefused = 0,
+    .invalid = {"", "File List, SORT, invalid parameter '%s'"},
+    .oneField = {"", "File List, SORT, only allowed to sort one field."},
+    .oneFieldAfterWords = 0,
+    .directionWords = "A ASCEND D DESCEND",
+    .directionLetter = 0,
+    .directionToggles = 0,
+    .fieldVar = "ZFLIST.SORT",
+    .fieldCapitalised = 0,
+    .directionVar = "ZFLIST.SORTAD",
+    .extRuns = 0,
+    .say = nullptr,
+};
+
+
+// Extension-separate name order: each run of adjacent entries whose base names are equal (any
+// case) is put in extension order, every entry of the run going in front of the first one whose
+// extension is not below its own, whatever the direction of the name sort.
+static void ExtRunsOrder(DList* list) {
+    auto base = [](const DirEntry* e) {
+        std::string out(strlen(e->name) + 1, 0);
+        FileNameStripExt(e->name, &out[0]);
+        out.resize(strlen(out.c_str()));
+        for (char& c : out) c = AsciiUpper(c);
+        return out;
+    };
+    DList done = {};
+    while (list->head) {
+        const std::string key = base(EntryOf(list->head));
+        DList run = {};
+        while (list->head && base(EntryOf(list->head)) == key) {
+            DirEntry* e = EntryOf(list->head);
+            DListRemove(list, &e->link);
+            DListNode* at = run.head;
+            while (at && _stricmp(EntryOf(at)->ext, e->ext) < 0) at = at->next;
+            if (at) DListInsertBefore(&run, at, &e->link);
+            else DListAppend(&run, &e->link);
+        }
+        DListAppendAll(&done, &run);
+    }
+    *list = done;
+}
+
+// Both chains by the key and direction the list was last sorted by; extRuns as the form's.
+static void Resort(SessionContext* s, DirList* list, bool extRuns) {
+    if (!list || !list->sortKey[0]) return;
+    const std::string key = list->sortKey;
+    const char* d = list->sortDir[0] ? list->sortDir : "A";
+    DList* dirs = &list->dirs;
+    DList* files = &list->files;
+    auto byName = [&](DList* chain, const char* direction) {
+        DirListSortByName(s, chain, direction);
+        if (extRuns) ExtRunsOrder(chain);
+    };
+    if (key == "NAME") {
+        byName(dirs, d);
+        byName(files, d);
+    } else if (key == "DATE") {
+        DirListSortByDate(dirs, d);
+        DirListSortByDate(files, d);
+    } else if (key == "PATH") {
+        for (DList* c : {dirs, files}) {
+            byName(c, "A");
+            DirListSortByPath(c, d);
+        }
+    } else {
+        byName(dirs, "A");
+        if (key == "EXT") {
+            byName(files, d);
+            DirListSortByExt(files, d);
+        } else if (key == "SIZE") DirListSortBySize(files, d);
+        else if (key == "ATTR") DirListSortByAttr(files, d);
+        else DirListSortByAction(files, d);
+    }
+}
+
+int DirListSortIn(SessionContext* s, DirList* list, const char* text, const DirSortForm& form) {
     char savedTitle[sizeof s->titleText];
     StrCopyField(savedTitle, s->titleText);
-    CallMainTitleUpdate(s, "File List Sorting");
+    if (form.titled) CallMainTitleUpdate(s, "File List Sorting");
     struct Restore {
         SessionContext* s;
         const char* t;
-        ~Restore() { CallMainTitleUpdate(s, t); }
-    } restore{s, savedTitle};
-    if (!list || list->escCancelled) return 0;
+        bool on;
+        ~Restore() {
+            if (on) CallMainTitleUpdate(s, t);
+        }
+    } restore{s, savedTitle, form.titled != 0};
+    if (!list || list->escCancelled) return form.nothingRefused ? -1 : 0;
 
     static const char* const kKeys[] = {"NAME", "EXT", "SIZE", "DATE", "ATTR", "ACTION", "PATH"};
-    std::string key = "NAME", dir = "ASCEND";
-    int keys = 0;
+    static const char* const kShown[] = {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"};
+    int key = 0, keys = 0;
+    std::string dir;
     std::string t = text ? text : "";
     for (char& c : t) c = AsciiUpper(c);
     size_t i = 0;
@@ -146,52 +229,37 @@ int DirListSort(SessionContext* s, DirList* list, const char* text) {
         if (j == std::string::npos) j = t.size();
         std::string w = t.substr(i, std::min<size_t>(j - i, 15));
         i = j;
-        if (w == "A" || w == "ASCEND" || w == "D" || w == "DESCEND") {
-            dir = w;
+        if ((" " + std::string(form.directionWords) + " ").find(" " + w + " ") != std::string::npos) {
+            dir = form.directionLetter ? w.substr(0, 1) : w;
             continue;
         }
-        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return w == k; }) == std::end(kKeys)) {
-            MsgShowF(s, "", "File List, SORT, invalid parameter '%s'", w.c_str());
+        const auto k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return w == x; });
+        if (k == std::end(kKeys)) {
+            FListFormSay(s, form.say, form.invalid, w.c_str());
             return -1;
         }
-        if (++keys > 1) {
-            MsgShow(s, "", "File List, SORT, only allowed to sort one field.");
+        if (++keys > 1 && !form.oneFieldAfterWords) {
+            FListFormSay(s, form.say, form.oneField);
             return -1;
         }
-        key = w;
+        key = static_cast<int>(k - std::begin(kKeys));
     }
-    VarPut(s, "ZFLIST.SORT", key.c_str());
-    VarPut(s, "ZFLIST.SORTAD", dir.c_str());
-    StrCopyField(list->sortKey, key.c_str());
+    if (keys > 1) {
+        FListFormSay(s, form.say, form.oneField);
+        return -1;
+    }
+    if (dir.empty() && form.directionToggles)
+        dir = strcmp(list->sortKey, kKeys[key]) == 0 && list->sortDir[0] == 'A' ? "D" : "A";
+    else if (dir.empty())
+        dir = "ASCEND";
+    VarPut(s, form.fieldVar, form.fieldCapitalised ? kShown[key] : kKeys[key]);
+    StrCopyField(list->sortKey, kKeys[key]);
     StrCopyField(list->sortDir, dir.c_str());
-    DirListResort(s, list);
+    VarPut(s, form.directionVar, list->sortDir);
+    Resort(s, list, form.extRuns && VarIsTrue(s, "ZFLIST.OPTION.EXTSEPARATE"));
     return 0;
 }
 
-void DirListResort(SessionContext* s, DirList* list) {
-    if (!list || !list->sortKey[0]) return;
-    const std::string key = list->sortKey;
-    const char* d = list->sortDir[0] ? list->sortDir : "A";
-    DList* dirs = &list->dirs;
-    DList* files = &list->files;
-    if (key == "NAME") {
-        DirListSortByName(s, dirs, d);
-        DirListSortByName(s, files, d);
-    } else if (key == "DATE") {
-        DirListSortByDate(dirs, d);
-        DirListSortByDate(files, d);
-    } else if (key == "PATH") {
-        for (DList* c : {dirs, files}) {
-            DirListSortByName(s, c, "A");
-            DirListSortByPath(c, d);
-        }
-    } else {
-        DirListSortByName(s, dirs, "A");
-        if (key == "EXT") {
-            DirListSortByName(s, files, d);
-            DirListSortByExt(files, d);
-        } else if (key == "SIZE") DirListSortBySize(files, d);
-        else if (key == "ATTR") DirListSortByAttr(files, d);
-        else DirListSortByAction(files, d);
-    }
-}
+int DirListSort(SessionContext* s, DirList* list, const char* text) { return DirListSortIn(s, list, text, kDirSortShared); }
+
+void DirListResort(SessionContext* s, DirList* list) { Resort(s, list, false); }

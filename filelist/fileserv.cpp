@@ -25,7 +25,11 @@
 #include "edit/sidefile.h"
 #include "filelist/encrypt.h"
 #include "filelist/fileclip.h"
+#include "filelist/dirlist.h"
 #include "filelist/flistbatch.h"
+#include "filelist/flistlayout.h"
+#include "filelist/flistpaths.h"
+#include "filelist/flistview.h"
 #include "filelist/pathopen.h"
 #include "filelist/print.h"
 #include "filelist/regext.h"
@@ -183,17 +187,33 @@ int FileRestoreDeleted(SessionContext* s, const char* path) {
     return 0;
 }
 
-int FileServTouch(SessionContext* s, const char* path) {
+const FileServForm kFileServShared = {
+    .verbs = nullptr,
+    .markedList = nullptr,
+    .goneLeaves = 0,
+    .userCmdDone = 0,
+    .openDir = {"FILESERV50", "Can not apply 'Open' verb to a directory."},
+    .printDir = {"", nullptr},
+    .printMissing = {"", "File does not exist:\n%s"},
+    .touchDir = {"FILESERV75", "Can not apply  TOUCH  to directory."},
+    .touchFailed = {"", "Unable to change date and time on file:\n%s"},
+    .renameAnswer = nullptr,
+    .say = nullptr,
+};
+
+static int TouchIn(SessionContext* s, const char* path, const FileServForm& f) {
     if (PathIsDirectory(path)) {
-        MsgShow(s, "FILESERV75", "Can not apply  TOUCH  to directory.");
+        FListFormSay(s, f.say, f.touchDir);
         return -1;
     }
     if (FileTouch(path) != 0) {
-        MsgShowF(s, "", "Unable to change date and time on file:\n%s", path);
+        FListFormSay(s, f.say, f.touchFailed, path);
         return -1;
     }
     return 0;
 }
+
+int FileServTouch(SessionContext* s, const char* path) { return TouchIn(s, path, kFileServShared); }
 
 // The copy and the move: the title tells the dialog which one it carries out.
 static CopyOutcome CopyRun(SessionContext* s, const char* path, bool move) {
@@ -285,9 +305,14 @@ int FileRenameAnswer(SessionContext* s, const char* name, int result) {
     return result == DLGRUN_FAILED ? -1 : 0;
 }
 
-int FileServPrint(SessionContext* s, const char* path) {
+static int PrintIn(SessionContext* s, const char* path, const FileServForm& f) {
+    // A folder cannot be printed (the print would report it and still answer success).
+    if (f.printDir.text && PathIsDirectory(path)) {
+        FListFormSay(s, f.say, f.printDir);
+        return -1;
+    }
     if (!FileExists(path)) {
-        MsgShowF(s, "", "File does not exist:\n%s", path);
+        FListFormSay(s, f.say, f.printMissing, path);
         return -1;
     }
     if (EncryptFormatOfName(path) != 0) {
@@ -297,6 +322,8 @@ int FileServPrint(SessionContext* s, const char* path) {
     FilePrintByName(s, path, path);
     return 0;
 }
+
+int FileServPrint(SessionContext* s, const char* path) { return PrintIn(s, path, kFileServShared); }
 
 // "y m d h min s" (any run of blanks between) formatted as the session shows dates.
 void DateTextFormat(SessionContext* s, const char* text, char* out, size_t size) {
@@ -386,20 +413,21 @@ int FileServUserCmd(SessionContext* s, const char* path) {
     return 0;
 }
 
-int FileServ(SessionContext* s, const char* path, const char* verb) {
+// The service of the verb in the form, before any mark.
+static int Serve(SessionContext* s, const char* path, const char* verb, const FileServForm& f) {
     if (!strcmp(verb, "COPY...")) return FileServCopy(s, path);
     if (!strcmp(verb, "MOVE...")) return FileServMove(s, path);
-    if (!strcmp(verb, "RENAME")) return FileRenameDialog(s, path);
+    if (!strcmp(verb, "RENAME")) return FileRenameDialog(s, path, f.renameAnswer);
     if (!strcmp(verb, "BROWSE")) return FileOpenForEdit(s, path, 'B');
     if (!strcmp(verb, "EDIT")) return FileOpenForEdit(s, path, 'E');
     if (!strcmp(verb, "VIEW")) return FileOpenForEdit(s, path, 'V');
     if (!strcmp(verb, "DELETE")) return FileDeleteRecycle(s, path);
     if (!strcmp(verb, "RESTORE")) return FileRestoreDeleted(s, path);
-    if (!strcmp(verb, "TOUCH")) return FileServTouch(s, path);
-    if (!strcmp(verb, "PRINT")) return FileServPrint(s, path);
+    if (!strcmp(verb, "TOUCH")) return TouchIn(s, path, f);
+    if (!strcmp(verb, "PRINT")) return PrintIn(s, path, f);
     if (!strcmp(verb, "OPEN")) {
         if (PathIsDirectory(path)) {
-            MsgShow(s, "FILESERV50", "Can not apply 'Open' verb to a directory.");
+            FListFormSay(s, f.say, f.openDir);
             return -1;
         }
         return RegExtOpen(s, path);
@@ -422,3 +450,30 @@ int FileServ(SessionContext* s, const char* path, const char* verb) {
     if (!strcmp(verb, "USERCMD")) return FileServUserCmd(s, path);
     return -1;
 }
+
+int FileServIn(SessionContext* s, const char* path, const char* verb, const FileServForm& f) {
+    if (f.verbs && (" " + std::string(f.verbs) + " ").find(" " + std::string(verb) + " ") == std::string::npos) return -1;
+    auto mark = [&](int action) {
+        if (FList* fl = f.markedList ? f.markedList(s) : nullptr) FListEntryMark(s, fl, path, action);
+    };
+    if (!strcmp(verb, "USERCMD") && f.userCmdDone) {
+        mark(DIRACT_USERCMD);
+        FileServUserCmd(s, path);
+        return 0;
+    }
+    const int rc = Serve(s, path, verb, f);
+    if (rc != 0) return rc;
+    static const struct {
+        const char* verb;
+        int action;
+    } kMarks[] = {{"BROWSE", DIRACT_BROWSE}, {"EDIT", DIRACT_EDIT}, {"VIEW", DIRACT_VIEW},
+                  {"OPEN", DIRACT_OPEN},     {"PRINT", DIRACT_PRINT}, {"TOUCH", DIRACT_TOUCH}};
+    for (const auto& m : kMarks)
+        if (!strcmp(verb, m.verb)) mark(m.action);
+    // The file left the disk: it leaves every File List too.
+    if (f.goneLeaves && (!strcmp(verb, "DELETE") || !strcmp(verb, "SHRED")) && !FileExists(path) && !PathIsDirectory(path))
+        FListsPathRemove(s, path);
+    return 0;
+}
+
+int FileServ(SessionContext* s, const char* path, const char* verb) { return FileServIn(s, path, verb, kFileServShared); }

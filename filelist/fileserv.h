@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "core/dialogstep.h"
+#include "core/msg.h"
 
+struct FList;
 struct SessionContext;
 
 // The recycle sub-directory kept inside the folder of a deleted file.
@@ -25,6 +27,27 @@ enum CopyOutcome {
 // "BROWSE", "EDIT", "VIEW", "OPEN", "PRINT", "ENCRYPT", "DECRYPT", "SHRED", "CUTX", "COPYX", "PASTEX", "INFO",
 // "USERCMD"). -1 for an unknown verb.
 int FileServ(SessionContext* s, const char* path, const char* verb);
+// Where an edition's file services differ: the verbs it serves, the entries they mark, their
+// refusals' words, what follows a delete and the answer of the rename dialog.
+struct FileServForm {
+    const char* verbs;   // the verbs served, blank-separated (null: every verb of FileServ)
+    // The File List whose entry of the path a verb marks (DIRACT_*) when it is done; USERCMD's
+    // mark comes first (null hook or list: nothing is marked).
+    FList* (*markedList)(SessionContext* s);
+    int goneLeaves;      // a file DELETE or SHRED took off the disk leaves every File List
+    int userCmdDone;     // USERCMD answers 0 whatever the user command came to
+    MsgForm openDir;     // OPEN of a directory
+    MsgForm printDir;    // PRINT of a directory (null text: refused as a file that does not exist)
+    MsgForm printMissing;  // PRINT of a file that does not exist, %s the path
+    MsgForm touchDir;    // TOUCH of a directory
+    MsgForm touchFailed; // TOUCH that could not change the file's time, %s the path
+    DialogAnswerFn renameAnswer;  // the rename dialog's answer (null: FileRenameAnswer)
+    // Shows a message with an id (null: MsgShow); one without an id goes to MsgShow.
+    void (*say)(SessionContext* s, const char* id, const char* text);
+};
+extern const FileServForm kFileServShared;
+// FileServ in the form; -1 for a verb the form does not serve.
+int FileServIn(SessionContext* s, const char* path, const char* verb, const FileServForm& form);
 // Copies a file or a directory tree through the Copy dialog (straight to the target of the run
 // when ZCOPY.TODONE is "TRUE"): -1 when the copy failed, else 0.
 int FileServCopy(SessionContext* s, const char* path);

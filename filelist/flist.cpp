@@ -39,11 +39,15 @@ FList* FListCurrent(SessionContext* s) {
 
 void FListQuickDir(SessionContext* s, char* out, size_t size) {
     if (Edition().quickDir) return Edition().quickDir(s, out, size);
-    out[0] = 0;
     TaskNode* t = TaskTop(s);
-    if (t && (t->kind == TASK_EDIT || (t->kind == TASK_DIALOG && _stricmp(t->name, "FLISTQUICK") == 0)))
-        StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
-    if (!out[0] && t && t->flist) StrCopyField(out, size, FListPath(t->flist));
+    const bool edit = t && (t->kind == TASK_EDIT || (t->kind == TASK_DIALOG && _stricmp(t->name, "FLISTQUICK") == 0));
+    FListQuickDirOf(s, edit, t && t->flist ? FListPath(t->flist) : "", out, size);
+}
+
+void FListQuickDirOf(SessionContext* s, bool editShown, const char* listPath, char* out, size_t size) {
+    out[0] = 0;
+    if (editShown) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
+    if (!out[0]) StrCopyField(out, size, listPath);
     if (!out[0]) CurrentDirGet(out, size);
 }
 
@@ -79,27 +83,33 @@ void FListFrameGeometry(SessionContext* s, FList* fl) {
     fl->widthChars = s->charWidth > 0 ? (fl->frameWidth - 4) / s->charWidth : 0;
 }
 
-void FListLaunch(SessionContext* s) {
+void FListLaunchIn(SessionContext* s, const FListLaunchForm& form) {
     char path[VYN_PATH_MAX], type[VYN_PATH_MAX];
-    if (strcmp(VarGet(s, "ZMULTILIST"), "TRUE") == 0) {
+    if (VarIsTrue(s, "ZMULTILIST")) {
         VarPut(s, "ZMULTILIST", "");
         StrCopyField(path, "ZMULTILIST");
     } else {
-        StrCopyField(path, VarGet(s, "ZFLIST.PATH"));
-        if (!path[0]) {
+        StrCopyField(path, VarGet(s, form.pathVar));
+        if (!path[0] && form.cwdDefault) {
+            CurrentDirGet(path, sizeof path);
+        } else if (!path[0]) {
             StrCopyField(path, s->installRoot);
-            VarPut(s, "ZFLIST.PATH", path);
-            VarPushValue(s, "ZFLIST.PATH", path);
+            VarPut(s, form.pathVar, path);
+            VarPushValue(s, form.pathVar, path);
         }
     }
-    StrCopyField(type, VarGet(s, "ZFLIST.TYPE"));
+    StrCopyField(type, VarGet(s, form.typeVar));
     if (!type[0]) {
         StrCopyField(type, "*.*");
-        VarPut(s, "ZFLIST.TYPE", type);
-        VarPushValue(s, "ZFLIST.TYPE", type);
+        if (!form.cwdDefault) {
+            VarPut(s, form.typeVar, type);
+            VarPushValue(s, form.typeVar, type);
+        }
     }
-    FListStart(s, path, type);
+    (form.start ? form.start : FListStart)(s, path, type);
 }
+
+void FListLaunch(SessionContext* s) { FListLaunchIn(s, {"ZFLIST.PATH", "ZFLIST.TYPE", 0, nullptr}); }
 
 void FListLaunchCmd(SessionContext* s, const char* operand) {
     char text[VYN_PATH_MAX], name[VYN_PATH_MAX];

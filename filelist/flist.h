@@ -140,6 +140,19 @@ FList* FListCurrent(SessionContext* s);
 // looked for there first, and relative names are taken from it. The edition's own form when it
 // has one (EditionRecord::quickDir).
 void FListQuickDir(SessionContext* s, char* out, size_t size);
+// Its three steps, given what is shown: ZDSNPATH when an edit is, else the File List's path, else
+// the process's current directory.
+void FListQuickDirOf(SessionContext* s, bool editShown, const char* listPath, char* out, size_t size);
+// Where an edition's FILELIST takes its folder and mask from, and how it starts the list.
+struct FListLaunchForm {
+    const char* pathVar;  // the folder (ZMULTILIST set: the ZMULT.PATH.n folders)
+    const char* typeVar;  // the mask ("*.*" when empty)
+    int cwdDefault;       // an empty folder is the current directory, used as it is (else the
+                          // install root, and it and an empty mask are set and pushed)
+    void (*start)(SessionContext* s, const char* path, const char* type);  // null: FListStart
+};
+// A File List from ZMULTILIST and the form's folder and mask.
+void FListLaunchIn(SessionContext* s, const FListLaunchForm& form);
 // FILELIST NEW, LISTFILE: a File List from ZMULTILIST, ZFLIST.PATH and ZFLIST.TYPE.
 void FListLaunch(SessionContext* s);
 // LISTFILE: without an operand FListLaunch; with one, a File List of that directory (resolved

@@ -133,6 +133,14 @@ DirEntry* FListEntryOfPath(SessionContext* s, FList* fl, const char* path) {
     return nullptr;
 }
 
+DirEntry* FListEntryMark(SessionContext* s, FList* fl, const char* path, int action) {
+    DirEntry* e = FListEntryOfPath(s, fl, path);
+    if (!e) return nullptr;
+    e->action = action;
+    fl->actionRefresh = 1;
+    return e;
+}
+
 int FListEntryRow(SessionContext* s, DirEntry* entry) {
     FList* fl = FListCurrent(s);
     if (!fl || !entry) return 0;

@@ -47,6 +47,9 @@ DirEntry* FListShownAt(FList* fl, int index);
 // The entry of a full path (its directory and name, any case) among the File List's shown entries,
 // or null.
 DirEntry* FListEntryOfPath(SessionContext* s, FList* fl, const char* path);
+// The shown entry of the path gets the action code (DIRACT_*), and the list's action words are
+// made again when next drawn; the entry, or null when the list shows none of that path.
+DirEntry* FListEntryMark(SessionContext* s, FList* fl, const char* path, int action);
 // The index (0-based) of an entry among the shown entries of the current File List, directories
 // first; 0 when it is not among them.
 int FListEntryRow(SessionContext* s, DirEntry* entry);

@@ -38,6 +38,8 @@ const FListViewForm kFListViewShared = {
     .sortHeader = 1,
     .help = nullptr,
     .say = nullptr,
+    .goneHidden = 0,
+    .entryGone = nullptr,
     .redraw = nullptr,
 };
 
@@ -79,13 +81,17 @@ void FListViewRedraw(SessionContext* s, FList* fl, int how) {
     if (f.redraw) f.redraw(s, fl, how);
 }
 
-void FListViewSay(SessionContext* s, const MsgForm& m, const char* argument) {
+void FListFormSay(SessionContext* s, void (*say)(SessionContext* s, const char* id, const char* text), const MsgForm& m,
+                  const char* argument) {
     char text[MSG_TEXT_MAX + 1];
     if (argument) snprintf(text, sizeof text, m.text, argument);
     const char* shown = argument ? text : m.text;
-    const FListViewForm& f = FListViewFormOf();
-    if (f.say && m.id && m.id[0]) f.say(s, m.id, shown);
+    if (say && m.id && m.id[0]) say(s, m.id, shown);
     else MsgShow(s, m.id, shown);
+}
+
+void FListViewSay(SessionContext* s, const MsgForm& m, const char* argument) {
+    FListFormSay(s, FListViewFormOf().say, m, argument);
 }
 
 void FListReplace(SessionContext* s, FList* fl, const char* folder) {

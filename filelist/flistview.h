@@ -19,6 +19,7 @@ enum FListViewRedraw {
     FLV_CHANGED,   // a command changed the list its own way: drawn again
     FLV_CSR,       // DOWN or UP brought the cursor's line to the edge: the caret leaves the list
     FLV_LEAVING,   // PARENT begins: what an earlier command said goes
+    FLV_REMOVED,   // an entry left the list (its file is gone): the list counted and drawn again
 };
 
 // The numbers a scroll is computed from, in the edition's count of lines.
@@ -74,6 +75,10 @@ struct FListViewForm {
     void (*help)(SessionContext* s);
     // Shows a message with an id (null: MsgShow); one without an id goes to MsgShow.
     void (*say)(SessionContext* s, const char* id, const char* text);
+    // A file gone from disk leaves every list (FListsPathRemove).
+    int goneHidden;            // its entry goes when hidden from view too (else only a shown one)
+    // The edition's own references to an entry that leaves the list go (null: it keeps none).
+    void (*entryGone)(FList* fl, DirEntry* e);
     // The edition draws the list (FLV_*). Null: each command keeps the edition's windows in step
     // itself, and FLV_CHANGED has nothing to do.
     void (*redraw)(SessionContext* s, FList* fl, int how);
@@ -95,6 +100,10 @@ void FListTopSet(FList* fl, DirEntry* e);
 const char* FListModeWord(FList* fl);
 // The edition draws the list, when it draws it itself (FLV_*).
 void FListViewRedraw(SessionContext* s, FList* fl, int how);
+// A form's message, %s the argument when one is given, shown by the form's say (null: MsgShow); a
+// message without an id goes to MsgShow.
+void FListFormSay(SessionContext* s, void (*say)(SessionContext* s, const char* id, const char* text), const MsgForm& m,
+                  const char* argument = nullptr);
 // A message with an id in the edition's display, one without in MsgShow.
 void FListViewSay(SessionContext* s, const MsgForm& m, const char* argument = nullptr);
 // A File List of the folder, with fl's type, takes fl's place: its task and record go (when it is

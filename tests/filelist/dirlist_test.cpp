@@ -130,6 +130,59 @@ TEST(DirEntryHelpers, SortedInsertionReverseAndMoves) {
     EXPECT_EQ(nullptr, other.head);
 }
 
+TEST(FListMask, MatchTable) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        int match;
+    } cases[] = {
+        {"*TEST*", "MYTESTS", 1}, {"*test*", "mytests", 1}, {"*.C", "A.B.C", 1},  {"A*B", "AXBB", 1},
+        {"A*B", "AXBX", 0},       {"*?X", "X", 1},          {"A?", "A", 0},        {"A?", "AB", 1},
+        {"ab*cd*ef", "abXcdYcdZef", 1}, {"*X*Y", "XXYXY", 1}, {"*", "", 1},       {"?", "", 0},
+        {"*.TXT", "A.TXT.BAK", 0}, {"A*", "BA", 0},         {"**B", "AB", 1},      {"ABC", "ABCD", 0},
+        {"*??X", "X", 1},          {"A*?", "A", 1},         {"*?*X", "AX", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.match) << c.mask << " / " << c.name;
+}
+
+TEST(FListMask, TakesByBaseAndExtension) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        int takes;
+    } cases[] = {
+        {"*.txt", "a.txt", 1},  {"*.txt", "a.txt.bak", 0}, {"te*.c", "test.c", 1}, {"te*.c", "test.h", 0},
+        {"*.*", "noext", 1},    {"*", "a.b", 1},           {"", "x", 1},           {"*TEST*.*", "MYTESTS.DAT", 1},
+        {"*.C", "PROG", 0},     {"PROG.*", "prog.o", 1},    {"*.", "a.txt", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileMaskTakes(c.mask, c.name), c.takes) << c.mask << " / " << c.name;
+    struct Strip {
+        const char* name;
+        const char* base;
+    } strips[] = {{"a.b.c", "a.b"}, {".profile", ".profile"}, {"noext", "noext"}, {"..x.y", "..x"}, {"a.", "a"}};
+    for (const Strip& c : strips) {
+        char out[64];
+        FileNameStripExt(c.name, out);
+        EXPECT_STREQ(out, c.base) << c.name;
+    }
+}
+
+// The two mask forms walk alike and differ where a '?' follows a '*' and where a ".*" closes the mask.
+TEST(FListMask, DirectoryAndFileFormsDifferOnlyWhereTheyShould) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        int dir, file;
+    } cases[] = {
+        {"*?X", "X", 0, 1},     {"A*?", "A", 0, 1},     {"x.*", "x", 1, 0},     {"*.*", "noext", 1, 0},
+        {"*.C", "A.B.C", 1, 1}, {"A*B", "AXBX", 0, 0},  {"**B", "ab", 1, 1},    {"a?c", "ABC", 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DirMaskMatches(c.mask, c.name), c.dir) << c.mask << " / " << c.name;
+        EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.file) << c.mask << " / " << c.name;
+    }
+}
+
 TEST_F(DirListFixture, MasksFilterByExtension) {
     for (const char* f : {"PAGE.HTML", "page.htm", "x.hxm", "y.txt", "noext"}) Write(f);
     const struct {
@@ -231,6 +284,31 @@ TEST_F(DirListFixture, NamesOfAnotherListAndUnlinkedEntries) {
     DirEntryFree(f);
     DirListFree(a);
     DirListFree(b);
+}
+
+// An entry read again takes the size and time the file has now; one whose file is gone keeps them.
+TEST_F(DirListFixture, StatRefreshReadsSizeAndTimeAgain) {
+    Write("grow.txt");
+    DirList* l = DirListBuild(t.s, nullptr, root.c_str(), "*.*", "*", 0, 1, 0);
+    DirEntry* e = reinterpret_cast<DirEntry*>(l->files.head);
+    ASSERT_NE(e, nullptr);
+    FileWrite(root + "\\grow.txt", "twelve bytes");
+    HANDLE h = CreateFileA((root + "\\grow.txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    SYSTEMTIME st = {2001, 2, 0, 3, 12, 0, 0, 0};
+    FILETIME ft;
+    SystemTimeToFileTime(&st, &ft);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+    DirEntryStatRefresh(e);
+    EXPECT_EQ(e->size, 12u);
+    EXPECT_EQ(e->year, 2001);
+    EXPECT_EQ(e->month, 2);
+    DeleteFileA((root + "\\grow.txt").c_str());
+    DirEntryStatRefresh(e);
+    EXPECT_EQ(e->size, 12u);
+    EXPECT_EQ(e->year, 2001);
+    DirListFree(l);
 }
 
 // The mask test of one name takes what a scan of the folder with that mask lists (names whose short

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "edit/paint.h"
+#include "core/ossvc.h"
+#include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/kalver/flistwnd.h"
@@ -12,6 +14,12 @@
 namespace {
 
 using FList_ = FListFixture;
+
+std::string CurrentDir() {
+    char dir[VYN_PATH_MAX];
+    CurrentDirGet(dir, sizeof dir);
+    return dir;
+}
 
 std::string Status(FList* fl) {
     char text[512];
@@ -42,6 +50,58 @@ TEST_F(FList_, StartsFromTheVariablesWithCountsTitleAndStatus) {
     PcmdExecute(t.s, "END");
     EXPECT_EQ(nullptr, TaskTop(t.s));
     EXPECT_EQ(1, Open()->number);
+}
+
+// FILELIST in both editions' forms: the folder and mask each keeps, and the default of an empty
+// folder (the install root, set and pushed; or the current directory, used as it is).
+TEST_F(FList_, LaunchTakesEachFormsFolderMaskAndDefaults) {
+    static std::string started;
+    auto record = [](SessionContext*, const char* path, const char* type) { started = std::string(path) + " | " + type; };
+    struct Case {
+        FListLaunchForm form;
+        const char* path;     // the form's folder variable before
+        const char* multi;    // ZMULTILIST
+        std::string started;  // what the start was handed
+        const char* pathAfter;
+        const char* typeAfter;
+    } cases[] = {
+        {{"ZFLIST.PATH", "ZFLIST.TYPE", 0, record}, "", "", std::string(t.s->installRoot) + " | *.*", t.s->installRoot, "*.*"},
+        {{"ZFLIST.PATH", "ZFLIST.TYPE", 0, record}, "C:\\", "TRUE", "ZMULTILIST | *.*", "C:\\", "*.*"},
+        {{"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, record}, "", "", CurrentDir() + " | *.*", "", ""},
+        {{"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, record}, "D:\\x", "", "D:\\x | *.*", "D:\\x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form.pathVar) + " " + c.path + " " + c.multi);
+        VarPut(t.s, c.form.pathVar, c.path);
+        VarPut(t.s, c.form.typeVar, "");
+        VarPut(t.s, "ZMULTILIST", c.multi);
+        FListLaunchIn(t.s, c.form);
+        EXPECT_EQ(started, c.started);
+        EXPECT_STREQ(VarGet(t.s, c.form.pathVar), c.pathAfter);
+        EXPECT_STREQ(VarGet(t.s, c.form.typeVar), c.typeAfter);
+        EXPECT_STREQ(VarGet(t.s, "ZMULTILIST"), "");
+    }
+}
+
+// The folder of what is shown, step by step: the edited file's, the File List's, the current one.
+TEST_F(FList_, QuickDirTakesTheEditThenTheListThenTheCurrentFolder) {
+    VarPut(t.s, "ZDSNPATH", "C:\\edited\\");
+    struct Case {
+        bool edit;
+        const char* list;
+        std::string dir;
+    } cases[] = {
+        {true, "D:\\list\\", "C:\\edited\\"}, {false, "D:\\list\\", "D:\\list\\"}, {false, "", CurrentDir()},
+    };
+    for (const Case& c : cases) {
+        char dir[VYN_PATH_MAX];
+        FListQuickDirOf(t.s, c.edit, c.list, dir, sizeof dir);
+        EXPECT_EQ(dir, c.dir) << c.edit << " " << c.list;
+    }
+    VarPut(t.s, "ZDSNPATH", "");
+    char dir[VYN_PATH_MAX];
+    FListQuickDirOf(t.s, true, "D:\\list\\", dir, sizeof dir);
+    EXPECT_STREQ(dir, "D:\\list\\");  // an edit of a file not yet saved has no folder
 }
 
 TEST_F(FList_, EditOfADirectoryOrAWildcardNameOpensAFileList) {

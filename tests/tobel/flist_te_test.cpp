@@ -10,11 +10,13 @@
 #include "core/dialogstep.h"
 #include "core/edition.h"
 #include "core/fileopmsg.h"
+#include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/ui.h"
 #include "core/tasks.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
+#include "filelist/dirsort.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -38,43 +40,6 @@
 #include "tobel/shell/router_te.h"
 
 namespace {
-
-TEST(FListMask, MatchTable) {
-    struct Case {
-        const char* mask;
-        const char* name;
-        int match;
-    } cases[] = {
-        {"*TEST*", "MYTESTS", 1}, {"*test*", "mytests", 1}, {"*.C", "A.B.C", 1},  {"A*B", "AXBB", 1},
-        {"A*B", "AXBX", 0},       {"*?X", "X", 1},          {"A?", "A", 0},        {"A?", "AB", 1},
-        {"ab*cd*ef", "abXcdYcdZef", 1}, {"*X*Y", "XXYXY", 1}, {"*", "", 1},       {"?", "", 0},
-        {"*.TXT", "A.TXT.BAK", 0}, {"A*", "BA", 0},         {"**B", "AB", 1},      {"ABC", "ABCD", 0},
-        {"*??X", "X", 1},          {"A*?", "A", 1},         {"*?*X", "AX", 1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FileMaskMatch(c.mask, c.name), c.match) << c.mask << " / " << c.name;
-}
-
-TEST(FListMask, TakesByBaseAndExtension) {
-    struct Case {
-        const char* mask;
-        const char* name;
-        int takes;
-    } cases[] = {
-        {"*.txt", "a.txt", 1},  {"*.txt", "a.txt.bak", 0}, {"te*.c", "test.c", 1}, {"te*.c", "test.h", 0},
-        {"*.*", "noext", 1},    {"*", "a.b", 1},           {"", "x", 1},           {"*TEST*.*", "MYTESTS.DAT", 1},
-        {"*.C", "PROG", 0},     {"PROG.*", "prog.o", 1},    {"*.", "a.txt", 1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FileMaskTakes(c.mask, c.name), c.takes) << c.mask << " / " << c.name;
-    struct Strip {
-        const char* name;
-        const char* base;
-    } strips[] = {{"a.b.c", "a.b"}, {".profile", ".profile"}, {"noext", "noext"}, {"..x.y", "..x"}, {"a.", "a"}};
-    for (const Strip& c : strips) {
-        char out[64];
-        FileNameStripExt(c.name, out);
-        EXPECT_STREQ(out, c.base) << c.name;
-    }
-}
 
 TEST(FListLayout, WidthsForPanelsAndFields) {
     struct Split {
@@ -182,6 +147,36 @@ TEST_F(FListTeTest, ColumnsTextByFieldsAndDateFormats) {
     EXPECT_NE(line.find("Copied"), std::string::npos) << line;
 }
 
+// The action column in both editions' words: the shared row word, and this edition's eight
+// columns (dots when the action has no word), its counted words by the number of hits.
+TEST_F(FListTeTest, ActionWordsInBothEditionsWords) {
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
+    ft->fl->showAction = 1;
+    struct Case {
+        int action, hits;
+        const char* shared;
+        const char* tobel;
+    } cases[] = {
+        {DIRACT_NONE, 0, ".........", "........"}, {DIRACT_COPY, 0, "Copy", "Copied  "},
+        {DIRACT_CHANGE, 0, "0Change", "........"}, {DIRACT_CHANGE, 3, "3Change", "3Chg    "},
+        {DIRACT_FIND, 1, "1Find", "FindHit "},     {DIRACT_FIND, 12, "12Find", "12Fnd   "},
+        {DIRACT_DELETE, 0, "Delete", "........"},  {DIRACT_SEARCH, 4, "4Search", "SrchHit "},
+        {DIRACT_USERLCMD, 0, "UserLcmd", "UserLcmd"}, {99, 0, ".........", "........"},
+    };
+    for (const Case& c : cases) {
+        e->action = c.action, e->hits = c.hits;
+        char word[32];
+        DirActionRowWord(c.action, c.hits, word, sizeof word);
+        EXPECT_STREQ(word, c.shared) << c.action << "/" << c.hits;
+        const std::string text = FListEntryColumnsText(ft, e);
+        EXPECT_EQ(text.substr(text.size() - 8), c.tobel) << c.action << "/" << c.hits;
+    }
+}
+
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
     for (const char* n : {"a", "b", "c", "d"}) Write(n);
     ChromePanel();
@@ -230,6 +225,102 @@ TEST_F(FListTeTest, SortOneFieldTogglesAndRefusesBadOperands) {
     }
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.FIELD"), "Size");
     EXPECT_STREQ(VarGet(s, "ZFLIST.LASTSORT.DIRECTION"), "A");
+}
+
+// One sort in both editions' forms: the same operand sorts alike and is refused or recorded in
+// each edition's words and variables.
+TEST_F(FListTeTest, OneSortInBothEditionsForms) {
+    for (const char* n : {"b.txt", "a.txt", "c.txt"}) Write(n);
+    DirList* l = DirListBuild(s, nullptr, root.c_str(), "*.*", "*", 0, 1, 0);
+    auto order = [&] {
+        std::string o;
+        for (DListNode* n = l->files.head; n; n = n->next) o += reinterpret_cast<DirEntry*>(n)->name[0];
+        return o;
+    };
+    struct Case {
+        const char* edition;
+        const DirSortForm* form;
+        const char* operand;
+        int rc;
+        const char* order;
+        const char* said;      // "" when nothing is said
+        const char* var;       // the last field's variable and what it holds after the case
+        const char* value;
+    } cases[] = {
+        {"Kalver", &kDirSortShared, "NAME D", 0, "cba", "", "ZFLIST.SORT", "NAME"},
+        {"Kalver", &kDirSortShared, "", 0, "abc", "", "ZFLIST.SORTAD", "ASCEND"},
+        {"Kalver", &kDirSortShared, "NAME DESCENDING", -1, "abc", "File List, SORT, invalid parameter 'DESCENDING'", "", ""},
+        {"Kalver", &kDirSortShared, "NAME SIZE", -1, "abc", "File List, SORT, only allowed to sort one field.", "", ""},
+        {"Tobel", &kDirSortTobel, "NAME DESCENDING", 0, "cba", "", "ZFLIST.LASTSORT.FIELD", "Name"},
+        {"Tobel", &kDirSortTobel, "NAME", 0, "abc", "", "ZFLIST.LASTSORT.DIRECTION", "A"},
+        {"Tobel", &kDirSortTobel, "", 0, "cba", "", "ZFLIST.LASTSORT.DIRECTION", "D"},
+        {"Tobel", &kDirSortTobel, "NAME ASCEND", -1, "cba", "File List, invalid SORT parameter 'ASCEND'", "", ""},
+        {"Tobel", &kDirSortTobel, "NAME SIZE", -1, "cba", "DIRLIST25", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.operand);
+        Ui().messages.clear();
+        EXPECT_EQ(DirListSortIn(s, l, c.operand, *c.form), c.rc);
+        EXPECT_EQ(order(), c.order);
+        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+        else EXPECT_EQ(Said(), "");
+        if (c.var[0]) EXPECT_STREQ(VarGet(s, c.var), c.value);
+    }
+    DirListFree(l);
+}
+
+// Where a directory copy goes, in both editions' forms: merged into a target of the same name or
+// into the sub-directory of its name when the user says yes, stopped when no, or into a
+// sub-directory made now and told in each edition's words.
+TEST_F(FListTeTest, DirectoryCopyPlaceInBothEditionsForms) {
+    static const CopyDirForm kalver = {{"FILESERV90", "Created directory:\n%s"}, 0, nullptr};
+    static const CopyDirForm tobel = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe};
+    Dir("src");
+    Dir("same");
+    Dir("same\\src");
+    Dir("merge");
+    Dir("merge\\src");
+    Dir("fresh");
+    struct Case {
+        const char* target;
+        int answer;            // the user's answer to a merge question (0: none asked)
+        int step;
+        const char* into;      // relative to the tree
+        const char* said;
+    } cases[] = {
+        {"same\\src", UI_ANSWER_YES, COPYDIR_GO, "same\\src", "'From' directory matches 'To' directory."},
+        {"merge", UI_ANSWER_NO, COPYDIR_STOPPED, "", "Sub-dir of 'To' directory matches 'From' directory."},
+        {"merge", UI_ANSWER_YES, COPYDIR_GO, "merge\\src", "Sub-dir of 'To' directory matches"},
+        {"fresh", 0, COPYDIR_GO, "fresh\\src", "Created directory:"},
+    };
+    const std::string from = root + "\\src";
+    // What the user was told: in a box, or in the pop-up of a message with an id.
+    Ui().onDialog = [](SessionContext* s, const char* dialog) {
+        if (dialog && strcmp(dialog, "PopupMsg") == 0) {
+            std::string text = std::string(VarGet(s, "PopupMsg.MsgID")) + ": ";
+            for (int i = 1; i <= MSG_POPUP_LINES; ++i)
+                text += std::string(i > 1 ? "\n" : "") + VarGet(s, ("PopupMsg.Msg" + std::to_string(i)).c_str());
+            Ui().messages.push_back(text.substr(0, text.find_last_not_of('\n') + 1));
+        }
+        return 3;
+    };
+    auto told = [&] { return Said(); };
+    for (const CopyDirForm* form : {&kalver, &tobel}) {
+        RemoveDirectoryA((root + "\\fresh\\src").c_str());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form == &kalver ? "Kalver " : "Tobel ") + c.target);
+            Ui().messages.clear();
+            Ui().answers.clear();
+            if (c.answer) Ui().answers.push_back(c.answer);
+            char into[VYN_PATH_MAX] = "";
+            EXPECT_EQ(CopyDirInto(s, from.c_str(), (root + "\\" + c.target).c_str(), into, "C", *form), c.step);
+            if (c.step == COPYDIR_GO) EXPECT_STREQ(into, (root + "\\" + c.into).c_str());
+            EXPECT_NE(told().find(c.said), std::string::npos) << told();
+        }
+        EXPECT_TRUE(Exists("fresh\\src"));
+        const std::string made = std::string(form == &kalver ? "Created directory:\n" : "Created directory:\n\n") + root;
+        EXPECT_NE(told().find(made), std::string::npos) << told();
+    }
 }
 
 // With extension-separate names, files of one base name stay in extension order whichever way the
@@ -865,6 +956,66 @@ TEST_F(FileServTeTest, VerbsRefusalsAndMarks) {
     DirEntry* e = reinterpret_cast<DirEntry*>(ft->fl->dirList->files.head);
     EXPECT_EQ(e->action, DIRACT_TOUCH);
     EXPECT_EQ(ft->fl->actionRefresh, 1);
+}
+
+// One file service in both editions' forms: the same verb refused in each edition's words, a
+// touch marking the shown entry only in this edition, and a deleted file leaving its File List only
+// here (KalverEdition's list reads its folder again).
+TEST_F(FileServTeTest, OneServiceInBothEditionsForms) {
+    VarPut(s, "ZSAVEDELETED", "FALSE");
+    Dir("sub");
+    Write("f.txt");
+    Write("gone.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    Ui().onDialog = [](SessionContext* s, const char* dialog) {
+        if (dialog && strcmp(dialog, "PopupMsg") == 0)
+            Ui().messages.push_back(std::string(VarGet(s, "PopupMsg.MsgID")) + ": " + VarGet(s, "PopupMsg.Msg1"));
+        return 3;
+    };
+    auto entry = [&](const char* name) -> DirEntry* {
+        for (DListNode* n = ft->fl->dirList->files.head; n; n = n->next)
+            if (!strcmp(reinterpret_cast<DirEntry*>(n)->name, name)) return reinterpret_cast<DirEntry*>(n);
+        return nullptr;
+    };
+    struct Case {
+        bool tobel;
+        const char* verb;
+        const char* name;
+        int rc;
+        const char* said;
+    } cases[] = {
+        {false, "TOUCH", "sub", -1, "FILESERV75: Can not apply"},
+        {true, "TOUCH", "sub", -1, "FILESERV55: Can not TOUCH directory."},
+        {false, "OPEN", "sub", -1, "FILESERV50: Can not apply 'Open' verb to a directory."},
+        {true, "OPEN", "sub", -1, "FILESERV45: Can not apply 'Open' verb to a directory."},
+        {false, "PRINT", "none.txt", -1, "File does not exist:"},
+        {true, "PRINT", "none.txt", -1, "FILESERV25: "},
+        {false, "DECRYPT", "none.txt", 0, ""},
+        {true, "DECRYPT", "none.txt", -1, ""},
+        {false, "TOUCH", "f.txt", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tobel ? "Tobel " : "Kalver ") + c.verb + " " + c.name);
+        Ui().messages.clear();
+        Ui().dialogs.clear();
+        const std::string path = root + "\\" + c.name;
+        EXPECT_EQ((c.tobel ? FileServTe : FileServ)(s, path.c_str(), c.verb), c.rc);
+        if (c.said[0]) EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
+    }
+    EXPECT_EQ(entry("f.txt")->action, DIRACT_NONE);  // KalverEdition's engine marks before the service
+    EXPECT_EQ(FileServTe(s, (root + "\\f.txt").c_str(), "TOUCH"), 0);
+    EXPECT_EQ(entry("f.txt")->action, DIRACT_TOUCH);
+    Ui().answers = {UI_ANSWER_YES};
+    EXPECT_EQ(FileServ(s, (root + "\\gone.txt").c_str(), "DELETE"), 0);
+    EXPECT_FALSE(Exists("gone.txt"));
+    EXPECT_NE(entry("gone.txt"), nullptr);
+    Write("gone.txt");
+    Ui().answers = {UI_ANSWER_YES};
+    EXPECT_EQ(FileServTe(s, (root + "\\gone.txt").c_str(), "D"), 0);
+    EXPECT_FALSE(Exists("gone.txt"));
+    EXPECT_EQ(entry("gone.txt"), nullptr);
 }
 
 // SETEOR of one file: its records written again with the new terminator; a file that is not

@@ -20,6 +20,7 @@
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
+#include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
@@ -36,91 +37,33 @@ static const char* VerbWord(const char* verb) {
     return verb;
 }
 
-// The current File List's entry of the path gets the action code.
-static void EntryMark(SessionContext* s, const char* path, int action) {
+// The verbs' marks go to the File List shown last.
+static FList* MarkedListTe(SessionContext*) {
     FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
-        e->action = action;
-        ft->fl->actionRefresh = 1;
-    }
+    return ft ? ft->fl : nullptr;
 }
 
-int FilePrintTe(SessionContext* s, const char* path) {
-    // A folder cannot be printed (the print service would report it and still answer success).
-    if (PathIsDirectory(path)) {
-        MsgShowTe(s, "FLIST65", "Print not allowed on directory.");
-        return -1;
-    }
-    if (!FileExists(path)) {
-        MsgShowTeF(s, "FILESERV25", "%s does not exist.", path);
-        return -1;
-    }
-    const int rc = FileServPrint(s, path);
-    if (rc == 0) EntryMark(s, path, DIRACT_PRINT);
-    return rc;
-}
+static const FileServForm kFileServTobel = {
+    .verbs = "BROWSE EDIT VIEW DELETE SHRED OPEN PRINT TOUCH USERCMD RENAME RESTORE INFO ENCRYPT",
+    .markedList = MarkedListTe,
+    .goneLeaves = 1,
+    .userCmdDone = 1,
+    .openDir = {"FILESERV45", "Can not apply 'Open' verb to a directory."},
+    .printDir = {"FLIST65", "Print not allowed on directory."},
+    .printMissing = {"FILESERV25", "%s does not exist."},
+    .touchDir = {"FILESERV55", "Can not TOUCH directory."},
+    .touchFailed = {"FILESERV60", "Unable to change date and time on file:\n\n%s"},
+    .renameAnswer = RenameAnswerTe,
+    .say = MsgShowTe,
+};
 
-int FileTouchTe(SessionContext* s, const char* path) {
-    if (PathIsDirectory(path)) {
-        MsgShowTe(s, "FILESERV55", "Can not TOUCH directory.");
-        return -1;
-    }
-    const int rc = FileTouch(path);
-    if (rc != 0) {
-        MsgShowTeF(s, "FILESERV60", "Unable to change date and time on file:\n\n%s", path);
-        return rc;
-    }
-    EntryMark(s, path, DIRACT_TOUCH);
-    return 0;
-}
+int FilePrintTe(SessionContext* s, const char* path) { return FileServIn(s, path, "PRINT", kFileServTobel); }
 
-namespace {
-
-int FileServRunTe(SessionContext* s, const char* path, const char* word) {
-    static const struct {
-        const char* word;
-        int action;
-    } opens[] = {{"BROWSE", DIRACT_BROWSE}, {"EDIT", DIRACT_EDIT}, {"VIEW", DIRACT_VIEW}};
-    for (const auto& o : opens)
-        if (!strcmp(word, o.word)) {
-            const int rc = FileServ(s, path, word);
-            if (rc == 0) EntryMark(s, path, o.action);
-            return rc;
-        }
-    if (!strcmp(word, "DELETE") || !strcmp(word, "SHRED")) {
-        const int rc = FileServ(s, path, word);
-        // The file left the disk: it leaves every File List too.
-        if (rc == 0 && !FileExists(path) && !PathIsDirectory(path)) FListsPathRemoveTe(s, path);
-        return rc;
-    }
-    if (!strcmp(word, "OPEN") && PathIsDirectory(path)) {
-        MsgShowTe(s, "FILESERV45", "Can not apply 'Open' verb to a directory.");
-        return -1;
-    }
-    if (!strcmp(word, "PRINT")) return FilePrintTe(s, path);
-    if (!strcmp(word, "TOUCH")) return FileTouchTe(s, path);
-    if (!strcmp(word, "USERCMD")) {
-        EntryMark(s, path, DIRACT_USERCMD);
-        FileServ(s, path, word);
-        return 0;
-    }
-    if (!strcmp(word, "RENAME")) return FileRenameDialog(s, path, RenameAnswerTe);
-    static const char* const shared[] = {"OPEN", "RESTORE", "INFO", "ENCRYPT"};
-    for (const char* w : shared)
-        if (!strcmp(word, w)) {
-            const int rc = FileServ(s, path, word);
-            if (rc == 0 && !strcmp(w, "OPEN")) EntryMark(s, path, DIRACT_OPEN);
-            return rc;
-        }
-    return -1;
-}
-
-}  // namespace
+int FileTouchTe(SessionContext* s, const char* path) { return FileServIn(s, path, "TOUCH", kFileServTobel); }
 
 int FileServTe(SessionContext* s, const char* path, const char* verb) {
     const char* word = VerbWord(verb ? verb : "");
-    const int rc = FileServRunTe(s, path, word);
+    const int rc = FileServIn(s, path, word, kFileServTobel);
     // The request and its outcome, as the dialog FSRESULT shows them.
     VarPut(s, "FsResult.Verb", word);
     VarPut(s, "FsResult.Path", path ? path : "");
@@ -139,22 +82,10 @@ int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
 }
 
 void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-    sscanf(input ? input : "", "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &se);
-    const char* format = VarGet(s, "ZDATEFORMAT");
-    const size_t n = static_cast<size_t>(size);
-    if (!strcmp(format, "USA")) {
-        snprintf(out, n, "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y, h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
-    } else if (!strcmp(format, "EUR")) {
-        snprintf(out, n, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
-    } else if (!strcmp(format, "ISO")) {
-        snprintf(out, n, "%04d-%02d-%02d  %02d.%02d.%02d", y, mo, d, h, mi, se);
-    } else if (!strcmp(format, "JIS")) {
-        snprintf(out, n, "%04d-%02d-%02d  %02d:%02d:%02d", y, mo, d, h, mi, se);
-    } else {
-        snprintf(out, n, "xx-xx-xxxx  xx:xx:xx");
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    sscanf(input ? input : "", "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    if (FListDateTextTe(VarGet(s, "ZDATEFORMAT"), v, 0, out, static_cast<size_t>(size)) != 0)
         MsgShowTe(s, "FILESERV40", "Unknown date form.");
-    }
 }
 
 void DlgRenameCommitTe(SessionContext* s) {
@@ -170,11 +101,7 @@ void DlgRenameCommitTe(SessionContext* s) {
     }
     if (wanted[0] && !same)
         if (FListTe* ft = FListTeCurrent())
-            if (DirEntry* e = FListEntryOfPath(s, ft->fl, current)) {
-                e->action = DIRACT_RENAME;
-                ft->fl->actionRefresh = 1;
-                DirEntryNameSet(e, wanted);
-            }
+            if (DirEntry* e = FListEntryMark(s, ft->fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
     FListLcmdRunNext(s, "R");
 }

@@ -1,5 +1,5 @@
 // A File List on the text panel: its record beside the shared one, start and end, counts, title,
-// the one-field sort and the wildcard matcher.
+// and this edition's form of the sort.
 #include "tobel/filelist/flist_te.h"
 
 #include <windows.h>
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -24,10 +23,8 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
-#include "tobel/shell/gencmds_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
@@ -37,7 +34,6 @@
 
 static DList s_lists;  // FListTe, head = newest
 
-static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 static FListTe* TeOf(DListNode* n) { return reinterpret_cast<FListTe*>(n); }
 
 DList* FListTeAll() { return &s_lists; }
@@ -80,89 +76,6 @@ const char* FListPathTe(FListTe* ft) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Masks
-
-int FileMaskMatch(const char* mask, const char* name) {
-    // Iterative matching with one backtrack point: the last '*' seen and the name position it
-    // has taken so far. A '?' right after a '*' is dropped, as stored masks such as "*?X" expect.
-    const char* m = mask;
-    const char* n = name;
-    const char* star = nullptr;
-    const char* starName = nullptr;
-    while (*n) {
-        if (*m == '*') {
-            // A run of '*' and the '?' characters right after it are one '*'.
-            while (*m == '*' || *m == '?') ++m;
-            if (!*m) return 1;
-            star = m;
-            starName = n;
-            continue;
-        }
-        if (*m && (*m == '?' || toupper(static_cast<unsigned char>(*m)) == toupper(static_cast<unsigned char>(*n)))) {
-            ++m, ++n;
-            continue;
-        }
-        if (!star) return 0;
-        m = star;
-        n = ++starName;
-    }
-    if (*m == '*')
-        while (*m == '*' || *m == '?') ++m;
-    return *m == 0;
-}
-
-void FileNameStripExt(const char* name, char* out) {
-    size_t i = 0;
-    while (name[i] == '.') out[i] = name[i], ++i;
-    const char* last = strrchr(name + i, '.');
-    size_t end = last ? static_cast<size_t>(last - name) : strlen(name);
-    memcpy(out + i, name + i, end - i);
-    out[end] = 0;
-}
-
-// A mask part that takes everything.
-static bool AnyPart(const char* part) { return !*part || strcmp(part, "*") == 0; }
-
-int FileMaskTakes(const char* mask, const char* name) {
-    if (!mask || AnyPart(mask) || strcmp(mask, "*.*") == 0) return 1;
-    char maskBase[256], nameBase[256];
-    StrCopyField(maskBase, mask);
-    const char* dot = strrchr(mask, '.');
-    const char* maskExt = dot ? dot + 1 : "";
-    if (dot) maskBase[dot - mask] = 0;
-    FileNameStripExt(name, nameBase);
-    const char* nameExt = name + strlen(nameBase);
-    if (*nameExt == '.') ++nameExt;
-    if (!dot) return FileMaskMatch(mask, name);  // a mask without extension part judges the whole name
-    return (AnyPart(maskBase) || FileMaskMatch(maskBase, nameBase)) && (AnyPart(maskExt) || FileMaskMatch(maskExt, nameExt));
-}
-
-// Drops the files the mask does not take (the shared reader asks the file system, whose wildcard
-// rules differ on short names); a list of several masks is left to the reader.
-static void FilesFilter(FList* fl) {
-    if (!fl->dirList || strchr(fl->type, ';') || strchr(fl->type, ' ')) return;
-    for (DListNode* n = fl->dirList->files.head; n;) {
-        DListNode* next = n->next;
-        if (!FileMaskTakes(fl->type, EntryOf(n)->name)) {
-            DirEntryUnlink(EntryOf(n));
-            DirEntryFree(EntryOf(n));
-        }
-        n = next;
-    }
-}
-
-void DirEntryStatRefresh(DirEntry* e) {
-    char path[2 * VYN_PATH_MAX];
-    snprintf(path, sizeof path, "%s%s", e->path ? e->path : "", e->name);
-    WIN32_FILE_ATTRIBUTE_DATA d;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &d)) return;
-    e->sizeOverflow = d.nFileSizeHigh != 0 || d.nFileSizeLow > 0x7fffffffu;
-    e->size = e->sizeOverflow ? 0 : d.nFileSizeLow;
-    const int64_t t = ((static_cast<int64_t>(d.ftLastWriteTime.dwHighDateTime) << 32) | d.ftLastWriteTime.dwLowDateTime);
-    DirEntryTimeSplit(e, t / 10000000 - 11644473600LL);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Counts, title, sort
 
 void FListCountsTe(FListTe* ft) {
@@ -177,94 +90,24 @@ void FListTitleTextTe(SessionContext* s, FListTe* ft) {
     CallMainTitleUpdate(s, multi ? "... Multiple Paths ..." : FListPathTe(ft));
 }
 
-// Extension-separate name order: each run of adjacent entries whose base names are equal (any
-// case) is put in extension order, every entry of the run going in front of the first one whose
-// extension is not below its own, whatever the direction of the name sort.
-static void ExtRunsOrder(DList* list) {
-    auto base = [](const DirEntry* e) {
-        std::string out(strlen(e->name) + 1, 0);
-        FileNameStripExt(e->name, &out[0]);
-        out.resize(strlen(out.c_str()));
-        for (char& c : out) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-        return out;
-    };
-    DList done = {};
-    while (list->head) {
-        DirEntry* first = EntryOf(list->head);
-        const std::string key = base(first);
-        DList run = {};
-        while (list->head && base(EntryOf(list->head)) == key) {
-            DirEntry* e = EntryOf(list->head);
-            DListRemove(list, &e->link);
-            DListNode* at = run.head;
-            while (at && _stricmp(EntryOf(at)->ext, e->ext) < 0) at = at->next;
-            if (at) DListInsertBefore(&run, at, &e->link);
-            else DListAppend(&run, &e->link);
-        }
-        while (run.head) {
-            DListNode* n = run.head;
-            DListRemove(&run, n);
-            DListAppend(&done, n);
-        }
-    }
-    *list = done;
-}
+const DirSortForm kDirSortTobel = {
+    .titled = 0,
+    .nothingRefused = 1,
+    .invalid = {"", "File List, invalid SORT parameter '%s'"},
+    .oneField = {"DIRLIST25", "File List, SORT, only allowed to sort one field."},
+    .oneFieldAfterWords = 1,
+    .directionWords = "A ASCENDING D DESCENDING",
+    .directionLetter = 1,
+    .directionToggles = 1,
+    .fieldVar = "ZFLIST.LASTSORT.FIELD",
+    .fieldCapitalised = 1,
+    .directionVar = "ZFLIST.LASTSORT.DIRECTION",
+    .extRuns = 1,
+    .say = MsgShowTe,
+};
 
 int DirListSortTe(SessionContext* s, DirList* list, const char* operand) {
-    if (!list || list->escCancelled) return -1;
-    static const char* const fields[] = {"NAME", "EXT", "SIZE", "DATE", "ATTR", "ACTION", "PATH"};
-    static const char* const shown[] = {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"};
-    char text[256];
-    StrCopyField(text, operand ? operand : "");
-    StrUpper(text);
-    int field = -1, fieldWords = 0;
-    char direction = 0;
-    for (char* w = strtok(text, " "); w; w = strtok(nullptr, " ")) {
-        w[strnlen(w, 15)] = 0;
-        int f = -1;
-        for (int i = 0; i < 7; ++i)
-            if (strcmp(w, fields[i]) == 0) f = i;
-        if (f >= 0) {
-            field = f;
-            ++fieldWords;
-        } else if (!strcmp(w, "A") || !strcmp(w, "ASCENDING") || !strcmp(w, "D") || !strcmp(w, "DESCENDING")) {
-            direction = w[0];
-        } else {
-            MsgShowF(s, "", "File List, invalid SORT parameter '%s'", w);
-            return -1;
-        }
-    }
-    if (fieldWords > 1) {
-        MsgShowTe(s, "DIRLIST25", "File List, SORT, only allowed to sort one field.");
-        return -1;
-    }
-    if (field < 0) field = 0;
-    if (!direction) direction = strcmp(list->sortKey, fields[field]) == 0 && list->sortDir[0] == 'A' ? 'D' : 'A';
-    StrCopyField(list->sortKey, fields[field]);
-    list->sortDir[0] = direction, list->sortDir[1] = 0;
-    VarPut(s, "ZFLIST.LASTSORT.FIELD", shown[field]);
-    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", list->sortDir);
-    const char* dir = list->sortDir;
-    DList* d = &list->dirs;
-    DList* f = &list->files;
-    const bool extSeparate = VarIsTrue(s, "ZFLIST.OPTION.EXTSEPARATE");
-    auto byName = [&](DList* l, const char* direction) {
-        DirListSortByName(s, l, direction);
-        if (extSeparate) ExtRunsOrder(l);
-    };
-    switch (field) {
-    case 0: byName(d, dir), byName(f, dir); break;
-    case 1: byName(d, "A"), byName(f, dir), DirListSortByExt(f, dir); break;
-    case 2: byName(d, "A"), DirListSortBySize(f, dir); break;
-    case 3: DirListSortByDate(d, dir), DirListSortByDate(f, dir); break;
-    case 4: byName(d, "A"), DirListSortByAttr(f, dir); break;
-    case 5: byName(d, "A"), DirListSortByAction(f, dir); break;
-    default:
-        byName(d, "A"), DirListSortByPath(d, dir);
-        byName(f, "A"), DirListSortByPath(f, dir);
-        break;
-    }
-    return 0;
+    return DirListSortIn(s, list, operand, kDirSortTobel);
 }
 
 void FListResortLast(SessionContext* s, FListTe* ft) {
@@ -298,16 +141,7 @@ void FListLaunchTe(SessionContext* s) {
         UserDialogBlockedMsg(s, "Not allowed to launch a File List");
         return;
     }
-    char path[VYN_PATH_MAX];
-    if (VarIsTrue(s, "ZMULTILIST")) {
-        VarPut(s, "ZMULTILIST", "");
-        StrCopyField(path, "ZMULTILIST");
-    } else {
-        StrCopyField(path, VarGet(s, "ZFLISTPXBPATH"));
-        if (!path[0] && !GetCurrentDirectoryA(sizeof path, path)) path[0] = 0;
-    }
-    const char* mask = VarGet(s, "ZFLISTPXBEXT");
-    FListStartTe(s, path, mask[0] ? mask : "*.*");
+    FListLaunchIn(s, {"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, FListStartTe});
 }
 
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
@@ -323,7 +157,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
         while (!PathIsDirectory(p)) {
             MsgShowF(s, "", "Directory does not exist:\n\n%s\n\nDefaulting to root directory.", p);
             if (DriveRootOnly(p) || !DriveRooted(p)) {
-                DialogLaunch(s, "DRIVELIST");
+                g_flistUpTe.dialogLaunch(s, "DRIVELIST");
                 StartFailed(s);
                 return;
             }
@@ -375,7 +209,8 @@ int FListTeAttach(SessionContext* s, FList* fl) {
     StrCopyField(ft->dateFormat, VarGet(s, "ZDATEFORMAT"));
     const char* mode = VarGet(s, "ZFLIST.MODE");
     ft->modeChar = mode[0] == 'E' || mode[0] == 'V' ? mode[0] : 'B';
-    FilesFilter(fl);
+    // The shared reader asks the file system, whose wildcard rules differ on short names.
+    DirListMaskFilter(fl->dirList, fl->type);
     FListResortLast(s, ft);
     TextPanel* panel = Te()->panel;
     ft->nameLimit = FListNameLimitTe(s, panel);
@@ -391,7 +226,7 @@ int FListTeAttach(SessionContext* s, FList* fl) {
         DLMPanelInvalidate(panel);
         PcmdFieldFocus(panel);
     }
-    ScrollBtnLabelUpdate(s);
+    g_flistUpTe.scrollLabelUpdate(s);
     FListTitleTextTe(s, ft);
     return 0;
 }
@@ -418,10 +253,8 @@ void FListTeRepaint(SessionContext* s, FList* fl) {
 void FListDestroyTe(SessionContext* s, FListTe* ft) {
     if (!ft) return;
     FList* fl = ft->fl;
-    RecordFree(ft);
-    if (!fl) return;
-    for (DListNode* n = Te()->panelStack.head; n; n = n->next)
-        if (reinterpret_cast<PanelStackEntry*>(n)->flist == fl) reinterpret_cast<PanelStackEntry*>(n)->flist = nullptr;
+    if (!fl) return RecordFree(ft);
+    FListTeDetach(s, fl);
     for (DListNode* n = s->taskList.head; n; n = n->next) {
         TaskNode* t = reinterpret_cast<TaskNode*>(n);
         if (t->flist != fl) continue;

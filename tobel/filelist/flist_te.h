@@ -1,6 +1,6 @@
 // A File List shown on the text panel: what the panel needs beside the shared File List record
 // (the row table, the list area, the column layout), starting and
-// freeing one, its counts, its title, the one-field sort and the file-name wildcard matcher.
+// freeing one, its counts, its title and its form of the sort.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,7 @@ struct SessionContext;
 struct FList;
 struct DirList;
 struct DirEntry;
+struct DirSortForm;
 
 const int FLISTTE_ROWS = 200;  // list rows a panel can hold
 
@@ -35,6 +36,16 @@ struct FListTe {
     char dateFormat[8];     // ZDATEFORMAT when the list was made
     char selectionCommand[32];
 };
+
+// What a File List panel asks of the rooms above it (the dialogs and the shell), filled in by
+// tobel/shell/flistfill_te.cpp.
+struct FListUpTe {
+    int (*dialogLaunch)(SessionContext* s, const char* name);  // DIALOG name, by the dialog table
+    int (*dialogRun)(SessionContext* s, const char* name);     // shows a dialog definition
+    int (*dialogFieldsTake)(SessionContext* s);                // the shown dialog's fields kept
+    void (*scrollLabelUpdate)(SessionContext* s);              // the scroll button names the panel's amount
+};
+extern const FListUpTe g_flistUpTe;
 
 // The edition's File List of a shared record, or null.
 FListTe* FListTeOf(FList* fl);
@@ -65,19 +76,13 @@ void FListTeRepaint(SessionContext* s, FList* fl);
 void FListDestroyTe(SessionContext* s, FListTe* ft);
 void FListTitleTextTe(SessionContext* s, FListTe* ft);
 void FListCountsTe(FListTe* ft);
+// This edition's SORT: one field, A or D (ASCENDING, DESCENDING) or none for the other direction
+// of the field sorted last, extension runs kept, the last sort in ZFLIST.LASTSORT.*.
+extern const DirSortForm kDirSortTobel;
 // SORT with one field and a direction: 0 sorted, -1 refused (message shown, order kept).
 int DirListSortTe(SessionContext* s, DirList* list, const char* operand);
 void FListResortLast(SessionContext* s, FListTe* ft);
 // The first path of the File List ("" when none).
 const char* FListPathTe(FListTe* ft);
 
-// Re-reads the size and modification time of one entry from disk.
-void DirEntryStatRefresh(DirEntry* e);
 
-// 1 when the name matches the wildcard mask ('*' any run, '?' one character; no case).
-int FileMaskMatch(const char* mask, const char* name);
-// 1 when a file name is taken by a mask: its base name by the mask's base and its extension by
-// the mask's extension; "*", "*.*" and "" take every name.
-int FileMaskTakes(const char* mask, const char* name);
-// The name without its last extension (leading dots kept); out holds strlen(name) + 1 bytes.
-void FileNameStripExt(const char* name, char* out);

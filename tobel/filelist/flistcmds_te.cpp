@@ -19,8 +19,6 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flistpcmdswitch.h"
 #include "filelist/flistview.h"
-#include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
@@ -110,7 +108,14 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
     FListLcmdPass(s, ft);
 }
 
-static void HelpTe(SessionContext* s) { DialogRunTe(s, "HelpFlist"); }
+// The row table does not outlive the entries it points to.
+static void EntryGoneTe(FList* fl, DirEntry* e) {
+    FListTe* ft = FListTeOf(fl);
+    for (int i = 0; ft && i < FLISTTE_ROWS; ++i)
+        if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
+}
+
+static void HelpTe(SessionContext* s) { g_flistUpTe.dialogRun(s, "HelpFlist"); }
 
 static void RedrawTe(SessionContext* s, FList* fl, int how) {
     FListTe* ft = FListTeOf(fl);
@@ -132,6 +137,16 @@ static void RedrawTe(SessionContext* s, FList* fl, int how) {
         return;
     case FLV_LEAVING:
         if (p) MsgRowSet(p, "");
+        return;
+    case FLV_REMOVED:
+        FListResortLast(s, ft);
+        FListLayoutComputeTe(s, ft);
+        FListCountsTe(ft);
+        // Only the File List on top owns the panel; the others are drawn when they come back.
+        if (ft == FListTeCurrent()) {
+            FListPanelBuild(s, ft);
+            FListTitleTextTe(s, ft);
+        }
         return;
     default: assert(!"a File List redraw of no known kind"); return;
     }
@@ -163,6 +178,8 @@ const FListViewForm kFListViewTobel = {
     .sortHeader = 0,
     .help = HelpTe,
     .say = MsgShowTe,
+    .goneHidden = 1,
+    .entryGone = EntryGoneTe,
     .redraw = RedrawTe,
 };
 

@@ -26,7 +26,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
-#include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -79,7 +78,7 @@ void DlgCopyToBrowse(SessionContext* s) {
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder);
     if (folder[0]) {
-        DialogFieldsValidate(s);  // what was typed stays when the dialog is shown again
+        g_flistUpTe.dialogFieldsTake(s);  // what was typed stays when the dialog is shown again
         VarPut(s, "ZCOPY.TO", folder);
         VarSetPersistent(s, "ZCOPY.TO", 1);
     }
@@ -87,22 +86,7 @@ void DlgCopyToBrowse(SessionContext* s) {
 }
 
 void FListEntryMarkCopied(SessionContext* s, const char* path) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (DirEntry* e = FListEntryOfPath(s, ft->fl, path)) {
-        e->action = DIRACT_COPY;
-        ft->fl->actionRefresh = 1;
-    }
-}
-
-// The last element of a path (a closing backslash ignored).
-static void LastElement(const char* path, char* out, size_t size) {
-    char p[VYN_PATH_MAX];
-    StrCopyField(p, path);
-    size_t n = strlen(p);
-    if (n > 1 && p[n - 1] == '\\') p[--n] = 0;
-    const char* slash = strrchr(p, '\\');
-    StrCopyField(out, size, slash ? slash + 1 : p);
+    if (FListTe* ft = FListTeCurrent()) FListEntryMark(s, ft->fl, path, DIRACT_COPY);
 }
 
 // The position of the name's last '.', not searched past the last '\' (null when none).
@@ -112,44 +96,16 @@ static char* NameDot(char* path) {
     return dot && (!slash || dot > slash) ? dot : nullptr;
 }
 
-static int CopyDirectory(SessionContext* s, const char* from, char* to, bool move, const char* mode) {
-    if ((from[0] == 'C' || from[0] == 'c') && !strcmp(from + 1, ":\\")) {
-        MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
-        return -1;
-    }
+static const CopyDirForm kCopyDirTobel = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe};
+
+static int CopyDirectory(SessionContext* s, const char* from, const char* target, bool move, const char* mode) {
+    if (CopyRootRefused(s, from)) return -1;
     if (VarGet(s, "ZCOPY.NEWEXT")[0])
         MsgShow(s, "",
                 "Not allowed to change file extension when copying whole directory to directory.\n\nAfter copy, use File "
                 "List primary command RENEXT to rename file extensions.");
-    char fromLast[VYN_PATH_MAX], toLast[VYN_PATH_MAX];
-    LastElement(from, fromLast, sizeof fromLast);
-    LastElement(to, toLast, sizeof toLast);
-    char ask[2 * VYN_PATH_MAX + 200];
-    if (_stricmp(fromLast, toLast) == 0) {
-        snprintf(ask, sizeof ask,
-                 "'From' directory matches 'To' directory.\nDo you want to merge these matching directories?\n\n%s\n%s",
-                 from, to);
-        if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) return -1;
-    } else {
-        char sub[VYN_PATH_MAX];
-        if (PathJoin(sub, sizeof sub, to, fromLast) != 0) {
-            FileOpResultMsg(s, to, move ? "M" : "C");
-            return -1;
-        }
-        StrCopyField(to, VYN_PATH_MAX, sub);
-        if (PathIsDirectory(to)) {
-            snprintf(ask, sizeof ask,
-                     "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge these matching "
-                     "directories?\n\n%s\n%s",
-                     from, to);
-            if (MsgAskYesNo(s, ask) != UI_ANSWER_YES) return -1;
-        } else if (!CreateDirectoryA(to, nullptr)) {
-            MsgShowF(s, "", "Unable to create directory:\n\n%s", to);
-            return -1;
-        } else {
-            MsgShowTeF(s, "FILESERV90", "Created directory:\n\n%s", to);
-        }
-    }
+    char to[VYN_PATH_MAX];
+    if (CopyDirInto(s, from, target, to, move ? "M" : "C", kCopyDirTobel) != COPYDIR_GO) return -1;
     const int rc = DirTreeCopy(s, from, to, mode);
     if (rc == -2) {
         // Files kept at the target (overwrite NEVER or the user's No): the source stays whole.
@@ -198,10 +154,8 @@ static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, c
             MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", from);
             return -2;
         }
-        char* dot = NameDot(to);
         char out[VYN_PATH_MAX];
-        if (dot) snprintf(out, sizeof out, "%.*s-Copy%s", static_cast<int>(dot - to), to, dot);
-        else snprintf(out, sizeof out, "%s-Copy", to);
+        CopySelfName(to, out, sizeof out);
         StrCopyField(to, VYN_PATH_MAX, out);
         MsgShowTeF(s, "COPY05", "Copy to SELF created new file:\n\n%s", to);
     }

@@ -3,13 +3,11 @@
 #include "tobel/filelist/flistlcmd_te.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "core/calls.h"
 #include "core/history.h"
-#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/memory.h"
 #include "core/msg.h"
@@ -223,11 +221,8 @@ void FListPanelInput(SessionContext* s) {
         if (!prof[0]) {
             VarPut(s, "ZFLIST.PROF", "[Auto]");
         } else {
-            char file[128], found[PATH_SEARCH_OUT];
-            OptFileName("VynFileProf", prof, file, sizeof file);
-            for (char* c = file; *c; ++c) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
-            PathVarSearch(s, "ZPATH.FILEPROFILES", file, found);
-            if (found[0]) {
+            char found[PATH_SEARCH_OUT];
+            if (StoredObjFind(s, "ZPATH.FILEPROFILES", "VynFileProf", prof, found)) {
                 StrUpper(prof);
                 VarPut(s, "ZFLIST.PROF", prof);
             } else {

@@ -45,48 +45,30 @@ int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate) {
     return (w + 8) / 8 * 8;
 }
 
-static void DateText(const char* format, const DirEntry* e, char* out, size_t size) {
+int FListDateTextTe(const char* format, const int v[6], int column, char* out, size_t size) {
+    const int y = v[0], mo = v[1], d = v[2], h = v[3], mi = v[4], se = v[5];
     if (!strcmp(format, "USA")) {
-        const int h = e->hour % 12 == 0 ? 12 : e->hour % 12;
-        snprintf(out, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", e->month, e->day, e->year, h, e->minute, e->second,
-                 e->hour < 12 ? "am" : "pm");
+        // The column pads month and hour with blanks and the year to four digits.
+        snprintf(out, size, column ? "%2d/%02d/%04d  %2d:%02d:%02d%s" : "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y,
+                 h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
     } else if (!strcmp(format, "EUR")) {
-        snprintf(out, size, "%2d.%02d.%04d  %2d.%02d.%02d", e->day, e->month, e->year, e->hour, e->minute, e->second);
+        snprintf(out, size, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
     } else if (!strcmp(format, "ISO")) {
-        snprintf(out, size, "%04d-%02d-%02d  %02d.%02d.%02d", e->year, e->month, e->day, e->hour, e->minute, e->second);
+        snprintf(out, size, "%04d-%02d-%02d  %02d.%02d.%02d", y, mo, d, h, mi, se);
     } else if (!strcmp(format, "JIS")) {
-        snprintf(out, size, "%04d-%02d-%02d  %02d:%02d:%02d", e->year, e->month, e->day, e->hour, e->minute, e->second);
+        snprintf(out, size, "%04d-%02d-%02d  %02d:%02d:%02d", y, mo, d, h, mi, se);
     } else {
         snprintf(out, size, "xx-xx-xxxx  xx:xx:xx");
+        return -1;
     }
+    return 0;
 }
 
-// The action word a File List line shows for an entry's last action ("" for none).
-static std::string ActionWord(const DirEntry* e) {
-    char word[32] = "";
-    switch (e->action) {
-    case DIRACT_BROWSE: return "Browsed";
-    case DIRACT_CHANGE: if (e->hits > 0) snprintf(word, sizeof word, "%dChg", e->hits); return word;
-    case DIRACT_COPY: return "Copied";
-    case DIRACT_CREATE: return "Created";
-    case DIRACT_EDIT: return "Edited";
-    case DIRACT_FIND:
-        if (e->hits == 1) return "FindHit";
-        if (e->hits > 1) snprintf(word, sizeof word, "%dFnd", e->hits);
-        return word;
-    case DIRACT_INFO: return "Info";
-    case DIRACT_OPEN: return "Open";
-    case DIRACT_PRINT: return "Printed";
-    case DIRACT_RENAME: return "Renamed";
-    case DIRACT_SEARCH: return "SrchHit";
-    case DIRACT_SETEOR: return "SetEOR";
-    case DIRACT_TOUCH: return "Touch";
-    case DIRACT_USERCMD: return "UserCmd";
-    case DIRACT_USERLCMD: return "UserLcmd";
-    case DIRACT_VIEW: return "Viewed";
-    default: return "";
-    }
-}
+// The action words a File List line shows for an entry's last action ("" for none).
+static DirActionWords kActionWordsTe = {
+    "",       "Browsed", "|%dChg|%dChg", "Copied", "Created", "",       "Edited",  "",       "",
+    "|FindHit|%dFnd", "Info", "",     "Open",   "Printed", "Renamed", "",       "SrchHit", "SetEOR",
+    "",       "Touch",   "UserCmd",      "Viewed", "",        "",       "",        "",       "UserLcmd"};
 
 std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
     const FList* fl = ft->fl;
@@ -104,7 +86,8 @@ std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
     }
     if (fl->showDate) {
         char date[64];
-        DateText(ft->dateFormat, e, date, sizeof date);
+        const int v[6] = {e->year, e->month, e->day, e->hour, e->minute, e->second};
+        FListDateTextTe(ft->dateFormat, v, 1, date, sizeof date);
         out += "  ";
         out += date;
     }
@@ -116,7 +99,9 @@ std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
         out += e->system ? 'S' : '.';
     }
     if (fl->showAction) {
-        std::string word = ActionWord(e).substr(0, 8);
+        char action[32];
+        DirActionRowWord(e->action, e->hits, action, sizeof action, &kActionWordsTe);
+        std::string word = std::string(action).substr(0, 8);
         out += "  ";
         out += word + std::string(8 - word.size(), word.empty() ? '.' : ' ');
     }

@@ -13,8 +13,10 @@
 #include "core/vars.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
+#include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -88,8 +90,7 @@ int FListPanelDoubleClick(SessionContext* s, int row, int column) {
 void FListSelectionClear(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !ft->fl->dirList) return;
-    for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
-        for (DListNode* n = chain->head; n; n = n->next) EntryOf(n)->selected = 0;
+    FListSelectClear(ft->fl);
     ft->selectionActive = 0;
 }
 
@@ -132,90 +133,32 @@ void FListEntrySelectRange(SessionContext* s, DirEntry* e) {
     }
 }
 
-static void ParseAndBuild(SessionContext* s, FListTe* ft) {
+// The view moved by a number of lines, kept between the top and the Bottom marker's line; the line
+// commands typed so far are kept through the rebuild.
+static void ScrollBy(SessionContext* s, int lines) {
+    FListTe* ft = FListTeCurrent();
+    if (!ft) return;
+    ft->topIndex = std::min(std::max(ft->topIndex + lines, 0), std::max(ft->lastLine, ft->topIndex));
     FListLcmdParse(s, ft);
     FListPanelBuild(s, ft);
 }
 
-void FListPageUpTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    ft->topIndex = std::max(ft->topIndex - ft->listRowCount, 0);
-    ParseAndBuild(s, ft);
-}
-
-void FListPageDownTe(SessionContext* s) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    ft->topIndex = std::min(ft->topIndex + ft->listRowCount, ft->lastLine);
-    ParseAndBuild(s, ft);
-}
-
-void FListScrollUpTe(SessionContext* s, int n) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (n <= 0) n = 1;
-    if (ft->topIndex > 0) ft->topIndex = std::max(ft->topIndex - n, 0);
-    ParseAndBuild(s, ft);
-}
-
-void FListScrollDownTe(SessionContext* s, int n) {
-    FListTe* ft = FListTeCurrent();
-    if (!ft) return;
-    if (n <= 0) n = 1;
-    if (ft->topIndex < ft->lastLine) ft->topIndex = std::min(ft->topIndex + n, ft->lastLine);
-    ParseAndBuild(s, ft);
-}
+void FListPageUpTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? -FListTeCurrent()->listRowCount : 0); }
+void FListPageDownTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? FListTeCurrent()->listRowCount : 0); }
+void FListScrollUpTe(SessionContext* s, int n) { ScrollBy(s, -std::max(n, 1)); }
+void FListScrollDownTe(SessionContext* s, int n) { ScrollBy(s, std::max(n, 1)); }
 
 void FListDirsShowTe(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
     if (!ft || !ft->fl->dirList) return;
     ft->topIndex = 0;
     for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
-    FListLayoutComputeTe(s, ft);
-    FListCountsTe(ft);
-    FListPanelBuild(s, ft);
+    FListTeRepaint(s, ft->fl);
 }
 
-// Queued and pending nodes and the row table must not outlive the entry they point to.
-static void EntryForget(FListTe* ft, DirEntry* e) {
-    FListLcmdEntryForget(ft->fl, e);
-    for (int i = 0; i < FLISTTE_ROWS; ++i)
-        if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
-}
-
-void FListsPathRemoveTe(SessionContext* s, const char* path) {
-    FListTe* top = FListTeCurrent();
-    for (DListNode* n = FListTeAll()->head; n; n = n->next) {
-        FListTe* ft = reinterpret_cast<FListTe*>(n);
-        // Hidden entries count too: a file excluded from view is gone from disk all the same.
-        DirEntry* e = nullptr;
-        if (ft->fl->dirList)
-            for (DList* chain : {&ft->fl->dirList->dirs, &ft->fl->dirList->files})
-                for (DListNode* x = chain->head; x && !e; x = x->next) {
-                    char full[2 * VYN_PATH_MAX];
-                    DirEntryFullPath(EntryOf(x), full, sizeof full);
-                    if (_stricmp(full, path) == 0) e = EntryOf(x);
-                }
-        if (!e) continue;
-        EntryForget(ft, e);
-        DirEntryUnlink(e);
-        DirEntryFree(e);
-        FListResortLast(s, ft);
-        FListLayoutComputeTe(s, ft);
-        FListCountsTe(ft);
-        // Only the File List on top owns the panel; the others are drawn when they come back.
-        if (ft == top) {
-            FListPanelBuild(s, ft);
-            FListTitleTextTe(s, ft);
-        }
-    }
-}
+void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
-    out[0] = 0;
     PanelStackEntry* top = PanelStackTop();
-    if (top && !strcmp(top->kind, "task")) StrCopyField(out, size, VarGet(s, "ZDSNPATH"));
-    if (!out[0] && FListTeCurrent()) StrCopyField(out, size, FListPathTe(FListTeCurrent()));
-    if (!out[0]) CurrentDirGet(out, size);
+    FListQuickDirOf(s, top && !strcmp(top->kind, "task"), FListPathTe(FListTeCurrent()), out, size);
 }
