@@ -83,6 +83,16 @@ SessionContext* SessionCreate(HINSTANCE instance, HINSTANCE prevInstance) {
     return s;
 }
 
+SessionContext* StartupSessionMake(HINSTANCE instance, HINSTANCE prevInstance) {
+    SessionContext* s = SessionCreate(instance, prevInstance);
+    if (!s) return nullptr;
+    char exe[VYN_PATH_MAX];
+    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
+    StartupProgramPaths(s, exe);
+    return s;
+}
+
 void OptDirUserSet(SessionContext* s, const char* path) { StrCopyField(s->userOptionsDir, path); }
 void OptDirAllUsersSet(SessionContext* s, const char* path) { StrCopyField(s->allUsersOptionsDir, path); }
 
@@ -224,6 +234,17 @@ static int StartupNudge(SessionContext* s, const char* var, const char* message)
 void StartupPositionAdjust(SessionContext* s, int* x, int* y) {
     *x += StartupNudge(s, "ZADJUSTXPOS", "Option DISPLAY, main window horizontal adjust value must be in range 1..99");
     *y += StartupNudge(s, "ZADJUSTYPOS", "Option DISPLAY, main window vertical adjust value must be in range 1..99");
+}
+
+void StartupPositionRead(SessionContext* s, int* x, int* y, int* width, int* height) {
+    int maximized;
+    WinPosRead(s, x, y, width, height, &maximized, "Current");
+    if (*width < 0) *width = 0;
+    if (*height < 0) *height = 0;
+    s->windowX = *x;
+    s->windowY = *y;
+    s->maximized = static_cast<uint32_t>(maximized);
+    StartupPositionAdjust(s, x, y);
 }
 
 void StartupMacroFind(SessionContext* s, char* out, size_t size) {

@@ -13,12 +13,18 @@ void OptDirUserSet(SessionContext* s, const char* path);
 void OptDirAllUsersSet(SessionContext* s, const char* path);
 void OptDirCreatedMsg(SessionContext* s, const char* dir, const char* user);
 
+// The run's session: made, then given the paths of the running program (StartupProgramPaths).
+// Null when it could not be made.
+SessionContext* StartupSessionMake(HINSTANCE instance, HINSTANCE prevInstance);
 // Program file, install directory, install root and user name (given the program's full name).
 void StartupProgramPaths(SessionContext* s, const char* programFile);
 // Resolves (and creates) the two options directories. Returns 0, or -1 when the program must end.
 int OptDirsResolve(SessionContext* s);
 // Start-up nudge of the window position from ZADJUSTXPOS / ZADJUSTYPOS.
 void StartupPositionAdjust(SessionContext* s, int* x, int* y);
+// The main window's saved place ("Current"), its size at least 0: the corner and the maximized
+// state go into the session as saved, then the corner is nudged by StartupPositionAdjust.
+void StartupPositionRead(SessionContext* s, int* x, int* y, int* width, int* height);
 // The start-up macro's full name ("" when there is none).
 void StartupMacroFind(SessionContext* s, char* out, size_t size);
 // The choice list offered to dialog definitions.

@@ -91,6 +91,17 @@ void EditWndHide(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // Right-click menu, tool bar, SHOWRAM
 
+int WheelScrollCommand(SessionContext* s, int horizontal, int delta, char* out, int size) {
+    out[0] = '\0';
+    long n = VarGetInt(s, horizontal ? "ZMOUSEWHEEL.HSCROLL" : "ZMOUSEWHEEL.VSCROLL");
+    if (n < 1) {
+        if (horizontal) return 0;
+        n = 1;
+    }
+    snprintf(out, size, "%s %ld", horizontal ? (delta > 0 ? "RIGHT" : "LEFT") : (delta > 0 ? "UP" : "DOWN"), n);
+    return 1;
+}
+
 int EditPopupItem(const char* value, int n, char* out) {
     out[0] = 0;
     if (!value || n < 1) return 0;

@@ -90,6 +90,11 @@ int PfBarHeight(SessionContext* s);
 // Shown annotation width for a grid of the given columns.
 int EditAnnotWidthFit(EditRecord* e, int columns);
 
+// The scroll command a turn of the mouse wheel runs, into out: "UP n" or "DOWN n" by
+// ZMOUSEWHEEL.VSCROLL (at least 1), "RIGHT n" or "LEFT n" by ZMOUSEWHEEL.HSCROLL. Returns 0 (out
+// empty) for a horizontal turn while that option is below 1.
+int WheelScrollCommand(SessionContext* s, int horizontal, int delta, char* out, int size);
+
 // ZEDIT.POPUP: the n-th item (1-based; separators count) into out (EDIT_POPUP_ITEM_MAX + 1
 // bytes); returns 1 when there is one. EditPopupMenuBuild fills the session's menu from it.
 int EditPopupItem(const char* value, int n, char* out);

@@ -58,7 +58,7 @@ void FListTypeChoices(SessionContext* s) {
 }
 
 // "[Auto]" and the file profile names in byte order.
-static std::string ProfChoices(SessionContext* s) {
+static std::vector<std::string> ProfChoices(SessionContext* s) {
     FileProfListBuild(s);
     std::vector<std::string> names;
     long count = VarGetInt(s, "FPType.List.0");
@@ -69,31 +69,36 @@ static std::string ProfChoices(SessionContext* s) {
         if (v[0] && v[0] != '<') names.push_back(v);
     }
     std::stable_sort(names.begin(), names.end());
-    std::string out = "[Auto]";
-    for (const std::string& n : names) out += "," + n;
-    return out;
+    names.insert(names.begin(), "[Auto]");
+    return names;
+}
+
+// The header's choice lists by name, with the control each fills.
+static const struct {
+    const char* name;
+    int control;
+    const char* choices;  // null: made when asked for
+} kLists[] = {
+    {"Show", FLC_SHOW, "DirOnly,FileOnly,Dir+File"}, {"Mode", FLC_MODE, "Browse,Edit,View"},
+    {"Sort", FLC_SORT, "Name,Ext,Size,Date,Attr,Action,Path"}, {"SortAD", FLC_SORTAD, "A,D"},
+    {"Prof", FLC_PROF, nullptr}, {"Ext", FLC_TYPE, nullptr},
+};
+
+std::vector<std::string> FListChoices(SessionContext* s, const char* listName) {
+    for (const auto& l : kLists) {
+        if (strcmp(l.name, listName) != 0) continue;
+        if (l.choices) return ChoiceItems(l.choices);
+        if (l.control == FLC_PROF) return ProfChoices(s);
+        FListTypeChoices(s);
+        return ChoiceItems(VarGet(s, "ZTYPECHOICES"));
+    }
+    return {};
 }
 
 void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current) {
-    static const struct {
-        const char* name;
-        int control;
-        const char* choices;  // null: made when filled
-    } kLists[] = {
-        {"Show", FLC_SHOW, "DirOnly,FileOnly,Dir+File"}, {"Mode", FLC_MODE, "Browse,Edit,View"},
-        {"Sort", FLC_SORT, "Name,Ext,Size,Date,Attr,Action,Path"}, {"SortAD", FLC_SORTAD, "A,D"},
-        {"Prof", FLC_PROF, nullptr}, {"Ext", FLC_TYPE, nullptr},
-    };
     for (const auto& l : kLists) {
         if (strcmp(l.name, listName) != 0) continue;
-        std::string list;
-        if (l.choices) list = l.choices;
-        else if (l.control == FLC_PROF) list = ProfChoices(s);
-        else {
-            FListTypeChoices(s);
-            list = VarGet(s, "ZTYPECHOICES");
-        }
-        std::vector<std::string> items = ChoiceItems(list.c_str());
+        std::vector<std::string> items = FListChoices(s, listName);
         int selected = 0;
         for (size_t i = 0; i < items.size(); ++i)
             if (SameNoCase(items[i], current ? current : "")) selected = static_cast<int>(i);

@@ -1,6 +1,8 @@
 // The File List's header bar: its choice boxes filled, and the apply that runs the command field's
 // text or takes the value of the header control used last.
 #pragma once
+#include <string>
+#include <vector>
 
 struct FList;
 struct SessionContext;
@@ -9,6 +11,10 @@ struct SessionContext;
 // value picked is in ZFLIST.COMBO.CURRENT, the Recurs state in ZFLIST.CHECKBOX.CURRENT), or the
 // directory-mask field. A null fl means the current File List.
 void FListBarApply(FList* fl, const char* text);
+// The choices of the header list named "Show", "Mode", "Sort", "SortAD", "Prof" ("[Auto]", then
+// the file profiles by name in byte order, those beginning with '<' left out) or "Ext" (the
+// remembered types); none for another name.
+std::vector<std::string> FListChoices(SessionContext* s, const char* listName);
 // Fills the choice box named "Show", "Mode", "Sort", "SortAD", "Prof" or "Ext" and selects the
 // item equal (without case) to current, else the first.
 void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current);

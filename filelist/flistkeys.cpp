@@ -16,6 +16,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "edit/editwnd.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
@@ -488,15 +489,7 @@ void FListWheel(SessionContext* s, int notches, int horizontal) {
     char cmd[64];
     const int count = notches < 0 ? -notches : notches;
     for (int i = 0; i < count; ++i) {
-        if (!horizontal) {
-            long n = strtol(VarGet(s, "ZMOUSEWHEEL.VSCROLL"), nullptr, 10);
-            if (n < 1) n = 1;
-            snprintf(cmd, sizeof cmd, "%s %ld", notches > 0 ? "UP" : "DOWN", n);
-        } else {
-            long n = strtol(VarGet(s, "ZMOUSEWHEEL.HSCROLL"), nullptr, 10);
-            if (n < 1) return;
-            snprintf(cmd, sizeof cmd, "%s %ld", notches > 0 ? "RIGHT" : "LEFT", n);
-        }
+        if (!WheelScrollCommand(s, horizontal, notches, cmd, sizeof cmd)) return;
         CallPcmdExecute(s, cmd);
     }
 }

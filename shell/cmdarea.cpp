@@ -139,7 +139,7 @@ void PcmdCarriageReturn(SessionContext* s, const char* text, int signal3270, int
 
 // ---- Keys, wheels and buttons of the command area ----------------------------------------------
 
-// PageUp / PageDown and the wheels: the scroll commands of the task on top.
+// PageUp / PageDown: the scroll commands of the task on top.
 static void FieldScroll(SessionContext* s, const char* verb, const char* amount) {
     char line[1100];
     snprintf(line, sizeof line, "%s %s", verb, amount);
@@ -291,18 +291,8 @@ int CmdFieldChar(SessionContext* s, unsigned* character) {
 int CmdFieldWheel(SessionContext* s, int horizontal, int delta) {
     uint32_t kind = TopKind(s);
     if (kind != TASK_EDIT && kind != TASK_FLIST) return horizontal;
-    char amount[32];
-    if (!horizontal) {
-        long lines = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
-        snprintf(amount, sizeof amount, "%ld", lines < 1 ? 1L : lines);
-        FieldScroll(s, delta > 0 ? "UP" : "DOWN", amount);
-        return 1;
-    }
-    long columns = VarGetInt(s, "ZMOUSEWHEEL.HSCROLL");
-    if (columns >= 1) {
-        snprintf(amount, sizeof amount, "%ld", columns);
-        FieldScroll(s, delta > 0 ? "RIGHT" : "LEFT", amount);
-    }
+    char command[32];
+    if (WheelScrollCommand(s, horizontal, delta, command, sizeof command)) CallPcmdExecute(s, command);
     return 1;
 }
 

@@ -114,7 +114,7 @@ int KeyAltPress(SessionContext* s, int virtualKey, LPARAM keyData) {
         return 0;
     }
     // The letters of the bar menus go on to the window's own handling without a word.
-    if (!strchr("FESUOWH", key[0])) {
+    if (!MenuBarMenuFor(key[0])) {
         char label[16];
         snprintf(label, sizeof label, "ALT+%s", key);
         MsgShowF(s, "", kNoMapping, label);
@@ -148,25 +148,52 @@ void KeyCtrlPress(SessionContext* s, int controlCode) {
     KeyMapExecute(s, value, label);
 }
 
+// The punctuation keys: the character each types, its virtual key and its name in the key maps.
+static const struct {
+    char c;
+    int virtualKey;
+    const char* name;
+} kPunctKeys[] = {{'\'', VK_OEM_7, "QuoteSingle"}, {',', VK_OEM_COMMA, "Comma"},      {'-', VK_OEM_MINUS, "Hyphen"},
+                  {'.', VK_OEM_PERIOD, "Period"},    {'/', VK_OEM_2, "Slash"},          {';', VK_OEM_1, "Semicolon"},
+                  {'=', VK_OEM_PLUS, "Equal"},       {'[', VK_OEM_4, "BracketLeft"},    {'\\', VK_OEM_5, "SlashBack"},
+                  {']', VK_OEM_6, "BracketRight"},   {'`', VK_OEM_3, "Apostrophe"}};
+
 void KeyEscName(int character, char* out) {
-    static const struct {
-        char c;
-        const char* name;
-    } kNames[] = {{'\'', "QuoteSingle"}, {',', "Comma"},        {'-', "Hyphen"},    {'.', "Period"},
-                  {'/', "Slash"},        {';', "Semicolon"},    {'=', "Equal"},     {'[', "BracketLeft"},
-                  {'\\', "SlashBack"},   {']', "BracketRight"}, {'`', "Apostrophe"}};
     const char c = static_cast<char>(character);
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
         out[0] = AsciiUpper(c);
         out[1] = '\0';
         return;
     }
-    for (const auto& k : kNames)
+    for (const auto& k : kPunctKeys)
         if (k.c == c) {
             StrCopyField(out, 16, k.name);
             return;
         }
     StrCopyField(out, 16, "Unknown");
+}
+
+const char* KeyPunctName(int virtualKey) {
+    for (const auto& k : kPunctKeys)
+        if (k.virtualKey == virtualKey) return k.name;
+    return nullptr;
+}
+
+char CtrlLetter(unsigned character) {
+    if (character < 1 || character > 26 || character == 8 || character == 9 || character == 10 || character == 13)
+        return 0;
+    return static_cast<char>('A' + character - 1);
+}
+
+const char* MenuBarMenuFor(char letter) {
+    static const struct {
+        char letter;
+        const char* menu;
+    } kMenus[] = {{'F', "File"},    {'E', "Edit"},    {'S', "Search"}, {'U', "Utility"},
+                  {'W', "Window"},  {'O', "Options"}, {'H', "Help"}};
+    for (const auto& m : kMenus)
+        if (m.letter == AsciiUpper(letter)) return m.menu;
+    return nullptr;
 }
 
 void KeyEscValue(SessionContext* s, char* value, const char* keyName) { KeyValueGet(s, value, "ZESC.", keyName); }
@@ -190,6 +217,15 @@ int PfKeyNumberFor(int virtualKey, int shift, int ctrl, int alt) {
     if (ctrl) return 24 + k;
     if (alt) return 36 + k;
     return k;
+}
+
+int PfKeyFromKeyData(unsigned long keyData) {
+    const unsigned repeat = keyData & 0xFFFF, scan = (keyData >> 16) & 0xFF, extended = (keyData >> 24) & 1;
+    if (repeat != 1 || extended) return 0;
+    if (scan >= 59 && scan <= 68) return static_cast<int>(scan) - 58;
+    if (scan == 87) return 11;
+    if (scan == 88) return 12;
+    return 0;
 }
 
 static int KeyDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }

@@ -28,10 +28,20 @@ void KeyEscValue(SessionContext* s, char* value, const char* keyName);
 // The name of a character typed after ESC: the letter or digit upper-cased, else its key name
 // ("SlashBack", "Comma" ... "Unknown"), into out (16 bytes).
 void KeyEscName(int character, char* out);
+// The same name of a punctuation key by its virtual key ("Semicolon" for VK_OEM_1), or null.
+const char* KeyPunctName(int virtualKey);
+// The letter of a Ctrl+letter character (1..26 but Backspace, Tab, line feed and Enter), or 0.
+char CtrlLetter(unsigned character);
+// The menu of the menu bar that ALT with the letter drops down (case aside), or null: F, E, S, U,
+// W, O and H.
+const char* MenuBarMenuFor(char letter);
 
 // Function keys: PF 1..12 plain, 13..24 with Shift, 25..36 with Ctrl, 37..48 with Alt (Shift wins
 // over Ctrl, Ctrl over Alt); 0 for a key other than F1..F12.
 int PfKeyNumberFor(int virtualKey, int shift, int ctrl, int alt);
+// A plain function key from its key data: 1..12 by the scan code, or 0 when the scan code names
+// none, the key repeats or it is an extended key.
+int PfKeyFromKeyData(unsigned long keyData);
 // The same with the keyboard's present state; a Ctrl function key sets the Ctrl-combination flag.
 int PfKeyNumber(SessionContext* s, int virtualKey);
 void PfKeyPress(SessionContext* s, int virtualKey);

@@ -595,20 +595,10 @@ LRESULT CALLBACK EditWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (g_kalver.editContextMenu) TrackPopupMenu(g_kalver.editContextMenu, TPM_LEFTALIGN, pt.x, pt.y, 0, w, nullptr);
         return 0;
     }
-    case WM_MOUSEWHEEL: {
-        int n = static_cast<int>(VarGetInt(s, "ZMOUSEWHEEL.VSCROLL"));
-        if (n < 1) n = 1;
-        char cmd[32];
-        snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "UP %d" : "DOWN %d", n);
-        CallPcmdExecute(s, cmd);
-        if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
-        return 0;
-    }
+    case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: {
-        int n = static_cast<int>(VarGetInt(s, "ZMOUSEWHEEL.HSCROLL"));
-        if (n < 1) return 0;
         char cmd[32];
-        snprintf(cmd, sizeof cmd, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? "RIGHT %d" : "LEFT %d", n);
+        if (!WheelScrollCommand(s, msg == WM_MOUSEHWHEEL, GET_WHEEL_DELTA_WPARAM(wp), cmd, sizeof cmd)) return 0;
         CallPcmdExecute(s, cmd);
         if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
         return 0;

@@ -20,14 +20,13 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/winpos.h"
 #include "shell/kalver/bars.h"
 #include "shell/kalver/edition_kalver.h"
 #include "dialogs/kalver/dialogwin.h"
 #include "edit/editwnd.h"
 #include "edit/kalver/editwnd_kalver.h"
 #include "filelist/encrypt.h"
-#include "filelist/encryptpath.h"
+#include "shell/win32/mainwindow.h"
 #include "filelist/win32/printgdi.h"
 #include "filelist/kalver/flistwnd.h"
 #include "shell/calls_install.h"
@@ -39,7 +38,6 @@
 #include "shell/kalver/mainwnd.h"
 #include "shell/kalver/menubar.h"
 #include "shell/kalver/ui_kalver.h"
-#include "shell/keys.h"
 #include "shell/menus.h"
 #include "shell/status.h"
 #include "shell/taskbar.h"
@@ -169,12 +167,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PrintDeviceInstallWin32();
 
     // 1-5: the session, the program's paths and the user.
-    SessionContext* s = SessionCreate(instance, prevInstance);
+    SessionContext* s = StartupSessionMake(instance, prevInstance);
     if (!s) return 0;
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
 
     // 6: options directories.
     if (OptDirsResolve(s) != 0) return 1;
@@ -189,17 +183,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
 
     // 10-11: the saved position.
-    int x, y, width, height, maximized;
-    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
-    if (width < 0) width = 0;
-    if (height < 0) height = 0;
+    int x, y, width, height;
+    StartupPositionRead(s, &x, &y, &width, &height);
     // The saved rectangle is the window's own outer one: the window gets it back unchanged.
-    s->windowX = x;
-    s->windowY = y;
     s->windowWidth = width;
     s->windowHeight = height;
-    s->maximized = (uint32_t)maximized;
-    StartupPositionAdjust(s, &x, &y);
     s->outerX = x;
     s->outerY = y;
     s->outerWidth = width;
@@ -239,16 +227,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     CmdAreaSubclass(s);
 
     // 21: show.
-    if (s->maximized) {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof wp;
-        wp.showCmd = SW_SHOWMAXIMIZED;
-        wp.rcNormalPosition = {x, y, x + width, y + height};
-        SetWindowPlacement(s->mainWindow, &wp);
-    } else {
-        ShowWindow(s->mainWindow, showCmd);
-    }
-    UpdateWindow(s->mainWindow);
+    Win32MainWindowShow(s, showCmd, x, y, x + width, y + height);
 
     // 22: first run.
     StartupFirstRun(s);
@@ -278,19 +257,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     const std::string line = cmdLine && *cmdLine ? CmdLineFromWide(GetCommandLineW()) : std::string();
     StartupCommandLineRun(s, line.empty() ? cmdLine : line.c_str());
 
-    // 29: keyboard hint, encrypted paths, menus.
-    KeyboardMsgShow(s);
-    EncryptPathRegRead(s);
+    // 29-30: menus, then keyboard hint, encrypted paths and the message loop.
     MenuEnableByContext(s);
-
-    // 30: the message loop.
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    EncryptSessionEnd(s);
-    SessionShutdown(s);
-    return (int)msg.wParam;
+    return Win32MainRun(s, 1);
 }

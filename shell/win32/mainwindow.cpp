@@ -1,12 +1,15 @@
-// A main window's shared forms of the seam's window services (see mainwindow.h).
+// A main window's shared forms of the seam's window services and the run's message loop.
 #include "shell/win32/mainwindow.h"
 
 #include <windows.h>
 
 #include "core/edition.h"
+#include "core/startup.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/win32/stopkeys.h"
+#include "filelist/encryptpath.h"
+#include "shell/keys.h"
 
 void Win32TitleSet(SessionContext* s, const char* caption) {
     if (s->mainWindow) SetWindowTextA(s->mainWindow, caption);
@@ -67,4 +70,30 @@ void UiInstallWin32MainWindow() {
     g_ui.closeRequest = Win32CloseRequest;
     g_ui.mainEscapeTaken = Win32MainEscapeTaken;
     g_ui.busyInputTake = Win32MainBusyInputTake;
+}
+
+void Win32MainWindowShow(SessionContext* s, int showCmd, int left, int top, int right, int bottom) {
+    if (s->maximized) {
+        WINDOWPLACEMENT wp = {};
+        wp.length = sizeof wp;
+        wp.showCmd = SW_SHOWMAXIMIZED;
+        wp.rcNormalPosition = {left, top, right, bottom};
+        SetWindowPlacement(s->mainWindow, &wp);
+    } else {
+        ShowWindow(s->mainWindow, showCmd);
+    }
+    UpdateWindow(s->mainWindow);
+}
+
+int Win32MainRun(SessionContext* s, int historiesRead) {
+    KeyboardMsgShow(s);
+    EncryptPathRegRead(s);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EncryptSessionEnd(s);
+    SessionShutdown(s, historiesRead);
+    return static_cast<int>(msg.wParam);
 }

@@ -1,5 +1,6 @@
 // A main window's forms of the seam's window services (core/ui.h) that both editions share: both
-// main windows are top-level Win32 windows, placed, measured, titled and sent requests alike.
+// main windows are top-level Win32 windows, placed, measured, titled and sent requests alike, and
+// both runs end through one message loop.
 #pragma once
 
 struct SessionContext;
@@ -25,3 +26,12 @@ int Win32MainEscapeTaken(SessionContext* s);
 // The look of a running macro at the input waiting (the seam's busyInputTake): keys typed meanwhile
 // wait UI_TYPED_KEYS_WAIT_MS; Alt+F4 closes as the edition says.
 int Win32MainBusyInputTake(SessionContext* s, int* dropped);
+// Shows the main window as the run starts: maximized over the normal rectangle given (left, top,
+// right, bottom) when the session says so, else as the system asked (showCmd); then paints it.
+void Win32MainWindowShow(SessionContext* s, int showCmd, int left, int top, int right, int bottom);
+// The run's last steps, alike in both editions: the once-only keyboard hint, the folders
+// registered for encryption read (edits opened from now on, and the first ones, end encrypted),
+// the messages of the run's windows dispatched until the program is told to quit, then the
+// encrypted edits ended and the session shut down (its histories saved when historiesRead).
+// Returns the program's exit code.
+int Win32MainRun(SessionContext* s, int historiesRead);

@@ -150,6 +150,26 @@ TEST(EditWndCommand, CommandFieldTextIsTakenAndTheRepaintAsked) {
     }
 }
 
+// A turn of the wheel scrolls by the options' amounts; a horizontal amount below 1 turns it off.
+TEST(EditWndCommand, WheelScrollCommandsByTheOptions) {
+    struct Case {
+        int horizontal, delta;
+        const char* amount;   // ZMOUSEWHEEL.VSCROLL or .HSCROLL
+        const char* command;  // "" for none
+    } cases[] = {
+        {0, 120, "3", "UP 3"},     {0, -240, "3", "DOWN 3"},  {0, 120, "0", "UP 1"},  {0, -120, "", "DOWN 1"},
+        {1, 120, "4", "RIGHT 4"},  {1, -120, "4", "LEFT 4"},  {1, 120, "0", ""},      {1, 120, "-5", ""},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        VarPut(t.s, c.horizontal ? "ZMOUSEWHEEL.HSCROLL" : "ZMOUSEWHEEL.VSCROLL", c.amount);
+        char command[32] = "old";
+        EXPECT_EQ(WheelScrollCommand(t.s, c.horizontal, c.delta, command, sizeof command), *c.command ? 1 : 0)
+            << c.horizontal << " " << c.amount;
+        EXPECT_STREQ(command, c.command) << c.horizontal << " " << c.amount;
+    }
+}
+
 TEST(EditWndToolbar, TooltipsOfTheCommandIds) {
     EXPECT_STREQ("New", EditToolbarTipText(120));
     EXPECT_STREQ("Change", EditToolbarTipText(130));

@@ -29,6 +29,42 @@ TEST(KeyMaps, FunctionKeyNumbersOfTheFourShiftStates) {
             << c.key << " shift " << c.shift << " ctrl " << c.ctrl << " alt " << c.alt;
 }
 
+// A function key from its key data; the name of a punctuation key, the same whether typed after
+// ESC or held with ALT; the letter of a Ctrl character; the menu of an ALT letter.
+TEST(KeyMaps, KeyDataAndKeyWords) {
+    struct Data {
+        unsigned long keyData;
+        int key;
+    } data[] = {
+        {(59ul << 16) | 1, 1},  {(68ul << 16) | 1, 10}, {(87ul << 16) | 1, 11}, {(88ul << 16) | 1, 12},
+        {(59ul << 16) | 2, 0},  // a repeat
+        {(59ul << 16) | (1ul << 24) | 1, 0},  // an extended key
+        {(30ul << 16) | 1, 0},
+    };
+    for (const Data& d : data) EXPECT_EQ(PfKeyFromKeyData(d.keyData), d.key) << std::hex << d.keyData;
+    struct Punct {
+        int virtualKey;
+        char typed;
+        const char* name;
+    } puncts[] = {{VK_OEM_1, ';', "Semicolon"}, {VK_OEM_3, '`', "Apostrophe"}, {VK_OEM_7, '\'', "QuoteSingle"},
+                  {VK_OEM_5, '\\', "SlashBack"}, {VK_OEM_PLUS, '=', "Equal"}};
+    for (const Punct& p : puncts) {
+        EXPECT_STREQ(KeyPunctName(p.virtualKey), p.name);
+        char name[16];
+        KeyEscName(p.typed, name);
+        EXPECT_STREQ(name, p.name);
+    }
+    EXPECT_EQ(KeyPunctName('A'), nullptr);
+    struct Ctrl {
+        unsigned c;
+        char letter;
+    } ctrls[] = {{1, 'A'}, {26, 'Z'}, {8, 0}, {9, 0}, {10, 0}, {13, 0}, {27, 0}, {0, 0}, {3, 'C'}};
+    for (const Ctrl& c : ctrls) EXPECT_EQ(CtrlLetter(c.c), c.letter) << c.c;
+    EXPECT_STREQ(MenuBarMenuFor('f'), "File");
+    EXPECT_STREQ(MenuBarMenuFor('H'), "Help");
+    EXPECT_EQ(MenuBarMenuFor('G'), nullptr);
+}
+
 // A first press with ALT held: repeat count 1, context flag set.
 const LPARAM kAltPress = 1 | (1L << 29);
 

@@ -16,40 +16,8 @@ namespace {
 
 using KeyNames = TobelTest;
 
-TEST_F(KeyNames, FunctionKeyNumbers) {
-    struct Case {
-        int n, shift, ctrl, alt, number;
-    } cases[] = {
-        {1, 0, 0, 0, 1},   {12, 0, 0, 0, 12}, {1, 1, 0, 0, 13}, {12, 1, 1, 1, 24},
-        {1, 0, 1, 0, 25},  {10, 0, 0, 1, 46}, {4, 0, 0, 1, 40}, {12, 0, 1, 1, 36},
-        {0, 0, 0, 0, 0},   {13, 0, 0, 0, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FKeyNumber(c.n, c.shift, c.ctrl, c.alt), c.number) << c.n;
-    struct Data {
-        unsigned long keyData;
-        int key;
-    } data[] = {
-        {(59ul << 16) | 1, 1},  {(68ul << 16) | 1, 10}, {(87ul << 16) | 1, 11}, {(88ul << 16) | 1, 12},
-        {(59ul << 16) | 2, 0},  // a repeat
-        {(59ul << 16) | (1ul << 24) | 1, 0},  // an extended key
-        {(30ul << 16) | 1, 0},
-    };
-    for (const Data& d : data) EXPECT_EQ(FKeyFromKeyData(d.keyData), d.key) << std::hex << d.keyData;
-}
-
-TEST_F(KeyNames, KeyWordsOfMapsAndMenus) {
-    EXPECT_STREQ(PunctKeyWord(VK_OEM_1), "SEMICOLON");
-    EXPECT_STREQ(PunctKeyWord(VK_OEM_3), "APOSTROPHE");
-    EXPECT_STREQ(PunctKeyWord(VK_OEM_7), "QUOTESINGLE");
-    EXPECT_EQ(PunctKeyWord('A'), nullptr);
-    struct Case {
-        unsigned c;
-        char letter;
-    } cases[] = {{1, 'A'}, {26, 'Z'}, {8, 0}, {9, 0}, {10, 0}, {13, 0}, {27, 0}, {0, 0}, {3, 'C'}};
-    for (const Case& c : cases) EXPECT_EQ(CtrlLetter(c.c), c.letter) << c.c;
-    EXPECT_STREQ(MenuBarMenuFor('f'), "File");
-    EXPECT_STREQ(MenuBarMenuFor('H'), "Help");
-    EXPECT_EQ(MenuBarMenuFor('G'), nullptr);
+// The scroll delay of each speed, the row gap of each field effect.
+TEST_F(KeyNames, ScrollSpeedsAndFieldEffects) {
     struct Speed {
         const char* value;
         int ms;

@@ -229,13 +229,12 @@ TEST_F(WindowInput, WheelScrollsByTheOption) {
         if (c.withEdit) e.edit = &edit;
         VarPut(s, c.horizontal ? "ZMOUSEWHEEL.HSCROLL" : "ZMOUSEWHEEL.VSCROLL", c.lines);
         char command[32];
-        const int made = c.horizontal ? HWheelCommand(s, &e, c.delta, command, sizeof command)
-                                      : WheelCommand(s, &e, c.delta, command, sizeof command);
+        const int made = WheelCommand(s, &e, c.horizontal, c.delta, command, sizeof command);
         EXPECT_EQ(made, *c.command ? 1 : 0) << c.kind << " " << c.lines;
         EXPECT_STREQ(command, c.command) << c.kind << " " << c.lines;
     }
     char command[32];
-    EXPECT_EQ(WheelCommand(s, nullptr, 120, command, sizeof command), 0);
+    EXPECT_EQ(WheelCommand(s, nullptr, 0, 120, command, sizeof command), 0);
 }
 
 }  // namespace

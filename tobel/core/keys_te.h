@@ -1,5 +1,4 @@
-// Keys as the window procedure names them: function-key numbers, the key words of the key maps,
-// and the keyboard handlers inside panels (caret moves between fields, typing into fields, Enter,
+// The keyboard handlers inside panels (caret moves between fields, typing into fields, Enter,
 // function keys, key maps, buttons and the scroll bar).
 #pragma once
 
@@ -8,19 +7,10 @@ struct TextPanel;
 struct PanelObj;
 struct EditRecord;
 
-// Function key n (1..12) with the shift states held: 1..48 (Shift +12, else Ctrl +24, else Alt +36).
-int FKeyNumber(int n, int shift, int ctrl, int alt);
-// A plain function key from its key data: 1..12, or 0 when the scan code names none, the key
-// repeats or it is an extended key.
-int FKeyFromKeyData(unsigned long keyData);
-// The key word of a punctuation key's virtual key ("SEMICOLON", ...), or null.
-const char* PunctKeyWord(int virtualKey);
-// The letter of a Ctrl+letter character (1..26 but Backspace, Tab, line feed and Enter), or 0.
-char CtrlLetter(unsigned character);
-// The menu-bar menu that Alt+letter drops down under the MenuBar style, or null.
-const char* MenuBarMenuFor(char letter);
-
 // Handlers.
+// The edit's cursor leaves its lines for the command line (row and column 0); the status line
+// tells so. Nothing without an edit.
+void EditCursorOffLines(SessionContext* s, EditRecord* e);
 void PcmdFieldFocus(TextPanel* p);
 void PcmdFieldSet(TextPanel* p, const char* text);
 void PcmdLabelSet(TextPanel* p, char letter);
@@ -54,18 +44,16 @@ int PanelScrollBarClick(TextPanel* p, int x, int y);
 // when the name was one of the two.
 int PanelActionRun(TextPanel* p, const char* action);
 
-void FieldProtectedMsg(TextPanel* p);
 int FieldAtCaret(TextPanel* p);
 int DLMObjIsButton(TextPanel* p, int row, int col);
 int DLMObjIsCheckbox(TextPanel* p, int row, int col);
 int DLMObjIsChoiceArrow(TextPanel* p, int row, int col);
 int PanelRowInBottomBand(TextPanel* p, int row);
-void FieldCharInsert(TextPanel* p, char c);
-void FieldCharOverwrite(TextPanel* p, char c);
-void FieldClear(TextPanel* p);
 void FieldDelEol(TextPanel* p);
 void FieldCopyToClipboard(TextPanel* p);
-void FieldPasteFromClipboard(TextPanel* p);
+// CUT, COPY, PASTE or DELETE (case aside) on the field under the caret. Returns 1 when the verb
+// was one of them and the caret stands on a field, else 0 (nothing done).
+int FieldVerbRun(TextPanel* p, const char* verb);
 // Toggles a check box: "ON " and its variable "TRUE", or "OFF" and "FALSE".
 void CheckboxToggle(TextPanel* p, PanelObj* o);
 // Ends insert mode before a function key unless ZINSERT.PERSIST is "TRUE".

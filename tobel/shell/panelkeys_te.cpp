@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/calls.h"
+#include "core/clipboard.h"
+#include "core/memory.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -37,56 +39,6 @@
 #include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-// ---- Key names ----
-
-int FKeyNumber(int n, int shift, int ctrl, int alt) {
-    return n >= 1 && n <= 12 ? PfKeyNumberFor(VK_F1 + n - 1, shift, ctrl, alt) : 0;
-}
-
-int FKeyFromKeyData(unsigned long keyData) {
-    const unsigned repeat = keyData & 0xFFFF, scan = (keyData >> 16) & 0xFF, extended = (keyData >> 24) & 1;
-    if (repeat != 1 || extended) return 0;
-    if (scan >= 59 && scan <= 68) return static_cast<int>(scan) - 58;
-    if (scan == 87) return 11;
-    if (scan == 88) return 12;
-    return 0;
-}
-
-const char* PunctKeyWord(int vk) {
-    switch (vk) {
-    case VK_OEM_1: return "SEMICOLON";
-    case VK_OEM_PLUS: return "EQUAL";
-    case VK_OEM_COMMA: return "COMMA";
-    case VK_OEM_MINUS: return "HYPHEN";
-    case VK_OEM_PERIOD: return "PERIOD";
-    case VK_OEM_2: return "SLASH";
-    case VK_OEM_3: return "APOSTROPHE";
-    case VK_OEM_4: return "BRACKETLEFT";
-    case VK_OEM_5: return "SLASHBACK";
-    case VK_OEM_6: return "BRACKETRIGHT";
-    case VK_OEM_7: return "QUOTESINGLE";
-    default: return nullptr;
-    }
-}
-
-char CtrlLetter(unsigned c) {
-    if (c < 1 || c > 26 || c == 8 || c == 9 || c == 10 || c == 13) return 0;
-    return static_cast<char>('A' + c - 1);
-}
-
-const char* MenuBarMenuFor(char letter) {
-    switch (AsciiUpper(letter)) {
-    case 'F': return "File";
-    case 'E': return "Edit";
-    case 'S': return "Search";
-    case 'U': return "Utility";
-    case 'W': return "Window";
-    case 'O': return "Options";
-    case 'H': return "Help";
-    default: return nullptr;
-    }
-}
 
 // ---- Objects under the caret ----
 
@@ -127,7 +79,7 @@ int PanelRowInBottomBand(TextPanel* p, int row) {
     return row >= p->rowCount - m - p->pfLineCount + 1 && row <= p->rowCount - m;
 }
 
-void FieldProtectedMsg(TextPanel* p) { MsgShowTe(p ? p->s : nullptr, "DLM135", "PROTECTED"); }
+static void FieldProtectedMsg(TextPanel* p) { MsgShowTe(p ? p->s : nullptr, "DLM135", "PROTECTED"); }
 
 static int PcmdRow(TextPanel* p) { return p->chromeLayout == 2 ? 2 : 1; }
 
@@ -149,16 +101,19 @@ static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset 
 
 // ---- Command field ----
 
+void EditCursorOffLines(SessionContext* s, EditRecord* e) {
+    if (!e) return;
+    EditCursorRowSet(e, 0);
+    e->cursorCol = 0;
+    CallStatusLineUpdate(s);
+}
+
 void PcmdFieldFocus(TextPanel* p) {
     PanelObj* f = DLMObjFind(p, "PCMDINFIELD");
     if (!f) return;
     DLMCaretSet(p, f->row, f->col);
-    // The edit's cursor leaves its lines with the caret: the status line tells so.
-    if (EditRecord* e = !strcmp(PanelTopKind(), "task") ? EditCurrentTe() : nullptr) {
-        EditCursorRowSet(e, 0);
-        e->cursorCol = 0;
-        CallStatusLineUpdate(p->s);
-    }
+    // The edit's cursor leaves its lines with the caret.
+    if (!strcmp(PanelTopKind(), "task")) EditCursorOffLines(p->s, EditCurrentTe());
     if (FListOnPanel()) FListRowStatusShow(p->s);
 }
 
@@ -357,37 +312,27 @@ void PanelKeyRight(TextPanel* p) {
 
 static bool RowEmpty(TextPanel* p, int row) { return !p->rows[row].head; }
 
-// The next tab stop in reading order from (row, col) on, wrapping after the last row.
-static PanelObj* TabStopForward(TextPanel* p, int row, int col) {
-    const long cells = static_cast<long>(p->rowCount) * p->cols + p->cols;
-    for (long step = 0; step <= cells; step++) {
-        if (col > p->cols) {
-            col = 1;
-            row = row >= p->rowCount ? 1 : row + 1;
-        }
-        if (RowEmpty(p, row)) {
-            col = p->cols + 1;
-            continue;
-        }
-        if (PanelObj* o = TabStopAt(p, row, col)) return o;
-        col++;
-    }
-    return nullptr;
+// The row after (dir 1) or before (dir -1) the row, round the panel.
+static int RowBeside(TextPanel* p, int row, int dir) {
+    if (dir > 0) return row >= p->rowCount ? 1 : row + 1;
+    return row <= 1 ? p->rowCount : row - 1;
 }
 
-static PanelObj* TabStopBackward(TextPanel* p, int row, int col) {
+// The next tab stop in reading order from (row, col) on, forward (dir 1) or backward (dir -1),
+// wrapping round the panel; an empty row is passed whole.
+static PanelObj* TabStopFrom(TextPanel* p, int row, int col, int dir) {
     const long cells = static_cast<long>(p->rowCount) * p->cols + p->cols;
     for (long step = 0; step <= cells; step++) {
-        if (col < 1) {
-            col = p->cols;
-            row = row <= 1 ? p->rowCount : row - 1;
+        if (col < 1 || col > p->cols) {
+            col = dir > 0 ? 1 : p->cols;
+            row = RowBeside(p, row, dir);
         }
         if (RowEmpty(p, row)) {
-            col = 0;
+            col = dir > 0 ? p->cols + 1 : 0;
             continue;
         }
         if (PanelObj* o = TabStopAt(p, row, col)) return o;
-        col--;
+        col += dir;
     }
     return nullptr;
 }
@@ -398,7 +343,7 @@ void PanelKeyTab(TextPanel* p) {
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) col = here->col + here->displayWidth;
-    if (PanelObj* o = TabStopForward(p, row, col)) DLMCaretSet(p, o->row, o->col);
+    if (PanelObj* o = TabStopFrom(p, row, col, 1)) DLMCaretSet(p, o->row, o->col);
 }
 
 void PanelKeyBackTab(TextPanel* p) {
@@ -410,21 +355,20 @@ void PanelKeyBackTab(TextPanel* p) {
     int row = p->caretRow, col = p->caretCol;
     if (PanelObj* here = TabStopAt(p, row, col)) {
         if (col == 1) {
-            row = row <= 1 ? p->rowCount : row - 1;
+            row = RowBeside(p, row, -1);
             col = p->cols;
         } else if (col == here->col) {
             col--;
         }
     }
-    if (PanelObj* o = TabStopBackward(p, row, col)) DLMCaretSet(p, o->row, o->col);
+    if (PanelObj* o = TabStopFrom(p, row, col, -1)) DLMCaretSet(p, o->row, o->col);
 }
 
 void PanelKeyNewLine(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return KeyEnterTe(e);
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, 1);
-    int row = p->caretRow >= p->rowCount ? 1 : p->caretRow + 1;
-    if (PanelObj* o = TabStopForward(p, row, 1)) DLMCaretSet(p, o->row, o->col);
+    if (PanelObj* o = TabStopFrom(p, RowBeside(p, p->caretRow, 1), 1, 1)) DLMCaretSet(p, o->row, o->col);
 }
 
 void PanelKeyEnd(TextPanel* p) {
@@ -458,35 +402,20 @@ void PanelKeyEnd(TextPanel* p) {
 
 // ---- Field editing ----
 
-void FieldCharInsert(TextPanel* p, char c) {
+// A character into the field under the caret, inserted in insert mode, else overtyping; the caret
+// moves on, or at the field's right edge the text scrolls under it. A full field refuses it.
+static void FieldCharType(TextPanel* p, char c) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
-    if (f->text[f->contentWidth - 1] != ' ') {
-        MsgShowTe(p->s, "DLM125", "Field is full.");
+    const bool insert = p->s->insertMode != 0;
+    const int idx = ContentIndex(p, f);
+    if ((insert && f->text[f->contentWidth - 1] != ' ') || idx < 0 || idx >= f->contentWidth) {
+        MsgShowTe(p->s, insert ? "DLM125" : "DLM130", "Field is full.");
         return;
     }
-    int idx = ContentIndex(p, f);
-    if (idx < 0 || idx >= f->contentWidth) {
-        MsgShowTe(p->s, "DLM125", "Field is full.");
-        return;
-    }
-    memmove(f->text + idx + 1, f->text + idx, f->contentWidth - idx - 1);
+    if (insert) memmove(f->text + idx + 1, f->text + idx, f->contentWidth - idx - 1);
     f->text[idx] = c;
     if (p->caretCol == RightEdge(f) && f->contentWidth > TextCells(f)) f->textOffset++;
-    else PanelKeyRight(p);
-    RowRedraw(p, f->row);
-}
-
-void FieldCharOverwrite(TextPanel* p, char c) {
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) return;
-    int idx = ContentIndex(p, f);
-    if (idx < 0 || idx >= f->contentWidth) {
-        MsgShowTe(p->s, "DLM130", "Field is full.");
-        return;
-    }
-    f->text[idx] = c;
-    if (f->contentWidth > TextCells(f) && p->caretCol == RightEdge(f)) f->textOffset++;
     else PanelKeyRight(p);
     RowRedraw(p, f->row);
 }
@@ -516,8 +445,7 @@ void PanelCharTyped(TextPanel* p, char c) {
         MsgShowTe(p->s, "", kFListLcmdHelp);
         return;
     }
-    if (p->s->insertMode) FieldCharInsert(p, c);
-    else FieldCharOverwrite(p, c);
+    FieldCharType(p, c);
 }
 
 void PanelKeyDelete(TextPanel* p) {
@@ -553,7 +481,7 @@ void PanelKeyBackspace(TextPanel* p) {
     if (p->s->insertMode || !strcmp(VarGet(p->s, "ZBACKSPACE"), "DESTRUCTIVE")) PanelKeyDelete(p);
 }
 
-void FieldClear(TextPanel* p) {
+static void FieldClear(TextPanel* p) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
     DLMObjSetText(f, "");
@@ -583,47 +511,40 @@ void FieldCopyToClipboard(TextPanel* p) {
     }
     char text[PANEL_MAX_COLS + 1];
     DLMObjTextGet(f, text);
-    if (!text[0]) return;
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 400);
-    if (!mem) return;
-    char* dst = static_cast<char*>(GlobalLock(mem));
-    StrCopyField(dst, 400, text);
-    GlobalUnlock(mem);
-    if (!OpenClipboard(p->s->mainWindow)) {
-        GlobalFree(mem);
-        return;
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
-    CloseClipboard();
+    if (text[0]) ClipboardTextPut(p->s, text, strlen(text));
 }
 
-void FieldPasteFromClipboard(TextPanel* p) {
-    char text[PANEL_MAX_COLS + 1] = "";
-    bool got = false;
-    if (IsClipboardFormatAvailable(CF_TEXT) && OpenClipboard(p->s->mainWindow)) {
-        if (HANDLE h = GetClipboardData(CF_TEXT)) {
-            if (const char* src = static_cast<const char*>(GlobalLock(h))) {
-                size_t n = strcspn(src, "\r\n");
-                if (n >= sizeof text) n = sizeof text - 1;
-                memcpy(text, src, n);
-                text[n] = '\0';
-                got = true;
-                GlobalUnlock(h);
-            }
-        }
-        CloseClipboard();
-    }
-    if (!got) {
+static void FieldPasteFromClipboard(TextPanel* p) {
+    size_t length = 0;
+    char* clip = ClipboardTextGet(p->s, &length);
+    if (!clip) {
         MsgShowTe(p->s, "DLM115", "Clipboard is empty.");
         return;
     }
+    // Its first line, as much as a field holds.
+    char text[PANEL_MAX_COLS + 1];
+    size_t n = strcspn(clip, "\r\n");
+    if (n >= sizeof text) n = sizeof text - 1;
+    memcpy(text, clip, n);
+    text[n] = '\0';
+    MemFree(clip);
     // Pasted as if typed: into an ASCII-IBMPC file's command or field in the file's code.
     for (const char* c = text; *c; c++) {
-        const char typed = static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c)));
-        if (p->s->insertMode) FieldCharInsert(p, typed);
-        else FieldCharOverwrite(p, typed);
+        FieldCharType(p, static_cast<char>(XlateTypedChar(p->s, static_cast<unsigned char>(*c))));
     }
+}
+
+int FieldVerbRun(TextPanel* p, const char* verb) {
+    if (!p || !FieldAtCaret(p)) return 0;
+    char v[8];
+    StrCopyField(v, verb);
+    StrUpper(v);
+    const bool cut = !strcmp(v, "CUT"), copy = !strcmp(v, "COPY"), del = !strcmp(v, "DELETE");
+    if (cut || copy) FieldCopyToClipboard(p);
+    if (cut || del) FieldClear(p);
+    if (!strcmp(v, "PASTE")) FieldPasteFromClipboard(p);
+    else if (!cut && !copy && !del) return 0;
+    return 1;
 }
 
 void CheckboxToggle(TextPanel* p, PanelObj* o) {
@@ -756,16 +677,7 @@ static void MappedValueEnter(TextPanel* p, const char* command, const char* verb
 static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
     char verb[16];
     MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
-    if (FieldAtCaret(p)) {
-        if (!strcmp(verb, "CUT")) {
-            FieldCopyToClipboard(p);
-            FieldClear(p);
-            return;
-        }
-        if (!strcmp(verb, "COPY")) return FieldCopyToClipboard(p);
-        if (!strcmp(verb, "PASTE")) return FieldPasteFromClipboard(p);
-        if (!strcmp(verb, "DELETE")) return FieldClear(p);
-    }
+    if (FieldVerbRun(p, verb)) return;
     if (!strcmp(verb, "KEY")) {
         CallPcmdExecute(p->s, value);
         return;

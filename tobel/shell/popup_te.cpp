@@ -2,23 +2,21 @@
 // tracked, and what choosing an item does; the File List's row status on the message row.
 #include "tobel/shell/popup_te.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/memory.h"
-#include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "edit/selection.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flistlayout.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -65,28 +63,6 @@ void HistoryItems(SessionContext* s, PopupMenuTe* m, int store) {
 
 void PathHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_PATHS); }
 void TypeHistoryItems(SessionContext* s, PopupMenuTe* m) { HistoryItems(s, m, HISTORY_TYPES); }
-void ModeItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Browse", "Edit", "View"}); }
-void ShowItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"DirOnly", "FileOnly", "Dir+File"}); }
-void SortItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}); }
-void DirectionItems(SessionContext*, PopupMenuTe* m) { AddAll(m, {"A", "D"}); }
-
-// "[Auto]", then the file profiles by name (byte order), the ones whose names begin with '<' left out.
-void ProfileItems(SessionContext* s, PopupMenuTe* m) {
-    Add(m, "[Auto]");
-    FileProfListBuild(s);
-    std::vector<std::string> names;
-    const long count = VarGetInt(s, "FPType.List.0");
-    for (long n = 1; n <= count; n++) {
-        char var[32];
-        snprintf(var, sizeof var, "FPType.List.%ld", n);
-        const char* name = VarGet(s, var);
-        if (name[0] && name[0] != '<') names.push_back(name);
-    }
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return strcmp(a.c_str(), b.c_str()) < 0; });
-    for (const std::string& n : names) Add(m, n.c_str());
-}
-
 // The words of the POPUP text of the shown dialog's list.
 void DialogListItems(SessionContext* s, PopupMenuTe* m) {
     if (strcmp(PanelTopKind(), "dialog") != 0) return;
@@ -151,10 +127,11 @@ void FieldShow(PanelObj* f, const char* text) {
     DLMRowsInvalidate(Panel(), f->row, 1);
 }
 
-// The item when it is one of the values, else the default after a message that says so.
-const char* Valid(SessionContext* s, const char* item, std::initializer_list<const char*> values, const char* what,
-                  const char* byDefault) {
-    if (OneOf(item, values)) return item;
+// The item when it is one of the choices of the File List header's list, else the default after a
+// message that says so.
+const char* Valid(SessionContext* s, const char* item, const char* list, const char* what, const char* byDefault) {
+    for (const std::string& choice : FListChoices(s, list))
+        if (choice == item) return item;
     MsgShowTeF(s, "", "Invalid %s value, set to default  '%s'.", what, byDefault);
     return byDefault;
 }
@@ -173,7 +150,7 @@ void PickMenuBar(SessionContext* s, const char* item) {
 }
 
 void PickMode(SessionContext* s, const char* item) {
-    item = Valid(s, item, {"Browse", "Edit", "View"}, "MODE", "Edit");
+    item = Valid(s, item, "Mode", "MODE", "Edit");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTMODE", &f);
     if (!ft) return;
@@ -183,7 +160,7 @@ void PickMode(SessionContext* s, const char* item) {
 }
 
 void PickShow(SessionContext* s, const char* item) {
-    item = Valid(s, item, {"DirOnly", "FileOnly", "Dir+File"}, "SHOW", "Dir+File");
+    item = Valid(s, item, "Show", "SHOW", "Dir+File");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTSHOW", &f);
     if (!ft) return;
@@ -199,7 +176,7 @@ void SortRun(SessionContext* s) {
 }
 
 void PickSort(SessionContext* s, const char* item) {
-    item = Valid(s, item, {"Name", "Ext", "Size", "Date", "Attr", "Action", "Path"}, "SORT", "Name");
+    item = Valid(s, item, "Sort", "SORT", "Name");
     PanelObj* f;
     FListTe* ft = ListWithField("FLISTSORT", &f);
     if (!ft) return;
@@ -213,7 +190,7 @@ void PickSort(SessionContext* s, const char* item) {
 }
 
 void PickDirection(SessionContext* s, const char* item) {
-    item = Valid(s, item, {"A", "D"}, "SORT direction", "A");
+    item = Valid(s, item, "SortAD", "SORT direction", "A");
     PanelObj* f;
     if (!ListWithField("FLISTSORTDIRECTION", &f)) return;
     VarPut(s, "ZFLIST.LASTSORT.DIRECTION", item);
@@ -265,20 +242,7 @@ void PickFileList(SessionContext* s, const char* item) {
     FListPanelInput(s);
 }
 
-void PickInputField(SessionContext*, const char* item) {
-    TextPanel* p = Panel();
-    if (!p || !FieldAtCaret(p)) return;
-    if (!strcmp(item, "Cut")) {
-        FieldCopyToClipboard(p);
-        FieldClear(p);
-    } else if (!strcmp(item, "Copy")) {
-        FieldCopyToClipboard(p);
-    } else if (!strcmp(item, "Paste")) {
-        FieldPasteFromClipboard(p);
-    } else if (!strcmp(item, "Delete")) {
-        FieldClear(p);
-    }
-}
+void PickInputField(SessionContext*, const char* item) { FieldVerbRun(Panel(), item); }
 
 // Cut, Copy and Delete act on the edit's selection; anything else is entered as if typed on the
 // command line (line commands act on the cursor line).
@@ -306,25 +270,26 @@ void PickChoice(SessionContext*, const char* item) {
 
 struct PopupKind {
     const char* kind;
-    void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over
+    void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over, or the list's
+    const char* list;                              // the File List header list that gives the items
     void (*pick)(SessionContext*, const char* item);
     bool dropDown;  // right-aligned under its arrow cells
 };
 
 const PopupKind kKinds[] = {
-    {"PATHHISTORY", PathHistoryItems, PickPathHistory, true},
-    {"TYPEHISTORY", TypeHistoryItems, PickTypeHistory, true},
-    {"FLISTCOMBOMODE", ModeItems, PickMode, true},
-    {"FLISTCOMBOSHOW", ShowItems, PickShow, true},
-    {"FLISTCOMBOSORT", SortItems, PickSort, true},
-    {"FLISTCOMBOSORTDIRECTION", DirectionItems, PickDirection, true},
-    {"FLISTCOMBOPROF", ProfileItems, PickProfile, true},
-    {"DLGLIST", DialogListItems, PickDialogList, false},
-    {"FILELIST", FileListItems, PickFileList, false},
-    {"INPUTFIELD", InputFieldItems, PickInputField, false},
-    {"EDIT", EditItems, PickEdit, false},
-    {"CHOICE", ChoiceItems, PickChoice, true},
-    {"MENUBAR", nullptr, PickMenuBar, false},
+    {"PATHHISTORY", PathHistoryItems, nullptr, PickPathHistory, true},
+    {"TYPEHISTORY", TypeHistoryItems, nullptr, PickTypeHistory, true},
+    {"FLISTCOMBOMODE", nullptr, "Mode", PickMode, true},
+    {"FLISTCOMBOSHOW", nullptr, "Show", PickShow, true},
+    {"FLISTCOMBOSORT", nullptr, "Sort", PickSort, true},
+    {"FLISTCOMBOSORTDIRECTION", nullptr, "SortAD", PickDirection, true},
+    {"FLISTCOMBOPROF", nullptr, "Prof", PickProfile, true},
+    {"DLGLIST", DialogListItems, nullptr, PickDialogList, false},
+    {"FILELIST", FileListItems, nullptr, PickFileList, false},
+    {"INPUTFIELD", InputFieldItems, nullptr, PickInputField, false},
+    {"EDIT", EditItems, nullptr, PickEdit, false},
+    {"CHOICE", ChoiceItems, nullptr, PickChoice, true},
+    {"MENUBAR", nullptr, nullptr, PickMenuBar, false},
 };
 
 const PopupKind* KindOf(const char* kind) {
@@ -342,49 +307,8 @@ PopupMenuTe* Begin(const char* kind) {
     return m;
 }
 
-void ShowOrSay(SessionContext* s, PopupMenuTe* m) {
-    if (m->count == 0) {
-        MsgShowTeF(s, "VYNPOPUP10", "Pop-up menu  %s  has no entries.", m->kind[0] ? m->kind : "(none)");
-        return;
-    }
-    PopupMenuTrack(s);
-}
-
-}  // namespace
-
-PopupMenuTe* PopupMenuCurrent() {
-    if (!g_popup) g_popup = MemNew<PopupMenuTe>();
-    return g_popup;
-}
-
-void PopupMenuFree() {
-    if (!g_popup) return;
-    if (g_popup->menu) DestroyMenu(g_popup->menu);
-    MemFree(g_popup);
-    g_popup = nullptr;
-}
-
-void PopupMenuShow(SessionContext* s, const char* kind) {
-    PopupMenuTe* m = Begin(kind);
-    if (const PopupKind* k = KindOf(m->kind))
-        if (k->items) k->items(s, m);
-    ShowOrSay(s, m);
-}
-
-void PopupMenuItemsShow(SessionContext* s, const char* kind, const char* const* items, int count) {
-    PopupMenuTe* m = Begin(kind);
-    for (int i = 0; i < count; i++) Add(m, items[i]);
-    ShowOrSay(s, m);
-}
-
-void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rightAligned) {
-    const TobelSession* t = Te();
-    *x = (col - 1) * t->charWidth + 2;
-    *y = (row - 1) * TeLineHeight() + t->charHeight + 2 * t->rowGap;
-    const PopupKind* k = KindOf(kind);
-    *rightAligned = k && k->dropDown ? 1 : 0;
-}
-
+// Makes the menu of the recorded items and, with a main window, tracks it under the cell; returns
+// when the menu closes, the choice (if any) coming later as WM_COMMAND with its id.
 void PopupMenuTrack(SessionContext* s) {
     PopupMenuTe* m = PopupMenuCurrent();
     if (m->menu) DestroyMenu(m->menu);
@@ -414,6 +338,52 @@ void PopupMenuTrack(SessionContext* s) {
     ClientToScreen(s->mainWindow, &at);
     TrackPopupMenu(m->menu, (right ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
                    s->mainWindow, nullptr);
+}
+
+void ShowOrSay(SessionContext* s, PopupMenuTe* m) {
+    if (m->count == 0) {
+        MsgShowTeF(s, "VYNPOPUP10", "Pop-up menu  %s  has no entries.", m->kind[0] ? m->kind : "(none)");
+        return;
+    }
+    PopupMenuTrack(s);
+}
+
+}  // namespace
+
+PopupMenuTe* PopupMenuCurrent() {
+    if (!g_popup) g_popup = MemNew<PopupMenuTe>();
+    return g_popup;
+}
+
+void PopupMenuFree() {
+    if (!g_popup) return;
+    if (g_popup->menu) DestroyMenu(g_popup->menu);
+    MemFree(g_popup);
+    g_popup = nullptr;
+}
+
+void PopupMenuShow(SessionContext* s, const char* kind) {
+    PopupMenuTe* m = Begin(kind);
+    if (const PopupKind* k = KindOf(m->kind)) {
+        if (k->items) k->items(s, m);
+        if (k->list)
+            for (const std::string& choice : FListChoices(s, k->list)) Add(m, choice.c_str());
+    }
+    ShowOrSay(s, m);
+}
+
+void PopupMenuItemsShow(SessionContext* s, const char* kind, const char* const* items, int count) {
+    PopupMenuTe* m = Begin(kind);
+    for (int i = 0; i < count; i++) Add(m, items[i]);
+    ShowOrSay(s, m);
+}
+
+void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rightAligned) {
+    const TobelSession* t = Te();
+    *x = (col - 1) * t->charWidth + 2;
+    *y = (row - 1) * TeLineHeight() + t->charHeight + 2 * t->rowGap;
+    const PopupKind* k = KindOf(kind);
+    *rightAligned = k && k->dropDown ? 1 : 0;
 }
 
 void PopupMenuPick(SessionContext* s, int id) {

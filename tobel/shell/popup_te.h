@@ -28,9 +28,6 @@ void PopupMenuFree();
 void PopupMenuShow(SessionContext* s, const char* kind);
 // Shows these items as the pop-up of the kind (the menu-bar menus hand their lines over here).
 void PopupMenuItemsShow(SessionContext* s, const char* kind, const char* const* items, int count);
-// Makes the menu of the recorded items and, with a main window, tracks it under the cell; returns
-// when the menu closes, the choice (if any) coming later as WM_COMMAND with its id.
-void PopupMenuTrack(SessionContext* s);
 // Where the menu goes for the cell (row, col), in client pixels of the panel, and whether it ends
 // there (the drop-downs, right-aligned under their arrow cells) rather than starts there.
 void PopupMenuPlace(const char* kind, int row, int col, int* x, int* y, int* rightAligned);

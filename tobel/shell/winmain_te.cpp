@@ -12,14 +12,12 @@
 #include "core/startup.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "core/winpos.h"
-#include "filelist/encryptpath.h"
 #include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
 #include "shell/dispatch.h"
 #include "core/history.h"
-#include "shell/keys.h"
+#include "shell/win32/mainwindow.h"
 #include "tobel/shell/edition_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -39,13 +37,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     PrintDeviceInstallWin32();
 
     // The session, its own part, the program's paths and the user.
-    SessionContext* s = SessionCreate(instance, prevInstance);
+    SessionContext* s = StartupSessionMake(instance, prevInstance);
     if (!s) return 0;
     TeReset(s);
-    char exe[VYN_PATH_MAX];
-    DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
-    if (n == 0 || n >= sizeof exe) exe[0] = '\0';
-    StartupProgramPaths(s, exe);
 
     // Options directories, option files, the window class.
     if (OptDirsResolve(s) != 0) return 0;
@@ -58,12 +52,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     s->captionHeight = GetSystemMetrics(SM_CYCAPTION);
     t->frameWidth = GetSystemMetrics(SM_CXFRAME) + 5;
     t->frameHeight = GetSystemMetrics(SM_CYFRAME) + 5;
-    int x, y, width, height, maximized;
-    WinPosRead(s, &x, &y, &width, &height, &maximized, "Current");
-    s->windowX = x;
-    s->windowY = y;
-    s->maximized = static_cast<uint32_t>(maximized);
-    StartupPositionAdjust(s, &x, &y);
+    int x, y, width, height;
+    StartupPositionRead(s, &x, &y, &width, &height);
 
     // The main window: the saved rectangle is the window's own, and comes back unchanged.
     HWND w = CreateWindowExA(0, "VYN", "VYN", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr, nullptr, instance,
@@ -80,16 +70,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     GetClientRect(w, &client);
     MainWndPanelRebuild(s, client.right, client.bottom, 0);
 
-    if (s->maximized) {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof wp;
-        wp.showCmd = SW_SHOWMAXIMIZED;
-        wp.rcNormalPosition = {20, 20, width - 40, height - 40};
-        SetWindowPlacement(w, &wp);
-    } else {
-        ShowWindow(w, showCmd);
-    }
-    UpdateWindow(w);
+    Win32MainWindowShow(s, showCmd, 20, 20, width - 40, height - 40);
 
     // A first run offers the options of an earlier version; taking them ends the run, so nothing
     // of the run's own (first panel, start-up macro, histories) is started.
@@ -127,20 +108,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     DLMCaretReset(t->panel);
     PcmdFieldFocus(t->panel);
     MsgRowSet(t->panel, "");
-    KeyboardMsgShow(s);
-    // The folders registered for encryption, whose edits end encrypted (the first panel's too).
-    EncryptPathRegRead(s);
     DragAcceptFiles(w, TRUE);
     DLMPanelInvalidate(t->panel);
-
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    EncryptSessionEnd(s);
-    // Misc options and histories (when they were read), persistent variables, window position.
-    SessionShutdown(s, recovering ? 0 : 1);
-    return static_cast<int>(msg.wParam);
+    // The misc options and histories are saved at the end only when they were read.
+    return Win32MainRun(s, recovering ? 0 : 1);
 }

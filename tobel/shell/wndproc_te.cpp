@@ -30,6 +30,7 @@
 #include "edit/line.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
+#include "shell/keys.h"
 #include "shell/mainframe.h"
 #include "shell/win32/filedrop.h"
 #include "tobel/edit/editarea_te.h"
@@ -98,11 +99,13 @@ void TeMainWindowMove(SessionContext* s) {
     MoveWindow(w, outer.left, outer.top, Te()->panelPixelWidth + dw, Te()->panelPixelHeight + dh, TRUE);
 }
 
-void FKeyPress(SessionContext* s, int n, bool altHeld) {
+// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
+// that came with Alt (a system key), whatever the key state says.
+static void FKeyPress(SessionContext* s, int n, bool altHeld = false) {
     const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
                alt = altHeld || GetKeyState(VK_MENU) < 0;
     if (!shift && ctrl) Te()->ctrlMark = 1;
-    int number = FKeyNumber(n, shift, ctrl, alt);
+    int number = PfKeyNumberFor(VK_F1 + n - 1, shift, ctrl, alt);
     InsertModeEndOnKey(s);
     PanelPfKeyRun(Te()->panel, number);
 }
@@ -181,7 +184,7 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
     if (!p) return;
     MsgPendingShow(s);
     const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
-    if (int f = FKeyFromKeyData(static_cast<unsigned long>(lp))) {
+    if (int f = PfKeyFromKeyData(static_cast<unsigned long>(lp))) {
         FKeyPress(s, f);
         return;
     }
@@ -245,7 +248,7 @@ static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
             FKeyPress(s, static_cast<int>(vk - VK_F1 + 1), true);
             return 1;
         }
-        if (const char* word = PunctKeyWord(static_cast<int>(vk))) {
+        if (const char* word = KeyPunctName(static_cast<int>(vk))) {
             PanelKeyMapRun(p, map, word);
             return 1;
         }
@@ -309,9 +312,7 @@ static void EditClick(SessionContext* s, int x, int y) {
         EditCaretPlace(s);
         EditFlagsApply(s, e);
     } else {
-        EditCursorRowSet(e, 0);
-        e->cursorCol = 0;
-        CallStatusLineUpdate(s);
+        EditCursorOffLines(s, e);
     }
 }
 
@@ -443,29 +444,17 @@ static void RightDown(SessionContext* s, int x, int y) {
     SetFocus(s->mainWindow);
 }
 
-int WheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size) {
+int WheelCommand(SessionContext* s, const PanelStackEntry* top, int horizontal, int delta, char* out, int size) {
     out[0] = '\0';
-    if (!top || (strcmp(top->kind, "dialog") && strcmp(top->kind, "filelist") && !EntryShowsEdit(top))) return 0;
-    long n = VarGetInt(s, "ZMOUSEWHEEL.VSCROLL");
-    if (n < 1) n = 1;
-    snprintf(out, size, delta > 0 ? "UP %ld" : "DOWN %ld", n);
-    return 1;
-}
-
-int HWheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size) {
-    out[0] = '\0';
-    if (!EntryShowsEdit(top)) return 0;
-    const long n = VarGetInt(s, "ZMOUSEWHEEL.HSCROLL");
-    if (n <= 0) return 0;
-    snprintf(out, size, delta > 0 ? "RIGHT %ld" : "LEFT %ld", n);
-    return 1;
+    const bool scrolls = horizontal ? EntryShowsEdit(top)
+                                    : top && (!strcmp(top->kind, "dialog") || !strcmp(top->kind, "filelist") ||
+                                              EntryShowsEdit(top));
+    return scrolls && WheelScrollCommand(s, horizontal, delta, out, size);
 }
 
 static void Wheel(SessionContext* s, int delta, bool horizontal) {
     char command[32];
-    const int made = horizontal ? HWheelCommand(s, PanelStackTop(), delta, command, sizeof command)
-                                : WheelCommand(s, PanelStackTop(), delta, command, sizeof command);
-    if (made) CallPcmdExecute(s, command);
+    if (WheelCommand(s, PanelStackTop(), horizontal, delta, command, sizeof command)) CallPcmdExecute(s, command);
 }
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

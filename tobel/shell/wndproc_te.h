@@ -6,17 +6,12 @@ struct SessionContext;
 struct PanelStackEntry;
 
 LRESULT CALLBACK MainWndProcTe(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-// A function key (1..12) with the shift states held, run as its number 1..48; altHeld for a key
-// that came with Alt (a system key), whatever the key state says.
-void FKeyPress(SessionContext* s, int n, bool altHeld = false);
 // Moves the main window so that its client area is the panel's pixel size, at the stored place.
 void TeMainWindowMove(SessionContext* s);
-// The command a wheel turn runs on the panel shown ("UP n" / "DOWN n"): a dialog, a File List or an
-// edit; 0 (out empty) for a panel that does not scroll by the wheel.
-int WheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size);
-// The command a horizontal wheel turn runs ("RIGHT n" / "LEFT n" by ZMOUSEWHEEL.HSCROLL): only in an
-// edit, and only while the option is above 0.
-int HWheelCommand(SessionContext* s, const PanelStackEntry* top, int delta, char* out, int size);
+// The command a wheel turn runs on the panel shown ("UP n" / "DOWN n", horizontally "RIGHT n" /
+// "LEFT n"): vertically in a dialog, a File List or an edit, horizontally only in an edit; 0 (out
+// empty) for a panel that does not scroll that way.
+int WheelCommand(SessionContext* s, const PanelStackEntry* top, int horizontal, int delta, char* out, int size);
 // The pop-up menu command a right click at the cell asks for (the caret already there), or null.
 const char* PopupMenuFor(SessionContext* s, int row, int col);
 // The scroll delay in milliseconds for a ZVSCROLLSPEED value.
