@@ -372,8 +372,11 @@ TEST_F(CopyDialog, FileTargetInEachEditionsForm) {
         if (!strcmp(c.to, ".") && target[strlen(target) - 1] == '\\') target[strlen(target) - 1] = 0;
         EXPECT_EQ(c.step, CopyFileTarget(s(), P("b.txt").c_str(), target, c.intoDir, c.move, "C", c.form)) << c.target;
         EXPECT_EQ(P(c.target), target);
-        if (c.said[0]) EXPECT_NE(std::string::npos, Said().find(c.said + P(c.target))) << Said();
-        else EXPECT_EQ("", Said());
+        if (c.said[0]) {
+            EXPECT_NE(std::string::npos, Said().find(c.said + P(c.target))) << Said();
+        } else {
+            EXPECT_EQ("", Said());
+        }
     }
     // A "-Copy" name that does not fit is refused, never cut short onto another name.
     std::string longName = P("") + std::string(VYN_PATH_MAX - 4 - P("").size(), 'n');
