@@ -1,7 +1,11 @@
 // The table of upward calls and its wrappers, each with its cautious answer while unset.
 #include "core/calls.h"
 
+#include <string>
+
 #include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 
@@ -9,6 +13,13 @@ SessionCalls g_calls = {};
 
 int CallPcmdExecute(SessionContext* s, const char* commandLine) {
     return g_calls.pcmdExecute ? g_calls.pcmdExecute(s, commandLine) : -1;
+}
+
+int CallPcmdWithName(SessionContext* s, const char* verb, const char* name) {
+    char quoted[VYN_PATH_MAX + 2];
+    if (PathQuoteForCommand(name, quoted, sizeof quoted) != 0) return -1;
+    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
+    return 0;
 }
 
 int CallPcmdIsKnown(const char* word) {

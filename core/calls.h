@@ -152,6 +152,10 @@ struct SessionCalls {
 extern SessionCalls g_calls;
 
 int CallPcmdExecute(SessionContext* s, const char* commandLine);
+// Runs "<verb> <name>", the name quoted as one operand (PathQuoteForCommand) so that a blank or ';'
+// in it stays part of the name: 0 once run, -1 (nothing run) for a name of VYN_PATH_MAX characters
+// or more.
+int CallPcmdWithName(SessionContext* s, const char* verb, const char* name);
 int CallPcmdIsKnown(const char* word);
 void CallHelpCmd(SessionContext* s, const char* operand);
 void CallHelpNotepadRun(SessionContext* s, const char* path);

@@ -359,6 +359,11 @@ void CurrentDirGet(char* out, size_t size) {
     if (n == 0 || n >= size) out[0] = 0;
 }
 
+std::string StrBlanksCut(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void StrTrimBlanks(char* text) {
     if (!text || !*text) return;
     size_t lead = strspn(text, " ");

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct SessionContext;
 
@@ -60,6 +61,8 @@ const char* DateTimeNowText();
 void CurrentDirGet(char* out, size_t size);
 // Trims blanks at both ends in place and turns every '/' into '\'.
 void StrTrimBlanks(char* text);
+// The text without the blanks at both its ends.
+std::string StrBlanksCut(const std::string& text);
 // Copies text into out (size bytes) without its surrounding blanks and without one enclosing pair
 // of quotes (" or '): what follows the closing quote is dropped. The text loses its trailing
 // blanks in place.

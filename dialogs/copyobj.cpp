@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/pathsearch.h"
@@ -141,16 +143,20 @@ int StoredObjRename(SessionContext* s, const char* oldName, const char* newName,
     return FileWork(s, oldName, newName, kind, pathVar, 1);
 }
 
+void ObjDialogHandOver(SessionContext* s, const char* dialog, const char* title, const char* from, int posted) {
+    const std::string d = dialog;
+    VarPut(s, ("Z" + d + ".TITLE").c_str(), title);
+    VarPut(s, (d + ".FROM").c_str(), from);
+    VarPut(s, (d + ".TO").c_str(), "");
+    const std::string command = "DIALOG " + d;
+    if (posted) UiCommandPost(s, command.c_str());
+    else CallPcmdExecute(s, command.c_str());
+}
+
 void CopyObjDialogPost(SessionContext* s, const char* title, const char* from) {
-    VarPut(s, "ZCOPYOBJ.TITLE", title);
-    VarPut(s, "COPYOBJ.FROM", from);
-    VarPut(s, "COPYOBJ.TO", "");
-    UiCommandPost(s, "DIALOG COPYOBJ");
+    ObjDialogHandOver(s, "COPYOBJ", title, from, 1);
 }
 
 void RenameObjDialogPost(SessionContext* s, const char* title, const char* from) {
-    VarPut(s, "ZRENAMEOBJ.TITLE", title);
-    VarPut(s, "RENAMEOBJ.FROM", from);
-    VarPut(s, "RENAMEOBJ.TO", "");
-    UiCommandPost(s, "DIALOG RENAMEOBJ");
+    ObjDialogHandOver(s, "RENAMEOBJ", title, from, 1);
 }

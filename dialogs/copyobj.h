@@ -11,6 +11,8 @@ void DlgRenameObjCommit(SessionContext* s);
 // the new name emptied and the dialog posted to run next.
 void CopyObjDialogPost(SessionContext* s, const char* title, const char* from);
 void RenameObjDialogPost(SessionContext* s, const char* title, const char* from);
+// The same for the dialog named (COPYOBJ or RENAMEOBJ), run at once, or posted when posted is 1.
+void ObjDialogHandOver(SessionContext* s, const char* dialog, const char* title, const char* from, int posted);
 // The file work: the object of the kind (a file name base such as VynFileProf) found along the
 // path variable is copied or moved to the new name in the same directory; the dialog task is
 // popped in every case. 0 when done, -1 after a message.

@@ -3,6 +3,7 @@
 // to the Filters option group at once.
 #include "dialogs/filters.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const char* const kAllFiles = "All Files                 *.*";
-
 std::string FilterVar(int n) { return "ZFILTERS." + std::to_string(n); }
 std::string Filter(SessionContext* s, int n) { return VarGet(s, FilterVar(n).c_str()); }
 
@@ -30,6 +29,30 @@ std::string NoBlanks(const std::string& text) {
     return out;
 }
 
+// A filter's description and file types: what comes before and after its last blank.
+FilterEntry EntryOf(const std::string& f) {
+    const size_t blank = f.rfind(' ');
+    if (blank == std::string::npos) return {"", f};
+    return {f.substr(0, blank), f.substr(blank + 1)};
+}
+
+// A number left empty that was never set stays unset: the group's writer ends at the first one.
+void PutShared(SessionContext* s, int n, const FilterEntry& e) {
+    const std::string text = e.note.empty() ? e.type : e.note + " " + e.type;
+    if (text.empty() && !VarExists(s, FilterVar(n).c_str())) return;
+    VarPut(s, FilterVar(n).c_str(), text.c_str());
+}
+
+// Every filter of the dialog's numbers, in order.
+std::vector<FilterEntry> Entries(SessionContext* s, const FiltersForm& f) {
+    std::vector<FilterEntry> out;
+    for (int n = 1; n <= f.max; n++) {
+        const std::string text = Filter(s, n);
+        out.push_back(text.empty() ? FilterEntry{} : EntryOf(text));
+    }
+    return out;
+}
+
 // The list dialog again, once the current command has ended.
 void ListAgain(SessionContext* s) {
     TaskFreeTop(s);
@@ -37,6 +60,18 @@ void ListAgain(SessionContext* s) {
 }
 
 }  // namespace
+
+const FiltersForm kFiltersFormShared = {FILTERS_MAX, PutShared, OptFiltersWrite, "All Files                "};
+
+void FiltersPlace(SessionContext* s, const FiltersForm& f, const std::vector<FilterEntry>& entries) {
+    assert(static_cast<int>(entries.size()) <= f.max);
+    int n = 0;
+    for (const FilterEntry& e : entries) f.put(s, ++n, e);
+    while (n < f.max) f.put(s, ++n, FilterEntry{});
+    f.write(s);
+}
+
+void FiltersReset(SessionContext* s, const FiltersForm& f) { FiltersPlace(s, f, {{f.allFilesNote, "*.*"}}); }
 
 void DlgFiltersOpen(SessionContext* s) {
     int count = 0, width = 0;
@@ -100,24 +135,23 @@ void DlgFiltersCommit(SessionContext* s) {
             return;
         }
         if (op == 'E') {
-            std::string f = Filter(s, k);
-            size_t blank = f.rfind(' ');
+            const FilterEntry e = EntryOf(Filter(s, k));
             VarPutInt(s, "Filters.FoundPos", k);
-            VarPut(s, "Filters2.Annotation", blank == std::string::npos ? "" : f.substr(0, blank).c_str());
-            VarPut(s, "Filters2.FileType", blank == std::string::npos ? f.c_str() : f.substr(blank + 1).c_str());
+            VarPut(s, "Filters2.Annotation", e.note.c_str());
+            VarPut(s, "Filters2.FileType", e.type.c_str());
             UiCommandPost(s, "DIALOG FILTERS2");
             return;
         }
-        for (int j = k; j < FILTERS_MAX; j++) VarPut(s, FilterVar(j).c_str(), Filter(s, j + 1).c_str());
-        VarPut(s, FilterVar(FILTERS_MAX).c_str(), "");
-        OptFiltersWrite(s);
+        // The filters after the deleted one move up a number, gaps and all.
+        std::vector<FilterEntry> entries = Entries(s, kFiltersFormShared);
+        entries.erase(entries.begin() + (k - 1));
+        FiltersPlace(s, kFiltersFormShared, entries);
         ListAgain(s);
     } else if (op == 'C') {
         // Every filter goes, those after a gap too.
-        for (int n = 0; n <= FILTERS_MAX; n++) VarPut(s, FilterVar(n).c_str(), "");
-        VarPut(s, "ZFILTERS.1", kAllFiles);
+        VarPut(s, FilterVar(0).c_str(), "");
+        FiltersReset(s, kFiltersFormShared);
         VarPutInt(s, "ZFILTERS.COUNT", 1);
-        OptFiltersWrite(s);
         ListAgain(s);
     } else {
         TaskPop(s);
@@ -143,7 +177,8 @@ void DlgFilters2Commit(SessionContext* s) {
         TaskPop(s);
         return;
     }
-    VarPut(s, FilterVar((int)k).c_str(), (note + " " + type).c_str());
-    OptFiltersWrite(s);
+    std::vector<FilterEntry> entries = Entries(s, kFiltersFormShared);
+    entries[k - 1] = {note, type};
+    FiltersPlace(s, kFiltersFormShared, entries);
     TaskPop(s);
 }

@@ -2,6 +2,9 @@
 // edited, deleted and reset.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct SessionContext;
 
 // The open dialog offers the filters ZFILTERS.1 to ZFILTERS.16.
@@ -11,3 +14,25 @@ void DlgFiltersOpen(SessionContext* s);
 void DlgFiltersCommit(SessionContext* s);
 void DlgFilters2Open(SessionContext* s);
 void DlgFilters2Commit(SessionContext* s);
+
+// A filter as the user gave it: its description and its file types ("" both: no filter).
+struct FilterEntry {
+    std::string note;
+    std::string type;
+};
+// How one edition keeps its filters: how many it has, how filter n (from 1) is stored (an empty
+// entry clears it), the writer of its option group, and the description of the one filter a reset
+// leaves (its file types "*.*").
+struct FiltersForm {
+    int max;
+    void (*put)(SessionContext* s, int n, const FilterEntry& e);
+    void (*write)(SessionContext* s);
+    const char* allFilesNote;
+};
+// KalverEdition's: ZFILTERS.<n> "<description> <file types>", the Filters group.
+extern const FiltersForm kFiltersFormShared;
+// The filters given become filters 1, 2, ... in order (an empty entry leaves its number empty),
+// every number after them is cleared, and the option group written.
+void FiltersPlace(SessionContext* s, const FiltersForm& f, const std::vector<FilterEntry>& entries);
+// The one filter All Files (*.*) left and written.
+void FiltersReset(SessionContext* s, const FiltersForm& f);

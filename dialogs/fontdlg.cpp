@@ -277,10 +277,15 @@ void DlgFont2Commit(SessionContext* s) {
         }
         return;
     }
-    std::string operand = context + "," + VarGet(s, "Font2.Face") + "," + VarGet(s, "Font2.Size") + "," +
-                          VarGet(s, "Font2.Weight") + "," + VarGet(s, "Font2.Charset");
-    FontSetCommand(s, operand.c_str());
+    FontSetOfFields(s, context.c_str(), "Font2");
     TaskPop(s);
+}
+
+void FontSetOfFields(SessionContext* s, const char* context, const char* stem) {
+    std::string operand = context;
+    for (const char* field : {".Face", ".Size", ".Weight", ".Charset"})
+        operand += std::string(",") + VarGet(s, (std::string(stem) + field).c_str());
+    FontSetCommand(s, operand.c_str());
 }
 
 void FontSetCommand(SessionContext* s, const char* operand) {

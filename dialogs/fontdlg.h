@@ -48,6 +48,9 @@ void DlgFont2Commit(SessionContext* s);
 // FONTSET context,face,size,weight,charset: stores the context's specification, applies it (the
 // edition's first context is the screen's font) and saves the Misc options.
 void FontSetCommand(SessionContext* s, const char* operand);
+// FONTSET of the context with the face, size, weight and character set of a dialog's fields
+// <stem>.Face, <stem>.Size, <stem>.Weight and <stem>.Charset.
+void FontSetOfFields(SessionContext* s, const char* context, const char* stem);
 // Fills the list of fixed-pitch faces from the display (through the seam).
 void FontFacesEnum(SessionContext* s);
 // flags[size] = 1 for each point size offered for the face (up to 16), 0 for the others.

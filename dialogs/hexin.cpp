@@ -14,6 +14,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/typing.h"
@@ -81,17 +82,23 @@ void HexinCommit(SessionContext* s, int row, int col) {
 
 }  // namespace
 
-void DlgHexinOpen(SessionContext* s) {
+EditRecord* HexinEditAtData(SessionContext* s, const DialogDialect& d, int prefixCounted) {
     EditRecord* e = TopEdit(s);
     if (!e) {
-        MsgShow(s, "", "No task active.");
-        return;
+        d.say(s, "", "No task active.");
+        return nullptr;
     }
+    if (e->cursorRow < 1 || e->cursorCol < (prefixCounted ? e->prefixWidth + 1 : 1)) {
+        d.say(s, "", "Cursor must be in data area when HEXIN command is applied.");
+        return nullptr;
+    }
+    return e;
+}
+
+void DlgHexinOpen(SessionContext* s) {
+    EditRecord* e = HexinEditAtData(s, kDialectShared, 0);
+    if (!e) return;
     const int row = e->cursorRow, col = e->cursorCol;
-    if (row < 1 || col < 1) {
-        MsgShow(s, "", "Cursor must be in data area when HEXIN command is applied.");
-        return;
-    }
     VarPut(s, "Hexin.Times", "1");
     // The cursor the characters go to, kept with the dialog until its answer.
     VarPutInt(s, "Hexin.CursorRow", row);

@@ -2,6 +2,8 @@
 // the edit on top, a given number of times.
 #pragma once
 
+struct DialogDialect;
+struct EditRecord;
 struct SessionContext;
 
 // The longest command HEXIN runs, and so the longest repeat count of one character after "data ".
@@ -15,3 +17,7 @@ void DlgHexinOpen(SessionContext* s);
 // The answer: the dialog's task popped and the pushed button's character typed at the kept cursor
 // (Hexin.CursorRow, Hexin.CursorCol).
 void DlgHexinCommit(SessionContext* s);
+// The edit on top when its cursor stands in its data, where HEXIN types: null after saying (in the
+// dialect's words) that no edit is on top or that the cursor is outside the data. prefixCounted: the
+// edition's cursor column counts the prefix area first.
+EditRecord* HexinEditAtData(SessionContext* s, const DialogDialect& d, int prefixCounted);

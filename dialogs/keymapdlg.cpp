@@ -51,10 +51,7 @@ const struct {
                  {"M", "same as CR(x0D), not mappable"}};
 
 const char* ReservedText(const char* context, const char* key) {
-    if (strcmp(context, "CTRL") != 0) return nullptr;
-    for (const auto& r : kReserved)
-        if (strcmp(r.key, key) == 0) return r.text;
-    return nullptr;
+    return strcmp(context, "CTRL") == 0 ? KeyCtrlReservedText(key) : nullptr;
 }
 
 int ContextKnown(const char* context) {
@@ -113,6 +110,18 @@ void EnterKeyRefuse(SessionContext* s, const char* name) {
 
 }  // namespace
 
+const char* KeyCtrlReservedText(const char* key) {
+    for (const auto& r : kReserved)
+        if (strcmp(r.key, key) == 0) return r.text;
+    return nullptr;
+}
+
+void KeyMapStore(SessionContext* s, const char* context, const std::vector<KeyMapAnswer>& keys,
+                 void (*write)(SessionContext* s)) {
+    for (const KeyMapAnswer& k : keys) VarPut(s, MapVar(context, k.key.c_str()).c_str(), k.value.c_str());
+    write(s);
+}
+
 void KeysMapRowMake(SessionContext* s, const char* context, const char* key, char* out, size_t size) {
     const char* value = ReservedText(context, key);
     if (!value) value = VarGet(s, MapVar(context, key).c_str());
@@ -153,8 +162,7 @@ void DlgKeyMapCommit(SessionContext* s) {
     if (!ContextKnown(context.c_str())) {
         MsgShowF(s, "", "KeyMap unknown context '%s'", context.c_str());
     } else {
-        VarPut(s, MapVar(context.c_str(), key.c_str()).c_str(), value.c_str());
-        OptKeysWrite(s);
+        KeyMapStore(s, context.c_str(), {{key, value}}, OptKeysWrite);
     }
     // Back to the list, whose own task is on top again: no second one is pushed.
     TaskFreeTop(s);

@@ -4,11 +4,27 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 struct SessionContext;
 
 // A list row holds at most this many characters; a longer one is cut.
 const int KEYSMAP_ROW_MAX = 255;
+
+// The text of a CTRL key that stands for a control character of its own (H, I, J, M: backspace,
+// tab, line feed, enter) and so is not mappable; null for any other key.
+const char* KeyCtrlReservedText(const char* key);
+
+// One key of a key map's answer and the mapping value given it.
+struct KeyMapAnswer {
+    std::string key;
+    std::string value;
+};
+// A key map's answer kept: each key's value in Z<context>.<key> (an empty one clears the mapping),
+// then the option group the edition keeps the map in written by its writer.
+void KeyMapStore(SessionContext* s, const char* context, const std::vector<KeyMapAnswer>& keys,
+                 void (*write)(SessionContext* s));
 
 // The row of one key: "<key> --> <mapping value>", or the fixed text of a reserved CTRL key.
 void KeysMapRowMake(SessionContext* s, const char* context, const char* key, char* out, size_t size);

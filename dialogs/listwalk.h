@@ -13,6 +13,8 @@ struct SessionContext;
 // command) and an answer with no line command at all.
 extern const char kLcmdNotSupported[];
 extern const char kLcmdMissing[];
+// The refusal of a line command on a directory's marker row of a stored-object list.
+extern const char kLcmdOnMarker[];
 
 // One row acted on.
 struct DialogAnswerRow {

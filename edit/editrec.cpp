@@ -300,6 +300,11 @@ void EditPrefixFit(EditRecord* e) {
     e->repaintAll = 1;
 }
 
+void EditFramesBuild(SessionContext* s) {
+    for (DListNode* n = s->taskList.head; n; n = n->next)
+        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
+}
+
 void EditFrameBuild(EditRecord* e) {
     EditPrefixFit(e);
     int rows = EditFrameRows(e);

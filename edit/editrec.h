@@ -214,6 +214,8 @@ void EditFree(EditRecord* e);
 // has more digits than it holds, so that no number is shown cut; the cursor keeps its place.
 void EditPrefixFit(EditRecord* e);
 void EditFrameBuild(EditRecord* e);
+// The screen frame of every edit of the session built again (after a change of what a frame shows).
+void EditFramesBuild(SessionContext* s);
 int EditLineInFrame(EditRecord* e, LineRecord* line);
 void EditHexRowsTrim(EditRecord* e);
 

@@ -1,13 +1,20 @@
 // SORT: the parameters, the key of each line taking part, the ordering (stable radix passes over
 // compact items, with the lines' places as the last key) and the write-back that moves
-// texts, or only the columns within the bounds, between the lines.
+// texts, or only the columns within the bounds, between the lines (on several threads for many
+// whole texts).
 #include "editcmd/sort.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/calls.h"
@@ -254,6 +261,7 @@ struct SortRun {
     LineRecord* last;
     int shownOnly;                 // NX
     std::vector<LineRecord*> lines;  // the lines taking part by place, when the key or the write-back needs them
+    std::vector<LineRecord*> marks;  // else every MARK_SPAN-th of them, from which that table is made
     int cancelled;
     int records;
 };
@@ -476,73 +484,191 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
     return n > 0 ? n : 0;
 }
 
+// The texts move along chains: the line at place k takes the text of the line at place from[k],
+// whose own text is then free to be overwritten, so the chain goes on at from[k]. Every CHAIN_SPAN-th
+// place that moves has its text kept aside before anything moves: a chain starts at such a place and
+// ends where it comes to the next, whose kept text it takes. The chains share no line, so several
+// threads walk them at once; what no chain reaches (a round of places that holds none of the kept
+// ones) is walked last, the same way, from a text kept as the walk starts.
+const uint32_t CHAIN_SPAN = 64;
+const int MOVE_THREADS_MAX = 8;      // threads moving the texts, at the most
+const int MOVE_THREADED_MIN = 32768; // lines moving before further threads pay for their start
+const uint32_t CHAIN_BLOCK = 16;     // kept places a thread takes at a time
+const int CHAINS_AT_ONCE = 8;        // chains a thread walks side by side
+const uint32_t MARK_SPAN = 4096;     // lines taking part between two marked ones
+
+// Runs work(w) for w in 0..count-1, on count threads (work 0 on the calling one) as far as the
+// system gives them, the rest on the calling thread; returns once every one has ended.
+template <class Work> void OnThreads(int count, Work work) {
+    std::vector<std::thread> helpers;
+    int w = 1;
+    try {
+        for (; w < count; ++w) helpers.emplace_back(work, w);
+    } catch (const std::system_error&) {
+    }
+    work(0);
+    for (; w < count; ++w) work(w);
+    for (std::thread& t : helpers) t.join();
+}
+
 // SortWriteBack: the items are in order; the line at place k gets the text (or the columns within
-// the bounds) of the line at place items[k].index. The texts move round the cycles of the order,
-// through one spare text, each into the record of the line at its new place. The items are given
-// up once their places are read.
+// the bounds) of the line at place items[k].index. A whole text that fits its new line, on a line
+// with nothing beside its text, is copied there in place; anything else (room to be made, colours
+// or hits to drop) is put by one thread at a time, as the line primitives are not shared.
 static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
     EditRecord* e = r->e;
-    const int n = static_cast<int>(items.size());
-    int k0 = 0;
-    while (k0 < n && static_cast<int>(items[static_cast<size_t>(k0)].index) == k0) ++k0;
+    const uint32_t n = static_cast<uint32_t>(items.size());
+    uint32_t k0 = 0;
+    while (k0 < n && items[k0].index == k0) ++k0;
     if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
-    if (r->lines.empty())
-        for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) r->lines.push_back(l);
-    assert(static_cast<int>(r->lines.size()) == n);
-    auto put = [&](LineRecord* dst, const uint8_t* bytes, int length) {
-        if (whole)
-            WholePut(e, dst, bytes, length);
-        else
-            SegmentPut(r, dst, bytes, length);
-    };
+    const int helpers = n - k0 >= static_cast<uint32_t>(MOVE_THREADED_MIN)
+                            ? std::max(1, std::min<int>(MOVE_THREADS_MAX, static_cast<int>(std::thread::hardware_concurrency())))
+                            : 1;
+    const int threads = whole ? helpers : 1;
+    if (r->lines.empty()) {
+        // The table of the lines, each thread walking from marked lines of its own.
+        assert(r->marks.size() == (n + MARK_SPAN - 1) / MARK_SPAN);
+        r->lines.resize(n);
+        const uint32_t marks = static_cast<uint32_t>(r->marks.size());
+        OnThreads(helpers, [&](int w) {
+            const uint32_t a = static_cast<uint32_t>(static_cast<uint64_t>(marks) * w / helpers);
+            const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(marks) * (w + 1) / helpers);
+            for (uint32_t m = a; m < b; ++m) {
+                LineRecord* l = r->marks[m];
+                const uint32_t end = std::min(n, (m + 1) * MARK_SPAN);
+                for (uint32_t k = m * MARK_SPAN;; l = NextTaking(r, l)) {
+                    r->lines[k] = l;
+                    if (++k == end) break;
+                }
+            }
+        });
+    }
+    assert(r->lines.size() == n);
+    LineRecord* const* lines = r->lines.data();
+    SortItem* from = items.data();
     auto moving = [&](const LineRecord* l) { return whole ? l->Text() : l->Text() + r->left - 1; };
     auto movingLength = [&](const LineRecord* l) { return whole ? l->textLength : SegmentLength(r, l); };
-    // The places in the order the texts move, cycle by cycle (the first place of a cycle marked):
-    // along a cycle each line takes the text of the next, and the last takes the first's, kept
-    // aside. Walking the cycles ahead lets the copies fetch the lines they come to next early.
-    const uint32_t CYCLE_START = 0x80000000u;
-    std::vector<uint32_t> order;
-    {
-        // The cycles are followed through a table of the places alone, small enough to stay near; a
-        // place whose text is placed points at itself from then on, as one in place from the start.
-        std::vector<uint32_t> from(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) from[static_cast<size_t>(k)] = items[static_cast<size_t>(k)].index;
-        std::vector<SortItem>().swap(items);
-        order.reserve(static_cast<size_t>(n - k0));
-        for (uint32_t c = static_cast<uint32_t>(k0); c < static_cast<uint32_t>(n); ++c) {
-            if (from[c] == c) continue;
-            order.push_back(c | CYCLE_START);
-            uint32_t k = from[c];
-            from[c] = c;
-            while (k != c) {
-                order.push_back(k);
-                const uint32_t next = from[k];
-                from[k] = k;
-                k = next;
-            }
-        }
-    }
-    const size_t AHEAD = 16;
-    auto lineAt = [&](size_t i) { return r->lines[order[i] & ~CYCLE_START]; };
-    std::vector<uint8_t> spare;
-    for (size_t i = 0; i < order.size(); ++i) {
-#if defined(__GNUC__)
-        if (i + AHEAD < order.size()) {
-            const LineRecord* ahead = lineAt(i + AHEAD);
-            __builtin_prefetch(ahead, 1);
-            __builtin_prefetch(reinterpret_cast<const uint8_t*>(ahead) + 64, 1);
-        }
-        if (i + 2 * AHEAD < order.size()) __builtin_prefetch(&r->lines[order[i + 2 * AHEAD] & ~CYCLE_START]);
-#endif
-        LineRecord* dst = lineAt(i);
-        if (order[i] & CYCLE_START) spare.assign(moving(dst), moving(dst) + movingLength(dst));
-        const bool last = i + 1 == order.size() || (order[i + 1] & CYCLE_START);
-        if (last) {
-            put(dst, spare.data(), static_cast<int>(spare.size()));
+    std::mutex shared;
+    auto put = [&](LineRecord* dst, const uint8_t* bytes, int length) {
+        if (!whole) {
+            SegmentPut(r, dst, bytes, length);
+        } else if (!dst->hasExtras && !dst->findHit && length <= dst->TextCapacity()) {
+            memcpy(dst->Text(), bytes, static_cast<size_t>(length));
+            dst->textLength = length;
+            dst->numberChecked = 0;
+        } else if (threads > 1) {
+            std::lock_guard<std::mutex> hold(shared);
+            WholePut(e, dst, bytes, length);
         } else {
-            const LineRecord* src = lineAt(i + 1);
-            put(dst, moving(src), movingLength(src));
+            WholePut(e, dst, bytes, length);
+        }
+    };
+    // Each item's high half holds the line its text comes from, from here on; a place whose text
+    // is put points at itself. Every CHAIN_SPAN-th place that moves has its text kept, each thread's
+    // in a buffer of its own.
+    struct Kept {
+        uint32_t worker, length;
+        size_t at;
+    };
+    const uint32_t keptCount = (n + CHAIN_SPAN - 1) / CHAIN_SPAN;
+    std::vector<Kept> kept(keptCount);
+    std::vector<std::vector<uint8_t>> keptBytes(static_cast<size_t>(threads));
+    OnThreads(threads, [&](int w) {
+        const uint32_t a = static_cast<uint32_t>(static_cast<uint64_t>(keptCount) * w / threads);
+        const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(keptCount) * (w + 1) / threads);
+        std::vector<uint8_t>& bytes = keptBytes[static_cast<size_t>(w)];
+        for (uint32_t j = a; j < b; ++j) {
+            const uint32_t end = std::min(n, (j + 1) * CHAIN_SPAN);
+            for (uint32_t k = j * CHAIN_SPAN; k < end; ++k) from[k].high = reinterpret_cast<uintptr_t>(lines[from[k].index]);
+            const uint32_t k = j * CHAIN_SPAN;
+            if (from[k].index == k) continue;
+            const LineRecord* l = lines[k];
+            kept[j] = {static_cast<uint32_t>(w), static_cast<uint32_t>(movingLength(l)), bytes.size()};
+            bytes.insert(bytes.end(), moving(l), moving(l) + movingLength(l));
+        }
+    });
+    // A walk along one chain: the line at place k (dst) takes the text of the line at place src
+    // (srcLine), which the walk has fetched ahead. Each step puts one text and fetches what the next
+    // will need; stop(place) tells the place that ends the chain, whose kept text (keptAt) the last
+    // line takes. The place put points at itself from then on.
+    struct Walk {
+        uint32_t k, src;
+        LineRecord* dst;
+        LineRecord* srcLine;
+    };
+    auto walkFrom = [&](uint32_t k, LineRecord* dst) {
+        SortItem& it = from[k];
+        Walk w = {k, it.index, dst, reinterpret_cast<LineRecord*>(static_cast<uintptr_t>(it.high))};
+        it.index = k;
+#if defined(__GNUC__)
+        __builtin_prefetch(w.srcLine);
+        __builtin_prefetch(&from[w.src]);
+#endif
+        return w;
+    };
+    // One step: true once the chain has ended.
+    auto step = [&](Walk& w, auto stop, auto keptAt) {
+        if (stop(w.src)) {
+            const std::pair<const uint8_t*, int> text = keptAt(w.src);
+            put(w.dst, text.first, text.second);
+            return true;
+        }
+        put(w.dst, moving(w.srcLine), movingLength(w.srcLine));
+        w = walkFrom(w.src, w.srcLine);
+        return false;
+    };
+    auto keptStop = [](uint32_t place) { return place % CHAIN_SPAN == 0; };
+    auto keptText = [&](uint32_t place) {
+        const Kept& x = kept[place / CHAIN_SPAN];
+        return std::make_pair(static_cast<const uint8_t*>(keptBytes[x.worker].data() + x.at), static_cast<int>(x.length));
+    };
+    // Each thread walks several chains at once, a step of each in turn, so that what one step
+    // fetches has come by the time that chain's next step needs it.
+    std::atomic<uint32_t> nextBlock(0);
+    OnThreads(threads, [&](int) {
+        uint32_t j = 0, jEnd = 0;
+        bool taken = false;  // every kept place has been taken by some thread
+        auto nextHead = [&](Walk* w) {
+            for (;;) {
+                if (j == jEnd) {
+                    if (taken) return false;
+                    j = nextBlock.fetch_add(CHAIN_BLOCK);
+                    if (j >= keptCount) {
+                        taken = true;
+                        j = jEnd;
+                        return false;
+                    }
+                    jEnd = std::min(j + CHAIN_BLOCK, keptCount);
+                }
+                const uint32_t k = j++ * CHAIN_SPAN;
+                if (from[k].index != k) {
+                    *w = walkFrom(k, lines[k]);
+                    return true;
+                }
+            }
+        };
+        Walk walks[CHAINS_AT_ONCE];
+        int live = 0;
+        while (live < CHAINS_AT_ONCE && nextHead(&walks[live])) ++live;
+        while (live > 0)
+            for (int i = 0; i < live;)
+                if (!step(walks[i], keptStop, keptText))
+                    ++i;
+                else if (!nextHead(&walks[i]))
+                    walks[i] = walks[--live];
+    });
+    std::vector<std::vector<uint8_t>>().swap(keptBytes);
+    std::vector<Kept>().swap(kept);
+    std::vector<uint8_t> spare;
+    for (uint32_t c = k0; c < n; ++c) {
+        if (from[c].index == c) continue;
+        assert(c % CHAIN_SPAN != 0);
+        spare.assign(moving(lines[c]), moving(lines[c]) + movingLength(lines[c]));
+        Walk w = walkFrom(c, lines[c]);
+        while (!step(
+            w, [c](uint32_t place) { return place == c; },
+            [&](uint32_t) { return std::make_pair(static_cast<const uint8_t*>(spare.data()), static_cast<int>(spare.size())); })) {
         }
     }
 }
@@ -596,7 +722,10 @@ static int SortRunFields(SortRun* r) {
         for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
         it.index = static_cast<uint32_t>(k);
         items.push_back(it);
-        if (linesKept) r->lines.push_back(l);
+        if (linesKept)
+            r->lines.push_back(l);
+        else if (k % MARK_SPAN == 0)
+            r->marks.push_back(l);
         if (++r->records % PROGRESS_RECORDS == 0) {
             snprintf(title, sizeof title, "Records sorted:  %d", r->records);
             CallMainTitleUpdate(r->s, title);

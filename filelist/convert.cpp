@@ -136,22 +136,24 @@ void IoClose(ConvertIo& io) {
     }
 }
 
-// The File List's own report of a pass: the refusal or the failures, in the order read, then
-// write; `shortForm` picks the open messages of the record-length engines. 0, or -1 after them.
+void Say(SessionContext* s, const char* msgId, const char* text) { MsgShow(s, msgId, text); }
+
+// The File List's own reports of a pass; the record-length engines' open messages are the short ones.
+const ConvertTellForm kTellLong = {Say,
+                                   {"", "New file name must be different than old file name."},
+                                   {"", "Unable to open file for READ:\n%s"},
+                                   {"", "Unable to open file for WRITE:\n%s"},
+                                   {"", "Error on read:\n%s"},
+                                   {"", "Error on write:\n%s"}};
+const ConvertTellForm kTellShort = {Say,
+                                    kTellLong.sameFile,
+                                    {"", "Unable to open for READ:\n%s"},
+                                    {"", "Unable to open for WRITE:\n%s"},
+                                    kTellLong.readFailed,
+                                    kTellLong.writeFailed};
+
 int PassReport(SessionContext* s, const ConvertPass& p, const char* input, const char* output, int shortForm) {
-    switch (p.refused) {
-    case CONVERT_SAME_FILE: MsgShow(s, "", "New file name must be different than old file name."); return -1;
-    case CONVERT_OPEN_READ:
-        MsgShowF(s, "", shortForm ? "Unable to open for READ:\n%s" : "Unable to open file for READ:\n%s", input);
-        return -1;
-    case CONVERT_OPEN_WRITE:
-        MsgShowF(s, "", shortForm ? "Unable to open for WRITE:\n%s" : "Unable to open file for WRITE:\n%s", output);
-        return -1;
-    default: break;
-    }
-    if (p.readFailed) MsgShowF(s, "", "Error on read:\n%s", input);
-    if (p.writeFailed) MsgShowF(s, "", "Error on write:\n%s", output);
-    return p.readFailed || p.writeFailed ? -1 : 0;
+    return ConvertPassTell(s, shortForm ? kTellShort : kTellLong, p, input, output);
 }
 
 void Complete(SessionContext* s, const char* output) {
@@ -269,6 +271,24 @@ int ConvertModeRun(SessionContext* s, const ConvertMode& m, int withDialog) {
 }
 
 }  // namespace
+
+int ConvertPassTell(SessionContext* s, const ConvertTellForm& f, const ConvertPass& p, const char* input,
+                    const char* output) {
+    char text[MSG_TEXT_MAX + 1];
+    auto tell = [&](const MsgForm& m, const char* file) {
+        snprintf(text, sizeof text, m.text, file);
+        f.say(s, m.id, text);
+    };
+    switch (p.refused) {
+    case CONVERT_SAME_FILE: f.say(s, f.sameFile.id, f.sameFile.text); return -1;
+    case CONVERT_OPEN_READ: tell(f.openRead, input); return -1;
+    case CONVERT_OPEN_WRITE: tell(f.openWrite, output); return -1;
+    default: break;
+    }
+    if (p.readFailed) tell(f.readFailed, input);
+    if (p.writeFailed) tell(f.writeFailed, output);
+    return p.readFailed || p.writeFailed ? -1 : 0;
+}
 
 int FileConvertAnswer(SessionContext* s, const char* name, int result) {
     const ConvertMode* m = ModeFind(VarGet(s, "ZCONVERT.MODE"));

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/msg.h"
+
 struct SessionContext;
 
 const int32_t CONVERT_LRECL_MAX = 128096;  // the largest block the allocator gives
@@ -47,6 +49,16 @@ struct ConvertPass {
 inline bool ConvertPassDone(const ConvertPass& p) {
     return !p.refused && !p.readFailed && !p.writeFailed && !p.recordLong;
 }
+// How an edition tells what a pass ended with: its message display by id, and each message (%s the
+// old file for the read messages, the new file for the write ones).
+struct ConvertTellForm {
+    void (*say)(SessionContext* s, const char* msgId, const char* text);
+    MsgForm sameFile, openRead, openWrite, readFailed, writeFailed;
+};
+// The pass's refusal, or its failures (a read's before a write's), told in the form's words: 0 when
+// the pass is done, else -1 after them.
+int ConvertPassTell(SessionContext* s, const ConvertTellForm& f, const ConvertPass& p, const char* input,
+                    const char* output);
 // Line ends of a character-set pass: none (byte for byte through the table), EBCDIC 0x25 to CR LF,
 // or CR LF, a lone CR and a lone LF to 0x25.
 enum { CONVERT_LINES_NONE = 0, CONVERT_LINES_FROM_EBCDIC, CONVERT_LINES_TO_EBCDIC };

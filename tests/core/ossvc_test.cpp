@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/ossvc.h"
+#include "core/session.h"
 #include "core/runtimebuf.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -516,6 +518,9 @@ TEST(Paths, TrimBlanks) {
         EXPECT_STREQ(text, c.out) << "[" << c.in << "]";
     }
     StrTrimBlanks(nullptr);
+    // The text form cuts the blanks alone: its slashes and inner blanks stay.
+    for (const Case& c : {Case{"  a /b  ", "a /b"}, Case{"   ", ""}, Case{"", ""}, Case{"x", "x"}})
+        EXPECT_EQ(StrBlanksCut(c.in), c.out) << "[" << c.in << "]";
 }
 
 // ---- Values put into command lines
@@ -565,6 +570,24 @@ TEST(CmdValueQuote, EachReaderGetsTheNameWhole) {
     EXPECT_EQ(PathQuoteForCommand("abcd", small, sizeof small), 0);
     EXPECT_STREQ(small, "\"abcd\"");
     EXPECT_EQ(PathQuoteForCommand("abcde", small, sizeof small), -1);
+}
+
+// A name handed to a command with its verb stays one operand; a name too long for one runs nothing.
+TEST(CmdValueQuote, CommandWithANameRunsItQuoted) {
+    static std::vector<std::string> run;
+    const auto saved = g_calls.pcmdExecute;
+    g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+        run.push_back(line);
+        return 0;
+    };
+    run.clear();
+    EXPECT_EQ(CallPcmdWithName(nullptr, "swapdirect", "C:\\d\\a b;EXIT.txt"), 0);
+    EXPECT_EQ(CallPcmdWithName(nullptr, "edit", std::string(VYN_PATH_MAX - 1, 'n').c_str()), 0);
+    EXPECT_EQ(CallPcmdWithName(nullptr, "edit", std::string(VYN_PATH_MAX, 'n').c_str()), -1);
+    EXPECT_EQ(CallPcmdWithName(nullptr, "edit", "a\"b"), -1);
+    g_calls.pcmdExecute = saved;
+    EXPECT_EQ(run, (std::vector<std::string>{"swapdirect \"C:\\d\\a b;EXIT.txt\"",
+                                             "edit \"" + std::string(VYN_PATH_MAX - 1, 'n') + "\""}));
 }
 
 // ---- Processes

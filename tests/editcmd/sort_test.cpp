@@ -194,6 +194,80 @@ TEST(SortCmd, EscapeCancelsAndLeavesTheFileAsItWas) {
     EXPECT_EQ(LineText(f.data[0]), "1 ");
 }
 
+// Files large enough that the texts move on several threads, each case beside a stable sort of the
+// same texts by the same key (a short line's missing columns compare as blanks): equal keys across
+// the threads' shares, texts that outgrow their lines, lines with annotations or FIND hits, NX over
+// excluded lines, descending keys, a key longer than an item holds, and a run just short of the size
+// where the threads start. Lengths, annotations and excluded lines stay with their places, and UNDO
+// afterwards finds no journal and changes nothing.
+TEST(SortCmd, LargeFilesOnThreadsAsAStableSort) {
+    struct Large {
+        const char* name;
+        int count;
+        const char* parms;
+        int keyFrom, keyTo;  // the key's columns, as the parameters give them
+        bool descending;
+        std::string (*text)(int i);
+        int excludeEvery;   // every n-th line excluded (0: none)
+        int annotateEvery;  // every n-th line annotated (0: none)
+        const char* find;   // a FIND ALL before the SORT, or null
+    };
+    const Large cases[] = {
+        {"two keys, equal lengths", 50000, "1 1", 1, 1, false, [](int i) { return std::string(i % 3 ? "b" : "a") + std::to_string(100000 + i); }, 0, 0, nullptr},
+        {"reversed", 50000, "1 6", 1, 6, false, [](int i) { return std::to_string(200000 - i) + " end"; }, 0, 0, nullptr},
+        {"few keys, lengths that differ", 50000, "2 4", 2, 4, false,
+         [](int i) { return "x" + std::to_string(100 + (i * 7919) % 900) + std::string(static_cast<size_t>(i % 7), 'q'); }, 0, 0, nullptr},
+        {"descending, annotated", 50000, "D 1 5", 1, 5, true, [](int i) { return std::to_string(10000 + (i * 31) % 20000); }, 0, 97, nullptr},
+        {"hits on lines", 50000, "1 5", 1, 5, false, [](int i) { return std::to_string(10000 + (i * 13) % 50000) + (i % 5 ? "" : " hit"); }, 0, 0, "hit"},
+        {"NX over excluded lines", 60000, "NX 1 5", 1, 5, false, [](int i) { return std::to_string(90000 - (i * 7) % 60000); }, 3, 0, nullptr},
+        {"key past twelve bytes", 50000, "1 16", 1, 16, false,
+         [](int i) { return "same-head-" + std::to_string(100000 + (i * 7) % 50000) + std::string(static_cast<size_t>(i % 4), 'z'); }, 0, 0, nullptr},
+        {"short of the threads", 32000, "1 6", 1, 6, false, [](int i) { return std::to_string(900000 - i); }, 0, 0, nullptr},
+    };
+    for (const Large& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (int i = 0; i < c.count; ++i) lines.push_back(c.text(i));
+        FindEdit f(lines);
+        auto taking = [&](int i) { return !c.excludeEvery || i % c.excludeEvery != 1; };
+        for (int i = 0; i < c.count; ++i) {
+            if (!taking(i)) LineExclude(f.e, f.data[static_cast<size_t>(i)]);
+            if (c.annotateEvery && i % c.annotateEvery == 0) LineAnnotSet(f.e, f.data[static_cast<size_t>(i)], "kept");
+        }
+        if (c.excludeEvery) ExcludedMarkersRebuild(f.e);
+        if (c.find) EditFindCmd(f.e, (std::string("'") + c.find + "' all").c_str());
+        auto key = [&](const std::string& t) {
+            std::string k;
+            for (int col = c.keyFrom; col <= c.keyTo; ++col) k += col <= static_cast<int>(t.size()) ? t[static_cast<size_t>(col - 1)] : ' ';
+            return k;
+        };
+        std::vector<std::string> moving;
+        for (int i = 0; i < c.count; ++i)
+            if (taking(i)) moving.push_back(lines[static_cast<size_t>(i)]);
+        std::stable_sort(moving.begin(), moving.end(), [&](const std::string& a, const std::string& b) {
+            return c.descending ? key(b) < key(a) : key(a) < key(b);
+        });
+        std::vector<std::string> expected = lines;
+        for (int i = 0, m = 0; i < c.count; ++i)
+            if (taking(i)) expected[static_cast<size_t>(i)] = moving[static_cast<size_t>(m++)];
+        Ui().messages.clear();
+        EditSortCmd(f.e, c.parms);
+        EXPECT_EQ(f.Messages(), "SORT100: Sort complete.");
+        const std::vector<std::string> sorted = Texts(f);
+        for (int i = 0; i < c.count; ++i) {
+            ASSERT_EQ(sorted[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << i;
+            const LineRecord* l = f.data[static_cast<size_t>(i)];
+            ASSERT_EQ(l->visible != 0, taking(i)) << i;
+            const char* note = LineExtrasOf(l)->annotation;
+            ASSERT_EQ(note && !strcmp(note, "kept"), c.annotateEvery && i % c.annotateEvery == 0) << i;
+        }
+        Ui().messages.clear();
+        UndoApply(f.e);
+        EXPECT_EQ(f.Messages(), "Journal empty or UNDO is disabled.");
+        EXPECT_TRUE(Texts(f) == expected);
+    }
+}
+
 // The ordering makes O(n log n) comparisons on sorted, reversed, equal and sawtooth keys, and puts
 // equal keys in their places' order.
 TEST(SortOrder, ComparisonsStayNLogN) {

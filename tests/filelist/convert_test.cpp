@@ -259,3 +259,31 @@ TEST(FileConvert, ThroughItsDialog) {
 }
 
 }  // namespace
+
+// What a pass ended with, told in a form's words: the refusal alone, else each failure (the read's
+// first) with its file, and nothing for a pass that is done.
+TEST(FileConvert, PassToldInTheFormsWords) {
+    static std::vector<std::string> said;
+    const ConvertTellForm form = {[](SessionContext*, const char* id, const char* text) {
+                                      said.push_back(std::string(id) + ": " + text);
+                                  },
+                                  {"S1", "same"},         {"R1", "open read %s"}, {"W1", "open write %s"},
+                                  {"R2", "read %s"},      {"W2", "write %s"}};
+    struct Case {
+        ConvertPass pass;
+        int rc;
+        std::vector<std::string> said;
+    } cases[] = {
+        {{}, 0, {}},
+        {{CONVERT_SAME_FILE}, -1, {"S1: same"}},
+        {{CONVERT_OPEN_READ}, -1, {"R1: open read in"}},
+        {{CONVERT_OPEN_WRITE}, -1, {"W1: open write out"}},
+        {{0, 1, 1}, -1, {"R2: read in", "W2: write out"}},
+        {{0, 0, 1}, -1, {"W2: write out"}},
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        EXPECT_EQ(ConvertPassTell(nullptr, form, c.pass, "in", "out"), c.rc) << c.pass.refused;
+        EXPECT_EQ(said, c.said) << c.pass.refused;
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "core/history.h"
 #include "core/optgroups.h"
+#include "dialogs/filters.h"
 #include "tobel/dialogs/filters_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "dialogs_fixture.h"
@@ -58,6 +59,34 @@ TEST_F(FilterDialogs, CommitPacksTheRowsAndWritesTheGroup) {
     EXPECT_EQ(Var("ZFILTERS.FILETYPE.2"), "");
     FiltersOptRead(s);
     EXPECT_EQ(Var("ZFILTERS.ANNOTATE.1"), "All Files");
+}
+
+// The one step that places and resets the filters, in either edition's form: what the group's
+// file holds after it, and that no old filter is left behind the ones placed.
+TEST_F(FilterDialogs, PlaceAndResetInBothEditionsForms) {
+    struct Case {
+        const char* what;
+        const FiltersForm* form;
+        const char* var;                   // the variable of a filter's file types, before its number
+        std::vector<FilterEntry> entries;  // placed; none: reset
+        const char* file;
+    } cases[] = {
+        {"kalver, a gap kept", &kFiltersFormShared, "ZFILTERS.", {{"COBOL", "*.cbl"}, {}, {"Text", "*.txt"}},
+         "COBOL *.cbl\r\n\r\nText *.txt\r\n"},
+        {"kalver, reset", &kFiltersFormShared, "ZFILTERS.", {}, "All Files                 *.*\r\n"},
+        {"tobel, placed", &kFiltersFormTe, "ZFILTERS.FILETYPE.", {{"HTML Pages", "*.htm"}, {"*.cbl", "*.cbl"}},
+         "*.htm HTML Pages\r\n*.cbl *.cbl\r\n"},
+        {"tobel, reset", &kFiltersFormTe, "ZFILTERS.FILETYPE.", {}, "*.* All Files\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (int n = 1; n <= c.form->max; n++) c.form->put(s, n, {"Old" + std::to_string(n), "*.o" + std::to_string(n)});
+        if (c.entries.empty()) FiltersReset(s, *c.form);
+        else FiltersPlace(s, *c.form, c.entries);
+        EXPECT_EQ(UserFile("vynoptions.filters.txt"), c.file) << c.what;
+        const size_t kept = c.entries.empty() ? 1 : c.entries.size();
+        for (int n = static_cast<int>(kept) + 1; n <= c.form->max; n++)
+            EXPECT_EQ(Var((c.var + std::to_string(n)).c_str()), "") << c.what << " filter " << n;
+    }
 }
 
 // An empty history says so and shows nothing; S on an entry ends the File List and opens one on

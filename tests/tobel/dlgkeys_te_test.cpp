@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/optgroups.h"
+#include "dialogs/keymapdlg.h"
 #include "shipped_dialogs_fixture.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/core/optgroups_te.h"
@@ -53,6 +54,31 @@ protected:
         return n;
     }
 };
+
+// The one step that keeps a key map's answer, with either edition's group: the values given are in
+// the group's file, a value emptied is gone from it, and the keys not given stay as they were.
+TEST_F(KeyDialogs, KeyMapAnswerKeptInEitherEditionsGroup) {
+    struct Case {
+        const char* what;
+        const char* map;
+        void (*write)(SessionContext* s);
+        const char* group;
+    } cases[] = {
+        {"kalver, Keys", "CTRL", OptKeysWrite, "keys"},
+        {"tobel, AltShiftKeys", "ALTSHIFT", AltShiftKeysOptWrite, "altshiftkeys"},
+    };
+    for (const Case& c : cases) {
+        const std::string z = std::string("Z") + c.map + ".";
+        VarPut(s, (z + "B").c_str(), "BOTTOM");
+        VarPut(s, (z + "D").c_str(), "DOWN");
+        KeyMapStore(s, c.map, {{"Q", "SAVE ; END"}, {"B", ""}}, c.write);
+        const std::string file = Options(c.group);
+        EXPECT_NE(file.find(z + "Q SAVE ; END\r\n"), std::string::npos) << c.what << "\n" << file;
+        EXPECT_NE(file.find(z + "D DOWN\r\n"), std::string::npos) << c.what << "\n" << file;
+        EXPECT_EQ(file.find(z + "B "), std::string::npos) << c.what << "\n" << file;
+        EXPECT_STREQ(VarGet(s, (z + "B").c_str()), "") << c.what;
+    }
+}
 
 // F1-F12: the fields show the keys as read at start (F3 its default End); clearing F3 and giving
 // F5 a label writes PFKeys without F3, the lines are built twice over with PFSHOW (so that the

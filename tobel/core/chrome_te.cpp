@@ -7,6 +7,7 @@
 
 #include "core/session.h"
 #include "core/vars.h"
+#include "edit/editrec.h"
 #include "tobel/core/colours_te.h"
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/core/panel_te.h"
@@ -156,6 +157,14 @@ void PfShowLinesBuild(TextPanel* p) {
     if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
     if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
     if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
+}
+
+void PfLinesRedraw(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    EditFramesBuild(s);
 }
 
 void PfShowLineBuild(TextPanel* p, int firstKey) {

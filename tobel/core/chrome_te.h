@@ -5,6 +5,7 @@
 
 #include "tobel/core/optgroups_te.h"
 
+struct SessionContext;
 struct TextPanel;
 
 void DLMChromeRedraw(TextPanel* p);
@@ -18,6 +19,9 @@ void MsgRowTopBuild(TextPanel* p);
 void MsgRowBottomBuild(TextPanel* p);
 void PfShowLinesBuild(TextPanel* p);
 void PfShowLineBuild(TextPanel* p, int firstKey);
+// The function-key lines drawn again as the ZPFSHOW settings say: the window chrome, every panel
+// row, and the screen frame of every edit.
+void PfLinesRedraw(SessionContext* s);
 // The first item of the menu bar the chrome shows: the items of the MenuBar group's first menu, or,
 // without one, the bar's own items File, Edit, Search, Utility, Window, Options and Help.
 MenuBarItem* MenuBarItems();

@@ -18,6 +18,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
+#include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/core/clrscheme_te.h"
@@ -39,14 +40,6 @@ const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18
                                       22, 23, 24, 25, 27, 26, 0,  1,  2,  3,  4,  5,  6,  7};
 
 void Run(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
-
-// The dialog on top is laid out anew from its variables: its entry dropped, DIALOG <name> run.
-void Reopen(SessionContext* s, const char* name) {
-    TaskFreeTopTe(s);
-    char command[48];
-    snprintf(command, sizeof command, "DIALOG %s", name);
-    Run(s, command);
-}
 
 std::string Upper(std::string text) {
     for (char& c : text) c = AsciiUpper(c);
@@ -99,7 +92,7 @@ void DlgNewSchemeCommit(SessionContext* s) {
     if (name.empty() || !plain) {
         if (name.empty()) MsgShowTe(s, "DLGCLRLIST10", "Scheme name required");
         else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
-        return Reopen(s, "NEWSCHEME");
+        return DialogReopenTe(s, "NEWSCHEME");
     }
     VarPut(s, "ZCOLORSCHEME", Upper(name).c_str());
     ClrSchemeWrite(s);
@@ -121,17 +114,10 @@ namespace {
 
 bool Active(SessionContext* s, const DialogAnswerRow& row) { return row.text == VarGet(s, "ZCOLORSCHEME"); }
 
-// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme.
-int ObjDialogRun(SessionContext* s, const char* dialog, const char* title, const DialogAnswerRow& row) {
-    VarPut(s, (std::string("Z") + dialog + ".TITLE").c_str(), title);
-    VarPut(s, (std::string(dialog) + ".FROM").c_str(), row.text.c_str());
-    VarPut(s, (std::string(dialog) + ".TO").c_str(), "");
-    Run(s, (std::string("DIALOG ") + dialog).c_str());
-    return LIST_NEXT;
-}
-
+// The copy or rename dialog (COPYOBJ, RENAMEOBJ) over the list for the row's scheme, at once.
 int SchemeCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    return ObjDialogRun(s, "COPYOBJ", "Copy Color Scheme", row);
+    ObjDialogHandOver(s, "COPYOBJ", "Copy Color Scheme", row.text.c_str(), 0);
+    return LIST_NEXT;
 }
 
 int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -157,7 +143,8 @@ int SchemeRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
         MsgShowTe(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
         return LIST_STOP;
     }
-    return ObjDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", row);
+    ObjDialogHandOver(s, "RENAMEOBJ", "Rename Color Scheme", row.text.c_str(), 0);
+    return LIST_NEXT;
 }
 
 int SchemeSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
@@ -234,5 +221,5 @@ void DlgColorsCommit(SessionContext* s) {
     SchemePairsTaken(s);
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMChromeRedraw(p);
-    Reopen(s, "COLORS");
+    DialogReopenTe(s, "COLORS");
 }

@@ -64,9 +64,7 @@ void ClrFileDelete(SessionContext* s, const std::string& type) {
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
 void NewNameCommit(SessionContext* s, const char* var, void (*editorOpen)(SessionContext*)) {
-    std::string name = VarGet(s, var);
-    const size_t b = name.find_first_not_of(' ');
-    name = b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
+    std::string name = StrBlanksCut(VarGet(s, var));
     if (name.empty()) return;
     for (char& c : name) c = AsciiUpper(c);
     // A name that is no file name part, or that of a colorization there is, would be written

@@ -83,17 +83,13 @@ int LengthValid(SessionContext* s, const ConvertIds& ids, int32_t length) {
 // The pass's refusal or failures, each under its id. 0 when it is done, else -1 after them.
 int PassTell(SessionContext* s, const ConvertIds& ids, const ConvertPass& p, const char* oldFile,
              const char* newFile) {
-    switch (p.refused) {
-    case CONVERT_SAME_FILE:
-        MsgShowTe(s, ids.values, "New file name must be different than old file name.");
-        return -1;
-    case CONVERT_OPEN_READ: MsgShowTeF(s, ids.openRead, "Unable to open for READ:\n\n%s", oldFile); return -1;
-    case CONVERT_OPEN_WRITE: MsgShowTeF(s, ids.openWrite, "Unable to open for WRITE:\n\n%s", newFile); return -1;
-    default: break;
-    }
-    if (p.readFailed) MsgShowTeF(s, ids.readError, "Error reading:\n\n%s", oldFile);
-    if (p.writeFailed) MsgShowTeF(s, ids.writeError, "Error writing:\n\n%s", newFile);
-    return p.readFailed || p.writeFailed ? -1 : 0;
+    const ConvertTellForm form = {MsgShowTe,
+                                  {ids.values, "New file name must be different than old file name."},
+                                  {ids.openRead, "Unable to open for READ:\n\n%s"},
+                                  {ids.openWrite, "Unable to open for WRITE:\n\n%s"},
+                                  {ids.readError, "Error reading:\n\n%s"},
+                                  {ids.writeError, "Error writing:\n\n%s"}};
+    return ConvertPassTell(s, form, p, oldFile, newFile);
 }
 
 // A record length field: 0 with the value, or -1 after the refusal naming what it holds.

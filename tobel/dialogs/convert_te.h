@@ -4,14 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/profile.h"  // the character set codes
+
 struct SessionContext;
 
 // The longest record of these conversions: its buffer (the length and 3 bytes) is one block of
 // the tracked allocator.
 const int32_t CONVERT_TE_LRECL_MAX = 128093;
-
-// Character set codes of the charset conversion.
-enum { CHARSET_ISO8859 = 1, CHARSET_IBMPC = 2, CHARSET_EBCDIC = 3 };
 
 // DIALOG CONVERT1 / CONVERT5: the defaults of the terminator and charset fields that are empty,
 // then the dialog.

@@ -14,6 +14,7 @@
 #include "edit/editrec.h"
 #include "filelist/filescan.h"
 #include "tobel/core/chrome_te.h"
+#include "tobel/dialogs/dialogcmd_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
@@ -35,18 +36,12 @@ void DlgCreateOpen(SessionContext* s) {
 
 void DlgCreateCommit(SessionContext* s) {
     const std::string file = VarGet(s, "Create.Filespec");
-    if (file.empty()) {
-        TaskFreeTopTe(s);
-        CallPcmdExecute(s, "DIALOG CREATE");
-        return;
-    }
+    if (file.empty()) return DialogReopenTe(s, "CREATE");
     // The name in double quotes, which no file name holds: it stays one operand.
     char quoted[VYN_PATH_MAX + 2];
     if (PathQuoteForCommand(file.c_str(), quoted, sizeof quoted) != 0) {
         MsgShowTeF(s, "", "File name too long:\n\n%s", file.c_str());
-        TaskFreeTopTe(s);
-        CallPcmdExecute(s, "DIALOG CREATE");
-        return;
+        return DialogReopenTe(s, "CREATE");
     }
     PanelBack(s);
     CallPcmdExecute(s, (std::string("create ") + quoted).c_str());
@@ -100,12 +95,6 @@ const DisplayField kFields[] = {
 
 std::string FieldVar(const DisplayField& f) { return std::string("DisplayOpt.") + f.field; }
 
-std::string Trimmed(const std::string& t) {
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
-
 // A new panel for the window's stored pixel size with the row spacing now in force; the window
 // stays where and as large as it is.
 void PanelRemake(SessionContext* s) {
@@ -141,7 +130,7 @@ void DlgDisplayOptCommit(SessionContext* s) {
             }
             break;
         case LABEL:
-            value = Trimmed(value);
+            value = StrBlanksCut(value);
             if (value.empty()) value = f.empty;
             break;
         }
@@ -155,10 +144,7 @@ void DlgDisplayOptCommit(SessionContext* s) {
         DLMChromeRedraw(t->panel);
         DLMRowsInvalidate(t->panel, 1, t->panel->rowCount);
     }
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* task = reinterpret_cast<TaskNode*>(n);
-        if (task->kind == TASK_EDIT && task->edit) EditFrameBuild(task->edit);
-    }
+    EditFramesBuild(s);
     DLMCaretReset(t->panel);
     PanelBack(s);
     OptDisplayWrite(s);

@@ -102,10 +102,6 @@ void DlgDriveToURLCommitTe(SessionContext* s) {
 // ---------------------------------------------------------------------------------------------
 // Dynamic lists
 
-int DynListFileNameTe(SessionContext* s, const char* name, char* out, unsigned size) {
-    return DynListFileName(ListDir(s).c_str(), name, out, size);
-}
-
 void DlgDynListOpenOpenTe(SessionContext* s) {
     if (!VarIsTrue(s, "ZDYNLISTCOMPILED")) {
         const std::string dir = ListDir(s);

@@ -33,5 +33,3 @@ void DlgDynListNewOpenTe(SessionContext* s);
 int DynListRun(SessionContext* s, const char* name);
 // CODDYNLISTNEW: a folder chosen for DynListNew.Path, the dialog shown again.
 void DynListPathBrowseCmd(SessionContext* s);
-// The definition file of a list in the ZPATH.DYNLIST directory: 0, or -1 (out empty).
-int DynListFileNameTe(SessionContext* s, const char* name, char* out, unsigned size);

@@ -104,10 +104,7 @@ void FavoriteNewCmd(SessionContext* s) {
 
 namespace {
 
-void FileOpenAgain(SessionContext* s) {
-    TaskFreeTopTe(s);
-    CallPcmdExecute(s, "DIALOG FILEOPEN");
-}
+void FileOpenAgain(SessionContext* s) { DialogReopenTe(s, "FILEOPEN"); }
 
 // The directory of the panel beneath the dialog: a File List's path or the edited file's folder;
 // "" for any other panel or none.
@@ -147,12 +144,10 @@ void DlgFileOpenCommit(SessionContext* s) {
         MsgShowTeF(s, "", "Open with '%s' is none of Edit, View, Browse.", VarGet(s, "FileOpen.OpenWith"));
         return FileOpenAgain(s);
     }
-    char quoted[VYN_PATH_MAX + 2];
-    if (PathQuoteForCommand(name.c_str(), quoted, sizeof quoted) != 0) {
+    if (CallPcmdWithName(s, verb, name.c_str()) != 0) {
         MsgShowTeF(s, "", "File name too long:\n\n%s", name.c_str());
         return FileOpenAgain(s);
     }
-    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
 }
 
 void FileOpenBrowseCmd(SessionContext* s) {
@@ -166,10 +161,7 @@ void FileOpenBrowseCmd(SessionContext* s) {
     FileScanPickFile(s, "File Open", dir.c_str(), atoi(filter.c_str()), file, sizeof file, &chosenFilter);
     if (!file[0]) return;
     VarPut(s, "FileOpen.Filespec", file);
-    char quoted[VYN_PATH_MAX + 2];
-    if (PathQuoteForCommand(file, quoted, sizeof quoted) != 0) return;
-    const char* verb = VarIsTrue(s, "CODFileOpen.Browse") ? "browse " : "edit ";
-    CallPcmdExecute(s, (std::string(verb) + quoted).c_str());
+    if (CallPcmdWithName(s, VarIsTrue(s, "CODFileOpen.Browse") ? "browse" : "edit", file) != 0) return;
     VarPut(s, "ZLASTFILEOPENPATH", VarGet(s, "ZDSNPATH"));
     VarPutInt(s, "ZLASTFILEOPENFILTERINDEX", chosenFilter);
 }

@@ -86,7 +86,7 @@ void DlgFPTypeCommitTe(SessionContext* s) {
     static const FPTypeListWords kWords = {"DLGFILEPROF10", "DLGFILEPROF20", "DLGFILEPROF25", ProfileDelete};
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "FPTYPE", .verbs = kVerbs, .aliases = "SE",
         .none = {"DLGFILEPROF35", kLcmdMissing}, .unknown = {"DLGFILEPROF30", kLcmdNotSupported},
-        .unknownStep = LIST_STOP, .marker = {"DLGFILEPROF5", "Not allowed to apply operation to path entry: <...>"},
+        .unknownStep = LIST_STOP, .marker = {"DLGFILEPROF5", kLcmdOnMarker},
         .stopWay = DLG_AGAIN_REOPEN, .context = &kWords};
     ListWalk(s, DialogAnswerTe(s, "FPType.List"), kForm);
 }

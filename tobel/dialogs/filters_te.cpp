@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/filters.h"
 #include "dialogs/flistdlgs.h"
 #include "dialogs/listwalk.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -81,6 +84,13 @@ void HistoryCommit(SessionContext* s, const HistoryDialog& d) {
     PanelReshow(s);
 }
 
+// A filter's description and file types in their two variables; a number left empty is set only
+// where it holds something.
+void PutTe(SessionContext* s, int n, const FilterEntry& e) {
+    for (const auto& [prefix, value] : {std::pair{"ZFILTERS.ANNOTATE", &e.note}, std::pair{"ZFILTERS.FILETYPE", &e.type}})
+        if (!value->empty() || !Get(s, Indexed(prefix, n)).empty()) Put(s, Indexed(prefix, n), *value);
+}
+
 const char kLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 const int USER_LCMDS = 36;
 
@@ -94,6 +104,8 @@ std::string DigitsTaken(const char*& text) {
 
 }  // namespace
 
+const FiltersForm kFiltersFormTe = {FILTERS_TE_MAX, PutTe, FiltersOptWrite, "All Files"};
+
 // ---------------------------------------------------------------------------------------------
 // Filters
 
@@ -106,7 +118,7 @@ void DlgFiltersOpenTe(SessionContext* s) {
 }
 
 void DlgFiltersCommitTe(SessionContext* s) {
-    int k = 1;
+    std::vector<FilterEntry> entries;
     for (int n = 1; n <= FILTERS_TE_MAX; n++) {
         const std::string type = Get(s, Indexed("Filters.Filetype", n));
         if (type.empty()) continue;
@@ -115,26 +127,14 @@ void DlgFiltersCommitTe(SessionContext* s) {
             if (c == '/') c = ' ';
         // The chooser needs a description: a filter without one is listed under its file type.
         if (annotation.find_first_not_of(' ') == std::string::npos) annotation = type;
-        Put(s, Indexed("ZFILTERS.ANNOTATE", k), annotation);
-        Put(s, Indexed("ZFILTERS.FILETYPE", k), type);
-        k++;
+        entries.push_back({annotation, type});
     }
-    for (; k <= FILTERS_TE_MAX; k++) {
-        Put(s, Indexed("ZFILTERS.ANNOTATE", k), "");
-        Put(s, Indexed("ZFILTERS.FILETYPE", k), "");
-    }
-    FiltersOptWrite(s);
+    FiltersPlace(s, kFiltersFormTe, entries);
     PanelBack(s);
 }
 
 void FiltersResetCmd(SessionContext* s) {
-    for (int n = 1; n <= FILTERS_TE_MAX; n++) {
-        for (const char* prefix : {"ZFILTERS.ANNOTATE", "ZFILTERS.FILETYPE"})
-            if (!Get(s, Indexed(prefix, n)).empty()) Put(s, Indexed(prefix, n), "");
-    }
-    VarPut(s, "ZFILTERS.ANNOTATE.1", "All Files");
-    VarPut(s, "ZFILTERS.FILETYPE.1", "*.*");
-    FiltersOptWrite(s);
+    FiltersReset(s, kFiltersFormTe);
     // From the Filters dialog's button the dialog goes; typed elsewhere, the panel stays (going
     // back from the primary panel would end the program).
     const PanelStackEntry* top = PanelStackTop();

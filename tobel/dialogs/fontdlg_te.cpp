@@ -119,8 +119,6 @@ void DlgFontCommit(SessionContext* s) {
     std::string context = VarGet(s, "ZFONTCONTEXT");
     for (char& c : context) c = AsciiUpper(c);
     if (!context.empty()) VarPut(s, ("ZFONT." + context + ".ORIGINAL").c_str(), "");
-    const std::string operand = context + "," + VarGet(s, "Font.Face") + "," + VarGet(s, "Font.Size") + "," +
-                                VarGet(s, "Font.Weight") + "," + VarGet(s, "Font.Charset");
-    FontSetCommand(s, operand.c_str());
+    FontSetOfFields(s, context.c_str(), "Font");
     PanelBack(s);
 }

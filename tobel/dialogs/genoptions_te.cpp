@@ -10,6 +10,7 @@
 #include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/genoptions.h"
+#include "dialogs/hexin.h"
 #include "dialogs/labels.h"
 #include "dialogs/listwalk.h"
 #include "edit/editrec.h"
@@ -59,11 +60,8 @@ void DlgGenOptCommit(SessionContext* s) {
 }
 
 void DlgHexInOpen(SessionContext* s) {
-    EditRecord* e = EditOfTopTask(s);
-    if (!e) return MsgShowTe(s, "", "No task active.");
     // The cursor column counts from the prefix field: the data begins after it.
-    if (e->cursorRow < 1 || e->cursorCol <= e->prefixWidth)
-        return MsgShowTe(s, "", "Cursor must be in data area when HEXIN command is applied.");
+    if (!HexinEditAtData(s, kDialectTe, 1)) return;
     VarPut(s, "Hexin.Code", "");
     DialogRunTe(s, "hexin");
 }

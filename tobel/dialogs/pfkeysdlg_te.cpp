@@ -10,9 +10,10 @@
 #include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/keymapdlg.h"
 #include "dialogs/pfkeysdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/shell/gencmds_te.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/optgroups_te.h"
 #include "tobel/core/stack_te.h"
 
@@ -44,53 +45,50 @@ void PfCommit(SessionContext* s, const PfDialog& d) {
     CallPcmdExecute(s, "PFSHOW");
 }
 
-// A key-map dialog: its name, its definition, the variables of its group (in the writer's order),
-// the keys of the group that have no field, and the group's writer.
+// A key-map dialog: its name, its definition, its map (the variables Z<map>.<key>), the variables
+// of its group in the writer's order (from the prefix Z<map>.), whether it is a Ctrl map (its keys
+// of control characters have no field), and the group's writer.
 struct KeyMapDialog {
     const char* stem;
     const char* definition;
-    void (*names)(std::vector<std::string>* names);
-    const char* const* without;
+    const char* map;
+    void (*names)(const char* prefix, std::vector<std::string>* names);
+    bool ctrl;
     void (*write)(SessionContext* s);
 };
-// Ctrl+H, I, J and M are the backspace, tab, line feed and enter keys.
-const char* const kCtrlWithout[] = {"H", "I", "J", "M", nullptr};
-const char* const kNone[] = {nullptr};
 
-const KeyMapDialog kKeysAlt = {
-    "KeysAlt", "keysalt", [](std::vector<std::string>* v) { KeyMapNamesAlt("ZALT.", v); }, kNone, AltKeysOptWrite};
-const KeyMapDialog kKeysAltShift = {"KeysAltShift", "keysaltshift",
-                                    [](std::vector<std::string>* v) { KeyMapNamesAlt("ZALTSHIFT.", v); }, kNone,
+const KeyMapDialog kKeysAlt = {"KeysAlt", "keysalt", "ALT", KeyMapNamesAlt, false, AltKeysOptWrite};
+const KeyMapDialog kKeysAltShift = {"KeysAltShift", "keysaltshift", "ALTSHIFT", KeyMapNamesAlt, false,
                                     AltShiftKeysOptWrite};
-const KeyMapDialog kKeysCtrl = {"KeysCtrl", "keysctrl", KeyMapNamesCtrl, kCtrlWithout, CtrlKeysOptWrite};
-const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "keysctrlshift",
-                                     [](std::vector<std::string>* v) { KeyMapNamesLetters("ZCTRLSHIFT.", v); },
-                                     kCtrlWithout, CtrlShiftKeysOptWrite};
+const KeyMapDialog kKeysCtrl = {"KeysCtrl", "keysctrl", "CTRL",
+                                [](const char*, std::vector<std::string>* v) { KeyMapNamesCtrl(v); }, true,
+                                CtrlKeysOptWrite};
+const KeyMapDialog kKeysCtrlShift = {"KeysCtrlShift", "keysctrlshift", "CTRLSHIFT", KeyMapNamesLetters, true,
+                                     CtrlShiftKeysOptWrite};
 
-// Each key variable of the dialog with its field: ZALT.A and KeysAlt.KeyA, ZCTRL.DEL and
-// KeysCtrl.KeyDEL (variable names are the same in any case).
+// Each key of the dialog with its field: A and KeysAlt.KeyA, DEL and KeysCtrl.KeyDEL (variable
+// names are the same in any case).
 std::vector<std::pair<std::string, std::string>> KeyFields(const KeyMapDialog& d) {
     std::vector<std::string> names;
-    d.names(&names);
+    d.names((std::string("Z") + d.map + ".").c_str(), &names);
     std::vector<std::pair<std::string, std::string>> fields;
     for (const std::string& var : names) {
         const std::string key = var.substr(var.find('.') + 1);
-        bool shown = true;
-        for (const char* const* w = d.without; *w; w++)
-            if (key == *w) shown = false;
-        if (shown) fields.emplace_back(var, std::string(d.stem) + ".Key" + key);
+        if (!(d.ctrl && KeyCtrlReservedText(key.c_str()))) fields.emplace_back(key, std::string(d.stem) + ".Key" + key);
     }
     return fields;
 }
 
 void KeyMapOpen(SessionContext* s, const KeyMapDialog& d) {
-    for (const auto& f : KeyFields(d)) VarPut(s, f.second.c_str(), VarGet(s, f.first.c_str()));
+    for (const auto& f : KeyFields(d))
+        VarPut(s, f.second.c_str(), VarGet(s, (std::string("Z") + d.map + "." + f.first).c_str()));
     DialogRunTe(s, d.definition);
 }
 
 void KeyMapCommit(SessionContext* s, const KeyMapDialog& d) {
-    for (const auto& f : KeyFields(d)) VarPut(s, f.first.c_str(), VarGet(s, f.second.c_str()));
-    d.write(s);
+    std::vector<KeyMapAnswer> answer;
+    for (const auto& f : KeyFields(d)) answer.push_back({f.first, VarGet(s, f.second.c_str())});
+    KeyMapStore(s, d.map, answer, d.write);
     PanelBack(s);
 }
 

@@ -113,7 +113,7 @@ void DlgPstlListCommit(SessionContext* s) {
     // The list shows what changed (the active style, a style gone).
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "PSTLLIST", .verbs = kVerbs,
         .none = {"DLGPRINTSTYLE35", kLcmdMissing}, .unknown = {"DLGPRINTSTYLE30", kLcmdNotSupported},
-        .unknownStep = LIST_STOP, .marker = {"DLGPRINTSTYLE5", "Not allowed to apply operation to path entry: <...>"},
+        .unknownStep = LIST_STOP, .marker = {"DLGPRINTSTYLE5", kLcmdOnMarker},
         .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN};
     if (ListWalk(s, DialogAnswerTe(s, kList), kForm) != LIST_DONE) OptMiscWrite(s);
 }

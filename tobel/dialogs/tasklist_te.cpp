@@ -60,12 +60,8 @@ const char* ModeWord(const EditRecord* e) {
 // A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
 // part of the name.
 void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
-    char quoted[VYN_PATH_MAX + 4];
-    if (PathQuoteForCommand(name.c_str(), quoted, sizeof quoted) != 0) {
+    if (CallPcmdWithName(s, verb, name.c_str()) != 0)
         MsgShowTeF(s, "", "Name too long for %s:\n\n%s", verb, name.c_str());
-        return;
-    }
-    CallPcmdExecute(s, (std::string(verb) + " " + quoted).c_str());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void DlgUserCmdCommitTe(SessionContext* s) {
     };
     static const ListForm kForm = {.dialect = &kDialectTe, .name = "USERCMD", .verbs = kVerbs,
         .none = {"DLGUSERCMD15", kLcmdMissing}, .unknown = {"DLGUSERCMD10", kLcmdNotSupported},
-        .unknownStep = LIST_STOP, .marker = {"DLGUSERCMD5", "Not allowed to apply operation to path entry: <...>"},
+        .unknownStep = LIST_STOP, .marker = {"DLGUSERCMD5", kLcmdOnMarker},
         .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "UserCmd.List"), kForm);
 }

@@ -520,15 +520,6 @@ void FListPathBrowse(SessionContext* s) {
 
 }  // namespace
 
-void PfLinesRedraw(SessionContext* s) {
-    if (TextPanel* p = Te()->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    for (DListNode* n = s->taskList.head; n; n = n->next)
-        if (TaskNode* t = reinterpret_cast<TaskNode*>(n); t->edit) EditFrameBuild(t->edit);
-}
-
 void ScrollBtnLabelUpdate(SessionContext* s) {
     if (!VarIsTrue(s, "ZSCROLLBTN")) return;
     PanelObj* btn = Te()->panel ? DLMObjFind(Te()->panel, "SCROLLBTN") : nullptr;
