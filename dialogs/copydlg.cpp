@@ -98,32 +98,16 @@ CopyStep TreeCopy(SessionContext* s, const char* from, const char* into, const c
     return STEP_DONE;
 }
 
+const CopyFileForm kCopyFileShared = {{"FILESERV100", "Copy to SELF created new file:\n%s"}, 0, 1, nullptr};
+
 // The file part of the commit (steps for a file source).
 CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
                    const char* mode, bool move) {
-    if (targetIsDir) {
-        const char* name = strrchr(from, '\\');
-        char joined[VYN_PATH_MAX];
-        if (PathJoin(joined, sizeof joined, target, name ? name + 1 : from) != 0) {
-            FileOpResultMsg(s, from, "C");
-            return STEP_AGAIN;
-        }
-        StrCopyField(target, VYN_PATH_MAX, joined);
-    }
-    if (FileExists(target)) {
-        if (!_stricmp(from, target)) {
-            if (move) {
-                MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", target);
-                return STEP_NOT_DONE;
-            }
-            char renamed[VYN_PATH_MAX];
-            if (CopySelfName(target, renamed, sizeof renamed) != 0) {
-                FileOpResultMsg(s, from, "C");
-                return STEP_AGAIN;
-            }
-            StrCopyField(target, VYN_PATH_MAX, renamed);
-            MsgShowF(s, "FILESERV100", "Copy to SELF created new file:\n%s", target);
-        } else if (!strcmp(mode, "ALWAYS")) {
+    const int where = CopyFileTarget(s, from, target, targetIsDir, move, "C", kCopyFileShared);
+    if (where == COPYFILE_STOPPED) return STEP_NOT_DONE;
+    if (where == COPYFILE_AGAIN) return STEP_AGAIN;
+    if (where != COPYFILE_SELF && FileExists(target)) {
+        if (!strcmp(mode, "ALWAYS")) {
         } else if (!strcmp(mode, "NEVER")) {
             MsgShowF(s, "", "COPY/MOVE: did not copy, duplicate file in target directory:\n%s", target);
             return STEP_NOT_DONE;
@@ -178,6 +162,47 @@ bool CopyRootRefused(SessionContext* s, const char* from) {
     if (strcmp(from, "C:\\") != 0 && strcmp(from, "c:\\") != 0) return false;
     MsgShowF(s, "", "Not allowed to copy all files from root directory:\n\n%s", from);
     return true;
+}
+
+// The position of the name's last '.', not searched past the last '\\' (null when none).
+static char* NameDot(char* path) {
+    char* slash = strrchr(path, '\\');
+    char* dot = strrchr(path, '.');
+    return dot && (!slash || dot > slash) ? dot : nullptr;
+}
+
+int CopyFileTarget(SessionContext* s, const char* from, char* target, bool intoDir, bool move, const char* failVerb,
+                   const CopyFileForm& form) {
+    char out[VYN_PATH_MAX];
+    if (intoDir) {
+        const char* name = strrchr(from, '\\');
+        if (PathJoin(out, sizeof out, target, name ? name + 1 : from) != 0) {
+            FileOpResultMsg(s, from, failVerb);
+            return COPYFILE_AGAIN;
+        }
+        StrCopyField(target, VYN_PATH_MAX, out);
+    }
+    const char* newExt = form.newExt ? VarGet(s, "ZCOPY.NEWEXT") : "";
+    if (newExt[0]) {
+        const char* dot = NameDot(target);
+        if (dot && newExt[0] == '*') snprintf(out, sizeof out, "%s%s", target, newExt + 1);
+        else if (dot) snprintf(out, sizeof out, "%.*s.%s", static_cast<int>(dot - target), target, newExt);
+        else snprintf(out, sizeof out, "%s.%s", target, newExt);
+        StrCopyField(target, VYN_PATH_MAX, out);
+    }
+    if (_stricmp(from, target) != 0) return COPYFILE_GO;
+    if (move) {
+        MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", form.selfNamesTarget ? target : from);
+        return COPYFILE_STOPPED;
+    }
+    // A name cut short could be another file's: the copy is refused instead.
+    if (CopySelfName(target, out, sizeof out) != 0) {
+        FileOpResultMsg(s, from, failVerb);
+        return COPYFILE_AGAIN;
+    }
+    StrCopyField(target, VYN_PATH_MAX, out);
+    FListFormSay(s, form.say, form.selfCreated, target);
+    return COPYFILE_SELF;
 }
 
 // The last element of a path (a closing backslash ignored), and its length.

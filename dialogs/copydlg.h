@@ -57,3 +57,20 @@ enum CopyDirStep { COPYDIR_GO, COPYDIR_STOPPED, COPYDIR_AGAIN };
 // be made (FileOpResultMsg with failVerb); the messages are out.
 int CopyDirInto(SessionContext* s, const char* from, const char* target, char* into, const char* failVerb,
                 const CopyDirForm& form);
+// How an edition words where a single file's copy goes.
+struct CopyFileForm {
+    MsgForm selfCreated;  // the copy of a file onto itself made under its "-Copy" name, %s its path
+    int newExt;           // ZCOPY.NEWEXT gives the target its extension ("*x" puts x after the name)
+    int selfNamesTarget;  // the refusal of a move onto itself names the target (else the source)
+    // Shows a message with an id (null: MsgShow).
+    void (*say)(SessionContext* s, const char* id, const char* text);
+};
+// Where the single file's copy goes.
+enum CopyFileStep { COPYFILE_GO, COPYFILE_SELF, COPYFILE_STOPPED, COPYFILE_AGAIN };
+// Where a copy of the file from goes (target, VYN_PATH_MAX bytes, changed in place): under from's
+// name when intoDir names target a directory, with the new extension when the form takes one, and
+// under from's "-Copy" name when that is from itself (COPYFILE_SELF, its message out). COPYFILE_STOPPED
+// after the refusal of a move onto itself, COPYFILE_AGAIN when a name does not fit (FileOpResultMsg
+// with failVerb).
+int CopyFileTarget(SessionContext* s, const char* from, char* target, bool intoDir, bool move, const char* failVerb,
+                   const CopyFileForm& form);

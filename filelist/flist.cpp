@@ -2,6 +2,7 @@
 #include "filelist/flist.h"
 
 #include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,6 +172,26 @@ static int IsRecycleDir(const char* path) {
     return strcmp(last ? last + 1 : p, ".VynDeletedFiles") == 0;
 }
 
+int FListFolderFallback(SessionContext* s, char* p, int toDriveRoot) {
+    while (!PathIsDirectory(p)) {
+        MsgShowF(s, "", "Directory does not exist:\n\n%s\n\nDefaulting to root directory.", p);
+        if (toDriveRoot) {
+            const bool rooted = isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\';
+            if (!rooted || !p[3]) return -1;
+            p[3] = 0;
+            continue;
+        }
+        StrCopyField(p, VYN_PATH_MAX, s->installRoot);
+        VarPut(s, "ZFLIST.PATH", p);
+        VarPushValue(s, "ZFLIST.PATH", p);
+        if (!PathIsDirectory(p)) {
+            MsgShowF(s, "", "Directory does not exist:\n\n%s\n\n", p);
+            return -1;
+        }
+    }
+    return 0;
+}
+
 void FListStart(SessionContext* s, const char* path, const char* type) {
     FList* fl = MemNew<FList>();
     fl->number = ++s_flistCounter;
@@ -231,16 +252,9 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
     } else {
         char p[VYN_PATH_MAX];
         StrCopyField(p, path);
-        if (!PathIsDirectory(p)) {
-            MsgShowF(s, "", "Directory does not exist:\n\n%s\n\nDefaulting to root directory.", p);
-            StrCopyField(p, s->installRoot);
-            VarPut(s, "ZFLIST.PATH", p);
-            VarPushValue(s, "ZFLIST.PATH", p);
-            if (!PathIsDirectory(p)) {
-                MsgShowF(s, "", "Directory does not exist:\n\n%s\n\n", p);
-                FListClose(s);
-                return;
-            }
+        if (FListFolderFallback(s, p, 0) != 0) {
+            FListClose(s);
+            return;
         }
         StrCopyField(fl->path, p);
         VarPut(s, "ZFLISTPATH", p);

@@ -161,6 +161,11 @@ void FListLaunch(SessionContext* s);
 // against FListQuickDir), which becomes ZFLIST.PATH. A name that is no directory is
 // refused with a message and opens nothing.
 void FListLaunchCmd(SessionContext* s, const char* operand);
+// Where a File List goes when its folder does not exist: after "Directory does not exist", to the
+// folder's drive root (toDriveRoot; a root itself or a folder naming no drive has none), else to the
+// install root, which becomes ZFLIST.PATH and is pushed. 0 with p (VYN_PATH_MAX bytes) an existing
+// folder, -1 when none was found (its message out).
+int FListFolderFallback(SessionContext* s, char* p, int toDriveRoot);
 // A File List of path (or "ZMULTILIST": the ZMULT.PATH.n paths) with the file type.
 void FListStart(SessionContext* s, const char* path, const char* type);
 // Frees the File List and its windows and takes it off the session's list; the caller pops the task.

@@ -341,6 +341,51 @@ TEST_F(CopyDialog, TheRootOfDriveCIsNotCopied) {
     EXPECT_EQ(1u, at);
 }
 
+// Where one file's copy goes, in each edition's wording: into a folder under its own name, with
+// the new extension where the edition takes one, and a copy onto itself under its "-Copy" name.
+TEST_F(CopyDialog, FileTargetInEachEditionsForm) {
+    W("b.txt", "bee");
+    D("out");
+    const CopyFileForm kalver = {{"FILESERV100", "Copy to SELF created new file:\n%s"}, 0, 1, nullptr};
+    const CopyFileForm tobel = {{"COPY05", "Copy to SELF created new file:\n\n%s"}, 1, 0, nullptr};
+    struct Case {
+        const CopyFileForm& form;
+        const char *to, *newExt;
+        bool intoDir, move;
+        int step;
+        const char *target, *said;
+    } cases[] = {
+        {kalver, "out", "log", true, false, COPYFILE_GO, "out\\b.txt", ""},
+        {tobel, "out", "log", true, false, COPYFILE_GO, "out\\b.log", ""},
+        {tobel, "out", "*.bak", true, true, COPYFILE_GO, "out\\b.txt.bak", ""},
+        {kalver, "b.txt", "", false, false, COPYFILE_SELF, "b-Copy.txt", "FILESERV100: Copy to SELF created new file:\n"},
+        {tobel, ".", "", true, false, COPYFILE_SELF, "b-Copy.txt", "COPY05: Copy to SELF created new file:\n\n"},
+        {kalver, ".", "", true, true, COPYFILE_STOPPED, "b.txt", "Not allowed to move to SELF:\n\n"},
+        {tobel, "b.txt", "", false, true, COPYFILE_STOPPED, "b.txt", "Not allowed to move to SELF:\n\n"},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        VarPut(s(), "ZCOPY.NEWEXT", c.newExt);
+        char target[VYN_PATH_MAX];
+        const std::string to = !strcmp(c.to, ".") ? t.Path("") : P(c.to);
+        StrCopyField(target, VYN_PATH_MAX, to.c_str());
+        if (!strcmp(c.to, ".") && target[strlen(target) - 1] == '\\') target[strlen(target) - 1] = 0;
+        EXPECT_EQ(c.step, CopyFileTarget(s(), P("b.txt").c_str(), target, c.intoDir, c.move, "C", c.form)) << c.target;
+        EXPECT_EQ(P(c.target), target);
+        if (c.said[0]) {
+            EXPECT_NE(std::string::npos, Said().find(c.said + P(c.target))) << Said();
+        } else {
+            EXPECT_EQ("", Said());
+        }
+    }
+    // A "-Copy" name that does not fit is refused, never cut short onto another name.
+    std::string longName = P("") + std::string(VYN_PATH_MAX - 4 - P("").size(), 'n');
+    char target[VYN_PATH_MAX];
+    StrCopyField(target, VYN_PATH_MAX, longName.c_str());
+    EXPECT_EQ(COPYFILE_AGAIN, CopyFileTarget(s(), longName.c_str(), target, false, false, "C", tobel));
+    EXPECT_EQ(longName, target);
+}
+
 // DIALOG COPY typed in an edit: the edit's window stays in sight under the dialog, and is placed
 // again when the dialog has gone.
 TEST(CopyDialogCommand, TheEditBelowStaysShown) {

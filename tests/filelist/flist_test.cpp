@@ -83,6 +83,47 @@ TEST_F(FList_, LaunchTakesEachFormsFolderMaskAndDefaults) {
     }
 }
 
+// A folder that does not exist, in both editions' forms: to its drive's root (none for a root or a
+// name without a drive), or to the install root, which becomes ZFLIST.PATH.
+TEST_F(FList_, FolderFallbackGoesToTheDriveRootOrTheInstallRoot) {
+    const std::string missing = root + "\\none\\deeper", install = root + "\\inst", saved = t.s->installRoot;
+    ASSERT_LT(install.size(), sizeof t.s->installRoot);
+    Dir("inst");
+    StrCopyField(t.s->installRoot, install.c_str());
+    const std::string said = "Directory does not exist:\n\n" + missing + "\n\nDefaulting to root directory.";
+    struct Case {
+        int toDriveRoot;
+        std::string path;
+        int rc;
+        std::string after, message;
+    } cases[] = {
+        {1, root, 0, root, ""},
+        {1, missing, 0, root.substr(0, 3), said},
+        {1, "none\\deeper", -1, "none\\deeper", "Directory does not exist:\n\nnone\\deeper\n\nDefaulting to root directory."},
+        {0, root, 0, root, ""},
+        {0, missing, 0, install, said},
+    };
+    for (const Case& c : cases) {
+        Ui().messages.clear();
+        VarPut(t.s, "ZFLIST.PATH", "");
+        char p[VYN_PATH_MAX];
+        StrCopyField(p, c.path.c_str());
+        EXPECT_EQ(c.rc, FListFolderFallback(t.s, p, c.toDriveRoot)) << c.path;
+        EXPECT_EQ(c.after, p);
+        EXPECT_EQ(c.message, Said()) << c.path;
+        EXPECT_STREQ(c.toDriveRoot || c.message.empty() ? "" : install.c_str(), VarGet(t.s, "ZFLIST.PATH"));
+    }
+    // An install root that is gone too leaves no folder, said in a second message.
+    const char* gone = "C:\\no such install root";
+    StrCopyField(t.s->installRoot, gone);
+    char p[VYN_PATH_MAX];
+    StrCopyField(p, missing.c_str());
+    Ui().messages.clear();
+    EXPECT_EQ(-1, FListFolderFallback(t.s, p, 0));
+    EXPECT_EQ(said + " | Directory does not exist:\n\n" + gone + "\n\n", Said());
+    StrCopyField(t.s->installRoot, saved.c_str());
+}
+
 // The folder of what is shown, step by step: the edited file's, the File List's, the current one.
 TEST_F(FList_, QuickDirTakesTheEditThenTheListThenTheCurrentFolder) {
     VarPut(t.s, "ZDSNPATH", "C:\\edited\\");

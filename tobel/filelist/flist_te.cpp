@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cassert>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,14 +127,6 @@ static void StartFailed(SessionContext* s) {
     PanelBack(s);
 }
 
-static bool DriveRootOnly(const char* p) {
-    return isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\' && p[3] == 0;
-}
-
-static bool DriveRooted(const char* p) {
-    return isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\';
-}
-
 void FListLaunchTe(SessionContext* s) {
     if (Te()->userDialog) {
         UserDialogBlockedMsg(s, "Not allowed to launch a File List");
@@ -153,16 +144,10 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     char p[VYN_PATH_MAX];
     StrCopyField(p, path ? path : "");
     const bool multi = strcmp(p, "ZMULTILIST") == 0;
-    if (!multi) {
-        while (!PathIsDirectory(p)) {
-            MsgShowF(s, "", "Directory does not exist:\n\n%s\n\nDefaulting to root directory.", p);
-            if (DriveRootOnly(p) || !DriveRooted(p)) {
-                g_flistUpTe.dialogLaunch(s, "DRIVELIST");
-                StartFailed(s);
-                return;
-            }
-            p[3] = 0;
-        }
+    if (!multi && FListFolderFallback(s, p, 1) != 0) {
+        g_flistUpTe.dialogLaunch(s, "DRIVELIST");
+        StartFailed(s);
+        return;
     }
     if (VarIsTrue(s, "ZFLIST.RECURS") && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
         MsgShowTe(s, "FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'.");

@@ -87,13 +87,6 @@ void FListEntryMarkCopied(SessionContext* s, const char* path) {
     if (FListTe* ft = FListTeCurrent()) FListEntryMark(s, ft->fl, path, DIRACT_COPY);
 }
 
-// The position of the name's last '.', not searched past the last '\' (null when none).
-static char* NameDot(char* path) {
-    char* slash = strrchr(path, '\\');
-    char* dot = strrchr(path, '.');
-    return dot && (!slash || dot > slash) ? dot : nullptr;
-}
-
 static const CopyDirForm kCopyDirTobel = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe};
 
 static int CopyDirectory(SessionContext* s, const char* from, const char* target, bool move, const char* mode) {
@@ -128,35 +121,12 @@ static int CopyDirectory(SessionContext* s, const char* from, const char* target
     return 0;
 }
 
+static const CopyFileForm kCopyFileTobel = {{"COPY05", "Copy to SELF created new file:\n\n%s"}, 1, 0, MsgShowTe};
+
 static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, const char* mode) {
-    if (PathIsDirectory(to)) {
-        const char* name = strrchr(from, '\\');
-        char joined[VYN_PATH_MAX];
-        if (PathJoin(joined, sizeof joined, to, name ? name + 1 : from) != 0) {
-            FileOpResultMsg(s, from, move ? "M" : "C");
-            return -1;
-        }
-        StrCopyField(to, VYN_PATH_MAX, joined);
-    }
-    const char* newExt = VarGet(s, "ZCOPY.NEWEXT");
-    if (newExt[0]) {
-        char* dot = NameDot(to);
-        char out[VYN_PATH_MAX];
-        if (dot && newExt[0] == '*') snprintf(out, sizeof out, "%s%s", to, newExt + 1);
-        else if (dot) snprintf(out, sizeof out, "%.*s.%s", static_cast<int>(dot - to), to, newExt);
-        else snprintf(out, sizeof out, "%s.%s", to, newExt);
-        StrCopyField(to, VYN_PATH_MAX, out);
-    }
-    if (_stricmp(to, from) == 0) {
-        if (move) {
-            MsgShowF(s, "", "Not allowed to move to SELF:\n\n%s", from);
-            return -2;
-        }
-        char out[VYN_PATH_MAX];
-        CopySelfName(to, out, sizeof out);
-        StrCopyField(to, VYN_PATH_MAX, out);
-        MsgShowTeF(s, "COPY05", "Copy to SELF created new file:\n\n%s", to);
-    }
+    const int where = CopyFileTarget(s, from, to, PathIsDirectory(to) != 0, move, move ? "M" : "C", kCopyFileTobel);
+    if (where == COPYFILE_STOPPED) return -2;
+    if (where == COPYFILE_AGAIN) return -1;
     const int rc = FileCopy(s, from, to, mode);
     if (rc == -2) {
         // The target was kept (overwrite NEVER or the user's No): nothing moved, the source stays.
