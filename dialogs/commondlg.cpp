@@ -26,18 +26,13 @@ std::string FilterPattern(const std::string& filter) {
     return blank == std::string::npos ? filter : filter.substr(blank + 1);
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = AsciiUpper(c);
-    return text;
-}
-
 // 1-based number of the first filter, up to the first empty one, whose pattern is the given one
 // (without regard to case); 0 when none is.
 int FilterIndexOf(SessionContext* s, const std::string& pattern) {
     for (int n = 1; n <= FILTERS_MAX; n++) {
         std::string f = VarGet(s, FilterVar(n).c_str());
         if (f.empty()) break;
-        if (Upper(FilterPattern(f)) == Upper(pattern)) return n;
+        if (StrUpperCopy(FilterPattern(f).c_str()) == StrUpperCopy(pattern.c_str())) return n;
     }
     return 0;
 }

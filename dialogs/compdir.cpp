@@ -51,11 +51,6 @@ std::string Lower(std::string t) {
     return t;
 }
 
-std::string Upper(std::string t) {
-    for (char& c : t) c = (char)toupper((unsigned char)c);
-    return t;
-}
-
 int SideBuild(SessionContext* s, Side& side, const std::string& dir, const std::string& mask) {
     side.dir = WithBackslash(dir);
     side.list = DirListBuild(s, nullptr, side.dir.c_str(), mask.c_str(), "*.*", 1, 1, 0);
@@ -98,7 +93,7 @@ int CompareAndReport(SessionContext* s, const std::string& a, const std::string&
             sa.status[i] = ST_ONLY_A;
             continue;
         }
-        const std::string pa = sa.dir + Upper(sa.files[i]->name), pb = sb.dir + Upper(sb.files[j]->name);
+        const std::string pa = sa.dir + StrUpperCopy(sa.files[i]->name), pb = sb.dir + StrUpperCopy(sb.files[j]->name);
         if (pa.size() >= VYN_PATH_MAX || pb.size() >= VYN_PATH_MAX) {
             MsgShowF(s, "", "File name too long to compare:\n\n%s", pa.size() >= VYN_PATH_MAX ? pa.c_str() : pb.c_str());
             return -1;

@@ -30,21 +30,16 @@
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
-static std::string Upper(std::string t) {
-    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    return t;
-}
-
 int FListSegmentKeep(FList* fl, const char* segment, int ignoreCase) {
     if (!fl->dirList || !fl->showFiles) return 0;
-    std::string seg = ignoreCase ? Upper(segment) : segment;
+    std::string seg = ignoreCase ? StrUpperCopy(segment) : segment;
     int kept = 0;
     for (DListNode *n = fl->dirList->files.head, *next; n; n = next) {
         next = n->next;
         DirEntry* e = EntryOf(n);
         if (e->excluded) continue;
         std::string searched(e->name, static_cast<size_t>(e->nameLen - e->extLen));
-        size_t at = (ignoreCase ? Upper(searched) : searched).find(seg);
+        size_t at = (ignoreCase ? StrUpperCopy(searched.c_str()) : searched).find(seg);
         if (at != std::string::npos) {
             e->segPos = static_cast<int32_t>(at);
             ++kept;
@@ -101,13 +96,13 @@ void FListExtype(SessionContext* s, const char* operand) {
         MsgShow(s, "", "EXTYPE requires one parameter:\n\nP1 = ...filetype...");
         return;
     }
-    std::string type = Upper(operand);
+    std::string type = StrUpperCopy(operand);
     fl->levelText[0] = 0;
     int excluded = 0;
     if (fl->dirList && fl->showFiles)
         for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
             DirEntry* e = EntryOf(n);
-            if (e->excluded || Upper(e->ext) != type) continue;
+            if (e->excluded || StrUpperCopy(e->ext) != type) continue;
             e->excluded = 1;
             ++excluded;
         }
@@ -209,7 +204,7 @@ void FListMaxRecLen(SessionContext* s, const char* operand) {
 }
 
 void FListConfirm(SessionContext* s, const char* operand) {
-    std::string word = Upper(operand ? operand : "");
+    std::string word = StrUpperCopy(operand);
     if (word == "ON") VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files");
     else if (word == "OFF") VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
     else MsgShow(s, "", "CONFIRM requires one parameter:\n\nP1 = ON | OFF");

@@ -27,4 +27,10 @@ int CallDialogLaunchTe(SessionContext* s, const char* name) {
     return g_teCalls.dialogLaunch ? g_teCalls.dialogLaunch(s, name) : -1;
 }
 
+int CallDialogRunTe(SessionContext* s, const char* name) {
+    return g_teCalls.dialogRun ? g_teCalls.dialogRun(s, name) : -1;
+}
+
+int CallDialogFieldsTakeTe(SessionContext* s) { return g_teCalls.dialogFieldsTake ? g_teCalls.dialogFieldsTake(s) : 0; }
+
 WNDPROC CallMainWndProcTe() { return g_teCalls.mainWndProc ? g_teCalls.mainWndProc : DefWindowProcA; }

@@ -1,6 +1,6 @@
-// The one table through which TobelEdition's lowest room (the screen, its painter and its panel
-// stack) calls up into the rooms above it: the panels it shows (the edit area, File Lists), the
-// dialogs it opens and the window procedure it registers. The top room fills g_teCalls at start
+// The one table through which TobelEdition's lower rooms (the screen, its painter and its panel
+// stack; the File List panels) call up into the rooms above them: the panels shown (the edit area,
+// File Lists), the dialogs opened and run and the window procedure registered. The top room fills g_teCalls at start
 // (TeCallsInstall, tobel/shell/calls_install_te.h); each Call...Te wrapper does nothing and gives a
 // cautious answer while its field is unset.
 #pragma once
@@ -27,6 +27,11 @@ struct TeCalls {
     int (*flistScrollPos)(int64_t* index, int64_t* count);
     // Opens a dialog by its name as DIALOG does (unset: -1).
     int (*dialogLaunch)(SessionContext* s, const char* name);
+    // Shows a dialog definition by its name, as the dialog engine runs one (unset: -1).
+    int (*dialogRun)(SessionContext* s, const char* name);
+    // Keeps the fields of the dialog shown as they were typed, for when it is shown again (unset:
+    // nothing kept, 0).
+    int (*dialogFieldsTake)(SessionContext* s);
     // The main window's procedure (unset: the system's default procedure).
     WNDPROC mainWndProc;
 };
@@ -39,4 +44,6 @@ void CallFListPanelShowTe(SessionContext* s, PanelStackEntry* entry);
 int CallFListExistsTe();
 int CallFListScrollPosTe(int64_t* index, int64_t* count);
 int CallDialogLaunchTe(SessionContext* s, const char* name);
+int CallDialogRunTe(SessionContext* s, const char* name);
+int CallDialogFieldsTakeTe(SessionContext* s);
 WNDPROC CallMainWndProcTe();

@@ -41,11 +41,6 @@ const int kCommitOrder[ELEM_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18
 
 void Run(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = AsciiUpper(c);
-    return text;
-}
-
 // A decimal number as the COLORS fields hold it: an absent or non-numeric value reads as 0.
 int FieldNumber(SessionContext* s, const char* var) { return static_cast<int>(strtol(VarGet(s, var), nullptr, 10)); }
 
@@ -94,7 +89,7 @@ void DlgNewSchemeCommit(SessionContext* s) {
         else MsgShowTe(s, "DLGCLRLIST5", "Scheme name must be all alphanumeric (A-Z, 0-9)");
         return DialogReopenTe(s, "NEWSCHEME");
     }
-    VarPut(s, "ZCOLORSCHEME", Upper(name).c_str());
+    VarPut(s, "ZCOLORSCHEME", StrUpperCopy(name.c_str()).c_str());
     ClrSchemeWrite(s);
     OptMiscWrite(s);
     // The colours of the new scheme are edited next; going back from them passes this dialog by.

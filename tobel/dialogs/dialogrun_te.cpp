@@ -100,11 +100,6 @@ std::vector<std::string> Choices(const char* text) {
     return out;
 }
 
-std::string Upper(std::string t) {
-    for (char& c : t) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    return t;
-}
-
 std::string Trimmed(const char* text) {
     std::string t = text;
     size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
@@ -326,8 +321,8 @@ void DialogListSort(SessionContext* s, DialogObjTe* list) {
     std::vector<std::string> sorted;
     for (int i = 1; i <= n; i++) {
         std::string entry = DialogListEntryOf(s, list->var, i);
-        const std::string key = Upper(entry);
-        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(Upper(e) < key); });
+        const std::string key = StrUpperCopy(entry.c_str());
+        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(StrUpperCopy(e.c_str()) < key); });
         sorted.insert(at, entry);
     }
     for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
@@ -554,11 +549,11 @@ int DialogFieldsValidate(SessionContext* s) {
         };
         char text[1200];
         if (o->type == DOBJ_INPUT_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
-            const std::string upper = Upper(value);
+            const std::string upper = StrUpperCopy(value.c_str());
             bool found = false;
-            for (const std::string& c : Choices(o->choices)) found = found || Upper(c) == upper;
+            for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
             if (!found) {
-                snprintf(text, sizeof text, "'%s' is not a valid choice.", Upper(shown).c_str());
+                snprintf(text, sizeof text, "'%s' is not a valid choice.", StrUpperCopy(shown.c_str()).c_str());
                 return refuse(text);
             }
         }
@@ -592,16 +587,16 @@ void DialogEnter(SessionContext* s) {
     std::string command = Trimmed(field);
     if (!command.empty() && command[0] == '&') command.erase(0, 1);
     else PcmdFieldSet(p, "");
-    if (Upper(command) == "3270ENTER") command.clear();
+    if (StrUpperCopy(command.c_str()) == "3270ENTER") command.clear();
     PcmdFieldFocus(p);
     if (command.empty()) return DialogCommit(s);
     DialogDefTe* def = Te()->dialog;
-    const std::string upper = Upper(command);
+    const std::string upper = StrUpperCopy(command.c_str());
     for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
         const DialogObjTe* o = ObjOf(n);
-        if (o->type != DOBJ_BUTTON || !o->text || o->text[0] == ' ' || Upper(o->text) != upper) continue;
+        if (o->type != DOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
         const std::string buttonCommand = o->command ? o->command : "";
-        if (Upper(buttonCommand) == "3270ENTER") return DialogCommit(s);
+        if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
         return CommandRun(s, buttonCommand.c_str());
     }
     if (command.size() > 1 && command[1] == '.') command = "=" + command;

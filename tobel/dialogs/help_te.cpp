@@ -29,11 +29,6 @@ std::vector<const char*> TocTitles() {
     return titles;
 }
 
-std::string Upper(std::string t) {
-    for (char& c : t) c = AsciiUpper(c);
-    return t;
-}
-
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void HelpTocFindOpen(SessionContext* s) {
 
 void HelpTocFind(SessionContext* s, int repeat) {
     TobelSession* t = Te();
-    const std::string text = repeat ? std::string(t->tocFindText) : Upper(VarGet(s, "TocFind.Find"));
+    const std::string text = repeat ? std::string(t->tocFindText) : StrUpperCopy(VarGet(s, "TocFind.Find"));
     if (text.empty()) {
         if (repeat) MsgShowTe(s, "HELP30", "Table of Contents, RFIND requires previous FIND.");
         else MsgShowTe(s, "HELP35", "Table of Contents, FIND command requires string.");
@@ -77,7 +72,7 @@ void HelpTocFind(SessionContext* s, int repeat) {
         if (from < 0 || from >= static_cast<int>(titles.size())) from = 0;
         int hit = -1;
         for (int i = from; i < static_cast<int>(titles.size()) && hit < 0; i++)
-            if (Upper(titles[static_cast<size_t>(i)]).find(text) != std::string::npos) hit = i;
+            if (StrUpperCopy(titles[static_cast<size_t>(i)]).find(text) != std::string::npos) hit = i;
         if (hit >= 0) {
             t->tocFindNext = hit + 1;
             VarPutInt(s, "HelpTOC.List.Top", hit);

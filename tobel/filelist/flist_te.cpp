@@ -24,6 +24,8 @@
 #include "filelist/flistlayout.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
+#include "tobel/core/calls_te.h"
+#include "tobel/core/chrome_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
@@ -145,7 +147,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     StrCopyField(p, path ? path : "");
     const bool multi = strcmp(p, "ZMULTILIST") == 0;
     if (!multi && FListFolderFallback(s, p, 1) != 0) {
-        g_flistUpTe.dialogLaunch(s, "DRIVELIST");
+        CallDialogLaunchTe(s, "DRIVELIST");
         StartFailed(s);
         return;
     }
@@ -211,7 +213,7 @@ int FListTeAttach(SessionContext* s, FList* fl) {
         DLMPanelInvalidate(panel);
         PcmdFieldFocus(panel);
     }
-    g_flistUpTe.scrollLabelUpdate(s);
+    ScrollBtnLabelUpdate(s);
     FListTitleTextTe(s, ft);
     return 0;
 }

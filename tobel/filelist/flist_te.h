@@ -37,15 +37,6 @@ struct FListTe {
     char selectionCommand[32];
 };
 
-// What a File List panel asks of the rooms above it (the dialogs and the shell), filled in by
-// tobel/shell/flistfill_te.cpp.
-struct FListUpTe {
-    int (*dialogLaunch)(SessionContext* s, const char* name);  // DIALOG name, by the dialog table
-    int (*dialogRun)(SessionContext* s, const char* name);     // shows a dialog definition
-    int (*dialogFieldsTake)(SessionContext* s);                // the shown dialog's fields kept
-    void (*scrollLabelUpdate)(SessionContext* s);              // the scroll button names the panel's amount
-};
-extern const FListUpTe g_flistUpTe;
 
 // The edition's File List of a shared record, or null.
 FListTe* FListTeOf(FList* fl);

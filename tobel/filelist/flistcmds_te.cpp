@@ -23,6 +23,7 @@
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
@@ -115,7 +116,7 @@ static void EntryGoneTe(FList* fl, DirEntry* e) {
         if (ft->rowEntry[i] == e) ft->rowEntry[i] = nullptr, ft->rowKind[i] = FROW_NONE;
 }
 
-static void HelpTe(SessionContext* s) { g_flistUpTe.dialogRun(s, "HelpFlist"); }
+static void HelpTe(SessionContext* s) { CallDialogRunTe(s, "HelpFlist"); }
 
 static void RedrawTe(SessionContext* s, FList* fl, int how) {
     FListTe* ft = FListTeOf(fl);

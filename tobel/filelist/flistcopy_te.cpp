@@ -29,6 +29,7 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
+#include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
@@ -76,7 +77,7 @@ void DlgCopyToBrowse(SessionContext* s) {
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder);
     if (folder[0]) {
-        g_flistUpTe.dialogFieldsTake(s);  // what was typed stays when the dialog is shown again
+        CallDialogFieldsTakeTe(s);  // what was typed stays when the dialog is shown again
         VarPut(s, "ZCOPY.TO", folder);
         VarSetPersistent(s, "ZCOPY.TO", 1);
     }

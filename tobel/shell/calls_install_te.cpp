@@ -1,5 +1,6 @@
 // TobelEdition's filling of its lowest room's upcall table: the edit area's rows and panel, the
-// File List panel shown again, the dialog table's launch and the main window's procedure.
+// File List panel shown again, the dialog table's launch, the dialog engine's run and kept fields,
+// and the main window's procedure.
 #include "tobel/shell/calls_install_te.h"
 
 #include "core/session.h"
@@ -13,6 +14,7 @@
 #include "tobel/core/session_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
+#include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/filelist/flistpanel_te.h"
@@ -54,5 +56,7 @@ void TeCallsInstall() {
     g_teCalls.flistExists = FListExists;
     g_teCalls.flistScrollPos = FListScrollPos;
     g_teCalls.dialogLaunch = DialogLaunch;
+    g_teCalls.dialogRun = DialogRunTe;
+    g_teCalls.dialogFieldsTake = DialogFieldsValidate;
     g_teCalls.mainWndProc = MainWndProcTe;
 }
