@@ -333,6 +333,52 @@ void FListCaretPlace(SessionContext* s) {
 
 static int CellShown(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/'; }
 
+const FListColumnsForm kFListColumnsShared = {"", "  ", 0, nullptr, nullptr, 9, 0, 1};
+
+std::string FListColumnsText(SessionContext* s, FList* fl, const DirEntry* e, const FListColumnsForm* form) {
+    std::string out = form->lead;
+    const char* gap = "";
+    auto field = [&](const std::string& text) {
+        out += gap;
+        out += text;
+        gap = "  ";
+    };
+    char word[300];
+    if (fl->showSize) {
+        if (e->isDir) StrCopyField(word, "Directory");
+        else if (e->sizeOverflow) StrCopyField(word, "OVERFLOW");
+        else NumFormatThousands(word, e->size);
+        char sized[320];
+        snprintf(sized, sizeof sized, form->sizeCut ? "%13.13s" : "%13s", word);
+        field(sized);
+    } else {
+        field(e->isDir ? "Dir " : "File");
+    }
+    if (fl->showDate) {
+        if (form->date) form->date(s, fl, e, word, sizeof word);
+        else DateTimeFormat(s, word, sizeof word, e->year, e->month, e->day, e->hour, e->minute, e->second);
+        field(word);
+    }
+    if (fl->showAttr) {
+        const char a[5] = {e->archive ? 'A' : '.', e->hidden ? 'H' : '.', e->readOnly ? 'R' : '.', e->system ? 'S' : '.', 0};
+        field(a);
+    }
+    if (fl->showAction) {
+        DirActionRowWord(e->action, e->hits, word, sizeof word, form->words);
+        std::string w = std::string(word).substr(0, static_cast<size_t>(form->actionWidth));
+        const char fill = w.empty() && form->actionDots ? '.' : ' ';
+        field(w + std::string(static_cast<size_t>(form->actionWidth) - w.size(), fill));
+    }
+    if (form->pathShown && fl->dirList && fl->dirList->mixedPaths) {
+        StrCopyField(word, e->path);
+        size_t k = strlen(word);
+        if (k > 1 && word[k - 1] == '\\' && !PathIsRoot(word, word + k - 1)) word[k - 1] = 0;
+        field(word);
+    }
+    out += form->tail;
+    return out;
+}
+
 void FListRowText(SessionContext* s, DirEntry* e, char* out) {
     FList* fl = FListCurrent(s);
     if (!fl || !e) return;
@@ -358,37 +404,9 @@ void FListRowText(SessionContext* s, DirEntry* e, char* out) {
     }
     strcpy(p, "   ");
     p += 3;
-    char cols[1024] = "";
-    char word[300];
-    if (fl->showSize) {
-        if (e->isDir) StrCopyField(word, "Directory");
-        else if (e->sizeOverflow) StrCopyField(word, "OVERFLOW");
-        else NumFormatThousands(word, e->size);
-        Append(cols, sizeof cols, "%13s  ", word);
-    } else {
-        Append(cols, sizeof cols, "%s  ", e->isDir ? "Dir " : "File");
-    }
-    if (fl->showDate) {
-        DateTimeFormat(s, word, sizeof word, e->year, e->month, e->day, e->hour, e->minute, e->second);
-        Append(cols, sizeof cols, "%s  ", word);
-    }
-    if (fl->showAttr) {
-        char a[5] = {e->archive ? 'A' : '.', e->hidden ? 'H' : '.', e->readOnly ? 'R' : '.', e->system ? 'S' : '.', 0};
-        Append(cols, sizeof cols, "%s  ", a);
-    }
-    if (fl->showAction) {
-        DirActionRowWord(e->action, e->hits, word, sizeof word);
-        char w9[16];
-        snprintf(w9, sizeof w9, "%-9.9s", word);
-        Append(cols, sizeof cols, "%s  ", w9);
-    }
-    if (fl->dirList && fl->dirList->mixedPaths) {
-        StrCopyField(word, e->path);
-        size_t k = strlen(word);
-        if (k > 1 && word[k - 1] == '\\' && !PathIsRoot(word, word + k - 1)) word[k - 1] = 0;
-        Append(cols, sizeof cols, "%s  ", word);
-    }
-    cols[255] = 0;  // the columns part holds at most 255 characters
+    char cols[256];
+    // the columns part holds at most 255 characters
+    snprintf(cols, sizeof cols, "%s", FListColumnsText(s, fl, e, &kFListColumnsShared).c_str());
     int len = static_cast<int>(strlen(cols));
     if (fl->hOffset < len) {
         size_t room = static_cast<size_t>(FLIST_ROW_MAX - (p - out));

@@ -2,7 +2,11 @@
 // status line, scroll positions, screen cells of entries and the text and colours of each row.
 // Everything here is computed from the record; the window code only moves and draws.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "filelist/dirlist.h"
 
 struct SessionContext;
 struct FList;
@@ -53,6 +57,26 @@ DirEntry* FListEntryMark(SessionContext* s, FList* fl, const char* path, int act
 // The index (0-based) of an entry among the shown entries of the current File List, directories
 // first; 0 when it is not among them.
 int FListEntryRow(SessionContext* s, DirEntry* entry);
+
+// How an edition writes an entry's columns (type or size, date, attributes, action, folder), two
+// blanks between fields. The shared form (kFListColumnsShared) ends with two blanks, lets a size
+// longer than its 13 places run on, writes the session's date and time and the shared action words
+// in nine places, and adds an entry's folder in a list of several paths. TobelEdition begins with
+// two blanks, cuts the size to 13, writes the list's own date form and its own words in eight.
+struct FListColumnsForm {
+    const char* lead;  // before the first field
+    const char* tail;  // after the last field
+    int sizeCut;       // the size field is cut to its 13 places (else padded to them)
+    // The entry's date and time (null: DateTimeFormat of the session).
+    void (*date)(SessionContext* s, FList* fl, const DirEntry* e, char* out, size_t size);
+    DirActionWords* words;  // the action words (null: the shared ones)
+    int actionWidth;        // places of the action field, the word cut to them
+    int actionDots;         // an action with no word fills its places with dots
+    int pathShown;          // a list of several paths shows each entry's folder
+};
+extern const FListColumnsForm kFListColumnsShared;
+// The columns text of an entry of fl in the form's words.
+std::string FListColumnsText(SessionContext* s, FList* fl, const DirEntry* e, const FListColumnsForm* form);
 
 // Row text of an entry (the buffer holds FLIST_ROW_MAX + 1 characters).
 const int FLIST_ROW_MAX = 1024;

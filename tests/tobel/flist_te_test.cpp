@@ -177,6 +177,63 @@ TEST_F(FListTeTest, ActionWordsInBothEditionsWords) {
     }
 }
 
+// Both editions' row text for one entry, case by case: the shared row (prefix, name, columns)
+// and this edition's columns text, as each edition shows them.
+TEST_F(FListTeTest, EntryRowTextsOfBothEditions) {
+    Write("f.txt");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    FList* fl = ft->fl;
+    ASSERT_EQ(FListCurrent(s), fl);
+    DirEntry* e = reinterpret_cast<DirEntry*>(fl->dirList->files.head);
+    e->year = 2024, e->month = 3, e->day = 5, e->hour = 14, e->minute = 7, e->second = 9;
+    e->archive = 1, e->system = 1;
+    fl->nameWidth = 8;
+    struct Case {
+        int dir, overflow;
+        uint32_t size;
+        int showSize, showDate, showAttr, showAction, action, hits, hOffset;
+        const char* dateForm;  // this edition's date form, and the shared one's ZTIME.SUFFIX
+        const char* shared;
+        const char* tobel;
+    } cases[] = {
+        {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt                  0  ", "              0"},
+        {0, 0, 123456789u, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt        123,456,789  ", "    123,456,789"},
+        {0, 0, 1234567890u, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt      1,234,567,890  ", "  1,234,567,890"},
+        {0, 0, 4294967295u, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt              2Gig+  ", "          2Gig+"},
+        {0, 1, 5, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt           OVERFLOW  ", "       OVERFLOW"},
+        {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, "ISO", " __ f.txt          Directory  ", "      Directory"},
+        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, "ISO", " __ f.txt      Dir   A..S  ", "  Dir   A..S"},
+        {0, 0, 7, 0, 1, 0, 0, 0, 0, 0, "USA", " __ f.txt      File    020709pm  ", "  File   3/05/2024   2:07:09pm"},
+        {0, 0, 7, 1, 1, 1, 0, 0, 0, 0, "EUR",
+         " __ f.txt                  7    140709  A..S  ", "              7   5.03.2024  14.07.09  A..S"},
+        {0, 0, 7, 1, 1, 0, 0, 0, 0, 0, "JIS",
+         " __ f.txt                  7    140709  ", "              7  2024-03-05  14:07:09"},
+        {0, 0, 7, 1, 0, 1, 1, DIRACT_COPY, 0, 0, "ISO",
+         " __ f.txt                  7  A..S  Copy       ", "              7  A..S  Copied  "},
+        {0, 0, 7, 1, 0, 0, 1, DIRACT_FIND, 12, 0, "ISO",
+         " __ f.txt                  7  12Find     ", "              7  12Fnd   "},
+        {0, 0, 7, 0, 0, 0, 1, DIRACT_NONE, 0, 0, "ISO", " __ f.txt      File  .........  ", "  File  ........"},
+        {0, 0, 7, 1, 1, 1, 1, DIRACT_USERLCMD, 0, 9, "ISO",
+         " __ f.txt         7    140709  A..S  UserLcmd   ", "              7  2024-03-05  14.07.09  A..S  UserLcmd"},
+        {0, 0, 7, 1, 0, 1, 0, 0, 0, 200, "ISO", " __ f.txt      ", "              7  A..S"},
+    };
+    for (const Case& c : cases) {
+        e->isDir = c.dir, e->sizeOverflow = c.overflow, e->size = c.size;
+        fl->showSize = c.showSize, fl->showDate = c.showDate, fl->showAttr = c.showAttr;
+        fl->showAction = c.showAction, fl->hOffset = c.hOffset;
+        e->action = c.action, e->hits = c.hits;
+        StrCopyField(ft->dateFormat, c.dateForm);
+        VarPut(s, "ZTIME.SUFFIX", strcmp(c.dateForm, "USA") ? "24" : "12am/pm");
+        char row[FLIST_ROW_MAX + 1];
+        FListRowText(s, e, row);
+        EXPECT_STREQ(row, c.shared) << c.size << "/" << c.dateForm;
+        EXPECT_EQ(FListEntryColumnsText(ft, e), c.tobel) << c.size << "/" << c.dateForm;
+    }
+    fl->hOffset = 0;
+}
+
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
     for (const char* n : {"a", "b", "c", "d"}) Write(n);
     ChromePanel();

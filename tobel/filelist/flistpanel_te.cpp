@@ -70,42 +70,18 @@ static DirActionWords kActionWordsTe = {
     "|FindHit|%dFnd", "Info", "",     "Open",   "Printed", "Renamed", "",       "SrchHit", "SetEOR",
     "",       "Touch",   "UserCmd",      "Viewed", "",        "",       "",        "",       "UserLcmd"};
 
+// The list's own date form, the column's padding.
+static void DateOfEntryTe(SessionContext*, FList* fl, const DirEntry* e, char* out, size_t size) {
+    const FListTe* ft = FListTeOf(fl);
+    assert(ft);
+    const int v[6] = {e->year, e->month, e->day, e->hour, e->minute, e->second};
+    FListDateTextTe(ft ? ft->dateFormat : "", v, 1, out, size);
+}
+
+static const FListColumnsForm kFListColumnsTe = {"  ", "", 1, DateOfEntryTe, &kActionWordsTe, 8, 1, 0};
+
 std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e) {
-    const FList* fl = ft->fl;
-    std::string out = "  ";
-    if (!fl->showSize) {
-        out += e->isDir ? "Dir " : "File";
-    } else {
-        char num[32];
-        if (e->isDir) StrCopyField(num, "Directory");
-        else if (e->sizeOverflow) StrCopyField(num, "OVERFLOW");
-        else NumFormatThousands(num, e->size);
-        char field[16];
-        snprintf(field, sizeof field, "%13.13s", num);
-        out += field;
-    }
-    if (fl->showDate) {
-        char date[64];
-        const int v[6] = {e->year, e->month, e->day, e->hour, e->minute, e->second};
-        FListDateTextTe(ft->dateFormat, v, 1, date, sizeof date);
-        out += "  ";
-        out += date;
-    }
-    if (fl->showAttr) {
-        out += "  ";
-        out += e->archive ? 'A' : '.';
-        out += e->hidden ? 'H' : '.';
-        out += e->readOnly ? 'R' : '.';
-        out += e->system ? 'S' : '.';
-    }
-    if (fl->showAction) {
-        char action[32];
-        DirActionRowWord(e->action, e->hits, action, sizeof action, &kActionWordsTe);
-        std::string word = std::string(action).substr(0, 8);
-        out += "  ";
-        out += word + std::string(8 - word.size(), word.empty() ? '.' : ' ');
-    }
-    return out;
+    return FListColumnsText(nullptr, ft->fl, e, &kFListColumnsTe);
 }
 
 std::string FListMarkerText(const char* label, int width) {
