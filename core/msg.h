@@ -34,7 +34,7 @@ struct MsgShowForm {
     void (*shortShow)(SessionContext* s, const char* line);
     // Shows a pop-up message, with or without an id, with its own sound and focus; null: the
     // plain box, the box with the id for DLGC ids, else the edition's messagePopup.
-    void (*popup)(SessionContext* s, const char* msgId, const char* text);
+    int (*popup)(SessionContext* s, const char* msgId, const char* text);
 };
 // The form of MsgShow.
 extern const MsgShowForm kMsgShowShared;

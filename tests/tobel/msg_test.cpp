@@ -172,15 +172,9 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
                        "\n\nMessage# 2    ID: None\n\nalso logged\n\n");
 }
 
-}  // namespace
-
-#include "tobel/shell/ui_te.h"
-
-namespace {
-
 // A message of the shared code comes in this edition's pop-up, with the offer of short display.
 TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
-    g_ui.messagePopup = TeMessagePopup;
+    g_ui.messagePopup = MsgPopupTe;
     Ui().answers = {UI_ANSWER_NO};
     MsgShow(s, "SHARED5", "First line\nsecond line");
     ASSERT_EQ(Ui().messages.size(), 1u);

@@ -28,7 +28,7 @@ void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
              msgId, 700, text, rule);
 }
 
-void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
+int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
     MsgSound(s);
     if (!*id) {
         UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
@@ -44,6 +44,7 @@ void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
         }
     }
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+    return 0;
 }
 
 // A short message stands on the message row.
