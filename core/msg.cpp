@@ -173,10 +173,12 @@ static void MsgPopup(SessionContext* s, const char* msgId, const char* text) {
     if (UiMessagePopup(s, msgId, text) != 0) MsgBoxWithId(s, msgId, text);
 }
 
-void MsgShow(SessionContext* s, const char* msgId, const char* text) {
+const MsgShowForm kMsgShowShared = {1, 1, 0, nullptr, nullptr};
+
+void MsgShowAs(SessionContext* s, const MsgShowForm& form, const char* msgId, const char* text) {
     const char* id = msgId ? msgId : "";
     const char* t = text ? text : "";
-    if (strlen(t) > static_cast<size_t>(MSG_TEXT_MAX)) {
+    if (form.tooLongBox && strlen(t) > static_cast<size_t>(MSG_TEXT_MAX)) {
         char box[128];
         snprintf(box, sizeof box, "Message too long, starts with:\n\n%.64s...", t);
         MsgBox(s, box);
@@ -189,13 +191,18 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
     const char* action = MsgRuleAction(s, id);
     int shortMode;
     if (!strcmp(action, kPopup)) shortMode = 0;
-    else if (!strcmp(action, kShort)) shortMode = s->shortMessages ? 1 : 0;
+    else if (!strcmp(action, kShort)) shortMode = !form.shortSwitched || s->shortMessages ? 1 : 0;
     else return;  // an unknown action hides the message
     if (shortMode) {
         char line[1024];
-        MsgShortLine(id, t, line, sizeof line);
+        MsgShortLine(id, t, line, sizeof line, form.shortPanelForm);
         MsgSound(s);
-        CallStatusMsgShow(s, line);
+        if (form.shortShow) form.shortShow(s, line);
+        else CallStatusMsgShow(s, line);
+        return;
+    }
+    if (form.popup) {
+        form.popup(s, id, t);
         return;
     }
     MsgSound(s);
@@ -204,18 +211,20 @@ void MsgShow(SessionContext* s, const char* msgId, const char* text) {
     else MsgPopup(s, id, t);
 }
 
-static void MsgShowV(SessionContext* s, const char* msgId, const char* format, va_list ap) {
+void MsgShow(SessionContext* s, const char* msgId, const char* text) { MsgShowAs(s, kMsgShowShared, msgId, text); }
+
+void MsgShowAsV(SessionContext* s, const MsgShowForm& form, const char* msgId, const char* format, va_list ap) {
     // One byte more than a message may hold: a text that comes out longer is not cut to a length
-    // that passes, MsgShow sees it is too long and says so.
+    // that passes, the display sees it is too long and says so.
     char text[MSG_TEXT_MAX + 2];
     vsnprintf(text, sizeof text, format, ap);
-    MsgShow(s, msgId, text);
+    MsgShowAs(s, form, msgId, text);
 }
 
 void MsgShowF(SessionContext* s, const char* msgId, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    MsgShowV(s, msgId, format, ap);
+    MsgShowAsV(s, kMsgShowShared, msgId, format, ap);
     va_end(ap);
 }
 
@@ -224,7 +233,7 @@ int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char
     *shown = 1;
     va_list ap;
     va_start(ap, format);
-    MsgShowV(s, msgId, format, ap);
+    MsgShowAsV(s, kMsgShowShared, msgId, format, ap);
     va_end(ap);
     return 1;
 }

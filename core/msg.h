@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +24,24 @@ struct MsgIdAction {
 };
 
 void MsgShow(SessionContext* s, const char* msgId, const char* text);
+// How an edition's own entry shows a message where it differs from MsgShow; the id's rule, the
+// message log and the sound are the one display's.
+struct MsgShowForm {
+    int tooLongBox;      // 1: a text longer than MSG_TEXT_MAX comes as a box saying so
+    int shortSwitched;   // 1: a short rule holds only while the session's shortMessages is set
+    int shortPanelForm;  // the short line in MsgShortLine's panel form
+    // Shows the short line (after the sound); null: the status line (CallStatusMsgShow).
+    void (*shortShow)(SessionContext* s, const char* line);
+    // Shows a pop-up message, with or without an id, with its own sound and focus; null: the
+    // plain box, the box with the id for DLGC ids, else the edition's messagePopup.
+    int (*popup)(SessionContext* s, const char* msgId, const char* text);
+};
+// The form of MsgShow.
+extern const MsgShowForm kMsgShowShared;
+// Shows a message as the form says.
+void MsgShowAs(SessionContext* s, const MsgShowForm& form, const char* msgId, const char* text);
+// printf-style form of MsgShowAs (the text formatted as MsgShowF formats it).
+void MsgShowAsV(SessionContext* s, const MsgShowForm& form, const char* msgId, const char* format, va_list ap);
 // A message as an edition words it: its id ("" for none) and its text.
 struct MsgForm {
     const char* id;

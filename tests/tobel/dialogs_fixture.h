@@ -19,6 +19,7 @@
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/core/msg_te.h"
 #include "tobel/shell/ui_te.h"
 #include "tobel_fixture.h"
 
@@ -54,7 +55,7 @@ protected:
         // Pop-ups stay pop-ups (YES declines their offer of short display).
         Ui().answers.assign(50, UI_ANSWER_YES);
         g_ui.dialogRun = DialogRunShownTe;
-        g_ui.messagePopup = TeMessagePopup;
+        g_ui.messagePopup = MsgPopupTe;
         g_calls.pcmdExecute = Routing;
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";

@@ -1,6 +1,8 @@
 // TobelEdition's messages by their ids: pop-ups, short messages on the message row, the rules
 // that choose, and the message log.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/edition.h"
 #include "core/msg.h"
@@ -97,6 +99,62 @@ TEST_F(MessageDisplay, LongShortMessageEndsInDotsWithinTheRow) {
     EXPECT_EQ(DLMObjFind(p, "MSGROW")->bg, ElemBg(ELEM_STATUSLINE));
 }
 
+// Each kind of message as each edition's entry shows it: the boxes, the sounds and the message row.
+TEST_F(MessageDisplay, EachKindOfMessageAsEachEntryShowsIt) {
+    const std::string longText(1100, 'x');
+    const std::string withId = "ID:  B5\n\na\n\nb\n" + std::string(70, '_');
+    struct Case {
+        const char* name;
+        bool tobel;          // MsgShowTe, else the shared MsgShow
+        const char* id;
+        const char* rule;    // the id's rule, "" none
+        int shortMessages;   // the session's short-message switch
+        const char* sound;   // ZMSGSOUND
+        const char* text;    // null: the long text
+        std::string box;     // the start of the one box shown, "" none
+        std::vector<int> sounds;
+        const char* row;     // this edition's message row after it
+        const char* dialog;  // the dialog shown, "" none
+    } cases[] = {
+        {"short te", true, "S5", "ShowShortMsg", 0, "Sound2", "a\n\nb", "", {2}, "S5: a b", ""},
+        {"short shared", false, "S5", "ShowShortMsg", 1, "Sound2", "a\n\nb", "", {2}, "", ""},
+        {"short switched off", false, "S5", "ShowShortMsg", 0, "Sound2", "a\n\nb", "", {2}, "", "PopupMsg"},
+        {"long te", true, "", "", 0, "Sound1", nullptr, longText, {1}, "", ""},
+        {"long shared", false, "", "", 0, "Sound1", nullptr, "Message too long, starts with:\n\n", {}, "", ""},
+        {"id te", true, "B5", "", 0, "Sound3", "a\n\nb", withId, {3, 3}, "", ""},
+        {"id shared", false, "B5", "", 0, "Sound3", "a\n\nb", "", {3}, "", "PopupMsg"},
+        {"dlgc te", true, "DLGC7", "", 0, "Sound4", "a", "ID:  DLGC7\n\na\n" + std::string(70, '_'), {4, 4}, "", ""},
+        {"dlgc shared", false, "DLGC7", "", 0, "Sound4", "a", "ID:  DLGC7\n\na\n" + std::string(82, '_'), {4}, "", ""},
+        {"sound off te", true, "", "", 0, "", "plain", "plain", {}, "", ""},
+        {"sound off shared", false, "", "", 0, "", "plain", "plain", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Ui().messages.clear();
+        Ui().sounds.clear();
+        Ui().dialogs.clear();
+        Ui().answers = {UI_ANSWER_YES};
+        if (*c.rule) MsgRuleAdd(s, c.id, c.rule);
+        s->shortMessages = c.shortMessages;
+        VarPut(s, "ZMSGSOUND", c.sound);
+        const char* text = c.text ? c.text : longText.c_str();
+        if (c.tobel) MsgShowTe(s, c.id, text);
+        else MsgShow(s, c.id, text);
+        if (c.box.empty()) {
+            EXPECT_TRUE(Ui().messages.empty()) << c.name;
+        } else {
+            EXPECT_EQ(Ui().messages.size(), 1u) << c.name;
+            if (!Ui().messages.empty()) {
+                EXPECT_EQ(Ui().messages[0].substr(0, c.box.size()), c.box) << c.name;
+            }
+        }
+        EXPECT_EQ(Ui().sounds, c.sounds) << c.name;
+        EXPECT_EQ(MsgRow(), c.row) << c.name;
+        EXPECT_EQ(Ui().dialogs, *c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{}) << c.name;
+    }
+}
+
 // While an operation logs its messages they go to the log only, each under this edition's header.
 TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
     EditionInstall(TobelEditionRecord());
@@ -114,15 +172,9 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
                        "\n\nMessage# 2    ID: None\n\nalso logged\n\n");
 }
 
-}  // namespace
-
-#include "tobel/shell/ui_te.h"
-
-namespace {
-
 // A message of the shared code comes in this edition's pop-up, with the offer of short display.
 TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
-    g_ui.messagePopup = TeMessagePopup;
+    g_ui.messagePopup = MsgPopupTe;
     Ui().answers = {UI_ANSWER_NO};
     MsgShow(s, "SHARED5", "First line\nsecond line");
     ASSERT_EQ(Ui().messages.size(), 1u);

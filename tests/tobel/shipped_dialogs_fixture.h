@@ -21,6 +21,7 @@
 #include "tobel/core/keys_te.h"
 #include "tobel/shell/router_te.h"
 #include "tobel/core/stack_te.h"
+#include "tobel/core/msg_te.h"
 #include "tobel/shell/ui_te.h"
 #include "tobel_fixture.h"
 
@@ -41,7 +42,7 @@ protected:
         TobelTest::SetUp();
         XlateTblsReset();
         g_ui.dialogRun = DialogRunShownTe;
-        g_ui.messagePopup = TeMessagePopup;  // the shared handlers' messages with an id, as the edition shows them
+        g_ui.messagePopup = MsgPopupTe;  // the shared handlers' messages with an id, as the edition shows them
         Ui().answers.assign(200, UI_ANSWER_YES);  // messages with an id stay pop-ups
         const std::string dialogs = ShippedDialogsDir();
         ASSERT_FALSE(dialogs.empty()) << "TobelEdition's Dialogs folder is not in the build's install tree";

@@ -28,7 +28,7 @@ void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
              msgId, 700, text, rule);
 }
 
-void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
+int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
     MsgSound(s);
     if (!*id) {
         UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
@@ -44,38 +44,26 @@ void MsgPopupTe(SessionContext* s, const char* id, const char* t) {
         }
     }
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
+    return 0;
 }
 
-void MsgShowTe(SessionContext* s, const char* msgId, const char* text) {
-    const char* id = msgId ? msgId : "";
-    const char* t = text ? text : "";
-    if (s && s->msgLogFile) {
-        MsgLogWrite(s, id, t);
-        return;
-    }
-    const char* action = MsgRuleAction(s, id);
-    if (!strcmp(action, kPopup)) {
-        MsgPopupTe(s, id, t);
-        return;
-    }
-    if (!strcmp(action, kShort)) {
-        char line[1024];
-        MsgShortLine(id, t, line, sizeof line, 1);
-        MsgSound(s);
-        Te()->shortMessage = 1;
-        MsgRowMessageShow(Te()->panel, line);
-        return;
-    }
-    // Any other action silences the id.
+// A short message stands on the message row.
+static void MsgShortShowTe(SessionContext*, const char* line) {
+    Te()->shortMessage = 1;
+    MsgRowMessageShow(Te()->panel, line);
 }
+
+// Every message of this edition's own may be short, whatever the session's switch; a long one is
+// shown as it comes, and every pop-up is this edition's.
+static const MsgShowForm kMsgShowTe = {0, 0, 1, MsgShortShowTe, MsgPopupTe};
+
+void MsgShowTe(SessionContext* s, const char* msgId, const char* text) { MsgShowAs(s, kMsgShowTe, msgId, text); }
 
 void MsgShowTeF(SessionContext* s, const char* msgId, const char* format, ...) {
-    char text[MSG_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    MsgShowAsV(s, kMsgShowTe, msgId, format, ap);
     va_end(ap);
-    MsgShowTe(s, msgId, text);
 }
 
 // Writes a text into the message row, cut with "..." when it is longer than the row.

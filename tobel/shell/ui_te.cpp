@@ -62,11 +62,6 @@ static void TeShortMessageShow(SessionContext* s, const char* text) {
     MsgRowMessageShow(Te()->panel, t);
 }
 
-int TeMessagePopup(SessionContext* s, const char* msgId, const char* text) {
-    MsgPopupTe(s, msgId, text);
-    return 0;
-}
-
 void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
     TextPanel* p = Te()->panel;
     if (!p) return;
@@ -170,7 +165,7 @@ void UiInstallTobel() {
     g_ui.folderBrowse = TeFolderBrowse;
     UiInstallWin32MainWindow();
     g_ui.processExit = TeProcessExit;
-    g_ui.messagePopup = TeMessagePopup;
+    g_ui.messagePopup = MsgPopupTe;
     // Its dialogs do not wait for their answers: a macro started while another runs is refused.
     g_ui.nestedMacrosRefused = 1;
     g_ui.statusTextSet = TeStatusTextSet;

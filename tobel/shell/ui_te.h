@@ -8,9 +8,6 @@ void UiInstallTobel();
 
 struct SessionContext;
 struct EditRecord;
-// The shared message display's pop-up of a message with its id (g_ui.messagePopup): this
-// edition's Yes/No box with the offer of short display (MsgPopupTe). 0: shown.
-int TeMessagePopup(SessionContext* s, const char* msgId, const char* text);
 // KEY's keys on the panel: Insert switches insert mode, Backspace, Delete and Tab act as pressed,
 // a character is typed.
 void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);
