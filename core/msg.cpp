@@ -201,11 +201,12 @@ void MsgShowAs(SessionContext* s, const MsgShowForm& form, const char* msgId, co
         else CallStatusMsgShow(s, line);
         return;
     }
+    // One sound a message, whoever draws its box: a pop-up and its question sound no more.
+    MsgSound(s);
     if (form.popup) {
         form.popup(s, id, t);
         return;
     }
-    MsgSound(s);
     if (!*id) MsgBox(s, t);
     else if (!strncmp(id, "DLGC", 4) || !s) MsgBoxWithId(s, id, t);
     else MsgPopup(s, id, t);
@@ -246,6 +247,10 @@ void MsgSound(SessionContext* s) {
 
 int MsgAskYesNo(SessionContext* s, const char* text) {
     MsgSound(s);
+    return MsgAskYesNoSilent(s, text);
+}
+
+int MsgAskYesNoSilent(SessionContext* s, const char* text) {
     MsgScreenSettle(s);
     int r = UiMessageBox(s, text ? text : "", kCaption, UI_BOX_YESNO);
     if (r == UI_ANSWER_YES) VarPut(s, "ZYESNOANSWER", "YES");

@@ -32,8 +32,8 @@ struct MsgShowForm {
     int shortPanelForm;  // the short line in MsgShortLine's panel form
     // Shows the short line (after the sound); null: the status line (CallStatusMsgShow).
     void (*shortShow)(SessionContext* s, const char* line);
-    // Shows a pop-up message, with or without an id, with its own sound and focus; null: the
-    // plain box, the box with the id for DLGC ids, else the edition's messagePopup.
+    // Shows a pop-up message, with or without an id, and its focus, after the display's one sound;
+    // null: the plain box, the box with the id for DLGC ids, else the edition's messagePopup.
     int (*popup)(SessionContext* s, const char* msgId, const char* text);
 };
 // The form of MsgShow.
@@ -60,6 +60,8 @@ int MsgShowOnce(SessionContext* s, int32_t* shown, const char* msgId, const char
 // for the second), or 0 when the box gave none of them. For macros the answer is also left in ZYESNOANSWER ("YES" or
 // "NO"), or in ZYESNOCANCELANSWER ("YES", "NO" or "CANCEL"); no answer leaves it as it was.
 int MsgAskYesNo(SessionContext* s, const char* text);
+// MsgAskYesNo without its sound: the question of a message whose sound has been made.
+int MsgAskYesNoSilent(SessionContext* s, const char* text);
 int MsgAskYesNoCancel(SessionContext* s, const char* text);
 // Says that a known command has no handler in this build yet.
 void PcmdNotAvailable(SessionContext* s, const char* verb);

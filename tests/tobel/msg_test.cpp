@@ -121,9 +121,9 @@ TEST_F(MessageDisplay, EachKindOfMessageAsEachEntryShowsIt) {
         {"short switched off", false, "S5", "ShowShortMsg", 0, "Sound2", "a\n\nb", "", {2}, "", "PopupMsg"},
         {"long te", true, "", "", 0, "Sound1", nullptr, longText, {1}, "", ""},
         {"long shared", false, "", "", 0, "Sound1", nullptr, "Message too long, starts with:\n\n", {}, "", ""},
-        {"id te", true, "B5", "", 0, "Sound3", "a\n\nb", withId, {3, 3}, "", ""},
+        {"id te", true, "B5", "", 0, "Sound3", "a\n\nb", withId, {3}, "", ""},
         {"id shared", false, "B5", "", 0, "Sound3", "a\n\nb", "", {3}, "", "PopupMsg"},
-        {"dlgc te", true, "DLGC7", "", 0, "Sound4", "a", "ID:  DLGC7\n\na\n" + std::string(70, '_'), {4, 4}, "", ""},
+        {"dlgc te", true, "DLGC7", "", 0, "Sound4", "a", "ID:  DLGC7\n\na\n" + std::string(70, '_'), {4}, "", ""},
         {"dlgc shared", false, "DLGC7", "", 0, "Sound4", "a", "ID:  DLGC7\n\na\n" + std::string(82, '_'), {4}, "", ""},
         {"sound off te", true, "", "", 0, "", "plain", "plain", {}, "", ""},
         {"sound off shared", false, "", "", 0, "", "plain", "plain", {}, "", ""},
@@ -172,11 +172,15 @@ TEST_F(MessageDisplay, LoggedOperationWritesTheLogOnly) {
                        "\n\nMessage# 2    ID: None\n\nalso logged\n\n");
 }
 
-// A message of the shared code comes in this edition's pop-up, with the offer of short display.
+// A message of the shared code comes in this edition's pop-up, with the offer of short display,
+// and sounds once.
 TEST_F(MessageDisplay, SharedMessagesComeInThisEditionsPopup) {
     g_ui.messagePopup = MsgPopupTe;
     Ui().answers = {UI_ANSWER_NO};
+    VarPut(s, "ZMSGSOUND", "Sound2");
+    Ui().sounds.clear();
     MsgShow(s, "SHARED5", "First line\nsecond line");
+    EXPECT_EQ(Ui().sounds, std::vector<int>{2});
     ASSERT_EQ(Ui().messages.size(), 1u);
     EXPECT_EQ(Ui().messages[0].rfind("ID:  SHARED5\n\nFirst line\nsecond line\n___", 0), 0u) << Ui().messages[0];
     EXPECT_STREQ(MsgRuleAction(s, "SHARED5"), "ShowShortMsg");

@@ -29,13 +29,12 @@ void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
 }
 
 int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
-    MsgSound(s);
     if (!*id) {
         UiMessageBox(s, t, "VYN Message", UI_BOX_OK);
     } else {
         char box[MSG_TEXT_MAX + 1];
         MsgPopupTextTe(id, t, box, sizeof box);
-        MsgAskYesNo(s, box);
+        MsgAskYesNoSilent(s, box);
         if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO")) {
             bool ruled = false;
             for (SListNode* n = s->msgRuleList.head; n && !ruled; n = n->next)
