@@ -70,11 +70,7 @@ void FListTeStateReset() {
     while (s_lists.head) RecordFree(TeOf(s_lists.head));
 }
 
-const char* FListPathTe(FListTe* ft) {
-    if (!ft || !ft->fl) return "";
-    if (ft->fl->paths.head) return ft->fl->paths.head->path;
-    return ft->fl->path;
-}
+const char* FListPathTe(FListTe* ft) { return FListFirstPath(ft ? ft->fl : nullptr); }
 
 // ---------------------------------------------------------------------------------------------
 // Counts, title, sort
