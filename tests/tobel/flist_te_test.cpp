@@ -29,6 +29,7 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -675,7 +676,7 @@ TEST_F(FListTeTest, RemovedPathLeavesEveryListOnlyTopDrawn) {
     ASSERT_NE(top, below);
     ASSERT_EQ(FListTeCurrent(), top);
     ASSERT_TRUE(DeleteFileA((root + "\\a.txt").c_str()));
-    FListsPathRemoveTe(s, (root + "\\a.txt").c_str());
+    FListsPathRemove(s, (root + "\\a.txt").c_str());
     EXPECT_EQ(below->fl->shownFiles, 2);
     EXPECT_EQ(top->fl->shownFiles, 1);
     std::string shown;
@@ -1075,17 +1076,6 @@ TEST_F(FileServTeTest, OneServiceInBothEditionsForms) {
     EXPECT_EQ(entry("gone.txt"), nullptr);
 }
 
-// SETEOR of one file: its records written again with the new terminator; a file that is not
-// there is refused.
-TEST_F(FileServTeTest, SetEorOfOneFile) {
-    Write("lf.txt", "one\ntwo\n");
-    const std::string path = root + "\\lf.txt";
-    EXPECT_EQ(FileSetEorTe(s, path.c_str(), "CR+LF"), 0) << Said();
-    EXPECT_EQ(FileRead(path), "one\r\ntwo\r\n");
-    EXPECT_EQ(FileSetEorTe(s, (root + "\\none.txt").c_str(), "CR+LF"), -1);
-    EXPECT_FALSE(Exists("none.txt"));
-}
-
 // This edition's words for the rename service's refusals and for the name check.
 TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EditionInstall(TobelEditionRecord());
@@ -1118,24 +1108,6 @@ TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EXPECT_TRUE(Exists("here.txt"));
 }
 
-TEST_F(FileServTeTest, DateTextByFormat) {
-    struct Case {
-        const char* format;
-        const char* text;
-    } cases[] = {{"USA", "03/05/2024  01:05:09pm"}, {"EUR", " 5.03.2024  13.05.09"}, {"ISO", "2024-03-05  13.05.09"},
-                 {"JIS", "2024-03-05  13:05:09"}, {"usa", "xx-xx-xxxx  xx:xx:xx"}};
-    for (const Case& c : cases) {
-        VarPut(s, "ZDATEFORMAT", c.format);
-        char out[64];
-        FileDateTextTe(s, "2024 3 5 13 5 9", out, sizeof out);
-        EXPECT_STREQ(out, c.text) << c.format;
-    }
-    EXPECT_NE(Said().find("FILESERV40"), std::string::npos);
-    VarPut(s, "ZDATEFORMAT", "USA");
-    char out[64];
-    FileDateTextTe(s, "2024 1 2 0 0 0", out, sizeof out);
-    EXPECT_STREQ(out, "01/02/2024  12:00:00am");
-}
 
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
-#include "filelist/flistfind.h"
 #include "filelist/flistlayout.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -57,10 +56,6 @@ static const FileServForm kFileServTobel = {
     .say = MsgShowTe,
 };
 
-int FilePrintTe(SessionContext* s, const char* path) { return FileServIn(s, path, "PRINT", kFileServTobel); }
-
-int FileTouchTe(SessionContext* s, const char* path) { return FileServIn(s, path, "TOUCH", kFileServTobel); }
-
 int FileServTe(SessionContext* s, const char* path, const char* verb) {
     const char* word = VerbWord(verb ? verb : "");
     const int rc = FileServIn(s, path, word, kFileServTobel);
@@ -75,17 +70,6 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
     else snprintf(result, sizeof result, "failed (result %d)", rc);
     VarPut(s, "FsResult.Result", result);
     return rc;
-}
-
-int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
-    return FileSetEor(s, path, operand) < 0 ? -1 : 0;
-}
-
-void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    sscanf(input ? input : "", "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    if (FListDateTextTe(VarGet(s, "ZDATEFORMAT"), v, 0, out, static_cast<size_t>(size)) != 0)
-        MsgShowTe(s, "FILESERV40", "Unknown date form.");
 }
 
 void DlgRenameCommitTe(SessionContext* s) {

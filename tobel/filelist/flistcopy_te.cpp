@@ -27,7 +27,7 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
 #include "tobel/filelist/flistlcmd_te.h"
-#include "tobel/filelist/flistsel_te.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
@@ -118,7 +118,7 @@ static int CopyDirectory(SessionContext* s, const char* from, const char* target
                         "copied:\n\n%s", from);
         return 0;
     }
-    if (DirTreeDelete(s, from) == 0) FListsPathRemoveTe(s, from);
+    if (DirTreeDelete(s, from) == 0) FListsPathRemove(s, from);
     return 0;
 }
 
@@ -139,7 +139,7 @@ static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, c
         return -1;
     }
     if (move) {
-        if (FileDelete(s, from) == 0) FListsPathRemoveTe(s, from);
+        if (FileDelete(s, from) == 0) FListsPathRemove(s, from);
     } else {
         FListEntryMarkCopied(s, from);
     }

@@ -16,7 +16,6 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
-#include "filelist/flistpaths.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -155,8 +154,6 @@ void FListDirsShowTe(SessionContext* s) {
     for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
     FListTeRepaint(s, ft->fl);
 }
-
-void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
     PanelStackEntry* top = PanelStackTop();

@@ -1,5 +1,5 @@
 // Small operations around a File List panel: mouse selection, paging, showing directories again,
-// taking a gone file out of every File List, and the directory the shown panel stands for.
+// and the directory the shown panel stands for.
 #pragma once
 #include <cstddef>
 
@@ -31,9 +31,6 @@ void FListScrollUpTe(SessionContext* s, int n);
 void FListScrollDownTe(SessionContext* s, int n);
 // FUNCTION SHOW: directories excluded from view are shown again.
 void FListDirsShowTe(SessionContext* s);
-// Takes the file or directory out of every File List, hidden entries too (the shared removal in
-// this edition's view form); only the one on top is drawn again.
-void FListsPathRemoveTe(SessionContext* s, const char* path);
 // The directory the shown panel stands for (out, size bytes): the edited file's folder for an edit
 // panel, else the first path of the current File List, else the process's current directory. The
 // edition's form of FListQuickDir.
