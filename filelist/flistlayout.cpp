@@ -155,12 +155,7 @@ int FListRowsRefresh(SessionContext* s, FList* fl, int repaint) {
     int visited = 0;
     DirEntry* e = FListShownAt(fl, fl->topIndex);
     for (; e && visited < fl->rowsPerPage; e = FListShownNext(fl, e), ++visited) {
-        if (e->nameLen > fl->nameWidth && !e->shortName && fl->nameWidth > 3) {
-            char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(fl->nameWidth + 1)));
-            memcpy(sn, e->name, static_cast<size_t>(fl->nameWidth - 3));
-            memcpy(sn + fl->nameWidth - 3, "...", 4);
-            e->shortName = sn;
-        }
+        DirEntryShortNameSet(e, fl->nameWidth);
     }
     if (repaint && fl == FListCurrent(s)) UiFListRepaint(fl);
     return visited;
@@ -457,4 +452,12 @@ int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPa
     out->fg = fg;
     out->bg = bg;
     return 0;
+}
+
+void DirEntryShortNameSet(DirEntry* e, int width) {
+    if (e->nameLen <= width || e->shortName || width <= 3) return;
+    char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(width + 1)));
+    memcpy(sn, e->name, static_cast<size_t>(width - 3));
+    memcpy(sn + width - 3, "...", 4);
+    e->shortName = sn;
 }

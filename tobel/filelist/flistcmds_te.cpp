@@ -103,8 +103,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
         DLMCaretSet(p, ft->firstListRow + line, 2);
         DLMObjSetText(o, lcmd);
     } else {
-        StrCopyField(e->pending, lcmd);
-        if (!strcmp(lcmd, "S")) e->pending[0] = FListModeLetterTe(ft);
+        FListPendingSetTe(ft, e, lcmd);
     }
     FListLcmdPass(s, ft);
 }
