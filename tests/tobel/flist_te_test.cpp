@@ -519,12 +519,12 @@ TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
     FListTe* ft = Open();
     ASSERT_NE(ft, nullptr);
     Type(ft, "f101", "T");
-    FListPageUpTe(s);
+    FListPageTe(s, 0);
     EXPECT_EQ(ft->topIndex, 0);
-    for (int i = 0; i < 5; ++i) FListPageDownTe(s);
+    for (int i = 0; i < 5; ++i) FListPageTe(s, 1);
     EXPECT_EQ(ft->topIndex, ft->lastLine);
     EXPECT_EQ(ft->lastLine, 41);
-    while (ft->topIndex) FListPageUpTe(s);
+    while (ft->topIndex) FListPageTe(s, 0);
     PanelObj* o = DLMObjFind(Te()->panel, "FLISTLCMD.2");
     ASSERT_NE(o, nullptr);
     EXPECT_STREQ(o->text, "T ");

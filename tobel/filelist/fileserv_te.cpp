@@ -23,8 +23,6 @@
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
-static int RenameAnswerTe(SessionContext* s, const char* name, int result);
-
 static const char* VerbWord(const char* verb) {
     if (!verb[0] || verb[1]) return verb;
     static const char* const words[][2] = {{"B", "BROWSE"}, {"C", "COPY"},  {"D", "DELETE"}, {"E", "EDIT"},
@@ -34,6 +32,12 @@ static const char* VerbWord(const char* verb) {
     for (const auto& w : words)
         if (verb[0] == w[0][0]) return w[1];
     return verb;
+}
+
+// The answer of the rename dialog shown for the R line command and the RENAME verb.
+static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
+    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
+    return 0;
 }
 
 // The verbs' marks go to the File List shown last.
@@ -88,10 +92,4 @@ void DlgRenameCommitTe(SessionContext* s) {
             if (DirEntry* e = FListEntryMark(s, ft->fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
     FListLcmdRunNext(s, "R");
-}
-
-// The answer of the rename dialog shown for the R line command and the RENAME verb.
-static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
-    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
-    return 0;
 }

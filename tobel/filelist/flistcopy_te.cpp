@@ -33,11 +33,6 @@
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 
-// The answered copy dialog goes: its task, and its panel when it has one.
-static void CopyDialogLeave(SessionContext* s, const char* dialog) {
-    DialogPanelDrop(s, dialog, 1);
-}
-
 // The commit step of each copy dialog.
 static DialogCommitFn CommitOf(const char* dialog) {
     return !strcmp(dialog, "copymany") ? FListCopyManyCommit : DlgCopyCommitTe;
@@ -212,7 +207,7 @@ void DlgCopyCommitTe(SessionContext* s) {
         CopyDialogAgain(s, "copy");
         return;
     }
-    CopyDialogLeave(s, "copy");
+    DialogPanelDrop(s, "copy", 1);  // its task, and its panel when it has one
     if (FListTe* ft = FListTeCurrent()) FListTeRepaint(s, ft->fl);
 }
 
@@ -262,6 +257,6 @@ void FListCopyManyCommit(SessionContext* s) {
     // Entries freed by a move left the queue through the list upkeep.
     FListLcmdQueueFree(ft->fl, move ? FLQ_M : FLQ_C);
     VarPut(s, "ZCOPY.NEWEXT", "");
-    CopyDialogLeave(s, "copymany");
+    DialogPanelDrop(s, "copymany", 1);
     if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
 }

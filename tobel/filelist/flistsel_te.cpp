@@ -142,10 +142,12 @@ static void ScrollBy(SessionContext* s, int lines) {
     FListPanelBuild(s, ft);
 }
 
-void FListPageUpTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? -FListTeCurrent()->listRowCount : 0); }
-void FListPageDownTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? FListTeCurrent()->listRowCount : 0); }
-void FListScrollUpTe(SessionContext* s, int n) { ScrollBy(s, -std::max(n, 1)); }
-void FListScrollDownTe(SessionContext* s, int n) { ScrollBy(s, std::max(n, 1)); }
+void FListPageTe(SessionContext* s, int down) {
+    const int rows = FListTeCurrent() ? FListTeCurrent()->listRowCount : 0;
+    ScrollBy(s, down ? rows : -rows);
+}
+
+void FListScrollTe(SessionContext* s, int n, int down) { ScrollBy(s, down ? std::max(n, 1) : -std::max(n, 1)); }
 
 void FListDirsShowTe(SessionContext* s) {
     FListTe* ft = FListTeCurrent();

@@ -24,11 +24,10 @@ int FListPanelDoubleClick(SessionContext* s, int row, int column);
 void FListEntrySelectRange(SessionContext* s, DirEntry* e);
 // Clears every selected flag of the current File List.
 void FListSelectionClear(SessionContext* s);
-void FListPageUpTe(SessionContext* s);
-void FListPageDownTe(SessionContext* s);
-// Scrolls by n lines (0 counts as 1).
-void FListScrollUpTe(SessionContext* s, int n);
-void FListScrollDownTe(SessionContext* s, int n);
+// Scrolls down (else up) by a page of the list area.
+void FListPageTe(SessionContext* s, int down);
+// Scrolls down (else up) by n lines (0 counts as 1).
+void FListScrollTe(SessionContext* s, int n, int down);
 // FUNCTION SHOW: directories excluded from view are shown again.
 void FListDirsShowTe(SessionContext* s);
 // The directory the shown panel stands for (out, size bytes): the edited file's folder for an edit
