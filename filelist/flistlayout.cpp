@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/calls.h"
 #include "core/colorsel.h"
@@ -460,4 +461,16 @@ void DirEntryShortNameSet(DirEntry* e, int width) {
     memcpy(sn, e->name, static_cast<size_t>(width - 3));
     memcpy(sn + width - 3, "...", 4);
     e->shortName = sn;
+}
+
+void FListShortNamesDrop(FList* fl, int width) {
+    if (!fl->dirList) return;
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) {
+            DirEntry* e = EntryOf(n);
+            if (e->shortName && static_cast<int>(strlen(e->shortName)) != width) {
+                MemFree(e->shortName);
+                e->shortName = nullptr;
+            }
+        }
 }

@@ -95,3 +95,6 @@ int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPa
 // A name longer than width gets its short name, cut to width characters ending "...", unless it
 // has one already or width leaves no room for a character before the dots.
 void DirEntryShortNameSet(DirEntry* e, int width);
+// The short names of the File List's entries that were not made for width go (every one for a
+// width below 0), to be made again as the rows are shown.
+void FListShortNamesDrop(FList* fl, int width);

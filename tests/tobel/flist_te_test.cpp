@@ -235,6 +235,22 @@ TEST_F(FListTeTest, EntryRowTextsOfBothEditions) {
     fl->hOffset = 0;
 }
 
+// A name wider than the name column is shown cut with "..."; once the column is wide enough the
+// whole name is shown again.
+TEST_F(FListTeTest, ALongNameIsCutToTheNameColumnAndWholeOnceItFits) {
+    Write("abcdefghijklmnopqrstuvwxyz.txt");
+    VarPut(s, "ZFLIST.OPTION.MAXNAMELEN", "16");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    ASSERT_EQ(ft->rowKind[1], FROW_ENTRY);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 17), "abcdefghijklm... ");
+    ft->nameLimit = 40;
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 31), "abcdefghijklmnopqrstuvwxyz.txt ");
+}
+
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
     for (const char* n : {"a", "b", "c", "d"}) Write(n);
     ChromePanel();

@@ -165,15 +165,7 @@ void FListLayoutComputeTe(SessionContext* s, FListTe* ft) {
     ft->columnsWidth = FListColumnsWidthTe(fl->showSize, fl->showDate, fl->showAttr, fl->showAction,
                                            strcmp(ft->dateFormat, "USA") == 0);
     // Short names follow the name column: drop those made for an older width.
-    if (fl->dirList)
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n; n = n->next) {
-                DirEntry* e = EntryOf(n);
-                if (e->shortName && static_cast<int>(strlen(e->shortName)) != fl->nameColWidth) {
-                    MemFree(e->shortName);
-                    e->shortName = nullptr;
-                }
-            }
+    FListShortNamesDrop(fl, fl->nameColWidth);
 }
 
 // Fills the row table from the top index: Top marker, the shown entries, Bottom marker.
