@@ -120,12 +120,6 @@ void FListResortLast(SessionContext* s, FListTe* ft) {
 // ---------------------------------------------------------------------------------------------
 // Start, launch, destroy
 
-// The dummy panel pushed and gone back over: what was shown before comes back.
-static void StartFailed(SessionContext* s) {
-    PanelStackPush(s, "dialog", "dummy");
-    PanelBack(s);
-}
-
 void FListLaunchTe(SessionContext* s) {
     if (Te()->userDialog) {
         UserDialogBlockedMsg(s, "Not allowed to launch a File List");
@@ -137,7 +131,7 @@ void FListLaunchTe(SessionContext* s) {
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     if (s->outOfRam) {
         MsgShowTe(s, "", "Unable to start File List due to  'Out of RAM'  condition.");
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     char p[VYN_PATH_MAX];
@@ -145,7 +139,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     const bool multi = strcmp(p, "ZMULTILIST") == 0;
     if (!multi && FListFolderFallback(s, p, 1) != 0) {
         CallDialogLaunchTe(s, "DRIVELIST");
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     if (VarIsTrue(s, "ZFLIST.RECURS") && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
@@ -161,12 +155,12 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     FListStart(s, p, mask && *mask ? mask : "*.*");
     FList* fl = FListCurrent(s);
     if (!fl || fl == before) {
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     if (!FListTeOf(fl) && FListTeAttach(s, fl) != 0) {
         FListClose(s);
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
