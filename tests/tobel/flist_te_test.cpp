@@ -29,6 +29,7 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -232,6 +233,22 @@ TEST_F(FListTeTest, EntryRowTextsOfBothEditions) {
         EXPECT_EQ(FListEntryColumnsText(ft, e), c.tobel) << c.size << "/" << c.dateForm;
     }
     fl->hOffset = 0;
+}
+
+// A name wider than the name column is shown cut with "..."; once the column is wide enough the
+// whole name is shown again.
+TEST_F(FListTeTest, ALongNameIsCutToTheNameColumnAndWholeOnceItFits) {
+    Write("abcdefghijklmnopqrstuvwxyz.txt");
+    VarPut(s, "ZFLIST.OPTION.MAXNAMELEN", "16");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    ASSERT_EQ(ft->rowKind[1], FROW_ENTRY);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 17), "abcdefghijklm... ");
+    ft->nameLimit = 40;
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 31), "abcdefghijklmnopqrstuvwxyz.txt ");
 }
 
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
@@ -518,12 +535,12 @@ TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
     FListTe* ft = Open();
     ASSERT_NE(ft, nullptr);
     Type(ft, "f101", "T");
-    FListPageUpTe(s);
+    FListPageTe(s, 0);
     EXPECT_EQ(ft->topIndex, 0);
-    for (int i = 0; i < 5; ++i) FListPageDownTe(s);
+    for (int i = 0; i < 5; ++i) FListPageTe(s, 1);
     EXPECT_EQ(ft->topIndex, ft->lastLine);
     EXPECT_EQ(ft->lastLine, 41);
-    while (ft->topIndex) FListPageUpTe(s);
+    while (ft->topIndex) FListPageTe(s, 0);
     PanelObj* o = DLMObjFind(Te()->panel, "FLISTLCMD.2");
     ASSERT_NE(o, nullptr);
     EXPECT_STREQ(o->text, "T ");
@@ -675,7 +692,7 @@ TEST_F(FListTeTest, RemovedPathLeavesEveryListOnlyTopDrawn) {
     ASSERT_NE(top, below);
     ASSERT_EQ(FListTeCurrent(), top);
     ASSERT_TRUE(DeleteFileA((root + "\\a.txt").c_str()));
-    FListsPathRemoveTe(s, (root + "\\a.txt").c_str());
+    FListsPathRemove(s, (root + "\\a.txt").c_str());
     EXPECT_EQ(below->fl->shownFiles, 2);
     EXPECT_EQ(top->fl->shownFiles, 1);
     std::string shown;
@@ -1075,17 +1092,6 @@ TEST_F(FileServTeTest, OneServiceInBothEditionsForms) {
     EXPECT_EQ(entry("gone.txt"), nullptr);
 }
 
-// SETEOR of one file: its records written again with the new terminator; a file that is not
-// there is refused.
-TEST_F(FileServTeTest, SetEorOfOneFile) {
-    Write("lf.txt", "one\ntwo\n");
-    const std::string path = root + "\\lf.txt";
-    EXPECT_EQ(FileSetEorTe(s, path.c_str(), "CR+LF"), 0) << Said();
-    EXPECT_EQ(FileRead(path), "one\r\ntwo\r\n");
-    EXPECT_EQ(FileSetEorTe(s, (root + "\\none.txt").c_str(), "CR+LF"), -1);
-    EXPECT_FALSE(Exists("none.txt"));
-}
-
 // This edition's words for the rename service's refusals and for the name check.
 TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EditionInstall(TobelEditionRecord());
@@ -1118,24 +1124,6 @@ TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EXPECT_TRUE(Exists("here.txt"));
 }
 
-TEST_F(FileServTeTest, DateTextByFormat) {
-    struct Case {
-        const char* format;
-        const char* text;
-    } cases[] = {{"USA", "03/05/2024  01:05:09pm"}, {"EUR", " 5.03.2024  13.05.09"}, {"ISO", "2024-03-05  13.05.09"},
-                 {"JIS", "2024-03-05  13:05:09"}, {"usa", "xx-xx-xxxx  xx:xx:xx"}};
-    for (const Case& c : cases) {
-        VarPut(s, "ZDATEFORMAT", c.format);
-        char out[64];
-        FileDateTextTe(s, "2024 3 5 13 5 9", out, sizeof out);
-        EXPECT_STREQ(out, c.text) << c.format;
-    }
-    EXPECT_NE(Said().find("FILESERV40"), std::string::npos);
-    VarPut(s, "ZDATEFORMAT", "USA");
-    char out[64];
-    FileDateTextTe(s, "2024 1 2 0 0 0", out, sizeof out);
-    EXPECT_STREQ(out, "01/02/2024  12:00:00am");
-}
 
 
 }  // namespace

@@ -226,7 +226,7 @@ void PanelKeyUp(TextPanel* p) {
     }
     if (FListTe* ft = FListOnPanel()) {
         if (p->caretRow == ft->firstListRow && ft->topIndex > 0) {
-            FListScrollUpTe(p->s, 1);
+            FListScrollTe(p->s, 1, 0);
             return;
         }
     }
@@ -265,7 +265,7 @@ void PanelKeyDown(TextPanel* p) {
             return;
         }
         if (ft->listRowCount > 1 && p->caretRow == lastListRow && ft->rowKind[1] == FROW_ENTRY) {
-            FListScrollDownTe(p->s, 1);
+            FListScrollTe(p->s, 1, 1);
             return;
         }
     }
