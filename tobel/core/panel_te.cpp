@@ -191,21 +191,6 @@ void DLMEditBandClear(TextPanel* p) {
     for (int r = p->firstEditRow; r >= 1 && r <= p->lastEditRow && r <= p->rowCount; r++) DLMRowClear(p, r);
 }
 
-void DLMDialogFieldsFree(TextPanel* p) {
-    if (!p) return;
-    for (int r = 1; r <= p->rowCount; r++) {
-        DListNode* n = p->rows[r].head;
-        while (n) {
-            DListNode* next = n->next;
-            if (!strncmp(ObjOf(n)->name, "DLG_INFIELD_", 12)) {
-                DListRemove(&p->rows[r], n);
-                DLMObjFree(ObjOf(n));
-            }
-            n = next;
-        }
-    }
-}
-
 void DLMPanelFree(TextPanel* p) {
     if (!p) return;
     if (Te()->panel == p) Te()->panel = nullptr;
@@ -275,7 +260,6 @@ void DLMCaretReset(TextPanel* p) {
 int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te()->charWidth + 1 : 1; }
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
 int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
-int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
 
 int EditRowWidthTe(const TextPanel* p) {
     if (!p) return 0;
