@@ -394,12 +394,19 @@ static void PanelReplace(SessionContext* s, int R, int C) {
     DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
 }
 
+// The cells of the client area, the frame allowance taken off when the window keeps a frame;
+// returns the allowance.
+static int ClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows) {
+    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * Te()->frameWidth;
+    PanelCellsFor(clientWidth, clientHeight, A, Te()->charWidth, TeLineHeight(), cols, rows);
+    return A;
+}
+
 void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, int forced) {
     TobelSession* t = Te();
-    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
     const int lh = TeLineHeight();
     int C, R;
-    PanelCellsFor(clientWidth, clientHeight, A, t->charWidth, lh, &C, &R);
+    const int A = ClientCells(s, clientWidth, clientHeight, &C, &R);
     if (!forced) {
         if (t->panel && C == t->panel->cols && R == t->panel->rowCount) return;
         MainWndSizeLimit(s, &R, &C);
@@ -423,9 +430,8 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
 void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight) {
     TobelSession* t = Te();
     if (clientHeight <= 0) return;
-    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
     int C, R;
-    PanelCellsFor(clientWidth, clientHeight, A, t->charWidth, TeLineHeight(), &C, &R);
+    ClientCells(s, clientWidth, clientHeight, &C, &R);
     MainWndSizeLimit(s, &R, &C);
     t->panelPixelWidth = clientWidth;
     t->panelPixelHeight = clientHeight;
