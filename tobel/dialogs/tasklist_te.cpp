@@ -49,14 +49,6 @@ std::string FListRowPath(FList* fl) {
     return FListPathTe(FListTeOf(fl));
 }
 
-const char* ModeWord(const EditRecord* e) {
-    switch (e->mode) {
-    case 'V': return "View";
-    case 'B': return "Browse";
-    default: return "Edit";
-    }
-}
-
 // A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
 // part of the name.
 void RunWithName(SessionContext* s, const char* verb, const std::string& name) {
@@ -134,7 +126,7 @@ void DlgTaskListOpenTe(SessionContext* s) {
         std::string row;
         if (EditRecord* e = entry->edit) {
             counted++;
-            row = ModeWord(e);
+            row = EditModeWord(e->mode);
             row.resize(kModeWidth, ' ');
             row += "  ";
             row += e->fileName;
