@@ -79,9 +79,8 @@ void DlgHexInCommit(SessionContext* s) {
         return;
     }
     // HEXIN takes the digits in capitals.
-    for (char& c : code) c = AsciiUpper(c);
     PanelBack(s);
-    CallPcmdExecute(s, ("hexin " + code).c_str());
+    CallPcmdExecute(s, ("hexin " + StrUpperCopy(code.c_str())).c_str());
 }
 
 void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }

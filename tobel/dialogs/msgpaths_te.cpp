@@ -63,8 +63,6 @@ void DlgPathAssociateCommitTe(SessionContext* s) {
     ListWalk(s, DialogAnswerTe(s, "PathAssociate.List"), kForm);
 }
 
-int PathListCheck(SessionContext* s, const char* list) { return PathListValidSay(s, list, "DLGPATHS5", kPathBad); }
-
 void DlgPathsOpenTe(SessionContext* s) {
     PathFieldsFill(s, kPathFieldsTe, kPathFieldTeCount);
     DialogRunTe(s, "paths");
