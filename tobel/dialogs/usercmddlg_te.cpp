@@ -36,12 +36,8 @@ void DlgUserCmdCommitTe(SessionContext* s) {
 
 void DlgUcmdNewOpen(SessionContext* s) {
     UserCmdBuffersInit();
-    static const char* const kFields[][2] = {
-        {"UserCmd2.Name", ""},         {"UserCmd2.Description", ""}, {"UserCmd2.Command", ""},
-        {"UserCmd2.Mode", "External"}, {"UserCmd2.Interpret", "TRUE"}, {"UserCmd2.Stop", "TRUE"},
-        {"UserCmd2.Batch", "FALSE"},
-    };
-    for (const auto& f : kFields) VarPut(s, f[0], f[1]);
+    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "TRUE", "FALSE"};
+    UserCmdFieldsNew(s, kNew);
     CallPcmdExecute(s, "DIALOG USERCMD2");
 }
 
@@ -56,9 +52,7 @@ void DlgVarsCommitTe(SessionContext* s) {
 }
 
 void DlgVarNewOpen(SessionContext* s) {
-    VarPut(s, "VarEdit.Name", "");
-    VarPut(s, "VarEdit.Value", "");
-    VarPut(s, "VarEdit.Persist", "FALSE");
+    VarEditFieldsNew(s, "VarEdit");
     CallPcmdExecute(s, "DIALOG VarEdit");
 }
 
