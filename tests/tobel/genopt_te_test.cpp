@@ -79,10 +79,10 @@ TEST_F(GenOptDialog, OwnSettingsAreThereAfterARestart) {
         const char* var;
         const char* line;  // its line in the file
     } ticked[] = {
-        {"DLG_INFIELD_6", "ZINSERT.LAUNCH", "Insert.Launch TRUE"},
-        {"DLG_INFIELD_7", "ZINSERT.PERSIST", "Insert.Persist TRUE"},
+        {"DLG_INFIELD_6", "ZINSERT.LAUNCH", "InsertLaunch TRUE"},
+        {"DLG_INFIELD_7", "ZINSERT.PERSIST", "InsertPersist TRUE"},
         {"DLG_INFIELD_11", "ZLISTLCMDSHOW", "ListLcmdShow TRUE"},
-        {"DLG_INFIELD_12", "ZRECENT.SORTBYNAME", "Recent.SortByName TRUE"},
+        {"DLG_INFIELD_12", "ZRECENT.SORTBYNAME", "RecentSortByName TRUE"},
     };
     for (const auto& c : ticked) VarPut(s, c.var, "FALSE");
     Run("DIALOG GENOPT");

@@ -98,10 +98,10 @@ const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
 // by a function key, no legend, the history's own order.
 const OptKeyword kGeneralRowsTe[] = {
     {"VscrollSpeed", "ZVSCROLLSPEED", nullptr, "0..9999"},
-    {"Insert.Launch", "ZINSERT.LAUNCH", nullptr, "TRUE|FALSE"},
-    {"Insert.Persist", "ZINSERT.PERSIST", nullptr, "TRUE|FALSE"},
+    {"InsertLaunch", "ZINSERT.LAUNCH", nullptr, "TRUE|FALSE"},
+    {"InsertPersist", "ZINSERT.PERSIST", nullptr, "TRUE|FALSE"},
     {"ListLcmdShow", "ZLISTLCMDSHOW", nullptr, "TRUE|FALSE"},
-    {"Recent.SortByName", "ZRECENT.SORTBYNAME", nullptr, "TRUE|FALSE"},
+    {"RecentSortByName", "ZRECENT.SORTBYNAME", nullptr, "TRUE|FALSE"},
 };
 const int kGeneralRowCountTe = sizeof kGeneralRowsTe / sizeof kGeneralRowsTe[0];
 
