@@ -1,13 +1,11 @@
 // TobelEdition's General Options, hex insert, Labels and Locate dialogs.
 #include "tobel/dialogs/genoptions_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/genoptions.h"
 #include "dialogs/hexin.h"

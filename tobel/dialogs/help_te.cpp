@@ -2,14 +2,10 @@
 // help member list.
 #include "tobel/dialogs/help_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/calls.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "shell/help.h"

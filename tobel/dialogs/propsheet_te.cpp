@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileprofdlg.h"

@@ -1,8 +1,6 @@
 // TobelEdition's Recent dialog over the recent-file history.
 #include "tobel/dialogs/recentdlg_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/history.h"

@@ -3,13 +3,10 @@
 #include "tobel/dialogs/tasklist_te.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
-#include "core/optgroups.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -24,11 +21,12 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
+namespace {
+
+// The three answers of SORTACTION, as ZSORTACTION keeps them.
 const char kSortActionSave[] = "SAVE file - then SORT";
 const char kSortActionNoSave[] = "Do not SAVE file - then SORT";
 const char kSortActionCancel[] = "Cancel this SORT";
-
-namespace {
 
 const char kTaskRows[] = "TaskList.List";
 const char kArrow[] = " --> ";

@@ -2,21 +2,17 @@
 // start a new user command or variable or find one in the list.
 #include "tobel/dialogs/usercmddlg_te.h"
 
-#include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/usercmddlg.h"
 #include "dialogs/varsdlg.h"
 #include "dialogs/windlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
