@@ -94,6 +94,17 @@ const OptKeyword kFlistRowsTe[] = {
 };
 const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
 
+// Unset, each is in force as it always was: no scroll delay, overtype at start, insert mode ended
+// by a function key, no legend, the history's own order.
+const OptKeyword kGeneralRowsTe[] = {
+    {"VscrollSpeed", "ZVSCROLLSPEED", nullptr, "0..9999"},
+    {"InsertLaunch", "ZINSERT.LAUNCH", nullptr, "TRUE|FALSE"},
+    {"InsertPersist", "ZINSERT.PERSIST", nullptr, "TRUE|FALSE"},
+    {"ListLcmdShow", "ZLISTLCMDSHOW", nullptr, "TRUE|FALSE"},
+    {"RecentSortByName", "ZRECENT.SORTBYNAME", nullptr, "TRUE|FALSE"},
+};
+const int kGeneralRowCountTe = sizeof kGeneralRowsTe / sizeof kGeneralRowsTe[0];
+
 char* ActionKeySlot(int i) {
     TobelSession* t = Te();
     char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
