@@ -98,8 +98,10 @@ static int UserKeyMake(char* out) {
 // user's key is made and its key file written; -2 when that file cannot be written.
 static int RegistryKeyGet(SessionContext* s, int make, RegistryKey* key, char* keyFile, size_t size) {
     keyFile[0] = '\0';
+    // Earlier releases wrote their built-in key into the General options file as the option's
+    // value when the options were saved: that value is no user's choice, and is taken as unset.
     const char* setting = VarGet(s, "ZENCRYPT.PATHREGKEY");
-    if (setting && setting[0]) {
+    if (setting && setting[0] && strcmp(setting, kRegistryKeyOfEarlierReleases) != 0) {
         key->shared = 1;
         StrCopyField(key->text, setting);
         return 0;

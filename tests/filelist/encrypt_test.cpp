@@ -403,31 +403,36 @@ struct OwnKey {
     }
 };
 
+// Unset, or holding the key of earlier releases (which they wrote into the options file as its
+// value), the setting leaves the registry to the user's own key.
 TEST(EncryptPath, FreshRegistryIsUnderTheUsersOwnKey) {
-    OwnKey o;
-    const std::string data = o.t.Path("Data");
-    ASSERT_EQ(0, EncryptPathRegister(o.t.s, data.c_str(), "PathKey42abc"));
-    const std::string stored = o.Registry();
-    ASSERT_FALSE(stored.empty());
-    const std::string withEarlier = Fmt4(stored, kEarlierKey, false);
-    EXPECT_EQ(std::string::npos, withEarlier.find("PathKey42abc"));
-    EXPECT_EQ(std::string::npos, withEarlier.find("Data"));
-    EXPECT_EQ(data + "|PathKey42abc\n", o.NextStart());
-    EXPECT_EQ(stored, o.Registry());  // read, not written again
+    for (const char* setting : {"", kEarlierKey}) {
+        OwnKey o;
+        VarPut(o.t.s, "ZENCRYPT.PATHREGKEY", setting);
+        const std::string data = o.t.Path("Data");
+        ASSERT_EQ(0, EncryptPathRegister(o.t.s, data.c_str(), "PathKey42abc")) << setting;
+        const std::string stored = o.Registry();
+        ASSERT_FALSE(stored.empty()) << setting;
+        const std::string withEarlier = Fmt4(stored, kEarlierKey, false);
+        EXPECT_EQ(std::string::npos, withEarlier.find("PathKey42abc")) << setting;
+        EXPECT_EQ(std::string::npos, withEarlier.find("Data")) << setting;
+        EXPECT_EQ(data + "|PathKey42abc\n", o.NextStart()) << setting;
+        EXPECT_EQ(stored, o.Registry()) << setting;  // read, not written again
 
-    // The key file holds neither the registry's key nor its folders and keys in clear.
-    const std::string keyFile = FileRead(o.KeyFile());
-    ASSERT_FALSE(keyFile.empty());
-    EXPECT_LT(LongestKeyRun(keyFile), (size_t)ENCRYPT_KEY_MAX);
-    EXPECT_EQ(std::string::npos, keyFile.find("PathKey42abc"));
-    EXPECT_EQ(std::string::npos, keyFile.find("Data"));
+        // The key file holds neither the registry's key nor its folders and keys in clear.
+        const std::string keyFile = FileRead(o.KeyFile());
+        ASSERT_FALSE(keyFile.empty()) << setting;
+        EXPECT_LT(LongestKeyRun(keyFile), (size_t)ENCRYPT_KEY_MAX) << setting;
+        EXPECT_EQ(std::string::npos, keyFile.find("PathKey42abc")) << setting;
+        EXPECT_EQ(std::string::npos, keyFile.find("Data")) << setting;
 
-    // Another user's options folder gets a key of its own.
-    OwnKey other;
-    ASSERT_EQ(0, EncryptPathRegister(other.t.s, data.c_str(), "PathKey42abc"));
-    EXPECT_NE(stored, other.Registry());
-    EncryptPathRegFree(other.t.s);
-    EncryptPathRegFree(o.t.s);
+        // Another user's options folder gets a key of its own.
+        OwnKey other;
+        ASSERT_EQ(0, EncryptPathRegister(other.t.s, data.c_str(), "PathKey42abc")) << setting;
+        EXPECT_NE(stored, other.Registry()) << setting;
+        EncryptPathRegFree(other.t.s);
+        EncryptPathRegFree(o.t.s);
+    }
 }
 
 // Registries of earlier releases, under their built-in key, are read once and written again at
