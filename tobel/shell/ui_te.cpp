@@ -142,8 +142,6 @@ void TeScrollAmountShow(SessionContext* s, const char* caption) {
     DLMRowsInvalidate(Te()->panel, btn->row, 1);
 }
 
-static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
-
 // A File List's "windows" are its panel.
 static int TeFListPaneOpen(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
 static void TeFListPaneClose(FList* fl) { FListTeDetach(Te()->s, fl); }
@@ -164,7 +162,6 @@ void UiInstallTobel() {
     s_folderBrowseWin32 = g_ui.folderBrowse;
     g_ui.folderBrowse = TeFolderBrowse;
     UiInstallWin32MainWindow();
-    g_ui.processExit = TeProcessExit;
     g_ui.messagePopup = MsgPopupTe;
     // Its dialogs do not wait for their answers: a macro started while another runs is refused.
     g_ui.nestedMacrosRefused = 1;
