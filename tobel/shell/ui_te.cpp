@@ -62,23 +62,6 @@ static void TeShortMessageShow(SessionContext* s, const char* text) {
     MsgRowMessageShow(Te()->panel, t);
 }
 
-void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
-    TextPanel* p = Te()->panel;
-    if (!p) return;
-    switch (virtualKey) {
-    case 0: PanelCharTyped(p, static_cast<char>(character)); return;
-    case VK_INSERT:
-        s->insertMode = !s->insertMode;
-        VarPut(s, "ZINSERT", s->insertMode ? "TRUE" : "FALSE");
-        DLMCaretReset(p);
-        return;
-    case VK_BACK: PanelKeyBackspace(p); return;
-    case VK_DELETE: PanelKeyDelete(p); return;
-    case VK_TAB: PanelKeyTab(p); return;
-    default: return;
-    }
-}
-
 // A long operation's progress on the message row, in the status line's colours: its caption, then
 // the item it is at. The row is drawn at once (the operation keeps the message loop busy); when the
 // operation ends, the row shows again what it showed before, unless something else was put there
@@ -171,7 +154,6 @@ void UiInstallTobel() {
     g_ui.cmdFieldGet = TeCmdFieldGet;
     g_ui.cmdFieldSet = TeCmdFieldSet;
     g_ui.focus = TeFocus;
-    g_ui.keySimulate = TeKeySimulate;
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
     g_ui.dialogShown = DialogShownTe;
