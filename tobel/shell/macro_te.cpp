@@ -8,10 +8,8 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/history.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "macro/macro.h"
 #include "macro/macrorun.h"
 #include "macro/service.h"
 #include "tobel/dialogs/dialogrun_te.h"

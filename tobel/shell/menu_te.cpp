@@ -12,7 +12,6 @@
 
 #include "core/calls.h"
 #include "core/memory.h"
-#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/session.h"

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "edit/editrec.h"

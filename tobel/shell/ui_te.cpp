@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/calls.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
