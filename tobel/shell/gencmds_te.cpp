@@ -28,6 +28,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
+#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "tobel/core/chrome_te.h"
@@ -339,15 +340,14 @@ void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
     if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
-    // The amounts in turn; any other value becomes PAGE.
-    static const char* const kEdit[] = {"CSR", "HALF", "PAGE", "DATA", "MAX"};
+    // An edit's amounts in the shared turn, a File List's in its own (DATA before PAGE); any other
+    // value becomes PAGE.
     static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
-    const char* const* order = edit ? kEdit : kFList;
     const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
     const char* now = VarGet(s, var);
-    const char* next = "PAGE";
-    for (int i = 0; i < 5; i++)
-        if (!strcmp(now, order[i])) next = order[(i + 1) % 5];
+    const char* next = edit ? ScrollModeNext(now) : "PAGE";
+    for (int i = 0; !edit && i < 5; i++)
+        if (!strcmp(now, kFList[i])) next = kFList[(i + 1) % 5];
     VarPut(s, var, next);
     if (edit) {
         OptEditorWrite(s);
