@@ -349,3 +349,10 @@ void MsgLogOffer(SessionContext* s, int ask) {
 void TaskFocus(SessionContext* s) {
     if (s) UiFocus(s, nullptr, UI_FOCUS_TASK);
 }
+
+void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
+                 const MsgForm& m, const char* argument) {
+    char text[MSG_TEXT_MAX + 1];
+    if (argument) snprintf(text, sizeof text, m.text, argument);
+    show(s, m.id, argument ? text : m.text);
+}

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -117,9 +116,7 @@ const VynServiceForm kVynServiceForm = {
 
 // A refusal in the form's words and display; %s in its text takes the selector.
 static std::string Refused(SessionContext* s, const VynServiceForm& f, const MsgForm& m, const char* selector = nullptr) {
-    char text[MSG_TEXT_MAX + 1];
-    if (selector) snprintf(text, sizeof text, m.text, selector);
-    f.message(s, m.id, selector ? text : m.text);
+    MsgFormShow(s, f.message, m, selector);
     return "";
 }
 
