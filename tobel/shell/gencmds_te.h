@@ -11,7 +11,7 @@ struct PcmdTableEntry;
 // whether HELP lists it. An X row makes the code GCMD_<word> and the table's row, so that a word and
 // its code are written once; a W row is a word whose code has another name (3270ENTER's, and SPLITH
 // and SPLITV, which share SPLITF's).
-#define GENERAL_CMD_ROWS_TE(X, W) \
+#define GENERAL_CMD_ROWS_TE(X, W)      \
     W("3270ENTER", N3270ENTER, 0)      \
     X(ABOUTCOPY, 118, 0)               \
     X(ALIASCMD, 119, 0)                \
