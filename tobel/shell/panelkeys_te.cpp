@@ -158,7 +158,10 @@ static EditRecord* EditBelowCommandRow(TextPanel* p) {
 // both apply).
 static int KeySelectionAllowedTe(EditRecord* e) {
     const int pending = e->prefixEntries.head != nullptr;
-    if (pending) SelectionLcmdCheck(e->session);
+    if (EditRecord* shown = pending ? EditCurrentTe() : nullptr) {
+        shown->mouseSelecting = 0;
+        MsgShowTe(e->session, "", "Selection is not allowed when unprocessed line commands are present.");
+    }
     if (e->hexMode)
         MsgShowTe(e->session, "",
                   "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
