@@ -357,10 +357,6 @@ void EditCaretPlaceHookTe(EditRecord* e, int row, int col) {
     DLMCaretSet(p, EditPanelRowOf(e, row), col);
 }
 
-// The thumb is drawn from the edit's top line whenever a row of the band is painted, and the top
-// line moves only with the band repainted: the positions need no drawing of their own.
-static void EditPositionShowTe(EditRecord* e, int vPercent, int hPercent) {}
-
 static int EditPanePlaceTe(EditRecord* e) {
     if (!e || e != EditCurrentTe()) return 0;
     EditRowsBuild(e);
@@ -391,7 +387,9 @@ void EditHooksInstallTe() {
     g_ui.editRepaint = EditRepaintTe;
     g_ui.fieldbarRepaint = EditFieldbarRepaintTe;
     g_ui.caretPlace = EditCaretPlaceHookTe;
-    g_ui.positionShow = EditPositionShowTe;
+    // The thumb is drawn from the edit's top line whenever a row of the band is painted, and the
+    // top line moves only with the band repainted: the positions need no drawing of their own.
+    g_ui.positionShow = nullptr;
     g_ui.editPanePlace = EditPanePlaceTe;
     g_ui.editAreaGrid = EditAreaGridTe;
 }

@@ -81,6 +81,13 @@ int PanelRowInBottomBand(TextPanel* p, int row) {
 
 static void FieldProtectedMsg(TextPanel* p) { MsgShowTe(p ? p->s : nullptr, "DLM135", "PROTECTED"); }
 
+// The field under the caret, or null after the message that the cell is protected.
+static PanelObj* FieldOrProtected(TextPanel* p) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) FieldProtectedMsg(p);
+    return f;
+}
+
 static int PcmdRow(TextPanel* p) { return p->chromeLayout == 2 ? 2 : 1; }
 
 static void RowRedraw(TextPanel* p, int row) { DLMRowsInvalidate(p, row, 1); }
@@ -382,25 +389,17 @@ void PanelKeyEnd(TextPanel* p) {
         if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
         return;
     }
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int used = UsedLength(f);
     if (used == 0) used = 1;
     if (f->textOffset + f->displayWidth <= used) {
         f->textOffset = used - f->displayWidth + 1;
         RowRedraw(p, f->row);
     }
-    int col = f->col + f->displayWidth;
-    while (col > f->col) {
-        int idx = f->textOffset + (col - 1) - f->col;
-        char before = idx < f->contentWidth ? f->text[idx] : ' ';
-        if (before != ' ') break;
-        col--;
-    }
-    DLMCaretSet(p, p->caretRow, col);
+    // The cell after the field's last character, which the text now shows.
+    const int shown = UsedLength(f) - f->textOffset;
+    DLMCaretSet(p, p->caretRow, f->col + (shown > 0 ? shown : 0));
 }
 
 // ---- Field editing ----
@@ -439,11 +438,8 @@ void PanelCharTyped(TextPanel* p, char c) {
             return;
         }
     }
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     if (c == '/' && !strncmp(f->name, "FLISTLCMD.", 10)) {
         MsgShowTe(p->s, "", kFListLcmdHelp);
         return;
@@ -454,11 +450,8 @@ void PanelCharTyped(TextPanel* p, char c) {
 void PanelKeyDelete(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int idx = ContentIndex(p, f);
     if (idx < 0 || idx >= f->contentWidth) return;
     memmove(f->text + idx, f->text + idx + 1, f->contentWidth - idx - 1);
@@ -495,11 +488,8 @@ static void FieldClear(TextPanel* p) {
 
 void FieldDelEol(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int idx = ContentIndex(p, f);
     if (idx >= 0 && idx < f->contentWidth) memset(f->text + idx, ' ', f->contentWidth - idx);
     RowRedraw(p, f->row);
