@@ -80,13 +80,11 @@ int JumpExecute(SessionContext* s, const char* key) {
     StrUpper(upper);
     const JumpRow* row = JumpTable;
     while (row->key[0] && strcmp(row->key, upper) != 0) row++;
-    if (!row->key[0]) {
+    // A key the table lists as not supported is said as one it lacks, but is no refusal.
+    const bool listed = row->key[0] != '\0';
+    if (!listed || !strcmp(row->command, "not supported")) {
         MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
-        return -1;
-    }
-    if (!strcmp(row->command, "not supported")) {
-        MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
-        return 0;
+        return listed ? 0 : -1;
     }
     CallPcmdExecute(s, "return");
     // A task that would not end (its save question cancelled) keeps the user where they were.
