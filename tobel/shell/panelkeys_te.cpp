@@ -665,18 +665,32 @@ static void MappedValueEnter(TextPanel* p, const char* command, const char* verb
     PanelBodyEnter(p);
 }
 
-// Steps shared by function keys and key maps: field verbs, KEY, the command field's operand, then
-// the value entered on the panel.
+// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
+// row the edit's own DELEOL (the value given).
+static void DelEolRun(TextPanel* p, const char* value) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
+        FieldDelEol(p);
+    } else if (!strcmp(kind, "task")) {
+        if (p->caretRow == 1) FieldDelEol(p);
+        else CallPcmdExecute(p->s, value);
+    }
+}
+
+// Steps shared by function keys and key maps, with a panel shown: the selection a line command
+// acts on, a key map's DELEOL, field verbs, KEY and an edit's own cut and copy, the command
+// field's operand, then the value entered on the panel.
 static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
+    if (!PanelStackTop()) return;
+    PanelLineCommandSelectionClear(value);
     char verb[16];
     MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     if (FieldVerbRun(p, verb)) return;
-    if (!strcmp(verb, "KEY")) {
-        CallPcmdExecute(p->s, value);
-        return;
-    }
-    // An edit's own selection cut and copy.
-    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
+    // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
+    const bool editCutCopy =
+        from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"));
+    if (!strcmp(verb, "KEY") || editCutCopy) {
         CallPcmdExecute(p->s, value);
         return;
     }
@@ -688,18 +702,6 @@ static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
         if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
     }
     MappedValueEnter(p, command, verb, from);
-}
-
-// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
-// row the edit's own DELEOL (the value given).
-static void DelEolRun(TextPanel* p, const char* value) {
-    const char* kind = PanelTopKind();
-    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
-        FieldDelEol(p);
-    } else if (!strcmp(kind, "task")) {
-        if (p->caretRow == 1) FieldDelEol(p);
-        else CallPcmdExecute(p->s, value);
-    }
 }
 
 int PanelPfKeyRun(TextPanel* p, int n) {
@@ -714,8 +716,6 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
     }
-    if (!PanelStackTop()) return 1;
-    PanelLineCommandSelectionClear(value);
     MappedValueRun(p, value, FROM_PFKEY);
     return 1;
 }
@@ -725,11 +725,6 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     MsgRowClearIfShort(p);
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
-    if (!PanelStackTop()) return;
-    PanelLineCommandSelectionClear(value);
-    char verb[16];
-    MappedVerb(value, " ;", verb, sizeof verb);
-    if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     MappedValueRun(p, value, FROM_KEYMAP);
 }
 
