@@ -62,8 +62,8 @@ int SchemeDelete(SessionContext* s, const std::string& name) {
     return -1;
 }
 
-}  // namespace
-
+// A new text panel sized to the main window, its chrome rows built, so that every panel object is
+// made again in the scheme's colours.
 void PanelRebuild(SessionContext* s) {
     RECT rc;
     if (s->mainWindow && GetClientRect(s->mainWindow, &rc)) {
@@ -79,6 +79,21 @@ void PanelRebuild(SessionContext* s) {
     Te()->panel = p;
     DLMChromeRedraw(p);
 }
+
+// One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
+void DlgColorsFieldSet(SessionContext* s, int element) {
+    const char* word = SchemeElementNamesOf(element).dialogWord;
+    char var[64], value[16];
+    snprintf(var, sizeof var, "Colors.Color.%s", word);
+    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
+    VarPut(s, var, value);
+    snprintf(var, sizeof var, "Colors.%s.FG", word);
+    VarPutInt(s, var, ElemFg(element));
+    snprintf(var, sizeof var, "Colors.%s.BG", word);
+    VarPutInt(s, var, ElemBg(element));
+}
+
+}  // namespace
 
 void DlgNewSchemeCommit(SessionContext* s) {
     const std::string name = VarGet(s, "NewScheme.Name");
@@ -180,18 +195,6 @@ void DlgClrPaletteOpen(SessionContext* s) {
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
     PanelReshow(s);
-}
-
-void DlgColorsFieldSet(SessionContext* s, int element) {
-    const char* word = SchemeElementNamesOf(element).dialogWord;
-    char var[64], value[16];
-    snprintf(var, sizeof var, "Colors.Color.%s", word);
-    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
-    VarPut(s, var, value);
-    snprintf(var, sizeof var, "Colors.%s.FG", word);
-    VarPutInt(s, var, ElemFg(element));
-    snprintf(var, sizeof var, "Colors.%s.BG", word);
-    VarPutInt(s, var, ElemBg(element));
 }
 
 void DlgColorsOpen(SessionContext* s) {
