@@ -480,6 +480,15 @@ int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char*
     return given;
 }
 
+void ClrWordsTypedStore(SessionContext* s, const char* text) {
+    ClrSpec* c = s->clrEditSpec;
+    const int set = s->clrEditWordSet;
+    if (!c || set < 0 || set >= CLR_WORD_SETS) return;
+    // The text is kept: the messages of the words refused set variables of their own.
+    const std::string typed = text;
+    if (ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str()) && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Words and WordNew
 
@@ -517,12 +526,9 @@ void DlgWordsCommit(SessionContext* s) {
 }
 
 void DlgWordNewCommit(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    int set = s->clrEditWordSet;
-    if (!c || set < 0) return;
-    const std::string typed = VarGet(s, "WordNew.Word");
-    const int given = ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str());
-    if (given && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+    const int set = s->clrEditWordSet;
+    if (!s->clrEditSpec || set < 0) return;
+    ClrWordsTypedStore(s, VarGet(s, "WordNew.Word"));
     TaskFreeTop(s);
     ClrWordSetListOpen(s, set);
 }

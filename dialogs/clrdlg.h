@@ -57,5 +57,8 @@ int ClrWordRemove(ClrWordSet* set, const char* text);
 // than a word can be is refused with a message and the others still go in. 1 when a word was
 // given.
 int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char* text);
+// The words typed added to the word set in editing, and the colorization written when a word was
+// given and its delimiters still pass; nothing without a colorization and word set in editing.
+void ClrWordsTypedStore(SessionContext* s, const char* text);
 // Forgets the colorization in editing (released).
 void ClrEditForget(SessionContext* s);

@@ -162,12 +162,6 @@ void DlgClrWordsCommit(SessionContext* s) {
 }
 
 void DlgClrWordNewCommit(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    const int set = s->clrEditWordSet;
-    if (c && set >= 0 && set < CLR_WORD_SETS) {
-        const std::string typed = VarGet(s, "ClrWordNew.Words");
-        if (ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str()) && ClrWordDelimCheck(s, c) == 0)
-            ClrSpecWrite(s, c);
-    }
+    ClrWordsTypedStore(s, VarGet(s, "ClrWordNew.Words"));
     PanelBack(s);
 }
