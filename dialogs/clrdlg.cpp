@@ -25,6 +25,7 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 
 namespace {
@@ -163,14 +164,8 @@ void DlgClrTypeCommit(SessionContext* s) {
         break;
     }
     case 'E': {
-        if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX)) {
-            MsgShowF(s, "", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX, type);
-            return Again(s, "DIALOG CLRTYPE");
-        }
-        ClrSpec* spec = ClrSpecRead(s, type);
-        if (!spec) return Again(s, "DIALOG CLRTYPE");
-        s->clrEditSpec = spec;
-        s->clrEditWordSet = -1;
+        if (ClrEditTake(s, type, kDialectShared, "") != 0) return Again(s, "DIALOG CLRTYPE");
+        const ClrSpec* spec = s->clrEditSpec;
         if (ClrSpecFieldCount(spec) > 0) {
             UiCommandPost(s, "DIALOG CLRFIELD");
         } else if (PairSet(spec->literalsFg, spec->literalsBg) || PairSet(spec->begEndFg, spec->begEndBg) ||
@@ -183,6 +178,23 @@ void DlgClrTypeCommit(SessionContext* s) {
         break;
     }
     }
+}
+
+int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {
+    if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX)) {
+        DialectSayF(d, s, msgId, "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX,
+                    type);
+        return -1;
+    }
+    if (!TypeFileExists(s, type)) {
+        DialectSayF(d, s, msgId, "Colorization type '%s' is no longer on the colorization path.", type);
+        return -1;
+    }
+    ClrSpec* spec = ClrSpecRead(s, type);  // a faulty line has been reported
+    if (!spec) return -1;
+    ClrEditForget(s);
+    s->clrEditSpec = spec;
+    return 0;
 }
 
 void DlgClrNewOpen(SessionContext* s) {

@@ -30,21 +30,8 @@ const char kKind[] = "VynClrSource";
 // E on a row: its colorization becomes the one edited, in the field editor when it defines fields,
 // else in the word editor. 0, or -1 after a message when it cannot be read.
 int ClrEditBegin(SessionContext* s, const std::string& type) {
-    char found[PATH_SEARCH_OUT];
-    if (type.size() > static_cast<size_t>(CLR_TYPE_MAX)) {
-        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX,
-                   type.c_str());
-        return -1;
-    }
-    if (!StoredObjFind(s, kPathVar, kKind, type.c_str(), found)) {
-        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type '%s' is no longer on the colorization path.", type.c_str());
-        return -1;
-    }
-    ClrSpec* spec = ClrSpecRead(s, type.c_str());  // a faulty line has been reported
-    if (!spec) return -1;
-    ClrEditForget(s);
-    s->clrEditSpec = spec;
-    CallPcmdExecute(s, ClrSpecFieldCount(spec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
+    if (ClrEditTake(s, type.c_str(), kDialectTe, "DLGCLRIZ10") != 0) return -1;
+    CallPcmdExecute(s, ClrSpecFieldCount(s->clrEditSpec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
     return 0;
 }
 
