@@ -18,6 +18,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -153,16 +154,10 @@ void DlgClrTypeCommit(SessionContext* s) {
     case 'R':
         RenameObjDialogPost(s, "Rename Program Source Colorization", type);
         break;
-    case 'D': {
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
-        for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0]) DeleteFileA(found);
+    case 'D':
+        ClrTypeDelete(s, type, kDialectShared, "");
         Again(s, "DIALOG CLRTYPE");
         break;
-    }
     case 'E': {
         if (ClrEditTake(s, type, kDialectShared, "") != 0) return Again(s, "DIALOG CLRTYPE");
         const ClrSpec* spec = s->clrEditSpec;
@@ -194,6 +189,20 @@ int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, con
     if (!spec) return -1;
     ClrEditForget(s);
     s->clrEditSpec = spec;
+    return 0;
+}
+
+int ClrTypeDelete(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {
+    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
+    snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
+    for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+    PathVarSearch(s, kPathVar, file, found);
+    if (!found[0] || FileDelete(s, found) != 0) {
+        DialectSayF(d, s, msgId, "Unable to delete '%s'", found[0] ? found : file);
+        return -1;
+    }
+    // The colorization edited is no more.
+    if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type) == 0) ClrEditForget(s);
     return 0;
 }
 

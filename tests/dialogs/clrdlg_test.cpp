@@ -184,6 +184,8 @@ TEST(ColorizationTypes, ListOperations) {
         {"marker", {Pick("Delete", "<Colorization Files for: User>")}, "Not allowed to select path marker <...>",
          {{"COB", true}}},
         {"delete", {Pick("Delete", "COB")}, "", {{"COB", false}}},
+        // A type whose file went since it was listed is named.
+        {"delete a type gone", {Pick("Delete", "GONE")}, "Unable to delete 'vynclrsource.gone.txt'", {{"COB", true}}},
         {"delete from the popup", {{"ClrType", {{"ClrType.Popup.Reply", "Delete"}, {"ClrType.BtnPushed", "Edit"},
                                                 {"ClrType.Type.Reply.0", "1"}, {"ClrType.Type.Reply.1", "COB"}}, 0}},
          "", {{"COB", false}}},

@@ -9,7 +9,6 @@
 #include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -33,20 +32,6 @@ int ClrEditBegin(SessionContext* s, const std::string& type) {
     if (ClrEditTake(s, type.c_str(), kDialectTe, "DLGCLRIZ10") != 0) return -1;
     CallPcmdExecute(s, ClrSpecFieldCount(s->clrEditSpec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
     return 0;
-}
-
-// D on a row: the type's file along the colorization path is deleted.
-void ClrFileDelete(SessionContext* s, const std::string& type) {
-    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
-    snprintf(file, sizeof file, "%s.%s.txt", kKind, type.c_str());
-    StrLower(file);
-    PathVarSearch(s, kPathVar, file, found);
-    if (!found[0] || FileDelete(s, found) != 0) {
-        MsgShowTeF(s, "DLGCLRIZ5", "Unable to delete '%s'", found[0] ? found : file);
-        return;
-    }
-    // The colorization edited is no more.
-    if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type.c_str()) == 0) ClrEditForget(s);
 }
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
@@ -87,7 +72,7 @@ int ClrRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
 
 // Listed anew once the walk ends: the rows after this one keep their numbers till then.
 int ClrDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    ClrFileDelete(s, row.text);
+    ClrTypeDelete(s, row.text.c_str(), kDialectTe, "DLGCLRIZ5");
     return LIST_AGAIN;
 }
 
