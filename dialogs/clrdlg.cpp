@@ -193,14 +193,7 @@ int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, con
 }
 
 int ClrTypeDelete(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {
-    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
-    snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
-    for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
-    PathVarSearch(s, kPathVar, file, found);
-    if (!found[0] || FileDelete(s, found) != 0) {
-        DialectSayF(d, s, msgId, "Unable to delete '%s'", found[0] ? found : file);
-        return -1;
-    }
+    if (StoredObjDelete(s, kPathVar, "VynClrSource", type, d, msgId) != 0) return -1;
     // The colorization edited is no more.
     if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type) == 0) ClrEditForget(s);
     return 0;

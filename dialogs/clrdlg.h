@@ -16,9 +16,8 @@ void DlgClrTypeCommit(SessionContext* s);
 // the message (the dialect's, under msgId) when the type is longer than a type can be, is no longer
 // on the colorization path, or cannot be read (its reader has said why).
 int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId);
-// The type's file, the first along the colorization path, deleted (a read-only one asked about), and
-// the colorization in editing forgotten when it is the type's: 0, or -1 after "Unable to delete"
-// (the dialect's, under msgId) naming the file when there is none or it stays.
+// The type's file deleted along the colorization path (StoredObjDelete), and the colorization in
+// editing forgotten when it is the type's: 0, or -1 after the message.
 int ClrTypeDelete(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId);
 // DIALOG CLRNEW: a new, empty type written at once; an empty name, a name that cannot be part of
 // a file name, a name too long or the name of an existing type shows the dialog again.

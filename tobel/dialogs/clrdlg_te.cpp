@@ -14,7 +14,6 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -47,19 +46,6 @@ int FieldNumber(SessionContext* s, const char* var) { return static_cast<int>(st
 // What follows a change of the element pairs: the edit area takes them too.
 void SchemePairsTaken(SessionContext* s) {
     if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
-}
-
-// The scheme file of a listed name deleted along the colorization path: 0, or -1 after the message.
-int SchemeDelete(SessionContext* s, const std::string& name) {
-    char found[PATH_SEARCH_OUT];
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    if (StoredObjFind(s, "ZPATH.COLORIZATION", "vynclrscheme", lower.c_str(), found) && FileDelete(s, found) == 0)
-        return 0;
-    char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name.c_str(), file, sizeof file);
-    MsgShowTeF(s, "DLGCLRLIST25", "Unable to delete '%s'", found[0] ? found : file);
-    return -1;
 }
 
 // A new text panel sized to the main window, its chrome rows built, so that every panel object is
@@ -135,7 +121,7 @@ int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
         MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
         return LIST_STOP;
     }
-    SchemeDelete(s, row.text);
+    StoredObjDelete(s, "ZPATH.COLORIZATION", "VynClrScheme", row.text.c_str(), kDialectTe, "DLGCLRLIST25");
     return LIST_AGAIN;
 }
 
