@@ -682,6 +682,8 @@ TEST_F(FListCopyTe, EachAnswerAsTheUserSeesIt) {
          "Not allowed to copy a directory into itself:\n\n<R>\\d\n<R>\\d\\newdir", ""},
         {"COPY", "d", "<R>\\newdir", "PROMPT", {}, 0, "FILESERV90: Created directory:\n\n<R>\\newdir\\d",
          "newdir\\d\\f.txt"},
+        // A file where the target directory would be made.
+        {"COPY", "d", "<R>\\out\\a.txt", "PROMPT", {}, -1, "New directory not created:\n<R>\\out\\a.txt", ""},
     };
     auto inTree = [&](std::string text) {
         for (size_t at; (at = text.find("<R>")) != std::string::npos;) text.replace(at, 3, root);
