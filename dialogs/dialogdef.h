@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <windows.h>
 
@@ -182,6 +183,16 @@ struct DialogScan {
 };
 // Walks one line (cut at its end, trailing blanks removed); 0, or -1 once it was refused.
 int DialogScanLine(DialogScan* scan, const char* line);
+// A line as read: cut at its line feed (or a carriage return first, where crEnds), trailing
+// blanks removed.
+void DialogLineTrim(char* line, int crEnds);
+// Walks the lines of an open definition file (DLG_LINE_MAX characters each at most, each trimmed
+// so) until one is refused, and closes it; 0, or -1 once a line was refused.
+int DialogScanFile(DialogScan* scan, FILE* f, int crEnds);
+// A label cannot stand beside an object whose COL or WIDTH is read when the dialog is shown: 1
+// after the refusal (said by say, naming the label), else 0.
+int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* dialogName, const DialogObj* o);
 // Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
 // the name cut) when it is longer.
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);

@@ -3,6 +3,7 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogprops.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
@@ -48,19 +50,6 @@ void Fail(Reader& r, const char* format, const char* a = "", const char* b = "")
     r.failed = true;
 }
 
-// YES/NO into a flag; another word fails the definition, named upper-cased.
-void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
-    const int yes = DialogYesNo(value);
-    if (yes >= 0) {
-        *flag = static_cast<uint32_t>(yes);
-        return;
-    }
-    char v[512];
-    StrCopyField(v, value);
-    MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, StrUpper(v));
-    r.failed = true;
-}
-
 // An &-value's variable stored in its field; false when the name is too long.
 bool VarRef(Reader& r, char* field, const char* value) {
     if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
@@ -68,13 +57,6 @@ bool VarRef(Reader& r, char* field, const char* value) {
         return false;
     }
     return true;
-}
-
-// A cell number (ROW, COL, WIDTH): the value, or 1 until its &-variable is read as the dialog is
-// shown.
-void CellSet(Reader& r, const char* value, int32_t* cell, char* var) {
-    if (value[0] != '&') *cell = DialogNumber(value);
-    else if (VarRef(r, var, value)) *cell = 1;
 }
 
 bool TypeIsOneOf(int type, std::initializer_list<int> types) {
@@ -136,36 +118,43 @@ const DialogKeywordPlace kObjectPlaces[] = {
     {0, 0, 0, nullptr},
 };
 
+#define OBJ(member) offsetof(DialogObjTe, member)
+// What each keyword sets; COLOR, LABEL, NAME, RANGE and TYPE are steps of their own.
+const DialogPropRow kObjectProps[] = {
+    {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
+    {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
+    {K_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
+    {K_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
+    {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
+    {K_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
+    {K_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {K_RANGE, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
+    {K_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
+    {K_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
+    {K_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {K_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
+    {K_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
+    {K_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {0, 0, 0, 0, nullptr},
+};
+#undef OBJ
+const DialogPropForm kPropsTe = {kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF};
+
 void ObjectProperty(Reader& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
-    const bool empty = !value[0];
+    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, o, code, value);
+    if (rc < 0) r.failed = true;
+    if (rc != 1) return;
     const bool ref = value[0] == '&';
-    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, o->type)) return Fail(r, refusal);
     switch (code) {
-    case K_ANNOTATE:
-        YesNo(r, "ANNOTATE", value, &o->annotate);
-        return;
-    case K_CHOICES:
-        if (empty) return Fail(r, "Dialog %s: CHOICES keyword specified with no value");
-        if (ref) VarRef(r, o->choicesVar, value);
-        else DialogStrSet(&o->choices, value);
-        return;
-    case K_COL:
-        if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
-        return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
-        if (empty) return Fail(r, "Dialog %s: COLOR keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
-        } else {
-            ColorSet(r, value);
-        }
+        if (!ref) return ColorSet(r, value);
+        if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
         return;
-    case K_COMMAND:
-        if (empty) return Fail(r, "Dialog %s: COMMAND specified with no value");
-        DialogStrSet(&o->command, value);
-        return;
-    case K_HSCROLL: YesNo(r, "HSCROLL", value, &o->hscroll); return;
     case K_LABEL: {
         const char* text = value;
         if (ref) {
@@ -176,9 +165,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         DialogStrSet(&o->label, text);
         return;
     }
-    case K_LOWCASE: YesNo(r, "LOWCASE", value, &o->lowcase); return;
     case K_NAME:
-        if (empty) return Fail(r, "Dialog %s: NAME keyword specified with no value");
         if (ref) {
             VarRef(r, o->nameVar, value);
             return;
@@ -186,14 +173,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         if (StrCopyField(o->name, value) != 0)
             MsgShowTeF(r.s, "", "Dialog %s: diagnostic name too long:\n\n%s", r.def->name, value);
         return;
-    case K_PASSWORD: YesNo(r, "PASSWORD", value, &o->password); return;
-    case K_POPUP:
-        if (empty) return Fail(r, "Dialog %s: POPUP keyword specified with no value");
-        if (ref) VarRef(r, o->popupVar, value);
-        else DialogStrSet(&o->popup, value);
-        return;
     case K_RANGE: {
-        if (empty) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
         const char* text = value;
         if (ref) {
             if (!VarRef(r, o->rangeVar, value)) return;
@@ -203,28 +183,8 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         RangeSet(r, text);
         return;
     }
-    case K_REQUIRED:
-        YesNo(r, "REQUIRED", value, &o->required);
-        return;
-    case K_ROW:
-        if (empty) return Fail(r, "Dialog %s: ROW keyword specified with no value");
-        return CellSet(r, value, &o->row, o->rowVar);
-    case K_SORT: YesNo(r, "SORT", value, &o->sort); return;
-    case K_TEXT:
-        if (empty) return Fail(r, "Dialog %s: TEXT keyword specified with no value");
-        DialogStrSet(&o->text, value);
-        return;
     case K_TYPE: TypeSet(r, value); return;
-    case K_UPCASE: YesNo(r, "UPCASE", value, &o->upcase); return;
-    case K_VAR:
-        if (empty) return Fail(r, "Dialog %s: VAR keyword specified with no value");
-        if (!ref) return Fail(r, "Dialog %s: VAR keyword value must be in form '&varname'");
-        VarRef(r, o->var, value);
-        return;
-    case K_WIDTH:
-        if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
-        return CellSet(r, value, &o->width, o->widthVar);
-    default: assert(!"object keyword without a case"); return;
+    default: assert(!"object keyword without a step"); return;
     }
 }
 
@@ -258,10 +218,7 @@ void ObjectClose(Reader& r) {
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label) {
-        if (o->colVar[0] || o->widthVar[0]) {
-            MsgShowTeF(r.s, "", o->colVar[0] ? "Dialog %s: Label '%s', label not allowed when COL value is a runtime var."
-                                            : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
-                       r.def->name, o->label);
+        if (DialogLabelRefused(r.s, MsgShowTeF, r.def->name, o)) {
             r.failed = true;
             DialogObjFree(o);
             return;
@@ -327,18 +284,6 @@ int ScanObjectClose(DialogScan* scan) {
     Reader& r = ReaderOf(scan);
     ObjectClose(r);
     return r.failed ? -1 : 0;
-}
-
-// One line of the definition, its refusal failing the reading.
-void LineRead(Reader& r, DialogScan& scan, const char* line) {
-    if (DialogScanLine(&scan, line) != 0) r.failed = true;
-}
-
-// A line as read: cut at its first CR or LF, trailing blanks removed.
-void LineTrim(char* line) {
-    line[strcspn(line, "\r\n")] = '\0';
-    size_t n = strlen(line);
-    while (n && line[n - 1] == ' ') line[--n] = '\0';
 }
 
 // The checks after the source; all failures of the first failing object are shown.
@@ -415,19 +360,14 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             if (end == std::string::npos) end = text.size();
             char line[512];
             StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
-            LineTrim(line);
-            LineRead(r, scan, line);
+            DialogLineTrim(line, 1);
+            if (DialogScanLine(&scan, line) != 0) r.failed = true;
             at = end + 1;
         }
     } else {
         FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
         if (!f) return nullptr;
-        char line[256];
-        while (!r.failed && fgets(line, sizeof line, f)) {
-            LineTrim(line);
-            LineRead(r, scan, line);
-        }
-        fclose(f);
+        if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
     }
     if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
     r.obj = nullptr;
