@@ -212,6 +212,13 @@ void DialogCacheFree(SessionContext* s);
 DialogDef* DialogPrepare(SessionContext* s, const char* name);
 // Control ids, run-time references and layout of a definition just read.
 int DialogResolve(SessionContext* s, DialogDef* def);
+// The &-values of an object that both dialects read plainly as the dialog is shown: its CHOICES,
+// POPUP, COL, ROW and DEPTH.
+void DialogObjRefsRead(SessionContext* s, DialogObj* o);
+// The NAME an &-value gives, when it has one; a name that does not fit is cut and told by say
+// (tooLong: %s the dialog, then the name).
+void DialogObjNameRead(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* tooLong, const char* dialogName, DialogObj* o);
 void DialogLayout(DialogDef* def);
 // The font the template names: face and point size; size < 6 or an empty face means none.
 void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size);
@@ -240,6 +247,11 @@ int DialogPopupNext(const char** cursor, char* item, size_t size);
 int DialogChoiceSelected(const char* choices, const char* value, int* count);
 // New top row of a list after PageDown (down != 0) or PageUp.
 int DialogListPageTop(int oldTop, int rowCount, int page, int down);
+// What is wrong with the text of an INPUT_NUMBER or INPUT_TEXT as the answer stores it: nothing
+// (DLGFIELD_OK), empty where REQUIRED, not all digits in a number field, or outside its RANGE
+// (where one is given).
+enum { DLGFIELD_OK = 0, DLGFIELD_REQUIRED, DLGFIELD_NOT_INTEGER, DLGFIELD_RANGE };
+int DialogFieldFault(const DialogObj* o, const char* text);
 // Stores an INPUT_NUMBER or INPUT_TEXT reply. Returns 0 to go on, 1 when the walk must stop
 // (the cancelled flag is set and the message shown either way when refused).
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text);

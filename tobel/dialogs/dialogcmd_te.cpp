@@ -446,9 +446,6 @@ static void Reopen(SessionContext* s, const char* command, bool posted) {
 }
 
 void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
-void DialogReopenPostedTe(SessionContext* s, const char* name) {
-    DialogShowAgain(s, kDialectTe, DLG_AGAIN_POSTED, name);
-}
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];

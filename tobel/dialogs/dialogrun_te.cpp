@@ -63,16 +63,9 @@ std::string Padded(const std::string& text, int width) {
 
 // Resolves the &-values of an object as the dialog is shown.
 void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
-    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
-    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
-    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
-    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+    DialogObjRefsRead(s, o);
     if (o->widthVar[0]) o->width = DialogNumber(VarGet(s, o->widthVar));
-    if (o->nameVar[0]) {
-        const char* v = VarGet(s, o->nameVar);
-        if (StrCopyField(o->name, v) != 0)
-            MsgShowTeF(s, "", "Dialog %s: diagnostic name too long:\n\n%s", def->name, v);
-    }
+    DialogObjNameRead(s, MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", def->name, o);
     if (o->colorVar[0]) {
         DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
         if (const int bad = DialogColorFaults(o->fg, o->bg)) {
@@ -557,22 +550,18 @@ int DialogFieldsValidate(SessionContext* s) {
                 return refuse(text);
             }
         }
-        if (o->type == DOBJ_INPUT_NUMBER && !value.empty()) {
-            int64_t number = 0;
-            if (!DialogDigitsParse(value.c_str(), &number)) {
-                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name,
-                         shown.c_str());
-                return refuse(text);
-            }
-            if (number < o->rangeMin || number > o->rangeMax) {
-                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.",
-                         o->name, shown.c_str(), o->rangeMin, o->rangeMax);
-                return refuse(text);
-            }
-        }
-        if ((o->type == DOBJ_INPUT_NUMBER || o->type == DOBJ_INPUT_TEXT) && value.empty() && o->required) {
+        switch (DialogFieldFault(o, value.c_str())) {
+        case DLGFIELD_NOT_INTEGER:
+            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name, shown.c_str());
+            return refuse(text);
+        case DLGFIELD_RANGE:
+            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.", o->name,
+                     shown.c_str(), o->rangeMin, o->rangeMax);
+            return refuse(text);
+        case DLGFIELD_REQUIRED:
             snprintf(text, sizeof text, "Required field '%s', must be specified.", o->name);
             return refuse(text);
+        default: break;
         }
         VarPut(s, o->var, value.c_str());
     }
