@@ -131,14 +131,28 @@ void DialogObjFree(DialogObj* obj) {
     MemFree(obj);
 }
 
+void DialogObjsFree(DList* objects) {
+    while (DListNode* node = objects->head) {
+        DListRemove(objects, node);
+        DialogObjFree(reinterpret_cast<DialogObj*>(node));
+    }
+}
+
+DialogObj* DialogStaticNew(int row, int col, const char* text, int width) {
+    DialogObj* o = MemNew<DialogObj>();
+    o->type = DLGOBJ_STATIC;
+    o->row = row;
+    o->col = col;
+    o->width = width;
+    o->depth = 1;
+    DialogStrSet(&o->text, text);
+    return o;
+}
+
 void DialogDefFree(SessionContext* s, DialogDef* def) {
     if (!def) return;
     if (def->tmpl) GlobalFree(def->tmpl);
-    while (def->objects.head) {
-        DialogObj* obj = reinterpret_cast<DialogObj*>(def->objects.head);
-        DListRemove(&def->objects, &obj->link);
-        DialogObjFree(obj);
-    }
+    DialogObjsFree(&def->objects);
     DialogState* st = s ? static_cast<DialogState*>(s->dialogState) : nullptr;
     if (st && st->current == def) st->current = nullptr;
     MemFree(def);
@@ -420,15 +434,10 @@ static int ObjectClose(DefReader* r) {
         if (DialogLabelRefused(r->s, MsgShowF, r->def->name, o)) {
             rc = -1;
         } else {
-            DialogObj* l = MemNew<DialogObj>();
-            l->type = DLGOBJ_STATIC;
-            l->text = o->label;
-            o->label = nullptr;
-            l->row = o->row;
+            DialogObj* l = DialogStaticNew(o->row, o->col, o->label, (int32_t)strlen(o->label));
             StrCopyField(l->rowVar, o->rowVar);
-            l->col = o->col;
-            l->width = (int32_t)strlen(l->text);
-            l->depth = 1;
+            MemFree(o->label);
+            o->label = nullptr;
             DListAppend(&r->def->objects, &l->link);
             o->col += l->width + 1;
         }

@@ -202,6 +202,10 @@ int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* dest
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
+// Frees every object of a definition's list, leaving it empty.
+void DialogObjsFree(DList* objects);
+// A new STATIC object of a copy of text, at its row and column, width cells wide and one deep.
+DialogObj* DialogStaticNew(int row, int col, const char* text, int width);
 void DialogDefUncache(SessionContext* s, const char* name);
 // Empties the whole cache (a changed dialog font).
 void DialogCacheFree(SessionContext* s);

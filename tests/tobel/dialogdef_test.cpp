@@ -217,6 +217,16 @@ TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     DialogDefFreeTe(s, def);
 }
 
+// In this dialect a reference stays after a number given later: the variable is read when shown.
+TEST_F(DialogDefs, AReferenceStaysAfterALiteralCell) {
+    DialogDefTe* def = Read(std::string(kHead) + "OBJ { TYPE=STATIC ROW=&R ROW=4 COL=2 TEXT=a }");
+    ASSERT_NE(def, nullptr) << UiMessagesJoined();
+    std::vector<DialogObjTe*> o = Objects(def);
+    EXPECT_EQ(o[0]->row, 4);
+    EXPECT_STREQ(o[0]->rowVar, "T.R");
+    DialogDefFreeTe(s, def);
+}
+
 // Definitions come from VynDialog.<name>.txt along ZPATH.DIALOGS, lower-cased; the file is closed
 // after a fault too; a missing one is named.
 TEST_F(DialogDefs, FilesAreFoundAlongTheDialogPathAndClosed) {

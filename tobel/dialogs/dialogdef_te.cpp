@@ -188,16 +188,6 @@ void ObjectProperty(Reader& r, int code, const char* value) {
     }
 }
 
-DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
-    DialogObjTe* o = MemNew<DialogObjTe>();
-    o->type = DOBJ_STATIC;
-    o->row = row;
-    o->col = col;
-    o->width = width;
-    DialogStrSet(&o->text, text);
-    return o;
-}
-
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
     std::string legend = "LineCommands:  ";
@@ -224,7 +214,7 @@ void ObjectClose(Reader& r) {
             return;
         }
         const int length = static_cast<int>(strlen(o->label));
-        DialogObjTe* label = StaticNew(o->row, o->col, o->label, length);
+        DialogObjTe* label = DialogStaticNew(o->row, o->col, o->label, length);
         if (o->type == DOBJ_INPUT_BOOL) {
             o->width = 3;
             label->col = o->col + 4;
@@ -239,10 +229,10 @@ void ObjectClose(Reader& r) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
             std::string legend = LegendOf(o->popup);
             DListAppend(&r.def->objects,
-                        &StaticNew(o->row++, 2, legend.c_str(), static_cast<int>(legend.size()) + 1)->link);
+                        &DialogStaticNew(o->row++, 2, legend.c_str(), static_cast<int>(legend.size()) + 1)->link);
         }
         if (o->text)
-            DListAppend(&r.def->objects, &StaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
+            DListAppend(&r.def->objects, &DialogStaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
         DialogObjTe* sep = MemNew<DialogObjTe>();
         sep->type = DOBJ_SEPARATOR;
         sep->row = o->row++;
@@ -329,10 +319,7 @@ bool ObjectsCheck(Reader& r) {
 
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     if (!def) return;
-    while (DListNode* node = def->objects.head) {
-        DListRemove(&def->objects, node);
-        DialogObjFree(reinterpret_cast<DialogObjTe*>(node));
-    }
+    DialogObjsFree(&def->objects);
     if (Te()->dialog == def) Te()->dialog = nullptr;
     MemFree(def);
 }
