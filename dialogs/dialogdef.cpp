@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cstddef>
-#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,12 +253,6 @@ struct DefReader {
     DialogObj* obj;  // the object open, or null
 };
 
-static int TypeIn(int type, std::initializer_list<int> allowed) {
-    for (int t : allowed)
-        if (t == type) return 1;
-    return 0;
-}
-
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
@@ -281,7 +274,7 @@ static int RangeCheck(DefReader* r, DialogObj* o) {
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
     for (const DialogKeywordPlace* row = places; row->code; row++)
         if (row->code == code) {
-            const bool listed = (row->types >> type) & 1;
+            const bool listed = DialogTypeIn(type, row->types);
             return listed == !row->except ? nullptr : row->refusal;
         }
     return nullptr;
@@ -455,7 +448,7 @@ static int ObjectsCheck(SessionContext* s, DialogDef* def) {
         if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
         const char* dn = def->name;
         int bad = 0;
-        int noVar = TypeIn(o->type, {DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC});
+        int noVar = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
         if (!o->type) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d has no TYPE", dn, number);
         if (!noVar && !o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have VAR", dn, number);
         if (noVar && o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must not have VAR", dn, number);

@@ -109,6 +109,8 @@ struct DialogKeywordPlace {
     const char* refusal;
 };
 template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
+// Whether an object type is one of a mask of DialogTypes.
+constexpr bool DialogTypeIn(int type, uint32_t types) { return (types >> type) & 1; }
 // The refusal of keyword code on an object of type, or null where it may stand.
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 

@@ -59,12 +59,6 @@ bool VarRef(Reader& r, char* field, const char* value) {
     return true;
 }
 
-bool TypeIsOneOf(int type, std::initializer_list<int> types) {
-    for (int t : types)
-        if (type == t) return true;
-    return false;
-}
-
 // "min,max" into the range, with its checks.
 // The first fault of a pair fails the definition (it is not used then).
 void RangeSet(Reader& r, const char* text) {
@@ -94,7 +88,7 @@ void TypeSet(Reader& r, const char* value) {
         return;
     }
     o->type = type;
-    if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
+    if (DialogTypeIn(o->type, DialogTypes(DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT)))
         o->fieldNumber = ++r.fieldNumber;
     if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
     if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
@@ -292,7 +286,7 @@ bool ObjectsCheck(Reader& r) {
             MsgShowTeF(r.s, "", format, name, n, value);
             bad = true;
         };
-        const bool noVarType = TypeIsOneOf(o->type, {DOBJ_BUTTON, DOBJ_SEPARATOR, DOBJ_STATIC});
+        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DOBJ_BUTTON, DOBJ_SEPARATOR, DOBJ_STATIC));
         if (!o->type) say("Dialog %s: OBJECT %d has no TYPE");
         if (o->var[0] && noVarType) say("Dialog %s: OBJECT %d must not have VAR");
         if (!o->var[0] && o->type && !noVarType) say("Dialog %s: OBJECT %d must have VAR");
