@@ -122,81 +122,50 @@ void DialogCommit(SessionContext* s) {
     CommandRun(s, macro);
 }
 
-}  // namespace
-
-int DialogPanelRow(SessionContext* s, int dialogRow) {
+int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
-    return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogRowOfPanel(SessionContext* s, int panelRow) {
-    TextPanel* p = Te()->panel;
-    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogRunTe(SessionContext* s, const char* name) {
-    TextPanel* p = Te()->panel;
-    char upper[64];
-    StrCopyField(upper, name);
-    StrUpper(upper);
-    DialogDefFreeTe(s, Te()->dialog);
-    DialogDefTe* def = p ? DialogDefReadTe(s, upper) : nullptr;
-    auto refused = [&]() {
-        PanelStackPush(s, "dialog", "dummy");
-        PanelBack(s);
-        return -1;
-    };
-    if (!def) return refused();
-    Te()->dialog = def;
-    PcmdLabelSet(p, 'C');
-    DLMEditBandClear(p);
-    bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
-    for (DListNode* n = def->objects.head; n; n = n->next) {
-        DialogObjTe* o = ObjOf(n);
-        ObjResolve(s, def, o);
-        if (o->popup && o->popup[0]) {
-            hint = true;
-            hintComma = strchr(o->popup, ',') != nullptr;
-        }
-        if (o->type == DOBJ_BUTTON || o->type == DOBJ_INPUT_CHOICE || o->type == DOBJ_INPUT_NUMBER ||
-            o->type == DOBJ_INPUT_TEXT || o->type == DOBJ_LIST) {
-            if (o->row + (o->type == DOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
-            if (o->col + o->width > p->cols) tooWide = true;
-        }
-        if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
-            DLMEditBandClear(p);
-            Te()->dialog = nullptr;
-            DialogDefFreeTe(s, def);
-            return refused();
-        }
+    const int first = ListFirstRow(s, list);
+    const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
+    const int n = ListCount(s, list);
+    int entryWidth = p->cols - 6;
+    if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
+        int rc = DLMAddObj(p, "LISTSCROLLV", "", nullptr, POBJ_SCROLLV, first, p->cols - 2, 1, visible, 0, 0);
+        if (rc != 0) return rc;
+        entryWidth -= 3;
     }
-    if (tooDeep || tooWide) {
-        DLMRowClear(p, p->lastEditRow);
-        const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
-                           : tooWide          ? "*** Increase VYN window width to see full dialog ***"
-                                              : "*** Increase VYN window depth to see full dialog ***";
-        const int w = static_cast<int>(strlen(text));
-        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
-                  ElemBg(ELEM_MESSAGELINE));
+    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
+    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
+    int i = ListTopGet(s, list) + 1;
+    for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
+        char name[32];
+        snprintf(name, sizeof name, "LISTLCMD.%d", i);
+        char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
+        int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
+        if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
+        if (rc != 0) return rc;
+        std::string entry = DialogListEntryOf(s, list->var, i);
+        if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
+        if (entry.empty()) entry = " ";
+        const int w = static_cast<int>(entry.size());
+        rc = DLMAddObj(p, "LISTENTRY", entry.c_str(), nullptr, POBJ_STATIC, row, 4, w, w, labelFg, labelBg);
+        if (rc != 0) return rc;
     }
-    PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
-        PanelStackPush(s, "dialog", def->name);
-    if (VarIsTrue(s, "ZINMACRO")) VarPut(s, "ZMACDLGPENDING", "TRUE");
-    std::string title = def->title;
-    if (title[0] == '&') {
-        const char* v = VarGet(s, title.c_str() + 1);
-        if (v[0]) title = v;
-    }
-    if (hint)
-        title += hintComma ? "  (right click on entry for popup menu, select operation)"
-                           : "  (double click on entry to apply operation)";
-    UiTitleSet(s, title.c_str());
-    MsgRowSet(p, "");
-    DLMPanelInvalidate(p);
-    PcmdFieldFocus(p);
+    if (n == 0) MsgShowTe(s, "DLG100", "List is empty.");
     return 0;
 }
+
+void DialogListSort(SessionContext* s, DialogObjTe* list) {
+    const int n = ListCount(s, list);
+    std::vector<std::string> sorted;
+    for (int i = 1; i <= n; i++) {
+        std::string entry = DialogListEntryOf(s, list->var, i);
+        const std::string key = StrUpperCopy(entry.c_str());
+        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(StrUpperCopy(e.c_str()) < key); });
+        sorted.insert(at, entry);
+    }
+    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
+}
+
 
 int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     TextPanel* p = Te()->panel;
@@ -277,48 +246,80 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     }
 }
 
-int DialogListBuild(SessionContext* s, DialogObjTe* list) {
+}  // namespace
+
+int DialogPanelRow(SessionContext* s, int dialogRow) {
     TextPanel* p = Te()->panel;
-    const int first = ListFirstRow(s, list);
-    const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
-    const int n = ListCount(s, list);
-    int entryWidth = p->cols - 6;
-    if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
-        int rc = DLMAddObj(p, "LISTSCROLLV", "", nullptr, POBJ_SCROLLV, first, p->cols - 2, 1, visible, 0, 0);
-        if (rc != 0) return rc;
-        entryWidth -= 3;
-    }
-    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
-    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
-    int i = ListTopGet(s, list) + 1;
-    for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
-        char name[32];
-        snprintf(name, sizeof name, "LISTLCMD.%d", i);
-        char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
-        int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
-        if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
-        if (rc != 0) return rc;
-        std::string entry = DialogListEntryOf(s, list->var, i);
-        if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
-        if (entry.empty()) entry = " ";
-        const int w = static_cast<int>(entry.size());
-        rc = DLMAddObj(p, "LISTENTRY", entry.c_str(), nullptr, POBJ_STATIC, row, 4, w, w, labelFg, labelBg);
-        if (rc != 0) return rc;
-    }
-    if (n == 0) MsgShowTe(s, "DLG100", "List is empty.");
-    return 0;
+    return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
 }
 
-void DialogListSort(SessionContext* s, DialogObjTe* list) {
-    const int n = ListCount(s, list);
-    std::vector<std::string> sorted;
-    for (int i = 1; i <= n; i++) {
-        std::string entry = DialogListEntryOf(s, list->var, i);
-        const std::string key = StrUpperCopy(entry.c_str());
-        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& e) { return !(StrUpperCopy(e.c_str()) < key); });
-        sorted.insert(at, entry);
+int DialogRowOfPanel(SessionContext* s, int panelRow) {
+    TextPanel* p = Te()->panel;
+    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
+}
+
+int DialogRunTe(SessionContext* s, const char* name) {
+    TextPanel* p = Te()->panel;
+    char upper[64];
+    StrCopyField(upper, name);
+    StrUpper(upper);
+    DialogDefFreeTe(s, Te()->dialog);
+    DialogDefTe* def = p ? DialogDefReadTe(s, upper) : nullptr;
+    auto refused = [&]() {
+        PanelStackPush(s, "dialog", "dummy");
+        PanelBack(s);
+        return -1;
+    };
+    if (!def) return refused();
+    Te()->dialog = def;
+    PcmdLabelSet(p, 'C');
+    DLMEditBandClear(p);
+    bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObjTe* o = ObjOf(n);
+        ObjResolve(s, def, o);
+        if (o->popup && o->popup[0]) {
+            hint = true;
+            hintComma = strchr(o->popup, ',') != nullptr;
+        }
+        if (o->type == DOBJ_BUTTON || o->type == DOBJ_INPUT_CHOICE || o->type == DOBJ_INPUT_NUMBER ||
+            o->type == DOBJ_INPUT_TEXT || o->type == DOBJ_LIST) {
+            if (o->row + (o->type == DOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
+            if (o->col + o->width > p->cols) tooWide = true;
+        }
+        if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
+            DLMEditBandClear(p);
+            Te()->dialog = nullptr;
+            DialogDefFreeTe(s, def);
+            return refused();
+        }
     }
-    for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
+    if (tooDeep || tooWide) {
+        DLMRowClear(p, p->lastEditRow);
+        const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
+                           : tooWide          ? "*** Increase VYN window width to see full dialog ***"
+                                              : "*** Increase VYN window depth to see full dialog ***";
+        const int w = static_cast<int>(strlen(text));
+        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
+                  ElemBg(ELEM_MESSAGELINE));
+    }
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
+        PanelStackPush(s, "dialog", def->name);
+    if (VarIsTrue(s, "ZINMACRO")) VarPut(s, "ZMACDLGPENDING", "TRUE");
+    std::string title = def->title;
+    if (title[0] == '&') {
+        const char* v = VarGet(s, title.c_str() + 1);
+        if (v[0]) title = v;
+    }
+    if (hint)
+        title += hintComma ? "  (right click on entry for popup menu, select operation)"
+                           : "  (double click on entry to apply operation)";
+    UiTitleSet(s, title.c_str());
+    MsgRowSet(p, "");
+    DLMPanelInvalidate(p);
+    PcmdFieldFocus(p);
+    return 0;
 }
 
 DialogObjTe* DialogListObj(SessionContext* s) {
