@@ -88,26 +88,26 @@ void TypeSet(Reader& r, const char* value) {
         return;
     }
     o->type = type;
-    if (DialogTypeIn(o->type, DialogTypes(DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT)))
+    if (DialogTypeIn(o->type, DialogTypes(DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT)))
         o->fieldNumber = ++r.fieldNumber;
-    if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
-    if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
-    if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
+    if (o->type == DLGOBJ_CHOICE) o->width = 1;
+    if (o->type == DLGOBJ_NUMBER) o->annotate = 1;
+    if (o->type == DLGOBJ_LIST || o->type == DLGOBJ_SEPARATOR) o->col = 2;
 }
 
 // The keywords only some object types take, each with its refusal elsewhere.
 const DialogKeywordPlace kObjectPlaces[] = {
-    {K_ANNOTATE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
-    {K_CHOICES, DialogTypes(DOBJ_INPUT_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
-    {K_COL, DialogTypes(DOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
-    {K_COMMAND, DialogTypes(DOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
-    {K_LABEL, DialogTypes(DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+    {K_ANNOTATE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
+    {K_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {K_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
+    {K_COMMAND, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
+    {K_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
-    {K_POPUP, DialogTypes(DOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {K_RANGE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
-    {K_REQUIRED, DialogTypes(DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+    {K_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {K_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {K_REQUIRED, DialogTypes(DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
-    {K_WIDTH, DialogTypes(DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR), 1,
+    {K_WIDTH, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR), 1,
      "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR"},
     {0, 0, 0, nullptr},
 };
@@ -209,7 +209,7 @@ void ObjectClose(Reader& r) {
         }
         const int length = static_cast<int>(strlen(o->label));
         DialogObjTe* label = DialogStaticNew(o->row, o->col, o->label, length);
-        if (o->type == DOBJ_INPUT_BOOL) {
+        if (o->type == DLGOBJ_BOOL) {
             o->width = 3;
             label->col = o->col + 4;
         } else {
@@ -219,7 +219,7 @@ void ObjectClose(Reader& r) {
         o->label = nullptr;
         DListAppend(&r.def->objects, &label->link);
     }
-    if (o->type == DOBJ_LIST) {
+    if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
             std::string legend = LegendOf(o->popup);
             DListAppend(&r.def->objects,
@@ -228,7 +228,7 @@ void ObjectClose(Reader& r) {
         if (o->text)
             DListAppend(&r.def->objects, &DialogStaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
         DialogObjTe* sep = MemNew<DialogObjTe>();
-        sep->type = DOBJ_SEPARATOR;
+        sep->type = DLGOBJ_SEPARATOR;
         sep->row = o->row++;
         sep->col = 2;
         DListAppend(&r.def->objects, &sep->link);
@@ -286,21 +286,21 @@ bool ObjectsCheck(Reader& r) {
             MsgShowTeF(r.s, "", format, name, n, value);
             bad = true;
         };
-        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DOBJ_BUTTON, DOBJ_SEPARATOR, DOBJ_STATIC));
+        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
         if (!o->type) say("Dialog %s: OBJECT %d has no TYPE");
         if (o->var[0] && noVarType) say("Dialog %s: OBJECT %d must not have VAR");
         if (!o->var[0] && o->type && !noVarType) say("Dialog %s: OBJECT %d must have VAR");
         if (o->row == 0) say("Dialog %s: OBJECT %d row invalid, %d", 0);
         if (o->col < 1) say("Dialog %s: OBJECT %d column invalid, %d", o->col);
-        if (o->width == 0 && o->type != DOBJ_LIST && o->type != DOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
-        if (o->type == DOBJ_INPUT_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
-        if (o->type == DOBJ_INPUT_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
-        if (o->type == DOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
-        if (o->type == DOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
-        if (o->type == DOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
-        if (o->sort && o->type != DOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
-        if (o->colorGiven && o->type != DOBJ_STATIC && o->type != DOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
-        if (o->type == DOBJ_LIST && node->next) {
+        if (o->width == 0 && o->type != DLGOBJ_LIST && o->type != DLGOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
+        if (o->type == DLGOBJ_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
+        if (o->type == DLGOBJ_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
+        if (o->type == DLGOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
+        if (o->type == DLGOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
+        if (o->type == DLGOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
+        if (o->sort && o->type != DLGOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
+        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
+        if (o->type == DLGOBJ_LIST && node->next) {
             MsgShowTeF(r.s, "", "Dialog %s: LIST must be last object in dialog definition.", name);
             bad = true;
         }

@@ -176,7 +176,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
     FieldName(o, field, sizeof field);
     const int ownFg = o->fg || o->bg ? o->fg : labelFg, ownBg = o->fg || o->bg ? o->bg : labelBg;
     switch (o->type) {
-    case DOBJ_STATIC: {
+    case DLGOBJ_STATIC: {
         std::string text = o->text ? o->text : "";
         const int room = p->cols - o->col + 1;
         if (static_cast<int>(text.size()) > room) {
@@ -187,35 +187,35 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         const int w = static_cast<int>(text.size());
         return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
     }
-    case DOBJ_OUTPUT: {
+    case DLGOBJ_OUTPUT: {
         std::string value = VarText(s, o->var);
         if (value.empty()) return 0;
         const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
         return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
     }
-    case DOBJ_INPUT_BOOL: {
+    case DLGOBJ_BOOL: {
         std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
         return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg,
                          o->var);
     }
-    case DOBJ_INPUT_CHOICE:
-    case DOBJ_INPUT_NUMBER:
-    case DOBJ_INPUT_TEXT: {
-        if (o->type == DOBJ_INPUT_CHOICE) {
+    case DLGOBJ_CHOICE:
+    case DLGOBJ_NUMBER:
+    case DLGOBJ_TEXT: {
+        if (o->type == DLGOBJ_CHOICE) {
             size_t longest = 0;
             for (const std::string& c : Choices(o->choices)) longest = std::max(longest, c.size());
             o->width = std::max(o->width, static_cast<int32_t>(longest) + 3);
         }
         const int content = o->hscroll ? PANEL_MAX_COLS : o->width;
         std::string value = Padded(VarText(s, o->var), content);
-        int rc = DLMAddObj(p, field, value.c_str(), o->var, o->type == DOBJ_INPUT_CHOICE ? POBJ_CHOICE : POBJ_INPUT,
+        int rc = DLMAddObj(p, field, value.c_str(), o->var, o->type == DLGOBJ_CHOICE ? POBJ_CHOICE : POBJ_INPUT,
                            row, o->col, o->width, content, inFg, inBg);
         if (rc != 0) return rc;
         if (o->password) {
             // Masked on the panel and kept from the clipboard; the value itself stays in the field.
             if (PanelObj* f = DLMObjFind(p, field)) f->masked = 1;
         }
-        if (o->type == DOBJ_INPUT_NUMBER && o->annotate) {
+        if (o->type == DLGOBJ_NUMBER && o->annotate) {
             char note[48];
             snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
             const int w = static_cast<int>(strlen(note));
@@ -224,7 +224,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         }
         return 0;
     }
-    case DOBJ_BUTTON: {
+    case DLGOBJ_BUTTON: {
         std::string text = o->text ? o->text : "";
         if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
         const int left = (o->width - static_cast<int>(text.size())) / 2;
@@ -233,12 +233,12 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
                          ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
     }
-    case DOBJ_SEPARATOR: {
+    case DLGOBJ_SEPARATOR: {
         const int w = std::max(1, p->cols - 2);
         std::string dashes(static_cast<size_t>(w), '-');
         return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
     }
-    case DOBJ_LIST:
+    case DLGOBJ_LIST:
         if (o->sort) DialogListSort(s, o);
         DialogListLcmdsClear(s);
         return DialogListBuild(s, o);
@@ -282,9 +282,9 @@ int DialogRunTe(SessionContext* s, const char* name) {
             hint = true;
             hintComma = strchr(o->popup, ',') != nullptr;
         }
-        if (o->type == DOBJ_BUTTON || o->type == DOBJ_INPUT_CHOICE || o->type == DOBJ_INPUT_NUMBER ||
-            o->type == DOBJ_INPUT_TEXT || o->type == DOBJ_LIST) {
-            if (o->row + (o->type == DOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
+        if (o->type == DLGOBJ_BUTTON || o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_NUMBER ||
+            o->type == DLGOBJ_TEXT || o->type == DLGOBJ_LIST) {
+            if (o->row + (o->type == DLGOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
             if (o->col + o->width > p->cols) tooWide = true;
         }
         if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
@@ -326,7 +326,7 @@ DialogObjTe* DialogListObj(SessionContext* s) {
     DialogDefTe* def = Te()->dialog;
     if (!def || !def->objects.tail) return nullptr;
     DialogObjTe* last = ObjOf(def->objects.tail);
-    return last->type == DOBJ_LIST ? last : nullptr;
+    return last->type == DLGOBJ_LIST ? last : nullptr;
 }
 
 void DialogListLcmdsClear(SessionContext* s) {
@@ -522,11 +522,11 @@ int DialogFieldsValidate(SessionContext* s) {
     if (!TopIsDialog() || !def || !p) return 0;
     for (DListNode* n = def->objects.head; n; n = n->next) {
         DialogObjTe* o = ObjOf(n);
-        if (o->type == DOBJ_LIST) {
+        if (o->type == DLGOBJ_LIST) {
             if (DialogListLcmdsCollect(s) != 0) return -1;
             continue;
         }
-        if (o->type != DOBJ_INPUT_CHOICE && o->type != DOBJ_INPUT_NUMBER && o->type != DOBJ_INPUT_TEXT) continue;
+        if (o->type != DLGOBJ_CHOICE && o->type != DLGOBJ_NUMBER && o->type != DLGOBJ_TEXT) continue;
         char fieldName[32];
         FieldName(o, fieldName, sizeof fieldName);
         PanelObj* f = DLMObjFind(p, fieldName);
@@ -542,7 +542,7 @@ int DialogFieldsValidate(SessionContext* s) {
             return -1;
         };
         char text[1200];
-        if (o->type == DOBJ_INPUT_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
+        if (o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
             const std::string upper = StrUpperCopy(value.c_str());
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
@@ -584,7 +584,7 @@ void DialogEnter(SessionContext* s) {
     const std::string upper = StrUpperCopy(command.c_str());
     for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
         const DialogObjTe* o = ObjOf(n);
-        if (o->type != DOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
+        if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
         const std::string buttonCommand = o->command ? o->command : "";
         if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
         return CommandRun(s, buttonCommand.c_str());
