@@ -103,7 +103,7 @@ DialogObjTe* ChoiceAtCaret(SessionContext* s) {
 
 void ChoiceItems(SessionContext* s, PopupMenuTe* m) {
     DialogObjTe* o = ChoiceAtCaret(s);
-    if (!o || o->type != DOBJ_INPUT_CHOICE) return;
+    if (!o || o->type != DLGOBJ_CHOICE) return;
     for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
         char choice[POPUP_ITEM_TEXT];
         if (DialogChoiceNth(o, n, choice, sizeof choice)[0]) Add(m, choice);
