@@ -351,3 +351,10 @@ MsgIdAction* MsgRuleFind(SessionContext* s, const char* msgId) {
         if (!strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, msgId)) return reinterpret_cast<MsgIdAction*>(n);
     return nullptr;
 }
+
+void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
+                 const MsgForm& m, const char* argument) {
+    char text[MSG_TEXT_MAX + 1];
+    if (argument) snprintf(text, sizeof text, m.text, argument);
+    show(s, m.id, argument ? text : m.text);
+}

@@ -100,3 +100,6 @@ int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text);
 // Cuts a text into at most MSG_POPUP_LINES lines of at most MSG_POPUP_WIDTH characters; returns
 // the number of lines filled.
 int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]);
+// A form's message shown by show: its text, with %s taking the argument when one is given.
+void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
+                 const MsgForm& m, const char* argument = nullptr);

@@ -645,6 +645,72 @@ TEST_F(FListCopyTe, FilesCopyMoveAndRefusals) {
     EXPECT_TRUE(Exists("out\\b-Copy.log"));
 }
 
+// What the user of this edition sees of each answer in the copy dialog, in the order the answer
+// is refused: the messages word for word (<R> the tree) and the file the copy left.
+TEST_F(FListCopyTe, EachAnswerAsTheUserSeesIt) {
+    struct Case {
+        const char* verb;
+        const char* from;
+        const char* to;  // <R> the tree
+        const char* mode;
+        std::vector<int> answers;
+        int rc;
+        const char* said;
+        const char* file;  // a file the copy left ("" none), holding "new"
+    } cases[] = {
+        {"COPY", "a.txt", "", "PROMPT", {}, -1, "FLIST95: 'To' field must be specified.", ""},
+        // A drive without a separator is refused before the wildcard it holds.
+        {"COPY", "a.txt", "D:x*", "PROMPT", {}, -1, "FLIST93: 'To' file specification missing path separator.", ""},
+        {"COPY", "a.txt", "o*t", "PROMPT", {}, -1,
+         "FLIST85: Not allowed to specify wildcard in TO file, specify directory only.", ""},
+        // The source itself is refused before a copy or a move onto itself is looked at.
+        {"COPY", "a.txt", "<R>\\a.txt", "PROMPT", {}, -1, "FLIST80: 'To' name must be different than 'From' name.", ""},
+        {"MOVE", "a.txt", "<R>\\a.txt", "PROMPT", {}, -1, "FLIST80: 'To' name must be different than 'From' name.", ""},
+        // "*" is the folder that holds the source.
+        {"COPY", "a.txt", "*", "PROMPT", {}, 0, "COPY05: Copy to SELF created new file:\n\n<R>\\a-Copy.txt",
+         "a-Copy.txt"},
+        {"MOVE", "a.txt", "*", "PROMPT", {}, -2, "Not allowed to move to SELF:\n\n<R>\\a.txt", ""},
+        {"COPY", "d", "*", "PROMPT", {}, -1, "Not allowed to copy directory to self.", ""},
+        {"COPY", "a.txt", "out", "PROMPT", {UI_ANSWER_NO}, -1,
+         "OK to overwrite:\n\n<R>\\out\\a.txt | Target exists and was not replaced; the source is kept:\n\n"
+         "<R>\\out\\a.txt",
+         ""},
+        {"COPY", "a.txt", "out", "PROMPT", {UI_ANSWER_YES}, 0, "OK to overwrite:\n\n<R>\\out\\a.txt", "out\\a.txt"},
+        {"COPY", "a.txt", "missing\\b.txt", "PROMPT", {}, -1, "File not copied:\n\n<R>\\a.txt", ""},
+        // A directory's relative target lies within the directory itself.
+        {"COPY", "d", "newdir", "PROMPT", {}, -1,
+         "Not allowed to copy a directory into itself:\n\n<R>\\d\n<R>\\d\\newdir", ""},
+        {"COPY", "d", "<R>\\newdir", "PROMPT", {}, 0, "FILESERV90: Created directory:\n\n<R>\\newdir\\d",
+         "newdir\\d\\f.txt"},
+        // A file where the target directory would be made.
+        {"COPY", "d", "<R>\\out\\a.txt", "PROMPT", {}, -1, "New directory not created:\n<R>\\out\\a.txt", ""},
+    };
+    auto inTree = [&](std::string text) {
+        for (size_t at; (at = text.find("<R>")) != std::string::npos;) text.replace(at, 3, root);
+        return text;
+    };
+    for (const Case& c : cases) {
+        DirRemoveTree(root);
+        CreateDirectoryA(root.c_str(), nullptr);
+        Dir("out");
+        Dir("d");
+        Write("a.txt", "new");
+        Write("d\\f.txt", "new");
+        Write("out\\a.txt", "old");
+        // Each message as it first comes: a pop-up, not yet turned into a short one.
+        while (s->msgRuleList.head) MsgRuleRemove(s, reinterpret_cast<MsgIdAction*>(s->msgRuleList.head));
+        Ui().messages.clear();
+        Ui().answers = c.answers;
+        VarPut(s, "ZCOPY.OVERWRITE", c.mode);
+        EXPECT_EQ(Run(c.verb, c.from, inTree(c.to)), c.rc) << c.verb << " " << c.to << ": " << Said();
+        EXPECT_EQ(Said(), inTree(c.said)) << c.verb << " " << c.to;
+        if (*c.file) {
+            EXPECT_EQ(FileRead(root + "\\" + c.file), "new") << c.to;
+        }
+        EXPECT_EQ(FileRead(root + "\\a.txt"), "new") << c.verb << " " << c.to;  // a refused move keeps its source
+    }
+}
+
 TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
     Dir("src");
     Dir("src\\deep");

@@ -1,8 +1,6 @@
 // COPY and MOVE of File List entries through the copy dialogs.
 #include "tobel/filelist/flistcopy_te.h"
 
-#include <windows.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -188,15 +186,8 @@ int FListCopyRunTe(SessionContext* s) {
     }
     const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
     if (dir) {
-        // A tree copied into itself would grow without end, and a move would delete what it copied.
-        if (PathWithin(target, from)) {
-            MsgShowF(s, "", "Not allowed to %s a directory into itself:\n\n%s\n%s", move ? "move" : "copy", from, target);
+        if (CopyIntoItselfRefused(s, from, target, move ? "move" : "copy") || CopyTargetDirMake(s, target) != 0)
             return -1;
-        }
-        if (!PathIsDirectory(target) && !CreateDirectoryA(target, nullptr)) {
-            FileOpResultMsg(s, target, "MAKEDIR");
-            return -1;
-        }
         return CopyDirectory(s, from, target, move, mode);
     }
     return CopyFile1(s, from, target, move, mode);
