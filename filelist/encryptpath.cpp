@@ -256,8 +256,9 @@ void EncryptPathRegRead(SessionContext* s) {
     RegistryKey own;
     if (RegistryKeyGet(s, 1, &own, keyFile, sizeof keyFile) != 0) {
         s_registryUnreadable = 1;  // kept as it is: it is the only copy of the paths and keys
-        KeyFileMsg(1, keyFile, "The registry of encrypted paths is kept under the key of earlier releases, and "
-                                   "no path can be registered until the key file can be written.");
+        KeyFileMsg(1, keyFile,
+                   "The registry of encrypted paths is kept under the key of earlier releases, and no path can be "
+                   "registered until the key file can be written.");
         return;
     }
     EncryptPathRegWrite(s);

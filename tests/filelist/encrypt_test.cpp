@@ -361,7 +361,7 @@ TEST(EncryptPath, UnreadableRegistryIsKept) {
 const char* const kEarlierKey = "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7";
 const char* const kSharedKey = "SharedRegistryKey0123456789abcdefABCDEFghijklmn";
 
-// Format 4 of `text` under `key`, either way (the steps are their own inverse chunk by chunk).
+// `text` under `key` in format 4: encrypted, or decrypted when `encrypt` is false.
 std::string Fmt4(const std::string& text, const char* key, bool encrypt) {
     Fmt4Key k;
     Fmt4KeySetup(key, &k);
@@ -504,6 +504,19 @@ TEST(EncryptPath, KeyFileFaultsAreNamedAndLoseNothing) {
               Crypt::Last());
     EXPECT_FALSE(Crypt::Exists(o.t.Path("VynEPlog.txt.vynenc4")));
     EXPECT_EQ(nullptr, EncryptPathFind(o.t.s, data.c_str()));
+
+    // An earlier release's registry that cannot be written again is used, and kept as it is.
+    OwnKey e;
+    ASSERT_TRUE(CreateDirectoryA((e.KeyFile() + ".new").c_str(), nullptr));
+    const std::string earlier = Fmt4("\"D:\\Kept\\\" \"KeptPathKey9\"\r\n", kEarlierKey, true);
+    FileWrite(e.t.Path("VynEPlog.txt.vynenc4"), earlier);
+    EncryptPathRegRead(e.t.s);
+    EXPECT_EQ(0u, Crypt::Last().find("The key file of the registry of encrypted paths cannot be written:\n\n" +
+                                     e.KeyFile() + "\n\nThe registry of encrypted paths is kept"));
+    EXPECT_NE(nullptr, EncryptPathFind(e.t.s, "D:\\Kept"));
+    EXPECT_EQ(-1, EncryptPathRegister(e.t.s, data.c_str(), "PathKey42abc"));
+    EXPECT_EQ(earlier, e.Registry());
+    EncryptPathRegFree(e.t.s);
 }
 
 // A short registry decrypted with another key is noise that now and then has few control bytes:
