@@ -142,8 +142,9 @@ static const OptKeyword kGeneral[] = {
     {"RecordMacCmds", "ZRECORDMACCMDS", "FALSE", "TRUE|FALSE"},
     {"RecentSort", "ZRECENTSORT", "FALSE", "TRUE|FALSE"},
     {"HelpUseNotepad", "ZHELPUSENOTEPAD", "TRUE", "TRUE|FALSE"},
-    // The key of the encrypted-path registry file: the same for every reader and writer of it.
-    {"EncryptPathRegistryKey", "ZENCRYPT.PATHREGKEY", "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7"},
+    // The key of the encrypted-path registry file, set only for a registry several users share
+    // (every reader and writer of it uses the same); unset, each user's registry has its own key.
+    {"EncryptPathRegistryKey", "ZENCRYPT.PATHREGKEY", ""},
     {"Date.1", "ZDATE.1", "MM", "YYYY|MM|DD"},
     {"Date.2", "ZDATE.2", "DD", "YYYY|MM|DD"},
     {"Date.3", "ZDATE.3", "YYYY", "YYYY|MM|DD"},

@@ -10,30 +10,47 @@
 #include "core/memory.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/userprotect.h"
 #include "core/vars.h"
 #include "filelist/encrypt.h"
 
 const char* const kEncryptRegistryName = "VynEPlog.txt.vynenc4";
 const char* const kEncryptRegistryNameOld = "VynEPlog.txt.vynenc3";
+const char* const kEncryptRegistryKeyName = "VynEPlog.key";
 
 static SList s_logons;
 // The registry file exists but could not be read with the registry key: it is never written over
 // (its paths and keys would be lost) and nothing can be registered until it can be read.
 static int s_registryUnreadable;
 
-static void RegistryUnreadable(const char* path) {
+// The key that releases before this one kept every registry under. Everyone who has the program has
+// it, so it only reads such a registry once, which is then written again under the user's own key.
+static const char* const kRegistryKeyOfEarlierReleases = "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7";
+
+static const char* const kNoneRegistered =
+    "No path is registered in this session, and none can be registered until it can be read.";
+
+static int RegistryPath(SessionContext* s, const char* name, char* out, size_t size) {
+    return PathJoin(out, size, s->userOptionsDir, name);
+}
+
+// Why the registry cannot be read: `what` says with which key, `path` is the registry.
+static void RegistryUnreadable(const char* what, const char* path) {
     s_registryUnreadable = 1;
-    char text[VYN_PATH_MAX + 300];
-    snprintf(text, sizeof text,
-             "The registry of encrypted paths cannot be read with the key of the General option "
-             "EncryptPathRegistryKey:\n\n%s\n\nNo path is registered in this session, and none can be "
-             "registered until it can be read.",
-             path);
+    char text[2 * VYN_PATH_MAX + 400];
+    snprintf(text, sizeof text, "The registry of encrypted paths cannot be read with %s:\n\n%s\n\n%s", what, path,
+             kNoneRegistered);
     EncryptMsgBox(text);
 }
 
-// The registry key: a setting (General option EncryptPathRegistryKey), never shown.
-static const char* RegistryKey(SessionContext* s) { return VarGet(s, "ZENCRYPT.PATHREGKEY"); }
+// The key file cannot be read (`unwritable` 0: unprotected or read) or written; `tail` says what
+// follows from it.
+static void KeyFileMsg(int unwritable, const char* keyFile, const char* tail) {
+    char text[3 * VYN_PATH_MAX + 400];
+    snprintf(text, sizeof text, "The key file of the registry of encrypted paths cannot be %s:\n\n%s\n\n%s",
+             unwritable ? "written" : "read (it was written for another user, or is damaged)", keyFile, tail);
+    EncryptMsgBox(text);
+}
 
 // 1 when the key can key format 4.
 static int KeyUsable(const char* key) {
@@ -49,38 +66,105 @@ static void Wipe(std::string& text) {
     text.clear();
 }
 
-static int RegistryPath(SessionContext* s, const char* name, char* out, size_t size) {
-    return PathJoin(out, size, s->userOptionsDir, name);
+// The registry key, never shown: the General option EncryptPathRegistryKey when it is set (a
+// registry shared by several users), else the user's own key from the key file.
+struct RegistryKey {
+    char text[ENCRYPT_KEY_MAX + 1] = {};
+    int shared = 0;   // it is the setting's
+    int missing = 0;  // the setting is unset and there is no key file yet
+    ~RegistryKey() { SecureZeroMemory(text, sizeof text); }
+};
+
+// A new user's key: 48 characters of the format-4 alphabet from the system's random source.
+static int UserKeyMake(char* out) {
+    const size_t alphabet = strlen(kEncryptAlphabet62);
+    const unsigned limit = 256 - 256 % alphabet;  // bytes at or above it would favour some letters
+    int made = 0;
+    uint8_t bytes[64];
+    while (made < ENCRYPT_KEY_MAX) {
+        if (SysRandomBytes(bytes, sizeof bytes) != 0) {
+            SecureZeroMemory(bytes, sizeof bytes);
+            return -1;
+        }
+        for (size_t i = 0; i < sizeof bytes && made < ENCRYPT_KEY_MAX; ++i)
+            if (bytes[i] < limit) out[made++] = kEncryptAlphabet62[bytes[i] % alphabet];
+    }
+    out[made] = '\0';
+    SecureZeroMemory(bytes, sizeof bytes);
+    return 0;
 }
 
-void EncryptPathRegRead(SessionContext* s) {
-    s_registryUnreadable = 0;
-    if (!s || !s->userOptionsDir[0]) return;
-    const char* key = RegistryKey(s);
-    char path[VYN_PATH_MAX + 32];
-    int format = 4;
-    if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0) return;
-    if (!FileExists(path)) {
-        format = 3;
-        if (RegistryPath(s, kEncryptRegistryNameOld, path, sizeof path) != 0 || !FileExists(path)) return;
+// Fills `key`. 0; -1 when the key file cannot be read (it is not a key). With `make`, a missing
+// user's key is made and its key file written; -2 when that file cannot be written.
+static int RegistryKeyGet(SessionContext* s, int make, RegistryKey* key, char* keyFile, size_t size) {
+    keyFile[0] = '\0';
+    // Earlier releases wrote their built-in key into the General options file as the option's
+    // value when the options were saved: that value is no user's choice, and is taken as unset.
+    const char* setting = VarGet(s, "ZENCRYPT.PATHREGKEY");
+    if (setting && setting[0] && strcmp(setting, kRegistryKeyOfEarlierReleases) != 0) {
+        key->shared = 1;
+        StrCopyField(key->text, setting);
+        return 0;
     }
-    if (!KeyUsable(key)) {
-        RegistryUnreadable(path);
-        return;
+    if (RegistryPath(s, kEncryptRegistryKeyName, keyFile, size) != 0) return -1;
+    std::string stored;
+    const int rc = UserProtectedRead(keyFile, &stored);
+    if (rc < 0 || (rc == 0 && (stored.size() != (size_t)ENCRYPT_KEY_MAX || !KeyUsable(stored.c_str())))) {
+        Wipe(stored);
+        return -1;
     }
+    if (rc == 0) {
+        StrCopyField(key->text, stored.c_str());
+        Wipe(stored);
+        return 0;
+    }
+    key->missing = 1;
+    if (!make) return 0;
+    if (UserKeyMake(key->text) != 0) return -2;
+    stored = key->text;
+    const int written = UserProtectedWrite(keyFile, stored);
+    Wipe(stored);
+    if (written != 0) {
+        SecureZeroMemory(key->text, sizeof key->text);
+        return -2;
+    }
+    key->missing = 0;
+    return 0;
+}
+
+// 1 when decrypted text has the registry's shape: text whose every line opens with a double quote
+// and holds no control byte. A short registry decrypted with another key could pass a looser test
+// of text now and then, and its noise would then be taken for paths and written over the registry.
+static int RegistryShaped(const std::string& clear) {
+    if (!EncryptClearTextPlausible(reinterpret_cast<const uint8_t*>(clear.data()), clear.size())) return 0;
+    int lineStart = 1;
+    for (char ch : clear) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\r' || c == '\n') {
+            lineStart = 1;
+            continue;
+        }
+        if (c < 0x20 || (lineStart && c != '"')) return 0;
+        lineStart = 0;
+    }
+    return 1;
+}
+
+// The clear text of the registry at `path` decrypted under `key` into `clear`. 0; 1 when the text
+// is noise (another key); -1 when the file cannot be opened or read.
+static int RegistryDecrypt(const char* path, int format, const char* key, std::string* clear) {
     FILE* f = fopen(path, "rb");
-    if (!f) return;
+    if (!f) return -1;
     Fmt4Key k4;
     Fmt3State st3;
     if (format == 4) Fmt4KeySetup(key, &k4);
     else Fmt3KeySetup(key, &st3);
-    std::string clear;
     uint8_t chunk[ENCRYPT_CHUNK];
     size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
         if (format == 4) Fmt4ChunkDecrypt(&k4, chunk, (int)n);
         else Fmt3ChunkDecrypt(&st3, chunk, (int)n);
-        clear.append(reinterpret_cast<char*>(chunk), n);
+        clear->append(reinterpret_cast<char*>(chunk), n);
     }
     const int bad = ferror(f);
     fclose(f);
@@ -88,15 +172,19 @@ void EncryptPathRegRead(SessionContext* s) {
     SecureZeroMemory(&k4, sizeof k4);
     SecureZeroMemory(&st3, sizeof st3);
     if (bad) {
-        Wipe(clear);
-        return;
+        Wipe(*clear);
+        return -1;
     }
     // Decrypted with another key, the text is noise.
-    if (!EncryptClearTextPlausible(reinterpret_cast<const uint8_t*>(clear.data()), clear.size())) {
-        Wipe(clear);
-        RegistryUnreadable(path);
-        return;
+    if (!RegistryShaped(*clear)) {
+        Wipe(*clear);
+        return 1;
     }
+    return 0;
+}
+
+// Appends the registry's lines (a quoted path, a blank, a quoted key) to the session's list.
+static void RegistryParse(SessionContext* s, const std::string& clear) {
     size_t at = 0;
     while (at < clear.size()) {
         size_t end = clear.find_first_of("\r\n", at);
@@ -123,13 +211,65 @@ void EncryptPathRegRead(SessionContext* s) {
         }
         at = end + 1;
     }
+}
+
+void EncryptPathRegRead(SessionContext* s) {
+    s_registryUnreadable = 0;
+    if (!s || !s->userOptionsDir[0]) return;
+    char path[VYN_PATH_MAX + 32];
+    int format = 4;
+    if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0) return;
+    if (!FileExists(path)) {
+        format = 3;
+        if (RegistryPath(s, kEncryptRegistryNameOld, path, sizeof path) != 0 || !FileExists(path)) return;
+    }
+    RegistryKey key;
+    char keyFile[VYN_PATH_MAX + 32];
+    if (RegistryKeyGet(s, 0, &key, keyFile, sizeof keyFile) != 0) {
+        s_registryUnreadable = 1;
+        char tail[VYN_PATH_MAX + 200];
+        snprintf(tail, sizeof tail, "The registry is kept as it is:\n\n%s\n\n%s", path, kNoneRegistered);
+        KeyFileMsg(0, keyFile, tail);
+        return;
+    }
+    char what[VYN_PATH_MAX + 100];
+    if (key.shared) snprintf(what, sizeof what, "the key of the General option EncryptPathRegistryKey");
+    else snprintf(what, sizeof what, "this user's key in:\n\n%s\n\nor the key of earlier releases", keyFile);
+    if (key.shared && !KeyUsable(key.text)) {
+        RegistryUnreadable(what, path);
+        return;
+    }
+    std::string clear;
+    int rc = key.missing ? 1 : RegistryDecrypt(path, format, key.text, &clear);
+    // A registry that an earlier release wrote under its built-in key is read once with that key.
+    const int earlier = rc == 1 && !key.shared;
+    if (earlier) rc = RegistryDecrypt(path, format, kRegistryKeyOfEarlierReleases, &clear);
+    if (rc < 0) return;
+    if (rc == 1) {
+        RegistryUnreadable(what, path);
+        return;
+    }
+    RegistryParse(s, clear);
     Wipe(clear);
+    if (!earlier) return;
+    // ... and written again at once under the user's key, which is made now when there is none.
+    RegistryKey own;
+    if (RegistryKeyGet(s, 1, &own, keyFile, sizeof keyFile) != 0) {
+        s_registryUnreadable = 1;  // kept as it is: it is the only copy of the paths and keys
+        KeyFileMsg(1, keyFile,
+                   "The registry of encrypted paths is kept under the key of earlier releases, and no path can be "
+                   "registered until the key file can be written.");
+        return;
+    }
+    EncryptPathRegWrite(s);
 }
 
 void EncryptPathRegWrite(SessionContext* s) {
     if (!s || s_registryUnreadable) return;
-    char path[VYN_PATH_MAX + 32];
-    if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0) return;
+    char path[VYN_PATH_MAX + 32], old[VYN_PATH_MAX + 32];
+    if (RegistryPath(s, kEncryptRegistryName, path, sizeof path) != 0 ||
+        RegistryPath(s, kEncryptRegistryNameOld, old, sizeof old) != 0)
+        return;
     std::string clear;
     for (SListNode* n = s->encryptPathList.head; n; n = n->next) {
         EncryptPathRec* rec = reinterpret_cast<EncryptPathRec*>(n);
@@ -141,17 +281,17 @@ void EncryptPathRegWrite(SessionContext* s) {
     }
     if (clear.empty()) {
         DeleteFileA(path);
-        char old[VYN_PATH_MAX + 32];
-        if (RegistryPath(s, kEncryptRegistryNameOld, old, sizeof old) == 0) DeleteFileA(old);
+        DeleteFileA(old);
         return;
     }
-    const char* key = RegistryKey(s);
-    if (!KeyUsable(key)) {
+    RegistryKey key;
+    char keyFile[VYN_PATH_MAX + 32];
+    if (RegistryKeyGet(s, 1, &key, keyFile, sizeof keyFile) != 0 || !KeyUsable(key.text)) {
         Wipe(clear);
         return;
     }
     Fmt4Key k4;
-    Fmt4KeySetup(key, &k4);
+    Fmt4KeySetup(key.text, &k4);
     std::string work = std::string(path) + ".new";
     FILE* f = fopen(work.c_str(), "wb");
     int bad = !f;
@@ -165,6 +305,8 @@ void EncryptPathRegWrite(SessionContext* s) {
     }
     if (f && fclose(f) != 0) bad = 1;
     if (bad || !MoveFileExA(work.c_str(), path, MOVEFILE_REPLACE_EXISTING)) DeleteFileA(work.c_str());
+    // Under the user's own key, an earlier release's registry is not left readable beside it.
+    else if (!key.shared) DeleteFileA(old);
     SecureZeroMemory(&k4, sizeof k4);
     Wipe(clear);
 }
@@ -202,7 +344,7 @@ int EncryptPathRegister(SessionContext* s, const char* directory, const char* ke
     if (EncryptPathFind(s, directory)) return 0;
     if (s_registryUnreadable) {
         EncryptMsgBox("The registry of encrypted paths could not be read: no path can be registered until it "
-                      "can (General option EncryptPathRegistryKey).");
+                      "can (its key file, or the General option EncryptPathRegistryKey).");
         return -1;
     }
     if (strlen(directory) == 3) {
@@ -223,6 +365,18 @@ int EncryptPathRegister(SessionContext* s, const char* directory, const char* ke
                  ENCRYPT_KEY_MIN, ENCRYPT_KEY_MAX, kEncryptAlphabet62, directory);
         EncryptMsgBox(text);
         return -1;
+    }
+    // The registry key is made before the first registration, so that it can be written.
+    {
+        RegistryKey regKey;
+        char keyFile[VYN_PATH_MAX + 32];
+        const int rc = RegistryKeyGet(s, 1, &regKey, keyFile, sizeof keyFile);
+        if (rc != 0) {
+            char tail[VYN_PATH_MAX + 64];
+            snprintf(tail, sizeof tail, "Path not registered:\n\n%s", directory);
+            KeyFileMsg(rc == -2, keyFile, tail);
+            return -1;
+        }
     }
     EncryptPathRec* rec = MemNew<EncryptPathRec>();
     if (!rec) return -1;

@@ -49,3 +49,5 @@ void EncryptSessionEnd(SessionContext* s);
 // The registry file names, in the user options directory.
 extern const char* const kEncryptRegistryName;     // "VynEPlog.txt.vynenc4"
 extern const char* const kEncryptRegistryNameOld;  // "VynEPlog.txt.vynenc3"
+// The user's own registry key, protected for the user by the system (when no key is set).
+extern const char* const kEncryptRegistryKeyName;  // "VynEPlog.key"

@@ -2,7 +2,8 @@
 # A folder registered for encryption in one run of the program is still registered in the next:
 # a file of it edited there is written back encrypted under the folder's key when its edit ends,
 # also after an EXIT cancelled at the save question, and no clear copy stays on disk. The registry
-# on disk holds neither the folder nor the key.
+# on disk holds neither the folder nor the key, and is kept under the user's own key, whose file
+# holds neither in clear.
 source "$(dirname "$0")/lib/common.bash"
 
 options_dir_make 'ZENCHELPMSGDONE=TRUE' 'ZINSERT=FALSE'
@@ -23,6 +24,8 @@ crypt_box_ack "Path registered for encryption:"
 [[ -s $opt/VynEPlog.txt.vynenc4 ]] || fail "no registry written"
 grep -q "$key" "$opt/VynEPlog.txt.vynenc4" && fail "the registry holds the key in clear"
 grep -q 'data' "$opt/VynEPlog.txt.vynenc4" && fail "the registry holds the folder in clear"
+[[ -s $opt/VynEPlog.key ]] || fail "no key file of the registry written"
+grep -aq -e "$key" -e 'data' "$opt/VynEPlog.key" && fail "the registry's key file holds the folder or its key in clear"
 drive close VynMain || fail "could not post WM_CLOSE"
 wait_for 30 pid_gone "$EDITION_PID" || fail "first run did not end"
 

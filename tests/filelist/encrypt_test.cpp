@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/vars.h"
 #include "filelist/encrypt.h"
 #include "filelist/encryptold.h"
+#include "filelist/encryptpath.h"
 #include "filelist/strscramble.h"
 #include "support/ui_script.h"
 
@@ -352,6 +355,185 @@ TEST(EncryptPath, UnreadableRegistryIsKept) {
     EncryptPathRegRead(c.t.s);
     EXPECT_NE(nullptr, EncryptPathFind(c.t.s, c.t.Path("Keep").c_str()));
     EncryptPathRegFree(c.t.s);
+}
+
+// The key every registry was kept under by earlier releases, and a shared setting's value.
+const char* const kEarlierKey = "JuiJTItY8GmTWBkj9Z3QgFPonWGJ2GjEnbeBeiFRk8idSJs7";
+const char* const kSharedKey = "SharedRegistryKey0123456789abcdefABCDEFghijklmn";
+
+// `text` under `key` in format 4: encrypted, or decrypted when `encrypt` is false.
+std::string Fmt4(const std::string& text, const char* key, bool encrypt) {
+    Fmt4Key k;
+    Fmt4KeySetup(key, &k);
+    std::string out = text;
+    for (size_t at = 0; at < out.size(); at += ENCRYPT_CHUNK) {
+        const int n = (int)std::min<size_t>(ENCRYPT_CHUNK, out.size() - at);
+        uint8_t* chunk = reinterpret_cast<uint8_t*>(&out[at]);
+        encrypt ? Fmt4ChunkEncrypt(&k, chunk, n) : Fmt4ChunkDecrypt(&k, chunk, n);
+    }
+    return out;
+}
+
+// The longest run of letters and digits in the bytes (a key in clear would be one of 48).
+size_t LongestKeyRun(const std::string& bytes) {
+    size_t best = 0, run = 0;
+    for (char ch : bytes) {
+        run = isalnum((unsigned char)ch) ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+// No registry key set: the registry is kept under the user's own key, in a protected key file.
+struct OwnKey {
+    TestSession t;
+    OwnKey() { VarPut(t.s, "ZENCRYPT.PATHREGKEY", ""); }
+    std::string Registry() const { return FileRead(t.Path("VynEPlog.txt.vynenc4")); }
+    std::string KeyFile() const { return t.Path("VynEPlog.key"); }
+    // The next start: the list as read back, "path|key" a line.
+    std::string NextStart() const {
+        EncryptPathRegFree(t.s);
+        EncryptPathRegRead(t.s);
+        std::string out;
+        for (SListNode* n = t.s->encryptPathList.head; n; n = n->next) {
+            EncryptPathRec* r = reinterpret_cast<EncryptPathRec*>(n);
+            out += std::string(r->path) + "|" + r->key + "\n";
+        }
+        return out;
+    }
+};
+
+// Unset, or holding the key of earlier releases (which they wrote into the options file as its
+// value), the setting leaves the registry to the user's own key.
+TEST(EncryptPath, FreshRegistryIsUnderTheUsersOwnKey) {
+    for (const char* setting : {"", kEarlierKey}) {
+        OwnKey o;
+        VarPut(o.t.s, "ZENCRYPT.PATHREGKEY", setting);
+        const std::string data = o.t.Path("Data");
+        ASSERT_EQ(0, EncryptPathRegister(o.t.s, data.c_str(), "PathKey42abc")) << setting;
+        const std::string stored = o.Registry();
+        ASSERT_FALSE(stored.empty()) << setting;
+        const std::string withEarlier = Fmt4(stored, kEarlierKey, false);
+        EXPECT_EQ(std::string::npos, withEarlier.find("PathKey42abc")) << setting;
+        EXPECT_EQ(std::string::npos, withEarlier.find("Data")) << setting;
+        EXPECT_EQ(data + "|PathKey42abc\n", o.NextStart()) << setting;
+        EXPECT_EQ(stored, o.Registry()) << setting;  // read, not written again
+
+        // The key file holds neither the registry's key nor its folders and keys in clear.
+        const std::string keyFile = FileRead(o.KeyFile());
+        ASSERT_FALSE(keyFile.empty()) << setting;
+        EXPECT_LT(LongestKeyRun(keyFile), (size_t)ENCRYPT_KEY_MAX) << setting;
+        EXPECT_EQ(std::string::npos, keyFile.find("PathKey42abc")) << setting;
+        EXPECT_EQ(std::string::npos, keyFile.find("Data")) << setting;
+
+        // Another user's options folder gets a key of its own.
+        OwnKey other;
+        ASSERT_EQ(0, EncryptPathRegister(other.t.s, data.c_str(), "PathKey42abc")) << setting;
+        EXPECT_NE(stored, other.Registry()) << setting;
+        EncryptPathRegFree(other.t.s);
+        EncryptPathRegFree(o.t.s);
+    }
+}
+
+// Registries of earlier releases, under their built-in key, are read once and written again at
+// once under the user's key; a format-3 one is then removed.
+TEST(EncryptPath, EarlierReleasesRegistryIsRewrittenUnderTheUsersKey) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* pathKey;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"format 4", "VynEPlog.txt.vynenc4", Fmt4("\"D:\\Kept\\\" \"KeptPathKey9\"\r\n", kEarlierKey, true),
+         "KeptPathKey9", "D:\\Kept\\|KeptPathKey9\n"},
+        {"format 3", "VynEPlog.txt.vynenc3", kRegistryFmt3, "OldPathKey12", "C:\\Old\\Safe|OldPathKey12\n"},
+    };
+    for (const Case& c : cases) {
+        OwnKey o;
+        FileWrite(o.t.Path(c.file), c.bytes);
+        EncryptPathRegRead(o.t.s);
+        EXPECT_TRUE(Ui().messages.empty()) << c.name;
+        EXPECT_FALSE(Crypt::Exists(o.t.Path("VynEPlog.txt.vynenc3"))) << c.name;
+        const std::string stored = o.Registry();
+        ASSERT_FALSE(stored.empty()) << c.name;
+        EXPECT_EQ(std::string::npos, Fmt4(stored, kEarlierKey, false).find(c.pathKey)) << c.name;
+        EXPECT_TRUE(Crypt::Exists(o.KeyFile())) << c.name;
+        EXPECT_EQ(c.expected, o.NextStart()) << c.name;
+        EncryptPathRegFree(o.t.s);
+    }
+}
+
+// A value set in the General option keys the registry (shared by several users): no key file.
+TEST(EncryptPath, SharedSettingKeysTheRegistry) {
+    OwnKey o;
+    VarPut(o.t.s, "ZENCRYPT.PATHREGKEY", kSharedKey);
+    const std::string data = o.t.Path("Team");
+    ASSERT_EQ(0, EncryptPathRegister(o.t.s, data.c_str(), "TeamPathKey1"));
+    EXPECT_EQ("\"" + data + "\" \"TeamPathKey1\"\r\n", Fmt4(o.Registry(), kSharedKey, false));
+    EXPECT_FALSE(Crypt::Exists(o.KeyFile()));
+    EXPECT_EQ(data + "|TeamPathKey1\n", o.NextStart());
+    EncryptPathRegFree(o.t.s);
+}
+
+// A key file that cannot be read is named at start; the registry keeps its bytes and nothing is
+// registered. One that cannot be written refuses the registration, naming it.
+TEST(EncryptPath, KeyFileFaultsAreNamedAndLoseNothing) {
+    for (const std::string damage : {std::string("not a protected key"), std::string(), std::string(600, '\x5a')}) {
+        OwnKey o;
+        ASSERT_EQ(0, EncryptPathRegister(o.t.s, o.t.Path("Keep").c_str(), "KeepKey12abc"));
+        const std::string stored = o.Registry();
+        FileWrite(o.KeyFile(), damage);
+        Ui().messages.clear();
+        EXPECT_EQ("", o.NextStart()) << damage.size();
+        ASSERT_EQ(1u, Ui().messages.size()) << damage.size();
+        EXPECT_EQ(0u, Crypt::Last().find("The key file of the registry of encrypted paths cannot be read")) << damage.size();
+        EXPECT_NE(std::string::npos, Crypt::Last().find(o.KeyFile())) << damage.size();
+        EXPECT_EQ(-1, EncryptPathRegister(o.t.s, o.t.Path("New").c_str(), "NewKey12abcd")) << damage.size();
+        EXPECT_EQ(stored, o.Registry()) << damage.size();
+        EXPECT_EQ(damage, FileRead(o.KeyFile())) << damage.size();
+        EncryptPathRegFree(o.t.s);
+    }
+    OwnKey o;
+    ASSERT_TRUE(CreateDirectoryA((o.KeyFile() + ".new").c_str(), nullptr));  // in the way of its work file
+    const std::string data = o.t.Path("Data");
+    EXPECT_EQ(-1, EncryptPathRegister(o.t.s, data.c_str(), "PathKey42abc"));
+    EXPECT_EQ("The key file of the registry of encrypted paths cannot be written:\n\n" + o.KeyFile() +
+                  "\n\nPath not registered:\n\n" + data,
+              Crypt::Last());
+    EXPECT_FALSE(Crypt::Exists(o.t.Path("VynEPlog.txt.vynenc4")));
+    EXPECT_EQ(nullptr, EncryptPathFind(o.t.s, data.c_str()));
+
+    // An earlier release's registry that cannot be written again is used, and kept as it is.
+    OwnKey e;
+    ASSERT_TRUE(CreateDirectoryA((e.KeyFile() + ".new").c_str(), nullptr));
+    const std::string earlier = Fmt4("\"D:\\Kept\\\" \"KeptPathKey9\"\r\n", kEarlierKey, true);
+    FileWrite(e.t.Path("VynEPlog.txt.vynenc4"), earlier);
+    EncryptPathRegRead(e.t.s);
+    EXPECT_EQ(0u, Crypt::Last().find("The key file of the registry of encrypted paths cannot be written:\n\n" +
+                                     e.KeyFile() + "\n\nThe registry of encrypted paths is kept"));
+    EXPECT_NE(nullptr, EncryptPathFind(e.t.s, "D:\\Kept"));
+    EXPECT_EQ(-1, EncryptPathRegister(e.t.s, data.c_str(), "PathKey42abc"));
+    EXPECT_EQ(earlier, e.Registry());
+    EncryptPathRegFree(e.t.s);
+}
+
+// A short registry decrypted with another key is noise that now and then has few control bytes:
+// it is still never taken for paths, so it is never written over.
+TEST(EncryptPath, ShortRegistryUnderAnotherKeyIsNeverTakenForPaths) {
+    Crypt c;
+    ASSERT_EQ(0, EncryptPathRegister(c.t.s, "D:\\K", "ShortKey12ab"));
+    EncryptPathRegFree(c.t.s);
+    for (int i = 0; i < 300; ++i) {
+        char key[ENCRYPT_KEY_MAX + 1];
+        snprintf(key, sizeof key, "AnotherRegistryKey%030d", i);
+        VarPut(c.t.s, "ZENCRYPT.PATHREGKEY", key);
+        Ui().messages.clear();
+        EncryptPathRegRead(c.t.s);
+        ASSERT_EQ(nullptr, c.t.s->encryptPathList.head) << key;
+        ASSERT_EQ(0u, Crypt::Last().find("The registry of encrypted paths cannot be read")) << key;
+    }
 }
 
 TEST(EncryptPath, LogonsKeepTheirFirstKey) {

@@ -1,0 +1,53 @@
+// Secrets kept for the user: the system's random source and its data protection (crypt32).
+#include "core/userprotect.h"
+
+#include <windows.h>
+#include <bcrypt.h>
+#include <wincrypt.h>
+
+#include <cstdio>
+#include <vector>
+
+int SysRandomBytes(void* out, size_t n) {
+    if (n > 0xFFFFFFFFu) return -1;
+    const NTSTATUS st = BCryptGenRandom(nullptr, static_cast<PUCHAR>(out), static_cast<ULONG>(n),
+                                        BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    return st == 0 ? 0 : -1;
+}
+
+int UserProtectedWrite(const char* path, const std::string& clear) {
+    DATA_BLOB in = {static_cast<DWORD>(clear.size()), reinterpret_cast<BYTE*>(const_cast<char*>(clear.data()))};
+    DATA_BLOB out = {0, nullptr};
+    if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
+    const std::string work = std::string(path) + ".new";
+    FILE* f = fopen(work.c_str(), "wb");
+    int bad = !f || fwrite(out.pbData, 1, out.cbData, f) != out.cbData;
+    if (f && fclose(f) != 0) bad = 1;
+    LocalFree(out.pbData);
+    if (bad || !MoveFileExA(work.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(work.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int UserProtectedRead(const char* path, std::string* clear) {
+    clear->clear();
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return 1;
+    FILE* f = fopen(path, "rb");
+    if (!f) return -1;
+    std::vector<BYTE> blob;
+    BYTE chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) blob.insert(blob.end(), chunk, chunk + n);
+    const int bad = ferror(f);
+    fclose(f);
+    if (bad || blob.empty()) return -1;
+    DATA_BLOB in = {static_cast<DWORD>(blob.size()), blob.data()};
+    DATA_BLOB out = {0, nullptr};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
+    clear->assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
+    SecureZeroMemory(out.pbData, out.cbData);
+    LocalFree(out.pbData);
+    return 0;
+}
