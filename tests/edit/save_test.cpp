@@ -369,6 +369,7 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
         std::string saved;              // the file after Yes
         const char* shortText;          // for the title; empty: nothing changed, nothing is asked
         std::vector<const char*> told;  // lines of the question
+        std::vector<const char*> untold = {};  // lines it must not hold
     };
     const char* tabs = "TABs were expanded to blanks.  TabsIn=0 keeps TABs.";
     const char* blanks = "Trailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
@@ -398,6 +399,14 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
         {"control bytes alone change nothing", None, B("a\0b\x01\r\n"), B("a\0b\x01\r\n"), "", {}},
         {"NUL bytes beside a change", None, B("a\0b\r\nc"), B("a\0b\r\nc\r\n"), "NUL bytes, line end added",
          {nul, lineEnd, control}},
+        {"a NUL far into a later record", None, B("ab\r\n0123456789abcdefghijklmnopqrstu\0v\r\nc"),
+         B("ab\r\n0123456789abcdefghijklmnopqrstu\0v\r\nc\r\n"), "NUL bytes, line end added", {nul, lineEnd, control}},
+        {"a control byte far into a record", None, B("0123456789abcdefghij\x1fk\r\nc"),
+         B("0123456789abcdefghij\x1fk\r\nc\r\n"), "line end added", {lineEnd, control}, {nul}},
+        {"TABs and form feeds are no control bytes", [](FileProfile* p) { p->TabsIn = 0; },
+         B("0123456789abcdef\tghij\x0cklmnopqrstuvwxyz0123456789\t\r\nc"),
+         B("0123456789abcdef\tghij\x0cklmnopqrstuvwxyz0123456789\t\r\nc\r\n"), "line end added", {lineEnd},
+         {control, nul}},
     };
     for (const Case& c : cases) {
         for (const int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
@@ -425,6 +434,7 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
             EXPECT_EQ(asked.find("File:  " + sv.path + "\n\nThe load changed bytes that this save would write so"), 0u)
                 << asked;
             for (const char* line : c.told) EXPECT_NE(asked.find(line), std::string::npos) << asked;
+            for (const char* line : c.untold) EXPECT_EQ(asked.find(line), std::string::npos) << asked;
             EXPECT_NE(asked.find("Write the file with these changes?"), std::string::npos) << asked;
             if (answer == UI_ANSWER_NO) {
                 // Nothing written, the edit still open and modified, and the next save asks again.
