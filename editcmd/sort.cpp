@@ -236,7 +236,7 @@ void ReversedTurn(Orderer& o, SortItem* a, int n) {
 // are in that order again once their keys are the same, and a run of equal keys takes one look. A
 // pass where every item has the same byte moves nothing. Short runs, and equal twelve-byte heads
 // whose keys go on (tie), are ordered by comparison. The work is at most sixteen passes over the
-// items, whatever their order.
+// items, whatever their order. The scratch may be null where byte d already calls for comparison.
 void RadixOrder(Orderer& o, SortItem* a, int n, int d, SortItem* scratch) {
     for (;;) {
         if (o.stopped) return;
@@ -442,7 +442,12 @@ struct SharedOrder {
     void Order(SortItem* a, int n, int d) {
         Orderer& o = orderers[0];
         const bool tie = o.tie != nullptr;
-        if (o.stopped || n < THREADED_MIN || d >= 16 || (d >= KEY_HEAD && tie)) {
+        if (o.stopped) return;
+        if (d >= 16 || (d >= KEY_HEAD && tie)) {
+            RadixOrder(o, a, n, d, nullptr);  // equal heads: ordered by comparison, which takes no room
+            return;
+        }
+        if (n < THREADED_MIN) {
             OneThread(0, a, n, d);
             return;
         }
@@ -462,7 +467,7 @@ struct SharedOrder {
         }
         const int e = look.FirstDiffering(d);
         if (e >= 16 || (e >= KEY_HEAD && tie)) {
-            OneThread(0, a, n, e);  // equal heads: ordered by comparison
+            RadixOrder(o, a, n, e, nullptr);
             return;
         }
         // Each share counts byte e in its stretch.
