@@ -243,8 +243,8 @@ TEST(SaveWriter, TabsCompressTable) {
     EditFree(e);
 }
 
-// Files far larger than one write of the writer, with records that straddle its writes and one
-// longer than a whole write: the same bytes come back.
+// Files of several writes of the writer (a write gathers a megabyte of records), with records that
+// straddle its writes and one of the longest length: the same bytes come back.
 TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
     struct Case {
         const char* name;
@@ -256,7 +256,7 @@ TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
         std::string text;
         const int utf16 = c.setup == None;
         if (utf16) text = B("\xff\xfe");
-        for (int i = 0; i < 4000; ++i) {
+        for (int i = 0; i < 24000; ++i) {
             const int longest = c.recfm == 'R' ? 65000 : LOAD_MAX_RECLEN - 3000;  // RDP: its length field
             const int length = i == 1500 ? longest : (i * 37) % 211;
             std::string record(static_cast<size_t>(length), static_cast<char>('a' + i % 26));
@@ -278,7 +278,7 @@ TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
         c.setup(sv.p());
         sv.p()->MaxRecLen = LOAD_MAX_RECLEN;
         sv.Open(text);
-        ASSERT_EQ(sv.e->loadBuffer->recordsRead, 4000);
+        ASSERT_EQ(sv.e->loadBuffer->recordsRead, 24000);
         sv.e->modified = 1;
         ASSERT_EQ(sv.Save(), 0);
         EXPECT_TRUE(FileRead(sv.path) == text) << FileRead(sv.path).size() << " bytes, not " << text.size();
