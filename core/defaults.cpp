@@ -146,48 +146,12 @@ void FileProfListBuild(SessionContext* s) {
 
 // ---- SessionDefaults ----
 
-void SessionDefaults(SessionContext* s) {
-    PersistentVarsRead(s);
-    SessionPathVarsSet(s);
+// KalverEdition's function-key rows from the groups.
+static void PfShowFromGroups(SessionContext* s) { PfShowDefaults(s); }
 
-    // Option groups.
-    OptAliasCmdsRead(s, &s->cmdAliases);
-    OptAliasProfsRead(s, &s->profAliases);
-    OptDisplayRead(s);
-    OptEditorRead(s);
-    OptFiltersRead(s);
-    OptFlistRead(s);
-    OptGeneralRead(s);
-    OptMessagesRead(s);
-    OptMiscRead(s);
-    OptPathAssociateRead(s);
-    OptRegExtRead(s);
-    OptSaveDeletedTypesRead(s);
-    OptKeysRead(s);
-    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
-
-    PfShowDefaults(s);
-
-    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
-    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
-
-    // File List and multi-path variables. The first File List shows the folder the program was
-    // started in.
-    char cwd[VYN_PATH_MAX];
-    CurrentDirGet(cwd, sizeof cwd);
-    if (!cwd[0]) StrCopyField(cwd, s->installRoot);
-    const struct {
-        const char* name;
-        const char* value;
-    } flist[] = {
-        {"ZFLIST.MODE", "Edit"},  {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.SORT", "NAME"},
-        {"ZFLIST.SORTAD", "A"},   {"ZFLIST.PROF", nullptr},     {"ZFLIST.PATH", cwd},
-        {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
-        {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
-    };
-    for (const auto& v : flist) VarPersistentDefault(s, v.name, v.value);
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    SessionFlistStacksSize(s);
+// The first File List's path and type on their stacks, the palette, the display colours and the
+// insert mode.
+static void SessionOwnDefaults(SessionContext* s) {
     std::string path = VarGet(s, "ZFLIST.PATH"), type = VarGet(s, "ZFLIST.TYPE");
     VarPushValue(s, "ZFLIST.PATH", path.c_str());
     VarPushValue(s, "ZFLIST.TYPE", type.c_str());
@@ -197,8 +161,28 @@ void SessionDefaults(SessionContext* s) {
 
     VarPersistentDefault(s, "ZINSERT", "TRUE");
     s->insertMode = VarIsTrue(s, "ZINSERT") ? 1 : 0;
+}
 
-    SessionCompareDefaults(s);
+void SessionDefaults(SessionContext* s) {
+    static void (*const kGroups[])(SessionContext*) = {
+        OptDisplayRead,       OptEditorRead,     OptFiltersRead,          OptFlistRead, OptGeneralRead,
+        OptMessagesRead,      OptMiscRead,       OptPathAssociateRead,    SessionRegExtRead,
+        OptSaveDeletedTypesRead, OptKeysRead,
+    };
+    // File List and multi-path variables. The first File List shows the folder the program was
+    // started in.
+    char cwd[VYN_PATH_MAX];
+    CurrentDirGet(cwd, sizeof cwd);
+    if (!cwd[0]) StrCopyField(cwd, s->installRoot);
+    const VarDefault flist[] = {
+        {"ZFLIST.MODE", "Edit"},  {"ZFLIST.SHOW", "Dir+File"}, {"ZFLIST.SORT", "NAME"},
+        {"ZFLIST.SORTAD", "A"},   {"ZFLIST.PROF", nullptr},     {"ZFLIST.PATH", cwd},
+        {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
+        {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
+    };
+    const SessionDefaultsForm form = {nullptr, kGroups, DEF_COUNT(kGroups), PfShowFromGroups, flist, DEF_COUNT(flist),
+                                      nullptr, 0, SessionOwnDefaults};
+    SessionDefaultsAs(s, form);
 }
 
 void SessionPathVarsSet(SessionContext* s) {
@@ -239,4 +223,29 @@ void SessionCompareDefaults(SessionContext* s) {
     for (const auto& v : compare) VarPersistentDefault(s, v.name, v.value);
     const char* compareDirs[] = {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"};
     for (const char* v : compareDirs) VarSetPersistent(s, v, 1);
+}
+
+void SessionRegExtRead(SessionContext* s) { OptRegExtRead(s); }
+
+int SessionDefaultsAs(SessionContext* s, const SessionDefaultsForm& form) {
+    const int persistent = PersistentVarsRead(s);
+    SessionPathVarsSet(s);
+    if (form.searchLists) form.searchLists(s);
+
+    OptAliasCmdsRead(s, &s->cmdAliases);
+    OptAliasProfsRead(s, &s->profAliases);
+    for (int i = 0; i < form.groupCount; i++) form.groups[i](s);
+    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
+    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
+    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
+    if (form.fromGroups) form.fromGroups(s);
+
+    for (int i = 0; i < form.flistFirstCount; i++) VarPersistentDefault(s, form.flistFirst[i].name, form.flistFirst[i].value);
+    VarPut(s, "ZFLIST.RECURS", "FALSE");
+    SessionFlistStacksSize(s);
+    for (int i = 0; i < form.flistThenCount; i++) VarPersistentDefault(s, form.flistThen[i].name, form.flistThen[i].value);
+    if (form.own) form.own(s);
+
+    SessionCompareDefaults(s);
+    return persistent;
 }

@@ -125,6 +125,8 @@ struct EditionRecord {
     int bottomTitleShown;            // 1: BOTTOM shows the main window's title anew
     int altF4Closes;                 // 1: Alt+F4 closes the main window, as the system makes it (also
                                      // while a macro runs); 0: it is one of the function keys
+    const OptKeyword* generalRows;   // the same as miscRows for the General option group
+    int generalRowCount;
 };
 
 // The variable that names how a decrypted file opens, in the running edition.

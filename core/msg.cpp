@@ -64,12 +64,8 @@ void MsgRuleRemove(SessionContext* s, MsgIdAction* rule) {
 }
 
 const char* MsgRuleAction(SessionContext* s, const char* msgId) {
-    if (!s || !msgId || !*msgId) return kPopup;
-    for (SListNode* n = s->msgRuleList.head; n; n = n->next) {
-        MsgIdAction* r = reinterpret_cast<MsgIdAction*>(n);
-        if (!strcmp(r->msgId, msgId)) return r->action;
-    }
-    return kPopup;
+    const MsgIdAction* r = msgId && *msgId ? MsgRuleFind(s, msgId) : nullptr;
+    return r ? r->action : kPopup;
 }
 
 void MsgShortLine(const char* msgId, const char* text, char* out, size_t size, int panelForm) {
@@ -348,4 +344,17 @@ void MsgLogOffer(SessionContext* s, int ask) {
 
 void TaskFocus(SessionContext* s) {
     if (s) UiFocus(s, nullptr, UI_FOCUS_TASK);
+}
+
+MsgIdAction* MsgRuleFind(SessionContext* s, const char* msgId) {
+    for (SListNode* n = s && msgId ? s->msgRuleList.head : nullptr; n; n = n->next)
+        if (!strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, msgId)) return reinterpret_cast<MsgIdAction*>(n);
+    return nullptr;
+}
+
+void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
+                 const MsgForm& m, const char* argument) {
+    char text[MSG_TEXT_MAX + 1];
+    if (argument) snprintf(text, sizeof text, m.text, argument);
+    show(s, m.id, argument ? text : m.text);
 }

@@ -88,6 +88,8 @@ MsgIdAction* MsgRuleAdd(SessionContext* s, const char* msgId, const char* action
 void MsgRuleRemove(SessionContext* s, MsgIdAction* rule);
 // The action of the first rule for the id ("ShowPopupMsg" when there is none or the id is empty).
 const char* MsgRuleAction(SessionContext* s, const char* msgId);
+// The first rule for the id, or null.
+MsgIdAction* MsgRuleFind(SessionContext* s, const char* msgId);
 // The line shown on the message line for a short message (out holds at least 1024 bytes). The
 // panel form (an edition that draws the line itself) has no leading blank and keeps '&' as it is.
 void MsgShortLine(const char* msgId, const char* text, char* out, size_t size, int panelForm = 0);
@@ -98,3 +100,6 @@ int MsgPopupDialog(SessionContext* s, const char* msgId, const char* text);
 // Cuts a text into at most MSG_POPUP_LINES lines of at most MSG_POPUP_WIDTH characters; returns
 // the number of lines filled.
 int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH + 2]);
+// A form's message shown by show: its text, with %s taking the argument when one is given.
+void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
+                 const MsgForm& m, const char* argument = nullptr);

@@ -161,11 +161,21 @@ static const OptKeyword kGeneral[] = {
     {"TextSunday", "ZTEXT.SUNDAY", "Sunday"},
 };
 
-void OptGeneralRead(SessionContext* s) { OptKeywordsRead(s, "General", kGeneral, OPT_COUNT(kGeneral), nullptr); }
-void OptGeneralWrite(SessionContext* s) { OptKeywordsWrite(s, "General", kGeneral, OPT_COUNT(kGeneral)); }
+static std::vector<OptKeyword> GeneralRows() {
+    return RowsWith(kGeneral, OPT_COUNT(kGeneral), Edition().generalRows, Edition().generalRowCount);
+}
+
+void OptGeneralRead(SessionContext* s) {
+    const std::vector<OptKeyword> rows = GeneralRows();
+    OptKeywordsRead(s, "General", rows.data(), static_cast<int>(rows.size()), nullptr);
+}
+void OptGeneralWrite(SessionContext* s) {
+    const std::vector<OptKeyword> rows = GeneralRows();
+    OptKeywordsWrite(s, "General", rows.data(), static_cast<int>(rows.size()));
+}
 
 const char* OptGeneralDefault(const char* var) {
-    for (const OptKeyword& row : kGeneral)
+    for (const OptKeyword& row : GeneralRows())
         if (strcmp(row.var, var) == 0) return row.def;
     return nullptr;
 }
@@ -798,7 +808,7 @@ int OptKeywordFind(const char* keyword, OptKeyword* row, const char** group) {
     } groups[] = {
         {"Editor", EditorRows()},
         {"Flist", FlistRows()},
-        {"General", RowsWith(kGeneral, OPT_COUNT(kGeneral), nullptr, 0)},
+        {"General", GeneralRows()},
         {"Display", DisplayRows()},
         {"Misc", MiscRows()},
         {"DisplayColors", RowsWith(kDisplayColors, OPT_COUNT(kDisplayColors), nullptr, 0)},

@@ -34,8 +34,9 @@ void OptGeneralWrite(SessionContext* s);
 // The built-in default of a General group variable ("Sound1" for ZMSGSOUND), or null when no row
 // of the group sets that variable or the row has none.
 const char* OptGeneralDefault(const char* var);
-// The Display, Editor, Misc and Flist groups hold the shared rows and then the running edition's
-// own rows of them (EditionRecord::displayRows, editorRows, miscRows, flistRows).
+// The Display, Editor, Misc, Flist and General groups hold the shared rows and then the running
+// edition's own rows of them (EditionRecord::displayRows, editorRows, miscRows, flistRows,
+// generalRows).
 void OptDisplayRead(SessionContext* s);
 void OptDisplayColorsRead(SessionContext* s);
 void OptDisplayColorsWrite(SessionContext* s);

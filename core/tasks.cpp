@@ -101,18 +101,10 @@ void TaskMakeTop(SessionContext* s, TaskNode* node) {
 
 // Shared start of SWAP and SWAPBACK; 1 when the caller should go on and pick a task.
 static int TaskSwapAllowed(SessionContext* s) {
-    int panes = TaskCount(s);
-    if (panes < 2) {
-        MsgShow(s, "",
-                "No other Edit/Browse tasks in this session.\n\n"
-                "To SWAP between independent Vyn sessions use the Windows task bar.");
-        return 0;
-    }
-    if (panes >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
-        CallPcmdExecute(s, "TASKLIST");
-        return 0;
-    }
-    return 1;
+    static const TaskSwapForm kForm = {{"", "No other Edit/Browse tasks in this session.\n\n"
+                                            "To SWAP between independent Vyn sessions use the Windows task bar."},
+                                       MsgShow};
+    return TaskSwapAllowedAs(s, TaskCount(s), kForm);
 }
 
 void TaskSwap(SessionContext* s) {
@@ -197,4 +189,16 @@ int PostedCommandTake(SessionContext* s, const char* posted, char* out, size_t s
 void PostedCommandRun(SessionContext* s, const char* posted) {
     char text[1024];
     if (PostedCommandTake(s, posted, text, sizeof text) == 0) CallPcmdExecute(s, text);
+}
+
+int TaskSwapAllowedAs(SessionContext* s, int count, const TaskSwapForm& form) {
+    if (count < 2) {
+        form.show(s, form.tooFew.id, form.tooFew.text);
+        return 0;
+    }
+    if (count >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
+        CallPcmdExecute(s, "TASKLIST");
+        return 0;
+    }
+    return 1;
 }

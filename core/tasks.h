@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/lists.h"
+#include "core/msg.h"
 
 struct SessionContext;
 struct EditRecord;
@@ -74,3 +75,13 @@ int PostedCommandSend(SessionContext* s, const char* text);
 int PostedCommandTake(SessionContext* s, const char* posted, char* out, size_t size);
 // Takes the posted text and runs it through the dispatcher.
 void PostedCommandRun(SessionContext* s, const char* posted);
+
+// How an edition words the refusal of SWAP and SWAPBACK with fewer than two tasks to swap between:
+// the message and the display that shows it.
+struct TaskSwapForm {
+    MsgForm tooFew;
+    void (*show)(SessionContext* s, const char* msgId, const char* text);
+};
+// Whether SWAP or SWAPBACK goes on to pick one of `count` tasks: with fewer than two the form's
+// refusal, with three or more under ZWANTTASKLIST TRUE the task list instead; 1 to go on.
+int TaskSwapAllowedAs(SessionContext* s, int count, const TaskSwapForm& form);

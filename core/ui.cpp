@@ -504,8 +504,11 @@ void UiMenuItemEnable(SessionContext* s, const char* menu, int item, int enable)
     if (g_ui.menuItemEnable) g_ui.menuItemEnable(s, menu, item, enable);
 }
 
+static void Win32ProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
+
 void UiInstallWin32() {
     g_ui.messageBox = Win32MessageBox;
+    g_ui.processExit = Win32ProcessExit;
     g_ui.processStart = Win32ProcessStart;
     g_ui.driveVolume = Win32DriveVolume;
     g_ui.driveSpaceBind = Win32DriveSpaceBind;

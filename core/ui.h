@@ -473,6 +473,6 @@ int UiDriveSpace(const char* root, uint64_t* total, uint64_t* freeBytes);
 void UiBeep(int sound);
 void UiMenuItemEnable(SessionContext* s, const char* menu, int item, int enable);
 
-// The Win32 forms of the modal services (message box, process start) and of the drive queries,
-// shared by the programs.
+// The Win32 forms of the modal services (message box, process start and end) and of the drive
+// queries, shared by the programs.
 void UiInstallWin32();

@@ -18,6 +18,7 @@
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/ossvc.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
@@ -25,6 +26,7 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 
 namespace {
@@ -152,25 +154,13 @@ void DlgClrTypeCommit(SessionContext* s) {
     case 'R':
         RenameObjDialogPost(s, "Rename Program Source Colorization", type);
         break;
-    case 'D': {
-        char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT];
-        snprintf(file, sizeof file, "VynClrSource.%s.txt", type);
-        for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
-        found[0] = 0;
-        PathVarSearch(s, kPathVar, file, found);
-        if (found[0]) DeleteFileA(found);
+    case 'D':
+        ClrTypeDelete(s, type, kDialectShared, "");
         Again(s, "DIALOG CLRTYPE");
         break;
-    }
     case 'E': {
-        if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX)) {
-            MsgShowF(s, "", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX, type);
-            return Again(s, "DIALOG CLRTYPE");
-        }
-        ClrSpec* spec = ClrSpecRead(s, type);
-        if (!spec) return Again(s, "DIALOG CLRTYPE");
-        s->clrEditSpec = spec;
-        s->clrEditWordSet = -1;
+        if (ClrEditTake(s, type, kDialectShared, "") != 0) return Again(s, "DIALOG CLRTYPE");
+        const ClrSpec* spec = s->clrEditSpec;
         if (ClrSpecFieldCount(spec) > 0) {
             UiCommandPost(s, "DIALOG CLRFIELD");
         } else if (PairSet(spec->literalsFg, spec->literalsBg) || PairSet(spec->begEndFg, spec->begEndBg) ||
@@ -183,6 +173,30 @@ void DlgClrTypeCommit(SessionContext* s) {
         break;
     }
     }
+}
+
+int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {
+    if (strlen(type) > static_cast<size_t>(CLR_TYPE_MAX)) {
+        DialectSayF(d, s, msgId, "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX,
+                    type);
+        return -1;
+    }
+    if (!TypeFileExists(s, type)) {
+        DialectSayF(d, s, msgId, "Colorization type '%s' is no longer on the colorization path.", type);
+        return -1;
+    }
+    ClrSpec* spec = ClrSpecRead(s, type);  // a faulty line has been reported
+    if (!spec) return -1;
+    ClrEditForget(s);
+    s->clrEditSpec = spec;
+    return 0;
+}
+
+int ClrTypeDelete(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId) {
+    if (StoredObjDelete(s, kPathVar, "VynClrSource", type, d, msgId) != 0) return -1;
+    // The colorization edited is no more.
+    if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type) == 0) ClrEditForget(s);
+    return 0;
 }
 
 void DlgClrNewOpen(SessionContext* s) {
@@ -480,6 +494,15 @@ int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char*
     return given;
 }
 
+void ClrWordsTypedStore(SessionContext* s, const char* text) {
+    ClrSpec* c = s->clrEditSpec;
+    const int set = s->clrEditWordSet;
+    if (!c || set < 0 || set >= CLR_WORD_SETS) return;
+    // The text is kept: the messages of the words refused set variables of their own.
+    const std::string typed = text;
+    if (ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str()) && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Words and WordNew
 
@@ -517,12 +540,9 @@ void DlgWordsCommit(SessionContext* s) {
 }
 
 void DlgWordNewCommit(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    int set = s->clrEditWordSet;
-    if (!c || set < 0) return;
-    const std::string typed = VarGet(s, "WordNew.Word");
-    const int given = ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str());
-    if (given && ClrWordDelimCheck(s, c) == 0) ClrSpecWrite(s, c);
+    const int set = s->clrEditWordSet;
+    if (!s->clrEditSpec || set < 0) return;
+    ClrWordsTypedStore(s, VarGet(s, "WordNew.Word"));
     TaskFreeTop(s);
     ClrWordSetListOpen(s, set);
 }

@@ -3,14 +3,22 @@
 // WordNew, the field editor ClrField, and the palette through the Windows colour chooser.
 #pragma once
 
-struct SessionContext;
 struct ClrSpec;
+struct DialogDialect;
+struct SessionContext;
 struct ClrWordSet;
 
 // DIALOG CLRTYPE: forgets the colorization in editing, lists the types and carries out the
 // operation chosen.
 void DlgClrTypeOpen(SessionContext* s);
 void DlgClrTypeCommit(SessionContext* s);
+// The colorization of the type taken into editing, the one edited before forgotten: 0, or -1 after
+// the message (the dialect's, under msgId) when the type is longer than a type can be, is no longer
+// on the colorization path, or cannot be read (its reader has said why).
+int ClrEditTake(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId);
+// The type's file deleted along the colorization path (StoredObjDelete), and the colorization in
+// editing forgotten when it is the type's: 0, or -1 after the message.
+int ClrTypeDelete(SessionContext* s, const char* type, const DialogDialect& d, const char* msgId);
 // DIALOG CLRNEW: a new, empty type written at once; an empty name, a name that cannot be part of
 // a file name, a name too long or the name of an existing type shows the dialog again.
 void DlgClrNewOpen(SessionContext* s);
@@ -57,5 +65,8 @@ int ClrWordRemove(ClrWordSet* set, const char* text);
 // than a word can be is refused with a message and the others still go in. 1 when a word was
 // given.
 int ClrWordsTypedAdd(SessionContext* s, ClrSpec* c, ClrWordSet* set, const char* text);
+// The words typed added to the word set in editing, and the colorization written when a word was
+// given and its delimiters still pass; nothing without a colorization and word set in editing.
+void ClrWordsTypedStore(SessionContext* s, const char* text);
 // Forgets the colorization in editing (released).
 void ClrEditForget(SessionContext* s);

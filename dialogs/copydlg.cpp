@@ -68,10 +68,7 @@ enum CopyStep { STEP_DONE, STEP_NOT_DONE, STEP_AGAIN, STEP_FAILED_AGAIN };
 
 // What the tree copy did, told to the user.
 CopyStep TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move) {
-    if (PathWithin(into, from)) {
-        MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, into);
-        return STEP_AGAIN;
-    }
+    if (CopyIntoItselfRefused(s, from, into, "copy")) return STEP_AGAIN;
     // An empty or unknown mode asks before it replaces a file, never skipping one unseen.
     const char* treeMode =
         (!strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT")) ? mode : "PROMPT";
@@ -366,14 +363,8 @@ int DlgCopyCommit(SessionContext* s) {
     if (!FileExists(target)) {
         if (fromDir) {
             // Never made inside the tree that is to be copied into it.
-            if (PathWithin(target, from)) {
-                MsgShowF(s, "", "Not allowed to copy a directory into itself:\n\n%s\n%s", from, target);
+            if (CopyIntoItselfRefused(s, from, target, "copy") || CopyTargetDirMake(s, target) != 0)
                 return DlgCopyOpen(s);
-            }
-            if (!CreateDirectoryA(target, nullptr)) {
-                FileOpResultMsg(s, target, "MAKEDIR");
-                return DlgCopyOpen(s);
-            }
             FListsOfFolderMark(s, target);
             VarPut(s, "ZCOPY.TODONE", "TRUE");
             targetIsDir = true;
@@ -397,4 +388,16 @@ void DlgCopyCommand(SessionContext* s) {
     DlgCopyOpen(s);
     // The copy ran over the task below without activating it (its windows stayed hidden).
     CallTaskPaneActivate(s);
+}
+
+bool CopyIntoItselfRefused(SessionContext* s, const char* from, const char* target, const char* verb) {
+    if (!PathWithin(target, from)) return false;
+    MsgShowF(s, "", "Not allowed to %s a directory into itself:\n\n%s\n%s", verb, from, target);
+    return true;
+}
+
+int CopyTargetDirMake(SessionContext* s, const char* target) {
+    if (PathIsDirectory(target) || CreateDirectoryA(target, nullptr)) return 0;
+    FileOpResultMsg(s, target, "MAKEDIR");
+    return -1;
 }

@@ -74,3 +74,8 @@ enum CopyFileStep { COPYFILE_GO, COPYFILE_SELF, COPYFILE_STOPPED, COPYFILE_AGAIN
 // with failVerb).
 int CopyFileTarget(SessionContext* s, const char* from, char* target, bool intoDir, bool move, const char* failVerb,
                    const CopyFileForm& form);
+// 1 after the refusal of a directory copied or moved (verb "copy" or "move") into from itself or
+// anywhere below it: the tree would grow without end, and a move would delete what it copied.
+bool CopyIntoItselfRefused(SessionContext* s, const char* from, const char* target, const char* verb);
+// 0 when the directory target is there or was made now; -1 after the message that it could not be.
+int CopyTargetDirMake(SessionContext* s, const char* target);

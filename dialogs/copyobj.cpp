@@ -13,11 +13,14 @@
 #include "core/calls.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
+#include "core/ossvc.h"
+#include "core/options.h"
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "dialogs/listwalk.h"
 #include "edit/clrspec.h"
 
 namespace {
@@ -159,4 +162,15 @@ void CopyObjDialogPost(SessionContext* s, const char* title, const char* from) {
 
 void RenameObjDialogPost(SessionContext* s, const char* title, const char* from) {
     ObjDialogHandOver(s, "RENAMEOBJ", title, from, 1);
+}
+
+int StoredObjDelete(SessionContext* s, const char* pathVar, const char* kind, const char* name, const DialogDialect& d,
+                    const char* msgId) {
+    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
+    OptFileName(kind, name, file, sizeof file);
+    for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+    PathVarSearch(s, pathVar, file, found);
+    if (found[0] && FileDelete(s, found) == 0) return 0;
+    DialectSayF(d, s, msgId, "Unable to delete '%s'", found[0] ? found : file);
+    return -1;
 }

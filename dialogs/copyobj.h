@@ -1,6 +1,7 @@
 // The CopyObj and RenameObj dialogs: a stored object copied or renamed within its directory.
 #pragma once
 
+struct DialogDialect;
 struct SessionContext;
 
 // Commits of the dialogs (DIALOG COPYOBJ / RENAMEOBJ on result 0): check the new name, then copy
@@ -20,3 +21,8 @@ int StoredObjCopy(SessionContext* s, const char* oldName, const char* newName, c
                   const char* pathVar);
 int StoredObjRename(SessionContext* s, const char* oldName, const char* newName, const char* kind,
                     const char* pathVar);
+// The stored object "<kind>.<name>.txt" (lower-cased), the first along the path variable, deleted
+// (a read-only one asked about): 0, or -1 after "Unable to delete" (the dialect's, under msgId)
+// naming the file when there is none or it stays.
+int StoredObjDelete(SessionContext* s, const char* pathVar, const char* kind, const char* name, const DialogDialect& d,
+                    const char* msgId);

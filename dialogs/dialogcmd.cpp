@@ -263,3 +263,5 @@ void DialogOpenerRun(SessionContext* s, const char* name, const char* verb) {
     if (h && h->open) h->open(s);
     else PcmdNotAvailable(s, verb);
 }
+
+const DialogHandler* DialogHandlerOf(const char* name) { return HandlerFind(name); }

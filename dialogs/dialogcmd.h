@@ -11,3 +11,6 @@ int DialogCommandAnswer(SessionContext* s, const char* definition, int result);
 // Runs the opener of the named dialog (a row of the handler table that has an opener), as the
 // general commands that open a dialog do; while it is not built, says that verb is not available.
 void DialogOpenerRun(SessionContext* s, const char* name, const char* verb);
+// The handler table's row of a dialog name (upper case), or null.
+struct DialogHandler;
+const DialogHandler* DialogHandlerOf(const char* name);

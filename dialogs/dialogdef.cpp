@@ -2,7 +2,7 @@
 #include "dialogs/dialogdef.h"
 
 #include <cctype>
-#include <initializer_list>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogprops.h"
 
 enum {
     KW_CANCEL = 1, KW_CHOICES, KW_COL, KW_COLOR, KW_COMMIT, KW_DEFAULT, KW_DEPTH, KW_FOCUS, KW_HSCROLL,
@@ -129,14 +130,28 @@ void DialogObjFree(DialogObj* obj) {
     MemFree(obj);
 }
 
+void DialogObjsFree(DList* objects) {
+    while (DListNode* node = objects->head) {
+        DListRemove(objects, node);
+        DialogObjFree(reinterpret_cast<DialogObj*>(node));
+    }
+}
+
+DialogObj* DialogStaticNew(int row, int col, const char* text, int width) {
+    DialogObj* o = MemNew<DialogObj>();
+    o->type = DLGOBJ_STATIC;
+    o->row = row;
+    o->col = col;
+    o->width = width;
+    o->depth = 1;
+    DialogStrSet(&o->text, text);
+    return o;
+}
+
 void DialogDefFree(SessionContext* s, DialogDef* def) {
     if (!def) return;
     if (def->tmpl) GlobalFree(def->tmpl);
-    while (def->objects.head) {
-        DialogObj* obj = reinterpret_cast<DialogObj*>(def->objects.head);
-        DListRemove(&def->objects, &obj->link);
-        DialogObjFree(obj);
-    }
+    DialogObjsFree(&def->objects);
     DialogState* st = s ? static_cast<DialogState*>(s->dialogState) : nullptr;
     if (st && st->current == def) st->current = nullptr;
     MemFree(def);
@@ -238,27 +253,6 @@ struct DefReader {
     DialogObj* obj;  // the object open, or null
 };
 
-static int TypeIn(int type, std::initializer_list<int> allowed) {
-    for (int t : allowed)
-        if (t == type) return 1;
-    return 0;
-}
-
-static const char* KeywordName(int code) {
-    for (const DialogKeyword* row = kObjectKeywords; row->code; row++)
-        if (row->code == code) return row->keyword;
-    return "";
-}
-
-// YES/NO value; -1 (after the message) when it is neither.
-static int YesNo(DefReader* r, int code, const char* value) {
-    const int yes = DialogYesNo(value);
-    if (yes >= 0) return yes;
-    if (code == KW_MULTISELECT) MsgShowF(r->s, "", "Dialog %s: MULTISELECT must be YES or NO", r->def->name);
-    else MsgShowF(r->s, "", "Dialog %s: invalid value, %s=%s", r->def->name, KeywordName(code), value);
-    return -1;
-}
-
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
@@ -280,7 +274,7 @@ static int RangeCheck(DefReader* r, DialogObj* o) {
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
     for (const DialogKeywordPlace* row = places; row->code; row++)
         if (row->code == code) {
-            const bool listed = (row->types >> type) & 1;
+            const bool listed = DialogTypeIn(type, row->types);
             return listed == !row->except ? nullptr : row->refusal;
         }
     return nullptr;
@@ -311,83 +305,57 @@ static const DialogKeywordPlace kObjectPlaces[] = {
     {0, 0, 0, nullptr},
 };
 
+#define OBJ(member) offsetof(DialogObj, member)
+// What each keyword sets; COLOR, LABEL, MULTICOL, MULTISELECT, NAME, RANGE and TYPE are steps of
+// their own.
+static const DialogPropRow kObjectProps[] = {
+    {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
+    {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
+    {KW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
+    {KW_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
+    {KW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
+    {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
+    {KW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
+    {KW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {KW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
+    {KW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
+    {KW_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
+    {KW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {KW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
+    {KW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
+    {KW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
+    {KW_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {KW_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
+    {KW_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
+    {KW_VSCROLL, DLGPROP_FLAG, OBJ(vscroll), 0, nullptr},
+    {KW_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {0, 0, 0, 0, nullptr},
+};
+#undef OBJ
+static const DialogPropForm kPropsShared = {kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF};
+
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DefReader* r, int code, const char* value) {
     SessionContext* s = r->s;
     DialogObj* o = r->obj;
     const char* dn = r->def->name;
-    int t = o->type;
+    const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
+    if (rc != 1) return rc;
     int isRef = value[0] == '&';
-
-    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, t)) return MsgShowF(s, "", refusal, dn), -1;
-
-    // Values that may not be empty (a LABEL or RANGE reference: its variable's value).
-    char refValue[DLG_REPLY_MAX + 1] = "";
-    char refName[DLG_VARNAME_MAX + 1] = "";
-    if (isRef && (code == KW_LABEL || code == KW_RANGE)) {
-        if (RefStore(r, code == KW_LABEL ? o->labelVar : o->rangeVar, value) != 0) return -1;
-        StrCopyField(refName, code == KW_LABEL ? o->labelVar : o->rangeVar);
-        StrCopyField(refValue, VarGet(s, refName));
-    }
-    const char* effective = (isRef && (code == KW_LABEL || code == KW_RANGE)) ? refValue : value;
     switch (code) {
-    case KW_CHOICES: case KW_COL: case KW_COLOR: case KW_DEPTH: case KW_LABEL: case KW_NAME: case KW_POPUP:
-    case KW_RANGE: case KW_ROW: case KW_TEXT: case KW_VAR: case KW_WIDTH:
-        if (!effective[0]) return MsgShowF(s, "", "Dialog %s: %s keyword specified with no value", dn, KeywordName(code)), -1;
-        break;
-    default:
-        break;
-    }
-
-    uint32_t* flag = nullptr;
-    switch (code) {
-    case KW_CANCEL: flag = &o->cancel; break;
-    case KW_COMMIT: flag = &o->commit; break;
-    case KW_DEFAULT: flag = &o->isDefault; break;
-    case KW_FOCUS: flag = &o->focus; break;
-    case KW_HSCROLL: flag = &o->hscroll; break;
-    case KW_LOWCASE: flag = &o->lowcase; break;
-    case KW_MODIFIABLE: flag = &o->modifiable; break;
-    case KW_MULTISELECT: flag = &o->multiselect; break;
-    case KW_PASSWORD: flag = &o->password; break;
-    case KW_REQUIRED: flag = &o->required; break;
-    case KW_SORT: flag = &o->sort; break;
-    case KW_UPCASE: flag = &o->upcase; break;
-    case KW_VSCROLL: flag = &o->vscroll; break;
-    default: break;
-    }
-    if (flag) {
-        int yn = YesNo(r, code, value);
-        if (yn < 0) return -1;
-        *flag = (uint32_t)yn;
+    case KW_MULTISELECT: {
+        const int yes = DialogYesNo(value);
+        if (yes < 0) return MsgShowF(s, "", "Dialog %s: MULTISELECT must be YES or NO", dn), -1;
+        o->multiselect = (uint32_t)yes;
         return 0;
     }
-
-    switch (code) {
     case KW_MULTICOL: {
         char up[DLG_LINE_MAX + 1];
         StrCopyField(up, value);
         StrUpper(up);
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
-        return 0;
-    }
-    case KW_CHOICES:
-        if (isRef) return RefStore(r, o->choicesVar, value);
-        DialogStrSet(&o->choices, value);
-        return 0;
-    case KW_POPUP:
-        if (isRef) return RefStore(r, o->popupVar, value);
-        DialogStrSet(&o->popup, value);
-        return 0;
-    case KW_COL: case KW_ROW: case KW_WIDTH: case KW_DEPTH: {
-        int32_t* number = code == KW_COL ? &o->col : code == KW_ROW ? &o->row : code == KW_WIDTH ? &o->width : &o->depth;
-        char* ref = code == KW_COL ? o->colVar : code == KW_ROW ? o->rowVar : code == KW_WIDTH ? o->widthVar : o->depthVar;
-        if (isRef) {
-            *number = 1;
-            return RefStore(r, ref, value);
-        }
-        ref[0] = '\0';
-        *number = DialogNumber(value);
         return 0;
     }
     case KW_COLOR: {
@@ -406,19 +374,29 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         return 0;
     }
     case KW_LABEL:
-        if (t == DLGOBJ_BOOL) DialogStrSet(&o->text, effective);
+    case KW_RANGE: {
+        // A reference's value may not be empty either.
+        char effective[DLG_REPLY_MAX + 1];
+        StrCopyField(effective, value);
+        if (isRef) {
+            char* var = code == KW_LABEL ? o->labelVar : o->rangeVar;
+            if (RefStore(r, var, value) != 0) return -1;
+            StrCopyField(effective, VarGet(s, var));
+        }
+        if (!effective[0])
+            return MsgShowF(s, "", kDialogNoValue, dn, code == KW_LABEL ? "LABEL" : "RANGE"), -1;
+        if (code == KW_RANGE) {
+            DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
+            return RangeCheck(r, o);
+        }
+        if (o->type == DLGOBJ_BOOL) DialogStrSet(&o->text, effective);
         else DialogStrSet(&o->label, effective);
         return 0;
-    case KW_RANGE:
-        DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
-        return RangeCheck(r, o);
+    }
     case KW_NAME:
         if (isRef) return RefStore(r, o->nameVar, value);
         o->nameVar[0] = '\0';
         if (StrCopyField(o->name, value) != 0) MsgShowF(s, "", "Dialog %s: name '%s' too long", dn, value);
-        return 0;
-    case KW_TEXT:
-        DialogStrSet(&o->text, value);
         return 0;
     case KW_TYPE: {
         const int type = DialogTypeOfWord(value, 1);
@@ -433,9 +411,6 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         }
         return 0;
     }
-    case KW_VAR:
-        if (!isRef) return MsgShowF(s, "", "Dialog %s: VAR keyword value must be in form '&varname'", dn), -1;
-        return RefStore(r, o->var, value);
     default:
         return 0;
     }
@@ -449,24 +424,13 @@ static int ObjectClose(DefReader* r) {
     if (o->depth == 0) o->depth = 1;
     int rc = 0;
     if (o->label && o->type != DLGOBJ_BOOL) {
-        if (o->colVar[0]) {
-            MsgShowF(r->s, "", "Dialog %s: Label '%s', label not allowed when COL value is a runtime var.",
-                     r->def->name, o->label);
-            rc = -1;
-        } else if (o->widthVar[0]) {
-            MsgShowF(r->s, "", "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
-                     r->def->name, o->label);
+        if (DialogLabelRefused(r->s, MsgShowF, r->def->name, o)) {
             rc = -1;
         } else {
-            DialogObj* l = MemNew<DialogObj>();
-            l->type = DLGOBJ_STATIC;
-            l->text = o->label;
-            o->label = nullptr;
-            l->row = o->row;
+            DialogObj* l = DialogStaticNew(o->row, o->col, o->label, (int32_t)strlen(o->label));
             StrCopyField(l->rowVar, o->rowVar);
-            l->col = o->col;
-            l->width = (int32_t)strlen(l->text);
-            l->depth = 1;
+            MemFree(o->label);
+            o->label = nullptr;
             DListAppend(&r->def->objects, &l->link);
             o->col += l->width + 1;
         }
@@ -484,7 +448,7 @@ static int ObjectsCheck(SessionContext* s, DialogDef* def) {
         if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
         const char* dn = def->name;
         int bad = 0;
-        int noVar = TypeIn(o->type, {DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC});
+        int noVar = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
         if (!o->type) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d has no TYPE", dn, number);
         if (!noVar && !o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have VAR", dn, number);
         if (noVar && o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must not have VAR", dn, number);
@@ -592,16 +556,7 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DefReader r = {s, nullptr, nullptr};
     DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
                        ScanProperty, ScanObjectClose};
-    int failed = 0;
-    char buf[DLG_LINE_MAX + 2];
-    while (!failed && fgets(buf, DLG_LINE_MAX + 1, f)) {
-        char* lf = strchr(buf, '\n');
-        if (lf) *lf = '\0';
-        size_t n = strlen(buf);
-        while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
-        if (DialogScanLine(&scan, buf) != 0) failed = 1;
-    }
-    fclose(f);
+    int failed = DialogScanFile(&scan, f, 0) != 0;
 
     if (r.obj) {  // an object still open at the end is dropped
         DialogObjFree(r.obj);
@@ -619,4 +574,30 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     }
     DListAppend(&st->cache, &r.def->link);
     return r.def;
+}
+
+void DialogLineTrim(char* line, int crEnds) {
+    line[strcspn(line, crEnds ? "\r\n" : "\n")] = '\0';
+    size_t n = strlen(line);
+    while (n && line[n - 1] == ' ') line[--n] = '\0';
+}
+
+int DialogScanFile(DialogScan* scan, FILE* f, int crEnds) {
+    int rc = 0;
+    char line[DLG_LINE_MAX + 1];
+    while (rc == 0 && fgets(line, sizeof line, f)) {
+        DialogLineTrim(line, crEnds);
+        rc = DialogScanLine(scan, line);
+    }
+    fclose(f);
+    return rc;
+}
+
+int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* dialogName, const DialogObj* o) {
+    if (!o->colVar[0] && !o->widthVar[0]) return 0;
+    say(s, "", o->colVar[0] ? "Dialog %s: Label '%s', label not allowed when COL value is a runtime var."
+                            : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
+        dialogName, o->label);
+    return 1;
 }

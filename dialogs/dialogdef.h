@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <windows.h>
 
@@ -108,6 +109,8 @@ struct DialogKeywordPlace {
     const char* refusal;
 };
 template <class... T> constexpr uint32_t DialogTypes(T... types) { return ((1u << types) | ...); }
+// Whether an object type is one of a mask of DialogTypes.
+constexpr bool DialogTypeIn(int type, uint32_t types) { return (types >> type) & 1; }
 // The refusal of keyword code on an object of type, or null where it may stand.
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type);
 
@@ -182,6 +185,16 @@ struct DialogScan {
 };
 // Walks one line (cut at its end, trailing blanks removed); 0, or -1 once it was refused.
 int DialogScanLine(DialogScan* scan, const char* line);
+// A line as read: cut at its line feed (or a carriage return first, where crEnds), trailing
+// blanks removed.
+void DialogLineTrim(char* line, int crEnds);
+// Walks the lines of an open definition file (DLG_LINE_MAX characters each at most, each trimmed
+// so) until one is refused, and closes it; 0, or -1 once a line was refused.
+int DialogScanFile(DialogScan* scan, FILE* f, int crEnds);
+// A label cannot stand beside an object whose COL or WIDTH is read when the dialog is shown: 1
+// after the refusal (said by say, naming the label), else 0.
+int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* dialogName, const DialogObj* o);
 // Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
 // the name cut) when it is longer.
 int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
@@ -191,6 +204,10 @@ int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* dest
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
 void DialogDefFree(SessionContext* s, DialogDef* def);
 void DialogObjFree(DialogObj* obj);
+// Frees every object of a definition's list, leaving it empty.
+void DialogObjsFree(DList* objects);
+// A new STATIC object of a copy of text, at its row and column, width cells wide and one deep.
+DialogObj* DialogStaticNew(int row, int col, const char* text, int width);
 void DialogDefUncache(SessionContext* s, const char* name);
 // Empties the whole cache (a changed dialog font).
 void DialogCacheFree(SessionContext* s);
@@ -201,6 +218,13 @@ void DialogCacheFree(SessionContext* s);
 DialogDef* DialogPrepare(SessionContext* s, const char* name);
 // Control ids, run-time references and layout of a definition just read.
 int DialogResolve(SessionContext* s, DialogDef* def);
+// The &-values of an object that both dialects read plainly as the dialog is shown: its CHOICES,
+// POPUP, COL, ROW and DEPTH.
+void DialogObjRefsRead(SessionContext* s, DialogObj* o);
+// The NAME an &-value gives, when it has one; a name that does not fit is cut and told by say
+// (tooLong: %s the dialog, then the name).
+void DialogObjNameRead(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* tooLong, const char* dialogName, DialogObj* o);
 void DialogLayout(DialogDef* def);
 // The font the template names: face and point size; size < 6 or an empty face means none.
 void DialogFontChoose(SessionContext* s, char* face, size_t faceSize, int* size);
@@ -229,6 +253,11 @@ int DialogPopupNext(const char** cursor, char* item, size_t size);
 int DialogChoiceSelected(const char* choices, const char* value, int* count);
 // New top row of a list after PageDown (down != 0) or PageUp.
 int DialogListPageTop(int oldTop, int rowCount, int page, int down);
+// What is wrong with the text of an INPUT_NUMBER or INPUT_TEXT as the answer stores it: nothing
+// (DLGFIELD_OK), empty where REQUIRED, not all digits in a number field, or outside its RANGE
+// (where one is given).
+enum { DLGFIELD_OK = 0, DLGFIELD_REQUIRED, DLGFIELD_NOT_INTEGER, DLGFIELD_RANGE };
+int DialogFieldFault(const DialogObj* o, const char* text);
 // Stores an INPUT_NUMBER or INPUT_TEXT reply. Returns 0 to go on, 1 when the walk must stop
 // (the cancelled flag is set and the message shown either way when refused).
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text);

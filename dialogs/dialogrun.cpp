@@ -72,16 +72,9 @@ int DialogResolve(SessionContext* s, DialogDef* def) {
             snprintf(countName, sizeof countName, "%s.0", o->var);
             if (strtol(VarGet(s, countName), nullptr, 10) == 0) MsgShow(s, "DLGC100", "List is empty.");
         }
-        if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
-        if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
-        if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+        DialogObjRefsRead(s, o);
         if (o->colorVar[0]) ColorResolve(s, def, o);
-        if (o->depthVar[0]) o->depth = DialogNumber(VarGet(s, o->depthVar));
-        if (o->nameVar[0]) {
-            const char* v = VarGet(s, o->nameVar);
-            if (StrCopyField(o->name, v) != 0) MsgShowF(s, "", "Dialog %s: diagnostic name '%s' too long", def->name, v);
-        }
-        if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
+        DialogObjNameRead(s, MsgShowF, "Dialog %s: diagnostic name '%s' too long", def->name, o);
         if (o->widthVar[0]) {
             if (_stricmp(o->widthVar, "ZFULLWIDTH") == 0) o->width = o->type == DLGOBJ_LIST ? ListWidth(s, o) : 80;
             else o->width = DialogNumber(VarGet(s, o->widthVar));
@@ -99,6 +92,21 @@ int DialogResolve(SessionContext* s, DialogDef* def) {
         }
     }
     return 0;
+}
+
+void DialogObjRefsRead(SessionContext* s, DialogObj* o) {
+    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
+    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
+    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
+    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+    if (o->depthVar[0]) o->depth = DialogNumber(VarGet(s, o->depthVar));
+}
+
+void DialogObjNameRead(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                       const char* tooLong, const char* dialogName, DialogObj* o) {
+    if (!o->nameVar[0]) return;
+    const char* v = VarGet(s, o->nameVar);
+    if (StrCopyField(o->name, v) != 0) say(s, "", tooLong, dialogName, v);
 }
 
 void DialogLayout(DialogDef* def) {
@@ -296,31 +304,32 @@ int DialogListPageTop(int oldTop, int rowCount, int page, int down) {
 // ---------------------------------------------------------------------------------------------
 // Replies.
 
+int DialogFieldFault(const DialogObj* o, const char* text) {
+    if (!text[0]) return o->required ? DLGFIELD_REQUIRED : DLGFIELD_OK;
+    if (o->type != DLGOBJ_NUMBER) return DLGFIELD_OK;
+    int64_t v = 0;
+    if (!DialogDigitsParse(text, &v)) return DLGFIELD_NOT_INTEGER;
+    const bool ranged = o->rangeMin != 0 || o->rangeMax != 0;
+    return ranged && (v < o->rangeMin || v > o->rangeMax) ? DLGFIELD_RANGE : DLGFIELD_OK;
+}
+
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text) {
-    if (!text[0]) {
-        if (obj->required) {
-            MsgShowF(s, "", "Runtime error, field '%s', must be specified", obj->name);
-            def->cancelled = 1;
-            return 1;
-        }
-        VarPut(s, obj->var, "");
+    switch (DialogFieldFault(obj, text)) {
+    case DLGFIELD_REQUIRED:
+        MsgShowF(s, "", "Runtime error, field '%s', must be specified", obj->name);
+        def->cancelled = 1;
+        return 1;
+    case DLGFIELD_NOT_INTEGER:
+        // The walk goes on; the dialog is cancelled once it ends.
+        MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
+        def->cancelled = 1;
         return 0;
-    }
-    if (obj->type == DLGOBJ_NUMBER) {
-        int64_t v = 0;
-        if (!DialogDigitsParse(text, &v)) {
-            MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
-            def->cancelled = 1;
-            return 0;
-        }
-        if (obj->rangeMin != 0 || obj->rangeMax != 0) {
-            if (v < obj->rangeMin || v > obj->rangeMax) {
-                MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name,
-                         obj->rangeMin, obj->rangeMax);
-                def->cancelled = 1;
-                return 1;
-            }
-        }
+    case DLGFIELD_RANGE:
+        MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name, obj->rangeMin,
+                 obj->rangeMax);
+        def->cancelled = 1;
+        return 1;
+    default: break;
     }
     VarPut(s, obj->var, text);
     return 0;

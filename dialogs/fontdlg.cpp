@@ -191,13 +191,9 @@ void DlgFont1Open(SessionContext* s) {
         }
     }
     FontSizeMaxSet(s);
-    std::string context = FontContext(s);
-    if (context.empty()) return;
-    char text[256];
-    snprintf(text, sizeof text, "%s Font", context.c_str());
-    VarPut(s, "ZFONT1DLGTITLE", text);
+    char context[16], text[256];
     FontSpecFields cur;
-    FontSpecOfContext(s, context.c_str(), &cur);
+    if (FontDialogBegin(s, "%s Font", "ZFONT1DLGTITLE", context, sizeof context, &cur) != 0) return;
     FontCurrentText(cur, text, sizeof text);
     VarPut(s, "Font1.Current", text);
 
@@ -223,27 +219,17 @@ void DlgFont1Commit(SessionContext* s) {
 
 void DlgFont2Open(SessionContext* s) {
     std::string face = VarGet(s, "Font2.Face");
-    std::string context = FontContext(s);
-    if (context.empty()) return;
-    char text[256];
-    snprintf(text, sizeof text, "Font for %s", context.c_str());
-    VarPut(s, "ZFONT2DLGTITLE", text);
+    char name[16];
     FontSpecFields cur;
-    FontSpecOfContext(s, context.c_str(), &cur);
+    if (FontDialogBegin(s, "Font for %s", "ZFONT2DLGTITLE", name, sizeof name, &cur) != 0) return;
+    const std::string context = name;
 
     FontFacesEnsure(s);
     // Reached without FONT1 (DIALOG FONT2), the screen gives the largest size here.
-    if (DialogStateGet(s)->fontSizeMax == 0) FontSizeMaxSet(s);
-    const int sizeMax = DialogStateGet(s)->fontSizeMax;
     int flags[FONT_SIZE_FLAGS];
-    FontSizeChoicesBuild(face.c_str(), flags);
-    std::string sizes;
-    for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++) {
-        if (!flags[size]) continue;
-        std::string number = std::to_string(size);
-        sizes += (sizes.empty() ? "" : ",") + number;
-        if (number == cur.size) VarPut(s, "Font2.Size", number.c_str());
-    }
+    const std::string sizes = FontSizeChoicesText(s, face.c_str(), flags);
+    if (cur.size[0] && ("," + sizes + ",").find("," + std::string(cur.size) + ",") != std::string::npos)
+        VarPut(s, "Font2.Size", cur.size);
     VarPut(s, "ZSIZECHOICES", sizes.c_str());
 
     const bool boldable = face == "Courier" || face == "Fixedsys" || face == "IBM3270" || face == "Terminal";
@@ -350,4 +336,23 @@ void FontSetCommand(SessionContext* s, const char* operand) {
     }
     OptMiscWrite(s);
     MsgShow(s, "", "For best results after font change, terminate VYN, then re-launch.");
+}
+
+int FontDialogBegin(SessionContext* s, const char* pattern, const char* titleVar, char* context, size_t size,
+                    FontSpecFields* cur) {
+    if (FontContextGet(s, context, size) != 0) return -1;
+    char title[64];
+    snprintf(title, sizeof title, pattern, context);
+    VarPut(s, titleVar, title);
+    FontSpecOfContext(s, context, cur);
+    return 0;
+}
+
+std::string FontSizeChoicesText(SessionContext* s, const char* face, int flags[FONT_SIZE_FLAGS]) {
+    const int sizeMax = DialogStateGet(s)->fontSizeMax ? DialogStateGet(s)->fontSizeMax : FontSizeMaxSet(s);
+    FontSizeChoicesBuild(face, flags);
+    std::string sizes;
+    for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++)
+        if (flags[size]) sizes += (sizes.empty() ? "" : ",") + std::to_string(size);
+    return sizes;
 }

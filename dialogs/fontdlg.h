@@ -4,6 +4,7 @@
 // character set for it; both work on the context ZFONTCONTEXT (EDIT, DIALOG or PRINT).
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "core/lists.h"
 
@@ -59,3 +60,11 @@ void FontSizeChoicesBuild(const char* face, int flags[FONT_SIZE_FLAGS]);
 // Fixedsys, IBM3270, Lucida Console, MS LineDraw, OCR A Extended, OCRB, Terminal), 0 for the
 // others; any other face gets no size.
 void FontFaceChoicesBuild(SessionContext* s, const char* face, int flags[FONT_SIZE_FLAGS]);
+// The start of a font dialog: the context ZFONTCONTEXT names into context (size bytes), the
+// dialog's title from the pattern (%s the context) into titleVar and the context's specification
+// into cur. 0, or -1 after the message when the context is none of the edition's.
+int FontDialogBegin(SessionContext* s, const char* pattern, const char* titleVar, char* context, size_t size,
+                    FontSpecFields* cur);
+// The sizes offered for the face (flags as FontSizeChoicesBuild leaves them) up to the largest size
+// the font dialogs offer, joined by commas ("8,9,10"); without one kept yet, the screen's.
+std::string FontSizeChoicesText(SessionContext* s, const char* face, int flags[FONT_SIZE_FLAGS]);

@@ -257,11 +257,9 @@ static int EditShared(SessionContext* s, const std::string& dir, const std::stri
     const char* p = row.text.c_str() + name.size();
     while (*p == ' ') p++;
     const std::string scope(p, strcspn(p, " "));
-    for (const DynListKey& k : kKeys) VarPut(s, NewVar(k.key).c_str(), VarGet(s, ReadVar(k.key).c_str()));
+    DynListEditStart(s, kDynListFormShared, name.c_str());
     VarPut(s, "DYNLIST.READ.SCOPE", scope.c_str());
     VarPut(s, "DynListNew.Scope", scope.c_str());
-    VarPut(s, "DynListNew.Name", name.c_str());
-    VarPut(s, "DynListNew.DialogType", "Edit");
     DlgDynListNewOpen(s);
     return 0;
 }
@@ -418,4 +416,14 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name) {
     if (top && top->kind == TASK_DIALOG) TaskFreeTop(s);
     FListLaunch(s);
     return 0;
+}
+
+void DynListEditStart(SessionContext* s, const DynListForm& form, const char* name) {
+    for (int i = 0; i < form.keyCount; i++) {
+        const DynListKey& k = form.keys[i];
+        const char* value = VarGet(s, ReadVar(k.key).c_str());
+        VarPut(s, NewVar(k.key).c_str(), !*value && k.editEmpty ? k.editEmpty : value);
+    }
+    VarPut(s, "DynListNew.Name", name);
+    VarPut(s, "DynListNew.DialogType", "Edit");
 }

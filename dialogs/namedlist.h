@@ -17,6 +17,7 @@ const int DYNLIST_LINE_MAX = 255;
 struct DynListKey {
     const char* key;
     const char* dflt;
+    const char* editEmpty = nullptr;  // an edited list's empty value shown as this (null: empty)
 };
 // What one edition's named lists are: the keys of their files, in the order they are written, and
 // the words of their dialogs. The key table's DYNLIST.READ.<KEY> and DynListNew.<Key> variables
@@ -93,3 +94,6 @@ int DynListNameValid(const char* name);
 // Reads the list and starts a File List with its settings; returns DynListRead's result. A
 // command queued by a list of the all-users directory runs only when the user agrees.
 int DynListLaunch(SessionContext* s, const char* dir, const char* name);
+// The DynListNew fields of a list just read (DynListReadForm) to edit it: each key's value (an
+// empty one as the key's editEmpty where it has one), the name, and the dialog's type "Edit".
+void DynListEditStart(SessionContext* s, const DynListForm& form, const char* name);

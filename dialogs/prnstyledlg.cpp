@@ -22,18 +22,13 @@
 #include "core/vars.h"
 #include "dialogs/copyobj.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
 
 namespace {
 
 const char kPathVar[] = "ZPATH.PRINTSTYLES";
 const char kKind[] = "VynPrntStyle";
-
-// The list again, once the current command has ended.
-void ListAgain(SessionContext* s) {
-    TaskFreeTop(s);
-    UiCommandPost(s, "DIALOG PRNSTYLE");
-}
 
 // The file of the style along the path (the first directory that holds it): 1, or 0 when none.
 int StyleFind(SessionContext* s, const char* name, char (&found)[PATH_SEARCH_OUT]) {
@@ -136,67 +131,30 @@ void DlgPrnStyleOpen(SessionContext* s) {
     DialogOpen(s, "prnstyle", DlgPrnStyleCommit);
 }
 
+// N: a new style on its sheet; the list again when the sheet could not be made.
+static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm& f) {
+    return PrnStyleNew(s, static_cast<const PrnStyleListWords*>(f.context)->sheetShow) == 0 ? LIST_DONE : LIST_AGAIN;
+}
+
 void DlgPrnStyleCommit(SessionContext* s) {
-    const char* choice = VarGet(s, "PrnStyle.Popup.Reply");
-    if (!*choice) choice = VarGet(s, "PrnStyle.BtnPushed");
-    const char op = AsciiUpper(choice[0]);
-    PrnStyleRecord rec;
-    if (op == 'N') {
-        char name[32];
-        PrnStyleNewName(s, name);
-        PrnStyleRecordDefaults(&rec, name);
-        if (SheetShow(s, &rec) != 0) ListAgain(s);
-        return;
-    }
-    if (op != 'C' && op != 'D' && op != 'E' && op != 'R' && op != 'S') return;
-    if (VarGetInt(s, "PrnStyle.List.Reply.0") < 1) {
-        MsgShow(s, "", "Must select a print style before applying operation.");
-        ListAgain(s);
-        return;
-    }
-    const char* row = VarGet(s, "PrnStyle.List.Reply.1");
-    if (row[0] == '<') {
-        MsgShow(s, "", "Not allowed to select path marker <...>");
-        ListAgain(s);
-        return;
-    }
-    const std::string name(row, strcspn(row, " "));
-    if (name.empty() || name.size() >= sizeof rec.name) {
-        MsgShowF(s, "", "Print style name not valid:  %s", row);
-        ListAgain(s);
-        return;
-    }
-    switch (op) {
-    case 'C':
-        CopyObjDialogPost(s, "Copy Print Style", name.c_str());
-        break;
-    case 'R':
-        RenameObjDialogPost(s, "Rename Print Style", name.c_str());
-        break;
-    case 'S':
-        VarPut(s, "ZPRNSTYLE", name.c_str());
-        OptMiscWrite(s);
-        ListAgain(s);
-        break;
-    case 'D': {
-        if (name == "DEFAULT" || name == "RAW") {
-            MsgShowF(s, "", "Not allowed to delete print style %s", name.c_str());
-            ListAgain(s);
-            return;
-        }
-        if (name == VarGet(s, "ZPRNSTYLE")) {
-            MsgShow(s, "", "Deleting active style, style set to DEFAULT");
-            VarPut(s, "ZPRNSTYLE", "DEFAULT");
-            OptMiscWrite(s);
-        }
-        PrnStyleDelete(s, name.c_str());
-        ListAgain(s);
-        break;
-    }
-    case 'E':
-        if (PrnStyleRecordRead(s, &rec, name.c_str()) != 0 || SheetShow(s, &rec) != 0) ListAgain(s);
-        break;
-    }
+    static const char kSelect[] = "Must select a print style before applying operation.";
+    static const ListVerb kVerbs[] = {
+        {'N', VerbNew, nullptr, DLG_AGAIN_NONE, 1},
+        {'C', PrnStyleVerbCopy, kSelect, DLG_AGAIN_POSTED},
+        {'D', PrnStyleVerbDelete, kSelect, DLG_AGAIN_POSTED},
+        {'E', PrnStyleVerbEdit, kSelect, DLG_AGAIN_POSTED},
+        {'R', PrnStyleVerbRename, kSelect, DLG_AGAIN_POSTED},
+        {'S', PrnStyleVerbSelect, kSelect, DLG_AGAIN_POSTED},
+        {},
+    };
+    static const PrnStyleListWords kWords = {{"", "Not allowed to delete print style %s"},
+        {"", "Deleting active style, style set to DEFAULT"}, {}, {}, {"", "Print style name not valid:  %s"}, 1, 0,
+        SheetShow};
+    // Another button than these does nothing.
+    static const ListForm kForm = {.dialect = &kDialectShared, .name = "PRNSTYLE", .verbs = kVerbs,
+        .unknownStep = LIST_DONE, .marker = {"", "Not allowed to select path marker <...>"}, .markerAfterVerb = 1,
+        .stopWay = DLG_AGAIN_POSTED, .againWay = DLG_AGAIN_POSTED, .firstRowOnly = 1, .context = &kWords};
+    ListWalk(s, DialogAnswerOfReplies(s, "PrnStyle", "PrnStyle.List"), kForm);
 }
 
 int PrnStyleSheetBuild(SessionContext* s, PropSheet* sheet, PrnStyleRecord* rec) {
@@ -269,4 +227,89 @@ int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec) {
     if (rc == 0) VarPut(s, "ZPRNSTYLE", rec->name);
     OptMiscWrite(s);
     return rc;
+}
+
+namespace {
+
+const PrnStyleListWords& WordsOf(const ListForm& f) { return *static_cast<const PrnStyleListWords*>(f.context); }
+
+bool BuiltIn(const std::string& name) { return name == "DEFAULT" || name == "RAW"; }
+
+// The style a row names (its first word): false after the form's refusal when that is no style name.
+bool RowStyle(SessionContext* s, const DialogAnswerRow& row, const ListForm& f, std::string* name) {
+    *name = row.text.substr(0, row.text.find(' '));
+    const MsgForm& bad = WordsOf(f).badName;
+    if (!bad.text || (!name->empty() && name->size() < sizeof PrnStyleRecord::name)) return true;
+    DialectSayF(*f.dialect, s, bad.id, bad.text, row.text.c_str());
+    return false;
+}
+
+// The active style goes back to DEFAULT when the style named is it (said in the form's words).
+void ActiveDropped(SessionContext* s, const std::string& name, const MsgForm& said, const ListForm& f) {
+    if (name != VarGet(s, "ZPRNSTYLE")) return;
+    f.dialect->say(s, said.id, said.text);
+    VarPut(s, "ZPRNSTYLE", "DEFAULT");
+    if (WordsOf(f).miscEach) OptMiscWrite(s);
+}
+
+}  // namespace
+
+int PrnStyleVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name;
+    if (!RowStyle(s, row, f, &name)) return LIST_STOP;
+    VarPut(s, "ZPRNSTYLE", name.c_str());
+    if (WordsOf(f).miscEach) OptMiscWrite(s);
+    return LIST_AGAIN;
+}
+
+int PrnStyleVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const PrnStyleListWords& w = WordsOf(f);
+    std::string name;
+    if (!RowStyle(s, row, f, &name)) return LIST_STOP;
+    if (BuiltIn(name)) {
+        DialectSayF(*f.dialect, s, w.deleteBuiltIn.id, w.deleteBuiltIn.text, name.c_str());
+        return LIST_AGAIN;
+    }
+    ActiveDropped(s, name, w.deleteActive, f);
+    PrnStyleDelete(s, name.c_str());
+    return LIST_AGAIN;
+}
+
+int PrnStyleVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name;
+    if (!RowStyle(s, row, f, &name)) return LIST_STOP;
+    if (WordsOf(f).miscBefore) OptMiscWrite(s);
+    CopyObjDialogPost(s, "Copy Print Style", name.c_str());
+    return LIST_DONE;
+}
+
+int PrnStyleVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    const PrnStyleListWords& w = WordsOf(f);
+    std::string name;
+    if (!RowStyle(s, row, f, &name)) return LIST_STOP;
+    if (w.renameBuiltIn.text && BuiltIn(name)) {
+        DialectSayF(*f.dialect, s, w.renameBuiltIn.id, w.renameBuiltIn.text, name.c_str());
+        return LIST_AGAIN;
+    }
+    if (w.renameActive.text) ActiveDropped(s, name, w.renameActive, f);
+    if (w.miscBefore) OptMiscWrite(s);
+    RenameObjDialogPost(s, "Rename Print Style", name.c_str());
+    return LIST_DONE;
+}
+
+int PrnStyleVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f) {
+    std::string name;
+    if (!RowStyle(s, row, f, &name)) return LIST_STOP;
+    if (WordsOf(f).miscBefore) OptMiscWrite(s);
+    PrnStyleRecord rec;
+    if (PrnStyleRecordRead(s, &rec, name.c_str()) != 0 || WordsOf(f).sheetShow(s, &rec) != 0) return LIST_STOP;
+    return LIST_DONE;
+}
+
+int PrnStyleNew(SessionContext* s, int (*sheetShow)(SessionContext* s, PrnStyleRecord* rec)) {
+    char name[32];
+    PrnStyleNewName(s, name);
+    PrnStyleRecord rec;
+    PrnStyleRecordDefaults(&rec, name);
+    return sheetShow(s, &rec);
 }

@@ -1,9 +1,12 @@
 // The print style dialogs: the PRNSTYLE list of styles (Select, Edit, New, Copy, Rename, Delete)
 // and the PRINTSTYLE property sheet through which one style's 20 page settings are edited.
 #pragma once
+#include "core/msg.h"
 #include "core/optgroups.h"
 #include "filelist/print.h"
 
+struct DialogAnswerRow;
+struct ListForm;
 struct SessionContext;
 struct PropSheet;
 
@@ -55,3 +58,30 @@ int PrnStyleSave(SessionContext* s, PrnStyleRecord* rec);
 // Writes the 20 lines as the style's file; on success the style becomes the active one. The Misc
 // options are saved in every case. 0 or -1.
 int PrnStyleWrite(SessionContext* s, PrnStyleRecord* rec);
+
+// The list of styles' verbs (dialogs/listwalk.h), one set for both editions' lists: the form's
+// context is a PrnStyleListWords giving what the edition says and when it writes the Misc options.
+struct PrnStyleListWords {
+    MsgForm deleteBuiltIn;  // DEFAULT or RAW is never deleted, %s the name
+    MsgForm deleteActive;   // the active style deleted: the active one is DEFAULT again
+    MsgForm renameBuiltIn;  // the same for a rename (text null: renamed like any other)
+    MsgForm renameActive;   // (text null: renamed without a word)
+    MsgForm badName;        // a row whose first word is no style name, %s the row (text null: not checked)
+    int miscEach;           // 1: the Misc options written as soon as a verb changes the active style
+    int miscBefore;         // 1: the Misc options written before a dialog or sheet comes over the list
+    // Shows the sheet of the record over the list: 0, or -1 when it could not be made (said).
+    int (*sheetShow)(SessionContext* s, PrnStyleRecord* rec);
+};
+// S: the row's style becomes the active one; the list again.
+int PrnStyleVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// D: the row's style file deleted (never DEFAULT or RAW); the list again.
+int PrnStyleVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// C and R: the row's style handed to the copy or the rename dialog, which comes once the walk has
+// ended.
+int PrnStyleVerbCopy(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+int PrnStyleVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// E: the row's style read and shown on its sheet; a style that cannot be read or shown stops the
+// walk (the list again).
+int PrnStyleVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// A new style NEW<n> at the defaults on its sheet: what sheetShow answered.
+int PrnStyleNew(SessionContext* s, int (*sheetShow)(SessionContext* s, PrnStyleRecord* rec));

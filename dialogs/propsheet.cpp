@@ -220,13 +220,8 @@ int PropSheetCommit(SessionContext* s, PropSheet* sheet) {
         MsgShowF(s, "", "Property not found in the sheet:  %s", name.c_str());
         return 0;
     }
-    switch (item->type) {
-    case PS_NUMBER: DlgPsNumberOpen(s, item); break;
-    case PS_STRING: DlgPsStringOpen(s, item); break;
-    case PS_CHOICE: DlgPsChoiceOpen(s, item); break;
-    case PS_BOOL: DlgPsBoolOpen(s, item); break;
-    default: MsgShowF(s, "", "Property is read-only, can not be edited:  %s", item->name); break;
-    }
+    if (PropEditorOf(item->type)) DlgPsEditorOpen(s, item);
+    else MsgShowF(s, "", "Property is read-only, can not be edited:  %s", item->name);
     return 0;
 }
 
@@ -303,25 +298,21 @@ const char* const kRefusals[] = {
     "Property greater than maximum allowed:  %s",
 };
 
-// The editors: definition, variable prefix and whether the value read back is checked.
-const struct {
-    const char* definition;
-    const char* prefix;
-    bool checked;
-} kEditors[] = {
+// The editors, in the order of the types (PS_NUMBER first); the output type has none.
+const PropEditor kEditors[] = {
     {"psnumber", "PsNumber", true},
     {"psstring", "PsString", true},
     {"pschoice", "PsChoice", false},
+    {nullptr, nullptr, false},
     {"psbool", "PsBool", false},
 };
 
-// Shows an editor dialog on the property (its name and value set in <prefix>.Name and .Value).
-void EditorRun(SessionContext* s, PropSheetItem* item, const char* prefix, const char* definition) {
-    PropEditorVarsSet(s, item, prefix);
-    DialogOpenWith(s, definition, PropSheetEditorAnswer);
-}
-
 }  // namespace
+
+const PropEditor* PropEditorOf(int type) {
+    if (type < PS_NUMBER || type > PS_BOOL || !kEditors[type - PS_NUMBER].definition) return nullptr;
+    return &kEditors[type - PS_NUMBER];
+}
 
 void PropEditorVarsSet(SessionContext* s, PropSheetItem* item, const char* prefix) {
     const std::string p = prefix;
@@ -334,8 +325,8 @@ void PropEditorVarsSet(SessionContext* s, PropSheetItem* item, const char* prefi
 int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     PropSheet* sheet = s->propSheet;
     PropSheetItem* item = sheet ? sheet->editing : nullptr;
-    for (const auto& ed : kEditors) {
-        if (_stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
+    for (const PropEditor& ed : kEditors) {
+        if (!ed.definition || _stricmp(ed.definition, name) != 0 || !item || result != DLGRUN_OK) continue;
         const char* v = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
         const char* refused = ed.checked ? kRefusals[PropValueCheck(item, v)] : nullptr;
         if (refused) {
@@ -358,15 +349,15 @@ int PropSheetEditorAnswer(SessionContext* s, const char* name, int result) {
     return 0;
 }
 
-void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item) {
-    char minMax[64];
-    snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
-    VarPut(s, "PsNumber.MinMax", minMax);
-    EditorRun(s, item, "PsNumber", "psnumber");
+void DlgPsEditorOpen(SessionContext* s, PropSheetItem* item) {
+    const PropEditor* ed = PropEditorOf(item->type);
+    assert(ed);
+    if (item->type == PS_NUMBER) {
+        char minMax[64];
+        snprintf(minMax, sizeof minMax, "Min=%d   Max=%d", (int)item->min, (int)item->max);
+        VarPut(s, "PsNumber.MinMax", minMax);
+    }
+    // Its name and value in <prefix>.Name and .Value.
+    PropEditorVarsSet(s, item, ed->prefix);
+    DialogOpenWith(s, ed->definition, PropSheetEditorAnswer);
 }
-
-void DlgPsStringOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsString", "psstring"); }
-
-void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsChoice", "pschoice"); }
-
-void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item) { EditorRun(s, item, "PsBool", "psbool"); }

@@ -84,8 +84,15 @@ void PropEditorVarsSet(SessionContext* s, PropSheetItem* item, const char* prefi
 // The sheet's commit: 1 when the sheet is finished (OK), 0 when it is shown again (after the
 // editor it opened, when that one answers later).
 int PropSheetCommit(SessionContext* s, PropSheet* sheet);
-// The editors, by the property's type (called by the commit).
-void DlgPsNumberOpen(SessionContext* s, PropSheetItem* item);
-void DlgPsStringOpen(SessionContext* s, PropSheetItem* item);
-void DlgPsChoiceOpen(SessionContext* s, PropSheetItem* item);
-void DlgPsBoolOpen(SessionContext* s, PropSheetItem* item);
+// The editor of a property's type: its definition, the prefix of its variables, and whether the
+// value read back is checked (PropValueCheck).
+struct PropEditor {
+    const char* definition;
+    const char* prefix;
+    bool checked;
+};
+// The editor of the type, or null for a type that has none (an output is read-only).
+const PropEditor* PropEditorOf(int type);
+// Shows the editor of the property's type on it (called by the commit); a number's range in
+// PsNumber.MinMax.
+void DlgPsEditorOpen(SessionContext* s, PropSheetItem* item);

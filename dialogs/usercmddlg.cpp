@@ -130,7 +130,7 @@ int UserCmdVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListF
 
 static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
     static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "FALSE", "FALSE"};
-    for (int i = 0; i < USERCMD_LINES; i++) VarPut(s, FieldVar(i).c_str(), kNew[i]);
+    UserCmdFieldsNew(s, kNew);
     UiCommandPost(s, "DIALOG USERCMD2");
     return LIST_DONE;
 }
@@ -242,4 +242,8 @@ int UserCmdExecute(SessionContext* s, const char* command, const char* mode, con
     }
     CallPcmdExecute(s, line);
     return 0;
+}
+
+void UserCmdFieldsNew(SessionContext* s, const char* const (&values)[USERCMD_LINES]) {
+    for (int i = 0; i < USERCMD_LINES; i++) VarPut(s, FieldVar(i).c_str(), values[i]);
 }

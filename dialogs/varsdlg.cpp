@@ -134,9 +134,7 @@ static int VerbFind(SessionContext* s, const DialogAnswerRow&, const ListForm&) 
 
 static int VerbNew(SessionContext* s, const DialogAnswerRow&, const ListForm&) {
     VarPut(s, "Vars2.Title", "New Variable");
-    VarPut(s, "Vars2.Name", "");
-    VarPut(s, "Vars2.Value", "");
-    VarPut(s, "Vars2.Persist", "FALSE");
+    VarEditFieldsNew(s, "Vars2");
     UiCommandPost(s, "DIALOG VARS2");
     return LIST_DONE;
 }
@@ -207,4 +205,10 @@ int VarEditStore(SessionContext* s, const char* stem, const char* msgId) {
 void DlgVars2Commit(SessionContext* s) {
     if (VarEditStore(s, "Vars2", "") != 0) ListAgain(s);
     else TaskPop(s);
+}
+
+void VarEditFieldsNew(SessionContext* s, const char* stem) {
+    VarPut(s, StemVar(stem, "Name").c_str(), "");
+    VarPut(s, StemVar(stem, "Value").c_str(), "");
+    VarPut(s, StemVar(stem, "Persist").c_str(), "FALSE");
 }

@@ -57,3 +57,6 @@ struct VarsListWords {
 // key, stop the walk.
 int VarsVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int VarsVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
+// The edit dialog's fields <stem>.Name, .Value and .Persist for a new variable: no name, no
+// value, not persistent.
+void VarEditFieldsNew(SessionContext* s, const char* stem);

@@ -499,3 +499,5 @@ int FileProfUsedByEdit(SessionContext* s, const char* profileName) {
     }
     return 0;
 }
+
+const char* EditModeWord(char mode) { return mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit"; }

@@ -249,3 +249,5 @@ void EditNameSplit(EditRecord* e, const char* fileSpec);
 // 1 when the file lies in the help folder of the install directory ("<install>\help..."); such
 // files, opened by HELP, are kept out of the file history.
 int EditIsHelpFile(SessionContext* s, const char* fullName);
+// The word of an edit's mode as a user reads it: "Browse" for 'B', "View" for 'V', else "Edit".
+const char* EditModeWord(char mode);

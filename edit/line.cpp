@@ -904,7 +904,7 @@ void LineAnnotSet(EditRecord* edit, LineRecord* line, const char* text) {
     SessionContext* s = edit->session;
     if (strcmp(edit->fullName, s->annotHintFile) == 0) return;
     StrCopyField(s->annotHintFile, edit->fullName);
-    const char* word = edit->mode == 'B' ? "Browse" : edit->mode == 'V' ? "View" : "Edit";
+    const char* word = EditModeWord(edit->mode);
     MsgShowF(s, "",
              "To see annotation text for file\n\n%s\n\nexit %s on this file,\n\ninvoke menu OPTIONS, item FILE "
              "PROFILES, item GENERAL,\n\ndouble click on list entry  '%s',\n\nset field  'AnnotationWidth'  to a "

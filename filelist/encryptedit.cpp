@@ -27,7 +27,7 @@ void EncryptRequestBuild(char* out, size_t size, const char* file, const char* k
 
 int EncryptedFileOpenAsk(SessionContext* s, const char* fullPath, char mode) {
     VarPut(s, "Decrypt.Filespec", fullPath);
-    VarPut(s, EditionDecryptModeVar(), mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit");
+    VarPut(s, EditionDecryptModeVar(), EditModeWord(mode));
     CallPcmdExecute(s, "DIALOG DECRYPT");
     return -1;
 }

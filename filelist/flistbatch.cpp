@@ -313,10 +313,7 @@ static void ListRelaid(SessionContext* s, FList* fl) {
     FListCounts(fl);
     const int32_t width = fl->nameWidth;
     FListLayoutOf(s, fl);
-    if (fl->nameWidth != width)  // names were cut for the old width
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n; n = n->next)
-                if (EntryOf(n)->shortName) MemFree(EntryOf(n)->shortName), EntryOf(n)->shortName = nullptr;
+    if (fl->nameWidth != width) FListShortNamesDrop(fl, -1);  // names were cut for the old width
     if (fl != FListCurrent(s)) return;
     FListStatusLine(s, fl);
     FListVScrollSync(s);

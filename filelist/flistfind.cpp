@@ -446,13 +446,6 @@ static void QuietRunEnd(SessionContext* s) {
     VarPut(s, "ZSUPPRESSIANDX", "FALSE");
 }
 
-int FileSetEor(SessionContext* s, const char* path, const char* operand) {
-    QuietRunBegin(s);
-    const int rc = SetEorQuiet(s, path, operand);
-    QuietRunEnd(s);
-    return rc;
-}
-
 void FListSetEor(SessionContext* s, const char* operand) {
     FList* fl = FListCurrent(s);
     if (!fl || !fl->dirList) return;

@@ -15,9 +15,6 @@ int FListChange(SessionContext* s, const char* operand);
 void FListExclude(SessionContext* s, const char* operand);
 // SETEOR: after a Yes, gives every shown file the record terminator of the operand and saves it.
 void FListSetEor(SessionContext* s, const char* operand);
-// One file opened quietly, given the terminator of a SETEOR operand and saved: 1 when it changed,
-// 0 when it had that terminator already, -1 when it could not be opened, set or saved.
-int FileSetEor(SessionContext* s, const char* path, const char* operand);
 
 // One file. FIND: opened in Browse and searched with the text (plus " quiet"): -1 when it could
 // not be opened or loaded or the engine failed, else the occurrences found (0 for none).

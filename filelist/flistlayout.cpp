@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/calls.h"
 #include "core/colorsel.h"
@@ -155,12 +156,7 @@ int FListRowsRefresh(SessionContext* s, FList* fl, int repaint) {
     int visited = 0;
     DirEntry* e = FListShownAt(fl, fl->topIndex);
     for (; e && visited < fl->rowsPerPage; e = FListShownNext(fl, e), ++visited) {
-        if (e->nameLen > fl->nameWidth && !e->shortName && fl->nameWidth > 3) {
-            char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(fl->nameWidth + 1)));
-            memcpy(sn, e->name, static_cast<size_t>(fl->nameWidth - 3));
-            memcpy(sn + fl->nameWidth - 3, "...", 4);
-            e->shortName = sn;
-        }
+        DirEntryShortNameSet(e, fl->nameWidth);
     }
     if (repaint && fl == FListCurrent(s)) UiFListRepaint(fl);
     return visited;
@@ -457,4 +453,24 @@ int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPa
     out->fg = fg;
     out->bg = bg;
     return 0;
+}
+
+void DirEntryShortNameSet(DirEntry* e, int width) {
+    if (e->nameLen <= width || e->shortName || width <= 3) return;
+    char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(width + 1)));
+    memcpy(sn, e->name, static_cast<size_t>(width - 3));
+    memcpy(sn + width - 3, "...", 4);
+    e->shortName = sn;
+}
+
+void FListShortNamesDrop(FList* fl, int width) {
+    if (!fl->dirList) return;
+    for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
+        for (DListNode* n = chain->head; n; n = n->next) {
+            DirEntry* e = EntryOf(n);
+            if (e->shortName && static_cast<int>(strlen(e->shortName)) != width) {
+                MemFree(e->shortName);
+                e->shortName = nullptr;
+            }
+        }
 }

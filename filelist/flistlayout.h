@@ -92,3 +92,9 @@ struct FListPaintCell {
 // The cell at a 1-based column (multi-column style; 1 in single-column style) and row of the pane.
 // Returns 0 while such a cell is painted, -1 past the painted columns.
 int FListPaintCellGet(SessionContext* s, FList* fl, int column, int row, FListPaintCell* out);
+// A name longer than width gets its short name, cut to width characters ending "...", unless it
+// has one already or width leaves no room for a character before the dots.
+void DirEntryShortNameSet(DirEntry* e, int width);
+// The short names of the File List's entries that were not made for width go (every one for a
+// width below 0), to be made again as the rows are shown.
+void FListShortNamesDrop(FList* fl, int width);

@@ -83,11 +83,7 @@ void FListViewRedraw(SessionContext* s, FList* fl, int how) {
 
 void FListFormSay(SessionContext* s, void (*say)(SessionContext* s, const char* id, const char* text), const MsgForm& m,
                   const char* argument) {
-    char text[MSG_TEXT_MAX + 1];
-    if (argument) snprintf(text, sizeof text, m.text, argument);
-    const char* shown = argument ? text : m.text;
-    if (say && m.id && m.id[0]) say(s, m.id, shown);
-    else MsgShow(s, m.id, shown);
+    MsgFormShow(s, say && m.id && m.id[0] ? say : MsgShow, m, argument);
 }
 
 void FListViewSay(SessionContext* s, const MsgForm& m, const char* argument) {

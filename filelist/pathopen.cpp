@@ -23,8 +23,6 @@
 #include "filelist/flist.h"
 #include "filelist/flisttask.h"
 
-static const char* ModeWord(char mode) { return mode == 'B' ? "Browse" : mode == 'V' ? "View" : "Edit"; }
-
 // Window commands of the new-instance layouts: {value of ZEDIT.NEWEDITS, command run here, start-up
 // command of the new instance}.
 static const struct {
@@ -130,7 +128,7 @@ int FileOpenForEdit(SessionContext* s, const char* path, char mode) {
 
 // A File List of folder P with mask T; both become the latest entries of their histories.
 static void PathOpenList(SessionContext* s, const char* folder, const char* mask, char mode) {
-    VarPut(s, "ZFLIST.MODE", ModeWord(mode));
+    VarPut(s, "ZFLIST.MODE", EditModeWord(mode));
     VarPut(s, "ZFLIST.PATH", folder);
     VarPushValue(s, "ZFLIST.PATH", folder);
     VarPut(s, "ZFLIST.TYPE", mask);

@@ -101,26 +101,49 @@ static int MacroDialogAnswer(SessionContext* s, const char*, int result) {
     return 0;
 }
 
+const VynServiceForm kVynServiceForm = {
+    .message = MsgShow,
+    .tooLong = {"", "'%.31s', selector too long"},
+    .unsupported = {"", "'%s', is not supported."},
+    .cmdMissing = {"", "CMD, requres one parameter"},
+    .dialogMissing = {"", "DIALOG requires one parameter"},
+    .vgetMissing = {"", "VGET requires one parameter"},
+    .vputMissing = {"", "VPUT requires two parameters"},
+    .vdeleteMissing = {"", "VDELETE requires one parameter"},
+    .vpersistMissing = {"", "VPERSIST requires one parameter"},
+    .macroSelector = 1,
+};
+
+// A refusal in the form's words and display; %s in its text takes the selector.
+static std::string Refused(SessionContext* s, const VynServiceForm& f, const MsgForm& m, const char* selector = nullptr) {
+    MsgFormShow(s, f.message, m, selector);
+    return "";
+}
+
 std::string VynServiceCall(SessionContext* s, const char* selector, const char* p2, const char* p3) {
-    if (strlen(selector) > 31) {
-        MsgShowF(s, "", "'%.31s', selector too long", selector);
-        return "";
-    }
+    return VynServiceCallIn(s, selector, p2, p3, kVynServiceForm);
+}
+
+std::string VynServiceCallIn(SessionContext* s, const char* selector, const char* p2, const char* p3,
+                             const VynServiceForm& f) {
+    if (strlen(selector) > 31) return Refused(s, f, f.tooLong, selector);
     std::string sel = selector;
+    if (f.own) {
+        std::string answer;
+        if (f.own(s, selector, p2, p3, &answer)) return answer;
+    }
     if (sel == "CMD") {
         std::string line = p2 ? p2 : "";
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        if (line.empty()) {
-            MsgShow(s, "", "CMD, requres one parameter");
-            return "";
-        }
+        if (line.empty()) return Refused(s, f, f.cmdMissing);
         if (VarIsTrue(s, "ZRECORDMACCMDS")) PcmdHistoryRecord(s, line.c_str());
-        CallPcmdExecute(s, line.c_str());
+        if (!f.commandAllowed || f.commandAllowed(s)) CallPcmdExecute(s, line.c_str());
         return "";
     }
     if (sel == "DIALOG") {
-        if (Empty(p2)) {
-            MsgShow(s, "", "DIALOG requires one parameter");
+        if (Empty(p2)) return Refused(s, f, f.dialogMissing);
+        if (f.dialogShow) {
+            f.dialogShow(s, p2);
             return "";
         }
         // A dialog shown for an answer to come ends the service with no answer: the macro goes
@@ -141,7 +164,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
         if (name.empty() && e->profile) name = initial ? e->profile->Imacro : e->profile->Xmacro;
         return _stricmp(name.c_str(), p2) == 0 ? "TRUE" : "FALSE";
     }
-    if (sel == "MACRO") {
+    if (sel == "MACRO" && f.macroSelector) {
         if (!Empty(p2)) PostedCommandSend(s, p2);  // a copy of its own: the macro's texts end first
         return "";
     }
@@ -165,10 +188,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
         return "";
     }
     if (sel == "VGET") {
-        if (Empty(p2)) {
-            MsgShow(s, "", "VGET requires one parameter");
-            return "";
-        }
+        if (Empty(p2)) return Refused(s, f, f.vgetMissing);
         if (strncmp(p2, "ZPCMDHISTORY.", 13) == 0) {
             const char* d = p2 + 13;
             while (*d && !isdigit((unsigned char)*d)) d++;
@@ -183,23 +203,18 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
         return Cut(VarGet(s, p2));
     }
     if (sel == "VPUT") {
-        if (Empty(p2) || !p3)
-            MsgShow(s, "", "VPUT requires two parameters");
-        else
-            VarPut(s, p2, p3);
+        if (Empty(p2) || !p3) return Refused(s, f, f.vputMissing);
+        VarPut(s, p2, p3);
         return "";
     }
     if (sel == "VDELETE") {
-        if (Empty(p2))
-            MsgShow(s, "", "VDELETE requires one parameter");
-        else
-            VarDelete(s, p2);
+        if (Empty(p2)) return Refused(s, f, f.vdeleteMissing);
+        VarDelete(s, p2);
         return "";
     }
     if (sel == "VPERSIST") {
-        if (Empty(p2)) {
-            MsgShow(s, "", "VPERSIST requires one parameter");
-        } else if (KeyVariable(p2)) {
+        if (Empty(p2)) return Refused(s, f, f.vpersistMissing);
+        if (KeyVariable(p2)) {
             MsgShowF(s, "", "VPERSIST, '%.64s' holds an encryption key: it is never saved.", p2);
         } else {
             VarFindOrCreate(s, p2);
@@ -207,8 +222,7 @@ std::string VynServiceCall(SessionContext* s, const char* selector, const char* 
         }
         return "";
     }
-    MsgShowF(s, "", "'%s', is not supported.", selector);
-    return "";
+    return Refused(s, f, f.unsupported, selector);
 }
 
 // ---------------------------------------------------------------------------------------------

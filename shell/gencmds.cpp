@@ -46,9 +46,7 @@ const GeneralCmdForms kGeneralCmdForms = {
 
 // A message in the forms' words and display; %s in its text takes the argument.
 static void FormShow(SessionContext* s, const GeneralCmdForms& f, const MsgForm& m, const char* argument = nullptr) {
-    char text[MSG_TEXT_MAX + 1];
-    if (argument) snprintf(text, sizeof text, m.text, argument);
-    f.message(s, m.id, argument ? text : m.text);
+    MsgFormShow(s, f.message, m, argument);
 }
 
 void BackupCmd(SessionContext* s, const char* p1, const GeneralCmdForms& f) {

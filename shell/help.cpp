@@ -393,9 +393,7 @@ void HelpMemberSelect(SessionContext* s, const char* listName) {
 }
 
 void HelpTocShow(SessionContext* s) {
-    int n = 0;
-    for (const HelpTocTitle* r = kHelpToc; r->title; r++) RowPut(s, "HelpTOC.List", &n, r->title);
-    VarPutInt(s, "HelpTOC.List.0", n);
+    HelpTocRowsSet(s, true);
     VarPut(s, "HelpTOC.Popup.Reply", "");
     DialogOpenWith(s, "helptoc", HelpTocAnswer);
 }
@@ -680,4 +678,17 @@ void HelpCmdTocOf(SessionContext* s, const char* operand, void (*tocShow)(Sessio
     if (Starts(up, "CTAGS")) return HelpNamedFileShow(s, "Ctags.", AfterWord(typed, "CTAGS"));
     if (Starts(up, "README")) return HelpNamedFileShow(s, "Readme.", AfterWord(typed, "README"));
     HelpPrimaryCommand(s, up, typed);
+}
+
+std::vector<const char*> HelpTocTitles(bool graphical) {
+    std::vector<const char*> titles;
+    for (const HelpTocTitle* t = kHelpToc; t->title; t++)
+        if (graphical || !t->graphical) titles.push_back(t->title);
+    return titles;
+}
+
+void HelpTocRowsSet(SessionContext* s, bool graphical) {
+    int n = 0;
+    for (const char* title : HelpTocTitles(graphical)) RowPut(s, "HelpTOC.List", &n, title);
+    VarPutInt(s, "HelpTOC.List.0", n);
 }

@@ -1,6 +1,7 @@
 // HELP: command help by context, dialog help, member lists, the table of contents, and the viewer
 // (Notepad or a second instance browsing the file) that shows a help text.
 #pragma once
+#include <vector>
 
 struct SessionContext;
 
@@ -62,3 +63,7 @@ void HelpNotepadRun(SessionContext* s, const char* path);
 void HelpInstanceRun(SessionContext* s, const char* arguments);
 // The Notepad the help uses.
 extern const char kHelpNotepad[];
+// The titles of the contents in order; without graphical, those about native windows left out.
+std::vector<const char*> HelpTocTitles(bool graphical);
+// The titles as the contents' rows HelpTOC.List.1 .., their count in HelpTOC.List.0.
+void HelpTocRowsSet(SessionContext* s, bool graphical);

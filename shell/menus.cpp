@@ -499,3 +499,8 @@ void SessionMenusBuild(SessionContext* s) {
     BuiltinMenusCreate(s);
     MenuEnableByContext(s);
 }
+
+const char* MenuMnemonicPad(char mnemonic) {
+    if (mnemonic == 'I' || mnemonic == 'J') return "    ";
+    return mnemonic == 'M' || mnemonic == 'W' ? "  " : "   ";
+}

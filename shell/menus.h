@@ -53,3 +53,6 @@ int OptMenuWrite(SessionContext* s, const char* name);
 // The session menus at start (after the session defaults): the user-definable menus from their
 // option files, then the built-in menus.
 void SessionMenusBuild(SessionContext* s);
+// The blanks between a pop-up line's mnemonic and its legend (more after a narrow letter, fewer
+// after a wide one), so that the legends of a menu line up.
+const char* MenuMnemonicPad(char mnemonic);

@@ -11,6 +11,7 @@
 #include "core/fonts.h"
 #include "core/kalver/fonts_kalver.h"
 #include "core/win32/fonts_win32.h"
+#include "core/win32/wndclass.h"
 #include "core/kalver/layout.h"
 #include "core/kalver/progress.h"
 #include "core/memory.h"
@@ -54,36 +55,18 @@ static const char* const kMenuButtons[VYN_MENU_BUTTONS] = {"ZuzOV",  "File",   "
                                                           "Window", "MyMenu", "Options", "Help"};
 
 static void RegisterClasses(HINSTANCE inst) {
-    struct ClassDef {
-        const char* name;
-        UINT style;
-        WNDPROC proc;
-        int brush;
+    const Win32WindowClass classes[] = {
+        {"VynMain", CS_HREDRAW | CS_VREDRAW, MainWndProc, LTGRAY_BRUSH, "VYNICON", 16},
+        {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, FListFrameProc, LTGRAY_BRUSH, nullptr, 16},
+        {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, FListPaneProc, LTGRAY_BRUSH, nullptr, 16},
+        {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH, nullptr, 16},
+        {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH, nullptr, 16},
+        {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH, nullptr, 16},
+        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, PfShowWndProc, GRAY_BRUSH, nullptr, 16},
+        {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, EditWndProc, LTGRAY_BRUSH, nullptr, 16},
+        {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, FieldbarWndProc, LTGRAY_BRUSH, nullptr, 16},
     };
-    const ClassDef classes[] = {
-        {"VynMain", CS_HREDRAW | CS_VREDRAW, MainWndProc, LTGRAY_BRUSH},
-        {"VynFlistGlobal", CS_HREDRAW | CS_VREDRAW, FListFrameProc, LTGRAY_BRUSH},
-        {"VynFlistList", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, FListPaneProc, LTGRAY_BRUSH},
-        {"VynProgress", CS_HREDRAW | CS_VREDRAW, ProgressWndProc, LTGRAY_BRUSH},
-        {"VynClient", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ClientWndProc, LTGRAY_BRUSH},
-        {"VynTaskBar", CS_HREDRAW | CS_VREDRAW, DefWindowProcA, LTGRAY_BRUSH},
-        {"VynPFShow", CS_HREDRAW | CS_VREDRAW, PfShowWndProc, GRAY_BRUSH},
-        {"VynEdit", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, EditWndProc, LTGRAY_BRUSH},
-        {"VynFieldbar", CS_HREDRAW | CS_VREDRAW, FieldbarWndProc, LTGRAY_BRUSH},
-    };
-    for (const ClassDef& c : classes) {
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof wc;
-        wc.style = c.style;
-        wc.lpfnWndProc = c.proc;
-        wc.cbWndExtra = 16;
-        wc.hInstance = inst;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(c.brush));
-        wc.lpszClassName = c.name;
-        if (strcmp(c.name, "VynMain") == 0) wc.hIcon = LoadIconA(inst, "VYNICON");
-        RegisterClassExA(&wc);
-    }
+    for (const Win32WindowClass& c : classes) Win32WindowClassRegister(inst, c);
 }
 
 static void DialogFontMake(SessionContext* s) {

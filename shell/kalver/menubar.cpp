@@ -95,9 +95,8 @@ void MenuPopupFill(HMENU popup, const char* name, const SList* items) {
         if (*next && *next == name[0]) next++;
         char c = *next ? *next++ : last;
         last = c;
-        const char* blanks = (c == 'I' || c == 'J') ? "    " : (c == 'M' || c == 'W') ? "  " : "   ";
         char text[96];
-        snprintf(text, sizeof text, "%c%s%s", c, blanks, item->text);
+        snprintf(text, sizeof text, "%c%s%s", c, MenuMnemonicPad(c), item->text);
         AppendMenuA(popup, MF_STRING, id, text);
     }
 }

@@ -61,8 +61,6 @@ void KalverFocus(SessionContext* s, EditRecord* e, int target) {
     if (w) SetFocus(w);
 }
 
-static void KalverProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
-
 // KalverEdition's dialogs run modally: a dialog task on top is a run waiting for its answer, which
 // the close does not take away from under it.
 static int KalverTaskCloseRefused(SessionContext*, const TaskNode* top) { return top->kind == TASK_DIALOG; }
@@ -92,7 +90,6 @@ void UiInstallKalver() {
     g_ui.viewerKeepFront = KalverViewerKeepFront;
     g_ui.messagePopup = MsgPopupDialog;
     g_ui.openFileDialog = KalverOpenFileDialog;
-    g_ui.processExit = KalverProcessExit;
     g_ui.menuItemEnable = KalverMenuItemEnable;
 
     g_ui.statusTextSet = KalverStatusTextSet;

@@ -229,6 +229,52 @@ TEST(SessionDefaults, RefusedAliasLinesLeaveTheFile) {
     EXPECT_EQ(FileRead(d.user + "\\vynoptions.aliascmds.txt"), "F FIND\r\nQ QUIT\r\n");
 }
 
+// An edition's own steps of the loading, each noting what it finds of the steps before it.
+std::string g_steps;
+void StepNote(SessionContext* s, const char* step, const char* var) {
+    g_steps += std::string(step) + ":" + VarGet(s, var) + " ";
+}
+void OwnLists(SessionContext* s) {
+    g_steps += *VarGet(s, "ZPATH.TEMP") ? "lists:after-shared " : "lists:before-shared ";
+    PathVarSet(s, "ZOWN.LIST", "L");
+}
+void OwnGroup(SessionContext* s) {
+    StepNote(s, "group", "ZOWN.LIST");
+    VarPut(s, "ZOWN.GROUP", "G");
+}
+void OwnFromGroups(SessionContext* s) { StepNote(s, "from", "ZOWN.GROUP"); }
+void OwnDefaults(SessionContext* s) {
+    for (const char* v : {"ZFLIST.RECURS", "ZFLIST.TYPE.SIZE", "ZOWN.FIRST", "ZOWN.THEN", "ZCOMP.MODE"})
+        StepNote(s, "own", v);
+}
+
+TEST(SessionDefaultsAs, AnEditionsStepsRunInTheOneOrder) {
+    void (*const groups[])(SessionContext*) = {OwnGroup};
+    const VarDefault first[] = {{"ZOWN.FIRST", "first"}}, then[] = {{"ZOWN.THEN", "then"}};
+    const SessionDefaultsForm form = {OwnLists, groups, 1, OwnFromGroups, first, 1, then, 1, OwnDefaults};
+    struct Case {
+        const char* remembered;  // the persistent variables' file, null for none
+        int result;
+        const char* steps;
+    } cases[] = {
+        {nullptr, -1, "lists:after-shared group:L from:G own:FALSE own:10 own:first own:then own: "},
+        // A recursive File List is never carried over; a remembered value keeps its place.
+        {"ZFLIST.RECURS=TRUE\nZOWN.FIRST=kept\n", 0, "lists:after-shared group:L from:G own:FALSE own:10 own:kept own:then own: "},
+    };
+    for (const Case& c : cases) {
+        DefaultsDirs d;
+        if (c.remembered) FileWrite(d.user + "\\VynGlobalProfile.txt", c.remembered);
+        g_steps.clear();
+        EXPECT_EQ(SessionDefaultsAs(d.t.s, form), c.result);
+        EXPECT_EQ(g_steps, c.steps);
+        // The compare options' defaults come last, the edition's own search list stays out of the
+        // persistent variables.
+        EXPECT_STREQ(d.Get("ZCOMP.MODE"), "Quick");
+        EXPECT_EQ(d.Persistent("ZOWN.LIST"), 0);
+        EXPECT_EQ(d.Persistent("ZOWN.THEN"), 1);
+    }
+}
+
 TEST(ColorPairCheck, PairsFromOptionValues) {
     struct Case {
         const char* text;

@@ -184,6 +184,8 @@ TEST(ColorizationTypes, ListOperations) {
         {"marker", {Pick("Delete", "<Colorization Files for: User>")}, "Not allowed to select path marker <...>",
          {{"COB", true}}},
         {"delete", {Pick("Delete", "COB")}, "", {{"COB", false}}},
+        // A type whose file went since it was listed is named.
+        {"delete a type gone", {Pick("Delete", "GONE")}, "Unable to delete 'vynclrsource.gone.txt'", {{"COB", true}}},
         {"delete from the popup", {{"ClrType", {{"ClrType.Popup.Reply", "Delete"}, {"ClrType.BtnPushed", "Edit"},
                                                 {"ClrType.Type.Reply.0", "1"}, {"ClrType.Type.Reply.1", "COB"}}, 0}},
          "", {{"COB", false}}},
@@ -228,10 +230,11 @@ TEST(ColorizationTypes, ListOperations) {
     }
 }
 
-// ClrType's Edit reads the type and picks the editor by what the type holds.
+// ClrType's Edit reads the type and picks the editor by what the type holds; a type whose file
+// went since it was listed is named.
 TEST(ColorizationTypes, EditPicksTheEditor) {
     struct Case {
-        const char* file;
+        const char* file;  // null: no file
         const char* posted;
         const char* message;
     } cases[] = {
@@ -244,17 +247,20 @@ TEST(ColorizationTypes, EditPicksTheEditor) {
         {"COLOR_INTEGERS 5,6\r\n", "DIALOG CLRMODE", ""},
         {"COLOR_WORD_SET 4,0\r\nCOLOR_WORD_SET 5,0\r\nCOLOR_WORD IF\r\n", "DIALOG CLRMODE", ""},
         {"COLOR_ALIAS X\r\n", "DIALOG CLRTYPE", "COLOR_ALIAS no longer supported."},
+        {nullptr, "DIALOG CLRTYPE", "Colorization type 'COB' is no longer on the colorization path."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.file ? c.file : "no file");
         ClrDialogs f;
-        f.TypeWrite("COB", c.file);
+        if (c.file) f.TypeWrite("COB", c.file);
         f.steps = {Pick("Edit", "COB")};
         DialogCommand(f.t.s, "CLRTYPE");
         EXPECT_EQ(Ui().posted, std::vector<std::string>{c.posted});
         EXPECT_EQ(UiMessagesJoined(), c.message);
         EXPECT_EQ(f.t.s->clrEditSpec != nullptr, strcmp(c.posted, "DIALOG CLRTYPE") != 0);
-        EXPECT_EQ(f.Type("COB"), c.file);
+        if (c.file) {
+            EXPECT_EQ(f.Type("COB"), c.file);
+        }
     }
     // ClrMode opens the editor of the button pushed and stays below it.
     struct Mode {

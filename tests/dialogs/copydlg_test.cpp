@@ -206,6 +206,80 @@ TEST_F(CopyDialog, InputErrorsShowTheDialogAgain) {
     EXPECT_EQ("f", FileRead(P("file")));
 }
 
+// What the user of this edition sees of each answer in the Copy dialog, in the order the answer
+// is refused: the messages word for word (<R> the tree), whether the dialog comes again, and the
+// file the copy left.
+TEST_F(CopyDialog, EachAnswerAsTheUserSeesIt) {
+    struct Case {
+        bool move;
+        const char* from;
+        const char* to;  // <R> the tree
+        const char* mode;
+        std::vector<int> answers;
+        bool again;  // the dialog is shown again
+        const char* said;
+        const char* file;  // a file the copy left ("" none), holding "new"
+    } cases[] = {
+        {false, "a.txt", "", "PROMPT", {}, true, "COPY/MOVE: 'To' field must be specified.", ""},
+        // A drive without a separator, and "*", are refused as wildcards.
+        {false, "a.txt", "D:x*", "PROMPT", {}, true,
+         "Not allowed to specify wildcard in  TO  file, specify directory only.", ""},
+        {false, "a.txt", "*", "PROMPT", {}, true, "Not allowed to specify wildcard in  TO  file, specify directory only.",
+         ""},
+        // The source itself: a copy gets the "-Copy" name, a move is refused.
+        {false, "a.txt", "<R>\\a.txt", "PROMPT", {}, false,
+         "FILESERV100: Copy to SELF created new file:\n<R>\\a-Copy.txt", "a-Copy.txt"},
+        {true, "a.txt", "<R>\\a.txt", "PROMPT", {}, false, "Not allowed to move to SELF:\n\n<R>\\a.txt", ""},
+        {false, "a.txt", "out", "PROMPT", {UI_ANSWER_NO}, false, "OK to overwrite:\n\n<R>\\out\\a.txt", ""},
+        {false, "a.txt", "out", "PROMPT", {UI_ANSWER_YES}, false, "OK to overwrite:\n\n<R>\\out\\a.txt", "out\\a.txt"},
+        {false, "a.txt", "missing\\b.txt", "PROMPT", {}, true, "File not copied:\n\n<R>\\a.txt", ""},
+        // A directory's relative target lies beside it, and is made.
+        {false, "d", "newdir", "PROMPT", {}, false, "FILESERV90: Created directory:\n<R>\\newdir\\d", "newdir\\d\\f.txt"},
+        {false, "d", "<R>\\d", "PROMPT", {}, true, "Not allowed to copy a directory into itself:\n\n<R>\\d\n<R>\\d", ""},
+        {false, "d", "out\\a.txt", "PROMPT", {}, true, "Not allowed to copy  DIR  to file.", ""},
+    };
+    const std::string root = P("tree");
+    auto inTree = [&](std::string text) {
+        for (size_t at; (at = text.find("<R>")) != std::string::npos;) text.replace(at, 3, root);
+        return text;
+    };
+    for (const Case& c : cases) {
+        DirRemoveTree(root);
+        D("tree"), D("tree\\out"), D("tree\\d");
+        W("tree\\a.txt", "new"), W("tree\\d\\f.txt", "new"), W("tree\\out\\a.txt", "old");
+        steps.clear(), at = 0;
+        Ui().messages.clear();
+        Ui().answers = c.answers;
+        VarPut(s(), "ZCOPY.TODONE", "FALSE");
+        User(inTree(c.to).c_str(), c.mode);
+        User(nullptr);
+        const std::string from = root + "\\" + c.from;
+        if (c.move) FileServMove(s(), from.c_str());
+        else FileServCopy(s(), from.c_str());
+        EXPECT_EQ(c.again ? 2u : 1u, at) << c.to;
+        EXPECT_EQ(inTree(c.said), Said()) << c.to;
+        if (*c.file) {
+            EXPECT_EQ("new", FileRead(root + "\\" + c.file)) << c.to;
+        }
+        EXPECT_EQ("new", FileRead(root + "\\a.txt")) << c.to;  // a refused move keeps its source
+        EXPECT_EQ(nullptr, TaskTop(s()));
+    }
+}
+
+// A run of several files: one that is gone is told and skipped, the others go to the target
+// the first one was given.
+TEST_F(CopyDialog, RunWithOneBadName) {
+    W("a.txt", "a"), W("c.txt", "c");
+    D("out");
+    User("out");
+    for (const char* name : {"a.txt", "gone.txt", "c.txt"}) FileServCopy(s(), P(name).c_str());
+    EXPECT_EQ(1u, at);
+    EXPECT_EQ("File does not exist:\n" + P("gone.txt"), Said());
+    EXPECT_EQ("a", FileRead(P("out\\a.txt")));
+    EXPECT_EQ("c", FileRead(P("out\\c.txt")));
+    EXPECT_FALSE(Exists("out\\gone.txt"));
+}
+
 TEST_F(CopyDialog, DirectoryCopyMakesTheSubDirectoryOrMerges) {
     D("Proj");
     D("Proj\\inc");

@@ -287,6 +287,18 @@ TEST(DialogDefRead, ValuesAndBindings) {
     EXPECT_EQ(Obj(def, 10)->width, 1);
 }
 
+// A number given after a reference replaces it: the object keeps the number, not the variable.
+TEST(DialogDefRead, ALiteralCellForgetsAnEarlierReference) {
+    DefFixture f;
+    VarPut(f.t.s, "TDLG.R", "7");
+    DialogDef* def = f.Read(kHead + "OBJ { TYPE=BUTTON ROW=&R ROW=4 COL=&C COL=2 TEXT=OK }\n");
+    ASSERT_NE(def, nullptr) << (Ui().messages.empty() ? "" : Ui().messages[0]);
+    EXPECT_EQ(Obj(def, 0)->row, 4);
+    EXPECT_STREQ(Obj(def, 0)->rowVar, "");
+    EXPECT_EQ(Obj(def, 0)->col, 2);
+    EXPECT_STREQ(Obj(def, 0)->colVar, "");
+}
+
 TEST(DialogDefRead, LongTitleIsCutToTheField) {
     DefFixture f;
     std::string title(200, 'T');

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # TobelEdition's General Options dialog on the panel: mouse-wheel rows of "x" are refused by the
 # field's name, the dialog staying with the text as typed and no option written; a number is
-# taken and lands in the General options file.
+# taken and lands in the General options file; insert mode at start, ticked there, is what the next
+# start types in.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/tobel.bash"
 
@@ -32,6 +33,32 @@ xdotool type --delay 30 "5"
 xdotool key Return
 wait_for 20 has_line "$general" "MouseWheel.Vscroll 5" || fail "General options: $(tr -d '\r' < "$general" 2>/dev/null | head -3)"
 title_is "General Options" && fail "the dialog stayed after a number was taken"
+passed=$((passed + 1))
+
+# Insert mode at start ticked (its box at dialog row 7, column 2) and the dialog entered: the
+# setting is in the General options file ...
+enter_command "DIALOG GENOPT"
+wait_for 20 title_is "General Options" || fail "DIALOG GENOPT showed no dialog again: title '$(main_title)'"
+click_cell 8 3
+xdotool key Return
+wait_for 20 has_line "$general" "InsertLaunch TRUE" || fail "General options: $(tr -d '\r' < "$general" 2>/dev/null | tail -6)"
+drive close VYN || fail "could not post WM_CLOSE"
+wait_for 30 pid_gone "$EDITION_PID" || fail "program did not end after WM_CLOSE"
+
+# ... and the next start is in insert mode: an X typed before the first character of a line
+# (row 3, the data from column 8) goes in front of it, overtyping nothing.
+# "File saved" stands on the message row rather than in a box.
+printf 'MsgID=FILE90  Action=ShowShortMsg\r\n' > "$opt/VynOptions.Messages.txt"
+data_dir_make
+file=$data/ins.txt
+printf 'abc\r\n' > "$file"
+TE_TITLE='ins[.]txt' te_start "$(winpath "$file")"
+wait_for 20 caret_at "1,15" || fail "caret at $(caret_cell), not on the command field after the restart"
+click_cell 3 8
+wait_for 10 caret_at "3,8" || fail "a click on the line's first character left the caret at $(caret_cell)"
+xdotool type --delay 30 "X"
+te_save
+[[ $(tr -d '\r' < "$file") == "Xabc" ]] || fail "after the restart X was not inserted: $(od -An -c "$file" | head -2)"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"

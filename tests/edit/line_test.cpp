@@ -94,6 +94,11 @@ TEST(Line, ALineIsOneBlockUntilItsTextOutgrowsIt) {
 // while it has one of them; a clone gets copies, and nothing is left behind once they are gone.
 TEST(Line, ExtrasComeAndGoWithTheirBuffers) {
     Lines l;
+    // The table of extras is made at its first use and kept: made before the count is taken, so
+    // that the count does not hang on whether a test before this one used it.
+    LineRecord* first = LineNew(l.e, "w", 1);
+    LineAnnotSet(nullptr, first, "w");
+    LineFree(l.e, first);
     const size_t bytes = g_memAccounting.bytesInUse;
     const uint32_t blocks = g_memAccounting.blocksInUse;
     LineRecord* a = LineNew(l.e, "abcdef", 6);

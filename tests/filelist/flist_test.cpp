@@ -579,4 +579,31 @@ TEST_F(FList_, EntryOfPathAndItsRow) {
     EXPECT_EQ(0, FListEntryRow(t.s, b));
 }
 
+// A name longer than the width is cut to it with "..." (never below one character before the
+// dots, never made again over one that is there), and names cut for another width go.
+TEST_F(FList_, ShortNamesAreCutToTheirWidthAndGoForAnother) {
+    Write("abcdefghijklmnop.txt");
+    FList* fl = Open();
+    ASSERT_NE(nullptr, fl);
+    DirEntry* e = FListShownAt(fl, 0);
+    const struct {
+        int width;
+        const char* shortName;  // null: none
+    } cases[] = {{10, "abcdefg..."}, {4, "a..."}, {3, nullptr}, {20, nullptr}, {19, "abcdefghijklmnop..."}};
+    for (const auto& c : cases) {
+        FListShortNamesDrop(fl, -1);
+        ASSERT_EQ(nullptr, e->shortName);
+        DirEntryShortNameSet(e, c.width);
+        EXPECT_STREQ(c.shortName, e->shortName) << c.width;
+    }
+    FListShortNamesDrop(fl, -1);
+    DirEntryShortNameSet(e, 10);
+    DirEntryShortNameSet(e, 12);
+    EXPECT_STREQ("abcdefg...", e->shortName);
+    FListShortNamesDrop(fl, 10);
+    EXPECT_STREQ("abcdefg...", e->shortName);
+    FListShortNamesDrop(fl, 12);
+    EXPECT_EQ(nullptr, e->shortName);
+}
+
 }  // namespace

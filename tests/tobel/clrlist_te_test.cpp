@@ -173,6 +173,39 @@ TEST_F(ColorizationLists, NewNamesStartAnEmptyColorization) {
     EXPECT_EQ(Top(), "dialog:CLRFIELD");
 }
 
+// E and D on a type the list shows are refused by name when its file went since the list was made,
+// and E when its name is longer than a type can be; nothing is taken into editing and the list
+// comes again.
+TEST_F(ColorizationLists, LineCommandsRefuseATypeTheyCannotTake) {
+    struct Case {
+        const char* file;  // in the first directory
+        bool removed;      // the file deleted once the list shows it
+        const char* command;
+        const char* shown;
+    } cases[] = {
+        {"vynclrsource.cob.txt", true, "E",
+         "ID:  DLGCLRIZ10\n\nColorization type 'COB' is no longer on the colorization path."},
+        {"vynclrsource.longname.txt", false, "E",
+         "ID:  DLGCLRIZ10\n\nColorization type longer than 7 characters cannot be edited:  LONGNAME"},
+        {"vynclrsource.cob.txt", true, "D", "ID:  DLGCLRIZ5\n\nUnable to delete 'vynclrsource.cob.txt'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.file);
+        const std::string file = a + "\\" + c.file;
+        FileWrite(file, "");
+        VarPut(s, "ZPATH.COLORIZATION", a.c_str());
+        ASSERT_EQ(DialogLaunch(s, "CLRLIST"), 0);
+        if (c.removed) DeleteFileA(file.c_str());
+        LineCommand(1, c.command);
+        Ui().messages.clear();
+        Enter();
+        EXPECT_TRUE(Shown(c.shown)) << UiMessagesJoined();
+        EXPECT_EQ(s->clrEditSpec, nullptr);
+        EXPECT_EQ(Top(), "dialog:CLRLIST");
+        DeleteFileA(file.c_str());
+    }
+}
+
 // The words of a word set by first byte, in the set's order within one; D deletes a word and the
 // file is written; New adds the words typed, blanks around and between them skipped.
 TEST_F(ColorizationLists, WordListDeletesAndAddsWords) {

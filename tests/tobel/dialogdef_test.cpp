@@ -180,10 +180,10 @@ TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     std::vector<DialogObjTe*> o = Objects(def);
     ASSERT_EQ(o.size(), 11u);
     // The check box keeps its column, width 3; its label to the right.
-    EXPECT_EQ(o[0]->type, DOBJ_STATIC);
+    EXPECT_EQ(o[0]->type, DLGOBJ_STATIC);
     EXPECT_STREQ(o[0]->text, "Keep it");
     EXPECT_EQ(o[0]->col, 14);
-    EXPECT_EQ(o[1]->type, DOBJ_INPUT_BOOL);
+    EXPECT_EQ(o[1]->type, DLGOBJ_BOOL);
     EXPECT_EQ(o[1]->col, 10);
     EXPECT_EQ(o[1]->width, 3);
     EXPECT_EQ(o[1]->fieldNumber, 1);
@@ -208,12 +208,22 @@ TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     EXPECT_EQ(o[7]->width, static_cast<int>(strlen(o[7]->text)) + 1);
     EXPECT_STREQ(o[8]->text, "Files");
     EXPECT_EQ(o[8]->row, 6);
-    EXPECT_EQ(o[9]->type, DOBJ_SEPARATOR);
+    EXPECT_EQ(o[9]->type, DLGOBJ_SEPARATOR);
     EXPECT_EQ(o[9]->row, 7);
-    EXPECT_EQ(o[10]->type, DOBJ_LIST);
+    EXPECT_EQ(o[10]->type, DLGOBJ_LIST);
     EXPECT_EQ(o[10]->row, 8);
     EXPECT_EQ(o[10]->col, 2);
     EXPECT_EQ(o[10]->sort, 1u);
+    DialogDefFreeTe(s, def);
+}
+
+// In this dialect a reference stays after a number given later: the variable is read when shown.
+TEST_F(DialogDefs, AReferenceStaysAfterALiteralCell) {
+    DialogDefTe* def = Read(std::string(kHead) + "OBJ { TYPE=STATIC ROW=&R ROW=4 COL=2 TEXT=a }");
+    ASSERT_NE(def, nullptr) << UiMessagesJoined();
+    std::vector<DialogObjTe*> o = Objects(def);
+    EXPECT_EQ(o[0]->row, 4);
+    EXPECT_STREQ(o[0]->rowVar, "T.R");
     DialogDefFreeTe(s, def);
 }
 

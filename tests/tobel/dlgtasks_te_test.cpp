@@ -9,7 +9,6 @@
 #include "edit/save.h"
 #include "edit/load_fixture.h"
 #include "listdlg_fixture.h"
-#include "tobel/dialogs/tasklist_te.h"
 #include "tobel/filelist/flist_te.h"
 
 namespace {
@@ -59,8 +58,8 @@ TEST_F(SortQuestion, AnswerKeptSortsWithoutAsking) {
     VarPut(s, "ZSORTPARMS", "");
     DialogLaunch(s, "SORTACTION");
     ASSERT_EQ(Top(), "dialog:SORTACTION") << UiMessagesJoined();
-    EXPECT_EQ(Field(1), kSortActionSave);
-    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), kSortActionSave);
+    EXPECT_EQ(Field(1), "SAVE file - then SORT");
+    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), "SAVE file - then SORT");
     Type(1, "do not save file - then sort");
     PanelObj* box = DLMObjFind(p, "DLG_INFIELD_2");
     ASSERT_NE(box, nullptr);
@@ -69,7 +68,7 @@ TEST_F(SortQuestion, AnswerKeptSortsWithoutAsking) {
     EXPECT_EQ(Top(), "task:S.TXT") << UiMessagesJoined();
     EXPECT_TRUE(Shown("Sort complete.")) << UiMessagesJoined();
     EXPECT_EQ(FileRead(Path("s.txt")), "c\r\na\r\nb\r\n");
-    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), kSortActionNoSave);
+    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), "Do not SAVE file - then SORT");
     EXPECT_STREQ(VarGet(s, "ZSORTNOSHOW"), "TRUE");
     EXPECT_EQ(HandlerLines(), std::vector<std::string>{}) << "no SAVE";
 
@@ -110,16 +109,16 @@ TEST_F(SortQuestion, SaveThenSortAndCancel) {
     EXPECT_EQ(DataLines(e), (std::vector<std::string>{"a", "z"}));
     EXPECT_STREQ(VarGet(s, "ZSORTNOSHOW"), "");
 
-    VarPut(s, "ZSORTACTION", kSortActionNoSave);
+    VarPut(s, "ZSORTACTION", "Do not SAVE file - then SORT");
     DialogLaunch(s, "SORTACTION");
     ASSERT_EQ(Top(), "dialog:SORTACTION");
-    Type(1, kSortActionCancel);
+    Type(1, "Cancel this SORT");
     CheckboxToggle(p, DLMObjFind(p, "DLG_INFIELD_2"));
     Enter();
     EXPECT_EQ(Top(), "task:T.TXT");
     EXPECT_TRUE(Shown("SORT cancelled")) << UiMessagesJoined();
     EXPECT_STREQ(VarGet(s, "ZSORTNOSHOW"), "");
-    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), kSortActionNoSave);
+    EXPECT_STREQ(VarGet(s, "ZSORTACTION"), "Do not SAVE file - then SORT");
 }
 
 // A remembered answer that is none of the three sorts nothing and asks again next time.

@@ -1,8 +1,7 @@
-// TobelEdition's forms of DATALINE, TAGFIND's launch and the date-time text: DATALINE and TAGFIND
+// TobelEdition's forms of DATALINE and TAGFIND's launch: DATALINE and TAGFIND
 // typed on an edit panel and run by the shared commands with the edition's own steps.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -97,51 +96,6 @@ TEST_F(EdForms, TagfindLaunchesAndShowsThePanelAgain) {
         else EXPECT_EQ("", Messages());
         t.TasksEnd();
     }
-}
-
-TEST(DateTimeTextTe, NationalForms) {
-    struct Case {
-        const char* form;
-        int year, month, day, hour, minute, second;
-        const char* text;
-        int rc;
-    } cases[] = {
-        {"USA", 2024, 3, 5, 0, 5, 9, " 3/05/2024 0:05:09am", 0},
-        {"USA", 2024, 12, 25, 12, 30, 0, "12/25/2024 12:30:00pm", 0},
-        {"USA", 2024, 3, 5, 13, 0, 0, " 3/05/2024 1:00:00pm", 0},
-        {"EUR", 2024, 3, 5, 9, 7, 3, " 5.03.2024  9.07.03", 0},
-        {"ISO", 2024, 3, 5, 9, 7, 3, "2024-03-05 09.07.03", 0},
-        {"JIS", 2024, 3, 5, 13, 5, 9, "2024-03-05 13:05:09", 0},
-        {"usa", 2024, 3, 5, 13, 5, 9, "??/??/???? ??:??:??", -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        tm t = {};
-        t.tm_year = c.year - 1900;
-        t.tm_mon = c.month - 1;
-        t.tm_mday = c.day;
-        t.tm_hour = c.hour;
-        t.tm_min = c.minute;
-        t.tm_sec = c.second;
-        char out[DATETIME_TEXT_MAX];
-        EXPECT_EQ(c.rc, DateTimeFormTe(c.form, &t, out, sizeof out));
-        EXPECT_STREQ(c.text, out);
-    }
-}
-
-// The current time in the program's one text; an unknown form is said.
-TEST_F(EdForms, DateTimeTextNowAndUnknownForm) {
-    Ui().messages.clear();
-    const time_t now = time(nullptr);
-    char year[8];
-    strftime(year, sizeof year, "%Y", localtime(&now));
-    const std::string iso = DateTimeTextTe(s, "ISO");
-    EXPECT_EQ(19u, iso.size());
-    EXPECT_EQ(year, iso.substr(0, 4));
-    EXPECT_EQ("", Messages());
-    EXPECT_STREQ("??/??/???? ??:??:??", DateTimeTextTe(s, "Iso"));
-    const std::string said = Messages() + MessageRow();
-    EXPECT_NE(std::string::npos, said.find("VYNservice: unknown date form.")) << said;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/keys.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/shell/edition_te.h"
+#include "tobel/shell/router_te.h"
 #include "edit_dialogs_fixture.h"
 #include "edit_te_fixture.h"
 
@@ -247,6 +248,32 @@ TEST_F(EditCursorTe, TheSharedScrollAmountReachesTheScrollButton) {
     VarPut(s, "ZEDIT.SCROLL.V.MODE", "HALF");
     ScrollFieldShow(s);  // the edit's task is on top
     EXPECT_EQ(label(), " Scroll=HALF ");
+}
+
+// TOGGLESCROLL on an edit steps its amount in the edit's turn (PAGE before DATA, unlike a File
+// List's), any other value becoming PAGE; the amount is saved in the Editor options and named on
+// the button.
+TEST_F(EditCursorTe, ToggleScrollStepsTheEditsAmountInItsTurn) {
+    VarPut(s, "ZSCROLLBTN", "TRUE");
+    ASSERT_NE(Open({"one"}), nullptr);
+    const struct {
+        const char* now;
+        const char* next;
+        const char* label;
+    } kCases[] = {
+        {"CSR", "HALF", " Scroll=HALF "}, {"HALF", "PAGE", " Scroll=PAGE "}, {"PAGE", "DATA", " Scroll=DATA "},
+        {"DATA", "MAX", " Scroll=MAX  "}, {"MAX", "CSR", " Scroll=CSR  "},   {"ODD", "PAGE", " Scroll=PAGE "},
+    };
+    for (const auto& c : kCases) {
+        VarPut(s, "ZEDIT.SCROLL.V.MODE", c.now);
+        PcmdExecuteTe(s, "TOGGLESCROLL");
+        EXPECT_STREQ(VarGet(s, "ZEDIT.SCROLL.V.MODE"), c.next) << c.now;
+        EXPECT_EQ(std::string(DLMObjFind(panel, "SCROLLBTN")->text), c.label) << c.now;
+        EXPECT_NE(FileRead(std::string(s->userOptionsDir) + "\\vynoptions.editor.txt")
+                      .find(std::string("ScrollModeVertical ") + c.next),
+                  std::string::npos)
+            << c.now;
+    }
 }
 
 // A cursor sent to a line the view does not show goes to the top row, saying so.

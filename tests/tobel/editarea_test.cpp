@@ -209,6 +209,27 @@ TEST_F(EditArea, FieldBarTextIsBoundedByItsBuffer) {
     EXPECT_EQ(bg[0], ElemBg(ELEM_LINENUMBERS));
 }
 
+// On a panel as wide as a panel may be, the field bar shows a name far to the right, as the ruler
+// does: its text is cut at the band's edge, not at a width of its own.
+TEST_F(EditArea, FieldBarReachesTheEdgeOfAWidePanel) {
+    DLMPanelFree(panel);
+    panel = Panel(30, PANEL_MAX_COLS);
+    DLMChromeRedraw(panel);
+    ASSERT_TRUE(Open({"abc"}));
+    ClrSpec* spec = ClrSpecNew("FLD");
+    ClrField& f = spec->fields[spec->fieldCount++];
+    f.from = 300;
+    f.to = 305;
+    StrCopyField(f.name, "WIDE");
+    ClrSpecFree(e->profile->clrEdit);
+    e->profile->clrEdit = spec;
+    e->fieldBarShown = 1;
+    EditRowsBuild(e);
+    const std::string bar = Band(1);
+    ASSERT_GE(bar.size(), 7u + 303u) << bar;
+    EXPECT_EQ(bar.substr(7 + 299, 4), "WIDE");  // after the prefix of 7, from column 300
+}
+
 // A palette whose colours tell the elements apart.
 const COLORREF kPalette[16] = {RGB(0, 0, 0),   RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
                                RGB(0, 128, 0), RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(255, 255, 0),

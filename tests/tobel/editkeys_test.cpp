@@ -73,8 +73,6 @@ TEST_F(EditKeys, KeysAsATable) {
         {"End after the last non-blank", KeyEndTe, 'E', 4, 9, nullptr, "", 4, 11, ""},
         {"End in the prefix goes to its last column", KeyEndTe, 'E', 3, 2, nullptr, "", 3, 7, ""},
         {"End off a line", KeyEndTe, 'E', 9, 9, nullptr, "", 9, 9, "CHAR155"},
-        {"Home scrolls back and goes to the first data column", KeyHomeTe, 'E', 3, 15,
-         [](EditRecord* e) { e->horizOffset = 3; }, "", 3, 8, ""},
         {"the carriage return goes to the next row's column 1", KeyEnterTe, 'E', 3, 15, nullptr, "", 4, 1, ""},
     };
     for (const Case& c : cases) {

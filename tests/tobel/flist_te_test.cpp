@@ -29,6 +29,7 @@
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flistsel_te.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/core/msg_te.h"
@@ -232,6 +233,22 @@ TEST_F(FListTeTest, EntryRowTextsOfBothEditions) {
         EXPECT_EQ(FListEntryColumnsText(ft, e), c.tobel) << c.size << "/" << c.dateForm;
     }
     fl->hOffset = 0;
+}
+
+// A name wider than the name column is shown cut with "..."; once the column is wide enough the
+// whole name is shown again.
+TEST_F(FListTeTest, ALongNameIsCutToTheNameColumnAndWholeOnceItFits) {
+    Write("abcdefghijklmnopqrstuvwxyz.txt");
+    VarPut(s, "ZFLIST.OPTION.MAXNAMELEN", "16");
+    ChromePanel();
+    FListTe* ft = Open();
+    ASSERT_NE(ft, nullptr);
+    ASSERT_EQ(ft->rowKind[1], FROW_ENTRY);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 17), "abcdefghijklm... ");
+    ft->nameLimit = 40;
+    FListLayoutComputeTe(s, ft);
+    FListPanelBuild(s, ft);
+    EXPECT_EQ(FListRowTextTe(ft, 1, 60).substr(0, 31), "abcdefghijklmnopqrstuvwxyz.txt ");
 }
 
 TEST_F(FListTeTest, CountsStopAtTheByteLimit) {
@@ -518,12 +535,12 @@ TEST_F(FListTeTest, TypedCommandSurvivesPaging) {
     FListTe* ft = Open();
     ASSERT_NE(ft, nullptr);
     Type(ft, "f101", "T");
-    FListPageUpTe(s);
+    FListPageTe(s, 0);
     EXPECT_EQ(ft->topIndex, 0);
-    for (int i = 0; i < 5; ++i) FListPageDownTe(s);
+    for (int i = 0; i < 5; ++i) FListPageTe(s, 1);
     EXPECT_EQ(ft->topIndex, ft->lastLine);
     EXPECT_EQ(ft->lastLine, 41);
-    while (ft->topIndex) FListPageUpTe(s);
+    while (ft->topIndex) FListPageTe(s, 0);
     PanelObj* o = DLMObjFind(Te()->panel, "FLISTLCMD.2");
     ASSERT_NE(o, nullptr);
     EXPECT_STREQ(o->text, "T ");
@@ -628,6 +645,72 @@ TEST_F(FListCopyTe, FilesCopyMoveAndRefusals) {
     EXPECT_TRUE(Exists("out\\b-Copy.log"));
 }
 
+// What the user of this edition sees of each answer in the copy dialog, in the order the answer
+// is refused: the messages word for word (<R> the tree) and the file the copy left.
+TEST_F(FListCopyTe, EachAnswerAsTheUserSeesIt) {
+    struct Case {
+        const char* verb;
+        const char* from;
+        const char* to;  // <R> the tree
+        const char* mode;
+        std::vector<int> answers;
+        int rc;
+        const char* said;
+        const char* file;  // a file the copy left ("" none), holding "new"
+    } cases[] = {
+        {"COPY", "a.txt", "", "PROMPT", {}, -1, "FLIST95: 'To' field must be specified.", ""},
+        // A drive without a separator is refused before the wildcard it holds.
+        {"COPY", "a.txt", "D:x*", "PROMPT", {}, -1, "FLIST93: 'To' file specification missing path separator.", ""},
+        {"COPY", "a.txt", "o*t", "PROMPT", {}, -1,
+         "FLIST85: Not allowed to specify wildcard in TO file, specify directory only.", ""},
+        // The source itself is refused before a copy or a move onto itself is looked at.
+        {"COPY", "a.txt", "<R>\\a.txt", "PROMPT", {}, -1, "FLIST80: 'To' name must be different than 'From' name.", ""},
+        {"MOVE", "a.txt", "<R>\\a.txt", "PROMPT", {}, -1, "FLIST80: 'To' name must be different than 'From' name.", ""},
+        // "*" is the folder that holds the source.
+        {"COPY", "a.txt", "*", "PROMPT", {}, 0, "COPY05: Copy to SELF created new file:\n\n<R>\\a-Copy.txt",
+         "a-Copy.txt"},
+        {"MOVE", "a.txt", "*", "PROMPT", {}, -2, "Not allowed to move to SELF:\n\n<R>\\a.txt", ""},
+        {"COPY", "d", "*", "PROMPT", {}, -1, "Not allowed to copy directory to self.", ""},
+        {"COPY", "a.txt", "out", "PROMPT", {UI_ANSWER_NO}, -1,
+         "OK to overwrite:\n\n<R>\\out\\a.txt | Target exists and was not replaced; the source is kept:\n\n"
+         "<R>\\out\\a.txt",
+         ""},
+        {"COPY", "a.txt", "out", "PROMPT", {UI_ANSWER_YES}, 0, "OK to overwrite:\n\n<R>\\out\\a.txt", "out\\a.txt"},
+        {"COPY", "a.txt", "missing\\b.txt", "PROMPT", {}, -1, "File not copied:\n\n<R>\\a.txt", ""},
+        // A directory's relative target lies within the directory itself.
+        {"COPY", "d", "newdir", "PROMPT", {}, -1,
+         "Not allowed to copy a directory into itself:\n\n<R>\\d\n<R>\\d\\newdir", ""},
+        {"COPY", "d", "<R>\\newdir", "PROMPT", {}, 0, "FILESERV90: Created directory:\n\n<R>\\newdir\\d",
+         "newdir\\d\\f.txt"},
+        // A file where the target directory would be made.
+        {"COPY", "d", "<R>\\out\\a.txt", "PROMPT", {}, -1, "New directory not created:\n<R>\\out\\a.txt", ""},
+    };
+    auto inTree = [&](std::string text) {
+        for (size_t at; (at = text.find("<R>")) != std::string::npos;) text.replace(at, 3, root);
+        return text;
+    };
+    for (const Case& c : cases) {
+        DirRemoveTree(root);
+        CreateDirectoryA(root.c_str(), nullptr);
+        Dir("out");
+        Dir("d");
+        Write("a.txt", "new");
+        Write("d\\f.txt", "new");
+        Write("out\\a.txt", "old");
+        // Each message as it first comes: a pop-up, not yet turned into a short one.
+        while (s->msgRuleList.head) MsgRuleRemove(s, reinterpret_cast<MsgIdAction*>(s->msgRuleList.head));
+        Ui().messages.clear();
+        Ui().answers = c.answers;
+        VarPut(s, "ZCOPY.OVERWRITE", c.mode);
+        EXPECT_EQ(Run(c.verb, c.from, inTree(c.to)), c.rc) << c.verb << " " << c.to << ": " << Said();
+        EXPECT_EQ(Said(), inTree(c.said)) << c.verb << " " << c.to;
+        if (*c.file) {
+            EXPECT_EQ(FileRead(root + "\\" + c.file), "new") << c.to;
+        }
+        EXPECT_EQ(FileRead(root + "\\a.txt"), "new") << c.verb << " " << c.to;  // a refused move keeps its source
+    }
+}
+
 TEST_F(FListCopyTe, DirectoriesIntoOwnSubtreeRefusedElseCopiedAndMoved) {
     Dir("src");
     Dir("src\\deep");
@@ -675,7 +758,7 @@ TEST_F(FListTeTest, RemovedPathLeavesEveryListOnlyTopDrawn) {
     ASSERT_NE(top, below);
     ASSERT_EQ(FListTeCurrent(), top);
     ASSERT_TRUE(DeleteFileA((root + "\\a.txt").c_str()));
-    FListsPathRemoveTe(s, (root + "\\a.txt").c_str());
+    FListsPathRemove(s, (root + "\\a.txt").c_str());
     EXPECT_EQ(below->fl->shownFiles, 2);
     EXPECT_EQ(top->fl->shownFiles, 1);
     std::string shown;
@@ -1075,17 +1158,6 @@ TEST_F(FileServTeTest, OneServiceInBothEditionsForms) {
     EXPECT_EQ(entry("gone.txt"), nullptr);
 }
 
-// SETEOR of one file: its records written again with the new terminator; a file that is not
-// there is refused.
-TEST_F(FileServTeTest, SetEorOfOneFile) {
-    Write("lf.txt", "one\ntwo\n");
-    const std::string path = root + "\\lf.txt";
-    EXPECT_EQ(FileSetEorTe(s, path.c_str(), "CR+LF"), 0) << Said();
-    EXPECT_EQ(FileRead(path), "one\r\ntwo\r\n");
-    EXPECT_EQ(FileSetEorTe(s, (root + "\\none.txt").c_str(), "CR+LF"), -1);
-    EXPECT_FALSE(Exists("none.txt"));
-}
-
 // This edition's words for the rename service's refusals and for the name check.
 TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EditionInstall(TobelEditionRecord());
@@ -1118,24 +1190,6 @@ TEST_F(FileServTeTest, RenameRefusalsAndNameCheckInThisEditionsWords) {
     EXPECT_TRUE(Exists("here.txt"));
 }
 
-TEST_F(FileServTeTest, DateTextByFormat) {
-    struct Case {
-        const char* format;
-        const char* text;
-    } cases[] = {{"USA", "03/05/2024  01:05:09pm"}, {"EUR", " 5.03.2024  13.05.09"}, {"ISO", "2024-03-05  13.05.09"},
-                 {"JIS", "2024-03-05  13:05:09"}, {"usa", "xx-xx-xxxx  xx:xx:xx"}};
-    for (const Case& c : cases) {
-        VarPut(s, "ZDATEFORMAT", c.format);
-        char out[64];
-        FileDateTextTe(s, "2024 3 5 13 5 9", out, sizeof out);
-        EXPECT_STREQ(out, c.text) << c.format;
-    }
-    EXPECT_NE(Said().find("FILESERV40"), std::string::npos);
-    VarPut(s, "ZDATEFORMAT", "USA");
-    char out[64];
-    FileDateTextTe(s, "2024 1 2 0 0 0", out, sizeof out);
-    EXPECT_STREQ(out, "01/02/2024  12:00:00am");
-}
 
 
 }  // namespace

@@ -71,6 +71,41 @@ TEST_F(GenOptDialog, AnUnsetSoundShowsAndCommitsTheDefault) {
     EXPECT_NE(general.find("MsgSound Sound1"), std::string::npos) << general;
 }
 
+// This edition's own settings outlive the run: ENTER writes them to the General options file
+// with the shared ones, and the start's reading of that file gives them back.
+TEST_F(GenOptDialog, OwnSettingsAreThereAfterARestart) {
+    const struct {
+        const char* box;  // the check box the user ticks
+        const char* var;
+        const char* line;  // its line in the file
+    } ticked[] = {
+        {"DLG_INFIELD_6", "ZINSERT.LAUNCH", "InsertLaunch TRUE"},
+        {"DLG_INFIELD_7", "ZINSERT.PERSIST", "InsertPersist TRUE"},
+        {"DLG_INFIELD_11", "ZLISTLCMDSHOW", "ListLcmdShow TRUE"},
+        {"DLG_INFIELD_12", "ZRECENT.SORTBYNAME", "RecentSortByName TRUE"},
+    };
+    for (const auto& c : ticked) VarPut(s, c.var, "FALSE");
+    Run("DIALOG GENOPT");
+    ASSERT_EQ(Top(), "dialog:GENOPT") << LastMessage();
+    Type(4, "150");
+    for (const auto& c : ticked) {
+        PanelObj* box = DLMObjFind(p, c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        CheckboxToggle(p, box);
+    }
+    Enter();
+    ASSERT_EQ(Top(), "menu:PRIMEOPTLEGACY") << LastMessage();
+    const std::string general = FileRead(Path("vynoptions.general.txt"));
+    EXPECT_NE(general.find("VscrollSpeed 150\r\n"), std::string::npos) << general;
+    for (const auto& c : ticked) EXPECT_NE(general.find(std::string(c.line) + "\r\n"), std::string::npos) << general;
+    // The next start: nothing of this run's variables, the file read back.
+    VarDelete(s, "ZVSCROLLSPEED");
+    for (const auto& c : ticked) VarDelete(s, c.var);
+    OptGeneralRead(s);
+    EXPECT_STREQ(VarGet(s, "ZVSCROLLSPEED"), "150");
+    for (const auto& c : ticked) EXPECT_STREQ(VarGet(s, c.var), "TRUE") << c.var;
+}
+
 // A number field holding anything else is refused by name in the dialog: the fields stay as typed,
 // nothing is stored or written.
 TEST_F(GenOptDialog, ANumberFieldRefusesOtherText) {

@@ -335,26 +335,3 @@ TEST_F(PanelKeys, BottomBandRows) {
 }
 
 }  // namespace
-
-namespace {
-
-// KEY's simulated keys act on the panel; Insert switches insert mode and keeps it in ZINSERT.
-TEST_F(PanelKeys, SimulatedKeysActOnThePanel) {
-    PcmdFieldFocus(p);
-    s->insertMode = 0;
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
-    EXPECT_EQ(s->insertMode, 1u);
-    EXPECT_STREQ(VarGet(s, "ZINSERT"), "TRUE");
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'k');
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, 0, 'o');
-    EXPECT_EQ(Text("PCMDINFIELD"), "ko");
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_BACK, 0);
-    EXPECT_EQ(Text("PCMDINFIELD"), "k");
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_TAB, 0);
-    EXPECT_EQ(Caret(), "5,10");
-    TeKeySimulate(s, nullptr, UI_FOCUS_CMDFIELD, VK_INSERT, 0);
-    EXPECT_EQ(s->insertMode, 0u);
-    EXPECT_STREQ(VarGet(s, "ZINSERT"), "FALSE");
-}
-
-}  // namespace

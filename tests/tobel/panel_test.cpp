@@ -98,7 +98,6 @@ TEST_F(PanelObjects, LookupsByNameAndPosition) {
     EXPECT_EQ(DLMObjAt(p, 5, 16), nullptr);
     EXPECT_EQ(DLMObjFind(nullptr, "F"), nullptr);
     EXPECT_EQ(DLMColFromX(nullptr, 50), 1);
-    EXPECT_EQ(DLMRows(nullptr), 0);
 }
 
 TEST_F(PanelObjects, EditBandClearKeepsTheChromeRows) {
@@ -110,9 +109,6 @@ TEST_F(PanelObjects, EditBandClearKeepsTheChromeRows) {
     DLMAddObj(p, "BODY2", "b", nullptr, POBJ_STATIC, 18, 1, 1, 1, 0, 0);
     DLMAddObj(p, "BOTTOM", "b", nullptr, POBJ_STATIC, 19, 1, 1, 1, 0, 0);
     DLMAddObj(p, "SB", nullptr, nullptr, POBJ_SCROLLV, 2, 78, 2, 10, 0, 0);
-    DLMAddObj(p, "DLG_INFIELD_X", "", nullptr, POBJ_INPUT, 19, 5, 3, 3, 0, 0);
-    DLMDialogFieldsFree(p);
-    EXPECT_EQ(DLMObjFind(p, "DLG_INFIELD_X"), nullptr);
     DLMEditBandClear(p);
     EXPECT_NE(DLMObjFind(p, "TOP"), nullptr);
     EXPECT_NE(DLMObjFind(p, "BOTTOM"), nullptr);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "edit_dialogs_fixture.h"
-#include "tobel/dialogs/recentdlg_te.h"
 
 namespace {
 
@@ -61,9 +60,6 @@ TEST_F(RecentDialog, CutNameMapsToItsHistoryEntry) {
     const std::string cut = std::string(61, 'n') + "...";
     EXPECT_EQ(Rows(), (std::vector<std::string>{cut + "  In: C:\\d\\", cut + "  In: C:\\d\\",
                                                 "short.txt" + std::string(55, ' ') + "  In: C:\\d\\"}));
-    char spec[VYN_PATH_MAX];
-    ASSERT_EQ(RecentRowFileSpec(s, spec, sizeof spec, 2), 0);
-    EXPECT_EQ(std::string(spec), "C:\\d\\" + longName);
     LineCommand(2, "x");
     Enter();
     EXPECT_EQ(FileRead(Path("VynFileHistory.txt")), "C:\\d\\" + cutTwin + "\r\nC:\\d\\short.txt\r\n");

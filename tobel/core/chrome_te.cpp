@@ -38,6 +38,17 @@ static int Add(TextPanel* p, const char* name, const char* text, const char* cmd
     return DLMAddObj(p, name, text, cmd, type, row, col, width, content, ElemFg(element), ElemBg(element));
 }
 
+// The message row when ZMSGROW names the place: below the command row (1), or above the
+// function-key lines (2), which are built before it.
+static void MsgRowBuild(TextPanel* p, char place) {
+    if (MsgRowPlace(p) != place) return;
+    if (place == '1')
+        Add(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256, ELEM_MESSAGELINE);
+    else
+        Add(p, "MSGROW", "", nullptr, POBJ_STATIC, p->rowCount - p->pfLineCount, 2, p->cols - 2, p->cols - 2,
+            ELEM_STATUSLINE);
+}
+
 void DLMChromeRedraw(TextPanel* p) {
     if (!p) return;
     DLMPanelRowsClear(p);
@@ -49,9 +60,9 @@ void DLMChromeRedraw(TextPanel* p) {
         p->chromeLayout = 1;
     }
     PcmdRowBuild(p, false);
-    if (MsgRowPlace(p) == '1') MsgRowTopBuild(p);
+    MsgRowBuild(p, '1');
     PfShowLinesBuild(p);
-    if (MsgRowPlace(p) == '2') MsgRowBottomBuild(p);
+    MsgRowBuild(p, '2');
     p->editRowCount = p->rowCount - m - 2 - p->pfLineCount;
     p->firstEditRow = 2 + m + (MsgRowPlace(p) == '1' ? 1 : 0);
     p->lastEditRow = p->firstEditRow + p->editRowCount - 1;
@@ -145,36 +156,8 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
     DLMRowsInvalidate(p, row, 1);
 }
 
-void MsgRowTopBuild(TextPanel* p) {
-    if (MsgRowPlace(p) != '1') return;
-    Add(p, "MSGROW", "", nullptr, POBJ_STATIC, 2 + (Te()->menuBarStyle ? 1 : 0), 2, 256, 256, ELEM_MESSAGELINE);
-}
-
-void MsgRowBottomBuild(TextPanel* p) {
-    if (MsgRowPlace(p) != '2') return;
-    Add(p, "MSGROW", "", nullptr, POBJ_STATIC, p->rowCount - p->pfLineCount, 2, p->cols - 2, p->cols - 2,
-        ELEM_STATUSLINE);
-}
-
-void PfShowLinesBuild(TextPanel* p) {
-    p->pfLineCount = 0;
-    SessionContext* s = p->s;
-    if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
-    if (VarIsTrue(s, "ZPFSHOW.ALT")) PfShowLineBuild(p, 37);
-    if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
-    if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
-    if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
-}
-
-void PfLinesRedraw(SessionContext* s) {
-    if (TextPanel* p = Te()->panel) {
-        DLMChromeRedraw(p);
-        DLMPanelInvalidate(p);
-    }
-    EditFramesBuild(s);
-}
-
-void PfShowLineBuild(TextPanel* p, int firstKey) {
+// One function-key line above the lines built so far: the twelve keys from firstKey on.
+static void PfShowLineBuild(TextPanel* p, int firstKey) {
     SessionContext* s = p->s;
     char style[20];
     StrCopyField(style, VarGet(s, "ZPFSHOW.STYLE"));
@@ -237,4 +220,22 @@ void PfShowLineBuild(TextPanel* p, int firstKey) {
         Add(p, "PFSHOWGUTTER", " ", nullptr, POBJ_STATIC, row, c, 1, 1, ELEM_DIALOGLABEL);
         c += 1;
     }
+}
+
+void PfShowLinesBuild(TextPanel* p) {
+    p->pfLineCount = 0;
+    SessionContext* s = p->s;
+    if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
+    if (VarIsTrue(s, "ZPFSHOW.ALT")) PfShowLineBuild(p, 37);
+    if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
+    if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
+    if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
+}
+
+void PfLinesRedraw(SessionContext* s) {
+    if (TextPanel* p = Te()->panel) {
+        DLMChromeRedraw(p);
+        DLMPanelInvalidate(p);
+    }
+    EditFramesBuild(s);
 }

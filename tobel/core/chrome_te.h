@@ -18,10 +18,7 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind);
 // The scroll button's text: the scroll amount of the top panel's kind, shown as the screen shows
 // every scroll amount (TeScrollAmountShow draws " Scroll=" and it in four characters).
 void ScrollBtnLabelUpdate(SessionContext* s);
-void MsgRowTopBuild(TextPanel* p);
-void MsgRowBottomBuild(TextPanel* p);
 void PfShowLinesBuild(TextPanel* p);
-void PfShowLineBuild(TextPanel* p, int firstKey);
 // The function-key lines drawn again as the ZPFSHOW settings say: the window chrome, every panel
 // row, and the screen frame of every edit.
 void PfLinesRedraw(SessionContext* s);

@@ -16,7 +16,6 @@
 #include "tobel/core/panel_te.h"
 #include "tobel/core/session_te.h"
 
-static const char kPopup[] = "ShowPopupMsg";
 static const char kShort[] = "ShowShortMsg";
 
 void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
@@ -35,12 +34,8 @@ int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
         char box[MSG_TEXT_MAX + 1];
         MsgPopupTextTe(id, t, box, sizeof box);
         MsgAskYesNoSilent(s, box);
-        if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO")) {
-            bool ruled = false;
-            for (SListNode* n = s->msgRuleList.head; n && !ruled; n = n->next)
-                ruled = !strcmp(reinterpret_cast<MsgIdAction*>(n)->msgId, id);
-            if (!ruled && MsgRuleAdd(s, id, kShort)) OptMessagesWrite(s);
-        }
+        if (!strcmp(VarGet(s, "ZYESNOANSWER"), "NO") && !MsgRuleFind(s, id) && MsgRuleAdd(s, id, kShort))
+            OptMessagesWrite(s);
     }
     if (s) UiFocus(s, nullptr, UI_FOCUS_MAIN);
     return 0;

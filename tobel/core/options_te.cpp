@@ -94,6 +94,17 @@ const OptKeyword kFlistRowsTe[] = {
 };
 const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
 
+// Unset, each is in force as it always was: no scroll delay, overtype at start, insert mode ended
+// by a function key, no legend, the history's own order.
+const OptKeyword kGeneralRowsTe[] = {
+    {"VscrollSpeed", "ZVSCROLLSPEED", nullptr, "0..9999"},
+    {"InsertLaunch", "ZINSERT.LAUNCH", nullptr, "TRUE|FALSE"},
+    {"InsertPersist", "ZINSERT.PERSIST", nullptr, "TRUE|FALSE"},
+    {"ListLcmdShow", "ZLISTLCMDSHOW", nullptr, "TRUE|FALSE"},
+    {"RecentSortByName", "ZRECENT.SORTBYNAME", nullptr, "TRUE|FALSE"},
+};
+const int kGeneralRowCountTe = sizeof kGeneralRowsTe / sizeof kGeneralRowsTe[0];
+
 char* ActionKeySlot(int i) {
     TobelSession* t = Te();
     char* const actions[] = {t->enterAction, t->rightCtrlAction, t->ctrlEnterAction, t->numEnterAction,
@@ -137,59 +148,6 @@ void PopupCmdsSet(SessionContext* s, const char* text) {
     }
 }
 
-namespace {
-
-void AliasCmdsRead(SessionContext* s) { OptAliasCmdsRead(s, &s->cmdAliases); }
-void AliasProfsRead(SessionContext* s) { OptAliasProfsRead(s, &s->profAliases); }
-// The Display group, with the defaults of the display options only this edition reads; the row
-// spacing follows the field effect from the start.
-void DisplayRead(SessionContext* s) {
-    OptDisplayRead(s);
-    TeDisplayDefaults(s);
-    FieldEffectApply(s);
-}
-// The Misc group, then the action keys from it.
-void MiscRead(SessionContext* s) {
-    OptMiscRead(s);
-    ActionKeysLoad(s);
-}
-void RegExtRead(SessionContext* s) { OptRegExtRead(s); }
-
-// The Editor group, its pop-up command list split into the numbered commands.
-void EditorRead(SessionContext* s) {
-    OptEditorRead(s);
-    const std::string popup = VarGet(s, "ZEDIT.POPUP");
-    PopupCmdsSet(s, popup.c_str());
-}
-
-// Every option group, in the order they are read.
-void (*const kGroupReaders[])(SessionContext*) = {
-    AliasCmdsRead,   AliasProfsRead,   MiscRead,              DisplayRead,       EditorRead,
-    FiltersOptRead,  OptFlistRead,     OptGeneralRead,        MenuBarOptRead,    OptMessagesRead,
-    OptPathAssociateRead, PfKeysOptRead, AltKeysOptRead,      AltShiftKeysOptRead, CtrlKeysOptRead,
-    CtrlShiftKeysOptRead, RegExtRead,  OptSaveDeletedTypesRead,
-};
-
-// The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
-// checks, written so that the next start finds it.
-const char kBuiltInScheme[] = "3270BLUE";
-
-void SchemeBuiltInSet(SessionContext* s) {
-    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
-    PaletteDefaultsTe(s);
-    const ColorSelectorSet elements = SchemeElementSet();
-    for (int e = 0; e < ELEM_COUNT; e++) {
-        uint8_t fg, bg;
-        SchemeElementBuiltIn(e, &fg, &bg);
-        char pair[16];
-        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
-        ColorPairCheck(s, e, pair, &elements);
-    }
-    ClrSchemeWrite(s);
-}
-
-}  // namespace
-
 void ListVarInit(SessionContext* s, const char* name, const char* firstValue) {
     char var[VAR_NAME_MAX + 16];
     snprintf(var, sizeof var, "%s.SIZE", name);
@@ -211,42 +169,67 @@ void PaletteDefaultsTe(SessionContext* s) {
     for (int i = 0; i < 16; i++) s->palette[i] = kPaletteBuiltIn[i];
 }
 
-int OptionsLoadTe(SessionContext* s) {
-    const int persistent = PersistentVarsRead(s);
+namespace {
 
-    // Search lists, worked out afresh at every start.
-    SessionPathVarsSet(s);
-    PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir);
+// The Display group, with the defaults of the display options only this edition reads; the row
+// spacing follows the field effect from the start.
+void DisplayRead(SessionContext* s) {
+    OptDisplayRead(s);
+    TeDisplayDefaults(s);
+    FieldEffectApply(s);
+}
+// The Misc group, then the action keys from it.
+void MiscRead(SessionContext* s) {
+    OptMiscRead(s);
+    ActionKeysLoad(s);
+}
 
-    for (void (*read)(SessionContext*) : kGroupReaders) read(s);
+// The Editor group, its pop-up command list split into the numbered commands.
+void EditorRead(SessionContext* s) {
+    OptEditorRead(s);
+    const std::string popup = VarGet(s, "ZEDIT.POPUP");
+    PopupCmdsSet(s, popup.c_str());
+}
 
-    // Session flags from the groups.
-    if (VarIsTrue(s, "ZWINDOWS10")) s->wideFrame = 1;
+// The option groups after the alias groups, in the order they are read.
+void (*const kGroupReaders[])(SessionContext*) = {
+    MiscRead,        DisplayRead,      EditorRead,            FiltersOptRead,    OptFlistRead,
+    OptGeneralRead,  MenuBarOptRead,   OptMessagesRead,       OptPathAssociateRead, PfKeysOptRead,
+    AltKeysOptRead,  AltShiftKeysOptRead, CtrlKeysOptRead,    CtrlShiftKeysOptRead, SessionRegExtRead,
+    OptSaveDeletedTypesRead,
+};
+
+// The built-in scheme 3270BLUE: its palette and element pairs, each pair through the colour
+// checks, written so that the next start finds it.
+const char kBuiltInScheme[] = "3270BLUE";
+
+void SchemeBuiltInSet(SessionContext* s) {
+    VarPut(s, "ZCOLORSCHEME", kBuiltInScheme);
+    PaletteDefaultsTe(s);
+    const ColorSelectorSet elements = SchemeElementSet();
+    for (int e = 0; e < ELEM_COUNT; e++) {
+        uint8_t fg, bg;
+        SchemeElementBuiltIn(e, &fg, &bg);
+        char pair[16];
+        snprintf(pair, sizeof pair, "%d,%d", fg, bg);
+        ColorPairCheck(s, e, pair, &elements);
+    }
+    ClrSchemeWrite(s);
+}
+
+// The dynamic lists' search list, worked out afresh at every start.
+void DynListPathSet(SessionContext* s) { PathVarSet(s, "ZPATH.DYNLIST", s->userOptionsDir); }
+
+// The command row's label from the groups.
+void PcmdLabelFromGroups(SessionContext* s) {
     const std::string label = VarGet(s, "ZPCMDLBLCOMMAND");
     VarPut(s, "ZPCMDLBLCURRENT", label.c_str());
+}
 
-    // Defaults of the option variables still empty, kept from run to run.
-    const struct {
-        const char* name;
-        const char* value;
-    } kFirst[] = {
-        {"ZFLIST.MODE", "Edit"},        {"ZFLIST.SHOW", "Dir+File"},        {"ZFLIST.LASTSORT.FIELD", "Name"},
-        {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZFLIST.PROF", "[Auto]"},
-    }, kThen[] = {
-        {"ZFLIST.PXBPATH", s->installRoot}, {"ZFLIST.PXBTYPE", "*.*"},     {"ZFLIST.DIRMASK", "*"},
-        {"ZCOPY.OVERWRITE", "PROMPT"},
-        {"ZEDIT.FIND.PUNCTUATION", nullptr},  // the Editor group gives its default
-    };
-    for (const auto& v : kFirst) VarPersistentDefault(s, v.name, v.value);
-    // A recursive File List is asked for each time, never carried over.
-    VarPut(s, "ZFLIST.RECURS", "FALSE");
-    SessionFlistStacksSize(s);
-    for (const auto& v : kThen) VarPersistentDefault(s, v.name, v.value);
+// The defaults only this edition has: the date form, its lists and the colour scheme.
+void OwnDefaults(SessionContext* s) {
     // File List dates in the order of the system's short date, unless a form was chosen.
     if (!*VarGet(s, "ZDATEFORMAT")) VarPut(s, "ZDATEFORMAT", DateFormatOfSystem());
-
-    s->arrowKeyMode = VarGet(s, "ZEDIT.ARROWKEYMODE")[0];
-    s->backspaceKeyMode = VarGet(s, "ZEDIT.BACKSPACEKEYMODE")[0];
 
     // Lists, and the File List panel's path and type.
     ListVarInit(s, "ZMULT.TYPE", "*.*");
@@ -272,7 +255,21 @@ int OptionsLoadTe(SessionContext* s) {
     if (!read && scheme != kBuiltInScheme && ClrSchemeExists(s, kBuiltInScheme))
         read = ClrSchemeRead(s, kBuiltInScheme) == 0;
     if (!read) SchemeBuiltInSet(s);
+}
 
-    SessionCompareDefaults(s);
-    return persistent;
+}  // namespace
+
+int OptionsLoadTe(SessionContext* s) {
+    const VarDefault kFirst[] = {
+        {"ZFLIST.MODE", "Edit"},        {"ZFLIST.SHOW", "Dir+File"},        {"ZFLIST.LASTSORT.FIELD", "Name"},
+        {"ZFLIST.LASTSORT.DIRECTION", "A"}, {"ZFLIST.PROF", "[Auto]"},
+    }, kThen[] = {
+        {"ZFLIST.PXBPATH", s->installRoot}, {"ZFLIST.PXBTYPE", "*.*"},     {"ZFLIST.DIRMASK", "*"},
+        {"ZCOPY.OVERWRITE", "PROMPT"},
+        {"ZEDIT.FIND.PUNCTUATION", nullptr},  // the Editor group gives its default
+    };
+    const SessionDefaultsForm form = {DynListPathSet, kGroupReaders, sizeof kGroupReaders / sizeof *kGroupReaders,
+                                      PcmdLabelFromGroups, kFirst, sizeof kFirst / sizeof *kFirst, kThen,
+                                      sizeof kThen / sizeof *kThen, OwnDefaults};
+    return SessionDefaultsAs(s, form);
 }

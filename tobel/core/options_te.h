@@ -17,6 +17,10 @@ extern const int kMiscRowCountTe;
 const int ACTION_KEYS = 5;
 extern const OptKeyword kFlistRowsTe[];
 extern const int kFlistRowCountTe;
+// The General group's own rows: the scroll speed, the insert mode at start and after a function
+// key, the list line-command legend and the Recent list's order.
+extern const OptKeyword kGeneralRowsTe[];
+extern const int kGeneralRowCountTe;
 // The session's action of each action key from its ZACTIONKEY.* option.
 void ActionKeysLoad(SessionContext* s);
 // The session's action name of action key i (0 to 4, in kMiscRowsTe's order: Enter, RightCTRL,

@@ -203,25 +203,11 @@ void PanelPaint(SessionContext* s) {
 }
 
 // The edit band's fills beside the text of its rows first..last, the same on every row and so drawn
-// once for all of them: before the text, the row gaps above the prefix and the data area (not
-// above the first edit row); after it, the void beyond the record length (from the text's top on
-// the first edit row) and the margin after the row width (under the scroll bar).
-static void EditBandGapFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
-    TobelSession* t = Te();
-    TextPanel* p = t->panel;
-    const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
-    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
-    if (t->rowGap <= 0 || r0 > last) return;
-    const int pw = e->prefixWidth > 0 ? e->prefixWidth : 0;
-    int D, V;
-    EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
-    const int top = (r0 - 1) * lh, bottom = last * lh;
-    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
-    const int left = cw * pw - a + 2;
-    Fill(dc, left, top, left + D * cw + a2, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
-}
-
-static void EditBandVoidFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2) {
+// once for all of them: before the text (voids 0), the row gaps above the prefix and the data area
+// (not above the first edit row); after it (voids 1), the void beyond the record length (from the
+// text's top on the first edit row) and the margin after the row width (under the scroll bar).
+static void EditBandFills(SessionContext* s, HDC dc, EditRecord* e, int first, int last, int W, int a, int a2,
+                          int voids) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     const int cw = t->charWidth, lh = t->charHeight + t->rowGap;
@@ -229,12 +215,21 @@ static void EditBandVoidFills(SessionContext* s, HDC dc, EditRecord* e, int firs
     int D, V;
     EditFillWidths(W, pw, e->horizOffset, EditMaxRecLen(e), &D, &V);
     const int bottom = last * lh;
-    Fill(dc, W * cw + 2, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
-    if (V > 0) {
-        const int top = (first - 1) * lh + (first == p->firstEditRow ? t->rowGap : 0);
-        const int left = cw * (pw + D) - a + 2;
-        Fill(dc, left, top, left + V * cw + a2, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+    if (voids) {
+        Fill(dc, W * cw + 2, (first - 1) * lh, p->cols * cw + 3, bottom, PaletteRgb(s, ElemBg(ELEM_DIALOGLABEL)));
+        if (V > 0) {
+            const int top = (first - 1) * lh + (first == p->firstEditRow ? t->rowGap : 0);
+            const int left = cw * (pw + D) - a + 2;
+            Fill(dc, left, top, left + V * cw + a2, bottom, PaletteRgb(s, ElemBg(ELEM_VOIDAREA)));
+        }
+        return;
     }
+    const int r0 = first > p->firstEditRow ? first : p->firstEditRow + 1;
+    if (t->rowGap <= 0 || r0 > last) return;
+    const int top = (r0 - 1) * lh;
+    if (pw > 0) Fill(dc, 2, top, cw * pw + 2, bottom, PaletteRgb(s, ElemBg(ELEM_LINENUMBERS)));
+    const int left = cw * pw - a + 2;
+    Fill(dc, left, top, left + D * cw + a2, bottom, PaletteRgb(s, ElemBg(e->mode == 'B' ? ELEM_BROWSETEXT : ELEM_EDITTEXT)));
 }
 
 void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHeight) {
@@ -281,7 +276,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
     bool bandPainted = false;  // a row of a File List's or an edit's band was painted
     char chars[PANEL_MAX_COLS + 1];
     uint8_t kinds[PANEL_MAX_COLS + 1], fg[PANEL_MAX_COLS + 1], bg[PANEL_MAX_COLS + 1];
-    if (edit && band0 <= band1) EditBandGapFills(s, dc, edit, band0, band1, bandWidth, a, a2);
+    if (edit && band0 <= band1) EditBandFills(s, dc, edit, band0, band1, bandWidth, a, a2, 0);
     for (int r = first; r <= last; r++) {
         const int rowTop = (r - 1) * lh, textTop = rowTop + g;
         const bool inBand = r >= p->firstEditRow && r <= p->lastEditRow;
@@ -330,7 +325,7 @@ void PanelPaintRows(SessionContext* s, HDC dc, int first, int last, int clientHe
             c0 += n;
         }
         // After the band's last painted row: the void past the record length over the text.
-        if (editRow && r == band1) EditBandVoidFills(s, dc, edit, band0, band1, W, a, a2);
+        if (editRow && r == band1) EditBandFills(s, dc, edit, band0, band1, W, a, a2, 1);
         // The hidden-lines mark under the prefix of the row its composition marked.
         if (hiddenMark) PanelHideLineMark(dc, L > 0 ? fg[0] : ElemFg(ELEM_DIALOGLABEL), rowTop, lh, cw);
         // Field effects over runs of input cells and of button cells.

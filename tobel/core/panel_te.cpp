@@ -191,21 +191,6 @@ void DLMEditBandClear(TextPanel* p) {
     for (int r = p->firstEditRow; r >= 1 && r <= p->lastEditRow && r <= p->rowCount; r++) DLMRowClear(p, r);
 }
 
-void DLMDialogFieldsFree(TextPanel* p) {
-    if (!p) return;
-    for (int r = 1; r <= p->rowCount; r++) {
-        DListNode* n = p->rows[r].head;
-        while (n) {
-            DListNode* next = n->next;
-            if (!strncmp(ObjOf(n)->name, "DLG_INFIELD_", 12)) {
-                DListRemove(&p->rows[r], n);
-                DLMObjFree(ObjOf(n));
-            }
-            n = next;
-        }
-    }
-}
-
 void DLMPanelFree(TextPanel* p) {
     if (!p) return;
     if (Te()->panel == p) Te()->panel = nullptr;
@@ -275,7 +260,6 @@ void DLMCaretReset(TextPanel* p) {
 int DLMColFromX(TextPanel* p, int x) { return p && Te()->charWidth > 0 ? x / Te()->charWidth + 1 : 1; }
 int DLMRowFromY(TextPanel* p, int y) { return p && TeLineHeight() > 0 ? y / TeLineHeight() + 1 : 1; }
 int DLMCols(TextPanel* p) { return p ? p->cols : 0; }
-int DLMRows(TextPanel* p) { return p ? p->rowCount : 0; }
 
 int EditRowWidthTe(const TextPanel* p) {
     if (!p) return 0;
@@ -410,12 +394,19 @@ static void PanelReplace(SessionContext* s, int R, int C) {
     DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
 }
 
+// The cells of the client area, the frame allowance taken off when the window keeps a frame;
+// returns the allowance.
+static int ClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows) {
+    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * Te()->frameWidth;
+    PanelCellsFor(clientWidth, clientHeight, A, Te()->charWidth, TeLineHeight(), cols, rows);
+    return A;
+}
+
 void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, int forced) {
     TobelSession* t = Te();
-    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
     const int lh = TeLineHeight();
     int C, R;
-    PanelCellsFor(clientWidth, clientHeight, A, t->charWidth, lh, &C, &R);
+    const int A = ClientCells(s, clientWidth, clientHeight, &C, &R);
     if (!forced) {
         if (t->panel && C == t->panel->cols && R == t->panel->rowCount) return;
         MainWndSizeLimit(s, &R, &C);
@@ -439,9 +430,8 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
 void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight) {
     TobelSession* t = Te();
     if (clientHeight <= 0) return;
-    const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
     int C, R;
-    PanelCellsFor(clientWidth, clientHeight, A, t->charWidth, TeLineHeight(), &C, &R);
+    ClientCells(s, clientWidth, clientHeight, &C, &R);
     MainWndSizeLimit(s, &R, &C);
     t->panelPixelWidth = clientWidth;
     t->panelPixelHeight = clientHeight;

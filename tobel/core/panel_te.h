@@ -73,7 +73,6 @@ void DLMEditBandClear(TextPanel* p);
 void DLMObjFree(PanelObj* o);
 void DLMRowClear(TextPanel* p, int row);
 void DLMPanelRowsClear(TextPanel* p);
-void DLMDialogFieldsFree(TextPanel* p);
 // Frees the panel with its objects; when it is the session's panel, the reference is cleared first.
 void DLMPanelFree(TextPanel* p);
 
@@ -84,7 +83,6 @@ void DLMCaretReset(TextPanel* p);
 int DLMColFromX(TextPanel* p, int x);
 int DLMRowFromY(TextPanel* p, int y);
 int DLMCols(TextPanel* p);
-int DLMRows(TextPanel* p);
 // The row width of the edit band: columns - 1, or columns - 4 with the vertical scroll bar.
 int EditRowWidthTe(const TextPanel* p);
 

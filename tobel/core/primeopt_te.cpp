@@ -6,10 +6,12 @@
 
 #include "core/calls.h"
 #include "core/optgroups.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
+#include "tobel/core/options_te.h"
 
 int PrimeOptShow(SessionContext* s) {
     const char* style = VarGet(s, "ZMENUSTYLE");
@@ -36,24 +38,17 @@ void PrimeLogoRowsSet(SessionContext* s) {
 }
 
 void PrimeTitleSet(SessionContext* s) {
-    static const struct {
-        const char* var;
-        const char* label;
-    } kKeys[] = {
-        {"ZACTIONKEY.Enter", "[Enter]="},
-        {"ZACTIONKEY.RightCTRL", "[RightCTRL]="},
-        {"ZACTIONKEY.CTRLEnter", "[CTRL]+[Enter]="},
-        {"ZACTIONKEY.NumKeypadEnter", "[NumKeypadEnter]="},
-        {"ZACTIONKEY.NumKeypadPlus", "[NumKeypadPlus]="},
-    };
+    // The action keys' labels, in the order of their Misc rows (kMiscRowsTe).
+    static const char* const kLabels[ACTION_KEYS] = {"[Enter]=", "[RightCTRL]=", "[CTRL]+[Enter]=",
+                                                     "[NumKeypadEnter]=", "[NumKeypadPlus]="};
     char title[512];
     ProductBanner(s, title, sizeof title);
     if (!strcmp(VarGet(s, "ZMENUSTYLE"), "Legacy")) strncat(title, "  Primary Option Panel", sizeof title - strlen(title) - 1);
-    for (const auto& k : kKeys) {
-        const char* action = VarGet(s, k.var);
+    for (int i = 0; i < ACTION_KEYS; i++) {
+        const char* action = VarGet(s, kMiscRowsTe[i].var);
         if (strcmp(action, "CarriageReturn") != 0 && strcmp(action, "3270Enter") != 0) continue;
         const size_t n = strlen(title);
-        snprintf(title + n, sizeof title - n, "   %s%s", k.label, action);
+        snprintf(title + n, sizeof title - n, "   %s%s", kLabels[i], action);
     }
     VarPut(s, "ZPRIMETITLE", title);
 }

@@ -53,17 +53,10 @@ void PanelStackEntryMoveNext(PanelStackEntry* entry) {
     DList* stack = &Te()->panelStack;
     if (!entry || stack->head == &entry->link) return;
     DListRemove(stack, &entry->link);
-    DListNode* top = stack->head;
-    assert(top);
+    assert(stack->head);
     // Directly below the top entry (the list's next link points to the older entry).
-    DListNode* below = top->next;
-    entry->link.prev = top;
-    entry->link.next = below;
-    top->next = &entry->link;
-    if (below) below->prev = &entry->link;
-    else stack->tail = &entry->link;
-    stack->count++;
-    DListCheck(stack);
+    if (DListNode* below = stack->head->next) DListInsertBefore(stack, below, &entry->link);
+    else DListAppend(stack, &entry->link);
 }
 
 // SWAP (forward 1) or SWAPBACK (forward 0).
@@ -75,16 +68,10 @@ static void TaskSwapStep(SessionContext* s, int forward) {
     }
     int edits = 0;
     EditsFind(s, [&](EditRecord*) { return ++edits, false; });
-    if (edits < 2) {
-        MsgShowTe(s, "SESSION20",
-                  "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between independent VYN sessions use Windows "
-                  "task bar.");
-        return;
-    }
-    if (edits >= 3 && VarIsTrue(s, "ZWANTTASKLIST")) {
-        CallPcmdExecute(s, "TASKLIST");
-        return;
-    }
+    static const TaskSwapForm kForm = {{"SESSION20", "SWAP only allowed when total Edits >= 2.\n\nTo SWAP between "
+                                                     "independent VYN sessions use Windows task bar."},
+                                       MsgShowTe};
+    if (!TaskSwapAllowedAs(s, edits, kForm)) return;
     // The edits in the order they were opened: the next one after the top's edit (the first after
     // the last), or the one before it (the last before the first).
     const int here = top->edit->taskNumber;

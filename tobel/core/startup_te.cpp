@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/calls.h"
 #include "core/vars.h"
+#include "core/win32/wndclass.h"
 #include "edit/checkpoint.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/primeopt_te.h"
@@ -14,16 +15,9 @@
 #include "tobel/core/session_te.h"
 
 void TeWindowClassRegister(HINSTANCE instance) {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = CallMainWndProcTe();
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconA(instance, "VYN");
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = "VYN";
-    RegisterClassExA(&wc);
+    const Win32WindowClass main = {"VYN", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, CallMainWndProcTe(), LTGRAY_BRUSH,
+                                   "VYN", 0};
+    Win32WindowClassRegister(instance, main);
 }
 
 void TeDisplayDefaults(SessionContext* s) {

@@ -14,7 +14,6 @@
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -49,21 +48,8 @@ void SchemePairsTaken(SessionContext* s) {
     if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
 }
 
-// The scheme file of a listed name deleted along the colorization path: 0, or -1 after the message.
-int SchemeDelete(SessionContext* s, const std::string& name) {
-    char found[PATH_SEARCH_OUT];
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    if (StoredObjFind(s, "ZPATH.COLORIZATION", "vynclrscheme", lower.c_str(), found) && FileDelete(s, found) == 0)
-        return 0;
-    char file[VYN_PATH_MAX];
-    ClrSchemeFileName(name.c_str(), file, sizeof file);
-    MsgShowTeF(s, "DLGCLRLIST25", "Unable to delete '%s'", found[0] ? found : file);
-    return -1;
-}
-
-}  // namespace
-
+// A new text panel sized to the main window, its chrome rows built, so that every panel object is
+// made again in the scheme's colours.
 void PanelRebuild(SessionContext* s) {
     RECT rc;
     if (s->mainWindow && GetClientRect(s->mainWindow, &rc)) {
@@ -79,6 +65,21 @@ void PanelRebuild(SessionContext* s) {
     Te()->panel = p;
     DLMChromeRedraw(p);
 }
+
+// One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
+void DlgColorsFieldSet(SessionContext* s, int element) {
+    const char* word = SchemeElementNamesOf(element).dialogWord;
+    char var[64], value[16];
+    snprintf(var, sizeof var, "Colors.Color.%s", word);
+    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
+    VarPut(s, var, value);
+    snprintf(var, sizeof var, "Colors.%s.FG", word);
+    VarPutInt(s, var, ElemFg(element));
+    snprintf(var, sizeof var, "Colors.%s.BG", word);
+    VarPutInt(s, var, ElemBg(element));
+}
+
+}  // namespace
 
 void DlgNewSchemeCommit(SessionContext* s) {
     const std::string name = VarGet(s, "NewScheme.Name");
@@ -120,7 +121,7 @@ int SchemeRemove(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
         MsgShowTe(s, "DLGCLRLIST20", "Not allowed to delete active color scheme.");
         return LIST_STOP;
     }
-    SchemeDelete(s, row.text);
+    StoredObjDelete(s, "ZPATH.COLORIZATION", "VynClrScheme", row.text.c_str(), kDialectTe, "DLGCLRLIST25");
     return LIST_AGAIN;
 }
 
@@ -180,18 +181,6 @@ void DlgClrPaletteOpen(SessionContext* s) {
     ClrSchemeWrite(s);
     if (TextPanel* p = Te()->panel) DLMPanelInvalidate(p);
     PanelReshow(s);
-}
-
-void DlgColorsFieldSet(SessionContext* s, int element) {
-    const char* word = SchemeElementNamesOf(element).dialogWord;
-    char var[64], value[16];
-    snprintf(var, sizeof var, "Colors.Color.%s", word);
-    snprintf(value, sizeof value, "%d,%d", ElemFg(element), ElemBg(element));
-    VarPut(s, var, value);
-    snprintf(var, sizeof var, "Colors.%s.FG", word);
-    VarPutInt(s, var, ElemFg(element));
-    snprintf(var, sizeof var, "Colors.%s.BG", word);
-    VarPutInt(s, var, ElemBg(element));
 }
 
 void DlgColorsOpen(SessionContext* s) {

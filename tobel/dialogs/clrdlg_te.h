@@ -17,11 +17,6 @@ void DlgColorListCommit(SessionContext* s);
 void DlgClrPaletteOpen(SessionContext* s);
 // DIALOG COLORS: the current scheme's element pairs in the dialog's variables.
 void DlgColorsOpen(SessionContext* s);
-// One element's variables: Colors.Color.<word> "fg,bg", Colors.<word>.FG and .BG.
-void DlgColorsFieldSet(SessionContext* s, int element);
 // ENTER on COLORS: the 28 pairs checked and stored in order until one is refused, the scheme
 // written, the chrome rows made anew in the new colours and the dialog shown again.
 void DlgColorsCommit(SessionContext* s);
-// A new text panel sized to the main window, its chrome rows built, so that every panel object is
-// made again in the scheme's colours.
-void PanelRebuild(SessionContext* s);

@@ -9,7 +9,6 @@
 #include "core/calls.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
-#include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/clrdlg.h"
@@ -30,36 +29,9 @@ const char kKind[] = "VynClrSource";
 // E on a row: its colorization becomes the one edited, in the field editor when it defines fields,
 // else in the word editor. 0, or -1 after a message when it cannot be read.
 int ClrEditBegin(SessionContext* s, const std::string& type) {
-    char found[PATH_SEARCH_OUT];
-    if (type.size() > static_cast<size_t>(CLR_TYPE_MAX)) {
-        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type longer than %d characters cannot be edited:  %s", CLR_TYPE_MAX,
-                   type.c_str());
-        return -1;
-    }
-    if (!StoredObjFind(s, kPathVar, kKind, type.c_str(), found)) {
-        MsgShowTeF(s, "DLGCLRIZ10", "Colorization type '%s' is no longer on the colorization path.", type.c_str());
-        return -1;
-    }
-    ClrSpec* spec = ClrSpecRead(s, type.c_str());  // a faulty line has been reported
-    if (!spec) return -1;
-    ClrEditForget(s);
-    s->clrEditSpec = spec;
-    CallPcmdExecute(s, ClrSpecFieldCount(spec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
+    if (ClrEditTake(s, type.c_str(), kDialectTe, "DLGCLRIZ10") != 0) return -1;
+    CallPcmdExecute(s, ClrSpecFieldCount(s->clrEditSpec) > 0 ? "DIALOG CLRFIELD" : "DIALOG CLRWORD");
     return 0;
-}
-
-// D on a row: the type's file along the colorization path is deleted.
-void ClrFileDelete(SessionContext* s, const std::string& type) {
-    char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
-    snprintf(file, sizeof file, "%s.%s.txt", kKind, type.c_str());
-    StrLower(file);
-    PathVarSearch(s, kPathVar, file, found);
-    if (!found[0] || FileDelete(s, found) != 0) {
-        MsgShowTeF(s, "DLGCLRIZ5", "Unable to delete '%s'", found[0] ? found : file);
-        return;
-    }
-    // The colorization edited is no more.
-    if (s->clrEditSpec && _stricmp(s->clrEditSpec->typeName, type.c_str()) == 0) ClrEditForget(s);
 }
 
 // A new, empty colorization of the name typed, edited in the word or the field editor.
@@ -100,7 +72,7 @@ int ClrRename(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
 
 // Listed anew once the walk ends: the rows after this one keep their numbers till then.
 int ClrDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm&) {
-    ClrFileDelete(s, row.text);
+    ClrTypeDelete(s, row.text.c_str(), kDialectTe, "DLGCLRIZ5");
     return LIST_AGAIN;
 }
 
@@ -162,12 +134,6 @@ void DlgClrWordsCommit(SessionContext* s) {
 }
 
 void DlgClrWordNewCommit(SessionContext* s) {
-    ClrSpec* c = s->clrEditSpec;
-    const int set = s->clrEditWordSet;
-    if (c && set >= 0 && set < CLR_WORD_SETS) {
-        const std::string typed = VarGet(s, "ClrWordNew.Words");
-        if (ClrWordsTypedAdd(s, c, &c->wordSets[set], typed.c_str()) && ClrWordDelimCheck(s, c) == 0)
-            ClrSpecWrite(s, c);
-    }
+    ClrWordsTypedStore(s, VarGet(s, "ClrWordNew.Words"));
     PanelBack(s);
 }

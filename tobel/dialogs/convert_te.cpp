@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
@@ -92,16 +94,31 @@ int PassTell(SessionContext* s, const ConvertIds& ids, const ConvertPass& p, con
     return ConvertPassTell(s, form, p, oldFile, newFile);
 }
 
+// One conversion once its own values passed: the new file's name resolved, the pass run into it
+// (run: 0, or -1 after its own refusal), its outcome told and, when done, "<done>, new file:" and
+// the new file under doneId. 0, or -1 after the message of the refusal or failure.
+int Convert(SessionContext* s, const ConvertIds& ids, const char* oldFile, const char* newFile, const char* doneId,
+            const char* done, const std::function<int(ConvertPass*, const char*)>& run) {
+    char newPath[MAX_PATH];
+    if (NamesResolve(s, ids, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
+    ConvertPass pass;
+    if (run(&pass, newPath) != 0 || PassTell(s, ids, pass, oldFile, newPath) != 0) return -1;
+    // Only a pass that does not fold stops at a record longer than the length.
+    if (pass.recordLong) {
+        MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
+        return -1;
+    }
+    MsgShowTeF(s, doneId, "%s, new file:\n\n%s", done, newPath);
+    return 0;
+}
+
 // A record length field: 0 with the value, or -1 after the refusal naming what it holds.
 int LengthField(SessionContext* s, const ConvertIds& ids, const char* var, int32_t* value) {
     char text[64];
     StrCopyField(text, VarGet(s, var));
-    char* p = text;
-    while (*p == ' ') p++;
-    size_t n = strlen(p);
-    while (n > 0 && p[n - 1] == ' ') p[--n] = '\0';
-    if (NumberOperand(p, 1, CONVERT_TE_LRECL_MAX, value) != 0) {
-        LengthRefuse(s, ids, p);
+    const std::string number = StrBlanksCut(text);
+    if (NumberOperand(number.c_str(), 1, CONVERT_TE_LRECL_MAX, value) != 0) {
+        LengthRefuse(s, ids, number.c_str());
         return -1;
     }
     return 0;
@@ -116,13 +133,14 @@ const char* Terminator(const char* field) { return _stricmp(field, "CR/LF") == 0
 // A field's value, kept while messages are shown (they set variables of their own).
 std::string Field(SessionContext* s, const char* var) { return VarGet(s, var); }
 
-}  // namespace
-
+// The code of a charset name (without regard to case), 0 for none of the three.
 int CharsetCode(const char* name) {
     for (int code = CHARSET_ISO8859; code <= CHARSET_EBCDIC; code++)
         if (_stricmp(name, kCharsetNames[code]) == 0) return code;
     return 0;
 }
+
+}  // namespace
 
 int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* newFile, const char* oldEnd,
                            const char* newEnd) {
@@ -130,42 +148,30 @@ int FileConvertTerminators(SessionContext* s, const char* oldFile, const char* n
         MsgShowTe(s, "DLGCNVRT125", "New terminator must be different than old terminator");
         return -1;
     }
-    char newPath[MAX_PATH];
-    if (NamesResolve(s, kTerm, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
-    ConvertPass pass;
-    ConvertEorPass(&pass, oldFile, newPath, oldEnd, newEnd, 1);
-    if (PassTell(s, kTerm, pass, oldFile, newPath) != 0) return -1;
-    MsgShowTeF(s, "DLGCNVRT130",
-               strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF, new file:\n\n%s" : "Converted CR/LF to LF, new file:\n\n%s",
-               newPath);
-    return 0;
+    const char* done = strcmp(oldEnd, "\n") == 0 ? "Converted LF to CR/LF" : "Converted CR/LF to LF";
+    return Convert(s, kTerm, oldFile, newFile, "DLGCNVRT130", done, [&](ConvertPass* pass, const char* newPath) {
+        ConvertEorPass(pass, oldFile, newPath, oldEnd, newEnd, 1);
+        return 0;
+    });
 }
 
 int FileConvertVToF(SessionContext* s, const char* oldFile, const char* newFile, int32_t length) {
     if (!LengthValid(s, kVToF, length)) return -1;
-    char newPath[MAX_PATH];
-    if (NamesResolve(s, kVToF, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
-    ConvertPass pass;
     // The old file is read as text: its lines end in LF or CR LF, and a lone CR is data.
-    ConvertVToFPass(&pass, oldFile, newPath, CONVERT_ENDS_LF, length, 0);
-    if (PassTell(s, kVToF, pass, oldFile, newPath) != 0) return -1;
-    if (pass.recordLong) {
-        MsgShowTe(s, "DLGCNVRT40", "RECFM=V record longer than specified output record length, can not continue.");
-        return -1;
-    }
-    MsgShowTeF(s, "DLGCNVRT65", "Converted RECFM=V to RECFM=F, new file:\n\n%s", newPath);
-    return 0;
+    return Convert(s, kVToF, oldFile, newFile, "DLGCNVRT65", "Converted RECFM=V to RECFM=F",
+                   [&](ConvertPass* pass, const char* newPath) {
+                       ConvertVToFPass(pass, oldFile, newPath, CONVERT_ENDS_LF, length, 0);
+                       return 0;
+                   });
 }
 
 int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile, int32_t length) {
     if (!LengthValid(s, kFToV, length)) return -1;
-    char newPath[MAX_PATH];
-    if (NamesResolve(s, kFToV, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
-    ConvertPass pass;
-    ConvertFToVPass(&pass, oldFile, newPath, 0, length, 0);
-    if (PassTell(s, kFToV, pass, oldFile, newPath) != 0) return -1;
-    MsgShowTeF(s, "DLGCNVRT95", "Converted RECFM=F to RECFM=V, new file:\n\n%s", newPath);
-    return 0;
+    return Convert(s, kFToV, oldFile, newFile, "DLGCNVRT95", "Converted RECFM=F to RECFM=V",
+                   [&](ConvertPass* pass, const char* newPath) {
+                       ConvertFToVPass(pass, oldFile, newPath, 0, length, 0);
+                       return 0;
+                   });
 }
 
 int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFile, int32_t oldLength,
@@ -175,14 +181,12 @@ int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFil
         return -1;
     }
     if (!LengthValid(s, kReclen, oldLength) || !LengthValid(s, kReclen, newLength)) return -1;
-    char newPath[MAX_PATH];
-    if (NamesResolve(s, kReclen, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
-    ConvertPass pass;
-    ConvertLreclPass(&pass, oldFile, newPath, ' ', oldLength, newLength);
-    if (PassTell(s, kReclen, pass, oldFile, newPath) != 0) return -1;
-    MsgShowTeF(s, "DLGCNVRT35", "Converted fixed reclen %d to %d, new file:\n\n%s", (int)oldLength, (int)newLength,
-               newPath);
-    return 0;
+    char done[96];
+    snprintf(done, sizeof done, "Converted fixed reclen %d to %d", (int)oldLength, (int)newLength);
+    return Convert(s, kReclen, oldFile, newFile, "DLGCNVRT35", done, [&](ConvertPass* pass, const char* newPath) {
+        ConvertLreclPass(pass, oldFile, newPath, ' ', oldLength, newLength);
+        return 0;
+    });
 }
 
 int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFile, int oldCode, int newCode) {
@@ -196,8 +200,6 @@ int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFi
         MsgShowTe(s, "DLGCNVRT160", "New charset must be different than old charset");
         return -1;
     }
-    char newPath[MAX_PATH];
-    if (NamesResolve(s, kCharset, oldFile, newFile, newPath, sizeof newPath) != 0) return -1;
     // The display translate table of each direction.
     static const int kTable[4][4] = {
         {0, 0, 0, 0},
@@ -206,17 +208,17 @@ int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFi
         {0, 1, 3, 0},  // from EBCDIC to ISO8859, IBMPC
     };
     const int table = kTable[oldCode][newCode];
-    if (XlateTblRequire(s, table) != 0) return -1;
     // Records end in 0x25 on the EBCDIC side and in CR LF on the ASCII side.
     const int lineEnds = oldCode == CHARSET_EBCDIC   ? CONVERT_LINES_FROM_EBCDIC
                          : newCode == CHARSET_EBCDIC ? CONVERT_LINES_TO_EBCDIC
                                                      : CONVERT_LINES_NONE;
-    ConvertPass pass;
-    ConvertCharsetPass(&pass, oldFile, newPath, XlateTblGet(table), lineEnds);
-    if (PassTell(s, kCharset, pass, oldFile, newPath) != 0) return -1;
-    MsgShowTeF(s, "DLGCNVRT165", "Converted %s to %s, new file:\n\n%s", kCharsetNames[oldCode], kCharsetNames[newCode],
-               newPath);
-    return 0;
+    char done[96];
+    snprintf(done, sizeof done, "Converted %s to %s", kCharsetNames[oldCode], kCharsetNames[newCode]);
+    return Convert(s, kCharset, oldFile, newFile, "DLGCNVRT165", done, [&](ConvertPass* pass, const char* newPath) {
+        if (XlateTblRequire(s, table) != 0) return -1;
+        ConvertCharsetPass(pass, oldFile, newPath, XlateTblGet(table), lineEnds);
+        return 0;
+    });
 }
 
 void DlgConvert1Open(SessionContext* s) {

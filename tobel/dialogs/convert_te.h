@@ -33,5 +33,3 @@ int FileConvertFToV(SessionContext* s, const char* oldFile, const char* newFile,
 int FileConvertReclen(SessionContext* s, const char* oldFile, const char* newFile, int32_t oldLength,
                       int32_t newLength);
 int FileConvertCharset(SessionContext* s, const char* oldFile, const char* newFile, int oldCode, int newCode);
-// The code of a charset name (without regard to case), 0 for none of the three.
-int CharsetCode(const char* name);

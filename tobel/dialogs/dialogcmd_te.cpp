@@ -15,31 +15,12 @@
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/vars.h"
-#include "dialogs/about.h"
 #include "dialogs/backupdlg.h"
-#include "dialogs/clrdlg.h"
 #include "dialogs/copyobj.h"
-#include "dialogs/displaydlg.h"
-#include "dialogs/drivedlg.h"
-#include "dialogs/findchange.h"
+#include "dialogs/dialogcmd.h"
+#include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/helpix.h"
-#include "dialogs/mergelines.h"
-#include "dialogs/messageedit.h"
-#include "dialogs/multopen.h"
-#include "dialogs/pathassocdlg.h"
-#include "dialogs/recover.h"
-#include "dialogs/regextdlg.h"
-#include "dialogs/savedeldlg.h"
-#include "dialogs/usercmddlg.h"
-#include "dialogs/varsdlg.h"
-#include "dialogs/windlg.h"
-#include "dialogs/xcmddlg.h"
-#include "dialogs/xlatedlg.h"
 #include "dialogs/aliasdlg.h"
-#include "dialogs/annotate.h"
-#include "dialogs/comparedlg.h"
-#include "dialogs/compdir.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"
@@ -101,8 +82,11 @@ enum CommitKind {
 struct DialogRow {
     const char* name;      // upper case
     OpenKind open;
-    const char* definition;     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command
-    void (*opener)(SessionContext* s);  // OPEN_SHARED: the opener; OPEN_STEP: variables set first
+    // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command. OPEN_STEP without one: the
+    // shared table's definition and commit, or its opener.
+    const char* definition;
+    // OPEN_SHARED: the opener (null: the shared table's); OPEN_STEP: variables set first.
+    void (*opener)(SessionContext* s);
     DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;
     // COMMIT_ANSWER: the File List line commands whose next entry follows the answer ("I" for
@@ -165,8 +149,13 @@ void FileOpenOpen(SessionContext* s) {
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
 void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPEC")); }
 
+// BOTH... rows are dialogs of both editions: DIALOG opens them by the shared table's row of the name
+// (its opener, or the definition and commit it runs).
+#define BOTH(n) {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}
+#define BOTH_STEP(n) {n, OPEN_STEP, nullptr, nullptr, nullptr, COMMIT_ANSWER, nullptr}
+#define BOTH_OWN(n, c) {n, OPEN_SHARED, nullptr, nullptr, c, COMMIT_CALL, nullptr}
 #define SHARED(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_ANSWER, nullptr}
-#define BELOW(n, f) {n, OPEN_SHARED, nullptr, f, nullptr, COMMIT_BELOW, nullptr}
+#define BELOW(n) {n, OPEN_SHARED, nullptr, nullptr, nullptr, COMMIT_BELOW, nullptr}
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
 #define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
@@ -176,30 +165,30 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
 
 const DialogRow kDialogs[] = {
-    SHARED("ABOUT", DlgAboutOpen),
-    STEP("AEDITCMD", "AEditCmd", nullptr, DlgAEditCmdCommit),
-    STEP("AEDITPRF", "AEditPrf", nullptr, DlgAEditPrfCommit),
-    OWN("ALIASCMD", DlgAliasCmdOpen, DlgAliasCmdCommit),
-    OWN("ALIASPRF", DlgAliasPrfOpen, DlgAliasPrfCommit),
+    BOTH("ABOUT"),
+    BOTH_STEP("AEDITCMD"),
+    BOTH_STEP("AEDITPRF"),
+    BOTH_OWN("ALIASCMD", DlgAliasCmdCommit),
+    BOTH_OWN("ALIASPRF", DlgAliasPrfCommit),
     // The ANN line command's dialog: its commit annotates the block's lines.
-    SHARED("ANNOTATE", DlgAnnotateOpen),
+    BOTH("ANNOTATE"),
     OWN("ATTRIBUTES", DlgAttributesOpenTe, DlgAttributesCommitTe),
     OWN("BACKSPACE", DlgBackspaceOpen, DlgBackspaceCommit),
-    OWN("BACKUP", DlgBackupOpen, DlgBackupCommit),
+    BOTH_OWN("BACKUP", DlgBackupCommit),
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
-    BELOW("CHANGE", DlgChangeOpen),
-    SHARED("CLRFIELD", DlgClrFieldOpen),
+    BELOW("CHANGE"),
+    BOTH("CLRFIELD"),
     SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
     OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
     {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
-    SHARED("CLRWORD", DlgClrWordOpen),
+    BOTH("CLRWORD"),
     SHOW_OWN("CLRWORDNEW", "ClrWordNew", nullptr, DlgClrWordNewCommit),
     SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
     OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
     OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
     OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
-    SHARED("COMPARE", CompareFile),
-    SHARED("COMPDIR", DlgCompDirOpen),
+    BOTH("COMPARE"),
+    BOTH("COMPDIR"),
     OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
     SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
     SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
@@ -211,12 +200,12 @@ const DialogRow kDialogs[] = {
     STEP("COPYOBJ", "copyobj", nullptr, DlgCopyObjCommit),
     OWN("CREATE", DlgCreateOpen, DlgCreateCommit),
     OWN("DECRYPT", DlgDecryptOpenTe, DlgDecryptCommitTe),
-    SHARED("DISPLAYCODES", DlgDisplayCodesOpen),
+    BOTH("DISPLAYCODES"),
     OWN("DISPLAYOPT", DlgDisplayOptOpen, DlgDisplayOptCommit),
     SHOW("DLGTEST", "dlgtest", COMMIT_DLGTEST),
     OWN("DRIVELIST", DlgDriveListOpenTe, DlgDriveListCommitTe),
     OWN("DRIVETOURL", DlgDriveToURLOpenTe, DlgDriveToURLCommitTe),
-    STEP("DRIVETOURL2", "DriveToURL2", nullptr, DlgDriveToURL2Commit),
+    BOTH_STEP("DRIVETOURL2"),
     SHARED("DYNLISTNEW", DlgDynListNewOpenTe),
     OWN("DYNLISTOPEN", DlgDynListOpenOpenTe, DlgDynListOpenCommitTe),
     OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
@@ -224,7 +213,7 @@ const DialogRow kDialogs[] = {
     OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
     OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
     OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
-    BELOW("FIND", DlgFindOpen),
+    BELOW("FIND"),
     OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
     OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
     SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
@@ -241,7 +230,7 @@ const DialogRow kDialogs[] = {
     OWN("GENOPT", DlgGenOptOpen, DlgGenOptCommit),
     SHOW("HELPEDIT", "HelpEdit", COMMIT_BACK),
     SHOW("HELPFLIST", "HelpFlist", COMMIT_BACK),
-    STEP("HELPIX", "HelpIx", nullptr, DlgHelpIxCommit),
+    BOTH_STEP("HELPIX"),
     // Shown by the HELP command's lists, not through DIALOG.
     {"HELPMEMBERLIST", OPEN_NONE, nullptr, nullptr, HelpMemberListSelect, COMMIT_CALL, nullptr},
     OWN("HELPTOC", HelpTocShowTe, HelpTocSelectTe),
@@ -254,9 +243,9 @@ const DialogRow kDialogs[] = {
     OWN("LABELS", DlgLabelsOpenTe, DlgLabelsCommitTe),
     SHARED("LOCATE", DlgLocateOpen),
     {"MENUBTNLIST", OPEN_SHOW, "MenuBtnList", MenuBtnListVars, nullptr, COMMIT_BACK, nullptr},
-    STEP("MERGELINES", "mergelines", nullptr, DlgMergeLinesCommit),
+    BOTH_STEP("MERGELINES"),
     SHARED("MESSAGEEDIT", DlgMessageEditOpenTe),
-    OWN("MESSAGES", DlgMessagesOpen, DlgMessagesCommitTe),
+    BOTH_OWN("MESSAGES", DlgMessagesCommitTe),
     SHOW("MODCOLOR", "modcolor", COMMIT_NOTHING), SHOW("MODCOLOR2", "modcolor2", COMMIT_NOTHING),
     SHOW("MODCOLOR3", "modcolor3", COMMIT_NOTHING), SHOW("MODCONVERT", "modconvert", COMMIT_NOTHING),
     SHOW("MODDLGTEST", "moddlgtest", COMMIT_NOTHING), SHOW("MODFILES", "modfiles", COMMIT_NOTHING),
@@ -265,10 +254,10 @@ const DialogRow kDialogs[] = {
     SHOW("MODHELPREADME", "modhelpreadme", COMMIT_NOTHING), SHOW("MODKEYS", "modkeys", COMMIT_NOTHING),
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
-    SHARED("MULTOPEN", DlgMultopenOpen),
+    BOTH("MULTOPEN"),
     SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
-    OWN("PATHASSOCIATE", DlgPathAssociateOpen, DlgPathAssociateCommitTe),
-    STEP("PATHASSOCIATENEW", "PathAssociateNew", nullptr, DlgPathAssociateNewCommit),
+    BOTH_OWN("PATHASSOCIATE", DlgPathAssociateCommitTe),
+    BOTH_STEP("PATHASSOCIATENEW"),
     OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
     OWN("PFKEYSALT", DlgPFKeysAltOpen, DlgPFKeysAltCommit),
     OWN("PFKEYSBASE", DlgPFKeysBaseOpen, DlgPFKeysBaseCommit),
@@ -286,34 +275,37 @@ const DialogRow kDialogs[] = {
     OWN("PSTLLIST", DlgPrnStyleOpenTe, DlgPstlListCommit),
     OPEN_ONLY("PSTLNEW", DlgPstlNewOpen),
     OWN("RECENT", DlgRecentOpenTe, DlgRecentCommitTe),
-    OWN("RECOVEROPTIONS", DlgRecoverOptionsOpen, DlgRecoverOptionsCommitTe),
-    OWN("REGEXT", DlgRegExtOpen, DlgRegExtCommitTe),
-    STEP("REGEXTEDIT", "RegExtEdit", nullptr, DlgRegExtEditCommit),
+    BOTH_OWN("RECOVEROPTIONS", DlgRecoverOptionsCommitTe),
+    BOTH_OWN("REGEXT", DlgRegExtCommitTe),
+    BOTH_STEP("REGEXTEDIT"),
     STEP("RENAME", "rename", nullptr, DlgRenameCommitTe),
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
     OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
     SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
-    STEP("SAVEDELETEDNEW", "SaveDeletedNew", nullptr, DlgSaveDeletedNewCommit),
-    OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesOpen, DlgSaveDeletedTypesCommitTe),
+    BOTH_STEP("SAVEDELETEDNEW"),
+    BOTH_OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesCommitTe),
     OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
     OWN("TASKLIST", DlgTaskListOpenTe, DlgTaskListCommitTe),
     OWN("TOCFIND", HelpTocFindOpen, TocFindCommit),
     OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
-    OWN("USERCMD", DlgUserCmdOpen, DlgUserCmdCommitTe),
-    STEP("USERCMD2", "usercmd2", nullptr, DlgUserCmd2Commit),
+    BOTH_OWN("USERCMD", DlgUserCmdCommitTe),
+    BOTH_STEP("USERCMD2"),
     SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
     SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
     OPEN_ONLY("VARNEW", DlgVarNewOpen),
-    OWN("VARS", DlgVarsOpen, DlgVarsCommitTe),
+    BOTH_OWN("VARS", DlgVarsCommitTe),
     SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
-    SHARED("WINQUICKSIZE", DlgWinQuickSizeOpen),
-    OWN("WINSAVED", DlgWinSavedOpen, DlgWinSavedCommitTe),
-    SHARED("XCMD", DlgXcmdOpen),
+    BOTH("WINQUICKSIZE"),
+    BOTH_OWN("WINSAVED", DlgWinSavedCommitTe),
+    BOTH("XCMD"),
     SHARED("XLATECODE", DlgXlateCodeOpenTe),
-    OWN("XLATETBLEDIT", DlgXlateTblEditOpen, DlgXlateTblEditCommitTe),
+    BOTH_OWN("XLATETBLEDIT", DlgXlateTblEditCommitTe),
 };
 
+#undef BOTH
+#undef BOTH_STEP
+#undef BOTH_OWN
 #undef SHARED
 #undef BELOW
 #undef STEP
@@ -378,9 +370,15 @@ int DialogLaunch(SessionContext* s, const char* name) {
         FieldsAtOpenPut(s, r->name);
         if (r->opener) r->opener(s);
     }
+    const DialogHandler* both = DialogHandlerOf(r->name);
+    assert((r->open != OPEN_SHARED || r->opener || (both && both->open)) && (r->open != OPEN_STEP || r->definition || both));
     switch (r->open) {
-    case OPEN_SHARED: r->opener(s); break;
-    case OPEN_STEP: DialogOpen(s, r->definition, r->commit); break;
+    case OPEN_SHARED: (r->opener ? r->opener : both->open)(s); break;
+    case OPEN_STEP:
+        if (r->definition) DialogOpen(s, r->definition, r->commit);
+        else if (both->definition) DialogOpen(s, both->definition, both->commit);
+        else both->open(s);
+        break;
     case OPEN_SHOW: DialogRunTe(s, r->definition); break;
     case OPEN_COMMAND: CallPcmdExecute(s, r->definition); break;
     case OPEN_NONE: break;
@@ -446,9 +444,6 @@ static void Reopen(SessionContext* s, const char* command, bool posted) {
 }
 
 void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
-void DialogReopenPostedTe(SessionContext* s, const char* name) {
-    DialogShowAgain(s, kDialectTe, DLG_AGAIN_POSTED, name);
-}
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];

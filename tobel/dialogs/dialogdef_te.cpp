@@ -3,6 +3,7 @@
 #include "tobel/dialogs/dialogdef_te.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogprops.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
@@ -48,19 +50,6 @@ void Fail(Reader& r, const char* format, const char* a = "", const char* b = "")
     r.failed = true;
 }
 
-// YES/NO into a flag; another word fails the definition, named upper-cased.
-void YesNo(Reader& r, const char* keyword, const char* value, uint32_t* flag) {
-    const int yes = DialogYesNo(value);
-    if (yes >= 0) {
-        *flag = static_cast<uint32_t>(yes);
-        return;
-    }
-    char v[512];
-    StrCopyField(v, value);
-    MsgShowTeF(r.s, "", "Dialog %s: invalid value, %s=%s", r.def->name, keyword, StrUpper(v));
-    r.failed = true;
-}
-
 // An &-value's variable stored in its field; false when the name is too long.
 bool VarRef(Reader& r, char* field, const char* value) {
     if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
@@ -68,19 +57,6 @@ bool VarRef(Reader& r, char* field, const char* value) {
         return false;
     }
     return true;
-}
-
-// A cell number (ROW, COL, WIDTH): the value, or 1 until its &-variable is read as the dialog is
-// shown.
-void CellSet(Reader& r, const char* value, int32_t* cell, char* var) {
-    if (value[0] != '&') *cell = DialogNumber(value);
-    else if (VarRef(r, var, value)) *cell = 1;
-}
-
-bool TypeIsOneOf(int type, std::initializer_list<int> types) {
-    for (int t : types)
-        if (type == t) return true;
-    return false;
 }
 
 // "min,max" into the range, with its checks.
@@ -112,60 +88,67 @@ void TypeSet(Reader& r, const char* value) {
         return;
     }
     o->type = type;
-    if (TypeIsOneOf(o->type, {DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT}))
+    if (DialogTypeIn(o->type, DialogTypes(DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT)))
         o->fieldNumber = ++r.fieldNumber;
-    if (o->type == DOBJ_INPUT_CHOICE) o->width = 1;
-    if (o->type == DOBJ_INPUT_NUMBER) o->annotate = 1;
-    if (o->type == DOBJ_LIST || o->type == DOBJ_SEPARATOR) o->col = 2;
+    if (o->type == DLGOBJ_CHOICE) o->width = 1;
+    if (o->type == DLGOBJ_NUMBER) o->annotate = 1;
+    if (o->type == DLGOBJ_LIST || o->type == DLGOBJ_SEPARATOR) o->col = 2;
 }
 
 // The keywords only some object types take, each with its refusal elsewhere.
 const DialogKeywordPlace kObjectPlaces[] = {
-    {K_ANNOTATE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
-    {K_CHOICES, DialogTypes(DOBJ_INPUT_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
-    {K_COL, DialogTypes(DOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
-    {K_COMMAND, DialogTypes(DOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
-    {K_LABEL, DialogTypes(DOBJ_OUTPUT, DOBJ_INPUT_BOOL, DOBJ_INPUT_CHOICE, DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+    {K_ANNOTATE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: ANNOTATE only allowed on object type INPUT_NUMBER"},
+    {K_CHOICES, DialogTypes(DLGOBJ_CHOICE), 0, "Dialog %s: CHOICES only allowed on object type INPUT_CHOICE"},
+    {K_COL, DialogTypes(DLGOBJ_LIST), 1, "Dialog %s: COL keyword not allowed on object type LIST"},
+    {K_COMMAND, DialogTypes(DLGOBJ_BUTTON), 0, "Dialog %s: COMMAND only allowed on object type BUTTON"},
+    {K_LABEL, DialogTypes(DLGOBJ_OUTPUT, DLGOBJ_BOOL, DLGOBJ_CHOICE, DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: LABEL only allowed on object types:\n\nOUTPUT\nINPUT_BOOL\nINPUT_CHOICE\nINPUT_NUMBER\nINPUT_TEXT"},
-    {K_POPUP, DialogTypes(DOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
-    {K_RANGE, DialogTypes(DOBJ_INPUT_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
-    {K_REQUIRED, DialogTypes(DOBJ_INPUT_NUMBER, DOBJ_INPUT_TEXT), 0,
+    {K_POPUP, DialogTypes(DLGOBJ_LIST), 0, "Dialog %s: POPUP only allowed on object type LIST"},
+    {K_RANGE, DialogTypes(DLGOBJ_NUMBER), 0, "Dialog %s: RANGE only allowed on object type INPUT_NUMBER"},
+    {K_REQUIRED, DialogTypes(DLGOBJ_NUMBER, DLGOBJ_TEXT), 0,
      "Dialog %s: REQUIRED only allowed on object types INPUT_NUMBER, INPUT_TEXT"},
-    {K_WIDTH, DialogTypes(DOBJ_STATIC, DOBJ_INPUT_BOOL, DOBJ_LIST, DOBJ_SEPARATOR), 1,
+    {K_WIDTH, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL, DLGOBJ_LIST, DLGOBJ_SEPARATOR), 1,
      "Dialog %s: WIDTH keyword not allowed on object type:\n\nSTATIC\nCHECKBOX\nLIST\nSEPARATOR"},
     {0, 0, 0, nullptr},
 };
 
+#define OBJ(member) offsetof(DialogObjTe, member)
+// What each keyword sets; COLOR, LABEL, NAME, RANGE and TYPE are steps of their own.
+const DialogPropRow kObjectProps[] = {
+    {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
+    {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
+    {K_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
+    {K_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
+    {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
+    {K_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
+    {K_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {K_RANGE, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
+    {K_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
+    {K_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
+    {K_TEXT, DLGPROP_TEXT, OBJ(text), 0, kDialogNoValue},
+    {K_UPCASE, DLGPROP_FLAG, OBJ(upcase), 0, nullptr},
+    {K_VAR, DLGPROP_REF, OBJ(var), 0, kDialogNoValue},
+    {K_WIDTH, DLGPROP_CELL, OBJ(width), OBJ(widthVar), kDialogNoValue},
+    {0, 0, 0, 0, nullptr},
+};
+#undef OBJ
+const DialogPropForm kPropsTe = {kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF};
+
 void ObjectProperty(Reader& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
-    const bool empty = !value[0];
+    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, o, code, value);
+    if (rc < 0) r.failed = true;
+    if (rc != 1) return;
     const bool ref = value[0] == '&';
-    if (const char* refusal = DialogKeywordRefusal(kObjectPlaces, code, o->type)) return Fail(r, refusal);
     switch (code) {
-    case K_ANNOTATE:
-        YesNo(r, "ANNOTATE", value, &o->annotate);
-        return;
-    case K_CHOICES:
-        if (empty) return Fail(r, "Dialog %s: CHOICES keyword specified with no value");
-        if (ref) VarRef(r, o->choicesVar, value);
-        else DialogStrSet(&o->choices, value);
-        return;
-    case K_COL:
-        if (empty) return Fail(r, "Dialog %s: COL keyword specified with no value");
-        return CellSet(r, value, &o->col, o->colVar);
     case K_COLOR:
-        if (empty) return Fail(r, "Dialog %s: COLOR keyword specified with no value");
-        if (ref) {
-            if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
-        } else {
-            ColorSet(r, value);
-        }
+        if (!ref) return ColorSet(r, value);
+        if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
         return;
-    case K_COMMAND:
-        if (empty) return Fail(r, "Dialog %s: COMMAND specified with no value");
-        DialogStrSet(&o->command, value);
-        return;
-    case K_HSCROLL: YesNo(r, "HSCROLL", value, &o->hscroll); return;
     case K_LABEL: {
         const char* text = value;
         if (ref) {
@@ -176,9 +159,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         DialogStrSet(&o->label, text);
         return;
     }
-    case K_LOWCASE: YesNo(r, "LOWCASE", value, &o->lowcase); return;
     case K_NAME:
-        if (empty) return Fail(r, "Dialog %s: NAME keyword specified with no value");
         if (ref) {
             VarRef(r, o->nameVar, value);
             return;
@@ -186,14 +167,7 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         if (StrCopyField(o->name, value) != 0)
             MsgShowTeF(r.s, "", "Dialog %s: diagnostic name too long:\n\n%s", r.def->name, value);
         return;
-    case K_PASSWORD: YesNo(r, "PASSWORD", value, &o->password); return;
-    case K_POPUP:
-        if (empty) return Fail(r, "Dialog %s: POPUP keyword specified with no value");
-        if (ref) VarRef(r, o->popupVar, value);
-        else DialogStrSet(&o->popup, value);
-        return;
     case K_RANGE: {
-        if (empty) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
         const char* text = value;
         if (ref) {
             if (!VarRef(r, o->rangeVar, value)) return;
@@ -203,39 +177,9 @@ void ObjectProperty(Reader& r, int code, const char* value) {
         RangeSet(r, text);
         return;
     }
-    case K_REQUIRED:
-        YesNo(r, "REQUIRED", value, &o->required);
-        return;
-    case K_ROW:
-        if (empty) return Fail(r, "Dialog %s: ROW keyword specified with no value");
-        return CellSet(r, value, &o->row, o->rowVar);
-    case K_SORT: YesNo(r, "SORT", value, &o->sort); return;
-    case K_TEXT:
-        if (empty) return Fail(r, "Dialog %s: TEXT keyword specified with no value");
-        DialogStrSet(&o->text, value);
-        return;
     case K_TYPE: TypeSet(r, value); return;
-    case K_UPCASE: YesNo(r, "UPCASE", value, &o->upcase); return;
-    case K_VAR:
-        if (empty) return Fail(r, "Dialog %s: VAR keyword specified with no value");
-        if (!ref) return Fail(r, "Dialog %s: VAR keyword value must be in form '&varname'");
-        VarRef(r, o->var, value);
-        return;
-    case K_WIDTH:
-        if (empty) return Fail(r, "Dialog %s: WIDTH keyword specified with no value");
-        return CellSet(r, value, &o->width, o->widthVar);
-    default: assert(!"object keyword without a case"); return;
+    default: assert(!"object keyword without a step"); return;
     }
-}
-
-DialogObjTe* StaticNew(int row, int col, const char* text, int width) {
-    DialogObjTe* o = MemNew<DialogObjTe>();
-    o->type = DOBJ_STATIC;
-    o->row = row;
-    o->col = col;
-    o->width = width;
-    DialogStrSet(&o->text, text);
-    return o;
 }
 
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
@@ -258,17 +202,14 @@ void ObjectClose(Reader& r) {
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label) {
-        if (o->colVar[0] || o->widthVar[0]) {
-            MsgShowTeF(r.s, "", o->colVar[0] ? "Dialog %s: Label '%s', label not allowed when COL value is a runtime var."
-                                            : "Dialog %s: Label '%s', label not allowed when WIDTH value is a runtime var.",
-                       r.def->name, o->label);
+        if (DialogLabelRefused(r.s, MsgShowTeF, r.def->name, o)) {
             r.failed = true;
             DialogObjFree(o);
             return;
         }
         const int length = static_cast<int>(strlen(o->label));
-        DialogObjTe* label = StaticNew(o->row, o->col, o->label, length);
-        if (o->type == DOBJ_INPUT_BOOL) {
+        DialogObjTe* label = DialogStaticNew(o->row, o->col, o->label, length);
+        if (o->type == DLGOBJ_BOOL) {
             o->width = 3;
             label->col = o->col + 4;
         } else {
@@ -278,16 +219,16 @@ void ObjectClose(Reader& r) {
         o->label = nullptr;
         DListAppend(&r.def->objects, &label->link);
     }
-    if (o->type == DOBJ_LIST) {
+    if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
             std::string legend = LegendOf(o->popup);
             DListAppend(&r.def->objects,
-                        &StaticNew(o->row++, 2, legend.c_str(), static_cast<int>(legend.size()) + 1)->link);
+                        &DialogStaticNew(o->row++, 2, legend.c_str(), static_cast<int>(legend.size()) + 1)->link);
         }
         if (o->text)
-            DListAppend(&r.def->objects, &StaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
+            DListAppend(&r.def->objects, &DialogStaticNew(o->row++, 2, o->text, static_cast<int>(strlen(o->text)) + 1)->link);
         DialogObjTe* sep = MemNew<DialogObjTe>();
-        sep->type = DOBJ_SEPARATOR;
+        sep->type = DLGOBJ_SEPARATOR;
         sep->row = o->row++;
         sep->col = 2;
         DListAppend(&r.def->objects, &sep->link);
@@ -329,18 +270,6 @@ int ScanObjectClose(DialogScan* scan) {
     return r.failed ? -1 : 0;
 }
 
-// One line of the definition, its refusal failing the reading.
-void LineRead(Reader& r, DialogScan& scan, const char* line) {
-    if (DialogScanLine(&scan, line) != 0) r.failed = true;
-}
-
-// A line as read: cut at its first CR or LF, trailing blanks removed.
-void LineTrim(char* line) {
-    line[strcspn(line, "\r\n")] = '\0';
-    size_t n = strlen(line);
-    while (n && line[n - 1] == ' ') line[--n] = '\0';
-}
-
 // The checks after the source; all failures of the first failing object are shown.
 bool ObjectsCheck(Reader& r) {
     const char* name = r.def->name;
@@ -357,21 +286,21 @@ bool ObjectsCheck(Reader& r) {
             MsgShowTeF(r.s, "", format, name, n, value);
             bad = true;
         };
-        const bool noVarType = TypeIsOneOf(o->type, {DOBJ_BUTTON, DOBJ_SEPARATOR, DOBJ_STATIC});
+        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
         if (!o->type) say("Dialog %s: OBJECT %d has no TYPE");
         if (o->var[0] && noVarType) say("Dialog %s: OBJECT %d must not have VAR");
         if (!o->var[0] && o->type && !noVarType) say("Dialog %s: OBJECT %d must have VAR");
         if (o->row == 0) say("Dialog %s: OBJECT %d row invalid, %d", 0);
         if (o->col < 1) say("Dialog %s: OBJECT %d column invalid, %d", o->col);
-        if (o->width == 0 && o->type != DOBJ_LIST && o->type != DOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
-        if (o->type == DOBJ_INPUT_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
-        if (o->type == DOBJ_INPUT_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
-        if (o->type == DOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
-        if (o->type == DOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
-        if (o->type == DOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
-        if (o->sort && o->type != DOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
-        if (o->colorGiven && o->type != DOBJ_STATIC && o->type != DOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
-        if (o->type == DOBJ_LIST && node->next) {
+        if (o->width == 0 && o->type != DLGOBJ_LIST && o->type != DLGOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
+        if (o->type == DLGOBJ_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
+        if (o->type == DLGOBJ_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
+        if (o->type == DLGOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
+        if (o->type == DLGOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
+        if (o->type == DLGOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
+        if (o->sort && o->type != DLGOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
+        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
+        if (o->type == DLGOBJ_LIST && node->next) {
             MsgShowTeF(r.s, "", "Dialog %s: LIST must be last object in dialog definition.", name);
             bad = true;
         }
@@ -384,10 +313,7 @@ bool ObjectsCheck(Reader& r) {
 
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     if (!def) return;
-    while (DListNode* node = def->objects.head) {
-        DListRemove(&def->objects, node);
-        DialogObjFree(reinterpret_cast<DialogObjTe*>(node));
-    }
+    DialogObjsFree(&def->objects);
     if (Te()->dialog == def) Te()->dialog = nullptr;
     MemFree(def);
 }
@@ -415,19 +341,14 @@ DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
             if (end == std::string::npos) end = text.size();
             char line[512];
             StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
-            LineTrim(line);
-            LineRead(r, scan, line);
+            DialogLineTrim(line, 1);
+            if (DialogScanLine(&scan, line) != 0) r.failed = true;
             at = end + 1;
         }
     } else {
         FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
         if (!f) return nullptr;
-        char line[256];
-        while (!r.failed && fgets(line, sizeof line, f)) {
-            LineTrim(line);
-            LineRead(r, scan, line);
-        }
-        fclose(f);
+        if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
     }
     if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
     r.obj = nullptr;

@@ -8,19 +8,6 @@
 
 struct SessionContext;
 
-// The object types, by the shared type words' codes.
-enum {
-    DOBJ_BUTTON = DLGOBJ_BUTTON,
-    DOBJ_INPUT_BOOL = DLGOBJ_BOOL,
-    DOBJ_INPUT_CHOICE = DLGOBJ_CHOICE,
-    DOBJ_INPUT_NUMBER = DLGOBJ_NUMBER,
-    DOBJ_INPUT_TEXT = DLGOBJ_TEXT,
-    DOBJ_LIST = DLGOBJ_LIST,
-    DOBJ_OUTPUT = DLGOBJ_OUTPUT,
-    DOBJ_SEPARATOR = DLGOBJ_SEPARATOR,
-    DOBJ_STATIC = DLGOBJ_STATIC,
-};
-
 // An object of this dialect is the shared record: its own keywords (COMMAND, ANNOTATE) and the
 // engine's field number and line command count are fields of it.
 using DialogObjTe = DialogObj;

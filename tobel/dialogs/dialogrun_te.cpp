@@ -63,16 +63,9 @@ std::string Padded(const std::string& text, int width) {
 
 // Resolves the &-values of an object as the dialog is shown.
 void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
-    if (o->choicesVar[0]) DialogStrSet(&o->choices, VarGet(s, o->choicesVar));
-    if (o->popupVar[0]) DialogStrSet(&o->popup, VarGet(s, o->popupVar));
-    if (o->colVar[0]) o->col = DialogNumber(VarGet(s, o->colVar));
-    if (o->rowVar[0]) o->row = DialogNumber(VarGet(s, o->rowVar));
+    DialogObjRefsRead(s, o);
     if (o->widthVar[0]) o->width = DialogNumber(VarGet(s, o->widthVar));
-    if (o->nameVar[0]) {
-        const char* v = VarGet(s, o->nameVar);
-        if (StrCopyField(o->name, v) != 0)
-            MsgShowTeF(s, "", "Dialog %s: diagnostic name too long:\n\n%s", def->name, v);
-    }
+    DialogObjNameRead(s, MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", def->name, o);
     if (o->colorVar[0]) {
         DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
         if (const int bad = DialogColorFaults(o->fg, o->bg)) {
@@ -129,161 +122,6 @@ void DialogCommit(SessionContext* s) {
     CommandRun(s, macro);
 }
 
-}  // namespace
-
-int DialogPanelRow(SessionContext* s, int dialogRow) {
-    TextPanel* p = Te()->panel;
-    return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogRowOfPanel(SessionContext* s, int panelRow) {
-    TextPanel* p = Te()->panel;
-    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
-}
-
-int DialogRunTe(SessionContext* s, const char* name) {
-    TextPanel* p = Te()->panel;
-    char upper[64];
-    StrCopyField(upper, name);
-    StrUpper(upper);
-    DialogDefFreeTe(s, Te()->dialog);
-    DialogDefTe* def = p ? DialogDefReadTe(s, upper) : nullptr;
-    auto refused = [&]() {
-        PanelStackPush(s, "dialog", "dummy");
-        PanelBack(s);
-        return -1;
-    };
-    if (!def) return refused();
-    Te()->dialog = def;
-    PcmdLabelSet(p, 'C');
-    DLMEditBandClear(p);
-    bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
-    for (DListNode* n = def->objects.head; n; n = n->next) {
-        DialogObjTe* o = ObjOf(n);
-        ObjResolve(s, def, o);
-        if (o->popup && o->popup[0]) {
-            hint = true;
-            hintComma = strchr(o->popup, ',') != nullptr;
-        }
-        if (o->type == DOBJ_BUTTON || o->type == DOBJ_INPUT_CHOICE || o->type == DOBJ_INPUT_NUMBER ||
-            o->type == DOBJ_INPUT_TEXT || o->type == DOBJ_LIST) {
-            if (o->row + (o->type == DOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
-            if (o->col + o->width > p->cols) tooWide = true;
-        }
-        if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
-            DLMEditBandClear(p);
-            Te()->dialog = nullptr;
-            DialogDefFreeTe(s, def);
-            return refused();
-        }
-    }
-    if (tooDeep || tooWide) {
-        DLMRowClear(p, p->lastEditRow);
-        const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
-                           : tooWide          ? "*** Increase VYN window width to see full dialog ***"
-                                              : "*** Increase VYN window depth to see full dialog ***";
-        const int w = static_cast<int>(strlen(text));
-        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
-                  ElemBg(ELEM_MESSAGELINE));
-    }
-    PanelStackEntry* top = PanelStackTop();
-    if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
-        PanelStackPush(s, "dialog", def->name);
-    if (VarIsTrue(s, "ZINMACRO")) VarPut(s, "ZMACDLGPENDING", "TRUE");
-    std::string title = def->title;
-    if (title[0] == '&') {
-        const char* v = VarGet(s, title.c_str() + 1);
-        if (v[0]) title = v;
-    }
-    if (hint)
-        title += hintComma ? "  (right click on entry for popup menu, select operation)"
-                           : "  (double click on entry to apply operation)";
-    UiTitleSet(s, title.c_str());
-    MsgRowSet(p, "");
-    DLMPanelInvalidate(p);
-    PcmdFieldFocus(p);
-    return 0;
-}
-
-int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
-    TextPanel* p = Te()->panel;
-    const int row = DialogPanelRow(s, o->row);
-    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
-    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
-    char field[32];
-    FieldName(o, field, sizeof field);
-    const int ownFg = o->fg || o->bg ? o->fg : labelFg, ownBg = o->fg || o->bg ? o->bg : labelBg;
-    switch (o->type) {
-    case DOBJ_STATIC: {
-        std::string text = o->text ? o->text : "";
-        const int room = p->cols - o->col + 1;
-        if (static_cast<int>(text.size()) > room) {
-            text.resize(static_cast<size_t>(std::max(0, room)));
-            if (text.size() > 3) text.replace(text.size() - 3, 3, "...");
-        }
-        if (text.empty()) return 0;
-        const int w = static_cast<int>(text.size());
-        return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
-    }
-    case DOBJ_OUTPUT: {
-        std::string value = VarText(s, o->var);
-        if (value.empty()) return 0;
-        const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
-        return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
-    }
-    case DOBJ_INPUT_BOOL: {
-        std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
-        return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg,
-                         o->var);
-    }
-    case DOBJ_INPUT_CHOICE:
-    case DOBJ_INPUT_NUMBER:
-    case DOBJ_INPUT_TEXT: {
-        if (o->type == DOBJ_INPUT_CHOICE) {
-            size_t longest = 0;
-            for (const std::string& c : Choices(o->choices)) longest = std::max(longest, c.size());
-            o->width = std::max(o->width, static_cast<int32_t>(longest) + 3);
-        }
-        const int content = o->hscroll ? PANEL_MAX_COLS : o->width;
-        std::string value = Padded(VarText(s, o->var), content);
-        int rc = DLMAddObj(p, field, value.c_str(), o->var, o->type == DOBJ_INPUT_CHOICE ? POBJ_CHOICE : POBJ_INPUT,
-                           row, o->col, o->width, content, inFg, inBg);
-        if (rc != 0) return rc;
-        if (o->password) {
-            // Masked on the panel and kept from the clipboard; the value itself stays in the field.
-            if (PanelObj* f = DLMObjFind(p, field)) f->masked = 1;
-        }
-        if (o->type == DOBJ_INPUT_NUMBER && o->annotate) {
-            char note[48];
-            snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
-            const int w = static_cast<int>(strlen(note));
-            return DLMAddObj(p, "DLGNUMBERANNOTATION", note, nullptr, POBJ_STATIC, row, o->col + o->width + 1, w, w,
-                             labelFg, labelBg);
-        }
-        return 0;
-    }
-    case DOBJ_BUTTON: {
-        std::string text = o->text ? o->text : "";
-        if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
-        const int left = (o->width - static_cast<int>(text.size())) / 2;
-        text = std::string(static_cast<size_t>(left), ' ') + text;
-        text = Padded(text, o->width);
-        return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
-                         ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
-    }
-    case DOBJ_SEPARATOR: {
-        const int w = std::max(1, p->cols - 2);
-        std::string dashes(static_cast<size_t>(w), '-');
-        return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
-    }
-    case DOBJ_LIST:
-        if (o->sort) DialogListSort(s, o);
-        DialogListLcmdsClear(s);
-        return DialogListBuild(s, o);
-    default: return 0;
-    }
-}
-
 int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     const int first = ListFirstRow(s, list);
@@ -328,11 +166,167 @@ void DialogListSort(SessionContext* s, DialogObjTe* list) {
     for (int i = 1; i <= n; i++) VarPut(s, (std::string(list->var) + "." + std::to_string(i)).c_str(), sorted[i - 1].c_str());
 }
 
+
+int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
+    TextPanel* p = Te()->panel;
+    const int row = DialogPanelRow(s, o->row);
+    const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
+    const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
+    char field[32];
+    FieldName(o, field, sizeof field);
+    const int ownFg = o->fg || o->bg ? o->fg : labelFg, ownBg = o->fg || o->bg ? o->bg : labelBg;
+    switch (o->type) {
+    case DLGOBJ_STATIC: {
+        std::string text = o->text ? o->text : "";
+        const int room = p->cols - o->col + 1;
+        if (static_cast<int>(text.size()) > room) {
+            text.resize(static_cast<size_t>(std::max(0, room)));
+            if (text.size() > 3) text.replace(text.size() - 3, 3, "...");
+        }
+        if (text.empty()) return 0;
+        const int w = static_cast<int>(text.size());
+        return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+    }
+    case DLGOBJ_OUTPUT: {
+        std::string value = VarText(s, o->var);
+        if (value.empty()) return 0;
+        const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
+        return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+    }
+    case DLGOBJ_BOOL: {
+        std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
+        return DLMAddObj(p, field, text.c_str(), o->var, POBJ_INPUT_CHECKBOX, row, o->col, o->width, o->width, inFg, inBg,
+                         o->var);
+    }
+    case DLGOBJ_CHOICE:
+    case DLGOBJ_NUMBER:
+    case DLGOBJ_TEXT: {
+        if (o->type == DLGOBJ_CHOICE) {
+            size_t longest = 0;
+            for (const std::string& c : Choices(o->choices)) longest = std::max(longest, c.size());
+            o->width = std::max(o->width, static_cast<int32_t>(longest) + 3);
+        }
+        const int content = o->hscroll ? PANEL_MAX_COLS : o->width;
+        std::string value = Padded(VarText(s, o->var), content);
+        int rc = DLMAddObj(p, field, value.c_str(), o->var, o->type == DLGOBJ_CHOICE ? POBJ_CHOICE : POBJ_INPUT,
+                           row, o->col, o->width, content, inFg, inBg);
+        if (rc != 0) return rc;
+        if (o->password) {
+            // Masked on the panel and kept from the clipboard; the value itself stays in the field.
+            if (PanelObj* f = DLMObjFind(p, field)) f->masked = 1;
+        }
+        if (o->type == DLGOBJ_NUMBER && o->annotate) {
+            char note[48];
+            snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
+            const int w = static_cast<int>(strlen(note));
+            return DLMAddObj(p, "DLGNUMBERANNOTATION", note, nullptr, POBJ_STATIC, row, o->col + o->width + 1, w, w,
+                             labelFg, labelBg);
+        }
+        return 0;
+    }
+    case DLGOBJ_BUTTON: {
+        std::string text = o->text ? o->text : "";
+        if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
+        const int left = (o->width - static_cast<int>(text.size())) / 2;
+        text = std::string(static_cast<size_t>(left), ' ') + text;
+        text = Padded(text, o->width);
+        return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
+                         ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
+    }
+    case DLGOBJ_SEPARATOR: {
+        const int w = std::max(1, p->cols - 2);
+        std::string dashes(static_cast<size_t>(w), '-');
+        return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
+    }
+    case DLGOBJ_LIST:
+        if (o->sort) DialogListSort(s, o);
+        DialogListLcmdsClear(s);
+        return DialogListBuild(s, o);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int DialogPanelRow(SessionContext* s, int dialogRow) {
+    TextPanel* p = Te()->panel;
+    return p->firstEditRow + dialogRow - (MsgRowFirst(s) ? 2 : 1);
+}
+
+int DialogRowOfPanel(SessionContext* s, int panelRow) {
+    TextPanel* p = Te()->panel;
+    return panelRow - p->firstEditRow + (MsgRowFirst(s) ? 2 : 1);
+}
+
+int DialogRunTe(SessionContext* s, const char* name) {
+    TextPanel* p = Te()->panel;
+    char upper[64];
+    StrCopyField(upper, name);
+    StrUpper(upper);
+    DialogDefFreeTe(s, Te()->dialog);
+    DialogDefTe* def = p ? DialogDefReadTe(s, upper) : nullptr;
+    auto refused = [&]() {
+        PanelStackPush(s, "dialog", "dummy");
+        PanelBack(s);
+        return -1;
+    };
+    if (!def) return refused();
+    Te()->dialog = def;
+    PcmdLabelSet(p, 'C');
+    DLMEditBandClear(p);
+    bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
+    for (DListNode* n = def->objects.head; n; n = n->next) {
+        DialogObjTe* o = ObjOf(n);
+        ObjResolve(s, def, o);
+        if (o->popup && o->popup[0]) {
+            hint = true;
+            hintComma = strchr(o->popup, ',') != nullptr;
+        }
+        if (o->type == DLGOBJ_BUTTON || o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_NUMBER ||
+            o->type == DLGOBJ_TEXT || o->type == DLGOBJ_LIST) {
+            if (o->row + (o->type == DLGOBJ_LIST ? 3 : 0) > p->editRowCount) tooDeep = true;
+            if (o->col + o->width > p->cols) tooWide = true;
+        }
+        if (o->row <= p->editRowCount && DialogObjAdd(s, o) != 0) {
+            DLMEditBandClear(p);
+            Te()->dialog = nullptr;
+            DialogDefFreeTe(s, def);
+            return refused();
+        }
+    }
+    if (tooDeep || tooWide) {
+        DLMRowClear(p, p->lastEditRow);
+        const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
+                           : tooWide          ? "*** Increase VYN window width to see full dialog ***"
+                                              : "*** Increase VYN window depth to see full dialog ***";
+        const int w = static_cast<int>(strlen(text));
+        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
+                  ElemBg(ELEM_MESSAGELINE));
+    }
+    PanelStackEntry* top = PanelStackTop();
+    if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
+        PanelStackPush(s, "dialog", def->name);
+    if (VarIsTrue(s, "ZINMACRO")) VarPut(s, "ZMACDLGPENDING", "TRUE");
+    std::string title = def->title;
+    if (title[0] == '&') {
+        const char* v = VarGet(s, title.c_str() + 1);
+        if (v[0]) title = v;
+    }
+    if (hint)
+        title += hintComma ? "  (right click on entry for popup menu, select operation)"
+                           : "  (double click on entry to apply operation)";
+    UiTitleSet(s, title.c_str());
+    MsgRowSet(p, "");
+    DLMPanelInvalidate(p);
+    PcmdFieldFocus(p);
+    return 0;
+}
+
 DialogObjTe* DialogListObj(SessionContext* s) {
     DialogDefTe* def = Te()->dialog;
     if (!def || !def->objects.tail) return nullptr;
     DialogObjTe* last = ObjOf(def->objects.tail);
-    return last->type == DOBJ_LIST ? last : nullptr;
+    return last->type == DLGOBJ_LIST ? last : nullptr;
 }
 
 void DialogListLcmdsClear(SessionContext* s) {
@@ -528,11 +522,11 @@ int DialogFieldsValidate(SessionContext* s) {
     if (!TopIsDialog() || !def || !p) return 0;
     for (DListNode* n = def->objects.head; n; n = n->next) {
         DialogObjTe* o = ObjOf(n);
-        if (o->type == DOBJ_LIST) {
+        if (o->type == DLGOBJ_LIST) {
             if (DialogListLcmdsCollect(s) != 0) return -1;
             continue;
         }
-        if (o->type != DOBJ_INPUT_CHOICE && o->type != DOBJ_INPUT_NUMBER && o->type != DOBJ_INPUT_TEXT) continue;
+        if (o->type != DLGOBJ_CHOICE && o->type != DLGOBJ_NUMBER && o->type != DLGOBJ_TEXT) continue;
         char fieldName[32];
         FieldName(o, fieldName, sizeof fieldName);
         PanelObj* f = DLMObjFind(p, fieldName);
@@ -548,7 +542,7 @@ int DialogFieldsValidate(SessionContext* s) {
             return -1;
         };
         char text[1200];
-        if (o->type == DOBJ_INPUT_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
+        if (o->type == DLGOBJ_CHOICE && strcmp(o->var, "ZCOPY.TO") != 0) {
             const std::string upper = StrUpperCopy(value.c_str());
             bool found = false;
             for (const std::string& c : Choices(o->choices)) found = found || StrUpperCopy(c.c_str()) == upper;
@@ -557,22 +551,18 @@ int DialogFieldsValidate(SessionContext* s) {
                 return refuse(text);
             }
         }
-        if (o->type == DOBJ_INPUT_NUMBER && !value.empty()) {
-            int64_t number = 0;
-            if (!DialogDigitsParse(value.c_str(), &number)) {
-                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name,
-                         shown.c_str());
-                return refuse(text);
-            }
-            if (number < o->rangeMin || number > o->rangeMax) {
-                snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.",
-                         o->name, shown.c_str(), o->rangeMin, o->rangeMax);
-                return refuse(text);
-            }
-        }
-        if ((o->type == DOBJ_INPUT_NUMBER || o->type == DOBJ_INPUT_TEXT) && value.empty() && o->required) {
+        switch (DialogFieldFault(o, value.c_str())) {
+        case DLGFIELD_NOT_INTEGER:
+            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name, shown.c_str());
+            return refuse(text);
+        case DLGFIELD_RANGE:
+            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.", o->name,
+                     shown.c_str(), o->rangeMin, o->rangeMax);
+            return refuse(text);
+        case DLGFIELD_REQUIRED:
             snprintf(text, sizeof text, "Required field '%s', must be specified.", o->name);
             return refuse(text);
+        default: break;
         }
         VarPut(s, o->var, value.c_str());
     }
@@ -594,7 +584,7 @@ void DialogEnter(SessionContext* s) {
     const std::string upper = StrUpperCopy(command.c_str());
     for (DListNode* n = def ? def->objects.head : nullptr; n; n = n->next) {
         const DialogObjTe* o = ObjOf(n);
-        if (o->type != DOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
+        if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
         const std::string buttonCommand = o->command ? o->command : "";
         if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
         return CommandRun(s, buttonCommand.c_str());

@@ -17,9 +17,6 @@ extern const PcmdTableEntry DialogCmdTable[];
 // Reads the definition and shows the dialog as the current panel; 0, or -1 (the previous panel
 // shown again) when the definition or a panel object failed.
 int DialogRunTe(SessionContext* s, const char* name);
-int DialogObjAdd(SessionContext* s, DialogObjTe* obj);
-int DialogListBuild(SessionContext* s, DialogObjTe* list);
-void DialogListSort(SessionContext* s, DialogObjTe* list);
 // ENTER on a dialog panel: a typed command, a button's text, or the checks and the commit.
 void DialogEnter(SessionContext* s);
 // Checks the fields and stores them into their variables; 0, or -1 after the message.

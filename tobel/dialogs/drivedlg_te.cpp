@@ -24,9 +24,12 @@
 
 namespace {
 
+// An edited list shows an empty profile as [Auto] and an empty sort as its default.
 const DynListKey kKeysTe[] = {
-    {"Description", ""}, {"Path", "C:\\"}, {"Type", "*.*"}, {"QueueCmd", ""}, {"Sort", "Name"}, {"SortAD", "A"},
-    {"Profile", ""},     {"Imacro", ""},   {"Xmacro", ""},  {"Mode", "Edit"}, {"Show", "Dir+File"},
+    {"Description", ""},     {"Path", "C:\\"},       {"Type", "*.*"},
+    {"QueueCmd", ""},        {"Sort", "Name", "Name"}, {"SortAD", "A", "A"},
+    {"Profile", "", "[Auto]"}, {"Imacro", ""},         {"Xmacro", ""},
+    {"Mode", "Edit"},        {"Show", "Dir+File"},
 };
 
 // The directory of the dynamic lists, without surrounding blanks.
@@ -125,20 +128,11 @@ int ListDirTe(SessionContext* s, const DialogAnswerRow&, char, std::string* dir)
     return 0;
 }
 
-// E: the fields from the list, an empty profile as [Auto] and an empty sort as its default.
+// E: the fields from the list.
 int EditTe(SessionContext* s, const std::string& dir, const std::string& name, const DialogAnswerRow&) {
     if (DynListReadForm(s, kDynListFormTe, dir.c_str(), name.c_str()) != 0) return -1;
     VarPut(s, "ZDYNLISTCOMPILED", "FALSE");
-    VarPut(s, "DynListNew.Name", name.c_str());
-    for (const DynListKey& k : kKeysTe) {
-        std::string value = VarGet(s, (std::string("DYNLIST.READ.") + k.key).c_str());
-        if (value.empty()) {
-            if (!strcmp(k.key, "Profile")) value = "[Auto]";
-            else if (!strcmp(k.key, "Sort") || !strcmp(k.key, "SortAD")) value = k.dflt;
-        }
-        VarPut(s, (std::string("DynListNew.") + k.key).c_str(), value.c_str());
-    }
-    VarPut(s, "DynListNew.DialogType", "Edit");
+    DynListEditStart(s, kDynListFormTe, name.c_str());
     DlgDynListNewOpenTe(s);
     return 0;
 }

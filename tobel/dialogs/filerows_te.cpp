@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/session.h"
 #include "core/vars.h"
@@ -14,6 +16,21 @@ const ListVerb kFileRowVerbsTe[] = {
     {'V', FileListVerbServe}, {'S', FileListVerbServe}, {'X', FileListVerbRemove}, {},
 };
 
+namespace {
+
+// Longest file name a row shows whole; a longer one is cut to 61 characters and "...".
+const int FILEROW_NAME_SHOWN = 64;
+
+// A slot as a row shows it.
+struct FileRowTe {
+    int slot;          // index into the slots
+    std::string dir;   // up to and with the last backslash
+    std::string name;  // after it
+};
+
+// The rows of the slots (count of them, each empty or a file specification): in slot order, or by
+// file name without regard to case (a name already placed takes the next one of it directly after
+// its first row). Slots without a backslash make no row.
 std::vector<FileRowTe> FileRowsOrdered(char* const* slots, int count, bool byName) {
     std::vector<FileRowTe> rows;
     for (int i = 0; i < count; i++) {
@@ -32,6 +49,20 @@ std::vector<FileRowTe> FileRowsOrdered(char* const* slots, int count, bool byNam
     return rows;
 }
 
+// A slot's row: its name (cut when longer than a row shows) padded to the width, two blanks, "In: "
+// and its directory.
+std::string FileRowText(const FileRowTe& row, int width) {
+    std::string name = row.name;
+    if (name.size() > static_cast<size_t>(FILEROW_NAME_SHOWN)) name = name.substr(0, FILEROW_NAME_SHOWN - 3) + "...";
+    if (name.size() < static_cast<size_t>(width)) name.append(width - name.size(), ' ');
+    return name + "  In: " + row.dir;
+}
+
+// Row n of a list's variables.
+std::string RowVar(const char* list, int n) { return std::string(list) + "." + std::to_string(n); }
+
+}  // namespace
+
 int FileRowsNameWidth(char* const* slots, int count) {
     size_t width = 0;
     for (int i = 0; i < count; i++) {
@@ -43,15 +74,6 @@ int FileRowsNameWidth(char* const* slots, int count) {
     }
     return width > static_cast<size_t>(FILEROW_NAME_SHOWN) ? FILEROW_NAME_SHOWN : static_cast<int>(width);
 }
-
-std::string FileRowText(const FileRowTe& row, int width) {
-    std::string name = row.name;
-    if (name.size() > static_cast<size_t>(FILEROW_NAME_SHOWN)) name = name.substr(0, FILEROW_NAME_SHOWN - 3) + "...";
-    if (name.size() < static_cast<size_t>(width)) name.append(width - name.size(), ' ');
-    return name + "  In: " + row.dir;
-}
-
-static std::string RowVar(const char* list, int n) { return std::string(list) + "." + std::to_string(n); }
 
 int FileRowsWrite(SessionContext* s, const char* list, char* const* slots, int count, bool byName) {
     const int width = FileRowsNameWidth(slots, count);

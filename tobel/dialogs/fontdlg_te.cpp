@@ -30,25 +30,13 @@ int DefaultSize(const char* face, const int flags[FONT_SIZE_FLAGS], int sizeMax)
     return 0;
 }
 
-// The context ZFONTCONTEXT names and its specification, and the dialog's title from the pattern
-// into titleVar; false after the message when the context is none of the edition's.
-bool ContextBegin(SessionContext* s, const char* pattern, const char* titleVar, char (&context)[16],
-                  FontSpecFields* cur) {
-    if (FontContextGet(s, context, sizeof context) != 0) return false;
-    char title[64];
-    snprintf(title, sizeof title, pattern, context);
-    VarPut(s, titleVar, title);
-    FontSpecOfContext(s, context, cur);
-    return true;
-}
-
 }  // namespace
 
 void DlgFontListOpen(SessionContext* s) {
     FontSizeMaxSet(s);
     char context[16];
     FontSpecFields cur;
-    if (!ContextBegin(s, "%s Font", "ZFONTLISTTITLE", context, &cur)) return;
+    if (FontDialogBegin(s, "%s Font", "ZFONTLISTTITLE", context, sizeof context, &cur) != 0) return;
     char text[256];
     FontCurrentText(cur, text, sizeof text);
     VarPut(s, "FontList.Current", text);
@@ -88,22 +76,18 @@ void DlgFontListCommit(SessionContext* s) {
 void DlgFontOpen(SessionContext* s) {
     char context[16];
     FontSpecFields cur;
-    if (!ContextBegin(s, "Font for %s", "ZFONTTITLE", context, &cur)) return;
+    if (FontDialogBegin(s, "Font for %s", "ZFONTTITLE", context, sizeof context, &cur) != 0) return;
     const std::string face = VarGet(s, "ZFONTFACE");
     // Another face: the current size, weight and character set are those of the face left.
     const bool keep = face == cur.face;
     VarPut(s, "Font.Face", face.c_str());
 
-    // Reached without FONTLIST, the screen gives the largest size here.
-    const int sizeMax = DialogStateGet(s)->fontSizeMax ? DialogStateGet(s)->fontSizeMax : FontSizeMaxSet(s);
     // The sizes of the faces the table knows; any other face is offered the sizes a scalable
-    // face has (a face without sizes could not be chosen at all).
+    // face has (a face without sizes could not be chosen at all). Reached without FONTLIST, the
+    // screen gives the largest size here.
     int flags[FONT_SIZE_FLAGS];
-    FontSizeChoicesBuild(face.c_str(), flags);
-    std::string sizes;
-    for (int size = 1; size <= sizeMax && size < FONT_SIZE_FLAGS; size++)
-        if (flags[size]) sizes += (sizes.empty() ? "" : ",") + std::to_string(size);
-    VarPut(s, "ZFONTSIZES", sizes.c_str());
+    VarPut(s, "ZFONTSIZES", FontSizeChoicesText(s, face.c_str(), flags).c_str());
+    const int sizeMax = DialogStateGet(s)->fontSizeMax;
     VarPut(s, "Font.Size",
            keep && cur.size[0] ? cur.size : std::to_string(DefaultSize(face.c_str(), flags, sizeMax)).c_str());
 

@@ -1,13 +1,11 @@
 // TobelEdition's General Options, hex insert, Labels and Locate dialogs.
 #include "tobel/dialogs/genoptions_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/genoptions.h"
 #include "dialogs/hexin.h"
@@ -79,9 +77,8 @@ void DlgHexInCommit(SessionContext* s) {
         return;
     }
     // HEXIN takes the digits in capitals.
-    for (char& c : code) c = AsciiUpper(c);
     PanelBack(s);
-    CallPcmdExecute(s, ("hexin " + code).c_str());
+    CallPcmdExecute(s, ("hexin " + StrUpperCopy(code.c_str())).c_str());
 }
 
 void DlgLabelsOpenTe(SessionContext* s) { DlgLabelsOpenWith(s, "LABELS05"); }

@@ -2,14 +2,10 @@
 // help member list.
 #include "tobel/dialogs/help_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/calls.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
 #include "shell/help.h"
@@ -19,24 +15,9 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
-namespace {
-
-// The contents of this edition: the shared titles but those about native windows.
-std::vector<const char*> TocTitles() {
-    std::vector<const char*> titles;
-    for (const HelpTocTitle* t = kHelpToc; t->title; t++)
-        if (!t->graphical) titles.push_back(t->title);
-    return titles;
-}
-
-
-}  // namespace
-
+// The contents of this edition are the shared titles but those about native windows.
 void HelpTocShowTe(SessionContext* s) {
-    const std::vector<const char*> titles = TocTitles();
-    for (size_t i = 0; i < titles.size(); i++)
-        VarPut(s, ("HelpTOC.List." + std::to_string(i + 1)).c_str(), titles[i]);
-    VarPutInt(s, "HelpTOC.List.0", static_cast<long>(titles.size()));
+    HelpTocRowsSet(s, false);
     TobelSession* t = Te();
     if (!t->tocKeepTop) VarPut(s, "HelpTOC.List.Top", "0");
     t->tocKeepTop = 0;
@@ -67,7 +48,7 @@ void HelpTocFind(SessionContext* s, int repeat) {
         else MsgShowTe(s, "HELP35", "Table of Contents, FIND command requires string.");
     } else {
         StrCopyField(t->tocFindText, text.c_str());
-        const std::vector<const char*> titles = TocTitles();
+        const std::vector<const char*> titles = HelpTocTitles(false);
         int from = repeat ? t->tocFindNext : 0;
         if (from < 0 || from >= static_cast<int>(titles.size())) from = 0;
         int hit = -1;

@@ -1,13 +1,6 @@
 // TobelEdition's Messages, path association and Paths dialogs.
 #include "tobel/dialogs/msgpaths_te.h"
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#include "core/calls.h"
-#include "core/msg.h"
-#include "core/optgroups.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -16,8 +9,6 @@
 #include "dialogs/pathsdlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
-#include "tobel/core/stack_te.h"
 
 namespace {
 
@@ -62,8 +53,6 @@ void DlgPathAssociateCommitTe(SessionContext* s) {
         .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN, .firstRowOnly = 1};
     ListWalk(s, DialogAnswerTe(s, "PathAssociate.List"), kForm);
 }
-
-int PathListCheck(SessionContext* s, const char* list) { return PathListValidSay(s, list, "DLGPATHS5", kPathBad); }
 
 void DlgPathsOpenTe(SessionContext* s) {
     PathFieldsFill(s, kPathFieldsTe, kPathFieldTeCount);

@@ -22,6 +22,3 @@ void DlgPathsOpenTe(SessionContext* s);
 // ENTER on PATHS: each list that passes PathListCheck is stored at once; with all four stored the
 // Misc group is written and the panel goes back, else the dialog comes back as typed.
 void DlgPathsCommitTe(SessionContext* s);
-// 1 when every ';'-separated element of the list exists (the empty list, and one trailing ';',
-// pass; an empty element does not); else 0 after DLGPATHS5 names the first missing one.
-int PathListCheck(SessionContext* s, const char* list);

@@ -1,9 +1,7 @@
 // The alias and backup-path lists' line commands, the Backspace style and the Attributes filter.
 #include "tobel/dialogs/optdlg_te.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/optgroups.h"
 #include "core/session.h"

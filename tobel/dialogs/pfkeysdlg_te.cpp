@@ -2,7 +2,6 @@
 // written.
 #include "tobel/dialogs/pfkeysdlg_te.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/fileprofdlg.h"
@@ -28,13 +27,7 @@ PropSheetItem* Editing(SessionContext* s) {
     return item;
 }
 
-// The editors: variable prefix, definition, and the refusals of the value read back by the
-// property's check (PSCHECK_*; null: taken as typed).
-struct EditorTe {
-    const char* prefix;
-    const char* definition;
-    const MsgForm* refusals;
-};
+// The refusals of the value read back by a checked editor's check (PSCHECK_*), by its type.
 const MsgForm kNumberRefusals[] = {
     {"", ""},
     {"PROPSHEET90", "Property '%s' value too long."},
@@ -44,17 +37,27 @@ const MsgForm kNumberRefusals[] = {
     {"PROPSHEET70", "Property '%s' greater than maximum allowed."},
 };
 const MsgForm kStringRefusals[] = {{"", ""}, {"PROPSHEET95", "Property '%s' value too long."}};
-const EditorTe kNumberEditor = {"PsNumber", "psnumber", kNumberRefusals};
-const EditorTe kStringEditor = {"PsString", "psstring", kStringRefusals};
-const EditorTe kChoiceEditor = {"PsChoice", "pschoice", nullptr};
-const EditorTe kBoolEditor = {"PsBool", "psbool", nullptr};
 
 // An editor's open step: its variables from the property, its definition shown.
-void EditorShow(SessionContext* s, const EditorTe& ed) {
+void EditorShow(SessionContext* s, int type) {
     PropSheetItem* item = Editing(s);
     if (!item) return;
-    PropEditorVarsSet(s, item, ed.prefix);
-    DialogRunTe(s, ed.definition);
+    const PropEditor* ed = PropEditorOf(type);
+    PropEditorVarsSet(s, item, ed->prefix);
+    DialogRunTe(s, ed->definition);
+}
+
+// Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
+// its result, or -1 for a sheet of another kind or none.
+int SheetApply(SessionContext* s, const char* text) {
+    PropSheet* sheet = s->propSheet;
+    if (!sheet) return -1;
+    if (!strcmp(sheet->name, "EDITOPTIONS")) return EditOptionsPropApply(s, text);
+    if (!strcmp(sheet->name, "FILEPROF") && sheet->context)
+        return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
+    if (!strcmp(sheet->name, "PRINTSTYLE") && sheet->context)
+        return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
+    return -1;
 }
 
 // An accepted value: stored in the property, applied by the sheet's kind, the list shown again
@@ -62,7 +65,7 @@ void EditorShow(SessionContext* s, const EditorTe& ed) {
 void Accept(SessionContext* s, PropSheetItem* item, const char* value) {
     StrCopyField(item->value, value);
     const std::string text = std::string(item->name) + "=" + item->value;
-    PropSheetApplyTe(s, text.c_str());
+    SheetApply(s, text.c_str());
     PanelBack(s);
 }
 
@@ -75,12 +78,14 @@ void Refuse(SessionContext* s, const char* id, const char* format, const char* n
 
 // An editor's ENTER: a refused value said and the editor shown again; an accepted one (a choice
 // typed in any case keeping the choice's own spelling) stored and applied.
-void EditorApply(SessionContext* s, const EditorTe& ed) {
+void EditorApply(SessionContext* s, int type) {
     PropSheetItem* item = Editing(s);
     if (!item) return;
-    std::string value = VarGet(s, (std::string(ed.prefix) + ".Value").c_str());
-    const int check = ed.refusals ? PropValueCheck(item, value.c_str()) : PSCHECK_OK;
-    if (check != PSCHECK_OK) return Refuse(s, ed.refusals[check].id, ed.refusals[check].text, item->name, ed.definition);
+    const PropEditor* ed = PropEditorOf(type);
+    std::string value = VarGet(s, (std::string(ed->prefix) + ".Value").c_str());
+    const int check = ed->checked ? PropValueCheck(item, value.c_str()) : PSCHECK_OK;
+    const MsgForm* refusals = type == PS_NUMBER ? kNumberRefusals : kStringRefusals;
+    if (check != PSCHECK_OK) return Refuse(s, refusals[check].id, refusals[check].text, item->name, ed->definition);
     if (item->type == PS_CHOICE)
         for (int i = 0; i < item->choiceCount; i++)
             if (!_stricmp(item->choices[i], value.c_str())) value = item->choices[i];
@@ -88,17 +93,6 @@ void EditorApply(SessionContext* s, const EditorTe& ed) {
 }
 
 }  // namespace
-
-int PropSheetApplyTe(SessionContext* s, const char* text) {
-    PropSheet* sheet = s->propSheet;
-    if (!sheet) return -1;
-    if (!strcmp(sheet->name, "EDITOPTIONS")) return EditOptionsPropApply(s, text);
-    if (!strcmp(sheet->name, "FILEPROF") && sheet->context)
-        return FileProfilePropertySet(s, static_cast<FileProfile*>(sheet->context), text);
-    if (!strcmp(sheet->name, "PRINTSTYLE") && sheet->context)
-        return PrnStylePropertySet(s, static_cast<PrnStyleRecord*>(sheet->context), text);
-    return -1;
-}
 
 void PropSheetRunTe(SessionContext* s) {
     PropSheet* sheet = s->propSheet;
@@ -137,15 +131,12 @@ int PropertyEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm&)
     PropSheetItem* item = PropSheetItemFind(sheet, row.text.substr(0, row.text.find(' ')).c_str());
     if (!item) return LIST_DONE;
     sheet->editing = item;
-    switch (item->type) {
-    case PS_NUMBER: DialogLaunch(s, "PSNUMBER"); break;
-    case PS_STRING: DialogLaunch(s, "PSSTRING"); break;
-    case PS_CHOICE: DialogLaunch(s, "PSCHOICE"); break;
-    case PS_BOOL: DialogLaunch(s, "PSBOOL"); break;
-    default:
+    const PropEditor* ed = PropEditorOf(item->type);
+    if (!ed) {
         MsgShowTeF(s, "PROPSHEET55", "Property '%s' is read-only, it can not be edited.", item->name);
         return ListAgain(s);
     }
+    DialogLaunch(s, ed->definition);
     return LIST_DONE;
 }
 
@@ -175,15 +166,15 @@ void PsNumberOpen(SessionContext* s) {
         char range[32];
         snprintf(range, sizeof range, "%d,%d", (int)item->min, (int)item->max);
         VarPut(s, "PsNumber.Range", range);
-        EditorShow(s, kNumberEditor);
+        EditorShow(s, PS_NUMBER);
     }
 }
 
-void PsStringOpen(SessionContext* s) { EditorShow(s, kStringEditor); }
-void PsChoiceOpen(SessionContext* s) { EditorShow(s, kChoiceEditor); }
-void PsBoolOpen(SessionContext* s) { EditorShow(s, kBoolEditor); }
+void PsStringOpen(SessionContext* s) { EditorShow(s, PS_STRING); }
+void PsChoiceOpen(SessionContext* s) { EditorShow(s, PS_CHOICE); }
+void PsBoolOpen(SessionContext* s) { EditorShow(s, PS_BOOL); }
 
-void PsNumberApply(SessionContext* s) { EditorApply(s, kNumberEditor); }
-void PsStringApply(SessionContext* s) { EditorApply(s, kStringEditor); }
-void PsChoiceApply(SessionContext* s) { EditorApply(s, kChoiceEditor); }
-void PsBoolApply(SessionContext* s) { EditorApply(s, kBoolEditor); }
+void PsNumberApply(SessionContext* s) { EditorApply(s, PS_NUMBER); }
+void PsStringApply(SessionContext* s) { EditorApply(s, PS_STRING); }
+void PsChoiceApply(SessionContext* s) { EditorApply(s, PS_CHOICE); }
+void PsBoolApply(SessionContext* s) { EditorApply(s, PS_BOOL); }

@@ -23,6 +23,3 @@ void PsNumberApply(SessionContext* s);
 void PsStringApply(SessionContext* s);
 void PsChoiceApply(SessionContext* s);
 void PsBoolApply(SessionContext* s);
-// Hands "name=value" to the current sheet kind's apply step (EDITOPTIONS, FILEPROF, PRINTSTYLE);
-// its result, or -1 for a sheet of another kind or none.
-int PropSheetApplyTe(SessionContext* s, const char* text);

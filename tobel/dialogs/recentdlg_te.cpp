@@ -1,8 +1,6 @@
 // TobelEdition's Recent dialog over the recent-file history.
 #include "tobel/dialogs/recentdlg_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/history.h"
@@ -38,25 +36,21 @@ void DlgRecentOpenTe(SessionContext* s) {
     DialogRunTe(s, "recent");
 }
 
-int RecentRowFileSpec(SessionContext* s, char* out, int size, int row) {
-    return FileRowSpec(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row, out, size);
-}
-
-void RecentRemove(SessionContext* s, const char* spec) {
-    std::string text = spec ? spec : "";
-    while (!text.empty() && text.back() == '.') text.pop_back();
-    FileHistoryRemove(s, text.c_str());
-}
-
 namespace {
 
+// The file specification of the row as the list was made: the history entry the row shows, whole
+// even when its name was cut for the row. "" (and -1) for a row the list does not have.
 int RecentRowFile(SessionContext* s, const DialogAnswerRow& row, char* out, int size) {
-    return RecentRowFileSpec(s, out, size, row.n);
+    return FileRowSpec(s, kRows, s->fileHistory, VYN_HISTORY_ENTRIES, ByName(s), row.n, out, size);
 }
 
-// The list again while the history holds a file, else the panel beneath and why.
+// X: the first history entry that is exactly the file name (trailing dots dropped) goes, the later
+// ones moving up, and the history file is written; then the list again while the history holds a
+// file, else the panel beneath and why.
 int RecentRemoveTe(SessionContext* s, const ListForm&, const char* path) {
-    RecentRemove(s, path);
+    std::string text = path ? path : "";
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    FileHistoryRemove(s, text.c_str());
     if (FileRowsNameWidth(s->fileHistory, VYN_HISTORY_ENTRIES)) {
         PanelReshow(s);
         return LIST_DONE;

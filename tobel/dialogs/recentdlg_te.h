@@ -13,9 +13,3 @@ void DlgRecentOpenTe(SessionContext* s);
 // go back and hand its file to the file services; X takes it out of the history (the file is
 // written) and shows the list again.
 void DlgRecentCommitTe(SessionContext* s);
-// The file specification of row n as the list was made: the history entry the row shows, whole
-// even when its name was cut for the row. "" (and -1) for a row the list does not have.
-int RecentRowFileSpec(SessionContext* s, char* out, int size, int row);
-// Takes the first history entry that is exactly the file name (trailing dots dropped) out;
-// the later ones move up and the history file is written. Nothing when there is none.
-void RecentRemove(SessionContext* s, const char* spec);

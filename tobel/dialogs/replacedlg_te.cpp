@@ -1,8 +1,6 @@
 // TobelEdition's recover-options, registered-extension list, Replace and command history dialogs.
 #include "tobel/dialogs/replacedlg_te.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/calls.h"
@@ -20,12 +18,6 @@
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
-
-namespace {
-
-const int RPCMD_ROWS = 32;  // the history's slots, one row each
-
-}  // namespace
 
 // EXIT closes the window: END would only leave the panel on top.
 void DlgRecoverOptionsCommitTe(SessionContext* s) { DlgRecoverOptionsCommitWith(s, "EXIT"); }
@@ -81,5 +73,6 @@ void DlgRpcmdCommitTe(SessionContext* s) {
         .unknown = {"DLGRPCMD10", "'%s' is not a valid line command for this list."}, .unknownStep = LIST_STOP,
         .marker = {"", kRpcmdNullEntry}, .markerRow = "-", .stopWay = DLG_AGAIN_REOPEN, .againWay = DLG_AGAIN_REOPEN,
         .context = &kRecall};
-    ListWalk(s, DialogAnswerTe(s, "RPCMD.PCMDLIST", RPCMD_ROWS), kForm);
+    // The command history's slots, one row each.
+    ListWalk(s, DialogAnswerTe(s, "RPCMD.PCMDLIST", VYN_HISTORY_ENTRIES), kForm);
 }

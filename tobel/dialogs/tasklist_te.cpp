@@ -3,13 +3,10 @@
 #include "tobel/dialogs/tasklist_te.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/calls.h"
-#include "core/optgroups.h"
-#include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"
@@ -24,11 +21,12 @@
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
 
+namespace {
+
+// The three answers of SORTACTION, as ZSORTACTION keeps them.
 const char kSortActionSave[] = "SAVE file - then SORT";
 const char kSortActionNoSave[] = "Do not SAVE file - then SORT";
 const char kSortActionCancel[] = "Cancel this SORT";
-
-namespace {
 
 const char kTaskRows[] = "TaskList.List";
 const char kArrow[] = " --> ";
@@ -47,14 +45,6 @@ EditRecord* EditShown() {
 std::string FListRowPath(FList* fl) {
     if (fl->paths.head && fl->paths.head->next) return "";
     return FListPathTe(FListTeOf(fl));
-}
-
-const char* ModeWord(const EditRecord* e) {
-    switch (e->mode) {
-    case 'V': return "View";
-    case 'B': return "Browse";
-    default: return "Edit";
-    }
 }
 
 // A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
@@ -134,7 +124,7 @@ void DlgTaskListOpenTe(SessionContext* s) {
         std::string row;
         if (EditRecord* e = entry->edit) {
             counted++;
-            row = ModeWord(e);
+            row = EditModeWord(e->mode);
             row.resize(kModeWidth, ' ');
             row += "  ";
             row += e->fileName;

@@ -5,11 +5,6 @@
 
 struct SessionContext;
 
-// The three answers of SORTACTION, as ZSORTACTION keeps them.
-extern const char kSortActionSave[];    // "SAVE file - then SORT"
-extern const char kSortActionNoSave[];  // "Do not SAVE file - then SORT"
-extern const char kSortActionCancel[];  // "Cancel this SORT"
-
 // ENTER on SAVEDELETEDTYPES: D beside a row takes its type off the kept types and writes the
 // group; another command is refused and ends the walk. The list comes again.
 void DlgSaveDeletedTypesCommitTe(SessionContext* s);

@@ -2,21 +2,17 @@
 // start a new user command or variable or find one in the list.
 #include "tobel/dialogs/usercmddlg_te.h"
 
-#include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "dialogs/copyobj.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/usercmddlg.h"
 #include "dialogs/varsdlg.h"
 #include "dialogs/windlg.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -36,12 +32,8 @@ void DlgUserCmdCommitTe(SessionContext* s) {
 
 void DlgUcmdNewOpen(SessionContext* s) {
     UserCmdBuffersInit();
-    static const char* const kFields[][2] = {
-        {"UserCmd2.Name", ""},         {"UserCmd2.Description", ""}, {"UserCmd2.Command", ""},
-        {"UserCmd2.Mode", "External"}, {"UserCmd2.Interpret", "TRUE"}, {"UserCmd2.Stop", "TRUE"},
-        {"UserCmd2.Batch", "FALSE"},
-    };
-    for (const auto& f : kFields) VarPut(s, f[0], f[1]);
+    static const char* const kNew[USERCMD_LINES] = {"", "", "", "External", "TRUE", "TRUE", "FALSE"};
+    UserCmdFieldsNew(s, kNew);
     CallPcmdExecute(s, "DIALOG USERCMD2");
 }
 
@@ -56,9 +48,7 @@ void DlgVarsCommitTe(SessionContext* s) {
 }
 
 void DlgVarNewOpen(SessionContext* s) {
-    VarPut(s, "VarEdit.Name", "");
-    VarPut(s, "VarEdit.Value", "");
-    VarPut(s, "VarEdit.Persist", "FALSE");
+    VarEditFieldsNew(s, "VarEdit");
     CallPcmdExecute(s, "DIALOG VarEdit");
 }
 

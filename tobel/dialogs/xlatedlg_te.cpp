@@ -1,8 +1,6 @@
 // The translate table list's line commands.
 #include "tobel/dialogs/xlatedlg_te.h"
 
-#include <string>
-
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/listwalk.h"

@@ -39,7 +39,9 @@ EditRecord* EditCurrentTe() {
     return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
 }
 
-int EditBand1(const EditRecord* e) {
+// What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
+enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
+static int EditBand1(const EditRecord* e) {
     if (!e || !e->fieldBarShown) return BAND1_NONE;
     return e->fieldBarRuler ? BAND1_RULER : BAND1_FIELDBAR;
 }
@@ -78,11 +80,17 @@ void EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
 
 // ---- Band rows ----
 
-static int BandRowOk(const TextPanel* p, int k) { return p && k >= 1 && k <= p->editRowCount; }
-
-static void EditLineAdd(TextPanel* p, int row) {
+// A band row k (1..edit row count) laid anew: one EDITLINE object, composed at every paint.
+static void BandRowRenew(TextPanel* p, int k) {
+    const int row = p->firstEditRow + k - 1;
     const int w = EditRowWidthTe(p);
+    DLMRowClear(p, row);
     DLMAddObj(p, "EDITLINE", nullptr, nullptr, POBJ_EDITLINE, row, 1, w, w, 0, 0);
+}
+
+// The line rows of the band: its rows less the ruler or field bar.
+static int LineRowCount(const TextPanel* p, const EditRecord* e) {
+    return p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
 }
 
 void EditRowsBuild(EditRecord* e) {
@@ -91,38 +99,26 @@ void EditRowsBuild(EditRecord* e) {
     SessionContext* s = p->s;
     PcmdLabelSet(p, 'C');
     SchemeSelectorsApply(s);
-    // The engine's grid is the band: its rows less the ruler or field bar, its columns the row width.
+    // The engine's grid is the band: its line rows, its columns the row width.
     s->textColumns = EditRowWidthTe(p);
-    s->textRows = p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
+    s->textRows = LineRowCount(p, e);
     EditFrameBuild(e);
     if (e->cursorRow > s->textRows) e->cursorRow = s->textRows;
     DLMObjFree(p->scrollBar);
     p->scrollBar = nullptr;
     if (VarIsTrue(s, "ZSCROLLBAR.V") && p->editRowCount >= 1)
         DLMAddObj(p, "EDITSCROLLV", "", nullptr, POBJ_SCROLLV, p->firstEditRow, p->cols - 2, 1, p->editRowCount, 0, 0);
-    for (int k = 1; k <= p->editRowCount; k++) {
-        const int row = p->firstEditRow + k - 1;
-        DLMRowClear(p, row);
-        EditLineAdd(p, row);
-    }
+    for (int k = 1; k <= p->editRowCount; k++) BandRowRenew(p, k);
     DLMPanelInvalidate(p);
 }
 
-void EditRowUpdate(EditRecord* e, int k, int invalidate) {
-    TextPanel* p = Te()->panel;
-    if (!e || !BandRowOk(p, k)) return;
-    const int row = p->firstEditRow + k - 1;
-    DLMRowClear(p, row);
-    EditLineAdd(p, row);
-    if (invalidate) DLMRowsInvalidate(p, row, 1);
-}
-
-void EditRowRedraw(EditRecord* e, int k) { EditRowUpdate(e, k, 1); }
-
 // ---- Row composition ----
 
-void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text, int start,
-                      int count, uint8_t f, uint8_t b) {
+// Appends count cells from column start (the column after the composed length) with the text,
+// blanks after its end, in the colours; cut so that the length stays within W; a count below 1
+// adds nothing.
+static void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text,
+                             int start, int count, uint8_t f, uint8_t b) {
     assert(start == *outLength + 1);
     if (count < 1 || start < 1) return;
     int n = count;
@@ -138,28 +134,13 @@ void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int
     if (n > 0 && start - 1 + n > *outLength) *outLength = start - 1 + n;
 }
 
-int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
-    *outLength = 0;
-    EditRecord* e = EditCurrentTe();
-    if (!e) return 0;
-    const int band1 = EditBand1(e);
-    if (k == 1 && band1 == BAND1_RULER) {
-        EditRulerRowCompose(s, chars, fg, bg, outLength, W);
-        return 0;
-    }
-    if (k == 1 && band1 == BAND1_FIELDBAR) {
-        EditFieldBarRowCompose(s, chars, fg, bg, outLength, W);
-        return 0;
-    }
-    return EditLineRowCompose(s, chars, fg, bg, outLength, W, k);
-}
-
 // The prefix colours of a hex row (the rows of HEX view and their separator): the line numbers'.
 static int HexViewRow(const LineRecord* l) { return l && LineIsHexRow(l); }
 
-int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
-    EditRecord* e = EditCurrentTe();
-    if (!e || W < 1) return 0;
+// A line row k of the band: the edit picture's row, its prefix as the screen print writes it.
+static int EditLineRowCompose(SessionContext* s, EditRecord* e, char* chars, uint8_t* fg, uint8_t* bg,
+                              int* outLength, int W, int k) {
+    if (W < 1) return 0;
     const int row = k - Band1Rows(e);
     if (row < 1 || row > EDIT_FRAME_ROWS) return 0;
     const int p = PrefixWidth(e);
@@ -196,27 +177,46 @@ int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg,
     return pic.hiddenMark ? 1 : 0;
 }
 
-void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W) {
-    EditRecord* e = EditCurrentTe();
-    TextPanel* panel = Te()->panel;
-    if (!e || !panel || s->noDsnUpdate) return;
-    static char ruler[RULER_MAX + 1];
-    int m = e->profile ? e->profile->MaxRecLen : 128;
-    if (m > RULER_MAX) m = RULER_MAX;
-    const int n = ColsLineText(s, e->profile, ruler, m);
-    ruler[n < 0 ? 0 : n] = '\0';
+// Band row 1, the ruler (the COLS line) or the field bar: the prefix columns blank in the line
+// numbers' colours, then the bar's text from the edit's first shown column in its own colours.
+static void Band1RowCompose(SessionContext* s, EditRecord* e, int band1, char* chars, uint8_t* fg, uint8_t* bg,
+                            int* outLength, int W) {
+    const TextPanel* panel = Te()->panel;
+    if (!panel || s->noDsnUpdate) return;
+    static char bar[RULER_MAX + 1];
+    int n, elem;
+    if (band1 == BAND1_RULER) {
+        int m = e->profile ? e->profile->MaxRecLen : 128;
+        if (m > RULER_MAX) m = RULER_MAX;
+        n = ColsLineText(s, e->profile, bar, m);
+        elem = ELEM_RULERLINE;
+    } else {
+        n = EditFieldBarText(e, bar, FIELDBAR_MAX + 1);
+        elem = ELEM_FIELDBARLINE;
+    }
     const int p = PrefixWidth(e), h = e->horizOffset;
     char shown[PANEL_MAX_COLS + 1] = "";
     if (h >= 0 && h < n) {
         int c = n - h;
         if (c > PANEL_MAX_COLS - p) c = PANEL_MAX_COLS - p;
         if (c < 0) c = 0;
-        memcpy(shown, ruler + h, static_cast<size_t>(c));
+        memcpy(shown, bar + h, static_cast<size_t>(c));
         shown[c] = '\0';
     }
     if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
-    RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(ELEM_RULERLINE),
-                     ElemBg(ELEM_RULERLINE));
+    RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(elem), ElemBg(elem));
+}
+
+int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k) {
+    *outLength = 0;
+    EditRecord* e = EditCurrentTe();
+    if (!e) return 0;
+    const int band1 = EditBand1(e);
+    if (k == 1 && band1 != BAND1_NONE) {
+        Band1RowCompose(s, e, band1, chars, fg, bg, outLength, W);
+        return 0;
+    }
+    return EditLineRowCompose(s, e, chars, fg, bg, outLength, W, k);
 }
 
 int EditFieldBarText(EditRecord* e, char* out, int size) {
@@ -233,20 +233,6 @@ int EditFieldBarText(EditRecord* e, char* out, int size) {
     }
     out[n] = '\0';
     return n;
-}
-
-void EditFieldBarRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W) {
-    EditRecord* e = EditCurrentTe();
-    TextPanel* panel = Te()->panel;
-    if (!e || !panel || s->noDsnUpdate) return;
-    static char bar[FIELDBAR_MAX + 1];
-    const int n = EditFieldBarText(e, bar, sizeof bar);
-    const int p = PrefixWidth(e), h = e->horizOffset;
-    char shown[256] = "";
-    if (h >= 0 && h < n) StrCopyField(shown, bar + h);
-    if (p > 0) RowSegmentAppend(chars, fg, bg, outLength, W, "", 1, p, ElemFg(ELEM_LINENUMBERS), ElemBg(ELEM_LINENUMBERS));
-    RowSegmentAppend(chars, fg, bg, outLength, W, shown, *outLength + 1, panel->cols - p, ElemFg(ELEM_FIELDBARLINE),
-                     ElemBg(ELEM_FIELDBARLINE));
 }
 
 // ---- Cursor helpers ----
@@ -271,13 +257,6 @@ void EditCursorToLastRow(EditRecord* e, int column) {
         return;
     }
     EditCaretPlace(e->session);
-}
-
-void SelectionLcmdCheck(SessionContext* s) {
-    EditRecord* e = EditCurrentTe();
-    if (!e) return;
-    e->mouseSelecting = 0;
-    MsgShowTe(s, "", "Selection is not allowed when unprocessed line commands are present.");
 }
 
 // ---- ENTER ----
@@ -306,9 +285,7 @@ void EditEnterTe(SessionContext* s) {
     if (*run) {
         if (e->cursorRow == 0) PcmdFieldFocus(p);
         // The screen's input in the order the command needs, the command through this edition's router.
-        const int inputAfter = EditCommandInputBefore(EditOfTopTask(s), run, 1);
-        CallPcmdExecute(s, run);
-        if (EditRecord* now = inputAfter ? EditOfTopTask(s) : nullptr) EditPostInput(now);
+        EditCommandTextRun(s, run, 1);
     } else if (p->caretRow >= 2) {
         EditEnterKey(e);  // the screen input, then the cursor to the next data line
     } else {
@@ -334,7 +311,7 @@ void EditPanelShow(SessionContext* s, PanelStackEntry* entry) {
     else PcmdFieldFocus(Te()->panel);
 }
 
-int EditPaneOpenTe(SessionContext* s, EditPane** out) {
+static int EditPaneOpenTe(SessionContext* s, EditPane** out) {
     *out = nullptr;
     TaskNode* t = TaskTop(s);
     if (!t || !t->edit) return -1;
@@ -347,7 +324,7 @@ int EditPaneOpenTe(SessionContext* s, EditPane** out) {
     return 0;
 }
 
-void EditPaneCloseTe(EditPane* h) {
+static void EditPaneCloseTe(EditPane* h) {
     if (!h) return;
     // The edit's entry leaves the stack; whoever ended the edit shows what is on top now.
     for (DListNode* n = Te()->panelStack.head; n; n = n->next) {
@@ -360,7 +337,7 @@ void EditPaneCloseTe(EditPane* h) {
     PcmdRowScrollBtnsSet(Te()->panel, PanelTopKind());
 }
 
-int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase) {
+static int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase) {
     TextPanel* p = Te()->panel;
     if (!p || !e || e != EditCurrentTe()) return 0;
     if (firstRow <= 0) {
@@ -380,11 +357,7 @@ void EditCaretPlaceHookTe(EditRecord* e, int row, int col) {
     DLMCaretSet(p, EditPanelRowOf(e, row), col);
 }
 
-// The thumb is drawn from the edit's top line whenever a row of the band is painted, and the top
-// line moves only with the band repainted: the positions need no drawing of their own.
-void EditPositionShowTe(EditRecord* e, int vPercent, int hPercent) {}
-
-int EditPanePlaceTe(EditRecord* e) {
+static int EditPanePlaceTe(EditRecord* e) {
     if (!e || e != EditCurrentTe()) return 0;
     EditRowsBuild(e);
     // The message row tells this edit's status, not what the panel before it left there.
@@ -392,18 +365,20 @@ int EditPanePlaceTe(EditRecord* e) {
     return 1;
 }
 
-void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
+static void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows) {
     TextPanel* p = Te()->panel;
     *columns = *rows = 0;
     if (!p) return;
-    EditRecord* e = EditOfTopTask(s);
     *columns = EditRowWidthTe(p);
-    *rows = p->editRowCount - Band1Rows(e) > 0 ? p->editRowCount - Band1Rows(e) : 0;
+    *rows = LineRowCount(p, EditOfTopTask(s));
 }
 
 // The field bar or ruler is band row 1.
-void EditFieldbarRepaintTe(EditRecord* e) {
-    if (e && e == EditCurrentTe() && EditBand1(e) != BAND1_NONE) EditRowRedraw(e, 1);
+static void EditFieldbarRepaintTe(EditRecord* e) {
+    TextPanel* p = Te()->panel;
+    if (!p || p->editRowCount < 1 || !e || e != EditCurrentTe() || EditBand1(e) == BAND1_NONE) return;
+    BandRowRenew(p, 1);
+    DLMRowsInvalidate(p, p->firstEditRow, 1);
 }
 
 void EditHooksInstallTe() {
@@ -412,7 +387,9 @@ void EditHooksInstallTe() {
     g_ui.editRepaint = EditRepaintTe;
     g_ui.fieldbarRepaint = EditFieldbarRepaintTe;
     g_ui.caretPlace = EditCaretPlaceHookTe;
-    g_ui.positionShow = EditPositionShowTe;
+    // The thumb is drawn from the edit's top line whenever a row of the band is painted, and the
+    // top line moves only with the band repainted: the positions need no drawing of their own.
+    g_ui.positionShow = nullptr;
     g_ui.editPanePlace = EditPanePlaceTe;
     g_ui.editAreaGrid = EditAreaGridTe;
 }

@@ -18,9 +18,6 @@ struct EditPane {
 
 // The edit shown: the edit of the top panel entry when that is a task panel, else null.
 EditRecord* EditCurrentTe();
-// What band row 1 holds: nothing (line rows only), the ruler (RULER ON) or the field bar.
-enum { BAND1_NONE = 0, BAND1_RULER = 1, BAND1_FIELDBAR = 2 };
-int EditBand1(const EditRecord* e);
 // The panel row of an edit's cursor row (1-based frame row), and the cursor row of a panel row
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);
@@ -31,24 +28,15 @@ int EditCaretInEdit(const TextPanel* p);
 // column when the caret stands on a line row; nothing otherwise.
 void EditCursorFromCaret(EditRecord* e, const TextPanel* p);
 
-// Band rows (1..edit row count).
+// The band's rows laid anew for the edit, each composed at every paint, with its scroll bar; the
+// engine's grid is the band's line rows, and the edit's frame is built for it.
 void EditRowsBuild(EditRecord* e);
-void EditRowRedraw(EditRecord* e, int k);
-void EditRowUpdate(EditRecord* e, int k, int invalidate);
 
 // Row composition, called by DLMRowCompose for a row whose first object is an EDITLINE: W is the
 // painter's row width, k the band row. Characters and palette indexes of the first *outLength
 // cells; the rest of the row is the painter's (the void area). 1 when the row is drawn with the
 // hidden-lines mark under its prefix (excluded lines hidden after it), else 0.
 int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
-int EditLineRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, int k);
-void EditRulerRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
-void EditFieldBarRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W);
-// Appends count cells from column start (the column after the composed length) with the text,
-// blanks after its end, in the colours; cut so that the length stays within W; a count below 1
-// adds nothing.
-void RowSegmentAppend(char* chars, uint8_t* fg, uint8_t* bg, int* outLength, int W, const char* text, int start,
-                      int count, uint8_t f, uint8_t b);
 // The field bar's text: the names of the colorization's fields, each from its start column (or
 // right after the name before it); at most size - 1 characters. Returns its length.
 int EditFieldBarText(EditRecord* e, char* out, int size);
@@ -60,8 +48,6 @@ void EditCursorToLastRow(EditRecord* e, int column);
 // screen (prefix fields, changed lines), or, without a command, the screen input and the cursor
 // to the next data line.
 void EditEnterTe(SessionContext* s);
-// A selection asked for while line commands wait: refused with its message.
-void SelectionLcmdCheck(SessionContext* s);
 
 // The panel entry of an edit comes back on top: the edit's task on top of the task list and its
 // rows built.
@@ -69,11 +55,4 @@ void EditPanelShow(SessionContext* s, PanelStackEntry* entry);
 // The seam's edit hooks: an edit's pane is its panel entry and the edit band's rows.
 // EditHooksInstallTe puts them into g_ui (the program's start, the tests and the benchmark).
 void EditHooksInstallTe();
-int EditPaneOpenTe(SessionContext* s, EditPane** out);
-void EditPaneCloseTe(EditPane* h);
-int EditRepaintTe(EditRecord* e, int firstRow, int lastRow, int erase);
 void EditCaretPlaceHookTe(EditRecord* e, int row, int col);
-void EditPositionShowTe(EditRecord* e, int vPercent, int hPercent);
-int EditPanePlaceTe(EditRecord* e);
-void EditAreaGridTe(SessionContext* s, int clientWidth, int clientHeight, int* columns, int* rows);
-void EditFieldbarRepaintTe(EditRecord* e);

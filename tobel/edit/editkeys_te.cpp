@@ -113,12 +113,6 @@ void KeyBackspaceTe(EditRecord* e) {
     Done(e);
 }
 
-void KeyHomeTe(EditRecord* e) {
-    if (!e) return;
-    EditHomeKey(e);
-    Done(e);
-}
-
 void KeyEndTe(EditRecord* e) {
     if (!e) return;
     if (!CursorLineOr(e, "CHAR155", "Cursor must be on data line for END to work.")) return;

@@ -1,5 +1,5 @@
 // The editing keys in the edit area of a task panel: Delete, DELEOL, Tab, Shift+Tab, Backspace,
-// Home, End and the carriage return. Each works on the edit record through its cursor (row within
+// End and the carriage return. Each works on the edit record through its cursor (row within
 // the edit rows, column from the prefix field's first column), changes lines through the shared
 // line primitives, refuses with its message id, and redraws the rows it touched.
 #pragma once
@@ -11,6 +11,5 @@ void EditDelEolCmdTe(EditRecord* e);
 void KeyTabTe(EditRecord* e);
 void KeyBackTabTe(EditRecord* e);
 void KeyBackspaceTe(EditRecord* e);
-void KeyHomeTe(EditRecord* e);
 void KeyEndTe(EditRecord* e);
 void KeyEnterTe(EditRecord* e);

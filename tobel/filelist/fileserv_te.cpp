@@ -15,7 +15,6 @@
 #include "filelist/dirlist.h"
 #include "filelist/fileserv.h"
 #include "filelist/flist.h"
-#include "filelist/flistfind.h"
 #include "filelist/flistlayout.h"
 #include "tobel/filelist/flistsel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -23,8 +22,6 @@
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
-
-static int RenameAnswerTe(SessionContext* s, const char* name, int result);
 
 static const char* VerbWord(const char* verb) {
     if (!verb[0] || verb[1]) return verb;
@@ -35,6 +32,12 @@ static const char* VerbWord(const char* verb) {
     for (const auto& w : words)
         if (verb[0] == w[0][0]) return w[1];
     return verb;
+}
+
+// The answer of the rename dialog shown for the R line command and the RENAME verb.
+static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
+    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
+    return 0;
 }
 
 // The verbs' marks go to the File List shown last.
@@ -57,10 +60,6 @@ static const FileServForm kFileServTobel = {
     .say = MsgShowTe,
 };
 
-int FilePrintTe(SessionContext* s, const char* path) { return FileServIn(s, path, "PRINT", kFileServTobel); }
-
-int FileTouchTe(SessionContext* s, const char* path) { return FileServIn(s, path, "TOUCH", kFileServTobel); }
-
 int FileServTe(SessionContext* s, const char* path, const char* verb) {
     const char* word = VerbWord(verb ? verb : "");
     const int rc = FileServIn(s, path, word, kFileServTobel);
@@ -75,17 +74,6 @@ int FileServTe(SessionContext* s, const char* path, const char* verb) {
     else snprintf(result, sizeof result, "failed (result %d)", rc);
     VarPut(s, "FsResult.Result", result);
     return rc;
-}
-
-int FileSetEorTe(SessionContext* s, const char* path, const char* operand) {
-    return FileSetEor(s, path, operand) < 0 ? -1 : 0;
-}
-
-void FileDateTextTe(SessionContext* s, const char* input, char* out, int size) {
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    sscanf(input ? input : "", "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    if (FListDateTextTe(VarGet(s, "ZDATEFORMAT"), v, 0, out, static_cast<size_t>(size)) != 0)
-        MsgShowTe(s, "FILESERV40", "Unknown date form.");
 }
 
 void DlgRenameCommitTe(SessionContext* s) {
@@ -104,10 +92,4 @@ void DlgRenameCommitTe(SessionContext* s) {
             if (DirEntry* e = FListEntryMark(s, ft->fl, current, DIRACT_RENAME)) DirEntryNameSet(e, wanted);
     if (DialogTaskOnTop(s, "rename")) TaskFreeTop(s);
     FListLcmdRunNext(s, "R");
-}
-
-// The answer of the rename dialog shown for the R line command and the RENAME verb.
-static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
-    DialogResultDispatch(s, name, result, DlgRenameCommitTe);
-    return 0;
 }

@@ -7,16 +7,6 @@ struct SessionContext;
 // A one-letter verb stands for its word (B BROWSE, D DELETE, ...). The service's result (0 for
 // success), or -1 for a verb that has no service here (COPY, MOVE, XCLUDE, unknown ones).
 int FileServTe(SessionContext* s, const char* path, const char* verb);
-// 0, or -1 when the file does not exist.
-int FilePrintTe(SessionContext* s, const char* path);
-// 0, -1 for a directory, or the failure code of the touch.
-int FileTouchTe(SessionContext* s, const char* path);
-// SETEOR of one file (the shared one, opened quietly and saved): 0, or -1 when it could not be
-// opened, set or saved.
-int FileSetEorTe(SessionContext* s, const char* path, const char* operand);
-// The six numbers "y m d h min s" written by ZDATEFORMAT (out holds size bytes); an unknown
-// format gives the x pattern and FILESERV40.
-void FileDateTextTe(SessionContext* s, const char* input, char* out, int size);
 // Commit of the dialog "rename": Rename.OldName renamed to Rename.NewName in its folder (the
 // shared rename with its refusals; a refused or failed rename shows the dialog again as typed),
 // the File List entry marked Renamed, then the next queued rename.

@@ -37,8 +37,6 @@ static DList s_lists;  // FListTe, head = newest
 
 static FListTe* TeOf(DListNode* n) { return reinterpret_cast<FListTe*>(n); }
 
-DList* FListTeAll() { return &s_lists; }
-
 FListTe* FListTeOf(FList* fl) {
     for (DListNode* n = s_lists.head; n; n = n->next)
         if (TeOf(n)->fl == fl) return TeOf(n);
@@ -47,18 +45,21 @@ FListTe* FListTeOf(FList* fl) {
 
 FListTe* FListTeCurrent() { return s_lists.head ? TeOf(s_lists.head) : nullptr; }
 
+// The task of a File List (only a File List's task names one), or null.
+static TaskNode* TaskOfList(SessionContext* s, const FList* fl) {
+    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next)
+        if (reinterpret_cast<TaskNode*>(n)->flist == fl) return reinterpret_cast<TaskNode*>(n);
+    return nullptr;
+}
+
 void FListTeMakeCurrent(SessionContext* s, FListTe* ft) {
     if (!ft) return;
     if (s_lists.head != &ft->link) {
         DListRemove(&s_lists, &ft->link);
         DListPush(&s_lists, &ft->link);
     }
-    for (DListNode* n = s ? s->taskList.head : nullptr; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->kind != TASK_FLIST || t->flist != ft->fl) continue;
-        if (t != TaskTop(s)) TaskMakeTop(s, t);
-        break;
-    }
+    TaskNode* t = TaskOfList(s, ft->fl);
+    if (t && t != TaskTop(s)) TaskMakeTop(s, t);
 }
 
 static void RecordFree(FListTe* ft) {
@@ -119,12 +120,6 @@ void FListResortLast(SessionContext* s, FListTe* ft) {
 // ---------------------------------------------------------------------------------------------
 // Start, launch, destroy
 
-// The dummy panel pushed and gone back over: what was shown before comes back.
-static void StartFailed(SessionContext* s) {
-    PanelStackPush(s, "dialog", "dummy");
-    PanelBack(s);
-}
-
 void FListLaunchTe(SessionContext* s) {
     if (Te()->userDialog) {
         UserDialogBlockedMsg(s, "Not allowed to launch a File List");
@@ -136,7 +131,7 @@ void FListLaunchTe(SessionContext* s) {
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     if (s->outOfRam) {
         MsgShowTe(s, "", "Unable to start File List due to  'Out of RAM'  condition.");
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     char p[VYN_PATH_MAX];
@@ -144,7 +139,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     const bool multi = strcmp(p, "ZMULTILIST") == 0;
     if (!multi && FListFolderFallback(s, p, 1) != 0) {
         CallDialogLaunchTe(s, "DRIVELIST");
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     if (VarIsTrue(s, "ZFLIST.RECURS") && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
@@ -160,12 +155,12 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     FListStart(s, p, mask && *mask ? mask : "*.*");
     FList* fl = FListCurrent(s);
     if (!fl || fl == before) {
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     if (!FListTeOf(fl) && FListTeAttach(s, fl) != 0) {
         FListClose(s);
-        StartFailed(s);
+        PanelReshow(s);
         return;
     }
     VarPut(s, "ZMULTOPEN", multi ? "TRUE" : "FALSE");
@@ -238,15 +233,12 @@ void FListDestroyTe(SessionContext* s, FListTe* ft) {
     FList* fl = ft->fl;
     if (!fl) return RecordFree(ft);
     FListTeDetach(s, fl);
-    for (DListNode* n = s->taskList.head; n; n = n->next) {
-        TaskNode* t = reinterpret_cast<TaskNode*>(n);
-        if (t->flist != fl) continue;
-        if (n == s->taskList.head) TaskFreeTop(s);
+    if (TaskNode* t = TaskOfList(s, fl)) {
+        if (&t->link == s->taskList.head) TaskFreeTop(s);
         else {
-            DListRemove(&s->taskList, n);
-            MemFree(n);
+            DListRemove(&s->taskList, &t->link);
+            MemFree(t);
         }
-        break;
     }
     FListDestroy(s, fl);
 }

@@ -42,8 +42,6 @@ struct FListTe {
 FListTe* FListTeOf(FList* fl);
 // The File List shown on top (the head of the list), or null.
 FListTe* FListTeCurrent();
-// All File Lists, newest first.
-DList* FListTeAll();
 // Makes the File List the current one: the head of the list, and its task the task on top.
 void FListTeMakeCurrent(SessionContext* s, FListTe* ft);
 // Frees every File List record (the end of the run, tests).

@@ -72,16 +72,6 @@ static void PageTe(SessionContext*, FList* fl, FListPageView* v) {
     v->cursorRow = (p ? p->caretRow : 1) - ft->firstListRow + 1;
 }
 
-static void ScrollRowsTe(SessionContext* s, int n, int down) {
-    if (down) FListScrollDownTe(s, n);
-    else FListScrollUpTe(s, n);
-}
-
-static void PageScrollTe(SessionContext* s, int down) {
-    if (down) FListPageDownTe(s);
-    else FListPageUpTe(s);
-}
-
 static char ModeOfTe(FList* fl) {
     FListTe* ft = FListTeOf(fl);
     return ft ? FListModeLetterTe(ft) : 'B';
@@ -103,8 +93,7 @@ static void LcmdEnterTe(SessionContext* s, FList* fl, DirEntry* e, const char* l
         DLMCaretSet(p, ft->firstListRow + line, 2);
         DLMObjSetText(o, lcmd);
     } else {
-        StrCopyField(e->pending, lcmd);
-        if (!strcmp(lcmd, "S")) e->pending[0] = FListModeLetterTe(ft);
+        FListPendingSetTe(ft, e, lcmd);
     }
     FListLcmdPass(s, ft);
 }
@@ -165,8 +154,8 @@ const FListViewForm kFListViewTobel = {
     .csrPagesOnFirst = 1,
     .downInvalid = {"PCMDFLIST20", "DOWN, invalid parameter '%s'."},
     .upInvalid = {"PCMDFLIST260", "UP, invalid parameter '%s'."},
-    .scrollRows = ScrollRowsTe,
-    .page = PageScrollTe,
+    .scrollRows = FListScrollTe,
+    .page = FListPageTe,
     .parentGuarded = 0,
     .parentRecursive = {"", nullptr},
     .parentMultiPath = {"", "BACK button has no meaning when File List has multiple paths."},

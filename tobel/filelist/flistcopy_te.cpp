@@ -1,8 +1,6 @@
 // COPY and MOVE of File List entries through the copy dialogs.
 #include "tobel/filelist/flistcopy_te.h"
 
-#include <windows.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -27,16 +25,11 @@
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
 #include "tobel/filelist/flistlcmd_te.h"
-#include "tobel/filelist/flistsel_te.h"
+#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
-
-// The answered copy dialog goes: its task, and its panel when it has one.
-static void CopyDialogLeave(SessionContext* s, const char* dialog) {
-    DialogPanelDrop(s, dialog, 1);
-}
 
 // The commit step of each copy dialog.
 static DialogCommitFn CommitOf(const char* dialog) {
@@ -118,7 +111,7 @@ static int CopyDirectory(SessionContext* s, const char* from, const char* target
                         "copied:\n\n%s", from);
         return 0;
     }
-    if (DirTreeDelete(s, from) == 0) FListsPathRemoveTe(s, from);
+    if (DirTreeDelete(s, from) == 0) FListsPathRemove(s, from);
     return 0;
 }
 
@@ -139,7 +132,7 @@ static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, c
         return -1;
     }
     if (move) {
-        if (FileDelete(s, from) == 0) FListsPathRemoveTe(s, from);
+        if (FileDelete(s, from) == 0) FListsPathRemove(s, from);
     } else {
         FListEntryMarkCopied(s, from);
     }
@@ -193,15 +186,8 @@ int FListCopyRunTe(SessionContext* s) {
     }
     const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
     if (dir) {
-        // A tree copied into itself would grow without end, and a move would delete what it copied.
-        if (PathWithin(target, from)) {
-            MsgShowF(s, "", "Not allowed to %s a directory into itself:\n\n%s\n%s", move ? "move" : "copy", from, target);
+        if (CopyIntoItselfRefused(s, from, target, move ? "move" : "copy") || CopyTargetDirMake(s, target) != 0)
             return -1;
-        }
-        if (!PathIsDirectory(target) && !CreateDirectoryA(target, nullptr)) {
-            FileOpResultMsg(s, target, "MAKEDIR");
-            return -1;
-        }
         return CopyDirectory(s, from, target, move, mode);
     }
     return CopyFile1(s, from, target, move, mode);
@@ -212,7 +198,7 @@ void DlgCopyCommitTe(SessionContext* s) {
         CopyDialogAgain(s, "copy");
         return;
     }
-    CopyDialogLeave(s, "copy");
+    DialogPanelDrop(s, "copy", 1);  // its task, and its panel when it has one
     if (FListTe* ft = FListTeCurrent()) FListTeRepaint(s, ft->fl);
 }
 
@@ -262,6 +248,6 @@ void FListCopyManyCommit(SessionContext* s) {
     // Entries freed by a move left the queue through the list upkeep.
     FListLcmdQueueFree(ft->fl, move ? FLQ_M : FLQ_C);
     VarPut(s, "ZCOPY.NEWEXT", "");
-    CopyDialogLeave(s, "copymany");
+    DialogPanelDrop(s, "copymany", 1);
     if (FListTeCurrent() == ft) FListTeRepaint(s, ft->fl);
 }

@@ -18,6 +18,7 @@
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
+#include "filelist/flistview.h"
 #include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flistcopy_te.h"
 #include "tobel/filelist/flistpanel_te.h"
@@ -30,12 +31,7 @@
 
 static DirEntry* EntryOf(DListNode* n) { return reinterpret_cast<DirEntry*>(n); }
 
-int FListEntryLineTe(FListTe* ft, DirEntry* e) {
-    int line = 1;
-    for (DirEntry* x = FListShownNext(ft->fl, nullptr); x; x = FListShownNext(ft->fl, x), ++line)
-        if (x == e) return line;
-    return 0;
-}
+int FListEntryLineTe(FListTe* ft, DirEntry* e) { return FListShownIndex(ft->fl, e) + 1; }
 
 // ---------------------------------------------------------------------------------------------
 // This edition's form of the line-command run
@@ -82,7 +78,7 @@ static void RedrawTe(SessionContext* s, FList* fl, int how) {
     if (strcmp(PanelTopKind(), "filelist") != 0) return;
     FListActionWordsRefresh(s);
     FListLayoutComputeTe(s, ft);
-    FListPanelRedraw(s);
+    FListPanelBuild(s, ft);
 }
 
 const FListLcmdForm kFListLcmdTobel = {
@@ -118,6 +114,12 @@ void FListLcmdRunNext(SessionContext* s, const char* letter) {
 
 char FListModeLetterTe(const FListTe* ft) { return ft->modeChar ? ft->modeChar : 'B'; }
 
+void FListPendingSetTe(const FListTe* ft, DirEntry* e, const char* text) {
+    StrCopyField(e->pending, text);
+    if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft);
+    else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft);
+}
+
 void FListLcmdParse(SessionContext* s, FListTe* ft) {
     TextPanel* p = Te()->panel;
     bool doubleSaid = false, oneSaid = false, dirOpen = false;
@@ -151,9 +153,7 @@ void FListLcmdParse(SessionContext* s, FListTe* ft) {
             }
             dirOpen = true;
         }
-        StrCopyField(e->pending, text);
-        if (!strcmp(e->pending, "S")) e->pending[0] = FListModeLetterTe(ft);
-        else if (!strcmp(e->pending, "SS")) e->pending[0] = e->pending[1] = FListModeLetterTe(ft);
+        FListPendingSetTe(ft, e, text);
     }
 }
 

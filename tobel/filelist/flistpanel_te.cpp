@@ -45,12 +45,12 @@ int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate) {
     return (w + 8) / 8 * 8;
 }
 
-int FListDateTextTe(const char* format, const int v[6], int column, char* out, size_t size) {
+int FListDateTextTe(const char* format, const int v[6], char* out, size_t size) {
     const int y = v[0], mo = v[1], d = v[2], h = v[3], mi = v[4], se = v[5];
     if (!strcmp(format, "USA")) {
         // The column pads month and hour with blanks and the year to four digits.
-        snprintf(out, size, column ? "%2d/%02d/%04d  %2d:%02d:%02d%s" : "%02d/%02d/%d  %02d:%02d:%02d%s", mo, d, y,
-                 h % 12 == 0 ? 12 : h % 12, mi, se, h < 12 ? "am" : "pm");
+        snprintf(out, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", mo, d, y, h % 12 == 0 ? 12 : h % 12, mi, se,
+                 h < 12 ? "am" : "pm");
     } else if (!strcmp(format, "EUR")) {
         snprintf(out, size, "%2d.%02d.%04d  %2d.%02d.%02d", d, mo, y, h, mi, se);
     } else if (!strcmp(format, "ISO")) {
@@ -75,7 +75,7 @@ static void DateOfEntryTe(SessionContext*, FList* fl, const DirEntry* e, char* o
     const FListTe* ft = FListTeOf(fl);
     assert(ft);
     const int v[6] = {e->year, e->month, e->day, e->hour, e->minute, e->second};
-    FListDateTextTe(ft ? ft->dateFormat : "", v, 1, out, size);
+    FListDateTextTe(ft ? ft->dateFormat : "", v, out, size);
 }
 
 static const FListColumnsForm kFListColumnsTe = {"  ", "", 1, DateOfEntryTe, &kActionWordsTe, 8, 1, 0};
@@ -165,23 +165,7 @@ void FListLayoutComputeTe(SessionContext* s, FListTe* ft) {
     ft->columnsWidth = FListColumnsWidthTe(fl->showSize, fl->showDate, fl->showAttr, fl->showAction,
                                            strcmp(ft->dateFormat, "USA") == 0);
     // Short names follow the name column: drop those made for an older width.
-    if (fl->dirList)
-        for (DList* chain : {&fl->dirList->dirs, &fl->dirList->files})
-            for (DListNode* n = chain->head; n; n = n->next) {
-                DirEntry* e = EntryOf(n);
-                if (e->shortName && static_cast<int>(strlen(e->shortName)) != fl->nameColWidth) {
-                    MemFree(e->shortName);
-                    e->shortName = nullptr;
-                }
-            }
-}
-
-static void ShortNameSet(FList* fl, DirEntry* e) {
-    if (e->shortName || e->nameLen <= fl->nameColWidth || fl->nameColWidth < 4) return;
-    char* sn = static_cast<char*>(MemAlloc(static_cast<uint32_t>(fl->nameColWidth + 1)));
-    memcpy(sn, e->name, static_cast<size_t>(fl->nameColWidth - 3));
-    memcpy(sn + fl->nameColWidth - 3, "...", 4);
-    e->shortName = sn;
+    FListShortNamesDrop(fl, fl->nameColWidth);
 }
 
 // Fills the row table from the top index: Top marker, the shown entries, Bottom marker.
@@ -203,7 +187,7 @@ static void RowsFill(FListTe* ft) {
             if (!e) break;
             ft->rowKind[row] = FROW_ENTRY;
             ft->rowEntry[row] = e;
-            ShortNameSet(fl, e);
+            DirEntryShortNameSet(e, fl->nameColWidth);
             e = FListShownNext(fl, e);
         }
     }
@@ -312,10 +296,6 @@ int FListPanelBuild(SessionContext* s, FListTe* ft) {
     }
     ft->stickyIndex = 0;
     return rc;
-}
-
-void FListPanelRedraw(SessionContext* s) {
-    if (FListTe* ft = FListTeCurrent()) FListPanelBuild(s, ft);
 }
 
 void FListActionWordsRefresh(SessionContext* s) {

@@ -17,9 +17,8 @@ void FListNameRowSplit(int cols, int* a, int* b);
 // Width of the columns text for the fields shown (a multiple of 8 above the raw sum).
 int FListColumnsWidthTe(int size, int date, int attr, int action, int usaDate);
 // A date and time (year, month, day, hour, minute, second) in the date form ("USA", "EUR", "ISO",
-// "JIS"), as the File List column writes it or, column 0, as the file services do (the USA form
-// unpadded): 0, or -1 with the x pattern for an unknown form.
-int FListDateTextTe(const char* format, const int v[6], int column, char* out, size_t size);
+// "JIS"), as the File List column writes it: 0, or -1 with the x pattern for an unknown form.
+int FListDateTextTe(const char* format, const int v[6], char* out, size_t size);
 // One entry's columns text: type or size, date, attributes, the action place.
 std::string FListEntryColumnsText(const FListTe* ft, const DirEntry* e);
 // " Top of List " or " Bottom of List " centred between '*' runs to exactly width characters.
@@ -30,7 +29,5 @@ std::string FListRowTextTe(const FListTe* ft, int row, int width);
 void FListLayoutComputeTe(SessionContext* s, FListTe* ft);
 // Rebuilds the File List panel: 0, or the non-zero result of the first object the panel refused.
 int FListPanelBuild(SessionContext* s, FListTe* ft);
-// Rebuilds the panel of the current File List.
-void FListPanelRedraw(SessionContext* s);
 // Writes the pending action words into the current File List (the action field shown).
 void FListActionWordsRefresh(SessionContext* s);

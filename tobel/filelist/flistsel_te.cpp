@@ -16,7 +16,6 @@
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
-#include "filelist/flistpaths.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistpanel_te.h"
 #include "tobel/filelist/flist_te.h"
@@ -143,10 +142,12 @@ static void ScrollBy(SessionContext* s, int lines) {
     FListPanelBuild(s, ft);
 }
 
-void FListPageUpTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? -FListTeCurrent()->listRowCount : 0); }
-void FListPageDownTe(SessionContext* s) { ScrollBy(s, FListTeCurrent() ? FListTeCurrent()->listRowCount : 0); }
-void FListScrollUpTe(SessionContext* s, int n) { ScrollBy(s, -std::max(n, 1)); }
-void FListScrollDownTe(SessionContext* s, int n) { ScrollBy(s, std::max(n, 1)); }
+void FListPageTe(SessionContext* s, int down) {
+    const int rows = FListTeCurrent() ? FListTeCurrent()->listRowCount : 0;
+    ScrollBy(s, down ? rows : -rows);
+}
+
+void FListScrollTe(SessionContext* s, int n, int down) { ScrollBy(s, down ? std::max(n, 1) : -std::max(n, 1)); }
 
 void FListDirsShowTe(SessionContext* s) {
     FListTe* ft = FListTeCurrent();
@@ -155,8 +156,6 @@ void FListDirsShowTe(SessionContext* s) {
     for (DListNode* n = ft->fl->dirList->dirs.head; n; n = n->next) EntryOf(n)->excluded = 0;
     FListTeRepaint(s, ft->fl);
 }
-
-void FListsPathRemoveTe(SessionContext* s, const char* path) { FListsPathRemove(s, path); }
 
 void FListQuickDirTe(SessionContext* s, char* out, size_t size) {
     PanelStackEntry* top = PanelStackTop();

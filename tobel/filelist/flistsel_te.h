@@ -1,5 +1,5 @@
 // Small operations around a File List panel: mouse selection, paging, showing directories again,
-// taking a gone file out of every File List, and the directory the shown panel stands for.
+// and the directory the shown panel stands for.
 #pragma once
 #include <cstddef>
 
@@ -24,16 +24,12 @@ int FListPanelDoubleClick(SessionContext* s, int row, int column);
 void FListEntrySelectRange(SessionContext* s, DirEntry* e);
 // Clears every selected flag of the current File List.
 void FListSelectionClear(SessionContext* s);
-void FListPageUpTe(SessionContext* s);
-void FListPageDownTe(SessionContext* s);
-// Scrolls by n lines (0 counts as 1).
-void FListScrollUpTe(SessionContext* s, int n);
-void FListScrollDownTe(SessionContext* s, int n);
+// Scrolls down (else up) by a page of the list area.
+void FListPageTe(SessionContext* s, int down);
+// Scrolls down (else up) by n lines (0 counts as 1).
+void FListScrollTe(SessionContext* s, int n, int down);
 // FUNCTION SHOW: directories excluded from view are shown again.
 void FListDirsShowTe(SessionContext* s);
-// Takes the file or directory out of every File List, hidden entries too (the shared removal in
-// this edition's view form); only the one on top is drawn again.
-void FListsPathRemoveTe(SessionContext* s, const char* path);
 // The directory the shown panel stands for (out, size bytes): the edited file's folder for an edit
 // panel, else the first path of the current File List, else the process's current directory. The
 // edition's form of FListQuickDir.

@@ -5,7 +5,6 @@
 
 #include "core/session.h"
 #include "core/vars.h"
-#include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flisttask.h"
 #include "tobel/core/calls_te.h"

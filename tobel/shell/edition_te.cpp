@@ -122,6 +122,8 @@ static const EditionRecord kTobel = {
     .msgLogHeader = "Message# %d    ",
     .labelsRestoreQuiet = 1,
     .bottomTitleShown = 1,
+    .generalRows = kGeneralRowsTe,
+    .generalRowCount = kGeneralRowCountTe,
 };
 
 const EditionRecord* TobelEditionRecord() { return &kTobel; }

@@ -12,39 +12,25 @@
 #include "core/calls.h"
 #include "core/history.h"
 #include "core/options.h"
-#include "core/xlate.h"
-#include "core/pathsearch.h"
 #include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
-#include "core/winpos.h"
 #include "edit/editrec.h"
 #include "dialogs/about.h"
 #include "dialogs/commondlg.h"
 #include "dialogs/encryptdlg.h"
-#include "dialogs/fontdlg.h"
 #include "dialogs/multopen.h"
 #include "dialogs/namedlist.h"
-#include "dialogs/usercmddlg.h"
-#include "edit/editrec.h"
-#include "filelist/encrypt.h"
-#include "filelist/filehead.h"
 #include "filelist/filescan.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "filelist/pathopen.h"
-#include "filelist/strscramble.h"
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
-#include "shell/help.h"
-#include "shell/split.h"
-#include "shell/windowcmd.h"
-#include "shell/xcmd.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
 #include "tobel/dialogs/displaydlg_te.h"
@@ -72,140 +58,14 @@
 #include "tobel/shell/screenprint_te.h"
 #include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
-#include "tobel/core/startup_te.h"
 #include "tobel/core/session_te.h"
 
 const PcmdTableEntry GeneralCmdTableTe[] = {
-    {"3270ENTER", GCMD_N3270ENTER, 0},
-    {"ABOUTCOPY", GCMD_ABOUTCOPY, 0},
-    {"ALIASCMD", GCMD_ALIASCMD, 0},
-    {"ALIASPRF", GCMD_ALIASPRF, 0},
-    {"BACKUP", GCMD_BACKUP, 1},
-    {"BOTTOM", GCMD_BOTTOM, 0},
-    {"BROWSE", GCMD_BROWSE, 1},
-    {"CANCEL", GCMD_CANCEL, 1},
-    {"CLEARVYNFILTERS", GCMD_CLEARVYNFILTERS, 0},
-    {"CMDHISTORYRESTORE", GCMD_CMDHISTORYRESTORE, 1},
-    {"CMDHISTORYSAVE", GCMD_CMDHISTORYSAVE, 1},
-    {"CODBACKUPFROM", GCMD_CODBACKUPFROM, 0},
-    {"CODBACKUPTO", GCMD_CODBACKUPTO, 0},
-    {"CODCMPFNEW", GCMD_CODCMPFNEW, 0},
-    {"CODCMPFOLD", GCMD_CODCMPFOLD, 0},
-    {"CODCNVCHAR", GCMD_CODCNVCHAR, 0},
-    {"CODCNVFTOF", GCMD_CODCNVFTOF, 0},
-    {"CODCNVFTOV", GCMD_CODCNVFTOV, 0},
-    {"CODCNVTERM", GCMD_CODCNVTERM, 0},
-    {"CODCNVVTOF", GCMD_CODCNVVTOF, 0},
-    {"CODCOMPDIR1", GCMD_CODCOMPDIR1, 0},
-    {"CODCOMPDIR2", GCMD_CODCOMPDIR2, 0},
-    {"CODCOPY", GCMD_CODCOPY, 0},
-    {"CODCOPYL", GCMD_CODCOPYL, 0},
-    {"CODCOPYMANYPATH", GCMD_CODCOPYMANYPATH, 0},
-    {"CODCREATE", GCMD_CODCREATE, 0},
-    {"CODDYNLISTNEW", GCMD_CODDYNLISTNEW, 0},
-    {"CODENCFILE", GCMD_CODENCFILE, 0},
-    {"CODDECFILE", GCMD_CODDECFILE, 0},
-    {"CODFILEOPEN", GCMD_CODFILEOPEN, 0},
-    {"CODFLISTPXBPATH", GCMD_CODFLISTPXBPATH, 0},
-    {"CODMLISTPATH", GCMD_CODMLISTPATH, 0},
-    {"CODMRGPATH", GCMD_CODMRGPATH, 0},
-    {"CODMRGLINES", GCMD_CODMRGLINES, 0},
-    {"CODRECOVERPATH", GCMD_CODRECOVERPATH, 0},
-    {"CODREGEXT", GCMD_CODREGEXT, 0},
-    {"CODREPLACE", GCMD_CODREPLACE, 0},
-    {"COLORS", GCMD_COLORS, 0},
-    {"COMPARE", GCMD_COMPARE, 0},
-    {"COMPAREDIR", GCMD_COMPAREDIR, 0},
-    {"CONVERT", GCMD_CONVERT, 0},
-    {"CURSOR", GCMD_CURSOR, 1},
-    {"DECRYPT", GCMD_DECRYPT, 0},
-    {"DECRYPTSTRING", GCMD_DECRYPTSTRING, 0},
-    {"DECRYPT4", GCMD_DECRYPT4, 0},
-    {"DELEOL", GCMD_DELEOL, 1},
-    {"DIAGNOSE", GCMD_DIAGNOSE, 0},
-    {"DIALOG", GCMD_DIALOG, 0},
-    {"DIALOGTEST", GCMD_DIALOGTEST, 0},
-    {"DOWN", GCMD_DOWN, 0},
-    {"DYNLISTNEW", GCMD_DYNLISTNEW, 0},
-    {"EDIT", GCMD_EDIT, 1},
-    {"EDITCLRWORDS", GCMD_EDITCLRWORDS, 0},
-    {"EDITOPTIONS", GCMD_EDITOPTIONS, 0},
-    {"ENCRYPT", GCMD_ENCRYPT, 0},
-    {"ENCRYPTSTRING", GCMD_ENCRYPTSTRING, 0},
-    {"ENCRYPT4", GCMD_ENCRYPT4, 0},
-    {"ENCSUGGEST", GCMD_ENCSUGGEST, 0},
-    {"END", GCMD_END, 1},
-    {"EPCMD", GCMD_EPCMD, 0},
-    {"EXIT", GCMD_EXIT, 1},
-    {"FAVORITENEW", GCMD_FAVORITENEW, 0},
-    {"FILEHEAD", GCMD_FILEHEAD, 1},
-    {"FILELIST", GCMD_FILELIST, 0},
-    {"FILESCAN", GCMD_FILESCAN, 1},
-    {"FILEPARTITION", GCMD_FILEPARTITION, 1},
-    {"FLISTMENUBAR", GCMD_FLISTMENUBAR, 0},
-    {"FONTLIST", GCMD_FONTLIST, 0},
-    {"FONTSET", GCMD_FONTSET, 1},
-    {"FUNCTION", GCMD_FUNCTION, 0},
-    {"GENOPTIONS", GCMD_GENOPTIONS, 0},
-    {"HELP", GCMD_HELP, 0},
-    {"HELPTOCRFIND", GCMD_HELPTOCRFIND, 0},
-    {"KEY", GCMD_KEY, 1},
-    {"KEYS", GCMD_KEYS, 1},
-    {"LEFT", GCMD_LEFT, 0},
-    {"MAINMENU", GCMD_MAINMENU, 0},
-    {"MAPNETWORKDRIVE", GCMD_MAPNETWORKDRIVE, 0},
-    {"MENU", GCMD_MENU, 0},
-    {"MENUBAR", GCMD_MENUBAR, 0},
-    {"NOP", GCMD_NOP, 1},
-    {"FLISTCOMBOMODE", GCMD_FLISTCOMBOMODE, 0},
-    {"FLISTCOMBOSHOW", GCMD_FLISTCOMBOSHOW, 0},
-    {"FLISTCOMBOSORT", GCMD_FLISTCOMBOSORT, 0},
-    {"FLISTCOMBOSORTDIRECTION", GCMD_FLISTCOMBOSORTDIRECTION, 0},
-    {"FLISTCOMBOPROF", GCMD_FLISTCOMBOPROF, 0},
-    {"MENUSTYLE", GCMD_MENUSTYLE, 0},
-    {"MULTILIST", GCMD_MULTILIST, 0},
-    {"OPEN", GCMD_OPEN, 0},
-    {"OPTIONSRESTORE", GCMD_OPTIONSRESTORE, 0},
-    {"PANELID", GCMD_PANELID, 1},
-    {"PATHS", GCMD_PATHS, 0},
-    {"PCMDEDIT", GCMD_PCMDEDIT, 0},
-    {"PCMDFILELIST", GCMD_PCMDFILELIST, 0},
-    {"PFSHOW", GCMD_PFSHOW, 1},
-    {"POPUPMENU", GCMD_POPUPMENU, 0},
-    {"POSSIZESHOW", GCMD_POSSIZESHOW, 0},
-    {"PRINT", GCMD_PRINT, 0},
-    {"PRINTSETUP", GCMD_PRINTSETUP, 0},
-    {"PRINTSTYLE", GCMD_PRINTSTYLE, 0},
-    {"PROFILES", GCMD_PROFILES, 0},
-    {"RECENTCLEARALL", GCMD_RECENTCLEARALL, 0},
-    {"REDIT", GCMD_REDIT, 1},
-    {"RETRIEVE", GCMD_RETRIEVE, 1},
-    {"RETURN", GCMD_RETURN, 1},
-    {"RIGHT", GCMD_RIGHT, 0},
-    {"RPCMD", GCMD_RPCMD, 0},
-    {"SETNAME", GCMD_SETNAME, 1},
-    {"SETSAVEDELETED", GCMD_SETSAVEDELETED, 0},
-    {"SPLIT", GCMD_SPLIT, 1},
-    {"SPLITF", GCMD_SPLITF, 0},
-    {"SPLITH", GCMD_SPLITF, 0},
-    {"SPLITV", GCMD_SPLITF, 0},
-    {"SUBMENU", GCMD_SUBMENU, 0},
-    {"SWAP", GCMD_SWAP, 1},
-    {"SWAPBACK", GCMD_SWAPBACK, 1},
-    {"SWAPDIRECT", GCMD_SWAPDIRECT, 0},
-    {"SWAPFLIST", GCMD_SWAPFLIST, 0},
-    {"SYSTEM", GCMD_SYSTEM, 1},
-    {"TASKLIST", GCMD_TASKLIST, 0},
-    {"TOGGLESCROLL", GCMD_TOGGLESCROLL, 0},
-    {"TOP", GCMD_TOP, 0},
-    {"UP", GCMD_UP, 0},
-    {"USERCMD", GCMD_USERCMD, 1},
-    {"VARSET", GCMD_VARSET, 0},
-    {"VIEW", GCMD_VIEW, 1},
-    {"WINDOW", GCMD_WINDOW, 1},
-    {"WINDOWSAVE", GCMD_WINDOWSAVE, 1},
-    {"XLATETBLEDIT", GCMD_XLATETBLEDIT, 0},
-    {"XLATETBLRESTORE", GCMD_XLATETBLRESTORE, 0},
+#define GENERAL_CMD_ROW_TE(word, code, listed) {#word, GCMD_##word, listed},
+#define GENERAL_CMD_WORD_ROW_TE(word, name, listed) {word, GCMD_##name, listed},
+    GENERAL_CMD_ROWS_TE(GENERAL_CMD_ROW_TE, GENERAL_CMD_WORD_ROW_TE)
+#undef GENERAL_CMD_ROW_TE
+#undef GENERAL_CMD_WORD_ROW_TE
     {"", 0, 0},
 };
 
@@ -480,15 +340,14 @@ void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
     if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
-    // The amounts in turn; any other value becomes PAGE.
-    static const char* const kEdit[] = {"CSR", "HALF", "PAGE", "DATA", "MAX"};
+    // An edit's amounts in the shared turn, a File List's in its own (DATA before PAGE); any other
+    // value becomes PAGE.
     static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
-    const char* const* order = edit ? kEdit : kFList;
     const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
     const char* now = VarGet(s, var);
-    const char* next = "PAGE";
-    for (int i = 0; i < 5; i++)
-        if (!strcmp(now, order[i])) next = order[(i + 1) % 5];
+    const char* next = edit ? ScrollModeNext(now) : "PAGE";
+    for (int i = 0; !edit && i < 5; i++)
+        if (!strcmp(now, kFList[i])) next = kFList[(i + 1) % 5];
     VarPut(s, var, next);
     if (edit) {
         OptEditorWrite(s);

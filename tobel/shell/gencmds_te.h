@@ -7,136 +7,148 @@ struct GeneralCmdForms;
 struct SessionContext;
 struct PcmdTableEntry;
 
-// Codes of the general table (117 to 246, none for 146 and 204; SPLITF, SPLITH, SPLITV share one).
+// The general table, one row a word: the word, its code (117 to 246, none for 146 and 204) and
+// whether HELP lists it. An X row makes the code GCMD_<word> and the table's row, so that a word and
+// its code are written once; a W row is a word whose code has another name (3270ENTER's, and SPLITH
+// and SPLITV, which share SPLITF's).
+#define GENERAL_CMD_ROWS_TE(X, W)      \
+    W("3270ENTER", N3270ENTER, 0)      \
+    X(ABOUTCOPY, 118, 0)               \
+    X(ALIASCMD, 119, 0)                \
+    X(ALIASPRF, 120, 0)                \
+    X(BACKUP, 121, 1)                  \
+    X(BOTTOM, 122, 0)                  \
+    X(BROWSE, 123, 1)                  \
+    X(CANCEL, 124, 1)                  \
+    X(CLEARVYNFILTERS, 125, 0)         \
+    X(CMDHISTORYRESTORE, 126, 1)       \
+    X(CMDHISTORYSAVE, 127, 1)          \
+    X(CODBACKUPFROM, 128, 0)           \
+    X(CODBACKUPTO, 129, 0)             \
+    X(CODCMPFNEW, 130, 0)              \
+    X(CODCMPFOLD, 131, 0)              \
+    X(CODCNVCHAR, 132, 0)              \
+    X(CODCNVFTOF, 133, 0)              \
+    X(CODCNVFTOV, 134, 0)              \
+    X(CODCNVTERM, 135, 0)              \
+    X(CODCNVVTOF, 136, 0)              \
+    X(CODCOMPDIR1, 137, 0)             \
+    X(CODCOMPDIR2, 138, 0)             \
+    X(CODCOPY, 139, 0)                 \
+    X(CODCOPYL, 140, 0)                \
+    X(CODCOPYMANYPATH, 141, 0)         \
+    X(CODCREATE, 142, 0)               \
+    X(CODDYNLISTNEW, 143, 0)           \
+    X(CODENCFILE, 144, 0)              \
+    X(CODDECFILE, 145, 0)              \
+    X(CODFILEOPEN, 147, 0)             \
+    X(CODFLISTPXBPATH, 148, 0)         \
+    X(CODMLISTPATH, 149, 0)            \
+    X(CODMRGPATH, 150, 0)              \
+    X(CODMRGLINES, 151, 0)             \
+    X(CODRECOVERPATH, 152, 0)          \
+    X(CODREGEXT, 153, 0)               \
+    X(CODREPLACE, 154, 0)              \
+    X(COLORS, 155, 0)                  \
+    X(COMPARE, 156, 0)                 \
+    X(COMPAREDIR, 157, 0)              \
+    X(CONVERT, 158, 0)                 \
+    X(CURSOR, 159, 1)                  \
+    X(DECRYPT, 160, 0)                 \
+    X(DECRYPTSTRING, 161, 0)           \
+    X(DECRYPT4, 162, 0)                \
+    X(DELEOL, 163, 1)                  \
+    X(DIAGNOSE, 164, 0)                \
+    X(DIALOG, 165, 0)                  \
+    X(DIALOGTEST, 166, 0)              \
+    X(DOWN, 167, 0)                    \
+    X(DYNLISTNEW, 168, 0)              \
+    X(EDIT, 169, 1)                    \
+    X(EDITCLRWORDS, 170, 0)            \
+    X(EDITOPTIONS, 171, 0)             \
+    X(ENCRYPT, 172, 0)                 \
+    X(ENCRYPTSTRING, 173, 0)           \
+    X(ENCRYPT4, 174, 0)                \
+    X(ENCSUGGEST, 175, 0)              \
+    X(END, 176, 1)                     \
+    X(EPCMD, 177, 0)                   \
+    X(EXIT, 178, 1)                    \
+    X(FAVORITENEW, 179, 0)             \
+    X(FILEHEAD, 180, 1)                \
+    X(FILELIST, 181, 0)                \
+    X(FILESCAN, 182, 1)                \
+    X(FILEPARTITION, 183, 1)           \
+    X(FLISTMENUBAR, 184, 0)            \
+    X(FONTLIST, 185, 0)                \
+    X(FONTSET, 186, 1)                 \
+    X(FUNCTION, 187, 0)                \
+    X(GENOPTIONS, 188, 0)              \
+    X(HELP, 189, 0)                    \
+    X(HELPTOCRFIND, 190, 0)            \
+    X(KEY, 191, 1)                     \
+    X(KEYS, 192, 1)                    \
+    X(LEFT, 193, 0)                    \
+    X(MAINMENU, 194, 0)                \
+    X(MAPNETWORKDRIVE, 195, 0)         \
+    X(MENU, 196, 0)                    \
+    X(MENUBAR, 197, 0)                 \
+    X(NOP, 198, 1)                     \
+    X(FLISTCOMBOMODE, 199, 0)          \
+    X(FLISTCOMBOSHOW, 200, 0)          \
+    X(FLISTCOMBOSORT, 201, 0)          \
+    X(FLISTCOMBOSORTDIRECTION, 202, 0) \
+    X(FLISTCOMBOPROF, 203, 0)          \
+    X(MENUSTYLE, 205, 0)               \
+    X(MULTILIST, 206, 0)               \
+    X(OPEN, 207, 0)                    \
+    X(OPTIONSRESTORE, 208, 0)          \
+    X(PANELID, 209, 1)                 \
+    X(PATHS, 210, 0)                   \
+    X(PCMDEDIT, 211, 0)                \
+    X(PCMDFILELIST, 212, 0)            \
+    X(PFSHOW, 213, 1)                  \
+    X(POPUPMENU, 214, 0)               \
+    X(POSSIZESHOW, 215, 0)             \
+    X(PRINT, 216, 0)                   \
+    X(PRINTSETUP, 217, 0)              \
+    X(PRINTSTYLE, 218, 0)              \
+    X(PROFILES, 219, 0)                \
+    X(RECENTCLEARALL, 220, 0)          \
+    X(REDIT, 221, 1)                   \
+    X(RETRIEVE, 222, 1)                \
+    X(RETURN, 223, 1)                  \
+    X(RIGHT, 224, 0)                   \
+    X(RPCMD, 225, 0)                   \
+    X(SETNAME, 226, 1)                 \
+    X(SETSAVEDELETED, 227, 0)          \
+    X(SPLIT, 228, 1)                   \
+    X(SPLITF, 229, 0)                  \
+    W("SPLITH", SPLITF, 0)             \
+    W("SPLITV", SPLITF, 0)             \
+    X(SUBMENU, 230, 0)                 \
+    X(SWAP, 231, 1)                    \
+    X(SWAPBACK, 232, 1)                \
+    X(SWAPDIRECT, 233, 0)              \
+    X(SWAPFLIST, 234, 0)               \
+    X(SYSTEM, 235, 1)                  \
+    X(TASKLIST, 236, 0)                \
+    X(TOGGLESCROLL, 237, 0)            \
+    X(TOP, 238, 0)                     \
+    X(UP, 239, 0)                      \
+    X(USERCMD, 240, 1)                 \
+    X(VARSET, 241, 0)                  \
+    X(VIEW, 242, 1)                    \
+    X(WINDOW, 243, 1)                  \
+    X(WINDOWSAVE, 244, 1)              \
+    X(XLATETBLEDIT, 245, 0)            \
+    X(XLATETBLRESTORE, 246, 0)
 enum {
     GCMD_N3270ENTER = 117,
-    GCMD_ABOUTCOPY = 118,
-    GCMD_ALIASCMD = 119,
-    GCMD_ALIASPRF = 120,
-    GCMD_BACKUP = 121,
-    GCMD_BOTTOM = 122,
-    GCMD_BROWSE = 123,
-    GCMD_CANCEL = 124,
-    GCMD_CLEARVYNFILTERS = 125,
-    GCMD_CMDHISTORYRESTORE = 126,
-    GCMD_CMDHISTORYSAVE = 127,
-    GCMD_CODBACKUPFROM = 128,
-    GCMD_CODBACKUPTO = 129,
-    GCMD_CODCMPFNEW = 130,
-    GCMD_CODCMPFOLD = 131,
-    GCMD_CODCNVCHAR = 132,
-    GCMD_CODCNVFTOF = 133,
-    GCMD_CODCNVFTOV = 134,
-    GCMD_CODCNVTERM = 135,
-    GCMD_CODCNVVTOF = 136,
-    GCMD_CODCOMPDIR1 = 137,
-    GCMD_CODCOMPDIR2 = 138,
-    GCMD_CODCOPY = 139,
-    GCMD_CODCOPYL = 140,
-    GCMD_CODCOPYMANYPATH = 141,
-    GCMD_CODCREATE = 142,
-    GCMD_CODDYNLISTNEW = 143,
-    GCMD_CODENCFILE = 144,
-    GCMD_CODDECFILE = 145,
-    GCMD_CODFILEOPEN = 147,
-    GCMD_CODFLISTPXBPATH = 148,
-    GCMD_CODMLISTPATH = 149,
-    GCMD_CODMRGPATH = 150,
-    GCMD_CODMRGLINES = 151,
-    GCMD_CODRECOVERPATH = 152,
-    GCMD_CODREGEXT = 153,
-    GCMD_CODREPLACE = 154,
-    GCMD_COLORS = 155,
-    GCMD_COMPARE = 156,
-    GCMD_COMPAREDIR = 157,
-    GCMD_CONVERT = 158,
-    GCMD_CURSOR = 159,
-    GCMD_DECRYPT = 160,
-    GCMD_DECRYPTSTRING = 161,
-    GCMD_DECRYPT4 = 162,
-    GCMD_DELEOL = 163,
-    GCMD_DIAGNOSE = 164,
-    GCMD_DIALOG = 165,
-    GCMD_DIALOGTEST = 166,
-    GCMD_DOWN = 167,
-    GCMD_DYNLISTNEW = 168,
-    GCMD_EDIT = 169,
-    GCMD_EDITCLRWORDS = 170,
-    GCMD_EDITOPTIONS = 171,
-    GCMD_ENCRYPT = 172,
-    GCMD_ENCRYPTSTRING = 173,
-    GCMD_ENCRYPT4 = 174,
-    GCMD_ENCSUGGEST = 175,
-    GCMD_END = 176,
-    GCMD_EPCMD = 177,
-    GCMD_EXIT = 178,
-    GCMD_FAVORITENEW = 179,
-    GCMD_FILEHEAD = 180,
-    GCMD_FILELIST = 181,
-    GCMD_FILESCAN = 182,
-    GCMD_FILEPARTITION = 183,
-    GCMD_FLISTMENUBAR = 184,
-    GCMD_FONTLIST = 185,
-    GCMD_FONTSET = 186,
-    GCMD_FUNCTION = 187,
-    GCMD_GENOPTIONS = 188,
-    GCMD_HELP = 189,
-    GCMD_HELPTOCRFIND = 190,
-    GCMD_KEY = 191,
-    GCMD_KEYS = 192,
-    GCMD_LEFT = 193,
-    GCMD_MAINMENU = 194,
-    GCMD_MAPNETWORKDRIVE = 195,
-    GCMD_MENU = 196,
-    GCMD_MENUBAR = 197,
-    GCMD_NOP = 198,
-    GCMD_FLISTCOMBOMODE = 199,
-    GCMD_FLISTCOMBOSHOW = 200,
-    GCMD_FLISTCOMBOSORT = 201,
-    GCMD_FLISTCOMBOSORTDIRECTION = 202,
-    GCMD_FLISTCOMBOPROF = 203,
-    GCMD_MENUSTYLE = 205,
-    GCMD_MULTILIST = 206,
-    GCMD_OPEN = 207,
-    GCMD_OPTIONSRESTORE = 208,
-    GCMD_PANELID = 209,
-    GCMD_PATHS = 210,
-    GCMD_PCMDEDIT = 211,
-    GCMD_PCMDFILELIST = 212,
-    GCMD_PFSHOW = 213,
-    GCMD_POPUPMENU = 214,
-    GCMD_POSSIZESHOW = 215,
-    GCMD_PRINT = 216,
-    GCMD_PRINTSETUP = 217,
-    GCMD_PRINTSTYLE = 218,
-    GCMD_PROFILES = 219,
-    GCMD_RECENTCLEARALL = 220,
-    GCMD_REDIT = 221,
-    GCMD_RETRIEVE = 222,
-    GCMD_RETURN = 223,
-    GCMD_RIGHT = 224,
-    GCMD_RPCMD = 225,
-    GCMD_SETNAME = 226,
-    GCMD_SETSAVEDELETED = 227,
-    GCMD_SPLIT = 228,
-    GCMD_SPLITF = 229,
-    GCMD_SUBMENU = 230,
-    GCMD_SWAP = 231,
-    GCMD_SWAPBACK = 232,
-    GCMD_SWAPDIRECT = 233,
-    GCMD_SWAPFLIST = 234,
-    GCMD_SYSTEM = 235,
-    GCMD_TASKLIST = 236,
-    GCMD_TOGGLESCROLL = 237,
-    GCMD_TOP = 238,
-    GCMD_UP = 239,
-    GCMD_USERCMD = 240,
-    GCMD_VARSET = 241,
-    GCMD_VIEW = 242,
-    GCMD_WINDOW = 243,
-    GCMD_WINDOWSAVE = 244,
-    GCMD_XLATETBLEDIT = 245,
-    GCMD_XLATETBLRESTORE = 246,
+#define GENERAL_CMD_CODE_TE(word, code, listed) GCMD_##word = code,
+#define GENERAL_CMD_WORD_TE(word, name, listed)
+    GENERAL_CMD_ROWS_TE(GENERAL_CMD_CODE_TE, GENERAL_CMD_WORD_TE)
+#undef GENERAL_CMD_CODE_TE
+#undef GENERAL_CMD_WORD_TE
 };
 const uint32_t GCMD_FIRST = GCMD_N3270ENTER;
 const uint32_t GCMD_LAST = GCMD_XLATETBLRESTORE;

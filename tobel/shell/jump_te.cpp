@@ -3,6 +3,7 @@
 #include "tobel/shell/jump_te.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/msg.h"
@@ -79,13 +80,11 @@ int JumpExecute(SessionContext* s, const char* key) {
     StrUpper(upper);
     const JumpRow* row = JumpTable;
     while (row->key[0] && strcmp(row->key, upper) != 0) row++;
-    if (!row->key[0]) {
+    // A key the table lists as not supported is said as one it lacks, but is no refusal.
+    const bool listed = row->key[0] != '\0';
+    if (!listed || !strcmp(row->command, "not supported")) {
         MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
-        return -1;
-    }
-    if (!strcmp(row->command, "not supported")) {
-        MsgShowTeF(s, "", "Jump to '%s' is not supported.", upper);
-        return 0;
+        return listed ? 0 : -1;
     }
     CallPcmdExecute(s, "return");
     // A task that would not end (its save question cancelled) keeps the user where they were.
@@ -134,12 +133,9 @@ const LegacyOption kLegacyOptions[] = {
 void LegacyOptionRun(SessionContext* s, const LegacyOption& o) {
     if (o.said.text) MsgShowTe(s, o.said.id, o.said.text);
     if (o.root != ROOT_NONE && VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) {
-        if (o.root == ROOT_DIRFILE) FileListAtStartRoot(s);
-        else {
-            VarPut(s, "ZFLISTPXBPATH", s->installRoot);
-            VarPut(s, "ZFLISTPXBEXT", "*.*");
-            VarPut(s, "ZFLIST.DIRMASK", "*");
-        }
+        // The installation root; what an option of every directory shows is set below.
+        FileListAtStartRoot(s);
+        if (o.root == ROOT_ALLDIRS) VarPut(s, "ZFLIST.DIRMASK", "*");
     }
     if (o.mode) VarPut(s, "ZFLIST.MODE", o.mode);
     if (o.show) VarPut(s, "ZFLIST.SHOW", o.show);
@@ -156,11 +152,9 @@ void FileListAtStartRoot(SessionContext* s) {
 }
 
 void FunctionCmd(SessionContext* s, const char* operand) {
-    char word[32];
     const char* op = operand ? operand : "";
     while (*op == ' ') op++;
-    if (StrCopyFieldN(word, sizeof word, op, strcspn(op, " ")) != 0) return;
-    StrUpper(word);
+    const std::string word = StrFirstWordUpper(op);
     for (const LegacyOption& o : kLegacyOptions)
-        if (!strcmp(word, o.word)) return LegacyOptionRun(s, o);
+        if (word == o.word) return LegacyOptionRun(s, o);
 }

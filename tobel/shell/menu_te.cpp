@@ -12,7 +12,6 @@
 
 #include "core/calls.h"
 #include "core/memory.h"
-#include "core/msg.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -420,8 +419,8 @@ int MenuPopupLines(SessionContext* s, MenuBarMenu* menu, char (*lines)[48], int 
     int n = 0;
     for (const MenuBarItem* item = menu ? menu->first : nullptr; item && n < max; item = item->next, n++) {
         const char key = item->key ? item->key : ' ';
-        const char* pad = (key == 'I' || key == 'J') ? "    " : (key == 'M' || key == 'W') ? "  " : "   ";
-        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, pad, item->legend, item->submenu[0] ? " >" : "");
+        snprintf(lines[n], sizeof lines[n], "%c%s%s%s", key, MenuMnemonicPad(key), item->legend,
+                 item->submenu[0] ? " >" : "");
         char var[64];
         MenuLineVarName(lines[n], var, sizeof var);
         VarPutInt(s, var, static_cast<long>(item->id));

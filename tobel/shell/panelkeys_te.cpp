@@ -81,6 +81,13 @@ int PanelRowInBottomBand(TextPanel* p, int row) {
 
 static void FieldProtectedMsg(TextPanel* p) { MsgShowTe(p ? p->s : nullptr, "DLM135", "PROTECTED"); }
 
+// The field under the caret, or null after the message that the cell is protected.
+static PanelObj* FieldOrProtected(TextPanel* p) {
+    PanelObj* f = FieldUnderCaret(p);
+    if (!f) FieldProtectedMsg(p);
+    return f;
+}
+
 static int PcmdRow(TextPanel* p) { return p->chromeLayout == 2 ? 2 : 1; }
 
 static void RowRedraw(TextPanel* p, int row) { DLMRowsInvalidate(p, row, 1); }
@@ -158,7 +165,10 @@ static EditRecord* EditBelowCommandRow(TextPanel* p) {
 // both apply).
 static int KeySelectionAllowedTe(EditRecord* e) {
     const int pending = e->prefixEntries.head != nullptr;
-    if (pending) SelectionLcmdCheck(e->session);
+    if (EditRecord* shown = pending ? EditCurrentTe() : nullptr) {
+        shown->mouseSelecting = 0;
+        MsgShowTe(e->session, "", "Selection is not allowed when unprocessed line commands are present.");
+    }
     if (e->hexMode)
         MsgShowTe(e->session, "",
                   "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
@@ -226,7 +236,7 @@ void PanelKeyUp(TextPanel* p) {
     }
     if (FListTe* ft = FListOnPanel()) {
         if (p->caretRow == ft->firstListRow && ft->topIndex > 0) {
-            FListScrollUpTe(p->s, 1);
+            FListScrollTe(p->s, 1, 0);
             return;
         }
     }
@@ -265,7 +275,7 @@ void PanelKeyDown(TextPanel* p) {
             return;
         }
         if (ft->listRowCount > 1 && p->caretRow == lastListRow && ft->rowKind[1] == FROW_ENTRY) {
-            FListScrollDownTe(p->s, 1);
+            FListScrollTe(p->s, 1, 1);
             return;
         }
     }
@@ -379,25 +389,17 @@ void PanelKeyEnd(TextPanel* p) {
         if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
         return;
     }
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int used = UsedLength(f);
     if (used == 0) used = 1;
     if (f->textOffset + f->displayWidth <= used) {
         f->textOffset = used - f->displayWidth + 1;
         RowRedraw(p, f->row);
     }
-    int col = f->col + f->displayWidth;
-    while (col > f->col) {
-        int idx = f->textOffset + (col - 1) - f->col;
-        char before = idx < f->contentWidth ? f->text[idx] : ' ';
-        if (before != ' ') break;
-        col--;
-    }
-    DLMCaretSet(p, p->caretRow, col);
+    // The cell after the field's last character, which the text now shows.
+    const int shown = UsedLength(f) - f->textOffset;
+    DLMCaretSet(p, p->caretRow, f->col + (shown > 0 ? shown : 0));
 }
 
 // ---- Field editing ----
@@ -436,11 +438,8 @@ void PanelCharTyped(TextPanel* p, char c) {
             return;
         }
     }
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     if (c == '/' && !strncmp(f->name, "FLISTLCMD.", 10)) {
         MsgShowTe(p->s, "", kFListLcmdHelp);
         return;
@@ -451,11 +450,8 @@ void PanelCharTyped(TextPanel* p, char c) {
 void PanelKeyDelete(TextPanel* p) {
     if (!p) return;
     if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int idx = ContentIndex(p, f);
     if (idx < 0 || idx >= f->contentWidth) return;
     memmove(f->text + idx, f->text + idx + 1, f->contentWidth - idx - 1);
@@ -492,11 +488,8 @@ static void FieldClear(TextPanel* p) {
 
 void FieldDelEol(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
-    PanelObj* f = FieldUnderCaret(p);
-    if (!f) {
-        FieldProtectedMsg(p);
-        return;
-    }
+    PanelObj* f = FieldOrProtected(p);
+    if (!f) return;
     int idx = ContentIndex(p, f);
     if (idx >= 0 && idx < f->contentWidth) memset(f->text + idx, ' ', f->contentWidth - idx);
     RowRedraw(p, f->row);
@@ -672,18 +665,32 @@ static void MappedValueEnter(TextPanel* p, const char* command, const char* verb
     PanelBodyEnter(p);
 }
 
-// Steps shared by function keys and key maps: field verbs, KEY, the command field's operand, then
-// the value entered on the panel.
+// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
+// row the edit's own DELEOL (the value given).
+static void DelEolRun(TextPanel* p, const char* value) {
+    const char* kind = PanelTopKind();
+    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
+        FieldDelEol(p);
+    } else if (!strcmp(kind, "task")) {
+        if (p->caretRow == 1) FieldDelEol(p);
+        else CallPcmdExecute(p->s, value);
+    }
+}
+
+// Steps shared by function keys and key maps, with a panel shown: the selection a line command
+// acts on, a key map's DELEOL, field verbs, KEY and an edit's own cut and copy, the command
+// field's operand, then the value entered on the panel.
 static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
+    if (!PanelStackTop()) return;
+    PanelLineCommandSelectionClear(value);
     char verb[16];
     MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     if (FieldVerbRun(p, verb)) return;
-    if (!strcmp(verb, "KEY")) {
-        CallPcmdExecute(p->s, value);
-        return;
-    }
-    // An edit's own selection cut and copy.
-    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
+    // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
+    const bool editCutCopy =
+        from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"));
+    if (!strcmp(verb, "KEY") || editCutCopy) {
         CallPcmdExecute(p->s, value);
         return;
     }
@@ -695,18 +702,6 @@ static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
         if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
     }
     MappedValueEnter(p, command, verb, from);
-}
-
-// DELEOL from a key map or a button: the field under the caret, or in an edit below the command
-// row the edit's own DELEOL (the value given).
-static void DelEolRun(TextPanel* p, const char* value) {
-    const char* kind = PanelTopKind();
-    if (!strcmp(kind, "menu") || !strcmp(kind, "dialog") || !strcmp(kind, "filelist")) {
-        FieldDelEol(p);
-    } else if (!strcmp(kind, "task")) {
-        if (p->caretRow == 1) FieldDelEol(p);
-        else CallPcmdExecute(p->s, value);
-    }
 }
 
 int PanelPfKeyRun(TextPanel* p, int n) {
@@ -721,8 +716,6 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
     }
-    if (!PanelStackTop()) return 1;
-    PanelLineCommandSelectionClear(value);
     MappedValueRun(p, value, FROM_PFKEY);
     return 1;
 }
@@ -732,11 +725,6 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     MsgRowClearIfShort(p);
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
-    if (!PanelStackTop()) return;
-    PanelLineCommandSelectionClear(value);
-    char verb[16];
-    MappedVerb(value, " ;", verb, sizeof verb);
-    if (!strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     MappedValueRun(p, value, FROM_KEYMAP);
 }
 

@@ -13,14 +13,12 @@
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/vars.h"
-#include "edit/selection.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
 #include "filelist/flistlayout.h"
 #include "tobel/dialogs/dialogdef_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
-#include "tobel/edit/editarea_te.h"
 #include "tobel/filelist/flistcmds_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
 #include "tobel/filelist/flistsel_te.h"
@@ -105,7 +103,7 @@ DialogObjTe* ChoiceAtCaret(SessionContext* s) {
 
 void ChoiceItems(SessionContext* s, PopupMenuTe* m) {
     DialogObjTe* o = ChoiceAtCaret(s);
-    if (!o || o->type != DOBJ_INPUT_CHOICE) return;
+    if (!o || o->type != DLGOBJ_CHOICE) return;
     for (int n = 1; n <= POPUP_ITEMS_MAX; n++) {
         char choice[POPUP_ITEM_TEXT];
         if (DialogChoiceNth(o, n, choice, sizeof choice)[0]) Add(m, choice);

@@ -9,78 +9,84 @@
 
 struct SessionContext;
 
-// Codes of EditCmdTableTe, 8 to 77 in row order; fixed numbers (key maps and macros may hold them).
+// The edit context's table, one row a word: the word, its code (8 to 77 in row order; fixed
+// numbers, key maps and macros may hold them) and whether HELP lists it. Each row makes the code
+// ETE_<word> and the table's row, so that a word and its code are written once.
+#define EDIT_CMD_ROWS_TE(X) \
+    X(BOTTOM, 8, 1)         \
+    X(BOUNDS, 9, 1)         \
+    X(CAPS, 10, 1)          \
+    X(CHANGE, 11, 1)        \
+    X(CHANGEFP, 12, 1)      \
+    X(CHARSET, 13, 1)       \
+    X(COLORMAP, 14, 1)      \
+    X(COLSCOPY, 15, 1)      \
+    X(COLSCUT, 16, 1)       \
+    X(COLSDELETE, 17, 1)    \
+    X(COLSINSERT, 18, 1)    \
+    X(COLSMOVE, 19, 1)      \
+    X(COLSPASTE, 20, 1)     \
+    X(COPY, 21, 1)          \
+    X(COPYL, 22, 1)         \
+    X(CREATE, 23, 1)        \
+    X(CURSORMOVE, 24, 1)    \
+    X(CUT, 25, 1)           \
+    X(DATA, 26, 1)          \
+    X(DATALINE, 27, 1)      \
+    X(DELETE, 28, 1)        \
+    X(DELWORD, 29, 1)       \
+    X(DOWN, 30, 1)          \
+    X(EXCLUDE, 31, 1)       \
+    X(EXPORT, 32, 1)        \
+    X(FIND, 33, 1)          \
+    X(FINDHK, 34, 1)        \
+    X(FLIP, 35, 1)          \
+    X(FUZZYDATE, 36, 1)     \
+    X(HELP, 37, 0)          \
+    X(HEX, 38, 1)           \
+    X(HEXIN, 39, 1)         \
+    X(HIDE, 40, 1)          \
+    X(INSERTLINE, 41, 1)    \
+    X(LABELS, 42, 1)        \
+    X(LEFT, 43, 1)          \
+    X(LOCATE, 44, 1)        \
+    X(MATCH, 45, 1)         \
+    X(MAXRECLEN, 46, 1)     \
+    X(MERGEMSG, 47, 1)      \
+    X(NOTELINE, 48, 1)      \
+    X(NUMBER, 49, 1)        \
+    X(PASTE, 50, 1)         \
+    X(PRINT, 51, 1)         \
+    X(PROFILE, 52, 1)       \
+    X(RCHANGE, 53, 1)       \
+    X(RECOLOR, 54, 1)       \
+    X(RENUMBER, 55, 1)      \
+    X(REPLACE, 56, 1)       \
+    X(RESET, 57, 1)         \
+    X(RFIND, 58, 1)         \
+    X(RIGHT, 59, 1)         \
+    X(RULER, 60, 1)         \
+    X(SAVE, 61, 1)          \
+    X(SAVEAS, 62, 1)        \
+    X(SELECT, 63, 1)        \
+    X(SETEOR, 64, 1)        \
+    X(SHOWEOL, 65, 1)       \
+    X(SHOWRAM, 66, 0)       \
+    X(SORT, 67, 1)          \
+    X(STOLOWER, 68, 1)      \
+    X(STOUPPER, 69, 1)      \
+    X(SXCLUDE, 70, 1)       \
+    X(TAGFIND, 71, 1)       \
+    X(TEMPLATE, 72, 1)      \
+    X(TABS, 73, 0)          \
+    X(TOP, 74, 1)           \
+    X(UNDO, 75, 1)          \
+    X(UNNUMBER, 76, 1)      \
+    X(UP, 77, 1)
 enum EditCmdCodeTe : uint32_t {
-    ETE_BOTTOM = 8,
-    ETE_BOUNDS = 9,
-    ETE_CAPS = 10,
-    ETE_CHANGE = 11,
-    ETE_CHANGEFP = 12,
-    ETE_CHARSET = 13,
-    ETE_COLORMAP = 14,
-    ETE_COLSCOPY = 15,
-    ETE_COLSCUT = 16,
-    ETE_COLSDELETE = 17,
-    ETE_COLSINSERT = 18,
-    ETE_COLSMOVE = 19,
-    ETE_COLSPASTE = 20,
-    ETE_COPY = 21,
-    ETE_COPYL = 22,
-    ETE_CREATE = 23,
-    ETE_CURSORMOVE = 24,
-    ETE_CUT = 25,
-    ETE_DATA = 26,
-    ETE_DATALINE = 27,
-    ETE_DELETE = 28,
-    ETE_DELWORD = 29,
-    ETE_DOWN = 30,
-    ETE_EXCLUDE = 31,
-    ETE_EXPORT = 32,
-    ETE_FIND = 33,
-    ETE_FINDHK = 34,
-    ETE_FLIP = 35,
-    ETE_FUZZYDATE = 36,
-    ETE_HELP = 37,
-    ETE_HEX = 38,
-    ETE_HEXIN = 39,
-    ETE_HIDE = 40,
-    ETE_INSERTLINE = 41,
-    ETE_LABELS = 42,
-    ETE_LEFT = 43,
-    ETE_LOCATE = 44,
-    ETE_MATCH = 45,
-    ETE_MAXRECLEN = 46,
-    ETE_MERGEMSG = 47,
-    ETE_NOTELINE = 48,
-    ETE_NUMBER = 49,
-    ETE_PASTE = 50,
-    ETE_PRINT = 51,
-    ETE_PROFILE = 52,
-    ETE_RCHANGE = 53,
-    ETE_RECOLOR = 54,
-    ETE_RENUMBER = 55,
-    ETE_REPLACE = 56,
-    ETE_RESET = 57,
-    ETE_RFIND = 58,
-    ETE_RIGHT = 59,
-    ETE_RULER = 60,
-    ETE_SAVE = 61,
-    ETE_SAVEAS = 62,
-    ETE_SELECT = 63,
-    ETE_SETEOR = 64,
-    ETE_SHOWEOL = 65,
-    ETE_SHOWRAM = 66,
-    ETE_SORT = 67,
-    ETE_STOLOWER = 68,
-    ETE_STOUPPER = 69,
-    ETE_SXCLUDE = 70,
-    ETE_TAGFIND = 71,
-    ETE_TEMPLATE = 72,
-    ETE_TABS = 73,
-    ETE_TOP = 74,
-    ETE_UNDO = 75,
-    ETE_UNNUMBER = 76,
-    ETE_UP = 77,
+#define EDIT_CMD_CODE_TE(word, code, listed) ETE_##word = code,
+    EDIT_CMD_ROWS_TE(EDIT_CMD_CODE_TE)
+#undef EDIT_CMD_CODE_TE
 };
 // The edit context's table (ends with an empty word).
 extern const PcmdTableEntry EditCmdTableTe[];

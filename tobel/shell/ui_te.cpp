@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/calls.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
@@ -60,23 +58,6 @@ static void TeShortMessageShow(SessionContext* s, const char* text) {
     const char* t = text ? text : "";
     while (*t == ' ') t++;
     MsgRowMessageShow(Te()->panel, t);
-}
-
-void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character) {
-    TextPanel* p = Te()->panel;
-    if (!p) return;
-    switch (virtualKey) {
-    case 0: PanelCharTyped(p, static_cast<char>(character)); return;
-    case VK_INSERT:
-        s->insertMode = !s->insertMode;
-        VarPut(s, "ZINSERT", s->insertMode ? "TRUE" : "FALSE");
-        DLMCaretReset(p);
-        return;
-    case VK_BACK: PanelKeyBackspace(p); return;
-    case VK_DELETE: PanelKeyDelete(p); return;
-    case VK_TAB: PanelKeyTab(p); return;
-    default: return;
-    }
 }
 
 // A long operation's progress on the message row, in the status line's colours: its caption, then
@@ -142,8 +123,6 @@ void TeScrollAmountShow(SessionContext* s, const char* caption) {
     DLMRowsInvalidate(Te()->panel, btn->row, 1);
 }
 
-static void TeProcessExit(int code) { ExitProcess(static_cast<UINT>(code)); }
-
 // A File List's "windows" are its panel.
 static int TeFListPaneOpen(SessionContext* s, FList* fl) { return FListTeAttach(s, fl); }
 static void TeFListPaneClose(FList* fl) { FListTeDetach(Te()->s, fl); }
@@ -164,7 +143,6 @@ void UiInstallTobel() {
     s_folderBrowseWin32 = g_ui.folderBrowse;
     g_ui.folderBrowse = TeFolderBrowse;
     UiInstallWin32MainWindow();
-    g_ui.processExit = TeProcessExit;
     g_ui.messagePopup = MsgPopupTe;
     // Its dialogs do not wait for their answers: a macro started while another runs is refused.
     g_ui.nestedMacrosRefused = 1;
@@ -174,7 +152,6 @@ void UiInstallTobel() {
     g_ui.cmdFieldGet = TeCmdFieldGet;
     g_ui.cmdFieldSet = TeCmdFieldSet;
     g_ui.focus = TeFocus;
-    g_ui.keySimulate = TeKeySimulate;
     g_ui.mainWindowMove = TeMainWindowMove;
     g_ui.dialogRun = DialogRunShownTe;
     g_ui.dialogShown = DialogShownTe;

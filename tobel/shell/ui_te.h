@@ -7,10 +7,6 @@
 void UiInstallTobel();
 
 struct SessionContext;
-struct EditRecord;
-// KEY's keys on the panel: Insert switches insert mode, Backspace, Delete and Tab act as pressed,
-// a character is typed.
-void TeKeySimulate(SessionContext* s, EditRecord* e, int target, int virtualKey, int character);
 // A long operation's progress (g_ui.progressShow, progressText, progressHide) on the message row:
 // the caption, then the caption and the item it is at, drawn at once; when it ends the row shows
 // what it showed before, unless something else was put there meanwhile. 0 (before the panel

@@ -6,16 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/histfile.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/startup.h"
-#include "core/ui.h"
 #include "core/vars.h"
 #include "filelist/win32/printgdi.h"
 #include "shell/calls_install.h"
 #include "shell/cmdline.h"
-#include "shell/dispatch.h"
 #include "core/history.h"
 #include "shell/win32/mainwindow.h"
 #include "tobel/shell/edition_te.h"
@@ -24,7 +21,6 @@
 #include "tobel/core/options_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/core/primeopt_te.h"
-#include "tobel/core/stack_te.h"
 #include "tobel/core/startup_te.h"
 #include "tobel/core/session_te.h"
 #include "tobel/shell/ui_te.h"
