@@ -34,7 +34,8 @@
 // FORMAT is what the file's profile must give: V, F, R (record format, ASCII) or E (EBCDIC, any
 // record format); another profile is refused, so a row never measures the wrong reader.
 // At exit one line "vynbench key=value ..." gives the profile, the records read, the lines FIND
-// found (CHANGE: the lines changed), the time of the work inside the process and the process's peak working set
+// found (CHANGE: the lines changed), the time of the work inside the process (and of the load, the
+// command and the SAVE within it) and the process's peak working set
 // (GetProcessMemoryInfo) with the allocator's own peak count (mem_peak). The shut-down saves of the program are left out: nothing is written.
 #include <windows.h>
 
@@ -214,7 +215,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (change && argc == 8) VarPut(s, "ZEDIT.UNDO", strcmp(argv[7], "ON") == 0 ? "TRUE" : "FALSE");
+    const double l0 = BenchSeconds();
     int rc = FileLoadAll(e);
+    const double loadSeconds = BenchSeconds() - l0;
     int lines = -1;
     double commandSeconds = 0, saveSeconds = 0, resetSeconds = 0;
     int hits = -1;
@@ -279,10 +282,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const double work = BenchSeconds() - t0;
-    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d hits=%d work_s=%.3f command_s=%.3f "
-           "save_s=%.3f reset_s=%.3f peak_ws=%llu mem_peak=%llu command_peak=%llu\n",
+    printf("vynbench profile=%s format=%c rc=%d records=%d found_lines=%d hits=%d work_s=%.3f load_s=%.3f "
+           "command_s=%.3f save_s=%.3f reset_s=%.3f peak_ws=%llu mem_peak=%llu command_peak=%llu\n",
            e->profile->profileName[0] ? e->profile->profileName : "-", format, rc, e->loadBuffer->recordsRead,
-           lines, hits, work, commandSeconds, saveSeconds, resetSeconds, BenchPeakWorkingSet(),
+           lines, hits, work, loadSeconds, commandSeconds, saveSeconds, resetSeconds, BenchPeakWorkingSet(),
            static_cast<unsigned long long>(g_memAccounting.peakBytes), static_cast<unsigned long long>(commandPeak));
     fflush(stdout);
     return rc == 0 ? 0 : 1;

@@ -183,10 +183,22 @@ static LineRecord* DataLineAppend(EditRecord* edit, const uint8_t* bytes, int co
 
 // 1 when the record holds a control byte other than TAB and form feed (below x'20' in ASCII,
 // below the EBCDIC blank x'40' in EBCDIC), as a binary file does.
+// Every record of a load is looked at, so sixteen bytes are looked at a time.
 static int HoldsControlByte(const uint8_t* rec, int len, int ebcdic) {
     const uint8_t below = ebcdic ? 0x40 : 0x20, tab = ebcdic ? 0x05 : 0x09;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i last = _mm_set1_epi8(static_cast<char>(below - 1));
+    const __m128i tabs = _mm_set1_epi8(static_cast<char>(tab)), feeds = _mm_set1_epi8(0x0C);
+    for (; i + 16 <= len; i += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + i));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(w, last), w);  // w <= below - 1
+        const __m128i kept = _mm_or_si128(_mm_cmpeq_epi8(w, tabs), _mm_cmpeq_epi8(w, feeds));
+        if (_mm_movemask_epi8(_mm_andnot_si128(kept, low))) return 1;
+    }
+#endif
     int found = 0;
-    for (int i = 0; i < len; i++) found |= rec[i] < below && rec[i] != tab && rec[i] != 0x0C;
+    for (; i < len; i++) found |= rec[i] < below && rec[i] != tab && rec[i] != 0x0C;
     return found;
 }
 
@@ -196,10 +208,12 @@ void LoadRecordToLine(EditRecord* edit) {
     uint8_t pad = FileProfPadChar(p);
     const uint8_t* rec = s_rec;
     int len = s_recLen;
-    if (!(lb->loadChanges & LOAD_HOLDS_CONTROL) && HoldsControlByte(rec, len, FileProfIsEbcdic(p)))
+    // A NUL is a control byte too: only a record holding one is looked at for it.
+    if ((lb->loadChanges & (LOAD_HOLDS_CONTROL | LOAD_HOLDS_NUL)) != (LOAD_HOLDS_CONTROL | LOAD_HOLDS_NUL) &&
+        HoldsControlByte(rec, len, FileProfIsEbcdic(p))) {
         lb->loadChanges |= LOAD_HOLDS_CONTROL;
-    if (!(lb->loadChanges & LOAD_HOLDS_NUL) && len > 0 && memchr(rec, 0, static_cast<size_t>(len)))
-        lb->loadChanges |= LOAD_HOLDS_NUL;
+        if (memchr(rec, 0, static_cast<size_t>(len))) lb->loadChanges |= LOAD_HOLDS_NUL;
+    }
     if (len >= 1 && len <= p->MaxRecLen && lb->recordHasTab && p->TabsIn >= 1) {
         uint8_t tab = FileProfTabChar(p);
         int out = 0;

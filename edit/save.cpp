@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "core/calls.h"
 #include "core/memory.h"
@@ -31,7 +32,7 @@ static const int SAVE_WORK_MAX = 128000;  // TAB compression buffer: longest lin
 static const int SAVE_WORK_EXTRA = 256;
 static const int RDP_LENGTH_MAX = 65535;  // the 2-byte length field
 static const int WIDEN_CHUNK = 4096;
-static const uint32_t SAVE_STAGE_BYTES = 120000;  // records gathered for one write of the file
+static const uint32_t SAVE_STAGE_BYTES = 1u << 20;  // records gathered for one write of the file
 static const int SAVE_LOOK_AHEAD = 16;             // lines between a text asked for and its write
 
 static uint32_t s_outTotal;  // bytes written by the save in progress (for the test hook)
@@ -70,7 +71,7 @@ int LoadBufWrite(LoadBuffer* lb, const uint8_t* bytes, int n) {
 // writes: a write a record costs more than the copy. Outside a save the stage is not there and
 // every write goes straight to the file.
 struct SaveStage {
-    uint8_t* bytes;  // SAVE_STAGE_BYTES, or null
+    uint8_t* bytes;  // SAVE_STAGE_BYTES (beyond the largest pooled block), or null
     uint32_t used;
 };
 static SaveStage s_stage;
@@ -490,7 +491,7 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     }
     const char option = p->TrailingBlanksOption[0];
     assert(!s_stage.bytes);
-    s_stage.bytes = static_cast<uint8_t*>(MemAlloc(SAVE_STAGE_BYTES));
+    s_stage.bytes = new (std::nothrow) uint8_t[SAVE_STAGE_BYTES];  // none: each record is written alone
     s_stage.used = 0;
     int rc = 0;
     // The texts may lie anywhere (SORT leaves them in another order than their lines): the text of
@@ -529,7 +530,7 @@ static int DataLinesWrite(EditRecord* edit, LoadBuffer* lb, int longest) {
     static const uint8_t eof = 0x1A;
     if (rc == 0 && p->Recfm == 'V' && p->BOOLeofwrite) rc = StagedWrite(lb, &eof, 1);
     if (rc == 0) rc = StageFlush(lb);
-    MemFree(s_stage.bytes);
+    delete[] s_stage.bytes;
     s_stage.bytes = nullptr;
     s_stage.used = 0;
     if (rc == 0 && fflush(lb->file) != 0) rc = -1;

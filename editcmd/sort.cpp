@@ -12,8 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "core/session.h"
 #include "core/ui.h"
 #include "core/vars.h"
+#include "core/workers.h"
 #include "core/xlate.h"
 #include "edit/clrspec.h"
 #include "edit/colorize.h"
@@ -46,6 +45,7 @@ const int64_t POLL_COMPARES = 65536; // comparisons between looks at the ESC key
 const int INSERTION_MAX = 16;        // ranges this short are ordered by insertion
 const int RADIX_MIN = 64;            // runs this short are ordered by comparison, not by radix passes
 const int NO_PROFILE_RIGHT = 255;
+const int THREADED_MIN = 32768;      // lines (or items) before a pass over them is shared among threads
 
 const char kQuestion[] =
     "You have modified the current file.\n\nThe SORT command will further modify the current file.\n\n"
@@ -57,19 +57,23 @@ const char kCancelled[] = "Sort cancelled via ESC key, cancel out of edit to res
 
 struct Orderer {
     SortTieCompare tie;
-    SortPoll poll;
+    SortPoll poll;     // asked on the calling thread only; null on a worker's share
     void* context;
     int64_t compares;  // work done: comparisons, and items looked at by the radix passes
     int64_t nextPoll;  // the poll is asked when the work reaches this
     int stopped;
+    std::atomic<int>* halt;  // shared by the shares of an ordering on several threads, else null
 };
 
-// Counts work done and asks the poll each time another POLL_COMPARES units have been done.
+// Counts work done and, each time another POLL_COMPARES units have been done, asks the poll (or,
+// on a worker's share, looks whether the poll stopped the ordering).
 inline void Tick(Orderer& o, int64_t units) {
     o.compares += units;
     if (o.compares >= o.nextPoll) {
         o.nextPoll = o.compares + POLL_COMPARES;
-        if (o.poll && !o.stopped && o.poll(o.context)) o.stopped = 1;
+        if (o.stopped) return;
+        if (o.poll ? o.poll(o.context) != 0 : o.halt && o.halt->load(std::memory_order_relaxed)) o.stopped = 1;
+        if (o.stopped && o.halt) o.halt->store(1, std::memory_order_relaxed);
     }
 }
 
@@ -173,13 +177,66 @@ inline unsigned OrderByte(const SortItem& a, int d) {
     return (a.index >> (24 - 8 * (d - 12))) & 0xFFu;
 }
 
+// One look over a run of items: is it in order already, or in the reverse order of its keys (equal
+// keys in the order of their places), and which bytes do all its items share?
+struct Look {
+    SortItem all, any;  // every item's bits and-ed, and or-ed
+    bool ordered, reversed;
+
+    // The first byte from d on in which the items differ (16 when none does).
+    int FirstDiffering(int d) const {
+        const SortItem differ = {all.high ^ any.high, all.low ^ any.low, all.index ^ any.index};
+        while (d < 16 && OrderByte(differ, d) == 0) ++d;
+        return d;
+    }
+    // The look over this run and the next one after it (whose first item follows this one's last:
+    // the look over the next one took in that border).
+    void Join(const Look& next) {
+        all = {all.high & next.all.high, all.low & next.all.low, all.index & next.all.index};
+        any = {any.high | next.any.high, any.low | next.any.low, any.index | next.any.index};
+        ordered = ordered && next.ordered;
+        reversed = reversed && next.reversed;
+    }
+};
+
+// The look over a[from..to) (to > from), and over the border with a[from - 1] when from > 0. With
+// tie, equal heads are not known to be in order (the keys go on), and no run counts as reversed.
+Look LookOver(const SortItem* a, int from, int to, bool tie) {
+    Look k = {a[from], a[from], true, !tie};
+    for (int i = from > 0 ? from : 1; i < to; ++i) {
+        const SortItem& x = a[i];
+        k.all = {k.all.high & x.high, k.all.low & x.low, k.all.index & x.index};
+        k.any = {k.any.high | x.high, k.any.low | x.low, k.any.index | x.index};
+        const SortItem& v = a[i - 1];
+        if (k.ordered &&
+            !(v.high < x.high || (v.high == x.high && (v.low < x.low || (v.low == x.low && !tie && v.index < x.index)))))
+            k.ordered = false;
+        if (k.reversed &&
+            !(v.high > x.high || (v.high == x.high && (v.low > x.low || (v.low == x.low && v.index < x.index)))))
+            k.reversed = false;
+    }
+    return k;
+}
+
+// A run in the reverse order of its keys (equal keys in the order of their places) put in order:
+// the whole run turned round, then each group of equal keys turned back.
+void ReversedTurn(Orderer& o, SortItem* a, int n) {
+    ItemsReverse(a, n);
+    for (int from = 0, to = 1; to <= n; ++to)
+        if (to == n || a[to].high != a[from].high || a[to].low != a[from].low) {
+            ItemsReverse(a + from, to - from);
+            from = to;
+        }
+    Tick(o, 2 * static_cast<int64_t>(n));
+}
+
 // Radix order from byte d on: the items are dealt, in their order, into the 256 groups of byte d
 // through the scratch (room for n items), and each group is ordered by the next byte. Dealing keeps
 // the order within a group, so items that come in the order of their places (as a SORT makes them)
 // are in that order again once their keys are the same, and a run of equal keys takes one look. A
 // pass where every item has the same byte moves nothing. Short runs, and equal twelve-byte heads
 // whose keys go on (tie), are ordered by comparison. The work is at most sixteen passes over the
-// items, whatever their order.
+// items, whatever their order. The scratch may be null where byte d already calls for comparison.
 void RadixOrder(Orderer& o, SortItem* a, int n, int d, SortItem* scratch) {
     for (;;) {
         if (o.stopped) return;
@@ -189,43 +246,14 @@ void RadixOrder(Orderer& o, SortItem* a, int n, int d, SortItem* scratch) {
             if (n > 1) IntroOrder(o, a, n, depth);
             return;
         }
-        // One look over the run: is it in order already, or in the reverse order of its keys (equal
-        // keys in the order of their places), and which bytes do all its items share?
-        uint64_t andHigh = a[0].high, orHigh = a[0].high;
-        uint32_t andLow = a[0].low, orLow = a[0].low, andIndex = a[0].index, orIndex = a[0].index;
-        bool ordered = true, reversed = !o.tie;
-        for (int i = 1; i < n; ++i) {
-            const SortItem& x = a[i];
-            andHigh &= x.high;
-            orHigh |= x.high;
-            andLow &= x.low;
-            orLow |= x.low;
-            andIndex &= x.index;
-            orIndex |= x.index;
-            const SortItem& w = a[i - 1];
-            // Equal heads with keys that go on are not known to be in order without the tie.
-            if (ordered && !(w.high < x.high ||
-                             (w.high == x.high && (w.low < x.low || (w.low == x.low && !o.tie && w.index < x.index)))))
-                ordered = false;
-            if (reversed && !(w.high > x.high ||
-                              (w.high == x.high && (w.low > x.low || (w.low == x.low && w.index < x.index)))))
-                reversed = false;
-        }
+        const Look look = LookOver(a, 0, n, o.tie != nullptr);
         Tick(o, n);
-        if (ordered) return;
-        if (reversed) {
-            // The whole run turned round, then each group of equal keys turned back.
-            ItemsReverse(a, n);
-            for (int from = 0, to = 1; to <= n; ++to)
-                if (to == n || a[to].high != a[from].high || a[to].low != a[from].low) {
-                    ItemsReverse(a + from, to - from);
-                    from = to;
-                }
-            Tick(o, 2 * static_cast<int64_t>(n));
+        if (look.ordered) return;
+        if (look.reversed) {
+            ReversedTurn(o, a, n);
             return;
         }
-        SortItem differ = {andHigh ^ orHigh, andLow ^ orLow, andIndex ^ orIndex};
-        while (d < 16 && OrderByte(differ, d) == 0) ++d;
+        d = look.FirstDiffering(d);
         if (d >= 16 || (d >= KEY_HEAD && o.tie)) continue;
         int count[256] = {0};
         for (int i = 0; i < n; ++i) ++count[OrderByte(a[i], d)];
@@ -260,11 +288,21 @@ struct SortRun {
     LineRecord* first;             // range
     LineRecord* last;
     int shownOnly;                 // NX
-    std::vector<LineRecord*> lines;  // the lines taking part by place, when the key or the write-back needs them
-    std::vector<LineRecord*> marks;  // else every MARK_SPAN-th of them, from which that table is made
+    // The lines taking part by place (count of them), once the key or the write-back needs them.
+    std::unique_ptr<LineRecord*[]> lines;
+    uint32_t count;
+    // The list cut into spans of SPAN_LINES lines, so that walks over it are shared among threads:
+    // the first line of each, whether the span begins inside the range, and the place of its first
+    // line taking part.
+    std::vector<LineRecord*> spans;
+    std::vector<uint8_t> spanInside;
+    std::vector<uint32_t> spanPlace;
+    int threads;                   // the threads the walks are shared among
     int cancelled;
     int records;
 };
+
+const uint32_t SPAN_LINES = 4096;
 
 int TakesPart(SortRun* r, LineRecord* l) { return l->type == LINE_DATA && (!r->shownOnly || l->visible); }
 
@@ -273,6 +311,76 @@ LineRecord* NextTaking(SortRun* r, LineRecord* l) {
     for (l = l ? (l == r->last ? nullptr : l->next) : r->first; l; l = l == r->last ? nullptr : l->next)
         if (TakesPart(r, l)) return l;
     return nullptr;
+}
+
+// The spans of share w of the walks over the list: [*from, *to).
+void SpansOfShare(const SortRun* r, int w, size_t* from, size_t* to) {
+    const size_t spans = r->spans.size();
+    *from = spans * static_cast<size_t>(w) / static_cast<size_t>(r->threads);
+    *to = spans * static_cast<size_t>(w + 1) / static_cast<size_t>(r->threads);
+}
+
+// Walks span j of the list: visit(k, l) for each line l taking part, k its place among them.
+template <class Visit> void SpanWalk(SortRun* r, size_t j, Visit visit) {
+    LineRecord* const end = j + 1 < r->spans.size() ? r->spans[j + 1] : nullptr;
+    int inside = r->spanInside[j];
+    uint32_t k = r->spanPlace[j];
+    for (LineRecord* l = r->spans[j]; l != end; l = l->next) {
+        if (l == r->first) inside = 1;
+        if (inside && TakesPart(r, l)) visit(k++, l);
+        if (l == r->last) inside = 0;
+    }
+}
+
+// Gives each span its place and whether it begins inside the range (the threads count each span's
+// lines taking part for either start at once, then the counts are added up in order); returns the
+// count of lines taking part.
+uint32_t SpansPlace(SortRun* r) {
+    const size_t spans = r->spans.size();
+    struct Count {
+        uint32_t taking[2];  // lines taking part, for a span beginning outside (0) or inside (1) the range
+        uint8_t inside[2];   // whether the span's end is inside the range, for either start
+    };
+    std::vector<Count> counts(spans);
+    WorkersRun(r->threads, [&](int w) {
+        size_t from, to;
+        SpansOfShare(r, w, &from, &to);
+        for (size_t j = from; j < to; ++j) {
+            LineRecord* const end = j + 1 < spans ? r->spans[j + 1] : nullptr;
+            Count c = {{0, 0}, {0, 1}};
+            for (LineRecord* l = r->spans[j]; l != end; l = l->next) {
+                if (l == r->first) c.inside[0] = c.inside[1] = 1;
+                if (TakesPart(r, l)) {
+                    c.taking[0] += c.inside[0];
+                    c.taking[1] += c.inside[1];
+                }
+                if (l == r->last) c.inside[0] = c.inside[1] = 0;
+            }
+            counts[j] = c;
+        }
+    });
+    r->spanInside.resize(spans);
+    r->spanPlace.resize(spans);
+    uint32_t place = 0;
+    int inside = 0;
+    for (size_t j = 0; j < spans; ++j) {
+        r->spanInside[j] = static_cast<uint8_t>(inside);
+        r->spanPlace[j] = place;
+        place += counts[j].taking[inside];
+        inside = counts[j].inside[inside];
+    }
+    return place;
+}
+
+// The table of the lines taking part by place, made by the threads from the spans.
+void LinesTableMake(SortRun* r) {
+    r->lines.reset(new LineRecord*[r->count]);
+    LineRecord** lines = r->lines.get();
+    WorkersRun(r->threads, [&](int w) {
+        size_t from, to;
+        SpansOfShare(r, w, &from, &to);
+        for (size_t j = from; j < to; ++j) SpanWalk(r, j, [lines](uint32_t k, LineRecord* l) { lines[k] = l; });
+    });
 }
 
 inline uint8_t KeyByte(SortRun* r, const LineRecord* l, int o) {
@@ -307,13 +415,126 @@ static int EscapePoll(void* context) {
     return 1;
 }
 
-int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context) {
-    Orderer o = {tie, poll, context, 0, POLL_COMPARES, 0};
-    if (count > 1) {
-        std::unique_ptr<SortItem[]> scratch(new SortItem[static_cast<size_t>(count)]);
-        RadixOrder(o, items, count, 0, scratch.get());
+namespace {
+
+// The radix order of RadixOrder for many items, with its passes shared among threads and no room
+// for a second copy of the items: share w looks at and counts its own stretch of the items, the
+// items are then dealt into the groups of their byte in place (one thread), and the groups are
+// ordered each by one thread with room of its own for that group (a group too large for one
+// thread's share is ordered in the same way again). Dealing in place does not keep the order within
+// a group, but the place is the last key, so the order comes out the same. orderers[0] is the
+// calling thread's (it holds the poll).
+struct SharedOrder {
+    Orderer* orderers;  // one per share
+    int threads;
+    std::vector<SortItem> room[WORKERS_MAX];  // each share's room for the group it orders
+
+    // The stretch of [0, n) that share w looks at.
+    static int From(int n, int w, int threads) { return static_cast<int>(static_cast<int64_t>(n) * w / threads); }
+
+    // RadixOrder on share w's thread, with the room it needs.
+    void OneThread(int w, SortItem* a, int n, int d) {
+        std::vector<SortItem>& r = room[w];
+        if (r.size() < static_cast<size_t>(n)) std::vector<SortItem>(static_cast<size_t>(n)).swap(r);
+        RadixOrder(orderers[w], a, n, d, r.data());
     }
-    return o.stopped ? -1 : o.compares;
+
+    void Order(SortItem* a, int n, int d) {
+        Orderer& o = orderers[0];
+        const bool tie = o.tie != nullptr;
+        if (o.stopped) return;
+        if (d >= 16 || (d >= KEY_HEAD && tie)) {
+            RadixOrder(o, a, n, d, nullptr);  // equal heads: ordered by comparison, which takes no room
+            return;
+        }
+        if (n < THREADED_MIN) {
+            OneThread(0, a, n, d);
+            return;
+        }
+        // The look RadixOrder takes, each share over its stretch.
+        Look looks[WORKERS_MAX];
+        WorkersRun(threads, [&](int w) {
+            const int from = From(n, w, threads), to = From(n, w + 1, threads);
+            looks[w] = LookOver(a, from, to, tie);
+        });
+        Tick(o, n);  // the work of the passes shared is counted (and polled) on the calling thread
+        Look look = looks[0];
+        for (int w = 1; w < threads; ++w) look.Join(looks[w]);
+        if (look.ordered || Halted()) return;
+        if (look.reversed) {
+            ReversedTurn(o, a, n);
+            return;
+        }
+        const int e = look.FirstDiffering(d);
+        if (e >= 16 || (e >= KEY_HEAD && tie)) {
+            RadixOrder(o, a, n, e, nullptr);
+            return;
+        }
+        // Each share counts byte e in its stretch.
+        int counts[WORKERS_MAX][256];
+        WorkersRun(threads, [&](int w) {
+            const int from = From(n, w, threads), to = From(n, w + 1, threads);
+            int* count = counts[w];
+            memset(count, 0, sizeof counts[w]);
+            for (int i = from; i < to; ++i) ++count[OrderByte(a[i], e)];
+        });
+        Tick(o, n);
+        int group[257];
+        for (int b = 0, at = 0; b < 256; ++b) {
+            group[b] = at;
+            for (int w = 0; w < threads; ++w) at += counts[w][b];
+        }
+        group[256] = n;
+        // Dealt in place: each item not yet in its group's part takes the place of the next item of
+        // that group not yet placed, whose item is dealt in turn, until one lands where the walk began.
+        int next[256];
+        for (int b = 0; b < 256; ++b) next[b] = group[b];
+        for (int b = 0; b < 256; ++b)
+            while (next[b] < group[b + 1]) {
+                SortItem x = a[next[b]];
+                for (int c = static_cast<int>(OrderByte(x, e)); c != b; c = static_cast<int>(OrderByte(x, e)))
+                    std::swap(x, a[next[c]++]);
+                a[next[b]++] = x;
+            }
+        Tick(o, 2 * static_cast<int64_t>(n));
+        if (Halted()) return;
+        // The groups: one larger than a thread's share is ordered by all of them in turn, the
+        // others are taken one at a time by whichever thread is free.
+        const int large = n / threads > THREADED_MIN ? n / threads : THREADED_MIN;
+        for (int b = 0; b < 256; ++b)
+            if (group[b + 1] - group[b] >= large) Order(a + group[b], group[b + 1] - group[b], e + 1);
+        std::atomic<int> nextGroup(0);
+        WorkersRun(threads, [&](int w) {
+            for (int b; (b = nextGroup.fetch_add(1)) < 256;) {
+                const int at = group[b], count = group[b + 1] - at;
+                if (count > 1 && count < large && !orderers[w].stopped) OneThread(w, a + at, count, e + 1);
+            }
+        });
+    }
+
+    // Whether the poll stopped the ordering (every share's Tick looks at it too).
+    bool Halted() const { return orderers[0].stopped || orderers[0].halt->load(std::memory_order_relaxed); }
+};
+
+}  // namespace
+
+int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context) {
+    if (count < 2) return 0;
+    std::atomic<int> halt(0);
+    const int threads = count >= THREADED_MIN ? WorkersAvailable() : 1;
+    Orderer orderers[WORKERS_MAX];
+    for (int w = 0; w < threads; ++w)
+        orderers[w] = {tie, w == 0 ? poll : nullptr, context, 0, POLL_COMPARES, 0, threads > 1 ? &halt : nullptr};
+    SharedOrder shared;
+    shared.orderers = orderers;
+    shared.threads = threads;
+    shared.Order(items, count, 0);
+    int64_t work = 0;
+    for (int w = 0; w < threads; ++w) {
+        if (orderers[w].stopped || halt.load()) return -1;
+        work += orderers[w].compares;
+    }
+    return work;
 }
 
 const MsgForm kSortFieldRefusals[SORTFIELD_REFUSALS] = {
@@ -491,62 +712,23 @@ static int SegmentLength(SortRun* r, const LineRecord* l) {
 // threads walk them at once; what no chain reaches (a round of places that holds none of the kept
 // ones) is walked last, the same way, from a text kept as the walk starts.
 const uint32_t CHAIN_SPAN = 64;
-const int MOVE_THREADS_MAX = 8;      // threads moving the texts, at the most
-const int MOVE_THREADED_MIN = 32768; // lines moving before further threads pay for their start
 const uint32_t CHAIN_BLOCK = 16;     // kept places a thread takes at a time
 const int CHAINS_AT_ONCE = 8;        // chains a thread walks side by side
-const uint32_t MARK_SPAN = 4096;     // lines taking part between two marked ones
-
-// Runs work(w) for w in 0..count-1, on count threads (work 0 on the calling one) as far as the
-// system gives them, the rest on the calling thread; returns once every one has ended.
-template <class Work> void OnThreads(int count, Work work) {
-    std::vector<std::thread> helpers;
-    int w = 1;
-    try {
-        for (; w < count; ++w) helpers.emplace_back(work, w);
-    } catch (const std::system_error&) {
-    }
-    work(0);
-    for (; w < count; ++w) work(w);
-    for (std::thread& t : helpers) t.join();
-}
 
 // SortWriteBack: the items are in order; the line at place k gets the text (or the columns within
 // the bounds) of the line at place items[k].index. A whole text that fits its new line, on a line
 // with nothing beside its text, is copied there in place; anything else (room to be made, colours
 // or hits to drop) is put by one thread at a time, as the line primitives are not shared.
-static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
+static void SortWriteBack(SortRun* r, SortItem* from) {
     EditRecord* e = r->e;
-    const uint32_t n = static_cast<uint32_t>(items.size());
+    const uint32_t n = r->count;
     uint32_t k0 = 0;
-    while (k0 < n && items[k0].index == k0) ++k0;
+    while (k0 < n && from[k0].index == k0) ++k0;
     if (k0 == n) return;  // the lines were in order already: no text moves
     const int whole = r->left == 1 && r->right >= r->longest;
-    const int helpers = n - k0 >= static_cast<uint32_t>(MOVE_THREADED_MIN)
-                            ? std::max(1, std::min<int>(MOVE_THREADS_MAX, static_cast<int>(std::thread::hardware_concurrency())))
-                            : 1;
-    const int threads = whole ? helpers : 1;
-    if (r->lines.empty()) {
-        // The table of the lines, each thread walking from marked lines of its own.
-        assert(r->marks.size() == (n + MARK_SPAN - 1) / MARK_SPAN);
-        r->lines.resize(n);
-        const uint32_t marks = static_cast<uint32_t>(r->marks.size());
-        OnThreads(helpers, [&](int w) {
-            const uint32_t a = static_cast<uint32_t>(static_cast<uint64_t>(marks) * w / helpers);
-            const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(marks) * (w + 1) / helpers);
-            for (uint32_t m = a; m < b; ++m) {
-                LineRecord* l = r->marks[m];
-                const uint32_t end = std::min(n, (m + 1) * MARK_SPAN);
-                for (uint32_t k = m * MARK_SPAN;; l = NextTaking(r, l)) {
-                    r->lines[k] = l;
-                    if (++k == end) break;
-                }
-            }
-        });
-    }
-    assert(r->lines.size() == n);
-    LineRecord* const* lines = r->lines.data();
-    SortItem* from = items.data();
+    const int threads = whole && n - k0 >= static_cast<uint32_t>(THREADED_MIN) ? WorkersAvailable() : 1;
+    if (!r->lines) LinesTableMake(r);
+    LineRecord* const* lines = r->lines.get();
     auto moving = [&](const LineRecord* l) { return whole ? l->Text() : l->Text() + r->left - 1; };
     auto movingLength = [&](const LineRecord* l) { return whole ? l->textLength : SegmentLength(r, l); };
     std::mutex shared;
@@ -574,7 +756,7 @@ static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
     const uint32_t keptCount = (n + CHAIN_SPAN - 1) / CHAIN_SPAN;
     std::vector<Kept> kept(keptCount);
     std::vector<std::vector<uint8_t>> keptBytes(static_cast<size_t>(threads));
-    OnThreads(threads, [&](int w) {
+    WorkersRun(threads, [&](int w) {
         const uint32_t a = static_cast<uint32_t>(static_cast<uint64_t>(keptCount) * w / threads);
         const uint32_t b = static_cast<uint32_t>(static_cast<uint64_t>(keptCount) * (w + 1) / threads);
         std::vector<uint8_t>& bytes = keptBytes[static_cast<size_t>(w)];
@@ -626,7 +808,7 @@ static void SortWriteBack(SortRun* r, std::vector<SortItem>& items) {
     // Each thread walks several chains at once, a step of each in turn, so that what one step
     // fetches has come by the time that chain's next step needs it.
     std::atomic<uint32_t> nextBlock(0);
-    OnThreads(threads, [&](int) {
+    WorkersRun(threads, [&](int) {
         uint32_t j = 0, jEnd = 0;
         bool taken = false;  // every kept place has been taken by some thread
         auto nextHead = [&](Walk* w) {
@@ -701,46 +883,59 @@ static int SortRunFields(SortRun* r) {
     }
     const uint8_t padKey = r->fold[r->pad];
 
-    // One walk over the range makes the items (and the table of the lines when it is needed).
-    std::vector<SortItem> items;
-    items.reserve(e->lines.count);
-    char title[64];
-    for (LineRecord* l = NextTaking(r, nullptr); l; l = NextTaking(r, l)) {
-        const int k = static_cast<int>(items.size());
-        uint8_t head[KEY_HEAD] = {0};
-        const uint8_t* text = l->Text();
-        if (l->textLength >= headReach) {
-            for (int o = 0; o < headWidth; ++o) head[o] = r->fold[text[headCol[o]]] ^ headFlip[o];
-        } else {
-            for (int o = 0; o < headWidth; ++o)
-                head[o] = (headCol[o] < l->textLength ? r->fold[text[headCol[o]]] : padKey) ^ headFlip[o];
-        }
-        SortItem it;
-        it.high = 0;
-        for (int i = 0; i < 8; ++i) it.high = (it.high << 8) | head[i];
-        it.low = 0;
-        for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
-        it.index = static_cast<uint32_t>(k);
-        items.push_back(it);
-        if (linesKept)
-            r->lines.push_back(l);
-        else if (k % MARK_SPAN == 0)
-            r->marks.push_back(l);
-        if (++r->records % PROGRESS_RECORDS == 0) {
-            snprintf(title, sizeof title, "Records sorted:  %d", r->records);
-            CallMainTitleUpdate(r->s, title);
-            if (EscapePoll(r)) return 1;
-        }
-    }
-    const int n = static_cast<int>(items.size());
+    // The walk over the range makes the items (and the table of the lines when it is needed), each
+    // thread over its own spans; the calling thread's share shows the records walked in the title
+    // and looks at the ESC key.
+    r->count = SpansPlace(r);
+    const uint32_t n = r->count;
     if (n < 2) return 1;
+    std::unique_ptr<SortItem[]> items(new SortItem[n]);
+    if (linesKept) r->lines.reset(new LineRecord*[n]);
+    SortItem* const made = items.get();
+    LineRecord** const lines = r->lines.get();
+    std::atomic<int> walked(0), stop(0);
+    WorkersRun(r->threads, [&](int w) {
+        size_t from, to;
+        SpansOfShare(r, w, &from, &to);
+        for (size_t j = from; j < to && !stop.load(std::memory_order_relaxed); ++j) {
+            SpanWalk(r, j, [&](uint32_t k, LineRecord* l) {
+                uint8_t head[KEY_HEAD] = {0};
+                const uint8_t* text = l->Text();
+                if (l->textLength >= headReach) {
+                    for (int o = 0; o < headWidth; ++o) head[o] = r->fold[text[headCol[o]]] ^ headFlip[o];
+                } else {
+                    for (int o = 0; o < headWidth; ++o)
+                        head[o] = (headCol[o] < l->textLength ? r->fold[text[headCol[o]]] : padKey) ^ headFlip[o];
+                }
+                SortItem it;
+                it.high = 0;
+                for (int i = 0; i < 8; ++i) it.high = (it.high << 8) | head[i];
+                it.low = 0;
+                for (int i = 8; i < KEY_HEAD; ++i) it.low = (it.low << 8) | head[i];
+                it.index = k;
+                made[k] = it;
+                if (linesKept) lines[k] = l;
+            });
+            const uint32_t spanEnd = j + 1 < r->spans.size() ? r->spanPlace[j + 1] : n;
+            const int total = walked.fetch_add(static_cast<int>(spanEnd - r->spanPlace[j])) +
+                              static_cast<int>(spanEnd - r->spanPlace[j]);
+            if (w != 0 || total / PROGRESS_RECORDS == r->records / PROGRESS_RECORDS) continue;
+            r->records = total;
+            char title[64];
+            snprintf(title, sizeof title, "Records sorted:  %d", total);
+            CallMainTitleUpdate(r->s, title);
+            if (EscapePoll(r)) stop.store(1);
+        }
+    });
+    if (stop.load()) return 1;
+    r->records = static_cast<int>(n);
     int64_t compares =
-        SortItemsOrder(items.data(), n, width > KEY_HEAD ? TieCompare : nullptr, EscapePoll, r);
+        SortItemsOrder(made, static_cast<int32_t>(n), width > KEY_HEAD ? TieCompare : nullptr, EscapePoll, r);
     if (compares < 0) return 1;
 
     // The journal cannot follow texts that change lines: it is given up before anything moves.
     UndoJournalFree(e);
-    SortWriteBack(r, items);
+    SortWriteBack(r, made);
     return 0;
 }
 
@@ -758,6 +953,7 @@ void EditSortCmd(EditRecord* e, const char* parms) {
     r->s = s;
     r->pad = EditPadChar(e);
     r->shownOnly = r->cancelled = r->records = 0;
+    r->count = 0;
     r->first = r->last = nullptr;
     const int ebcdic = e->profile && e->profile->CharsetFile == CHARSET_EBCDIC;
     int ignoreCase = 0;
@@ -787,9 +983,14 @@ void EditSortCmd(EditRecord* e, const char* parms) {
     e->sortActive = 1;
 
     EditBounds(e, &r->left, &r->right);
+    // One walk over the list finds the longest line and cuts the list into spans.
     r->longest = 0;
-    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next)
+    uint32_t at = 0;
+    for (LineRecord* l = LineFirst(&e->lines); l; l = l->next, ++at) {
+        if (at % SPAN_LINES == 0) r->spans.push_back(l);
         if (l->type == LINE_DATA && l->textLength > r->longest) r->longest = l->textLength;
+    }
+    r->threads = at >= static_cast<uint32_t>(THREADED_MIN) ? WorkersAvailable() : 1;
     if (r->right > r->longest) r->right = r->longest;
     if (r->left > r->longest) r->left = r->longest;
     if (r->left < 1) r->left = 1;

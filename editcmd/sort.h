@@ -55,7 +55,9 @@ typedef int (*SortPoll)(void* context);
 // Orders the items by key, equal keys by their places: the order a stable sort gives. The work is
 // O(n log n) on any input (sorted, reversed and equal keys included): radix passes, of which a run
 // already in order takes one, and comparisons for short runs and for equal heads of longer keys.
-// tie may be null (keys of at most twelve bytes). It takes room for count more items while it
-// works. Returns the work done (comparisons and items looked at), or -1 when poll stopped it (the
-// items are then in no particular order).
+// tie may be null (keys of at most twelve bytes). Many items are ordered on worker threads: poll
+// is asked on the calling thread only, tie on any of them. It takes room for at most count
+// more items while it works (many items: room for the groups the threads order at a time). Returns
+// the work done (comparisons and items looked at), or -1 when poll stopped it (the items are then
+// in no particular order).
 int64_t SortItemsOrder(SortItem* items, int32_t count, SortTieCompare tie, SortPoll poll, void* context);

@@ -243,8 +243,8 @@ TEST(SaveWriter, TabsCompressTable) {
     EditFree(e);
 }
 
-// Files far larger than one write of the writer, with records that straddle its writes and one
-// longer than a whole write: the same bytes come back.
+// Files of several writes of the writer (a write gathers a megabyte of records), with records that
+// straddle its writes and one of the longest length: the same bytes come back.
 TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
     struct Case {
         const char* name;
@@ -256,7 +256,7 @@ TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
         std::string text;
         const int utf16 = c.setup == None;
         if (utf16) text = B("\xff\xfe");
-        for (int i = 0; i < 4000; ++i) {
+        for (int i = 0; i < 24000; ++i) {
             const int longest = c.recfm == 'R' ? 65000 : LOAD_MAX_RECLEN - 3000;  // RDP: its length field
             const int length = i == 1500 ? longest : (i * 37) % 211;
             std::string record(static_cast<size_t>(length), static_cast<char>('a' + i % 26));
@@ -278,7 +278,7 @@ TEST(SaveWriter, LargeFilesAndLongRecordsComeBackTheSame) {
         c.setup(sv.p());
         sv.p()->MaxRecLen = LOAD_MAX_RECLEN;
         sv.Open(text);
-        ASSERT_EQ(sv.e->loadBuffer->recordsRead, 4000);
+        ASSERT_EQ(sv.e->loadBuffer->recordsRead, 24000);
         sv.e->modified = 1;
         ASSERT_EQ(sv.Save(), 0);
         EXPECT_TRUE(FileRead(sv.path) == text) << FileRead(sv.path).size() << " bytes, not " << text.size();
@@ -369,6 +369,7 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
         std::string saved;              // the file after Yes
         const char* shortText;          // for the title; empty: nothing changed, nothing is asked
         std::vector<const char*> told;  // lines of the question
+        std::vector<const char*> untold = {};  // lines it must not hold
     };
     const char* tabs = "TABs were expanded to blanks.  TabsIn=0 keeps TABs.";
     const char* blanks = "Trailing blanks were removed.  TrailingBlanksOption=LeaveBlanksAsIs keeps them.";
@@ -398,6 +399,14 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
         {"control bytes alone change nothing", None, B("a\0b\x01\r\n"), B("a\0b\x01\r\n"), "", {}},
         {"NUL bytes beside a change", None, B("a\0b\r\nc"), B("a\0b\r\nc\r\n"), "NUL bytes, line end added",
          {nul, lineEnd, control}},
+        {"a NUL far into a later record", None, B("ab\r\n0123456789abcdefghijklmnopqrstu\0v\r\nc"),
+         B("ab\r\n0123456789abcdefghijklmnopqrstu\0v\r\nc\r\n"), "NUL bytes, line end added", {nul, lineEnd, control}},
+        {"a control byte far into a record", None, B("0123456789abcdefghij\x1fk\r\nc"),
+         B("0123456789abcdefghij\x1fk\r\nc\r\n"), "line end added", {lineEnd, control}, {nul}},
+        {"TABs and form feeds are no control bytes", [](FileProfile* p) { p->TabsIn = 0; },
+         B("0123456789abcdef\tghij\x0cklmnopqrstuvwxyz0123456789\t\r\nc"),
+         B("0123456789abcdef\tghij\x0cklmnopqrstuvwxyz0123456789\t\r\nc\r\n"), "line end added", {lineEnd},
+         {control, nul}},
     };
     for (const Case& c : cases) {
         for (const int answer : {UI_ANSWER_NO, UI_ANSWER_YES}) {
@@ -425,6 +434,7 @@ TEST(SaveWriter, TheFirstSaveAsksBeforeItWritesWhatTheLoadChanged) {
             EXPECT_EQ(asked.find("File:  " + sv.path + "\n\nThe load changed bytes that this save would write so"), 0u)
                 << asked;
             for (const char* line : c.told) EXPECT_NE(asked.find(line), std::string::npos) << asked;
+            for (const char* line : c.untold) EXPECT_EQ(asked.find(line), std::string::npos) << asked;
             EXPECT_NE(asked.find("Write the file with these changes?"), std::string::npos) << asked;
             if (answer == UI_ANSWER_NO) {
                 // Nothing written, the edit still open and modified, and the next save asks again.

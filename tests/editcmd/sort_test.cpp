@@ -177,29 +177,34 @@ TEST(SortCmd, UndoJournalGoesOnlyWhenTextsMove) {
     EXPECT_EQ(Texts(f), (std::vector<std::string>{"a", "b"}));
 }
 
+// On one thread, and with the walk over the lines shared among threads.
 TEST(SortCmd, EscapeCancelsAndLeavesTheFileAsItWas) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 6000; ++i) lines.push_back(std::to_string(6000 - i) + (i % 3 ? " " : ""));
-    FindEdit f(lines);
-    g_ui.escapeTaken = [](EditRecord*) { return 1; };
-    EditSortCmd(f.e, "1 4");
-    g_ui.escapeTaken = nullptr;
-    EXPECT_EQ(f.Messages(), "SORT160: Sort cancelled via ESC key, cancel out of edit to restore original file order.");
-    EXPECT_EQ(Texts(f), lines);  // lengths too: nothing padded
-    EXPECT_EQ(f.e->sortActive, 0);
-    // Without ESC the same sort runs to its end.
-    Ui().messages.clear();
-    EditSortCmd(f.e, "1 4");
-    EXPECT_EQ(f.Messages(), "SORT100: Sort complete.");
-    EXPECT_EQ(LineText(f.data[0]), "1 ");
+    for (const int count : {6000, 100000}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i) lines.push_back(std::to_string(count - i) + (i % 3 ? " " : ""));
+        FindEdit f(lines);
+        g_ui.escapeTaken = [](EditRecord*) { return 1; };
+        EditSortCmd(f.e, "1 4");
+        g_ui.escapeTaken = nullptr;
+        EXPECT_EQ(f.Messages(), "SORT160: Sort cancelled via ESC key, cancel out of edit to restore original file order.");
+        EXPECT_TRUE(Texts(f) == lines);  // lengths too: nothing padded
+        EXPECT_EQ(f.e->sortActive, 0);
+        // Without ESC the same sort runs to its end.
+        Ui().messages.clear();
+        EditSortCmd(f.e, "1 4");
+        EXPECT_EQ(f.Messages(), "SORT100: Sort complete.");
+        EXPECT_EQ(LineText(f.data[0]), lines.back());
+    }
 }
 
-// Files large enough that the texts move on several threads, each case beside a stable sort of the
-// same texts by the same key (a short line's missing columns compare as blanks): equal keys across
-// the threads' shares, texts that outgrow their lines, lines with annotations or FIND hits, NX over
-// excluded lines, descending keys, a key longer than an item holds, and a run just short of the size
-// where the threads start. Lengths, annotations and excluded lines stay with their places, and UNDO
-// afterwards finds no journal and changes nothing.
+// Files large enough that the lines are walked, ordered and moved on several threads, each case
+// beside a stable sort of the same texts by the same key (a short line's missing columns compare as
+// blanks): equal keys across the threads' shares, texts that outgrow their lines, lines with
+// annotations or FIND hits, NX over excluded lines, descending keys, a key longer than an item
+// holds, label ranges beginning and ending inside the threads' shares of the walk, and a run just
+// short of the size where the threads start. Lengths, annotations, excluded lines and the lines
+// outside a range stay with their places, and UNDO afterwards finds no journal and changes nothing.
 TEST(SortCmd, LargeFilesOnThreadsAsAStableSort) {
     struct Large {
         const char* name;
@@ -211,6 +216,7 @@ TEST(SortCmd, LargeFilesOnThreadsAsAStableSort) {
         int excludeEvery;   // every n-th line excluded (0: none)
         int annotateEvery;  // every n-th line annotated (0: none)
         const char* find;   // a FIND ALL before the SORT, or null
+        int rangeFrom = -1, rangeTo = -1;  // lines labelled .A and .B, named last in the parameters
     };
     const Large cases[] = {
         {"two keys, equal lengths", 50000, "1 1", 1, 1, false, [](int i) { return std::string(i % 3 ? "b" : "a") + std::to_string(100000 + i); }, 0, 0, nullptr},
@@ -223,15 +229,26 @@ TEST(SortCmd, LargeFilesOnThreadsAsAStableSort) {
         {"key past twelve bytes", 50000, "1 16", 1, 16, false,
          [](int i) { return "same-head-" + std::to_string(100000 + (i * 7) % 50000) + std::string(static_cast<size_t>(i % 4), 'z'); }, 0, 0, nullptr},
         {"short of the threads", 32000, "1 6", 1, 6, false, [](int i) { return std::to_string(900000 - i); }, 0, 0, nullptr},
+        {"a range over many spans", 50000, "1 6 .A .B", 1, 6, false, [](int i) { return std::to_string(900000 - i); }, 0, 0,
+         nullptr, 5000, 41234},
+        {"a range inside one span", 50000, "2 3 .B .A", 2, 3, false, [](int i) { return std::to_string(900000 - (i * 7) % 1000); },
+         0, 0, nullptr, 4200, 7000},
+        {"a range to the last line, NX", 50000, "NX 1 6 .A .B", 1, 6, false, [](int i) { return std::to_string(900000 - i); },
+         4, 0, nullptr, 30001, 49999},
     };
     for (const Large& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines;
         for (int i = 0; i < c.count; ++i) lines.push_back(c.text(i));
         FindEdit f(lines);
-        auto taking = [&](int i) { return !c.excludeEvery || i % c.excludeEvery != 1; };
+        auto shown = [&](int i) { return !c.excludeEvery || i % c.excludeEvery != 1; };
+        auto taking = [&](int i) { return shown(i) && (c.rangeFrom < 0 || (i >= c.rangeFrom && i <= c.rangeTo)); };
+        if (c.rangeFrom >= 0) {
+            Label(f.data[static_cast<size_t>(c.rangeFrom)], ".A");
+            Label(f.data[static_cast<size_t>(c.rangeTo)], ".B");
+        }
         for (int i = 0; i < c.count; ++i) {
-            if (!taking(i)) LineExclude(f.e, f.data[static_cast<size_t>(i)]);
+            if (!shown(i)) LineExclude(f.e, f.data[static_cast<size_t>(i)]);
             if (c.annotateEvery && i % c.annotateEvery == 0) LineAnnotSet(f.e, f.data[static_cast<size_t>(i)], "kept");
         }
         if (c.excludeEvery) ExcludedMarkersRebuild(f.e);
@@ -257,7 +274,7 @@ TEST(SortCmd, LargeFilesOnThreadsAsAStableSort) {
         for (int i = 0; i < c.count; ++i) {
             ASSERT_EQ(sorted[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << i;
             const LineRecord* l = f.data[static_cast<size_t>(i)];
-            ASSERT_EQ(l->visible != 0, taking(i)) << i;
+            ASSERT_EQ(l->visible != 0, shown(i)) << i;
             const char* note = LineExtrasOf(l)->annotation;
             ASSERT_EQ(note && !strcmp(note, "kept"), c.annotateEvery && i % c.annotateEvery == 0) << i;
         }
@@ -301,19 +318,24 @@ TEST(SortOrder, SameOrderAsAStableSort) {
         const std::vector<uint8_t>& r = static_cast<Tail*>(c)->rest;
         return r[a] == r[b] ? 0 : r[a] < r[b] ? -1 : 1;
     };
-    const int n = 30000;
+    const int n = 40000;  // enough for the passes to be shared among threads
     uint64_t seed = 12345;
     auto next = [&seed] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
     // Shapes: random; few first bytes; one head, differing low; falling with random lows; falling in
-    // groups of equal keys; the same with one pair out of place.
-    for (int shape = 0; shape < 6; ++shape)
+    // groups of equal keys; the same with one pair out of place; rising in two halves, the second
+    // below the first (each half in order, as the threads' shares of a look over it are).
+    for (int shape = 0; shape < 7; ++shape)
         for (int withTie = 0; withTie < 2; ++withTie) {
             SCOPED_TRACE(shape * 2 + withTie);
             std::vector<SortItem> items(n);
             Tail tail;
             for (int i = 0; i < n; ++i) {
                 uint64_t r = next();
-                uint64_t high = shape == 0 ? r : shape == 1 ? (r >> 60) << 56 : shape == 2 ? 0x4141414141414141ull : (n - i) / 3;
+                uint64_t high = shape == 0   ? r
+                                : shape == 1 ? (r >> 60) << 56
+                                : shape == 2 ? 0x4141414141414141ull
+                                : shape == 6 ? static_cast<uint64_t>((i + n / 2) % n)
+                                             : (n - i) / 3;
                 uint32_t low = shape == 2 ? static_cast<uint32_t>(r >> 40) % 7
                                : shape >= 4 ? 0
                                             : static_cast<uint32_t>(r >> 32) & 0x0101u;
