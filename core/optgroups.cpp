@@ -64,19 +64,6 @@ static std::vector<OptKeyword> RowsWith(const OptKeyword* shared, int count, con
     return rows;
 }
 
-static std::vector<OptKeyword> EditorRows() {
-    return RowsWith(kEditor, OPT_COUNT(kEditor), Edition().editorRows, Edition().editorRowCount);
-}
-
-void OptEditorRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = EditorRows();
-    OptKeywordsRead(s, "Editor", rows.data(), (int)rows.size(), nullptr);
-}
-void OptEditorWrite(SessionContext* s) {
-    const std::vector<OptKeyword> rows = EditorRows();
-    OptKeywordsWrite(s, "Editor", rows.data(), (int)rows.size());
-}
-
 // ---- Flist ----
 
 static const OptKeyword kFlist[] = {
@@ -109,13 +96,9 @@ static void OptFlistLine(SessionContext* s, const OptKeyword* row, const char* v
     if (strcmp(row->keyword, "MAXPATHHISTORY") == 0) VarPut(s, "ZFLIST.PATH.SIZE", value);
 }
 
-static std::vector<OptKeyword> FlistRows() {
-    return RowsWith(kFlist, OPT_COUNT(kFlist), Edition().flistRows, Edition().flistRowCount);
-}
-
-void OptFlistRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = FlistRows();
-    OptKeywordsRead(s, "Flist", rows.data(), static_cast<int>(rows.size()), OptFlistLine);
+// After a read: the path history's size defaults to 10; an unset CONFIRMDELETE and the old TRUE
+// stand for "Confirm individual files", the old FALSE for "No confirm".
+static void OptFlistAfterRead(SessionContext* s) {
     if (!*VarGet(s, "ZFLIST.OPTION.MAXPATHHISTORY")) {
         VarPut(s, "ZFLIST.OPTION.MAXPATHHISTORY", "10");
         VarPut(s, "ZFLIST.PATH.SIZE", "10");
@@ -123,11 +106,6 @@ void OptFlistRead(SessionContext* s) {
     const char* confirm = VarGet(s, "ZFLIST.OPTION.CONFIRMDELETE");
     if (!*confirm || strcmp(confirm, "TRUE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "Confirm individual files");
     else if (strcmp(confirm, "FALSE") == 0) VarPut(s, "ZFLIST.OPTION.CONFIRMDELETE", "No confirm");
-}
-
-void OptFlistWrite(SessionContext* s) {
-    const std::vector<OptKeyword> rows = FlistRows();
-    OptKeywordsWrite(s, "Flist", rows.data(), static_cast<int>(rows.size()));
 }
 
 // ---- General ----
@@ -162,25 +140,6 @@ static const OptKeyword kGeneral[] = {
     {"TextSunday", "ZTEXT.SUNDAY", "Sunday"},
 };
 
-static std::vector<OptKeyword> GeneralRows() {
-    return RowsWith(kGeneral, OPT_COUNT(kGeneral), Edition().generalRows, Edition().generalRowCount);
-}
-
-void OptGeneralRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = GeneralRows();
-    OptKeywordsRead(s, "General", rows.data(), static_cast<int>(rows.size()), nullptr);
-}
-void OptGeneralWrite(SessionContext* s) {
-    const std::vector<OptKeyword> rows = GeneralRows();
-    OptKeywordsWrite(s, "General", rows.data(), static_cast<int>(rows.size()));
-}
-
-const char* OptGeneralDefault(const char* var) {
-    for (const OptKeyword& row : GeneralRows())
-        if (strcmp(row.var, var) == 0) return row.def;
-    return nullptr;
-}
-
 // ---- Display ----
 
 static const OptKeyword kDisplay[] = {
@@ -197,19 +156,6 @@ static const OptKeyword kDisplay[] = {
     {"ScrollBtn", "ZSCROLLBTN", "TRUE", "TRUE|FALSE"},
     {"ShowToolbar", "ZSHOWTOOLBAR", "FALSE", "TRUE|FALSE"},
 };
-
-static std::vector<OptKeyword> DisplayRows() {
-    return RowsWith(kDisplay, OPT_COUNT(kDisplay), Edition().displayRows, Edition().displayRowCount);
-}
-
-void OptDisplayRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = DisplayRows();
-    OptKeywordsRead(s, "Display", rows.data(), static_cast<int>(rows.size()), nullptr);
-}
-void OptDisplayWrite(SessionContext* s) {
-    const std::vector<OptKeyword> rows = DisplayRows();
-    OptKeywordsWrite(s, "Display", rows.data(), static_cast<int>(rows.size()));
-}
 
 // ---- Misc ----
 
@@ -240,39 +186,103 @@ static const OptKeyword kMisc[] = {
     {"FINDLASTSTR1", "ZFIND.LAST.STR1", nullptr},
     {"FINDLASTSTR2", "ZFIND.LAST.STR2", nullptr},
 };
-const int kMiscPlainRows = 19;  // the rows before the four FINDLAST rows
-
 static void OptMiscLine(SessionContext* s, const OptKeyword* row, const char* value) {
     // NULL stands for an empty last FIND or CHANGE.
     if (strncmp(row->keyword, "FINDLAST", 8) == 0 && strcmp(value, "NULL") == 0) VarPut(s, row->var, "");
 }
 
-static std::vector<OptKeyword> MiscRows() {
-    return RowsWith(kMisc, OPT_COUNT(kMisc), Edition().miscRows, Edition().miscRowCount);
-}
-
-void OptMiscRead(SessionContext* s) {
-    const std::vector<OptKeyword> rows = MiscRows();
-    OptKeywordsRead(s, "Misc", rows.data(), (int)rows.size(), OptMiscLine);
+// After a read: the session's names of the 3270 Enter and the carriage-return keys.
+static void OptMiscAfterRead(SessionContext* s) {
     StrCopyField(s->enterKeyName, VarGet(s, "ZENTER.KEY.3270"));
     StrCopyField(s->crKeyName, VarGet(s, "ZENTER.KEY.CR"));
 }
 
-const char* OptMiscAllowed(const char* keyword) {
-    for (const OptKeyword& row : MiscRows())
-        if (_stricmp(row.keyword, keyword) == 0) return row.allowed;
+// The last FIND and CHANGE are kept only while finds are global; otherwise they are written as
+// NULL, which reads back as empty.
+static const char* OptMiscValue(SessionContext* s, const OptKeyword* row) {
+    if (strncmp(row->keyword, "FINDLAST", 8) == 0 && !VarIsTrue(s, "ZEDIT.FIND.GLOBAL")) return "NULL";
+    return VarGet(s, row->var);
+}
+
+// ---- The keyword groups, read and written by one reader and one writer ----
+
+// A keyword group: the name it is kept under, its shared rows, the rows the running edition adds
+// after them, the hook on each line read, what follows a read and the value a row is written with
+// (null: each row's variable).
+struct KeywordGroup {
+    const char* name;
+    const OptKeyword* rows;
+    int count;
+    const OptKeyword* EditionRecord::*own;
+    int EditionRecord::*ownCount;
+    OptKeywordHook line;
+    void (*afterRead)(SessionContext* s);
+    const char* (*written)(SessionContext* s, const OptKeyword* row);
+};
+
+enum { GROUP_EDITOR, GROUP_FLIST, GROUP_GENERAL, GROUP_DISPLAY, GROUP_MISC, GROUP_COUNT };
+
+static const KeywordGroup kKeywordGroups[] = {
+    {"Editor", kEditor, OPT_COUNT(kEditor), &EditionRecord::editorRows, &EditionRecord::editorRowCount,
+     nullptr, nullptr, nullptr},
+    {"Flist", kFlist, OPT_COUNT(kFlist), &EditionRecord::flistRows, &EditionRecord::flistRowCount, OptFlistLine,
+     OptFlistAfterRead, nullptr},
+    {"General", kGeneral, OPT_COUNT(kGeneral), &EditionRecord::generalRows, &EditionRecord::generalRowCount,
+     nullptr, nullptr, nullptr},
+    {"Display", kDisplay, OPT_COUNT(kDisplay), &EditionRecord::displayRows, &EditionRecord::displayRowCount,
+     nullptr, nullptr, nullptr},
+    {"Misc", kMisc, OPT_COUNT(kMisc), &EditionRecord::miscRows, &EditionRecord::miscRowCount, OptMiscLine,
+     OptMiscAfterRead, OptMiscValue},
+};
+static_assert(OPT_COUNT(kKeywordGroups) == GROUP_COUNT, "one keyword group per code");
+
+// The group's shared rows followed by the running edition's own.
+static std::vector<OptKeyword> GroupRows(int group) {
+    const KeywordGroup& g = kKeywordGroups[group];
+    return RowsWith(g.rows, g.count, Edition().*g.own, Edition().*g.ownCount);
+}
+
+static void KeywordGroupRead(SessionContext* s, int group) {
+    const KeywordGroup& g = kKeywordGroups[group];
+    const std::vector<OptKeyword> rows = GroupRows(group);
+    OptKeywordsRead(s, g.name, rows.data(), static_cast<int>(rows.size()), g.line);
+    if (g.afterRead) g.afterRead(s);
+}
+
+static void KeywordGroupWrite(SessionContext* s, int group) {
+    const KeywordGroup& g = kKeywordGroups[group];
+    const std::vector<OptKeyword> rows = GroupRows(group);
+    if (!g.written) {
+        OptKeywordsWrite(s, g.name, rows.data(), static_cast<int>(rows.size()));
+        return;
+    }
+    PathWriteFile w;
+    if (OptFileWriteOpen(s, g.name, &w) != 0) return;
+    for (const OptKeyword& row : rows) OptLineWrite(w.stream, row.keyword, g.written(s, &row));
+    OptFileWriteClose(s, g.name, &w);
+}
+
+void OptEditorRead(SessionContext* s) { KeywordGroupRead(s, GROUP_EDITOR); }
+void OptEditorWrite(SessionContext* s) { KeywordGroupWrite(s, GROUP_EDITOR); }
+void OptFlistRead(SessionContext* s) { KeywordGroupRead(s, GROUP_FLIST); }
+void OptFlistWrite(SessionContext* s) { KeywordGroupWrite(s, GROUP_FLIST); }
+void OptGeneralRead(SessionContext* s) { KeywordGroupRead(s, GROUP_GENERAL); }
+void OptGeneralWrite(SessionContext* s) { KeywordGroupWrite(s, GROUP_GENERAL); }
+void OptDisplayRead(SessionContext* s) { KeywordGroupRead(s, GROUP_DISPLAY); }
+void OptDisplayWrite(SessionContext* s) { KeywordGroupWrite(s, GROUP_DISPLAY); }
+void OptMiscRead(SessionContext* s) { KeywordGroupRead(s, GROUP_MISC); }
+void OptMiscWrite(SessionContext* s) { KeywordGroupWrite(s, GROUP_MISC); }
+
+const char* OptGeneralDefault(const char* var) {
+    for (const OptKeyword& row : GroupRows(GROUP_GENERAL))
+        if (strcmp(row.var, var) == 0) return row.def;
     return nullptr;
 }
 
-void OptMiscWrite(SessionContext* s) {
-    PathWriteFile w;
-    if (OptFileWriteOpen(s, "Misc", &w) != 0) return;
-    OptKeywordLinesWrite(s, w.stream, kMisc, kMiscPlainRows);
-    bool keep = VarIsTrue(s, "ZEDIT.FIND.GLOBAL");
-    for (int i = kMiscPlainRows; i < OPT_COUNT(kMisc); i++)
-        OptLineWrite(w.stream, kMisc[i].keyword, keep ? VarGet(s, kMisc[i].var) : "NULL");
-    if (Edition().miscRows) OptKeywordLinesWrite(s, w.stream, Edition().miscRows, Edition().miscRowCount);
-    OptFileWriteClose(s, "Misc", &w);
+const char* OptMiscAllowed(const char* keyword) {
+    for (const OptKeyword& row : GroupRows(GROUP_MISC))
+        if (_stricmp(row.keyword, keyword) == 0) return row.allowed;
+    return nullptr;
 }
 
 // ---- DisplayColors ----
@@ -807,11 +817,11 @@ int OptKeywordFind(const char* keyword, OptKeyword* row, const char** group) {
         const char* group;
         std::vector<OptKeyword> rows;
     } groups[] = {
-        {"Editor", EditorRows()},
-        {"Flist", FlistRows()},
-        {"General", GeneralRows()},
-        {"Display", DisplayRows()},
-        {"Misc", MiscRows()},
+        {"Editor", GroupRows(GROUP_EDITOR)},
+        {"Flist", GroupRows(GROUP_FLIST)},
+        {"General", GroupRows(GROUP_GENERAL)},
+        {"Display", GroupRows(GROUP_DISPLAY)},
+        {"Misc", GroupRows(GROUP_MISC)},
         {"DisplayColors", RowsWith(kDisplayColors, OPT_COUNT(kDisplayColors), nullptr, 0)},
     };
     for (const auto& g : groups)

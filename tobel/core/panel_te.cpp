@@ -394,9 +394,7 @@ static void PanelReplace(SessionContext* s, int R, int C) {
     DLMCaretSet(p, oldRow < R ? oldRow : R, oldCol < p->cols ? oldCol : p->cols);
 }
 
-// The cells of the client area, the frame allowance taken off when the window keeps a frame;
-// returns the allowance.
-static int ClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows) {
+int PanelClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows) {
     const int A = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * Te()->frameWidth;
     PanelCellsFor(clientWidth, clientHeight, A, Te()->charWidth, TeLineHeight(), cols, rows);
     return A;
@@ -406,7 +404,7 @@ void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, i
     TobelSession* t = Te();
     const int lh = TeLineHeight();
     int C, R;
-    const int A = ClientCells(s, clientWidth, clientHeight, &C, &R);
+    const int A = PanelClientCells(s, clientWidth, clientHeight, &C, &R);
     if (!forced) {
         if (t->panel && C == t->panel->cols && R == t->panel->rowCount) return;
         MainWndSizeLimit(s, &R, &C);
@@ -431,7 +429,7 @@ void MainWndPanelRenew(SessionContext* s, int clientWidth, int clientHeight) {
     TobelSession* t = Te();
     if (clientHeight <= 0) return;
     int C, R;
-    ClientCells(s, clientWidth, clientHeight, &C, &R);
+    PanelClientCells(s, clientWidth, clientHeight, &C, &R);
     MainWndSizeLimit(s, &R, &C);
     t->panelPixelWidth = clientWidth;
     t->panelPixelHeight = clientHeight;

@@ -99,6 +99,9 @@ void MainWndSizeLimit(SessionContext* s, int* rows, int* cols);
 // Columns and rows of a client area (frame allowance taken off when the window keeps one).
 void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWidth, int lineHeight, int* cols,
                    int* rows);
+// The cells of a client area in the session's character cell, the frame allowance taken off when
+// the window keeps a frame; returns the allowance.
+int PanelClientCells(SessionContext* s, int clientWidth, int clientHeight, int* cols, int* rows);
 // A new panel for the client size (see the window procedure's size handling); forced for a
 // maximized window.
 void MainWndPanelRebuild(SessionContext* s, int clientWidth, int clientHeight, int forced);

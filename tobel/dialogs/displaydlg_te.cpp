@@ -99,9 +99,8 @@ std::string FieldVar(const DisplayField& f) { return std::string("DisplayOpt.") 
 // stays where and as large as it is.
 void PanelRemake(SessionContext* s) {
     TobelSession* t = Te();
-    const int allowance = VarIsTrue(s, "ZWINDOWS10") ? 0 : 2 * t->frameWidth;
     int cols = 0, rows = 0;
-    PanelCellsFor(t->panelPixelWidth, t->panelPixelHeight, allowance, t->charWidth, TeLineHeight(), &cols, &rows);
+    PanelClientCells(s, t->panelPixelWidth, t->panelPixelHeight, &cols, &rows);
     rows = rows > PANEL_MAX_ROWS ? PANEL_MAX_ROWS : rows < PANEL_MIN_ROWS ? PANEL_MIN_ROWS : rows;
     cols = cols > PANEL_MAX_COLS ? PANEL_MAX_COLS : cols < PANEL_MIN_COLS ? PANEL_MIN_COLS : cols;
     DLMPanelFree(t->panel);
