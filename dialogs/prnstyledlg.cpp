@@ -108,7 +108,10 @@ int PrnStyleRecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name)
 
 void PrnStyleDelete(SessionContext* s, const char* name) {
     char found[PATH_SEARCH_OUT];
-    if (StyleFind(s, name, found)) DeleteFileA(found);
+    if (!StyleFind(s, name, found))
+        MsgShowF(s, "", "Unable to delete print style %s: its file is no longer on the print style path.", name);
+    else if (!DeleteFileA(found))
+        MsgShowF(s, "", "Unable to delete print style file:\n%s", found);
 }
 
 PropSheet* PrnStyleSheetStart(SessionContext* s, PrnStyleRecord* rec) {

@@ -36,7 +36,7 @@ void PrnStyleNewName(SessionContext* s, char (&name)[32]);
 // Reads the style's file over the defaults: 0, or -1 after a message (unreadable file, or a value
 // longer than its field, which is refused rather than cut).
 int PrnStyleRecordRead(SessionContext* s, PrnStyleRecord* rec, const char* name);
-// Deletes the style's file, the first one along ZPATH.PRINTSTYLES (none found: nothing happens).
+// Deletes the style's file, the first one along ZPATH.PRINTSTYLES; says so when there is none or it stays.
 void PrnStyleDelete(SessionContext* s, const char* name);
 // Starts the PRINTSTYLE sheet titled "Print Style <name>" with the record's rows: the sheet, or
 // null when it could not be made (after a message; nothing is left begun).

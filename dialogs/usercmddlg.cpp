@@ -156,7 +156,9 @@ void DlgUserCmdCommit(SessionContext* s) {
 
 void UserCmdDelete(SessionContext* s, const char* name) {
     char found[PATH_SEARCH_OUT];
-    if (StoredObjFind(s, kPathVar, kKind, name, found) && !DeleteFileA(found))
+    if (!StoredObjFind(s, kPathVar, kKind, name, found))
+        MsgShowF(s, "", "Unable to delete user command %s: its file is no longer on the user command path.", name);
+    else if (!DeleteFileA(found))
         MsgShowF(s, "", "Unable to delete user command file:\n%s", found);
 }
 

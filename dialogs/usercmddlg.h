@@ -23,7 +23,7 @@ int UserCmdVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListF
 int UserCmdVerbDelete(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int UserCmdVerbEdit(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
 int UserCmdVerbSelect(SessionContext* s, const DialogAnswerRow& row, const ListForm& f);
-// Deletes the command's file (the first found along ZPATH.USERCOMMANDS); says so when it cannot.
+// Deletes the command's file (the first found along ZPATH.USERCOMMANDS); says so when there is none or it stays.
 void UserCmdDelete(SessionContext* s, const char* name);
 // The fields of USERCMD2 from the command's file: the name, and each other field whose line the file
 // has. 0, or -1 after the reader's message.

@@ -149,6 +149,8 @@ TEST(PrintStyleDialogs, ListOperations) {
         {"delete", Pick("Delete", "WIDE"), "X", "X", {"DIALOG PRNSTYLE"}, "", false},
         {"delete active", Pick("Delete", "WIDE"), "WIDE", "DEFAULT", {"DIALOG PRNSTYLE"},
          "Deleting active style, style set to DEFAULT", false},
+        {"delete a style gone since listed", Pick("Delete", "GONE"), "X", "X", {"DIALOG PRNSTYLE"},
+         "Unable to delete print style GONE: its file is no longer on the print style path.", true},
         {"delete protected", Pick("Delete", "RAW"), "X", "X", {"DIALOG PRNSTYLE"},
          "Not allowed to delete print style RAW", true},
         {"copy", Pick("Copy", "WIDE"), "X", "X", {"DIALOG COPYOBJ"}, "", true},

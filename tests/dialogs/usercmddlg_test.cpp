@@ -151,6 +151,8 @@ TEST(UserCmdDialogs, ListOperations) {
         {Pick("Delete", "<User Commands for: User>"), {"DIALOG USERCMD"}, "Not allowed to select path marker <...>",
          true},
         {Pick("Delete", "RUN     Run it"), {"DIALOG USERCMD"}, "", false},
+        {Pick("Delete", "GONE    Gone since listed"), {"DIALOG USERCMD"},
+         "Unable to delete user command GONE: its file is no longer on the user command path.", true},
         {Pick("Copy", "RUN"), {"DIALOG COPYOBJ"}, "", true},
         {Pick("Rename", "RUN"), {"DIALOG RENAMEOBJ"}, "", true},
         {Pick("Edit", "RUN"), {"DIALOG USERCMD2"}, "", true},
