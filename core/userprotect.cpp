@@ -8,17 +8,27 @@
 #include <cstdio>
 #include <vector>
 
+// The libraries are loaded at the first use, not with the program: few sessions need them, and
+// loading them costs every start time and some megabytes of memory.
+template <class Fn> static Fn SystemFunction(HMODULE* library, const char* libraryName, const char* name) {
+    if (!*library) *library = LoadLibraryA(libraryName);
+    return *library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(*library, name))) : nullptr;
+}
+static HMODULE s_bcrypt, s_crypt32;
+
 int SysRandomBytes(void* out, size_t n) {
     if (n > 0xFFFFFFFFu) return -1;
-    const NTSTATUS st = BCryptGenRandom(nullptr, static_cast<PUCHAR>(out), static_cast<ULONG>(n),
-                                        BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    const auto genRandom = SystemFunction<decltype(&BCryptGenRandom)>(&s_bcrypt, "bcrypt.dll", "BCryptGenRandom");
+    if (!genRandom) return -1;
+    const NTSTATUS st = genRandom(nullptr, static_cast<PUCHAR>(out), static_cast<ULONG>(n), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
     return st == 0 ? 0 : -1;
 }
 
 int UserProtectedWrite(const char* path, const std::string& clear) {
     DATA_BLOB in = {static_cast<DWORD>(clear.size()), reinterpret_cast<BYTE*>(const_cast<char*>(clear.data()))};
     DATA_BLOB out = {0, nullptr};
-    if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
+    const auto protect = SystemFunction<decltype(&CryptProtectData)>(&s_crypt32, "crypt32.dll", "CryptProtectData");
+    if (!protect || !protect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
     const std::string work = std::string(path) + ".new";
     FILE* f = fopen(work.c_str(), "wb");
     int bad = !f || fwrite(out.pbData, 1, out.cbData, f) != out.cbData;
@@ -45,7 +55,8 @@ int UserProtectedRead(const char* path, std::string* clear) {
     if (bad || blob.empty()) return -1;
     DATA_BLOB in = {static_cast<DWORD>(blob.size()), blob.data()};
     DATA_BLOB out = {0, nullptr};
-    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
+    const auto unprotect = SystemFunction<decltype(&CryptUnprotectData)>(&s_crypt32, "crypt32.dll", "CryptUnprotectData");
+    if (!unprotect || !unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
     clear->assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
     SecureZeroMemory(out.pbData, out.cbData);
     LocalFree(out.pbData);
