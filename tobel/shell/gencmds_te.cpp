@@ -394,10 +394,14 @@ void ReturnFirstTe(SessionContext* s) {
     if (Te()->userDialog) End(s);
 }
 void HelpTocTe(SessionContext* s) { DialogLaunch(s, "HELPTOC"); }
-void NothingTe(SessionContext*, const char*) {}
+// Files are converted through the conversion dialogs in this edition, so CONVERT says where.
+void ConvertTe(SessionContext* s, const char*) {
+    MsgShowTe(s, "", "CONVERT: files are converted with the conversion dialogs (DIALOG CONVERT1 to CONVERT5).");
+}
 void EncryptTe(SessionContext* s, const char*) { DialogLaunch(s, "ENCRYPT"); }
 void KeyTe(SessionContext* s, const char* operand) {
-    if (StrUpperCopy(operand) != "INSERT") return;
+    if (StrFirstWordUpper(operand).empty()) return MsgShowTe(s, "", "KEY requires one parameter:\n\nP1 = INSERT");
+    if (StrUpperCopy(operand) != "INSERT") return MsgShowTeF(s, "", "KEY: '%s' is not a valid parameter.", operand);
     s->insertMode = !s->insertMode;
     if (TextPanel* p = Te()->panel) DLMCaretReset(p);
 }
@@ -448,7 +452,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .exit = MainWndClosePost,
     .swap = TaskSwapTe,
     .swapBack = TaskSwapBackTe,
-    .convert = NothingTe,
+    .convert = ConvertTe,
     .encrypt = EncryptTe,
     .fileList = FileListCmd,
     .function = FunctionCmd,
@@ -496,7 +500,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_MENUBAR: return MenuBarCmd(s, op);
     case GCMD_MAINMENU: return PopupMenuShow(s, "MAINMENU");
     case GCMD_POPUPMENU: return PopupMenuShow(s, StrFirstWordUpper(op).c_str());
-    case GCMD_SUBMENU: return;
+    case GCMD_SUBMENU: return MsgShowTe(s, "", "SUBMENU names a sub-menu in a menu definition; it is not a command.");
     case GCMD_EPCMD: CallPcmdExecute(s, op); return;
     case GCMD_SETSAVEDELETED:
         OptSaveDeletedTypesWrite(s);
