@@ -43,9 +43,17 @@ DWORD WINAPI WorkerMain(void* parameter) {
 }  // namespace
 
 int WorkersAvailable() {
-    SYSTEM_INFO info;
-    GetSystemInfo(&info);
-    const int processors = static_cast<int>(info.dwNumberOfProcessors);
+    // The processors this process may run on (a process kept to fewer than the machine has gets
+    // no more shares than it can run at once).
+    DWORD_PTR mask = 0, systemMask = 0;
+    int processors = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &mask, &systemMask))
+        for (; mask; mask &= mask - 1) processors++;
+    if (processors < 1) {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        processors = static_cast<int>(info.dwNumberOfProcessors);
+    }
     return processors < 1 ? 1 : processors > WORKERS_MAX ? WORKERS_MAX : processors;
 }
 

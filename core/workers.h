@@ -8,7 +8,7 @@
 // The most shares that run at once.
 const int WORKERS_MAX = 8;
 
-// The shares worth running at once on this machine: its processors, at most WORKERS_MAX.
+// The shares worth running at once: the processors this process may run on, at most WORKERS_MAX.
 int WorkersAvailable();
 
 // Runs share(context, w) for w in 0..count-1 and returns once every share has ended. Share 0 runs

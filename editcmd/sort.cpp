@@ -447,7 +447,7 @@ struct SharedOrder {
             RadixOrder(o, a, n, d, nullptr);  // equal heads: ordered by comparison, which takes no room
             return;
         }
-        if (n < THREADED_MIN) {
+        if (n < THREADED_MIN || threads < 2) {  // one thread: nothing to share, and no halt to watch
             OneThread(0, a, n, d);
             return;
         }

@@ -2,13 +2,16 @@
 // bounds, lines that keep their places, lengths that stay, ESC, UNDO, and the ordering's work on
 // sorted, reversed and equal keys.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui.h"
+#include "core/workers.h"
 #include "edit/excluded.h"
 #include "edit/undo.h"
 #include "editcmd/find.h"
@@ -308,8 +311,19 @@ TEST(SortOrder, ComparisonsStayNLogN) {
     }
 }
 
+// The process kept to one of its processors while it lives, as on a machine with one.
+struct OneProcessor {
+    DWORD_PTR was = 0, system = 0;
+    OneProcessor() {
+        GetProcessAffinityMask(GetCurrentProcess(), &was, &system);
+        SetProcessAffinityMask(GetCurrentProcess(), was & (~was + 1));
+    }
+    ~OneProcessor() { SetProcessAffinityMask(GetCurrentProcess(), was); }
+};
+
 // Keys that differ in every byte of the item, in runs and at random, with and without the rest of
-// a longer key: the order is the one a stable sort by the whole key gives.
+// a longer key, with the machine's processors and with one: the order is the one a stable sort by
+// the whole key gives.
 TEST(SortOrder, SameOrderAsAStableSort) {
     struct Tail {
         std::vector<uint8_t> rest;  // key bytes past the twelfth, by place
@@ -324,9 +338,12 @@ TEST(SortOrder, SameOrderAsAStableSort) {
     // Shapes: random; few first bytes; one head, differing low; falling with random lows; falling in
     // groups of equal keys; the same with one pair out of place; rising in two halves, the second
     // below the first (each half in order, as the threads' shares of a look over it are).
+    for (int one = 0; one < 2; ++one)
     for (int shape = 0; shape < 7; ++shape)
         for (int withTie = 0; withTie < 2; ++withTie) {
-            SCOPED_TRACE(shape * 2 + withTie);
+            SCOPED_TRACE((one ? "one processor, case " : "case ") + std::to_string(shape * 2 + withTie));
+            std::unique_ptr<OneProcessor> kept(one ? new OneProcessor : nullptr);
+            if (one) ASSERT_EQ(WorkersAvailable(), 1);
             std::vector<SortItem> items(n);
             Tail tail;
             for (int i = 0; i < n; ++i) {
