@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/ossvc.h"
+#include "core/pathsearch.h"
+
 // The libraries are loaded at the first use, not with the program: few sessions need them, and
 // loading them costs every start time and some megabytes of memory.
 template <class Fn> static Fn SystemFunction(HMODULE* library, const char* libraryName, const char* name) {
@@ -29,21 +32,19 @@ int UserProtectedWrite(const char* path, const std::string& clear) {
     DATA_BLOB out = {0, nullptr};
     const auto protect = SystemFunction<decltype(&CryptProtectData)>(&s_crypt32, "crypt32.dll", "CryptProtectData");
     if (!protect || !protect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return -1;
-    const std::string work = std::string(path) + ".new";
-    FILE* f = fopen(work.c_str(), "wb");
-    int bad = !f || fwrite(out.pbData, 1, out.cbData, f) != out.cbData;
-    if (f && fclose(f) != 0) bad = 1;
-    LocalFree(out.pbData);
-    if (bad || !MoveFileExA(work.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(work.c_str());
+    PathWriteFile w;
+    if (PathWriteOpenAt(path, &w, "wb") != 0) {
+        LocalFree(out.pbData);
         return -1;
     }
-    return 0;
+    fwrite(out.pbData, 1, out.cbData, w.stream);  // a short write leaves the stream's error set
+    LocalFree(out.pbData);
+    return PathWriteClose(nullptr, &w);
 }
 
 int UserProtectedRead(const char* path, std::string* clear) {
     clear->clear();
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return 1;
+    if (!FileExists(path)) return 1;
     FILE* f = fopen(path, "rb");
     if (!f) return -1;
     std::vector<BYTE> blob;

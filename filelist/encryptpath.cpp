@@ -136,7 +136,6 @@ static int RegistryKeyGet(SessionContext* s, int make, RegistryKey* key, char* k
 // and holds no control byte. A short registry decrypted with another key could pass a looser test
 // of text now and then, and its noise would then be taken for paths and written over the registry.
 static int RegistryShaped(const std::string& clear) {
-    if (!EncryptClearTextPlausible(reinterpret_cast<const uint8_t*>(clear.data()), clear.size())) return 0;
     int lineStart = 1;
     for (char ch : clear) {
         const unsigned char c = static_cast<unsigned char>(ch);
