@@ -146,9 +146,6 @@ void FileProfListBuild(SessionContext* s) {
 
 // ---- SessionDefaults ----
 
-// KalverEdition's function-key rows from the groups.
-static void PfShowFromGroups(SessionContext* s) { PfShowDefaults(s); }
-
 // The first File List's path and type on their stacks, the palette, the display colours and the
 // insert mode.
 static void SessionOwnDefaults(SessionContext* s) {
@@ -180,7 +177,7 @@ void SessionDefaults(SessionContext* s) {
         {"ZFLIST.TYPE", "*.*"},   {"ZFLIST.DIRMASK", "*"},      {"ZFLIST.STYLE", "Single"},
         {"ZMULT.TYPE", "*.*"},    {"ZMULT.PATH.0", "1"},        {"ZMULT.PATH.1", s->installRoot},
     };
-    const SessionDefaultsForm form = {nullptr, kGroups, DEF_COUNT(kGroups), PfShowFromGroups, flist, DEF_COUNT(flist),
+    const SessionDefaultsForm form = {nullptr, kGroups, DEF_COUNT(kGroups), PfShowDefaults, flist, DEF_COUNT(flist),
                                       nullptr, 0, SessionOwnDefaults};
     SessionDefaultsAs(s, form);
 }

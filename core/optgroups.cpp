@@ -252,13 +252,9 @@ static void KeywordGroupRead(SessionContext* s, int group) {
 static void KeywordGroupWrite(SessionContext* s, int group) {
     const KeywordGroup& g = kKeywordGroups[group];
     const std::vector<OptKeyword> rows = GroupRows(group);
-    if (!g.written) {
-        OptKeywordsWrite(s, g.name, rows.data(), static_cast<int>(rows.size()));
-        return;
-    }
     PathWriteFile w;
     if (OptFileWriteOpen(s, g.name, &w) != 0) return;
-    for (const OptKeyword& row : rows) OptLineWrite(w.stream, row.keyword, g.written(s, &row));
+    for (const OptKeyword& row : rows) OptLineWrite(w.stream, row.keyword, g.written ? g.written(s, &row) : VarGet(s, row.var));
     OptFileWriteClose(s, g.name, &w);
 }
 

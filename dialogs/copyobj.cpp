@@ -168,7 +168,7 @@ int StoredObjDelete(SessionContext* s, const char* pathVar, const char* kind, co
                     const char* msgId) {
     char file[PATH_SEARCH_OUT], found[PATH_SEARCH_OUT] = "";
     OptFileName(kind, name, file, sizeof file);
-    for (char* p = file; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+    StrLower(file);
     PathVarSearch(s, pathVar, file, found);
     if (found[0] && FileDelete(s, found) == 0) return 0;
     DialectSayF(d, s, msgId, "Unable to delete '%s'", found[0] ? found : file);

@@ -183,10 +183,6 @@ void DialogCacheFree(SessionContext* s) {
     }
 }
 
-int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName) {
-    return DialogVarRefStoreNamed(s, def->name, destination, varName);
-}
-
 int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName) {
     if (StrCopyField(destination, DLG_VARNAME_MAX + 1, varName) == 0) return 0;
     MsgShowF(s, "", "Dialog %s: varname '%s' too long", dialogName, varName);

@@ -195,10 +195,8 @@ int DialogScanFile(DialogScan* scan, FILE* f, int crEnds);
 // after the refusal (said by say, naming the label), else 0.
 int DialogLabelRefused(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
                        const char* dialogName, const DialogObj* o);
-// Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message, with
-// the name cut) when it is longer.
-int DialogVarRefStore(SessionContext* s, DialogDef* def, char* destination, const char* varName);
-// The same for a dialog known by its name (the message names it).
+// Copies a variable name of at most 63 characters into a 64-byte field; 1 (after a message naming
+// the dialog, with the name cut) when it is longer.
 int DialogVarRefStoreNamed(SessionContext* s, const char* dialogName, char* destination, const char* varName);
 // The variable an &-reference names (DialogRefVarName) stored the same way; 1 after the message.
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref);
