@@ -152,3 +152,9 @@ void TaskSwapFlist(SessionContext* s, const char* operand) {
 void UserDialogBlockedMsg(SessionContext* s, const char* action) {
     MsgShowTeF(s, "SESSION75", "The following action is blocked when a user dialog is active:\n\n%s", action);
 }
+
+int UserDialogBlocks(SessionContext* s, const char* action) {
+    if (!Te()->userDialog) return 0;
+    UserDialogBlockedMsg(s, action);
+    return 1;
+}

@@ -28,3 +28,5 @@ void PanelStackEntryMoveNext(PanelStackEntry* entry);
 
 // SESSION75: the action is refused while a macro's dialog is shown.
 void UserDialogBlockedMsg(SessionContext* s, const char* action);
+// 1 after SESSION75 naming the action when a macro's dialog is shown, else 0.
+int UserDialogBlocks(SessionContext* s, const char* action);

@@ -356,10 +356,7 @@ int DialogRunShownTe(SessionContext* s, const char* name) {
 }
 
 int DialogLaunch(SessionContext* s, const char* name) {
-    if (Te()->userDialog) {
-        UserDialogBlockedMsg(s, "Not allowed to launch an Vyn dialog");
-        return -1;
-    }
+    if (UserDialogBlocks(s, "Not allowed to launch an Vyn dialog")) return -1;
     char upper[32];
     const DialogRow* r = RowFind(name, upper);
     if (!r || r->open == OPEN_NONE) {

@@ -121,10 +121,7 @@ void FListResortLast(SessionContext* s, FListTe* ft) {
 // Start, launch, destroy
 
 void FListLaunchTe(SessionContext* s) {
-    if (Te()->userDialog) {
-        UserDialogBlockedMsg(s, "Not allowed to launch a File List");
-        return;
-    }
+    if (UserDialogBlocks(s, "Not allowed to launch a File List")) return;
     FListLaunchIn(s, {"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, FListStartTe});
 }
 

@@ -370,12 +370,6 @@ void EncSuggestCmd(SessionContext* s) {
 namespace {
 
 // The forms of the general commands this edition words or carries out in its own way.
-// The blocked-action message while a macro's dialog is shown: 1 when blocked.
-int RefusedWhileMacroDialog(SessionContext* s, const char* action) {
-    if (!Te()->userDialog) return 0;
-    UserDialogBlockedMsg(s, action);
-    return 1;
-}
 void EnterTe(SessionContext* s) {
     if (TextPanel* p = Te()->panel) PanelEnterAction(p);
 }
@@ -437,7 +431,7 @@ const GeneralCmdForms kGeneralCmdFormsTe = {
     .backupInvalid = {"GPCMD40", "BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF"},
     .diagnoseUnknown = {"GPCMD47", "DIAGNOSE:  diagnostic '%s' not found."},
     .setNameInvalid = {"GPCMD60", "Session name must be alphanumeric (from set:  A to Z,  0 to 9)"},
-    .refused = RefusedWhileMacroDialog,
+    .refused = UserDialogBlocks,
     .folderPathVar = "ZFLISTPXBPATH",
     .folderTypeVar = "ZFLISTPXBEXT",
     .dialogOpen = DialogLaunch,

@@ -739,10 +739,7 @@ void PanelButtonPress(TextPanel* p, int row, int col) {
     StrCopyField(upper, cmd);
     StrUpper(upper);
     if (!strncmp(upper, "MENUBARBTN", 10)) {
-        if (Te()->userDialog) {
-            UserDialogBlockedMsg(p->s, "Not allowed to use MenuBar when user dialog is active.");
-            return;
-        }
+        if (UserDialogBlocks(p->s, "Not allowed to use MenuBar when user dialog is active.")) return;
         // The rest of the command is the item's ID: its command runs or its pull-down drops below.
         DLMCaretSet(p, b->row, b->col);
         if (p->s->mainWindow) HideCaret(p->s->mainWindow);

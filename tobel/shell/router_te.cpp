@@ -13,7 +13,7 @@
 #include "tobel/shell/gencmds_te.h"
 #include "tobel/shell/jump_te.h"
 #include "tobel/core/msg_te.h"
-#include "shell/gencmds.h"
+#include "tobel/core/sessionsvc_te.h"
 #include "tobel/core/stack_te.h"
 
 const PcmdTableEntry EditCmdTableTe[] = {
@@ -53,7 +53,7 @@ PcmdContext PcmdContextTe(SessionContext* s) {
 // read); a refused jump shows the panel on top again.
 static int JumpStep(SessionContext* s, const char* verb) {
     if (verb[0] != '=') return 0;
-    if (kGeneralCmdFormsTe.refused(s, "Not allowed to jump to menu or function (e.g. '=0.x')")) return 1;
+    if (UserDialogBlocks(s, "Not allowed to jump to menu or function (e.g. '=0.x')")) return 1;
     if (JumpExecute(s, verb + 1) != 0) {
         PanelStackPush(s, "dummy", "dummy");
         PanelBack(s);
