@@ -15,6 +15,8 @@ out=$(winpath "$data")\\out.txt
 # Clicks OK in the question box and waits for the box that follows it.
 question_ok() {
   local l t r b
+  # The box's text can be read a moment before its buttons can.
+  wait_for 10 drive rect '#32770' 1 || fail "no OK button: $(box_text)"
   read -r l t r b < <(drive rect '#32770' 1 | tr -d '\r') || fail "no OK button: $(box_text)"
   xdotool mousemove $(( (l + r) / 2 )) $(( (t + b) / 2 )) click 1
   wait_for 10 eval '[[ $(box_text) != *"already exists"* ]]' || fail "the question stayed: $(box_text)"
