@@ -153,23 +153,11 @@ static EditRecord* EditBelowCommandRow(TextPanel* p) {
     return e && p->caretRow == PcmdRow(p) ? e : nullptr;
 }
 
-// A key selection asked for while line commands wait or in HEX view: refused (both messages when
-// both apply).
-static int KeySelectionAllowedTe(EditRecord* e) {
-    const int pending = e->prefixEntries.head != nullptr;
-    if (EditRecord* shown = pending ? EditCurrentTe() : nullptr) {
-        shown->mouseSelecting = 0;
-        MsgShowTe(e->session, "", "Selection is not allowed when unprocessed line commands are present.");
-    }
-    if (e->hexMode)
-        MsgShowTe(e->session, "",
-                  "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
-                  "lines.");
-    return !pending && !e->hexMode;
-}
-
+// A key selection refused while line commands wait also ends a mouse selection.
 static const ArrowKeyDialect kDialectTe = {
-    KeySelectionAllowedTe,
+    MsgShowTe,
+    "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.",
+    1,
     {"DLM80", "DLM92", "DLM45", "DLM65"},
     {"", "", "DLM40", "DLM60"},
 };
@@ -365,7 +353,7 @@ void PanelKeyEnd(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) {
         if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
         // Shift+End selects to the end of the line.
-        if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
+        if (KeySelectionAllowedAs(e, kDialectTe)) CallPcmdExecute(p->s, "SELECT EOL");
         return;
     }
     PanelObj* f = FieldOrProtected(p);
