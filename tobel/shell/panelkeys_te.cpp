@@ -20,6 +20,7 @@
 #include "edit/fieldtext.h"
 #include "edit/typing.h"
 #include "edit/selection.h"
+#include "shell/keys.h"
 #include "core/history.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/edit/editkeys_te.h"
@@ -596,13 +597,6 @@ static bool VerbTakesNoField(const char* verb) {
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
 
-// The verb of a mapped value: its first 15 characters upper-cased, cut at the first of `cuts`.
-static void MappedVerb(const char* value, const char* cuts, char* verb, int size) {
-    StrCopyField(verb, size, value);
-    verb[strcspn(verb, cuts)] = '\0';
-    StrUpper(verb);
-}
-
 void PanelLineCommandSelectionClear(const char* value) {
     PanelStackEntry* top = PanelStackTop();
     if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
@@ -643,8 +637,9 @@ static void DelEolRun(TextPanel* p, const char* value) {
 static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
     if (!PanelStackTop()) return;
     PanelLineCommandSelectionClear(value);
+    // The verb is at most 15 characters; a key map's also ends at a ';'.
     char verb[16];
-    MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    KeyValueVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
     if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     if (FieldVerbRun(p, verb)) return;
     // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
