@@ -54,20 +54,24 @@ static PanelObj* FieldUnderCaret(TextPanel* p) {
 
 int FieldAtCaret(TextPanel* p) { return p && FieldUnderCaret(p) ? 1 : 0; }
 
-int DLMObjIsButton(TextPanel* p, int row, int col) {
+// The cells of a field that show text (a choice's last two cells are its button) and the last of them.
+static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == POBJ_CHOICE ? 2 : 0); }
+static int RightEdge(const PanelObj* o) { return o->col + TextCells(o) - 1; }
+
+// The object at the cell when it is of the type, else null.
+static PanelObj* ObjOfTypeAt(TextPanel* p, int row, int col, int type) {
     PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_BUTTON;
+    return o && o->type == type ? o : nullptr;
 }
 
+int DLMObjIsButton(TextPanel* p, int row, int col) { return ObjOfTypeAt(p, row, col, POBJ_BUTTON) != nullptr; }
 int DLMObjIsCheckbox(TextPanel* p, int row, int col) {
-    PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_INPUT_CHECKBOX;
+    return ObjOfTypeAt(p, row, col, POBJ_INPUT_CHECKBOX) != nullptr;
 }
 
 int DLMObjIsChoiceArrow(TextPanel* p, int row, int col) {
-    PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_CHOICE &&
-           (col == o->col + o->displayWidth - 2 || col == o->col + o->displayWidth - 1);
+    const PanelObj* o = ObjOfTypeAt(p, row, col, POBJ_CHOICE);
+    return o && col > RightEdge(o);
 }
 
 int PanelRowInBottomBand(TextPanel* p, int row) {
@@ -93,9 +97,6 @@ static void MsgRowClearIfShort(TextPanel* p) {
     if (Te()->shortMessage) MsgRowMessageShow(p, "");
 }
 
-// The last cell of a field that shows text (a choice's last two cells are its button).
-static int RightEdge(const PanelObj* o) { return o->col + o->displayWidth - 1 - (o->type == POBJ_CHOICE ? 2 : 0); }
-static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == POBJ_CHOICE ? 2 : 0); }
 static int UsedLength(const PanelObj* o) { return FieldTextUsed(o->text, o->contentWidth); }
 static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset + p->caretCol - o->col; }
 
@@ -685,8 +686,8 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
 
 void PanelButtonPress(TextPanel* p, int row, int col) {
     if (!p) return;
-    PanelObj* b = DLMObjAt(p, row, col);
-    if (!b || b->type != POBJ_BUTTON || !b->extra || !PanelStackTop()) return;
+    PanelObj* b = ObjOfTypeAt(p, row, col, POBJ_BUTTON);
+    if (!b || !b->extra || !PanelStackTop()) return;
     MsgRowClearIfShort(p);
     char cmd[PANEL_MAX_COLS + 1];
     StrCopyField(cmd, b->extra);
