@@ -175,7 +175,7 @@ void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
     if (!ft) return;
     const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
     if (&h == &kSortPick && !strcmp(item, "Path") && onePath) {
-        MsgShowTe(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
+        MsgShowTe(s, "", kFListSortPathRefused);
         return;
     }
     if (&h == &kModePick) ft->modeChar = item[0];
