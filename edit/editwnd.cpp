@@ -251,23 +251,19 @@ static const char kPrefixPending[] = "Selection is not allowed when unprocessed 
 static const char kHexKeySel[] =
     "Keyboard selection is not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.";
 
-// Selection by keyboard allowed: no prefix entries pending and not HEX mode (message otherwise).
-static int KeySelectionAllowed(EditRecord* e) {
-    if (e->prefixEntries.head) {
-        MsgShow(e->session, "", kPrefixPending);
-        if (e->hexMode) MsgShow(e->session, "", kHexKeySel);
-        return 0;
+int KeySelectionAllowedAs(EditRecord* e, const ArrowKeyDialect& d) {
+    const int pending = e->prefixEntries.head != nullptr;
+    if (pending) {
+        if (d.pendingEndsMouse) e->mouseSelecting = 0;
+        d.say(e->session, "", kPrefixPending);
     }
-    if (e->hexMode) {
-        MsgShow(e->session, "", kHexKeySel);
-        return 0;
-    }
-    return 1;
+    if (e->hexMode) d.say(e->session, "", d.hexRefused);
+    return !pending && !e->hexMode;
 }
 
 static int InData(EditRecord* e) { return e->cursorCol > e->prefixWidth; }
 
-static const ArrowKeyDialect kDialect = {KeySelectionAllowed, {"", "", "", ""}, {"", "", "", ""}};
+static const ArrowKeyDialect kDialect = {MsgShow, kHexKeySel, 0, {"", "", "", ""}, {"", "", "", ""}};
 
 void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d) {
     if (!e) return;
@@ -280,7 +276,7 @@ void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const Arrow
     if (!ctrl && !shift) {
         move[which](e, CURSOR_PLAIN);
     } else if (shift && !ctrl) {
-        if (d.selectionAllowed(e))
+        if (KeySelectionAllowedAs(e, d))
             move[which](e, InData(e) ? CURSOR_STREAM : (which >= 2 ? CURSOR_LINES : CURSOR_PLAIN));
     } else if (ctrl && !shift) {
         if (mode == 'V') {
@@ -296,11 +292,11 @@ void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const Arrow
             }
         }
     } else if (mode == 'V') {
-        if (d.selectionAllowed(e)) move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
+        if (KeySelectionAllowedAs(e, d)) move[which](e, InData(e) ? CURSOR_RECT : CURSOR_PLAIN);
     } else if (mode == 'W') {
         if (which >= 2)
             MsgShowF(s, d.ctrlShiftIds[which], "CTRL+Shift+%s has no meaning in ArrowKeyMode=WINDOWS.", kNames[which]);
-        else if (d.selectionAllowed(e))
+        else if (KeySelectionAllowedAs(e, d))
             word[which](e, InData(e) ? CURSOR_STREAM : CURSOR_LINES);
     }
 }

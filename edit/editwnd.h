@@ -124,14 +124,19 @@ void EditFlagsApply(SessionContext* s, EditRecord* e);
 
 // The arrow keys per ZEDIT.ARROWKEYMODE (which: 0 left, 1 right, 2 up, 3 down): plain, Shift and
 // CTRL+Shift moves (selection kinds CURSOR_*), word moves, the first and last row. What an edition
-// says in them: the refusal of a key selection (1 allowed, 0 after its messages) and the message
-// ids of the CTRL and CTRL+Shift keys that mean nothing in the mode.
+// says in them: how it refuses a key selection and the message ids of the CTRL and CTRL+Shift keys
+// that mean nothing in the mode.
 struct ArrowKeyDialect {
-    int (*selectionAllowed)(EditRecord* e);
+    void (*say)(SessionContext* s, const char* msgId, const char* text);  // shows a refusal
+    const char* hexRefused;       // the refusal in HEX view
+    int pendingEndsMouse;         // the refusal while line commands wait also ends a mouse selection
     const char* ctrlIds[4];       // CTRL+<arrow>, ArrowKeyMode=VYN
     const char* ctrlShiftIds[4];  // CTRL+Shift+<arrow>, ArrowKeyMode=WINDOWS (Up and Down)
 };
 void EditArrowKeyWith(EditRecord* e, int which, int ctrl, int shift, const ArrowKeyDialect& d);
+// A selection by keys on the edit: allowed (1), or refused (0) after the dialect's message while
+// line commands wait and in HEX view (both when both apply).
+int KeySelectionAllowedAs(EditRecord* e, const ArrowKeyDialect& d);
 // The top edit's arrow keys in the shared dialect, and the forms that read the CTRL and Shift
 // states themselves.
 void EditArrowKey(SessionContext* s, int which, int ctrl, int shift);

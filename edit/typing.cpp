@@ -22,6 +22,7 @@
 #include "edit/selection.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/fieldtext.h"
 #include "edit/line.h"
 #include "edit/lineprim.h"
 #include "edit/load.h"
@@ -305,8 +306,7 @@ static void PrefixClearFrom(EditRecord* e, LineRecord* l, int c) {
     LineLabelClear(e, l);
     if (l->hasExtras) {
         char* cmd = LineExtrasMake(l)->lineCmd;
-        for (int i = c - 1; i < LINE_FIELD_WIDTH; ++i)
-            if (i >= 0) cmd[i] = ' ';
+        FieldTextClearFrom(cmd, LINE_FIELD_WIDTH, c - 1);
         LineExtrasTrim(l);
     }
     if (!LineHasLineCmd(e, l)) EditLineRefsForget(e, l);
@@ -337,8 +337,7 @@ static int PrefixType(EditRecord* e, LineRecord* l, int ch) {
             CallLcmdLineRegister(e, l);
     } else {
         while (cmd[0] == ' ' && k < LINE_FIELD_WIDTH) {
-            memmove(cmd, cmd + 1, LINE_FIELD_WIDTH - 1);
-            cmd[LINE_FIELD_WIDTH - 1] = ' ';
+            FieldTextDelete(cmd, LINE_FIELD_WIDTH, 0);
             ++k;
         }
         CallLcmdLineRegister(e, l);
@@ -502,8 +501,7 @@ void EditDeleteKey(EditRecord* e) {
             const int width = p < LINE_FIELD_WIDTH ? p : LINE_FIELD_WIDTH;
             if (l->hasExtras) {
                 char* cmd = LineExtrasMake(l)->lineCmd;
-                memmove(cmd + c - 1, cmd + c, static_cast<size_t>(width - c));
-                cmd[width - 1] = ' ';
+                FieldTextDelete(cmd, width, c - 1);
                 LineExtrasTrim(l);
             }
             if (LineHasLineCmd(e, l)) CallLcmdLineRegister(e, l);

@@ -223,6 +223,8 @@ static void PathApply(SessionContext* s, FList* fl) {
     Relaunch(s, fl);
 }
 
+const char kFListSortPathRefused[] = "Can not sort  'Path'  when File List has only one path, ignored.";
+
 // The header control's value applied, or refused with a message and the control put back.
 static void HeaderApply(SessionContext* s, FList* fl, int control, const char* value) {
     const bool multiPath = fl->dirList && fl->dirList->mixedPaths;
@@ -251,7 +253,7 @@ static void HeaderApply(SessionContext* s, FList* fl, int control, const char* v
         return;
     case FLC_SORT:
         if (_stricmp(value, "Path") == 0 && !multiPath) {
-            MsgShow(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
+            MsgShow(s, "", kFListSortPathRefused);
             FListComboFill(s, fl, "Sort", VarGet(s, "ZFLIST.SORT"));
             return;
         }

@@ -15,6 +15,8 @@ void FListBarApply(FList* fl, const char* text);
 // the file profiles by name in byte order, those beginning with '<' left out) or "Ext" (the
 // remembered types); none for another name.
 std::vector<std::string> FListChoices(SessionContext* s, const char* listName);
+// The refusal of a sort by path where the File List has one path.
+extern const char kFListSortPathRefused[];
 // Fills the choice box named "Show", "Mode", "Sort", "SortAD", "Prof" or "Ext" and selects the
 // item equal (without case) to current, else the first.
 void FListComboFill(SessionContext* s, FList* fl, const char* listName, const char* current);

@@ -46,14 +46,10 @@ static void KeyValueGet(SessionContext* s, char* value, const char* prefix, cons
     StrCopyField(value, KEY_VALUE_MAX, VarGet(s, name));
 }
 
-// The first word of a value, upper-cased (at most 31 characters).
-static void FirstWordOf(const char* value, char* word) {
-    int n = 0;
-    while (value[n] && value[n] != ' ' && n < 31) {
-        word[n] = AsciiUpper(value[n]);
-        ++n;
-    }
-    word[n] = '\0';
+void KeyValueVerb(const char* value, const char* ends, char* verb, int size) {
+    StrCopyField(verb, static_cast<size_t>(size), value);
+    verb[strcspn(verb, ends)] = '\0';
+    StrUpper(verb);
 }
 
 static int WordIn(const char* word, const char* const* list) {
@@ -80,7 +76,7 @@ void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
     EditRecord* e = EditOfTopTask(s);
     if (e && run[0] == ':') SelectionClear(e);
     char word[32];
-    FirstWordOf(run, word);
+    KeyValueVerb(run, " ", word, sizeof word);
     if (strcmp(word, "KEY") == 0) {
         CallPcmdExecute(s, run);
         return;
@@ -130,7 +126,7 @@ static void CtrlValue(SessionContext* s, char* value, int takeField, int control
     KeyValueGet(s, value, "ZCTRL.", key);
     if (!value[0] || !takeField) return;
     char word[32];
-    FirstWordOf(value, word);
+    KeyValueVerb(value, " ", word, sizeof word);
     static const char* const kNoOperand[] = {"COPY", "CUT", "PASTE", "DELETE", "3270ENTER", nullptr};
     if (!WordIn(word, kNoOperand)) FieldOperandTake(s, value);
 }

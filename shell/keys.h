@@ -47,5 +47,8 @@ int PfKeyNumber(SessionContext* s, int virtualKey);
 void PfKeyPress(SessionContext* s, int virtualKey);
 void PfKeyValue(SessionContext* s, char* value, int number);
 
+// The verb of a mapping value: its characters up to the first of ends, at most size - 1 of them,
+// upper-cased into verb.
+void KeyValueVerb(const char* value, const char* ends, char* verb, int size);
 // Runs a mapping value; label names the key in the "has no mapping value" message.
 void KeyMapExecute(SessionContext* s, const char* value, const char* label);

@@ -687,6 +687,44 @@ TEST(ArrowKeys, NoKeyboardSelectionInHexModeOrWithPendingLineCommands) {
     TaskFreeTop(ty.t.s);
 }
 
+// Each edition's dialect words the refusal of a key selection: its messages (both when both
+// apply), in the order shown, and whether a mouse selection ends with it.
+TEST(ArrowKeys, KeySelectionRefusalsFollowTheDialect) {
+    static std::vector<std::string> said;
+    const auto say = [](SessionContext*, const char* id, const char* text) { said.push_back(std::string(id) + text); };
+    const ArrowKeyDialect plain = {say, "hex refused", 0, {"", "", "", ""}, {"", "", "", ""}};
+    const ArrowKeyDialect endsMouse = {say, "hex: other words", 1, {"", "", "", ""}, {"", "", "", ""}};
+    const std::string pending = "Selection is not allowed when unprocessed line commands are present.";
+    struct Case {
+        const char* name;
+        const ArrowKeyDialect* dialect;
+        bool lineCommands, hex;
+        int allowed;
+        std::vector<std::string> said;
+        int mouseSelecting;
+    } cases[] = {
+        {"nothing in the way", &plain, false, false, 1, {}, 1},
+        {"line commands wait", &plain, true, false, 0, {pending}, 1},
+        {"HEX view", &plain, false, true, 0, {"hex refused"}, 1},
+        {"both, both said", &plain, true, true, 0, {pending, "hex refused"}, 1},
+        {"line commands wait, the mouse selection ends", &endsMouse, true, false, 0, {pending}, 0},
+        {"HEX view in other words, the mouse selection stays", &endsMouse, false, true, 0, {"hex: other words"}, 1},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"one", "two"});
+        said.clear();
+        ty.e->hexMode = c.hex;
+        ty.e->mouseSelecting = 1;
+        // A line command waiting: its entry, left out again before the edit is freed.
+        DListNode waiting{};
+        if (c.lineCommands) ty.e->prefixEntries.head = &waiting;
+        EXPECT_EQ(c.allowed, KeySelectionAllowedAs(ty.e, *c.dialect)) << c.name;
+        ty.e->prefixEntries.head = nullptr;
+        EXPECT_EQ(c.said, said) << c.name;
+        EXPECT_EQ(c.mouseSelecting, ty.e->mouseSelecting) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Right-click menu items
 

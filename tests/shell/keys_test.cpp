@@ -68,6 +68,29 @@ TEST(KeyMaps, KeyDataAndKeyWords) {
 // A first press with ALT held: repeat count 1, context flag set.
 const LPARAM kAltPress = 1 | (1L << 29);
 
+// The verb of a mapping value: cut at the first of the ends given and at the length asked for,
+// upper-cased.
+TEST(KeyMaps, TheVerbOfAValue) {
+    struct Case {
+        const char* value;
+        const char* ends;
+        int size;
+        const char* verb;
+    } cases[] = {
+        {"find abc", " ", 32, "FIND"},
+        {"Reset;x", " ", 32, "RESET;X"},
+        {"Reset;x", " ;", 32, "RESET"},
+        {"", " ", 32, ""},
+        {" lead", " ", 32, ""},
+        {"abcdefghijklmnopqrst u", " ", 16, "ABCDEFGHIJKLMNO"},
+    };
+    for (const Case& c : cases) {
+        char verb[32];
+        KeyValueVerb(c.value, c.ends, verb, c.size);
+        EXPECT_STREQ(c.verb, verb) << c.value;
+    }
+}
+
 TEST(KeyMaps, AltKeysWithoutAMapping) {
     struct Case {
         int key;

@@ -11,20 +11,17 @@
 #include "core/calls.h"
 #include "core/clipboard.h"
 #include "core/memory.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/xlate.h"
-#include "edit/cursor.h"
 #include "edit/editrec.h"
 #include "edit/editstate.h"
 #include "edit/editwnd.h"
+#include "edit/fieldtext.h"
 #include "edit/typing.h"
 #include "edit/selection.h"
-#include "shell/dispatch.h"
 #include "shell/keys.h"
 #include "core/history.h"
-#include "tobel/core/colours_te.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/edit/editkeys_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
@@ -57,20 +54,24 @@ static PanelObj* FieldUnderCaret(TextPanel* p) {
 
 int FieldAtCaret(TextPanel* p) { return p && FieldUnderCaret(p) ? 1 : 0; }
 
-int DLMObjIsButton(TextPanel* p, int row, int col) {
+// The cells of a field that show text (a choice's last two cells are its button) and the last of them.
+static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == POBJ_CHOICE ? 2 : 0); }
+static int RightEdge(const PanelObj* o) { return o->col + TextCells(o) - 1; }
+
+// The object at the cell when it is of the type, else null.
+static PanelObj* ObjOfTypeAt(TextPanel* p, int row, int col, int type) {
     PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_BUTTON;
+    return o && o->type == type ? o : nullptr;
 }
 
+int DLMObjIsButton(TextPanel* p, int row, int col) { return ObjOfTypeAt(p, row, col, POBJ_BUTTON) != nullptr; }
 int DLMObjIsCheckbox(TextPanel* p, int row, int col) {
-    PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_INPUT_CHECKBOX;
+    return ObjOfTypeAt(p, row, col, POBJ_INPUT_CHECKBOX) != nullptr;
 }
 
 int DLMObjIsChoiceArrow(TextPanel* p, int row, int col) {
-    PanelObj* o = DLMObjAt(p, row, col);
-    return o && o->type == POBJ_CHOICE &&
-           (col == o->col + o->displayWidth - 2 || col == o->col + o->displayWidth - 1);
+    const PanelObj* o = ObjOfTypeAt(p, row, col, POBJ_CHOICE);
+    return o && col > RightEdge(o);
 }
 
 int PanelRowInBottomBand(TextPanel* p, int row) {
@@ -96,14 +97,7 @@ static void MsgRowClearIfShort(TextPanel* p) {
     if (Te()->shortMessage) MsgRowMessageShow(p, "");
 }
 
-// The last cell of a field that shows text (a choice's last two cells are its button).
-static int RightEdge(const PanelObj* o) { return o->col + o->displayWidth - 1 - (o->type == POBJ_CHOICE ? 2 : 0); }
-static int TextCells(const PanelObj* o) { return o->displayWidth - (o->type == POBJ_CHOICE ? 2 : 0); }
-static int UsedLength(const PanelObj* o) {
-    int n = o->contentWidth;
-    while (n > 0 && o->text[n - 1] == ' ') n--;
-    return n;
-}
+static int UsedLength(const PanelObj* o) { return FieldTextUsed(o->text, o->contentWidth); }
 static int ContentIndex(TextPanel* p, const PanelObj* o) { return o->textOffset + p->caretCol - o->col; }
 
 // ---- Command field ----
@@ -161,23 +155,11 @@ static EditRecord* EditBelowCommandRow(TextPanel* p) {
     return e && p->caretRow == PcmdRow(p) ? e : nullptr;
 }
 
-// A key selection asked for while line commands wait or in HEX view: refused (both messages when
-// both apply).
-static int KeySelectionAllowedTe(EditRecord* e) {
-    const int pending = e->prefixEntries.head != nullptr;
-    if (EditRecord* shown = pending ? EditCurrentTe() : nullptr) {
-        shown->mouseSelecting = 0;
-        MsgShowTe(e->session, "", "Selection is not allowed when unprocessed line commands are present.");
-    }
-    if (e->hexMode)
-        MsgShowTe(e->session, "",
-                  "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole "
-                  "lines.");
-    return !pending && !e->hexMode;
-}
-
+// A key selection refused while line commands wait also ends a mouse selection.
 static const ArrowKeyDialect kDialectTe = {
-    KeySelectionAllowedTe,
+    MsgShowTe,
+    "Selection by arrow or mouse not allowed in HEX view.\n\nUse Z or ZZ line command to select whole lines.",
+    1,
     {"DLM80", "DLM92", "DLM45", "DLM65"},
     {"", "", "DLM40", "DLM60"},
 };
@@ -216,6 +198,36 @@ static void MsgRowClearForVertical(TextPanel* p) {
     if (EditCurrentTe() || FListOnPanel()) MsgRowClearIfShort(p);
 }
 
+// Up (dir -1) or Down (dir 1) at the edge row of the dialog's list or of the File List on the
+// panel, with more entries that way: the list scrolls a line instead of the caret moving.
+static bool ListScrolledAtEdge(TextPanel* p, int dir) {
+    ShownList list;
+    if (DialogShownList(p, &list)) {
+        if (dir < 0 ? p->caretRow != list.firstRow || list.top == 0
+                    : p->caretRow != p->lastEditRow || list.top == list.count - 1)
+            return false;
+        if (dir < 0) DialogListUp(p->s, 1);
+        else DialogListDown(p->s, 1);
+        DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
+        return true;
+    }
+    FListTe* ft = FListOnPanel();
+    if (!ft) return false;
+    const bool more = dir < 0 ? p->caretRow == ft->firstListRow && ft->topIndex > 0
+                              : ft->listRowCount > 1 && p->caretRow == ft->firstListRow + ft->listRowCount - 1 &&
+                                    ft->rowKind[1] == FROW_ENTRY;
+    if (more) FListScrollTe(p->s, 1, dir > 0 ? 1 : 0);
+    return more;
+}
+
+// Up (dir -1) or Down (dir 1) off the edit: a list scrolled at its edge, else the caret a row on,
+// a File List showing the row's status.
+static void PanelKeyAlong(TextPanel* p, int dir) {
+    if (ListScrolledAtEdge(p, dir)) return;
+    DLMCaretSet(p, p->caretRow + dir, p->caretCol);
+    if (FListOnPanel()) FListRowStatusShow(p->s);
+}
+
 void PanelKeyUp(TextPanel* p) {
     if (!p) return;
     MsgRowClearForVertical(p);
@@ -223,25 +235,11 @@ void PanelKeyUp(TextPanel* p) {
     if (EditRecord* e = EditCurrentTe()) {
         if (p->caretRow == PcmdRow(p) || p->caretRow > p->lastEditRow) return EditCursorToLastRow(e, p->caretCol);
     }
-    const char* kind = PanelTopKind();
-    if (p->caretRow == PcmdRow(p) && strcmp(kind, "task") != 0) {
+    if (p->caretRow == PcmdRow(p) && strcmp(PanelTopKind(), "task") != 0) {
         DLMCaretSet(p, p->rowCount - p->pfLineCount, p->caretCol);
         return;
     }
-    ShownList list;
-    if (DialogShownList(p, &list) && p->caretRow == list.firstRow && list.top != 0) {
-        DialogListUp(p->s, 1);
-        DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
-        return;
-    }
-    if (FListTe* ft = FListOnPanel()) {
-        if (p->caretRow == ft->firstListRow && ft->topIndex > 0) {
-            FListScrollTe(p->s, 1, 0);
-            return;
-        }
-    }
-    DLMCaretSet(p, p->caretRow - 1, p->caretCol);
-    if (FListOnPanel()) FListRowStatusShow(p->s);
+    PanelKeyAlong(p, -1);
 }
 
 void PanelKeyDown(TextPanel* p) {
@@ -249,76 +247,47 @@ void PanelKeyDown(TextPanel* p) {
     MsgRowClearForVertical(p);
     if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 3);
     if (EditRecord* e = EditBelowCommandRow(p)) return EditCursorToFirstRow(e, p->caretCol);
+    // The last row hands the caret to the command field where the message row is not below it
+    // (a dialog without a list: also where it is), as does the bottom of a File List shown whole.
     const char place = *VarGet(p->s, "ZMSGROW");
-    if (place == '2' && p->caretRow == p->rowCount) {
-        PcmdFieldFocus(p);
-        return;
-    }
-    if (!strcmp(PanelTopKind(), "dialog")) {
-        ShownList list;
-        const bool hasList = DialogShownList(p, &list);
-        if (!hasList && place == '1' && p->caretRow == p->rowCount) {
-            PcmdFieldFocus(p);
-            return;
-        }
-        if (hasList && p->caretRow == p->lastEditRow && list.top != list.count - 1) {
-            DialogListDown(p->s, 1);
-            DLMRowsInvalidate(p, p->firstEditRow, p->editRowCount);
-            return;
-        }
-    }
+    ShownList list;
+    const bool bareDialog = !strcmp(PanelTopKind(), "dialog") && !DialogShownList(p, &list);
+    bool toField = p->caretRow == p->rowCount && (place == '2' || (bareDialog && place == '1'));
     if (FListTe* ft = FListOnPanel()) {
-        const int lastListRow = ft->firstListRow + ft->listRowCount - 1;
-        const bool onList = p->caretRow >= ft->firstListRow && p->caretRow <= lastListRow;
-        if (ft->listRowCount > 0 && ft->rowKind[0] == FROW_BOTTOM && onList) {
-            PcmdFieldFocus(p);
-            return;
-        }
-        if (ft->listRowCount > 1 && p->caretRow == lastListRow && ft->rowKind[1] == FROW_ENTRY) {
-            FListScrollTe(p->s, 1, 1);
-            return;
-        }
+        const bool onList = p->caretRow >= ft->firstListRow && p->caretRow < ft->firstListRow + ft->listRowCount;
+        toField = toField || (ft->listRowCount > 0 && ft->rowKind[0] == FROW_BOTTOM && onList);
     }
-    DLMCaretSet(p, p->caretRow + 1, p->caretCol);
-    if (FListOnPanel()) FListRowStatusShow(p->s);
+    if (toField) return PcmdFieldFocus(p);
+    PanelKeyAlong(p, 1);
 }
 
-void PanelKeyLeft(TextPanel* p) {
+// Left (dir -1) or Right (dir 1): the edit's cursor; else, at the edge of a field whose text runs
+// on that way, the text scrolled under the caret; else the caret a cell on, at the panel's edge to
+// the other edge of the row above or below.
+static void PanelKeyAcross(TextPanel* p, int dir) {
     if (!p) return;
     if (EditCurrentTe()) MsgRowClearIfShort(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 0);
+    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, dir < 0 ? 0 : 1);
     PanelObj* f = FieldUnderCaret(p);
-    if (f && f->col == p->caretCol && f->textOffset > 0) {
-        f->textOffset--;
+    const bool scrolls = f && (dir < 0 ? f->col == p->caretCol && f->textOffset > 0
+                                       : f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
+                                             f->textOffset + TextCells(f) < UsedLength(f));
+    if (scrolls) {
+        f->textOffset += dir;
         RowRedraw(p, f->row);
         return;
     }
-    if (p->caretCol > 1) {
-        DLMCaretSet(p, p->caretRow, p->caretCol - 1);
+    if (dir < 0 ? p->caretCol > 1 : p->caretCol < p->cols) {
+        DLMCaretSet(p, p->caretRow, p->caretCol + dir);
         return;
     }
-    if (p->caretRow > 1) PanelKeyUp(p);
-    DLMCaretSet(p, p->caretRow, p->cols);
+    if (dir < 0 && p->caretRow > 1) PanelKeyUp(p);
+    if (dir > 0 && p->caretRow < p->rowCount) PanelKeyDown(p);
+    DLMCaretSet(p, p->caretRow, dir < 0 ? p->cols : 1);
 }
 
-void PanelKeyRight(TextPanel* p) {
-    if (!p) return;
-    if (EditCurrentTe()) MsgRowClearIfShort(p);
-    if (EditRecord* e = EditAtCaret(p)) return EditCursorMove(e, 1);
-    PanelObj* f = FieldUnderCaret(p);
-    if (f && f->contentWidth > TextCells(f) && RightEdge(f) == p->caretCol &&
-        f->textOffset + TextCells(f) < UsedLength(f)) {
-        f->textOffset++;
-        RowRedraw(p, f->row);
-        return;
-    }
-    if (p->caretCol < p->cols) {
-        DLMCaretSet(p, p->caretRow, p->caretCol + 1);
-        return;
-    }
-    if (p->caretRow < p->rowCount) PanelKeyDown(p);
-    DLMCaretSet(p, p->caretRow, 1);
-}
+void PanelKeyLeft(TextPanel* p) { PanelKeyAcross(p, -1); }
+void PanelKeyRight(TextPanel* p) { PanelKeyAcross(p, 1); }
 
 static bool RowEmpty(TextPanel* p, int row) { return !p->rows[row].head; }
 
@@ -386,7 +355,7 @@ void PanelKeyEnd(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) {
         if (GetKeyState(VK_SHIFT) >= 0) return KeyEndTe(e);
         // Shift+End selects to the end of the line.
-        if (KeySelectionAllowedTe(e)) CallPcmdExecute(p->s, "SELECT EOL");
+        if (KeySelectionAllowedAs(e, kDialectTe)) CallPcmdExecute(p->s, "SELECT EOL");
         return;
     }
     PanelObj* f = FieldOrProtected(p);
@@ -410,13 +379,10 @@ static void FieldCharType(TextPanel* p, char c) {
     PanelObj* f = FieldUnderCaret(p);
     if (!f) return;
     const bool insert = p->s->insertMode != 0;
-    const int idx = ContentIndex(p, f);
-    if ((insert && f->text[f->contentWidth - 1] != ' ') || idx < 0 || idx >= f->contentWidth) {
+    if (!FieldTextPut(f->text, f->contentWidth, ContentIndex(p, f), c, insert)) {
         MsgShowTe(p->s, insert ? "DLM125" : "DLM130", "Field is full.");
         return;
     }
-    if (insert) memmove(f->text + idx + 1, f->text + idx, f->contentWidth - idx - 1);
-    f->text[idx] = c;
     if (p->caretCol == RightEdge(f) && f->contentWidth > TextCells(f)) f->textOffset++;
     else PanelKeyRight(p);
     RowRedraw(p, f->row);
@@ -452,10 +418,7 @@ void PanelKeyDelete(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) return EditDelCharKeyTe(e);
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
-    int idx = ContentIndex(p, f);
-    if (idx < 0 || idx >= f->contentWidth) return;
-    memmove(f->text + idx, f->text + idx + 1, f->contentWidth - idx - 1);
-    f->text[f->contentWidth - 1] = ' ';
+    FieldTextDelete(f->text, f->contentWidth, ContentIndex(p, f));
     RowRedraw(p, f->row);
 }
 
@@ -490,8 +453,7 @@ void FieldDelEol(TextPanel* p) {
     if (EditRecord* e = EditAtCaret(p)) return EditDelEolCmdTe(e);
     PanelObj* f = FieldOrProtected(p);
     if (!f) return;
-    int idx = ContentIndex(p, f);
-    if (idx >= 0 && idx < f->contentWidth) memset(f->text + idx, ' ', f->contentWidth - idx);
+    FieldTextClearFrom(f->text, f->contentWidth, ContentIndex(p, f));
     RowRedraw(p, f->row);
 }
 
@@ -636,13 +598,6 @@ static bool VerbTakesNoField(const char* verb) {
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
 
-// The verb of a mapped value: its first 15 characters upper-cased, cut at the first of `cuts`.
-static void MappedVerb(const char* value, const char* cuts, char* verb, int size) {
-    StrCopyField(verb, size, value);
-    verb[strcspn(verb, cuts)] = '\0';
-    StrUpper(verb);
-}
-
 void PanelLineCommandSelectionClear(const char* value) {
     PanelStackEntry* top = PanelStackTop();
     if (value[0] == ':' && top && !strcmp(top->kind, "task") && top->edit) SelectionClear(top->edit);
@@ -683,8 +638,9 @@ static void DelEolRun(TextPanel* p, const char* value) {
 static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
     if (!PanelStackTop()) return;
     PanelLineCommandSelectionClear(value);
+    // The verb is at most 15 characters; a key map's also ends at a ';'.
     char verb[16];
-    MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
+    KeyValueVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
     if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
     if (FieldVerbRun(p, verb)) return;
     // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
@@ -730,8 +686,8 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
 
 void PanelButtonPress(TextPanel* p, int row, int col) {
     if (!p) return;
-    PanelObj* b = DLMObjAt(p, row, col);
-    if (!b || b->type != POBJ_BUTTON || !b->extra || !PanelStackTop()) return;
+    PanelObj* b = ObjOfTypeAt(p, row, col, POBJ_BUTTON);
+    if (!b || !b->extra || !PanelStackTop()) return;
     MsgRowClearIfShort(p);
     char cmd[PANEL_MAX_COLS + 1];
     StrCopyField(cmd, b->extra);

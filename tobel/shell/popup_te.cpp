@@ -3,7 +3,6 @@
 #include "tobel/shell/popup_te.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +12,8 @@
 #include "core/memory.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogdef.h"
+#include "edit/fieldtext.h"
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistbar.h"
@@ -66,14 +67,10 @@ void DialogListItems(SessionContext* s, PopupMenuTe* m) {
     if (strcmp(PanelTopKind(), "dialog") != 0) return;
     DialogObjTe* list = DialogListObj(s);
     if (!list || !list->popup) return;
-    for (const char* at = list->popup; *at;) {
-        const size_t n = strcspn(at, ",");
-        std::string word(at, n);
-        word.erase(0, word.find_first_not_of(' '));
-        word.erase(word.find_last_not_of(' ') + 1);
-        if (!word.empty()) Add(m, word.c_str());
-        at += n;
-        if (*at == ',') at++;
+    char word[4 * POPUP_ITEM_TEXT];
+    for (const char* at = list->popup; DialogPopupNext(&at, word, sizeof word);) {
+        word[FieldTextUsed(word, static_cast<int>(strlen(word)))] = '\0';
+        Add(m, word);
     }
 }
 
@@ -147,59 +144,48 @@ void PickMenuBar(SessionContext* s, const char* item) {
     MenuItemRun(s, item, id, p ? p->caretRow : 1, p ? p->caretCol : 1);
 }
 
-void PickMode(SessionContext* s, const char* item) {
-    item = Valid(s, item, "Mode", "MODE", "Edit");
-    PanelObj* f;
-    FListTe* ft = ListWithField("FLISTMODE", &f);
-    if (!ft) return;
-    ft->modeChar = item[0];
-    VarPut(s, "ZFLIST.MODE", item);
-    FieldShow(f, item);
-}
+// What a File List header choice does once its variable is set.
+enum HeaderThen { THEN_FIELD_SHOWN, THEN_RELAUNCH, THEN_SORT };
 
-void PickShow(SessionContext* s, const char* item) {
-    item = Valid(s, item, "Show", "SHOW", "Dir+File");
-    PanelObj* f;
-    FListTe* ft = ListWithField("FLISTSHOW", &f);
-    if (!ft) return;
-    VarPut(s, "ZFLIST.SHOW", item);
-    FListRelaunchTe(s, ft);
-}
+// A File List header choice: the header list that gives its items, the field and the variable it
+// sets, how a value not among the items is named and its default (no name: any value goes), and
+// what follows.
+struct HeaderPick {
+    const char* list;
+    const char* field;
+    const char* var;
+    const char* what;
+    const char* byDefault;
+    HeaderThen then;
+};
 
-void SortRun(SessionContext* s) {
+const HeaderPick kModePick = {"Mode", "FLISTMODE", "ZFLIST.MODE", "MODE", "Edit", THEN_FIELD_SHOWN};
+const HeaderPick kShowPick = {"Show", "FLISTSHOW", "ZFLIST.SHOW", "SHOW", "Dir+File", THEN_RELAUNCH};
+const HeaderPick kSortPick = {"Sort", "FLISTSORT", "ZFLIST.LASTSORT.FIELD", "SORT", "Name", THEN_SORT};
+const HeaderPick kDirectionPick = {"SortAD", "FLISTSORTDIRECTION", "ZFLIST.LASTSORT.DIRECTION", "SORT direction", "A",
+                                   THEN_SORT};
+const HeaderPick kProfilePick = {"Prof", "FLISTPROF", "ZFLIST.PROF", nullptr, nullptr, THEN_FIELD_SHOWN};
+
+// The choice made in the File List on the panel: the mode also its letter, a sort by path
+// refused where the list has one path, then the variable set and what follows.
+void HeaderPickRun(SessionContext* s, const HeaderPick& h, const char* item) {
+    if (h.what) item = Valid(s, item, h.list, h.what, h.byDefault);
+    PanelObj* f;
+    FListTe* ft = ListWithField(h.field, &f);
+    if (!ft) return;
+    const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
+    if (&h == &kSortPick && !strcmp(item, "Path") && onePath) {
+        MsgShowTe(s, "", kFListSortPathRefused);
+        return;
+    }
+    if (&h == &kModePick) ft->modeChar = item[0];
+    VarPut(s, h.var, item);
+    if (h.then == THEN_FIELD_SHOWN) return FieldShow(f, item);
+    if (h.then == THEN_RELAUNCH) return FListRelaunchTe(s, ft);
     char command[96];
     snprintf(command, sizeof command, "SORT %.30s %.30s", VarGet(s, "ZFLIST.LASTSORT.FIELD"),
              VarGet(s, "ZFLIST.LASTSORT.DIRECTION"));
     CallPcmdExecute(s, command);
-}
-
-void PickSort(SessionContext* s, const char* item) {
-    item = Valid(s, item, "Sort", "SORT", "Name");
-    PanelObj* f;
-    FListTe* ft = ListWithField("FLISTSORT", &f);
-    if (!ft) return;
-    const bool onePath = !(ft->fl->paths.head && ft->fl->paths.head->next);
-    if (!strcmp(item, "Path") && onePath) {
-        MsgShowTe(s, "", "Can not sort  'Path'  when File List has only one path, ignored.");
-        return;
-    }
-    VarPut(s, "ZFLIST.LASTSORT.FIELD", item);
-    SortRun(s);
-}
-
-void PickDirection(SessionContext* s, const char* item) {
-    item = Valid(s, item, "SortAD", "SORT direction", "A");
-    PanelObj* f;
-    if (!ListWithField("FLISTSORTDIRECTION", &f)) return;
-    VarPut(s, "ZFLIST.LASTSORT.DIRECTION", item);
-    SortRun(s);
-}
-
-void PickProfile(SessionContext* s, const char* item) {
-    PanelObj* f;
-    if (!ListWithField("FLISTPROF", &f)) return;
-    VarPut(s, "ZFLIST.PROF", item);
-    FieldShow(f, item);
 }
 
 // A history entry goes into its field of the File List on the panel, which then shows it.
@@ -268,8 +254,8 @@ void PickChoice(SessionContext*, const char* item) {
 
 struct PopupKind {
     const char* kind;
-    void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over, or the list's
-    const char* list;                              // the File List header list that gives the items
+    void (*items)(SessionContext*, PopupMenuTe*);  // null: the items are handed over, or the header's
+    const HeaderPick* header;                      // a File List header choice: its items and pick
     void (*pick)(SessionContext*, const char* item);
     bool dropDown;  // right-aligned under its arrow cells
 };
@@ -277,11 +263,11 @@ struct PopupKind {
 const PopupKind kKinds[] = {
     {"PATHHISTORY", PathHistoryItems, nullptr, PickPathHistory, true},
     {"TYPEHISTORY", TypeHistoryItems, nullptr, PickTypeHistory, true},
-    {"FLISTCOMBOMODE", nullptr, "Mode", PickMode, true},
-    {"FLISTCOMBOSHOW", nullptr, "Show", PickShow, true},
-    {"FLISTCOMBOSORT", nullptr, "Sort", PickSort, true},
-    {"FLISTCOMBOSORTDIRECTION", nullptr, "SortAD", PickDirection, true},
-    {"FLISTCOMBOPROF", nullptr, "Prof", PickProfile, true},
+    {"FLISTCOMBOMODE", nullptr, &kModePick, nullptr, true},
+    {"FLISTCOMBOSHOW", nullptr, &kShowPick, nullptr, true},
+    {"FLISTCOMBOSORT", nullptr, &kSortPick, nullptr, true},
+    {"FLISTCOMBOSORTDIRECTION", nullptr, &kDirectionPick, nullptr, true},
+    {"FLISTCOMBOPROF", nullptr, &kProfilePick, nullptr, true},
     {"DLGLIST", DialogListItems, nullptr, PickDialogList, false},
     {"FILELIST", FileListItems, nullptr, PickFileList, false},
     {"INPUTFIELD", InputFieldItems, nullptr, PickInputField, false},
@@ -320,12 +306,7 @@ void PopupMenuTrack(SessionContext* s) {
         }
         // An ampersand in a path or a legend is shown as itself, not as a mnemonic mark.
         char text[2 * POPUP_ITEM_TEXT];
-        size_t n = 0;
-        for (const char* c = m->items[i]; *c && n < sizeof text - 2; c++) {
-            if (*c == '&') text[n++] = '&';
-            text[n++] = *c;
-        }
-        text[n] = '\0';
+        DialogAmpersandDouble(m->items[i], text, sizeof text);
         AppendMenuA(m->menu, MF_STRING, static_cast<UINT_PTR>(POPUP_FIRST_ID + i), text);
     }
     if (!s->mainWindow || m->count == 0) return;
@@ -364,8 +345,8 @@ void PopupMenuShow(SessionContext* s, const char* kind) {
     PopupMenuTe* m = Begin(kind);
     if (const PopupKind* k = KindOf(m->kind)) {
         if (k->items) k->items(s, m);
-        if (k->list)
-            for (const std::string& choice : FListChoices(s, k->list)) Add(m, choice.c_str());
+        if (k->header)
+            for (const std::string& choice : FListChoices(s, k->header->list)) Add(m, choice.c_str());
     }
     ShowOrSay(s, m);
 }
@@ -391,7 +372,9 @@ void PopupMenuPick(SessionContext* s, int id) {
     const int i = id - POPUP_FIRST_ID;
     if (i >= 0 && i < m->count) StrCopyField(item, m->items[i]);
     StrCopyField(kind, m->kind);
-    if (const PopupKind* k = KindOf(kind)) k->pick(s, item);
+    const PopupKind* k = KindOf(kind);
+    if (k && k->header) HeaderPickRun(s, *k->header, item);
+    else if (k) k->pick(s, item);
 }
 
 int PopupMenuMnemonic(int key) {
