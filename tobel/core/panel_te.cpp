@@ -7,10 +7,10 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/memory.h"
 #include "core/session.h"
+#include "core/sizelimit.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "tobel/core/calls_te.h"
@@ -352,24 +352,13 @@ int KeyMapValueGet(SessionContext* s, char* out, int size, const char* map, cons
 }
 
 void MainWndSizeLimit(SessionContext* s, int* rows, int* cols) {
-    std::string text;
-    if (*cols < PANEL_MIN_COLS) {
-        *cols = PANEL_MIN_COLS;
-        text += "Main window at minimum width allowed.\n";
-    }
-    if (*rows < PANEL_MIN_ROWS) {
-        *rows = PANEL_MIN_ROWS;
-        text += "Main window at minimum depth allowed.\n";
-    }
-    if (*cols > PANEL_MAX_COLS) {
-        *cols = PANEL_MAX_COLS;
-        text += "Main window at maximum width allowed.\n";
-    }
-    if (*rows > PANEL_MAX_ROWS) {
-        *rows = PANEL_MAX_ROWS;
-        text += "Main window maximum depth allowed.\n";
-    }
-    if (!text.empty()) MsgShowTe(s, "", text.c_str());
+    static const SizeLimitForm kForm = {PANEL_MIN_COLS, PANEL_MIN_ROWS, PANEL_MAX_COLS, PANEL_MAX_ROWS, 0,
+                                        {"Main window at minimum width allowed.\n",
+                                         "Main window at minimum depth allowed.\n",
+                                         "Main window at maximum width allowed.\n",
+                                         "Main window maximum depth allowed.\n"},
+                                        MsgShowTe};
+    SizeLimitApply(s, kForm, cols, rows);
 }
 
 void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWidth, int lineHeight, int* cols,
