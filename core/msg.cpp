@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cassert>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -362,5 +363,6 @@ void MsgIdBoxText(const char* msgId, const char* text, const MsgIdBoxForm& form,
     char rule[128];
     memset(rule, '_', form.ruleWidth);
     rule[form.ruleWidth] = '\0';
-    snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\n%s", msgId, form.textMax, text, rule, form.closing);
+    const int shown = form.textMax < 0 ? INT_MAX : form.textMax;
+    snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\n%s", msgId, shown, text, rule, form.closing);
 }
