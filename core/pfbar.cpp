@@ -32,6 +32,14 @@ void PfLabelText(SessionContext* s, char* out, size_t size, int key, const PfLab
     snprintf(out, size, "%s", value[0] ? value : form.emptyValue);
 }
 
+void PfCaptionArrows(char* caption, size_t size, int cells) {
+    assert(size > 0);
+    const size_t arrows = cells <= 0 ? 0 : cells <= 3 ? 1 : static_cast<size_t>(cells - 2);
+    const size_t n = arrows < size ? arrows : size - 1;
+    memset(caption, '>', n);
+    caption[n] = '\0';
+}
+
 int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int buttonWidth, int rowHeight, int limit,
                 int offset, int width) {
     const int cw = s->charWidth > 0 ? s->charWidth : 1;
@@ -48,12 +56,7 @@ int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int butt
                 budget -= need;
             } else {
                 need = budget > 0 ? budget : 0;
-                if (need == 0) p.caption[0] = '\0';
-                else if (need <= 2) snprintf(p.caption, sizeof p.caption, ">");
-                else {
-                    memset(p.caption, '>', need - 2);
-                    p.caption[need - 2] = '\0';
-                }
+                PfCaptionArrows(p.caption, sizeof p.caption, need);
                 budget = 0;
             }
             w = need * cw;

@@ -34,6 +34,10 @@ extern const PfLabelForm kPfLabelShared;
 // value when that value is empty; the form's other-style label for another style; "" for a key out
 // of range.
 void PfLabelText(SessionContext* s, char* out, size_t size, int key, const PfLabelForm& form = kPfLabelShared);
+// The caption of a map value's button cut to `cells` cells, where its text (which takes its length
+// and two cells more) does not fit: one arrow for a button of up to three cells, else two fewer
+// than its cells; "" for a button of none.
+void PfCaptionArrows(char* caption, size_t size, int cells);
 // Lays one row of twelve buttons (keys offset+1..offset+12) out at y + 1; returns the y of the
 // next row. width is the client width, buttonWidth and limit the Numbers/Labels button width and
 // label limit, m the left margin.

@@ -179,12 +179,9 @@ static void PfShowLineBuild(TextPanel* p, int firstKey) {
         if (mapValues) {
             width = len + 2;
             if (c + width > C) {
-                width -= c + width - C;
-                if (width < 0) width = 0;
-                int arrows = width <= 3 ? 1 : width - 2;
-                memset(text, '>', arrows);
-                text[arrows] = '\0';
-                len = arrows;
+                width = C - c > 0 ? C - c : 0;
+                PfCaptionArrows(text, sizeof text, width);
+                len = static_cast<int>(strlen(text));
             }
         } else {
             width = w;
