@@ -93,12 +93,3 @@ void MsgRowSet(TextPanel* p, const char* text) {
     if (!p || Te()->shortMessage) return;
     MsgRowWrite(p, text, ELEM_STATUSLINE);
 }
-
-void MsgPendingShow(SessionContext* s) {
-    TobelSession* t = Te();
-    if (!t->pendingMessage[0]) return;
-    char text[sizeof t->pendingMessage];
-    StrCopyField(text, t->pendingMessage);
-    t->pendingMessage[0] = '\0';
-    MsgShowTe(s, "", text);
-}
