@@ -17,6 +17,7 @@
 #include "core/options.h"
 #include "core/ossvc.h"
 #include "core/pathsearch.h"
+#include "core/pfbar.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "core/version.h"
@@ -45,8 +46,7 @@ void PaletteDefaults(SessionContext* s) {
 void PfShowDefaults(SessionContext* s) {
     s->pfRowCount = 0;
     if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
-    const char* rows[] = {"ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"};
-    for (const char* r : rows)
+    for (const char* r : kPfRowSwitches)
         if (VarIsTrue(s, r)) s->pfRowCount++;
 }
 

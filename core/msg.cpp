@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cassert>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -36,13 +38,10 @@ static void MsgBox(SessionContext* s, const char* text) {
 
 // The plain box of a message with an id: the id above the text and how to make it short.
 static void MsgBoxWithId(SessionContext* s, const char* msgId, const char* text) {
+    static const MsgIdBoxForm kForm = {82, -1,
+                                       "To see as short message, invoke OPTIONS, item MESSAGES, click on NEW"};
     char box[MSG_TEXT_MAX + 256];
-    char rule[83];
-    memset(rule, '_', 82);
-    rule[82] = '\0';
-    snprintf(box, sizeof box,
-             "ID:  %s\n\n%s\n%s\n\nTo see as short message, invoke OPTIONS, item MESSAGES, click on NEW", msgId,
-             text, rule);
+    MsgIdBoxText(msgId, text, kForm, box, sizeof box);
     MsgBox(s, box);
 }
 
@@ -357,4 +356,13 @@ void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* 
     char text[MSG_TEXT_MAX + 1];
     if (argument) snprintf(text, sizeof text, m.text, argument);
     show(s, m.id, argument ? text : m.text);
+}
+
+void MsgIdBoxText(const char* msgId, const char* text, const MsgIdBoxForm& form, char* out, size_t size) {
+    assert(form.ruleWidth > 0 && form.ruleWidth < 128);
+    char rule[128];
+    memset(rule, '_', form.ruleWidth);
+    rule[form.ruleWidth] = '\0';
+    const int shown = form.textMax < 0 ? INT_MAX : form.textMax;
+    snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\n%s", msgId, shown, text, rule, form.closing);
 }

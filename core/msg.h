@@ -103,3 +103,12 @@ int MsgPopupLines(const char* text, char lines[MSG_POPUP_LINES][MSG_POPUP_WIDTH 
 // A form's message shown by show: its text, with %s taking the argument when one is given.
 void MsgFormShow(SessionContext* s, void (*show)(SessionContext* s, const char* msgId, const char* text),
                  const MsgForm& m, const char* argument = nullptr);
+// How an edition words the box of a message with its id: the width of the rule under the text,
+// the most of the text it shows, and what the box closes with (how to see the message short).
+struct MsgIdBoxForm {
+    int ruleWidth;  // below 128
+    int textMax;  // -1: all of it
+    const char* closing;
+};
+// The box's text: the id, the text (cut to the form's most), the rule and the form's closing.
+void MsgIdBoxText(const char* msgId, const char* text, const MsgIdBoxForm& form, char* out, size_t size);

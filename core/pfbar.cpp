@@ -9,20 +9,35 @@
 #include "core/session.h"
 #include "core/vars.h"
 
-void PfLabelText(SessionContext* s, char* out, size_t size, int key) {
+const char* const kPfRowSwitches[4] = {"ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"};
+
+const PfLabelForm kPfLabelShared = {"MapVal", 1, " ", ""};
+
+void PfLabelText(SessionContext* s, char* out, size_t size, int key, const PfLabelForm& form) {
     out[0] = '\0';
     if (key < 1 || key > PF_KEYS) return;
     const char* style = VarGet(s, "ZPFSHOW.STYLE");
-    if (!style[0] || _stricmp(style, "Numbers") == 0) {
+    if ((!style[0] && form.noStyleNumbers) || _stricmp(style, "Numbers") == 0) {
         snprintf(out, size, "F%d", key);
         return;
     }
-    const char* field = _stricmp(style, "Labels") == 0 ? "LABEL" : _stricmp(style, "MapVal") == 0 ? "MAP" : nullptr;
-    if (!field) return;
+    const char* field = _stricmp(style, "Labels") == 0 ? "LABEL" : _stricmp(style, form.mapStyle) == 0 ? "MAP" : nullptr;
+    if (!field) {
+        snprintf(out, size, "%s", form.otherStyle);
+        return;
+    }
     char name[32];
     snprintf(name, sizeof name, "ZPF%02d.%s", key, field);
     const char* value = VarGet(s, name);
-    snprintf(out, size, "%s", value[0] ? value : " ");
+    snprintf(out, size, "%s", value[0] ? value : form.emptyValue);
+}
+
+void PfCaptionArrows(char* caption, size_t size, int cells) {
+    assert(size > 0);
+    const size_t arrows = cells <= 0 ? 0 : cells <= 3 ? 1 : static_cast<size_t>(cells - 2);
+    const size_t n = arrows < size ? arrows : size - 1;
+    memset(caption, '>', n);
+    caption[n] = '\0';
 }
 
 int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int buttonWidth, int rowHeight, int limit,
@@ -41,12 +56,7 @@ int PfRowLayout(SessionContext* s, PfButtonPlace* places, int y, int m, int butt
                 budget -= need;
             } else {
                 need = budget > 0 ? budget : 0;
-                if (need == 0) p.caption[0] = '\0';
-                else if (need <= 2) snprintf(p.caption, sizeof p.caption, ">");
-                else {
-                    memset(p.caption, '>', need - 2);
-                    p.caption[need - 2] = '\0';
-                }
+                PfCaptionArrows(p.caption, sizeof p.caption, need);
                 budget = 0;
             }
             w = need * cw;
@@ -73,9 +83,8 @@ int PfBarLayout(SessionContext* s, int width, PfButtonPlace places[PF_KEYS]) {
     int m = (width - 12 * b - 11) / 2;
     int limit = b / cw - 1;
     if (limit < 1) limit = 1;
-    static const char* const kSwitches[] = {"ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"};
     int y = 1;
     for (int r = 0; r < 4; r++)
-        if (VarIsTrue(s, kSwitches[r])) y = PfRowLayout(s, places, y, m, b, s->pfRowHeight, limit, r * 12, width);
+        if (VarIsTrue(s, kPfRowSwitches[r])) y = PfRowLayout(s, places, y, m, b, s->pfRowHeight, limit, r * 12, width);
     return (s->pfRowHeight + 1) * rows + 1;
 }

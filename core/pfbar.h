@@ -14,9 +14,30 @@ struct PfButtonPlace {
     char caption[256];
 };
 
-// The label of key 1..48: "F<n>" (style Numbers or empty), ZPFnn.LABEL (Labels) or ZPFnn.MAP
-// (MapVal), a blank when that value is empty; "" for another style or a key out of range.
-void PfLabelText(SessionContext* s, char* out, size_t size, int key);
+// The switches of the four rows of keys, in the keys' order: F1-F12 plain, with Shift, with Ctrl,
+// with Alt (the row of keys 12 * r + 1 .. 12 * r + 12 is switched by kPfRowSwitches[r]).
+extern const char* const kPfRowSwitches[4];
+
+// How an edition words a key's label: the style word that shows the mapping values, whether no
+// style shows the key numbers, and the label of a key whose value is empty and of a style it
+// does not know.
+struct PfLabelForm {
+    const char* mapStyle;
+    int noStyleNumbers;
+    const char* emptyValue;
+    const char* otherStyle;
+};
+// KalverEdition's: "MapVal", no style shows the numbers, a blank, "".
+extern const PfLabelForm kPfLabelShared;
+// The label of key 1..48 in the style ZPFSHOW.STYLE names (compared without regard to case):
+// "F<n>" (Numbers), ZPFnn.LABEL (Labels) or ZPFnn.MAP (the form's map style), the form's empty
+// value when that value is empty; the form's other-style label for another style; "" for a key out
+// of range.
+void PfLabelText(SessionContext* s, char* out, size_t size, int key, const PfLabelForm& form = kPfLabelShared);
+// The caption of a map value's button cut to `cells` cells, where its text (which takes its length
+// and two cells more) does not fit: one arrow for a button of up to three cells, else two fewer
+// than its cells; "" for a button of none.
+void PfCaptionArrows(char* caption, size_t size, int cells);
 // Lays one row of twelve buttons (keys offset+1..offset+12) out at y + 1; returns the y of the
 // next row. width is the client width, buttonWidth and limit the Numbers/Labels button width and
 // label limit, m the left margin.

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/calls.h"
 #include "core/history.h"
+#include "core/itemlist.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/pathsearch.h"
@@ -105,27 +107,14 @@ int WheelScrollCommand(SessionContext* s, int horizontal, int delta, char* out, 
 int EditPopupItem(const char* value, int n, char* out) {
     out[0] = 0;
     if (!value || n < 1) return 0;
-    const char* p = value;
-    for (int i = 1;; ++i) {
-        while (*p == ',') ++p;
-        if (!*p) return 0;
-        int len = 0;
-        if (*p == '"') {
-            ++p;
-            while (*p && *p != '"' && *p != ',') {
-                if (len < EDIT_POPUP_ITEM_MAX) out[len++] = *p;
-                ++p;
-            }
-            if (*p == '"') ++p;
-        } else {
-            while (*p && *p != ',') {
-                if (len < EDIT_POPUP_ITEM_MAX) out[len++] = *p;
-                ++p;
-            }
-        }
-        out[len] = 0;
-        if (i == n) return 1;
+    // Commas part the items; a quoted item also ends at a comma.
+    std::string item;
+    for (int i = 1; ListItemNext(value, ",", "\",", &item); ++i) {
+        if (i < n) continue;
+        StrCopyFieldN(out, EDIT_POPUP_ITEM_MAX + 1, item.c_str(), item.size());
+        return 1;
     }
+    return 0;
 }
 
 void EditPopupCmd(SessionContext* s, int item) {

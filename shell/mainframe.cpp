@@ -9,6 +9,7 @@
 #include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
+#include "core/sizelimit.h"
 #include "core/tasks.h"
 #include "core/ui.h"
 #include "core/winpos.h"
@@ -23,29 +24,14 @@
 
 int MainWndSizeClamp(SessionContext* s, int* width, int* height) {
     if (s->minWidth < 1 || s->minHeight < 1 || s->maxWidth < 1 || s->maxHeight < 1) return 0;
-    char notes[256] = "";
-    auto note = [&notes](const char* text) {
-        size_t n = strlen(notes);
-        StrCopyField(notes + n, sizeof notes - n, text);
-    };
-    if (*width < s->minWidth) {
-        *width = s->minWidth + 8;
-        note("Vyn main window at minimum width allowed.\n");
-    }
-    if (*height < s->minHeight) {
-        *height = s->minHeight + 8;
-        note("Vyn main window at minimum depth allowed.\n");
-    }
-    if (*width > s->maxWidth) {
-        *width = s->maxWidth - 8;
-        note("Vyn main window at maximum width allowed.\n");
-    }
-    if (*height > s->maxHeight) {
-        *height = s->maxHeight - 8;
-        note("Vyn main window at maximum depth allowed.\n");
-    }
-    if (!notes[0]) return 0;
-    MsgShow(s, "", notes);
+    // A size brought to a limit ends a little inside it.
+    const SizeLimitForm form = {s->minWidth, s->minHeight, s->maxWidth, s->maxHeight, 8,
+                                {"Vyn main window at minimum width allowed.\n",
+                                 "Vyn main window at minimum depth allowed.\n",
+                                 "Vyn main window at maximum width allowed.\n",
+                                 "Vyn main window at maximum depth allowed.\n"},
+                                MsgShow};
+    if (!SizeLimitApply(s, form, width, height)) return 0;
     s->windowWidth = *width;
     s->windowHeight = *height;
     MainWndMove(s);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/pfbar.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/vars.h"
@@ -159,12 +160,11 @@ void PcmdRowScrollBtnsSet(TextPanel* p, const char* kind) {
 // One function-key line above the lines built so far: the twelve keys from firstKey on.
 static void PfShowLineBuild(TextPanel* p, int firstKey) {
     SessionContext* s = p->s;
-    char style[20];
-    StrCopyField(style, VarGet(s, "ZPFSHOW.STYLE"));
-    StrUpper(style);
-    const bool numbers = !strcmp(style, "NUMBERS");
-    const bool mapValues = !strcmp(style, "MAPVALUES");
-    const bool labels = !strcmp(style, "LABELS");
+    // No style, or one it does not know, shows "?" for every key, as does a key without a value.
+    static const PfLabelForm kLabels = {"MapValues", 0, "?", "?"};
+    const char* style = VarGet(s, "ZPFSHOW.STYLE");
+    const bool numbers = !_stricmp(style, "Numbers");
+    const bool mapValues = !_stricmp(style, kLabels.mapStyle);
     const int C = p->cols;
     int w = (C - 13) / 12;
     if (numbers && w > 7) w = 7;
@@ -173,27 +173,15 @@ static void PfShowLineBuild(TextPanel* p, int firstKey) {
     int c = 2;
     for (int n = firstKey; n < firstKey + 12; n++) {
         char text[PANEL_MAX_COLS + 1];
-        char var[24];
-        if (numbers) {
-            snprintf(text, sizeof text, "F%d", n);
-        } else {
-            if (mapValues) snprintf(var, sizeof var, "ZPF%02d.MAP", n);
-            else if (labels) snprintf(var, sizeof var, "ZPF%02d.LABEL", n);
-            else snprintf(var, sizeof var, "ZPF%02d.", n);  // names no key-map variable
-            StrCopyField(text, VarGet(s, var));
-            if (!text[0]) strcpy(text, "?");
-        }
+        PfLabelText(s, text, sizeof text, n, kLabels);
         int len = static_cast<int>(strlen(text));
         int width;
         if (mapValues) {
             width = len + 2;
             if (c + width > C) {
-                width -= c + width - C;
-                if (width < 0) width = 0;
-                int arrows = width <= 3 ? 1 : width - 2;
-                memset(text, '>', arrows);
-                text[arrows] = '\0';
-                len = arrows;
+                width = C - c > 0 ? C - c : 0;
+                PfCaptionArrows(text, sizeof text, width);
+                len = static_cast<int>(strlen(text));
             }
         } else {
             width = w;
@@ -226,10 +214,9 @@ void PfShowLinesBuild(TextPanel* p) {
     p->pfLineCount = 0;
     SessionContext* s = p->s;
     if (!VarIsTrue(s, "ZPFSHOW.GLOBAL")) return;
-    if (VarIsTrue(s, "ZPFSHOW.ALT")) PfShowLineBuild(p, 37);
-    if (VarIsTrue(s, "ZPFSHOW.CTRL")) PfShowLineBuild(p, 25);
-    if (VarIsTrue(s, "ZPFSHOW.SHIFT")) PfShowLineBuild(p, 13);
-    if (VarIsTrue(s, "ZPFSHOW.BASE")) PfShowLineBuild(p, 1);
+    // Each line goes above the ones built before it: the Alt keys' line first, the plain keys' last.
+    for (int r = 3; r >= 0; r--)
+        if (VarIsTrue(s, kPfRowSwitches[r])) PfShowLineBuild(p, 12 * r + 1);
 }
 
 void PfLinesRedraw(SessionContext* s) {

@@ -19,12 +19,9 @@
 static const char kShort[] = "ShowShortMsg";
 
 void MsgPopupTextTe(const char* msgId, const char* text, char* out, int size) {
-    char rule[71];
-    memset(rule, '_', 70);
-    rule[70] = '\0';
     // A composed message holds at most 1023 characters: a longer text is cut, the offer stays whole.
-    snprintf(out, size, "ID:  %s\n\n%.*s\n%s\n\nYES - continue 'popup' message\n\nNO - show 'short message' next time",
-             msgId, 700, text, rule);
+    static const MsgIdBoxForm kForm = {70, 700, "YES - continue 'popup' message\n\nNO - show 'short message' next time"};
+    MsgIdBoxText(msgId, text, kForm, out, size);
 }
 
 int MsgPopupTe(SessionContext* s, const char* id, const char* t) {
@@ -95,13 +92,4 @@ void MsgRowMessageShow(TextPanel* p, const char* text) {
 void MsgRowSet(TextPanel* p, const char* text) {
     if (!p || Te()->shortMessage) return;
     MsgRowWrite(p, text, ELEM_STATUSLINE);
-}
-
-void MsgPendingShow(SessionContext* s) {
-    TobelSession* t = Te();
-    if (!t->pendingMessage[0]) return;
-    char text[sizeof t->pendingMessage];
-    StrCopyField(text, t->pendingMessage);
-    t->pendingMessage[0] = '\0';
-    MsgShowTe(s, "", text);
 }

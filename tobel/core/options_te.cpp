@@ -10,6 +10,7 @@
 
 #include "core/datetime.h"
 #include "core/defaults.h"
+#include "core/itemlist.h"
 #include "core/optgroups.h"
 #include "core/options.h"
 #include "core/session.h"
@@ -51,48 +52,33 @@ const OptKeyword kMiscRowsTe[] = {
 };
 const int kMiscRowCountTe = sizeof kMiscRowsTe / sizeof kMiscRowsTe[0];
 
-// The default column bounds of File List finds ("left right", "left" or empty) and the commands of
-// the user line commands AA to AZ and A0 to A9.
-const OptKeyword kFlistRowsTe[] = {
-    {"BOUNDS", "ZFLIST.OPTION.BOUNDS", nullptr, nullptr},
-    {"LCMD.AA", "ZFLIST.OPTION.LCMD.AA", nullptr, nullptr},
-    {"LCMD.AB", "ZFLIST.OPTION.LCMD.AB", nullptr, nullptr},
-    {"LCMD.AC", "ZFLIST.OPTION.LCMD.AC", nullptr, nullptr},
-    {"LCMD.AD", "ZFLIST.OPTION.LCMD.AD", nullptr, nullptr},
-    {"LCMD.AE", "ZFLIST.OPTION.LCMD.AE", nullptr, nullptr},
-    {"LCMD.AF", "ZFLIST.OPTION.LCMD.AF", nullptr, nullptr},
-    {"LCMD.AG", "ZFLIST.OPTION.LCMD.AG", nullptr, nullptr},
-    {"LCMD.AH", "ZFLIST.OPTION.LCMD.AH", nullptr, nullptr},
-    {"LCMD.AI", "ZFLIST.OPTION.LCMD.AI", nullptr, nullptr},
-    {"LCMD.AJ", "ZFLIST.OPTION.LCMD.AJ", nullptr, nullptr},
-    {"LCMD.AK", "ZFLIST.OPTION.LCMD.AK", nullptr, nullptr},
-    {"LCMD.AL", "ZFLIST.OPTION.LCMD.AL", nullptr, nullptr},
-    {"LCMD.AM", "ZFLIST.OPTION.LCMD.AM", nullptr, nullptr},
-    {"LCMD.AN", "ZFLIST.OPTION.LCMD.AN", nullptr, nullptr},
-    {"LCMD.AO", "ZFLIST.OPTION.LCMD.AO", nullptr, nullptr},
-    {"LCMD.AP", "ZFLIST.OPTION.LCMD.AP", nullptr, nullptr},
-    {"LCMD.AQ", "ZFLIST.OPTION.LCMD.AQ", nullptr, nullptr},
-    {"LCMD.AR", "ZFLIST.OPTION.LCMD.AR", nullptr, nullptr},
-    {"LCMD.AS", "ZFLIST.OPTION.LCMD.AS", nullptr, nullptr},
-    {"LCMD.AT", "ZFLIST.OPTION.LCMD.AT", nullptr, nullptr},
-    {"LCMD.AU", "ZFLIST.OPTION.LCMD.AU", nullptr, nullptr},
-    {"LCMD.AV", "ZFLIST.OPTION.LCMD.AV", nullptr, nullptr},
-    {"LCMD.AW", "ZFLIST.OPTION.LCMD.AW", nullptr, nullptr},
-    {"LCMD.AX", "ZFLIST.OPTION.LCMD.AX", nullptr, nullptr},
-    {"LCMD.AY", "ZFLIST.OPTION.LCMD.AY", nullptr, nullptr},
-    {"LCMD.AZ", "ZFLIST.OPTION.LCMD.AZ", nullptr, nullptr},
-    {"LCMD.A0", "ZFLIST.OPTION.LCMD.A0", nullptr, nullptr},
-    {"LCMD.A1", "ZFLIST.OPTION.LCMD.A1", nullptr, nullptr},
-    {"LCMD.A2", "ZFLIST.OPTION.LCMD.A2", nullptr, nullptr},
-    {"LCMD.A3", "ZFLIST.OPTION.LCMD.A3", nullptr, nullptr},
-    {"LCMD.A4", "ZFLIST.OPTION.LCMD.A4", nullptr, nullptr},
-    {"LCMD.A5", "ZFLIST.OPTION.LCMD.A5", nullptr, nullptr},
-    {"LCMD.A6", "ZFLIST.OPTION.LCMD.A6", nullptr, nullptr},
-    {"LCMD.A7", "ZFLIST.OPTION.LCMD.A7", nullptr, nullptr},
-    {"LCMD.A8", "ZFLIST.OPTION.LCMD.A8", nullptr, nullptr},
-    {"LCMD.A9", "ZFLIST.OPTION.LCMD.A9", nullptr, nullptr},
+namespace {
+
+// The letters of the user line commands AA to AZ and A0 to A9.
+const char kUserLcmdLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const int USER_LCMD_ROWS = sizeof kUserLcmdLetters - 1;
+
+// The default column bounds of File List finds ("left right", "left" or empty), then the commands
+// of the user line commands, a row each made from its letter.
+struct FlistRowsTe {
+    char keywords[USER_LCMD_ROWS][sizeof "LCMD.AA"];
+    char vars[USER_LCMD_ROWS][sizeof "ZFLIST.OPTION.LCMD.AA"];
+    OptKeyword rows[1 + USER_LCMD_ROWS];
+    FlistRowsTe() {
+        rows[0] = {"BOUNDS", "ZFLIST.OPTION.BOUNDS", nullptr, nullptr};
+        for (int i = 0; i < USER_LCMD_ROWS; i++) {
+            snprintf(keywords[i], sizeof keywords[i], "LCMD.A%c", kUserLcmdLetters[i]);
+            snprintf(vars[i], sizeof vars[i], "ZFLIST.OPTION.%s", keywords[i]);
+            rows[1 + i] = {keywords[i], vars[i], nullptr, nullptr};
+        }
+    }
 };
-const int kFlistRowCountTe = sizeof kFlistRowsTe / sizeof kFlistRowsTe[0];
+const FlistRowsTe kFlistRows;
+
+}  // namespace
+
+const OptKeyword* const kFlistRowsTe = kFlistRows.rows;
+const int kFlistRowCountTe = 1 + USER_LCMD_ROWS;
 
 // Unset, each is in force as it always was: no scroll delay, overtype at start, insert mode ended
 // by a function key, no legend, the history's own order.
@@ -124,27 +110,13 @@ void ActionKeysLoad(SessionContext* s) {
 void PopupCmdsSet(SessionContext* s, const char* text) {
     if (!text) text = "";
     VarPut(s, "ZEDIT.POPUP", text);
-    char var[32];
-    for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
-        snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
-        VarPut(s, var, "");
-    }
+    // Commas or blanks part the commands; a quoted command runs to its closing quote.
     const char* p = text;
+    std::string command;
     for (int n = 1; n <= EDIT_POPUP_COMMANDS; n++) {
-        p += strspn(p, ", ");
-        if (!*p) break;
-        std::string command;
-        if (*p == '"') {
-            const char* close = strchr(p + 1, '"');
-            command.assign(p + 1, close ? close - p - 1 : strlen(p + 1));
-            p = close ? close + 1 : p + strlen(p);
-        } else {
-            const size_t len = strcspn(p, ", ");
-            command.assign(p, len);
-            p += len;
-        }
+        char var[32];
         snprintf(var, sizeof var, "ZEDIT.POPUP.%d", n);
-        VarPut(s, var, command.c_str());
+        VarPut(s, var, ListItemNext(p, ", ", "\"", &command) ? command.c_str() : "");
     }
 }
 

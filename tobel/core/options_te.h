@@ -15,7 +15,7 @@ extern const int kDisplayRowCountTe;
 extern const OptKeyword kMiscRowsTe[];
 extern const int kMiscRowCountTe;
 const int ACTION_KEYS = 5;
-extern const OptKeyword kFlistRowsTe[];
+extern const OptKeyword* const kFlistRowsTe;
 extern const int kFlistRowCountTe;
 // The General group's own rows: the scroll speed, the insert mode at start and after a function
 // key, the list line-command legend and the Recent list's order.

@@ -7,10 +7,10 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/memory.h"
 #include "core/session.h"
+#include "core/sizelimit.h"
 #include "core/ui.h"
 #include "core/vars.h"
 #include "tobel/core/calls_te.h"
@@ -21,16 +21,11 @@
 #include "tobel/core/session_te.h"
 
 const char* PanelObjTypeName(uint32_t type) {
-    switch (type) {
-    case POBJ_BUTTON: return "BUTTON";
-    case POBJ_CHOICE: return "CHOICE";
-    case POBJ_EDITLINE: return "EDITLINE";
-    case POBJ_INPUT: return "INPUT";
-    case POBJ_INPUT_CHECKBOX: return "INPUT_CHECKBOX";
-    case POBJ_SCROLLV: return "SCROLLV";
-    case POBJ_STATIC: return "STATIC";
-    default: return "?";
-    }
+    // By type number; 0 and 6 are no type.
+    static const char* const kNames[] = {"?", "BUTTON", "CHOICE", "EDITLINE", "INPUT", "INPUT_CHECKBOX", "?",
+                                         "SCROLLV", "STATIC"};
+    static_assert(sizeof kNames / sizeof *kNames == POBJ_STATIC + 1, "a name for every type");
+    return type < sizeof kNames / sizeof *kNames ? kNames[type] : "?";
 }
 
 TextPanel* DLMPanelNew(SessionContext* s, int rows, int cols) {
@@ -290,25 +285,19 @@ int DLMRowCompose(TextPanel* p, int row, int rowWidth, char* chars, uint8_t* kin
             text = VarGet(p->s, "ZPCMDLBLCURRENT");
             textLen = static_cast<int>(strlen(text));
         }
-        for (int i = 0; i < o->displayWidth; i++) {
-            int cell = o->col + i;
-            if (cell > rowWidth) break;
-            uint8_t k = 0;
-            if (o->type == POBJ_BUTTON) k = CELL_BUTTON;
-            else if (o->type == POBJ_CHOICE) k = i >= o->displayWidth - 2 ? CELL_BUTTON : CELL_INPUT;
-            else if (o->type == POBJ_INPUT || o->type == POBJ_INPUT_CHECKBOX) k = CELL_INPUT;
-            if (k) kinds[cell - 1] = k;
-        }
+        const bool field = o->type == POBJ_CHOICE || o->type == POBJ_INPUT || o->type == POBJ_INPUT_CHECKBOX;
+        // A button's cells, a field's (a choice ends in its two-cell button), or neither.
+        const uint8_t kind = o->type == POBJ_BUTTON ? CELL_BUTTON : field ? CELL_INPUT : 0;
         int last = o->col - 1;  // the last cell copied
         for (int i = 0; i < o->displayWidth && o->col + i <= rowWidth; i++) {
             int pos = o->textOffset + i;
             int cell = o->col + i;
+            if (kind) kinds[cell - 1] = o->type == POBJ_CHOICE && i >= o->displayWidth - 2 ? CELL_BUTTON : kind;
             c[cell - 1] = pos < textLen ? (o->masked && text[pos] != ' ' ? '*' : text[pos]) : ' ';
             f[cell - 1] = o->fg;
             b[cell - 1] = o->bg;
             last = cell;
         }
-        const bool field = o->type == POBJ_CHOICE || o->type == POBJ_INPUT || o->type == POBJ_INPUT_CHECKBOX;
         if (underline && field)
             for (int cell = last; cell >= o->col && c[cell - 1] == ' '; cell--) c[cell - 1] = '_';
         if (last >= rowWidth) {
@@ -352,24 +341,13 @@ int KeyMapValueGet(SessionContext* s, char* out, int size, const char* map, cons
 }
 
 void MainWndSizeLimit(SessionContext* s, int* rows, int* cols) {
-    std::string text;
-    if (*cols < PANEL_MIN_COLS) {
-        *cols = PANEL_MIN_COLS;
-        text += "Main window at minimum width allowed.\n";
-    }
-    if (*rows < PANEL_MIN_ROWS) {
-        *rows = PANEL_MIN_ROWS;
-        text += "Main window at minimum depth allowed.\n";
-    }
-    if (*cols > PANEL_MAX_COLS) {
-        *cols = PANEL_MAX_COLS;
-        text += "Main window at maximum width allowed.\n";
-    }
-    if (*rows > PANEL_MAX_ROWS) {
-        *rows = PANEL_MAX_ROWS;
-        text += "Main window maximum depth allowed.\n";
-    }
-    if (!text.empty()) MsgShowTe(s, "", text.c_str());
+    static const SizeLimitForm kForm = {PANEL_MIN_COLS, PANEL_MIN_ROWS, PANEL_MAX_COLS, PANEL_MAX_ROWS, 0,
+                                        {"Main window at minimum width allowed.\n",
+                                         "Main window at minimum depth allowed.\n",
+                                         "Main window at maximum width allowed.\n",
+                                         "Main window maximum depth allowed.\n"},
+                                        MsgShowTe};
+    SizeLimitApply(s, kForm, cols, rows);
 }
 
 void PanelCellsFor(int clientWidth, int clientHeight, int allowance, int charWidth, int lineHeight, int* cols,

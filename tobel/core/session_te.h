@@ -50,7 +50,6 @@ struct TobelSession {
     char* dialogText;         // a definition text a macro handed over, read once
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];
-    char pendingMessage[256];
     // The find in the help's table of contents: the last text (upper case), the index the next
     // RFIND starts at, and a one-shot mark: the next showing keeps the first row the find chose.
     char tocFindText[256];

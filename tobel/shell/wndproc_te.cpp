@@ -36,7 +36,6 @@
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/keys_te.h"
 #include "tobel/shell/menu_te.h"
-#include "tobel/core/msg_te.h"
 #include "tobel/core/paint_te.h"
 #include "tobel/core/panel_te.h"
 #include "tobel/shell/popup_te.h"
@@ -177,7 +176,6 @@ static void AfterPaint(SessionContext* s) {
 static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
     TextPanel* p = Te()->panel;
     if (!p) return;
-    MsgPendingShow(s);
     const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
     if (int f = PfKeyFromKeyData(static_cast<unsigned long>(lp))) {
         FKeyPress(s, f);
@@ -343,7 +341,6 @@ static void MouseMove(SessionContext* s, int x, int y) {
 static void LeftDown(SessionContext* s, int x, int y) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
-    MsgPendingShow(s);
     t->leftButton = 1;
     if (!p || !t->panelStack.head) return;
     if (PanelScrollBarClick(p, x, y)) return;
