@@ -1,5 +1,5 @@
-// COPY and MOVE of File List entries: the copy and copymany dialogs' commits, the target
-// history, and the copy itself with its refusals.
+// COPY and MOVE of File List entries: the copy and copymany dialogs' opening and commits, each
+// copy handed to the one copy commit in this edition's form.
 #pragma once
 
 struct SessionContext;
