@@ -18,6 +18,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/copycommit.h"
 #include "dialogs/dialogdef.h"
 #include "edit/sidefile.h"
 #include "filelist/flistbatch.h"
@@ -62,87 +63,36 @@ void RecentName(char* out, size_t size, int n) { snprintf(out, size, "ZCOPY.TO.C
 
 bool IsMove(SessionContext* s) { return strncmp(VarGet(s, "ZCOPY.TITLE"), "Move ", 5) == 0; }
 
-// Where a step of the commit leaves the copy: done (the file, or every file of the tree), not done
-// (declined, or not all of it), or to be asked again in the dialog, after a failure or not.
-enum CopyStep { STEP_DONE, STEP_NOT_DONE, STEP_AGAIN, STEP_FAILED_AGAIN };
-
-// What the tree copy did, told to the user.
-CopyStep TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move) {
-    if (CopyIntoItselfRefused(s, from, into, "copy")) return STEP_AGAIN;
-    // An empty or unknown mode asks before it replaces a file, never skipping one unseen.
-    const char* treeMode =
-        (!strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT")) ? mode : "PROMPT";
-    const int rc = DirTreeCopy(s, from, into, treeMode);
-    FListsOfFolderMark(s, into);
-    char inside[VYN_PATH_MAX];
-    if (PathJoin(inside, sizeof inside, into, "*") == 0) FListsOfFolderMark(s, inside);
-    if (rc == -1) {
-        FileOpResultMsg(s, from, move ? "M" : "C");
-        return STEP_FAILED_AGAIN;
-    }
-    if (rc != 0) {
-        MsgShowF(s, "", "COPY/MOVE: not every file was copied, a file exists in the target directory:\n%s%s", into,
-                 move ? "\n\nThe source directory is kept." : "");
-        return STEP_NOT_DONE;
-    }
-    if (move && TreeHoldsDotEntries(from)) {
-        MsgShowF(s, "",
-                 "Files and directories whose names begin with '.' are not copied.\n"
-                 "The source directory is kept:\n\n%s",
-                 from);
-        return STEP_NOT_DONE;
-    }
-    return STEP_DONE;
-}
-
-const CopyFileForm kCopyFileShared = {{"FILESERV100", "Copy to SELF created new file:\n%s"}, 0, 1, nullptr};
-
-// The file part of the commit (steps for a file source).
-CopyStep FileCopyCommit(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
-                   const char* mode, bool move) {
-    const int where = CopyFileTarget(s, from, target, targetIsDir, move, "C", kCopyFileShared);
-    if (where == COPYFILE_STOPPED) return STEP_NOT_DONE;
-    if (where == COPYFILE_AGAIN) return STEP_AGAIN;
-    if (where != COPYFILE_SELF && FileExists(target)) {
-        if (!strcmp(mode, "ALWAYS")) {
-        } else if (!strcmp(mode, "NEVER")) {
-            MsgShowF(s, "", "COPY/MOVE: did not copy, duplicate file in target directory:\n%s", target);
-            return STEP_NOT_DONE;
-        } else if (!strcmp(mode, "PROMPT") || !toNamedFile) {
-            // An empty mode asks too: an existing file is never skipped without a word.
-            char q[VYN_PATH_MAX + 32];
-            snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
-            if (MsgAskYesNo(s, q) != UI_ANSWER_YES) return STEP_NOT_DONE;
-        }
-    }
-    if (FileCopy(s, from, target, "ALWAYS") != 0) {
-        FileOpResultMsg(s, from, "C");
-        return STEP_FAILED_AGAIN;
-    }
-    AnnotFileCopy(s, from, target);
-    FListsOfFolderMark(s, target);
-    return STEP_DONE;
-}
-
-const CopyDirForm kCopyDirShared = {{"FILESERV90", "Created directory:\n%s"}, 0, nullptr};
-
-// The directory part of the commit.
-CopyStep DirCopyCommit(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
-                  bool move) {
-    if (!targetIsDir) {
-        MsgShow(s, "", "Not allowed to copy  DIR  to file.");
-        return STEP_AGAIN;
-    }
-    if (CopyRootRefused(s, from)) return STEP_NOT_DONE;
-    const size_t n = strlen(from);
-    if (n && from[n - 1] == '\\') return TreeCopy(s, from, target, mode, move);
-    char into[VYN_PATH_MAX];
-    switch (CopyDirInto(s, from, target, into, "MAKEDIR", kCopyDirShared)) {
-    case COPYDIR_GO: return TreeCopy(s, from, into, mode, move);
-    case COPYDIR_AGAIN: return STEP_AGAIN;
-    default: return STEP_NOT_DONE;
-    }
-}
+// How this edition words and orders the commit of the Copy dialog.
+const CopyCommitForm kCopyCommitShared = {
+    .recentFirst = 1,
+    .fromGone = {"", "File does not exist:\n%s"},
+    .parentPrefix = 1,
+    .toEmpty = {"", "COPY/MOVE: 'To' field must be specified."},
+    .starDir = {"", nullptr},
+    .driveNoSeparator = {"", nullptr},
+    .wildcard = {"", "Not allowed to specify wildcard in  TO  file, specify directory only."},
+    .resolved = 0,
+    .sameAsFrom = {"", nullptr},
+    .toKept = 0,
+    .runGoesOn = 1,
+    .intoItselfFirst = 0,
+    .slashCopiesContents = 1,
+    .dir = {{"FILESERV90", "Created directory:\n%s"}, 0, nullptr},
+    .dirIntoVerb = "MAKEDIR",
+    .treeKept = {{"", "COPY/MOVE: not every file was copied, a file exists in the target directory:\n%s"},
+                 {"", "COPY/MOVE: not every file was copied, a file exists in the target directory:\n%s\n\n"
+                      "The source directory is kept."}},
+    .keptNamesSource = 0,
+    .dotsKept = {"", "Files and directories whose names begin with '.' are not copied.\nThe source directory is kept:\n\n%s"},
+    .file = {{"FILESERV100", "Copy to SELF created new file:\n%s"}, 0, 1, nullptr},
+    .fileVerbByMove = 0,
+    .unknownModeAsks = 1,
+    .targetKept = {"", "COPY/MOVE: did not copy, duplicate file in target directory:\n%s"},
+    .declinedSaid = 0,
+    .markedList = nullptr,
+    .say = nullptr,
+};
 
 }  // namespace
 
@@ -319,69 +269,12 @@ int DlgCopyCommit(SessionContext* s) {
     }
     TaskFreeTop(s);
     StrCopyField(to, VarGet(s, "ZCOPY.TO"));
-    CopyToRecentPush(s, to);
-    const bool move = IsMove(s);
-    if (!from[0] || !FileExists(from)) {
-        MsgShowF(s, "", "File does not exist:\n%s", from);
-        return COPY_NOT_DONE;
-    }
-    const char* fromName = strrchr(from, '\\');
-    if (!strncmp(to, "..", 2)) {
-        // ..\name: beside the folder that holds From.
-        char folder[VYN_PATH_MAX], parent[VYN_PATH_MAX];
-        snprintf(folder, sizeof folder, "%.*s", fromName ? (int)(fromName - from + 1) : 0, from);
-        FListParentPath(s, folder, parent);
-        if (!parent[0]) {
-            return DlgCopyOpen(s);
-        }
-        char resolved[VYN_PATH_MAX];
-        if (snprintf(resolved, sizeof resolved, "%s%s", parent, strlen(to) > 3 ? to + 3 : "") >= (int)sizeof resolved) {
-            MsgShowF(s, "", "Path too long:\n\n%s%s", parent, to + 3);
-            return DlgCopyOpen(s);
-        }
-        StrCopyField(to, resolved);
-    }
-    if (!to[0]) {
-        MsgShow(s, "", "COPY/MOVE: 'To' field must be specified.");
-        return DlgCopyOpen(s);
-    }
-    const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
-    const bool fromDir = PathIsDirectory(from) != 0;
-    if (strpbrk(to, "*?")) {
-        MsgShow(s, "", "Not allowed to specify wildcard in  TO  file, specify directory only.");
-        return DlgCopyOpen(s);
-    }
-    char target[VYN_PATH_MAX];
-    if (PathIsFullyQualified(to)) {
-        StrCopyField(target, to);
-    } else if (snprintf(target, sizeof target, "%.*s%s", fromName ? (int)(fromName - from + 1) : 0, from, to) >=
-               (int)sizeof target) {
-        MsgShowF(s, "", "Path too long:\n\n%s", to);
-        return DlgCopyOpen(s);
-    }
-    bool targetIsDir = false, toNamedFile = false;
-    if (!FileExists(target)) {
-        if (fromDir) {
-            // Never made inside the tree that is to be copied into it.
-            if (CopyIntoItselfRefused(s, from, target, "copy") || CopyTargetDirMake(s, target) != 0)
-                return DlgCopyOpen(s);
-            FListsOfFolderMark(s, target);
-            VarPut(s, "ZCOPY.TODONE", "TRUE");
-            targetIsDir = true;
-        }
-    } else if (PathIsDirectory(target)) {
-        VarPut(s, "ZCOPY.TODONE", "TRUE");
-        targetIsDir = true;
-    } else {
-        toNamedFile = true;
-    }
-    const CopyStep step = fromDir ? DirCopyCommit(s, from, target, targetIsDir, mode, move)
-                                  : FileCopyCommit(s, from, target, targetIsDir, toNamedFile, mode, move);
-    if (step == STEP_DONE) return COPY_DONE;
-    if (step == STEP_NOT_DONE) return COPY_NOT_DONE;
+    const CopyCommitStep step = CopyCommitRun(s, from, to, IsMove(s), VarGet(s, "ZCOPY.OVERWRITE"), kCopyCommitShared);
+    if (step == COPYSTEP_DONE) return COPY_DONE;
+    if (step == COPYSTEP_NOT_DONE || step == COPYSTEP_STOPPED) return COPY_NOT_DONE;
     const int again = DlgCopyOpen(s);
     // A copy that failed stays failed unless the dialog shown again gets one done.
-    return step == STEP_FAILED_AGAIN && again == COPY_NOT_DONE ? COPY_FAILED : again;
+    return step == COPYSTEP_FAILED_AGAIN && again == COPY_NOT_DONE ? COPY_FAILED : again;
 }
 
 void DlgCopyCommand(SessionContext* s) {

@@ -192,7 +192,27 @@ int FListFolderFallback(SessionContext* s, char* p, int toDriveRoot) {
     return 0;
 }
 
-void FListStart(SessionContext* s, const char* path, const char* type) {
+static const FListStartForm kFListStartShared = {
+    {"", nullptr}, 0, nullptr, 0, {"", "Recurs = ON, field 'DirMask' coerced to '*'."}, nullptr};
+
+void FListStart(SessionContext* s, const char* path, const char* type) { FListStartIn(s, path, type, kFListStartShared); }
+
+void FListStartIn(SessionContext* s, const char* path, const char* type, const FListStartForm& form) {
+    if (form.outOfRam.text && s->outOfRam) {
+        MsgFormShow(s, form.say ? form.say : MsgShow, form.outOfRam);
+        return;
+    }
+    char folder[VYN_PATH_MAX];
+    StrCopyField(folder, path);
+    const bool multi = strcmp(folder, "ZMULTILIST") == 0;
+    if (!multi && form.toDriveRoot && FListFolderFallback(s, folder, 1) != 0) {
+        if (form.noFolder) form.noFolder(s);
+        return;
+    }
+    if (form.pathKept) {
+        if (!multi) VarPut(s, "ZFLIST.PATH", folder);
+        VarPut(s, "ZFLIST.TYPE", type);
+    }
     FList* fl = MemNew<FList>();
     fl->number = ++s_flistCounter;
     DListAppend(&s->flistList, &fl->link);
@@ -229,7 +249,7 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
     fl->showAttr = VarIsTrue(s, "ZFLIST.OPTION.FIELD.ATTR");
     fl->showAction = VarIsTrue(s, "ZFLIST.OPTION.FIELD.ACTION");
 
-    if (strcmp(path, "ZMULTILIST") == 0) {
+    if (multi) {
         VarPut(s, "ZFLISTPATH", "");
         long count = strtol(VarGet(s, "ZMULT.PATH.0"), nullptr, 10);
         for (long i = 1; i <= count; ++i) {
@@ -250,20 +270,18 @@ void FListStart(SessionContext* s, const char* path, const char* type) {
             return;
         }
     } else {
-        char p[VYN_PATH_MAX];
-        StrCopyField(p, path);
-        if (FListFolderFallback(s, p, 0) != 0) {
+        if (FListFolderFallback(s, folder, 0) != 0) {
             FListClose(s);
             return;
         }
-        StrCopyField(fl->path, p);
-        VarPut(s, "ZFLISTPATH", p);
-        fl->recycleView = IsRecycleDir(p);
+        StrCopyField(fl->path, folder);
+        VarPut(s, "ZFLISTPATH", folder);
+        fl->recycleView = IsRecycleDir(folder);
     }
 
     StrCopyField(fl->type, type);
     if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
-        MsgShow(s, "", "Recurs = ON, field 'DirMask' coerced to '*'.");
+        MsgFormShow(s, form.say && form.recursCoerced.id[0] ? form.say : MsgShow, form.recursCoerced);
         VarPut(s, "ZFLIST.DIRMASK", "*");
     }
     StrCopyField(fl->dirMask, VarGet(s, "ZFLIST.DIRMASK"));

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/lists.h"
+#include "core/msg.h"
 
 struct SessionContext;
 struct DirList;
@@ -166,7 +167,20 @@ void FListLaunchCmd(SessionContext* s, const char* operand);
 // install root, which becomes ZFLIST.PATH and is pushed. 0 with p (VYN_PATH_MAX bytes) an existing
 // folder, -1 when none was found (its message out).
 int FListFolderFallback(SessionContext* s, char* p, int toDriveRoot);
-// A File List of path (or "ZMULTILIST": the ZMULT.PATH.n paths) with the file type.
+// What an edition's File List start checks first, and how it words what it coerces.
+struct FListStartForm {
+    MsgForm outOfRam;       // a start refused while memory has run out (text null: not looked at)
+    int toDriveRoot;        // a folder that is not there falls back to its drive's root before the
+                            // list is made (FListFolderFallback), else to the install root
+    void (*noFolder)(SessionContext* s);  // what is offered when no folder was found (null: nothing)
+    int pathKept;           // the folder and the type listed become ZFLIST.PATH and ZFLIST.TYPE
+    MsgForm recursCoerced;  // the directory mask made "*" for a recursive list
+    // Shows a message with an id (null: MsgShow).
+    void (*say)(SessionContext* s, const char* id, const char* text);
+};
+// A File List of path (or "ZMULTILIST": the ZMULT.PATH.n paths) with the file type, in the form.
+void FListStartIn(SessionContext* s, const char* path, const char* type, const FListStartForm& form);
+// The same in the shared form.
 void FListStart(SessionContext* s, const char* path, const char* type);
 // Frees the File List and its windows and takes it off the session's list; the caller pops the task.
 void FListDestroy(SessionContext* s, FList* fl);

@@ -21,6 +21,7 @@
 #include "filelist/dirlist.h"
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
+#include "filelist/flistview.h"
 
 // The items of a choice list: commas separate them, blanks before an item are skipped, an item in
 // quotes (" or ') runs to its closing quote and may hold commas.
@@ -169,28 +170,22 @@ static void Relaunch(SessionContext* s, FList* fl) {
     FListLaunch(s);
 }
 
+static const FListDirMaskForm kDirMaskShared = {
+    {"", "DIRMASK must have wildcard character."}, {"", "Recurs = ON, field 'DirMask' coerced to '*'."}, nullptr};
+
 static void DirMaskApply(SessionContext* s, FList* fl) {
     char mask[256];
     if (UiFListFieldGet(fl, FLC_DIRMASK, mask, sizeof mask) != 0 || strcmp(mask, fl->dirMask) == 0) {
         CallPcmdExecute(s, "FILELIST OPEN");
         return;
     }
-    if (!strchr(mask, '*') && !strchr(mask, '?')) {
-        MsgShow(s, "", "DIRMASK must have wildcard character.");
+    const int step = FListDirMaskTake(s, fl, mask, kDirMaskShared);
+    if (step == FLMASK_NO_WILDCARD || step == FLMASK_TOO_LONG) {
         UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
-        CallPcmdExecute(s, "FILELIST OPEN");
+        if (step == FLMASK_NO_WILDCARD) CallPcmdExecute(s, "FILELIST OPEN");
         return;
     }
-    if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(mask, "*") != 0) {
-        MsgShow(s, "", "Recurs = ON, field 'DirMask' coerced to '*'.");
-        strcpy(mask, "*");
-        UiFListFieldSet(fl, FLC_DIRMASK, mask);
-    }
-    if (!FieldSet(s, fl->dirMask, sizeof fl->dirMask, mask, "DIRMASK")) {
-        UiFListFieldSet(fl, FLC_DIRMASK, fl->dirMask);
-        return;
-    }
-    VarPut(s, "ZFLIST.DIRMASK", mask);
+    if (step == FLMASK_COERCED) UiFListFieldSet(fl, FLC_DIRMASK, mask);
     CallPcmdExecute(s, "REFRESH");
 }
 
@@ -366,4 +361,19 @@ void FListBarApply(FList* fl, const char* text) {
     VarPut(s, "ZFLIST.COMBO.CURRENT", "");
     HeaderApply(s, fl, control, value);
     UiFocus(s, nullptr, UI_FOCUS_CMDFIELD);
+}
+
+int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMaskForm& form) {
+    if (!strpbrk(mask, "*?")) {
+        FListFormSay(s, form.say, form.noWildcard);
+        return FLMASK_NO_WILDCARD;
+    }
+    const bool coerced = strcmp(fl->recurs, "TRUE") == 0 && strcmp(mask, "*") != 0;
+    if (coerced) {
+        FListFormSay(s, form.say, form.recursCoerced);
+        strcpy(mask, "*");
+    }
+    if (!FieldSet(s, fl->dirMask, sizeof fl->dirMask, mask, "DIRMASK")) return FLMASK_TOO_LONG;
+    VarPut(s, "ZFLIST.DIRMASK", mask);
+    return coerced ? FLMASK_COERCED : FLMASK_TAKEN;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/msg.h"
+
 struct FList;
 struct SessionContext;
 
@@ -27,3 +29,16 @@ void FListHeaderFill(SessionContext* s, FList* fl);
 void FListTypeChoices(SessionContext* s);
 // 1 when value is what the choice box's field already holds (nothing to apply), else 0.
 int FListHeaderInForce(FList* fl, int control, const char* value);
+// How an edition words a directory mask typed for a File List that it refuses or changes.
+struct FListDirMaskForm {
+    MsgForm noWildcard;     // a mask without a wildcard
+    MsgForm recursCoerced;  // a recursive list's mask made "*"
+    // Shows a message with an id (null: MsgShow).
+    void (*say)(SessionContext* s, const char* id, const char* text);
+};
+// What became of a directory mask typed.
+enum FListDirMaskStep { FLMASK_TAKEN, FLMASK_COERCED, FLMASK_NO_WILDCARD, FLMASK_TOO_LONG };
+// The directory mask typed for fl (mask, at least 2 bytes, made "*" when coerced): refused without
+// a wildcard or when longer than the list holds, made "*" for a recursive list, and then taken into
+// fl->dirMask and ZFLIST.DIRMASK; the messages are out.
+int FListDirMaskTake(SessionContext* s, FList* fl, char* mask, const FListDirMaskForm& form);

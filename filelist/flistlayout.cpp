@@ -44,15 +44,9 @@ void FListNameWidthSet(SessionContext* s, FList* fl) {
 }
 
 static void NameWidthFit(FList* fl) {
-    fl->longestDirName = fl->longestFileName = 0;
-    if (fl->dirList) {
-        if (fl->showDirs)
-            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
-                if (!EntryOf(n)->excluded && EntryOf(n)->nameLen > fl->longestDirName) fl->longestDirName = EntryOf(n)->nameLen;
-        if (fl->showFiles)
-            for (DListNode* n = fl->dirList->files.head; n; n = n->next)
-                if (!EntryOf(n)->excluded && EntryOf(n)->nameLen > fl->longestFileName) fl->longestFileName = EntryOf(n)->nameLen;
-    }
+    const FListWidest widest = FListWidestOf(fl);
+    fl->longestDirName = widest.dir;
+    fl->longestFileName = widest.file;
     int w = fl->longestDirName > fl->longestFileName ? fl->longestDirName : fl->longestFileName;
     if (w > fl->nameColWidth) w = fl->nameColWidth;
     if (w < 14) w = 14;
@@ -473,4 +467,24 @@ void FListShortNamesDrop(FList* fl, int width) {
                 e->shortName = nullptr;
             }
         }
+}
+
+FListWidest FListWidestOf(const FList* fl) {
+    FListWidest w = {0, 0, 0, 0};
+    auto widen = [](int32_t* at, int32_t n) { *at = n > *at ? n : *at; };
+    if (!fl->dirList) return w;
+    if (fl->showDirs)
+        for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
+            if (!EntryOf(n)->excluded) widen(&w.dir, EntryOf(n)->nameLen);
+    if (fl->showFiles)
+        for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
+            const DirEntry* e = EntryOf(n);
+            if (e->excluded) continue;
+            const char* dot = strrchr(e->name, '.');
+            widen(&w.file, e->nameLen);
+            widen(&w.base, (!dot || dot == e->name) ? (e->name[0] == '.' ? 0 : e->nameLen)
+                                                     : static_cast<int32_t>(dot - e->name));
+            widen(&w.ext, e->extLen);
+        }
+    return w;
 }

@@ -98,3 +98,10 @@ void DirEntryShortNameSet(DirEntry* e, int width);
 // The short names of the File List's entries that were not made for width go (every one for a
 // width below 0), to be made again as the rows are shown.
 void FListShortNamesDrop(FList* fl, int width);
+// The widest names among the entries shown (the kinds shown, none excluded).
+struct FListWidest {
+    int32_t dir, file;  // the longest directory name, and file name
+    int32_t base, ext;  // the longest file name before its extension (none for a name beginning with
+                        // '.'), and the longest extension
+};
+FListWidest FListWidestOf(const FList* fl);

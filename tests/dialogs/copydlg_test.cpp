@@ -161,6 +161,34 @@ TEST_F(CopyDialog, CopyToSelfMakesACopyAndMoveToSelfIsRefused) {
     EXPECT_NE(std::string::npos, Said().find("Not allowed to move to SELF"));
 }
 
+// A "-Copy" file made earlier is an existing target like any other: the mode decides, and NEVER
+// or the user's No keeps it as it is.
+TEST_F(CopyDialog, CopyToSelfKeepsAnEarlierCopyByTheMode) {
+    struct Case {
+        const char* mode;
+        std::vector<int> answers;  // the first to the message's offer of short display
+        const char* left;  // b-Copy.txt afterwards
+        const char* said;  // the last thing the user was told
+    } cases[] = {
+        {"NEVER", {}, "older", "COPY/MOVE: did not copy, duplicate file in target directory:\n"},
+        {"PROMPT", {UI_ANSWER_NO, UI_ANSWER_NO}, "older", "OK to overwrite:\n\n"},
+        {"PROMPT", {UI_ANSWER_NO, UI_ANSWER_YES}, "self", "OK to overwrite:\n\n"},
+        {"ALWAYS", {}, "self", "FILESERV100: Copy to SELF created new file:\n"},
+    };
+    for (const Case& c : cases) {
+        W("b.txt", "self"), W("b-Copy.txt", "older");
+        steps.clear(), at = 0;
+        Ui().messages.clear();
+        Ui().answers = c.answers;
+        VarPut(s(), "ZCOPY.TODONE", "FALSE");
+        User(P("b.txt").c_str(), c.mode);
+        EXPECT_EQ(0, FileServCopy(s(), P("b.txt").c_str()));
+        EXPECT_EQ(c.left, FileRead(P("b-Copy.txt"))) << c.mode;
+        const std::string said = c.said + P("b-Copy.txt");
+        EXPECT_EQ(said, Said().substr(Said().size() - std::min(Said().size(), said.size()))) << c.mode << ": " << Said();
+    }
+}
+
 TEST_F(CopyDialog, RelativeAndParentTargets) {
     D("Work");
     D("Work\\src");

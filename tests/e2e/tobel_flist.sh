@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # TobelEdition started with a folder shows its File List on the panel; a line command typed beside
-# an entry and entered changes the tree on disk and the list (a delete, and a rename answered in
-# its dialog on the panel); a double click lists a sub-folder.
+# an entry and entered changes the tree on disk and the list (a delete, and a rename and a copy
+# answered in their dialogs on the panel); a double click lists a sub-folder.
 source "$(dirname "$0")/lib/common.bash"
 
 TE_BIN=$VYN_BUILD_DIR/install/TobelEdition/Bin
@@ -85,8 +85,28 @@ wait_for 20 renamed || fail "keep.txt was not renamed to kept.txt: $(ls "$tree")
 wait_for 20 titled || fail "the File List did not come back after the rename: title '$(main_title)'"
 passed=$((passed + 1))
 
+# "c" beside kept.txt (row 7), then Enter: the copy dialog on the panel (its To field on panel
+# row 3, right of its label); the folder typed there and entered copies the file into it, the
+# source stays, and the File List is shown again.
+click_cell 7 2
+wait_for 10 caret_at "7,2" || fail "a click on kept.txt's line-command field left the caret at $(caret_cell)"
+xdotool type c
+xdotool key Return
+copying() { [[ $(main_title) == Copy* ]]; }
+wait_for 20 copying || { import -window "$E2E_WID" /tmp/tflist_copy.png; fail "no copy dialog: title '$(main_title)'"; }
+click_cell 3 14
+wait_for 10 caret_at "3,14" || fail "a click on the To field left the caret at $(caret_cell)"
+xdotool key --repeat 20 Delete
+xdotool type --delay 30 sub
+xdotool key Return
+copied() { [[ -f $tree/sub/kept.txt ]]; }
+wait_for 20 copied || { import -window "$E2E_WID" /tmp/tflist_copied.png; fail "kept.txt was not copied into sub: $(ls "$tree/sub")"; }
+[[ $(cat "$tree/sub/kept.txt") == keep && $(cat "$tree/kept.txt") == keep ]] || fail "the copy or its source has other text"
+wait_for 20 titled || fail "the File List did not come back after the copy: title '$(main_title)'"
+passed=$((passed + 1))
+
 # A double click on the folder's line lists the folder: the title names it, and "d" beside its
-# only file (row 6, after the Top marker) deletes that file and nothing else.
+# first file (inner.txt, row 6, after the Top marker) deletes that file and nothing else.
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
 xdotool mousemove $((ox + 9 * cw + cw / 2 + 2)) $((oy + 5 * lh + gap + ch / 2)) click --repeat 2 --delay 80 1
 in_sub() { [[ $(main_title) == *"$wtree\\sub"* ]]; }
@@ -99,7 +119,7 @@ wait_for 10 box_shown || fail "the delete in sub asked nothing"
 box_key y || fail "the delete question took no answer"
 inner_gone() { [[ ! -e $tree/sub/inner.txt ]]; }
 wait_for 20 inner_gone || fail "sub/inner.txt is still on disk"
-[[ -d $tree/sub && -f $tree/kept.txt ]] || fail "the folder or kept.txt went too"
+[[ -d $tree/sub && -f $tree/kept.txt && -f $tree/sub/kept.txt ]] || fail "the folder or a kept.txt went too"
 passed=$((passed + 1))
 
 drive close VYN || fail "could not post WM_CLOSE"

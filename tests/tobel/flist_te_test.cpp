@@ -795,6 +795,88 @@ TEST_F(FListTeTest, ShiftSelectionRanges) {
     EXPECT_EQ(selected(), "b c d ");
 }
 
+// A directory mask typed into the panel's field and Enter: refused without a wildcard, made "*" for
+// a recursive list, else the list shown again through it.
+TEST_F(FListTeTest, DirMaskFieldAsTheUserSeesIt) {
+    struct Case {
+        const char* recurs;
+        const char* typed;
+        const char* said;
+        const char* mask;  // ZFLIST.DIRMASK afterwards
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"FALSE", "abc", "Field 'DirMask' must have wildcard.", "*", {"<top>", "/ab", "/cd", "x.txt", "<bottom>"}},
+        {"FALSE", "a*", "", "a*", {"<top>", "/ab", "x.txt", "<bottom>"}},
+        {"TRUE", "a*", "FLIST05: Recurs = ON, field 'DirMask' coerced to '*'.", "*", {}},
+    };
+    Dir("ab"), Dir("cd"), Write("x.txt");
+    ChromePanel();
+    for (const Case& c : cases) {
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+        VarPut(s, "ZFLIST.RECURS", c.recurs);
+        VarPut(s, "ZFLIST.DIRMASK", "*");
+        ASSERT_NE(Open(), nullptr);
+        Ui().messages.clear();
+        DLMObjSetText(DLMObjFind(Te()->panel, "FLISTDIRMASK"), c.typed);
+        FListPanelInput(s);
+        EXPECT_EQ(Said(), c.said) << c.typed;
+        EXPECT_STREQ(VarGet(s, "ZFLIST.DIRMASK"), c.mask) << c.typed;
+        if (!c.rows.empty()) {
+            EXPECT_EQ(Rows(FListTeCurrent()), c.rows) << c.typed;
+        }
+    }
+}
+
+// What the user sees of a File List started on a folder that is not there, with memory run out,
+// or recursive with a directory mask: the messages word for word (<R> the tree), the folder
+// listed ("" none) and what is on top.
+TEST_F(FListTeTest, StartRefusalsAndFallbacksAsTheUserSeesThem) {
+    struct Case {
+        const char* path;  // <R> the tree
+        int outOfRam;
+        const char* recurs;
+        const char* dirMask;
+        const char* said;
+        const char* listed;  // the File List's folder ("" none)
+        const char* top;     // the kind of panel on top
+    } cases[] = {
+        {"<R>", 1, "FALSE", "*", "Unable to start File List due to  'Out of RAM'  condition.", "", "task"},
+        {"<R>\\none\\deeper", 0, "FALSE", "*",
+         "Directory does not exist:\n\n<R>\\none\\deeper\n\nDefaulting to root directory.", "<D>", "filelist"},
+        // No drive to fall back to: the drive list is offered (the tests' session has no dialog
+        // definitions, so it is named as not found).
+        {"none\\deeper", 0, "FALSE", "*",
+         "Directory does not exist:\n\nnone\\deeper\n\nDefaulting to root directory. | Dialog definition "
+         "'vyndialog.drivelist.txt' not found.",
+         "", "task"},
+        {"<R>", 0, "TRUE", "a*", "FLIST05: Recurs = ON, field 'DirMask' coerced to '*'.", "<R>", "filelist"},
+    };
+    auto inTree = [&](std::string text) {
+        for (size_t at; (at = text.find("<R>")) != std::string::npos;) text.replace(at, 3, root);
+        for (size_t at; (at = text.find("<D>")) != std::string::npos;) text.replace(at, 3, root.substr(0, 3));
+        return text;
+    };
+    ChromePanel();
+    for (const Case& c : cases) {
+        while (FListTeCurrent()) FListDestroyTe(s, FListTeCurrent());
+        PanelStackClear();
+        PanelStackPush(s, "task", "edit");
+        Ui().messages.clear();
+        s->outOfRam = static_cast<uint32_t>(c.outOfRam);
+        VarPut(s, "ZFLIST.RECURS", c.recurs);
+        VarPut(s, "ZFLIST.DIRMASK", c.dirMask);
+        FListStartTe(s, inTree(c.path).c_str(), "*.*");
+        s->outOfRam = 0;
+        EXPECT_EQ(Said(), inTree(c.said)) << c.path;
+        EXPECT_EQ(FListTeCurrent() ? FListPathTe(FListTeCurrent()) : "", inTree(c.listed)) << c.path;
+        EXPECT_STREQ(PanelTopKind(), c.top) << c.path;
+        if (*c.listed) {
+            EXPECT_STREQ(VarGet(s, "ZFLIST.PATH"), inTree(c.listed).c_str()) << c.path;
+            EXPECT_STREQ(VarGet(s, "ZFLIST.DIRMASK"), "*") << c.path;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

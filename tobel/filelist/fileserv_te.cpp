@@ -40,15 +40,14 @@ static int RenameAnswerTe(SessionContext* s, const char* name, int result) {
     return 0;
 }
 
-// The verbs' marks go to the File List shown last.
-static FList* MarkedListTe(SessionContext*) {
+FList* FListMarkedTe(SessionContext*) {
     FListTe* ft = FListTeCurrent();
     return ft ? ft->fl : nullptr;
 }
 
 static const FileServForm kFileServTobel = {
     .verbs = "BROWSE EDIT VIEW DELETE SHRED OPEN PRINT TOUCH USERCMD RENAME RESTORE INFO ENCRYPT",
-    .markedList = MarkedListTe,
+    .markedList = FListMarkedTe,
     .goneLeaves = 1,
     .userCmdDone = 1,
     .openDir = {"FILESERV45", "Can not apply 'Open' verb to a directory."},

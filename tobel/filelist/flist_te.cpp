@@ -125,31 +125,27 @@ void FListLaunchTe(SessionContext* s) {
     FListLaunchIn(s, {"ZFLISTPXBPATH", "ZFLISTPXBEXT", 1, FListStartTe});
 }
 
+// No folder to list: the drives are offered.
+static void DrivesOffered(SessionContext* s) { CallDialogLaunchTe(s, "DRIVELIST"); }
+
+// How this edition starts a File List: refused while memory has run out, a missing folder falling
+// back to its drive's root, the folder and type kept for the panel fields.
+static const FListStartForm kFListStartTobel = {
+    .outOfRam = {"", "Unable to start File List due to  'Out of RAM'  condition."},
+    .toDriveRoot = 1,
+    .noFolder = DrivesOffered,
+    .pathKept = 1,
+    .recursCoerced = {"FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'."},
+    .say = MsgShowTe,
+};
+
 void FListStartTe(SessionContext* s, const char* path, const char* mask) {
-    if (s->outOfRam) {
-        MsgShowTe(s, "", "Unable to start File List due to  'Out of RAM'  condition.");
-        PanelReshow(s);
-        return;
-    }
-    char p[VYN_PATH_MAX];
-    StrCopyField(p, path ? path : "");
-    const bool multi = strcmp(p, "ZMULTILIST") == 0;
-    if (!multi && FListFolderFallback(s, p, 1) != 0) {
-        CallDialogLaunchTe(s, "DRIVELIST");
-        PanelReshow(s);
-        return;
-    }
-    if (VarIsTrue(s, "ZFLIST.RECURS") && strcmp(VarGet(s, "ZFLIST.DIRMASK"), "*") != 0) {
-        MsgShowTe(s, "FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'.");
-        VarPut(s, "ZFLIST.DIRMASK", "*");
-    }
+    const bool multi = path && strcmp(path, "ZMULTILIST") == 0;
     // The shared start makes the record, its task and its directory list, and asks the edition
     // for its windows: here the panel (FListTeAttach). It reports its own failures and then
     // leaves no File List on top.
     FList* before = FListCurrent(s);
-    if (!multi) VarPut(s, "ZFLIST.PATH", p);
-    VarPut(s, "ZFLIST.TYPE", mask && *mask ? mask : "*.*");
-    FListStart(s, p, mask && *mask ? mask : "*.*");
+    FListStartIn(s, path ? path : "", mask && *mask ? mask : "*.*", kFListStartTobel);
     FList* fl = FListCurrent(s);
     if (!fl || fl == before) {
         PanelReshow(s);
@@ -164,7 +160,7 @@ void FListStartTe(SessionContext* s, const char* path, const char* mask) {
     if (multi && fl->paths.head) VarPut(s, "ZFLISTPXBPATH", fl->paths.head->path);
     // The shared start names the task after ZFLIST.PATH; the title is the list's own.
     FListTitleTextTe(s, FListTeOf(fl));
-    if (!multi) HistoryAdd(s, HISTORY_PATHS, p);
+    if (!multi) HistoryAdd(s, HISTORY_PATHS, fl->path);
     HistoryAdd(s, HISTORY_TYPES, fl->type);
 }
 

@@ -29,7 +29,7 @@ struct FListTe {
     int32_t topIndex;       // shown lines (markers counted) above the first list row
     int32_t lastLine;       // shown directories + files + 1, 0 when nothing is shown
     int32_t stickyIndex;    // row index the next build puts the caret on (0 = none)
-    int32_t widestDir, widestFile, widestBase, widestExt;
+    int32_t widestBase;     // the longest file name before its extension, at the last layout
     int32_t extSeparate;    // ZFLIST.OPTION.EXTSEPARATE at the last layout
     int32_t selectionActive;  // an entry was selected with the mouse
     char modeChar;          // 'B', 'E' or 'V'

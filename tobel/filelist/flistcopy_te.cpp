@@ -1,7 +1,6 @@
 // COPY and MOVE of File List entries through the copy dialogs.
 #include "tobel/filelist/flistcopy_te.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -10,22 +9,19 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/ui.h"
-#include "core/fileopmsg.h"
 #include "core/msg.h"
+#include "core/ui.h"
 #include "core/ossvc.h"
 #include "core/session.h"
-#include "core/tasks.h"
 #include "core/vars.h"
 #include "dialogs/commondlg.h"
+#include "dialogs/copycommit.h"
 #include "dialogs/copydlg.h"
 #include "filelist/dirlist.h"
-#include "filelist/flistbatch.h"
 #include "filelist/flist.h"
-#include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
+#include "tobel/filelist/fileserv_te.h"
 #include "tobel/filelist/flistlcmd_te.h"
-#include "filelist/flistpaths.h"
 #include "tobel/filelist/flist_te.h"
 #include "tobel/core/calls_te.h"
 #include "tobel/core/msg_te.h"
@@ -77,120 +73,42 @@ void DlgCopyToBrowse(SessionContext* s) {
     PanelReshow(s);
 }
 
-void FListEntryMarkCopied(SessionContext* s, const char* path) {
-    if (FListTe* ft = FListTeCurrent()) FListEntryMark(s, ft->fl, path, DIRACT_COPY);
-}
-
-static const CopyDirForm kCopyDirTobel = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe};
-
-static int CopyDirectory(SessionContext* s, const char* from, const char* target, bool move, const char* mode) {
-    if (CopyRootRefused(s, from)) return -1;
-    if (VarGet(s, "ZCOPY.NEWEXT")[0])
-        MsgShow(s, "",
-                "Not allowed to change file extension when copying whole directory to directory.\n\nAfter copy, use File "
-                "List primary command RENEXT to rename file extensions.");
-    char to[VYN_PATH_MAX];
-    if (CopyDirInto(s, from, target, to, move ? "M" : "C", kCopyDirTobel) != COPYDIR_GO) return -1;
-    const int rc = DirTreeCopy(s, from, to, mode);
-    if (rc == -2) {
-        // Files kept at the target (overwrite NEVER or the user's No): the source stays whole.
-        MsgShowF(s, "", "%s stopped at a file that already exists at the target; the source is kept:\n\n%s",
-                 move ? "Move" : "Copy", from);
-        return -1;
-    }
-    if (rc != 0) {
-        FileOpResultMsg(s, from, move ? "M" : "C");
-        return -1;
-    }
-    if (!move) {
-        FListEntryMarkCopied(s, from);
-        return 0;
-    }
-    if (TreeHoldsDotEntries(from)) {
-        MsgShowF(s, "", "Directory copied; the source is kept because it holds names beginning with '.', which are not "
-                        "copied:\n\n%s", from);
-        return 0;
-    }
-    if (DirTreeDelete(s, from) == 0) FListsPathRemove(s, from);
-    return 0;
-}
-
-static const CopyFileForm kCopyFileTobel = {{"COPY05", "Copy to SELF created new file:\n\n%s"}, 1, 0, MsgShowTe};
-
-static int CopyFile1(SessionContext* s, const char* from, char* to, bool move, const char* mode) {
-    const int where = CopyFileTarget(s, from, to, PathIsDirectory(to) != 0, move, move ? "M" : "C", kCopyFileTobel);
-    if (where == COPYFILE_STOPPED) return -2;
-    if (where == COPYFILE_AGAIN) return -1;
-    const int rc = FileCopy(s, from, to, mode);
-    if (rc == -2) {
-        // The target was kept (overwrite NEVER or the user's No): nothing moved, the source stays.
-        MsgShowF(s, "", "Target exists and was not replaced; the source is kept:\n\n%s", to);
-        return -1;
-    }
-    if (rc != 0) {
-        FileOpResultMsg(s, from, move ? "M" : "C");
-        return -1;
-    }
-    if (move) {
-        if (FileDelete(s, from) == 0) FListsPathRemove(s, from);
-    } else {
-        FListEntryMarkCopied(s, from);
-    }
-    FListEntryRefresh(s, to);
-    return 0;
-}
+// How this edition words and orders the commit of its copy dialogs.
+static const CopyCommitForm kCopyCommitTobel = {
+    .recentFirst = 0,
+    .fromGone = {"", nullptr},
+    .parentPrefix = 0,
+    .toEmpty = {"FLIST95", "'To' field must be specified."},
+    .starDir = {"", "Not allowed to copy directory to self."},
+    .driveNoSeparator = {"FLIST93", "'To' file specification missing path separator."},
+    .wildcard = {"FLIST85", "Not allowed to specify wildcard in TO file, specify directory only."},
+    .resolved = 1,
+    .sameAsFrom = {"FLIST80", "'To' name must be different than 'From' name."},
+    .toKept = 1,
+    .runGoesOn = 0,
+    .intoItselfFirst = 1,
+    .slashCopiesContents = 0,
+    .dir = {{"FILESERV90", "Created directory:\n\n%s"}, 1, MsgShowTe},
+    .dirIntoVerb = nullptr,
+    .treeKept = {{"", "Copy stopped at a file that already exists at the target; the source is kept:\n\n%s"},
+                 {"", "Move stopped at a file that already exists at the target; the source is kept:\n\n%s"}},
+    .keptNamesSource = 1,
+    .dotsKept = {"", "Directory copied; the source is kept because it holds names beginning with '.', which are not "
+                     "copied:\n\n%s"},
+    .file = {{"COPY05", "Copy to SELF created new file:\n\n%s"}, 1, 0, MsgShowTe},
+    .fileVerbByMove = 1,
+    .unknownModeAsks = 0,
+    .targetKept = {"", "Target exists and was not replaced; the source is kept:\n\n%s"},
+    .declinedSaid = 1,
+    .markedList = FListMarkedTe,
+    .say = MsgShowTe,
+};
 
 int FListCopyRunTe(SessionContext* s) {
-    const bool move = strcmp(VarGet(s, "ZCOPY.VERB"), "MOVE") == 0;
-    char from[VYN_PATH_MAX], to[VYN_PATH_MAX];
-    StrCopyField(from, VarGet(s, "Copy.From"));
-    StrCopyField(to, VarGet(s, "ZCOPY.TO"));
-    const bool dir = PathIsDirectory(from) != 0;
-    if (!to[0]) {
-        MsgShowTe(s, "FLIST95", "'To' field must be specified.");
-        return -1;
-    }
-    if (!strcmp(to, "*")) {
-        if (dir) {
-            MsgShow(s, "", "Not allowed to copy directory to self.");
-            return -1;
-        }
-        const char* slash = strrchr(from, '\\');
-        if (slash) to[0] = 0, strncat(to, from, static_cast<size_t>(slash - from + 1));
-        if (strlen(to) > 3 && to[strlen(to) - 1] == '\\') to[strlen(to) - 1] = 0;
-    } else if (to[1] == ':' && to[2] != '\\' && to[0] != '\\') {
-        MsgShowTe(s, "FLIST93", "'To' file specification missing path separator.");
-        return -1;
-    }
-    CopyToRecentPush(s, to);
-    char base[VYN_PATH_MAX];
-    StrCopyField(base, from);
-    if (!dir) {
-        char* slash = strrchr(base, '\\');
-        if (slash) slash[1] = 0;
-    }
-    char target[VYN_PATH_MAX];
-    if (PathResolve(base, to, target, sizeof target) != 0) {
-        FileOpResultMsg(s, to, move ? "M" : "C");
-        return -1;
-    }
-    if (!strcmp(target, from)) {
-        MsgShowTe(s, "FLIST80", "'To' name must be different than 'From' name.");
-        return -1;
-    }
-    VarPut(s, "ZCOPY.TO", to);
-    VarSetPersistent(s, "ZCOPY.TO", 1);
-    if (strpbrk(target, "*?")) {
-        MsgShowTe(s, "FLIST85", "Not allowed to specify wildcard in TO file, specify directory only.");
-        return -1;
-    }
-    const char* mode = VarGet(s, "ZCOPY.OVERWRITE");
-    if (dir) {
-        if (CopyIntoItselfRefused(s, from, target, move ? "move" : "copy") || CopyTargetDirMake(s, target) != 0)
-            return -1;
-        return CopyDirectory(s, from, target, move, mode);
-    }
-    return CopyFile1(s, from, target, move, mode);
+    const CopyCommitStep step = CopyCommitRun(s, VarGet(s, "Copy.From"), VarGet(s, "ZCOPY.TO"),
+                                              strcmp(VarGet(s, "ZCOPY.VERB"), "MOVE") == 0,
+                                              VarGet(s, "ZCOPY.OVERWRITE"), kCopyCommitTobel);
+    return step == COPYSTEP_DONE ? 0 : step == COPYSTEP_STOPPED ? -2 : -1;
 }
 
 void DlgCopyCommitTe(SessionContext* s) {

@@ -1,5 +1,5 @@
-// COPY and MOVE of File List entries: the copy and copymany dialogs' commits, the target
-// history, and the copy itself with its refusals.
+// COPY and MOVE of File List entries: the copy and copymany dialogs' opening and commits, each
+// copy handed to the one copy commit in this edition's form.
 #pragma once
 
 struct SessionContext;
@@ -12,13 +12,12 @@ void FListCopyManyOpen(SessionContext* s);
 // CODCOPY, the Browse button of the copy dialogs: a folder chosen becomes ZCOPY.TO, and the dialog
 // is shown again (while a File List with a path is current).
 void DlgCopyToBrowse(SessionContext* s);
-// Copies or moves Copy.From to ZCOPY.TO by ZCOPY.VERB, ZCOPY.NEWEXT and ZCOPY.OVERWRITE:
-// 0 done, -1 refused or failed (message shown), -2 a move onto the source itself.
+// Copies or moves Copy.From to ZCOPY.TO by ZCOPY.VERB, ZCOPY.NEWEXT and ZCOPY.OVERWRITE, through
+// the one copy commit in this edition's form (dialogs/copycommit.h): 0 done, -1 refused or failed
+// (message shown), -2 a move onto the source itself.
 int FListCopyRunTe(SessionContext* s);
 // Commit of the dialog "copy": the copy, then the dialog again after a failure or back after a
 // success.
 void DlgCopyCommitTe(SessionContext* s);
 // Commit of the dialog "copymany": each entry of the C or M queue in turn.
 void FListCopyManyCommit(SessionContext* s);
-// Marks the current File List's entry of path as Copied.
-void FListEntryMarkCopied(SessionContext* s, const char* path);

@@ -15,6 +15,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "filelist/dirlist.h"
+#include "filelist/flistbar.h"
 #include "filelist/flist.h"
 #include "filelist/flistlayout.h"
 #include "filelist/flistlcmd.h"
@@ -193,6 +194,10 @@ static void FieldText(TextPanel* p, const char* name, char* out, int size) {
 
 static bool SameNoCase(const char* a, const char* b) { return _stricmp(a, b) == 0; }
 
+// How this edition words a directory mask typed into its field that it refuses or changes.
+static const FListDirMaskForm kDirMaskTobel = {
+    {"", "Field 'DirMask' must have wildcard."}, {"FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'."}, MsgShowTe};
+
 void FListPanelInput(SessionContext* s) {
     TextPanel* p = Te()->panel;
     char command[512] = "";
@@ -258,17 +263,8 @@ void FListPanelInput(SessionContext* s) {
     }
     if (p && DLMObjFind(p, "FLISTPXBEXT")) nameChanged = !SameNoCase(name, fl->type);
     if (p && DLMObjFind(p, "FLISTDIRMASK") && !SameNoCase(dirMask, fl->dirMask)) {
-        if (!strpbrk(dirMask, "*?")) {
-            MsgShow(s, "", "Field 'DirMask' must have wildcard.");
-        } else {
-            if (strcmp(fl->recurs, "TRUE") == 0 && strcmp(dirMask, "*") != 0) {
-                MsgShowTe(s, "FLIST05", "Recurs = ON, field 'DirMask' coerced to '*'.");
-                StrCopyField(dirMask, "*");
-            }
-            StrCopyField(fl->dirMask, dirMask);
-            VarPut(s, "ZFLIST.DIRMASK", dirMask);
-            maskChanged = true;
-        }
+        const int step = FListDirMaskTake(s, fl, dirMask, kDirMaskTobel);
+        maskChanged = step == FLMASK_TAKEN || step == FLMASK_COERCED;
     }
     if (pathChanged) {
         if (fl->paths.head) StrCopyField(fl->paths.head->path, path);

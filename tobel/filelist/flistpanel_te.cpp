@@ -139,26 +139,10 @@ std::string FListRowTextTe(const FListTe* ft, int row, int width) {
 
 void FListLayoutComputeTe(SessionContext* s, FListTe* ft) {
     FList* fl = ft->fl;
-    ft->widestDir = ft->widestFile = ft->widestBase = ft->widestExt = 0;
-    if (fl->dirList) {
-        if (fl->showDirs)
-            for (DListNode* n = fl->dirList->dirs.head; n; n = n->next)
-                if (!EntryOf(n)->excluded) ft->widestDir = std::max(ft->widestDir, EntryOf(n)->nameLen);
-        if (fl->showFiles)
-            for (DListNode* n = fl->dirList->files.head; n; n = n->next) {
-                const DirEntry* e = EntryOf(n);
-                if (e->excluded) continue;
-                ft->widestFile = std::max(ft->widestFile, e->nameLen);
-                const char* dot = strrchr(e->name, '.');
-                const int base = (!dot || dot == e->name) ? (e->name[0] == '.' ? 0 : e->nameLen)
-                                                           : static_cast<int>(dot - e->name);
-                ft->widestBase = std::max(ft->widestBase, base);
-                ft->widestExt = std::max(ft->widestExt, e->extLen);
-            }
-    }
+    const FListWidest widest = FListWidestOf(fl);
+    ft->widestBase = widest.base;
     ft->extSeparate = VarIsTrue(s, "ZFLIST.OPTION.EXTSEPARATE");
-    int width = ft->extSeparate ? std::max(ft->widestDir, ft->widestBase + 2 + ft->widestExt)
-                                                          : std::max(ft->widestDir, ft->widestFile);
+    int width = ft->extSeparate ? std::max(widest.dir, widest.base + 2 + widest.ext) : std::max(widest.dir, widest.file);
     const int limit = std::max(ft->nameLimit, 12);
     fl->nameColWidth = std::min(std::max(width, 12), limit);
     fl->nameWidth = fl->nameColWidth;

@@ -1,0 +1,246 @@
+// The commit of a single copy or move, one for both copy dialogs: the target's checks, its
+// resolution, the directory tree or the file copied, and the File Lists kept in step.
+#include "dialogs/copycommit.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+
+#include "core/fileopmsg.h"
+#include "core/msg.h"
+#include "core/ossvc.h"
+#include "core/session.h"
+#include "core/ui.h"
+#include "core/vars.h"
+#include "edit/sidefile.h"
+#include "filelist/dirlist.h"
+#include "filelist/flistbatch.h"
+#include "filelist/flistcmds.h"
+#include "filelist/flistlayout.h"
+#include "filelist/flistpaths.h"
+#include "filelist/flistview.h"
+
+namespace {
+
+// The form's message, %s the argument when one is given.
+void Say(SessionContext* s, const CopyCommitForm& f, const MsgForm& m, const char* argument = nullptr) {
+    assert(m.text);
+    FListFormSay(s, f.say, m, argument);
+}
+
+// The folder that holds path, its backslash kept ("" when it has none).
+void FolderOf(const char* path, char* out) {
+    const char* slash = strrchr(path, '\\');
+    snprintf(out, VYN_PATH_MAX, "%.*s", slash ? static_cast<int>(slash - path + 1) : 0, path);
+}
+
+// After a copy done: the marked File List's entries follow it, or the lists of its folder are
+// read again (tree: the directory copied into, else the file copied).
+void ListsFollow(SessionContext* s, const char* from, const char* target, bool move, bool tree,
+                 const CopyCommitForm& f) {
+    if (!f.markedList) {
+        if (!tree) AnnotFileCopy(s, from, target);
+        return;
+    }
+    if (!move) {
+        if (FList* fl = f.markedList(s)) FListEntryMark(s, fl, from, DIRACT_COPY);
+    } else if ((tree ? DirTreeDelete(s, from) : FileDelete(s, from)) == 0) {
+        FListsPathRemove(s, from);
+    }
+    if (!tree) FListEntryRefresh(s, target);
+}
+
+// The tree from copied into the directory into.
+CopyCommitStep TreeCopy(SessionContext* s, const char* from, const char* into, const char* mode, bool move,
+                        const CopyCommitForm& f) {
+    if (!f.intoItselfFirst && CopyIntoItselfRefused(s, from, into, "copy")) return COPYSTEP_AGAIN;
+    // An unknown mode asks before it replaces a file, never skipping one unseen, where the form
+    // says so.
+    const bool known = !strcmp(mode, "ALWAYS") || !strcmp(mode, "NEVER") || !strcmp(mode, "PROMPT");
+    const int rc = DirTreeCopy(s, from, into, known || !f.unknownModeAsks ? mode : "PROMPT");
+    if (!f.markedList) {
+        FListsOfFolderMark(s, into);
+        char inside[VYN_PATH_MAX];
+        if (PathJoin(inside, sizeof inside, into, "*") == 0) FListsOfFolderMark(s, inside);
+    }
+    if (rc == -2) {
+        // Files kept at the target (overwrite NEVER or the user's No): the source stays whole.
+        Say(s, f, f.treeKept[move ? 1 : 0], f.keptNamesSource ? from : into);
+        return COPYSTEP_NOT_DONE;
+    }
+    if (rc != 0) {
+        FileOpResultMsg(s, from, move ? "M" : "C");
+        return COPYSTEP_FAILED_AGAIN;
+    }
+    if (move && TreeHoldsDotEntries(from)) {
+        Say(s, f, f.dotsKept, from);
+        // Where the commit deals with the source itself, the copy is done and the source kept;
+        // else the caller must not delete it.
+        return f.markedList ? COPYSTEP_DONE : COPYSTEP_NOT_DONE;
+    }
+    ListsFollow(s, from, into, move, true, f);
+    return COPYSTEP_DONE;
+}
+
+// The directory part of the commit.
+CopyCommitStep DirCopy(SessionContext* s, const char* from, const char* target, bool targetIsDir, const char* mode,
+                       bool move, const CopyCommitForm& f) {
+    if (!targetIsDir) {
+        MsgShow(s, "", "Not allowed to copy  DIR  to file.");
+        return COPYSTEP_AGAIN;
+    }
+    if (CopyRootRefused(s, from)) return COPYSTEP_NOT_DONE;
+    if (f.file.newExt && VarGet(s, "ZCOPY.NEWEXT")[0])
+        MsgShow(s, "",
+                "Not allowed to change file extension when copying whole directory to directory.\n\nAfter copy, use File "
+                "List primary command RENEXT to rename file extensions.");
+    const size_t n = strlen(from);
+    if (f.slashCopiesContents && n && from[n - 1] == '\\') return TreeCopy(s, from, target, mode, move, f);
+    char into[VYN_PATH_MAX];
+    switch (CopyDirInto(s, from, target, into, f.dirIntoVerb ? f.dirIntoVerb : move ? "M" : "C", f.dir)) {
+    case COPYDIR_GO: return TreeCopy(s, from, into, mode, move, f);
+    case COPYDIR_AGAIN: return COPYSTEP_AGAIN;
+    default: return COPYSTEP_NOT_DONE;
+    }
+}
+
+// The file part of the commit: toNamedFile when the target named a file that exists.
+CopyCommitStep FileCopyTo(SessionContext* s, const char* from, char* target, bool targetIsDir, bool toNamedFile,
+                          const char* mode, bool move, const CopyCommitForm& f) {
+    const char* verb = move && f.fileVerbByMove ? "M" : "C";
+    const int where = CopyFileTarget(s, from, target, targetIsDir, move, verb, f.file);
+    if (where == COPYFILE_STOPPED) return COPYSTEP_STOPPED;
+    if (where == COPYFILE_AGAIN) return COPYSTEP_AGAIN;
+    // A "-Copy" name taken already is asked about as any other target is.
+    if (FileExists(target) && strcmp(mode, "ALWAYS") != 0) {
+        if (!strcmp(mode, "NEVER")) {
+            Say(s, f, f.targetKept, target);
+            return COPYSTEP_NOT_DONE;
+        }
+        if (!strcmp(mode, "PROMPT") || (f.unknownModeAsks && !toNamedFile)) {
+            char q[VYN_PATH_MAX + 32];
+            snprintf(q, sizeof q, "OK to overwrite:\n\n%s", target);
+            if (MsgAskYesNo(s, q) != UI_ANSWER_YES) {
+                if (f.declinedSaid) Say(s, f, f.targetKept, target);
+                return COPYSTEP_NOT_DONE;
+            }
+        } else if (!f.unknownModeAsks) {
+            FileOpResultMsg(s, from, verb);
+            return COPYSTEP_FAILED_AGAIN;
+        }
+    }
+    if (FileCopy(s, from, target, "ALWAYS") != 0) {
+        FileOpResultMsg(s, from, verb);
+        return COPYSTEP_FAILED_AGAIN;
+    }
+    ListsFollow(s, from, target, move, false, f);
+    if (!f.markedList) FListsOfFolderMark(s, target);
+    return COPYSTEP_DONE;
+}
+
+// "..\name": beside the folder that holds from (to, VYN_PATH_MAX bytes, changed in place). 0, or
+// -1 after the message why not.
+int ParentPrefixResolve(SessionContext* s, const char* from, char* to) {
+    char folder[VYN_PATH_MAX], parent[VYN_PATH_MAX];
+    FolderOf(from, folder);
+    FListParentPath(s, folder, parent);
+    if (!parent[0]) return -1;
+    char resolved[VYN_PATH_MAX];
+    if (snprintf(resolved, sizeof resolved, "%s%s", parent, strlen(to) > 3 ? to + 3 : "") >= (int)sizeof resolved) {
+        MsgShowF(s, "", "Path too long:\n\n%s%s", parent, to + 3);
+        return -1;
+    }
+    StrCopyField(to, VYN_PATH_MAX, resolved);
+    return 0;
+}
+
+// The target's checks and its resolution (target, VYN_PATH_MAX bytes): COPYSTEP_DONE when the copy
+// may go on, else where it stops (the message out).
+CopyCommitStep TargetOf(SessionContext* s, const char* from, char* to, bool fromDir, bool move, char* target,
+                        const CopyCommitForm& f) {
+    if (f.recentFirst) CopyToRecentPush(s, to);
+    if (f.fromGone.text && (!from[0] || !FileExists(from))) {
+        Say(s, f, f.fromGone, from);
+        return COPYSTEP_NOT_DONE;
+    }
+    if (f.parentPrefix && !strncmp(to, "..", 2) && ParentPrefixResolve(s, from, to) != 0) return COPYSTEP_AGAIN;
+    if (!to[0]) {
+        Say(s, f, f.toEmpty);
+        return COPYSTEP_AGAIN;
+    }
+    if (!f.resolved && strpbrk(to, "*?")) {
+        Say(s, f, f.wildcard);
+        return COPYSTEP_AGAIN;
+    }
+    if (f.starDir.text && !strcmp(to, "*")) {
+        if (fromDir) {
+            Say(s, f, f.starDir);
+            return COPYSTEP_AGAIN;
+        }
+        FolderOf(from, to);
+        const size_t n = strlen(to);
+        if (n > 3 && to[n - 1] == '\\') to[n - 1] = 0;
+    } else if (f.driveNoSeparator.text && to[1] == ':' && to[2] != '\\' && to[0] != '\\') {
+        Say(s, f, f.driveNoSeparator);
+        return COPYSTEP_AGAIN;
+    }
+    if (!f.recentFirst) CopyToRecentPush(s, to);
+    if (f.resolved) {
+        char base[VYN_PATH_MAX];
+        if (fromDir) StrCopyField(base, from);
+        else FolderOf(from, base);
+        if (PathResolve(base, to, target, VYN_PATH_MAX) != 0) {
+            FileOpResultMsg(s, to, move ? "M" : "C");
+            return COPYSTEP_AGAIN;
+        }
+    } else if (PathIsFullyQualified(to)) {
+        StrCopyField(target, VYN_PATH_MAX, to);
+    } else {
+        char folder[VYN_PATH_MAX];
+        FolderOf(from, folder);
+        if (snprintf(target, VYN_PATH_MAX, "%s%s", folder, to) >= VYN_PATH_MAX) {
+            MsgShowF(s, "", "Path too long:\n\n%s", to);
+            return COPYSTEP_AGAIN;
+        }
+    }
+    if (f.sameAsFrom.text && !strcmp(target, from)) {
+        Say(s, f, f.sameAsFrom);
+        return COPYSTEP_AGAIN;
+    }
+    if (f.toKept) {
+        VarPut(s, "ZCOPY.TO", to);
+        VarSetPersistent(s, "ZCOPY.TO", 1);
+    }
+    if (f.resolved && strpbrk(target, "*?")) {
+        Say(s, f, f.wildcard);
+        return COPYSTEP_AGAIN;
+    }
+    return COPYSTEP_DONE;
+}
+
+}  // namespace
+
+CopyCommitStep CopyCommitRun(SessionContext* s, const char* fromGiven, const char* toGiven, bool move,
+                             const char* modeGiven, const CopyCommitForm& f) {
+    char from[VYN_PATH_MAX], to[VYN_PATH_MAX], mode[16], target[VYN_PATH_MAX];
+    StrCopyField(from, fromGiven);
+    StrCopyField(to, toGiven);
+    StrCopyField(mode, modeGiven ? modeGiven : "");
+    const bool fromDir = PathIsDirectory(from) != 0;
+    const CopyCommitStep checked = TargetOf(s, from, to, fromDir, move, target, f);
+    if (checked != COPYSTEP_DONE) return checked;
+    if (fromDir && f.intoItselfFirst &&
+        (CopyIntoItselfRefused(s, from, target, move ? "move" : "copy") || CopyTargetDirMake(s, target) != 0))
+        return COPYSTEP_AGAIN;
+    bool targetIsDir = PathIsDirectory(target) != 0;
+    const bool toNamedFile = !targetIsDir && FileExists(target);
+    if (fromDir && !targetIsDir && !toNamedFile) {
+        // Never made inside the tree that is to be copied into it.
+        if (CopyIntoItselfRefused(s, from, target, "copy") || CopyTargetDirMake(s, target) != 0) return COPYSTEP_AGAIN;
+        if (!f.markedList) FListsOfFolderMark(s, target);
+        targetIsDir = true;
+    }
+    if (targetIsDir && f.runGoesOn) VarPut(s, "ZCOPY.TODONE", "TRUE");
+    return fromDir ? DirCopy(s, from, target, targetIsDir, mode, move, f)
+                   : FileCopyTo(s, from, target, targetIsDir, toNamedFile, mode, move, f);
+}
