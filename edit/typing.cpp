@@ -483,17 +483,30 @@ int EditCharIn(EditRecord* e, int ch) {
 // ---------------------------------------------------------------------------------------------
 // Editing keys and commands
 
-void EditDeleteKey(EditRecord* e) {
-    SessionContext* s = e->session;
+static const char kBrowseNoModify[] = "In BROWSE, no modify allowed";
+// The shared words of Delete and End: nothing said off a line.
+static const EditKeyWords kSharedWords = {MsgShow, {nullptr, nullptr}, {"BROWSE05", kBrowseNoModify},
+                                          {"BROWSE05", kBrowseNoModify}};
+
+int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m) {
+    if (!m.text) return 0;
+    w.show(e->session, m.id ? m.id : "", m.text);
+    return 1;
+}
+
+void EditDeleteKey(EditRecord* e) { EditDeleteKeyAs(e, kSharedWords); }
+
+void EditDeleteKeyAs(EditRecord* e, const EditKeyWords& w) {
     if (e->selectionActive) {
-        if (e->mode == 'B')
-            MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
-        else
-            CallSelectionCut(e, nullptr);
+        if (e->mode != 'B') CallSelectionCut(e, nullptr);
+        else EditKeyRefuse(e, w, w.browseSelection);
         return;
     }
     LineRecord* l = EditCursorLine(e);
-    if (!l) return;
+    if (!l) {
+        EditKeyRefuse(e, w, w.offLine);
+        return;
+    }
     const int p = e->prefixWidth, c = e->cursorCol;
     if (c <= p) {
         if (c <= LINE_FIELD_WIDTH) {
@@ -510,7 +523,7 @@ void EditDeleteKey(EditRecord* e) {
         }
     } else {
         if (e->mode == 'B') {
-            MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
+            EditKeyRefuse(e, w, w.browse);
             return;
         }
         LineDeleteChars(e, l, c - p + e->horizOffset, 1);
@@ -534,9 +547,15 @@ void EditBackspaceKey(EditRecord* e) {
 }
 
 void EditDelEolCmd(EditRecord* e) {
+    static const EditKeyWords kWords = {MsgShow, {"", "The cursor must be on a data line to do DELEOL."},
+                                        {"BROWSE05", kBrowseNoModify}, {nullptr, nullptr}};
+    EditDelEolAs(e, kWords);
+}
+
+void EditDelEolAs(EditRecord* e, const EditKeyWords& w) {
     LineRecord* l = EditCursorLine(e);
     if (!l) {
-        MsgShow(e->session, "", "The cursor must be on a data line to do DELEOL.");
+        EditKeyRefuse(e, w, w.offLine);
         return;
     }
     const int p = e->prefixWidth, c = e->cursorCol;
@@ -544,7 +563,7 @@ void EditDelEolCmd(EditRecord* e) {
         PrefixClearFrom(e, l, c);
     } else {
         if (e->mode == 'B') {
-            MsgShow(e->session, "BROWSE05", "In BROWSE, no modify allowed");
+            EditKeyRefuse(e, w, w.browse);
             return;
         }
         const int d = c - p + e->horizOffset;
@@ -753,7 +772,10 @@ void EditHomeKey(EditRecord* e) {
     CursorSet(e, e->cursorRow, e->prefixWidth + 1);
 }
 
-void EditEndKey(EditRecord* e) {
+void EditEndKey(EditRecord* e) { EditEndKeyAs(e, kSharedWords); }
+
+void EditEndKeyAs(EditRecord* e, const EditKeyWords& w) {
+    if (!EditCursorLine(e) && EditKeyRefuse(e, w, w.offLine)) return;
     const int p = e->prefixWidth;
     if (e->cursorCol < p) {
         CursorSet(e, e->cursorRow, p);
@@ -790,7 +812,7 @@ void EditEndKey(EditRecord* e) {
         return;
     }
     EditHomeKey(e);
-    if (n > e->horizOffset) EditEndKey(e);
+    if (n > e->horizOffset) EditEndKeyAs(e, w);
 }
 
 void EditNewLineKey(EditRecord* e) {

@@ -2,6 +2,8 @@
 // DELWORD, CURSORMOVE). The window procedure calls these; they work on the edit record alone.
 #pragma once
 
+#include "core/msg.h"
+
 struct SessionContext;
 struct EditRecord;
 struct LineRecord;
@@ -42,3 +44,20 @@ int EditUsableColumns(EditRecord* e);
 // edit loaded in the background, which has no window, it moves none).
 void EditCmdFieldFocusGive(EditRecord* e);
 void EditAreaFocusGive(EditRecord* e);
+
+// How an edition words the refusals of the editing keys that change or need a line: each message
+// with the display that shows it. A null text says nothing (the key then does what it does
+// without a line).
+struct EditKeyWords {
+    void (*show)(SessionContext* s, const char* msgId, const char* text);
+    MsgForm offLine;          // the cursor row shows no line
+    MsgForm browse;           // a change of the data refused in BROWSE
+    MsgForm browseSelection;  // the cut of a selection refused in BROWSE
+};
+// Delete, DELEOL and End with the edition's words; EditDeleteKey, EditDelEolCmd and EditEndKey
+// are these with the shared words (Delete and End say nothing off a line).
+void EditDeleteKeyAs(EditRecord* e, const EditKeyWords& w);
+void EditDelEolAs(EditRecord* e, const EditKeyWords& w);
+void EditEndKeyAs(EditRecord* e, const EditKeyWords& w);
+// Shows a form's message of the words; 1 when it said one (its text is not null).
+int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m);

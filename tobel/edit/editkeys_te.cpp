@@ -1,5 +1,5 @@
 // The editing keys of the edit area. Where this edition's key does what the shared key does, the
-// shared key runs after this edition's refusals; Tab and Backspace are this edition's own.
+// shared key runs with this edition's words; Tab and Backspace are this edition's own.
 #include "tobel/edit/editkeys_te.h"
 
 #include <cstring>
@@ -27,26 +27,24 @@ static LineRecord* CursorLineOr(EditRecord* e, const char* id, const char* text)
     return l;
 }
 
+// The words of Delete, DELEOL and End: each key names itself off a line.
+static const char kBrowse[] = "In BROWSE, no modify allowed";
+static const EditKeyWords kDeleteWords = {
+    MsgShowTe, {"CHAR120", "Cursor must be on data line for DELETE to work."}, {"CHAR115", kBrowse}, {"CHAR110", kBrowse}};
+static const EditKeyWords kDelEolWords = {
+    MsgShowTe, {"CHAR130", "Cursor must be on data line for DELEOL to work."}, {"CHAR125", kBrowse}, {nullptr, nullptr}};
+static const EditKeyWords kEndWords = {
+    MsgShowTe, {"CHAR155", "Cursor must be on data line for END to work."}, {nullptr, nullptr}, {nullptr, nullptr}};
+
 void EditDelCharKeyTe(EditRecord* e) {
     if (!e) return;
-    if (e->selectionActive) {
-        if (e->mode == 'B') return MsgShowTe(e->session, "CHAR110", "In BROWSE, no modify allowed");
-        EditDeleteKey(e);  // cuts the selection
-        return Done(e);
-    }
-    if (!CursorLineOr(e, "CHAR120", "Cursor must be on data line for DELETE to work.")) return;
-    if (e->cursorCol > e->prefixWidth && e->mode == 'B')
-        return MsgShowTe(e->session, "CHAR115", "In BROWSE, no modify allowed");
-    EditDeleteKey(e);
+    EditDeleteKeyAs(e, kDeleteWords);
     Done(e);
 }
 
 void EditDelEolCmdTe(EditRecord* e) {
     if (!e) return;
-    if (!CursorLineOr(e, "CHAR130", "Cursor must be on data line for DELEOL to work.")) return;
-    if (e->cursorCol > e->prefixWidth && e->mode == 'B')
-        return MsgShowTe(e->session, "CHAR125", "In BROWSE, no modify allowed");
-    EditDelEolCmd(e);
+    EditDelEolAs(e, kDelEolWords);
     Done(e);
 }
 
@@ -115,8 +113,7 @@ void KeyBackspaceTe(EditRecord* e) {
 
 void KeyEndTe(EditRecord* e) {
     if (!e) return;
-    if (!CursorLineOr(e, "CHAR155", "Cursor must be on data line for END to work.")) return;
-    EditEndKey(e);
+    EditEndKeyAs(e, kEndWords);
     Done(e);
 }
 

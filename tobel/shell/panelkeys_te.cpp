@@ -625,23 +625,11 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
 }
 
 // Verbs that take no operand from the command field.
-static bool VerbTakesNoField(const char* verb) {
-    static const char* const kVerbs[] = {"END",   "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
-                                         "RETURN", "SPLITF",   "SPLITH", "SPLITV", "SWAP"};
-    for (const char* v : kVerbs)
-        if (!strcmp(verb, v)) return true;
-    return false;
-}
+static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
+                                          "RETURN", "SPLITF",    "SPLITH", "SPLITV", "SWAP", nullptr};
 
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
-
-// The verb of a mapped value: its first 15 characters upper-cased, cut at the first of `cuts`.
-static void MappedVerb(const char* value, const char* cuts, char* verb, int size) {
-    StrCopyField(verb, size, value);
-    verb[strcspn(verb, cuts)] = '\0';
-    StrUpper(verb);
-}
 
 void PanelLineCommandSelectionClear(const char* value) {
     PanelStackEntry* top = PanelStackTop();
@@ -677,32 +665,44 @@ static void DelEolRun(TextPanel* p, const char* value) {
     }
 }
 
-// Steps shared by function keys and key maps, with a panel shown: the selection a line command
-// acts on, a key map's DELEOL, field verbs, KEY and an edit's own cut and copy, the command
-// field's operand, then the value entered on the panel.
-static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
-    if (!PanelStackTop()) return;
-    PanelLineCommandSelectionClear(value);
-    char verb[16];
-    MappedVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
-    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
-    if (FieldVerbRun(p, verb)) return;
-    // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
-    const bool editCutCopy =
-        from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"));
-    if (!strcmp(verb, "KEY") || editCutCopy) {
+// This edition's own verbs of a mapped value: a key map's DELEOL, the field verbs, and a key map's
+// CUT and COPY on an edit, which are the edit's own selection cut and copy.
+static int OwnVerb(const char* value, const char* verb, MappedSource from) {
+    TextPanel* p = Te()->panel;
+    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) {
+        DelEolRun(p, value);
+        return 1;
+    }
+    if (FieldVerbRun(p, verb)) return 1;
+    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
         CallPcmdExecute(p->s, value);
-        return;
+        return 1;
     }
-    char command[PANEL_MAX_COLS * 2 + 2];
-    StrCopyField(command, value);
-    if (!VerbTakesNoField(verb)) {
-        char field[PANEL_MAX_COLS + 1];
-        PcmdFieldTextGet(p, field);
-        if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
-    }
-    MappedValueEnter(p, command, verb, from);
+    return 0;
 }
+
+// The command field's text as the operand of a mapped value; the field keeps it.
+static int OperandTake(SessionContext*, char* out, int size) {
+    char field[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(Te()->panel, field);
+    StrCopyField(out, size, field);
+    return field[0] != '\0';
+}
+
+// The two forms of the shared runner: the verb ends at a blank (and a key map's at a semicolon),
+// the command field keeps the operand taken from it, and the command is entered on the panel.
+static const KeyMapForm kPfKeyForm = {
+    " ", 15, kPlainVerbs, OperandTake, [](SessionContext*) { return EditCurrentTe(); },
+    [](SessionContext*, const char* value, const char* verb) { return OwnVerb(value, verb, FROM_PFKEY); },
+    [](SessionContext*, const char* command, const char* verb) {
+        MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
+    }};
+static const KeyMapForm kKeyMapForm = {
+    " ;", 15, kPlainVerbs, OperandTake, [](SessionContext*) { return EditCurrentTe(); },
+    [](SessionContext*, const char* value, const char* verb) { return OwnVerb(value, verb, FROM_KEYMAP); },
+    [](SessionContext*, const char* command, const char* verb) {
+        MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
+    }};
 
 int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
@@ -716,7 +716,7 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
     }
-    MappedValueRun(p, value, FROM_PFKEY);
+    if (PanelStackTop()) KeyMapRunAs(p->s, kPfKeyForm, value);
     return 1;
 }
 
@@ -725,7 +725,7 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     MsgRowClearIfShort(p);
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
-    MappedValueRun(p, value, FROM_KEYMAP);
+    if (PanelStackTop()) KeyMapRunAs(p->s, kKeyMapForm, value);
 }
 
 void PanelButtonPress(TextPanel* p, int row, int col) {
