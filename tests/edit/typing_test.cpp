@@ -354,6 +354,44 @@ TEST(Typing, DeleolWithoutCursorRow) {
     EXPECT_EQ("The cursor must be on a data line to do DELEOL.", ty.Message());
 }
 
+// Delete, DELEOL and End say an edition's own words through the one step of each key: off a
+// line, a change in BROWSE, the cut of a selection in BROWSE; the line stays as it was.
+std::vector<std::string> g_said;
+
+TEST(Typing, EditingKeysSayAnEditionsWords) {
+    static const EditKeyWords words = {
+        [](SessionContext*, const char* id, const char* text) { g_said.push_back(std::string(id) + " " + text); },
+        {"OFF", "off a line"},
+        {"BRO", "in browse"},
+        {"SEL", "a selection in browse"}};
+    struct Case {
+        const char* what;
+        void (*key)(EditRecord* e, const EditKeyWords& w);
+        int row, col;
+        char mode;
+        int selection;
+        const char* said;
+    } cases[] = {
+        {"Delete off a line", EditDeleteKeyAs, 0, 0, 'E', 0, "OFF off a line"},
+        {"Delete in BROWSE", EditDeleteKeyAs, 2, 10, 'B', 0, "BRO in browse"},
+        {"Delete of a selection in BROWSE", EditDeleteKeyAs, 2, 10, 'B', 1, "SEL a selection in browse"},
+        {"DELEOL off a line", EditDelEolAs, 0, 0, 'E', 0, "OFF off a line"},
+        {"DELEOL in BROWSE", EditDelEolAs, 2, 10, 'B', 0, "BRO in browse"},
+        {"End off a line", EditEndKeyAs, 0, 0, 'E', 0, "OFF off a line"},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"abc"});
+        ty.e->mode = c.mode;
+        ty.At(c.row, c.col);
+        ty.e->selectionActive = c.selection;
+        g_said.clear();
+        c.key(ty.e, words);
+        EXPECT_EQ(std::vector<std::string>{c.said}, g_said) << c.what;
+        EXPECT_EQ("abc", ty.Line(1)) << c.what;
+        ty.e->selectionActive = 0;
+    }
+}
+
 TEST(Typing, DelwordDeletesTheWordUnderTheCursorAndItsBlanks) {
     struct Case {
         const char* text;
