@@ -69,13 +69,14 @@ int EditCaretInEdit(const TextPanel* p) {
     return p && e && EditCursorRowOf(e, p->caretRow) >= 1;
 }
 
-void EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
-    if (!e || !p) return;
+int EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
+    if (!e || !p) return 0;
     const int r = EditCursorRowOf(e, p->caretRow);
-    if (r < 1) return;
+    if (r < 1) return 0;
     EditCursorRowSet(e, r);
     e->cursorCol = p->caretCol;
     e->focusPlace = 3;
+    return 1;
 }
 
 // ---- Band rows ----
@@ -266,8 +267,7 @@ void EditEnterTe(SessionContext* s) {
     EditRecord* e = EditCurrentTe();
     PanelObj* field = DLMObjFind(p, "PCMDINFIELD");
     if (!p || !e || !field) return;
-    if (EditCaretInEdit(p)) EditCursorFromCaret(e, p);
-    else if (p->caretRow == field->row) EditCursorRowSet(e, 0);
+    if (!EditCursorFromCaret(e, p) && p->caretRow == field->row) EditCursorRowSet(e, 0);
     LineRecord* cursorLine = EditCursorLine(e);
     if (e->cursorRow > 0 && e->prefixEntries.head && cursorLine && LineIsHexRow(cursorLine)) PcmdFieldFocus(p);
 
