@@ -223,14 +223,14 @@ int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int
 int EditFieldBarText(EditRecord* e, char* out, int size) {
     int n = 0;
     if (size < 1) return 0;
-    const ClrSpec* spec = EditClrSpec(e);
-    for (int i = 0; spec && i < spec->fieldCount && i < CLR_FIELDS; ++i) {
-        const ClrField& f = spec->fields[i];
-        if (!strcmp(f.name, "Undefined") || f.from < 1 || f.from > f.to || !f.name[0]) continue;
+    FieldbarLabel labels[CLR_FIELDS];
+    int drawn = 0;
+    EditFieldbarLabels(e, labels, &drawn);
+    for (int i = 0; i < drawn; ++i) {
         // Each name from its field's start column, or right after the name before it; the bar
         // holds at most size - 1 characters, whatever the columns and the names.
-        while (n < f.from - 1 && n < size - 1) out[n++] = ' ';
-        for (const char* c = f.name; *c && n < size - 1; ++c) out[n++] = *c;
+        while (n < labels[i].column - 1 && n < size - 1) out[n++] = ' ';
+        for (const char* c = labels[i].name; *c && n < size - 1; ++c) out[n++] = *c;
     }
     out[n] = '\0';
     return n;

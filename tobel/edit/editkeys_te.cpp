@@ -29,12 +29,18 @@ static LineRecord* CursorLineOr(EditRecord* e, const char* id, const char* text)
 
 // The words of Delete, DELEOL and End: each key names itself off a line.
 static const char kBrowse[] = "In BROWSE, no modify allowed";
-static const EditKeyWords kDeleteWords = {
-    MsgShowTe, {"CHAR120", "Cursor must be on data line for DELETE to work."}, {"CHAR115", kBrowse}, {"CHAR110", kBrowse}};
-static const EditKeyWords kDelEolWords = {
-    MsgShowTe, {"CHAR130", "Cursor must be on data line for DELEOL to work."}, {"CHAR125", kBrowse}, {nullptr, nullptr}};
-static const EditKeyWords kEndWords = {
-    MsgShowTe, {"CHAR155", "Cursor must be on data line for END to work."}, {nullptr, nullptr}, {nullptr, nullptr}};
+static const EditKeyWords kDeleteWords = {MsgShowTe,
+                                          {"CHAR120", "Cursor must be on data line for DELETE to work."},
+                                          {"CHAR115", kBrowse},
+                                          {"CHAR110", kBrowse}};
+static const EditKeyWords kDelEolWords = {MsgShowTe,
+                                          {"CHAR130", "Cursor must be on data line for DELEOL to work."},
+                                          {"CHAR125", kBrowse},
+                                          {nullptr, nullptr}};
+static const EditKeyWords kEndWords = {MsgShowTe,
+                                       {"CHAR155", "Cursor must be on data line for END to work."},
+                                       {nullptr, nullptr},
+                                       {nullptr, nullptr}};
 
 void EditDelCharKeyTe(EditRecord* e) {
     if (!e) return;

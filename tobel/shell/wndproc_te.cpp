@@ -192,26 +192,14 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
         break;
     case VK_PRIOR: ctrl ? (void)CallPcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
     case VK_NEXT: ctrl ? (void)CallPcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
-    case VK_END:
-        if (ctrl) {
-            if (*VarGet(s, "ZCTRL.END")) CallPcmdExecute(s, VarGet(s, "ZCTRL.END"));
-        } else {
-            PanelKeyEnd(p);
-        }
-        break;
+    case VK_END: ctrl ? CtrlKeyCommandRun(s, "ZCTRL.END") : PanelKeyEnd(p); break;
     case VK_HOME: PcmdFieldFocus(p); break;
     case VK_LEFT: PanelKeyLeft(p); break;
     case VK_RIGHT: PanelKeyRight(p); break;
     case VK_UP: PanelKeyUp(p); break;
     case VK_DOWN: PanelKeyDown(p); break;
     case VK_INSERT: CallPcmdExecute(s, "KEY INSERT"); break;
-    case VK_DELETE:
-        if (ctrl) {
-            if (*VarGet(s, "ZCTRL.DEL")) CallPcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
-        } else {
-            PanelKeyDelete(p);
-        }
-        break;
+    case VK_DELETE: ctrl ? CtrlKeyCommandRun(s, "ZCTRL.DEL") : PanelKeyDelete(p); break;
     default: break;
     }
 }
