@@ -532,18 +532,21 @@ void EditDeleteKeyAs(EditRecord* e, const EditKeyWords& w) {
 }
 
 void EditBackspaceKey(EditRecord* e) {
+    static const EditBackspaceForm kForm = {
+        kSharedWords, &kSharedWords, [](SessionContext* s) { return s->backspaceKeyMode == 'D' ? 1 : 0; }, 0};
+    EditBackspaceKeyAs(e, kForm);
+}
+
+void EditBackspaceKeyAs(EditRecord* e, const EditBackspaceForm& f) {
+    if (!EditCursorLine(e) && EditKeyRefuse(e, f.words, f.words.offLine)) return;
     if (e->selectionActive) {
-        EditDeleteKey(e);
+        EditDeleteKeyAs(e, *f.deleteWords);
         return;
     }
-    if (!e->session->insertMode && e->session->backspaceKeyMode != 'D') {
-        if (e->cursorCol > 1) CursorSet(e, e->cursorRow, e->cursorCol - 1);
-        return;
-    }
-    if (e->cursorCol > 1) {
-        CursorSet(e, e->cursorRow, e->cursorCol - 1);
-        EditDeleteKey(e);
-    }
+    if (e->cursorCol <= 1) return;
+    if (f.stepwise) CursorLeft(e, CURSOR_PLAIN);
+    else CursorSet(e, e->cursorRow, e->cursorCol - 1);
+    if (e->session->insertMode || f.destructive(e->session)) EditDeleteKeyAs(e, *f.deleteWords);
 }
 
 void EditDelEolCmd(EditRecord* e) {
@@ -668,11 +671,6 @@ static const int32_t* TabStops(EditRecord* e, int* n) {
     return e->profile->tabStops;
 }
 
-static void DownToColumn(EditRecord* e, int col) {
-    CursorDown(e, CURSOR_PLAIN);
-    CursorSet(e, e->cursorRow, col);
-}
-
 int EditFieldStartBeside(EditRecord* e, int d, int dir) {
     const ClrSpec* spec = EditClrSpec(e);
     if (!spec) return 0;
@@ -686,38 +684,43 @@ int EditFieldStartBeside(EditRecord* e, int d, int dir) {
 }
 
 void EditTabKey(EditRecord* e) {
+    static const EditTabForm kForm = {kSharedWords, nullptr, 0, 1, 0, 0};
+    EditTabKeyAs(e, kForm);
+}
+
+void EditTabKeyAs(EditRecord* e, const EditTabForm& f) {
+    LineRecord* l = EditCursorLine(e);
+    if (!l && EditKeyRefuse(e, f.words, f.words.offLine)) return;
+    if (l && l->type == LINE_BOTTOM && f.onBottom) return f.onBottom(e);
     const int p = e->prefixWidth, c = e->cursorCol;
     const int d = c - p + e->horizOffset;
-    int n;
-    const int32_t* stops = TabStops(e, &n);
-    if (n > 0) {
-        if (n == 1 && stops[0] == 1) {
-            if (c == p + 1)
-                DownToColumn(e, p + 1);
-            else
-                CursorSet(e, e->cursorRow, p + 1);
-            return;
-        }
+    if (!(f.topGoesDown && l && l->type == LINE_TOP)) {
         if (c <= p) {
             CursorSet(e, e->cursorRow, p + 1);
             return;
         }
-        for (int i = 0; i < n; ++i)
-            if (stops[i] > d) {
-                CursorSet(e, e->cursorRow, stops[i] - e->horizOffset + p);
-                return;
-            }
-    } else if (c > p) {
-        const int start = EditFieldStartBeside(e, d, 1);
-        if (start > 0) {
-            CursorSet(e, e->cursorRow, start - e->horizOffset + p);
+        int n;
+        const int32_t* stops = TabStops(e, &n);
+        if (f.firstStopBack && n == 1 && stops[0] == 1 && c != p + 1) {
+            CursorSet(e, e->cursorRow, p + 1);
+            return;
+        }
+        // The first tab stop beyond the cursor's data column; without stops, the next field's start.
+        int stop = n > 0 ? 0 : EditFieldStartBeside(e, d, 1);
+        for (int i = 0; i < n && !stop; ++i)
+            if (stops[i] > d) stop = stops[i];
+        if (stop > 0) {
+            // Column by column, the view scrolls on when the stop lies beyond it.
+            if (f.stepwise)
+                for (int k = stop - d; k > 0; --k) CursorRight(e, CURSOR_PLAIN);
+            else
+                CursorSet(e, e->cursorRow, stop - e->horizOffset + p);
             return;
         }
     }
-    if (c <= p)
-        CursorSet(e, e->cursorRow, p + 1);
-    else
-        DownToColumn(e, p + 1);
+    CursorDown(e, CURSOR_PLAIN);
+    if (!f.downToPrefix) CursorSet(e, e->cursorRow, p + 1);
+    else if (e->cursorRow >= 1) CursorSet(e, e->cursorRow, 1);
 }
 
 void EditBackTabKey(EditRecord* e) {

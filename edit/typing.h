@@ -61,3 +61,26 @@ void EditDelEolAs(EditRecord* e, const EditKeyWords& w);
 void EditEndKeyAs(EditRecord* e, const EditKeyWords& w);
 // Shows a form's message of the words; 1 when it said one (its text is not null).
 int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m);
+// How an edition's Tab walks from the cursor: its words off a line (offLine; a null text: the key
+// goes on), what it does on Bottom of Data, and its ways at Top of Data, at a single tab stop at
+// column 1, to the next stop and down to the next row.
+struct EditTabForm {
+    EditKeyWords words;
+    void (*onBottom)(EditRecord* e);  // Tab on Bottom of Data; null: as on any line
+    int topGoesDown;                  // 1: on Top of Data the cursor goes down a row
+    int firstStopBack;                // 1: a single stop at column 1 takes it back to the first data column
+    int stepwise;                     // 1: it walks to the stop a column at a time, the view scrolling on
+    int downToPrefix;                 // 1: down to the next row's column 1; 0: its first data column
+};
+// Tab as the form says; EditTabKey is this with the shared form.
+void EditTabKeyAs(EditRecord* e, const EditTabForm& f);
+// How an edition's Backspace works: its words off a line, the words of the Delete it ends in, whether
+// it deletes (in overtype), and whether it steps left as the Left key does (the view scrolling on).
+struct EditBackspaceForm {
+    EditKeyWords words;
+    const EditKeyWords* deleteWords;
+    int (*destructive)(SessionContext* s);
+    int stepwise;
+};
+// Backspace as the form says; EditBackspaceKey is this with the shared form.
+void EditBackspaceKeyAs(EditRecord* e, const EditBackspaceForm& f);
