@@ -689,20 +689,25 @@ static int OperandTake(SessionContext*, char* out, int size) {
     return field[0] != '\0';
 }
 
+// The own verbs and the run of each source, and the edit a line command's selection is of.
+static int OwnVerbPfKey(SessionContext*, const char* value, const char* verb) {
+    return OwnVerb(value, verb, FROM_PFKEY);
+}
+static int OwnVerbKeyMap(SessionContext*, const char* value, const char* verb) {
+    return OwnVerb(value, verb, FROM_KEYMAP);
+}
+static void EnterPfKey(SessionContext*, const char* command, const char* verb) {
+    MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
+}
+static void EnterKeyMap(SessionContext*, const char* command, const char* verb) {
+    MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
+}
+static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
+
 // The two forms of the shared runner: the verb ends at a blank (and a key map's at a semicolon),
 // the command field keeps the operand taken from it, and the command is entered on the panel.
-static const KeyMapForm kPfKeyForm = {
-    " ", 15, kPlainVerbs, OperandTake, [](SessionContext*) { return EditCurrentTe(); },
-    [](SessionContext*, const char* value, const char* verb) { return OwnVerb(value, verb, FROM_PFKEY); },
-    [](SessionContext*, const char* command, const char* verb) {
-        MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
-    }};
-static const KeyMapForm kKeyMapForm = {
-    " ;", 15, kPlainVerbs, OperandTake, [](SessionContext*) { return EditCurrentTe(); },
-    [](SessionContext*, const char* value, const char* verb) { return OwnVerb(value, verb, FROM_KEYMAP); },
-    [](SessionContext*, const char* command, const char* verb) {
-        MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
-    }};
+static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbPfKey, EnterPfKey};
+static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbKeyMap, EnterKeyMap};
 
 int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
