@@ -64,11 +64,6 @@ int EditCursorRowOf(const EditRecord* e, int panelRow) {
     return r >= 1 && r <= EDIT_FRAME_ROWS ? r : 0;
 }
 
-int EditCaretInEdit(const TextPanel* p) {
-    EditRecord* e = EditCurrentTe();
-    return p && e && EditCursorRowOf(e, p->caretRow) >= 1;
-}
-
 int EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
     if (!e || !p) return 0;
     const int r = EditCursorRowOf(e, p->caretRow);

@@ -22,8 +22,6 @@ EditRecord* EditCurrentTe();
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);
 int EditCursorRowOf(const EditRecord* e, int panelRow);
-// 1 when the top panel is a task panel with an edit and the caret stands on one of its line rows.
-int EditCaretInEdit(const TextPanel* p);
 // The edit cursor taken from the panel caret (a click or a caret move of the panel): its row and
 // column when the caret stands on a line row (returns 1); nothing otherwise (returns 0).
 int EditCursorFromCaret(EditRecord* e, const TextPanel* p);

@@ -149,10 +149,8 @@ void PcmdLabelSetFor(SessionContext* s, char letter) {
 
 // The edit whose line row the caret stands on, its cursor taken from the caret; else null.
 static EditRecord* EditAtCaret(TextPanel* p) {
-    if (!EditCaretInEdit(p)) return nullptr;
     EditRecord* e = EditCurrentTe();
-    EditCursorFromCaret(e, p);
-    return e;
+    return EditCursorFromCaret(e, p) ? e : nullptr;
 }
 
 // The current edit when the caret stands on the primary-command row of its task panel.
