@@ -78,11 +78,6 @@ static int LineIs(EditRecord* e, int type) {
     return l && l->type == type;
 }
 
-int EditAutoScrollStep(EditRecord* e, int x, int y, int ctrlShift, int* cx, int* cy) {
-    SessionContext* s = e->session;
-    return EditAutoScrollStepIn(e, x, y, ctrlShift, EditCellSize{s->charWidth, s->rowHeight}, cx, cy);
-}
-
 int EditAutoScrollStepIn(EditRecord* e, int x, int y, int rect, EditCellSize cell, int* cx, int* cy) {
     SessionContext* s = e->session;
     const int cw = cell.width > 0 ? cell.width : 1, rh = cell.height > 0 ? cell.height : 1;
@@ -152,4 +147,12 @@ int EditAutoScrollStepIn(EditRecord* e, int x, int y, int rect, EditCellSize cel
     e->scrollVAtEdge = vEdge;
     assert(*cx >= 0 && *cy >= 0);
     return edge;
+}
+
+int EditDragStep(EditRecord* e, int x, int y, int rect, EditCellSize cell, int* cx, int* cy) {
+    const SessionContext* s = e->session;
+    const int width = s->textColumns * cell.width, height = s->textRows * cell.height;
+    x = x < 1 ? 1 : x > width ? width : x;
+    y = y < 1 ? 1 : y > height ? height : y;
+    return EditAutoScrollStepIn(e, x, y, rect, cell, cx, cy);
 }

@@ -34,8 +34,9 @@ void EditMouseDoubleClick(EditRecord* e);
 // while the view is scrolled right) and the view was moved toward it, with the point clamped
 // inside in *cx, *cy; 0 otherwise, and for a point outside the area.
 int EditAutoScrollStepIn(EditRecord* e, int x, int y, int rect, EditCellSize cell, int* cx, int* cy);
-// The same in the cells of the session's edit font.
-int EditAutoScrollStep(EditRecord* e, int x, int y, int ctrlShift, int* cx, int* cy);
 // Milliseconds between two steps: (9 - ZEDIT.SCROLL.SPEED) x 10, the speed taken as its nearest
 // bound when outside 0 to 9 (or not a number: 0).
 int EditAutoScrollPause(SessionContext* s);
+// A drag's step (EditAutoScrollStepIn) with a point past the edit area taken at its nearest edge,
+// so that a drag held beyond the area scrolls on.
+int EditDragStep(EditRecord* e, int x, int y, int rect, EditCellSize cell, int* cx, int* cy);

@@ -204,6 +204,7 @@ int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn) {
         ++noted;
         if (f.from < 1 || f.to < f.from || !f.name[0]) continue;
         out[*drawn].x = (e->prefixWidth - 1 + f.from - e->horizOffset) * cw + 2;
+        out[*drawn].column = f.from;
         out[*drawn].name = f.name;
         ++*drawn;
     }
@@ -371,11 +372,7 @@ int EditWndCommand(SessionContext* s, int id, LPARAM param) {
     case EDITWND_CMD_BACKSPACE: EditBackspaceKey(e); break;
     case EDITWND_CMD_BACKTAB: EditBackTabKey(e); break;
     case EDITWND_CMD_CTRL_DELETE:
-    case EDITWND_CMD_CTRL_END: {
-        const char* v = VarGet(s, id == EDITWND_CMD_CTRL_DELETE ? "ZCTRL.DEL" : "ZCTRL.END");
-        if (v && *v) CallPcmdExecute(s, v);
-        break;
-    }
+    case EDITWND_CMD_CTRL_END: CtrlKeyCommandRun(s, id == EDITWND_CMD_CTRL_DELETE ? "ZCTRL.DEL" : "ZCTRL.END"); break;
     case EDITWND_CMD_DOWN: EditArrowDown(s); break;
     case EDITWND_CMD_LEFT: EditArrowLeft(s); break;
     case EDITWND_CMD_RIGHT: EditArrowRight(s); break;
@@ -414,4 +411,9 @@ void EditFlagsApply(SessionContext* s, EditRecord* e) {
         e->cursorMoved = 0;
         EditCaretPlace(s);
     }
+}
+
+void CtrlKeyCommandRun(SessionContext* s, const char* variable) {
+    const char* v = VarGet(s, variable);
+    if (v && *v) CallPcmdExecute(s, v);
 }

@@ -108,12 +108,13 @@ void EditStatsMsg(EditRecord* e);
 // over their columns: EditFieldbarLabels returns the number of fields with a name other than
 // "Undefined" (0: the bar is left to the default paint) and puts those that can be drawn (a start
 // column above 0, an end not below it, a non-empty name) into out, at most CLR_FIELDS, with their
-// pixel x, counting them in *drawn. With its ruler on, EditFieldbarRuler writes the ruler of the
+// pixel x and their start column, counting them in *drawn. With its ruler on, EditFieldbarRuler writes the ruler of the
 // visible data columns and, when annotations are shown, a blank and a second ruler over the
 // annotation column into out (size bytes); it returns the characters written, drawn from
 // x = prefix width x character width + 2.
 struct FieldbarLabel {
     int x;
+    int column;
     const char* name;
 };
 int EditFieldbarLabels(EditRecord* e, FieldbarLabel* out, int* drawn);
@@ -144,4 +145,6 @@ void EditArrowLeft(SessionContext* s);
 void EditArrowRight(SessionContext* s);
 void EditArrowUp(SessionContext* s);
 void EditArrowDown(SessionContext* s);
-
+// Ctrl+End and Ctrl+Delete: the command their mapping variable holds (ZCTRL.END, ZCTRL.DEL), run
+// when it holds one.
+void CtrlKeyCommandRun(SessionContext* s, const char* variable);

@@ -482,17 +482,30 @@ int EditCharIn(EditRecord* e, int ch) {
 // ---------------------------------------------------------------------------------------------
 // Editing keys and commands
 
-void EditDeleteKey(EditRecord* e) {
-    SessionContext* s = e->session;
+static const char kBrowseNoModify[] = "In BROWSE, no modify allowed";
+// The shared words of Delete and End: nothing said off a line.
+static const EditKeyWords kSharedWords = {MsgShow, {nullptr, nullptr}, {"BROWSE05", kBrowseNoModify},
+                                          {"BROWSE05", kBrowseNoModify}};
+
+int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m) {
+    if (!m.text) return 0;
+    w.show(e->session, m.id ? m.id : "", m.text);
+    return 1;
+}
+
+void EditDeleteKey(EditRecord* e) { EditDeleteKeyAs(e, kSharedWords); }
+
+void EditDeleteKeyAs(EditRecord* e, const EditKeyWords& w) {
     if (e->selectionActive) {
-        if (e->mode == 'B')
-            MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
-        else
-            CallSelectionCut(e, nullptr);
+        if (e->mode != 'B') CallSelectionCut(e, nullptr);
+        else EditKeyRefuse(e, w, w.browseSelection);
         return;
     }
     LineRecord* l = EditCursorLine(e);
-    if (!l) return;
+    if (!l) {
+        EditKeyRefuse(e, w, w.offLine);
+        return;
+    }
     const int p = e->prefixWidth, c = e->cursorCol;
     if (c <= p) {
         if (c <= LINE_FIELD_WIDTH) {
@@ -508,7 +521,7 @@ void EditDeleteKey(EditRecord* e) {
         }
     } else {
         if (e->mode == 'B') {
-            MsgShow(s, "BROWSE05", "In BROWSE, no modify allowed");
+            EditKeyRefuse(e, w, w.browse);
             return;
         }
         LineDeleteChars(e, l, c - p + e->horizOffset, 1);
@@ -517,24 +530,33 @@ void EditDeleteKey(EditRecord* e) {
 }
 
 void EditBackspaceKey(EditRecord* e) {
+    static const EditBackspaceForm kForm = {
+        kSharedWords, &kSharedWords, [](SessionContext* s) { return s->backspaceKeyMode == 'D' ? 1 : 0; }, 0};
+    EditBackspaceKeyAs(e, kForm);
+}
+
+void EditBackspaceKeyAs(EditRecord* e, const EditBackspaceForm& f) {
+    if (!EditCursorLine(e) && EditKeyRefuse(e, f.words, f.words.offLine)) return;
     if (e->selectionActive) {
-        EditDeleteKey(e);
+        EditDeleteKeyAs(e, *f.deleteWords);
         return;
     }
-    if (!e->session->insertMode && e->session->backspaceKeyMode != 'D') {
-        if (e->cursorCol > 1) CursorSet(e, e->cursorRow, e->cursorCol - 1);
-        return;
-    }
-    if (e->cursorCol > 1) {
-        CursorSet(e, e->cursorRow, e->cursorCol - 1);
-        EditDeleteKey(e);
-    }
+    if (e->cursorCol <= 1) return;
+    if (f.stepwise) CursorLeft(e, CURSOR_PLAIN);
+    else CursorSet(e, e->cursorRow, e->cursorCol - 1);
+    if (e->session->insertMode || f.destructive(e->session)) EditDeleteKeyAs(e, *f.deleteWords);
 }
 
 void EditDelEolCmd(EditRecord* e) {
+    static const EditKeyWords kWords = {MsgShow, {"", "The cursor must be on a data line to do DELEOL."},
+                                        {"BROWSE05", kBrowseNoModify}, {nullptr, nullptr}};
+    EditDelEolAs(e, kWords);
+}
+
+void EditDelEolAs(EditRecord* e, const EditKeyWords& w) {
     LineRecord* l = EditCursorLine(e);
     if (!l) {
-        MsgShow(e->session, "", "The cursor must be on a data line to do DELEOL.");
+        EditKeyRefuse(e, w, w.offLine);
         return;
     }
     const int p = e->prefixWidth, c = e->cursorCol;
@@ -542,7 +564,7 @@ void EditDelEolCmd(EditRecord* e) {
         PrefixClearFrom(e, l, c);
     } else {
         if (e->mode == 'B') {
-            MsgShow(e->session, "BROWSE05", "In BROWSE, no modify allowed");
+            EditKeyRefuse(e, w, w.browse);
             return;
         }
         const int d = c - p + e->horizOffset;
@@ -647,11 +669,6 @@ static const int32_t* TabStops(EditRecord* e, int* n) {
     return e->profile->tabStops;
 }
 
-static void DownToColumn(EditRecord* e, int col) {
-    CursorDown(e, CURSOR_PLAIN);
-    CursorSet(e, e->cursorRow, col);
-}
-
 int EditFieldStartBeside(EditRecord* e, int d, int dir) {
     const ClrSpec* spec = EditClrSpec(e);
     if (!spec) return 0;
@@ -665,38 +682,43 @@ int EditFieldStartBeside(EditRecord* e, int d, int dir) {
 }
 
 void EditTabKey(EditRecord* e) {
+    static const EditTabForm kForm = {kSharedWords, nullptr, 0, 1, 0, 0};
+    EditTabKeyAs(e, kForm);
+}
+
+void EditTabKeyAs(EditRecord* e, const EditTabForm& f) {
+    LineRecord* l = EditCursorLine(e);
+    if (!l && EditKeyRefuse(e, f.words, f.words.offLine)) return;
+    if (l && l->type == LINE_BOTTOM && f.onBottom) return f.onBottom(e);
     const int p = e->prefixWidth, c = e->cursorCol;
     const int d = c - p + e->horizOffset;
-    int n;
-    const int32_t* stops = TabStops(e, &n);
-    if (n > 0) {
-        if (n == 1 && stops[0] == 1) {
-            if (c == p + 1)
-                DownToColumn(e, p + 1);
-            else
-                CursorSet(e, e->cursorRow, p + 1);
-            return;
-        }
+    if (!(f.topGoesDown && l && l->type == LINE_TOP)) {
         if (c <= p) {
             CursorSet(e, e->cursorRow, p + 1);
             return;
         }
-        for (int i = 0; i < n; ++i)
-            if (stops[i] > d) {
-                CursorSet(e, e->cursorRow, stops[i] - e->horizOffset + p);
-                return;
-            }
-    } else if (c > p) {
-        const int start = EditFieldStartBeside(e, d, 1);
-        if (start > 0) {
-            CursorSet(e, e->cursorRow, start - e->horizOffset + p);
+        int n;
+        const int32_t* stops = TabStops(e, &n);
+        if (f.firstStopBack && n == 1 && stops[0] == 1 && c != p + 1) {
+            CursorSet(e, e->cursorRow, p + 1);
+            return;
+        }
+        // The first tab stop beyond the cursor's data column; without stops, the next field's start.
+        int stop = n > 0 ? 0 : EditFieldStartBeside(e, d, 1);
+        for (int i = 0; i < n && !stop; ++i)
+            if (stops[i] > d) stop = stops[i];
+        if (stop > 0) {
+            // Column by column, the view scrolls on when the stop lies beyond it.
+            if (f.stepwise)
+                for (int k = stop - d; k > 0; --k) CursorRight(e, CURSOR_PLAIN);
+            else
+                CursorSet(e, e->cursorRow, stop - e->horizOffset + p);
             return;
         }
     }
-    if (c <= p)
-        CursorSet(e, e->cursorRow, p + 1);
-    else
-        DownToColumn(e, p + 1);
+    CursorDown(e, CURSOR_PLAIN);
+    if (!f.downToPrefix) CursorSet(e, e->cursorRow, p + 1);
+    else if (e->cursorRow >= 1) CursorSet(e, e->cursorRow, 1);
 }
 
 void EditBackTabKey(EditRecord* e) {
@@ -751,7 +773,10 @@ void EditHomeKey(EditRecord* e) {
     CursorSet(e, e->cursorRow, e->prefixWidth + 1);
 }
 
-void EditEndKey(EditRecord* e) {
+void EditEndKey(EditRecord* e) { EditEndKeyAs(e, kSharedWords); }
+
+void EditEndKeyAs(EditRecord* e, const EditKeyWords& w) {
+    if (!EditCursorLine(e) && EditKeyRefuse(e, w, w.offLine)) return;
     const int p = e->prefixWidth;
     if (e->cursorCol < p) {
         CursorSet(e, e->cursorRow, p);
@@ -788,7 +813,7 @@ void EditEndKey(EditRecord* e) {
         return;
     }
     EditHomeKey(e);
-    if (n > e->horizOffset) EditEndKey(e);
+    if (n > e->horizOffset) EditEndKeyAs(e, w);
 }
 
 void EditNewLineKey(EditRecord* e) {

@@ -2,6 +2,8 @@
 // DELWORD, CURSORMOVE). The window procedure calls these; they work on the edit record alone.
 #pragma once
 
+#include "core/msg.h"
+
 struct SessionContext;
 struct EditRecord;
 struct LineRecord;
@@ -42,3 +44,43 @@ int EditUsableColumns(EditRecord* e);
 // edit loaded in the background, which has no window, it moves none).
 void EditCmdFieldFocusGive(EditRecord* e);
 void EditAreaFocusGive(EditRecord* e);
+
+// How an edition words the refusals of the editing keys that change or need a line: each message
+// with the display that shows it. A null text says nothing (the key then does what it does
+// without a line).
+struct EditKeyWords {
+    void (*show)(SessionContext* s, const char* msgId, const char* text);
+    MsgForm offLine;          // the cursor row shows no line
+    MsgForm browse;           // a change of the data refused in BROWSE
+    MsgForm browseSelection;  // the cut of a selection refused in BROWSE
+};
+// Delete, DELEOL and End with the edition's words; EditDeleteKey, EditDelEolCmd and EditEndKey
+// are these with the shared words (Delete and End say nothing off a line).
+void EditDeleteKeyAs(EditRecord* e, const EditKeyWords& w);
+void EditDelEolAs(EditRecord* e, const EditKeyWords& w);
+void EditEndKeyAs(EditRecord* e, const EditKeyWords& w);
+// Shows a form's message of the words; 1 when it said one (its text is not null).
+int EditKeyRefuse(EditRecord* e, const EditKeyWords& w, const MsgForm& m);
+// How an edition's Tab walks from the cursor: its words off a line (offLine; a null text: the key
+// goes on), what it does on Bottom of Data, and its ways at Top of Data, at a single tab stop at
+// column 1, to the next stop and down to the next row.
+struct EditTabForm {
+    EditKeyWords words;
+    void (*onBottom)(EditRecord* e);  // Tab on Bottom of Data; null: as on any line
+    int topGoesDown;                  // 1: on Top of Data the cursor goes down a row
+    int firstStopBack;                // 1: a single stop at column 1 takes it back to the first data column
+    int stepwise;                     // 1: it walks to the stop a column at a time, the view scrolling on
+    int downToPrefix;                 // 1: down to the next row's column 1; 0: its first data column
+};
+// Tab as the form says; EditTabKey is this with the shared form.
+void EditTabKeyAs(EditRecord* e, const EditTabForm& f);
+// How an edition's Backspace works: its words off a line, the words of the Delete it ends in, whether
+// it deletes (in overtype), and whether it steps left as the Left key does (the view scrolling on).
+struct EditBackspaceForm {
+    EditKeyWords words;
+    const EditKeyWords* deleteWords;
+    int (*destructive)(SessionContext* s);
+    int stepwise;
+};
+// Backspace as the form says; EditBackspaceKey is this with the shared form.
+void EditBackspaceKeyAs(EditRecord* e, const EditBackspaceForm& f);

@@ -47,6 +47,7 @@ static void KeyValueGet(SessionContext* s, char* value, const char* prefix, cons
 }
 
 void KeyValueVerb(const char* value, const char* ends, char* verb, int size) {
+    assert(size > 1);
     StrCopyField(verb, static_cast<size_t>(size), value);
     verb[strcspn(verb, ends)] = '\0';
     StrUpper(verb);
@@ -58,12 +59,39 @@ static int WordIn(const char* word, const char* const* list) {
     return 0;
 }
 
-// Appends a blank and the command field's text to value and empties the field, when it has text.
-static void FieldOperandTake(SessionContext* s, char* value) {
-    char field[KEY_OPERAND_MAX + 1];
-    if (!UiCmdFieldTake(s, field, sizeof field)) return;
+// Appends a blank and the command field's text to value, when it has text, taken by take (null:
+// at most KEY_OPERAND_MAX characters, the field emptied).
+static void FieldOperandTake(SessionContext* s, char* value, int (*take)(SessionContext* s, char* out, int size)) {
+    char field[KEY_VALUE_MAX];
+    if (!(take ? take(s, field, sizeof field) : UiCmdFieldTake(s, field, KEY_OPERAND_MAX + 1))) return;
     size_t n = strlen(value);
     snprintf(value + n, KEY_VALUE_MAX - n, " %s", field);
+}
+
+// The shared run: the edit's pending line commands first unless the verb leaves them, then the
+// command, and the edit's deferred flags.
+static void SharedRun(SessionContext* s, const char* command, const char* verb) {
+    static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
+    EditRecord* e = EditOfTopTask(s);
+    if (e && e->prefixEntries.head && !WordIn(verb, kNoLcmd)) LcmdProcess(e);
+    CallPcmdExecute(s, command);
+    if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
+}
+
+void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value) {
+    char run[KEY_VALUE_MAX];
+    StrCopyField(run, value);
+    EditRecord* e = f.lineCmdEdit(s);
+    if (e && run[0] == ':') SelectionClear(e);
+    char verb[32];
+    KeyValueVerb(run, f.verbCuts, verb, f.verbMax + 1);
+    if (f.ownVerb && f.ownVerb(s, run, verb)) return;
+    if (strcmp(verb, "KEY") == 0) {
+        CallPcmdExecute(s, run);
+        return;
+    }
+    if (!WordIn(verb, f.plainVerbs)) FieldOperandTake(s, run, f.operandTake);
+    (f.run ? f.run : SharedRun)(s, run, verb);
 }
 
 void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
@@ -71,25 +99,11 @@ void KeyMapExecute(SessionContext* s, const char* value, const char* label) {
         MsgShowF(s, "", kNoMapping, label);
         return;
     }
-    char run[KEY_VALUE_MAX];
-    StrCopyField(run, value);
-    EditRecord* e = EditOfTopTask(s);
-    if (e && run[0] == ':') SelectionClear(e);
-    char word[32];
-    KeyValueVerb(run, " ", word, sizeof word);
-    if (strcmp(word, "KEY") == 0) {
-        CallPcmdExecute(s, run);
-        return;
-    }
     static const char* const kPlain[] = {"CLOSEALL", "COPY",   "CUT",    "END",    "3270ENTER", "HELP",
                                          "KEYS",     "PASTE",  "RETRIEVE", "RETURN", "SPLITF",  "SPLITH",
                                          "SPLITV",   "SWAP",   "RESET",  nullptr};
-    if (!WordIn(word, kPlain)) FieldOperandTake(s, run);
-    static const char* const kNoLcmd[] = {"RESET", "END", "CUT", "COPY", "PASTE", nullptr};
-    e = EditOfTopTask(s);
-    if (e && e->prefixEntries.head && !WordIn(word, kNoLcmd)) LcmdProcess(e);
-    CallPcmdExecute(s, run);
-    if ((e = EditOfTopTask(s)) != nullptr) EditFlagsApply(s, e);
+    static const KeyMapForm kShared = {" ", 31, kPlain, nullptr, EditOfTopTask, nullptr, nullptr};
+    KeyMapRunAs(s, kShared, value);
 }
 
 void KeyAltValue(SessionContext* s, char* value, const char* keyName) { KeyValueGet(s, value, "ZALT.", keyName); }
@@ -128,7 +142,7 @@ static void CtrlValue(SessionContext* s, char* value, int takeField, int control
     char word[32];
     KeyValueVerb(value, " ", word, sizeof word);
     static const char* const kNoOperand[] = {"COPY", "CUT", "PASTE", "DELETE", "3270ENTER", nullptr};
-    if (!WordIn(word, kNoOperand)) FieldOperandTake(s, value);
+    if (!WordIn(word, kNoOperand)) FieldOperandTake(s, value, nullptr);
 }
 
 void KeyCtrlValue(SessionContext* s, char* value, HWND commandField, int controlCode) {

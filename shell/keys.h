@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+struct EditRecord;
 struct SessionContext;
 
 // Mapping values are at most KEY_VALUE_MAX - 1 characters; the command field's text taken as an
@@ -52,3 +53,25 @@ void PfKeyValue(SessionContext* s, char* value, int number);
 void KeyValueVerb(const char* value, const char* ends, char* verb, int size);
 // Runs a mapping value; label names the key in the "has no mapping value" message.
 void KeyMapExecute(SessionContext* s, const char* value, const char* label);
+
+// How an edition runs a mapped value (a function key's or a key map's), where it words the steps
+// its own way. KeyMapRunAs walks them in one order: the selection a line command (':' first) acts
+// on goes, the edition's own verbs, KEY, the command field's text taken as the operand of a verb
+// that takes one, the run.
+struct KeyMapForm {
+    const char* verbCuts;           // the verb is the value's start up to the first of these
+    int verbMax;                    // and at most this many characters (below 32), upper-cased
+    const char* const* plainVerbs;  // verbs that take no operand from the command field (null-ended)
+    // Takes the command field's text as the operand into out (size bytes); 1 when it had text.
+    // Null: the shared take, at most KEY_OPERAND_MAX characters, the field emptied.
+    int (*operandTake)(SessionContext* s, char* out, int size);
+    // The edit whose selection a line command ends, or null.
+    EditRecord* (*lineCmdEdit)(SessionContext* s);
+    // The edition's own verbs, before KEY; 1 when the value was one and has run. May be null.
+    int (*ownVerb)(SessionContext* s, const char* value, const char* verb);
+    // Runs the command (the value and its operand) with its verb; null: the shared run, the edit's
+    // pending line commands first unless the verb leaves them, then the command.
+    void (*run)(SessionContext* s, const char* command, const char* verb);
+};
+// Runs a mapping value (not empty) as the form says.
+void KeyMapRunAs(SessionContext* s, const KeyMapForm& f, const char* value);

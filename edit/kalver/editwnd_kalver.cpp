@@ -430,13 +430,8 @@ static void AutoScrollStop(HWND w) { KillTimer(w, AUTOSCROLL_TIMER); }
 // window's side scrolls too. Arms the timer while the point is at an edge.
 static void AutoScrollAt(HWND w, EditRecord* e, int x, int y) {
     SessionContext* s = e->session;
-    const int width = s->textColumns * s->charWidth, height = s->textRows * s->rowHeight;
-    if (x < 1) x = 1;
-    if (y < 1) y = 1;
-    if (x > width) x = width;
-    if (y > height) y = height;
-    int cx = x, cy = y;
-    if (EditAutoScrollStep(e, x, y, Held(VK_CONTROL) && Held(VK_SHIFT), &cx, &cy)) {
+    int cx, cy;
+    if (EditDragStep(e, x, y, Held(VK_CONTROL) && Held(VK_SHIFT), EditCellSize{s->charWidth, s->rowHeight}, &cx, &cy)) {
         s_autoX = cx;
         s_autoY = cy;
         int pause = EditAutoScrollPause(s);

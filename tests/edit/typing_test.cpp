@@ -354,6 +354,93 @@ TEST(Typing, DeleolWithoutCursorRow) {
     EXPECT_EQ("The cursor must be on a data line to do DELEOL.", ty.Message());
 }
 
+// Delete, DELEOL and End say an edition's own words through the one step of each key: off a
+// line, a change in BROWSE, the cut of a selection in BROWSE; the line stays as it was.
+std::vector<std::string> g_said;
+
+TEST(Typing, EditingKeysSayAnEditionsWords) {
+    static const EditKeyWords words = {
+        [](SessionContext*, const char* id, const char* text) { g_said.push_back(std::string(id) + " " + text); },
+        {"OFF", "off a line"},
+        {"BRO", "in browse"},
+        {"SEL", "a selection in browse"}};
+    struct Case {
+        const char* what;
+        void (*key)(EditRecord* e, const EditKeyWords& w);
+        int row, col;
+        char mode;
+        int selection;
+        const char* said;
+    } cases[] = {
+        {"Delete off a line", EditDeleteKeyAs, 0, 0, 'E', 0, "OFF off a line"},
+        {"Delete in BROWSE", EditDeleteKeyAs, 2, 10, 'B', 0, "BRO in browse"},
+        {"Delete of a selection in BROWSE", EditDeleteKeyAs, 2, 10, 'B', 1, "SEL a selection in browse"},
+        {"DELEOL off a line", EditDelEolAs, 0, 0, 'E', 0, "OFF off a line"},
+        {"DELEOL in BROWSE", EditDelEolAs, 2, 10, 'B', 0, "BRO in browse"},
+        {"End off a line", EditEndKeyAs, 0, 0, 'E', 0, "OFF off a line"},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"abc"});
+        ty.e->mode = c.mode;
+        ty.At(c.row, c.col);
+        ty.e->selectionActive = c.selection;
+        g_said.clear();
+        c.key(ty.e, words);
+        EXPECT_EQ(std::vector<std::string>{c.said}, g_said) << c.what;
+        EXPECT_EQ("abc", ty.Line(1)) << c.what;
+        ty.e->selectionActive = 0;
+    }
+}
+
+// Tab walks as an edition's form says: where it goes off a line, on Top and Bottom of Data, at a
+// single stop at column 1 and down to the next row. Rows: 1 Top of Data, 2 and 3 the lines, 4
+// Bottom of Data; the prefix is 9 wide.
+int g_bottomTabs;
+
+TEST(Typing, TabWalksAsAnEditionsFormSays) {
+    const EditKeyWords silent = {
+        [](SessionContext*, const char* id, const char* text) { g_said.push_back(std::string(id) + " " + text); },
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {nullptr, nullptr}};
+    EditKeyWords named = silent;
+    named.offLine = {"TAB1", "off a line"};
+    const EditTabForm shared = {silent, nullptr, 0, 1, 0, 0};
+    EditTabForm own = {named, [](EditRecord*) { ++g_bottomTabs; }, 1, 0, 1, 1};
+    struct Case {
+        const char* what;
+        const EditTabForm* form;
+        int stop1, stop2;  // tab stops (0: none)
+        int row, col;
+        int wantRow, wantCol;
+        const char* said;
+        int bottomTabs;
+    } cases[] = {
+        {"down to the first data column", &shared, 0, 0, 2, 9 + 30, 3, 10, "", 0},
+        {"down to the prefix", &own, 0, 0, 2, 9 + 30, 3, 1, "", 0},
+        {"a stop on Top of Data", &shared, 5, 10, 1, 10, 1, 14, "", 0},
+        {"Top of Data goes down", &own, 5, 10, 1, 10, 2, 1, "", 0},
+        {"a single stop at 1 goes back to the first data column", &shared, 1, 0, 2, 15, 2, 10, "", 0},
+        {"a single stop at 1 is passed", &own, 1, 0, 2, 15, 3, 1, "", 0},
+        {"Bottom of Data as a line", &shared, 0, 0, 4, 12, 4, 10, "", 0},
+        {"Bottom of Data has its own step", &own, 0, 0, 4, 12, 4, 12, "", 1},
+        {"off a line, named", &own, 0, 0, 0, 0, 0, 0, "TAB1 off a line", 0},
+    };
+    for (const Case& c : cases) {
+        Typing ty({"abcdef", "second"});
+        ty.e->profile->tabStops[0] = c.stop1;
+        ty.e->profile->tabStops[1] = c.stop2;
+        ty.At(c.row, c.col);
+        g_said.clear();
+        g_bottomTabs = 0;
+        EditTabKeyAs(ty.e, *c.form);
+        EXPECT_EQ(c.wantRow, ty.e->cursorRow) << c.what;
+        EXPECT_EQ(c.wantCol, ty.e->cursorCol) << c.what;
+        EXPECT_EQ(*c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{}, g_said) << c.what;
+        EXPECT_EQ(c.bottomTabs, g_bottomTabs) << c.what;
+    }
+}
+
 TEST(Typing, DelwordDeletesTheWordUnderTheCursorAndItsBlanks) {
     struct Case {
         const char* text;

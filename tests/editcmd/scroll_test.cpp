@@ -232,33 +232,51 @@ void DragFrom(OpenEdit& o, int row, int col) {
     o.e->mouseX = o.e->cursorCol * 8;
 }
 
+// The cells of the edit font DragFrom sets: 8 pixels wide, rows of 15.
+const EditCellSize kCell{8, 15};
+
 TEST(AutoScroll, StepsAtTheEdgesAndInside) {
     OpenEdit o(Lines200());
     DragFrom(o, 19, o.e->prefixWidth + 3);
     const int height = 20 * 15, x = o.e->cursorCol * 8 - 4;
     int cx = 0, cy = 0;
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, height - 2, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, x, height - 2, 0, kCell, &cx, &cy));
     EXPECT_EQ(20, o.e->cursorRow);
     EXPECT_EQ("D1", o.Name(o.e->frame[0]));
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, cx, cy, 0, kCell, &cx, &cy));
     EXPECT_EQ("D2", o.Name(o.e->frame[0]));
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, cx, cy, 0, kCell, &cx, &cy));
     EXPECT_EQ("D3", o.Name(o.e->frame[0]));
     EXPECT_EQ(20, o.e->cursorRow);
     EXPECT_NE(nullptr, o.e->selEndLine);
     // Inside: the cursor goes to the row under the point, no repetition.
-    EXPECT_EQ(0, EditAutoScrollStep(o.e, x, 5 * 15 - 3, 0, &cx, &cy));
+    EXPECT_EQ(0, EditAutoScrollStepIn(o.e, x, 5 * 15 - 3, 0, kCell, &cx, &cy));
     EXPECT_EQ(5, o.e->cursorRow);
     EXPECT_EQ("D3", o.Name(o.e->frame[0]));
     // At the top: up a row at a time, scrolling on the first row.
     o.e->cursorRow = 1;
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, 3, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, x, 3, 0, kCell, &cx, &cy));
     EXPECT_EQ("D2", o.Name(o.e->frame[0]));
     EXPECT_LT(cy, 15 / 2);
     // Outside the area: nothing.
-    EXPECT_EQ(0, EditAutoScrollStep(o.e, x, height + 40, 0, &cx, &cy));
-    EXPECT_EQ(0, EditAutoScrollStep(o.e, 0, 40, 0, &cx, &cy));
+    EXPECT_EQ(0, EditAutoScrollStepIn(o.e, x, height + 40, 0, kCell, &cx, &cy));
+    EXPECT_EQ(0, EditAutoScrollStepIn(o.e, 0, 40, 0, kCell, &cx, &cy));
     EXPECT_EQ("D2", o.Name(o.e->frame[0]));
+    EXPECT_EQ("", o.Messages());
+}
+
+// A drag held past the area counts at its nearest edge: beyond the bottom it scrolls down, a row
+// a step, as at the bottom edge.
+TEST(AutoScroll, ADragPastTheAreaStepsAtItsEdge) {
+    OpenEdit o(Lines200());
+    DragFrom(o, 19, o.e->prefixWidth + 3);
+    const int height = 20 * 15, x = o.e->cursorCol * 8 - 4;
+    int cx = 0, cy = 0;
+    EXPECT_EQ(1, EditDragStep(o.e, x, height + 40, 0, kCell, &cx, &cy));
+    EXPECT_EQ(20, o.e->cursorRow);
+    EXPECT_EQ(1, EditDragStep(o.e, x, height + 40, 0, kCell, &cx, &cy));
+    EXPECT_EQ("D2", o.Name(o.e->frame[0]));
+    EXPECT_LE(cy, height);
     EXPECT_EQ("", o.Messages());
 }
 
@@ -270,11 +288,11 @@ TEST(AutoScroll, TheLeftEdgeWhileScrolledRight) {
     o.e->horizOffset = 2;
     const int x = o.e->prefixWidth * 8 - 4, y = 5 * 15 - 7;
     int cx = 0, cy = 0;
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, x, y, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, x, y, 0, kCell, &cx, &cy));
     EXPECT_EQ(1, o.e->horizOffset);
-    EXPECT_EQ(1, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(1, EditAutoScrollStepIn(o.e, cx, cy, 0, kCell, &cx, &cy));
     EXPECT_EQ(0, o.e->horizOffset);
-    EXPECT_EQ(0, EditAutoScrollStep(o.e, cx, cy, 0, &cx, &cy));
+    EXPECT_EQ(0, EditAutoScrollStepIn(o.e, cx, cy, 0, kCell, &cx, &cy));
     EXPECT_EQ(0, o.e->horizOffset);
 }
 

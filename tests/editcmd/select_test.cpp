@@ -207,7 +207,7 @@ TEST(Selection, MousePressDragAndRelease) {
         EXPECT_EQ("", Marks(o)) << c.what;
         ASSERT_EQ(1, EditMouseDragAllowed(o.e)) << c.what;
         int cx, cy;
-        EXPECT_EQ(0, EditAutoScrollStep(o.e, c.toCol * 8 - 4, 4 * 15 - 7, c.rect, &cx, &cy)) << c.what;
+        EXPECT_EQ(0, EditAutoScrollStepIn(o.e, c.toCol * 8 - 4, 4 * 15 - 7, c.rect, EditCellSize{8, 15}, &cx, &cy)) << c.what;
         EXPECT_EQ(4, o.e->cursorRow) << c.what;
         EXPECT_EQ(c.marks, Marks(o)) << c.what;
         EditMouseRelease(o.e);

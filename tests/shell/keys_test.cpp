@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/calls.h"
 #include "core/session.h"
 #include "core/vars.h"
 #include "shell/keys.h"
@@ -190,6 +193,48 @@ TEST(KeyMaps, ValuesThatLeaveTheCommandFieldAlone) {
     KeyMapExecute(t.s, "", "PFKey 07");
     ASSERT_EQ(1u, Ui().messages.size());
     EXPECT_EQ(std::string("PFKey 07") + kNoValue, Ui().messages[0]);
+}
+
+// One runner walks a form's steps in one order: the edition's own verbs before KEY, KEY as it
+// stands, the command field's operand only for a verb that takes one, the verb cut where the form
+// says and upper-cased, then the form's run.
+std::vector<std::string> g_ran;
+
+TEST(KeyMaps, OneRunnerWalksAFormsSteps) {
+    static const char* const kPlain[] = {"SWAP", nullptr};
+    static const KeyMapForm form = {
+        " ;", 4, kPlain,
+        [](SessionContext*, char* out, int size) {
+            StrCopyField(out, static_cast<size_t>(size), "op");
+            return 1;
+        },
+        [](SessionContext*) -> EditRecord* { return nullptr; },
+        [](SessionContext*, const char* value, const char* verb) {
+            if (strcmp(verb, "MINE") != 0) return 0;
+            g_ran.push_back(std::string("own ") + value);
+            return 1;
+        },
+        [](SessionContext*, const char* command, const char* verb) {
+            g_ran.push_back(std::string("run ") + verb + "|" + command);
+        }};
+    struct Case {
+        const char* value;
+        const char* ran;
+    } cases[] = {
+        {"mine x", "own mine x"},           {"key f1", "exec key f1"},
+        {"swap", "run SWAP|swap"},          {"find;x", "run FIND|find;x op"},
+        {"LONGVERB", "run LONG|LONGVERB op"}, {"up 5", "run UP|up 5 op"},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        g_ran.clear();
+        ::g_calls.pcmdExecute = [](SessionContext*, const char* line) {
+            g_ran.push_back(std::string("exec ") + line);
+            return 0;
+        };
+        KeyMapRunAs(t.s, form, c.value);
+        EXPECT_EQ(std::vector<std::string>{c.ran}, g_ran) << c.value;
+    }
 }
 
 }  // namespace

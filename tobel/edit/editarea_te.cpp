@@ -64,18 +64,14 @@ int EditCursorRowOf(const EditRecord* e, int panelRow) {
     return r >= 1 && r <= EDIT_FRAME_ROWS ? r : 0;
 }
 
-int EditCaretInEdit(const TextPanel* p) {
-    EditRecord* e = EditCurrentTe();
-    return p && e && EditCursorRowOf(e, p->caretRow) >= 1;
-}
-
-void EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
-    if (!e || !p) return;
+int EditCursorFromCaret(EditRecord* e, const TextPanel* p) {
+    if (!e || !p) return 0;
     const int r = EditCursorRowOf(e, p->caretRow);
-    if (r < 1) return;
+    if (r < 1) return 0;
     EditCursorRowSet(e, r);
     e->cursorCol = p->caretCol;
     e->focusPlace = 3;
+    return 1;
 }
 
 // ---- Band rows ----
@@ -222,14 +218,14 @@ int EditRowCompose(SessionContext* s, char* chars, uint8_t* fg, uint8_t* bg, int
 int EditFieldBarText(EditRecord* e, char* out, int size) {
     int n = 0;
     if (size < 1) return 0;
-    const ClrSpec* spec = EditClrSpec(e);
-    for (int i = 0; spec && i < spec->fieldCount && i < CLR_FIELDS; ++i) {
-        const ClrField& f = spec->fields[i];
-        if (!strcmp(f.name, "Undefined") || f.from < 1 || f.from > f.to || !f.name[0]) continue;
+    FieldbarLabel labels[CLR_FIELDS];
+    int drawn = 0;
+    EditFieldbarLabels(e, labels, &drawn);
+    for (int i = 0; i < drawn; ++i) {
         // Each name from its field's start column, or right after the name before it; the bar
         // holds at most size - 1 characters, whatever the columns and the names.
-        while (n < f.from - 1 && n < size - 1) out[n++] = ' ';
-        for (const char* c = f.name; *c && n < size - 1; ++c) out[n++] = *c;
+        while (n < labels[i].column - 1 && n < size - 1) out[n++] = ' ';
+        for (const char* c = labels[i].name; *c && n < size - 1; ++c) out[n++] = *c;
     }
     out[n] = '\0';
     return n;
@@ -266,8 +262,7 @@ void EditEnterTe(SessionContext* s) {
     EditRecord* e = EditCurrentTe();
     PanelObj* field = DLMObjFind(p, "PCMDINFIELD");
     if (!p || !e || !field) return;
-    if (EditCaretInEdit(p)) EditCursorFromCaret(e, p);
-    else if (p->caretRow == field->row) EditCursorRowSet(e, 0);
+    if (!EditCursorFromCaret(e, p) && p->caretRow == field->row) EditCursorRowSet(e, 0);
     LineRecord* cursorLine = EditCursorLine(e);
     if (e->cursorRow > 0 && e->prefixEntries.head && cursorLine && LineIsHexRow(cursorLine)) PcmdFieldFocus(p);
 

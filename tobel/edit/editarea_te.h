@@ -22,11 +22,9 @@ EditRecord* EditCurrentTe();
 // (0 when the row shows no frame row).
 int EditPanelRowOf(const EditRecord* e, int cursorRow);
 int EditCursorRowOf(const EditRecord* e, int panelRow);
-// 1 when the top panel is a task panel with an edit and the caret stands on one of its line rows.
-int EditCaretInEdit(const TextPanel* p);
 // The edit cursor taken from the panel caret (a click or a caret move of the panel): its row and
-// column when the caret stands on a line row; nothing otherwise.
-void EditCursorFromCaret(EditRecord* e, const TextPanel* p);
+// column when the caret stands on a line row (returns 1); nothing otherwise (returns 0).
+int EditCursorFromCaret(EditRecord* e, const TextPanel* p);
 
 // The band's rows laid anew for the edit, each composed at every paint, with its scroll bar; the
 // engine's grid is the band's line rows, and the edit's frame is built for it.

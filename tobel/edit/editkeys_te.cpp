@@ -1,5 +1,4 @@
-// The editing keys of the edit area. Where this edition's key does what the shared key does, the
-// shared key runs after this edition's refusals; Tab and Backspace are this edition's own.
+// The editing keys of the edit area: the shared keys with this edition's words and ways.
 #include "tobel/edit/editkeys_te.h"
 
 #include <cstring>
@@ -10,7 +9,6 @@
 #include "edit/editrec.h"
 #include "edit/editwnd.h"
 #include "edit/line.h"
-#include "edit/profile.h"
 #include "edit/typing.h"
 #include "tobel/edit/editarea_te.h"
 #include "tobel/core/keys_te.h"
@@ -20,75 +18,49 @@
 // The deferred repaint and caret of the key.
 static void Done(EditRecord* e) { EditFlagsApply(e->session, e); }
 
-// A line on the cursor row, or the message of the key and null.
-static LineRecord* CursorLineOr(EditRecord* e, const char* id, const char* text) {
-    LineRecord* l = EditCursorLine(e);
-    if (!l) MsgShowTe(e->session, id, text);
-    return l;
-}
+// The words of Delete, DELEOL and End: each key names itself off a line.
+static const char kBrowse[] = "In BROWSE, no modify allowed";
+static const EditKeyWords kDeleteWords = {MsgShowTe,
+                                          {"CHAR120", "Cursor must be on data line for DELETE to work."},
+                                          {"CHAR115", kBrowse},
+                                          {"CHAR110", kBrowse}};
+static const EditKeyWords kDelEolWords = {MsgShowTe,
+                                          {"CHAR130", "Cursor must be on data line for DELEOL to work."},
+                                          {"CHAR125", kBrowse},
+                                          {nullptr, nullptr}};
+static const EditKeyWords kEndWords = {MsgShowTe,
+                                       {"CHAR155", "Cursor must be on data line for END to work."},
+                                       {nullptr, nullptr},
+                                       {nullptr, nullptr}};
 
 void EditDelCharKeyTe(EditRecord* e) {
     if (!e) return;
-    if (e->selectionActive) {
-        if (e->mode == 'B') return MsgShowTe(e->session, "CHAR110", "In BROWSE, no modify allowed");
-        EditDeleteKey(e);  // cuts the selection
-        return Done(e);
-    }
-    if (!CursorLineOr(e, "CHAR120", "Cursor must be on data line for DELETE to work.")) return;
-    if (e->cursorCol > e->prefixWidth && e->mode == 'B')
-        return MsgShowTe(e->session, "CHAR115", "In BROWSE, no modify allowed");
-    EditDeleteKey(e);
+    EditDeleteKeyAs(e, kDeleteWords);
     Done(e);
 }
 
 void EditDelEolCmdTe(EditRecord* e) {
     if (!e) return;
-    if (!CursorLineOr(e, "CHAR130", "Cursor must be on data line for DELEOL to work.")) return;
-    if (e->cursorCol > e->prefixWidth && e->mode == 'B')
-        return MsgShowTe(e->session, "CHAR125", "In BROWSE, no modify allowed");
-    EditDelEolCmd(e);
+    EditDelEolAs(e, kDelEolWords);
     Done(e);
 }
 
-// The next stop beyond data column d: the profile's tab stops, else the start columns of the
-// colorization's fields; 0 when there is none.
-static int StopBeyond(EditRecord* e, int d) {
-    const int32_t* stops = e->profile ? e->profile->tabStops : nullptr;
-    if (!stops || stops[0] < 1) return EditFieldStartBeside(e, d, 1);
-    for (int i = 0; i < PROF_TAB_STOPS && stops[i] > 0; ++i)
-        if (stops[i] > d) return stops[i];
-    return 0;
-}
-
-// Down one row to the line-command field.
-static void DownToPrefix(EditRecord* e) {
-    CursorDown(e, CURSOR_PLAIN);
-    if (e->cursorRow >= 1) {
-        e->cursorCol = 1;
-        e->cursorMoved = 1;
-    }
-}
+// Tab: off a line it names itself, on Bottom of Data the command field takes it, on Top of Data
+// it goes down; to a stop it walks so that the view scrolls on, and down to the next row's prefix.
+static const EditTabForm kTabForm = {
+    {MsgShowTe,
+     {"CHAR145", "Cursor must be on data line for TAB to work."},
+     {nullptr, nullptr},
+     {nullptr, nullptr}},
+    [](EditRecord*) { PcmdFieldFocus(Te()->panel); },
+    1,
+    0,
+    1,
+    1};
 
 void KeyTabTe(EditRecord* e) {
     if (!e) return;
-    LineRecord* l = CursorLineOr(e, "CHAR145", "Cursor must be on data line for TAB to work.");
-    if (!l) return;
-    if (l->type == LINE_BOTTOM) return PcmdFieldFocus(Te()->panel);
-    const int p = e->prefixWidth;
-    if (l->type != LINE_TOP) {
-        if (e->cursorCol <= p) {
-            e->cursorCol = p + 1;
-            e->cursorMoved = 1;
-            return Done(e);
-        }
-        const int d = e->cursorCol - p + e->horizOffset;
-        if (const int stop = StopBeyond(e, d)) {
-            // Column by column, so that the view scrolls on when the stop lies beyond it.
-            for (int n = stop - d; n > 0; --n) CursorRight(e, CURSOR_PLAIN);
-            return Done(e);
-        }
-    }
-    DownToPrefix(e);
+    EditTabKeyAs(e, kTabForm);
     Done(e);
 }
 
@@ -102,21 +74,26 @@ void KeyBackTabTe(EditRecord* e) {
     Done(e);
 }
 
+// Backspace: off a line it names itself; it steps left as the Left key does, and deletes in
+// insert mode or with ZBACKSPACE "DESTRUCTIVE".
+static const EditBackspaceForm kBackspaceForm = {
+    {MsgShowTe,
+     {"CHAR150", "Cursor must be on data line for BACKSPACE to work."},
+     {nullptr, nullptr},
+     {nullptr, nullptr}},
+    &kDeleteWords,
+    [](SessionContext* s) { return strcmp(VarGet(s, "ZBACKSPACE"), "DESTRUCTIVE") == 0 ? 1 : 0; },
+    1};
+
 void KeyBackspaceTe(EditRecord* e) {
     if (!e) return;
-    if (!CursorLineOr(e, "CHAR150", "Cursor must be on data line for BACKSPACE to work.")) return;
-    if (e->selectionActive) return EditDelCharKeyTe(e);
-    if (e->cursorCol <= 1) return;
-    CursorLeft(e, CURSOR_PLAIN);
-    SessionContext* s = e->session;
-    if (s->insertMode || !strcmp(VarGet(s, "ZBACKSPACE"), "DESTRUCTIVE")) return EditDelCharKeyTe(e);
+    EditBackspaceKeyAs(e, kBackspaceForm);
     Done(e);
 }
 
 void KeyEndTe(EditRecord* e) {
     if (!e) return;
-    if (!CursorLineOr(e, "CHAR155", "Cursor must be on data line for END to work.")) return;
-    EditEndKey(e);
+    EditEndKeyAs(e, kEndWords);
     Done(e);
 }
 

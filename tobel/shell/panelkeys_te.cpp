@@ -143,10 +143,8 @@ void PcmdLabelSetFor(SessionContext* s, char letter) {
 
 // The edit whose line row the caret stands on, its cursor taken from the caret; else null.
 static EditRecord* EditAtCaret(TextPanel* p) {
-    if (!EditCaretInEdit(p)) return nullptr;
     EditRecord* e = EditCurrentTe();
-    EditCursorFromCaret(e, p);
-    return e;
+    return EditCursorFromCaret(e, p) ? e : nullptr;
 }
 
 // The current edit when the caret stands on the primary-command row of its task panel.
@@ -587,13 +585,8 @@ void PanelKeyScroll(TextPanel* p, const char* verb) {
 }
 
 // Verbs that take no operand from the command field.
-static bool VerbTakesNoField(const char* verb) {
-    static const char* const kVerbs[] = {"END",   "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
-                                         "RETURN", "SPLITF",   "SPLITH", "SPLITV", "SWAP"};
-    for (const char* v : kVerbs)
-        if (!strcmp(verb, v)) return true;
-    return false;
-}
+static const char* const kPlainVerbs[] = {"END",    "3270ENTER", "HELP",   "KEYS",   "RETRIEVE",
+                                          "RETURN", "SPLITF",    "SPLITH", "SPLITV", "SWAP", nullptr};
 
 // Where a mapped value comes from: a function key or a key map.
 enum MappedSource { FROM_PFKEY, FROM_KEYMAP };
@@ -632,33 +625,49 @@ static void DelEolRun(TextPanel* p, const char* value) {
     }
 }
 
-// Steps shared by function keys and key maps, with a panel shown: the selection a line command
-// acts on, a key map's DELEOL, field verbs, KEY and an edit's own cut and copy, the command
-// field's operand, then the value entered on the panel.
-static void MappedValueRun(TextPanel* p, const char* value, MappedSource from) {
-    if (!PanelStackTop()) return;
-    PanelLineCommandSelectionClear(value);
-    // The verb is at most 15 characters; a key map's also ends at a ';'.
-    char verb[16];
-    KeyValueVerb(value, from == FROM_PFKEY ? " " : " ;", verb, sizeof verb);
-    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) return DelEolRun(p, value);
-    if (FieldVerbRun(p, verb)) return;
-    // A key map's CUT and COPY on an edit are the edit's own selection cut and copy.
-    const bool editCutCopy =
-        from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"));
-    if (!strcmp(verb, "KEY") || editCutCopy) {
+// This edition's own verbs of a mapped value: a key map's DELEOL, the field verbs, and a key map's
+// CUT and COPY on an edit, which are the edit's own selection cut and copy.
+static int OwnVerb(const char* value, const char* verb, MappedSource from) {
+    TextPanel* p = Te()->panel;
+    if (from == FROM_KEYMAP && !strcmp(verb, "DELEOL")) {
+        DelEolRun(p, value);
+        return 1;
+    }
+    if (FieldVerbRun(p, verb)) return 1;
+    if (from == FROM_KEYMAP && !strcmp(PanelTopKind(), "task") && (!strcmp(verb, "CUT") || !strcmp(verb, "COPY"))) {
         CallPcmdExecute(p->s, value);
-        return;
+        return 1;
     }
-    char command[PANEL_MAX_COLS * 2 + 2];
-    StrCopyField(command, value);
-    if (!VerbTakesNoField(verb)) {
-        char field[PANEL_MAX_COLS + 1];
-        PcmdFieldTextGet(p, field);
-        if (field[0]) snprintf(command, sizeof command, "%s %s", value, field);
-    }
-    MappedValueEnter(p, command, verb, from);
+    return 0;
 }
+
+// The command field's text as the operand of a mapped value; the field keeps it.
+static int OperandTake(SessionContext*, char* out, int size) {
+    char field[PANEL_MAX_COLS + 1];
+    PcmdFieldTextGet(Te()->panel, field);
+    StrCopyField(out, size, field);
+    return field[0] != '\0';
+}
+
+// The own verbs and the run of each source, and the edit a line command's selection is of.
+static int OwnVerbPfKey(SessionContext*, const char* value, const char* verb) {
+    return OwnVerb(value, verb, FROM_PFKEY);
+}
+static int OwnVerbKeyMap(SessionContext*, const char* value, const char* verb) {
+    return OwnVerb(value, verb, FROM_KEYMAP);
+}
+static void EnterPfKey(SessionContext*, const char* command, const char* verb) {
+    MappedValueEnter(Te()->panel, command, verb, FROM_PFKEY);
+}
+static void EnterKeyMap(SessionContext*, const char* command, const char* verb) {
+    MappedValueEnter(Te()->panel, command, verb, FROM_KEYMAP);
+}
+static EditRecord* LineCmdEdit(SessionContext*) { return EditCurrentTe(); }
+
+// The two forms of the shared runner: the verb ends at a blank (and a key map's at a semicolon),
+// the command field keeps the operand taken from it, and the command is entered on the panel.
+static const KeyMapForm kPfKeyForm = {" ", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbPfKey, EnterPfKey};
+static const KeyMapForm kKeyMapForm = {" ;", 15, kPlainVerbs, OperandTake, LineCmdEdit, OwnVerbKeyMap, EnterKeyMap};
 
 int PanelPfKeyRun(TextPanel* p, int n) {
     if (!p) return 0;
@@ -672,7 +681,7 @@ int PanelPfKeyRun(TextPanel* p, int n) {
         MsgShowTeF(p->s, "DLM95", "F%d  has no mapping value.\n\nInvoke OPTIONS, item KEYS, to assign a mapping value.", n);
         return 0;
     }
-    MappedValueRun(p, value, FROM_PFKEY);
+    if (PanelStackTop()) KeyMapRunAs(p->s, kPfKeyForm, value);
     return 1;
 }
 
@@ -681,7 +690,7 @@ void PanelKeyMapRun(TextPanel* p, const char* map, const char* key) {
     MsgRowClearIfShort(p);
     char value[PANEL_MAX_COLS + 1];
     if (!KeyMapValueGet(p->s, value, sizeof value, map, key)) return;
-    MappedValueRun(p, value, FROM_KEYMAP);
+    if (PanelStackTop()) KeyMapRunAs(p->s, kKeyMapForm, value);
 }
 
 void PanelButtonPress(TextPanel* p, int row, int col) {

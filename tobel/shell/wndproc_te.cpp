@@ -190,26 +190,14 @@ static void KeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
         break;
     case VK_PRIOR: ctrl ? (void)CallPcmdExecute(s, "TOP") : PanelKeyScroll(p, "UP"); break;
     case VK_NEXT: ctrl ? (void)CallPcmdExecute(s, "BOTTOM") : PanelKeyScroll(p, "DOWN"); break;
-    case VK_END:
-        if (ctrl) {
-            if (*VarGet(s, "ZCTRL.END")) CallPcmdExecute(s, VarGet(s, "ZCTRL.END"));
-        } else {
-            PanelKeyEnd(p);
-        }
-        break;
+    case VK_END: ctrl ? CtrlKeyCommandRun(s, "ZCTRL.END") : PanelKeyEnd(p); break;
     case VK_HOME: PcmdFieldFocus(p); break;
     case VK_LEFT: PanelKeyLeft(p); break;
     case VK_RIGHT: PanelKeyRight(p); break;
     case VK_UP: PanelKeyUp(p); break;
     case VK_DOWN: PanelKeyDown(p); break;
     case VK_INSERT: CallPcmdExecute(s, "KEY INSERT"); break;
-    case VK_DELETE:
-        if (ctrl) {
-            if (*VarGet(s, "ZCTRL.DEL")) CallPcmdExecute(s, VarGet(s, "ZCTRL.DEL"));
-        } else {
-            PanelKeyDelete(p);
-        }
-        break;
+    case VK_DELETE: ctrl ? CtrlKeyCommandRun(s, "ZCTRL.DEL") : PanelKeyDelete(p); break;
     default: break;
     }
 }
@@ -221,28 +209,21 @@ static int SysKeyDown(SessionContext* s, WPARAM vk, LPARAM lp) {
     const bool single = (lp & 0xFFFF) == 1, altBit = (lp >> 29) & 1;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     if (single && altBit) {
-        const char* map = shift ? "ALTSHIFT" : "ALT";
-        if (vk >= '0' && vk <= '9') {
-            char key[2] = {static_cast<char>(vk), 0};
-            PanelKeyMapRun(p, map, key);
-            return 1;
-        }
-        if (vk >= 'A' && vk <= 'Z') {
-            char key[2] = {AsciiLower(static_cast<char>(vk)), 0};
-            const char* menu = MenuBarMenuFor(static_cast<char>(vk));
-            if (!shift && Te()->menuBarStyle && menu) {
-                MenuBarCmd(s, menu);
-                return 1;
-            }
-            PanelKeyMapRun(p, map, key);
-            return 1;
-        }
         if (vk >= VK_F1 && vk <= VK_F12) {
             FKeyPress(s, static_cast<int>(vk - VK_F1 + 1), true);
             return 1;
         }
-        if (const char* word = KeyPunctName(static_cast<int>(vk))) {
-            PanelKeyMapRun(p, map, word);
+        // A letter drops its menu of the menu bar where the bar has one; else a digit, a letter
+        // (lower-cased) or a punctuation key runs its mapping.
+        const bool letter = vk >= 'A' && vk <= 'Z', digit = vk >= '0' && vk <= '9';
+        const char* menu = letter ? MenuBarMenuFor(static_cast<char>(vk)) : nullptr;
+        if (!shift && Te()->menuBarStyle && menu) {
+            MenuBarCmd(s, menu);
+            return 1;
+        }
+        char key[2] = {AsciiLower(static_cast<char>(vk)), 0};
+        if (const char* word = letter || digit ? key : KeyPunctName(static_cast<int>(vk))) {
+            PanelKeyMapRun(p, shift ? "ALTSHIFT" : "ALT", word);
             return 1;
         }
     }
@@ -296,8 +277,7 @@ static void EditClick(SessionContext* s, int x, int y) {
     TextPanel* p = Te()->panel;
     EditRecord* e = EditCurrentTe();
     if (!e) return;
-    if (EditCaretInEdit(p)) {
-        EditCursorFromCaret(e, p);
+    if (EditCursorFromCaret(e, p)) {
         int ex, ey;
         EditAreaPoint(e, x, y, &ex, &ey);
         EditMousePress(e, ex, ey, GetKeyState(VK_CONTROL) < 0);
@@ -320,14 +300,9 @@ static void MouseMove(SessionContext* s, int x, int y) {
     if (!l || (l->type != LINE_DATA && l->type != LINE_TOP && l->type != LINE_BOTTOM)) return;
     if (!EditMouseDragAllowed(e)) return;
     if (!e->selAnchorLine && !e->selectionActive) return;
-    int ex, ey;
+    int ex, ey, cx, cy;
     EditAreaPoint(e, x, y, &ex, &ey);
-    // Past the edit area the point counts at its nearest edge, so that a drag beyond it scrolls.
-    const int lh = TeLineHeight(), width = s->textColumns * t->charWidth, height = s->textRows * lh;
-    ex = ex < 1 ? 1 : ex > width ? width : ex;
-    ey = ey < 1 ? 1 : ey > height ? height : ey;
-    int cx, cy;
-    if (EditAutoScrollStepIn(e, ex, ey, GetKeyState(VK_CONTROL) < 0, EditCellSize{t->charWidth, lh}, &cx, &cy)) {
+    if (EditDragStep(e, ex, ey, GetKeyState(VK_CONTROL) < 0, EditCellSize{t->charWidth, TeLineHeight()}, &cx, &cy)) {
         t->paintDelay = 1;
         t->dragAtEdge = 1;
         t->dragX = x;
@@ -397,8 +372,7 @@ static void LeftDoubleClick(SessionContext* s, int x, int y) {
     } else if (!strcmp(kind, "filelist")) {
         FListPanelDoubleClick(s, row, col);
     } else if (EditRecord* e = EditCurrentTe()) {
-        if (!EditCaretInEdit(p)) return;
-        EditCursorFromCaret(e, p);
+        if (!EditCursorFromCaret(e, p)) return;
         EditMouseDoubleClick(e);
         if ((e = EditCurrentTe()) != nullptr) EditFlagsApply(s, e);
     }
@@ -428,10 +402,7 @@ static void RightDown(SessionContext* s, int x, int y) {
     VarPutInt(s, "ZPOPUP.COL", col);
     VarPutInt(s, "ZPOPUP.ROW", row);
     // On a line of the edit the edit cursor goes there first: the pop-up's line commands act on it.
-    if (!FieldAtCaret(p) && EditCaretInEdit(p)) {
-        EditCursorFromCaret(EditCurrentTe(), p);
-        EditCaretPlace(s);
-    }
+    if (!FieldAtCaret(p) && EditCursorFromCaret(EditCurrentTe(), p)) EditCaretPlace(s);
     if (const char* command = PopupMenuFor(s, row, col)) CallPcmdExecute(s, command);
     SetFocus(s->mainWindow);
 }
