@@ -13,6 +13,7 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogcheck.h"
 #include "dialogs/dialogprops.h"
 
 enum {
@@ -418,6 +419,7 @@ static int ObjectClose(DefReader* r) {
     r->obj = nullptr;
     if (o->width == 0 && o->text) o->width = (int32_t)strlen(o->text) + (o->type == DLGOBJ_BOOL ? 3 : 0);
     if (o->depth == 0) o->depth = 1;
+    if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
     int rc = 0;
     if (o->label && o->type != DLGOBJ_BOOL) {
         if (DialogLabelRefused(r->s, MsgShowF, r->def->name, o)) {
@@ -435,38 +437,25 @@ static int ObjectClose(DefReader* r) {
     return rc;
 }
 
-// The checks made once the whole file is read; 0, or -1 after the messages of the first failing object.
-static int ObjectsCheck(SessionContext* s, DialogDef* def) {
-    int number = 0;
-    for (DListNode* n = def->objects.head; n; n = n->next) {
-        DialogObj* o = reinterpret_cast<DialogObj*>(n);
-        number++;
-        if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
-        const char* dn = def->name;
-        int bad = 0;
-        int noVar = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
-        if (!o->type) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d has no TYPE", dn, number);
-        if (!noVar && !o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have VAR", dn, number);
-        if (noVar && o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must not have VAR", dn, number);
-        // Sizes outside 1..DLG_CELL_MAX cannot be laid out.
-        struct {
-            int32_t value;
-            const char* what;
-        } cells[] = {{o->col, "column"}, {o->row, "row"}, {o->width, "width"}, {o->depth, "depth"}};
-        for (const auto& c : cells)
-            if (c.value <= 0 || c.value > DLG_CELL_MAX)
-                bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d %s invalid, %d", dn, number, c.what, c.value);
-        if ((o->type == DLGOBJ_STATIC || o->type == DLGOBJ_BOOL) && !o->text)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have TEXT", dn, number);
-        if (o->type == DLGOBJ_BUTTON && !o->text)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have TEXT or ZVAR", dn, number);
-        if (o->sort && o->type != DLGOBJ_LIST) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d can not have SORT", dn, number);
-        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d can not have COLOR", dn, number);
-        if (bad) return -1;
-    }
-    return 0;
-}
+// The checks made once the whole file is read; sizes outside 1..DLG_CELL_MAX cannot be laid out.
+static const uint32_t kNoVarTypes = DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC);
+#define CELL(member) offsetof(DialogObj, member)
+static const DialogCheckRow kChecks[] = {
+    {DLGCHK_NO_TYPE, kDialogAnyType, kDialogNoType, 0, 0, 0},
+    {DLGCHK_NO_VAR, kDialogAnyType & ~kNoVarTypes, kDialogVarMissing, 0, 0, 0},
+    {DLGCHK_VAR, kNoVarTypes, kDialogVarRefused, 0, 0, 0},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d column invalid, %d", CELL(col), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d row invalid, %d", CELL(row), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d width invalid, %d", CELL(width), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d depth invalid, %d", CELL(depth), 1, DLG_CELL_MAX},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL), kDialogTextMissing, 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_BUTTON), kDialogButtonTextMissing, 0, 0, 0},
+    {DLGCHK_SORT, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST), kDialogSortRefused, 0, 0, 0},
+    {DLGCHK_COLOR, kDialogAnyType & ~DialogTypes(DLGOBJ_STATIC, DLGOBJ_OUTPUT), kDialogColorRefused, 0, 0, 0},
+    {0, 0, nullptr, 0, 0, 0},
+};
+#undef CELL
+static const DialogCheckForm kChecksShared = {kChecks, nullptr};
 
 static const char* SkipDecoration(const char* p) {
     while (*p == ' ' || *p == '{') p++;
@@ -552,19 +541,8 @@ DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DefReader r = {s, nullptr, nullptr};
     DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
                        ScanProperty, ScanObjectClose};
-    int failed = DialogScanFile(&scan, f, 0) != 0;
-
-    if (r.obj) {  // an object still open at the end is dropped
-        DialogObjFree(r.obj);
-        r.obj = nullptr;
-    }
-    if (!r.def) return nullptr;
-    if (!failed && !r.def->objects.head) {
-        MsgShowF(s, "", "Dialog %s: has no OBJECTS", r.def->name);
-        failed = 1;
-    }
-    if (!failed && ObjectsCheck(s, r.def) != 0) failed = 1;
-    if (failed) {
+    const int failed = DialogScanFile(&scan, f, 0) != 0;
+    if (DialogReadEnd(&scan, failed, &r.obj, r.def ? &r.def->objects : nullptr, kChecksShared) != 0) {
         DialogDefFree(s, r.def);
         return nullptr;
     }

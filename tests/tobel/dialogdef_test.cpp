@@ -14,10 +14,13 @@ namespace {
 
 class DialogDefs : public TobelTest {
 protected:
-    // Reads a definition text of dialog T; the messages it gave.
+    // Reads a definition text of dialog T from its file; the messages it gave.
     DialogDefTe* Read(const std::string& text, const char* name = "T") {
+        std::string file = name;
+        StrLower(&file[0]);
+        VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+        FileWrite(t.dir + "\\vyndialog." + file + ".txt", text);
         Ui().messages.clear();
-        DialogDefTextSet(text.c_str());
         return DialogDefReadTe(s, name);
     }
     std::vector<DialogObjTe*> Objects(DialogDefTe* def) {

@@ -47,7 +47,6 @@ struct TobelSession {
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
     DialogDefTe* dialog;      // the dialog shown, or shown last
     MenuTe* menu;             // the text menu shown, or shown last
-    char* dialogText;         // a definition text a macro handed over, read once
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];
     char pendingMessage[256];

@@ -13,6 +13,7 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogcheck.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogprops.h"
 #include "tobel/core/msg_te.h"
@@ -270,44 +271,29 @@ int ScanObjectClose(DialogScan* scan) {
     return r.failed ? -1 : 0;
 }
 
-// The checks after the source; all failures of the first failing object are shown.
-bool ObjectsCheck(Reader& r) {
-    const char* name = r.def->name;
-    if (!r.def->objects.count) {
-        MsgShowTeF(r.s, "", "Dialog %s: has no OBJECTS", name);
-        return false;
-    }
-    int n = 0;
-    for (DListNode* node = r.def->objects.head; node; node = node->next) {
-        const DialogObjTe* o = reinterpret_cast<const DialogObjTe*>(node);
-        n++;
-        bool bad = false;
-        auto say = [&](const char* format, int value = 0) {
-            MsgShowTeF(r.s, "", format, name, n, value);
-            bad = true;
-        };
-        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
-        if (!o->type) say("Dialog %s: OBJECT %d has no TYPE");
-        if (o->var[0] && noVarType) say("Dialog %s: OBJECT %d must not have VAR");
-        if (!o->var[0] && o->type && !noVarType) say("Dialog %s: OBJECT %d must have VAR");
-        if (o->row == 0) say("Dialog %s: OBJECT %d row invalid, %d", 0);
-        if (o->col < 1) say("Dialog %s: OBJECT %d column invalid, %d", o->col);
-        if (o->width == 0 && o->type != DLGOBJ_LIST && o->type != DLGOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
-        if (o->type == DLGOBJ_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
-        if (o->type == DLGOBJ_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
-        if (o->type == DLGOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
-        if (o->type == DLGOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
-        if (o->type == DLGOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
-        if (o->sort && o->type != DLGOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
-        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
-        if (o->type == DLGOBJ_LIST && node->next) {
-            MsgShowTeF(r.s, "", "Dialog %s: LIST must be last object in dialog definition.", name);
-            bad = true;
-        }
-        if (bad) return false;
-    }
-    return true;
-}
+// The checks after the source, in this dialect's order and words.
+const uint32_t kNoVarTypes = DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC);
+#define CELL(member) offsetof(DialogObjTe, member)
+const DialogCheckRow kChecks[] = {
+    {DLGCHK_NO_TYPE, kDialogAnyType, kDialogNoType, 0, 0, 0},
+    {DLGCHK_VAR, kNoVarTypes, kDialogVarRefused, 0, 0, 0},
+    {DLGCHK_NO_VAR, kDialogAnyType & ~kNoVarTypes & ~1u, kDialogVarMissing, 0, 0, 0},
+    {DLGCHK_CELL_ZERO, kDialogAnyType, "Dialog %s: OBJECT %d row invalid, %d", CELL(row), 0, 0},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d column invalid, %d", CELL(col), 1, INT32_MAX},
+    {DLGCHK_CELL_ZERO, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST, DLGOBJ_SEPARATOR), "Dialog %s: OBJECT %d width invalid, %d",
+     CELL(width), 0, 0},
+    {DLGCHK_NO_CHOICES, DialogTypes(DLGOBJ_CHOICE), "Dialog %s: OBJECT %d must have CHOICES", 0, 0, 0},
+    {DLGCHK_NO_RANGE, DialogTypes(DLGOBJ_NUMBER), "Dialog %s: OBJECT %d must have RANGE", 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_STATIC), kDialogTextMissing, 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_BUTTON), kDialogButtonTextMissing, 0, 0, 0},
+    {DLGCHK_NO_COMMAND, DialogTypes(DLGOBJ_BUTTON), "Dialog %s: OBJECT %d must have COMMAND", 0, 0, 0},
+    {DLGCHK_SORT, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST), kDialogSortRefused, 0, 0, 0},
+    {DLGCHK_COLOR, kDialogAnyType & ~DialogTypes(DLGOBJ_STATIC, DLGOBJ_OUTPUT), kDialogColorRefused, 0, 0, 0},
+    {DLGCHK_NOT_LAST, DialogTypes(DLGOBJ_LIST), "Dialog %s: LIST must be last object in dialog definition.", 0, 0, 0},
+    {0, 0, nullptr, 0, 0, 0},
+};
+#undef CELL
+const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"};
 
 }  // namespace
 
@@ -318,45 +304,14 @@ void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     MemFree(def);
 }
 
-void DialogDefTextSet(const char* text) {
-    TobelSession* t = Te();
-    if (t->dialogText) MemFree(t->dialogText);
-    t->dialogText = nullptr;
-    if (text) DialogStrSet(&t->dialogText, text);
-}
-
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
     Reader r = {s, nullptr, nullptr, 0, false, name};
     DialogScan scan = {s, &kScanTe, name, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen, ScanProperty,
                        ScanObjectClose};
-    TobelSession* t = Te();
-    if (t->dialogText) {
-        // A macro's text: lines split at line feeds, at most 511 characters each.
-        std::string text = t->dialogText;
-        MemFree(t->dialogText);
-        t->dialogText = nullptr;
-        size_t at = 0;
-        while (at <= text.size() && !r.failed) {
-            size_t end = text.find('\n', at);
-            if (end == std::string::npos) end = text.size();
-            char line[512];
-            StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
-            DialogLineTrim(line, 1);
-            if (DialogScanLine(&scan, line) != 0) r.failed = true;
-            at = end + 1;
-        }
-    } else {
-        FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
-        if (!f) return nullptr;
-        if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
-    }
-    if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
-    r.obj = nullptr;
-    if (!r.def) {
-        if (!r.failed) MsgShowTeF(s, "", "Dialog %s: expected DIALOG, got %s", name, "");
-        return nullptr;
-    }
-    if (r.failed || !ObjectsCheck(r)) {
+    FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
+    if (!f) return nullptr;
+    if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
+    if (DialogReadEnd(&scan, r.failed, &r.obj, r.def ? &r.def->objects : nullptr, kChecksTe) != 0) {
         DialogDefFreeTe(s, r.def);
         return nullptr;
     }

@@ -1,5 +1,5 @@
-// Dialog definitions of TobelEdition's dialect: reading a VynDialog.<name>.txt file (or a text a
-// macro handed over) into one DialogDefTe with its DialogObjTe list, every fault shown and refused.
+// Dialog definitions of TobelEdition's dialect: reading a VynDialog.<name>.txt file into one
+// DialogDefTe with its DialogObjTe list, every fault shown and refused.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +24,3 @@ struct DialogDefTe {
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name);
 // Frees the definition and its objects; the session's current dialog is cleared when it is this one.
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def);
-// A definition text handed over by a macro, read by the next DialogDefReadTe in place of the file
-// (once); null forgets it.
-void DialogDefTextSet(const char* text);

@@ -99,6 +99,12 @@ std::string Trimmed(const char* text) {
     return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
 
+// A text shown at a panel cell, as wide as it is.
+int StaticAdd(TextPanel* p, const char* name, const std::string& text, int row, int col, int fg, int bg) {
+    const int w = std::min(static_cast<int>(text.size()), PANEL_MAX_COLS);
+    return DLMAddObj(p, name, text.c_str(), nullptr, POBJ_STATIC, row, col, w, w, fg, bg);
+}
+
 void FieldName(const DialogObjTe* o, char* out, int size) { snprintf(out, size, "DLG_INFIELD_%d", o->fieldNumber); }
 
 // The list's first panel row and its last usable row.
@@ -141,13 +147,12 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
         snprintf(name, sizeof name, "LISTLCMD.%d", i);
         char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
-        if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
+        if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
         std::string entry = DialogListEntryOf(s, list->var, i);
         if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
         if (entry.empty()) entry = " ";
-        const int w = static_cast<int>(entry.size());
-        rc = DLMAddObj(p, "LISTENTRY", entry.c_str(), nullptr, POBJ_STATIC, row, 4, w, w, labelFg, labelBg);
+        rc = StaticAdd(p, "LISTENTRY", entry, row, 4, labelFg, labelBg);
         if (rc != 0) return rc;
     }
     if (n == 0) MsgShowTe(s, "DLG100", "List is empty.");
@@ -184,14 +189,12 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
             if (text.size() > 3) text.replace(text.size() - 3, 3, "...");
         }
         if (text.empty()) return 0;
-        const int w = static_cast<int>(text.size());
-        return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+        return StaticAdd(p, "DLGSTATIC", text, row, o->col, ownFg, ownBg);
     }
     case DLGOBJ_OUTPUT: {
         std::string value = VarText(s, o->var);
         if (value.empty()) return 0;
-        const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
-        return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+        return StaticAdd(p, "DLGOUTPUT", value, row, o->col, ownFg, ownBg);
     }
     case DLGOBJ_BOOL: {
         std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
@@ -218,9 +221,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         if (o->type == DLGOBJ_NUMBER && o->annotate) {
             char note[48];
             snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
-            const int w = static_cast<int>(strlen(note));
-            return DLMAddObj(p, "DLGNUMBERANNOTATION", note, nullptr, POBJ_STATIC, row, o->col + o->width + 1, w, w,
-                             labelFg, labelBg);
+            return StaticAdd(p, "DLGNUMBERANNOTATION", note, row, o->col + o->width + 1, labelFg, labelBg);
         }
         return 0;
     }
@@ -234,9 +235,8 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
                          ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
     }
     case DLGOBJ_SEPARATOR: {
-        const int w = std::max(1, p->cols - 2);
-        std::string dashes(static_cast<size_t>(w), '-');
-        return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
+        const std::string dashes(static_cast<size_t>(std::max(1, p->cols - 2)), '-');
+        return StaticAdd(p, "DLGSEPARATOR", dashes, row, o->col, labelFg, labelBg);
     }
     case DLGOBJ_LIST:
         if (o->sort) DialogListSort(s, o);
@@ -299,9 +299,7 @@ int DialogRunTe(SessionContext* s, const char* name) {
         const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
                            : tooWide          ? "*** Increase VYN window width to see full dialog ***"
                                               : "*** Increase VYN window depth to see full dialog ***";
-        const int w = static_cast<int>(strlen(text));
-        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
-                  ElemBg(ELEM_MESSAGELINE));
+        StaticAdd(p, "DLGMSGLINE", text, p->lastEditRow, 2, ElemFg(ELEM_MESSAGELINE), ElemBg(ELEM_MESSAGELINE));
     }
     PanelStackEntry* top = PanelStackTop();
     if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
