@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogshown.h"
 #include "dialogs/listwalk.h"
 #include "shell/dispatch.h"
 #include "tobel/core/colours_te.h"
@@ -61,24 +62,16 @@ std::string Padded(const std::string& text, int width) {
     return t;
 }
 
-// Resolves the &-values of an object as the dialog is shown.
-void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
-    DialogObjRefsRead(s, o);
-    if (o->widthVar[0]) o->width = DialogNumber(VarGet(s, o->widthVar));
-    DialogObjNameRead(s, MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", def->name, o);
-    if (o->colorVar[0]) {
-        DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
-        if (const int bad = DialogColorFaults(o->fg, o->bg)) {
-            if (bad != DLGCOLOR_SAME)
-                MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
-                           def->name, bad & DLGCOLOR_BG ? "BG" : "FG");
-            VarPut(s, o->colorVar, "0,3");
-            o->fg = 0;
-            o->bg = 3;
-        }
-        o->colorGiven = 1;
-    }
+// A COLOR &-value whose colours are alike takes the default without a word.
+void ColorRefused(SessionContext* s, const char* dialogName, int bad, int32_t) {
+    if (bad != DLGCOLOR_SAME)
+        MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
+                   dialogName, bad & DLGCOLOR_BG ? "BG" : "FG");
 }
+const DialogShownForm kShownTe = {MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", ColorRefused, nullptr, 0};
+const DialogFieldWords kFieldWordsTe = {"Required field '%s', must be specified.",
+                                        "Field '%s', invalid value '%s', must be integer number.",
+                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1};
 
 // The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
@@ -277,7 +270,7 @@ int DialogRunTe(SessionContext* s, const char* name) {
     bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
     for (DListNode* n = def->objects.head; n; n = n->next) {
         DialogObjTe* o = ObjOf(n);
-        ObjResolve(s, def, o);
+        DialogObjShownRead(s, kShownTe, def->name, o);
         if (o->popup && o->popup[0]) {
             hint = true;
             hintComma = strchr(o->popup, ',') != nullptr;
@@ -549,18 +542,9 @@ int DialogFieldsValidate(SessionContext* s) {
                 return refuse(text);
             }
         }
-        switch (DialogFieldFault(o, value.c_str())) {
-        case DLGFIELD_NOT_INTEGER:
-            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name, shown.c_str());
+        if (const int fault = DialogFieldFault(o, value.c_str())) {
+            DialogFieldRefusal(kFieldWordsTe, fault, o, shown.c_str(), text, sizeof text);
             return refuse(text);
-        case DLGFIELD_RANGE:
-            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.", o->name,
-                     shown.c_str(), o->rangeMin, o->rangeMax);
-            return refuse(text);
-        case DLGFIELD_REQUIRED:
-            snprintf(text, sizeof text, "Required field '%s', must be specified.", o->name);
-            return refuse(text);
-        default: break;
         }
         VarPut(s, o->var, value.c_str());
     }
