@@ -163,6 +163,44 @@ TEST_F(DialogDefs, LineFaultsAreToldInEachDialectsWords) {
     EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
 }
 
+// The one walk of the checks at the end, in each dialect's order and words: a dialect passes what
+// the other refuses.
+TEST_F(DialogDefs, EndChecksAreToldInEachDialectsOrderAndWords) {
+    struct Case {
+        std::string objects;
+        std::vector<std::string> shared, tobel;  // the messages of each reader; none: the definition stands
+    } cases[] = {
+        {"", {"Dialog BOTH: has no OBJECTS"}, {"Dialog BOTH: has no OBJECTS"}},
+        {"OBJ { ROW=1 }",
+         {"Dialog BOTH: OBJECT 1 has no TYPE", "Dialog BOTH: OBJECT 1 must have VAR", "Dialog BOTH: OBJECT 1 column invalid, 0",
+          "Dialog BOTH: OBJECT 1 width invalid, 0"},
+         {"Dialog BOTH: OBJECT 1 has no TYPE", "Dialog BOTH: OBJECT 1 column invalid, 0", "Dialog BOTH: OBJECT 1 width invalid, 0"}},
+        {"OBJ { TYPE=STATIC ROW=1 COL=1 }", {"Dialog BOTH: OBJECT 1 width invalid, 0", "Dialog BOTH: OBJECT 1 must have TEXT"},
+         {"Dialog BOTH: OBJECT 1 width invalid, 0", "Dialog BOTH: OBJECT 1 must have TEXT"}},
+        {"OBJ { TYPE=STATIC ROW=2000 COL=1 TEXT=a }", {"Dialog BOTH: OBJECT 1 row invalid, 2000"}, {}},
+        {"OBJ { TYPE=STATIC ROW=1 COL=1 TEXT=a }\nOBJ { TYPE=OUTPUT ROW=2 COL=1 WIDTH=3 SORT=YES }",
+         {"Dialog BOTH: OBJECT 2 must have VAR", "Dialog BOTH: OBJECT 2 can not have SORT"},
+         {"Dialog BOTH: OBJECT 2 must have VAR", "Dialog BOTH: OBJECT 2 can not have SORT"}},
+        {"OBJ { TYPE=LIST ROW=3 VAR=&L }\nOBJ { TYPE=STATIC ROW=1 COL=1 TEXT=a }", {},
+         {"Dialog BOTH: LIST must be last object in dialog definition."}},
+    };
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    for (const Case& c : cases) {
+        FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + c.objects + "\n");
+        Ui().messages.clear();
+        DialogDef* shared = DialogDefRead(s, "BOTH");
+        EXPECT_EQ(shared != nullptr, c.shared.empty()) << c.objects;
+        EXPECT_EQ(Ui().messages, c.shared) << c.objects;
+        DialogDefUncache(s, "BOTH");
+        Ui().messages.clear();
+        DialogDefTe* tobel = DialogDefReadTe(s, "BOTH");
+        EXPECT_EQ(tobel != nullptr, c.tobel.empty()) << c.objects;
+        EXPECT_EQ(Ui().messages, c.tobel) << c.objects;
+        DialogDefFreeTe(s, tobel);
+    }
+    EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
+}
+
 // Labels, list headings and the effects of TYPE as the objects come out.
 TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     VarPut(s, "ZLISTLCMDSHOW", "TRUE");

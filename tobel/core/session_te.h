@@ -10,7 +10,7 @@
 
 struct SessionContext;
 struct TextPanel;
-struct DialogDefTe;
+struct DialogDef;
 struct MenuTe;
 struct MenuBarMenu;
 
@@ -45,7 +45,7 @@ struct TobelSession {
     int32_t keepAlive;     // going back from the last panel shows the primary option panel
     int32_t panelIdShown;  // PANELID: the title names the panel shown
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
-    DialogDefTe* dialog;      // the dialog shown, or shown last
+    DialogDef* dialog;        // the dialog shown, or shown last
     MenuTe* menu;             // the text menu shown, or shown last
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];

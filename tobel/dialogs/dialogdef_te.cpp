@@ -22,6 +22,7 @@
 namespace {
 
 enum { HDR_COMMIT_MACRO = 1, HDR_TITLE = 2 };
+const size_t kTitleSize = 96;  // a title's bytes in this dialect, its end included
 const DialogKeyword kHeaderKeys[] = {{"COMMIT_MACRO", HDR_COMMIT_MACRO}, {"TITLE", HDR_TITLE}, {"", 0}};
 
 enum {
@@ -252,7 +253,7 @@ int ScanBegin(DialogScan* scan) {
 
 int ScanHeader(DialogScan* scan, int code, const char* value) {
     DialogDefTe* def = ReaderOf(scan).def;
-    if (code == HDR_TITLE) StrCopyField(def->title, value);
+    if (code == HDR_TITLE) StrCopyField(def->title, kTitleSize, value);
     else StrCopyField(def->commitMacro, value);
     return 0;
 }
@@ -298,10 +299,8 @@ const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"
 }  // namespace
 
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
-    if (!def) return;
-    DialogObjsFree(&def->objects);
-    if (Te()->dialog == def) Te()->dialog = nullptr;
-    MemFree(def);
+    if (def && Te()->dialog == def) Te()->dialog = nullptr;
+    DialogDefFree(s, def);
 }
 
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {

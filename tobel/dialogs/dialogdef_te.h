@@ -12,13 +12,9 @@ struct SessionContext;
 // engine's field number and line command count are fields of it.
 using DialogObjTe = DialogObj;
 
-struct DialogDefTe {
-    DListNode link;
-    DList objects;       // DialogObjTe in the order they were closed
-    char name[32];       // upper case
-    char title[96];
-    char commitMacro[32];
-};
+// A definition of this dialect is the shared record too: its objects in the order they were closed,
+// its name upper-cased, its title and COMMIT_MACRO as written.
+using DialogDefTe = DialogDef;
 
 // Reads and checks the definition of the dialog; null after its message(s).
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name);
