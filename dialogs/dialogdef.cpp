@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/vars.h"
 #include "dialogs/dialogcheck.h"
+#include "dialogs/dialogread.h"
 #include "dialogs/dialogprops.h"
 
 enum {
@@ -244,12 +245,6 @@ const char* DialogPropParse(SessionContext* s, const char* dialogName, const cha
 // ---------------------------------------------------------------------------------------------
 // Reading one definition.
 
-struct DefReader {
-    SessionContext* s;
-    DialogDef* def;
-    DialogObj* obj;  // the object open, or null
-};
-
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
@@ -257,11 +252,11 @@ int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const
 }
 
 // Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
-static int RefStore(DefReader* r, char* field, const char* value) {
+static int RefStore(DialogReading* r, char* field, const char* value) {
     return DialogRefStore(r->s, r->def->name, field, value) == 0 ? 0 : -1;
 }
 
-static int RangeCheck(DefReader* r, DialogObj* o) {
+static int RangeCheck(DialogReading* r, DialogObj* o) {
     const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
     if (bad & DLGRANGE_NEGATIVE) MsgShowF(r->s, "", kDialogRangeNegative, r->def->name);
     if (bad & DLGRANGE_ORDER) MsgShowF(r->s, "", kDialogRangeOrder, r->def->name);
@@ -334,7 +329,7 @@ static const DialogPropRow kObjectProps[] = {
 static const DialogPropForm kPropsShared = {kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF};
 
 // Applies one object property; 0, or -1 after its message.
-static int ObjectPropApply(DefReader* r, int code, const char* value) {
+static int ObjectPropApply(DialogReading* r, int code, const char* value) {
     SessionContext* s = r->s;
     DialogObj* o = r->obj;
     const char* dn = r->def->name;
@@ -414,7 +409,7 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
 }
 
 // Closes the open object; 0, or -1 after its message (the object is on the list either way).
-static int ObjectClose(DefReader* r) {
+static int ObjectClose(DialogReading* r) {
     DialogObj* o = r->obj;
     r->obj = nullptr;
     if (o->width == 0 && o->text) o->width = (int32_t)strlen(o->text) + (o->type == DLGOBJ_BOOL ? 3 : 0);
@@ -509,45 +504,25 @@ namespace {
 
 const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
 
-DefReader* ReaderOf(DialogScan* scan) { return static_cast<DefReader*>(scan->reader); }
-
-int ScanBegin(DialogScan* scan) {
-    DefReader* r = ReaderOf(scan);
-    r->def = MemNew<DialogDef>();
-    StrCopyField(r->def->name, scan->name);
-    return 0;
-}
-
 // A longer title is cut to the field.
-int ScanHeader(DialogScan* scan, int, const char* value) {
-    StrCopyField(ReaderOf(scan)->def->title, value);
+int ScanHeader(DialogReading& r, int, const char* value) {
+    StrCopyField(r.def->title, value);
     return 0;
 }
 
-void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan)->obj = MemNew<DialogObj>(); }
-int ScanProperty(DialogScan* scan, int code, const char* value) { return ObjectPropApply(ReaderOf(scan), code, value); }
-int ScanObjectClose(DialogScan* scan) { return ObjectClose(ReaderOf(scan)); }
+int ScanProperty(DialogReading& r, int code, const char* value) { return ObjectPropApply(&r, code, value); }
+int ScanObjectClose(DialogReading& r) { return ObjectClose(&r); }
+
+const DialogReadForm kReadShared = {&kSharedScan, ScanHeader, ScanProperty, ScanObjectClose, &kChecksShared,
+                                    DLG_NAME_MAX, MsgShow, 0};
 
 }  // namespace
 
 DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogState* st = DialogStateGet(s);
-    char upper[64];
-    StrCopyField(upper, name);
-    StrUpper(upper);
-    FILE* f = DialogDefOpen(s, name, DLG_NAME_MAX);
-    if (!f) return nullptr;
-
-    DefReader r = {s, nullptr, nullptr};
-    DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
-                       ScanProperty, ScanObjectClose};
-    const int failed = DialogScanFile(&scan, f, 0) != 0;
-    if (DialogReadEnd(&scan, failed, &r.obj, r.def ? &r.def->objects : nullptr, kChecksShared) != 0) {
-        DialogDefFree(s, r.def);
-        return nullptr;
-    }
-    DListAppend(&st->cache, &r.def->link);
-    return r.def;
+    DialogDef* def = DialogDefReadAs(s, kReadShared, name);
+    if (def) DListAppend(&st->cache, &def->link);
+    return def;
 }
 
 void DialogLineTrim(char* line, int crEnds) {

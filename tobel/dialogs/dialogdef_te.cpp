@@ -16,6 +16,7 @@
 #include "dialogs/dialogcheck.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogprops.h"
+#include "dialogs/dialogread.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
@@ -37,25 +38,15 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-// One reading: the definition being built, the object open, the next field number.
-struct Reader {
-    SessionContext* s;
-    DialogDefTe* def;
-    DialogObjTe* obj;
-    int fieldNumber;
-    bool failed;
-    const char* callerName;
-};
-
-void Fail(Reader& r, const char* format, const char* a = "", const char* b = "") {
-    MsgShowTeF(r.s, "", format, r.def ? r.def->name : r.callerName, a, b);
-    r.failed = true;
+void Fail(DialogReading& r, const char* format, const char* a = "", const char* b = "") {
+    MsgShowTeF(r.s, "", format, r.def->name, a, b);
+    r.failed = 1;
 }
 
 // An &-value's variable stored in its field; false when the name is too long.
-bool VarRef(Reader& r, char* field, const char* value) {
+bool VarRef(DialogReading& r, char* field, const char* value) {
     if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
-        r.failed = true;
+        r.failed = 1;
         return false;
     }
     return true;
@@ -63,13 +54,13 @@ bool VarRef(Reader& r, char* field, const char* value) {
 
 // "min,max" into the range, with its checks.
 // The first fault of a pair fails the definition (it is not used then).
-void RangeSet(Reader& r, const char* text) {
+void RangeSet(DialogReading& r, const char* text) {
     DialogNumberPair(text, &r.obj->rangeMin, &r.obj->rangeMax);
     const int bad = DialogRangeFaults(r.obj->rangeMin, r.obj->rangeMax);
     if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
 }
 
-void ColorSet(Reader& r, const char* text) {
+void ColorSet(DialogReading& r, const char* text) {
     DialogNumberPair(text, &r.obj->fg, &r.obj->bg);
     const int bad = DialogColorFaults(r.obj->fg, r.obj->bg);
     if (bad & DLGCOLOR_FG) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
@@ -80,7 +71,7 @@ void ColorSet(Reader& r, const char* text) {
 
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
-void TypeSet(Reader& r, const char* value) {
+void TypeSet(DialogReading& r, const char* value) {
     DialogObjTe* o = r.obj;
     const int type = DialogTypeOfWord(value, 0);
     if (!type) {
@@ -140,10 +131,10 @@ const DialogPropRow kObjectProps[] = {
 #undef OBJ
 const DialogPropForm kPropsTe = {kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF};
 
-void ObjectProperty(Reader& r, int code, const char* value) {
+void ObjectProperty(DialogReading& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
     const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, o, code, value);
-    if (rc < 0) r.failed = true;
+    if (rc < 0) r.failed = 1;
     if (rc != 1) return;
     const bool ref = value[0] == '&';
     switch (code) {
@@ -199,13 +190,13 @@ std::string LegendOf(const char* popup) {
     return legend;
 }
 
-void ObjectClose(Reader& r) {
+void ObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
     if (o->label) {
         if (DialogLabelRefused(r.s, MsgShowTeF, r.def->name, o)) {
-            r.failed = true;
+            r.failed = 1;
             DialogObjFree(o);
             return;
         }
@@ -240,36 +231,21 @@ void ObjectClose(Reader& r) {
 
 const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
 
-Reader& ReaderOf(DialogScan* scan) { return *static_cast<Reader*>(scan->reader); }
-
-int ScanBegin(DialogScan* scan) {
-    Reader& r = ReaderOf(scan);
-    r.def = MemNew<DialogDefTe>();
-    StrCopyField(r.def->name, r.callerName);
-    StrUpper(r.def->name);
-    scan->name = r.def->name;
+int ScanHeader(DialogReading& r, int code, const char* value) {
+    if (code == HDR_TITLE) StrCopyField(r.def->title, kTitleSize, value);
+    else StrCopyField(r.def->commitMacro, value);
     return 0;
 }
 
-int ScanHeader(DialogScan* scan, int code, const char* value) {
-    DialogDefTe* def = ReaderOf(scan).def;
-    if (code == HDR_TITLE) StrCopyField(def->title, kTitleSize, value);
-    else StrCopyField(def->commitMacro, value);
-    return 0;
-}
-
-void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = MemNew<DialogObjTe>(); }
-
-int ScanProperty(DialogScan* scan, int code, const char* value) {
-    Reader& r = ReaderOf(scan);
+// The steps refuse by the reading's failed flag.
+int ScanProperty(DialogReading& r, int code, const char* value) {
     ObjectProperty(r, code, value);
-    return r.failed ? -1 : 0;
+    return 0;
 }
 
-int ScanObjectClose(DialogScan* scan) {
-    Reader& r = ReaderOf(scan);
+int ScanObjectClose(DialogReading& r) {
     ObjectClose(r);
-    return r.failed ? -1 : 0;
+    return 0;
 }
 
 // The checks after the source, in this dialect's order and words.
@@ -295,6 +271,7 @@ const DialogCheckRow kChecks[] = {
 };
 #undef CELL
 const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"};
+const DialogReadForm kReadTe = {&kScanTe, ScanHeader, ScanProperty, ScanObjectClose, &kChecksTe, SIZE_MAX, MsgShowTe, 1};
 
 }  // namespace
 
@@ -303,16 +280,4 @@ void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
     DialogDefFree(s, def);
 }
 
-DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
-    Reader r = {s, nullptr, nullptr, 0, false, name};
-    DialogScan scan = {s, &kScanTe, name, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen, ScanProperty,
-                       ScanObjectClose};
-    FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
-    if (!f) return nullptr;
-    if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
-    if (DialogReadEnd(&scan, r.failed, &r.obj, r.def ? &r.def->objects : nullptr, kChecksTe) != 0) {
-        DialogDefFreeTe(s, r.def);
-        return nullptr;
-    }
-    return r.def;
-}
+DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) { return DialogDefReadAs(s, kReadTe, name); }
