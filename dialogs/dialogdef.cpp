@@ -416,18 +416,8 @@ static int ObjectClose(DialogReading* r) {
     if (o->depth == 0) o->depth = 1;
     if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
     int rc = 0;
-    if (o->label && o->type != DLGOBJ_BOOL) {
-        if (DialogLabelRefused(r->s, MsgShowF, r->def->name, o)) {
-            rc = -1;
-        } else {
-            DialogObj* l = DialogStaticNew(o->row, o->col, o->label, (int32_t)strlen(o->label));
-            StrCopyField(l->rowVar, o->rowVar);
-            MemFree(o->label);
-            o->label = nullptr;
-            DListAppend(&r->def->objects, &l->link);
-            o->col += l->width + 1;
-        }
-    }
+    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r->s, MsgShowF, r->def->name, o, &r->def->objects))
+        rc = -1;
     DListAppend(&r->def->objects, &o->link);
     return rc;
 }

@@ -2,6 +2,7 @@
 #include "dialogs/dialogread.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/memory.h"
@@ -41,6 +42,24 @@ int ObjectClose(DialogScan* scan) {
 }
 
 }  // namespace
+
+int DialogLabelSplit(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                     const char* dialogName, DialogObj* o, DList* objects) {
+    if (DialogLabelRefused(s, say, dialogName, o)) return 1;
+    const int length = static_cast<int>(strlen(o->label));
+    DialogObj* label = DialogStaticNew(o->row, o->col, o->label, length);
+    StrCopyField(label->rowVar, o->rowVar);
+    if (o->type == DLGOBJ_BOOL) {
+        o->width = 3;
+        label->col = o->col + 4;
+    } else {
+        o->col += length + 1;
+    }
+    MemFree(o->label);
+    o->label = nullptr;
+    DListAppend(objects, &label->link);
+    return 0;
+}
 
 DialogDef* DialogDefReadAs(SessionContext* s, const DialogReadForm& form, const char* name) {
     const std::string upper = StrUpperCopy(name);

@@ -32,6 +32,13 @@ struct DialogReadForm {
     int crEnds;      // a carriage return ends a line as a line feed does
 };
 
+// An object's LABEL made an object of its own as the object is closed: a STATIC of its text
+// appended to objects where the object stands (on the row its ROW's &-value gives too), and the
+// object moved right of it; a check box keeps its place, 3 cells wide, with its label on its right.
+// 0, or 1 after DialogLabelRefused's refusal (the label left with the object).
+int DialogLabelSplit(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                     const char* dialogName, DialogObj* o, DList* objects);
+
 // Reads the definition of the dialog name: the definition (its objects in the order they were
 // closed), or null after the messages, with what was built freed.
 DialogDef* DialogDefReadAs(SessionContext* s, const DialogReadForm& form, const char* name);

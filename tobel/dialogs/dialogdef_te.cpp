@@ -194,23 +194,10 @@ void ObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
-    if (o->label) {
-        if (DialogLabelRefused(r.s, MsgShowTeF, r.def->name, o)) {
-            r.failed = 1;
-            DialogObjFree(o);
-            return;
-        }
-        const int length = static_cast<int>(strlen(o->label));
-        DialogObjTe* label = DialogStaticNew(o->row, o->col, o->label, length);
-        if (o->type == DLGOBJ_BOOL) {
-            o->width = 3;
-            label->col = o->col + 4;
-        } else {
-            o->col += length + 1;
-        }
-        MemFree(o->label);
-        o->label = nullptr;
-        DListAppend(&r.def->objects, &label->link);
+    if (o->label && DialogLabelSplit(r.s, MsgShowTeF, r.def->name, o, &r.def->objects)) {
+        r.failed = 1;
+        DialogObjFree(o);
+        return;
     }
     if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
