@@ -368,15 +368,11 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
     case KW_LABEL:
     case KW_RANGE: {
         // A reference's value may not be empty either.
+        const char* text = DialogPropTextRead(s, kPropsShared, dn, code,
+                                              code == KW_LABEL ? o->labelVar : o->rangeVar, value);
+        if (!text) return -1;
         char effective[DLG_REPLY_MAX + 1];
-        StrCopyField(effective, value);
-        if (isRef) {
-            char* var = code == KW_LABEL ? o->labelVar : o->rangeVar;
-            if (RefStore(r, var, value) != 0) return -1;
-            StrCopyField(effective, VarGet(s, var));
-        }
-        if (!effective[0])
-            return MsgShowF(s, "", kDialogNoValue, dn, code == KW_LABEL ? "LABEL" : "RANGE"), -1;
+        StrCopyField(effective, text);
         if (code == KW_RANGE) {
             DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
             return RangeCheck(r, o);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/session.h"
+#include "core/vars.h"
 
 const char kDialogNoValue[] = "Dialog %s: %s keyword specified with no value";
 
@@ -74,4 +75,18 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         return DialogRefStore(s, dialogName, Member<char>(o, row->field), value) ? -1 : 0;
     default: assert(!"property row of no kind"); return 1;
     }
+}
+
+const char* DialogPropTextRead(SessionContext* s, const DialogPropForm& form, const char* dialogName, int code,
+                               char* field, const char* value) {
+    const char* text = value;
+    if (value[0] == '&') {
+        if (DialogRefStore(s, dialogName, field, value)) return nullptr;
+        text = VarGet(s, field);
+    }
+    if (!text[0]) {
+        form.say(s, "", kDialogNoValue, dialogName, KeywordWord(form.keys, code));
+        return nullptr;
+    }
+    return text;
 }

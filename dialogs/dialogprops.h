@@ -41,3 +41,9 @@ struct DialogPropForm {
 // it is the dialect's own step (a DLGPROP_OWN row, or no row), -1 after the refusal.
 int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* dialogName, DialogObj* o, int code,
                     const char* value);
+
+// The text of a keyword whose &-value is read at once (LABEL, RANGE): the value, or the value of
+// the variable an &-value names (its name kept in field); null after the refusal of a name too
+// long, or of an empty text (kDialogNoValue naming the keyword, said by the form's say).
+const char* DialogPropTextRead(SessionContext* s, const DialogPropForm& form, const char* dialogName, int code,
+                               char* field, const char* value);

@@ -142,14 +142,13 @@ void ObjectProperty(DialogReading& r, int code, const char* value) {
         if (!ref) return ColorSet(r, value);
         if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
         return;
-    case K_LABEL: {
-        const char* text = value;
-        if (ref) {
-            if (!VarRef(r, o->labelVar, value)) return;
-            text = VarGet(r.s, o->labelVar);
-        }
-        if (!text[0]) return Fail(r, "Dialog %s: LABEL keyword specified with no value");
-        DialogStrSet(&o->label, text);
+    case K_LABEL:
+    case K_RANGE: {
+        const char* text = DialogPropTextRead(r.s, kPropsTe, r.def->name, code,
+                                              code == K_LABEL ? o->labelVar : o->rangeVar, value);
+        if (!text) r.failed = 1;
+        else if (code == K_LABEL) DialogStrSet(&o->label, text);
+        else RangeSet(r, text);
         return;
     }
     case K_NAME:
@@ -160,16 +159,6 @@ void ObjectProperty(DialogReading& r, int code, const char* value) {
         if (StrCopyField(o->name, value) != 0)
             MsgShowTeF(r.s, "", "Dialog %s: diagnostic name too long:\n\n%s", r.def->name, value);
         return;
-    case K_RANGE: {
-        const char* text = value;
-        if (ref) {
-            if (!VarRef(r, o->rangeVar, value)) return;
-            text = VarGet(r.s, o->rangeVar);
-            if (!text[0]) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
-        }
-        RangeSet(r, text);
-        return;
-    }
     case K_TYPE: TypeSet(r, value); return;
     default: assert(!"object keyword without a step"); return;
     }
