@@ -41,14 +41,8 @@ bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
-// A command run from the dialog panel, through the edition's command router.
-void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
-
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-int ListCount(SessionContext* s, const DialogObjTe* list) { return DialogListCountOf(s, list->var); }
-
-int ListTopGet(SessionContext* s, const DialogObjTe* list) { return DialogListTopOf(s, list->var); }
 void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
     VarPutInt(s, (std::string(list->var) + ".Top").c_str(), top);
 }
@@ -100,9 +94,6 @@ int StaticAdd(TextPanel* p, const char* name, const std::string& text, int row, 
 
 void FieldName(const DialogObjTe* o, char* out, int size) { snprintf(out, size, "DLG_INFIELD_%d", o->fieldNumber); }
 
-// The list's first panel row and its last usable row.
-int ListFirstRow(SessionContext* s, const DialogObjTe* list) { return DialogPanelRow(s, list->row); }
-
 // Commits the dialog: the fields checked, then its commit step or its commit macro.
 void DialogCommit(SessionContext* s) {
     if (DialogFieldsValidate(s) != 0) return;
@@ -118,14 +109,14 @@ void DialogCommit(SessionContext* s) {
     StrCopyField(macro, def->commitMacro);
     TaskFreeTopTe(s);
     Te()->userDialog = 0;
-    CommandRun(s, macro);
+    CallPcmdExecute(s, macro);
 }
 
 int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
-    const int first = ListFirstRow(s, list);
+    const int first = DialogPanelRow(s, list->row);
     const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     int entryWidth = p->cols - 6;
     if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
         int rc = DLMAddObj(p, "LISTSCROLLV", "", nullptr, POBJ_SCROLLV, first, p->cols - 2, 1, visible, 0, 0);
@@ -134,7 +125,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     }
     const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
-    int i = ListTopGet(s, list) + 1;
+    int i = DialogListTopOf(s, list->var) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
         char name[32];
         snprintf(name, sizeof name, "LISTLCMD.%d", i);
@@ -153,7 +144,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
 }
 
 void DialogListSort(SessionContext* s, DialogObjTe* list) {
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     std::vector<std::string> sorted;
     for (int i = 1; i <= n; i++) {
         std::string entry = DialogListEntryOf(s, list->var, i);
@@ -323,7 +314,7 @@ DialogObjTe* DialogListObj(SessionContext* s) {
 void DialogListLcmdsClear(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
 }
 
@@ -350,7 +341,7 @@ void DialogListRefusedAt(SessionContext* s, int n) {
     if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
     VarPut(s, LcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
-    DLMCaretSet(p, ListFirstRow(s, list), 2);
+    DLMCaretSet(p, DialogPanelRow(s, list->row), 2);
     DLMPanelInvalidate(p);
 }
 
@@ -359,7 +350,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
     TextPanel* p = Te()->panel;
     if (!list || !p) return 0;
     list->lcmdCount = 0;
-    for (int row = ListFirstRow(s, list); row >= 1 && row <= p->lastEditRow; row++) {
+    for (int row = DialogPanelRow(s, list->row); row >= 1 && row <= p->lastEditRow; row++) {
         PanelObj* f = DLMObjAt(p, row, 2);
         if (!f || strncmp(f->name, "LISTLCMD.", 9) != 0) continue;
         char text[PANEL_MAX_COLS + 1];
@@ -385,7 +376,7 @@ void DialogListSetTop(SessionContext* s, int first) {
     if (!list || !p) return;
     DialogListLcmdsCollect(s);
     ListTopPut(s, list, std::max(0, first - 1));
-    for (int row = ListFirstRow(s, list); row <= p->lastEditRow; row++) DLMRowClear(p, row);
+    for (int row = DialogPanelRow(s, list->row); row <= p->lastEditRow; row++) DLMRowClear(p, row);
     if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
         DLMObjFree(p->scrollBar);
         p->scrollBar = nullptr;
@@ -396,14 +387,14 @@ void DialogListSetTop(SessionContext* s, int first) {
 void DialogListUp(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    DialogListSetTop(s, std::max(0, ListTopGet(s, list) - count) + 1);
+    DialogListSetTop(s, std::max(0, DialogListTopOf(s, list->var) - count) + 1);
 }
 
 void DialogListDown(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    const int n = ListCount(s, list);
-    DialogListSetTop(s, std::max(0, std::min(ListTopGet(s, list) + count, n - 1)) + 1);
+    const int n = DialogListCountOf(s, list->var);
+    DialogListSetTop(s, std::max(0, std::min(DialogListTopOf(s, list->var) + count, n - 1)) + 1);
 }
 
 namespace {
@@ -419,17 +410,17 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     if (!p) return;
     const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     if (n > page) DialogListSetTop(s, n - page + 1);
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
 }
 
 void ListReset(SessionContext* s, DialogObjTe* list) {
     DialogListLcmdsClear(s);
-    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
     // The fields just rebuilt come from the collected commands: empty them again.
     DialogListLcmdsClear(s);
-    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
 }
 
 // The dialog-context commands that move a list, each refused by its id where there is none.
@@ -462,7 +453,7 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
     if (isdigit(static_cast<unsigned char>(param[0]))) {
         amount = DialogNumber(param);
     } else {
-        const int caretRow = p->caretRow - ListFirstRow(s, list) + list->row;
+        const int caretRow = p->caretRow - DialogPanelRow(s, list->row) + list->row;
         switch (toupper(static_cast<unsigned char>(param[0]))) {
         case '\0':
         case 'P': amount = page; break;
@@ -569,10 +560,11 @@ void DialogEnter(SessionContext* s) {
         if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
         const std::string buttonCommand = o->command ? o->command : "";
         if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
-        return CommandRun(s, buttonCommand.c_str());
+        CallPcmdExecute(s, buttonCommand.c_str());
+        return;
     }
     if (command.size() > 1 && command[1] == '.') command = "=" + command;
-    CommandRun(s, command.c_str());
+    CallPcmdExecute(s, command.c_str());
 }
 
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {
@@ -596,5 +588,5 @@ int DialogListHit(SessionContext* s, int row, int col) {
     TextPanel* p = Te()->panel;
     if (!list || !p) return 0;
     const int lastCol = VarIsTrue(s, "ZSCROLLBAR.V") ? p->cols - 4 : p->cols - 1;
-    return row >= ListFirstRow(s, list) && row <= p->lastEditRow && col >= 2 && col <= lastCol ? 1 : 0;
+    return row >= DialogPanelRow(s, list->row) && row <= p->lastEditRow && col >= 2 && col <= lastCol ? 1 : 0;
 }
