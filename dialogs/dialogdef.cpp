@@ -298,13 +298,13 @@ static const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObj, member)
-// What each keyword sets; COLOR, LABEL, MULTICOL, MULTISELECT, NAME, RANGE and TYPE are steps of
-// their own.
+// What each keyword sets; LABEL, MULTICOL, MULTISELECT, NAME, RANGE and TYPE are steps of their
+// own.
 static const DialogPropRow kObjectProps[] = {
     {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
     {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
     {KW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {KW_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
     {KW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
     {KW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
     {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
@@ -326,7 +326,11 @@ static const DialogPropRow kObjectProps[] = {
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
-static const DialogPropForm kPropsShared = {kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF};
+static const DialogPropForm kPropsShared = {
+    kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF,
+    {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, background must be in range 0..15",
+     "Dialog %s: COLOR, FG must be different than BG"},
+    0, 0};
 
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DialogReading* r, int code, const char* value) {
@@ -348,21 +352,6 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
         StrCopyField(up, value);
         StrUpper(up);
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
-        return 0;
-    }
-    case KW_COLOR: {
-        if (isRef) {
-            o->colorGiven = 0;
-            return RefStore(r, o->colorVar, value);
-        }
-        o->colorVar[0] = '\0';
-        DialogNumberPair(value, &o->fg, &o->bg);
-        const int bad = DialogColorFaults(o->fg, o->bg);
-        if (bad & DLGCOLOR_FG) MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
-        if (bad & DLGCOLOR_BG) MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
-        if (bad & DLGCOLOR_SAME) MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
-        if (bad) return -1;
-        o->colorGiven = 1;
         return 0;
     }
     case KW_LABEL:

@@ -67,6 +67,25 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         if (form.literalForgetsRef) Member<char>(o, row->ref)[0] = '\0';
         *Member<int32_t>(o, row->field) = DialogNumber(value);
         return 0;
+    case DLGPROP_COLOR: {
+        if (ref) {
+            if (DialogRefStore(s, dialogName, Member<char>(o, row->ref), value)) return -1;
+            o->colorGiven = static_cast<uint32_t>(form.refColorGiven);
+            return 0;
+        }
+        if (form.literalForgetsRef) Member<char>(o, row->ref)[0] = '\0';
+        DialogNumberPair(value, &o->fg, &o->bg);
+        const int bad = DialogColorFaults(o->fg, o->bg);
+        const int bits[] = {DLGCOLOR_FG, DLGCOLOR_BG, DLGCOLOR_SAME};
+        for (int i = 0; i < 3; i++) {
+            if (!(bad & bits[i])) continue;
+            form.say(s, "", form.colorFaults[i], dialogName);
+            if (form.colorFirstOnly) break;
+        }
+        if (bad) return -1;
+        o->colorGiven = 1;
+        return 0;
+    }
     case DLGPROP_REF:
         if (!ref) {
             form.say(s, "", "Dialog %s: %s keyword value must be in form '&varname'", dialogName, word);

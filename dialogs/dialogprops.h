@@ -13,6 +13,7 @@ enum {
     DLGPROP_TEXT_OR_REF, // an owned text, or the variable an &-value names
     DLGPROP_CELL,        // a number (int32_t), or 1 with the variable an &-value names, read when shown
     DLGPROP_REF,         // only the variable an &-value names
+    DLGPROP_COLOR,       // "fg,bg" into fg and bg, or the variable an &-value names into the ref member
 };
 
 // A keyword's row; a table ends with a row whose code is 0.
@@ -35,6 +36,11 @@ struct DialogPropForm {
     int invalidUpper;        // a flag's word that is neither YES nor NO is named upper-cased
     int literalForgetsRef;   // a literal cell value forgets an earlier &-value's variable
     void (*say)(SessionContext* s, const char* msgId, const char* format, ...);
+    // A literal COLOR's refusals (%s the dialog): foreground or background outside 0..15, or the
+    // two alike; each that applies is said, or only the first where colorFirstOnly.
+    const char* colorFaults[3];
+    int colorFirstOnly;
+    int refColorGiven;  // an &-value counts as a COLOR given (else only a literal does)
 };
 
 // Applies the value of keyword code to the object of the dialog named: 0 when it was set, 1 when

@@ -60,15 +60,6 @@ void RangeSet(DialogReading& r, const char* text) {
     if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
 }
 
-void ColorSet(DialogReading& r, const char* text) {
-    DialogNumberPair(text, &r.obj->fg, &r.obj->bg);
-    const int bad = DialogColorFaults(r.obj->fg, r.obj->bg);
-    if (bad & DLGCOLOR_FG) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
-    if (bad & DLGCOLOR_BG) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
-    if (bad) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
-    r.obj->colorGiven = 1;
-}
-
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
 void TypeSet(DialogReading& r, const char* value) {
@@ -106,12 +97,12 @@ const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObjTe, member)
-// What each keyword sets; COLOR, LABEL, NAME, RANGE and TYPE are steps of their own.
+// What each keyword sets; LABEL, NAME, RANGE and TYPE are steps of their own.
 const DialogPropRow kObjectProps[] = {
     {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
     {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
     {K_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {K_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
     {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
     {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
     {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
@@ -129,7 +120,11 @@ const DialogPropRow kObjectProps[] = {
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
-const DialogPropForm kPropsTe = {kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF};
+const DialogPropForm kPropsTe = {
+    kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF,
+    {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, backgroung must be in range 0..15",
+     "Dialog %s: COLOR, FG must be different than BG"},
+    1, 1};
 
 void ObjectProperty(DialogReading& r, int code, const char* value) {
     DialogObjTe* o = r.obj;
@@ -138,10 +133,6 @@ void ObjectProperty(DialogReading& r, int code, const char* value) {
     if (rc != 1) return;
     const bool ref = value[0] == '&';
     switch (code) {
-    case K_COLOR:
-        if (!ref) return ColorSet(r, value);
-        if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
-        return;
     case K_LABEL:
     case K_RANGE: {
         const char* text = DialogPropTextRead(r.s, kPropsTe, r.def->name, code,
