@@ -251,18 +251,6 @@ int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const
     return DialogVarRefStoreNamed(s, dialogName, field, name);
 }
 
-// Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
-static int RefStore(DialogReading* r, char* field, const char* value) {
-    return DialogRefStore(r->s, r->def->name, field, value) == 0 ? 0 : -1;
-}
-
-static int RangeCheck(DialogReading* r, DialogObj* o) {
-    const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
-    if (bad & DLGRANGE_NEGATIVE) MsgShowF(r->s, "", kDialogRangeNegative, r->def->name);
-    if (bad & DLGRANGE_ORDER) MsgShowF(r->s, "", kDialogRangeOrder, r->def->name);
-    return bad ? -1 : 0;
-}
-
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
     for (const DialogKeywordPlace* row = places; row->code; row++)
         if (row->code == code) {
@@ -298,8 +286,7 @@ static const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObj, member)
-// What each keyword sets; LABEL, MULTICOL, MULTISELECT, NAME, RANGE and TYPE are steps of their
-// own.
+// What each keyword sets; MULTICOL, MULTISELECT and TYPE are steps of their own.
 static const DialogPropRow kObjectProps[] = {
     {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
     {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
@@ -310,11 +297,13 @@ static const DialogPropRow kObjectProps[] = {
     {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
     {KW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
     {KW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {KW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
     {KW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
     {KW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
-    {KW_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
     {KW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
     {KW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {KW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
     {KW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
     {KW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
     {KW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
@@ -330,7 +319,7 @@ static const DialogPropForm kPropsShared = {
     kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF,
     {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, background must be in range 0..15",
      "Dialog %s: COLOR, FG must be different than BG"},
-    0, 0};
+    0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX};
 
 // Applies one object property; 0, or -1 after its message.
 static int ObjectPropApply(DialogReading* r, int code, const char* value) {
@@ -339,7 +328,6 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
     const char* dn = r->def->name;
     const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
     if (rc != 1) return rc;
-    int isRef = value[0] == '&';
     switch (code) {
     case KW_MULTISELECT: {
         const int yes = DialogYesNo(value);
@@ -354,27 +342,6 @@ static int ObjectPropApply(DialogReading* r, int code, const char* value) {
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
         return 0;
     }
-    case KW_LABEL:
-    case KW_RANGE: {
-        // A reference's value may not be empty either.
-        const char* text = DialogPropTextRead(s, kPropsShared, dn, code,
-                                              code == KW_LABEL ? o->labelVar : o->rangeVar, value);
-        if (!text) return -1;
-        char effective[DLG_REPLY_MAX + 1];
-        StrCopyField(effective, text);
-        if (code == KW_RANGE) {
-            DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
-            return RangeCheck(r, o);
-        }
-        if (o->type == DLGOBJ_BOOL) DialogStrSet(&o->text, effective);
-        else DialogStrSet(&o->label, effective);
-        return 0;
-    }
-    case KW_NAME:
-        if (isRef) return RefStore(r, o->nameVar, value);
-        o->nameVar[0] = '\0';
-        if (StrCopyField(o->name, value) != 0) MsgShowF(s, "", "Dialog %s: name '%s' too long", dn, value);
-        return 0;
     case KW_TYPE: {
         const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;

@@ -43,22 +43,6 @@ void Fail(DialogReading& r, const char* format, const char* a = "", const char* 
     r.failed = 1;
 }
 
-// An &-value's variable stored in its field; false when the name is too long.
-bool VarRef(DialogReading& r, char* field, const char* value) {
-    if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
-        r.failed = 1;
-        return false;
-    }
-    return true;
-}
-
-// "min,max" into the range, with its checks.
-// The first fault of a pair fails the definition (it is not used then).
-void RangeSet(DialogReading& r, const char* text) {
-    DialogNumberPair(text, &r.obj->rangeMin, &r.obj->rangeMax);
-    const int bad = DialogRangeFaults(r.obj->rangeMin, r.obj->rangeMax);
-    if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
-}
 
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
@@ -97,7 +81,7 @@ const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObjTe, member)
-// What each keyword sets; LABEL, NAME, RANGE and TYPE are steps of their own.
+// What each keyword sets; TYPE is a step of its own.
 const DialogPropRow kObjectProps[] = {
     {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
     {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
@@ -105,11 +89,12 @@ const DialogPropRow kObjectProps[] = {
     {K_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
     {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
     {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {K_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
     {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
-    {K_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
     {K_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
     {K_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
-    {K_RANGE, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
     {K_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
     {K_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
     {K_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
@@ -124,36 +109,7 @@ const DialogPropForm kPropsTe = {
     kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF,
     {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, backgroung must be in range 0..15",
      "Dialog %s: COLOR, FG must be different than BG"},
-    1, 1};
-
-void ObjectProperty(DialogReading& r, int code, const char* value) {
-    DialogObjTe* o = r.obj;
-    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, o, code, value);
-    if (rc < 0) r.failed = 1;
-    if (rc != 1) return;
-    const bool ref = value[0] == '&';
-    switch (code) {
-    case K_LABEL:
-    case K_RANGE: {
-        const char* text = DialogPropTextRead(r.s, kPropsTe, r.def->name, code,
-                                              code == K_LABEL ? o->labelVar : o->rangeVar, value);
-        if (!text) r.failed = 1;
-        else if (code == K_LABEL) DialogStrSet(&o->label, text);
-        else RangeSet(r, text);
-        return;
-    }
-    case K_NAME:
-        if (ref) {
-            VarRef(r, o->nameVar, value);
-            return;
-        }
-        if (StrCopyField(o->name, value) != 0)
-            MsgShowTeF(r.s, "", "Dialog %s: diagnostic name too long:\n\n%s", r.def->name, value);
-        return;
-    case K_TYPE: TypeSet(r, value); return;
-    default: assert(!"object keyword without a step"); return;
-    }
-}
+    1, 1, "Dialog %s: diagnostic name too long:\n\n%s", 0, 0};
 
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
@@ -204,12 +160,16 @@ int ScanHeader(DialogReading& r, int code, const char* value) {
     return 0;
 }
 
-// The steps refuse by the reading's failed flag.
+// Every keyword but TYPE is set by the one property step.
 int ScanProperty(DialogReading& r, int code, const char* value) {
-    ObjectProperty(r, code, value);
+    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, r.obj, code, value);
+    if (rc != 1) return rc;
+    assert(code == K_TYPE);
+    TypeSet(r, value);
     return 0;
 }
 
+// The step refuses by the reading's failed flag.
 int ScanObjectClose(DialogReading& r) {
     ObjectClose(r);
     return 0;
