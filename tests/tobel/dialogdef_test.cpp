@@ -201,6 +201,47 @@ TEST_F(DialogDefs, EndChecksAreToldInEachDialectsOrderAndWords) {
     EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
 }
 
+// The one property step in each dialect's ways: every fault of a range or a colour, or the first;
+// a check box's label its own text, or an object of its own.
+TEST_F(DialogDefs, PropertiesAreSetInEachDialectsWays) {
+    struct Case {
+        std::string object;
+        std::vector<std::string> shared, tobel;
+    } cases[] = {
+        {"OBJ { TYPE=INPUT_NUMBER RANGE=-1,-5 }",
+         {"Dialog BOTH: RANGE, MIN value must be equal or greater than 0 (no negative numbers)",
+          "Dialog BOTH: RANGE, MIN value must be less or equal to MAX value"},
+         {"Dialog BOTH: RANGE, MIN value must be equal or greater than 0 (no negative numbers)"}},
+        {"OBJ { TYPE=STATIC COLOR=16,16 }",
+         {"Dialog BOTH: COLOR, foreground must be in range 0..15", "Dialog BOTH: COLOR, background must be in range 0..15",
+          "Dialog BOTH: COLOR, FG must be different than BG"},
+         {"Dialog BOTH: COLOR, foreground must be in range 0..15"}},
+    };
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    for (const Case& c : cases) {
+        FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + c.object + "\n");
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefRead(s, "BOTH"), nullptr) << c.object;
+        EXPECT_EQ(Ui().messages, c.shared) << c.object;
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefReadTe(s, "BOTH"), nullptr) << c.object;
+        EXPECT_EQ(Ui().messages, c.tobel) << c.object;
+    }
+    FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + "OBJ { TYPE=INPUT_BOOL ROW=1 COL=2 LABEL=Keep VAR=&K }\n");
+    DialogDef* shared = DialogDefRead(s, "BOTH");
+    ASSERT_NE(shared, nullptr) << UiMessagesJoined();
+    ASSERT_EQ(Objects(shared).size(), 1u);
+    EXPECT_STREQ(Objects(shared)[0]->text, "Keep");
+    DialogDefUncache(s, "BOTH");
+    DialogDefTe* tobel = DialogDefReadTe(s, "BOTH");
+    ASSERT_NE(tobel, nullptr) << UiMessagesJoined();
+    ASSERT_EQ(Objects(tobel).size(), 2u);
+    EXPECT_STREQ(Objects(tobel)[0]->text, "Keep");
+    EXPECT_EQ(Objects(tobel)[1]->type, DLGOBJ_BOOL);
+    DialogDefFreeTe(s, tobel);
+    EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
+}
+
 // Labels, list headings and the effects of TYPE as the objects come out.
 TEST_F(DialogDefs, LabelsHeadingsAndTypeEffectsBecomeObjects) {
     VarPut(s, "ZLISTLCMDSHOW", "TRUE");
