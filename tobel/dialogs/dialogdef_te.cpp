@@ -43,7 +43,6 @@ void Fail(DialogReading& r, const char* format, const char* a = "", const char* 
     r.failed = 1;
 }
 
-
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
 void TypeSet(DialogReading& r, const char* value) {
