@@ -13,6 +13,8 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogcheck.h"
+#include "dialogs/dialogread.h"
 #include "dialogs/dialogprops.h"
 
 enum {
@@ -243,28 +245,10 @@ const char* DialogPropParse(SessionContext* s, const char* dialogName, const cha
 // ---------------------------------------------------------------------------------------------
 // Reading one definition.
 
-struct DefReader {
-    SessionContext* s;
-    DialogDef* def;
-    DialogObj* obj;  // the object open, or null
-};
-
 int DialogRefStore(SessionContext* s, const char* dialogName, char* field, const char* ref) {
     char name[DLG_SCAN_VALUE_MAX + DLG_NAME_MAX + 2];
     DialogRefVarName(dialogName, ref, name, sizeof name);
     return DialogVarRefStoreNamed(s, dialogName, field, name);
-}
-
-// Stores the variable an &-reference names; returns 0, or -1 when the name was too long.
-static int RefStore(DefReader* r, char* field, const char* value) {
-    return DialogRefStore(r->s, r->def->name, field, value) == 0 ? 0 : -1;
-}
-
-static int RangeCheck(DefReader* r, DialogObj* o) {
-    const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
-    if (bad & DLGRANGE_NEGATIVE) MsgShowF(r->s, "", kDialogRangeNegative, r->def->name);
-    if (bad & DLGRANGE_ORDER) MsgShowF(r->s, "", kDialogRangeOrder, r->def->name);
-    return bad ? -1 : 0;
 }
 
 const char* DialogKeywordRefusal(const DialogKeywordPlace* places, int code, int type) {
@@ -302,23 +286,24 @@ static const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObj, member)
-// What each keyword sets; COLOR, LABEL, MULTICOL, MULTISELECT, NAME, RANGE and TYPE are steps of
-// their own.
+// What each keyword sets; MULTICOL, MULTISELECT and TYPE are steps of their own.
 static const DialogPropRow kObjectProps[] = {
     {KW_CANCEL, DLGPROP_FLAG, OBJ(cancel), 0, nullptr},
     {KW_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
     {KW_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {KW_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
     {KW_COMMIT, DLGPROP_FLAG, OBJ(commit), 0, nullptr},
     {KW_DEFAULT, DLGPROP_FLAG, OBJ(isDefault), 0, nullptr},
     {KW_DEPTH, DLGPROP_CELL, OBJ(depth), OBJ(depthVar), kDialogNoValue},
     {KW_FOCUS, DLGPROP_FLAG, OBJ(focus), 0, nullptr},
     {KW_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {KW_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
     {KW_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
     {KW_MODIFIABLE, DLGPROP_FLAG, OBJ(modifiable), 0, nullptr},
-    {KW_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {KW_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
     {KW_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
     {KW_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
+    {KW_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
     {KW_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
     {KW_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
     {KW_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
@@ -330,16 +315,19 @@ static const DialogPropRow kObjectProps[] = {
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
-static const DialogPropForm kPropsShared = {kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF};
+static const DialogPropForm kPropsShared = {
+    kObjectProps, kObjectKeywords, kObjectPlaces, 0, 1, MsgShowF,
+    {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, background must be in range 0..15",
+     "Dialog %s: COLOR, FG must be different than BG"},
+    0, 0, "Dialog %s: name '%s' too long", 1, DLG_REPLY_MAX};
 
 // Applies one object property; 0, or -1 after its message.
-static int ObjectPropApply(DefReader* r, int code, const char* value) {
+static int ObjectPropApply(DialogReading* r, int code, const char* value) {
     SessionContext* s = r->s;
     DialogObj* o = r->obj;
     const char* dn = r->def->name;
     const int rc = DialogPropApply(s, kPropsShared, dn, o, code, value);
     if (rc != 1) return rc;
-    int isRef = value[0] == '&';
     switch (code) {
     case KW_MULTISELECT: {
         const int yes = DialogYesNo(value);
@@ -354,46 +342,6 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
         o->multicol = (strcmp(up, "TRUE") == 0 || strcmp(up, "YES") == 0 || strcmp(up, "ON") == 0) ? 1 : 0;
         return 0;
     }
-    case KW_COLOR: {
-        if (isRef) {
-            o->colorGiven = 0;
-            return RefStore(r, o->colorVar, value);
-        }
-        o->colorVar[0] = '\0';
-        DialogNumberPair(value, &o->fg, &o->bg);
-        const int bad = DialogColorFaults(o->fg, o->bg);
-        if (bad & DLGCOLOR_FG) MsgShowF(s, "", "Dialog %s: COLOR, foreground must be in range 0..15", dn);
-        if (bad & DLGCOLOR_BG) MsgShowF(s, "", "Dialog %s: COLOR, background must be in range 0..15", dn);
-        if (bad & DLGCOLOR_SAME) MsgShowF(s, "", "Dialog %s: COLOR, FG must be different than BG", dn);
-        if (bad) return -1;
-        o->colorGiven = 1;
-        return 0;
-    }
-    case KW_LABEL:
-    case KW_RANGE: {
-        // A reference's value may not be empty either.
-        char effective[DLG_REPLY_MAX + 1];
-        StrCopyField(effective, value);
-        if (isRef) {
-            char* var = code == KW_LABEL ? o->labelVar : o->rangeVar;
-            if (RefStore(r, var, value) != 0) return -1;
-            StrCopyField(effective, VarGet(s, var));
-        }
-        if (!effective[0])
-            return MsgShowF(s, "", kDialogNoValue, dn, code == KW_LABEL ? "LABEL" : "RANGE"), -1;
-        if (code == KW_RANGE) {
-            DialogNumberPair(effective, &o->rangeMin, &o->rangeMax);
-            return RangeCheck(r, o);
-        }
-        if (o->type == DLGOBJ_BOOL) DialogStrSet(&o->text, effective);
-        else DialogStrSet(&o->label, effective);
-        return 0;
-    }
-    case KW_NAME:
-        if (isRef) return RefStore(r, o->nameVar, value);
-        o->nameVar[0] = '\0';
-        if (StrCopyField(o->name, value) != 0) MsgShowF(s, "", "Dialog %s: name '%s' too long", dn, value);
-        return 0;
     case KW_TYPE: {
         const int type = DialogTypeOfWord(value, 1);
         if (!type) return MsgShowF(s, "", "Dialog %s: invalid value, TYPE=%s", dn, value), -1;
@@ -413,60 +361,38 @@ static int ObjectPropApply(DefReader* r, int code, const char* value) {
 }
 
 // Closes the open object; 0, or -1 after its message (the object is on the list either way).
-static int ObjectClose(DefReader* r) {
+static int ObjectClose(DialogReading* r) {
     DialogObj* o = r->obj;
     r->obj = nullptr;
     if (o->width == 0 && o->text) o->width = (int32_t)strlen(o->text) + (o->type == DLGOBJ_BOOL ? 3 : 0);
     if (o->depth == 0) o->depth = 1;
+    if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
     int rc = 0;
-    if (o->label && o->type != DLGOBJ_BOOL) {
-        if (DialogLabelRefused(r->s, MsgShowF, r->def->name, o)) {
-            rc = -1;
-        } else {
-            DialogObj* l = DialogStaticNew(o->row, o->col, o->label, (int32_t)strlen(o->label));
-            StrCopyField(l->rowVar, o->rowVar);
-            MemFree(o->label);
-            o->label = nullptr;
-            DListAppend(&r->def->objects, &l->link);
-            o->col += l->width + 1;
-        }
-    }
+    if (o->label && o->type != DLGOBJ_BOOL && DialogLabelSplit(r->s, MsgShowF, r->def->name, o, &r->def->objects))
+        rc = -1;
     DListAppend(&r->def->objects, &o->link);
     return rc;
 }
 
-// The checks made once the whole file is read; 0, or -1 after the messages of the first failing object.
-static int ObjectsCheck(SessionContext* s, DialogDef* def) {
-    int number = 0;
-    for (DListNode* n = def->objects.head; n; n = n->next) {
-        DialogObj* o = reinterpret_cast<DialogObj*>(n);
-        number++;
-        if ((o->type == DLGOBJ_CHOICE || o->type == DLGOBJ_LIST) && o->depth <= 1) o->depth = 8;
-        const char* dn = def->name;
-        int bad = 0;
-        int noVar = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
-        if (!o->type) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d has no TYPE", dn, number);
-        if (!noVar && !o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have VAR", dn, number);
-        if (noVar && o->var[0]) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must not have VAR", dn, number);
-        // Sizes outside 1..DLG_CELL_MAX cannot be laid out.
-        struct {
-            int32_t value;
-            const char* what;
-        } cells[] = {{o->col, "column"}, {o->row, "row"}, {o->width, "width"}, {o->depth, "depth"}};
-        for (const auto& c : cells)
-            if (c.value <= 0 || c.value > DLG_CELL_MAX)
-                bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d %s invalid, %d", dn, number, c.what, c.value);
-        if ((o->type == DLGOBJ_STATIC || o->type == DLGOBJ_BOOL) && !o->text)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have TEXT", dn, number);
-        if (o->type == DLGOBJ_BUTTON && !o->text)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d must have TEXT or ZVAR", dn, number);
-        if (o->sort && o->type != DLGOBJ_LIST) bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d can not have SORT", dn, number);
-        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT)
-            bad = 1, MsgShowF(s, "", "Dialog %s: OBJECT %d can not have COLOR", dn, number);
-        if (bad) return -1;
-    }
-    return 0;
-}
+// The checks made once the whole file is read; sizes outside 1..DLG_CELL_MAX cannot be laid out.
+static const uint32_t kNoVarTypes = DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC);
+#define CELL(member) offsetof(DialogObj, member)
+static const DialogCheckRow kChecks[] = {
+    {DLGCHK_NO_TYPE, kDialogAnyType, kDialogNoType, 0, 0, 0},
+    {DLGCHK_NO_VAR, kDialogAnyType & ~kNoVarTypes, kDialogVarMissing, 0, 0, 0},
+    {DLGCHK_VAR, kNoVarTypes, kDialogVarRefused, 0, 0, 0},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d column invalid, %d", CELL(col), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d row invalid, %d", CELL(row), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d width invalid, %d", CELL(width), 1, DLG_CELL_MAX},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d depth invalid, %d", CELL(depth), 1, DLG_CELL_MAX},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_STATIC, DLGOBJ_BOOL), kDialogTextMissing, 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_BUTTON), kDialogButtonTextMissing, 0, 0, 0},
+    {DLGCHK_SORT, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST), kDialogSortRefused, 0, 0, 0},
+    {DLGCHK_COLOR, kDialogAnyType & ~DialogTypes(DLGOBJ_STATIC, DLGOBJ_OUTPUT), kDialogColorRefused, 0, 0, 0},
+    {0, 0, nullptr, 0, 0, 0},
+};
+#undef CELL
+static const DialogCheckForm kChecksShared = {kChecks, nullptr};
 
 static const char* SkipDecoration(const char* p) {
     while (*p == ' ' || *p == '{') p++;
@@ -520,56 +446,25 @@ namespace {
 
 const DialogScanForm kSharedScan = {kHeaderKeywords, kObjectKeywords, "Dialog %s: expected OBJECT, got %s", 0, MsgShowF};
 
-DefReader* ReaderOf(DialogScan* scan) { return static_cast<DefReader*>(scan->reader); }
-
-int ScanBegin(DialogScan* scan) {
-    DefReader* r = ReaderOf(scan);
-    r->def = MemNew<DialogDef>();
-    StrCopyField(r->def->name, scan->name);
-    return 0;
-}
-
 // A longer title is cut to the field.
-int ScanHeader(DialogScan* scan, int, const char* value) {
-    StrCopyField(ReaderOf(scan)->def->title, value);
+int ScanHeader(DialogReading& r, int, const char* value) {
+    StrCopyField(r.def->title, value);
     return 0;
 }
 
-void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan)->obj = MemNew<DialogObj>(); }
-int ScanProperty(DialogScan* scan, int code, const char* value) { return ObjectPropApply(ReaderOf(scan), code, value); }
-int ScanObjectClose(DialogScan* scan) { return ObjectClose(ReaderOf(scan)); }
+int ScanProperty(DialogReading& r, int code, const char* value) { return ObjectPropApply(&r, code, value); }
+int ScanObjectClose(DialogReading& r) { return ObjectClose(&r); }
+
+const DialogReadForm kReadShared = {&kSharedScan, ScanHeader, ScanProperty, ScanObjectClose, &kChecksShared,
+                                    DLG_NAME_MAX, MsgShow, 0};
 
 }  // namespace
 
 DialogDef* DialogDefRead(SessionContext* s, const char* name) {
     DialogState* st = DialogStateGet(s);
-    char upper[64];
-    StrCopyField(upper, name);
-    StrUpper(upper);
-    FILE* f = DialogDefOpen(s, name, DLG_NAME_MAX);
-    if (!f) return nullptr;
-
-    DefReader r = {s, nullptr, nullptr};
-    DialogScan scan = {s, &kSharedScan, upper, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen,
-                       ScanProperty, ScanObjectClose};
-    int failed = DialogScanFile(&scan, f, 0) != 0;
-
-    if (r.obj) {  // an object still open at the end is dropped
-        DialogObjFree(r.obj);
-        r.obj = nullptr;
-    }
-    if (!r.def) return nullptr;
-    if (!failed && !r.def->objects.head) {
-        MsgShowF(s, "", "Dialog %s: has no OBJECTS", r.def->name);
-        failed = 1;
-    }
-    if (!failed && ObjectsCheck(s, r.def) != 0) failed = 1;
-    if (failed) {
-        DialogDefFree(s, r.def);
-        return nullptr;
-    }
-    DListAppend(&st->cache, &r.def->link);
-    return r.def;
+    DialogDef* def = DialogDefReadAs(s, kReadShared, name);
+    if (def) DListAppend(&st->cache, &def->link);
+    return def;
 }
 
 void DialogLineTrim(char* line, int crEnds) {

@@ -82,6 +82,7 @@ struct DialogDef {
     uint32_t cancelled, helpRequested, returnRequested;
     char name[32];   // upper case
     char title[128]; // as written (a literal or an &-reference)
+    char commitMacro[32];  // the dialect that has COMMIT_MACRO: the macro run in place of the commit
 };
 
 struct DialogState {

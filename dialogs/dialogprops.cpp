@@ -4,8 +4,10 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "core/session.h"
+#include "core/vars.h"
 
 const char kDialogNoValue[] = "Dialog %s: %s keyword specified with no value";
 
@@ -19,6 +21,32 @@ const char* KeywordWord(const DialogKeyword* keys, int code) {
 
 template <class T> T* Member(DialogObj* o, size_t offset) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(o) + offset);
+}
+
+// The text of a keyword read at once: the value, or the value of the variable an &-value names
+// (its name kept in field); null after the refusal of a name too long, or of an empty text.
+const char* TextRead(SessionContext* s, const DialogPropForm& form, const char* dialogName, const char* word,
+                     char* field, const char* value) {
+    const char* text = value;
+    if (value[0] == '&') {
+        if (DialogRefStore(s, dialogName, field, value)) return nullptr;
+        text = VarGet(s, field);
+    }
+    if (!text[0]) {
+        form.say(s, "", kDialogNoValue, dialogName, word);
+        return nullptr;
+    }
+    return text;
+}
+
+// Says the faults found (bits of faults, in the order of the texts), or the first alone.
+void FaultsSay(SessionContext* s, const DialogPropForm& form, const char* dialogName, int faults, const int* bits,
+               const char* const* texts, int count) {
+    for (int i = 0; i < count; i++) {
+        if (!(faults & bits[i])) continue;
+        form.say(s, "", texts[i], dialogName);
+        if (form.firstFaultOnly) return;
+    }
 }
 
 }  // namespace
@@ -65,6 +93,45 @@ int DialogPropApply(SessionContext* s, const DialogPropForm& form, const char* d
         }
         if (form.literalForgetsRef) Member<char>(o, row->ref)[0] = '\0';
         *Member<int32_t>(o, row->field) = DialogNumber(value);
+        return 0;
+    case DLGPROP_COLOR: {
+        if (ref) {
+            if (DialogRefStore(s, dialogName, Member<char>(o, row->ref), value)) return -1;
+            o->colorGiven = static_cast<uint32_t>(form.refColorGiven);
+            return 0;
+        }
+        if (form.literalForgetsRef) Member<char>(o, row->ref)[0] = '\0';
+        DialogNumberPair(value, &o->fg, &o->bg);
+        const int bad = DialogColorFaults(o->fg, o->bg);
+        const int bits[] = {DLGCOLOR_FG, DLGCOLOR_BG, DLGCOLOR_SAME};
+        FaultsSay(s, form, dialogName, bad, bits, form.colorFaults, 3);
+        if (bad) return -1;
+        o->colorGiven = 1;
+        return 0;
+    }
+    case DLGPROP_LABEL: {
+        const char* read = TextRead(s, form, dialogName, word, Member<char>(o, row->ref), value);
+        if (!read) return -1;
+        std::string text = read;
+        if (form.labelMax && text.size() > form.labelMax) text.resize(form.labelMax);
+        DialogStrSet(form.boolLabelIsText && o->type == DLGOBJ_BOOL ? &o->text : &o->label, text.c_str());
+        return 0;
+    }
+    case DLGPROP_RANGE: {
+        const char* text = TextRead(s, form, dialogName, word, Member<char>(o, row->ref), value);
+        if (!text) return -1;
+        DialogNumberPair(text, &o->rangeMin, &o->rangeMax);
+        const int bad = DialogRangeFaults(o->rangeMin, o->rangeMax);
+        const int bits[] = {DLGRANGE_NEGATIVE, DLGRANGE_ORDER};
+        const char* const texts[] = {kDialogRangeNegative, kDialogRangeOrder};
+        FaultsSay(s, form, dialogName, bad, bits, texts, 2);
+        return bad ? -1 : 0;
+    }
+    case DLGPROP_NAME:
+        if (ref) return DialogRefStore(s, dialogName, Member<char>(o, row->ref), value) ? -1 : 0;
+        if (form.literalForgetsRef) Member<char>(o, row->ref)[0] = '\0';
+        if (StrCopyField(Member<char>(o, row->field), DLG_NAME_MAX + 1, value) != 0)
+            form.say(s, "", form.nameTooLong, dialogName, value);
         return 0;
     case DLGPROP_REF:
         if (!ref) {

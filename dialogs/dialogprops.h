@@ -13,6 +13,13 @@ enum {
     DLGPROP_TEXT_OR_REF, // an owned text, or the variable an &-value names
     DLGPROP_CELL,        // a number (int32_t), or 1 with the variable an &-value names, read when shown
     DLGPROP_REF,         // only the variable an &-value names
+    DLGPROP_COLOR,       // "fg,bg" into fg and bg, or the variable an &-value names into the ref member
+    DLGPROP_NAME,        // a name into its 32-byte field (one too long is cut and told), or the variable
+                         // an &-value names into the ref member
+    // Texts read at once, given or from the variable an &-value names (its name into the ref
+    // member), refused when empty:
+    DLGPROP_LABEL,       // the LABEL text (a check box's own text, where the form says so)
+    DLGPROP_RANGE,       // "min,max" into rangeMin and rangeMax, with their checks
 };
 
 // A keyword's row; a table ends with a row whose code is 0.
@@ -35,6 +42,15 @@ struct DialogPropForm {
     int invalidUpper;        // a flag's word that is neither YES nor NO is named upper-cased
     int literalForgetsRef;   // a literal cell value forgets an earlier &-value's variable
     void (*say)(SessionContext* s, const char* msgId, const char* format, ...);
+    // A literal COLOR's refusals (%s the dialog): foreground or background outside 0..15, or the
+    // two alike. Of a COLOR's or a RANGE's faults each is said, or only the first where
+    // firstFaultOnly.
+    const char* colorFaults[3];
+    int firstFaultOnly;
+    int refColorGiven;  // an &-value counts as a COLOR given (else only a literal does)
+    const char* nameTooLong;  // a NAME cut to its field: %s the dialog, then the name
+    int boolLabelIsText;      // a check box's LABEL is its TEXT
+    size_t labelMax;          // a LABEL read is cut to so many characters (0: none)
 };
 
 // Applies the value of keyword code to the object of the dialog named: 0 when it was set, 1 when

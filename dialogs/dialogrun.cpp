@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogshown.h"
 
 static int IsOneOf(const char* name, std::initializer_list<const char*> names) {
     for (const char* n : names)
@@ -41,24 +42,20 @@ static int ListWidth(SessionContext* s, const DialogObj* o) {
     return (int)w;
 }
 
-static void ColorResolve(SessionContext* s, DialogDef* def, DialogObj* o) {
-    int32_t fg, bg;
-    DialogNumberPair(VarGet(s, o->colorVar), &fg, &bg);
-    const int bad = DialogColorFaults(fg, bg);
-    const char* why = nullptr;
+static void ColorRefused(SessionContext* s, const char* dialogName, int bad, int32_t bg) {
+    const char* why = "FG color must be different than BG color.";
     if (bad & DLGCOLOR_FG) why = bg > 15 ? "BG color must be in range 0..15." : "FG color must be in range 0..15.";
     else if (bad & DLGCOLOR_BG) why = "BG color must be in range 0..15.";
-    else if (bad) why = "FG color must be different than BG color.";
-    if (why) {
-        MsgShowF(s, "", "Dialog %s,  %s\n\nDefault color set to BLACK text on WHITE background.", def->name, why);
-        fg = 0;
-        bg = 3;
-        VarPut(s, o->colorVar, "0,3");
-    }
-    o->fg = fg;
-    o->bg = bg;
-    o->colorGiven = 1;
+    MsgShowF(s, "", "Dialog %s,  %s\n\nDefault color set to BLACK text on WHITE background.", dialogName, why);
 }
+
+// A WIDTH of ZFULLWIDTH is a list's widest row, or 80 columns.
+static int32_t WidthOf(SessionContext* s, const DialogObj* o) {
+    if (_stricmp(o->widthVar, "ZFULLWIDTH") == 0) return o->type == DLGOBJ_LIST ? ListWidth(s, o) : 80;
+    return DialogNumber(VarGet(s, o->widthVar));
+}
+
+static const DialogShownForm kShownShared = {MsgShowF, "Dialog %s: diagnostic name '%s' too long", ColorRefused, WidthOf, 1};
 
 int DialogResolve(SessionContext* s, DialogDef* def) {
     int id = DLG_FIRST_ID;
@@ -72,13 +69,7 @@ int DialogResolve(SessionContext* s, DialogDef* def) {
             snprintf(countName, sizeof countName, "%s.0", o->var);
             if (strtol(VarGet(s, countName), nullptr, 10) == 0) MsgShow(s, "DLGC100", "List is empty.");
         }
-        DialogObjRefsRead(s, o);
-        if (o->colorVar[0]) ColorResolve(s, def, o);
-        DialogObjNameRead(s, MsgShowF, "Dialog %s: diagnostic name '%s' too long", def->name, o);
-        if (o->widthVar[0]) {
-            if (_stricmp(o->widthVar, "ZFULLWIDTH") == 0) o->width = o->type == DLGOBJ_LIST ? ListWidth(s, o) : 80;
-            else o->width = DialogNumber(VarGet(s, o->widthVar));
-        }
+        DialogObjShownRead(s, kShownShared, def->name, o);
         // Values read now cannot go below 0 or beyond the largest the layout holds.
         struct {
             int32_t value;
@@ -313,26 +304,22 @@ int DialogFieldFault(const DialogObj* o, const char* text) {
     return ranged && (v < o->rangeMin || v > o->rangeMax) ? DLGFIELD_RANGE : DLGFIELD_OK;
 }
 
+static const DialogFieldWords kFieldWords = {"Runtime error, field '%s', must be specified",
+                                             "Runtime error, field '%s', must be an integer",
+                                             "Runtime error, field '%s', must be an integer between %d and %d", 0};
+
 int DialogFieldReplyStore(SessionContext* s, DialogDef* def, DialogObj* obj, const char* text) {
-    switch (DialogFieldFault(obj, text)) {
-    case DLGFIELD_REQUIRED:
-        MsgShowF(s, "", "Runtime error, field '%s', must be specified", obj->name);
-        def->cancelled = 1;
-        return 1;
-    case DLGFIELD_NOT_INTEGER:
-        // The walk goes on; the dialog is cancelled once it ends.
-        MsgShowF(s, "", "Runtime error, field '%s', must be an integer", obj->name);
-        def->cancelled = 1;
+    const int fault = DialogFieldFault(obj, text);
+    if (fault == DLGFIELD_OK) {
+        VarPut(s, obj->var, text);
         return 0;
-    case DLGFIELD_RANGE:
-        MsgShowF(s, "", "Runtime error, field '%s', must be an integer between %d and %d", obj->name, obj->rangeMin,
-                 obj->rangeMax);
-        def->cancelled = 1;
-        return 1;
-    default: break;
     }
-    VarPut(s, obj->var, text);
-    return 0;
+    char refusal[MSG_TEXT_MAX + 1];
+    DialogFieldRefusal(kFieldWords, fault, obj, text, refusal, sizeof refusal);
+    MsgShow(s, "", refusal);
+    def->cancelled = 1;
+    // After a text that is no number the walk goes on; the dialog is cancelled once it ends.
+    return fault == DLGFIELD_NOT_INTEGER ? 0 : 1;
 }
 
 void DialogListReplyStore(SessionContext* s, const DialogObj* obj, const char* const* rows, int count, int top) {

@@ -14,10 +14,13 @@ namespace {
 
 class DialogDefs : public TobelTest {
 protected:
-    // Reads a definition text of dialog T; the messages it gave.
+    // Reads a definition text of dialog T from its file; the messages it gave.
     DialogDefTe* Read(const std::string& text, const char* name = "T") {
+        std::string file = name;
+        StrLower(&file[0]);
+        VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+        FileWrite(t.dir + "\\vyndialog." + file + ".txt", text);
         Ui().messages.clear();
-        DialogDefTextSet(text.c_str());
         return DialogDefReadTe(s, name);
     }
     std::vector<DialogObjTe*> Objects(DialogDefTe* def) {
@@ -157,6 +160,85 @@ TEST_F(DialogDefs, LineFaultsAreToldInEachDialectsWords) {
         EXPECT_EQ(DialogDefReadTe(s, "BOTH"), nullptr) << c.text;
         EXPECT_EQ(Ui().messages, std::vector<std::string>{c.tobel}) << c.text;
     }
+    EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
+}
+
+// The one walk of the checks at the end, in each dialect's order and words: a dialect passes what
+// the other refuses.
+TEST_F(DialogDefs, EndChecksAreToldInEachDialectsOrderAndWords) {
+    struct Case {
+        std::string objects;
+        std::vector<std::string> shared, tobel;  // the messages of each reader; none: the definition stands
+    } cases[] = {
+        {"", {"Dialog BOTH: has no OBJECTS"}, {"Dialog BOTH: has no OBJECTS"}},
+        {"OBJ { ROW=1 }",
+         {"Dialog BOTH: OBJECT 1 has no TYPE", "Dialog BOTH: OBJECT 1 must have VAR", "Dialog BOTH: OBJECT 1 column invalid, 0",
+          "Dialog BOTH: OBJECT 1 width invalid, 0"},
+         {"Dialog BOTH: OBJECT 1 has no TYPE", "Dialog BOTH: OBJECT 1 column invalid, 0", "Dialog BOTH: OBJECT 1 width invalid, 0"}},
+        {"OBJ { TYPE=STATIC ROW=1 COL=1 }", {"Dialog BOTH: OBJECT 1 width invalid, 0", "Dialog BOTH: OBJECT 1 must have TEXT"},
+         {"Dialog BOTH: OBJECT 1 width invalid, 0", "Dialog BOTH: OBJECT 1 must have TEXT"}},
+        {"OBJ { TYPE=STATIC ROW=2000 COL=1 TEXT=a }", {"Dialog BOTH: OBJECT 1 row invalid, 2000"}, {}},
+        {"OBJ { TYPE=STATIC ROW=1 COL=1 TEXT=a }\nOBJ { TYPE=OUTPUT ROW=2 COL=1 WIDTH=3 SORT=YES }",
+         {"Dialog BOTH: OBJECT 2 must have VAR", "Dialog BOTH: OBJECT 2 can not have SORT"},
+         {"Dialog BOTH: OBJECT 2 must have VAR", "Dialog BOTH: OBJECT 2 can not have SORT"}},
+        {"OBJ { TYPE=LIST ROW=3 VAR=&L }\nOBJ { TYPE=STATIC ROW=1 COL=1 TEXT=a }", {},
+         {"Dialog BOTH: LIST must be last object in dialog definition."}},
+    };
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    for (const Case& c : cases) {
+        FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + c.objects + "\n");
+        Ui().messages.clear();
+        DialogDef* shared = DialogDefRead(s, "BOTH");
+        EXPECT_EQ(shared != nullptr, c.shared.empty()) << c.objects;
+        EXPECT_EQ(Ui().messages, c.shared) << c.objects;
+        DialogDefUncache(s, "BOTH");
+        Ui().messages.clear();
+        DialogDefTe* tobel = DialogDefReadTe(s, "BOTH");
+        EXPECT_EQ(tobel != nullptr, c.tobel.empty()) << c.objects;
+        EXPECT_EQ(Ui().messages, c.tobel) << c.objects;
+        DialogDefFreeTe(s, tobel);
+    }
+    EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
+}
+
+// The one property step in each dialect's ways: every fault of a range or a colour, or the first;
+// a check box's label its own text, or an object of its own.
+TEST_F(DialogDefs, PropertiesAreSetInEachDialectsWays) {
+    struct Case {
+        std::string object;
+        std::vector<std::string> shared, tobel;
+    } cases[] = {
+        {"OBJ { TYPE=INPUT_NUMBER RANGE=-1,-5 }",
+         {"Dialog BOTH: RANGE, MIN value must be equal or greater than 0 (no negative numbers)",
+          "Dialog BOTH: RANGE, MIN value must be less or equal to MAX value"},
+         {"Dialog BOTH: RANGE, MIN value must be equal or greater than 0 (no negative numbers)"}},
+        {"OBJ { TYPE=STATIC COLOR=16,16 }",
+         {"Dialog BOTH: COLOR, foreground must be in range 0..15", "Dialog BOTH: COLOR, background must be in range 0..15",
+          "Dialog BOTH: COLOR, FG must be different than BG"},
+         {"Dialog BOTH: COLOR, foreground must be in range 0..15"}},
+    };
+    VarPut(s, "ZPATH.DIALOGS", t.dir.c_str());
+    for (const Case& c : cases) {
+        FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + c.object + "\n");
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefRead(s, "BOTH"), nullptr) << c.object;
+        EXPECT_EQ(Ui().messages, c.shared) << c.object;
+        Ui().messages.clear();
+        EXPECT_EQ(DialogDefReadTe(s, "BOTH"), nullptr) << c.object;
+        EXPECT_EQ(Ui().messages, c.tobel) << c.object;
+    }
+    FileWrite(t.dir + "\\vyndialog.both.txt", std::string(kHead) + "OBJ { TYPE=INPUT_BOOL ROW=1 COL=2 LABEL=Keep VAR=&K }\n");
+    DialogDef* shared = DialogDefRead(s, "BOTH");
+    ASSERT_NE(shared, nullptr) << UiMessagesJoined();
+    ASSERT_EQ(Objects(shared).size(), 1u);
+    EXPECT_STREQ(Objects(shared)[0]->text, "Keep");
+    DialogDefUncache(s, "BOTH");
+    DialogDefTe* tobel = DialogDefReadTe(s, "BOTH");
+    ASSERT_NE(tobel, nullptr) << UiMessagesJoined();
+    ASSERT_EQ(Objects(tobel).size(), 2u);
+    EXPECT_STREQ(Objects(tobel)[0]->text, "Keep");
+    EXPECT_EQ(Objects(tobel)[1]->type, DLGOBJ_BOOL);
+    DialogDefFreeTe(s, tobel);
     EXPECT_TRUE(DeleteFileA((t.dir + "\\vyndialog.both.txt").c_str()));
 }
 

@@ -470,6 +470,16 @@ TEST_F(DialogEngine, VariableValuesAreResolvedWhenShown) {
     EXPECT_EQ(LastMessage(), "Field 'Level', invalid value '9', must be integer between 1 and 5.");
 }
 
+// A label stands beside its field on the row the field's ROW &-value gives.
+TEST_F(DialogEngine, ALabelFollowsItsFieldsRow) {
+    Define("lbl", "OBJ { TYPE=INPUT_TEXT ROW=&R COL=2 WIDTH=5 LABEL=Name: VAR=&N }\n");
+    VarPut(s, "LBL.R", "4");
+    VarPut(s, "LBL.N", "abc");
+    ASSERT_EQ(DialogRunTe(s, "lbl"), 0) << UiMessagesJoined();
+    EXPECT_EQ(DialogRow(4).find("Name: abc"), 1u) << DialogRow(4);
+    EXPECT_EQ(DialogRow(1).find("Name:"), std::string::npos) << DialogRow(1);
+}
+
 // The helpers the drop-down and the mouse use: the n-th choice, the object at a cell, the list area.
 TEST_F(DialogEngine, ChoiceObjectAndListLookups) {
     Define("hlp", "OBJ { TYPE=INPUT_CHOICE ROW=1 COL=2 VAR=&C CHOICES=\" one , 'two,2' ,three\" }\n"

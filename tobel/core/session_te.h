@@ -10,7 +10,7 @@
 
 struct SessionContext;
 struct TextPanel;
-struct DialogDefTe;
+struct DialogDef;
 struct MenuTe;
 struct MenuBarMenu;
 
@@ -45,9 +45,8 @@ struct TobelSession {
     int32_t keepAlive;     // going back from the last panel shows the primary option panel
     int32_t panelIdShown;  // PANELID: the title names the panel shown
     uint8_t elements[28][2];  // foreground and background palette index of each screen element
-    DialogDefTe* dialog;      // the dialog shown, or shown last
+    DialogDef* dialog;        // the dialog shown, or shown last
     MenuTe* menu;             // the text menu shown, or shown last
-    char* dialogText;         // a definition text a macro handed over, read once
     int32_t listMoveMsgs;     // times UP/DOWN off a list were reported
     char repeatCommand[64];
     // The find in the help's table of contents: the last text (upper case), the index the next

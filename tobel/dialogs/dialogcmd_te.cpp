@@ -104,6 +104,7 @@ const struct {
     {"AEDITPRF", "AEditPrf.Alias", ""},         {"AEDITPRF", "AEditPrf.Actual", ""},
     {"FPNEW", "FPNew.Type", ""},                {"FPNEW", "FPNew.Recfm", "VARIABLE"},
     {"SAVEDELETEDNEW", "SaveDeletedNew.FileType", ""}, {"CLRWORDNEW", "ClrWordNew.Words", ""},
+    {"FILEOPEN", "FileOpen.OpenWith", "Edit"},
 };
 
 void FieldsAtOpenPut(SessionContext* s, const char* dialog) {
@@ -138,12 +139,6 @@ void MenuBtnListVars(SessionContext* s) {
         VarPut(s, var, line);
     }
     VarPutInt(s, "MenuBtnList.List.0", n);
-}
-
-// DIALOG FILEOPEN always starts in Edit.
-void FileOpenOpen(SessionContext* s) {
-    VarPut(s, "FileOpen.OpenWith", "Edit");
-    DialogRunTe(s, "FileOpen");
 }
 
 // The open step of DIALOG PROPERTY: the information dialog of ZFILEPROPSPEC.
@@ -211,7 +206,7 @@ const DialogRow kDialogs[] = {
     OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
     OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
     OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
-    OWN("FILEOPEN", FileOpenOpen, DlgFileOpenCommit),
+    SHOW_OWN("FILEOPEN", "FileOpen", nullptr, DlgFileOpenCommit),
     OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
     BELOW("FIND"),
     OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),

@@ -13,14 +13,17 @@
 #include "core/pathsearch.h"
 #include "core/session.h"
 #include "core/vars.h"
+#include "dialogs/dialogcheck.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/dialogprops.h"
+#include "dialogs/dialogread.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/session_te.h"
 
 namespace {
 
 enum { HDR_COMMIT_MACRO = 1, HDR_TITLE = 2 };
+const size_t kTitleSize = 96;  // a title's bytes in this dialect, its end included
 const DialogKeyword kHeaderKeys[] = {{"COMMIT_MACRO", HDR_COMMIT_MACRO}, {"TITLE", HDR_TITLE}, {"", 0}};
 
 enum {
@@ -35,50 +38,14 @@ const DialogKeyword kObjectKeys[] = {
     {"TYPE", K_TYPE},         {"UPCASE", K_UPCASE},   {"VAR", K_VAR},     {"WIDTH", K_WIDTH},
     {"", 0}};
 
-// One reading: the definition being built, the object open, the next field number.
-struct Reader {
-    SessionContext* s;
-    DialogDefTe* def;
-    DialogObjTe* obj;
-    int fieldNumber;
-    bool failed;
-    const char* callerName;
-};
-
-void Fail(Reader& r, const char* format, const char* a = "", const char* b = "") {
-    MsgShowTeF(r.s, "", format, r.def ? r.def->name : r.callerName, a, b);
-    r.failed = true;
-}
-
-// An &-value's variable stored in its field; false when the name is too long.
-bool VarRef(Reader& r, char* field, const char* value) {
-    if (DialogRefStore(r.s, r.def->name, field, value) != 0) {
-        r.failed = true;
-        return false;
-    }
-    return true;
-}
-
-// "min,max" into the range, with its checks.
-// The first fault of a pair fails the definition (it is not used then).
-void RangeSet(Reader& r, const char* text) {
-    DialogNumberPair(text, &r.obj->rangeMin, &r.obj->rangeMax);
-    const int bad = DialogRangeFaults(r.obj->rangeMin, r.obj->rangeMax);
-    if (bad) Fail(r, bad & DLGRANGE_NEGATIVE ? kDialogRangeNegative : kDialogRangeOrder);
-}
-
-void ColorSet(Reader& r, const char* text) {
-    DialogNumberPair(text, &r.obj->fg, &r.obj->bg);
-    const int bad = DialogColorFaults(r.obj->fg, r.obj->bg);
-    if (bad & DLGCOLOR_FG) return Fail(r, "Dialog %s: COLOR, foreground must be in range 0..15");
-    if (bad & DLGCOLOR_BG) return Fail(r, "Dialog %s: COLOR, backgroung must be in range 0..15");
-    if (bad) return Fail(r, "Dialog %s: COLOR, FG must be different than BG");
-    r.obj->colorGiven = 1;
+void Fail(DialogReading& r, const char* format, const char* a = "", const char* b = "") {
+    MsgShowTeF(r.s, "", format, r.def->name, a, b);
+    r.failed = 1;
 }
 
 // The type words of this dialect are the shared ones without their synonyms; an unknown word
 // fails an object that has no type yet, named upper-cased.
-void TypeSet(Reader& r, const char* value) {
+void TypeSet(DialogReading& r, const char* value) {
     DialogObjTe* o = r.obj;
     const int type = DialogTypeOfWord(value, 0);
     if (!type) {
@@ -113,19 +80,20 @@ const DialogKeywordPlace kObjectPlaces[] = {
 };
 
 #define OBJ(member) offsetof(DialogObjTe, member)
-// What each keyword sets; COLOR, LABEL, NAME, RANGE and TYPE are steps of their own.
+// What each keyword sets; TYPE is a step of its own.
 const DialogPropRow kObjectProps[] = {
     {K_ANNOTATE, DLGPROP_FLAG, OBJ(annotate), 0, nullptr},
     {K_CHOICES, DLGPROP_TEXT_OR_REF, OBJ(choices), OBJ(choicesVar), kDialogNoValue},
     {K_COL, DLGPROP_CELL, OBJ(col), OBJ(colVar), kDialogNoValue},
-    {K_COLOR, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_COLOR, DLGPROP_COLOR, 0, OBJ(colorVar), kDialogNoValue},
     {K_COMMAND, DLGPROP_TEXT, OBJ(command), 0, "Dialog %s: COMMAND specified with no value"},
     {K_HSCROLL, DLGPROP_FLAG, OBJ(hscroll), 0, nullptr},
+    {K_LABEL, DLGPROP_LABEL, 0, OBJ(labelVar), kDialogNoValue},
     {K_LOWCASE, DLGPROP_FLAG, OBJ(lowcase), 0, nullptr},
-    {K_NAME, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_NAME, DLGPROP_NAME, OBJ(name), OBJ(nameVar), kDialogNoValue},
     {K_PASSWORD, DLGPROP_FLAG, OBJ(password), 0, nullptr},
     {K_POPUP, DLGPROP_TEXT_OR_REF, OBJ(popup), OBJ(popupVar), kDialogNoValue},
-    {K_RANGE, DLGPROP_OWN, 0, 0, kDialogNoValue},
+    {K_RANGE, DLGPROP_RANGE, 0, OBJ(rangeVar), kDialogNoValue},
     {K_REQUIRED, DLGPROP_FLAG, OBJ(required), 0, nullptr},
     {K_ROW, DLGPROP_CELL, OBJ(row), OBJ(rowVar), kDialogNoValue},
     {K_SORT, DLGPROP_FLAG, OBJ(sort), 0, nullptr},
@@ -136,51 +104,11 @@ const DialogPropRow kObjectProps[] = {
     {0, 0, 0, 0, nullptr},
 };
 #undef OBJ
-const DialogPropForm kPropsTe = {kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF};
-
-void ObjectProperty(Reader& r, int code, const char* value) {
-    DialogObjTe* o = r.obj;
-    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, o, code, value);
-    if (rc < 0) r.failed = true;
-    if (rc != 1) return;
-    const bool ref = value[0] == '&';
-    switch (code) {
-    case K_COLOR:
-        if (!ref) return ColorSet(r, value);
-        if (VarRef(r, o->colorVar, value)) o->colorGiven = 1;
-        return;
-    case K_LABEL: {
-        const char* text = value;
-        if (ref) {
-            if (!VarRef(r, o->labelVar, value)) return;
-            text = VarGet(r.s, o->labelVar);
-        }
-        if (!text[0]) return Fail(r, "Dialog %s: LABEL keyword specified with no value");
-        DialogStrSet(&o->label, text);
-        return;
-    }
-    case K_NAME:
-        if (ref) {
-            VarRef(r, o->nameVar, value);
-            return;
-        }
-        if (StrCopyField(o->name, value) != 0)
-            MsgShowTeF(r.s, "", "Dialog %s: diagnostic name too long:\n\n%s", r.def->name, value);
-        return;
-    case K_RANGE: {
-        const char* text = value;
-        if (ref) {
-            if (!VarRef(r, o->rangeVar, value)) return;
-            text = VarGet(r.s, o->rangeVar);
-            if (!text[0]) return Fail(r, "Dialog %s: RANGE keyword specified with no value");
-        }
-        RangeSet(r, text);
-        return;
-    }
-    case K_TYPE: TypeSet(r, value); return;
-    default: assert(!"object keyword without a step"); return;
-    }
-}
+const DialogPropForm kPropsTe = {
+    kObjectProps, kObjectKeys, kObjectPlaces, 1, 0, MsgShowTeF,
+    {"Dialog %s: COLOR, foreground must be in range 0..15", "Dialog %s: COLOR, backgroung must be in range 0..15",
+     "Dialog %s: COLOR, FG must be different than BG"},
+    1, 1, "Dialog %s: diagnostic name too long:\n\n%s", 0, 0};
 
 // "LineCommands:  E-edit, D-delete" from a POPUP of Edit,Delete.
 std::string LegendOf(const char* popup) {
@@ -197,27 +125,14 @@ std::string LegendOf(const char* popup) {
     return legend;
 }
 
-void ObjectClose(Reader& r) {
+void ObjectClose(DialogReading& r) {
     DialogObjTe* o = r.obj;
     r.obj = nullptr;
     if (o->width == 0 && o->text) o->width = static_cast<int32_t>(strlen(o->text));
-    if (o->label) {
-        if (DialogLabelRefused(r.s, MsgShowTeF, r.def->name, o)) {
-            r.failed = true;
-            DialogObjFree(o);
-            return;
-        }
-        const int length = static_cast<int>(strlen(o->label));
-        DialogObjTe* label = DialogStaticNew(o->row, o->col, o->label, length);
-        if (o->type == DLGOBJ_BOOL) {
-            o->width = 3;
-            label->col = o->col + 4;
-        } else {
-            o->col += length + 1;
-        }
-        MemFree(o->label);
-        o->label = nullptr;
-        DListAppend(&r.def->objects, &label->link);
+    if (o->label && DialogLabelSplit(r.s, MsgShowTeF, r.def->name, o, &r.def->objects)) {
+        r.failed = 1;
+        DialogObjFree(o);
+        return;
     }
     if (o->type == DLGOBJ_LIST) {
         if (o->popup && VarIsTrue(r.s, "ZLISTLCMDSHOW")) {
@@ -238,127 +153,57 @@ void ObjectClose(Reader& r) {
 
 const DialogScanForm kScanTe = {kHeaderKeys, kObjectKeys, "Dialog %s: expected OBJECT, got:\n\n%s", 1, MsgShowTeF};
 
-Reader& ReaderOf(DialogScan* scan) { return *static_cast<Reader*>(scan->reader); }
-
-int ScanBegin(DialogScan* scan) {
-    Reader& r = ReaderOf(scan);
-    r.def = MemNew<DialogDefTe>();
-    StrCopyField(r.def->name, r.callerName);
-    StrUpper(r.def->name);
-    scan->name = r.def->name;
+int ScanHeader(DialogReading& r, int code, const char* value) {
+    if (code == HDR_TITLE) StrCopyField(r.def->title, kTitleSize, value);
+    else StrCopyField(r.def->commitMacro, value);
     return 0;
 }
 
-int ScanHeader(DialogScan* scan, int code, const char* value) {
-    DialogDefTe* def = ReaderOf(scan).def;
-    if (code == HDR_TITLE) StrCopyField(def->title, value);
-    else StrCopyField(def->commitMacro, value);
+// Every keyword but TYPE is set by the one property step.
+int ScanProperty(DialogReading& r, int code, const char* value) {
+    const int rc = DialogPropApply(r.s, kPropsTe, r.def->name, r.obj, code, value);
+    if (rc != 1) return rc;
+    assert(code == K_TYPE);
+    TypeSet(r, value);
     return 0;
 }
 
-void ScanObjectOpen(DialogScan* scan) { ReaderOf(scan).obj = MemNew<DialogObjTe>(); }
-
-int ScanProperty(DialogScan* scan, int code, const char* value) {
-    Reader& r = ReaderOf(scan);
-    ObjectProperty(r, code, value);
-    return r.failed ? -1 : 0;
-}
-
-int ScanObjectClose(DialogScan* scan) {
-    Reader& r = ReaderOf(scan);
+// The step refuses by the reading's failed flag.
+int ScanObjectClose(DialogReading& r) {
     ObjectClose(r);
-    return r.failed ? -1 : 0;
+    return 0;
 }
 
-// The checks after the source; all failures of the first failing object are shown.
-bool ObjectsCheck(Reader& r) {
-    const char* name = r.def->name;
-    if (!r.def->objects.count) {
-        MsgShowTeF(r.s, "", "Dialog %s: has no OBJECTS", name);
-        return false;
-    }
-    int n = 0;
-    for (DListNode* node = r.def->objects.head; node; node = node->next) {
-        const DialogObjTe* o = reinterpret_cast<const DialogObjTe*>(node);
-        n++;
-        bool bad = false;
-        auto say = [&](const char* format, int value = 0) {
-            MsgShowTeF(r.s, "", format, name, n, value);
-            bad = true;
-        };
-        const bool noVarType = DialogTypeIn(o->type, DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC));
-        if (!o->type) say("Dialog %s: OBJECT %d has no TYPE");
-        if (o->var[0] && noVarType) say("Dialog %s: OBJECT %d must not have VAR");
-        if (!o->var[0] && o->type && !noVarType) say("Dialog %s: OBJECT %d must have VAR");
-        if (o->row == 0) say("Dialog %s: OBJECT %d row invalid, %d", 0);
-        if (o->col < 1) say("Dialog %s: OBJECT %d column invalid, %d", o->col);
-        if (o->width == 0 && o->type != DLGOBJ_LIST && o->type != DLGOBJ_SEPARATOR) say("Dialog %s: OBJECT %d width invalid, %d", 0);
-        if (o->type == DLGOBJ_CHOICE && !o->choices && !o->choicesVar[0]) say("Dialog %s: OBJECT %d must have CHOICES");
-        if (o->type == DLGOBJ_NUMBER && o->rangeMax == 0) say("Dialog %s: OBJECT %d must have RANGE");
-        if (o->type == DLGOBJ_STATIC && !o->text) say("Dialog %s: OBJECT %d must have TEXT");
-        if (o->type == DLGOBJ_BUTTON && !o->text) say("Dialog %s: OBJECT %d must have TEXT or ZVAR");
-        if (o->type == DLGOBJ_BUTTON && !o->command) say("Dialog %s: OBJECT %d must have COMMAND");
-        if (o->sort && o->type != DLGOBJ_LIST) say("Dialog %s: OBJECT %d can not have SORT");
-        if (o->colorGiven && o->type != DLGOBJ_STATIC && o->type != DLGOBJ_OUTPUT) say("Dialog %s: OBJECT %d can not have COLOR");
-        if (o->type == DLGOBJ_LIST && node->next) {
-            MsgShowTeF(r.s, "", "Dialog %s: LIST must be last object in dialog definition.", name);
-            bad = true;
-        }
-        if (bad) return false;
-    }
-    return true;
-}
+// The checks after the source, in this dialect's order and words.
+const uint32_t kNoVarTypes = DialogTypes(DLGOBJ_BUTTON, DLGOBJ_SEPARATOR, DLGOBJ_STATIC);
+#define CELL(member) offsetof(DialogObjTe, member)
+const DialogCheckRow kChecks[] = {
+    {DLGCHK_NO_TYPE, kDialogAnyType, kDialogNoType, 0, 0, 0},
+    {DLGCHK_VAR, kNoVarTypes, kDialogVarRefused, 0, 0, 0},
+    {DLGCHK_NO_VAR, kDialogAnyType & ~kNoVarTypes & ~1u, kDialogVarMissing, 0, 0, 0},
+    {DLGCHK_CELL_ZERO, kDialogAnyType, "Dialog %s: OBJECT %d row invalid, %d", CELL(row), 0, 0},
+    {DLGCHK_CELL_OUTSIDE, kDialogAnyType, "Dialog %s: OBJECT %d column invalid, %d", CELL(col), 1, INT32_MAX},
+    {DLGCHK_CELL_ZERO, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST, DLGOBJ_SEPARATOR), "Dialog %s: OBJECT %d width invalid, %d",
+     CELL(width), 0, 0},
+    {DLGCHK_NO_CHOICES, DialogTypes(DLGOBJ_CHOICE), "Dialog %s: OBJECT %d must have CHOICES", 0, 0, 0},
+    {DLGCHK_NO_RANGE, DialogTypes(DLGOBJ_NUMBER), "Dialog %s: OBJECT %d must have RANGE", 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_STATIC), kDialogTextMissing, 0, 0, 0},
+    {DLGCHK_NO_TEXT, DialogTypes(DLGOBJ_BUTTON), kDialogButtonTextMissing, 0, 0, 0},
+    {DLGCHK_NO_COMMAND, DialogTypes(DLGOBJ_BUTTON), "Dialog %s: OBJECT %d must have COMMAND", 0, 0, 0},
+    {DLGCHK_SORT, kDialogAnyType & ~DialogTypes(DLGOBJ_LIST), kDialogSortRefused, 0, 0, 0},
+    {DLGCHK_COLOR, kDialogAnyType & ~DialogTypes(DLGOBJ_STATIC, DLGOBJ_OUTPUT), kDialogColorRefused, 0, 0, 0},
+    {DLGCHK_NOT_LAST, DialogTypes(DLGOBJ_LIST), "Dialog %s: LIST must be last object in dialog definition.", 0, 0, 0},
+    {0, 0, nullptr, 0, 0, 0},
+};
+#undef CELL
+const DialogCheckForm kChecksTe = {kChecks, "Dialog %s: expected DIALOG, got %s"};
+const DialogReadForm kReadTe = {&kScanTe, ScanHeader, ScanProperty, ScanObjectClose, &kChecksTe, SIZE_MAX, MsgShowTe, 1};
 
 }  // namespace
 
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def) {
-    if (!def) return;
-    DialogObjsFree(&def->objects);
-    if (Te()->dialog == def) Te()->dialog = nullptr;
-    MemFree(def);
+    if (def && Te()->dialog == def) Te()->dialog = nullptr;
+    DialogDefFree(s, def);
 }
 
-void DialogDefTextSet(const char* text) {
-    TobelSession* t = Te();
-    if (t->dialogText) MemFree(t->dialogText);
-    t->dialogText = nullptr;
-    if (text) DialogStrSet(&t->dialogText, text);
-}
-
-DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) {
-    Reader r = {s, nullptr, nullptr, 0, false, name};
-    DialogScan scan = {s, &kScanTe, name, DLGSCAN_BEFORE, &r, ScanBegin, ScanHeader, ScanObjectOpen, ScanProperty,
-                       ScanObjectClose};
-    TobelSession* t = Te();
-    if (t->dialogText) {
-        // A macro's text: lines split at line feeds, at most 511 characters each.
-        std::string text = t->dialogText;
-        MemFree(t->dialogText);
-        t->dialogText = nullptr;
-        size_t at = 0;
-        while (at <= text.size() && !r.failed) {
-            size_t end = text.find('\n', at);
-            if (end == std::string::npos) end = text.size();
-            char line[512];
-            StrCopyFieldN(line, sizeof line, text.c_str() + at, end - at);
-            DialogLineTrim(line, 1);
-            if (DialogScanLine(&scan, line) != 0) r.failed = true;
-            at = end + 1;
-        }
-    } else {
-        FILE* f = DialogDefOpen(s, name, SIZE_MAX, MsgShowTe);
-        if (!f) return nullptr;
-        if (DialogScanFile(&scan, f, 1) != 0) r.failed = true;
-    }
-    if (r.obj) DialogObjFree(r.obj);  // still open at the end: dropped
-    r.obj = nullptr;
-    if (!r.def) {
-        if (!r.failed) MsgShowTeF(s, "", "Dialog %s: expected DIALOG, got %s", name, "");
-        return nullptr;
-    }
-    if (r.failed || !ObjectsCheck(r)) {
-        DialogDefFreeTe(s, r.def);
-        return nullptr;
-    }
-    return r.def;
-}
+DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name) { return DialogDefReadAs(s, kReadTe, name); }

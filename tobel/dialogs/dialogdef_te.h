@@ -1,5 +1,5 @@
-// Dialog definitions of TobelEdition's dialect: reading a VynDialog.<name>.txt file (or a text a
-// macro handed over) into one DialogDefTe with its DialogObjTe list, every fault shown and refused.
+// Dialog definitions of TobelEdition's dialect: reading a VynDialog.<name>.txt file into one
+// DialogDefTe with its DialogObjTe list, every fault shown and refused.
 #pragma once
 #include <cstdint>
 
@@ -12,18 +12,11 @@ struct SessionContext;
 // engine's field number and line command count are fields of it.
 using DialogObjTe = DialogObj;
 
-struct DialogDefTe {
-    DListNode link;
-    DList objects;       // DialogObjTe in the order they were closed
-    char name[32];       // upper case
-    char title[96];
-    char commitMacro[32];
-};
+// A definition of this dialect is the shared record too: its objects in the order they were closed,
+// its name upper-cased, its title and COMMIT_MACRO as written.
+using DialogDefTe = DialogDef;
 
 // Reads and checks the definition of the dialog; null after its message(s).
 DialogDefTe* DialogDefReadTe(SessionContext* s, const char* name);
 // Frees the definition and its objects; the session's current dialog is cleared when it is this one.
 void DialogDefFreeTe(SessionContext* s, DialogDefTe* def);
-// A definition text handed over by a macro, read by the next DialogDefReadTe in place of the file
-// (once); null forgets it.
-void DialogDefTextSet(const char* text);

@@ -16,6 +16,7 @@
 #include "core/ui.h"
 #include "core/vars.h"
 #include "dialogs/dialogdef.h"
+#include "dialogs/dialogshown.h"
 #include "dialogs/listwalk.h"
 #include "shell/dispatch.h"
 #include "tobel/core/colours_te.h"
@@ -40,14 +41,8 @@ bool MsgRowFirst(SessionContext* s) { return *VarGet(s, "ZMSGROW") == '1'; }
 
 bool TopIsDialog() { return !strcmp(PanelTopKind(), "dialog"); }
 
-// A command run from the dialog panel, through the edition's command router.
-void CommandRun(SessionContext* s, const char* command) { CallPcmdExecute(s, command); }
-
 std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarGet(s, name) : ""; }
 
-int ListCount(SessionContext* s, const DialogObjTe* list) { return DialogListCountOf(s, list->var); }
-
-int ListTopGet(SessionContext* s, const DialogObjTe* list) { return DialogListTopOf(s, list->var); }
 void ListTopPut(SessionContext* s, const DialogObjTe* list, int top) {
     VarPutInt(s, (std::string(list->var) + ".Top").c_str(), top);
 }
@@ -61,24 +56,16 @@ std::string Padded(const std::string& text, int width) {
     return t;
 }
 
-// Resolves the &-values of an object as the dialog is shown.
-void ObjResolve(SessionContext* s, const DialogDefTe* def, DialogObjTe* o) {
-    DialogObjRefsRead(s, o);
-    if (o->widthVar[0]) o->width = DialogNumber(VarGet(s, o->widthVar));
-    DialogObjNameRead(s, MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", def->name, o);
-    if (o->colorVar[0]) {
-        DialogNumberPair(VarGet(s, o->colorVar), &o->fg, &o->bg);
-        if (const int bad = DialogColorFaults(o->fg, o->bg)) {
-            if (bad != DLGCOLOR_SAME)
-                MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
-                           def->name, bad & DLGCOLOR_BG ? "BG" : "FG");
-            VarPut(s, o->colorVar, "0,3");
-            o->fg = 0;
-            o->bg = 3;
-        }
-        o->colorGiven = 1;
-    }
+// A COLOR &-value whose colours are alike takes the default without a word.
+void ColorRefused(SessionContext* s, const char* dialogName, int bad, int32_t) {
+    if (bad != DLGCOLOR_SAME)
+        MsgShowTeF(s, "", "Dialog %s,  %s color must be in range 0..15.\n\nColor set to default:   FG = BLACK   BG = WHITE",
+                   dialogName, bad & DLGCOLOR_BG ? "BG" : "FG");
 }
+const DialogShownForm kShownTe = {MsgShowTeF, "Dialog %s: diagnostic name too long:\n\n%s", ColorRefused, nullptr, 0};
+const DialogFieldWords kFieldWordsTe = {"Required field '%s', must be specified.",
+                                        "Field '%s', invalid value '%s', must be integer number.",
+                                        "Field '%s', invalid value '%s', must be integer between %d and %d.", 1};
 
 // The choices of a CHOICES text, quotes removed; an unquoted choice ends at its last non-blank.
 std::vector<std::string> Choices(const char* text) {
@@ -99,10 +86,13 @@ std::string Trimmed(const char* text) {
     return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
 
-void FieldName(const DialogObjTe* o, char* out, int size) { snprintf(out, size, "DLG_INFIELD_%d", o->fieldNumber); }
+// A text shown at a panel cell, as wide as it is.
+int StaticAdd(TextPanel* p, const char* name, const std::string& text, int row, int col, int fg, int bg) {
+    const int w = std::min(static_cast<int>(text.size()), PANEL_MAX_COLS);
+    return DLMAddObj(p, name, text.c_str(), nullptr, POBJ_STATIC, row, col, w, w, fg, bg);
+}
 
-// The list's first panel row and its last usable row.
-int ListFirstRow(SessionContext* s, const DialogObjTe* list) { return DialogPanelRow(s, list->row); }
+void FieldName(const DialogObjTe* o, char* out, int size) { snprintf(out, size, "DLG_INFIELD_%d", o->fieldNumber); }
 
 // Commits the dialog: the fields checked, then its commit step or its commit macro.
 void DialogCommit(SessionContext* s) {
@@ -119,14 +109,14 @@ void DialogCommit(SessionContext* s) {
     StrCopyField(macro, def->commitMacro);
     TaskFreeTopTe(s);
     Te()->userDialog = 0;
-    CommandRun(s, macro);
+    CallPcmdExecute(s, macro);
 }
 
 int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
-    const int first = ListFirstRow(s, list);
+    const int first = DialogPanelRow(s, list->row);
     const int visible = std::max(3, p->editRowCount - list->row + 1 + (MsgRowFirst(s) ? 1 : 0));
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     int entryWidth = p->cols - 6;
     if (VarIsTrue(s, "ZSCROLLBAR.V") && n > visible) {
         int rc = DLMAddObj(p, "LISTSCROLLV", "", nullptr, POBJ_SCROLLV, first, p->cols - 2, 1, visible, 0, 0);
@@ -135,19 +125,18 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
     }
     const int inFg = ElemFg(ELEM_DIALOGINPUT), inBg = ElemBg(ELEM_DIALOGINPUT);
     const int labelFg = ElemFg(ELEM_DIALOGLABEL), labelBg = ElemBg(ELEM_DIALOGLABEL);
-    int i = ListTopGet(s, list) + 1;
+    int i = DialogListTopOf(s, list->var) + 1;
     for (int row = first; row <= p->lastEditRow && i <= n; row++, i++) {
         char name[32];
         snprintf(name, sizeof name, "LISTLCMD.%d", i);
         char lcmd[2] = {VarGet(s, LcmdVar(i).c_str())[0], '\0'};
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
-        if (rc == 0) rc = DLMAddObj(p, "LISTGUTTER", " ", nullptr, POBJ_STATIC, row, 3, 1, 1, labelFg, labelBg);
+        if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
         std::string entry = DialogListEntryOf(s, list->var, i);
         if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
         if (entry.empty()) entry = " ";
-        const int w = static_cast<int>(entry.size());
-        rc = DLMAddObj(p, "LISTENTRY", entry.c_str(), nullptr, POBJ_STATIC, row, 4, w, w, labelFg, labelBg);
+        rc = StaticAdd(p, "LISTENTRY", entry, row, 4, labelFg, labelBg);
         if (rc != 0) return rc;
     }
     if (n == 0) MsgShowTe(s, "DLG100", "List is empty.");
@@ -155,7 +144,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
 }
 
 void DialogListSort(SessionContext* s, DialogObjTe* list) {
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     std::vector<std::string> sorted;
     for (int i = 1; i <= n; i++) {
         std::string entry = DialogListEntryOf(s, list->var, i);
@@ -184,14 +173,12 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
             if (text.size() > 3) text.replace(text.size() - 3, 3, "...");
         }
         if (text.empty()) return 0;
-        const int w = static_cast<int>(text.size());
-        return DLMAddObj(p, "DLGSTATIC", text.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+        return StaticAdd(p, "DLGSTATIC", text, row, o->col, ownFg, ownBg);
     }
     case DLGOBJ_OUTPUT: {
         std::string value = VarText(s, o->var);
         if (value.empty()) return 0;
-        const int w = std::min(static_cast<int>(value.size()), PANEL_MAX_COLS);
-        return DLMAddObj(p, "DLGOUTPUT", value.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, ownFg, ownBg);
+        return StaticAdd(p, "DLGOUTPUT", value, row, o->col, ownFg, ownBg);
     }
     case DLGOBJ_BOOL: {
         std::string text = Padded(VarIsTrue(s, o->var) ? "ON " : "OFF", o->width);
@@ -218,9 +205,7 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         if (o->type == DLGOBJ_NUMBER && o->annotate) {
             char note[48];
             snprintf(note, sizeof note, "(%d to %d)", o->rangeMin, o->rangeMax);
-            const int w = static_cast<int>(strlen(note));
-            return DLMAddObj(p, "DLGNUMBERANNOTATION", note, nullptr, POBJ_STATIC, row, o->col + o->width + 1, w, w,
-                             labelFg, labelBg);
+            return StaticAdd(p, "DLGNUMBERANNOTATION", note, row, o->col + o->width + 1, labelFg, labelBg);
         }
         return 0;
     }
@@ -234,9 +219,8 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
                          ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
     }
     case DLGOBJ_SEPARATOR: {
-        const int w = std::max(1, p->cols - 2);
-        std::string dashes(static_cast<size_t>(w), '-');
-        return DLMAddObj(p, "DLGSEPARATOR", dashes.c_str(), nullptr, POBJ_STATIC, row, o->col, w, w, labelFg, labelBg);
+        const std::string dashes(static_cast<size_t>(std::max(1, p->cols - 2)), '-');
+        return StaticAdd(p, "DLGSEPARATOR", dashes, row, o->col, labelFg, labelBg);
     }
     case DLGOBJ_LIST:
         if (o->sort) DialogListSort(s, o);
@@ -277,7 +261,7 @@ int DialogRunTe(SessionContext* s, const char* name) {
     bool hint = false, hintComma = false, tooDeep = false, tooWide = false;
     for (DListNode* n = def->objects.head; n; n = n->next) {
         DialogObjTe* o = ObjOf(n);
-        ObjResolve(s, def, o);
+        DialogObjShownRead(s, kShownTe, def->name, o);
         if (o->popup && o->popup[0]) {
             hint = true;
             hintComma = strchr(o->popup, ',') != nullptr;
@@ -299,9 +283,7 @@ int DialogRunTe(SessionContext* s, const char* name) {
         const char* text = tooDeep && tooWide ? "*** Increase VYN window size to see full dialog ***"
                            : tooWide          ? "*** Increase VYN window width to see full dialog ***"
                                               : "*** Increase VYN window depth to see full dialog ***";
-        const int w = static_cast<int>(strlen(text));
-        DLMAddObj(p, "DLGMSGLINE", text, nullptr, POBJ_STATIC, p->lastEditRow, 2, w, w, ElemFg(ELEM_MESSAGELINE),
-                  ElemBg(ELEM_MESSAGELINE));
+        StaticAdd(p, "DLGMSGLINE", text, p->lastEditRow, 2, ElemFg(ELEM_MESSAGELINE), ElemBg(ELEM_MESSAGELINE));
     }
     PanelStackEntry* top = PanelStackTop();
     if (!top || strcmp(top->kind, "dialog") != 0 || strcmp(top->name, def->name) != 0)
@@ -332,7 +314,7 @@ DialogObjTe* DialogListObj(SessionContext* s) {
 void DialogListLcmdsClear(SessionContext* s) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     for (int i = 1; i <= n; i++) VarPut(s, LcmdVar(i).c_str(), "");
 }
 
@@ -359,7 +341,7 @@ void DialogListRefusedAt(SessionContext* s, int n) {
     if (PanelObj* f = DLMObjFind(p, name)) DLMObjSetText(f, "");
     VarPut(s, LcmdVar(n).c_str(), "");
     DialogListSetTop(s, n);
-    DLMCaretSet(p, ListFirstRow(s, list), 2);
+    DLMCaretSet(p, DialogPanelRow(s, list->row), 2);
     DLMPanelInvalidate(p);
 }
 
@@ -368,7 +350,7 @@ int DialogListLcmdsCollect(SessionContext* s) {
     TextPanel* p = Te()->panel;
     if (!list || !p) return 0;
     list->lcmdCount = 0;
-    for (int row = ListFirstRow(s, list); row >= 1 && row <= p->lastEditRow; row++) {
+    for (int row = DialogPanelRow(s, list->row); row >= 1 && row <= p->lastEditRow; row++) {
         PanelObj* f = DLMObjAt(p, row, 2);
         if (!f || strncmp(f->name, "LISTLCMD.", 9) != 0) continue;
         char text[PANEL_MAX_COLS + 1];
@@ -394,7 +376,7 @@ void DialogListSetTop(SessionContext* s, int first) {
     if (!list || !p) return;
     DialogListLcmdsCollect(s);
     ListTopPut(s, list, std::max(0, first - 1));
-    for (int row = ListFirstRow(s, list); row <= p->lastEditRow; row++) DLMRowClear(p, row);
+    for (int row = DialogPanelRow(s, list->row); row <= p->lastEditRow; row++) DLMRowClear(p, row);
     if (p->scrollBar && !strcmp(p->scrollBar->name, "LISTSCROLLV")) {
         DLMObjFree(p->scrollBar);
         p->scrollBar = nullptr;
@@ -405,14 +387,14 @@ void DialogListSetTop(SessionContext* s, int first) {
 void DialogListUp(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    DialogListSetTop(s, std::max(0, ListTopGet(s, list) - count) + 1);
+    DialogListSetTop(s, std::max(0, DialogListTopOf(s, list->var) - count) + 1);
 }
 
 void DialogListDown(SessionContext* s, int count) {
     DialogObjTe* list = DialogListObj(s);
     if (!list) return;
-    const int n = ListCount(s, list);
-    DialogListSetTop(s, std::max(0, std::min(ListTopGet(s, list) + count, n - 1)) + 1);
+    const int n = DialogListCountOf(s, list->var);
+    DialogListSetTop(s, std::max(0, std::min(DialogListTopOf(s, list->var) + count, n - 1)) + 1);
 }
 
 namespace {
@@ -428,17 +410,17 @@ void ListBottom(SessionContext* s, DialogObjTe* list) {
     TextPanel* p = Te()->panel;
     if (!p) return;
     const int page = p->lastEditRow - p->firstEditRow + 2 - list->row;
-    const int n = ListCount(s, list);
+    const int n = DialogListCountOf(s, list->var);
     if (n > page) DialogListSetTop(s, n - page + 1);
     else MsgShowTe(s, "", "All list entries are displayed, BOTTOM ignored.");
 }
 
 void ListReset(SessionContext* s, DialogObjTe* list) {
     DialogListLcmdsClear(s);
-    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
     // The fields just rebuilt come from the collected commands: empty them again.
     DialogListLcmdsClear(s);
-    DialogListSetTop(s, ListTopGet(s, list) + 1);
+    DialogListSetTop(s, DialogListTopOf(s, list->var) + 1);
 }
 
 // The dialog-context commands that move a list, each refused by its id where there is none.
@@ -471,7 +453,7 @@ void UpDown(SessionContext* s, const char* parameter, bool down) {
     if (isdigit(static_cast<unsigned char>(param[0]))) {
         amount = DialogNumber(param);
     } else {
-        const int caretRow = p->caretRow - ListFirstRow(s, list) + list->row;
+        const int caretRow = p->caretRow - DialogPanelRow(s, list->row) + list->row;
         switch (toupper(static_cast<unsigned char>(param[0]))) {
         case '\0':
         case 'P': amount = page; break;
@@ -551,18 +533,9 @@ int DialogFieldsValidate(SessionContext* s) {
                 return refuse(text);
             }
         }
-        switch (DialogFieldFault(o, value.c_str())) {
-        case DLGFIELD_NOT_INTEGER:
-            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer number.", o->name, shown.c_str());
+        if (const int fault = DialogFieldFault(o, value.c_str())) {
+            DialogFieldRefusal(kFieldWordsTe, fault, o, shown.c_str(), text, sizeof text);
             return refuse(text);
-        case DLGFIELD_RANGE:
-            snprintf(text, sizeof text, "Field '%s', invalid value '%s', must be integer between %d and %d.", o->name,
-                     shown.c_str(), o->rangeMin, o->rangeMax);
-            return refuse(text);
-        case DLGFIELD_REQUIRED:
-            snprintf(text, sizeof text, "Required field '%s', must be specified.", o->name);
-            return refuse(text);
-        default: break;
         }
         VarPut(s, o->var, value.c_str());
     }
@@ -587,10 +560,11 @@ void DialogEnter(SessionContext* s) {
         if (o->type != DLGOBJ_BUTTON || !o->text || o->text[0] == ' ' || StrUpperCopy(o->text) != upper) continue;
         const std::string buttonCommand = o->command ? o->command : "";
         if (StrUpperCopy(buttonCommand.c_str()) == "3270ENTER") return DialogCommit(s);
-        return CommandRun(s, buttonCommand.c_str());
+        CallPcmdExecute(s, buttonCommand.c_str());
+        return;
     }
     if (command.size() > 1 && command[1] == '.') command = "=" + command;
-    CommandRun(s, command.c_str());
+    CallPcmdExecute(s, command.c_str());
 }
 
 DialogObjTe* DialogObjAt(SessionContext* s, int row, int col) {
@@ -614,5 +588,5 @@ int DialogListHit(SessionContext* s, int row, int col) {
     TextPanel* p = Te()->panel;
     if (!list || !p) return 0;
     const int lastCol = VarIsTrue(s, "ZSCROLLBAR.V") ? p->cols - 4 : p->cols - 1;
-    return row >= ListFirstRow(s, list) && row <= p->lastEditRow && col >= 2 && col <= lastCol ? 1 : 0;
+    return row >= DialogPanelRow(s, list->row) && row <= p->lastEditRow && col >= 2 && col <= lastCol ? 1 : 0;
 }

@@ -136,7 +136,6 @@ int TeLineHeight() { return g_te.charHeight + g_te.rowGap; }
 
 void TeReset(SessionContext* s) {
     DialogDefFreeTe(s, g_te.dialog);
-    if (g_te.dialogText) MemFree(g_te.dialogText);
     MenuTeFree();
     PopupMenuFree();
     DLMPanelFree(g_te.panel);

@@ -1,0 +1,44 @@
+// One reading of a dialog definition file into the shared record, for either dialect: the file
+// found along ZPATH.DIALOGS, its lines walked, the dialect's steps building the objects, and the
+// checks at the end.
+#pragma once
+#include <cstddef>
+
+#include "dialogs/dialogcheck.h"
+#include "dialogs/dialogdef.h"
+
+struct DialogReadForm;
+
+// One reading: the definition being built and what the dialect's steps keep beside it.
+struct DialogReading {
+    SessionContext* s;
+    const DialogReadForm* form;
+    DialogDef* def;   // made at the DIALOG line, its name the one asked for, upper-cased
+    DialogObj* obj;   // the object open, or null
+    int fieldNumber;  // the input fields numbered so far, where the dialect numbers them
+    int failed;       // a step has refused (after its message)
+};
+
+// A dialect's reading: its line walk, its steps (each 0, or nonzero after its refusal, as is a
+// step that sets failed), the checks at the end, and how its file is found.
+struct DialogReadForm {
+    const DialogScanForm* scan;
+    int (*header)(DialogReading& r, int code, const char* value);
+    int (*property)(DialogReading& r, int code, const char* value);
+    int (*objectClose)(DialogReading& r);
+    const DialogCheckForm* checks;
+    size_t nameMax;  // a longer name is not found
+    void (*sayNotFound)(SessionContext* s, const char* msgId, const char* text);
+    int crEnds;      // a carriage return ends a line as a line feed does
+};
+
+// An object's LABEL made an object of its own as the object is closed: a STATIC of its text
+// appended to objects where the object stands (on the row its ROW's &-value gives too), and the
+// object moved right of it; a check box keeps its place, 3 cells wide, with its label on its right.
+// 0, or 1 after DialogLabelRefused's refusal (the label left with the object).
+int DialogLabelSplit(SessionContext* s, void (*say)(SessionContext* s, const char* msgId, const char* format, ...),
+                     const char* dialogName, DialogObj* o, DList* objects);
+
+// Reads the definition of the dialog name: the definition (its objects in the order they were
+// closed), or null after the messages, with what was built freed.
+DialogDef* DialogDefReadAs(SessionContext* s, const DialogReadForm& form, const char* name);

@@ -1,0 +1,35 @@
+// The steps both dialects take with an object of a definition as its dialog is shown and answered:
+// its &-values read in the dialect's order and words, and the refusal of a field's text.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "dialogs/dialogdef.h"
+
+// How a dialect reads an object's &-values when its dialog is shown.
+struct DialogShownForm {
+    void (*say)(SessionContext* s, const char* msgId, const char* format, ...);
+    const char* nameTooLong;  // a NAME that does not fit: %s the dialog, then the name
+    // Tells a COLOR &-value's fault (faults: DialogColorFaults of the pair read, bg the background
+    // read) before the default black on white is taken.
+    void (*colorRefused)(SessionContext* s, const char* dialogName, int faults, int32_t bg);
+    // The width a WIDTH &-value gives (null: the variable's number).
+    int32_t (*widthOf)(SessionContext* s, const DialogObj* o);
+    int colorBeforeName;  // 1: the COLOR is read before the NAME (their refusals come in that order)
+};
+// Reads the object's &-values: CHOICES, POPUP, COL, ROW and DEPTH (DialogObjRefsRead), its NAME,
+// COLOR and WIDTH, as the form says.
+void DialogObjShownRead(SessionContext* s, const DialogShownForm& form, const char* dialogName, DialogObj* o);
+
+// How a dialect words the refusal of a field's text: each %s the field's name, then (where
+// showsText) the text as shown; range's %d %d the field's RANGE.
+struct DialogFieldWords {
+    const char* required;
+    const char* notInteger;
+    const char* range;
+    int showsText;
+};
+// The refusal of a fault DialogFieldFault found in a field (DLGFIELD_OK: an empty text), into out
+// of size bytes; shown is the field's text as the refusal may show it.
+void DialogFieldRefusal(const DialogFieldWords& w, int fault, const DialogObj* o, const char* shown, char* out,
+                        size_t size);
