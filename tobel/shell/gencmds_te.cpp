@@ -334,8 +334,8 @@ void FListPathBrowse(SessionContext* s) {
     FListPanelInput(s);
 }
 
-}  // namespace
-
+// TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
+// to its option group; elsewhere DLM136.
 void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
@@ -360,14 +360,13 @@ void ScrollAmountToggle(SessionContext* s) {
     ScrollBtnLabelUpdate(s);
 }
 
+// A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
 void EncSuggestCmd(SessionContext* s) {
     // The key field shows stars: the suggestion is shown to the user once.
     EncryptKeySuggestInto(s, "Encrypt.Key");
     TaskFreeTopTe(s);
     DialogLaunch(s, "ENCRYPT");
 }
-
-namespace {
 
 // The forms of the general commands this edition words or carries out in its own way.
 void EnterTe(SessionContext* s) {

@@ -161,8 +161,3 @@ extern const PcmdTableEntry GeneralCmdTableTe[];
 void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operand, uint32_t code);
 // This edition's words and steps of the shared general commands.
 extern const GeneralCmdForms kGeneralCmdFormsTe;
-// A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
-void EncSuggestCmd(SessionContext* s);
-// TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
-// to its option group; elsewhere DLM136.
-void ScrollAmountToggle(SessionContext* s);
