@@ -31,6 +31,7 @@
 #include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
+#include "shell/scrollturn.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
 #include "tobel/dialogs/displaydlg_te.h"
@@ -273,7 +274,7 @@ void MenuStyle(SessionContext* s, const char* operand) {
     PrimeOptShow(s);
 }
 
-// FILELIST NEWSTANDARD, RESIZE and SHOW.
+// FILELIST NEWSTANDARD, RESIZE and SHOW; another operand, or none, is named.
 void FileListCmd(SessionContext* s, const char* operand) {
     const std::string p1 = StrFirstWordUpper(operand);
     if (p1 == "NEWSTANDARD") {
@@ -289,6 +290,7 @@ void FileListCmd(SessionContext* s, const char* operand) {
         return;
     }
     if (p1 == "SHOW") return FListDirsShowTe(s);
+    MsgShowTeF(s, "", "FILELIST, invalid parameter:\n\n%s\n\nP1 = [ NEWSTANDARD | RESIZE | SHOW ]", operand);
 }
 
 // The File List panel's combo buttons: their refusals, then their drop-downs.
@@ -334,30 +336,23 @@ void FListPathBrowse(SessionContext* s) {
     FListPanelInput(s);
 }
 
-// TOGGLESCROLL, the scroll button: the next scroll amount of the edit or File List on top, written
-// to its option group; elsewhere DLM136.
+// TOGGLESCROLL, the scroll button: the new amount on the status line of the edit (the File List's
+// on the message row) and on the button.
+void ScrollAmountShownTe(SessionContext* s, uint32_t kind) {
+    if (kind == TASK_EDIT) CallStatusLineUpdate(s);
+    else if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
+    ScrollBtnLabelUpdate(s);
+}
+// A File List's amounts in their own turn (DATA before PAGE), written to its option group;
+// elsewhere DLM136.
+const char* const kFListScrollTurnTe[] = {"CSR", "HALF", "DATA", "PAGE", "MAX", nullptr};
+const ScrollTurnForm kScrollTurnTe = {MsgShowTe, {"DLM136", "Button not operative in this context."},
+                                      kFListScrollTurnTe, 1, 0, ScrollAmountShownTe};
+
 void ScrollAmountToggle(SessionContext* s) {
     const char* kind = PanelTopKind();
     const bool edit = !strcmp(kind, "task") && TopEdit(s);
-    if (!edit && strcmp(kind, "filelist") != 0) return MsgShowTe(s, "DLM136", "Button not operative in this context.");
-    // An edit's amounts in the shared turn, a File List's in its own (DATA before PAGE); any other
-    // value becomes PAGE.
-    static const char* const kFList[] = {"CSR", "HALF", "DATA", "PAGE", "MAX"};
-    const char* var = edit ? "ZEDIT.SCROLL.V.MODE" : "ZFLIST.OPTION.VSCROLL";
-    const char* now = VarGet(s, var);
-    const char* next = edit ? ScrollModeNext(now) : "PAGE";
-    for (int i = 0; !edit && i < 5; i++)
-        if (!strcmp(now, kFList[i])) next = kFList[(i + 1) % 5];
-    VarPut(s, var, next);
-    if (edit) {
-        OptEditorWrite(s);
-        CallStatusLineUpdate(s);
-    } else {
-        OptFlistWrite(s);
-        // The status line of the File List, on the message row.
-        if (FListTe* ft = FListTeCurrent()) FListStatusLine(s, ft->fl);
-    }
-    ScrollBtnLabelUpdate(s);
+    ScrollAmountTurn(s, edit ? TASK_EDIT : !strcmp(kind, "filelist") ? TASK_FLIST : 0, kScrollTurnTe);
 }
 
 // A 16-character key suggested into Encrypt.Key (shown to the user once) and DIALOG ENCRYPT run again.
