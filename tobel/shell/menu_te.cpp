@@ -194,6 +194,13 @@ int MenuLayout(TextPanel* p, const MenuTe* m, bool letter) {
     return shown;
 }
 
+// 1 when every option has at most one character (a letter menu).
+int MenuIsLetterMenu(const MenuTe* m) {
+    for (int i = 0; i < m->count; i++)
+        if (strlen(m->items[i].option) > 1) return 0;
+    return 1;
+}
+
 // The window title of a menu: its own, the primary option panel's, or the product banner.
 void MenuTitleShow(SessionContext* s, const MenuTe* m) {
     char title[300];
@@ -219,12 +226,6 @@ int MenuRefused(SessionContext* s, const char* name) {
 }  // namespace
 
 // ---- Menu files ----
-
-int MenuIsLetterMenu(const MenuTe* m) {
-    for (int i = 0; i < m->count; i++)
-        if (strlen(m->items[i].option) > 1) return 0;
-    return 1;
-}
 
 int MenuReadTe(SessionContext* s, MenuTe* m) {
     m->count = 0;
