@@ -2,12 +2,9 @@
 // operation of another subsystem, its operand rules and its messages.
 #include "tobel/shell/gencmds_te.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "core/calls.h"
 #include "core/history.h"
@@ -28,7 +25,6 @@
 #include "filelist/flist.h"
 #include "filelist/flistcmds.h"
 #include "filelist/flistlayout.h"
-#include "shell/cmdarea.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
 #include "shell/scrollturn.h"

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "core/calls.h"
 #include "core/ossvc.h"
