@@ -466,12 +466,9 @@ void HelpTocSelect(SessionContext* s) {
 
 static void HelpProblemReport(SessionContext* s) {
     char path[VYN_PATH_MAX];
-    if (TempFilePath(s, "VynTemp.txt", path, sizeof path) != 0) path[0] = 0;
-    FILE* f = fopen(path, "w");
-    if (!f) {
-        MsgShowF(s, "", "Unable to open temporary work file.\n\n%s", path);
-        return;
-    }
+    static const MsgForm kUnable = {"", "Unable to open temporary work file.\n\n%s"};
+    FILE* f = WorkFileCreate(s, "VynTemp.txt", path, sizeof path, MsgShow, kUnable);
+    if (!f) return;
     fprintf(f, "\n  Before reporting a problem, download and test on the latest Build.\n\n");
     fprintf(f, "  Log on to our web site:  %s\n\n", kMakerWeb);
     fprintf(f, "  On home page, see section:\n\n      Download link for latest Build ...'\n\n");

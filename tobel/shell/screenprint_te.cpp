@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calls.h"
+#include "core/msg.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/vars.h"
@@ -96,12 +97,9 @@ void PanelScreenPrint(TextPanel* p) {
     if (!p) return;
     SessionContext* s = p->s;
     char path[VYN_PATH_MAX * 2];
-    if (TempFilePath(s, "VynPrintScreen.txt", path, sizeof path) != 0) path[0] = 0;
-    FILE* f = fopen(path, "w");
-    if (!f) {
-        MsgShowTeF(s, "DLM145", "Unable to open '%s' temporary work file for screen print.", path);
-        return;
-    }
+    static const MsgForm kUnable = {"DLM145", "Unable to open '%s' temporary work file for screen print."};
+    FILE* f = WorkFileCreate(s, "VynPrintScreen.txt", path, sizeof path, MsgShowTe, kUnable);
+    if (!f) return;
     const char* title = s->titleText;
     while (*title == ' ') title++;
     fprintf(f, "Title = %s\n", title);
