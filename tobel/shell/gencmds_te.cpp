@@ -2,7 +2,6 @@
 // operation of another subsystem, its operand rules and its messages.
 #include "tobel/shell/gencmds_te.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -415,6 +414,7 @@ void RetrieveTe(SessionContext* s, const char* operand) {
 
 }  // namespace
 
+// This edition's words and steps of the shared general commands.
 const GeneralCmdForms kGeneralCmdFormsTe = {
     .message = MsgShowTe,
     .backupMissing = {"GPCMD45", "BACKUP command requires 1 parameter:\n\nP1 = ALWAYS | NEVER | FILEPROF"},
@@ -526,10 +526,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     default: {
         // A word both editions have: the shared general command of that word, in this edition's forms.
         if (const uint32_t shared = PcmdCodeOf(GeneralCmdTable, word)) return GeneralCmdRun(s, word, op, shared, kGeneralCmdFormsTe);
-        char verb[64];
-        snprintf(verb, sizeof verb, "%s", word && *word ? word : "This command");
-        PcmdNotAvailable(s, verb);
-        return;
+        return PcmdNotAvailable(s, word && *word ? word : "This command");
     }
     }
 }
