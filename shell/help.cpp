@@ -358,7 +358,7 @@ int HelpMemberListAnswer(SessionContext* s, const char*, int result) {
     if (result == DLGRUN_OK) {
         HelpMemberSelect(s, name);
     } else if (result == DLGRUN_CANCEL || result == DLGRUN_FAILED) {
-        if (strcmp(name, "CINTERP") == 0 || strcmp(name, "CLIB") == 0 || strcmp(name, "VYNSERVICE") == 0) {
+        if (HelpListFromContents(name)) {
             VarPut(s, "ZLASTMEMBERLIST", "");
             if (DialogTaskOnTop(s, "HELPMEMBERLIST")) TaskFreeTop(s);
             HelpTocShow(s);
@@ -688,4 +688,8 @@ void HelpTocRowsSet(SessionContext* s, bool graphical) {
     int n = 0;
     for (const char* title : HelpTocTitles(graphical)) RowPut(s, "HelpTOC.List", &n, title);
     VarPutInt(s, "HelpTOC.List.0", n);
+}
+
+int HelpListFromContents(const char* listName) {
+    return !strcmp(listName, "CINTERP") || !strcmp(listName, "CLIB") || !strcmp(listName, "VYNSERVICE");
 }

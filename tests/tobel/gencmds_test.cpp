@@ -135,6 +135,32 @@ TEST_F(GeneralCommands, EndLeavesTheDialogAndItsTask) {
     EXPECT_EQ(Ui().closeRequests, before + 1);
 }
 
+// END on the help's member list: a list reached from the contents (the macro lists) gives way to
+// the contents and is forgotten; another list gives way to the panel beneath it and is kept.
+TEST_F(GeneralCommands, EndOnAHelpListLeadsBackAsItCame) {
+    struct Case {
+        const char* list;
+        const char* after;  // ZLASTMEMBERLIST after END
+        bool contents;      // the contents were asked for
+    } cases[] = {{"CLIB", "", true}, {"VYNSERVICE", "", true}, {"CINTERP", "", true}, {"PCMDGEN", "PCMDGEN", false}};
+    std::string dir = t.dir + "\\dlgs";
+    CreateDirectoryA(dir.c_str(), nullptr);
+    VarPut(s, "ZPATH.DIALOGS", dir.c_str());
+    FileWrite(dir + "\\vyndialog.helptoc.txt", "DIALOG { TITLE=Contents }\nOBJ { TYPE=INPUT_TEXT ROW=1 COL=2 WIDTH=8 VAR=&Topic }\n");
+    for (const Case& c : cases) {
+        CommandsRecorded commands;
+        PanelStackClear();
+        PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+        PanelStackPush(s, "dialog", "HELPMEMBERLIST");
+        VarPut(s, "ZLASTMEMBERLIST", c.list);
+        Ui().messages.clear();
+        Run("END");
+        EXPECT_STREQ(VarGet(s, "ZLASTMEMBERLIST"), c.after) << c.list;
+        ASSERT_NE(PanelStackTop(), nullptr) << c.list;
+        EXPECT_STREQ(PanelStackTop()->name, c.contents ? "HELPTOC" : "PRIMEOPTLEGACY") << c.list << ": " << UiMessagesJoined();
+    }
+}
+
 // The cascade split starts the program by its quoted path, so that blanks in it stay one word.
 TEST_F(GeneralCommands, CascadeSplitQuotesTheProgramPath) {
     StrCopyField(s->programFile, "C:\\Program Files\\Vyn Tobel\\Bin\\TobelEdition.exe");

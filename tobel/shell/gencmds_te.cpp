@@ -26,6 +26,7 @@
 #include "filelist/flistlayout.h"
 #include "shell/dispatch.h"
 #include "shell/gencmds.h"
+#include "shell/help.h"
 #include "shell/scrollturn.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
@@ -122,7 +123,7 @@ void End(SessionContext* s) {
         const std::string last = VarGet(s, "ZLASTMEMBERLIST");
         if (name == "HELPMEMBERLIST" && !last.empty()) {
             // The list's answer is not awaited; the contents come in its place, or what it came over.
-            const bool contents = last == "CINTERP" || last == "CLIB" || last == "VYNSERVICE";
+            const bool contents = HelpListFromContents(last.c_str());
             DialogPanelDrop(s, "HELPMEMBERLIST", !contents);
             if (contents) {
                 VarPut(s, "ZLASTMEMBERLIST", "");
