@@ -161,6 +161,23 @@ TEST_F(GeneralCommands, EndOnAHelpListLeadsBackAsItCame) {
     }
 }
 
+// KEYS shows the menu of the key maps while the legacy menus are in use; with the menu bar it says
+// where the key maps are.
+TEST_F(GeneralCommands, KeysShowsTheKeyMapMenuOfTheLegacyStyle) {
+    VarPut(s, "ZPATH.MENUS", t.dir.c_str());
+    FileWrite(t.Path("vynmenu.keys.txt"), "TITLE=Keys\n1,Function,Function keys,NOP\n");
+    PanelStackPush(s, "menu", "PRIMEOPTLEGACY");
+    VarPut(s, "ZMENUSTYLE", "MenuBar");
+    Ui().messages.clear();
+    Run("KEYS");
+    EXPECT_NE(LastMessage().find("KEYS command is not operational when menu style = 'MenuBar'."), std::string::npos);
+    EXPECT_STREQ(PanelStackTop()->name, "PRIMEOPTLEGACY");
+    VarPut(s, "ZMENUSTYLE", "Legacy");
+    Run("KEYS");
+    EXPECT_STREQ(PanelStackTop()->kind, "menu");
+    EXPECT_STREQ(PanelStackTop()->name, "KEYS");
+}
+
 // The cascade split starts the program by its quoted path, so that blanks in it stay one word.
 TEST_F(GeneralCommands, CascadeSplitQuotesTheProgramPath) {
     StrCopyField(s->programFile, "C:\\Program Files\\Vyn Tobel\\Bin\\TobelEdition.exe");

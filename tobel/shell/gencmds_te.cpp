@@ -392,7 +392,7 @@ void KeyTe(SessionContext* s, const char* operand) {
 void KeysTe(SessionContext* s) {
     if (!strcmp(VarGet(s, "ZMENUSTYLE"), "MenuBar"))
         return MsgShowTe(s, "", "KEYS command is not operational when menu style = 'MenuBar'.\n\nUse menu OPTIONS, item KEYS to access all key mappings.");
-    CallPcmdExecute(s, "MENU keys");
+    MenuShowTe(s, "keys");
 }
 void MenuCmdTe(SessionContext* s, const char* operand) {
     if (StrFirstWordUpper(operand) == "END") {
@@ -504,8 +504,7 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FileListAtStartRoot(s);
-        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
-        return;
+        return FileListCmd(s, "NEWSTANDARD");
     case GCMD_FLISTCOMBOSHOW:
     case GCMD_FLISTCOMBOPROF:
     case GCMD_FLISTCOMBOMODE:
