@@ -504,7 +504,8 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
     case GCMD_MENUSTYLE: return MenuStyle(s, op);
     case GCMD_FLISTMENUBAR:
         if (VarIsTrue(s, "ZFLIST.OPTION.STARTROOT")) FileListAtStartRoot(s);
-        return FileListCmd(s, "NEWSTANDARD");
+        CallPcmdExecute(s, "FILELIST NEWSTANDARD");
+        return;
     case GCMD_FLISTCOMBOSHOW:
     case GCMD_FLISTCOMBOPROF:
     case GCMD_FLISTCOMBOMODE:

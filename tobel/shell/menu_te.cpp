@@ -114,8 +114,7 @@ int RecordParse(SessionContext* s, const char* name, const char* rec, int number
     if (*at == '"') {
         FieldRead(at, command, sizeof command - 1);
     } else {
-        StrCopyField(command, at);
-        for (size_t n = strlen(command); n > 0 && command[n - 1] == ' ';) command[--n] = '\0';
+        StrCopyField(command, StrBlanksCut(at).c_str());
     }
     if (!command[0]) return RecordFault(s, kNoCommand, name, number);
     if (strlen(command) >= sizeof item->command) return RecordFault(s, kCommandLong, name, number);
@@ -286,9 +285,7 @@ int MenuShowTe(SessionContext* s, const char* name) {
     TobelSession* t = Te();
     TextPanel* p = t->panel;
     char upper[256];
-    StrCopyField(upper, name ? name : "");
-    for (size_t n = strlen(upper); n > 0 && upper[n - 1] == ' ';) upper[--n] = '\0';
-    StrUpper(upper);
+    StrCopyField(upper, StrUpperCopy(StrBlanksCut(name ? name : "").c_str()).c_str());
     MenuTeFree();
     if (!upper[0]) {
         MsgShowTe(s, "", "MENU requires one parameter:\n\nP1 = menu-name");
