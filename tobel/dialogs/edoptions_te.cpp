@@ -17,11 +17,8 @@
 namespace {
 
 const char kScroll[] = "choice,CSR,HALF,PAGE,MAX,DATA";
-// The widest line-command field.
-const int kLcmdColsMax = 9;
 
-// The rows in the sheet's order; the type of the line-command widths row (null here) is made from
-// their bound when the sheet is built.
+// The rows in the sheet's order.
 const EditorOptionRow kRows[] = {
     {"NewEdits", "choice,KeepInCurrentSession,NewSessionFullOverlay,NewSessionCascade,NewSessionSideBySide,NewSessionOverUnder",
      "ZEDIT.NEWEDITS", EDOPT_WINPOS},
@@ -31,8 +28,8 @@ const EditorOptionRow kRows[] = {
     {"ScrollModeVertical", kScroll, "ZEDIT.SCROLL.V.MODE", EDOPT_NONE},
     {"ArrowKeyMode", "choice,Vyn,Windows", "ZEDIT.ARROWKEYMODE", EDOPT_ARROWKEY},
     {"ColorCursorLine", "choice,LCMD,Line,LCMD+Line,None", "ZEDIT.COLORCURSORLINE", EDOPT_NONE},
-    {"LineCmdFieldWidthEdit", nullptr, "ZEDIT.LCMDCOLS.EDIT", EDOPT_NONE},
-    {"LineCmdFieldWidthBrowse", nullptr, "ZEDIT.LCMDCOLS.BROWSE", EDOPT_NONE},
+    {"LineCmdFieldWidthEdit", "number,0,9", "ZEDIT.LCMDCOLS.EDIT", EDOPT_NONE},
+    {"LineCmdFieldWidthBrowse", "number,0,9", "ZEDIT.LCMDCOLS.BROWSE", EDOPT_NONE},
     {"DefaultColShiftAmount", "number,1,9", "ZEDIT.COLSHIFTAMOUNT", EDOPT_NONE},
     {"LinePosAfterFind", "number,1,8", "ZEDIT.LINEPOSAFTERFIND", EDOPT_NONE},
     {"ScrollHWhenCursorAtEdge", "bool", "ZEDIT.SCROLL.H.WHENCURSATEDGE", EDOPT_NONE},
@@ -119,13 +116,10 @@ int PopupCmdsPropertyAdd(SessionContext* s) {
 
 void DlgEditOptionsOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOPTIONS");
-    char lcmdSpec[24];
-    snprintf(lcmdSpec, sizeof lcmdSpec, "number,0,%d", kLcmdColsMax);
     bool shown = true;
     for (int i = 0; i < kRowCount; i++) {
-        const char* spec = kRows[i].spec ? kRows[i].spec : lcmdSpec;
         const int rc = i == kPopupRow ? PopupCmdsPropertyAdd(s)
-                                      : PropertyAdd(s, sheet, kRows[i].name, spec, VarGet(s, kRows[i].var));
+                                      : PropertyAdd(s, sheet, kRows[i].name, kRows[i].spec, VarGet(s, kRows[i].var));
         if (rc != 0 && i != kPopupRow && i != kNoMatchRow) shown = false;
     }
     if (shown) PropSheetRunTe(s);

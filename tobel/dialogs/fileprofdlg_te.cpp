@@ -42,7 +42,7 @@ std::string RowDirectory(SessionContext* s, int n) {
 void ProfileDelete(SessionContext* s, const DialogAnswerRow& row, const char* name) {
     char file[VYN_PATH_MAX];
     OptFileName("VynFileProf", name, file, sizeof file);
-    for (char* c = file; *c; c++) *c = AsciiLower(*c);
+    StrLower(file);
     const std::string dir = RowDirectory(s, row.n);
     const std::string path = dir + file;
     if (!dir.empty() && FileExists(path.c_str()) && FileDelete(s, path.c_str()) != 0)
