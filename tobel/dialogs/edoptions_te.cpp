@@ -97,8 +97,8 @@ void SheetValuesRefresh(SessionContext* s) {
     if (popup && joined.size() <= static_cast<size_t>(PS_VALUE_MAX)) StrCopyField(popup->value, joined.c_str());
 }
 
-}  // namespace
-
+// Adds the PopupCommands row to the sheet being built: the numbered commands joined by commas, a
+// command holding a comma or a blank in double quotes. What PropertyAdd answered.
 int PopupCmdsPropertyAdd(SessionContext* s) {
     int count;
     const std::string joined = PopupCmdsJoined(s, &count);
@@ -113,6 +113,8 @@ int PopupCmdsPropertyAdd(SessionContext* s) {
     }
     return s->propSheet ? PropertyAdd(s, s->propSheet, kRows[kPopupRow].name, "string", joined.c_str()) : -1;
 }
+
+}  // namespace
 
 void DlgEditOptionsOpen(SessionContext* s) {
     PropSheet* sheet = PropSheetBegin(s, "Editor Options", "EDITOPTIONS");

@@ -14,7 +14,6 @@
 #include "dialogs/fileprofdlg.h"
 #include "dialogs/listwalk.h"
 #include "dialogs/propsheet.h"
-#include "edit/editrec.h"
 #include "edit/profile.h"
 #include "tobel/dialogs/dialogrun_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
