@@ -30,7 +30,6 @@
 #include "shell/scrollturn.h"
 #include "tobel/core/chrome_te.h"
 #include "tobel/dialogs/clrdlg_te.h"
-#include "tobel/dialogs/displaydlg_te.h"
 #include "tobel/dialogs/drivedlg_te.h"
 #include "tobel/dialogs/encryptdlg_te.h"
 #include "tobel/dialogs/dialogrun_te.h"
@@ -198,6 +197,7 @@ const BrowseRow kBrowse[] = {
     {GCMD_CODCNVVTOF, false, "ZCONVERT.FILE.OLD", nullptr, "File Convert", nullptr, true},
     {GCMD_CODCOPYL, false, "ZIMPORT.FILESPEC", nullptr, "File Import", "ZDSNPATH", true},
     {GCMD_CODREPLACE, false, "Replace.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
+    {GCMD_CODCREATE, false, "Create.Filespec", nullptr, "File Replace", "ZDSNPATH", true},
     {GCMD_CODREGEXT, false, "RegExtEdit.Execute", nullptr, "File Select", "=C:\\", false},
 };
 
@@ -491,7 +491,6 @@ void GeneralPcmdSwitchTe(SessionContext* s, const char* word, const char* operan
         OptSaveDeletedTypesWrite(s);
         return PanelBack(s);
     case GCMD_ENCSUGGEST: return EncSuggestCmd(s);
-    case GCMD_CODCREATE: return CreateBrowseCmd(s);
     case GCMD_CODDYNLISTNEW: return DynListPathBrowseCmd(s);
     case GCMD_CODENCFILE: return EncryptBrowseCmd(s);
     case GCMD_CODDECFILE: return DecryptBrowseCmd(s);
