@@ -19,6 +19,13 @@ struct DynListKey {
     const char* dflt;
     const char* editEmpty = nullptr;  // an edited list's empty value shown as this (null: empty)
 };
+// One File List setting a list starts with: the variable given the key's value as read, an empty
+// value given as `empty` instead (null: it stays empty).
+struct DynListSetting {
+    const char* var;
+    const char* key;
+    const char* empty = nullptr;
+};
 // What one edition's named lists are: the keys of their files, in the order they are written, and
 // the words of their dialogs. The key table's DYNLIST.READ.<KEY> and DynListNew.<Key> variables
 // carry the values.
@@ -37,6 +44,10 @@ struct DynListForm {
     const char* nameRequiredId;
     const char* nameInvalidId;
     const char* overwriteAsk;
+    // The File List settings a list starts with, beside those every list starts with
+    // (DynListSettingsPut).
+    const DynListSetting* settings;
+    int settingCount;
 };
 // KalverEdition's named lists (Style and Scope among their keys).
 extern const DynListForm kDynListFormShared;
@@ -97,3 +108,8 @@ int DynListLaunch(SessionContext* s, const char* dir, const char* name);
 // The DynListNew fields of a list just read (DynListReadForm) to edit it: each key's value (an
 // empty one as the key's editEmpty where it has one), the name, and the dialog's type "Edit".
 void DynListEditStart(SessionContext* s, const DynListForm& form, const char* name);
+// The settings of the File List of a list just read (DynListReadForm): the form's, then any
+// directory, no subdirectories, and no record length or find bounds of its own.
+void DynListSettingsPut(SessionContext* s, const DynListForm& form);
+// The Browse of DynListNew: a folder chosen becomes DynListNew.Path (a cancel changes nothing).
+void DynListPathBrowse(SessionContext* s);
