@@ -34,14 +34,10 @@ const DynListKey kKeysTe[] = {
 // A list starts its File List from the File List panel's path and type fields; an empty sort or
 // profile is the default one.
 const DynListSetting kSettingsTe[] = {
-    {"ZFLISTPXBPATH", "PATH"},
-    {"ZFLISTPXBEXT", "TYPE"},
-    {"ZFLIST.LASTSORT.FIELD", "SORT", "Name"},
-    {"ZFLIST.LASTSORT.DIRECTION", "SORTAD", "A"},
-    {"ZFLIST.PROF", "PROFILE", "[Auto]"},
-    {"ZFLIST.OPTION.IMACRO", "IMACRO"},
-    {"ZFLIST.OPTION.XMACRO", "XMACRO"},
-    {"ZFLIST.MODE", "MODE"},
+    {"ZFLISTPXBPATH", "PATH"},                      {"ZFLISTPXBEXT", "TYPE"},
+    {"ZFLIST.LASTSORT.FIELD", "SORT", "Name"},      {"ZFLIST.LASTSORT.DIRECTION", "SORTAD", "A"},
+    {"ZFLIST.PROF", "PROFILE", "[Auto]"},           {"ZFLIST.OPTION.IMACRO", "IMACRO"},
+    {"ZFLIST.OPTION.XMACRO", "XMACRO"},             {"ZFLIST.MODE", "MODE"},
     {"ZFLIST.SHOW", "SHOW"},
 };
 

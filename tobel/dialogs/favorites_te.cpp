@@ -78,10 +78,8 @@ static void DefaultKept(SessionContext* s, const char* var, const char* value, b
     VarSetPersistent(s, var, 1);
 }
 
-// The file chooser of that title from the folder dirVar names and the filter filterVar numbers;
-// each is set first, and kept with the options, when it is empty (a folder also when fresh): the
-// installation's folder and the first filter. The file chosen ("" for none) and, in *filter, its
-// filter.
+// The chooser of that title from the remembered folder and filter (the installation's and the first
+// when empty, or the folder fresh): the file chosen ("" for none), its filter in *filter.
 static std::string FileChosen(SessionContext* s, const char* title, const char* dirVar, bool fresh,
                               const char* filterVar, int* filter) {
     DefaultKept(s, dirVar, s->installDir, fresh);
