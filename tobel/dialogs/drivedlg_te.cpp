@@ -71,16 +71,6 @@ const DynListForm kDynListFormTe = {
 // ---------------------------------------------------------------------------------------------
 // Drives
 
-void DlgDriveListOpenTe(SessionContext* s) {
-    DriveListRowsFill(s);
-    DialogRunTe(s, "DRIVELIST");
-}
-
-void DlgDriveToURLOpenTe(SessionContext* s) {
-    DriveToURLRowsFill(s);
-    DialogRunTe(s, "DriveToURL");
-}
-
 namespace {
 
 // The File List of a drive: its root, every file, once the message loop is back.
