@@ -16,8 +16,8 @@
 #include "editcmd/sort.h"
 #include "filelist/flist.h"
 #include "tobel/dialogs/dialogrun_te.h"
+#include "tobel/edit/editarea_te.h"
 #include "tobel/dialogs/dialogcmd_te.h"
-#include "tobel/filelist/flist_te.h"
 #include "tobel/core/msg_te.h"
 #include "tobel/core/stack_te.h"
 #include "tobel/core/session_te.h"
@@ -35,17 +35,8 @@ const int kModeWidth = 6;    // the mode word, padded
 
 PanelStackEntry* EntryOf(DListNode* n) { return reinterpret_cast<PanelStackEntry*>(n); }
 
-// The edit the panel shows: the top entry's, when that is an edit panel.
-EditRecord* EditShown() {
-    PanelStackEntry* top = PanelStackTop();
-    return top && !strcmp(top->kind, "task") ? top->edit : nullptr;
-}
-
 // The path a File List's row names: its one path, "" for a list of several paths.
-std::string FListRowPath(FList* fl) {
-    if (fl->paths.head && fl->paths.head->next) return "";
-    return FListPathTe(FListTeOf(fl));
-}
+std::string FListRowPath(FList* fl) { return fl->paths.head && fl->paths.head->next ? "" : FListFirstPath(fl); }
 
 // A primary command with one operand: the name given, quoted, so that a blank or ';' in it stays
 // part of the name.
@@ -83,7 +74,7 @@ void DlgSortActionOpen(SessionContext* s) {
 
 void DlgSortActionCommit(SessionContext* s) {
     PanelBack(s);
-    EditRecord* e = EditShown();
+    EditRecord* e = EditCurrentTe();
     if (!e) {
         MsgShowTe(s, "", "SORT not run: no edit is shown.");
         return;
