@@ -316,13 +316,14 @@ void DlgDynListOpenCommit(SessionContext* s) {
 }
 
 void DlgDynListNewOpen(SessionContext* s) {
-    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) {
-        VarPut(s, "DynListNew.Style", "Single");
-        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleNew);
-    } else {
-        VarPut(s, "ZDYNLISTTITLE", kDynListFormShared.titleEdit);
-    }
-    DialogOpen(s, "DynListNew", DlgDynListNewCommit);
+    if (strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0) VarPut(s, "DynListNew.Style", "Single");
+    DynListNewShow(s, kDynListFormShared, DlgDynListNewCommit);
+}
+
+void DynListNewShow(SessionContext* s, const DynListForm& form, DialogCommitFn commit) {
+    const bool fresh = strcmp(VarGet(s, "DynListNew.DialogType"), "New") == 0;
+    VarPut(s, "ZDYNLISTTITLE", fresh ? form.titleNew : form.titleEdit);
+    DialogOpen(s, "DynListNew", commit);
 }
 
 void DlgDynListNewCommit(SessionContext* s) {

@@ -89,6 +89,9 @@ int DynListVerbRename(SessionContext* s, const DialogAnswerRow& row, const ListF
 void DynListNewStart(SessionContext* s, const DynListForm& form);
 // DIALOG DYNLISTNEW: the fields of one list, created ("New") or edited.
 void DlgDynListNewOpen(SessionContext* s);
+// DynListNew shown under the form's title for a new list or an edited one; its answer goes to
+// commit.
+void DynListNewShow(SessionContext* s, const DynListForm& form, void (*commit)(SessionContext* s));
 // Checks the fields and writes the list's file.
 void DlgDynListNewCommit(SessionContext* s);
 // The same for the form, the file written in dir; a refusal drops the dialog task and posts DIALOG

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/dialogstep.h"
 #include "core/ossvc.h"
 #include "core/session.h"
 #include "core/ui.h"
@@ -159,11 +158,7 @@ namespace {
 void DynListNewCommitTe(SessionContext* s) { DlgDynListNewCommitForm(s, kDynListFormTe, ListDir(s).c_str()); }
 }  // namespace
 
-void DlgDynListNewOpenTe(SessionContext* s) {
-    const bool fresh = !strcmp(VarGet(s, "DynListNew.DialogType"), "New");
-    VarPut(s, "ZDYNLISTTITLE", fresh ? kDynListFormTe.titleNew : kDynListFormTe.titleEdit);
-    DialogOpen(s, "DynListNew", DynListNewCommitTe);
-}
+void DlgDynListNewOpenTe(SessionContext* s) { DynListNewShow(s, kDynListFormTe, DynListNewCommitTe); }
 
 int DynListRun(SessionContext* s, const char* name) {
     const int rc = DynListReadForm(s, kDynListFormTe, ListDir(s).c_str(), name);
