@@ -194,10 +194,7 @@ void DlgDynListOpenOpen(SessionContext* s) {
     // One directory serving both scopes is listed once, as the user's.
     if (user.empty() || !PathsSame(user.c_str(), all.c_str())) row = DirRowsAdd(s, all, "AllUser", row);
     VarPutInt(s, "DynListOpen.List.0", row - 1);
-    if (row - 1 <= 0) MsgShow(s, "", "No lists found, use 'New' button to create.");
-    VarPut(s, "DynListOpen.List.Top", "0");
-    VarPut(s, "DynListOpen.List.Reply.0", "0");
-    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DynListOpenFromTop(s, kDialectShared, {"", "No lists found, use 'New' button to create."});
     DialogOpen(s, "DynListOpen", DlgDynListOpenCommit);
 }
 
@@ -440,4 +437,11 @@ void DynListPathBrowse(SessionContext* s) {
     char folder[VYN_PATH_MAX] = "";
     FolderBrowseDialog(s, folder, sizeof folder);
     if (folder[0]) VarPut(s, "DynListNew.Path", folder);
+}
+
+void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none) {
+    if (VarGetInt(s, "DynListOpen.List.0") < 1) d.say(s, none.id, none.text);
+    VarPut(s, "DynListOpen.List.Top", "0");
+    VarPut(s, "DynListOpen.List.Reply.0", "0");
+    VarPut(s, "DynListOpen.Popup.Reply", "");
 }

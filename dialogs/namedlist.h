@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "core/msg.h"
+
 struct DialogAnswerRow;
+struct DialogDialect;
 struct DirList;
 struct ListForm;
 struct SessionContext;
@@ -62,6 +65,9 @@ int DynListRowsAdd(SessionContext* s, DirList* list, const char* scope, int firs
 // and the description (the form's text when there is none).
 int DynListRowsAddForm(SessionContext* s, const DynListForm& form, DirList* list, const char* dir,
                        const char* scope, int first);
+// The rows of DynListOpen (their count in DynListOpen.List.0) shown from the top with none chosen,
+// and none said in the dialect's words when there are no rows.
+void DynListOpenFromTop(SessionContext* s, const DialogDialect& d, const MsgForm& none);
 // The operation chosen in DynListOpen: New, Copy, Rename, Delete, Edit, Open or Select.
 void DlgDynListOpenCommit(SessionContext* s);
 // What an edition's DynListOpen does beyond its verbs (a list form's context).

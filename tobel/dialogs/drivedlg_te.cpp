@@ -113,11 +113,7 @@ void DlgDynListOpenOpenTe(SessionContext* s) {
         VarPutInt(s, "DynListOpen.List.0", rows);
         VarPut(s, "ZDYNLISTCOMPILED", "TRUE");
     }
-    if (VarGetInt(s, "DynListOpen.List.0") < 1)
-        MsgShowTe(s, "DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create.");
-    VarPut(s, "DynListOpen.List.Top", "0");
-    VarPut(s, "DynListOpen.List.Reply.0", "0");
-    VarPut(s, "DynListOpen.Popup.Reply", "");
+    DynListOpenFromTop(s, kDialectTe, {"DLGDYNLIST5", "No Dynamic Lists found, use 'New' button to create."});
     DialogRunTe(s, "DynListOpen");
 }
 
