@@ -13,7 +13,8 @@ te_start
 wait_for 20 caret_at "1,15" || fail "caret at $(caret_cell), not on the command field"
 enter_command "DIALOG DRIVELIST"
 wait_for 20 title_is "Drive List" || fail "the drive list did not show: title '$(main_title)'"
-import -window "$E2E_WID" "$E2E_TMP/drives.png" 2>/dev/null || fail "no screenshot of the list"
+shot() { import -window "$E2E_WID" "$E2E_TMP/drives.png" 2>/dev/null; }
+wait_for 10 shot || fail "no screenshot of the list"
 [[ -n ${TOBEL_SHOT:-} ]] && cp "$E2E_TMP/drives.png" "$TOBEL_SHOT"
 
 # The list's rows start on panel row 5 (the dialog's rows start on row 2, the list on its row 3
