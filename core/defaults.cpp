@@ -1,6 +1,7 @@
 // Session defaults: the start-up step that fills the variable pool before any window exists, and
 // the small helpers around the options (banner, palette, colour pairs, function-key rows,
 // file-profile list).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,16 +92,28 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
         VarPut(s, name, "0");
         return;
     }
-    bool multi = paths.find(';') != std::string::npos;
+    // Each folder once, in the path's order: a folder named twice (the user's and all users' one
+    // folder, say) is read and marked once.
+    std::vector<std::string> dirs, dirsUpper;
+    for (size_t from = 0;;) {
+        const size_t end = paths.find(';', from);
+        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!dir.empty() && dir.back() != '\\') dir += '\\';
+        std::string upper = dir;
+        for (char& c : upper) c = AsciiUpper(c);
+        if (dir.empty() || std::find(dirsUpper.begin(), dirsUpper.end(), upper) == dirsUpper.end()) {
+            dirs.push_back(dir);
+            dirsUpper.push_back(upper);
+        }
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    bool multi = dirs.size() > 1;
     static const char* const kWords[] = {"User", "AllUser", "Default"};
     std::vector<std::string> seen;  // upper-cased names of the locations read so far
     std::string mask = std::string(base) + ".*.txt";
     int count = 0, location = 1;
-    size_t from = 0;
-    for (;;) {
-        size_t end = paths.find(';', from);
-        std::string dir = paths.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (!dir.empty() && dir.back() != '\\') dir += '\\';
+    for (const std::string& dir : dirs) {
         std::vector<std::string> files;
         if (!dir.empty() && DirFileNames(dir.c_str(), mask.c_str(), &files) == 0) {
             if (multi) {
@@ -133,8 +146,6 @@ void StoredObjListBuild(SessionContext* s, const char* pathVar, const char* base
             }
             seen.insert(seen.end(), here.begin(), here.end());
         }
-        if (end == std::string::npos) break;
-        from = end + 1;
     }
     snprintf(name, sizeof name, "%s.0", listVar);
     VarPutInt(s, name, count);

@@ -364,6 +364,31 @@ TEST(FileProfListBuild, OneDirectoryEmptyOrMissing) {
     EXPECT_STREQ(d.Get("FPType.List.1"), "<File Profiles for: User>");
 }
 
+// A folder the path names twice (the user's and all users' being one folder, in any case, with or
+// without its backslash) is read once: its profiles and its marker row appear once.
+TEST(FileProfListBuild, AFolderNamedTwiceIsListedOnce) {
+    DefaultsDirs d;
+    FileWrite(d.user + "\\VynFileProf.A.txt", "");
+    FileWrite(d.all + "\\VynFileProf.B.txt", "");
+    const std::string upper = StrUpperCopy(d.user.c_str());
+    const struct {
+        std::string path;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {d.user + ";" + upper + "\\", {"A"}},
+        {d.user + ";" + d.all + ";" + d.user + "\\",
+         {"<File Profiles for: User>", "A", "<File Profiles for: AllUser>", "B"}},
+    };
+    for (const auto& c : cases) {
+        VarPut(d.t.s, "ZPATH.FILEPROFILES", c.path.c_str());
+        FileProfListBuild(d.t.s);
+        std::vector<std::string> rows;
+        for (int i = 1; i <= VarGetInt(d.t.s, "FPType.List.0"); i++)
+            rows.push_back(d.Get(("FPType.List." + std::to_string(i)).c_str()));
+        EXPECT_EQ(rows, c.rows) << c.path;
+    }
+}
+
 TEST(ProductBanner, NameEditionAndVersion) {
     TestSession t;
     char banner[64];
