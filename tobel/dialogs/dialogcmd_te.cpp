@@ -154,7 +154,7 @@ void PropertyOpen(SessionContext* s) { FileInfoDialog(s, VarGet(s, "ZFILEPROPSPE
 #define STEP(n, d, vars, c) {n, OPEN_STEP, d, vars, c, COMMIT_ANSWER, nullptr}
 #define SHOW(n, d, k) {n, OPEN_SHOW, d, nullptr, nullptr, k, nullptr}
 #define OWN(n, open, c) {n, OPEN_SHARED, nullptr, open, c, COMMIT_CALL, nullptr}
-#define SHOW_OWN(n, d, vars, c) {n, OPEN_SHOW, d, vars, c, COMMIT_CALL, nullptr}
+#define SHOW_OWN(n, d, c) {n, OPEN_SHOW, d, nullptr, c, COMMIT_CALL, nullptr}
 #define OPEN_ONLY(n, open) {n, OPEN_SHARED, nullptr, open, nullptr, COMMIT_NONE, nullptr}
 
 void TocFindCommit(SessionContext* s) { HelpTocFind(s); }
@@ -173,21 +173,21 @@ const DialogRow kDialogs[] = {
     STEP("BACKUPNEW", "BackupNew", nullptr, DlgBackupNewCommit),
     BELOW("CHANGE"),
     BOTH("CLRFIELD"),
-    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", nullptr, DlgClrFieldNewNameCommit),
+    SHOW_OWN("CLRFIELDNEWNAME", "ClrFieldNewName", DlgClrFieldNewNameCommit),
     OWN("CLRLIST", DlgClrListOpen, DlgClrListCommit),
     {"CLRPALETTE", OPEN_SHARED, nullptr, DlgClrPaletteOpen, nullptr, COMMIT_NONE, nullptr},
     BOTH("CLRWORD"),
-    SHOW_OWN("CLRWORDNEW", "ClrWordNew", nullptr, DlgClrWordNewCommit),
-    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", nullptr, DlgClrWordNewNameCommit),
+    SHOW_OWN("CLRWORDNEW", "ClrWordNew", DlgClrWordNewCommit),
+    SHOW_OWN("CLRWORDNEWNAME", "ClrWordNewName", DlgClrWordNewNameCommit),
     OWN("CLRWORDS", DlgClrWordsOpen, DlgClrWordsCommit),
     OWN("COLORLIST", DlgColorListOpen, DlgColorListCommit),
     OWN("COLORS", DlgColorsOpen, DlgColorsCommit),
     BOTH("COMPARE"),
     BOTH("COMPDIR"),
     OWN("CONVERT1", DlgConvert1Open, DlgConvert1Commit),
-    SHOW_OWN("CONVERT2", "convert2", nullptr, DlgConvert2Commit),
-    SHOW_OWN("CONVERT3", "convert3", nullptr, DlgConvert3Commit),
-    SHOW_OWN("CONVERT4", "convert4", nullptr, DlgConvert4Commit),
+    SHOW_OWN("CONVERT2", "convert2", DlgConvert2Commit),
+    SHOW_OWN("CONVERT3", "convert3", DlgConvert3Commit),
+    SHOW_OWN("CONVERT4", "convert4", DlgConvert4Commit),
     OWN("CONVERT5", DlgConvert5Open, DlgConvert5Commit),
     SHARED("COPY", FListCopyOpenTe),
     OWN("COPYL", DlgCopyLOpen, DlgCopyLCommit),
@@ -206,17 +206,17 @@ const DialogRow kDialogs[] = {
     OWN("ENCRYPT", DlgEncryptOpenTe, DlgEncryptCommitTe),
     OWN("ENTERKEY", DlgEnterKeyOpen, DlgEnterKeyCommit),
     OWN("FAVORITES", DlgFavoritesOpenTe, DlgFavoritesCommitTe),
-    SHOW_OWN("FILEOPEN", "FileOpen", nullptr, DlgFileOpenCommit),
+    SHOW_OWN("FILEOPEN", "FileOpen", DlgFileOpenCommit),
     OWN("FILTERS", DlgFiltersOpenTe, DlgFiltersCommitTe),
     BELOW("FIND"),
     OWN("FLISTHISTORYEXT", DlgFlistHistoryExtOpen, DlgFlistHistoryExtCommit),
     OWN("FLISTHISTORYPATH", DlgFlistHistoryPathOpen, DlgFlistHistoryPathCommit),
-    SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", nullptr, DlgFlistLcmdEditCommit),
+    SHOW_OWN("FLISTLCMDEDIT", "FLISTLCMDEDIT", DlgFlistLcmdEditCommit),
     OWN("FLISTLCMDLIST", DlgFlistLcmdListOpen, DlgFlistLcmdListCommit),
     OWN("FLISTOPTIONS", DlgFlistOptionsOpenTe, DlgFlistOptionsCommitTe),
     OWN("FONT", DlgFontOpen, DlgFontCommit),
     OWN("FONTLIST", DlgFontListOpen, DlgFontListCommit),
-    SHOW_OWN("FPNEW", "fpnew", nullptr, DlgFPNewCommitTe),
+    SHOW_OWN("FPNEW", "fpnew", DlgFPNewCommitTe),
     // The sheets are shown as the property-sheet panel: no ENTER of their own.
     OPEN_ONLY("FPRECFMF", DlgFPRecfmFOpenTe), OPEN_ONLY("FPRECFMR", DlgFPRecfmROpenTe),
     OPEN_ONLY("FPRECFMV", DlgFPRecfmVOpenTe),
@@ -250,7 +250,7 @@ const DialogRow kDialogs[] = {
     SHOW("MODOPTIONS", "modoptions", COMMIT_NOTHING), SHOW("MODPFKEYS", "modpfkeys", COMMIT_NOTHING),
     SHOW("MODUTILITIES", "modutilities", COMMIT_NOTHING), SHOW("MODWINDOW", "modwindow", COMMIT_NOTHING),
     BOTH("MULTOPEN"),
-    SHOW_OWN("NEWSCHEME", "NewScheme", nullptr, DlgNewSchemeCommit),
+    SHOW_OWN("NEWSCHEME", "NewScheme", DlgNewSchemeCommit),
     BOTH_OWN("PATHASSOCIATE", DlgPathAssociateCommitTe),
     BOTH_STEP("PATHASSOCIATENEW"),
     OWN("PATHS", DlgPathsOpenTe, DlgPathsCommitTe),
@@ -277,7 +277,7 @@ const DialogRow kDialogs[] = {
     STEP("RENAMEOBJ", "renameobj", nullptr, DlgRenameObjCommit),
     OWN("REPLACE", DlgReplaceOpen, DlgReplaceCommit),
     OWN("RPCMD", DlgRpcmdOpen, DlgRpcmdCommitTe),
-    SHOW_OWN("SAVEAS", "SaveAs", nullptr, DlgSaveAsCommit),
+    SHOW_OWN("SAVEAS", "SaveAs", DlgSaveAsCommit),
     BOTH_STEP("SAVEDELETEDNEW"),
     BOTH_OWN("SAVEDELETEDTYPES", DlgSaveDeletedTypesCommitTe),
     OWN("SORTACTION", DlgSortActionOpen, DlgSortActionCommit),
@@ -286,8 +286,8 @@ const DialogRow kDialogs[] = {
     OPEN_ONLY("UCMDNEW", DlgUcmdNewOpen),
     BOTH_OWN("USERCMD", DlgUserCmdCommitTe),
     BOTH_STEP("USERCMD2"),
-    SHOW_OWN("VAREDIT", "VarEdit", nullptr, DlgVarEditCommitTe),
-    SHOW_OWN("VARFIND", "varfind", nullptr, DlgVarFindCommitTe),
+    SHOW_OWN("VAREDIT", "VarEdit", DlgVarEditCommitTe),
+    SHOW_OWN("VARFIND", "varfind", DlgVarFindCommitTe),
     OPEN_ONLY("VARNEW", DlgVarNewOpen),
     BOTH_OWN("VARS", DlgVarsCommitTe),
     SHOW("WINQUICKPOS", "WinQuickPos", COMMIT_NONE),
@@ -427,27 +427,21 @@ int DialogCommitDispatch(SessionContext* s, const char* name) {
     return 0;
 }
 
-// The dialog on top goes (without anything beneath being shown) and the command that shows it
-// runs at once, or is posted (a copy: the text here is gone when the post is taken).
-static void Reopen(SessionContext* s, const char* command, bool posted) {
-    DialogPanelDrop(s, nullptr, 0);
-    if (posted) PostedCommandSend(s, command);
-    else CallPcmdExecute(s, command);
-}
-
 void DialogReopenTe(SessionContext* s, const char* name) { DialogShowAgain(s, kDialectTe, DLG_AGAIN_REOPEN, name); }
 
 static void DialogAgainTe(SessionContext* s, int way, const ListForm& f, int row) {
     char command[96];
     ListAgainCommand(f, command, sizeof command);
+    // Reopening and posting drop the dialog on top first, without anything beneath being shown.
+    if (way == DLG_AGAIN_REOPEN || way == DLG_AGAIN_POSTED || way == DLG_AGAIN_DROP) DialogPanelDrop(s, nullptr, 0);
     switch (way) {
-    case DLG_AGAIN_REOPEN:
-    case DLG_AGAIN_POSTED: Reopen(s, command, way == DLG_AGAIN_POSTED); break;
+    // A posted command is a copy: the text here is gone when the post is taken.
+    case DLG_AGAIN_POSTED: PostedCommandSend(s, command); break;
     case DLG_AGAIN_BACK: PanelBack(s); break;
     case DLG_AGAIN_PANEL: PanelReshow(s); break;
     case DLG_AGAIN_RERUN: DialogRunTe(s, f.definition ? f.definition : f.name); break;
     case DLG_AGAIN_AT_ROW: DialogListRefusedAt(s, row); break;
-    case DLG_AGAIN_DROP: DialogPanelDrop(s, nullptr, 0); break;
+    case DLG_AGAIN_REOPEN:
     case DLG_AGAIN_RUN: CallPcmdExecute(s, command); break;
     default: break;
     }
