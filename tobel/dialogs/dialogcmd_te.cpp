@@ -85,7 +85,7 @@ struct DialogRow {
     // OPEN_STEP, OPEN_SHOW: the definition; OPEN_COMMAND: the command. OPEN_STEP without one: the
     // shared table's definition and commit, or its opener.
     const char* definition;
-    // OPEN_SHARED: the opener (null: the shared table's); OPEN_STEP: variables set first.
+    // OPEN_SHARED: the opener (null: the shared table's); OPEN_SHOW: variables set first.
     void (*opener)(SessionContext* s);
     DialogCommitFn commit;       // OPEN_STEP: the shared commit; COMMIT_CALL: the commit
     CommitKind enter;

@@ -46,8 +46,10 @@ std::string VarText(SessionContext* s, const char* name) { return name[0] ? VarG
 // The line command typed beside row n of the list, as ENTER collected it.
 std::string LcmdVar(int n) { return "ZLISTLCMD." + std::to_string(n); }
 
+// The text cut to the width (none when negative), and the same filled with blanks to the width.
+std::string Cut(const std::string& text, int width) { return text.substr(0, static_cast<size_t>(std::max(0, width))); }
 std::string Padded(const std::string& text, int width) {
-    std::string t = text.substr(0, static_cast<size_t>(std::max(0, width)));
+    std::string t = Cut(text, width);
     t.resize(static_cast<size_t>(std::max(0, width)), ' ');
     return t;
 }
@@ -136,8 +138,7 @@ int DialogListBuild(SessionContext* s, DialogObjTe* list) {
         int rc = DLMAddObj(p, name, lcmd, nullptr, POBJ_INPUT, row, 2, 1, 1, inFg, inBg);
         if (rc == 0) rc = StaticAdd(p, "LISTGUTTER", " ", row, 3, labelFg, labelBg);
         if (rc != 0) return rc;
-        std::string entry = DialogListEntryOf(s, list->var, i);
-        if (static_cast<int>(entry.size()) > entryWidth) entry.resize(static_cast<size_t>(std::max(0, entryWidth)));
+        std::string entry = Cut(DialogListEntryOf(s, list->var, i), entryWidth);
         if (entry.empty()) entry = " ";
         rc = StaticAdd(p, "LISTENTRY", entry, row, 4, labelFg, labelBg);
         if (rc != 0) return rc;
@@ -211,11 +212,10 @@ int DialogObjAdd(SessionContext* s, DialogObjTe* o) {
         return 0;
     }
     case DLGOBJ_BUTTON: {
-        std::string text = o->text ? o->text : "";
-        if (static_cast<int>(text.size()) > o->width) text.resize(static_cast<size_t>(o->width));
-        const int left = (o->width - static_cast<int>(text.size())) / 2;
-        text = std::string(static_cast<size_t>(left), ' ') + text;
-        text = Padded(text, o->width);
+        // Centred in its width.
+        const std::string label = Cut(o->text ? o->text : "", o->width);
+        const int left = std::max(0, o->width - static_cast<int>(label.size())) / 2;
+        const std::string text = Padded(std::string(static_cast<size_t>(left), ' ') + label, o->width);
         return DLMAddObj(p, "DLGBUTTON", text.c_str(), o->command, POBJ_BUTTON, row, o->col, o->width, o->width,
                          ElemFg(ELEM_DIALOGBUTTON), ElemBg(ELEM_DIALOGBUTTON));
     }
