@@ -10,7 +10,6 @@
 
 #include "core/calls.h"
 #include "core/dialogstep.h"
-#include "core/msg.h"
 #include "core/session.h"
 #include "core/tasks.h"
 #include "core/ui.h"
@@ -20,7 +19,6 @@
 #include "dialogs/dialogcmd.h"
 #include "dialogs/dialogdef.h"
 #include "dialogs/listwalk.h"
-#include "dialogs/aliasdlg.h"
 #include "filelist/fileserv.h"
 #include "shell/rpcmd.h"
 #include "tobel/core/chrome_te.h"

@@ -3,7 +3,6 @@
 #include "tobel/dialogs/dialogrun_te.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,7 @@
 // The in-window dialog engine: a parsed definition laid out as panel objects in the edit band,
 // ENTER's field checks and list line commands, list scrolling and the dialog-context commands.
 #pragma once
-#include <cstdint>
 
-#include "dialogs/dialogdef.h"
 #include "tobel/dialogs/dialogdef_te.h"
 
 struct DialogAnswer;
